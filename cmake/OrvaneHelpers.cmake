@@ -1,0 +1,55 @@
+# Shared build helpers for the Orvane libraries, their tests and benchmarks.
+
+set(ORVANE_SOURCE_ROOT "${CMAKE_CURRENT_LIST_DIR}/..")
+
+# A private runtime directory keeps QStandardPaths quiet in headless runs.
+set(ORVANE_TEST_RUNTIME_DIR "${CMAKE_BINARY_DIR}/test-runtime")
+file(MAKE_DIRECTORY "${ORVANE_TEST_RUNTIME_DIR}")
+file(CHMOD "${ORVANE_TEST_RUNTIME_DIR}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# orvane_add_library(<target> EXPORT_DEFINE <macro> [SOURCES ...])
+# A shared library with hidden visibility and strict Qt defines; EXPORT_DEFINE
+# is defined while the library itself is compiled, so that its global header
+# chooses Q_DECL_EXPORT over Q_DECL_IMPORT.
+function(orvane_add_library target)
+    cmake_parse_arguments(ARG "" "EXPORT_DEFINE" "SOURCES" ${ARGN})
+    add_library(${target} SHARED ${ARG_SOURCES})
+    target_compile_definitions(${target}
+        PRIVATE ${ARG_EXPORT_DEFINE}
+                QT_NO_KEYWORDS
+                QT_NO_FOREACH
+                QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+    if(ORVANE_BUILD_TESTS)
+        # Private classes are exported for the unit tests only.
+        target_compile_definitions(${target} PUBLIC ORVANE_BUILD_AUTOTESTS)
+    endif()
+    set_target_properties(${target} PROPERTIES
+        VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR})
+endfunction()
+
+# orvane_add_test(<name> SOURCES ... [LIBRARIES ...])
+# A Qt Test executable registered with CTest, run headless.
+function(orvane_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    target_compile_definitions(${name} PRIVATE
+        QT_NO_KEYWORDS QT_NO_FOREACH
+        ORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT 600
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${ORVANE_TEST_RUNTIME_DIR};QT_LOGGING_RULES=qt.qpa.*=false;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1;LSAN_OPTIONS=suppressions=${ORVANE_SOURCE_ROOT}/scripts/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()
+
+# orvane_add_benchmark(<name> SOURCES ... [LIBRARIES ...])
+function(orvane_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE "${ORVANE_SOURCE_ROOT}/bench/common")
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    set_property(GLOBAL APPEND PROPERTY ORVANE_BENCHMARKS ${name})
+endfunction()
