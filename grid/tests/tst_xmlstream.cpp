@@ -1,0 +1,295 @@
+#include <functional>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QUuid>
+#include <QtTest/QTest>
+
+#include <ixmlstreamreader.h>
+#include <ixmlstreamwriter.h>
+#include <qstringsubset.h>
+#include <xmlstreamreader.h>
+#include <xmlstreamwriter.h>
+
+class tst_XmlStream : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void stringSubset();
+    void variantToString_data();
+    void variantToString();
+    void bareInterfaces();
+    void writeDTD_data();
+    void writeDTD();
+    void writerForwards();
+    void threeStringFormsWriteNothing();
+    void writerReportsDeviceFailure();
+    void readerMatchesQtReader();
+    void readerAttributeLookups();
+    void readerReportsErrors();
+};
+
+static QString written(const std::function<void(IXmlStreamWriter &)> &body)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        XmlStreamWriter writer(&buffer);
+        body(writer);
+    }
+    return QString::fromUtf8(buffer.data());
+}
+
+void tst_XmlStream::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void tst_XmlStream::stringSubset()
+{
+    const QStringSubset empty;
+    QCOMPARE(empty.size(), 0);
+    QVERIFY(empty.data() == nullptr);
+    QVERIFY(empty.isNull());
+    QVERIFY(empty == QString());
+
+    const QString source = QStringLiteral("gridstorage");
+    const QStringSubset view(source);
+    QCOMPARE(view.size(), source.size());
+    QVERIFY(view.data() == source.constData());
+    QVERIFY(view == QStringLiteral("GridStorage"));
+    QVERIFY(QStringLiteral("GRIDSTORAGE") == view);
+    QVERIFY(view != QStringLiteral("GridStorages"));
+    // Latin-1 literals compare exactly.
+    QVERIFY(view == QLatin1String("gridstorage"));
+    QVERIFY(view != QLatin1String("GridStorage"));
+    QCOMPARE(view.toString(), source);
+    QCOMPARE(QStringView(view), QStringView(source));
+    static_assert(sizeof(QStringSubset) == sizeof(QStringView), "same layout as QStringView");
+}
+
+void tst_XmlStream::variantToString_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("double 0.1") << QVariant(0.1) << QStringLiteral("0.10000000000000001");
+    QTest::newRow("double 2.5") << QVariant(2.5) << QStringLiteral("2.5");
+    QTest::newRow("float") << QVariant(2.5f) << QStringLiteral("2.5");
+    QTest::newRow("bool") << QVariant(true) << QStringLiteral("true");
+    QTest::newRow("int") << QVariant(-42) << QStringLiteral("-42");
+    QTest::newRow("bytes") << QVariant(QByteArray("ABCD")) << QStringLiteral("QUJDRA==");
+    QTest::newRow("uuid") << QVariant(QUuid(QStringLiteral("{12345678-9abc-def0-1234-56789abcdef0}")))
+                          << QStringLiteral("12345678-9abc-def0-1234-56789abcdef0");
+    QTest::newRow("string") << QVariant(QStringLiteral("x y")) << QStringLiteral("x y");
+    QTest::newRow("invalid") << QVariant() << QString();
+}
+
+void tst_XmlStream::variantToString()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    QCOMPARE(XmlStreamWriter::variantToString(value), text);
+
+    // The attribute form writes the same text.
+    const QString xml = written([&](IXmlStreamWriter &w) {
+        w.writeStartElement(QStringLiteral("e"));
+        w.writeAttributeValue(QStringLiteral("v"), value);
+        w.writeEndElement();
+    });
+    QCOMPARE(xml, QStringLiteral("<e v=\"%1\"/>").arg(text));
+}
+
+void tst_XmlStream::bareInterfaces()
+{
+    IXmlStreamReader reader;
+    QVERIFY(reader.atEnd());
+    QVERIFY(reader.hasError());
+    QCOMPARE(reader.readNext(), QXmlStreamReader::NoToken);
+    QCOMPARE(reader.tokenType(), QXmlStreamReader::NoToken);
+    QVERIFY(!reader.readNextStartElement());
+    QVERIFY(reader.name().isNull());
+    QVERIFY(reader.attributes().isEmpty());
+    QVERIFY(!reader.hasAttribute(QStringLiteral("a")));
+    QCOMPARE(reader.attributeValue(QStringLiteral("a")).metaType().id(), int(QMetaType::QString));
+    QVERIFY(reader.device() == nullptr);
+
+    IXmlStreamWriter writer;
+    QVERIFY(writer.hasError());
+    QVERIFY(writer.device() == nullptr);
+    QVERIFY(!writer.autoFormatting());
+    QCOMPARE(writer.autoFormattingIndent(), 0);
+}
+
+void tst_XmlStream::writeDTD_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("systemId");
+    QTest::addColumn<QString>("publicId");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing") << QString() << QString() << QString() << QStringLiteral("<!DOCTYPE dtdname>");
+    QTest::newRow("system only") << QStringLiteral("doc") << QStringLiteral("doc.dtd") << QString()
+                                 << QStringLiteral("<!DOCTYPE doc SYSTEM \"doc.dtd\">");
+    QTest::newRow("public only") << QStringLiteral("doc") << QString() << QStringLiteral("-//X//EN")
+                                 << QStringLiteral("<!DOCTYPE doc PUBLIC \"-//X//EN\">");
+    QTest::newRow("both") << QStringLiteral("doc") << QStringLiteral("doc.dtd") << QStringLiteral("-//X//EN")
+                          << QStringLiteral("<!DOCTYPE doc SYSTEM \"doc.dtd\" PUBLIC \"-//X//EN\">");
+}
+
+void tst_XmlStream::writeDTD()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, systemId);
+    QFETCH(QString, publicId);
+    QFETCH(QString, expected);
+    QCOMPARE(written([&](IXmlStreamWriter &w) { w.writeDTD(name, systemId, publicId); }), expected);
+}
+
+void tst_XmlStream::writerForwards()
+{
+    const QString xml = written([](IXmlStreamWriter &w) {
+        w.writeStartDocument(QStringLiteral("1.0"));
+        w.writeNamespace(QStringLiteral("urn:orvane"), QStringLiteral("Orvane"));
+        w.writeStartElement(QStringLiteral("Orvane:Root"));
+        w.writeAttribute(QStringLiteral("type"), QStringLiteral("layout"));
+        w.writeAttribute(QStringLiteral("urn:orvane"), QStringLiteral("id"), QStringLiteral("7"));
+        w.writeEmptyElement(QStringLiteral("urn:orvane"), QStringLiteral("Empty"));
+        w.writeTextElement(QStringLiteral("t"), QStringLiteral("a<b"));
+        w.writeComment(QStringLiteral("c"));
+        w.writeProcessingInstruction(QStringLiteral("pi"), QStringLiteral("d"));
+        w.writeCDATA(QStringLiteral("x"));
+        w.writeEndDocument();
+    });
+    QCOMPARE(xml, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                                 "<Orvane:Root xmlns:Orvane=\"urn:orvane\" type=\"layout\" Orvane:id=\"7\">"
+                                 "<Orvane:Empty/><t>a&lt;b</t><!--c--><?pi d?><![CDATA[x]]></Orvane:Root>\n"));
+}
+
+void tst_XmlStream::threeStringFormsWriteNothing()
+{
+    const QString xml = written([](IXmlStreamWriter &w) {
+        w.writeStartElement(QStringLiteral("outer"));
+        w.writeStartElement(QStringLiteral("p"), QStringLiteral("inner"), QStringLiteral("urn:x"));
+        w.writeEmptyElement(QStringLiteral("p"), QStringLiteral("empty"), QStringLiteral("urn:x"));
+        w.writeCharacters(QStringLiteral("t"));
+        w.writeEndElement(); // closes outer
+    });
+    QCOMPARE(xml, QStringLiteral("<outer>t</outer>"));
+}
+
+void tst_XmlStream::writerReportsDeviceFailure()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamWriter writer(&buffer);
+    QVERIFY(!writer.hasError());
+    QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
+    writer.writeStartElement(QStringLiteral("a"));
+    writer.writeEndElement();
+    QVERIFY(writer.hasError());
+}
+
+static const char sampleXml[] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<!DOCTYPE root SYSTEM \"root.dtd\">"
+        "<root xmlns=\"urn:d\" xmlns:p=\"urn:p\" a=\"1\" p:b=\"two\" empty=\"\">"
+        "text &amp; more<p:child/><!-- note --><?target data?><![CDATA[<raw>]]>"
+        "<inner xmlns=\"\">  </inner></root>";
+
+void tst_XmlStream::readerMatchesQtReader()
+{
+    QXmlStreamReader qt{QByteArray(sampleXml)};
+    QBuffer buffer;
+    buffer.setData(QByteArray(sampleXml));
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader ours(&buffer);
+    IXmlStreamReader &reader = ours;
+    QVERIFY(reader.device() == &buffer);
+
+    int tokens = 0;
+    while (!qt.atEnd()) {
+        const auto type = qt.readNext();
+        QCOMPARE(reader.readNext(), type);
+        QCOMPARE(reader.tokenType(), type);
+        QCOMPARE(reader.tokenString(), qt.tokenString());
+        QCOMPARE(reader.name().view(), qt.name());
+        QCOMPARE(reader.namespaceUri().view(), qt.namespaceUri());
+        QCOMPARE(reader.qualifiedName().view(), qt.qualifiedName());
+        QCOMPARE(reader.prefix().view(), qt.prefix());
+        QCOMPARE(reader.text().view(), qt.text());
+        QCOMPARE(reader.isWhitespace(), qt.isWhitespace());
+        QCOMPARE(reader.isCDATA(), qt.isCDATA());
+        QCOMPARE(reader.attributes(), qt.attributes());
+        QCOMPARE(reader.namespaceDeclarations(), qt.namespaceDeclarations());
+        QCOMPARE(reader.dtdName().view(), qt.dtdName());
+        QCOMPARE(reader.dtdSystemId().view(), qt.dtdSystemId());
+        QCOMPARE(reader.processingInstructionTarget().view(), qt.processingInstructionTarget());
+        QCOMPARE(reader.processingInstructionData().view(), qt.processingInstructionData());
+        QCOMPARE(reader.lineNumber(), qt.lineNumber());
+        QCOMPARE(reader.characterOffset(), qt.characterOffset());
+        if (type == QXmlStreamReader::StartDocument) {
+            QVERIFY(reader.isStandaloneDocument());
+            QVERIFY(reader.documentVersion() == QLatin1String("1.0"));
+            QVERIFY(reader.documentEncoding() == QLatin1String("UTF-8"));
+        }
+        ++tokens;
+    }
+    QCOMPARE(tokens, 14);
+    QVERIFY(reader.atEnd());
+    QVERIFY(!reader.hasError());
+    QVERIFY(reader.errorString().isEmpty());
+    QVERIFY(reader.namespaceProcessing());
+    reader.setEntityExpansionLimit(77);
+    QCOMPARE(reader.entityExpansionLimit(), 77);
+}
+
+void tst_XmlStream::readerAttributeLookups()
+{
+    QBuffer buffer;
+    buffer.setData(QByteArray(sampleXml));
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    QVERIFY(reader.readNextStartElement());
+    QVERIFY(reader.name() == QStringLiteral("ROOT"));
+
+    QVERIFY(reader.hasAttribute(QStringLiteral("a")));
+    QVERIFY(reader.hasAttribute(QStringLiteral("empty")));
+    QVERIFY(reader.hasAttribute(QStringLiteral("urn:p"), QStringLiteral("b")));
+    QVERIFY(reader.hasAttribute(QStringLiteral("p:b")));
+    QVERIFY(!reader.hasAttribute(QStringLiteral("missing")));
+    QCOMPARE(reader.attributeValue(QStringLiteral("a")), QVariant(QStringLiteral("1")));
+    QCOMPARE(reader.attributeValue(QStringLiteral("urn:p"), QStringLiteral("b")), QVariant(QStringLiteral("two")));
+
+    const QVariant missing = reader.attributeValue(QStringLiteral("missing"));
+    QCOMPARE(missing.metaType().id(), int(QMetaType::QString));
+    QVERIFY(missing.toString().isNull());
+
+    // Nested reading through the interface.
+    QVERIFY(reader.readNextStartElement()); // passes the characters, stops at p:child
+    QCOMPARE(reader.tokenType(), QXmlStreamReader::StartElement);
+    QVERIFY(reader.qualifiedName() == QLatin1String("p:child"));
+    reader.skipCurrentElement();
+    QCOMPARE(reader.tokenType(), QXmlStreamReader::EndElement);
+}
+
+void tst_XmlStream::readerReportsErrors()
+{
+    QBuffer buffer;
+    buffer.setData(QByteArrayLiteral("<a><b></a>"));
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    while (!reader.atEnd())
+        reader.readNext();
+    QVERIFY(reader.hasError());
+    QCOMPARE(reader.tokenType(), QXmlStreamReader::Invalid);
+    QVERIFY(!reader.errorString().isEmpty());
+
+    reader.clear();
+    QVERIFY(!reader.hasError());
+    QVERIFY(reader.device() == nullptr);
+}
+
+QTEST_GUILESS_MAIN(tst_XmlStream)
+#include "tst_xmlstream.moc"
