@@ -1,0 +1,442 @@
+#ifndef COMMONSTYLE_P_H
+#define COMMONSTYLE_P_H
+
+//
+//  W A R N I N G
+//  -------------
+// This file is not part of the public API; it may change without notice.
+// Application styles derive from CommonStylePrivate and override its hooks,
+// so the order and signatures of the virtual functions below are fixed:
+// inserting or moving one breaks every derived style.
+//
+
+#include "commonstyle.h"
+#include "styleconfig.h"
+
+#include <QtCore/QBasicTimer>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtGui/QBrush>
+#include <QtGui/QFont>
+#include <QtGui/QPainter>
+#include <QtGui/QPalette>
+#include <QtGui/QPen>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
+
+class OrvaneAnimation;
+class RibbonGalleryItemStyleOption;
+
+// The style engine: the hook table that CommonStyle's entry points ask, the
+// style configuration, the standard image tables and the running animations.
+//
+// A draw hook returns false when it drew nothing, a metric hook -23576, a
+// size or rectangle hook an empty value, a pixmap hook a null pixmap; the
+// entry point then asks the next hook or falls back to a Qt style.
+class ORVANE_BASE_EXPORT CommonStylePrivate : public QObject
+{
+    Q_OBJECT
+public:
+    // Colour variants of the standard images.
+    enum ImageState
+    {
+        Black = 0,
+        Gray = 1,
+        LtGray = 2,
+        White = 3,
+        DkGray = 4,
+        Black2 = 5,
+        Color0 = 6,
+        Color1 = 7,
+        Color2 = 8,
+        Color3 = 9
+    };
+    static constexpr int ImageStateCount = 10;
+
+    // The kind of element paintAnimation is given.
+    enum TypePaint
+    {
+        TypePrimitive = 0,
+        TypeControl = 1,
+        TypeComplex = 2
+    };
+
+    // The value by which metric and hint hooks decline.
+    static constexpr int NotHandled = -23576;
+
+    CommonStylePrivate();
+    ~CommonStylePrivate() override;
+
+    // --- Hook table: slots 11 to 153 (public) ---
+    virtual void init();                                                               // 11
+    virtual void initStandardPalette(QPalette &palette) const;                         // 12
+    virtual bool isOrvaneStyle() const;                                                // 13
+    virtual QMap<QString, QPalette> getPaletteList() const;                            // 14
+    virtual QMap<QString, QFont> getFontList() const;                                  // 15
+    virtual bool drawGuideDiamondFrameShape(const QStyleOption *option, QPainter *painter,
+                                            const QWidget *widget) const;              // 16
+    virtual bool drawGuideDiamondSubControl(QStyle::SubControl subControl, const QStyleOption *option,
+                                            QPainter *painter, const QWidget *widget) const; // 17
+    virtual bool drawHighDpiAreaDockMarker(QStyle::SubControl subControl, const QStyleOption *option,
+                                           QPainter *painter, const QWidget *widget) const; // 18
+    virtual bool drawHighDpiWindowDockMarker(QStyle::SubControl subControl, const QStyleOption *option,
+                                             QPainter *painter, const QWidget *widget) const; // 19
+    virtual bool drawHighDpiWindowClientDockMarker(QStyle::SubControl subControl, const QStyleOption *option,
+                                                   QPainter *painter, const QWidget *widget) const; // 20
+    virtual bool drawHighDpiArrowDockMarker(QStyle::SubControl subControl, const QStyleOption *option,
+                                            QPainter *painter, const QWidget *widget) const; // 21
+    virtual bool drawFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 22
+    virtual bool drawFrameWindow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 23
+    virtual bool drawFrameTabWidget(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 24
+    virtual bool drawPanelMenu(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 25
+    virtual bool drawIndicatorArrow(QStyle::PrimitiveElement element, const QStyleOption *option,
+                                    QPainter *painter, const QWidget *widget) const;   // 26
+    virtual bool drawFrameGroupBox(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 27
+    virtual bool drawIndicatorCheckBox(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const;                   // 28
+    virtual bool drawIndicatorItemCheck(const QStyleOption *option, QPainter *painter,
+                                        const QWidget *widget) const;                  // 29
+    virtual bool drawIndicatorRadioButton(const QStyleOption *option, QPainter *painter,
+                                          const QWidget *widget) const;                // 30
+    virtual bool drawIndicatorMenuCheckMark(const QStyleOption *option, QPainter *painter,
+                                            const QWidget *widget) const;              // 31
+    virtual bool drawIndicatorButtonDropDown(const QStyleOption *option, QPainter *painter,
+                                             const QWidget *widget) const;             // 32
+    virtual bool drawIndicatorTabClose(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const;                   // 33
+    virtual bool drawIndicatorToolBarHandle(const QStyleOption *option, QPainter *painter,
+                                            const QWidget *widget) const;              // 34
+    virtual bool drawIndicatorToolBarSeparator(const QStyleOption *option, QPainter *painter,
+                                               const QWidget *widget) const;           // 35
+    virtual bool drawIndicatorHeaderArrow(const QStyleOption *option, QPainter *painter,
+                                          const QWidget *widget) const;                // 36
+    virtual bool drawIndicatorBranch(const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const;                     // 37
+    virtual bool drawDockWidgetPhantom(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const;                   // 38
+    virtual bool drawFrameFocusRect(const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const;                      // 39
+    virtual bool drawFrameDockWidget(const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const;                     // 40
+    virtual bool drawFrameMenu(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 41
+    virtual bool drawFrameTabBarBase(const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const;                     // 42
+    virtual bool drawPanelItemViewItem(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const;                   // 43
+    virtual bool drawPanelItemViewRow(const QStyleOption *option, QPainter *painter,
+                                      const QWidget *widget) const;                    // 44
+    virtual bool drawPanelTipLabel(const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const;                       // 45
+    virtual bool drawPanelMenuBar(const QStyleOption *option, QPainter *painter,
+                                  const QWidget *widget) const;                        // 46
+    virtual bool drawPanelButtonTool(const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const;                     // 47
+    virtual bool drawGroupControlEntry(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const;                   // 48
+    virtual bool drawPanelButtonCommand(const QStyleOption *option, QPainter *painter,
+                                        const QWidget *widget) const;                  // 49
+    virtual bool drawFrameLineEdit(const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const;                       // 50
+    virtual bool drawPanelLineEdit(const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const;                       // 51
+    virtual bool drawFrameStatusBarItem(const QStyleOption *option, QPainter *painter,
+                                        const QWidget *widget) const;                  // 52
+    virtual bool drawPanelStatusBar(const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const;                      // 53
+    virtual bool drawTitleBar(const QStyleOptionComplex *option, QPainter *painter,
+                              const QWidget *widget) const;                            // 54
+    virtual bool drawMdiControls(const QStyleOptionComplex *option, QPainter *painter,
+                                 const QWidget *widget) const;                         // 55
+    virtual bool drawComboBox(const QStyleOptionComplex *option, QPainter *painter,
+                              const QWidget *widget) const;                            // 56
+    virtual bool drawSlider(const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const;                              // 57
+    virtual bool drawSpinBox(const QStyleOptionComplex *option, QPainter *painter,
+                             const QWidget *widget) const;                             // 58
+    virtual bool drawToolButton(const QStyleOptionComplex *option, QPainter *painter,
+                                const QWidget *widget) const;                          // 59
+    virtual bool drawScrollBarTransient(const QStyleOptionComplex *option, QPainter *painter,
+                                        const QWidget *widget) const;                  // 60
+    virtual bool drawScrollBar(const QStyleOptionComplex *option, QPainter *painter,
+                               const QWidget *widget) const;                           // 61
+    virtual bool drawMenuBarEmptyArea(const QStyleOption *option, QPainter *painter,
+                                      const QWidget *widget) const;                    // 62
+    virtual bool drawShapedFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 63
+    virtual bool drawMenuBarItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 64
+    virtual bool drawMenuItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 65
+    virtual bool drawTabBarTabLabel(const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const;                      // 66
+    virtual bool drawItemViewItem(const QStyleOption *option, QPainter *painter,
+                                  const QWidget *widget) const;                        // 67
+    virtual bool drawSplitter(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 68
+    virtual bool drawProgressBar(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 69
+    virtual bool drawProgressBarContents(const QStyleOption *option, QPainter *painter,
+                                         const QWidget *widget) const;                 // 70
+    virtual bool drawProgressBarLabel(const QStyleOption *option, QPainter *painter,
+                                      const QWidget *widget) const;                    // 71
+    virtual bool drawComboBoxLabel(const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const;                       // 72
+    virtual bool drawGroupBox(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 73
+    virtual bool drawToolBoxTab(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 74
+    virtual bool drawToolBoxTabLabel(const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const;                     // 75
+    virtual bool drawToolBoxTabShape(const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const;                     // 76
+    virtual bool drawToolButtonLabel(const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const;                     // 77
+    virtual bool drawSizeGrip(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 78
+    virtual bool drawToolBar(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 79
+    virtual bool drawPushButton(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 80
+    virtual bool drawCheckBox(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 81
+    virtual bool drawRadionButton(const QStyleOption *option, QPainter *painter,
+                                  const QWidget *widget) const;                        // 82
+    virtual void drawMenuItemSeparator(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const;                   // 83
+    virtual bool drawScrollBarAddSubLine(QStyle::ControlElement element, const QStyleOption *option,
+                                         QPainter *painter, const QWidget *widget) const; // 84
+    virtual bool drawScrollBarAddSubPage(QStyle::ControlElement element, const QStyleOption *option,
+                                         QPainter *painter, const QWidget *widget) const; // 85
+    virtual bool drawScrollBarSlider(const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const;                     // 86
+    virtual bool drawTabBarTab(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 87
+    virtual bool drawTabBarTabShape(const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const;                      // 88
+    virtual bool drawHeader(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 89
+    virtual bool drawHeaderSection(const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const;                       // 90
+    virtual bool drawHeaderLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 91
+    virtual bool drawDockWidgetTitle(const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const;                     // 92
+    virtual bool drawRibbonBarArea(const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const;                       // 93
+    virtual bool drawRibbonBarFrame(const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const;                      // 94
+    virtual bool drawRibbonFrameGroup(const QStyleOption *option, QPainter *painter,
+                                      const QWidget *widget) const;                    // 95
+    virtual bool drawRibbonFrameGallery(const QStyleOption *option, QPainter *painter,
+                                        const QWidget *widget) const;                  // 96
+    virtual bool drawRibbonSystemMenu(const QStyleOption *option, QPainter *painter,
+                                      const QWidget *widget) const;                    // 97
+    virtual bool drawRibbonSysFramePagePopupList(const QStyleOption *option, QPainter *painter,
+                                                 const QWidget *widget) const;         // 98
+    virtual bool drawRibbonSysFramePagePopup(const QStyleOption *option, QPainter *painter,
+                                             const QWidget *widget) const;             // 99
+    virtual bool drawRibbonPanelButton(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const;                   // 100
+    virtual bool drawRibbonOptionButton(const QStyleOption *option, QPainter *painter,
+                                        const QWidget *widget) const;                  // 101
+    virtual bool drawRibbonBackstageFrame(const QStyleOption *option, QPainter *painter,
+                                          const QWidget *widget) const;                // 102
+    virtual bool drawRibbonBackstagePanelButton(const QStyleOption *option, QPainter *painter,
+                                                const QWidget *widget) const;          // 103
+    virtual bool drawRibbonBackstageCloseButton(const QStyleOption *option, QPainter *painter,
+                                                const QWidget *widget) const;          // 104
+    virtual bool drawRibbonGroupScrollButton(const QStyleOption *option, QPainter *painter,
+                                             const QWidget *widget) const;             // 105
+    virtual bool drawRibbonPopupBarButton(const QStyleOption *option, QPainter *painter,
+                                          const QWidget *widget) const;                // 106
+    virtual bool drawWorkspace(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 107
+    virtual bool drawPanelButtonBevel(const QStyleOption *option, QPainter *painter,
+                                      const QWidget *widget) const;                    // 108
+    virtual bool drawRibbonSliderButton(const QStyleOption *option, QPainter *painter,
+                                        const QWidget *widget) const;                  // 109
+    virtual bool drawToolCustomizeButton(const QStyleOption *option, QPainter *painter,
+                                         const QWidget *widget) const;                 // 110
+    virtual bool drawRibbonKeyTip(const QStyleOption *option, QPainter *painter,
+                                  const QWidget *widget) const;                        // 111
+    virtual bool drawRibbonTabBar(const QStyleOption *option, QPainter *painter,
+                                  const QWidget *widget) const;                        // 112
+    virtual bool drawRibbonTabShapeLabel(const QStyleOption *option, QPainter *painter,
+                                         const QWidget *widget) const;                 // 113
+    virtual bool drawRibbonTab(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 114
+    virtual bool drawRibbonContextualTab(const QStyleOption *option, QPainter *painter,
+                                         const QWidget *widget) const;                 // 115
+    virtual bool drawRibbonGroupLabel(const QStyleOption *option, QPainter *painter,
+                                      const QWidget *widget) const;                    // 116
+    virtual bool drawRibbonSysMenuItem(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const;                   // 117
+    virtual bool drawRibbonSysRecentFileItem(const QStyleOption *option, QPainter *painter,
+                                             const QWidget *widget) const;             // 118
+    virtual bool drawRibbonButtonLabel(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const;                   // 119
+    virtual bool drawRibbonGalleryItem(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const;                   // 120
+    virtual bool drawRibbonBackstageMenuItem(const QStyleOption *option, QPainter *painter,
+                                             const QWidget *widget) const;             // 121
+    virtual bool drawRibbonBackstageButtonLabel(const QStyleOption *option, QPainter *painter,
+                                                const QWidget *widget) const;          // 122
+    virtual bool drawRibbonReducedGroup(const QStyleOption *option, QPainter *painter,
+                                        const QWidget *widget) const;                  // 123
+    virtual bool drawOfficePopupSizeGrip(const QStyleOption *option, QPainter *painter,
+                                         const QWidget *widget) const;                 // 124
+    virtual bool drawRibbonTitleBarButton(const QStyleOption *option, QPainter *painter,
+                                          const QWidget *widget) const;                // 125
+    virtual bool drawGuideDiamond(const QStyleOption *option, QPainter *painter, const QWidget *widget) const; // 126
+    virtual bool drawNavigationBackButton(const QStyleOption *option, QPainter *painter,
+                                          const QWidget *widget) const;                // 127
+    virtual bool drawToggleSwitch(const QStyleOption *option, QPainter *painter,
+                                  const QWidget *widget) const;                        // 128
+    virtual bool drawGridHeaderSection(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const;                   // 129
+    virtual bool drawRibbonSystemButton(const QStyleOptionComplex *option, QPainter *painter,
+                                        const QWidget *widget) const;                  // 130
+    virtual bool drawRibbonButton(const QStyleOptionComplex *option, QPainter *painter,
+                                  const QWidget *widget) const;                        // 131
+    virtual bool drawRibbonTitleBarWidget(const QStyleOptionComplex *option, QPainter *painter,
+                                          const QWidget *widget) const;                // 132
+    virtual bool drawRibbonGalleryButton(const QStyleOptionComplex *option, QPainter *painter,
+                                         const QWidget *widget) const;                 // 133
+    virtual bool drawRibbonBackstageButton(const QStyleOptionComplex *option, QPainter *painter,
+                                           const QWidget *widget) const;               // 134
+    virtual QRect ribbonSubControlRect(QStyle::ComplexControl control, const QStyleOptionComplex *option,
+                                       QStyle::SubControl subControl, const QWidget *widget) const; // 135
+    virtual QRect guideDiamondSubControlRect(QStyle::ComplexControl control, const QStyleOptionComplex *option,
+                                             QStyle::SubControl subControl, const QWidget *widget) const; // 136
+    virtual QSize ribbonSizeFromContents(QStyle::ContentsType type, const QStyleOption *option,
+                                         const QSize &contentsSize, const QWidget *widget) const; // 137
+    virtual QSize gridSizeFromContents(QStyle::ContentsType type, const QStyleOption *option,
+                                       const QSize &contentsSize, const QWidget *widget) const; // 138
+    virtual QSize guideDiamondSizeFromContents(const QStyleOption *option, const QSize &contentsSize,
+                                               const QWidget *widget) const;           // 139
+    virtual QSize toggleSwitchSizeFromContents(const QStyleOption *option, const QSize &contentsSize,
+                                               const QWidget *widget) const;           // 140
+    virtual QSize ribbonButtonSizeFromContents(const QStyleOption *option, const QSize &contentsSize,
+                                               const QWidget *widget) const;           // 141
+    virtual QRect ribbonSubElementRect(QStyle::SubElement element, const QStyleOption *option,
+                                       const QWidget *widget) const;                   // 142
+    virtual QRect navigationEdgeSubElementRect(QStyle::SubElement element, const QStyleOption *option,
+                                               const QWidget *widget) const;           // 143
+    virtual QRect dockSubElementRect(QStyle::SubElement element, const QStyleOption *option,
+                                     const QWidget *widget) const;                     // 144
+    virtual int basePixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,
+                                const QWidget *widget) const;                          // 145
+    virtual int ribbonPixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,
+                                  const QWidget *widget) const;                        // 146
+    virtual int navigationEdgePixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,
+                                          const QWidget *widget) const;                // 147
+    virtual int gridPixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,
+                                const QWidget *widget) const;                          // 148
+    virtual int ribbonStyleHint(QStyle::StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                                QStyleHintReturn *returnData) const;                   // 149
+    virtual QPixmap ribbonStandardPixmap(QStyle::StandardPixmap pixmap, const QStyleOption *option,
+                                         const QWidget *widget) const;                 // 150
+    virtual bool drawDockAutoHideFrameWindow(const QStyleOption *option, QPainter *painter,
+                                             const QWidget *widget) const;             // 151
+    virtual QPixmap dockStandardPixmap(QStyle::StandardPixmap pixmap, const QStyleOption *option,
+                                       const QWidget *widget) const;                   // 152
+    virtual QPixmap navigationStandardPixmap(QStyle::StandardPixmap pixmap, const QStyleOption *option,
+                                             const QWidget *widget) const;             // 153
+
+protected:
+    // --- Hook table: slots 154 to 163 (protected) ---
+    virtual void drawHighlightButton(const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const;                     // 154
+    virtual void drawGalleryItem(const RibbonGalleryItemStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const;                         // 155
+    virtual bool paintAnimation(CommonStylePrivate::TypePaint type, int element, const QStyleOption *option,
+                                QPainter *painter, const QWidget *widget) const;       // 156
+    virtual QBrush brushSubControl(const QString &className, const QString &subControl,
+                                   QPalette::ColorGroup group, QPalette::ColorRole role) const; // 157
+    virtual QColor colorSubControl(const QString &className, const QString &subControl,
+                                   QPalette::ColorGroup group, QPalette::ColorRole role) const; // 158
+    virtual QColor darkBackgroundLight(const QPalette &palette) const;                 // 159
+    virtual QColor textGalleryItem(const QPalette &palette) const;                     // 160
+    virtual QColor buttonHighlightColor(const QPalette &palette, bool highlightDn, bool border,
+                                        const QWidget *widget) const;                  // 161
+    virtual QColor titleBarWindowColor(const QPalette &palette, bool isActive, bool isHighlighted) const; // 162
+    virtual QColor titleBarFrameColor(const QPalette &palette, bool isActive, bool isHighlighted) const; // 163
+
+public:
+    // --- Non-virtual members ---
+    CommonStyle &orv_p() { return *q; }
+    const CommonStyle &orv_p() const { return *q; }
+    void setPublic(CommonStyle *style);
+
+    // Unpolishes what this style polished; polishes again and sends StyleChange.
+    void beginUpdate(bool apply);
+    void endUpdate(bool apply);
+    // Empties the image tables and reloads the state colours from the configuration.
+    void updateStyle();
+    void setPaletteFromGlobal(QPalette::ColorGroup group, QPalette::ColorRole role, QPalette &palette) const;
+    QString widgetPixmapName(const QString &className, const QString &id) const;
+
+    // Design sizes for 96 DPI, scaled only while Qt's own scaling is off.
+    static double dpiScaleFactor(const QWidget *widget);
+    static int dpiScaled(int value, const QWidget *widget);
+    static double dpiScaledF(double value, const QWidget *widget);
+    static bool isUse96Dpi();
+
+    // False when the widget must keep the base style: a scroll bar while
+    // scroll bars are ignored, or anything inside a dialog while dialogs are.
+    // Cheap when both switches are off.
+    inline bool widgetStyleSupport(const QWidget *widget) const
+    {
+        if (widget == nullptr || (!scrollBarsIgnored && !dialogsIgnored))
+            return true;
+        return !isExcluded(widget);
+    }
+
+protected:
+    bool isDarkColor(const QColor &color) const;
+    bool showToolTip(const QPoint &pos, QWidget *widget);
+
+    // Sets the painter's brush for the lifetime of the guard.
+    class BrushGuard
+    {
+    public:
+        BrushGuard(QPainter *painter, const QColor &color, Qt::BrushStyle style = Qt::SolidPattern);
+        ~BrushGuard();
+
+    private:
+        Q_DISABLE_COPY(BrushGuard)
+        QPainter *m_painter;
+        QBrush m_saved;
+    };
+
+    // Sets a solid, square-capped, bevel-joined pen for the lifetime of the guard.
+    class PenGuard
+    {
+    public:
+        PenGuard(QPainter *painter, const QColor &color, double width);
+        ~PenGuard();
+
+    private:
+        Q_DISABLE_COPY(PenGuard)
+        QPainter *m_painter;
+        QPen m_saved;
+    };
+
+    static QColor m_clrCloseButton;
+    static QColor m_clrCloseButtonHighlight;
+
+public:
+    CommonStyle *q;
+    StyleConfig config;
+    QHash<QString, QPixmap> images[ImageStateCount];
+    bool animationEnabled;
+    bool dialogsIgnored;
+    bool scrollBarsIgnored;
+    bool applyingAppSettings;
+    QColor stateColors[ImageStateCount];
+    QList<OrvaneAnimation *> animations;
+    QBasicTimer animationTimer;
+
+private:
+    bool isExcluded(const QWidget *widget) const;
+    // Makes the icon fonts known to the application's font database. The icon
+    // font classes register their fonts the first time they are constructed;
+    // until they exist this does nothing.
+    void registerIconFonts();
+    // Seeds the image tables with the ribbon's standard images and their
+    // recoloured variants. The standard images are loaded once their loader
+    // and resources exist; until then the tables start empty and the images
+    // are asked for on demand.
+    void seedStandardImages();
+
+    friend class CommonStyle;
+    Q_DISABLE_COPY(CommonStylePrivate)
+};
+
+#endif // COMMONSTYLE_P_H

@@ -1,0 +1,354 @@
+// The three draw entry points: each element goes to one hook of the private
+// part; a declined element falls back to QCommonStyle for the suite's
+// application styles and to the proxied base style otherwise.
+#include "commonstyle.h"
+#include "commonstyle_p.h"
+
+namespace {
+
+typedef CommonStylePrivate P;
+
+bool drawStandardPrimitive(const P &d, QStyle::PrimitiveElement element, const QStyleOption *option,
+                           QPainter *painter, const QWidget *widget)
+{
+    switch (element) {
+    case QStyle::PE_Frame:
+        return d.drawFrame(option, painter, widget);
+    case QStyle::PE_FrameDockWidget:
+        return d.drawFrameDockWidget(option, painter, widget);
+    case QStyle::PE_FrameFocusRect:
+        return d.drawFrameFocusRect(option, painter, widget);
+    case QStyle::PE_FrameGroupBox:
+        return d.drawFrameGroupBox(option, painter, widget);
+    case QStyle::PE_FrameLineEdit:
+        return d.drawFrameLineEdit(option, painter, widget);
+    case QStyle::PE_FrameMenu:
+        return d.drawFrameMenu(option, painter, widget);
+    case QStyle::PE_FrameStatusBarItem:
+        return d.drawFrameStatusBarItem(option, painter, widget);
+    case QStyle::PE_FrameTabWidget:
+        return d.drawFrameTabWidget(option, painter, widget);
+    case QStyle::PE_FrameWindow:
+        return d.drawFrameWindow(option, painter, widget);
+    case QStyle::PE_FrameTabBarBase:
+        return d.drawFrameTabBarBase(option, painter, widget);
+    case QStyle::PE_PanelButtonCommand:
+        return d.drawPanelButtonCommand(option, painter, widget);
+    case QStyle::PE_PanelButtonBevel:
+        return d.drawPanelButtonBevel(option, painter, widget);
+    case QStyle::PE_PanelButtonTool:
+        return d.drawPanelButtonTool(option, painter, widget);
+    case QStyle::PE_PanelMenuBar:
+        return d.drawPanelMenuBar(option, painter, widget);
+    case QStyle::PE_PanelLineEdit:
+        return d.drawPanelLineEdit(option, painter, widget);
+    case QStyle::PE_IndicatorArrowDown:
+    case QStyle::PE_IndicatorArrowLeft:
+    case QStyle::PE_IndicatorArrowRight:
+    case QStyle::PE_IndicatorArrowUp:
+        return d.drawIndicatorArrow(element, option, painter, widget);
+    case QStyle::PE_IndicatorBranch:
+        return d.drawIndicatorBranch(option, painter, widget);
+    case QStyle::PE_IndicatorButtonDropDown:
+        return d.drawIndicatorButtonDropDown(option, painter, widget);
+    case QStyle::PE_IndicatorItemViewItemCheck:
+        return d.drawIndicatorItemCheck(option, painter, widget);
+    case QStyle::PE_IndicatorCheckBox:
+        return d.drawIndicatorCheckBox(option, painter, widget);
+    case QStyle::PE_IndicatorHeaderArrow:
+        return d.drawIndicatorHeaderArrow(option, painter, widget);
+    case QStyle::PE_IndicatorMenuCheckMark:
+        return d.drawIndicatorMenuCheckMark(option, painter, widget);
+    case QStyle::PE_IndicatorRadioButton:
+        return d.drawIndicatorRadioButton(option, painter, widget);
+    case QStyle::PE_IndicatorToolBarHandle:
+        return d.drawIndicatorToolBarHandle(option, painter, widget);
+    case QStyle::PE_IndicatorToolBarSeparator:
+        return d.drawIndicatorToolBarSeparator(option, painter, widget);
+    case QStyle::PE_PanelTipLabel:
+        return d.drawPanelTipLabel(option, painter, widget);
+    case QStyle::PE_PanelItemViewItem:
+        return d.drawPanelItemViewItem(option, painter, widget);
+    case QStyle::PE_PanelItemViewRow:
+        return d.drawPanelItemViewRow(option, painter, widget);
+    case QStyle::PE_PanelStatusBar:
+        return d.drawPanelStatusBar(option, painter, widget);
+    case QStyle::PE_IndicatorTabClose:
+        return d.drawIndicatorTabClose(option, painter, widget);
+    case QStyle::PE_PanelMenu:
+        return d.drawPanelMenu(option, painter, widget);
+    default:
+        return false;
+    }
+}
+
+bool drawCustomPrimitive(const P &d, uint element, const QStyleOption *option, QPainter *painter,
+                         const QWidget *widget)
+{
+    switch (element) {
+    case CommonStyle::PE_RibbonBarArea:
+        return d.drawRibbonBarArea(option, painter, widget);
+    case CommonStyle::PE_RibbonBarFrame:
+        return d.drawRibbonBarFrame(option, painter, widget);
+    case CommonStyle::PE_RibbonFrameGallery:
+        return d.drawRibbonFrameGallery(option, painter, widget);
+    case CommonStyle::PE_RibbonSystemMenu:
+        return d.drawRibbonSystemMenu(option, painter, widget);
+    case CommonStyle::PE_RibbonSysFramePagePopupList:
+        return d.drawRibbonSysFramePagePopupList(option, painter, widget);
+    case CommonStyle::PE_RibbonSysFramePagePopup:
+        return d.drawRibbonSysFramePagePopup(option, painter, widget);
+    case CommonStyle::PE_RibbonPanelButton:
+        return d.drawRibbonPanelButton(option, painter, widget);
+    case CommonStyle::PE_RibbonOptionButton:
+        return d.drawRibbonOptionButton(option, painter, widget);
+    case CommonStyle::PE_RibbonBackstageFrame:
+        return d.drawRibbonBackstageFrame(option, painter, widget);
+    case CommonStyle::PE_RibbonBackstagePanelButton:
+        return d.drawRibbonBackstagePanelButton(option, painter, widget);
+    case CommonStyle::PE_RibbonBackstageCloseButton:
+        return d.drawRibbonBackstageCloseButton(option, painter, widget);
+    case CommonStyle::PE_RibbonGroupScrollButton:
+        return d.drawRibbonGroupScrollButton(option, painter, widget);
+    case CommonStyle::PE_RibbonPopupBarButton:
+        return d.drawRibbonPopupBarButton(option, painter, widget);
+    case CommonStyle::PE_RibbonSliderButton:
+        return d.drawRibbonSliderButton(option, painter, widget);
+    case CommonStyle::PE_RibbonKeyTip:
+        return d.drawRibbonKeyTip(option, painter, widget);
+    case CommonStyle::PE_DockAutoHideFrameWindow:
+        return d.drawDockAutoHideFrameWindow(option, painter, widget);
+    case CommonStyle::PE_DockWidgetPhantom:
+        return d.drawDockWidgetPhantom(option, painter, widget);
+    case CommonStyle::PE_Workspace:
+        return d.drawWorkspace(option, painter, widget);
+    case CommonStyle::PE_ToolCustomizeButton:
+        return d.drawToolCustomizeButton(option, painter, widget);
+    default:
+        return false;
+    }
+}
+
+bool drawStandardControl(const P &d, QStyle::ControlElement element, const QStyleOption *option,
+                         QPainter *painter, const QWidget *widget)
+{
+    switch (element) {
+    case QStyle::CE_PushButton:
+        return d.drawPushButton(option, painter, widget);
+    case QStyle::CE_CheckBox:
+        return d.drawCheckBox(option, painter, widget);
+    case QStyle::CE_RadioButton:
+        return d.drawRadionButton(option, painter, widget);
+    case QStyle::CE_TabBarTab:
+        return d.drawTabBarTab(option, painter, widget);
+    case QStyle::CE_TabBarTabShape:
+        return d.drawTabBarTabShape(option, painter, widget);
+    case QStyle::CE_TabBarTabLabel:
+        return d.drawTabBarTabLabel(option, painter, widget);
+    case QStyle::CE_ProgressBar:
+        return d.drawProgressBar(option, painter, widget);
+    case QStyle::CE_ProgressBarContents:
+        return d.drawProgressBarContents(option, painter, widget);
+    case QStyle::CE_ProgressBarLabel:
+        return d.drawProgressBarLabel(option, painter, widget);
+    case QStyle::CE_MenuItem:
+        return d.drawMenuItem(option, painter, widget);
+    case QStyle::CE_MenuBarItem:
+        return d.drawMenuBarItem(option, painter, widget);
+    case QStyle::CE_MenuBarEmptyArea:
+        return d.drawMenuBarEmptyArea(option, painter, widget);
+    case QStyle::CE_ToolButtonLabel:
+        return d.drawToolButtonLabel(option, painter, widget);
+    case QStyle::CE_Header:
+        return d.drawHeader(option, painter, widget);
+    case QStyle::CE_HeaderSection:
+        return d.drawHeaderSection(option, painter, widget);
+    case QStyle::CE_HeaderLabel:
+        return d.drawHeaderLabel(option, painter, widget);
+    case QStyle::CE_ToolBoxTab:
+        return d.drawToolBoxTab(option, painter, widget);
+    case QStyle::CE_SizeGrip:
+        return d.drawSizeGrip(option, painter, widget);
+    case QStyle::CE_Splitter:
+        return d.drawSplitter(option, painter, widget);
+    case QStyle::CE_DockWidgetTitle:
+        return d.drawDockWidgetTitle(option, painter, widget);
+    case QStyle::CE_ScrollBarAddLine:
+    case QStyle::CE_ScrollBarSubLine:
+        return d.drawScrollBarAddSubLine(element, option, painter, widget);
+    case QStyle::CE_ScrollBarAddPage:
+    case QStyle::CE_ScrollBarSubPage:
+        return d.drawScrollBarAddSubPage(element, option, painter, widget);
+    case QStyle::CE_ScrollBarSlider:
+        return d.drawScrollBarSlider(option, painter, widget);
+    case QStyle::CE_ComboBoxLabel:
+        return d.drawComboBoxLabel(option, painter, widget);
+    case QStyle::CE_ToolBar:
+        return d.drawToolBar(option, painter, widget);
+    case QStyle::CE_ToolBoxTabShape:
+        return d.drawToolBoxTabShape(option, painter, widget);
+    case QStyle::CE_ToolBoxTabLabel:
+        return d.drawToolBoxTabLabel(option, painter, widget);
+    case QStyle::CE_ItemViewItem:
+        return d.drawItemViewItem(option, painter, widget);
+    case QStyle::CE_ShapedFrame:
+        return d.drawShapedFrame(option, painter, widget);
+    default:
+        return false;
+    }
+}
+
+bool drawCustomControl(const P &d, uint element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget)
+{
+    switch (element) {
+    case CommonStyle::CE_RibbonTabShapeLabel:
+        return d.drawRibbonTabShapeLabel(option, painter, widget);
+    case CommonStyle::CE_RibbonTab:
+        return d.drawRibbonTab(option, painter, widget);
+    case CommonStyle::CE_RibbonContextualTab:
+        return d.drawRibbonContextualTab(option, painter, widget);
+    case CommonStyle::CE_RibbonTabBar:
+        return d.drawRibbonTabBar(option, painter, widget);
+    case CommonStyle::CE_RibbonGroupLabel:
+        return d.drawRibbonGroupLabel(option, painter, widget);
+    case CommonStyle::CE_RibbonSysMenuItem:
+        return d.drawRibbonSysMenuItem(option, painter, widget);
+    case CommonStyle::CE_RibbonBackstageMenuItem:
+        return d.drawRibbonBackstageMenuItem(option, painter, widget);
+    case CommonStyle::CE_RibbonBackstageButtonLabel:
+        return d.drawRibbonBackstageButtonLabel(option, painter, widget);
+    case CommonStyle::CE_RibbonSysRecentFileItem:
+        return d.drawRibbonSysRecentFileItem(option, painter, widget);
+    case CommonStyle::CE_RibbonGalleryItem:
+        return d.drawRibbonGalleryItem(option, painter, widget);
+    case CommonStyle::CE_RibbonFrameGroup:
+        return d.drawRibbonFrameGroup(option, painter, widget);
+    case CommonStyle::CE_RibbonReducedGroup:
+        return d.drawRibbonReducedGroup(option, painter, widget);
+    case CommonStyle::CE_OfficePopupSizeGrip:
+        return d.drawOfficePopupSizeGrip(option, painter, widget);
+    case CommonStyle::CE_RibbonTitleBarButton:
+        return d.drawRibbonTitleBarButton(option, painter, widget);
+    case CommonStyle::CE_NavigationBackButton:
+        return d.drawNavigationBackButton(option, painter, widget);
+    case CommonStyle::CE_ToggleSwitch:
+        return d.drawToggleSwitch(option, painter, widget);
+    default:
+        return false;
+    }
+}
+
+bool drawComplex(const CommonStyle *style, const P &d, QStyle::ComplexControl control,
+                 const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget)
+{
+    switch (uint(control)) {
+    case QStyle::CC_SpinBox:
+        return d.drawSpinBox(option, painter, widget);
+    case QStyle::CC_ComboBox:
+        return d.drawComboBox(option, painter, widget);
+    case QStyle::CC_ScrollBar:
+        if (style->proxy()->styleHint(QStyle::SH_ScrollBar_Transient, option, widget) != 0
+            && d.drawScrollBarTransient(option, painter, widget))
+            return true;
+        return d.drawScrollBar(option, painter, widget);
+    case QStyle::CC_Slider:
+        return d.drawSlider(option, painter, widget);
+    case QStyle::CC_ToolButton:
+        return d.drawToolButton(option, painter, widget);
+    case QStyle::CC_TitleBar:
+        return d.drawTitleBar(option, painter, widget);
+    case QStyle::CC_GroupBox:
+        return d.drawGroupBox(option, painter, widget);
+    case QStyle::CC_MdiControls:
+        return d.drawMdiControls(option, painter, widget);
+    case CommonStyle::CC_RibbonSystemButton:
+        return d.drawRibbonSystemButton(option, painter, widget);
+    case CommonStyle::CC_RibbonTitleBarWidget:
+        return d.drawRibbonTitleBarWidget(option, painter, widget);
+    case CommonStyle::CC_RibbonGalleryButton:
+        return d.drawRibbonGalleryButton(option, painter, widget);
+    case CommonStyle::CC_RibbonBackstageButton:
+        return d.drawRibbonBackstageButton(option, painter, widget);
+    case CommonStyle::CC_RibbonButton:
+        return d.drawRibbonButton(option, painter, widget);
+    case CommonStyle::CC_GuideDiamond:
+        return d.drawGuideDiamond(option, painter, widget);
+    case CommonStyle::CC_GridHeaderSection:
+    case CommonStyle::CC_GridHeaderSection + 1: // the second grid header id is drawn alike
+        return d.drawGridHeaderSection(option, painter, widget);
+    default:
+        return false; // CC_Dial among them
+    }
+}
+
+} // namespace
+
+void CommonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                const QWidget *widget) const
+{
+    const CommonStylePrivate &d = orv_d();
+    if (!d.widgetStyleSupport(widget)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const uint id = uint(element);
+    if (id > uint(PE_CustomBase)) {
+        if (id == PE_RibbonPanelButton
+            && d.paintAnimation(CommonStylePrivate::TypePrimitive, int(id), option, painter, widget))
+            return;
+        if (drawCustomPrimitive(d, id, option, painter, widget))
+            return;
+    } else {
+        const bool animated = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+        if (animated && d.isOrvaneStyle()
+            && d.paintAnimation(CommonStylePrivate::TypePrimitive, int(id), option, painter, widget))
+            return;
+        if (drawStandardPrimitive(d, element, option, painter, widget))
+            return;
+    }
+    if (d.isOrvaneStyle())
+        QCommonStyle::drawPrimitive(element, option, painter, widget);
+    else
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void CommonStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    const CommonStylePrivate &d = orv_d();
+    if (!d.widgetStyleSupport(widget)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    const uint id = uint(element);
+    if (id > uint(CE_CustomBase)) {
+        if ((id == CE_RibbonTab || id == CE_RibbonFrameGroup)
+            && d.paintAnimation(CommonStylePrivate::TypeControl, int(id), option, painter, widget))
+            return;
+        if (drawCustomControl(d, id, option, painter, widget))
+            return;
+    } else if (drawStandardControl(d, element, option, painter, widget)) {
+        return;
+    }
+    if (d.isOrvaneStyle())
+        QCommonStyle::drawControl(element, option, painter, widget);
+    else
+        QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void CommonStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                     const QWidget *widget) const
+{
+    const CommonStylePrivate &d = orv_d();
+    if (!d.widgetStyleSupport(widget)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    if (drawComplex(this, d, control, option, painter, widget))
+        return;
+    if (d.isOrvaneStyle())
+        QCommonStyle::drawComplexControl(control, option, painter, widget);
+    else
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+}

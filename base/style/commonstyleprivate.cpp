@@ -1,0 +1,251 @@
+#include "commonstyle_p.h"
+
+#include "dpihelpers.h"
+#include "nativehelpers.h"
+#include "orvaneanimation.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#ifdef ORVANE_BASE_HAVE_ICONFONTS
+#include "fluenticonsregular.h"
+#include "segoemdl2font.h"
+#endif
+
+// Registers the base library's compiled-in resources (idempotent). Outside any
+// namespace, as Q_INIT_RESOURCE requires.
+static void initBaseStyleResources()
+{
+    Q_INIT_RESOURCE(orvanebase_style);
+}
+
+QColor CommonStylePrivate::m_clrCloseButton = QColor(224, 67, 67);
+QColor CommonStylePrivate::m_clrCloseButtonHighlight = QColor(199, 30, 30);
+
+namespace {
+
+// A style counts as q when it is q, or a style-sheet style wrapping q.
+bool isThisStyle(const QStyle *style, const CommonStyle *q)
+{
+    if (style == q)
+        return true;
+    if (style != nullptr && style->inherits("QStyleSheetStyle"))
+        return style->findChild<CommonStyle *>() == q;
+    return false;
+}
+
+} // namespace
+
+CommonStylePrivate::CommonStylePrivate()
+    : QObject(nullptr)
+    , q(nullptr)
+    , animationEnabled(true)
+    , dialogsIgnored(false)
+    , scrollBarsIgnored(false)
+    , applyingAppSettings(false)
+{
+}
+
+CommonStylePrivate::~CommonStylePrivate()
+{
+    animationTimer.stop();
+    const QList<OrvaneAnimation *> running = animations;
+    animations.clear();
+    qDeleteAll(running);
+}
+
+void CommonStylePrivate::setPublic(CommonStyle *style)
+{
+    q = style;
+}
+
+void CommonStylePrivate::init()
+{
+    orv_initializeDrawingResources();
+    initBaseStyleResources();
+    registerIconFonts();
+    q->setProperty("orv_win32_glow", QVariant::fromValue(uint(2)));
+    // An application style brings its own configuration and images.
+    if (isOrvaneStyle())
+        return;
+    q->setStyleConfig(QStringLiteral(":/res/Base/"), QStringLiteral("Default"));
+    seedStandardImages();
+}
+
+void CommonStylePrivate::registerIconFonts()
+{
+#ifdef ORVANE_BASE_HAVE_ICONFONTS
+    // Their constructors register the fonts with the font database once.
+    const SegoeMDL2Font segoe;
+    const FluentIconsRegular fluent;
+    Q_UNUSED(segoe);
+    Q_UNUSED(fluent);
+#endif
+}
+
+void CommonStylePrivate::seedStandardImages()
+{
+    // Filled in with the standard image loader; see the declaration.
+}
+
+void CommonStylePrivate::initStandardPalette(QPalette &palette) const
+{
+    static const QPalette::ColorGroup groups[] = { QPalette::Active, QPalette::Disabled, QPalette::Inactive };
+    for (int role = QPalette::WindowText; role < QPalette::NColorRoles; ++role) {
+        for (const QPalette::ColorGroup group : groups)
+            config.setPaletteFromGlobal(group, QPalette::ColorRole(role), palette);
+    }
+}
+
+bool CommonStylePrivate::isOrvaneStyle() const
+{
+    return false;
+}
+
+QMap<QString, QPalette> CommonStylePrivate::getPaletteList() const
+{
+    QMap<QString, QPalette> palettes = config.getPaletteList();
+    const QStyle *base = q != nullptr ? q->baseStyle() : nullptr;
+    if (base != nullptr) {
+        if (scrollBarsIgnored)
+            palettes.insert(QStringLiteral("QScrollBar"), base->standardPalette());
+        if (dialogsIgnored)
+            palettes.insert(QStringLiteral("QDialog"), base->standardPalette());
+    }
+    return palettes;
+}
+
+QMap<QString, QFont> CommonStylePrivate::getFontList() const
+{
+    QMap<QString, QFont> fonts;
+    if (isOrvaneStyle())
+        return fonts;
+    QFont font = QApplication::font("QMenuBar");
+    font.setPointSizeF(font.pointSizeF() - 2.0);
+    fonts.insert(QStringLiteral("RibbonBar"), font);
+    fonts.insert(QStringLiteral("RibbonStatusBar"), font);
+    fonts.insert(QStringLiteral("RibbonBackstageView"), font);
+    return fonts;
+}
+
+void CommonStylePrivate::beginUpdate(bool apply)
+{
+    if (!apply || q == nullptr)
+        return;
+    if (isThisStyle(QApplication::style(), q))
+        q->unpolish(qApp);
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q))
+            q->unpolish(widget);
+    }
+}
+
+void CommonStylePrivate::endUpdate(bool apply)
+{
+    if (!apply || q == nullptr)
+        return;
+    if (isThisStyle(QApplication::style(), q)) {
+        QApplication::setPalette(QGuiApplication::palette());
+        q->polish(qApp);
+    }
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q))
+            q->polish(widget);
+    }
+    for (QWidget *widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetStyle) && isThisStyle(widget->style(), q)) {
+            QEvent change(QEvent::StyleChange);
+            QCoreApplication::sendEvent(widget, &change);
+        }
+    }
+}
+
+void CommonStylePrivate::updateStyle()
+{
+    for (int state = 0; state < ImageStateCount; ++state) {
+        images[state].clear();
+        stateColors[state] = config.standardColorPixmap(uint(state));
+    }
+}
+
+void CommonStylePrivate::setPaletteFromGlobal(QPalette::ColorGroup group, QPalette::ColorRole role,
+                                              QPalette &palette) const
+{
+    config.setPaletteFromGlobal(group, role, palette);
+}
+
+QString CommonStylePrivate::widgetPixmapName(const QString &className, const QString &id) const
+{
+    return config.widgetPixmapName(className, id);
+}
+
+double CommonStylePrivate::dpiScaleFactor(const QWidget *widget)
+{
+    return orv_DPIScaleFactor(widget);
+}
+
+int CommonStylePrivate::dpiScaled(int value, const QWidget *widget)
+{
+    return orv_DPIScaled(value, widget);
+}
+
+double CommonStylePrivate::dpiScaledF(double value, const QWidget *widget)
+{
+    return orv_DPIScaledF(value, widget);
+}
+
+bool CommonStylePrivate::isUse96Dpi()
+{
+    return QCoreApplication::testAttribute(Qt::AA_Use96Dpi);
+}
+
+bool CommonStylePrivate::isExcluded(const QWidget *widget) const
+{
+    if (scrollBarsIgnored && widget->inherits("QScrollBar"))
+        return true;
+    if (dialogsIgnored) {
+        for (const QObject *object = widget; object != nullptr; object = object->parent()) {
+            if (object->inherits("QDialog"))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool CommonStylePrivate::isDarkColor(const QColor &color) const
+{
+    return 299 * color.red() + 587 * color.green() + 114 * color.blue() < 143000;
+}
+
+bool CommonStylePrivate::showToolTip(const QPoint &pos, QWidget *widget)
+{
+    Q_UNUSED(pos);
+    Q_UNUSED(widget);
+    return false;
+}
+
+CommonStylePrivate::BrushGuard::BrushGuard(QPainter *painter, const QColor &color, Qt::BrushStyle style)
+    : m_painter(painter)
+    , m_saved(painter->brush())
+{
+    painter->setBrush(QBrush(color, style));
+}
+
+CommonStylePrivate::BrushGuard::~BrushGuard()
+{
+    m_painter->setBrush(m_saved);
+}
+
+CommonStylePrivate::PenGuard::PenGuard(QPainter *painter, const QColor &color, double width)
+    : m_painter(painter)
+    , m_saved(painter->pen())
+{
+    painter->setPen(QPen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+}
+
+CommonStylePrivate::PenGuard::~PenGuard()
+{
+    m_painter->setPen(m_saved);
+}

@@ -1,0 +1,23 @@
+#include "ribbongroupstyleoption.h"
+
+RibbonGroupStyleOption::RibbonGroupStyleOption()
+    : QStyleOption(Version, Type)
+    , captionIndent(0)
+    , captionHeight(0)
+    , iconSize(32, 32)
+    , textAlignment(Qt::AlignCenter)
+    , textElideMode(Qt::ElideNone)
+{
+}
+
+RibbonGroupStyleOption::RibbonGroupStyleOption(const RibbonGroupStyleOption &other)
+    : QStyleOption(Version, Type)
+{
+    // The base keeps this class's version and type: QStyleOption's assignment
+    // copies neither.
+    *this = other;
+}
+
+RibbonGroupStyleOption &RibbonGroupStyleOption::operator=(const RibbonGroupStyleOption &other) = default;
+
+RibbonGroupStyleOption::~RibbonGroupStyleOption() = default;

@@ -1,0 +1,37 @@
+#ifndef PAINTINGHELPERS_P_H
+#define PAINTINGHELPERS_P_H
+
+//
+//  W A R N I N G
+//  -------------
+// This file is not part of the public API; it may change without notice.
+//
+
+#include "orvanebase_global.h"
+#include "styleconfig.h"
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QStyle>
+
+QT_BEGIN_NAMESPACE
+class QIcon;
+class QObject;
+QT_END_NAMESPACE
+
+// "9x9.png", "11x11.png", "13x13.png" or "18x18.png": the resolution variant
+// of the standard images for the widget's DPI.
+ORVANE_BASE_AUTOTEST_EXPORT QString pixmapSizeSuffix(const QWidget *widget);
+// Thumb colour of a transient scroll bar.
+ORVANE_BASE_AUTOTEST_EXPORT QColor scrollBarTransientColor(const QPalette &palette);
+// The class name of the widget's meta-object; empty for a null widget.
+ORVANE_BASE_AUTOTEST_EXPORT QString widgetClassName(const QWidget *widget);
+// The first child inheriting className: direct children first, then each
+// child's subtree in order. Null when the first match is not a widget.
+ORVANE_BASE_AUTOTEST_EXPORT QWidget *findChildWidget(const QObject *parent, const char *className);
+// The stored brush, or a default brush when the group or role is missing.
+ORVANE_BASE_AUTOTEST_EXPORT QBrush paletteTableBrush(const StyleConfig::PaletteTable &table, int group, int role);
+// The icon's pixmap for a style state, at least iconSize in area.
+ORVANE_BASE_AUTOTEST_EXPORT QPixmap stateIconPixmap(const QIcon &icon, const QRect &rect, const QSize &iconSize,
+                                                    QStyle::State state, const QWidget *widget);
+
+#endif // PAINTINGHELPERS_P_H

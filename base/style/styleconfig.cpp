@@ -1,0 +1,291 @@
+#include "styleconfig.h"
+
+#include "dpihelpers.h"
+#include "paintinghelpers_p.h"
+#include "styleconfigreader_p.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QPixmapCache>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int notSet = -23576;
+
+// The brush of (group, role), falling back to the All group and then, for
+// the Disabled and Inactive groups, to Active. A default brush when none.
+QBrush lookupWithFallback(const StyleConfig::PaletteTable &table, int group, int role)
+{
+    QBrush brush = paletteTableBrush(table, group, role);
+    if (brush == QBrush())
+        brush = paletteTableBrush(table, QPalette::All, role);
+    if (brush == QBrush() && group != QPalette::Active)
+        brush = paletteTableBrush(table, QPalette::Active, role);
+    return brush;
+}
+
+struct BuiltPalette
+{
+    QPalette palette;
+    bool anySet = false;     // at least one brush came from the table
+    bool anyChanged = false; // at least one brush differs from the application palette
+};
+
+BuiltPalette buildPalette(const StyleConfig::PaletteTable &table)
+{
+    BuiltPalette built;
+    const QPalette base;
+    static const QPalette::ColorGroup groups[] = { QPalette::Active, QPalette::Disabled, QPalette::Inactive };
+    for (const QPalette::ColorGroup group : groups) {
+        for (int role = QPalette::WindowText; role < QPalette::NColorRoles; ++role) {
+            const QBrush brush = lookupWithFallback(table, group, role);
+            if (brush == QBrush())
+                continue;
+            built.palette.setBrush(group, QPalette::ColorRole(role), brush);
+            built.anySet = true;
+            if (brush != base.brush(group, QPalette::ColorRole(role)))
+                built.anyChanged = true;
+        }
+    }
+    return built;
+}
+
+// Class names of the widget's meta-object chain, most derived first, QObject excluded.
+QList<QByteArray> classChain(const QWidget *widget)
+{
+    QList<QByteArray> names;
+    for (const QMetaObject *mo = widget->metaObject(); mo != nullptr && mo != &QObject::staticMetaObject;
+         mo = mo->superClass())
+        names.append(QByteArray(mo->className()));
+    return names;
+}
+
+} // namespace
+
+StyleConfig::StyleConfig() = default;
+
+StyleConfig::~StyleConfig() = default;
+
+bool StyleConfig::load(const QString &folder, const QString &theme)
+{
+    QPixmapCache::clear();
+    clear();
+    if (folder.isEmpty())
+        return false;
+
+    const QString path = folder
+        + (theme == u"Default" ? QStringLiteral("default_styleconfig.xml") : QStringLiteral("styleconfig.xml"));
+    const QFileInfo info(path);
+    if (!info.suffix().isEmpty() && !info.exists())
+        return false;
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+
+    StyleConfigReader reader(folder, theme, &file, this);
+    return reader.read();
+}
+
+void StyleConfig::clear()
+{
+    m_globalPalette.clear();
+    m_colorStates.clear();
+    m_standardPixmaps.clear();
+    m_globalHints.clear();
+    m_globalMetrics.clear();
+    m_widgetPixmaps.clear();
+    m_widgetHints.clear();
+    m_widgetMetrics.clear();
+    m_widgets.clear();
+}
+
+QPalette StyleConfig::getWidgetPalette(const QString &className) const
+{
+    const auto it = m_widgets.constFind(StyleConfigReader::classKey(className));
+    if (it == m_widgets.cend())
+        return QPalette();
+    return buildPalette(it->palette).palette;
+}
+
+QPalette StyleConfig::getWidgetPalette(QWidget *widget) const
+{
+    if (widget == nullptr)
+        return QPalette();
+    const QList<QByteArray> chain = classChain(widget);
+    for (const QByteArray &name : chain) {
+        const auto it = m_widgets.constFind(QString::fromLatin1(name));
+        if (it == m_widgets.cend())
+            continue;
+        // A class whose brushes all equal the application palette's does not
+        // stop the search.
+        BuiltPalette built = buildPalette(it->palette);
+        if (built.anyChanged)
+            return built.palette;
+    }
+    return QPalette();
+}
+
+QMap<QString, QPalette> StyleConfig::getPaletteList() const
+{
+    QMap<QString, QPalette> palettes;
+    for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it) {
+        BuiltPalette built = buildPalette(it->palette);
+        if (built.anySet)
+            palettes.insert(it.key(), built.palette);
+    }
+    return palettes;
+}
+
+void StyleConfig::setPaletteFromGlobal(QPalette::ColorGroup group, QPalette::ColorRole role,
+                                       QPalette &palette) const
+{
+    const QBrush brush = lookupWithFallback(m_globalPalette, group, role);
+    if (brush != QBrush())
+        palette.setBrush(group, role, brush);
+}
+
+QBrush StyleConfig::brushSubControl(const QString &className, const QString &subControl,
+                                    QPalette::ColorGroup group, QPalette::ColorRole role) const
+{
+    if (className.isEmpty() || subControl.isEmpty())
+        return QBrush();
+    const QString key = StyleConfigReader::classKey(className);
+    const auto widget = m_widgets.constFind(key);
+    if (widget != m_widgets.cend()) {
+        const auto table = widget->subControls.constFind(subControl);
+        if (table != widget->subControls.cend()) {
+            const auto roles = table->constFind(group);
+            if (roles != table->cend()) {
+                const auto brush = roles->constFind(role);
+                if (brush != roles->cend())
+                    return *brush;
+            }
+        }
+    }
+    return QApplication::palette(key.toLatin1().constData()).brush(group, role);
+}
+
+QColor StyleConfig::colorSubControl(const QString &className, const QString &subControl,
+                                    QPalette::ColorGroup group, QPalette::ColorRole role) const
+{
+    if (className.isEmpty() || subControl.isEmpty())
+        return QColor();
+    const auto widget = m_widgets.constFind(StyleConfigReader::classKey(className));
+    if (widget == m_widgets.cend())
+        return QColor();
+    const auto table = widget->subControls.constFind(subControl);
+    if (table == widget->subControls.cend())
+        return QColor();
+    const auto roles = table->constFind(group);
+    if (roles == table->cend())
+        return QColor();
+    const auto brush = roles->constFind(role);
+    return brush != roles->cend() ? brush->color() : QColor();
+}
+
+int StyleConfig::pixelMetric(const QWidget *widget, const QString &className, const QString &metricName,
+                             int defaultValue, bool *found) const
+{
+    if (found != nullptr)
+        *found = false;
+    if (metricName.isEmpty())
+        return defaultValue;
+
+    const MetricValue *result = nullptr;
+    const auto perClass = m_widgetMetrics.constFind(StyleConfigReader::classKey(className));
+    if (perClass != m_widgetMetrics.cend()) {
+        const auto it = perClass->constFind(metricName);
+        if (it != perClass->cend() && it->value != notSet)
+            result = &*it;
+    }
+    if (result == nullptr) {
+        const auto it = m_globalMetrics.constFind(metricName);
+        if (it != m_globalMetrics.cend() && it->value != notSet)
+            result = &*it;
+    }
+    if (result == nullptr)
+        return defaultValue;
+    if (found != nullptr)
+        *found = true;
+    return result->scalableDpi ? orv_DPIScaled(result->value, widget) : result->value;
+}
+
+int StyleConfig::styleHint(const QString &className, const QString &hintName, int defaultValue) const
+{
+    if (hintName.isEmpty())
+        return defaultValue;
+    const auto perClass = m_widgetHints.constFind(StyleConfigReader::classKey(className));
+    if (perClass != m_widgetHints.cend()) {
+        const auto it = perClass->constFind(hintName);
+        if (it != perClass->cend() && *it != notSet)
+            return *it;
+    }
+    const auto it = m_globalHints.constFind(hintName);
+    if (it != m_globalHints.cend())
+        return *it != notSet ? *it : defaultValue;
+    return defaultValue;
+}
+
+void StyleConfig::setWidgetAttribute(QWidget *widget, const StyleConfig::WidgetData &data)
+{
+    if (widget == nullptr)
+        return;
+    if (data.hover != -1)
+        widget->setAttribute(Qt::WA_Hover, data.hover != 0);
+    if (data.autoFillBackground != -1)
+        widget->setAutoFillBackground(data.autoFillBackground != 0);
+}
+
+void StyleConfig::updateWidgetAttribute(QWidget *widget)
+{
+    if (widget == nullptr || m_widgets.isEmpty())
+        return;
+    QList<QByteArray> chain = classChain(widget);
+    chain.append(QByteArray(QObject::staticMetaObject.className()));
+    std::reverse(chain.begin(), chain.end());
+    for (const QByteArray &name : std::as_const(chain)) {
+        const auto it = m_widgets.constFind(QString::fromLatin1(name));
+        if (it != m_widgets.cend())
+            setWidgetAttribute(widget, *it);
+    }
+}
+
+QString StyleConfig::standardPixmapName(const QString &id, const QWidget *widget) const
+{
+    const auto it = m_standardPixmaps.constFind(id);
+    if (it == m_standardPixmaps.cend())
+        return QString();
+    const QString suffix = pixmapSizeSuffix(widget);
+    if (suffix.isEmpty())
+        return QString();
+    for (const QString &name : *it) {
+        if (name.contains(suffix, Qt::CaseSensitive))
+            return name;
+    }
+    return QString();
+}
+
+QString StyleConfig::widgetPixmapName(const QString &className, const QString &id) const
+{
+    const auto perClass = m_widgetPixmaps.constFind(StyleConfigReader::classKey(className));
+    if (perClass == m_widgetPixmaps.cend())
+        return QString();
+    const auto it = perClass->constFind(id);
+    if (it == perClass->cend() || it->isEmpty())
+        return QString();
+    return it->first();
+}
+
+QColor StyleConfig::standardColorPixmap(uint state) const
+{
+    return m_colorStates.value(int(state));
+}
+
+const QByteArray StyleConfig::getMetaObjectClassName(const QString &className) const
+{
+    return className.toLatin1();
+}
