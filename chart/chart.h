@@ -1,0 +1,114 @@
+#ifndef CHART_H
+#define CHART_H
+
+#include "orvanechart_global.h"
+#include "charthitinfo.h"
+#include "chartobject.h"
+
+#include <QtWidgets/QWidget>
+
+class ChartPrivate;
+class ChartView;
+class ChartSeries;
+class ChartTitle;
+class ChartLegend;
+
+// The widget that shows diagrams. It owns views (and through them series),
+// titles, the legend and the theme, and draws them through a tree of
+// graphics items that it rebuilds after every change of the object model.
+class ORVANE_CHART_EXPORT Chart : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(Qt::Orientation areasOrientation READ areasOrientation WRITE setAreasOrientation)
+    Q_PROPERTY(int areasSpacing READ areasSpacing WRITE setAreasSpacing)
+    Q_PROPERTY(Theme theme READ theme WRITE setTheme)
+public:
+    enum Theme {
+        Default = 0,
+        Office = 1,
+        Fire = 2,
+        Sunny = 3,
+        Blue = 4,
+        Gray = 5,
+        Green = 6,
+        AzureOffice = 7,
+        BlueSunny = 8,
+        GreenGreen = 9,
+        GrayGray = 10,
+        BlackBlue = 11
+    };
+    Q_ENUM(Theme)
+
+    explicit Chart(QWidget *parent = nullptr);
+    ~Chart() override;
+
+    Qt::Orientation areasOrientation() const;
+    void setAreasOrientation(Qt::Orientation orientation);
+    int areasSpacing() const;
+    void setAreasSpacing(int spacing);
+    bool transparentBackground() const;
+    void setTransparentBackground(bool transparent);
+    QBrush backgroundBrush() const;
+    void setBackgroundBrush(const QBrush &brush);
+    const QColor &borderColor() const;
+    void setBorderColor(const QColor &color);
+    int borderRounded() const;
+    int borderThickness() const;
+    bool isBorderVisible() const;
+    Theme theme() const;
+    void setTheme(Theme theme);
+    ChartLegend *legend() const;
+
+    // Takes ownership of the view.
+    void appendView(ChartView *view);
+    // Deletes the view and its series; a view of another chart is left alone.
+    void removeView(ChartView *view);
+    void clearViews();
+    void clearSeries();
+    // Puts the series into the first view that fits it, or into a new view.
+    void appendSeries(ChartSeries *series);
+    // The series is not deleted.
+    bool removeSeries(ChartSeries *series);
+    QList<ChartSeries *> series() const;
+    const QList<ChartView *> &views() const;
+    const QList<ChartTitle *> &titles() const;
+    // Takes ownership of the title.
+    void appendTitle(ChartTitle *title);
+    void clearTitles();
+    QRect viewRect() const;
+
+    void updateView();
+    void updateLayout();
+    void updateRedraw();
+    void internalUpdate(ChartObject::UpdateOptions opt);
+
+    void enableMouseTrackingMode(unsigned long hitInfoFlags = ChartHitInfo::HitAllElements);
+    void exportToFile(const QString &fileName);
+
+public Q_SLOTS:
+    void setBorderVisible(bool visible);
+    void setBorderThickness(int thickness);
+    void setBorderRounded(int round);
+
+Q_SIGNALS:
+    void chartMouseTrack(ChartHitInfo *hit);
+    void chartMouseUp(ChartHitInfo *hit);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    ChartPrivate *d_ptr;
+    ORV_CHART_DECLARE_PRIVATE(Chart)
+    Q_DISABLE_COPY_MOVE(Chart)
+};
+
+ORVANE_CHART_EXPORT const char *getChartVersion();
+
+#endif // CHART_H

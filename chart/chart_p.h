@@ -1,0 +1,55 @@
+// Not part of the public API; may change without notice.
+#ifndef CHART_P_H
+#define CHART_P_H
+
+#include "chart.h"
+
+#include <QtGui/QBrush>
+
+#include <memory>
+
+class Chart2DItem;
+class ChartTheme;
+class ChartBorder;
+
+class ORVANE_CHART_AUTOTEST_EXPORT ChartPrivate : public QObject
+{
+public:
+    explicit ChartPrivate(Chart *chart);
+    ~ChartPrivate() override;
+
+    static ChartPrivate *get(const Chart *chart) { return chart->d_ptr; }
+
+    Chart *q_ptr;
+    bool transparentBackground = false;
+    Chart2DItem *rootItem = nullptr;
+    ChartTheme *theme = nullptr;
+    ChartBorder *border = nullptr;
+    ChartLegend *legend = nullptr;
+    QList<ChartView *> views;
+    QList<ChartTitle *> titles;
+    std::unique_ptr<QBrush> backgroundBrush;
+    int areasSpacing = 10;
+    int updateState = 0;
+    bool inInputHandler = false;
+    // Set once a tree has been built: input arriving while the tree is
+    // dropped rebuilds it rather than report an empty chart.
+    bool hadTree = false;
+    unsigned long hitInfoFlags = 0;
+    ChartHitInfo hitInfo;
+    Qt::Orientation areasOrientation = Qt::Horizontal;
+
+    void requestRebuild();
+    void assignPaletteIndexes();
+    void buildTree();
+    void dropTree();
+    // Makes sure input and hit tests never reach a tree built from objects
+    // that have changed or gone since.
+    void ensureTree();
+    void fillHitInfo(const QPoint &pos, Qt::MouseButton button);
+    void viewDestroyed(ChartView *view);
+    void layoutRoot();
+    ORV_CHART_DECLARE_PUBLIC(Chart)
+};
+
+#endif // CHART_P_H

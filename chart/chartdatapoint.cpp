@@ -1,0 +1,171 @@
+#include "chartdatapoint.h"
+#include "chartdatatable_p.h"
+#include "chartseries.h"
+
+ChartDataPoint::ChartDataPoint()
+{
+    init();
+}
+
+ChartDataPoint::ChartDataPoint(double xvalue, double yvalue, const QString &label,
+                               const QColor &color)
+    : m_valueX(xvalue), m_valueY(yvalue), m_numValue(1), m_label(label)
+{
+    init();
+    m_color = color;
+}
+
+ChartDataPoint::ChartDataPoint(double xvalue, double yvalue, double yvalue1, const QString &label,
+                               const QColor &color)
+    : m_valueX(xvalue), m_valueY(yvalue), m_valueY1(yvalue1), m_numValue(2), m_label(label)
+{
+    init();
+    m_color = color;
+}
+
+ChartDataPoint::ChartDataPoint(const QString &argX, double yvalue, double yvalue1, double yvalue2,
+                               double yvalue3, const QString &label, const QColor &color)
+    : m_axisLabelX(argX),
+      m_valueY(yvalue),
+      m_valueY1(yvalue1),
+      m_valueY2(yvalue2),
+      m_valueY3(yvalue3),
+      m_numValue(4),
+      m_label(label)
+{
+    init();
+    m_color = color;
+}
+
+ChartDataPoint::~ChartDataPoint() = default;
+
+double ChartDataPoint::leadingNumber(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const char *s = utf8.constData();
+    int i = 0;
+    while (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))
+        ++i;
+    const int start = i;
+    if (s[i] == '+' || s[i] == '-')
+        ++i;
+    int digits = 0;
+    while (s[i] >= '0' && s[i] <= '9') {
+        ++i;
+        ++digits;
+    }
+    if (s[i] == '.') {
+        ++i;
+        while (s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    if (s[i] == 'e' || s[i] == 'E') {
+        int j = i + 1;
+        if (s[j] == '+' || s[j] == '-')
+            ++j;
+        if (s[j] >= '0' && s[j] <= '9') {
+            while (s[j] >= '0' && s[j] <= '9')
+                ++j;
+            i = j;
+        }
+    }
+    bool ok = false;
+    // QByteArray::toDouble reads the C locale whatever the process locale is.
+    const double value = QByteArray(s + start, i - start).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+void ChartDataPoint::init()
+{
+    m_table = nullptr;
+    m_paletteIndex = 0;
+    m_index = -1;
+    m_special = false;
+    m_color = QColor();
+    if (m_axisLabelX.isEmpty())
+        m_axisLabelX = QString::number(m_valueX, 'g', 6);
+    else
+        m_valueX = leadingNumber(m_axisLabelX);
+}
+
+double ChartDataPoint::valueY() const
+{
+    return m_numValue >= 1 ? m_valueY : 0.0;
+}
+
+void ChartDataPoint::setValueY(double value)
+{
+    if (m_numValue <= 1)
+        m_valueY = value;
+}
+
+double ChartDataPoint::valueY1() const
+{
+    return m_numValue >= 1 ? m_valueY1 : 0.0;
+}
+
+void ChartDataPoint::setValueY1(double value)
+{
+    if (m_numValue <= 2)
+        m_valueY1 = value;
+}
+
+double ChartDataPoint::valueY2() const
+{
+    return m_numValue >= 3 ? m_valueY2 : 0.0;
+}
+
+void ChartDataPoint::setValueY2(double value)
+{
+    if (m_numValue <= 3)
+        m_valueY2 = value;
+}
+
+double ChartDataPoint::valueY3() const
+{
+    return m_numValue >= 4 ? m_valueY3 : 0.0;
+}
+
+void ChartDataPoint::setValueY3(double value)
+{
+    if (m_numValue <= 4)
+        m_valueY3 = value;
+}
+
+void ChartDataPoint::setAxisLabelY(const QString &axisLabel)
+{
+    Q_UNUSED(axisLabel);
+}
+
+void ChartDataPoint::requestUpdate()
+{
+    if (m_table)
+        m_table->requestUpdate();
+}
+
+void ChartDataPoint::setLabel(const QString &label)
+{
+    m_label = label;
+    requestUpdate();
+}
+
+void ChartDataPoint::setLegendText(const QString &legendText)
+{
+    m_legendText = legendText;
+    requestUpdate();
+}
+
+void ChartDataPoint::setColor(const QColor &clr)
+{
+    m_color = clr;
+    requestUpdate();
+}
+
+ChartSeries *ChartDataPoint::series() const
+{
+    return m_table ? m_table->series() : nullptr;
+}

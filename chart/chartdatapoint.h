@@ -1,0 +1,85 @@
+#ifndef CHARTDATAPOINT_H
+#define CHARTDATAPOINT_H
+
+#include "orvanechart_global.h"
+
+#include <QtGui/QColor>
+#include <QtCore/QString>
+
+class ChartDataTablePrivate;
+class ChartSeries;
+
+// One value of a chart: an argument, up to four values, texts and a colour.
+class ORVANE_CHART_EXPORT ChartDataPoint
+{
+public:
+    ChartDataPoint();
+    ChartDataPoint(double xvalue, double yvalue, const QString &label = QString(),
+                   const QColor &color = QColor());
+    ChartDataPoint(double xvalue, double yvalue, double yvalue1, const QString &label = QString(),
+                   const QColor &color = QColor());
+    ChartDataPoint(const QString &argX, double yvalue, double yvalue1, double yvalue2,
+                   double yvalue3, const QString &label = QString(), const QColor &color = QColor());
+    ChartDataPoint(const ChartDataPoint &other) = default;
+    ChartDataPoint &operator=(const ChartDataPoint &other) = default;
+    virtual ~ChartDataPoint();
+
+    void init();
+
+    double valueX() const { return m_valueX; }
+    void setValueX(double value) { m_valueX = value; }
+    double valueY() const;
+    void setValueY(double value);
+    double valueY1() const;
+    void setValueY1(double value);
+    double valueY2() const;
+    void setValueY2(double value);
+    double valueY3() const;
+    void setValueY3(double value);
+
+    const QString &axisLabelX() const { return m_axisLabelX; }
+    void setAxisLabelX(const QString &axisLabel) { m_axisLabelX = axisLabel; }
+    QString axisLabelY() const { return QString(); }
+    void setAxisLabelY(const QString &axisLabel);
+
+    const QString &label() const { return m_label; }
+    void setLabel(const QString &label);
+    const QString &legendText() const { return m_legendText; }
+    void setLegendText(const QString &legendText);
+    const QColor &color() const { return m_color; }
+    void setColor(const QColor &clr);
+    const QString &tooltip() const { return m_tooltip; }
+    void setTooltip(const QString &tooltip) { m_tooltip = tooltip; }
+
+    int index() const { return m_index; }
+    int numValue() const { return m_numValue; }
+    bool special() const { return m_special; }
+    int paletteIndex() const { return m_paletteIndex; }
+    ChartSeries *series() const;
+
+    // The number a text starts with, read the same way in every locale
+    // (leading blanks skipped, 0 when the text does not start with one).
+    static double leadingNumber(const QString &text);
+
+private:
+    void requestUpdate();
+    friend class ChartDataTablePrivate;
+
+    ChartDataTablePrivate *m_table = nullptr;
+    QString m_axisLabelX;
+    double m_valueX = 0.0;
+    double m_valueY = 0.0;
+    double m_valueY1 = 0.0;
+    double m_valueY2 = 0.0;
+    double m_valueY3 = 0.0;
+    int m_numValue = 1;
+    int m_paletteIndex = 0;
+    int m_index = -1;
+    bool m_special = false;
+    QString m_legendText;
+    QString m_tooltip;
+    QString m_label;
+    QColor m_color;
+};
+
+#endif // CHARTDATAPOINT_H

@@ -1,0 +1,177 @@
+#include "chartdatatable_p.h"
+#include "chart.h"
+#include "chartseries.h"
+
+ChartDataTablePrivate::ChartDataTablePrivate() = default;
+
+ChartDataTablePrivate::~ChartDataTablePrivate() = default;
+
+ChartDataPoint *ChartDataTablePrivate::at(int index)
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    return &m_points[size_t(index)];
+}
+
+const ChartDataPoint *ChartDataTablePrivate::at(int index) const
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    return &m_points[size_t(index)];
+}
+
+ChartDataPoint *ChartDataTablePrivate::store(ChartDataPoint &&point)
+{
+    m_points.push_back(std::move(point));
+    ChartDataPoint &stored = m_points.back();
+    stored.m_table = this;
+    stored.m_index = count() - 1;
+    return &stored;
+}
+
+ChartDataPoint *ChartDataTablePrivate::appendXY(double x, double y, const QString &label,
+                                                const QColor &color)
+{
+    return store(ChartDataPoint(x, y, label, color));
+}
+
+ChartDataPoint *ChartDataTablePrivate::appendXYY1(double x, double y, double y1,
+                                                  const QString &label, const QColor &color)
+{
+    return store(ChartDataPoint(x, y, y1, label, color));
+}
+
+ChartDataPoint *ChartDataTablePrivate::appendXYY1Y2Y3(const QString &argX, double y, double y1,
+                                                      double y2, double y3, const QString &label,
+                                                      const QColor &color)
+{
+    return store(ChartDataPoint(argX, y, y1, y2, y3, label, color));
+}
+
+ChartDataPoint *ChartDataTablePrivate::appendValue(double y, bool special, const QString &label,
+                                                   const QColor &color)
+{
+    ChartDataPoint *point = store(ChartDataPoint(0.0, y, label, color));
+    point->m_special = special;
+    return point;
+}
+
+ChartDataPoint *ChartDataTablePrivate::appendAxisPoint(double y, const QString &axisLabel)
+{
+    ChartDataPoint *point = store(ChartDataPoint(0.0, y, QString(), QColor()));
+    point->setAxisLabelX(axisLabel);
+    return point;
+}
+
+int ChartDataTablePrivate::appendXYLists(const QList<double> &xvalues,
+                                         const QList<double> &yvalues,
+                                         const QList<QString> &labels,
+                                         const QList<QColor> &colors)
+{
+    const qsizetype n = xvalues.size();
+    if (yvalues.size() != n || (!labels.isEmpty() && labels.size() != n)
+        || (!colors.isEmpty() && colors.size() != n))
+        return 0;
+    for (qsizetype i = 0; i < n; ++i)
+        appendXY(xvalues.at(i), yvalues.at(i), labels.isEmpty() ? QString() : labels.at(i),
+                 colors.isEmpty() ? QColor() : colors.at(i));
+    return int(n);
+}
+
+int ChartDataTablePrivate::appendPointList(const QList<QPointF> &values,
+                                           const QList<QString> &labels,
+                                           const QList<QColor> &colors)
+{
+    const qsizetype n = values.size();
+    if (n == 0 || (!labels.isEmpty() && labels.size() != n)
+        || (!colors.isEmpty() && colors.size() != n))
+        return 0;
+    for (qsizetype i = 0; i < n; ++i)
+        appendXY(values.at(i).x(), values.at(i).y(), labels.isEmpty() ? QString() : labels.at(i),
+                 colors.isEmpty() ? QColor() : colors.at(i));
+    return int(n);
+}
+
+bool ChartDataTablePrivate::insertPoint(int index, const ChartDataPoint &point)
+{
+    if (index < 0 || index > count())
+        return false;
+    ChartDataPoint p(point.valueX(), point.numValue() >= 1 ? point.valueY() : 0.0, QString(),
+                     QColor());
+    p.m_table = this;
+    m_points.insert(m_points.begin() + index, std::move(p));
+    requestUpdate();
+    return true;
+}
+
+bool ChartDataTablePrivate::removeAt(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    m_points.erase(m_points.begin() + index);
+    return true;
+}
+
+bool ChartDataTablePrivate::removeRange(int index, int n)
+{
+    if (n == 0)
+        return true;
+    if (index < 0 || n < 0 || index > count() - n)
+        return false;
+    m_points.erase(m_points.begin() + index, m_points.begin() + index + n);
+    return true;
+}
+
+void ChartDataTablePrivate::clear()
+{
+    m_points.clear();
+}
+
+void ChartDataTablePrivate::reserve(int size)
+{
+    // Blocks are allocated as points arrive; nothing to reserve up front.
+    Q_UNUSED(size);
+}
+
+QList<ChartDataPoint> ChartDataTablePrivate::points() const
+{
+    return QList<ChartDataPoint>(m_points.begin(), m_points.end());
+}
+
+void ChartDataTablePrivate::setName(const QString &name)
+{
+    m_name = name;
+    requestUpdate();
+}
+
+void ChartDataTablePrivate::setLegendText(const QString &text)
+{
+    m_legendText = text;
+    requestUpdate();
+}
+
+void ChartDataTablePrivate::setPointLegendFormat(const QString &format)
+{
+    m_pointLegendFormat = format;
+    requestUpdate();
+}
+
+void ChartDataTablePrivate::setPointPaletteIndex(int index, int paletteIndex)
+{
+    if (ChartDataPoint *point = at(index))
+        point->m_paletteIndex = paletteIndex;
+}
+
+void ChartDataTablePrivate::setSeries(ChartSeries *series)
+{
+    if (!series)
+        return;
+    m_series = series;
+    requestUpdate();
+}
+
+void ChartDataTablePrivate::requestUpdate()
+{
+    if (m_series)
+        m_series->internalUpdate(ChartObject::UpdateView);
+}

@@ -1,0 +1,77 @@
+// The points of one series.
+//
+// Not part of the public API; may change without notice.
+#ifndef CHARTDATATABLE_P_H
+#define CHARTDATATABLE_P_H
+
+#include "chartdatapoint.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointF>
+
+#include <deque>
+
+class ChartSeries;
+
+// Points live in blocks that never move while points are appended, so the
+// pointers handed out by the append operations stay valid until the points
+// are removed or a point is inserted before them.
+class ORVANE_CHART_AUTOTEST_EXPORT ChartDataTablePrivate : public QObject
+{
+public:
+    ChartDataTablePrivate();
+    ~ChartDataTablePrivate() override;
+
+    int count() const { return int(m_points.size()); }
+    ChartDataPoint *at(int index);
+    const ChartDataPoint *at(int index) const;
+
+    ChartDataPoint *appendXY(double x, double y, const QString &label, const QColor &color);
+    ChartDataPoint *appendXYY1(double x, double y, double y1, const QString &label,
+                               const QColor &color);
+    ChartDataPoint *appendXYY1Y2Y3(const QString &argX, double y, double y1, double y2, double y3,
+                                   const QString &label, const QColor &color);
+    ChartDataPoint *appendValue(double y, bool special, const QString &label, const QColor &color);
+    ChartDataPoint *appendAxisPoint(double y, const QString &axisLabel);
+    // Return the number of points added (0 when the lists do not match).
+    int appendXYLists(const QList<double> &xvalues, const QList<double> &yvalues,
+                      const QList<QString> &labels, const QList<QColor> &colors);
+    int appendPointList(const QList<QPointF> &values, const QList<QString> &labels,
+                        const QList<QColor> &colors);
+    // False for an index outside 0 .. count().
+    bool insertPoint(int index, const ChartDataPoint &point);
+    // False for indexes outside the table.
+    bool removeAt(int index);
+    bool removeRange(int index, int n);
+    void clear();
+    void reserve(int size);
+    QList<ChartDataPoint> points() const;
+
+    void setName(const QString &name);
+    const QString &name() const { return m_name; }
+    void setLegendText(const QString &text);
+    const QString &legendText() const { return m_legendText; }
+    void setPointLegendFormat(const QString &format);
+    const QString &pointLegendFormat() const { return m_pointLegendFormat; }
+
+    void setPaletteIndex(int index) { m_paletteIndex = index; }
+    int paletteIndex() const { return m_paletteIndex; }
+    void setPointPaletteIndex(int index, int paletteIndex);
+
+    void setSeries(ChartSeries *series);
+    ChartSeries *series() const { return m_series; }
+    void requestUpdate();
+
+private:
+    ChartDataPoint *store(ChartDataPoint &&point);
+
+    ChartSeries *m_series = nullptr;
+    std::deque<ChartDataPoint> m_points;
+    QString m_name;
+    QString m_legendText;
+    QString m_pointLegendFormat;
+    int m_paletteIndex = 0;
+};
+
+#endif // CHARTDATATABLE_P_H

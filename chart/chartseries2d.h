@@ -1,0 +1,79 @@
+#ifndef CHARTSERIES2D_H
+#define CHARTSERIES2D_H
+
+#include "chartdatapoint.h"
+#include "chartseries.h"
+
+#include <QtCore/QPointF>
+#include <QtCore/QVariant>
+
+class ChartSeries2DPrivate;
+
+// Base of the series shown in a cartesian view.
+class ORVANE_CHART_EXPORT ChartSeries2D : public ChartSeries
+{
+    Q_OBJECT
+public:
+    enum ScaleType { ScaleQualitative = 0, ScaleNumerical = 1, ScaleDateTime = 2 };
+    Q_ENUM(ScaleType)
+
+    ~ChartSeries2D() override;
+
+    ChartDataTablePrivate *data() const override;
+
+    // The add operations return the stored point, which stays valid while
+    // points are appended; none of them asks the chart for an update.
+    ChartDataPoint *addY(double value, const QString &label = QString(),
+                         const QColor &color = QColor());
+    ChartDataPoint *addY(const QVariant &value, const QString &label = QString(),
+                         const QColor &color = QColor());
+    ChartDataPoint *addXY(double xvalue, double yvalue, const QString &label = QString(),
+                          const QColor &color = QColor());
+    ChartDataPoint *addXY(const QPointF &value, const QString &label = QString(),
+                          const QColor &color = QColor());
+    ChartDataPoint *addXY(const QVariant &xvalue, const QVariant &yvalue,
+                          const QString &label = QString(), const QColor &color = QColor());
+    ChartDataPoint *addXYY1(double xvalue, double yvalue, double yvalue1,
+                            const QString &label = QString(), const QColor &color = QColor());
+    ChartDataPoint *addXYY1Y2Y3(const QString &argX, double yvalue, double yvalue1, double yvalue2,
+                                double yvalue3, const QString &label = QString(),
+                                const QColor &color = QColor());
+    ChartDataPoint *addAxisPointY(double value, const QString &axisLabel = QString());
+    QList<ChartDataPoint> addXY(const QList<double> &xvalues, const QList<double> &yvalues,
+                                const QList<QString> &labels = {}, const QList<QColor> &colors = {});
+    QList<ChartDataPoint> addXY(const QList<QPointF> &values, const QList<QString> &labels = {},
+                                const QList<QColor> &colors = {});
+
+    ChartDataPoint *at(int index) const;
+    int count() const;
+    void clear();
+    // Out-of-range indexes are refused.
+    void remove(int index);
+    void removeRange(int index, int n);
+    void reserve(int size);
+
+    QString name() const;
+    void setName(const QString &name);
+    QString legendText() const;
+    void setLegendText(const QString &legendText);
+    QString pointLegendFormat() const;
+    void setPointLegendFormat(const QString &strFormat);
+
+    bool isSecondaryAxisX() const;
+    void setSecondaryAxisX(bool secondaryAxis);
+    bool isSecondaryAxisY() const;
+    void setSecondaryAxisY(bool secondaryAxis);
+    ScaleType xScaleType() const;
+    void setXScaleType(ScaleType scaleType);
+    ScaleType yScaleType() const;
+    void setYScaleType(ScaleType scaleType);
+
+protected:
+    ChartSeries2D(ChartSeries2DPrivate &d, QObject *parent);
+
+private:
+    ORV_CHART_DECLARE_PRIVATE(ChartSeries2D)
+    Q_DISABLE_COPY_MOVE(ChartSeries2D)
+};
+
+#endif // CHARTSERIES2D_H

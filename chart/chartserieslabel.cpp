@@ -1,0 +1,242 @@
+#include "chartserieslabel.h"
+#include "chartborder.h"
+#include "chartdatapoint.h"
+#include "chartfilldrawhelper_p.h"
+#include "chartseries.h"
+#include "chartseries_p.h"
+#include "chartserieslabel_p.h"
+#include "charttheme_p.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+bool inSet(char c, const char *set)
+{
+    return c != 0 && std::strchr(set, c) != nullptr;
+}
+} // namespace
+
+ChartSeriesLabelPrivate::ChartSeriesLabelPrivate() = default;
+
+ChartSeriesLabelPrivate::~ChartSeriesLabelPrivate() = default;
+
+ChartSeriesLabelItem *ChartSeriesLabelPrivate::createLabelItem(ChartSeriesPointItem *pointItem,
+                                                               GraphicsItem *parent)
+{
+    Q_UNUSED(pointItem);
+    Q_UNUSED(parent);
+    return nullptr;
+}
+
+ChartSeriesLabel::ChartSeriesLabel(QObject *p)
+    : ChartObject(p), d_ptr(new ChartSeriesLabelPrivate)
+{
+    applyDefaults();
+}
+
+ChartSeriesLabel::ChartSeriesLabel(ChartSeriesLabelPrivate &d, QObject *parent)
+    : ChartObject(parent), d_ptr(&d)
+{
+    applyDefaults();
+}
+
+ChartSeriesLabel::~ChartSeriesLabel()
+{
+    delete d_ptr;
+}
+
+void ChartSeriesLabel::applyDefaults()
+{
+    ChartSeriesLabelPrivate *d = d_ptr;
+    d->q_ptr = this;
+    d->visible = true;
+    d->font = QFont(QStringLiteral("Tahoma"), 8, QFont::Normal);
+    d->antialiasing = false;
+    d->showLines = true;
+    d->lineLength = 15;
+    d->border = new ChartBorder(this);
+    d->fill = new ChartFillDrawHelper(this);
+    d->fill->setFillStyle(Qt::SolidPattern);
+}
+
+bool ChartSeriesLabel::isSafeValueFormat(const QString &format)
+{
+    // Limits keep a format from asking printf for a huge field.
+    constexpr int MaxField = 64;
+    const QByteArray f = format.toUtf8();
+    int conversions = 0;
+    for (int i = 0; i < f.size(); ++i) {
+        if (f.at(i) != '%')
+            continue;
+        ++i;
+        if (i < f.size() && f.at(i) == '%')
+            continue;
+        while (i < f.size() && inSet(f.at(i), "-+ #0"))
+            ++i;
+        int width = 0;
+        while (i < f.size() && f.at(i) >= '0' && f.at(i) <= '9') {
+            width = width * 10 + (f.at(i) - '0');
+            if (width > MaxField)
+                return false;
+            ++i;
+        }
+        if (i < f.size() && f.at(i) == '.') {
+            ++i;
+            int precision = 0;
+            while (i < f.size() && f.at(i) >= '0' && f.at(i) <= '9') {
+                precision = precision * 10 + (f.at(i) - '0');
+                if (precision > MaxField)
+                    return false;
+                ++i;
+            }
+        }
+        if (i < f.size() && f.at(i) == 'l')
+            ++i;
+        if (i >= f.size() || !inSet(f.at(i), "fFeEgGaA"))
+            return false;
+        ++conversions;
+    }
+    return conversions == 1;
+}
+
+QString ChartSeriesLabel::pointLabel(ChartDataPoint *point, int valueIndex) const
+{
+    if (!point)
+        return QString();
+    if (!point->label().isEmpty())
+        return point->label();
+    if (valueIndex == -1) {
+        ChartSeries *series = point->series();
+        valueIndex = series ? ChartSeriesPrivate::get(series)->labelValueIndex() : 0;
+    }
+    const double value = valueIndex == 1 ? point->valueY1() : point->valueY();
+    if (std::fabs(value) < 1e-6)
+        return QStringLiteral("0");
+    const QString &fmt = orv_d()->format;
+    if (fmt.isEmpty() || !isSafeValueFormat(fmt))
+        return QStringLiteral("%1").arg(value, 0, 'g', -1);
+    return QString::asprintf(fmt.toUtf8().constData(), value);
+}
+
+const QColor &ChartSeriesLabel::textColor() const
+{
+    return orv_d()->textColor;
+}
+
+void ChartSeriesLabel::setTextColor(const QColor &color)
+{
+    orv_d()->textColor = color;
+    chartUpdate(UpdateView);
+}
+
+QColor ChartSeriesLabel::backgroundColor() const
+{
+    if (orv_d()->backgroundColor.isValid())
+        return orv_d()->backgroundColor;
+    if (ChartTheme *theme = chartTheme(this))
+        return theme->seriesTheme()->labelTheme()->backgroundColor;
+    return QColor();
+}
+
+void ChartSeriesLabel::setBackgroundColor(const QColor &color)
+{
+    orv_d()->backgroundColor = color;
+    chartUpdate(UpdateView);
+}
+
+const QColor &ChartSeriesLabel::lineColor() const
+{
+    return orv_d()->lineColor;
+}
+
+void ChartSeriesLabel::setLineColor(const QColor &color)
+{
+    orv_d()->lineColor = color;
+    chartUpdate(UpdateView);
+}
+
+QColor ChartSeriesLabel::borderColor() const
+{
+    return orv_d()->border->color();
+}
+
+void ChartSeriesLabel::setBorderColor(const QColor &color)
+{
+    if (orv_d()->border->color() == color)
+        return;
+    orv_d()->border->setColor(color);
+    chartUpdate(UpdateView);
+}
+
+const QFont &ChartSeriesLabel::font() const
+{
+    return orv_d()->font;
+}
+
+void ChartSeriesLabel::setFont(const QFont &font)
+{
+    if (orv_d()->font == font)
+        return;
+    orv_d()->font = font;
+    Q_EMIT fontChanged(font);
+    chartUpdate(UpdateView);
+}
+
+const QString &ChartSeriesLabel::format() const
+{
+    return orv_d()->format;
+}
+
+void ChartSeriesLabel::setFormat(const QString &format)
+{
+    orv_d()->format = format;
+    chartUpdate(UpdateView);
+}
+
+bool ChartSeriesLabel::antialiasing() const
+{
+    return orv_d()->antialiasing;
+}
+
+void ChartSeriesLabel::setAntialiasing(bool antialiasing)
+{
+    orv_d()->antialiasing = antialiasing;
+    chartUpdate(UpdateView);
+}
+
+bool ChartSeriesLabel::showLines() const
+{
+    return orv_d()->showLines;
+}
+
+void ChartSeriesLabel::setShowLines(bool show)
+{
+    orv_d()->showLines = show;
+    chartUpdate(UpdateView);
+}
+
+int ChartSeriesLabel::lineLength() const
+{
+    return orv_d()->lineLength;
+}
+
+void ChartSeriesLabel::setLineLength(int length)
+{
+    orv_d()->lineLength = length;
+    chartUpdate(UpdateView);
+}
+
+bool ChartSeriesLabel::isVisible() const
+{
+    return orv_d()->visible;
+}
+
+void ChartSeriesLabel::setVisible(bool visible)
+{
+    if (orv_d()->visible == visible)
+        return;
+    orv_d()->visible = visible;
+    Q_EMIT visibleChanged(visible);
+    chartUpdate(UpdateView);
+}

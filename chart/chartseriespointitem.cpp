@@ -1,0 +1,55 @@
+#include "chartseriespointitem_p.h"
+#include "chartdatapoint.h"
+#include "chartpalette_p.h"
+#include "chartseries.h"
+#include "chartseriesitem_p.h"
+#include "charttheme_p.h"
+#include "chartview.h"
+#include "chartviewitem_p.h"
+
+ChartSeriesPointItem::ChartSeriesPointItem(ChartDataPoint *point, GraphicsItem *parent)
+    : GraphicsItem(parent), m_displayValue(point ? point->valueY() : 0.0), m_point(point)
+{
+}
+
+ChartSeriesItem *ChartSeriesPointItem::parentSeriesItem() const
+{
+    GraphicsItem *container = parentItem();
+    return container ? qobject_cast<ChartSeriesItem *>(container->parentItem()) : nullptr;
+}
+
+const QString &ChartSeriesPointItem::legendText() const
+{
+    static const QString empty;
+    return m_point ? m_point->legendText() : empty;
+}
+
+void ChartSeriesPointItem::paintLegendMarker(QPainter *painter, const QRect &rect)
+{
+    if (ChartSeriesItem *series = parentSeriesItem())
+        series->paintLegendMarker(painter, rect);
+}
+
+QColor ChartSeriesPointItem::mainColor() const
+{
+    if (m_point && m_point->color().isValid())
+        return m_point->color();
+    ChartSeriesItem *series = parentSeriesItem();
+    if (series && series->series() && series->series()->isAlternateColor() && m_point) {
+        if (ChartTheme *theme = chartTheme(series->view()))
+            return theme->palette()->startColor(m_point->paletteIndex());
+    }
+    return series ? series->mainColor() : QColor();
+}
+
+QColor ChartSeriesPointItem::secondColor() const
+{
+    if (m_point && m_point->color().isValid())
+        return m_point->color().lighter();
+    ChartSeriesItem *series = parentSeriesItem();
+    if (series && series->series() && series->series()->isAlternateColor() && m_point) {
+        if (ChartTheme *theme = chartTheme(series->view()))
+            return theme->palette()->finalColor(m_point->paletteIndex());
+    }
+    return series ? series->secondColor() : QColor();
+}

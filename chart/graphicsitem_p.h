@@ -1,0 +1,45 @@
+// Node of the chart's item tree.
+//
+// Not part of the public API; may change without notice.
+#ifndef GRAPHICSITEM_P_H
+#define GRAPHICSITEM_P_H
+
+#include "orvanechart_global.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPoint>
+
+class ChartHitInfo;
+class QMouseEvent;
+class QPainter;
+class QWheelEvent;
+
+class ORVANE_CHART_AUTOTEST_EXPORT GraphicsItem : public QObject
+{
+    Q_OBJECT
+public:
+    // A GraphicsItem parent takes the new item into its ordered child list.
+    explicit GraphicsItem(QObject *parent);
+    ~GraphicsItem() override;
+
+    virtual void paint(QPainter *painter);
+    virtual bool hitTest(const QPoint &point, ChartHitInfo *hit, unsigned int flags);
+    virtual void mousePressEvent(QMouseEvent *event);
+    virtual void mouseReleaseEvent(QMouseEvent *event);
+    virtual void mouseMoveEvent(QMouseEvent *event);
+    virtual void wheelEvent(QWheelEvent *event);
+
+    GraphicsItem *childItem(int index) const;
+    int childCount() const { return int(m_childItems.size()); }
+    GraphicsItem *parentItem() const;
+    const QList<GraphicsItem *> &childItems() const { return m_childItems; }
+
+protected:
+    QList<GraphicsItem *> m_childItems;
+
+private:
+    bool m_destroying = false;
+};
+
+#endif // GRAPHICSITEM_P_H

@@ -1,0 +1,509 @@
+#include "chart.h"
+#include "chart2ditem_p.h"
+#include "chart_p.h"
+#include "chartlegend.h"
+#include "chartlegenditem_p.h"
+#include "chartlegendinterface_p.h"
+#include "charttextpainter_p.h"
+#include "charttitle.h"
+#include "charttitleitem_p.h"
+#include "chartview.h"
+#include "chartview_p.h"
+#include "chartviewitem_p.h"
+
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+
+namespace {
+
+class TestViewPrivate : public ChartViewPrivate
+{
+public:
+    ChartViewItem *createViewItem(GraphicsItem *parent) override
+    {
+        return new ChartViewItem(q_ptr, parent);
+    }
+};
+
+// A bare diagram area: enough to exercise the chart's own layout.
+class TestView : public ChartView
+{
+public:
+    explicit TestView(QObject *parent = nullptr) : ChartView(*new TestViewPrivate, parent) { }
+};
+
+class TestEntry : public ChartLegendInterface
+{
+public:
+    explicit TestEntry(const QString &text) : m_text(text) { }
+    const QString &legendText() const override { return m_text; }
+    void paintLegendMarker(QPainter *, const QRect &rect) override { markers.append(rect); }
+    QList<QRect> markers;
+
+private:
+    QString m_text;
+};
+
+Chart2DItem *buildTree(Chart *chart)
+{
+    QImage image(chart->size(), QImage::Format_ARGB32);
+    chart->render(&image);
+    return ChartPrivate::get(chart)->rootItem;
+}
+
+void sendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button = Qt::NoButton)
+{
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button,
+                  type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+QList<ChartViewItem *> viewItems(Chart2DItem *root)
+{
+    QList<ChartViewItem *> items;
+    for (GraphicsItem *item : root->viewsItem()->childItems())
+        items.append(qobject_cast<ChartViewItem *>(item));
+    return items;
+}
+
+} // namespace
+
+class tst_ChartWidget : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void newChart();
+    void viewSplit_data();
+    void viewSplit();
+    void hitTests();
+    void leaveEmitsOneTrack();
+    void trackingOff();
+    void hitInfoCopy();
+    void removeForeignView();
+    void structuralChangesDropTheTree();
+    void titleLayout_data();
+    void titleLayout();
+    void titleHitAndSignals();
+    void legendGrid_data();
+    void legendGrid();
+    void legendLayout();
+    void textPainter();
+};
+
+void tst_ChartWidget::newChart()
+{
+    Chart chart;
+    QCOMPARE(QString::fromLatin1(getChartVersion()), QStringLiteral("8.0.1"));
+    QVERIFY(chart.views().isEmpty());
+    QVERIFY(chart.titles().isEmpty());
+    QVERIFY(!chart.legend()->isVisible());
+    QVERIFY(chart.isBorderVisible());
+    QCOMPARE(chart.borderThickness(), 1);
+    QCOMPARE(chart.areasSpacing(), 10);
+    QCOMPARE(chart.areasOrientation(), Qt::Horizontal);
+    QVERIFY(chart.testAttribute(Qt::WA_MouseTracking));
+    chart.resize(200, 100);
+    Chart2DItem *root = buildTree(&chart);
+    QVERIFY(root);
+    QCOMPARE(root->viewsItem()->childCount(), 0);
+    QVERIFY(!root->legendItem());
+    // The frame is drawn in the theme's border colour.
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    chart.render(&image);
+    QCOMPARE(image.pixelColor(0, 50), QColor(QStringLiteral("#808080")));
+}
+
+void tst_ChartWidget::viewSplit_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("views");
+    QTest::addColumn<int>("size");
+    QTest::newRow("three across 330") << int(Qt::Horizontal) << 3 << 103;
+    QTest::newRow("two stacked") << int(Qt::Vertical) << 2 << 155;
+    QTest::newRow("one") << int(Qt::Horizontal) << 1 << 330;
+}
+
+void tst_ChartWidget::viewSplit()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, views);
+    QFETCH(int, size);
+    Chart chart;
+    // Border 1 and the 10-pixel margin leave a 330 x 320 working rectangle.
+    chart.resize(330 + 22, 320 + 22);
+    chart.setAreasOrientation(Qt::Orientation(orientation));
+    for (int i = 0; i < views; ++i)
+        chart.appendView(new TestView);
+    const QList<ChartViewItem *> items = viewItems(buildTree(&chart));
+    QCOMPARE(items.size(), views);
+    for (int i = 0; i < views; ++i) {
+        const QRect r = items.at(i)->rect();
+        if (orientation == Qt::Horizontal) {
+            QCOMPARE(r.left(), 11 + i * (size + 10));
+            QCOMPARE(r.right(), r.left() + size);
+            QCOMPARE(r.top(), 11);
+        } else {
+            QCOMPARE(r.top(), 11 + i * (size + 10));
+            QCOMPARE(r.bottom(), r.top() + size);
+        }
+    }
+}
+
+void tst_ChartWidget::hitTests()
+{
+    Chart chart;
+    chart.resize(200, 100);
+    chart.enableMouseTrackingMode();
+    QSignalSpy spy(&chart, &Chart::chartMouseTrack);
+    QSignalSpy up(&chart, &Chart::chartMouseUp);
+    buildTree(&chart);
+    sendMouse(&chart, QEvent::MouseMove, QPoint(5, 5));
+    QCOMPARE(spy.size(), 1);
+    ChartHitInfo *hit = spy.last().at(0).value<ChartHitInfo *>();
+    QCOMPARE(hit->hitInfo(), ChartHitInfo::HitChartArea);
+    QCOMPARE(hit->index(), 0xFFFFFFFFu);
+    QCOMPARE(hit->pointIndex(), 0xFFFFFFFFu);
+    QCOMPARE(hit->hitPoint(), QPoint(5, 5));
+    QCOMPARE(hit->chartObject(), nullptr);
+    sendMouse(&chart, QEvent::MouseButtonRelease, QPoint(6, 6), Qt::LeftButton);
+    QCOMPARE(up.size(), 1);
+    QCOMPARE(hit->mouseButton(), Qt::LeftButton);
+
+    // Outside the chart rectangle: HitNone from the root item.
+    ChartHitInfo outside;
+    ChartPrivate::get(&chart)->rootItem->hitTest(QPoint(500, 5), &outside, 0xFFFF);
+    QCOMPARE(outside.hitInfo(), ChartHitInfo::HitNone);
+}
+
+void tst_ChartWidget::leaveEmitsOneTrack()
+{
+    Chart chart;
+    chart.resize(200, 100);
+    chart.enableMouseTrackingMode();
+    buildTree(&chart);
+    QSignalSpy spy(&chart, &Chart::chartMouseTrack);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&chart, &leave);
+    QCOMPARE(spy.size(), 1);
+    ChartHitInfo *hit = spy.first().at(0).value<ChartHitInfo *>();
+    QCOMPARE(hit->hitInfo(), ChartHitInfo::HitNone);
+    QCOMPARE(hit->hitPoint(), QPoint(-1, -1));
+    QCOMPARE(hit->mouseButton(), Qt::NoButton);
+}
+
+void tst_ChartWidget::trackingOff()
+{
+    Chart chart;
+    chart.resize(200, 100);
+    buildTree(&chart);
+    QSignalSpy spy(&chart, &Chart::chartMouseTrack);
+    sendMouse(&chart, QEvent::MouseMove, QPoint(5, 5));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&chart, &leave);
+    QCOMPARE(spy.size(), 0);
+}
+
+void tst_ChartWidget::hitInfoCopy()
+{
+    ChartHitInfo a;
+    a.m_hitPoint = QPoint(3, 4);
+    a.m_hitInfo = ChartHitInfo::HitTitle;
+    a.m_index = 7;
+    const ChartHitInfo b(a);
+    ChartHitInfo c;
+    c = a;
+    QCOMPARE(b.hitPoint(), QPoint(3, 4));
+    QCOMPARE(c.hitPoint(), QPoint(3, 4));
+    QCOMPARE(c.axisID1(), 7u);
+    QCOMPARE(c.hitInfo(), ChartHitInfo::HitTitle);
+    QCOMPARE(int(ChartHitInfo::HitAllAxisElements), 14468);
+}
+
+void tst_ChartWidget::removeForeignView()
+{
+    Chart first, second;
+    auto *view = new TestView;
+    second.appendView(view);
+    QPointer<TestView> guard(view);
+    first.removeView(view);
+    QVERIFY(guard);
+    QCOMPARE(second.views().size(), 1);
+    first.removeView(nullptr);
+    second.removeView(view);
+    QVERIFY(!guard);
+    QVERIFY(second.views().isEmpty());
+}
+
+void tst_ChartWidget::structuralChangesDropTheTree()
+{
+    Chart chart;
+    chart.resize(300, 200);
+    chart.enableMouseTrackingMode();
+    auto *a = new TestView;
+    auto *b = new TestView;
+    chart.appendView(a);
+    chart.appendView(b);
+    QVERIFY(buildTree(&chart));
+
+    chart.removeView(a);
+    QVERIFY(!ChartPrivate::get(&chart)->rootItem);
+    // Input after the change rebuilds from what is there now.
+    sendMouse(&chart, QEvent::MouseMove, QPoint(150, 100));
+    QCOMPARE(viewItems(ChartPrivate::get(&chart)->rootItem).size(), 1);
+
+    // A view deleted behind the chart's back leaves its list too.
+    delete b;
+    QVERIFY(chart.views().isEmpty());
+    QVERIFY(!ChartPrivate::get(&chart)->rootItem);
+    sendMouse(&chart, QEvent::MouseMove, QPoint(151, 100));
+    QCOMPARE(viewItems(ChartPrivate::get(&chart)->rootItem).size(), 0);
+
+    // A receiver of the tracking signal that clears the views.
+    chart.appendView(new TestView);
+    buildTree(&chart);
+    connect(&chart, &Chart::chartMouseTrack, &chart, [&chart] { chart.clearViews(); });
+    sendMouse(&chart, QEvent::MouseMove, QPoint(152, 100));
+    QVERIFY(chart.views().isEmpty());
+    QWheelEvent wheel(QPointF(150, 100), QPointF(150, 100), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&chart, &wheel);
+}
+
+void tst_ChartWidget::titleLayout_data()
+{
+    QTest::addColumn<int>("dock");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("indent");
+    QTest::newRow("top centre") << int(ChartTitle::TopDock) << int(Qt::AlignCenter) << 0;
+    QTest::newRow("top indent 10") << int(ChartTitle::TopDock) << int(Qt::AlignCenter) << 10;
+    QTest::newRow("top AlignHCenter goes right") << int(ChartTitle::TopDock) << int(Qt::AlignHCenter) << 0;
+    QTest::newRow("bottom indent 10") << int(ChartTitle::BottomDock) << int(Qt::AlignCenter) << 10;
+    QTest::newRow("left, AlignLeft at the bottom") << int(ChartTitle::LeftDock) << int(Qt::AlignLeft) << 0;
+    QTest::newRow("right centre") << int(ChartTitle::RightDock) << int(Qt::AlignCenter) << 0;
+}
+
+void tst_ChartWidget::titleLayout()
+{
+    QFETCH(int, dock);
+    QFETCH(int, alignment);
+    QFETCH(int, indent);
+    Chart chart;
+    auto *title = new ChartTitle;
+    title->setText(QStringLiteral("Quarterly results"));
+    title->setDockPosition(ChartTitle::DockPosition(dock));
+    title->setAlignment(Qt::Alignment(alignment));
+    title->setIndent(indent);
+    chart.appendTitle(title);
+    QCOMPARE(title->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(title->font().pointSize(), 14);
+
+    ChartTitleItem item(title, title->text(), nullptr);
+    const QRect reference(0, 0, 400, 300);
+    QRect area = reference;
+    item.calcLayout(reference, area);
+    const int angle = title->textAngle();
+    const int placement = dock == ChartTitle::TopDock ? 3 : dock == ChartTitle::BottomDock ? 2
+                                                      : dock == ChartTitle::LeftDock   ? 1 : 0;
+    ChartRotatedTextPainterNearLine text(title->text(), title->font(), true, QPoint(0, 0),
+                                         placement, float(angle));
+    const QRect B = text.roundedBoundingRect();
+    switch (dock) {
+    case ChartTitle::TopDock:
+        QCOMPARE(angle, 0);
+        QCOMPARE(item.anchor().y(), 5);
+        QCOMPARE(area.top(), indent + B.height());
+        if (alignment == int(Qt::AlignCenter))
+            QCOMPARE(item.anchor().x(), 200);
+        else
+            QCOMPARE(item.anchor().x(), int(reference.right() - B.width() * 0.5 - 5));
+        break;
+    case ChartTitle::BottomDock:
+        QCOMPARE(item.anchor().y(), reference.bottom() - 5);
+        QCOMPARE(area.bottom(), reference.bottom() + indent - B.height());
+        break;
+    case ChartTitle::LeftDock:
+        QCOMPARE(angle, 270);
+        QCOMPARE(area.left(), B.width());
+        QCOMPARE(item.anchor().x(), 5);
+        QCOMPARE(item.anchor().y(), int(reference.bottom() - B.height() * 0.5 - 5));
+        // Rotated: narrow and tall.
+        QVERIFY(B.height() > B.width());
+        break;
+    default:
+        QCOMPARE(angle, 90);
+        QCOMPARE(area.right(), reference.right() - B.width());
+        QCOMPARE(item.anchor().y(), 150);
+        break;
+    }
+    const double textHeight = QFontMetricsF(title->font()).boundingRect(title->text()).height();
+    if (dock == ChartTitle::TopDock)
+        QCOMPARE(B.height(), int(std::ceil(textHeight)) - 1 + 1);
+}
+
+void tst_ChartWidget::titleHitAndSignals()
+{
+    Chart chart;
+    chart.resize(400, 200);
+    auto *title = new ChartTitle;
+    title->setText(QStringLiteral("Title"));
+    chart.appendTitle(title);
+    QCOMPARE(title->textColor(), QColor(Qt::black));
+    QSignalSpy visible(title, &ChartTitle::visibleChanged);
+    title->setVisible(false);
+    title->setVisible(false);
+    QCOMPARE(visible.size(), 1);
+    QCOMPARE(visible.first().at(0).toBool(), false);
+    title->setVisible(true);
+
+    Chart2DItem *root = buildTree(&chart);
+    auto *item = qobject_cast<ChartTitleItem *>(root->titlesItem()->childItem(0));
+    QVERIFY(item);
+    const QPoint onText = item->anchor() + QPoint(0, 5);
+    ChartHitInfo hit;
+    QVERIFY(item->hitTest(onText, &hit, ChartHitInfo::HitTitle));
+    QCOMPARE(hit.hitInfo(), ChartHitInfo::HitTitle);
+    QVERIFY(!item->hitTest(onText, &hit, ChartHitInfo::HitLegend));
+    ChartHitInfo viaRoot;
+    root->hitTest(onText, &viaRoot, ChartHitInfo::HitAllElements);
+    QCOMPARE(viaRoot.hitInfo(), ChartHitInfo::HitTitle);
+    root->hitTest(onText, &viaRoot, ChartHitInfo::HitView);
+    QCOMPARE(viaRoot.hitInfo(), ChartHitInfo::HitChartArea);
+}
+
+void tst_ChartWidget::legendGrid_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("columnCount");
+    QTest::addColumn<QStringList>("cells"); // column-major: column 0 rows, then column 1
+    QTest::newRow("default: one column") << 0 << 0 << QStringList{ "A", "B", "C" };
+    QTest::newRow("left to right: one row") << 1 << 0 << QStringList{ "A", "B", "C" };
+    QTest::newRow("two columns, top to bottom") << 0 << 2 << QStringList{ "A", "B", "C", "-" };
+    QTest::newRow("two columns, left to right") << 1 << 2 << QStringList{ "A", "C", "B", "-" };
+    QTest::newRow("ten columns clamp to three") << 0 << 10 << QStringList{ "A", "B", "C" };
+    QTest::newRow("negative count is the default") << 0 << -2 << QStringList{ "A", "B", "C" };
+}
+
+void tst_ChartWidget::legendGrid()
+{
+    QFETCH(int, direction);
+    QFETCH(int, columnCount);
+    QFETCH(QStringList, cells);
+    Chart chart;
+    ChartLegend *legend = chart.legend();
+    legend->setDirection(ChartLegend::LegendDirection(direction));
+    legend->setColumnCount(columnCount);
+    ChartLegendItem item(legend, nullptr);
+    TestEntry a(QStringLiteral("A")), b(QStringLiteral("B")), c(QStringLiteral("C"));
+    item.appendEntry(&a);
+    item.appendEntry(&b);
+    item.appendEntry(&c);
+    QStringList seen;
+    for (int col = 0; col < item.columns(); ++col)
+        for (int row = 0; row < item.rows(); ++row) {
+            const int i = item.entryAt(col, row);
+            seen << (i < 0 ? QStringLiteral("-") : item.entries().at(i)->legendText());
+        }
+    QCOMPARE(seen, cells);
+}
+
+void tst_ChartWidget::legendLayout()
+{
+    Chart chart;
+    ChartLegend *legend = chart.legend();
+    QSignalSpy visible(legend, &ChartLegend::visibleChanged);
+    legend->setVisible(true);
+    QCOMPARE(visible.size(), 1);
+    ChartLegendItem item(legend, nullptr);
+    TestEntry a(QStringLiteral("Alpha")), empty{ QString() }, c(QStringLiteral("C"));
+    item.appendEntry(&a);
+    item.appendEntry(&empty);
+    item.appendEntry(&c);
+
+    const QSizeF ta = ChartTextPainter(QStringLiteral("Alpha"), legend->font(), false).size();
+    const QSizeF tc = ChartTextPainter(QStringLiteral("C"), legend->font(), false).size();
+    const QSize marker = legend->markerSize();
+    auto entryH = [&](const QSizeF &t) { return int(qMax(t.height(), double(marker.height()))); };
+    auto entryW = [&](const QSizeF &t) { return int(t.width() + marker.width() + 2) + 2; };
+    const QSize hint = item.sizeHint();
+    // Border 1 on each side plus 4; the empty entry takes no room.
+    QCOMPARE(hint.width(), qMax(entryW(ta), entryW(tc)) + 2 + 4);
+    QCOMPARE(hint.height(), entryH(ta) + 2 + entryH(tc) + 2 + 4);
+
+    // Far outside, top: at the right end, the area narrowed by width + 10.
+    QRect area(0, 0, 400, 300);
+    item.updateLayout(area);
+    QCOMPARE(item.rect().right(), 398);
+    QCOMPARE(item.rect().top(), 0);
+    QCOMPARE(area.right(), 399 - hint.width() - 10);
+
+    legend->setVerticalAlignment(ChartLegend::LegendFarOutside);
+    legend->setHorizontalAlignment(ChartLegend::LegendCenter);
+    area = QRect(0, 0, 400, 300);
+    item.updateLayout(area);
+    QCOMPARE(item.rect().bottom(), 298);
+    QCOMPARE(area.bottom(), 299 - hint.height() - 10);
+    QCOMPARE(area.right(), 399);
+
+    // Inside alignments keep a 10-pixel inset.
+    legend->setVerticalAlignment(ChartLegend::LegendNear);
+    legend->setHorizontalAlignment(ChartLegend::LegendNear);
+    area = QRect(0, 0, 400, 300);
+    item.updateLayout(area);
+    QCOMPARE(item.rect().topLeft(), QPoint(10, 10));
+    QCOMPARE(area, QRect(0, 0, 400, 300));
+
+    legend->setMarkerVisible(false);
+    QCOMPARE(item.sizeHint().width(), int(ta.width()) + 2 + 2 + 4);
+
+    // Painting draws a marker per non-empty entry only.
+    legend->setMarkerVisible(true);
+    QImage image(400, 300, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    item.paint(&painter);
+    QCOMPARE(a.markers.size(), 1);
+    QCOMPARE(empty.markers.size(), 0);
+    QCOMPARE(c.markers.size(), 1);
+
+    // Border colour follows the theme unless set.
+    QCOMPARE(legend->borderColor(), QColor(QStringLiteral("#C9CBA4")));
+    legend->setBorderColor(Qt::red);
+    QCOMPARE(legend->borderColor(), QColor(Qt::red));
+    legend->setBorderColor(QColor());
+    QCOMPARE(legend->borderColor(), QColor(QStringLiteral("#C9CBA4")));
+
+    ChartHitInfo hit;
+    QVERIFY(item.hitTest(item.rect().center(), &hit, ChartHitInfo::HitLegend));
+    QCOMPARE(hit.hitInfo(), ChartHitInfo::HitLegend);
+    QVERIFY(!item.hitTest(item.rect().center(), &hit, ChartHitInfo::HitTitle));
+}
+
+void tst_ChartWidget::textPainter()
+{
+    const QFont font(QStringLiteral("Tahoma"), 10);
+    ChartTextPainter text(QStringLiteral("Hello"), font, false);
+    const QRectF fm = QFontMetricsF(font).boundingRect(QStringLiteral("Hello"));
+    QCOMPARE(text.size(), QSizeF(fm.width() + 2, fm.height()));
+    QCOMPARE(text.width(), int(std::ceil(fm.width() + 2)));
+    const QRect before = text.roundedBoundingRect();
+    text.setPosition(QPointF(50, 50));
+    QCOMPARE(text.roundedBoundingRect(), before);
+
+    // Text below a point is centred horizontally under it.
+    ChartRotatedTextPainterNearLine below(QStringLiteral("Hello"), font, false, QPoint(100, 100), 3, 0);
+    QCOMPARE(below.textOrigin(), QPoint(100 - below.width() / 2, 100));
+    QCOMPARE(below.anchor(), 4);
+    ChartRotatedTextPainterNearLine left(QStringLiteral("Hello"), font, false, QPoint(100, 100), 0, 0);
+    QCOMPARE(left.anchor(), 5);
+    QCOMPARE(left.textOrigin().x(), 100 - left.width());
+    ChartRotatedTextPainterNearLine odd(QStringLiteral("Hello"), font, false, QPoint(100, 100), 9, 0);
+    QCOMPARE(odd.textOrigin(), QPoint(0, 0));
+    QCOMPARE(odd.anchor(), 4);
+    // Rotated by 90 degrees the bounding box swaps its sides.
+    ChartRotatedTextPainterNearLine side(QStringLiteral("Hello"), font, false, QPoint(100, 100), 0, 90);
+    QVERIFY(std::fabs(side.boundingRect().height() - (side.width() - 1)) <= 1.0);
+}
+
+QTEST_MAIN(tst_ChartWidget)
+#include "tst_chartwidget.moc"
