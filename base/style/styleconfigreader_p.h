@@ -18,7 +18,7 @@ QT_END_NAMESPACE
 // Reads one STYLE document into a StyleConfig, for one load. Errors are
 // reported in the manner of QXmlStreamReader: the stream stops at the first
 // one, and what was read before it stays in the configuration.
-class StyleConfigReader
+class ORVANE_BASE_AUTOTEST_EXPORT StyleConfigReader
 {
 public:
     StyleConfigReader(const QString &folder, const QString &theme, QIODevice *device, StyleConfig *config);

@@ -1,0 +1,493 @@
+// CommonStyle: finding and installing the application's style, the fall-back
+// of declined requests, the exclusion switches and the configuration switch.
+#include "commonstyle.h"
+#include "commonstyle_p.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// Counts the StyleChange events a widget receives: each installation of an
+// application style sends one to every widget.
+class StyleChangeCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+constexpr QRgb marker = 0xFFFF00FF;
+
+// A private part whose hooks answer for a few elements, to tell hook answers
+// from fall-backs.
+class AnsweringPrivate : public CommonStylePrivate
+{
+public:
+    explicit AnsweringPrivate(bool orvane)
+        : m_orvane(orvane)
+    {
+    }
+
+    bool isOrvaneStyle() const override { return m_orvane; }
+
+    bool drawFrame(const QStyleOption *option, QPainter *painter, const QWidget *) const override
+    {
+        if (!answerFrame)
+            return false;
+        painter->fillRect(option->rect, QColor::fromRgba(marker));
+        return true;
+    }
+
+    bool drawSlider(const QStyleOptionComplex *option, QPainter *painter, const QWidget *) const override
+    {
+        painter->fillRect(option->rect, QColor::fromRgba(marker));
+        return true;
+    }
+
+    int basePixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,
+                        const QWidget *widget) const override
+    {
+        if (metric == QStyle::PM_ButtonMargin)
+            return 77;
+        return CommonStylePrivate::basePixelMetric(metric, option, widget);
+    }
+
+    bool dark(const QColor &color) const { return isDarkColor(color); }
+
+    bool answerFrame = true;
+
+private:
+    bool m_orvane;
+};
+
+class AnsweringStyle : public CommonStyle
+{
+public:
+    explicit AnsweringStyle(bool orvane, QStyle *base = nullptr)
+        : CommonStyle(*new AnsweringPrivate(orvane))
+    {
+        if (base != nullptr)
+            setBaseStyle(base);
+    }
+
+    AnsweringPrivate &d() { return static_cast<AnsweringPrivate &>(orv_d()); }
+    CommonStylePrivate &engine() { return orv_d(); }
+};
+
+// Exposes the private part of a plain CommonStyle.
+class OpenStyle : public CommonStyle
+{
+public:
+    using CommonStyle::CommonStyle;
+    CommonStylePrivate &engine() { return orv_d(); }
+};
+
+QImage render(int width, int height, const std::function<void(QPainter *)> &paint)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paint(&painter);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+class tst_CommonStyle : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void ensureStyleWrapsFusion();
+    void ensureStyleFindsProxiedStyle();
+    void ensureStyleBehindStyleSheet();
+    void glowProperty();
+    void declinedRequestsMatchBaseStyle_data();
+    void declinedRequestsMatchBaseStyle();
+    void orvaneStyleFallsBackToQCommonStyle();
+    void hookAnswersAndDeclines();
+    void dialFallsBack();
+    void scrollBarsIgnored();
+    void dialogsIgnored();
+    void unchangedSwitchRepolishesNothing();
+    void switchRepolishesStyledWidgets();
+    void defaultConfiguration();
+    void applicationStyleSkipsDefaults();
+    void styleConfigThemeClearsImages();
+    void darkColor_data();
+    void darkColor();
+
+private:
+    static QStyle *fusion() { return QStyleFactory::create(QStringLiteral("Fusion")); }
+};
+
+void tst_CommonStyle::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void tst_CommonStyle::init()
+{
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(fusion());
+}
+
+void tst_CommonStyle::cleanup()
+{
+    init();
+}
+
+void tst_CommonStyle::ensureStyleWrapsFusion()
+{
+    QWidget widget;
+    widget.show();
+    StyleChangeCounter counter;
+    widget.installEventFilter(&counter);
+
+    CommonStyle *style = CommonStyle::ensureStyle();
+    QVERIFY(style != nullptr);
+    QCOMPARE(QApplication::style(), style);
+    QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
+    QVERIFY(counter.count > 0);
+
+    counter.count = 0;
+    QCOMPARE(CommonStyle::ensureStyle(), style);
+    QCOMPARE(QApplication::style(), style);
+    QCOMPARE(counter.count, 0);
+}
+
+void tst_CommonStyle::ensureStyleFindsProxiedStyle()
+{
+    auto *common = new CommonStyle(fusion());
+    auto *proxy = new QProxyStyle(common);
+    QApplication::setStyle(proxy);
+
+    QCOMPARE(CommonStyle::ensureStyle(), common);
+    QCOMPARE(QApplication::style(), proxy);
+}
+
+void tst_CommonStyle::ensureStyleBehindStyleSheet()
+{
+    qApp->setStyleSheet(QStringLiteral("QPushButton { color: red; }"));
+    QCOMPARE(QApplication::style()->metaObject()->className(), "QStyleSheetStyle");
+
+    CommonStyle *style = CommonStyle::ensureStyle();
+    QVERIFY(style != nullptr);
+    QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
+    // Qt wraps the new style in a style-sheet style again.
+    QStyle *installed = QApplication::style();
+    QCOMPARE(installed->metaObject()->className(), "QStyleSheetStyle");
+
+    QCOMPARE(CommonStyle::ensureStyle(), style);
+    QCOMPARE(QApplication::style(), installed);
+
+    // The style sheet still reaches widgets drawn through the new style.
+    QPushButton button(QStringLiteral("Red"));
+    button.ensurePolished();
+    QCOMPARE(button.palette().color(QPalette::ButtonText), QColor(Qt::red));
+}
+
+void tst_CommonStyle::glowProperty()
+{
+    OpenStyle style(fusion());
+    const QVariant glow = style.property("orv_win32_glow");
+    QCOMPARE(glow.typeId(), int(QMetaType::UInt));
+    QCOMPARE(glow.toUInt(), 2u);
+}
+
+void tst_CommonStyle::declinedRequestsMatchBaseStyle_data()
+{
+    QTest::addColumn<int>("kind"); // 0 primitive, 1 control, 2 complex
+    QTest::addColumn<int>("element");
+    QTest::newRow("PE_FrameLineEdit") << 0 << int(QStyle::PE_FrameLineEdit);
+    QTest::newRow("PE_PanelButtonCommand") << 0 << int(QStyle::PE_PanelButtonCommand);
+    QTest::newRow("CE_PushButton") << 1 << int(QStyle::CE_PushButton);
+    QTest::newRow("CE_CheckBox") << 1 << int(QStyle::CE_CheckBox);
+    QTest::newRow("CC_ComboBox") << 2 << int(QStyle::CC_ComboBox);
+    QTest::newRow("CC_ScrollBar") << 2 << int(QStyle::CC_ScrollBar);
+}
+
+void tst_CommonStyle::declinedRequestsMatchBaseStyle()
+{
+    QFETCH(int, kind);
+    QFETCH(int, element);
+    std::unique_ptr<QStyle> reference(fusion());
+    CommonStyle common(fusion());
+    const QPalette palette = reference->standardPalette();
+    const QRect rect(0, 0, 140, 28);
+
+    const auto draw = [&](QStyle *style) {
+        return render(rect.width(), rect.height(), [&](QPainter *painter) {
+            switch (kind) {
+            case 0: {
+                QStyleOptionFrame option;
+                option.rect = rect;
+                option.palette = palette;
+                option.state = QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_On;
+                option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+                style->drawPrimitive(QStyle::PrimitiveElement(element), &option, painter);
+                break;
+            }
+            case 1: {
+                QStyleOptionButton option;
+                option.rect = rect;
+                option.palette = palette;
+                option.fontMetrics = QFontMetrics(QApplication::font());
+                option.state = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_On;
+                option.text = QStringLiteral("Push me");
+                style->drawControl(QStyle::ControlElement(element), &option, painter);
+                break;
+            }
+            default: {
+                QStyleOptionSlider slider;
+                QStyleOptionComboBox combo;
+                QStyleOptionComplex *option = &combo;
+                if (element == QStyle::CC_ScrollBar) {
+                    slider.orientation = Qt::Horizontal;
+                    slider.minimum = 0;
+                    slider.maximum = 100;
+                    slider.sliderPosition = slider.sliderValue = 30;
+                    slider.pageStep = 20;
+                    option = &slider;
+                } else {
+                    combo.currentText = QStringLiteral("Choice");
+                }
+                option->rect = rect;
+                option->palette = palette;
+                option->fontMetrics = QFontMetrics(QApplication::font());
+                option->state = QStyle::State_Enabled | QStyle::State_Horizontal;
+                option->subControls = QStyle::SC_All;
+                style->drawComplexControl(QStyle::ComplexControl(element), option, painter);
+                break;
+            }
+            }
+        });
+    };
+    const QImage expected = draw(reference.get());
+    const QImage actual = draw(&common);
+    QVERIFY(expected != render(rect.width(), rect.height(), [](QPainter *) {}));
+    QCOMPARE(actual, expected);
+}
+
+void tst_CommonStyle::orvaneStyleFallsBackToQCommonStyle()
+{
+    QCommonStyle reference;
+    AnsweringStyle style(true, fusion());
+    style.d().answerFrame = false;
+    const QPalette palette = reference.standardPalette();
+
+    const auto pushButton = [&](QStyle *s) {
+        return render(120, 30, [&](QPainter *painter) {
+            QStyleOptionButton option;
+            option.rect = QRect(0, 0, 120, 30);
+            option.palette = palette;
+            option.fontMetrics = QFontMetrics(QApplication::font());
+            option.state = QStyle::State_Enabled | QStyle::State_Raised;
+            option.text = QStringLiteral("Common");
+            s->drawControl(QStyle::CE_PushButton, &option, painter);
+        });
+    };
+    QCOMPARE(pushButton(&style), pushButton(&reference));
+    QCOMPARE(style.pixelMetric(QStyle::PM_ScrollBarExtent), reference.pixelMetric(QStyle::PM_ScrollBarExtent));
+    QCOMPARE(style.styleHint(QStyle::SH_Menu_Scrollable), reference.styleHint(QStyle::SH_Menu_Scrollable));
+    // The same private part without the flag falls back to the proxied Fusion.
+    AnsweringStyle plain(false, fusion());
+    std::unique_ptr<QStyle> fusionStyle(fusion());
+    QCOMPARE(plain.pixelMetric(QStyle::PM_ScrollBarExtent), fusionStyle->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+void tst_CommonStyle::hookAnswersAndDeclines()
+{
+    AnsweringStyle style(false, fusion());
+    std::unique_ptr<QStyle> reference(fusion());
+    QStyleOptionFrame option;
+    option.rect = QRect(0, 0, 20, 20);
+    option.palette = reference->standardPalette();
+    option.state = QStyle::State_Enabled | QStyle::State_Sunken;
+    option.frameShape = QFrame::Box;
+    option.lineWidth = 2;
+    const auto frame = [&](QStyle *s) {
+        return render(20, 20, [&](QPainter *painter) { s->drawPrimitive(QStyle::PE_Frame, &option, painter); });
+    };
+
+    QCOMPARE(frame(&style).pixel(10, 10), marker);
+    style.d().answerFrame = false;
+    QCOMPARE(frame(&style), frame(reference.get()));
+    QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin), 77);
+}
+
+void tst_CommonStyle::dialFallsBack()
+{
+    AnsweringStyle style(false, fusion());
+    std::unique_ptr<QStyle> reference(fusion());
+    QStyleOptionSlider option;
+    option.rect = QRect(0, 0, 40, 40);
+    option.palette = reference->standardPalette();
+    option.state = QStyle::State_Enabled;
+    option.maximum = 10;
+    option.subControls = QStyle::SC_All;
+    const auto draw = [&](QStyle *s, QStyle::ComplexControl control) {
+        return render(40, 40, [&](QPainter *painter) { s->drawComplexControl(control, &option, painter); });
+    };
+    // The slider hook answers; the dial has no hook at all.
+    QCOMPARE(draw(&style, QStyle::CC_Slider).pixel(20, 20), marker);
+    QCOMPARE(draw(&style, QStyle::CC_Dial), draw(reference.get(), QStyle::CC_Dial));
+}
+
+void tst_CommonStyle::scrollBarsIgnored()
+{
+    AnsweringStyle style(false, fusion());
+    std::unique_ptr<QStyle> reference(fusion());
+    QScrollBar bar;
+    QPushButton button;
+    const int base = reference->pixelMetric(QStyle::PM_ButtonMargin);
+
+    QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &bar), 77);
+    QVERIFY(!style.engine().getPaletteList().contains(QStringLiteral("QScrollBar")));
+
+    style.setScrollBarsIgnored(true);
+    QVERIFY(style.isScrollBarsIgnored());
+    QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &bar), base);
+    QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button), 77);
+    QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, nullptr), 77);
+    QStyleOptionFrame option;
+    option.rect = QRect(0, 0, 10, 10);
+    QImage image = render(10, 10, [&](QPainter *painter) { style.drawPrimitive(QStyle::PE_Frame, &option, painter, &bar); });
+    QVERIFY(image.pixel(5, 5) != marker);
+    const QMap<QString, QPalette> palettes = style.engine().getPaletteList();
+    QVERIFY(palettes.contains(QStringLiteral("QScrollBar")));
+    QCOMPARE(palettes.value(QStringLiteral("QScrollBar")), reference->standardPalette());
+}
+
+void tst_CommonStyle::dialogsIgnored()
+{
+    AnsweringStyle style(false, fusion());
+    std::unique_ptr<QStyle> reference(fusion());
+    const int base = reference->pixelMetric(QStyle::PM_ButtonMargin);
+    QDialog dialog;
+    auto *group = new QWidget(&dialog);
+    auto *deep = new QPushButton(group);
+    QWidget outside;
+    auto *free = new QPushButton(&outside);
+
+    style.setDialogsIgnored(true);
+    QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, deep), base);
+    QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &dialog), base);
+    QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, free), 77);
+    QVERIFY(style.engine().getPaletteList().contains(QStringLiteral("QDialog")));
+
+    style.setDialogsIgnored(false);
+    QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, deep), 77);
+}
+
+void tst_CommonStyle::unchangedSwitchRepolishesNothing()
+{
+    CommonStyle *style = CommonStyle::ensureStyle();
+    QPushButton button(QStringLiteral("Still"));
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    StyleChangeCounter counter;
+    button.installEventFilter(&counter);
+
+    style->setDialogsIgnored(false);
+    style->setScrollBarsIgnored(false);
+    QCOMPARE(counter.count, 0);
+}
+
+void tst_CommonStyle::switchRepolishesStyledWidgets()
+{
+    CommonStyle *style = CommonStyle::ensureStyle();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *bar = new QScrollBar(Qt::Horizontal);
+    layout->addWidget(bar);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StyleChangeCounter counter;
+    bar->installEventFilter(&counter);
+
+    style->setScrollBarsIgnored(true);
+    QCOMPARE(counter.count, 1);
+    QVERIFY(style->isScrollBarsIgnored());
+    style->setScrollBarsIgnored(false);
+    QCOMPARE(counter.count, 2);
+}
+
+void tst_CommonStyle::defaultConfiguration()
+{
+    OpenStyle style(fusion());
+    // The default document's metric, at 96 DPI.
+    QCOMPARE(style.pixelMetric(QStyle::PixelMetric(CommonStyle::PM_ToggleSwitchThumbSize)), 2);
+    QCOMPARE(style.engine().config.pixelMetric(nullptr, QStringLiteral("DockTitleBar"),
+                                               QStringLiteral("DockWidgetTitleMargin"), 9),
+             1);
+}
+
+void tst_CommonStyle::applicationStyleSkipsDefaults()
+{
+    AnsweringStyle style(true);
+    QCOMPARE(style.property("orv_win32_glow").toUInt(), 2u);
+    QCOMPARE(style.pixelMetric(QStyle::PixelMetric(CommonStyle::PM_ToggleSwitchThumbSize)), 0);
+    QVERIFY(style.engine().getFontList().isEmpty());
+}
+
+void tst_CommonStyle::styleConfigThemeClearsImages()
+{
+    OpenStyle style(fusion());
+    CommonStylePrivate &d = style.engine();
+    d.images[CommonStylePrivate::Gray].insert(QStringLiteral("Image_Close"), QPixmap(4, 4));
+
+    // "Default" loads without touching the image tables.
+    style.setStyleConfig(QStringLiteral(":/res/Base/"), QStringLiteral("Default"));
+    QCOMPARE(d.images[CommonStylePrivate::Gray].size(), 1);
+
+    const QString folder = QStringLiteral(ORVANE_TEST_DATA_DIR "/styles/");
+    style.setStyleConfig(folder, QStringLiteral("Blue"));
+    QVERIFY(d.images[CommonStylePrivate::Gray].isEmpty());
+    for (int state = 0; state < CommonStylePrivate::ImageStateCount; ++state)
+        QCOMPARE(d.stateColors[state], d.config.standardColorPixmap(uint(state)));
+    QCOMPARE(d.stateColors[CommonStylePrivate::Gray], QColor(0x11, 0x22, 0x33));
+    QCOMPARE(d.stateColors[CommonStylePrivate::White], QColor(Qt::white));
+    QVERIFY(!d.stateColors[CommonStylePrivate::Black].isValid());
+}
+
+void tst_CommonStyle::darkColor_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("142701 is below 143000") << QColor(142, 143, 143) << true;
+    QTest::newRow("143000 is not") << QColor(143, 143, 143) << false;
+    QTest::newRow("black") << QColor(Qt::black) << true;
+    QTest::newRow("white") << QColor(Qt::white) << false;
+}
+
+void tst_CommonStyle::darkColor()
+{
+    QFETCH(QColor, color);
+    QFETCH(bool, dark);
+    AnsweringStyle style(false);
+    QCOMPARE(style.d().dark(color), dark);
+}
+
+QTEST_MAIN(tst_CommonStyle)
+#include "tst_commonstyle.moc"
