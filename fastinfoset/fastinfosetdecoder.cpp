@@ -471,7 +471,10 @@ QString FastInfosetDecoder::decodePrefix(bool namespacePresent)
         if (!namespacePresent)
             Raise::misc(Text::XmlPrefixWithoutNamespace);
         m_prefixIndex = 0;
-        if (peekOctet() != 0x80)
+        const int next = peekOctet();
+        if (next < 0)
+            readOctet(); // reports the end of the input
+        if (next != 0x80)
             Raise::misc(Text::XmlPrefixOtherNamespace);
         return xmlPrefix();
     }
@@ -518,8 +521,7 @@ QString FastInfosetDecoder::decodePrefixIndex(bool namespacePresent)
 {
     const int b = peekOctet();
     if (b < 0x80 || b >= 0xF0) {
-        if (b >= 0)
-            readOctet();
+        readOctet(); // at the end of the input this reports the end
         Raise::illegalState(Text::IllegalPrefix);
     }
     return decodePrefix(namespacePresent);
@@ -529,8 +531,7 @@ QString FastInfosetDecoder::decodeNamespaceNameIndex(bool prefixPresent)
 {
     const int b = peekOctet();
     if (b < 0x80 || b >= 0xF0) {
-        if (b >= 0)
-            readOctet();
+        readOctet(); // at the end of the input this reports the end
         Raise::illegalState(Text::IllegalNamespaceName);
     }
     return decodeNamespaceName(prefixPresent);
