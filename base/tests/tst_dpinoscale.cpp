@@ -1,7 +1,14 @@
 // Style scaling of design sizes on a 144 DPI screen with Qt's own high-DPI
 // scaling switched off (factor 1.5).
 #include "basetestmain.h"
+#include "commonstyle.h"
+#include "commonstyle_p.h"
 #include "dpihelpers.h"
+#include "paintinghelpers_p.h"
+#include "styleconfig.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QStyleFactory>
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QWidget>
@@ -18,6 +25,9 @@ private Q_SLOTS:
     void overloads();
     void use96Dpi();
     void nativeConversionIsIdentity();
+    void styleEngineScaling();
+    void configurationMetricsScale();
+    void imageSizeVariant();
 };
 
 void tst_DpiNoScale::initTestCase()
@@ -79,6 +89,60 @@ void tst_DpiNoScale::nativeConversionIsIdentity()
     QCOMPARE(orv_pixelRatioDPI(&w), 1.0);
     QCOMPARE(orv_toNativeDPI(QRect(1, 2, 3, 4), &w), QRect(1, 2, 3, 4));
     QCOMPARE(orv_fromNativeDPI(QSize(3, 3), &w), QSize(3, 3));
+}
+
+void tst_DpiNoScale::styleEngineScaling()
+{
+    QCOMPARE(CommonStylePrivate::dpiScaleFactor(nullptr), 1.5);
+    QCOMPARE(CommonStylePrivate::dpiScaled(5, nullptr), 8);
+    QCOMPARE(CommonStylePrivate::dpiScaled(-5, nullptr), -8);
+    QCOMPARE(CommonStylePrivate::dpiScaledF(5, nullptr), 7.5);
+    QVERIFY(!CommonStylePrivate::isUse96Dpi());
+    CommonStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The default document's 2 dp thumb.
+    QCOMPARE(style.pixelMetric(QStyle::PixelMetric(CommonStyle::PM_ToggleSwitchThumbSize)), 3);
+}
+
+void tst_DpiNoScale::configurationMetricsScale()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("styleconfig.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<STYLE version=\"1.0\"><global><pixelMetric>"
+               "<metric number=\"Scaled\">10</metric>"
+               "<metric number=\"Fixed\" scalableDpi=\"false\">10</metric>"
+               "<metric number=\"Shouted\" scalableDpi=\"TRUE\">10</metric>"
+               "</pixelMetric></global></STYLE>");
+    file.close();
+    StyleConfig config;
+    QVERIFY(config.load(dir.path() + QLatin1Char('/'), QStringLiteral("Gray")));
+    QCOMPARE(config.pixelMetric(nullptr, QString(), QStringLiteral("Scaled"), 0), 15);
+    QCOMPARE(config.pixelMetric(nullptr, QString(), QStringLiteral("Fixed"), 0), 10);
+    // Only the exact text "true" means true.
+    QCOMPARE(config.pixelMetric(nullptr, QString(), QStringLiteral("Shouted"), 0), 10);
+    // The default value is never scaled.
+    QCOMPARE(config.pixelMetric(nullptr, QString(), QStringLiteral("Missing"), 10), 10);
+}
+
+void tst_DpiNoScale::imageSizeVariant()
+{
+    // 10 dp = 15 pixels: the 13 x 13 images.
+    QCOMPARE(pixmapSizeSuffix(nullptr), QStringLiteral("13x13.png"));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("styleconfig.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<STYLE version=\"1.0\"><global><standardPixmap>"
+               "<colorState theme=\"Gray\" state=\"Gray\">#5A5A5A</colorState>"
+               "<pixmap id=\"Image_Close\">titlebar_close-9x9.png</pixmap>"
+               "<pixmap id=\"Image_Close\">titlebar_close-13x13.png</pixmap>"
+               "<pixmap id=\"Image_Pin\">titlebar_pin-9x9.png</pixmap>"
+               "</standardPixmap></global></STYLE>");
+    file.close();
+    StyleConfig config;
+    QVERIFY(config.load(dir.path() + QLatin1Char('/'), QStringLiteral("Gray")));
+    QCOMPARE(config.standardPixmapName(QStringLiteral("Image_Close"), nullptr),
+             QStringLiteral("titlebar_close-13x13.png"));
+    QVERIFY(config.standardPixmapName(QStringLiteral("Image_Pin"), nullptr).isEmpty());
 }
 
 ORVANE_TEST_MAIN_WITH_SCREENS(tst_DpiNoScale, "screens_144.json", false)
