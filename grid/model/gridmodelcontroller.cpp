@@ -1,0 +1,1580 @@
+#include "gridmodelcontroller.h"
+
+#include "autooverridecursor.h"
+#include "gridfilter.h"
+#include "gridmodelgroupbuilder_p.h"
+#include "gridmodeldatabinding.h"
+#include "gridmodeldatabindinglist_p.h"
+#include "gridmodelrecordstable_p.h"
+#include "gridnullviewinterface_p.h"
+#include "gridmodelrecordstree_p.h"
+#include "gridpersistentrow.h"
+#include "gridpersistentrowset_p.h"
+#include "gridrecordspinnedrowsrule_p.h"
+#include "gridselection.h"
+#include "gridselectionranges_p.h"
+#include "gridsortcolumnrules.h"
+#include "gridsummary.h"
+#include "gridviewinterface.h"
+
+#include <QtCore/QMetaObject>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const int WaitCursorThreshold = 1000;
+
+} // namespace
+
+GridViewInterface::~GridViewInterface() = default;
+
+// --- Construction and binding --------------------------------------------------
+
+GridModelController::GridModelController(GridViewInterface *viewInterface)
+    : QObject(nullptr)
+    , m_model(nullptr)
+    , m_dataBindings(new GridModelDataBindingList)
+    , m_records(nullptr)
+    , m_gridRowCount(0)
+    , m_summary(nullptr)
+    , m_filter(nullptr)
+    , m_relationFilter(nullptr)
+    , m_findFilter(nullptr)
+    , m_newRow(nullptr)
+    , m_focusRow(nullptr)
+    , m_pendingOperator(0)
+    , m_selection(nullptr)
+    , m_updateCount(0)
+    , m_persistentRows(new GridPersistentRowSet)
+    , m_viewInterface(viewInterface ? viewInterface : new GridNullViewInterface)
+    , m_sortingChanged(false)
+    , m_groupingChanged(false)
+    , m_dataModified(false)
+    , m_editStrategy(Orvane::OnRowChange)
+    , m_defaultPinnedPosition(Orvane::AtBeginning)
+    , m_previewRowDataBinding(nullptr)
+    , m_modelBeingDestroyed(false)
+    , m_dropAction(0)
+    , m_unpairedCheckPosted(false)
+    , m_layoutSaved(false)
+    , m_sortCancelled(false)
+{
+    m_focusRow = new GridPersistentRow(this, QModelIndex());
+    m_summary = new GridSummary(this);
+    m_filter = new GridFilter(this);
+    m_relationFilter = new GridFilter(this);
+    m_findFilter = new GridFilter(this);
+    m_selection = new GridSelection(this);
+    m_selection->clear();
+    m_previewRowDataBinding = new GridModelDataBinding(this, 0);
+    m_previewRowDataBinding->setDisplayRole(Qt::WhatsThisRole);
+    if (m_viewInterface->isTreeMode())
+        m_records = new GridModelRecordsTree;
+    else
+        m_records = new GridModelRecordsTable;
+}
+
+GridModelController::~GridModelController()
+{
+    // Unbind first: the view's columns may still call back while they go.
+    setModel(nullptr, QModelIndex());
+    delete m_focusRow;
+    m_focusRow = nullptr;
+    delete m_newRow;
+    m_newRow = nullptr;
+    m_records->setup(nullptr, nullptr, QModelIndex());
+    m_records->reset();
+    m_persistentRows->clearPersistRows();
+    delete m_summary;
+    delete m_filter;
+    delete m_relationFilter;
+    delete m_findFilter;
+    delete m_viewInterface;
+    delete m_selection;
+    delete m_previewRowDataBinding;
+    delete m_records;
+    delete m_persistentRows;
+    delete m_dataBindings;
+}
+
+void GridModelController::connectModel()
+{
+    const QAbstractItemModel *m = m_model;
+    m_modelConnections
+        << connect(m, SIGNAL(destroyed()), this, SLOT(modelDestroyed()))
+        << connect(m, SIGNAL(headerDataChanged(Qt::Orientation,int,int)), this,
+                   SLOT(modelHeaderDataChanged(Qt::Orientation,int,int)))
+        << connect(m, SIGNAL(columnsInserted(QModelIndex,int,int)), this,
+                   SLOT(modelColumnsInserted(QModelIndex,int,int)))
+        << connect(m, SIGNAL(columnsMoved(QModelIndex,int,int,QModelIndex,int)), this,
+                   SLOT(modelColumnsMoved(QModelIndex,int,int,QModelIndex,int)))
+        << connect(m, SIGNAL(columnsRemoved(QModelIndex,int,int)), this,
+                   SLOT(modelColumnsRemoved(QModelIndex,int,int)))
+        << connect(m, SIGNAL(layoutAboutToBeChanged()), this, SLOT(modelLayoutAboutToBeChanged()))
+        << connect(m, SIGNAL(layoutChanged()), this, SLOT(modelLayoutChanged()))
+        << connect(m, SIGNAL(dataChanged(QModelIndex,QModelIndex)), this,
+                   SLOT(modelDataChanged(QModelIndex,QModelIndex)))
+        << connect(m, SIGNAL(rowsAboutToBeInserted(QModelIndex,int,int)), this,
+                   SLOT(modelRowsAboutToBeInserted(QModelIndex,int,int)))
+        << connect(m, SIGNAL(rowsAboutToBeRemoved(QModelIndex,int,int)), this,
+                   SLOT(modelRowsAboutToBeRemoved(QModelIndex,int,int)))
+        << connect(m, SIGNAL(rowsInserted(QModelIndex,int,int)), this,
+                   SLOT(modelRowsInserted(QModelIndex,int,int)))
+        << connect(m, SIGNAL(rowsRemoved(QModelIndex,int,int)), this,
+                   SLOT(modelRowsRemoved(QModelIndex,int,int)))
+        << connect(m, SIGNAL(rowsAboutToBeMoved(QModelIndex,int,int,QModelIndex,int)), this,
+                   SLOT(modelRowsAboutToBeMoved(QModelIndex,int,int,QModelIndex,int)))
+        << connect(m, SIGNAL(rowsMoved(QModelIndex,int,int,QModelIndex,int)), this,
+                   SLOT(modelRowsMoved(QModelIndex,int,int,QModelIndex,int)))
+        << connect(m, SIGNAL(modelAboutToBeReset()), this, SLOT(modelAboutToBeReset()))
+        << connect(m, SIGNAL(modelReset()), this, SLOT(modelReset()));
+}
+
+void GridModelController::disconnectModel()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
+        disconnect(connection);
+    m_modelConnections.clear();
+}
+
+void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex &parent)
+{
+    if (model == m_model && parent == parentIndex())
+        return;
+    m_viewInterface->modelReset(true);
+    if (m_model && !m_modelBeingDestroyed) {
+        disconnectModel();
+        submitData();
+    }
+    // The connections of a dead model died with it.
+    m_modelConnections.clear();
+    // Brackets the old model opened will never be closed by it.
+    m_updateCount -= m_pendingModelChanges.size();
+    m_pendingModelChanges.clear();
+    m_layoutSaved = false;
+    m_persistentRows->forgetSavedIndexes();
+    m_persistentRows->forgetMove();
+
+    m_persistentRows->resetPersistRows();
+    m_committedRanges.clear();
+    m_pendingRanges.clear();
+    m_selection->clear();
+    clearModelGroups();
+    clearFilters();
+    m_summary->clear();
+    clearDataBindings();
+    m_gridRowCount = 0;
+
+    m_model = model;
+    m_modelBeingDestroyed = false;
+    m_rootIndex = model ? QPersistentModelIndex(parent) : QPersistentModelIndex();
+    m_records->setup(this, model, model ? parent : QModelIndex());
+    m_records->reset();
+    if (!model)
+        return;
+
+    connectModel();
+    insertDataBindings(0, model->columnCount(parent));
+    m_viewInterface->modelColumnsChanged();
+    refresh();
+}
+
+QAbstractItemModel *GridModelController::model() const
+{
+    return m_model;
+}
+
+QModelIndex GridModelController::parentIndex() const
+{
+    return m_records->root();
+}
+
+int GridModelController::getModelColumnCount() const
+{
+    return m_model ? qMax(0, m_model->columnCount(parentIndex())) : 0;
+}
+
+int GridModelController::getPureRowCount() const
+{
+    return m_model ? qMax(0, m_model->rowCount(parentIndex())) : 0;
+}
+
+int GridModelController::getRecordCount() const
+{
+    return m_records->count();
+}
+
+int GridModelController::getGridRowCount() const
+{
+    return m_gridRowCount;
+}
+
+GridFilter *GridModelController::filter() const
+{
+    return m_filter;
+}
+
+GridFilter *GridModelController::relationFilter() const
+{
+    return m_relationFilter;
+}
+
+GridFilter *GridModelController::findFilter() const
+{
+    return m_findFilter;
+}
+
+GridSummary *GridModelController::summary() const
+{
+    return m_summary;
+}
+
+GridSortColumnRules *GridModelController::sortRules() const
+{
+    return m_records->sortRules();
+}
+
+void GridModelController::clearFilters()
+{
+    for (GridFilter *f : {m_filter, m_relationFilter, m_findFilter}) {
+        f->clear();
+        f->m_active = false;
+    }
+}
+
+bool GridModelController::showWaitCursor() const
+{
+    return m_viewInterface->showWaitCursor();
+}
+
+bool GridModelController::hasActiveFilter() const
+{
+    return m_filter->isActive() || m_relationFilter->isActive() || m_findFilter->isActive();
+}
+
+bool GridModelController::validateIndex(const QModelIndex &index) const
+{
+    if (m_newRow && index == m_newRow->modelIndex())
+        return true;
+    if (m_relationFilter->isActive() && !m_relationFilter->validateIndex(index))
+        return false;
+    if (m_filter->isActive() && !m_filter->validateIndex(index))
+        return false;
+    if (m_findFilter->isActive() && !m_findFilter->validateIndex(index))
+        return false;
+    return true;
+}
+
+// --- Data bindings -------------------------------------------------------------
+
+GridModelDataBinding *GridModelController::getDataBinding(int modelColumn) const
+{
+    return m_dataBindings->getOrCreate(const_cast<GridModelController *>(this), modelColumn);
+}
+
+GridModelDataBinding *GridModelController::getDataBindingById(const QVariant &id) const
+{
+    return m_dataBindings->byId(id);
+}
+
+GridModelDataBinding *GridModelController::getDataBindingByName(const QString &name) const
+{
+    return m_dataBindings->byName(name);
+}
+
+GridModelDataBinding *GridModelController::previewRowDataBinding() const
+{
+    return m_previewRowDataBinding;
+}
+
+void GridModelController::insertDataBindings(int start, int count)
+{
+    m_dataBindings->insert(start, count);
+    m_changes |= ControllerDataChanged;
+}
+
+void GridModelController::destroyDataBinding(GridModelDataBinding *binding)
+{
+    if (!binding)
+        return;
+    ++m_updateCount;
+    sortRules()->setSortRule(binding, -1, Orvane::SortNone, false, false);
+    m_sortingChanged = true;
+    --m_updateCount;
+    applyChanges();
+
+    ++m_updateCount;
+    sortRules()->setGroupRule(binding, -1, Orvane::SortNone, false, false);
+    m_sortingChanged = true;
+    m_groupingChanged = true;
+    --m_updateCount;
+    applyChanges();
+
+    m_filter->clear();
+    m_filter->m_active = false;
+    m_committedRanges.clear();
+    m_pendingRanges.clear();
+    m_selection->clear();
+    clearModelGroups();
+    // The groups are gone but the grid rows still count them: regroup in the
+    // next pass so that rows and groups agree again.
+    m_groupingChanged = true;
+    if (m_focusRow)
+        m_focusRow->clear();
+    m_summary->clearForDataBinding(binding);
+
+    m_dataBindings->release(binding);
+    delete binding;
+    m_changes |= ControllerDataChanged;
+}
+
+void GridModelController::clearDataBindings()
+{
+    m_dataBindings->clear();
+}
+
+// --- Update cycle --------------------------------------------------------------
+
+void GridModelController::beginUpdate()
+{
+    ++m_updateCount;
+}
+
+void GridModelController::endUpdate()
+{
+    --m_updateCount;
+    applyChanges();
+}
+
+bool GridModelController::isDataUpdating() const
+{
+    return m_updateCount > 0;
+}
+
+void GridModelController::refresh()
+{
+    ++m_updateCount;
+    m_groupingChanged = true;
+    m_changes |= ControllerLayoutChanged | ControllerModelRowsChanged;
+    m_summary->markChanged();
+    --m_updateCount;
+    applyChanges();
+}
+
+const GridModelController::Changes &GridModelController::changes() const
+{
+    return m_changes;
+}
+
+bool GridModelController::hasChanges() const
+{
+    return m_changes != ControllerNoChanges;
+}
+
+void GridModelController::applyChanges()
+{
+    if (m_updateCount > 0 || m_viewInterface->isDestroying())
+        return;
+    m_viewInterface->controllerChanging();
+    if (m_sortingChanged)
+        m_changes |= ControllerSortingChanged | ControllerGroupingChanged;
+    else if (m_groupingChanged)
+        m_changes |= ControllerGroupingChanged;
+    m_sortingChanged = false;
+    m_groupingChanged = false;
+    if (m_changes & (ControllerSortingChanged | ControllerGroupingChanged))
+        m_changes |= ControllerRowsChanged;
+    Q_EMIT aboutToBeChanged();
+
+    bool regrouped = false;
+    {
+        const bool wait = (m_changes & (ControllerLayoutChanged | ControllerSortingChanged
+                                        | ControllerGroupingChanged))
+                          && m_records->count() > WaitCursorThreshold
+                          && m_viewInterface->showWaitCursor();
+        AutoOverrideCursor cursor(wait);
+        if (m_changes & ControllerLayoutChanged)
+            m_records->rebuild();
+        if (m_changes & ControllerSortingChanged) {
+            bool cancel = false;
+            Q_EMIT aboutToBeSorted(cancel);
+            m_sortCancelled = cancel;
+            if (!cancel) {
+                GridSortProgress progress(this, m_records->count());
+                m_records->sort(0, m_records->count() - 1, &progress);
+                progress.finish();
+            }
+            Q_EMIT sortCompleted();
+        }
+        if (m_changes & ControllerRowsChanged)
+            countPinnedRows();
+        if (m_changes & ControllerGroupingChanged) {
+            createModelGroups();
+            regrouped = true;
+        }
+    }
+    if (m_changes & ControllerRowsChanged) {
+        if (!regrouped) {
+            m_persistentRows->resetRowIndexes();
+        }
+        updateGroupRows();
+    }
+    if (m_changes & (ControllerRowsChanged | ControllerDataChanged))
+        m_summary->markChanged();
+    m_summary->calculate();
+
+    const Changes changes = m_changes;
+    m_changes = ControllerNoChanges;
+    if (changes != ControllerNoChanges)
+        m_viewInterface->controllerChanged(changes);
+    Q_EMIT changed();
+}
+
+// --- Grid rows and records -----------------------------------------------------
+
+GridRow GridModelController::getGridRow(int rowIndex)
+{
+    GridRow row;
+    if (rowIndex < 0 || rowIndex >= m_gridRowCount)
+        return row;
+    row.initialize(this, GridRow::DataRow, nullptr, rowIndex);
+    if (!m_groups.isEmpty()) {
+        const GridRecordsPinnedRowsRule *rule = m_records->pinnedRowsRule();
+        if (rowIndex >= rule->countAtBeginning && rowIndex < m_gridRowCount - rule->countAtEnd) {
+            int position = -1;
+            if (GridModelGroup *group = findGroup(rowIndex, position)) {
+                row.m_group = group;
+                if (group->rowIndex == rowIndex)
+                    row.m_type = GridRow::GroupRow;
+            }
+        }
+    }
+    return row;
+}
+
+GridRow GridModelController::getGridRowByModelIndex(const QModelIndex &index)
+{
+    const int record = m_records->recordOf(index);
+    if (record < 0)
+        return GridRow::empty();
+    return getGridRow(findRowIndexByRecord(record));
+}
+
+int GridModelController::recordOfGridRow(int rowIndex) const
+{
+    return const_cast<GridModelController *>(this)->getGridRow(rowIndex).record();
+}
+
+int GridModelController::findRowIndexByRecord(int record) const
+{
+    int lo = -1;
+    int hi = m_gridRowCount;
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        if (GridRow::compareByRecord(mid, record, const_cast<GridModelController *>(this)))
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return lo;
+}
+
+int GridModelController::treeDepth(const QModelIndex &index) const
+{
+    if (index.column() != 0 || indexPinnedPosition(index) != Orvane::NoPosition)
+        return 0;
+    return m_records->depth(index);
+}
+
+int GridModelController::treeDepth(const GridRow &row, int column) const
+{
+    return treeDepth(row.modelIndex(column));
+}
+
+bool GridModelController::hasChildren(const GridRow &row) const
+{
+    return m_records->hasChildren(row.modelIndex(0));
+}
+
+bool GridModelController::hasMoreSiblings(const GridRow &row) const
+{
+    return m_records->hasMoreSiblings(row.record());
+}
+
+bool GridModelController::isExpanded(const QModelIndex &index) const
+{
+    return m_records->isExpanded(index);
+}
+
+bool GridModelController::isRowExpanded(const GridRow &row) const
+{
+    return m_records->isExpanded(row.modelIndex(0));
+}
+
+bool GridModelController::expand(const QModelIndex &index)
+{
+    ++m_updateCount;
+    bool ancestorsOpen = true;
+    if (index.isValid() && index != parentIndex()) {
+        for (QModelIndex a = index.parent(); a.isValid() && a != parentIndex(); a = a.parent()) {
+            if (!m_records->isExpanded(a)) {
+                ancestorsOpen = expand(a);
+                break;
+            }
+        }
+    }
+    const bool result = ancestorsOpen && m_records->expand(index);
+    if (result)
+        m_groupingChanged = true;
+    --m_updateCount;
+    applyChanges();
+    return result;
+}
+
+bool GridModelController::collapse(const QModelIndex &index)
+{
+    ++m_updateCount;
+    const bool result = m_records->collapse(index);
+    if (result)
+        m_groupingChanged = true;
+    --m_updateCount;
+    applyChanges();
+    return result;
+}
+
+bool GridModelController::expandRow(const GridRow &row)
+{
+    const QModelIndex index = row.modelIndex(0);
+    if (!m_records->hasChildren(index))
+        return false;
+    return expand(index);
+}
+
+bool GridModelController::collapseRow(const GridRow &row)
+{
+    return collapse(row.modelIndex(0));
+}
+
+void GridModelController::expandToLevel(int level, const QModelIndex &index)
+{
+    if (level <= 0 || !m_model)
+        return;
+    ++m_updateCount;
+    if ((m_records->isExpanded(index) || expand(index)) && level != 1) {
+        const int rows = m_model->rowCount(index);
+        for (int i = 0; i < rows; ++i)
+            expandToLevel(level - 1, m_model->index(i, 0, index));
+    }
+    --m_updateCount;
+    applyChanges();
+}
+
+// --- Sorting and grouping ------------------------------------------------------
+
+void GridModelController::setSortOrder(GridModelDataBinding *dataBinding, int sortIndex,
+                                       Orvane::SortOrder order, bool caseSensitivity,
+                                       bool localeAware)
+{
+    ++m_updateCount;
+    sortRules()->setSortRule(dataBinding, sortIndex, order, caseSensitivity, localeAware);
+    m_sortingChanged = true;
+    --m_updateCount;
+    applyChanges();
+}
+
+void GridModelController::setGroupOrder(GridModelDataBinding *dataBinding, int groupIndex,
+                                        Orvane::SortOrder order, bool caseSensitivity,
+                                        bool localeAware)
+{
+    ++m_updateCount;
+    sortRules()->setGroupRule(dataBinding, groupIndex, order, caseSensitivity, localeAware);
+    m_sortingChanged = true;
+    m_groupingChanged = true;
+    --m_updateCount;
+    applyChanges();
+}
+
+void GridModelController::clearSorting()
+{
+    ++m_updateCount;
+    sortRules()->clearSorting();
+    m_sortingChanged = true;
+    --m_updateCount;
+    applyChanges();
+}
+
+void GridModelController::clearGrouping()
+{
+    ++m_updateCount;
+    sortRules()->clearGrouping();
+    m_sortingChanged = true;
+    --m_updateCount;
+    applyChanges();
+}
+
+Orvane::SortOrder GridModelController::getSortOrder(GridModelDataBinding *dataBinding) const
+{
+    if (const GridSortColumnRule *rule = sortRules()->groupRuleByColumn(dataBinding))
+        return rule->order;
+    if (const GridSortColumnRule *rule = sortRules()->sortRuleByColumn(dataBinding))
+        return rule->order;
+    return Orvane::SortNone;
+}
+
+Orvane::SortOrder GridModelController::getGroupOrder(GridModelDataBinding *dataBinding) const
+{
+    const GridSortColumnRule *rule = sortRules()->groupRuleByColumn(dataBinding);
+    return rule ? rule->order : Orvane::SortNone;
+}
+
+int GridModelController::groupingDepth() const
+{
+    return sortRules()->groupRulesCount();
+}
+
+bool GridModelController::hasGrouping() const
+{
+    return !m_groups.isEmpty();
+}
+
+const QList<GridModelGroup> &GridModelController::groups() const
+{
+    return m_groups;
+}
+
+int GridModelController::modelGroupCount() const
+{
+    return m_groups.size();
+}
+
+GridModelGroup *GridModelController::modelGroup(int index)
+{
+    return &m_groups[index];
+}
+
+GridModelGroup *GridModelController::appendModelGroup()
+{
+    GridModelGroup group;
+    group.listIndex = m_groups.size();
+    m_groups.append(group);
+    return &m_groups.last();
+}
+
+void GridModelController::clearModelGroups()
+{
+    m_groups.clear();
+}
+
+GridModelGroup *GridModelController::findGroup(int rowIndex, int &position)
+{
+    int lo = -1;
+    int hi = m_groups.size();
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        if (rowIndex < m_groups.at(mid).rowIndex)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    while (lo > 0 && m_groups.at(lo - 1).rowIndex == m_groups.at(lo).rowIndex)
+        --lo;
+    position = lo;
+    return lo >= 0 ? &m_groups[lo] : nullptr;
+}
+
+GridModelGroup *GridModelController::findGroupByRecord(int record, int &position)
+{
+    int lo = -1;
+    int hi = m_groups.size();
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        if (record < m_groups.at(mid).firstRecord)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    while (lo > 0 && m_groups.at(lo - 1).rowIndex == m_groups.at(lo).rowIndex)
+        --lo;
+    position = lo;
+    return lo >= 0 ? &m_groups[lo] : nullptr;
+}
+
+bool GridModelController::groupRuleUsesColumn(int column) const
+{
+    const GridSortColumnRules *rules = sortRules();
+    for (int i = 0; i < rules->groupRulesCount(); ++i) {
+        const GridModelDataBinding *b = rules->groupRule(i)->dataBinding;
+        if (b && b->column() == column)
+            return true;
+    }
+    return false;
+}
+
+void GridModelController::createModelGroups()
+{
+    for (GridPersistentRow *row : m_persistentRows->rows()) {
+        row->m_rowIndex = -1;
+        if (row->m_groupModelColumn != -1 && !groupRuleUsesColumn(row->m_groupModelColumn))
+            row->clear();
+    }
+    const GridSortColumnRules *rules = sortRules();
+    if (rules->groupRulesCount() == 0) {
+        clearModelGroups();
+        return;
+    }
+    saveGroupingState();
+    clearModelGroups();
+
+    const GridRecordsPinnedRowsRule *pinned = m_records->pinnedRowsRule();
+    GridModelGroupBuilder builder(m_records, rules);
+    builder.firstRecord = pinned->countAtBeginning;
+    builder.endRecord = m_records->count() - pinned->countAtEnd;
+    builder.focusRecord = m_focusRow && m_focusRow->isValid()
+                              ? m_records->recordOf(m_focusRow->modelIndex())
+                              : -1;
+    builder.focusGroupColumn = m_focusRow ? m_focusRow->groupModelColumn() : -1;
+    // Runs of equal values can be searched for only when the records are
+    // ordered by the very values the groups are made of.
+    builder.gallop = !m_sortCancelled;
+    for (int i = 0; i < rules->groupRulesCount(); ++i) {
+        const GridModelDataBinding *b = rules->groupRule(i)->dataBinding;
+        builder.gallop = builder.gallop && b && b->sortRole() == b->displayRole();
+    }
+    builder.openKeptLevels = m_groupingChanged;
+    builder.keepLevel = m_viewInterface->keepGroupLevelExpanded();
+    builder.expandedKeys = &m_groupingState;
+    m_groups = builder.build();
+    clearGroupingState();
+}
+
+void GridModelController::updateGroupRows()
+{
+    m_gridRowCount = m_records->count();
+    if (m_groups.isEmpty())
+        return;
+    const GridRecordsPinnedRowsRule *pinned = m_records->pinnedRowsRule();
+    m_gridRowCount = GridModelGroupBuilder::numberRows(m_groups, sortRules()->groupRulesCount(),
+                                                       pinned->countAtBeginning)
+                     + pinned->countAtEnd;
+}
+
+void GridModelController::saveGroupingState()
+{
+    if (m_groupingState.isEmpty())
+        GridModelGroupBuilder::collectExpandedKeys(m_groups, m_groupingState);
+}
+
+void GridModelController::clearGroupingState()
+{
+    m_groupingState.clear();
+}
+
+void GridModelController::countPinnedRows()
+{
+    GridRecordsPinnedRowsRule *rule = m_records->pinnedRowsRule();
+    rule->countAtBeginning = 0;
+    rule->countAtEnd = 0;
+    if (rule->isEmpty())
+        return;
+    const int n = m_records->count();
+    while (rule->countAtBeginning < n
+           && rule->positionOf(m_records->modelIndex(rule->countAtBeginning, 0))
+                  == Orvane::AtBeginning)
+        ++rule->countAtBeginning;
+    while (rule->countAtEnd < n - rule->countAtBeginning
+           && rule->positionOf(m_records->modelIndex(n - 1 - rule->countAtEnd, 0))
+                  == Orvane::AtEnd)
+        ++rule->countAtEnd;
+}
+
+bool GridModelController::setGroupExpandedState(GridModelGroup *group, bool expanded)
+{
+    if (!group)
+        return false;
+    ++m_updateCount;
+    bool result = true;
+    if (group->expanded != expanded) {
+        bool allow = true;
+        if (expanded)
+            m_viewInterface->groupExpanding(group, &allow);
+        else
+            m_viewInterface->groupCollapsing(group, &allow);
+        if (!allow) {
+            result = false;
+        } else {
+            group->expanded = expanded;
+            m_changes |= ControllerRowsChanged;
+            if (expanded)
+                m_viewInterface->groupExpanded(group);
+            else
+                m_viewInterface->groupCollapsed(group);
+        }
+    }
+    --m_updateCount;
+    applyChanges();
+    return result;
+}
+
+bool GridModelController::expandGroup(GridModelGroup *group, bool)
+{
+    return setGroupExpandedState(group, true);
+}
+
+bool GridModelController::collapseGroup(GridModelGroup *group, bool)
+{
+    return setGroupExpandedState(group, false);
+}
+
+void GridModelController::expandAllGroup()
+{
+    ++m_updateCount;
+    for (int i = 0; i < m_groups.size(); ++i)
+        setGroupExpandedState(&m_groups[i], true);
+    --m_updateCount;
+    applyChanges();
+}
+
+void GridModelController::collapseAllGroup()
+{
+    ++m_updateCount;
+    for (int i = 0; i < m_groups.size(); ++i)
+        setGroupExpandedState(&m_groups[i], false);
+    --m_updateCount;
+    applyChanges();
+}
+
+// --- Focus -----------------------------------------------------------------------
+
+GridRow GridModelController::focusedRow() const
+{
+    return m_focusRow->row();
+}
+
+int GridModelController::focusedRowIndex() const
+{
+    return m_focusRow->isValid() ? m_focusRow->rowIndex() : -1;
+}
+
+int GridModelController::focusedColumnIndex() const
+{
+    return m_focusRow->columnIndex();
+}
+
+bool GridModelController::setFocusCell(const GridRow &row, int columnIndex)
+{
+    if (isCellFocused(row, columnIndex))
+        return false;
+    m_focusRow->set(row);
+    m_focusRow->setColumnIndex(columnIndex);
+    return true;
+}
+
+bool GridModelController::ensureFocus(bool keep)
+{
+    GridRow row = m_focusRow->row();
+    int column = m_focusRow->columnIndex();
+    if (keep && !row.isValid())
+        row = getGridRow(0);
+    if (column == -1)
+        column = m_viewInterface->firstColumnIndex();
+    const int current = focusedRowIndex();
+    // A focus on a row that is no longer shown is a change to clear, even
+    // though its row index already reads -1.
+    if (current == row.rowIndex() && m_focusRow->columnIndex() == column
+        && (row.isValid() || !m_focusRow->isValid()))
+        return false;
+    if (!row.isValid()) {
+        m_focusRow->m_groupModelColumn = -1;
+        m_focusRow->m_index = QModelIndex();
+        m_focusRow->m_rowIndex = -1;
+    } else {
+        m_focusRow->set(row);
+    }
+    m_focusRow->m_columnIndex = column;
+    return true;
+}
+
+bool GridModelController::groupContainsRecord(int position, int record) const
+{
+    const GridModelGroup &group = m_groups.at(position);
+    return record >= group.firstRecord && record <= group.lastRecord;
+}
+
+int GridModelController::ensureVisible(const QModelIndex &index)
+{
+    const int record = m_records->recordOf(index);
+    if (record < 0)
+        return -1;
+    int position = -1;
+    if (!m_groups.isEmpty() && findGroupByRecord(record, position)) {
+        // Open every group on the way down to the record: the outermost
+        // collapsed one first, then the enclosed group that holds the record.
+        while (position >= 0 && position < m_groups.size()) {
+            GridModelGroup &group = m_groups[position];
+            if (!group.expanded) {
+                ++m_updateCount;
+                bool allow = true;
+                m_viewInterface->groupExpanding(&group, &allow);
+                if (allow) {
+                    group.expanded = true;
+                    m_changes |= ControllerRowsChanged;
+                    m_viewInterface->groupExpanded(&group);
+                }
+                --m_updateCount;
+                applyChanges();
+                if (!allow)
+                    return -1;
+            }
+            const int depth = m_groups.at(position).depth;
+            int next = -1;
+            for (int q = position + 1; q < m_groups.size() && m_groups.at(q).depth > depth; ++q) {
+                if (m_groups.at(q).depth == depth + 1 && groupContainsRecord(q, record)) {
+                    next = q;
+                    break;
+                }
+            }
+            position = next;
+        }
+    }
+    return findRowIndexByRecord(record);
+}
+
+// --- Pinned rows -----------------------------------------------------------------
+
+Orvane::ItemPosition GridModelController::defaultPinnedPosition() const
+{
+    return m_defaultPinnedPosition;
+}
+
+void GridModelController::setDefaultPinnedPosition(Orvane::ItemPosition place)
+{
+    m_defaultPinnedPosition = place == Orvane::NoPosition ? Orvane::AtBeginning : place;
+}
+
+Orvane::ItemPosition GridModelController::indexPinnedPosition(const QModelIndex &index) const
+{
+    return m_records->pinnedRowsRule()->positionOf(index);
+}
+
+void GridModelController::setIndexPinnedPosition(const QModelIndex &index,
+                                                 Orvane::ItemPosition position)
+{
+    ++m_updateCount;
+    m_records->pinnedRowsRule()->setPinnedPosition(index, position);
+    m_groupingChanged = true;
+    m_summary->markChanged();
+    --m_updateCount;
+    applyChanges();
+}
+
+int GridModelController::getPinnedGridRowAtBeginningCount() const
+{
+    return m_records->pinnedRowsRule()->countAtBeginning;
+}
+
+int GridModelController::getPinnedGridRowAtEndCount() const
+{
+    return m_records->pinnedRowsRule()->countAtEnd;
+}
+
+// --- Persistent rows ---------------------------------------------------------------
+
+void GridModelController::registerPersistentRow(GridPersistentRow *row)
+{
+    m_persistentRows->insert(row);
+}
+
+void GridModelController::unregisterPersistentRow(GridPersistentRow *row)
+{
+    m_persistentRows->remove(row);
+}
+
+int GridModelController::getRowIndexByPersistentRow(const GridPersistentRow *row)
+{
+    if (!row->isValid())
+        return -1;
+    const int record = m_records->recordOf(row->modelIndex());
+    if (record < 0)
+        return -1;
+    const int lo = findRowIndexByRecord(record);
+    if (lo < 0)
+        return -1;
+    if (row->groupModelColumn() == -1)
+        return getGridRow(lo).type() == GridRow::DataRow ? lo : -1;
+    for (int i = lo; i >= 0; --i) {
+        const GridRow candidate = getGridRow(i);
+        if (candidate.record() != record)
+            return -1;
+        if (candidate.type() == GridRow::GroupRow
+            && candidate.groupColumn() == row->groupModelColumn())
+            return i;
+    }
+    return -1;
+}
+
+// --- New row and model values ----------------------------------------------------
+
+bool GridModelController::addNewRow(const QModelIndex &parent)
+{
+    if (!m_model)
+        return false;
+    delete m_newRow;
+    m_newRow = new GridPersistentRow(this, QModelIndex());
+    if (insertModelRow(parent, m_model->rowCount(parent)))
+        return true;
+    delete m_newRow;
+    m_newRow = nullptr;
+    return false;
+}
+
+void GridModelController::endAddRow(bool cancel)
+{
+    if (!m_newRow)
+        return;
+    const QModelIndex index = m_newRow->modelIndex();
+    if (cancel && index.isValid() && m_model
+        && m_model->removeRows(index.row(), 1, index.parent()))
+        m_dataModified = true;
+    delete m_newRow;
+    m_newRow = nullptr;
+}
+
+bool GridModelController::isNewRowMode() const
+{
+    return m_newRow != nullptr;
+}
+
+QModelIndex GridModelController::newRowModelIndex() const
+{
+    return m_newRow ? m_newRow->modelIndex() : QModelIndex();
+}
+
+bool GridModelController::insertModelRow(const QModelIndex &parent, int modelRow)
+{
+    if (!m_model || !m_model->insertRow(modelRow, parent))
+        return false;
+    const QList<GridModelDataBinding *> bindings = m_dataBindings->slots();
+    for (const GridModelDataBinding *binding : bindings) {
+        if (!binding || binding->isAutoValue())
+            continue;
+        const QHash<Qt::ItemDataRole, QVariant> values = binding->defaultValues();
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            const QModelIndex index = m_model->index(modelRow, binding->column(), parent);
+            if (index.isValid() && m_model->setData(index, it.value(), it.key()))
+                m_dataModified = true;
+        }
+    }
+    return true;
+}
+
+bool GridModelController::removeModelRows(const QModelIndex &parent, int modelRow, int rowCount)
+{
+    if (!m_model)
+        return false;
+    const bool removed = m_model->removeRows(modelRow, rowCount, parent);
+    if (removed)
+        m_dataModified = true;
+    return removed;
+}
+
+bool GridModelController::getModelValue(const QModelIndex &index, Qt::ItemDataRole role,
+                                        QVariant &value) const
+{
+    if (!index.isValid())
+        return false;
+    value = index.data(role);
+    return true;
+}
+
+bool GridModelController::getModelMultiValue(const QModelIndex &index,
+                                             QModelRoleDataSpan &data) const
+{
+    if (!index.isValid())
+        return false;
+    index.model()->multiData(index, data);
+    return true;
+}
+
+bool GridModelController::setModelValue(const QModelIndex &index, Qt::ItemDataRole role,
+                                        const QVariant &value)
+{
+    // Writes go to the bound model only.
+    if (!index.isValid() || index.model() != m_model)
+        return false;
+    const bool written = m_model->setData(index, value, role);
+    if (written)
+        m_dataModified = true;
+    return written;
+}
+
+bool GridModelController::submitData()
+{
+    if (!m_dataModified)
+        return true;
+    if (!m_model || m_model->submit())
+        m_dataModified = false;
+    return !m_dataModified;
+}
+
+Orvane::EditStrategy GridModelController::editStrategy() const
+{
+    return m_editStrategy;
+}
+
+void GridModelController::setEditStrategy(Orvane::EditStrategy strategy)
+{
+    m_editStrategy = strategy;
+}
+
+// --- Selection -------------------------------------------------------------------
+
+void GridModelController::selectRanges(const QList<GridCellSelectionRange> &ranges,
+                                       const QFlags<Orvane::SelectionOperator> &operation)
+{
+    const int op = int(operation);
+    if (op == 0)
+        return;
+    m_committedRanges.erase(std::remove_if(m_committedRanges.begin(), m_committedRanges.end(),
+                                           [](const GridCellSelectionRange &r) {
+                                               return !r.isValid();
+                                           }),
+                            m_committedRanges.end());
+    GridSelection previous(this);
+    QList<GridCellSelectionRange> previousRanges = m_committedRanges;
+    GridSelectionRanges::apply(this, previousRanges, m_pendingRanges, m_pendingOperator);
+    previous.setRanges(previousRanges);
+
+    if (op & Orvane::Clear) {
+        m_committedRanges.clear();
+        m_pendingRanges.clear();
+    }
+    if (!(op & Orvane::Current))
+        commitCurrentSelect();
+    if (op & (Orvane::Select | Orvane::Deselect | Orvane::Toggle)) {
+        m_pendingOperator = op;
+        m_pendingRanges = ranges;
+    }
+    m_selection->clear();
+    QList<GridCellSelectionRange> effective = m_committedRanges;
+    GridSelectionRanges::apply(this, effective, m_pendingRanges, m_pendingOperator);
+    m_selection->setRanges(effective);
+    m_viewInterface->selectionChanged(m_selection, &previous);
+}
+
+void GridModelController::clearSelect()
+{
+    selectRanges(QList<GridCellSelectionRange>(), Orvane::Clear);
+}
+
+void GridModelController::commitCurrentSelect()
+{
+    GridSelectionRanges::apply(this, m_committedRanges, m_pendingRanges, m_pendingOperator);
+    m_pendingRanges.clear();
+}
+
+GridSelection *GridModelController::selection() const
+{
+    m_selection->reset();
+    return m_selection;
+}
+
+bool GridModelController::isSelectedBy(
+    const std::function<bool(const GridCellSelectionRange &)> &covers) const
+{
+    const bool committed = std::any_of(m_committedRanges.cbegin(), m_committedRanges.cend(), covers);
+    const bool pending = std::any_of(m_pendingRanges.cbegin(), m_pendingRanges.cend(), covers);
+    return GridSelectionRanges::isSelected(committed, pending, m_pendingOperator);
+}
+
+bool GridModelController::isCellSelected(const GridCell &cell) const
+{
+    return isSelectedBy([&cell](const GridCellSelectionRange &r) { return r.contains(cell); });
+}
+
+bool GridModelController::isRowSelected(const GridRow &row) const
+{
+    return row.isValid()
+        && isSelectedBy([&row](const GridCellSelectionRange &r) { return r.contains(row); });
+}
+
+bool GridModelController::isAllSelected() const
+{
+    const QList<GridCellSelectionRange> &ranges = m_selection->ranges();
+    if (ranges.isEmpty() || m_gridRowCount < 1)
+        return false;
+    const GridCellSelectionRange &first = ranges.constFirst();
+    return first.isValid() && first.top() <= 0 && first.bottom() >= m_gridRowCount - 1;
+}
+
+bool GridModelController::isRowFocused(const GridRow &row)
+{
+    if (!row.isValid())
+        return false;
+    return focusedRowIndex() == row.rowIndex();
+}
+
+bool GridModelController::isCellFocused(const GridRow &row, int columnIndex) const
+{
+    return focusedRowIndex() == row.rowIndex() && columnIndex == m_focusRow->columnIndex();
+}
+
+void GridModelController::deselectRemovedRows(const QModelIndex &parent, int start, int end)
+{
+    QList<GridCellSelectionRange> ranges;
+    if (!m_committedRanges.isEmpty() || !m_pendingRanges.isEmpty()) {
+        std::vector<int> rows;
+        for (int r = start; r <= end; ++r) {
+            const int record = m_records->recordOf(m_model->index(r, 0, parent));
+            if (record < 0)
+                continue;
+            const int rowIndex = findRowIndexByRecord(record);
+            if (rowIndex >= 0)
+                rows.push_back(rowIndex);
+        }
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        // One range per run of adjacent grid rows covers the same cells as one
+        // range per cell.
+        const int lastColumn = getModelColumnCount() - 1;
+        for (size_t i = 0; i < rows.size() && lastColumn >= 0;) {
+            size_t j = i;
+            while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
+                ++j;
+            ranges.append(GridSelectionRanges::make(this, rows[i], 0, rows[j], lastColumn));
+            i = j + 1;
+        }
+    }
+    selectRanges(ranges, Orvane::Deselect);
+    commitCurrentSelect();
+}
+
+// --- Model changes ---------------------------------------------------------------
+
+void GridModelController::openModelChange(PendingKind kind)
+{
+    ++m_updateCount;
+    m_pendingModelChanges.append(kind);
+    // A model that never sends the completion must not freeze the grid: look
+    // again once control is back in the event loop.
+    if (!m_unpairedCheckPosted) {
+        m_unpairedCheckPosted = true;
+        QMetaObject::invokeMethod(this, "closeUnpairedModelChanges", Qt::QueuedConnection);
+    }
+}
+
+bool GridModelController::takeModelChange(PendingKind kind)
+{
+    if (m_pendingModelChanges.isEmpty() || m_pendingModelChanges.last() != kind)
+        return false;
+    m_pendingModelChanges.removeLast();
+    return true;
+}
+
+void GridModelController::closeUnpairedModelChanges()
+{
+    m_unpairedCheckPosted = false;
+    if (m_pendingModelChanges.isEmpty())
+        return;
+    qWarning("GridModelController: the model announced a change it never completed; "
+             "reading it again");
+    const bool reset = m_pendingModelChanges.contains(PendingReset);
+    m_updateCount -= m_pendingModelChanges.size();
+    m_pendingModelChanges.clear();
+    ++m_updateCount;
+    if (reset)
+        finishReset();
+    else
+        resynchronize();
+    --m_updateCount;
+    applyChanges();
+}
+
+// Reads the model again after it broke the pairing of its signals: nothing
+// derived from the old rows can be trusted.
+void GridModelController::resynchronize()
+{
+    m_persistentRows->forgetMove();
+    m_persistentRows->forgetSavedIndexes();
+    m_persistentRows->resetPersistRows();
+    m_committedRanges.clear();
+    m_pendingRanges.clear();
+    m_selection->clear();
+    syncRoot();
+    m_records->reset();
+    m_groupingChanged = true;
+    m_changes |= ControllerLayoutChanged | ControllerModelRowsChanged;
+    m_summary->markChanged();
+}
+
+// Follows the root row when rows above it move; a removed root shows the top level.
+void GridModelController::syncRoot()
+{
+    if (!m_model)
+        return;
+    const QModelIndex current = m_rootIndex;
+    const QModelIndex bound = m_records->root();
+    if (current == bound)
+        return;
+    if (current.isValid() || !bound.isValid()) {
+        m_records->setRoot(current);
+        return;
+    }
+    m_records->setup(this, m_model, QModelIndex());
+    m_records->reset();
+    m_persistentRows->resetPersistRows();
+    m_groupingChanged = true;
+    m_changes |= ControllerLayoutChanged | ControllerModelRowsChanged;
+    m_summary->markChanged();
+}
+
+void GridModelController::modelHeaderDataChanged(Qt::Orientation orientation, int first, int last)
+{
+    ++m_updateCount;
+    const int end = qMin(last, m_dataBindings->size() - 1);
+    for (int s = qMax(0, first); s <= end; ++s) {
+        const QVariant value = m_model->headerData(s, orientation, Qt::DisplayRole);
+        m_viewInterface->headerDataChanged(m_dataBindings->at(s), orientation, value);
+    }
+    --m_updateCount;
+    applyChanges();
+}
+
+void GridModelController::modelColumnsInserted(const QModelIndex &parent, int start, int end)
+{
+    if (parent != parentIndex())
+        return;
+    // The model's own column count bounds what a malformed signal can ask for.
+    const int available = getModelColumnCount() - m_dataBindings->size();
+    const int count = qMin(end - start + 1, available);
+    if (start < 0 || start > m_dataBindings->size() || count <= 0)
+        return;
+    ++m_updateCount;
+    insertDataBindings(start, count);
+    for (int c = start; c < start + count; ++c)
+        m_viewInterface->columnInserted(c);
+    --m_updateCount;
+    applyChanges();
+}
+
+void GridModelController::modelColumnsMoved(const QModelIndex &, int, int, const QModelIndex &, int)
+{
+}
+
+void GridModelController::modelColumnsRemoved(const QModelIndex &parent, int start, int end)
+{
+    if (parent != parentIndex())
+        return;
+    start = qMax(0, start);
+    end = qMin(end, m_dataBindings->size() - 1);
+    if (start > end)
+        return;
+    ++m_updateCount;
+    for (int s = start; s <= end; ++s) {
+        GridModelDataBinding *binding = m_dataBindings->at(s);
+        // A binding that no view column owns loses its column and is deleted
+        // with the controller.
+        if (!m_viewInterface->columnRemoved(binding))
+            m_dataBindings->orphan(binding);
+    }
+    m_dataBindings->remove(start, end - start + 1);
+    --m_updateCount;
+    applyChanges();
+}
+
+void GridModelController::modelLayoutAboutToBeChanged()
+{
+    m_persistentRows->saveIndexes();
+    m_records->saveNodeIndexes();
+    m_layoutSaved = true;
+}
+
+void GridModelController::modelLayoutChanged()
+{
+    ++m_updateCount;
+    if (!m_layoutSaved) {
+        // Nothing was saved before the change: the remembered rows are stale.
+        m_persistentRows->resetPersistRows();
+    }
+    m_layoutSaved = false;
+    m_persistentRows->restoreIndexes();
+    m_records->pinnedRowsRule()->markDirty();
+    m_records->restoreNodeIndexes();
+    syncRoot();
+    m_changes |= ControllerLayoutChanged | ControllerModelRowsChanged;
+    m_groupingChanged = true;
+    --m_updateCount;
+    applyChanges();
+}
+
+void GridModelController::modelDataChanged(const QModelIndex &topLeft,
+                                           const QModelIndex &bottomRight)
+{
+    if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.model() != m_model)
+        return;
+    const int first = qMax(0, topLeft.column());
+    const int last = qMin(bottomRight.column(), m_dataBindings->size() - 1);
+    bool moves = false;
+    const GridSortColumnRules *rules = sortRules();
+    for (int c = first; c <= last; ++c) {
+        m_summary->markChanged(c);
+        for (int i = 0; i < rules->count() && !moves; ++i) {
+            const GridModelDataBinding *binding = rules->rule(i).dataBinding;
+            moves = binding && binding->column() == c;
+        }
+    }
+    if (moves || hasActiveFilter()) {
+        m_records->rowsDataChanged(topLeft, bottomRight);
+        m_changes |= ControllerRowsChanged;
+    }
+    m_changes |= ControllerDataChanged;
+    applyChanges();
+}
+
+void GridModelController::modelRowsAboutToBeInserted(const QModelIndex &, int, int)
+{
+    openModelChange(PendingInsert);
+}
+
+void GridModelController::modelRowsInserted(const QModelIndex &parent, int start, int end)
+{
+    const bool paired = takeModelChange(PendingInsert);
+    syncRoot();
+    if (start >= 0 && end >= start) {
+        m_persistentRows->updatePersistentRows(m_model, true, parent, start, end);
+        m_records->pinnedRowsRule()->markDirty();
+        if (m_newRow && !m_newRow->isValid()) {
+            m_newRow->m_index = m_model->index(start, 0, parent);
+            m_newRow->m_rowIndex = -1;
+        }
+        if (m_dropAction != 0) {
+            for (int r = start; r <= end; ++r)
+                m_droppedIndexes.append(m_model->index(r, 0, parent));
+        }
+        m_records->rowsInserted(parent, start, end);
+    }
+    m_summary->markChanged();
+    m_changes |= ControllerModelRowsChanged;
+    if (paired)
+        --m_updateCount;
+    m_groupingChanged = true;
+    applyChanges();
+}
+
+void GridModelController::modelRowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    openModelChange(PendingRemove);
+    end = qMin(end, m_model->rowCount(parent) - 1);
+    if (start < 0 || start > end)
+        return;
+    deselectRemovedRows(parent, start, end);
+    m_persistentRows->removePersistentRows(parent, start, end);
+}
+
+void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start, int end)
+{
+    const bool paired = takeModelChange(PendingRemove);
+    if (!paired) {
+        // Without the announcement nothing was let go of the removed rows.
+        ++m_updateCount;
+        resynchronize();
+    } else {
+        syncRoot();
+        if (start >= 0 && end >= start) {
+            m_persistentRows->updatePersistentRows(m_model, false, parent, start, end);
+            m_records->pinnedRowsRule()->markDirty();
+            m_records->rowsRemoved(parent, start, end);
+        }
+        m_changes |= ControllerModelRowsChanged;
+    }
+    --m_updateCount;
+    m_groupingChanged = true;
+    applyChanges();
+}
+
+void GridModelController::modelRowsAboutToBeMoved(const QModelIndex &sourceParent,
+                                                  int sourceStart, int sourceEnd,
+                                                  const QModelIndex &destinationParent,
+                                                  int destinationRow)
+{
+    openModelChange(PendingMove);
+    m_persistentRows->beginMove(sourceParent, sourceStart, sourceEnd);
+    m_records->rowsAboutToBeMoved(sourceParent, sourceStart, sourceEnd, destinationParent,
+                                  destinationRow);
+}
+
+void GridModelController::modelRowsMoved(const QModelIndex &sourceParent, int sourceStart,
+                                         int sourceEnd, const QModelIndex &destinationParent,
+                                         int destinationRow)
+{
+    const bool paired = takeModelChange(PendingMove);
+    if (!paired) {
+        ++m_updateCount;
+        resynchronize();
+    } else {
+        syncRoot();
+        m_persistentRows->endMove(m_model, sourceParent, sourceStart, sourceEnd,
+                                  destinationParent, destinationRow);
+        m_records->pinnedRowsRule()->markDirty();
+        m_records->rowsMoved(sourceParent, sourceStart, sourceEnd, destinationParent,
+                             destinationRow);
+        m_changes |= ControllerModelRowsChanged;
+    }
+    --m_updateCount;
+    m_groupingChanged = true;
+    applyChanges();
+}
+
+void GridModelController::modelAboutToBeReset()
+{
+    m_dataBindings->detach();
+    openModelChange(PendingReset);
+    m_viewInterface->modelReset(false);
+}
+
+// Re-attaches the detached bindings to the columns of the same header text and
+// reads the rows again.
+void GridModelController::finishReset()
+{
+    const QList<GridModelDataBinding *> orphans =
+        m_dataBindings->reattach(m_model, getModelColumnCount());
+    m_changes |= ControllerDataChanged;
+    for (GridModelDataBinding *binding : orphans) {
+        if (!m_viewInterface->columnRemoved(binding))
+            m_dataBindings->orphan(binding);
+    }
+    m_persistentRows->forgetMove();
+    m_persistentRows->forgetSavedIndexes();
+    m_layoutSaved = false;
+    m_persistentRows->resetPersistRows();
+    syncRoot();
+    m_records->reset();
+    m_groupingChanged = true;
+    m_changes |= ControllerLayoutChanged;
+    m_summary->markChanged();
+    m_viewInterface->modelColumnsChanged();
+}
+
+void GridModelController::modelReset()
+{
+    if (!takeModelChange(PendingReset)) {
+        // A reset without announcement: detach now, as the announcement would have.
+        m_dataBindings->detach();
+        m_viewInterface->modelReset(false);
+        ++m_updateCount;
+    }
+    finishReset();
+    --m_updateCount;
+    applyChanges();
+}
+
+void GridModelController::modelDestroyed()
+{
+    m_modelBeingDestroyed = true;
+    ++m_updateCount;
+    setModel(nullptr, QModelIndex());
+    --m_updateCount;
+    applyChanges();
+}

@@ -1,0 +1,310 @@
+#ifndef GRIDMODELCONTROLLER_H
+#define GRIDMODELCONTROLLER_H
+
+#include "orvanegrid_global.h"
+#include "orvanegridnamespace.h"
+#include "gridcellselectionrange.h"
+#include "gridmodelgroup.h"
+#include "gridrow.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QMultiHash>
+#include <QtCore/QObject>
+#include <QtCore/QPersistentModelIndex>
+#include <QtCore/QSet>
+
+#include <functional>
+
+class GridFilter;
+class GridModelDataBinding;
+class GridModelDataBindingList;
+class GridModelRecordsAbstract;
+class GridPersistentRow;
+class GridPersistentRowSet;
+class GridSelection;
+class GridSortColumnRules;
+class GridSummary;
+class GridViewInterface;
+struct GridSortProgress;
+
+// The model side of a grid view: binds a QAbstractItemModel and a root index,
+// keeps the model's rows as an ordered, filtered list of records, derives the
+// grid rows (group rows, pinned rows) from them and owns the data bindings,
+// sort and group rules, filters, summary, selection, focus and persistent rows.
+// Every change ends in one update pass that tells the view once what changed.
+class ORVANE_GRID_EXPORT GridModelController : public QObject
+{
+    Q_OBJECT
+public:
+    enum ChangeFlag
+    {
+        ControllerNoChanges = 0x00,
+        ControllerSortingChanged = 0x01,
+        ControllerGroupingChanged = 0x02,
+        ControllerRowsChanged = 0x04,
+        ControllerDataChanged = 0x08,
+        ControllerLayoutChanged = 0x10,
+        ControllerSelectionChanged = 0x40,
+        ControllerModelRowsChanged = 0x80
+    };
+    Q_DECLARE_FLAGS(Changes, ChangeFlag)
+
+    // Takes ownership of viewInterface.
+    explicit GridModelController(GridViewInterface *viewInterface);
+    ~GridModelController() override;
+
+    // Binding. The model stays the caller's.
+    void setModel(QAbstractItemModel *model, const QModelIndex &parent = QModelIndex());
+    QAbstractItemModel *model() const;
+    QModelIndex parentIndex() const;
+    int getModelColumnCount() const;
+    int getPureRowCount() const;
+    int getRecordCount() const;
+    int getGridRowCount() const;
+
+    GridFilter *filter() const;
+    GridFilter *relationFilter() const;
+    GridFilter *findFilter() const;
+    GridSummary *summary() const;
+    GridSortColumnRules *sortRules() const;
+    void clearFilters();
+    bool showWaitCursor() const;
+    bool validateIndex(const QModelIndex &index) const;
+
+    // Data bindings, created on first use; one per model column.
+    GridModelDataBinding *getDataBinding(int modelColumn) const;
+    GridModelDataBinding *getDataBindingById(const QVariant &id) const;
+    GridModelDataBinding *getDataBindingByName(const QString &name) const;
+    GridModelDataBinding *previewRowDataBinding() const;
+
+    // Update cycle.
+    void beginUpdate();
+    void endUpdate();
+    bool isDataUpdating() const;
+    void refresh();
+    const Changes &changes() const;
+    bool hasChanges() const;
+
+    // Grid rows, records and tree rows.
+    GridRow getGridRow(int rowIndex);
+    GridRow getGridRowByModelIndex(const QModelIndex &index);
+    int treeDepth(const QModelIndex &index) const;
+    int treeDepth(const GridRow &row, int column = 0) const;
+    bool hasChildren(const GridRow &row) const;
+    bool hasMoreSiblings(const GridRow &row) const;
+    bool isExpanded(const QModelIndex &index) const;
+    bool isRowExpanded(const GridRow &row) const;
+    bool expand(const QModelIndex &index);
+    bool collapse(const QModelIndex &index);
+    bool expandRow(const GridRow &row);
+    bool collapseRow(const GridRow &row);
+    void expandToLevel(int level, const QModelIndex &index = QModelIndex());
+
+    // Sorting and grouping.
+    void setSortOrder(GridModelDataBinding *dataBinding, int sortIndex, Orvane::SortOrder order,
+                      bool caseSensitivity = false, bool localeAware = false);
+    void setGroupOrder(GridModelDataBinding *dataBinding, int groupIndex, Orvane::SortOrder order,
+                       bool caseSensitivity = false, bool localeAware = false);
+    void clearSorting();
+    void clearGrouping();
+    Orvane::SortOrder getSortOrder(GridModelDataBinding *dataBinding) const;
+    Orvane::SortOrder getGroupOrder(GridModelDataBinding *dataBinding) const;
+    int groupingDepth() const;
+    bool hasGrouping() const;
+    void expandAllGroup();
+    void collapseAllGroup();
+
+    // Focus.
+    GridRow focusedRow() const;
+    int focusedRowIndex() const;
+    int focusedColumnIndex() const;
+    bool setFocusCell(const GridRow &row, int columnIndex);
+    bool ensureFocus(bool keep);
+    int ensureVisible(const QModelIndex &index);
+
+    // Pinned rows.
+    Orvane::ItemPosition defaultPinnedPosition() const;
+    void setDefaultPinnedPosition(Orvane::ItemPosition place);
+    Orvane::ItemPosition indexPinnedPosition(const QModelIndex &index) const;
+    void setIndexPinnedPosition(const QModelIndex &index, Orvane::ItemPosition position);
+    int getPinnedGridRowAtBeginningCount() const;
+    int getPinnedGridRowAtEndCount() const;
+
+    // New row and model values.
+    bool addNewRow(const QModelIndex &parent);
+    void endAddRow(bool cancel);
+    bool isNewRowMode() const;
+    QModelIndex newRowModelIndex() const;
+    bool insertModelRow(const QModelIndex &parent, int modelRow);
+    bool removeModelRows(const QModelIndex &parent, int modelRow, int rowCount = 1);
+    bool getModelValue(const QModelIndex &index, Qt::ItemDataRole role, QVariant &value) const;
+    bool getModelMultiValue(const QModelIndex &index, QModelRoleDataSpan &data) const;
+    bool setModelValue(const QModelIndex &index, Qt::ItemDataRole role, const QVariant &value);
+    bool submitData();
+    Orvane::EditStrategy editStrategy() const;
+    void setEditStrategy(Orvane::EditStrategy strategy);
+
+    // Selection.
+    void selectRanges(const QList<GridCellSelectionRange> &ranges,
+                      const QFlags<Orvane::SelectionOperator> &operation);
+    void clearSelect();
+    GridSelection *selection() const;
+    bool isCellSelected(const GridCell &cell) const;
+    bool isRowSelected(const GridRow &row) const;
+    bool isAllSelected() const;
+    bool isRowFocused(const GridRow &row);
+    bool isCellFocused(const GridRow &row, int columnIndex) const;
+
+Q_SIGNALS:
+    void aboutToBeSorted(bool &cancel);
+    void sortCompleted();
+    void sortProgress(int value);
+    void aboutToBeFiltered(bool &cancel);
+    void filterCompleted();
+    void filterProgress(int value);
+    void aboutToBeSummaryCalculated(bool &cancel);
+    void summaryCompleted();
+    void summaryProgress(int value);
+    void aboutToBeChanged();
+    void changed();
+
+protected Q_SLOTS:
+    void modelHeaderDataChanged(Qt::Orientation orientation, int first, int last);
+    void modelColumnsInserted(const QModelIndex &parent, int start, int end);
+    void modelColumnsMoved(const QModelIndex &sourceParent, int sourceStart, int sourceEnd,
+                           const QModelIndex &destinationParent, int destinationColumn);
+    void modelColumnsRemoved(const QModelIndex &parent, int start, int end);
+    void modelLayoutAboutToBeChanged();
+    void modelLayoutChanged();
+    void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void modelRowsAboutToBeInserted(const QModelIndex &parent, int start, int end);
+    void modelRowsAboutToBeRemoved(const QModelIndex &parent, int start, int end);
+    void modelRowsInserted(const QModelIndex &parent, int start, int end);
+    void modelRowsRemoved(const QModelIndex &parent, int start, int end);
+    void modelRowsAboutToBeMoved(const QModelIndex &sourceParent, int sourceStart, int sourceEnd,
+                                 const QModelIndex &destinationParent, int destinationRow);
+    void modelRowsMoved(const QModelIndex &sourceParent, int sourceStart, int sourceEnd,
+                        const QModelIndex &destinationParent, int destinationRow);
+    void modelAboutToBeReset();
+    void modelReset();
+    void modelDestroyed();
+
+private Q_SLOTS:
+    void closeUnpairedModelChanges();
+
+protected:
+    void insertDataBindings(int start, int count);
+    void destroyDataBinding(GridModelDataBinding *binding);
+    void clearDataBindings();
+
+    const QList<GridModelGroup> &groups() const;
+    int modelGroupCount() const;
+    GridModelGroup *modelGroup(int index);
+    bool expandGroup(GridModelGroup *group, bool);
+    bool collapseGroup(GridModelGroup *group, bool);
+
+private:
+    // A model operation opened by an about-to signal and waiting for its
+    // completion signal.
+    enum PendingKind
+    {
+        PendingInsert,
+        PendingRemove,
+        PendingMove,
+        PendingReset
+    };
+
+    void applyChanges();
+    void connectModel();
+    void disconnectModel();
+
+    int findRowIndexByRecord(int record) const;
+    int recordOfGridRow(int rowIndex) const;
+    GridModelGroup *appendModelGroup();
+    void clearModelGroups();
+    GridModelGroup *findGroup(int rowIndex, int &position);
+    GridModelGroup *findGroupByRecord(int record, int &position);
+    void createModelGroups();
+    void updateGroupRows();
+    void saveGroupingState();
+    void clearGroupingState();
+    bool groupRuleUsesColumn(int column) const;
+    void countPinnedRows();
+    bool setGroupExpandedState(GridModelGroup *group, bool expanded);
+
+    void registerPersistentRow(GridPersistentRow *row);
+    void unregisterPersistentRow(GridPersistentRow *row);
+    int getRowIndexByPersistentRow(const GridPersistentRow *row);
+
+    void commitCurrentSelect();
+    bool isSelectedBy(const std::function<bool(const GridCellSelectionRange &)> &covers) const;
+    void deselectRemovedRows(const QModelIndex &parent, int start, int end);
+
+    void openModelChange(PendingKind kind);
+    bool takeModelChange(PendingKind kind);
+    void resynchronize();
+    void syncRoot();
+    void finishReset();
+    bool hasActiveFilter() const;
+    bool groupContainsRecord(int position, int record) const;
+
+    QAbstractItemModel *m_model;
+    GridModelDataBindingList *m_dataBindings;
+    GridModelRecordsAbstract *m_records;
+    int m_gridRowCount;
+    QList<GridModelGroup> m_groups;
+    QSet<GridModelGroupKey> m_groupingState;
+    GridSummary *m_summary;
+    GridFilter *m_filter;
+    GridFilter *m_relationFilter;
+    GridFilter *m_findFilter;
+    GridPersistentRow *m_newRow;
+    GridPersistentRow *m_focusRow;
+    QList<GridCellSelectionRange> m_committedRanges;
+    QList<GridCellSelectionRange> m_pendingRanges;
+    int m_pendingOperator;
+    GridSelection *m_selection;
+    int m_updateCount;
+    GridPersistentRowSet *m_persistentRows;
+    GridViewInterface *m_viewInterface;
+    bool m_sortingChanged;
+    bool m_groupingChanged;
+    bool m_dataModified;
+    Orvane::EditStrategy m_editStrategy;
+    Orvane::ItemPosition m_defaultPinnedPosition;
+    GridModelDataBinding *m_previewRowDataBinding;
+    Changes m_changes;
+    bool m_modelBeingDestroyed;
+    int m_dropAction;
+    QList<QModelIndex> m_droppedIndexes;
+
+    // The root row followed across row changes above it.
+    QPersistentModelIndex m_rootIndex;
+    QList<QMetaObject::Connection> m_modelConnections;
+    QList<PendingKind> m_pendingModelChanges;
+    bool m_unpairedCheckPosted;
+    bool m_layoutSaved;
+    bool m_sortCancelled;
+
+    friend class GridCell;
+    friend class GridCellSelectionRange;
+    friend class GridColumn;
+    friend class GridColumnBase;
+    friend class GridFilter;
+    friend class GridModelDataBinding;
+    friend class GridModelRecords;
+    friend class GridModelRecordsAbstract;
+    friend class GridPersistentRow;
+    friend class GridRecordsPinnedRowsRule;
+    friend class GridRow;
+    friend class GridSelection;
+    friend class GridSummary;
+    friend class GridViewBase;
+    friend struct GridSortProgress;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(GridModelController::Changes)
+
+#endif // GRIDMODELCONTROLLER_H

@@ -1,0 +1,62 @@
+#ifndef GRIDPERSISTENTROWSET_P_H
+#define GRIDPERSISTENTROWSET_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//  This file is not part of the public API; it may change without notice.
+//
+
+#include "orvanegrid_global.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QModelIndex>
+#include <QtCore/QPersistentModelIndex>
+#include <QtCore/QSet>
+
+class GridPersistentRow;
+class QAbstractItemModel;
+
+// Every persistent row registered with a controller, kept in step with the
+// model's row changes by row arithmetic on their model indexes.
+class ORVANE_GRID_AUTOTEST_EXPORT GridPersistentRowSet
+{
+public:
+    GridPersistentRowSet();
+    ~GridPersistentRowSet();
+
+    void insert(GridPersistentRow *row);
+    void remove(GridPersistentRow *row);
+    const QSet<GridPersistentRow *> &rows() const;
+
+    // Forgets every cached grid row index.
+    void resetRowIndexes();
+    // Shifts the rows below parent at or after first, after the model inserted
+    // or removed rows first..last; rows being moved are left alone.
+    void updatePersistentRows(const QAbstractItemModel *model, bool inserted,
+                              const QModelIndex &parent, int first, int last);
+    // Before the model removes rows: resets the rows on them or below them.
+    void removePersistentRows(const QModelIndex &parent, int first, int last);
+    void resetPersistRows();
+    // The controller is going: no row may call it back.
+    void clearPersistRows();
+    void saveIndexes();
+    void restoreIndexes();
+    void forgetSavedIndexes();
+
+    // A move of rows sourceStart..sourceEnd below sourceParent.
+    void beginMove(const QModelIndex &sourceParent, int sourceStart, int sourceEnd);
+    void endMove(const QAbstractItemModel *model, const QModelIndex &sourceParent,
+                 int sourceStart, int sourceEnd, const QModelIndex &destinationParent,
+                 int destinationRow);
+    void forgetMove();
+
+private:
+    Q_DISABLE_COPY(GridPersistentRowSet)
+
+    QSet<GridPersistentRow *> m_persistentRows;
+    QSet<GridPersistentRow *> m_movingRows;
+    QHash<GridPersistentRow *, QPersistentModelIndex> m_savedIndexes;
+};
+
+#endif // GRIDPERSISTENTROWSET_P_H

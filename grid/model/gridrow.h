@@ -1,0 +1,77 @@
+#ifndef GRIDROW_H
+#define GRIDROW_H
+
+#include "orvanegrid_global.h"
+#include "orvanegridnamespace.h"
+
+#include <QtCore/QModelIndex>
+#include <QtCore/QVariant>
+
+class GridCell;
+class GridModelController;
+struct GridModelGroup;
+
+// A snapshot of one grid row as the controller shows it now: a data row or a
+// group row, its grid row index and its group. Valid until the controller's
+// row order changes; copied by value.
+class ORVANE_GRID_EXPORT GridRow
+{
+public:
+    enum Type
+    {
+        DataRow = 0,
+        GroupRow = 1
+    };
+
+    GridRow();
+
+    GridModelController *controller() const;
+    Type type() const;
+    int rowIndex() const;
+    GridModelGroup *modelGroup() const;
+    bool isValid() const;
+
+    // The row's model index at a model column; invalid for an empty row, a row
+    // without record or a column the model does not have.
+    QModelIndex modelIndex(int column = 0) const;
+    GridCell cell(int index) const;
+
+    int depth() const;
+    int groupColumn() const;
+    GridRow groupRow() const;
+    GridRow parentGroupRow() const;
+    QVariant groupValue() const;
+    bool isGroupExpanded() const;
+    bool setGroupExpanded(bool expanded);
+    bool last() const;
+
+    Orvane::ItemPosition pinnedPosition() const;
+    bool isPinned() const;
+    void setPinned(bool pinned);
+    void setPinnedPosition(Orvane::ItemPosition position);
+
+    void reset();
+    static const GridRow &empty();
+
+protected:
+    void initialize(GridModelController *controller, GridRow::Type type, GridModelGroup *group,
+                    int rowIndex);
+    int record() const;
+
+private:
+    static bool compareByRecord(int rowIndex, int record, void *controller);
+    GridRow groupRowAt(int listIndex) const;
+    bool groupInList() const;
+
+    GridModelController *m_controller;
+    Type m_type;
+    int m_rowIndex;
+    mutable QModelIndex m_cachedIndex;
+    mutable QModelIndex m_cachedParent;
+    GridModelGroup *m_group;
+
+    friend class GridModelController;
+    friend class GridPersistentRow;
+};
+
+#endif // GRIDROW_H
