@@ -9,6 +9,8 @@
 #include "charttheme_p.h"
 #include "charttitle.h"
 #include "chartview.h"
+#include "chartview2d.h"
+#include "chartaxis.h"
 #include "chartview_p.h"
 #include "chartviewitem_p.h"
 
@@ -531,4 +533,18 @@ void Chart::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (event->size() != event->oldSize())
         updateLayout();
+}
+
+QRect Chart::viewRect() const
+{
+    QRect result;
+    for (ChartView *view : orv_d()->views) {
+        auto *view2D = qobject_cast<ChartView2D *>(view);
+        if (!view2D)
+            continue;
+        result = result.united(view2D->boundingRect());
+        if (view2D->axisX()->isVisible())
+            result.setHeight(result.height() - view2D->axisX()->boundingRect().height());
+    }
+    return result;
 }

@@ -10,6 +10,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
 
+#include <algorithm>
+
 class ChartHitInfo;
 class QMouseEvent;
 class QPainter;
@@ -34,6 +36,13 @@ public:
     int childCount() const { return int(m_childItems.size()); }
     GraphicsItem *parentItem() const;
     const QList<GraphicsItem *> &childItems() const { return m_childItems; }
+
+    // Reorders the children (for sorted series); not stable for ties.
+    template <typename LessThan>
+    void sortChildItems(LessThan lessThan)
+    {
+        std::sort(m_childItems.begin(), m_childItems.end(), lessThan);
+    }
 
 protected:
     QList<GraphicsItem *> m_childItems;

@@ -1,0 +1,81 @@
+#include "chartdatatable_p.h"
+#include "chartmodelcontroller_p.h"
+#include "chartseries.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QDateTime>
+
+double Chart2DModelControllerPrivate::modelValue(const QModelIndex &index) const
+{
+    if (!model)
+        return 0.0;
+    const QVariant v = model->data(index, Qt::DisplayRole);
+    if (v.metaType().id() == QMetaType::QDate)
+        return double(v.toDate().startOfDay().toMSecsSinceEpoch());
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return double(v.toDateTime().toMSecsSinceEpoch());
+    return v.toReal();
+}
+
+void Chart2DModelControllerPrivate::insertModelPoint(int pointIndex, const QModelIndex &xIndex,
+                                                     const QModelIndex &yIndex)
+{
+    if (ChartDataTablePrivate *t = table())
+        t->insertPoint(pointIndex, ChartDataPoint(modelValue(xIndex), modelValue(yIndex)));
+}
+
+void Chart2DModelControllerPrivate::rebuildPoints()
+{
+    ChartDataTablePrivate *t = table();
+    if (!model || !series || !t)
+        return;
+    t->clear();
+    const qint64 n = pointCount();
+    for (int i = 0;; ++i) {
+        const QModelIndex xi = xIndex(i);
+        const QModelIndex yi = yIndex(i);
+        if (!xi.isValid() && !yi.isValid())
+            break;
+        const double x = xi.isValid() ? modelValue(xi) : double(i);
+        const double y = yi.isValid() ? modelValue(yi) : double(i);
+        t->appendXY(x, y, QString(), QColor());
+        if (!(i < n))
+            break;
+    }
+    series->internalUpdate(ChartObject::UpdateView);
+}
+
+void Chart2DModelControllerPrivate::updatePoints(const QModelIndex &topLeft,
+                                                 const QModelIndex &bottomRight)
+{
+    ChartDataTablePrivate *t = table();
+    if (!model || !series || !t || !topLeft.isValid() || !bottomRight.isValid())
+        return;
+    const qint64 b = firstIndex();
+    const qint64 n = pointCount();
+    bool changed = false;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            const QModelIndex cell = (row == topLeft.row() && column == topLeft.column())
+                ? topLeft
+                : topLeft.sibling(row, column);
+            if (!isXIndex(cell) && !isYIndex(cell))
+                continue;
+            const qint64 m = orientation == Qt::Vertical ? row : column;
+            if (m < b || (n != -1 && m >= b + n))
+                continue;
+            const qint64 p = m - b;
+            const QModelIndex xi = xIndex(int(p));
+            const QModelIndex yi = yIndex(int(p));
+            ChartDataPoint *point = t->at(int(p));
+            if (!xi.isValid() || !yi.isValid() || !point)
+                continue;
+            point->setValueX(modelValue(xi));
+            point->setValueY(modelValue(yi));
+            point->setAxisLabelX(QString::number(point->valueX(), 'g', 6));
+            changed = true;
+        }
+    }
+    if (changed)
+        series->internalUpdate(ChartObject::UpdateView);
+}

@@ -1,0 +1,413 @@
+#include "chart2dviewaxisitem_p.h"
+#include "chartaxis.h"
+#include "chartaxis_p.h"
+#include "chartaxisobjects.h"
+#include "chartaxisrange_p.h"
+#include "chartfilldrawhelper_p.h"
+#include "chartgeometry_p.h"
+#include "charthitinfo.h"
+#include "chartlinedrawhelper_p.h"
+#include "chartpainter_p.h"
+#include "chartscaletypemap_p.h"
+#include "charttextpainter_p.h"
+
+#include <cmath>
+
+namespace {
+constexpr double Eps = 1e-6;
+// Minor marks walked per axis at most, whatever the minor count.
+constexpr int MaxMinorMarks = 100000;
+} // namespace
+
+Chart2DViewAxisItem::Chart2DViewAxisItem(ChartAxis *axis, GraphicsItem *parent)
+    : ChartAxisItem(axis, parent)
+{
+}
+
+bool Chart2DViewAxisItem::isVertical() const
+{
+    return m_axis->isVertical();
+}
+
+int Chart2DViewAxisItem::position(double value) const
+{
+    return boundedInt(m_axis->valueToPoint(value));
+}
+
+int Chart2DViewAxisItem::labelSide() const
+{
+    const bool near = m_axis->alignment() == ChartAxis::AxisNear;
+    if (isVertical())
+        return near ? 0 : 1;
+    return near ? 3 : 2;
+}
+
+void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
+{
+    const int length = isVertical() ? plotRect.height() : plotRect.width();
+    if (length < 1) {
+        m_depth = 0;
+        return;
+    }
+    double step;
+    if (m_axis->gridSpacingAuto()) {
+        const double lo = visibleMinScale();
+        const double hi = visibleMaxScale();
+        step = calcGridSpacing(std::fabs(hi - lo), length, isVertical() ? 30 : 50);
+        if (m_axis->isLogarithmic() && step < 1)
+            step = 1;
+    } else {
+        step = m_axis->gridSpacing();
+    }
+    // A step that is not positive, or so small that the labels could not be
+    // counted, is widened to a nice step that gives at most MaxLabels labels.
+    const double span = std::fabs(visibleMaxValue() - visibleMinValue());
+    if (!std::isfinite(step) || !(step > 0.0) || (std::isfinite(span) && span / step > MaxLabels))
+        step = qMax(calcGridSpacing(span, MaxLabels, 1.0), span / MaxLabels);
+    if (!std::isfinite(step) || !(step > 0.0))
+        step = 1.0;
+    m_gridSpacing = step;
+    ChartAxisPrivate::get(m_axis)->gridSpacing = step;
+    updateLabels();
+
+    if (!m_axis->isVisible()) {
+        m_depth = 0;
+        return;
+    }
+    int depth = m_axis->thickness();
+    if (m_axis->tickMarks()->isVisible())
+        depth += m_axis->tickMarks()->length();
+    if (isScrollBarVisible())
+        depth += 10;
+    depth += textExtent == -1 ? this->textExtent() : textExtent;
+    m_depth = depth;
+}
+
+void Chart2DViewAxisItem::updateLabels()
+{
+    m_labels.clear();
+    const double step = m_gridSpacing;
+    double lo = visibleMinValue();
+    const double hi = visibleMaxValue();
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(step) || !(step > 0.0))
+        return;
+    if (lo < -Eps)
+        lo -= Eps;
+    double v = std::trunc(lo / step) * step;
+    if (lo > v)
+        v += step;
+    ChartScaleTypeMap *map = ChartAxisPrivate::get(m_axis)->scaleMap;
+    ChartAxisLabel *label = m_axis->label();
+    const int side = labelSide();
+    while (v < hi + Eps && m_labels.size() <= MaxLabels) {
+        ChartAxisLabelEntry entry;
+        entry.value = v;
+        entry.text = map ? map->valueToText(label->format(), v) : QString();
+        ChartRotatedTextPainterNearLine text(entry.text, label->font(), label->antialiasing(),
+                                             QPoint(0, 0), side, float(label->angle()));
+        entry.boundingSize = text.roundedBoundingRect().size();
+        entry.textSize = text.size();
+        m_labels.append(entry);
+        const double next = v + step;
+        if (next == v)
+            break;
+        v = next;
+    }
+}
+
+int Chart2DViewAxisItem::textExtent() const
+{
+    int extent = 0;
+    const bool vertical = isVertical();
+    if (m_axis->label()->isVisible()) {
+        for (const ChartAxisLabelEntry &e : m_labels)
+            extent = qMax(extent, vertical ? e.boundingSize.width() : e.boundingSize.height());
+    }
+    ChartAxisTitle *title = m_axis->title();
+    if (title->isVisible()) {
+        const bool near = m_axis->alignment() == ChartAxis::AxisNear;
+        const float angle = vertical ? (near ? 270.f : 90.f) : 0.f;
+        const int side = vertical ? (near ? 1 : 0) : (near ? 2 : 3);
+        ChartRotatedTextPainterNearLine text(title->text(), title->font(), title->antialiasing(),
+                                             QPoint(0, 0), side, angle);
+        const QRect r = text.roundedBoundingRect();
+        extent += vertical ? r.width() : r.height();
+    }
+    return extent;
+}
+
+void Chart2DViewAxisItem::setRect(const QRect &rect)
+{
+    m_rect = rect;
+    m_axis->updateAxisPos(rect);
+}
+
+double Chart2DViewAxisItem::valueSpanToPixels(double span) const
+{
+    const double range = maxValue() - minValue();
+    if (range == 0.0)
+        return 0.0;
+    return span / range * (isVertical() ? m_rect.height() : m_rect.width());
+}
+
+double Chart2DViewAxisItem::pixelsPerUnit() const
+{
+    const double range = visibleMaxValue() - visibleMinValue();
+    if (range == 0.0)
+        return 0.0;
+    return (isVertical() ? m_rect.height() : m_rect.width()) / range;
+}
+
+QList<double> Chart2DViewAxisItem::minorPositions() const
+{
+    QList<double> result;
+    const int n = m_axis->minorCount();
+    const double step = m_gridSpacing;
+    const double lo = visibleMinValue();
+    const double hi = visibleMaxValue();
+    // A minor count below 1 asks for no minor marks.
+    if (n < 1 || !(step > 0.0) || !std::isfinite(step) || !std::isfinite(lo) || !std::isfinite(hi))
+        return result;
+    const double ms = step / (n + 1);
+    if (!(ms > 0.0))
+        return result;
+    double m = std::trunc(lo / step) * step;
+    if (lo > m)
+        m += step;
+    m -= step;
+    double v = m;
+    long long k = 0;
+    int guard = 0;
+    while (lo > v && guard++ < MaxMinorMarks) {
+        v += ms;
+        ++k;
+    }
+    while (v <= hi && result.size() < MaxMinorMarks) {
+        if (k % (n + 1) != 0)
+            result.append(v);
+        const double next = v + ms;
+        if (next == v)
+            break;
+        v = next;
+        ++k;
+    }
+    return result;
+}
+
+void Chart2DViewAxisItem::paint(QPainter *painter)
+{
+    if (!m_axis->isVisible())
+        return;
+    const QRect &R = m_rect;
+    const int s = isScrollBarVisible() ? 10 : 0;
+    const int T = m_axis->thickness();
+    const bool near = m_axis->alignment() == ChartAxis::AxisNear;
+    ChartPainter *cp = ChartPainter::painter();
+    if (isVertical()) {
+        const double x = near ? R.right() - s - T / 2 + 0.5 : R.left() + s + T / 2 - 0.5;
+        cp->drawLine(painter, QPointF(x, R.top()), QPointF(x, R.bottom() + 0.5), m_axis->color(), T);
+    } else {
+        const double y = near ? R.top() + s + T / 2 - 0.5 : R.bottom() - T / 2 + 0.5 - s;
+        cp->drawLine(painter, QPointF(R.left(), y), QPointF(R.right() + 0.5, y), m_axis->color(), T);
+    }
+    paintTickMarks(painter);
+    paintLabels(painter);
+    paintTitle(painter);
+    paintScrollBar(painter);
+}
+
+void Chart2DViewAxisItem::paintTickMarks(QPainter *painter)
+{
+    ChartAxisTickMarks *ticks = m_axis->tickMarks();
+    if (!ticks->isVisible())
+        return;
+    const QRect &R = m_rect;
+    const int T = m_axis->thickness();
+    const int o = isScrollBarVisible() ? T + 9 : T - 1;
+    const bool near = m_axis->alignment() == ChartAxis::AxisNear;
+    const bool vertical = isVertical();
+    const QColor color = m_axis->color();
+    ChartPainter *cp = ChartPainter::painter();
+    auto mark = [&](int p, int length, int cross, int width) {
+        QPointF a, b;
+        if (vertical && near) {
+            a = QPointF(R.right() - o - length, p);
+            b = QPointF(R.right() - o + cross, p);
+        } else if (vertical) {
+            a = QPointF(R.left() + o - cross, p);
+            b = QPointF(R.left() + o + length, p);
+        } else if (near) {
+            a = QPointF(p, R.top() + o - cross);
+            b = QPointF(p, R.top() + o + length);
+        } else {
+            a = QPointF(p, R.bottom() - o - length);
+            b = QPointF(p, R.bottom() - o + cross);
+        }
+        cp->drawLine(painter, a, b, color, width);
+    };
+    const int L = ticks->length();
+    const int c = ticks->isCrossAxis() ? o + L : 0;
+    for (const ChartAxisLabelEntry &e : std::as_const(m_labels))
+        mark(position(e.value), L, c, ticks->thickness());
+    if (ticks->isMinorVisible()) {
+        const int Lm = ticks->minorLength();
+        const int cm = ticks->isCrossAxis() ? o + Lm : 0;
+        for (double v : minorPositions())
+            mark(position(v), Lm, cm, ticks->minorThickness());
+    }
+}
+
+void Chart2DViewAxisItem::paintLabels(QPainter *painter)
+{
+    ChartAxisLabel *label = m_axis->label();
+    if (!label->isVisible())
+        return;
+    const QRect &R = m_rect;
+    const int s = isScrollBarVisible() ? 10 : 0;
+    const int f = s + m_axis->thickness() + (m_axis->tickMarks()->isVisible() ? m_axis->tickMarks()->length() : 0);
+    const bool near = m_axis->alignment() == ChartAxis::AxisNear;
+    const bool vertical = isVertical();
+    const int side = labelSide();
+    const QColor color = label->textColor();
+    for (const ChartAxisLabelEntry &e : std::as_const(m_labels)) {
+        const int p = position(e.value);
+        QPoint anchor;
+        if (vertical)
+            anchor = near ? QPoint(R.right() - f, p) : QPoint(R.left() + f, p);
+        else
+            anchor = near ? QPoint(p, R.top() + f) : QPoint(p, R.bottom() - f);
+        ChartRotatedTextPainterNearLine text(e.text, label->font(), label->antialiasing(), anchor,
+                                             side, float(label->angle()));
+        text.draw(painter, color);
+    }
+}
+
+QRect Chart2DViewAxisItem::titleRect() const
+{
+    ChartAxisTitle *title = m_axis->title();
+    const QRect &R = m_rect;
+    const bool near = m_axis->alignment() == ChartAxis::AxisNear;
+    if (isVertical()) {
+        const QPoint anchor = near ? QPoint(R.left(), R.center().y()) : QPoint(R.right(), R.center().y());
+        ChartRotatedTextPainterNearLine text(title->text(), title->font(), title->antialiasing(),
+                                             anchor, near ? 1 : 0, near ? 270.f : 90.f);
+        return text.roundedBoundingRect();
+    }
+    if (!near) {
+        ChartRotatedTextPainterNearLine text(title->text(), title->font(), title->antialiasing(),
+                                             QPoint(R.center().x(), R.top()), 3, 0.f);
+        return text.roundedBoundingRect();
+    }
+    if (int(title->alignment()) == int(Qt::AlignCenter)) {
+        ChartRotatedTextPainterNearLine text(title->text(), title->font(), title->antialiasing(),
+                                             QPoint(R.center().x(), R.bottom() + 3), 2, 0.f);
+        return text.roundedBoundingRect();
+    }
+    ChartTextPainter text(title->text(), title->font(), title->antialiasing());
+    const int w = text.width();
+    const int h = text.height();
+    const int x = int(title->alignment()) == int(Qt::AlignLeft) ? R.left() : R.right() - w;
+    return QRect(x, R.bottom() + 3 - h, w, h);
+}
+
+void Chart2DViewAxisItem::paintTitle(QPainter *painter)
+{
+    ChartAxisTitle *title = m_axis->title();
+    if (!title->isVisible())
+        return;
+    const QRect &R = m_rect;
+    const bool near = m_axis->alignment() == ChartAxis::AxisNear;
+    const QColor color = title->textColor();
+    if (isVertical()) {
+        const QPoint anchor = near ? QPoint(R.left(), R.center().y()) : QPoint(R.right(), R.center().y());
+        ChartRotatedTextPainterNearLine text(title->text(), title->font(), title->antialiasing(),
+                                             anchor, near ? 1 : 0, near ? 270.f : 90.f);
+        text.draw(painter, color);
+    } else if (!near) {
+        ChartRotatedTextPainterNearLine text(title->text(), title->font(), title->antialiasing(),
+                                             QPoint(R.center().x(), R.top()), 3, 0.f);
+        text.draw(painter, color);
+    } else if (int(title->alignment()) == int(Qt::AlignCenter)) {
+        ChartRotatedTextPainterNearLine text(title->text(), title->font(), title->antialiasing(),
+                                             QPoint(R.center().x(), R.bottom() + 3), 2, 0.f);
+        text.draw(painter, color);
+    } else {
+        ChartTextPainter text(title->text(), title->font(), title->antialiasing());
+        text.setPosition(titleRect().topLeft());
+        text.draw(painter, color);
+    }
+}
+
+void Chart2DViewAxisItem::paintGridLines(QPainter *painter, const QRect &P)
+{
+    ChartAxisGridLines *grid = m_axis->gridLines();
+    if (!grid->isVisible())
+        return;
+    const bool vertical = isVertical();
+    auto line = [&](ChartLineDrawHelper *style, int p, const QColor &color) {
+        if (vertical)
+            style->drawLine(painter, QPointF(P.left(), p), QPointF(P.right(), p), color);
+        else
+            style->drawLine(painter, QPointF(p, P.top()), QPointF(p, P.bottom()), color);
+    };
+    const QColor color = grid->color();
+    for (const ChartAxisLabelEntry &e : std::as_const(m_labels))
+        line(grid->lineStyle(), position(e.value), color);
+    if (grid->isMinorVisible()) {
+        const QColor minor = grid->minorColor();
+        for (double v : minorPositions())
+            line(grid->minorLineStyle(), position(v), minor);
+    }
+}
+
+void Chart2DViewAxisItem::paintInterlaced(QPainter *painter, const QRect &P)
+{
+    if (!m_axis->isInterlaced() || m_labels.isEmpty())
+        return;
+    ChartAxisPrivate *ad = ChartAxisPrivate::get(m_axis);
+    const bool vertical = isVertical();
+    const bool reversed = m_axis->isReversed();
+    const QRect &R = m_rect;
+    const int startEdge = vertical ? (reversed ? R.top() : R.bottom()) : (reversed ? R.right() : R.left());
+    const int endEdge = vertical ? (reversed ? R.bottom() : R.top()) : (reversed ? R.left() : R.right());
+    const int count = int(m_labels.size());
+    const double phase = (m_labels.first().value - minValue()) / m_gridSpacing;
+    int begin, j;
+    if (std::isfinite(phase) && (qint64(std::trunc(qBound(-1e15, phase, 1e15))) % 2) != 0) {
+        begin = position(m_labels.first().value);
+        j = 1;
+    } else {
+        begin = startEdge;
+        j = 0;
+    }
+    ChartFillDrawHelper *fill = ad->interlacedFill();
+    const QColor c1 = ad->interlacedColor();
+    const QColor c2 = ad->interlacedColor2();
+    for (; j <= count; j += 2) {
+        const int end = j == count ? endEdge : position(m_labels.at(j).value);
+        QRect stripe = vertical ? QRect(P.left(), end, P.width(), begin - end)
+                                : QRect(begin, P.top() + 1, end - begin, P.height());
+        fill->fillRect(painter, QRectF(stripe.normalized()), c1, c2);
+        if (j + 1 >= count)
+            break;
+        begin = position(m_labels.at(j + 1).value);
+    }
+}
+
+bool Chart2DViewAxisItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsigned int flags)
+{
+    if (!(flags & (ChartHitInfo::HitAxis | ChartHitInfo::HitAxisName)) || !m_axis->isVisible())
+        return false;
+    if (m_axis->title()->isVisible() && (flags & ChartHitInfo::HitAxisName)
+        && titleRect().normalized().contains(point)) {
+        hit->m_hitInfo = ChartHitInfo::HitAxisName;
+        hit->m_index = m_axis->axisID();
+        return true;
+    }
+    if ((flags & ChartHitInfo::HitView) && m_rect.normalized().contains(point)) {
+        hit->m_hitInfo = ChartHitInfo::HitAxis;
+        hit->m_index = m_axis->axisID();
+        return true;
+    }
+    return false;
+}

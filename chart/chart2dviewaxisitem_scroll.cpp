@@ -1,0 +1,221 @@
+// Zoom and scroll of a cartesian axis: scroll bar, thumb, dragging, wheel
+// and panning, all ending in the axis' view range.
+#include "chart2dviewaxisitem_p.h"
+#include "chartaxis.h"
+#include "chartaxis_p.h"
+#include "chartaxisrange_p.h"
+#include "chartpainter_p.h"
+#include "chartview2d.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
+
+#include <cmath>
+
+namespace {
+constexpr double Eps = 1e-6;
+}
+
+bool Chart2DViewAxisItem::isZoomed() const
+{
+    if (m_axis->isViewAutoRange())
+        return false;
+    return !(std::fabs(visibleMinValue() - minValue()) < Eps
+             && std::fabs(visibleMaxValue() - maxValue()) < Eps);
+}
+
+bool Chart2DViewAxisItem::isScrollBarVisible() const
+{
+    if (!isZoomed())
+        return false;
+    auto *view = qobject_cast<ChartView2D *>(m_axis->view());
+    return view && view->isScrollBarEnabled();
+}
+
+void Chart2DViewAxisItem::paintScrollBar(QPainter *painter)
+{
+    m_track = QRectF(0, 0, 0, 0);
+    if (!isScrollBarVisible())
+        return;
+    const bool vertical = isVertical();
+    const bool near = m_axis->alignment() == ChartAxis::AxisNear;
+    QRect strip = m_rect;
+    if (vertical && near)
+        strip.setLeft(m_rect.right() - 10);
+    else if (vertical)
+        strip.setRight(m_rect.left() + 10);
+    else if (near)
+        strip.setBottom(m_rect.top() + 10);
+    else
+        strip.setTop(m_rect.bottom() - 10);
+    ChartPainter *cp = ChartPainter::painter();
+    const QColor color = m_axis->color();
+    cp->fillRect(painter, QRectF(strip), QColor(Qt::white), 0, 0);
+    cp->drawRect(painter, QRectF(strip), color, 1, 0, 0);
+
+    const QRectF track = QRectF(strip).adjusted(1.5, 1.5, -1.5, -1.5);
+    const double smin = toScale(minValue());
+    const double smax = toScale(maxValue());
+    const double span = smax - smin;
+    const double c = span != 0.0 ? (visibleMinScale() - smin) / span : 0.0;
+    const double d = span != 0.0 ? (visibleMaxScale() - smin) / span : 1.0;
+    const bool reversed = m_axis->isReversed();
+    double a, b;
+    if (vertical) {
+        if (!reversed) {
+            b = track.bottom() - track.height() * c;
+            a = track.bottom() - track.height() * d;
+        } else {
+            a = track.top() + track.height() * c;
+            b = track.top() + track.height() * d;
+        }
+    } else if (!reversed) {
+        a = track.left() + track.width() * c;
+        b = track.left() + track.width() * d;
+    } else {
+        b = track.right() - track.width() * c;
+        a = track.right() - track.width() * d;
+    }
+    const double farEnd = vertical ? track.bottom() : track.right();
+    const double nearEnd = vertical ? track.top() : track.left();
+    if (b - a < 15) {
+        b = a + 15;
+        if (b > farEnd) {
+            b = farEnd;
+            a = b - 15;
+        }
+        a = qMax(a, nearEnd);
+    }
+    QRectF thumb = track;
+    if (vertical) {
+        thumb.setY(a);
+        thumb.setHeight(b - a);
+    } else {
+        thumb.setX(a);
+        thumb.setWidth(b - a);
+    }
+    m_track = track;
+    m_thumb = thumb;
+
+    cp->drawGradientRect(painter, thumb, color.lighter(240), color, vertical ? 0 : 1, 0, 0);
+    cp->drawRect(painter, thumb.adjusted(1, 1, -1, -1), color, 1, 0, 0);
+    const double length = vertical ? thumb.height() : thumb.width();
+    if (length > 10) {
+        const QPointF ctr = thumb.center();
+        const double cx = std::round(ctr.x());
+        const double cy = std::round(ctr.y());
+        for (double o : { 0.0, -2.0, 2.0 }) {
+            if (vertical)
+                cp->drawLine(painter, QPointF(cx - 1, cy + o), QPointF(cx + 1, cy + o), Qt::white, 1);
+            else
+                cp->drawLine(painter, QPointF(cx + o, cy - 1), QPointF(cx + o, cy + 1), Qt::white, 1);
+        }
+    }
+}
+
+void Chart2DViewAxisItem::applyShift(double u)
+{
+    const double smin = toScale(minValue());
+    const double smax = toScale(maxValue());
+    const double vmin = visibleMinScale();
+    const double vmax = visibleMaxScale();
+    if (!std::isfinite(u))
+        return;
+    if (smax < vmax + u)
+        u = smax - vmax;
+    if (smin > vmin + u)
+        u = smin - vmin;
+    m_axis->setFixedViewRange(fromScale(vmin + u), fromScale(vmax + u));
+}
+
+void Chart2DViewAxisItem::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF p = event->position();
+    const QRectF &t = m_track;
+    if (p.x() < t.left() || p.x() > t.right() || p.y() < t.top() || p.y() > t.bottom() || t.isEmpty())
+        return;
+    if (event->button() == Qt::LeftButton)
+        m_dragging = true;
+    m_lastPos = p.toPoint();
+    const bool vertical = isVertical();
+    const double along = vertical ? p.y() : p.x();
+    const double thumbStart = vertical ? m_thumb.top() : m_thumb.left();
+    const double thumbEnd = vertical ? m_thumb.bottom() : m_thumb.right();
+    if (along >= thumbStart && along <= thumbEnd)
+        return;
+    const bool reversed = m_axis->isReversed();
+    double off;
+    if (vertical)
+        off = reversed ? p.y() - t.top() : t.bottom() - p.y();
+    else
+        off = reversed ? t.right() - p.x() : p.x() - t.left();
+    const double smin = toScale(minValue());
+    const double smax = toScale(maxValue());
+    const double length = vertical ? t.height() : t.width();
+    if (length <= 0)
+        return;
+    const double target = smin + (smax - smin) * off / length;
+    const double vmin = visibleMinScale();
+    const double vmax = visibleMaxScale();
+    applyShift(target - (vmax - vmin) / 2 - vmin);
+}
+
+void Chart2DViewAxisItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+}
+
+void Chart2DViewAxisItem::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging)
+        return;
+    const QPoint p = event->position().toPoint();
+    const bool vertical = isVertical();
+    const int delta = vertical ? m_lastPos.y() - p.y() : p.x() - m_lastPos.x();
+    m_lastPos = p;
+    m_axis->setViewAutoRange(false);
+    const int length = vertical ? m_rect.height() : m_rect.width();
+    if (length <= 0)
+        return;
+    double u = delta * (toScale(maxValue()) - toScale(minValue())) / length;
+    if (m_axis->isReversed())
+        u = -u;
+    applyShift(u);
+}
+
+void Chart2DViewAxisItem::panBy(int dx, int dy)
+{
+    m_axis->setViewAutoRange(false);
+    const bool vertical = isVertical();
+    const int length = vertical ? m_rect.height() : m_rect.width();
+    if (length <= 0)
+        return;
+    double u = (visibleMaxValue() - visibleMinValue()) / length * (vertical ? dy : -dx);
+    if (m_axis->isReversed())
+        u = -u;
+    applyShift(u);
+}
+
+void Chart2DViewAxisItem::wheelEvent(QWheelEvent *event)
+{
+    if (!m_axis->isAllowZoom())
+        return;
+    m_axis->setViewAutoRange(false);
+    const double vmin = visibleMinScale();
+    const double vmax = visibleMaxScale();
+    const double span = vmax - vmin;
+    double step = span / 10.0;
+    const QPoint angle = event->angleDelta();
+    const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
+    if (delta >= 0)
+        step = -step;
+    const double limit = m_axis->zoomLimit();
+    if (limit > span - 2 * step)
+        step = (span - limit) / 2;
+    const double upper = qMin(maxValue(), fromScale(vmax - step));
+    const double lower = qMax(minValue(), fromScale(vmin + step));
+    if (!std::isfinite(upper) || !std::isfinite(lower))
+        return;
+    m_axis->setFixedViewRange(lower, upper);
+}

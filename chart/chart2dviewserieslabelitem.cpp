@@ -1,0 +1,179 @@
+#include "chart2dviewserieslabelitem_p.h"
+#include "chart2dviewitem_p.h"
+#include "chart2dviewseriesitem_p.h"
+#include "chartborder.h"
+#include "chartdatapoint.h"
+#include "chartfilldrawhelper_p.h"
+#include "chartgeometry_p.h"
+#include "chartpointseries.h"
+#include "chartserieslabel.h"
+#include "chartserieslabel_p.h"
+#include "chartseriespointitem_p.h"
+#include "charttextpainter_p.h"
+
+#include <cmath>
+
+namespace {
+// Anchors far outside any screen are clamped so that rectangle arithmetic
+// around them cannot overflow.
+constexpr double AnchorLimit = 1 << 28;
+} // namespace
+
+Chart2DViewSeriesLabelItem::Chart2DViewSeriesLabelItem(ChartSeriesLabel *label,
+                                                       ChartSeriesPointItem *pointItem,
+                                                       GraphicsItem *parent)
+    : ChartSeriesLabelItem(label, pointItem, parent)
+{
+}
+
+Chart2DViewItem *Chart2DViewSeriesLabelItem::viewItem2D() const
+{
+    ChartSeriesItem *series = m_pointItem ? m_pointItem->parentSeriesItem() : nullptr;
+    return series ? qobject_cast<Chart2DViewItem *>(series->viewItem()) : nullptr;
+}
+
+QPointF Chart2DViewSeriesLabelItem::anchorPoint() const
+{
+    return QPointF(0, 0);
+}
+
+double Chart2DViewSeriesLabelItem::labelAngle() const
+{
+    return 0.0;
+}
+
+QSizeF Chart2DViewSeriesLabelItem::textSize() const
+{
+    if (!m_pointItem)
+        return QSizeF();
+    ChartTextPainter text(m_label->pointLabel(m_pointItem->point()), m_label->font(),
+                          m_label->antialiasing());
+    return text.size();
+}
+
+void Chart2DViewSeriesLabelItem::updateLayout()
+{
+    if (!m_pointItem || !m_pointItem->point())
+        return;
+    m_layout.angle = -1;
+    m_layout.distance = std::numeric_limits<double>::max();
+    const QPointF anchor = anchorPoint();
+    auto clampCoordinate = [](double v) {
+        return boundedInt(qBound(-AnchorLimit, std::isnan(v) ? 0.0 : v, AnchorLimit));
+    };
+    m_layout.anchor = QPoint(clampCoordinate(anchor.x()), clampCoordinate(anchor.y()));
+    m_layout.labelSize = textSize().toSize();
+    m_layout.startAngle = labelAngle();
+    m_layout.lineLength = m_label->lineLength();
+    ChartSeriesItem *seriesItem = m_pointItem->parentSeriesItem();
+    if (auto *points = qobject_cast<ChartPointSeries *>(seriesItem ? seriesItem->series() : nullptr))
+        m_layout.markerSize = QSize(points->markerSize(), points->markerSize());
+    layoutAngled(anchor, labelAngle(), m_label->pointLabel(m_pointItem->point()));
+}
+
+bool Chart2DViewSeriesLabelItem::angledGeometry(const QPointF &anchor, double angle,
+                                                const QString &text, QRectF &rect,
+                                                QPointF &textTopLeft, QPointF &labelPoint) const
+{
+    const double degrees = m_layout.angle != -1 ? m_layout.angle : angle;
+    const double a = degreesToRadians(degrees);
+    const ChartSeriesLabelPrivate *ld = ChartSeriesLabelPrivate::get(m_label);
+    const int b = ld->border->thickness();
+    Chart2DViewItem *viewItem = viewItem2D();
+    if (!viewItem)
+        return false;
+    const QPoint cut(boundedInt(anchor.x()), boundedInt(anchor.y()));
+    if (!viewItem->plotRect().adjusted(-1, -1, 1, 1).contains(cut))
+        return false;
+    ChartTextPainter painter(text, m_label->font(), m_label->antialiasing());
+    const double L = m_layout.distance == std::numeric_limits<double>::max()
+        ? double(m_label->lineLength())
+        : std::trunc(m_layout.distance);
+    labelPoint = QPointF(std::round(anchor.x() + std::cos(a) * L),
+                         std::round(anchor.y() - std::sin(a) * L));
+    rect = labelRect(labelPoint, a, painter.size(), b, textTopLeft);
+    return true;
+}
+
+void Chart2DViewSeriesLabelItem::layoutAngled(const QPointF &anchor, double angle,
+                                              const QString &text)
+{
+    QRectF rect;
+    QPointF textTopLeft, labelPoint;
+    m_labelRect = QRectF();
+    if (!angledGeometry(anchor, angle, text, rect, textTopLeft, labelPoint))
+        return;
+    m_labelRect = rect;
+    if (Chart2DViewItem *viewItem = viewItem2D())
+        viewItem->addLabelOverflow(rect);
+}
+
+void Chart2DViewSeriesLabelItem::paintAngled(QPainter *painter, const QPointF &anchor,
+                                             double angle, const QString &text)
+{
+    QRectF rect;
+    QPointF textTopLeft, labelPoint;
+    if (!angledGeometry(anchor, angle, text, rect, textTopLeft, labelPoint))
+        return;
+    const ChartSeriesLabelPrivate *ld = ChartSeriesLabelPrivate::get(m_label);
+    const QColor background = m_label->backgroundColor();
+    ld->fill->fillRect(painter, rect, background, background, 0, 0);
+    ChartTextPainter textPainter(text, m_label->font(), m_label->antialiasing());
+    textPainter.setPosition(textTopLeft);
+    textPainter.draw(painter, textColor());
+    if (m_label->showLines())
+        drawConnector(painter, QPointF(std::round(anchor.x()), std::round(anchor.y())), labelPoint,
+                      lineColor());
+    if (ld->border->thickness() != 0)
+        ld->border->drawBorder(painter, rect, borderColor(), 0, 0);
+}
+
+void Chart2DViewSeriesLabelItem::paint(QPainter *painter)
+{
+    if (!m_layout.placed || !m_pointItem || !m_pointItem->point())
+        return;
+    paintAngled(painter, anchorPoint(), labelAngle(), m_label->pointLabel(m_pointItem->point()));
+}
+
+bool Chart2DViewSeriesLabelItem::centeredGeometry(const QPointF &anchor, QRectF &rect) const
+{
+    Chart2DViewItem *viewItem = viewItem2D();
+    if (!viewItem || !m_pointItem)
+        return false;
+    const QPoint cut(boundedInt(anchor.x()), boundedInt(anchor.y()));
+    if (!viewItem->plotRect().adjusted(-1, -1, 1, 1).contains(cut))
+        return false;
+    const int b = ChartSeriesLabelPrivate::get(m_label)->border->thickness();
+    ChartTextPainter text(m_label->pointLabel(m_pointItem->point()), m_label->font(),
+                          m_label->antialiasing());
+    const QSizeF size(text.size().width() + 2 * b, text.size().height() + 2 * b);
+    rect = QRectF(anchor - QPointF(size.width() / 2, size.height() / 2), size);
+    return true;
+}
+
+void Chart2DViewSeriesLabelItem::layoutCentered(const QPointF &anchor)
+{
+    QRectF rect;
+    m_labelRect = QRectF();
+    if (!centeredGeometry(anchor, rect))
+        return;
+    m_labelRect = rect;
+    viewItem2D()->addLabelOverflow(rect);
+}
+
+void Chart2DViewSeriesLabelItem::paintCentered(QPainter *painter, const QPointF &anchor)
+{
+    QRectF rect;
+    if (!centeredGeometry(anchor, rect))
+        return;
+    const ChartSeriesLabelPrivate *ld = ChartSeriesLabelPrivate::get(m_label);
+    const int b = ld->border->thickness();
+    const QColor background = m_label->backgroundColor();
+    ld->fill->fillRect(painter, rect, background, background, 0, 0);
+    ChartTextPainter text(m_label->pointLabel(m_pointItem->point()), m_label->font(),
+                          m_label->antialiasing());
+    text.setPosition(rect.topLeft() + QPointF(b, b));
+    text.draw(painter, textColor());
+    if (b != 0)
+        ld->border->drawBorder(painter, rect, borderColor(), 0, 0);
+}

@@ -1,0 +1,67 @@
+// Label item of a point of a cartesian series, and its layout record.
+//
+// Not part of the public API; may change without notice.
+#ifndef CHART2DVIEWSERIESLABELITEM_P_H
+#define CHART2DVIEWSERIESLABELITEM_P_H
+
+#include "chartserieslabelitem_p.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QSize>
+
+#include <limits>
+
+class Chart2DViewItem;
+
+class ORVANE_CHART_AUTOTEST_EXPORT ChartLabelLayout
+{
+public:
+    bool distanceScaling = true;
+    bool placed = true;
+    int angleRange = 360;
+    int angle = -1;
+    int maximumDistance = 300;
+    double distance = std::numeric_limits<double>::max();
+    QPoint anchor;
+    QSize labelSize;
+    QSize markerSize;
+    double startAngle = 0.0;
+    int lineLength = 0;
+};
+
+class ORVANE_CHART_AUTOTEST_EXPORT Chart2DViewSeriesLabelItem : public ChartSeriesLabelItem
+{
+    Q_OBJECT
+public:
+    Chart2DViewSeriesLabelItem(ChartSeriesLabel *label, ChartSeriesPointItem *pointItem,
+                               GraphicsItem *parent);
+
+    void updateLayout() override;
+    ChartLabelLayout *layoutRecord() override { return &m_layout; }
+    void paint(QPainter *painter) override;
+
+    virtual QPointF anchorPoint() const;
+    virtual double labelAngle() const;
+    virtual QSizeF textSize() const;
+
+    void layoutAngled(const QPointF &anchor, double angle, const QString &text);
+    void paintAngled(QPainter *painter, const QPointF &anchor, double angle, const QString &text);
+    void layoutCentered(const QPointF &anchor);
+    void paintCentered(QPainter *painter, const QPointF &anchor);
+
+    // The label rectangle of the last layout (null when not laid out).
+    const QRectF &labelRectangle() const { return m_labelRect; }
+
+protected:
+    Chart2DViewItem *viewItem2D() const;
+
+private:
+    bool angledGeometry(const QPointF &anchor, double angle, const QString &text, QRectF &rect,
+                        QPointF &textTopLeft, QPointF &labelPoint) const;
+    bool centeredGeometry(const QPointF &anchor, QRectF &rect) const;
+
+    ChartLabelLayout m_layout;
+    QRectF m_labelRect;
+};
+
+#endif // CHART2DVIEWSERIESLABELITEM_P_H

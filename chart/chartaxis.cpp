@@ -1,0 +1,476 @@
+#include "chartaxis.h"
+#include "chart.h"
+#include "chart2dviewaxisitem_p.h"
+#include "chartaxis_p.h"
+#include "chartaxisobjects.h"
+#include "chartaxisrange_p.h"
+#include "chartdatapoint.h"
+#include "chartdatatable_p.h"
+#include "chartfilldrawhelper_p.h"
+#include "chartgeometry_p.h"
+#include "chartscaletypemap_p.h"
+#include "chartseries2d.h"
+#include "chartseries_p.h"
+#include "chartseriesitem_p.h"
+#include "chartseriespointitem_p.h"
+#include "charttheme_p.h"
+#include "chartview2d.h"
+
+#include <cmath>
+
+namespace {
+unsigned int nextAxisID = 0;
+}
+
+ChartAxisPrivate::ChartAxisPrivate() = default;
+
+ChartAxisPrivate::~ChartAxisPrivate() = default;
+
+ChartAxisItem *ChartAxisPrivate::createAxisItem(GraphicsItem *parent)
+{
+    return new Chart2DViewAxisItem(q_ptr, parent);
+}
+
+void ChartAxisPrivate::init()
+{
+    ChartAxis *q = q_ptr;
+    alignment = ChartAxis::AxisNear;
+    scaleType = ChartSeries2D::ScaleNumerical;
+    gridLines = new ChartAxisGridLines(q);
+    label = new ChartAxisLabel(q);
+    title = new ChartAxisTitle(q);
+    title->setText(ChartAxis::tr("Axis Title"));
+    tickMarks = new ChartAxisTickMarks(q);
+    range = new ChartAxisRange(q);
+    fill = new ChartFillDrawHelper(q);
+    fill->setFillStyle(Qt::NoBrush);
+    scaleMap = createScaleTypeMap(scaleType);
+}
+
+ChartScaleTypeMap *ChartAxisPrivate::createScaleTypeMap(int type)
+{
+    switch (type) {
+    case ChartSeries2D::ScaleNumerical:
+        return new ChartNumericalScaleTypeMap(q_ptr);
+    case ChartSeries2D::ScaleDateTime:
+        return new ChartDateTimeScaleTypeMap(q_ptr);
+    case ChartSeries2D::ScaleQualitative:
+        return new ChartQualitativeScaleTypeMap(q_ptr);
+    default:
+        return nullptr;
+    }
+}
+
+void ChartAxisPrivate::updateRange(ChartAxisItem *item)
+{
+    ChartAxis *q = q_ptr;
+    if (!item)
+        return;
+    const QList<ChartSeriesItem *> &series = item->seriesItems();
+    if (!series.isEmpty()) {
+        if (auto *s2d = qobject_cast<ChartSeries2D *>(series.first()->series()))
+            scaleType = q->isValuesAxis() ? s2d->yScaleType() : s2d->xScaleType();
+    }
+    delete scaleMap;
+    scaleMap = createScaleTypeMap(scaleType);
+    if (!q->isValuesAxis() && scaleMap)
+        scaleMap->update(item);
+    for (ChartSeriesItem *s : series)
+        s->updateDisplayValues();
+    range->calcAutoRange(item);
+}
+
+QColor ChartAxisPrivate::interlacedColor() const
+{
+    if (interlacedColor1Own.isValid())
+        return interlacedColor1Own;
+    ChartTheme *theme = chartTheme(q_ptr);
+    return theme ? theme->areasTheme()->axisTheme()->interlacedColor : QColor();
+}
+
+QColor ChartAxisPrivate::interlacedColor2() const
+{
+    if (interlacedColor2Own.isValid())
+        return interlacedColor2Own;
+    ChartTheme *theme = chartTheme(q_ptr);
+    return theme ? theme->areasTheme()->axisTheme()->interlacedColor2 : QColor();
+}
+
+ChartFillDrawHelper *ChartAxisPrivate::interlacedFill() const
+{
+    if (fill->fillStyle() != Qt::NoBrush)
+        return fill;
+    ChartTheme *theme = chartTheme(q_ptr);
+    return theme ? theme->areasTheme()->axisTheme()->fill : fill;
+}
+
+ChartAxisRange::ChartAxisRange(ChartAxis *a) : QObject(a), axis(a) { }
+
+double ChartAxisRange::visibleMin() const
+{
+    return qMax(minimum, viewMinimum);
+}
+
+double ChartAxisRange::visibleMax() const
+{
+    return qMin(maximum, viewMaximum);
+}
+
+void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
+{
+    if (!autoRange)
+        return;
+    double lo = 0.0, hi = 1.0;
+    bool found = false;
+    const bool values = axis->isValuesAxis();
+    auto take = [&](double v) {
+        if (std::isnan(v))
+            return;
+        if (!found) {
+            lo = hi = v;
+            found = true;
+        } else {
+            lo = qMin(lo, v);
+            hi = qMax(hi, v);
+        }
+    };
+    if (item) {
+        for (ChartSeriesItem *series : item->seriesItems()) {
+            if (!series->dataTable() || !series->pointsItem())
+                continue;
+            for (GraphicsItem *child : series->pointsItem()->childItems()) {
+                auto *pointItem = static_cast<ChartSeriesPointItem *>(child);
+                const ChartDataPoint *point = pointItem->point();
+                if (!point)
+                    continue;
+                if (values) {
+                    take(pointItem->displayValue());
+                    if (point->numValue() == 4)
+                        take(point->valueY1());
+                } else {
+                    take(point->valueX());
+                }
+            }
+        }
+    }
+    // Infinite values would make the range unusable: keep a finite one.
+    if (!std::isfinite(lo) || !std::isfinite(hi)) {
+        lo = 0.0;
+        hi = 1.0;
+    }
+    minimum = lo;
+    maximum = hi;
+    adjustRange(item);
+    if (viewAutoRange) {
+        viewMinimum = minimum;
+        viewMaximum = maximum;
+    }
+}
+
+void ChartAxisRange::adjustRange(ChartAxisItem *item)
+{
+    const double eps = 1e-6;
+    if (sideMargins) {
+        double m = axis->calcSideMarginsValue(minimum, maximum);
+        if (item) {
+            for (ChartSeriesItem *series : item->seriesItems()) {
+                if (ChartSeries *s = series->series())
+                    ChartSeriesPrivate::get(s)->adjustSideMargin(axis, minimum, maximum, m);
+            }
+        }
+        if (minimum > -eps && showZeroLevel)
+            minimum = 0;
+        else
+            minimum -= m;
+        maximum += m;
+    }
+    if (showZeroLevel) {
+        if (minimum > 0)
+            minimum = 0;
+        if (maximum < 0)
+            maximum = 0;
+    }
+    if (std::fabs(maximum - minimum) < eps) {
+        const double c = qMax(std::fabs(minimum) / 10.0, 0.5);
+        minimum -= c;
+        maximum += c;
+    }
+}
+
+ChartAxis::ChartAxis(ChartView *view) : ChartAxis(*new ChartAxisPrivate, view) { }
+
+ChartAxis::ChartAxis(ChartAxisPrivate &d, ChartView *view) : QObject(view), d_ptr(&d)
+{
+    d.q_ptr = this;
+    d.init();
+    d.axisID = ++nextAxisID;
+}
+
+ChartAxis::~ChartAxis()
+{
+    delete d_ptr;
+}
+
+ChartAxis *ChartAxis::perpendecularAxis() const
+{
+    return nullptr;
+}
+
+void ChartAxis::updateAxisPos(const QRect &rect)
+{
+    orv_d()->boundingRect = rect;
+}
+
+void ChartAxis::requestUpdate(ChartObject::UpdateOptions options)
+{
+    auto *v = qobject_cast<ChartView *>(parent());
+    if (!v)
+        return;
+    if (Chart *chart = v->chart())
+        chart->internalUpdate(options);
+}
+
+bool ChartAxis::isVisible() const { return orv_d()->visible; }
+void ChartAxis::setVisible(bool visible) { orv_d()->visible = visible; requestUpdate(ChartObject::UpdateView); }
+bool ChartAxis::isReversed() const { return orv_d()->reversed; }
+void ChartAxis::setReversed(bool reversed) { orv_d()->reversed = reversed; requestUpdate(ChartObject::UpdateView); }
+bool ChartAxis::isInterlaced() const { return orv_d()->interlaced; }
+void ChartAxis::setInterlaced(bool interlaced) { orv_d()->interlaced = interlaced; requestUpdate(ChartObject::UpdateView); }
+bool ChartAxis::isSecondary() const { return orv_d()->secondary; }
+int ChartAxis::thickness() const { return orv_d()->thickness; }
+void ChartAxis::setThickness(int thickness) { orv_d()->thickness = thickness; requestUpdate(ChartObject::UpdateView); }
+int ChartAxis::minorCount() const { return orv_d()->minorCount; }
+void ChartAxis::setMinorCount(int count) { orv_d()->minorCount = count; requestUpdate(ChartObject::UpdateView); }
+ChartAxis::Alignment ChartAxis::alignment() const { return orv_d()->alignment; }
+void ChartAxis::setAlignment(Alignment alignment) { orv_d()->alignment = alignment; requestUpdate(ChartObject::UpdateView); }
+
+QColor ChartAxis::color() const
+{
+    if (orv_d()->color.isValid())
+        return orv_d()->color;
+    ChartTheme *theme = chartTheme(this);
+    return theme ? theme->areasTheme()->axisTheme()->color : QColor();
+}
+
+void ChartAxis::setColor(const QColor &color) { orv_d()->color = color; requestUpdate(ChartObject::UpdateView); }
+double ChartAxis::gridSpacing() const { return orv_d()->gridSpacing; }
+void ChartAxis::setGridSpacing(double spacing) { orv_d()->gridSpacing = spacing; requestUpdate(ChartObject::UpdateView); }
+bool ChartAxis::gridSpacingAuto() const { return orv_d()->gridSpacingAuto; }
+void ChartAxis::setGridSpacingAuto(bool automatic) { orv_d()->gridSpacingAuto = automatic; requestUpdate(ChartObject::UpdateView); }
+bool ChartAxis::isLogarithmic() const { return orv_d()->logarithmic; }
+
+void ChartAxis::setLogarithmic(bool logarithmic)
+{
+    if (orv_d()->logarithmic == logarithmic)
+        return;
+    orv_d()->logarithmic = logarithmic;
+    requestUpdate(ChartObject::UpdateView);
+}
+
+double ChartAxis::logarithmicBase() const { return orv_d()->logarithmicBase; }
+
+void ChartAxis::setLogarithmicBase(double base)
+{
+    if (orv_d()->logarithmicBase == base)
+        return;
+    orv_d()->logarithmicBase = base;
+    requestUpdate(ChartObject::UpdateView);
+}
+
+bool ChartAxis::isAllowZoom() const { return orv_d()->allowZoom; }
+void ChartAxis::setAllowZoom(bool allow) { orv_d()->allowZoom = allow; }
+double ChartAxis::zoomLimit() const { return orv_d()->range->zoomLimit; }
+void ChartAxis::setZoomLimit(double limit) { orv_d()->range->zoomLimit = limit; }
+bool ChartAxis::isGridLinesVisible() const { return orv_d()->gridLines->isVisible(); }
+void ChartAxis::setGridLinesVisible(bool visible) { orv_d()->gridLines->setVisible(visible); }
+bool ChartAxis::isMinorGridLinesVisible() const { return orv_d()->gridLines->isMinorVisible(); }
+void ChartAxis::setMinorGridLinesVisible(bool visible) { orv_d()->gridLines->setMinorVisible(visible); }
+QColor ChartAxis::gridLinesColor() const { return orv_d()->gridLines->color(); }
+QColor ChartAxis::minorGridLinesColor() const { return orv_d()->gridLines->minorColor(); }
+double ChartAxis::minValue() const { return orv_d()->range->minimum; }
+
+void ChartAxis::setMinValue(double value)
+{
+    ChartAxisRange *r = orv_d()->range;
+    r->minimum = value;
+    if (r->viewAutoRange)
+        r->viewMinimum = value;
+    requestUpdate(ChartObject::UpdateLayout);
+}
+
+double ChartAxis::maxValue() const { return orv_d()->range->maximum; }
+
+void ChartAxis::setMaxValue(double value)
+{
+    ChartAxisRange *r = orv_d()->range;
+    r->maximum = value;
+    if (r->viewAutoRange)
+        r->viewMaximum = value;
+    requestUpdate(ChartObject::UpdateLayout);
+}
+
+void ChartAxis::setFixedRange(double min, double max)
+{
+    setMinValue(min);
+    setMaxValue(max);
+}
+
+double ChartAxis::viewMinValue() const { return orv_d()->range->viewMinimum; }
+double ChartAxis::viewMaxValue() const { return orv_d()->range->viewMaximum; }
+
+void ChartAxis::setFixedViewRange(double min, double max)
+{
+    orv_d()->range->viewMaximum = max;
+    orv_d()->range->viewMinimum = min;
+    requestUpdate(ChartObject::UpdateLayout);
+}
+
+void ChartAxis::setAutoRange(bool autoRange)
+{
+    orv_d()->range->autoRange = autoRange;
+    requestUpdate(ChartObject::UpdateLayout);
+}
+
+bool ChartAxis::isViewAutoRange() const { return orv_d()->range->viewAutoRange; }
+
+void ChartAxis::setViewAutoRange(bool autoRange)
+{
+    ChartAxisRange *r = orv_d()->range;
+    if (r->viewAutoRange == autoRange)
+        return;
+    r->viewAutoRange = autoRange;
+    if (autoRange) {
+        r->viewMinimum = r->minimum;
+        r->viewMaximum = r->maximum;
+    }
+    requestUpdate(ChartObject::UpdateLayout);
+}
+
+bool ChartAxis::showZeroLevel() const { return orv_d()->range->showZeroLevel; }
+void ChartAxis::setShowZeroLevel(bool show) { orv_d()->range->showZeroLevel = show; requestUpdate(ChartObject::UpdateView); }
+bool ChartAxis::sideMargins() const { return orv_d()->range->sideMargins; }
+void ChartAxis::setSideMargins(bool margins) { orv_d()->range->sideMargins = margins; requestUpdate(ChartObject::UpdateView); }
+ChartAxisLabel *ChartAxis::label() const { return orv_d()->label; }
+ChartAxisTitle *ChartAxis::title() const { return orv_d()->title; }
+ChartAxisTickMarks *ChartAxis::tickMarks() const { return orv_d()->tickMarks; }
+ChartAxisGridLines *ChartAxis::gridLines() const { return orv_d()->gridLines; }
+ChartView *ChartAxis::view() const { return qobject_cast<ChartView *>(parent()); }
+const QRect &ChartAxis::boundingRect() const { return orv_d()->boundingRect; }
+unsigned int ChartAxis::axisID() const { return orv_d()->axisID; }
+
+double ChartAxis::valueToPoint(double v) const
+{
+    const ChartAxisRange *r = orv_d()->range;
+    const QRect &R = orv_d()->boundingRect;
+    const double lo = r->visibleMin();
+    const double hi = r->visibleMax();
+    // A visible range of zero width maps every value to the middle.
+    double t = hi - lo != 0.0 ? (v - lo) / (hi - lo) : 0.5;
+    if (std::isnan(t))
+        t = 0.5;
+    double e;
+    if (isVertical())
+        e = isReversed() ? R.top() + R.height() * t : R.bottom() - R.height() * t;
+    else
+        e = isReversed() ? R.right() - R.width() * t : R.left() + R.width() * t;
+    return roundHalfUp(e);
+}
+
+double ChartAxis::pointFromValue(double v) const
+{
+    const ChartAxisRange *r = orv_d()->range;
+    const QRect &R = orv_d()->boundingRect;
+    const double span = r->viewMaximum - r->viewMinimum;
+    if (span == 0.0)
+        return isVertical() ? R.bottom() : R.left();
+    if (isVertical())
+        return R.bottom() - (v - r->viewMinimum) * (R.bottom() - R.top()) / span;
+    return R.left() + (v - r->viewMinimum) * (R.right() - R.left()) / span;
+}
+
+double ChartAxis::valueFromPoint(const QPoint &p) const
+{
+    const ChartAxisRange *r = orv_d()->range;
+    const QRect &R = orv_d()->boundingRect;
+    const double d = r->viewMaximum - r->viewMinimum;
+    if (d == 0.0)
+        return 0.0;
+    const bool vertical = isVertical();
+    const double span = vertical ? std::abs(R.bottom() - R.top()) : std::abs(R.right() - R.left());
+    if (span == 0.0)
+        return r->viewMinimum;
+    double offset;
+    if (vertical)
+        offset = isReversed() ? p.y() - R.top() : R.bottom() - p.y();
+    else
+        offset = isReversed() ? R.right() - p.x() : p.x() - R.left();
+    return offset * d / span + r->viewMinimum;
+}
+
+ChartAxisX::ChartAxisX(ChartView2D *view) : ChartAxis(view)
+{
+    ChartAxisPrivate::get(this)->minorCount = 4;
+    ChartAxisPrivate::get(this)->interlaced = true;
+}
+
+bool ChartAxisX::isVertical() const
+{
+    auto *view = qobject_cast<ChartView2D *>(parent());
+    return view && view->isRotated();
+}
+
+bool ChartAxisX::isValuesAxis() const
+{
+    return false;
+}
+
+double ChartAxisX::calcSideMarginsValue(double min, double max) const
+{
+    if (ChartAxisPrivate::get(this)->scaleType == ChartSeries2D::ScaleNumerical)
+        return (max - min) / 15.0;
+    return 0.5;
+}
+
+ChartAxis *ChartAxisX::perpendecularAxis() const
+{
+    auto *view = qobject_cast<ChartView2D *>(parent());
+    if (!view)
+        return nullptr;
+    return isSecondary() ? static_cast<ChartAxis *>(view->secondaryAxisY()) : view->axisY();
+}
+
+ChartAxisY::ChartAxisY(ChartView2D *view) : ChartAxis(view)
+{
+    ChartAxisPrivate::get(this)->minorCount = 2;
+    ChartAxisPrivate::get(this)->range->showZeroLevel = true;
+}
+
+bool ChartAxisY::isVertical() const
+{
+    auto *view = qobject_cast<ChartView2D *>(parent());
+    return !view || !view->isRotated();
+}
+
+bool ChartAxisY::isValuesAxis() const
+{
+    return true;
+}
+
+double ChartAxisY::calcSideMarginsValue(double min, double max) const
+{
+    if (ChartAxisPrivate::get(this)->scaleType != ChartSeries2D::ScaleNumerical)
+        return 0.5;
+    if (min > 0 && max > 0)
+        return max / 10.0;
+    if (min < 0 && max < 0)
+        return min / -10.0;
+    return (max - min) / 10.0;
+}
+
+ChartAxis *ChartAxisY::perpendecularAxis() const
+{
+    auto *view = qobject_cast<ChartView2D *>(parent());
+    if (!view)
+        return nullptr;
+    return isSecondary() ? static_cast<ChartAxis *>(view->secondaryAxisX()) : view->axisX();
+}

@@ -1,0 +1,124 @@
+#ifndef CHARTAXISOBJECTS_H
+#define CHARTAXISOBJECTS_H
+
+#include "chartobject.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+
+class ChartLineDrawHelper;
+
+// Grid line settings of an axis.
+class ORVANE_CHART_EXPORT ChartAxisGridLines : public ChartObject
+{
+    Q_OBJECT
+public:
+    explicit ChartAxisGridLines(QObject *parent);
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool isMinorVisible() const { return m_minorVisible; }
+    void setMinorVisible(bool visible);
+    QColor color() const;
+    void setColor(const QColor &color);
+    QColor minorColor() const;
+    void setMinorColor(const QColor &color);
+    ChartLineDrawHelper *lineStyle() const { return m_lineStyle; }
+    ChartLineDrawHelper *minorLineStyle() const { return m_minorLineStyle; }
+
+private:
+    bool m_visible = true;
+    bool m_minorVisible = false;
+    QColor m_color;
+    QColor m_minorColor;
+    ChartLineDrawHelper *m_lineStyle;
+    ChartLineDrawHelper *m_minorLineStyle;
+};
+
+// Label settings of an axis.
+class ORVANE_CHART_EXPORT ChartAxisLabel : public ChartObject
+{
+    Q_OBJECT
+public:
+    explicit ChartAxisLabel(QObject *parent);
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    const QFont &font() const { return m_font; }
+    void setFont(const QFont &font);
+    QColor textColor() const;
+    void setTextColor(const QColor &color);
+    int angle() const { return m_angle; }
+    void setAngle(int angle);
+    bool antialiasing() const { return m_antialiasing; }
+    void setAntialiasing(bool antialiasing);
+    const QString &format() const { return m_format; }
+    void setFormat(const QString &format);
+
+private:
+    QColor m_textColor;
+    QFont m_font;
+    bool m_visible = true;
+    bool m_antialiasing = false;
+    int m_angle = 0;
+    QString m_format;
+};
+
+// Title settings of an axis.
+class ORVANE_CHART_EXPORT ChartAxisTitle : public ChartObject
+{
+    Q_OBJECT
+public:
+    explicit ChartAxisTitle(QObject *parent);
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    const QString &text() const { return m_text; }
+    void setText(const QString &text);
+    const QFont &font() const { return m_font; }
+    void setFont(const QFont &font);
+    QColor textColor() const;
+    void setTextColor(const QColor &color);
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+    bool antialiasing() const { return m_antialiasing; }
+    void setAntialiasing(bool antialiasing);
+
+private:
+    QString m_text;
+    QColor m_textColor;
+    bool m_visible = false;
+    QFont m_font;
+    bool m_antialiasing = true;
+    Qt::Alignment m_alignment = Qt::AlignCenter;
+};
+
+// Tick mark settings of an axis.
+class ORVANE_CHART_EXPORT ChartAxisTickMarks : public ChartObject
+{
+    Q_OBJECT
+public:
+    explicit ChartAxisTickMarks(QObject *parent);
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool isMinorVisible() const { return m_minorVisible; }
+    void setMinorVisible(bool visible);
+    bool isCrossAxis() const { return m_crossAxis; }
+    void setCrossAxis(bool cross);
+    int thickness() const { return m_thickness; }
+    void setThickness(int thickness);
+    int minorThickness() const { return m_minorThickness; }
+    void setMinorThickness(int thickness);
+    int length() const { return m_length; }
+    void setLength(int length);
+    int minorLength() const { return m_minorLength; }
+    void setMinorLength(int length);
+
+private:
+    bool m_visible = true;
+    bool m_minorVisible = true;
+    bool m_crossAxis = false;
+    int m_thickness = 1;
+    int m_minorThickness = 1;
+    int m_length = 5;
+    int m_minorLength = 2;
+};
+
+#endif // CHARTAXISOBJECTS_H

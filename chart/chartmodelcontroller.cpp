@@ -1,0 +1,392 @@
+#include "chartmodelcontroller.h"
+#include "chartdatatable_p.h"
+#include "chartmodelcontroller_p.h"
+#include "chartseries.h"
+
+#include <QtCore/QAbstractItemModel>
+
+#include <limits>
+
+ChartModelControllerPrivate::ChartModelControllerPrivate() = default;
+
+ChartModelControllerPrivate::~ChartModelControllerPrivate() = default;
+
+ChartDataTablePrivate *ChartModelControllerPrivate::table() const
+{
+    return series ? series->data() : nullptr;
+}
+
+void ChartModelControllerPrivate::insertModelPoint(int pointIndex, const QModelIndex &xIndex,
+                                                   const QModelIndex &yIndex)
+{
+    Q_UNUSED(xIndex);
+    ChartDataTablePrivate *t = table();
+    if (!t)
+        return;
+    t->insertPoint(pointIndex, ChartDataPoint(0.0, model->data(yIndex).toDouble()));
+}
+
+int ChartModelControllerPrivate::firstIndex() const
+{
+    int begin = 0, end = 0;
+    if (orientation == Qt::Vertical)
+        q_ptr->rowRange(begin, end);
+    else
+        q_ptr->columnRange(begin, end);
+    return begin;
+}
+
+qint64 ChartModelControllerPrivate::pointCount() const
+{
+    int begin = 0, end = 0;
+    if (orientation == Qt::Vertical)
+        q_ptr->rowRange(begin, end);
+    else
+        q_ptr->columnRange(begin, end);
+    return qint64(end) - qint64(begin) + 1;
+}
+
+QModelIndex ChartModelControllerPrivate::cellIndex(int i, bool x) const
+{
+    if (!model)
+        return QModelIndex();
+    const qint64 n = pointCount();
+    if (n != -1 && i >= n)
+        return QModelIndex();
+    // Computed wide: a range at the edge of int must not overflow.
+    const qint64 along = qint64(firstIndex()) + i;
+    if (along < 0 || along > std::numeric_limits<int>::max())
+        return QModelIndex();
+    if (orientation == Qt::Vertical)
+        return model->index(int(along), x ? q_ptr->axisXColumn() : q_ptr->axisYColumn());
+    return model->index(x ? q_ptr->axisXRow() : q_ptr->axisYRow(), int(along));
+}
+
+QModelIndex ChartModelControllerPrivate::xIndex(int i) const
+{
+    return cellIndex(i, true);
+}
+
+QModelIndex ChartModelControllerPrivate::yIndex(int i) const
+{
+    return cellIndex(i, false);
+}
+
+bool ChartModelControllerPrivate::isXIndex(const QModelIndex &index) const
+{
+    return orientation == Qt::Vertical ? index.column() == q_ptr->axisXColumn()
+                                       : index.row() == q_ptr->axisXRow();
+}
+
+bool ChartModelControllerPrivate::isYIndex(const QModelIndex &index) const
+{
+    return orientation == Qt::Vertical ? index.column() == q_ptr->axisYColumn()
+                                       : index.row() == q_ptr->axisYRow();
+}
+
+void ChartModelControllerPrivate::connectModel()
+{
+    if (!model)
+        return;
+    QAbstractItemModel *m = model;
+    disconnect(m, nullptr, this, nullptr);
+    connect(m, SIGNAL(dataChanged(QModelIndex, QModelIndex)), this,
+            SLOT(modelUpdated(QModelIndex, QModelIndex)));
+    connect(m, SIGNAL(rowsInserted(QModelIndex, int, int)), this,
+            SLOT(modelRowsAdded(QModelIndex, int, int)));
+    connect(m, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
+            SLOT(modelRowsRemoved(QModelIndex, int, int)));
+    connect(m, SIGNAL(columnsInserted(QModelIndex, int, int)), this,
+            SLOT(modelColumnsAdded(QModelIndex, int, int)));
+    connect(m, SIGNAL(columnsRemoved(QModelIndex, int, int)), this,
+            SLOT(modelColumnsRemoved(QModelIndex, int, int)));
+    connect(m, SIGNAL(destroyed()), this, SLOT(modelDestroyed()));
+    connect(m, SIGNAL(modelReset()), this, SLOT(modelRestructured()));
+    connect(m, SIGNAL(layoutChanged()), this, SLOT(modelRestructured()));
+    connect(m, SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)), this,
+            SLOT(modelRestructured()));
+    connect(m, SIGNAL(columnsMoved(QModelIndex, int, int, QModelIndex, int)), this,
+            SLOT(modelRestructured()));
+}
+
+void ChartModelControllerPrivate::disconnectModel()
+{
+    if (model)
+        disconnect(model.data(), nullptr, this, nullptr);
+}
+
+void ChartModelControllerPrivate::modelUpdated(const QModelIndex &topLeft,
+                                               const QModelIndex &bottomRight)
+{
+    updatePoints(topLeft, bottomRight);
+}
+
+void ChartModelControllerPrivate::modelRowsAdded(const QModelIndex &parent, int start, int finish)
+{
+    if (!parent.isValid())
+        structureChanged(start, finish, true, true);
+}
+
+void ChartModelControllerPrivate::modelRowsRemoved(const QModelIndex &parent, int start, int finish)
+{
+    if (!parent.isValid())
+        structureChanged(start, finish, true, false);
+}
+
+void ChartModelControllerPrivate::modelColumnsAdded(const QModelIndex &parent, int start, int finish)
+{
+    if (!parent.isValid())
+        structureChanged(start, finish, false, true);
+}
+
+void ChartModelControllerPrivate::modelColumnsRemoved(const QModelIndex &parent, int start,
+                                                      int finish)
+{
+    if (!parent.isValid())
+        structureChanged(start, finish, false, false);
+}
+
+void ChartModelControllerPrivate::modelDestroyed()
+{
+    model = nullptr;
+}
+
+void ChartModelControllerPrivate::modelRestructured()
+{
+    rebuildPoints();
+}
+
+void ChartModelControllerPrivate::structureChanged(int first, int last, bool rows, bool inserted)
+{
+    if (!model || !series)
+        return;
+    const bool alongPoints = rows == (orientation == Qt::Vertical);
+    if (alongPoints) {
+        if (inserted)
+            pointsInserted(first, last);
+        else
+            pointsRemoved(first, last);
+        return;
+    }
+    const int x = orientation == Qt::Vertical ? q_ptr->axisXColumn() : q_ptr->axisXRow();
+    const int y = orientation == Qt::Vertical ? q_ptr->axisYColumn() : q_ptr->axisYRow();
+    if (first <= x || first <= y)
+        rebuildPoints();
+}
+
+void ChartModelControllerPrivate::pointsInserted(int first, int last)
+{
+    ChartDataTablePrivate *t = table();
+    if (!model || !series || !t)
+        return;
+    const qint64 b = firstIndex();
+    const qint64 n = pointCount();
+    if (n != -1 && first >= b + n)
+        return;
+    qint64 added = qint64(last) - first + 1;
+    if (n != -1)
+        added = qMin(added, n);
+    const qint64 start = qMax<qint64>(first, b);
+    const int lastModel = orientation == Qt::Vertical ? model->rowCount() - 1 : model->columnCount() - 1;
+    const qint64 stop = qMin<qint64>(start + added - 1, lastModel);
+    for (qint64 row = start; row <= stop; ++row) {
+        const qint64 p = row - b;
+        if (p < 0 || p > std::numeric_limits<int>::max())
+            continue;
+        const QModelIndex xi = xIndex(int(p));
+        const QModelIndex yi = yIndex(int(p));
+        if (xi.isValid() && yi.isValid() && p <= t->count())
+            insertModelPoint(int(p), xi, yi);
+    }
+    if (n != -1) {
+        while (t->count() > n)
+            t->removeAt(t->count() - 1);
+        series->internalUpdate(ChartObject::UpdateView);
+    }
+}
+
+void ChartModelControllerPrivate::pointsRemoved(int first, int last)
+{
+    ChartDataTablePrivate *t = table();
+    if (!model || !series || !t)
+        return;
+    const qint64 b = firstIndex();
+    const qint64 n = pointCount();
+    if (n != -1 && first >= b + n)
+        return;
+    const qint64 s = qMax<qint64>(first, b);
+    const qint64 k = qMin<qint64>(t->count(), qint64(last) - first + 1);
+    for (qint64 i = qMin<qint64>(s + k, b + t->count()) - 1 - b; i >= s - b; --i) {
+        if (t->removeAt(int(i)))
+            series->internalUpdate(ChartObject::UpdateView);
+    }
+    if (n == -1)
+        return;
+    const qint64 c = t->count();
+    const qint64 r = orientation == Qt::Vertical ? model->rowCount() : model->columnCount();
+    const qint64 toAdd = qMin(r - b - c, n - c);
+    qint64 addedCount = 0;
+    for (qint64 i = c; addedCount < toAdd && i <= std::numeric_limits<int>::max(); ++i) {
+        const QModelIndex xi = xIndex(int(i));
+        const QModelIndex yi = yIndex(int(i));
+        if (!xi.isValid() && !yi.isValid())
+            break;
+        if (xi.isValid() && yi.isValid())
+            insertModelPoint(int(i), xi, yi);
+        ++addedCount;
+    }
+}
+
+ChartModelController::ChartModelController(ChartModelControllerPrivate &d, QObject *parent)
+    : QObject(parent), d_ptr(&d)
+{
+    d.q_ptr = this;
+    d.series = qobject_cast<ChartSeries *>(parent);
+}
+
+ChartModelController::~ChartModelController()
+{
+    d_ptr->disconnectModel();
+    delete d_ptr;
+}
+
+void ChartModelController::setModel(QAbstractItemModel *model)
+{
+    ChartModelControllerPrivate *d = orv_d();
+    if (!model)
+        return;
+    // Only one model feeds the points: the previous one is let go.
+    if (d->model && d->model != model)
+        d->disconnectModel();
+    d->model = model;
+    d->rebuildPoints();
+    d->connectModel();
+}
+
+QAbstractItemModel *ChartModelController::model() const
+{
+    return orv_d()->model;
+}
+
+Qt::Orientation ChartModelController::orientation() const
+{
+    return orv_d()->orientation;
+}
+
+void ChartModelController::setOrientation(Qt::Orientation orientation)
+{
+    if (orv_d()->orientation == orientation)
+        return;
+    orv_d()->orientation = orientation;
+    orv_d()->rebuildPoints();
+}
+
+int ChartModelController::axisXColumn() const
+{
+    const ChartModelControllerPrivate *d = orv_d();
+    if (d->model && d->model->columnCount() >= 1 && d->axisXColumn == -1)
+        return 0;
+    return d->axisXColumn;
+}
+
+void ChartModelController::setAxisXColumn(int column)
+{
+    if (orv_d()->axisXColumn == column)
+        return;
+    orv_d()->axisXColumn = column;
+    orv_d()->rebuildPoints();
+}
+
+int ChartModelController::axisYColumn() const
+{
+    const ChartModelControllerPrivate *d = orv_d();
+    if (d->model && d->model->columnCount() >= 2 && d->axisYColumn == -1)
+        return 1;
+    return d->axisYColumn;
+}
+
+void ChartModelController::setAxisYColumn(int column)
+{
+    if (orv_d()->axisYColumn == column)
+        return;
+    orv_d()->axisYColumn = column;
+    orv_d()->rebuildPoints();
+}
+
+int ChartModelController::axisXRow() const
+{
+    const ChartModelControllerPrivate *d = orv_d();
+    if (d->model && d->model->rowCount() >= 1 && d->axisXRow == -1)
+        return 0;
+    return d->axisXRow;
+}
+
+void ChartModelController::setAxisXRow(int row)
+{
+    if (orv_d()->axisXRow == row)
+        return;
+    orv_d()->axisXRow = row;
+    orv_d()->rebuildPoints();
+}
+
+int ChartModelController::axisYRow() const
+{
+    const ChartModelControllerPrivate *d = orv_d();
+    if (d->model && d->model->rowCount() >= 2 && d->axisYRow == -1)
+        return 1;
+    return d->axisYRow;
+}
+
+void ChartModelController::setAxisYRow(int row)
+{
+    if (orv_d()->axisYRow == row)
+        return;
+    orv_d()->axisYRow = row;
+    orv_d()->rebuildPoints();
+}
+
+void ChartModelController::rowRange(int &begin, int &end) const
+{
+    const ChartModelControllerPrivate *d = orv_d();
+    if (d->rowRangeBegin == DEFAULT_RANGE && d->rowRangeEnd == DEFAULT_RANGE && d->model
+        && d->model->rowCount() > 0) {
+        begin = 0;
+        end = d->model->rowCount();
+        return;
+    }
+    begin = d->rowRangeBegin;
+    end = d->rowRangeEnd;
+}
+
+void ChartModelController::setRowRange(int begin, int end)
+{
+    ChartModelControllerPrivate *d = orv_d();
+    if (d->rowRangeBegin == begin && d->rowRangeEnd == end)
+        return;
+    d->rowRangeBegin = begin;
+    d->rowRangeEnd = end;
+    d->rebuildPoints();
+}
+
+void ChartModelController::columnRange(int &begin, int &end) const
+{
+    const ChartModelControllerPrivate *d = orv_d();
+    if (d->columnRangeBegin == DEFAULT_RANGE && d->columnRangeEnd == DEFAULT_RANGE && d->model
+        && d->model->columnCount() > 0) {
+        begin = 0;
+        end = d->model->columnCount();
+        return;
+    }
+    begin = d->columnRangeBegin;
+    end = d->columnRangeEnd;
+}
+
+void ChartModelController::setColumnRange(int begin, int end)
+{
+    ChartModelControllerPrivate *d = orv_d();
+    if (d->columnRangeBegin == begin && d->columnRangeEnd == end)
+        return;
+    d->columnRangeBegin = begin;
+    d->columnRangeEnd = end;
+    d->rebuildPoints();
+}

@@ -1,0 +1,51 @@
+#ifndef CHARTMODELCONTROLLER_H
+#define CHARTMODELCONTROLLER_H
+
+#include "orvanechart_global.h"
+
+#include <QtCore/QObject>
+
+#include <climits>
+
+class QAbstractItemModel;
+class ChartModelControllerPrivate;
+
+// Binds a series to a QAbstractItemModel: one point per row (or column).
+class ORVANE_CHART_EXPORT ChartModelController : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int DEFAULT_RANGE = INT_MIN;
+
+    ~ChartModelController() override;
+
+    // The model stays the caller's; a previously bound model is released.
+    void setModel(QAbstractItemModel *model);
+    QAbstractItemModel *model() const;
+
+    Qt::Orientation orientation() const;
+    void setOrientation(Qt::Orientation orientation);
+    int axisXColumn() const;
+    void setAxisXColumn(int column);
+    int axisYColumn() const;
+    void setAxisYColumn(int column);
+    int axisXRow() const;
+    void setAxisXRow(int row);
+    int axisYRow() const;
+    void setAxisYRow(int row);
+    void rowRange(int &begin, int &end) const;
+    void setRowRange(int begin = DEFAULT_RANGE, int end = DEFAULT_RANGE);
+    void columnRange(int &begin, int &end) const;
+    void setColumnRange(int begin = DEFAULT_RANGE, int end = DEFAULT_RANGE);
+
+protected:
+    ChartModelController(ChartModelControllerPrivate &d, QObject *parent);
+    ChartModelControllerPrivate *d_ptr;
+
+private:
+    friend class ChartPointSeries;
+    ORV_CHART_DECLARE_PRIVATE(ChartModelController)
+    Q_DISABLE_COPY_MOVE(ChartModelController)
+};
+
+#endif // CHARTMODELCONTROLLER_H

@@ -1,0 +1,79 @@
+// Not part of the public API; may change without notice.
+#ifndef CHARTMODELCONTROLLER_P_H
+#define CHARTMODELCONTROLLER_P_H
+
+#include "chartmodelcontroller.h"
+
+#include <QtCore/QModelIndex>
+#include <QtCore/QPointer>
+
+class QAbstractItemModel;
+class ChartDataTablePrivate;
+class ChartSeries;
+
+class ORVANE_CHART_AUTOTEST_EXPORT ChartModelControllerPrivate : public QObject
+{
+    Q_OBJECT
+public:
+    ChartModelControllerPrivate();
+    ~ChartModelControllerPrivate() override;
+
+    static ChartModelControllerPrivate *get(const ChartModelController *c) { return c->d_ptr; }
+
+    virtual void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex);
+    virtual void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) = 0;
+    virtual void rebuildPoints() = 0;
+
+    int firstIndex() const;
+    // end - begin + 1 of the range in use; -1 means no limit.
+    qint64 pointCount() const;
+    QModelIndex xIndex(int i) const;
+    QModelIndex yIndex(int i) const;
+    bool isXIndex(const QModelIndex &index) const;
+    bool isYIndex(const QModelIndex &index) const;
+    ChartDataTablePrivate *table() const;
+    void connectModel();
+    void disconnectModel();
+
+    ChartModelController *q_ptr = nullptr;
+    QPointer<QAbstractItemModel> model;
+    ChartSeries *series = nullptr;
+    Qt::Orientation orientation = Qt::Vertical;
+    int axisXColumn = -1;
+    int axisYColumn = -1;
+    int columnRangeBegin = ChartModelController::DEFAULT_RANGE;
+    int columnRangeEnd = ChartModelController::DEFAULT_RANGE;
+    int axisXRow = -1;
+    int axisYRow = -1;
+    int rowRangeBegin = ChartModelController::DEFAULT_RANGE;
+    int rowRangeEnd = ChartModelController::DEFAULT_RANGE;
+
+protected Q_SLOTS:
+    void modelUpdated(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void modelRowsAdded(const QModelIndex &parent, int start, int finish);
+    void modelRowsRemoved(const QModelIndex &parent, int start, int finish);
+    void modelColumnsAdded(const QModelIndex &parent, int start, int finish);
+    void modelColumnsRemoved(const QModelIndex &parent, int start, int finish);
+    void modelDestroyed();
+    // A reset, layout change or move renumbers the rows: read them again.
+    void modelRestructured();
+
+private:
+    QModelIndex cellIndex(int i, bool x) const;
+    void structureChanged(int first, int last, bool rows, bool inserted);
+    void pointsInserted(int first, int last);
+    void pointsRemoved(int first, int last);
+    ORV_CHART_DECLARE_PUBLIC(ChartModelController)
+};
+
+class ORVANE_CHART_AUTOTEST_EXPORT Chart2DModelControllerPrivate : public ChartModelControllerPrivate
+{
+    Q_OBJECT
+public:
+    double modelValue(const QModelIndex &index) const;
+    void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex) override;
+    void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;
+    void rebuildPoints() override;
+};
+
+#endif // CHARTMODELCONTROLLER_P_H

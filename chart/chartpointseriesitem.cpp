@@ -1,0 +1,312 @@
+#include "chartpointseriesitem_p.h"
+#include "chart.h"
+#include "chart2dviewitem_p.h"
+#include "chartaxis.h"
+#include "chartaxisitem_p.h"
+#include "chartdatapoint.h"
+#include "chartfilldrawhelper_p.h"
+#include "chartgeometry_p.h"
+#include "charthitinfo.h"
+#include "chartpainter_p.h"
+#include "chartpalette_p.h"
+#include "chartpointseries.h"
+#include "chartpointseries_p.h"
+#include "chartseries_p.h"
+#include "charttheme_p.h"
+#include "chartview.h"
+#include "chartview2d.h"
+#include "chartviewform_p.h"
+
+#include <QtGui/QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int HitCell = 32;
+
+quint64 cellKey(qint64 x, qint64 y)
+{
+    return (quint64(quint32(qint32(x))) << 32) | quint64(quint32(qint32(y)));
+}
+
+qint64 cellOf(double v)
+{
+    return qint64(std::floor(qBound(-1e9, v, 1e9) / HitCell));
+}
+
+} // namespace
+
+ChartPointSeriesItem::ChartPointSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem)
+    : Chart2DViewSeriesItem(data, viewItem, false)
+{
+}
+
+ChartPointSeries *ChartPointSeriesItem::pointSeries() const
+{
+    return qobject_cast<ChartPointSeries *>(series());
+}
+
+ChartSeriesPointItem *ChartPointSeriesItem::createPointItem(ChartDataPoint *point,
+                                                            GraphicsItem *parent)
+{
+    return new ChartPointSeriesPointItem(point, parent);
+}
+
+void ChartPointSeriesItem::paintLegendMarker(QPainter *painter, const QRect &rect)
+{
+    ChartPointSeries *s = pointSeries();
+    if (!s)
+        return;
+    const QRect r = rect.adjusted(1, 1, -2, -2);
+    const QColor main = mainColor();
+    s->marker()->paint(painter, QPointF(r.center()), qMin(r.width(), r.height()), main,
+                       secondColor(), main.darker(200));
+}
+
+void ChartPointSeriesItem::updateLayout()
+{
+    m_hitIndexValid = false;
+}
+
+void ChartPointSeriesItem::paintMarker(QPainter *painter, const QPointF &center, const QColor &c1,
+                                       const QColor &c2, const QColor &border)
+{
+    ChartPointSeries *s = pointSeries();
+    if (!s)
+        return;
+    ChartMarker *marker = s->marker();
+    if (!marker->isVisible())
+        return;
+    ChartPainter *cp = ChartPainter::painter();
+    // The cache holds the exact pixels of a marker centred on a whole pixel.
+    const bool cacheable = !cp->isShadow() && painter->worldTransform().type() <= QTransform::TxTranslate
+        && center.x() == std::floor(center.x()) && center.y() == std::floor(center.y())
+        && marker->size() > 0 && marker->size() <= 256;
+    if (!cacheable) {
+        marker->paint(painter, center, c1, c2, border);
+        return;
+    }
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9")
+                            .arg(marker->type())
+                            .arg(marker->size())
+                            .arg(c1.rgba())
+                            .arg(c2.rgba())
+                            .arg(border.rgba())
+                            .arg(marker->borderVisible())
+                            .arg(marker->fillHelper()->fillStyle())
+                            .arg(marker->fillHelper()->gradientDirection())
+                            .arg(dpr)
+        + QLatin1Char('/') + QString::number(int(painter->renderHints()));
+    auto it = m_markerCache.constFind(key);
+    if (it == m_markerCache.constEnd()) {
+        const int half = marker->size() / 2 + 3;
+        QImage image(QSize(2 * half, 2 * half) * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHints(painter->renderHints());
+        marker->paint(&p, QPointF(half, half), c1, c2, border);
+        p.end();
+        it = m_markerCache.insert(key, QPixmap::fromImage(image));
+    }
+    const QPixmap &pixmap = it.value();
+    const double half = pixmap.width() / pixmap.devicePixelRatio() / 2.0;
+    painter->drawPixmap(QPointF(center.x() - half, center.y() - half), pixmap);
+}
+
+void ChartPointSeriesItem::paint(QPainter *painter)
+{
+    if (!m_pointsItem)
+        return;
+    Chart2DViewItem *viewItem = view2DItem();
+    ChartPointSeries *s = pointSeries();
+    if (!viewItem || !s)
+        return;
+    // Paint only what the plot area can show.
+    const int margin = s->markerSize() + 4;
+    const QRectF visible = QRectF(viewItem->plotRect()).adjusted(-margin, -margin, margin, margin);
+    const bool shadow = s->isShadow();
+    const bool plain = !s->isAlternateColor();
+    const QColor seriesMain = mainColor();
+    const QColor seriesSecond = secondColor();
+    const QColor seriesBorder = seriesMain.darker(200);
+    ChartSeriesPrivate *sd = ChartSeriesPrivate::get(s);
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        auto *item = static_cast<ChartPointSeriesPointItem *>(child);
+        if (std::isnan(item->displayValue()))
+            continue;
+        const QPointF p = item->screenPoint();
+        if (!visible.contains(p))
+            continue;
+        const bool own = !plain || (item->point() && item->point()->color().isValid());
+        const QColor main = own ? item->mainColor() : seriesMain;
+        const QColor second = own ? item->secondColor() : seriesSecond;
+        const QColor border = own ? main.darker(200) : seriesBorder;
+        if (shadow) {
+            const QColor shadowColor = main.lightnessF() < 0.3 ? sd->shadowColorDark : sd->shadowColorLight;
+            ChartPainter::painter()->setShadow(true, shadowColor, s->shadowTransparency(),
+                                               s->shadowAngle(), sd->shadowDistance);
+            s->marker()->paint(painter, p, main, second, border);
+            ChartPainter::painter()->setShadow(false, QPointF(2, 2));
+        }
+        paintMarker(painter, p, main, second, border);
+    }
+}
+
+void ChartPointSeriesItem::buildHitIndex()
+{
+    m_hitIndex.clear();
+    if (!m_pointsItem)
+        return;
+    const QList<GraphicsItem *> &children = m_pointsItem->childItems();
+    for (int i = 0; i < children.size(); ++i) {
+        auto *item = static_cast<ChartPointSeriesPointItem *>(children.at(i));
+        const QPointF p = item->screenPoint();
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            continue;
+        m_hitIndex[cellKey(cellOf(p.x()), cellOf(p.y()))].append(i);
+    }
+    m_hitIndexValid = true;
+}
+
+bool ChartPointSeriesItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsigned int flags)
+{
+    if (!(flags & ChartHitInfo::HitDataPoint) || !m_pointsItem)
+        return false;
+    ChartPointSeries *s = pointSeries();
+    if (!s)
+        return false;
+    if (!m_hitIndexValid)
+        buildHitIndex();
+    // The first point in child order that contains the point answers, as a
+    // walk over the children would find it.
+    const int k = int(s->markerSize() * 0.5);
+    const int reach = qMax(1, (k + HitCell - 1) / HitCell);
+    const qint64 cx = cellOf(point.x());
+    const qint64 cy = cellOf(point.y());
+    int best = -1;
+    const QList<GraphicsItem *> &children = m_pointsItem->childItems();
+    for (qint64 y = cy - reach; y <= cy + reach; ++y) {
+        for (qint64 x = cx - reach; x <= cx + reach; ++x) {
+            const auto it = m_hitIndex.constFind(cellKey(x, y));
+            if (it == m_hitIndex.constEnd())
+                continue;
+            for (int i : it.value()) {
+                if (best != -1 && i >= best)
+                    continue;
+                auto *item = static_cast<ChartPointSeriesPointItem *>(children.at(i));
+                ChartHitInfo probe;
+                if (item->hitTest(point, &probe, flags))
+                    best = i;
+            }
+        }
+    }
+    if (best == -1)
+        return false;
+    return static_cast<ChartPointSeriesPointItem *>(children.at(best))->hitTest(point, hit, flags);
+}
+
+ChartPointSeriesPointItem::ChartPointSeriesPointItem(ChartDataPoint *point, GraphicsItem *parent)
+    : ChartSeriesPointItem(point, parent)
+{
+}
+
+QPointF ChartPointSeriesPointItem::screenPoint() const
+{
+    auto *series = static_cast<Chart2DViewSeriesItem *>(parentSeriesItem());
+    if (!series || !m_point)
+        return QPointF();
+    return series->valueToScreen(m_point->valueX(), m_displayValue);
+}
+
+QColor ChartPointSeriesPointItem::mainColor() const
+{
+    return ChartSeriesPointItem::mainColor();
+}
+
+void ChartPointSeriesPointItem::paint(QPainter *painter)
+{
+    if (std::isnan(m_displayValue))
+        return;
+    auto *series = qobject_cast<ChartPointSeriesItem *>(parentSeriesItem());
+    ChartPointSeries *s = series ? series->pointSeries() : nullptr;
+    if (!s)
+        return;
+    const QPointF p = screenPoint();
+    const QColor main = mainColor();
+    if (s->isShadow()) {
+        ChartSeriesPrivate *sd = ChartSeriesPrivate::get(s);
+        const QColor shadow = main.lightnessF() < 0.3 ? sd->shadowColorDark : sd->shadowColorLight;
+        ChartPainter::painter()->setShadow(true, shadow, s->shadowTransparency(), s->shadowAngle(),
+                                           sd->shadowDistance);
+        s->marker()->paint(painter, p, main, secondColor(), main.darker(200));
+        ChartPainter::painter()->setShadow(false, QPointF(2, 2));
+    }
+    series->paintMarker(painter, p, main, secondColor(), main.darker(200));
+}
+
+bool ChartPointSeriesPointItem::reportHit(ChartHitInfo *hit) const
+{
+    ChartSeries *series = m_point ? m_point->series() : nullptr;
+    ChartView *view = series ? series->view() : nullptr;
+    Chart *chart = view ? view->chart() : nullptr;
+    if (!chart)
+        return false;
+    const int index = int(chart->series().indexOf(series));
+    hit->m_index = index < 0 ? 0xFFFFFFFF : unsigned(index);
+    hit->m_pointIndex = unsigned(m_point->index());
+    hit->m_hitInfo = ChartHitInfo::HitDataPoint;
+    return true;
+}
+
+bool ChartPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsigned int flags)
+{
+    if (!(flags & ChartHitInfo::HitDataPoint))
+        return false;
+    auto *series = qobject_cast<ChartPointSeriesItem *>(parentSeriesItem());
+    ChartPointSeries *s = series ? series->pointSeries() : nullptr;
+    if (!s)
+        return false;
+    const QPointF p = screenPoint();
+    const int k = int(s->markerSize() * 0.5);
+    const QPoint c(boundedInt(p.x()), boundedInt(p.y()));
+    if (!QRect(c, c).adjusted(-k, -k, k, k).contains(point))
+        return false;
+    return reportHit(hit);
+}
+
+void ChartPointSeriesPointItem::paintLegendMarker(QPainter *painter, const QRect &rect)
+{
+    auto *series = qobject_cast<ChartPointSeriesItem *>(parentSeriesItem());
+    ChartPointSeries *s = series ? series->pointSeries() : nullptr;
+    if (!s)
+        return;
+    const QRect r = rect.adjusted(1, 1, -2, -2);
+    const QColor main = mainColor();
+    s->marker()->paint(painter, QPointF(r.center()), qMin(r.width(), r.height()), main, secondColor(),
+                       main.darker(200));
+}
+
+QPointF ChartPointSeriesLabelItem::anchorPoint() const
+{
+    auto *point = static_cast<ChartPointSeriesPointItem *>(m_pointItem);
+    return point ? point->screenPoint() : QPointF();
+}
+
+double ChartPointSeriesLabelItem::labelAngle() const
+{
+    auto *label = qobject_cast<ChartPointSeriesLabel *>(m_label);
+    double angle = label ? label->angle() : 0.0;
+    ChartSeriesItem *seriesItem = m_pointItem ? m_pointItem->parentSeriesItem() : nullptr;
+    auto *s2d = static_cast<Chart2DViewSeriesItem *>(seriesItem);
+    if (s2d && s2d->axisXItem() && s2d->axisXItem()->axis()->isReversed())
+        angle = 180 - angle;
+    if (s2d && s2d->axisYItem() && s2d->axisYItem()->axis()->isReversed())
+        angle = -angle;
+    auto *view = qobject_cast<ChartView2D *>(seriesItem ? seriesItem->view() : nullptr);
+    if (view && view->isRotated())
+        angle = 90 - angle;
+    return angle;
+}
