@@ -51,5 +51,7 @@ function(orvane_add_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE "${ORVANE_SOURCE_ROOT}/bench/common")
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    # scripts/bench runs <build>/bench/<name>, whatever folder defines it.
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
     set_property(GLOBAL APPEND PROPERTY ORVANE_BENCHMARKS ${name})
 endfunction()

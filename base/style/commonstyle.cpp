@@ -55,6 +55,7 @@ void CommonStyle::attachPrivate()
     orv_d_ptr->setPublic(this);
     // Through the hook table, so an application style's own init runs.
     orv_d_ptr->init();
+    orv_d_ptr->cacheTraits();
 }
 
 CommonStyle *CommonStyle::ensureStyle()
@@ -195,21 +196,21 @@ bool CommonStyle::eventFilter(QObject *watched, QEvent *event)
 QRect CommonStyle::itemTextRect(const QFontMetrics &metrics, const QRect &rect, int alignment, bool enabled,
                                 const QString &text) const
 {
-    if (orv_d().isOrvaneStyle())
+    if (orv_d().orvaneStyleCached)
         return QStyle::itemTextRect(metrics, rect, alignment, enabled, text);
     return QProxyStyle::itemTextRect(metrics, rect, alignment, enabled, text);
 }
 
 QRect CommonStyle::itemPixmapRect(const QRect &rect, int alignment, const QPixmap &pixmap) const
 {
-    if (orv_d().isOrvaneStyle())
+    if (orv_d().orvaneStyleCached)
         return QStyle::itemPixmapRect(rect, alignment, pixmap);
     return QProxyStyle::itemPixmapRect(rect, alignment, pixmap);
 }
 
 QPalette CommonStyle::standardPalette() const
 {
-    if (orv_d().isOrvaneStyle())
+    if (orv_d().orvaneStyleCached)
         return QStyle::standardPalette();
     return QProxyStyle::standardPalette();
 }

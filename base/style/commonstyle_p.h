@@ -424,6 +424,16 @@ public:
     QBasicTimer animationTimer;
 
 private:
+    // Answers that cannot change for the life of the engine, taken once after
+    // init() so the entry points need not ask the hook table on every request.
+    void cacheTraits();
+    // Whether the base bodies of the metric hooks (145 to 148) may answer the
+    // metric; a plain engine skips the hook chain for every other metric.
+    static bool baseMetricHooksMayAnswer(QStyle::PixelMetric metric);
+
+    bool plainEngine = false;      // the engine is CommonStylePrivate itself
+    bool orvaneStyleCached = false; // isOrvaneStyle()
+
     bool isExcluded(const QWidget *widget) const;
     // Makes the icon fonts known to the application's font database. The icon
     // font classes register their fonts the first time they are constructed;

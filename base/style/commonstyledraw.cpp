@@ -301,13 +301,13 @@ void CommonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
             return;
     } else {
         const bool animated = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
-        if (animated && d.isOrvaneStyle()
+        if (animated && d.orvaneStyleCached
             && d.paintAnimation(CommonStylePrivate::TypePrimitive, int(id), option, painter, widget))
             return;
         if (drawStandardPrimitive(d, element, option, painter, widget))
             return;
     }
-    if (d.isOrvaneStyle())
+    if (d.orvaneStyleCached)
         QCommonStyle::drawPrimitive(element, option, painter, widget);
     else
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -331,7 +331,7 @@ void CommonStyle::drawControl(ControlElement element, const QStyleOption *option
     } else if (drawStandardControl(d, element, option, painter, widget)) {
         return;
     }
-    if (d.isOrvaneStyle())
+    if (d.orvaneStyleCached)
         QCommonStyle::drawControl(element, option, painter, widget);
     else
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -347,7 +347,7 @@ void CommonStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     }
     if (drawComplex(this, d, control, option, painter, widget))
         return;
-    if (d.isOrvaneStyle())
+    if (d.orvaneStyleCached)
         QCommonStyle::drawComplexControl(control, option, painter, widget);
     else
         QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -10,16 +10,18 @@ int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
     if (!d.widgetStyleSupport(widget))
         return QProxyStyle::pixelMetric(metric, option, widget);
 
-    int value = d.basePixelMetric(metric, option, widget);
-    if (value == CommonStylePrivate::NotHandled)
-        value = d.ribbonPixelMetric(metric, option, widget);
-    if (value == CommonStylePrivate::NotHandled)
-        value = d.navigationEdgePixelMetric(metric, option, widget);
-    if (value == CommonStylePrivate::NotHandled)
-        value = d.gridPixelMetric(metric, option, widget);
-    if (value != CommonStylePrivate::NotHandled)
-        return value;
-    return d.isOrvaneStyle() ? QCommonStyle::pixelMetric(metric, option, widget)
+    if (!d.plainEngine || CommonStylePrivate::baseMetricHooksMayAnswer(metric)) {
+        int value = d.basePixelMetric(metric, option, widget);
+        if (value == CommonStylePrivate::NotHandled)
+            value = d.ribbonPixelMetric(metric, option, widget);
+        if (value == CommonStylePrivate::NotHandled)
+            value = d.navigationEdgePixelMetric(metric, option, widget);
+        if (value == CommonStylePrivate::NotHandled)
+            value = d.gridPixelMetric(metric, option, widget);
+        if (value != CommonStylePrivate::NotHandled)
+            return value;
+    }
+    return d.orvaneStyleCached ? QCommonStyle::pixelMetric(metric, option, widget)
                              : QProxyStyle::pixelMetric(metric, option, widget);
 }
 
@@ -34,7 +36,7 @@ int CommonStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWi
     // The ribbon hints are answered by their hook, whatever it returns.
     if (id >= SH_RibbonStyledFrame && id <= SH_RibbonBackstageHideTabs)
         return d.ribbonStyleHint(hint, option, widget, returnData);
-    return d.isOrvaneStyle() ? QCommonStyle::styleHint(hint, option, widget, returnData)
+    return d.orvaneStyleCached ? QCommonStyle::styleHint(hint, option, widget, returnData)
                              : QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
@@ -57,7 +59,7 @@ QSize CommonStyle::sizeFromContents(ContentsType type, const QStyleOption *optio
         size = d.ribbonSizeFromContents(type, option, contentsSize, widget);
     if (!size.isEmpty())
         return size;
-    return d.isOrvaneStyle() ? QCommonStyle::sizeFromContents(type, option, contentsSize, widget)
+    return d.orvaneStyleCached ? QCommonStyle::sizeFromContents(type, option, contentsSize, widget)
                              : QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
 
@@ -74,7 +76,7 @@ QRect CommonStyle::subElementRect(SubElement element, const QStyleOption *option
         rect = d.dockSubElementRect(element, option, widget);
     if (!rect.isEmpty())
         return rect;
-    return d.isOrvaneStyle() ? QCommonStyle::subElementRect(element, option, widget)
+    return d.orvaneStyleCached ? QCommonStyle::subElementRect(element, option, widget)
                              : QProxyStyle::subElementRect(element, option, widget);
 }
 
@@ -90,7 +92,7 @@ QRect CommonStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     const QRect rect = d.ribbonSubControlRect(control, option, subControl, widget);
     if (!rect.isEmpty())
         return rect;
-    return d.isOrvaneStyle() ? QCommonStyle::subControlRect(control, option, subControl, widget)
+    return d.orvaneStyleCached ? QCommonStyle::subControlRect(control, option, subControl, widget)
                              : QProxyStyle::subControlRect(control, option, subControl, widget);
 }
 
@@ -98,7 +100,7 @@ QStyle::SubControl CommonStyle::hitTestComplexControl(ComplexControl control, co
                                                       const QPoint &pos, const QWidget *widget) const
 {
     // No exclusion test: the base style's hit test asks subControlRect, which has one.
-    return orv_d().isOrvaneStyle() ? QCommonStyle::hitTestComplexControl(control, option, pos, widget)
+    return orv_d().orvaneStyleCached ? QCommonStyle::hitTestComplexControl(control, option, pos, widget)
                                    : QProxyStyle::hitTestComplexControl(control, option, pos, widget);
 }
 
@@ -115,7 +117,7 @@ QPixmap CommonStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption *o
         result = d.navigationStandardPixmap(pixmap, option, widget);
     if (!result.isNull())
         return result;
-    return d.isOrvaneStyle() ? QCommonStyle::standardPixmap(pixmap, option, widget)
+    return d.orvaneStyleCached ? QCommonStyle::standardPixmap(pixmap, option, widget)
                              : QProxyStyle::standardPixmap(pixmap, option, widget);
 }
 
@@ -132,6 +134,6 @@ QIcon CommonStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
         result = d.navigationStandardPixmap(icon, option, widget);
     if (!result.isNull())
         return QIcon(result);
-    return d.isOrvaneStyle() ? QCommonStyle::standardIcon(icon, option, widget)
+    return d.orvaneStyleCached ? QCommonStyle::standardIcon(icon, option, widget)
                              : QProxyStyle::standardIcon(icon, option, widget);
 }

@@ -7,6 +7,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <typeinfo>
+
 #ifdef ORVANE_BASE_HAVE_ICONFONTS
 #include "fluenticonsregular.h"
 #include "segoemdl2font.h"
@@ -70,6 +72,22 @@ void CommonStylePrivate::init()
         return;
     q->setStyleConfig(QStringLiteral(":/res/Base/"), QStringLiteral("Default"));
     seedStandardImages();
+}
+
+void CommonStylePrivate::cacheTraits()
+{
+    // An application style's private part is a subclass that may override any
+    // hook; only the base engine's own hook bodies are known here.
+    plainEngine = typeid(*this) == typeid(CommonStylePrivate);
+    orvaneStyleCached = isOrvaneStyle();
+}
+
+bool CommonStylePrivate::baseMetricHooksMayAnswer(QStyle::PixelMetric metric)
+{
+    // The suite's own metrics go to the hooks. Standard metrics that a base
+    // hook body answers (for some widget class) must be listed here, or the
+    // base engine never asks for them; the style tests check every metric.
+    return uint(metric) > uint(QStyle::PM_CustomBase);
 }
 
 void CommonStylePrivate::registerIconFonts()

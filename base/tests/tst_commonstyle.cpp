@@ -13,6 +13,23 @@
 
 #include <memory>
 
+// Stand-ins for widget classes of the other libraries, which the metric hooks
+// recognise by class name.
+#define ORVANE_STAND_IN(Name)                                                                      \
+    class Name : public QWidget                                                                    \
+    {                                                                                              \
+        Q_OBJECT                                                                                   \
+    };
+ORVANE_STAND_IN(RibbonGallery)
+ORVANE_STAND_IN(RibbonSystemMenu)
+ORVANE_STAND_IN(RibbonPageSystemPopup)
+ORVANE_STAND_IN(OfficePopupMenu)
+ORVANE_STAND_IN(RibbonBar)
+ORVANE_STAND_IN(NavigationTabBar)
+ORVANE_STAND_IN(AbstractTabCloseButton)
+ORVANE_STAND_IN(GridBase)
+ORVANE_STAND_IN(DockTitleBar)
+
 namespace {
 
 // Counts the StyleChange events a widget receives: each installation of an
@@ -114,7 +131,6 @@ class tst_CommonStyle : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -136,25 +152,31 @@ private Q_SLOTS:
     void styleConfigThemeClearsImages();
     void darkColor_data();
     void darkColor();
+    void metricFastPathMatchesHookChain();
 
 private:
+    static void resetStyle();
     static QStyle *fusion() { return QStyleFactory::create(QStringLiteral("Fusion")); }
 };
 
-void tst_CommonStyle::initTestCase()
-{
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-}
-
 void tst_CommonStyle::init()
 {
-    qApp->setStyleSheet(QString());
-    QApplication::setStyle(fusion());
+    // Unexpected warnings fail the test; the offscreen platform's notice that
+    // it cannot pass size hints to a window system is harmless.
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)).*")));
+    resetStyle();
 }
 
 void tst_CommonStyle::cleanup()
 {
-    init();
+    resetStyle();
+}
+
+void tst_CommonStyle::resetStyle()
+{
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(fusion());
 }
 
 void tst_CommonStyle::ensureStyleWrapsFusion()
@@ -487,6 +509,45 @@ void tst_CommonStyle::darkColor()
     QFETCH(bool, dark);
     AnsweringStyle style(false);
     QCOMPARE(style.d().dark(color), dark);
+}
+
+void tst_CommonStyle::metricFastPathMatchesHookChain()
+{
+    // The base engine skips the metric hooks for metrics their base bodies
+    // never answer; whatever a base hook answers must still come through.
+    OpenStyle style(fusion());
+    const CommonStylePrivate &d = style.engine();
+    std::vector<std::unique_ptr<QWidget>> widgets;
+    widgets.emplace_back(new QWidget);
+    widgets.emplace_back(new RibbonGallery);
+    widgets.emplace_back(new RibbonSystemMenu);
+    widgets.emplace_back(new RibbonPageSystemPopup);
+    widgets.emplace_back(new OfficePopupMenu);
+    widgets.emplace_back(new RibbonBar);
+    widgets.emplace_back(new NavigationTabBar);
+    widgets.emplace_back(new AbstractTabCloseButton);
+    widgets.emplace_back(new GridBase);
+    widgets.emplace_back(new DockTitleBar);
+    std::vector<uint> metrics;
+    for (uint metric = 0; metric <= uint(QStyle::PM_LineEditIconMargin); ++metric)
+        metrics.push_back(metric);
+    for (uint metric = uint(CommonStyle::PM_RibbonReducedGroupWidth); metric <= CommonStyle::PM_ToggleSwitchThumbSize;
+         ++metric)
+        metrics.push_back(metric);
+    for (const auto &widget : widgets) {
+        for (const uint id : metrics) {
+            const auto metric = QStyle::PixelMetric(id);
+            int hooked = d.basePixelMetric(metric, nullptr, widget.get());
+            if (hooked == CommonStylePrivate::NotHandled)
+                hooked = d.ribbonPixelMetric(metric, nullptr, widget.get());
+            if (hooked == CommonStylePrivate::NotHandled)
+                hooked = d.navigationEdgePixelMetric(metric, nullptr, widget.get());
+            if (hooked == CommonStylePrivate::NotHandled)
+                hooked = d.gridPixelMetric(metric, nullptr, widget.get());
+            if (hooked != CommonStylePrivate::NotHandled)
+                QCOMPARE(style.pixelMetric(metric, nullptr, widget.get()), hooked);
+        }
+    }
 }
 
 QTEST_MAIN(tst_CommonStyle)

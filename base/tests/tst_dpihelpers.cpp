@@ -23,6 +23,7 @@ class tst_DpiHelpers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void initTestCase();
     void cleanup();
 
@@ -53,9 +54,14 @@ private Q_SLOTS:
     void systemEnvironment();
 };
 
+void tst_DpiHelpers::init()
+{
+    // Unexpected warnings fail the test; expected ones are declared.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
 void tst_DpiHelpers::initTestCase()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QVERIFY(!orv_isDPIScalingActive());
 }
 

@@ -18,6 +18,7 @@ class tst_DpiNoScale : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void initTestCase();
     void cleanup();
     void scaled_data();
@@ -30,9 +31,14 @@ private Q_SLOTS:
     void imageSizeVariant();
 };
 
+void tst_DpiNoScale::init()
+{
+    // Unexpected warnings fail the test; expected ones are declared.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
 void tst_DpiNoScale::initTestCase()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QVERIFY(!orv_isDPIScalingActive());
     QCOMPARE(orv_getDPI(nullptr), 144.0);
 }

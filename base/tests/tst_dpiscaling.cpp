@@ -15,6 +15,7 @@ class tst_DpiScaling : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void initTestCase();
     void pointsWithOrigin();
     void truncationAndRounding();
@@ -28,9 +29,14 @@ private:
     std::unique_ptr<QWidget> windowOn(int index);
 };
 
+void tst_DpiScaling::init()
+{
+    // Unexpected warnings fail the test; expected ones are declared.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
 void tst_DpiScaling::initTestCase()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QCOMPARE(QGuiApplication::screens().size(), 3);
     QCOMPARE(QGuiApplication::primaryScreen()->name(), QStringLiteral("screen0"));
     QVERIFY(orv_isDPIScalingActive());

@@ -10,7 +10,7 @@ class tst_NativeHelpers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    void init();
     void cleanup();
     void fallbacksWithoutSystem();
     void colorization_data();
@@ -22,8 +22,9 @@ private:
     static QString windows() { return QString::fromLatin1(NativeUserSettings::windowsPath); }
 };
 
-void tst_NativeHelpers::initTestCase()
+void tst_NativeHelpers::init()
 {
+    // Unexpected warnings fail the test; expected ones are declared.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 

@@ -15,7 +15,7 @@ class tst_PaintingHelpers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    void init();
 
     void colorLight_data();
     void colorLight();
@@ -69,8 +69,9 @@ QPixmap solid(const QColor &color, int size = 16)
 
 } // namespace
 
-void tst_PaintingHelpers::initTestCase()
+void tst_PaintingHelpers::init()
 {
+    // Unexpected warnings fail the test; expected ones are declared.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 

@@ -41,7 +41,7 @@ class tst_StyleConfig : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    void init();
 
     void defaultDocument();
     void defaultDocumentReachesWidgets();
@@ -80,11 +80,6 @@ private:
     QList<std::shared_ptr<QTemporaryDir>> m_dirs;
 };
 
-void tst_StyleConfig::initTestCase()
-{
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-}
-
 QString tst_StyleConfig::writeDocument(const QString &content)
 {
     auto dir = std::make_shared<QTemporaryDir>();
@@ -104,6 +99,12 @@ std::unique_ptr<StyleConfig> tst_StyleConfig::loaded(const QString &content, con
     if (!config->load(writeDocument(content), theme))
         return nullptr;
     return config;
+}
+
+void tst_StyleConfig::init()
+{
+    // Unexpected warnings fail the test; expected ones are declared.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
 void tst_StyleConfig::defaultDocument()

@@ -12,7 +12,7 @@ class tst_StyleHelper : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    void init();
 
     void hlsToRgb_data();
     void hlsToRgb();
@@ -60,8 +60,9 @@ QImage canvas(int w = 12, int h = 12)
 
 } // namespace
 
-void tst_StyleHelper::initTestCase()
+void tst_StyleHelper::init()
 {
+    // Unexpected warnings fail the test; expected ones are declared.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 

@@ -35,7 +35,7 @@ class tst_StyleOptions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    void init();
     void versionsAndTypes_data();
     void versionsAndTypes();
     void copiesKeepFields();
@@ -74,15 +74,16 @@ Probe probe()
 
 Q_DECLARE_METATYPE(std::function<Probe()>)
 
+void tst_StyleOptions::init()
+{
+    // Unexpected warnings fail the test; expected ones are declared.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
 template <typename T>
 void tst_StyleOptions::addRow(const char *name, int version, int type, int copyVersion)
 {
     QTest::newRow(name) << std::function<Probe()>(&probe<T>) << version << type << copyVersion;
-}
-
-void tst_StyleOptions::initTestCase()
-{
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
 void tst_StyleOptions::versionsAndTypes_data()
