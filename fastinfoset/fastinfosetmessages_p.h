@@ -48,7 +48,6 @@ inline constexpr char DeviceWriteFailed[] = "Writing to the device failed: ";
 inline constexpr char AlphabetTooShort[] = "Restricted Alphabet must contain 2 or more characters.";
 inline constexpr char EmptyLocalName[] = "Local name cannot be empty.";
 inline constexpr char InvalidUuid[] = "Invalid UUID string: ";
-inline constexpr char DuplicateAttributeWritten[] = "Duplicate attribute present.";
 inline constexpr char InvalidXmlCharacter[] = "Text contains a character that XML does not allow.";
 inline constexpr char EmptyName[] = "Local name cannot be empty.";
 

@@ -1,0 +1,97 @@
+// The state behind FastInfosetStreamWriter.
+//
+// This header is not part of the public API; it may change without notice.
+#ifndef FASTINFOSETSTREAMWRITER_P_H
+#define FASTINFOSETSTREAMWRITER_P_H
+
+#include <QtCore/QVariant>
+
+#include "fastinfoset.h"
+#include "fastinfosetencoder_p.h"
+#include "fastinfosetexception.h"
+#include "namespacebindings_p.h"
+
+class FastInfosetStreamWriter;
+
+// Keeps the element being written until its start is complete, resolves
+// prefixes and namespaces, checks what a reader would refuse, and drives the
+// encoder.
+class ORVANE_FASTINFOSET_PRIVATE_EXPORT FastInfosetStreamWriterPrivate : public FastInfosetEncoder
+{
+public:
+    // How the namespace of a pending name is found when its start is encoded.
+    enum Resolution {
+        AsGiven,      // prefix, local name and namespace given explicitly
+        ByPrefix,     // a qualified name: the namespace bound to its prefix
+        ByNamespace   // a namespace and a local name: a prefix bound to it
+    };
+
+    struct PendingAttribute
+    {
+        QString prefix;
+        QString localName;
+        QString namespaceUri;
+        QVariant value;
+        int algorithm;
+        Resolution resolution;
+    };
+
+    FastInfosetStreamWriterPrivate(QIODevice *device, bool ownsDevice);
+    ~FastInfosetStreamWriterPrivate() override;
+
+    FastInfosetStreamWriter *orv_p() const { return m_owner; }
+    void setOwner(FastInfosetStreamWriter *owner) { m_owner = owner; }
+
+    // Runs an operation and records the error it raises, if any.
+    template <typename Operation>
+    void guarded(Operation operation)
+    {
+        try {
+            operation();
+        } catch (const FastInfosetException &e) {
+            errorCode = FastInfoset::ErrorCode(e.code);
+            errorText = e.message;
+        }
+    }
+
+    void startDocument();
+    void endDocument();
+    void startElement(const QString &prefix, const QString &localName, const QString &namespaceUri,
+                      Resolution resolution, bool empty);
+    void endElement();
+    // Encodes the pending start, if any, after the pending termination.
+    void flushStart(bool flushTermination);
+    void addAttribute(const QString &prefix, const QString &namespaceUri, const QString &localName,
+                      const QVariant &value, int algorithm, Resolution resolution);
+    void declareNamespace(const QString &prefix, const QString &namespaceUri);
+    void writeDocumentType(const QString &systemId, const QString &publicId);
+
+    static void splitName(const QString &qualifiedName, QString *prefix, QString *localName);
+    static FastInfoset::EncodingAlgorithmId algorithmForValue(const QVariant &value);
+
+    FastInfoset::ErrorCode errorCode = FastInfoset::FSINoError;
+    QString errorText;
+
+private:
+    enum ScopeFlag : char { ContextOpen = 0x01, NotWritten = 0x02 };
+
+    void bindDeclaration(const QString &prefix, const QString &namespaceUri);
+    void closeScope();
+
+    FastInfosetStreamWriter *m_owner = nullptr;
+    QString m_localName;
+    QString m_namespaceUri;
+    QString m_prefix;
+    Resolution m_resolution = AsGiven;
+    bool m_startPending = false;
+    bool m_emptyPending = false;
+    QList<PendingAttribute> m_attributes;
+    QList<QPair<QString, QString>> m_declarations;
+    // Declarations made while no start was pending wait for the next element.
+    QList<QPair<QString, QString>> m_nextDeclarations;
+    int m_depth = -1;
+    QByteArray m_scopeFlags;
+    NamespaceBindings m_bindings;
+};
+
+#endif // FASTINFOSETSTREAMWRITER_P_H
