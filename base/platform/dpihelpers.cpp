@@ -118,9 +118,8 @@ QRectF convertRectF(const QRectF &r, const Conversion &c)
 
 QMargins convertMargins(const QMargins &m, double k)
 {
-    // Margins are sizes on screen: rounded, not clamped.
-    return QMargins(int(addHalfAwayFromZero(m.left() * k)), int(addHalfAwayFromZero(m.top() * k)),
-                    int(addHalfAwayFromZero(m.right() * k)), int(addHalfAwayFromZero(m.bottom() * k)));
+    return QMargins(roundAwayClamped(m.left() * k), roundAwayClamped(m.top() * k), roundAwayClamped(m.right() * k),
+                    roundAwayClamped(m.bottom() * k));
 }
 
 QRegion convertRegion(const QRegion &region, const QWidget *widget, bool local, bool toNative)

@@ -118,12 +118,7 @@ bool CommonStyle::isDialogsIgnored() const
 
 void CommonStyle::setDialogsIgnored(bool ignore)
 {
-    CommonStylePrivate &d = orv_d();
-    if (d.dialogsIgnored == ignore)
-        return;
-    d.beginUpdate(true);
-    d.dialogsIgnored = ignore;
-    d.endUpdate(true);
+    orv_d().setSwitch(&CommonStylePrivate::dialogsIgnored, ignore);
 }
 
 bool CommonStyle::isScrollBarsIgnored() const
@@ -133,12 +128,7 @@ bool CommonStyle::isScrollBarsIgnored() const
 
 void CommonStyle::setScrollBarsIgnored(bool ignore)
 {
-    CommonStylePrivate &d = orv_d();
-    if (d.scrollBarsIgnored == ignore)
-        return;
-    d.beginUpdate(true);
-    d.scrollBarsIgnored = ignore;
-    d.endUpdate(true);
+    orv_d().setSwitch(&CommonStylePrivate::scrollBarsIgnored, ignore);
 }
 
 void CommonStyle::setStyleConfig(const QString &folder, const QString &theme)

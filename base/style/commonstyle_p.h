@@ -35,6 +35,12 @@ class RibbonGalleryItemStyleOption;
 // A draw hook returns false when it drew nothing, a metric hook -23576, a
 // size or rectangle hook an empty value, a pixmap hook a null pixmap; the
 // entry point then asks the next hook or falls back to a Qt style.
+//
+// Several option records share a version and a type (the three tool-button
+// records at 101 / SO_ToolButton, the five plain records at 101 / SO_Default,
+// the three title-bar records at 101 / SO_TitleBar). A hook that downcasts an
+// option also checks the element id or the widget class, so that it never
+// reads past the end of a smaller record.
 class ORVANE_BASE_EXPORT CommonStylePrivate : public QObject
 {
     Q_OBJECT
@@ -427,6 +433,9 @@ private:
     // Answers that cannot change for the life of the engine, taken once after
     // init() so the entry points need not ask the hook table on every request.
     void cacheTraits();
+    // Stores a switch that decides which widgets the style draws, re-polishing
+    // everything drawn with the style; nothing when the value is unchanged.
+    void setSwitch(bool CommonStylePrivate::*flag, bool value);
     // Whether the base bodies of the metric hooks (145 to 148) may answer the
     // metric; a plain engine skips the hook chain for every other metric.
     static bool baseMetricHooksMayAnswer(QStyle::PixelMetric metric);

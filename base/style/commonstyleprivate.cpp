@@ -180,6 +180,15 @@ void CommonStylePrivate::endUpdate(bool apply)
     }
 }
 
+void CommonStylePrivate::setSwitch(bool CommonStylePrivate::*flag, bool value)
+{
+    if (this->*flag == value)
+        return;
+    beginUpdate(true);
+    this->*flag = value;
+    endUpdate(true);
+}
+
 void CommonStylePrivate::updateStyle()
 {
     for (int state = 0; state < ImageStateCount; ++state) {

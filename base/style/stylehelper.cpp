@@ -22,6 +22,28 @@ double clamp01(double v)
 
 // Visits every pixel of a 32-bit image row by row, so padded scan lines are
 // never mistaken for pixels.
+// Lines at x, y, x + w and y + h: light top and left when raised, the corner
+// points in their own colour; the painter's pen is kept.
+void draw3DEdges(QPainter &painter, const QColor &light, const QColor &dark, const QColor &corner, const QRect &r,
+                 bool up)
+{
+    const int x = r.x();
+    const int y = r.y();
+    const int w = r.width();
+    const int h = r.height();
+    const QPen oldPen = painter.pen();
+    painter.setPen(up ? light : dark);
+    painter.drawLine(x, y, x + w, y);
+    painter.drawLine(x, y, x, y + h);
+    painter.setPen(up ? dark : light);
+    painter.drawLine(x, y + h, x + w, y + h);
+    painter.drawLine(x + w, y, x + w, y + h);
+    painter.setPen(corner);
+    painter.drawPoint(x + w, y);
+    painter.drawPoint(x, y + h);
+    painter.setPen(oldPen);
+}
+
 template <typename Fn>
 void forEachPixel(QImage &image, Fn &&fn)
 {
@@ -243,35 +265,13 @@ QImage StyleHelper::updateImage(const QImage &image, QRgb keepColor, QRgb paintC
 
 void StyleHelper::draw3DRect(QPainter &painter, QColor &color, int x, int y, int w, int h, bool up)
 {
-    const QPen oldPen = painter.pen();
-    const QColor light = color.lighter(135);
-    const QColor dark = color.darker(140);
-    painter.setPen(up ? light : dark);
-    painter.drawLine(x, y, x + w, y);
-    painter.drawLine(x, y, x, y + h);
-    painter.setPen(up ? dark : light);
-    painter.drawLine(x, y + h, x + w, y + h);
-    painter.drawLine(x + w, y, x + w, y + h);
-    painter.setPen(color);
-    painter.drawPoint(x + w, y);
-    painter.drawPoint(x, y + h);
-    painter.setPen(oldPen);
+    draw3DEdges(painter, color.lighter(135), color.darker(140), color, QRect(x, y, w, h), up);
 }
 
 void StyleHelper::draw3DRect(QPainter &painter, const QColor &first, const QColor &second, int x, int y,
                              int w, int h, bool up)
 {
-    const QPen oldPen = painter.pen();
-    painter.setPen(up ? first : second);
-    painter.drawLine(x, y, x + w, y);
-    painter.drawLine(x, y, x, y + h);
-    painter.setPen(up ? second : first);
-    painter.drawLine(x, y + h, x + w, y + h);
-    painter.drawLine(x + w, y, x + w, y + h);
-    painter.setPen(first);
-    painter.drawPoint(x + w, y);
-    painter.drawPoint(x, y + h);
-    painter.setPen(oldPen);
+    draw3DEdges(painter, first, second, first, QRect(x, y, w, h), up);
 }
 
 void StyleHelper::draw3dRectEx(QPainter &painter, const QRect &rect, const QColor &topLeft,

@@ -13,6 +13,22 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QWidget>
 
+namespace {
+
+// Loads a STYLE document whose global element holds content, for the theme Gray.
+bool loadDocument(StyleConfig &config, const char *content)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("styleconfig.xml")));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QByteArray("<STYLE version=\"1.0\"><global>") + content + "</global></STYLE>");
+    file.close();
+    return config.load(dir.path() + QLatin1Char('/'), QStringLiteral("Gray"));
+}
+
+} // namespace
+
 class tst_DpiNoScale : public QObject
 {
     Q_OBJECT
@@ -111,17 +127,12 @@ void tst_DpiNoScale::styleEngineScaling()
 
 void tst_DpiNoScale::configurationMetricsScale()
 {
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("styleconfig.xml")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<STYLE version=\"1.0\"><global><pixelMetric>"
-               "<metric number=\"Scaled\">10</metric>"
-               "<metric number=\"Fixed\" scalableDpi=\"false\">10</metric>"
-               "<metric number=\"Shouted\" scalableDpi=\"TRUE\">10</metric>"
-               "</pixelMetric></global></STYLE>");
-    file.close();
     StyleConfig config;
-    QVERIFY(config.load(dir.path() + QLatin1Char('/'), QStringLiteral("Gray")));
+    QVERIFY(loadDocument(config, "<pixelMetric>"
+                                 "<metric number=\"Scaled\">10</metric>"
+                                 "<metric number=\"Fixed\" scalableDpi=\"false\">10</metric>"
+                                 "<metric number=\"Shouted\" scalableDpi=\"TRUE\">10</metric>"
+                                 "</pixelMetric>"));
     QCOMPARE(config.pixelMetric(nullptr, QString(), QStringLiteral("Scaled"), 0), 15);
     QCOMPARE(config.pixelMetric(nullptr, QString(), QStringLiteral("Fixed"), 0), 10);
     // Only the exact text "true" means true.
@@ -134,18 +145,13 @@ void tst_DpiNoScale::imageSizeVariant()
 {
     // 10 dp = 15 pixels: the 13 x 13 images.
     QCOMPARE(pixmapSizeSuffix(nullptr), QStringLiteral("13x13.png"));
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("styleconfig.xml")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<STYLE version=\"1.0\"><global><standardPixmap>"
-               "<colorState theme=\"Gray\" state=\"Gray\">#5A5A5A</colorState>"
-               "<pixmap id=\"Image_Close\">titlebar_close-9x9.png</pixmap>"
-               "<pixmap id=\"Image_Close\">titlebar_close-13x13.png</pixmap>"
-               "<pixmap id=\"Image_Pin\">titlebar_pin-9x9.png</pixmap>"
-               "</standardPixmap></global></STYLE>");
-    file.close();
     StyleConfig config;
-    QVERIFY(config.load(dir.path() + QLatin1Char('/'), QStringLiteral("Gray")));
+    QVERIFY(loadDocument(config, "<standardPixmap>"
+                                 "<colorState theme=\"Gray\" state=\"Gray\">#5A5A5A</colorState>"
+                                 "<pixmap id=\"Image_Close\">titlebar_close-9x9.png</pixmap>"
+                                 "<pixmap id=\"Image_Close\">titlebar_close-13x13.png</pixmap>"
+                                 "<pixmap id=\"Image_Pin\">titlebar_pin-9x9.png</pixmap>"
+                                 "</standardPixmap>"));
     QCOMPARE(config.standardPixmapName(QStringLiteral("Image_Close"), nullptr),
              QStringLiteral("titlebar_close-13x13.png"));
     QVERIFY(config.standardPixmapName(QStringLiteral("Image_Pin"), nullptr).isEmpty());
