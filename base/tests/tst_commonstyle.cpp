@@ -3,6 +3,7 @@
 #include "commonstyle.h"
 #include "commonstyle_p.h"
 
+#include <QtGui/QFontDatabase>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -134,6 +135,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void styleRegistersIconFonts();
     void ensureStyleWrapsFusion();
     void ensureStyleFindsProxiedStyle();
     void ensureStyleBehindStyleSheet();
@@ -177,6 +179,16 @@ void tst_CommonStyle::resetStyle()
 {
     qApp->setStyleSheet(QString());
     QApplication::setStyle(fusion());
+}
+
+void tst_CommonStyle::styleRegistersIconFonts()
+{
+    // Runs first: no CommonStyle has been built in this process yet.
+    const QString fluent = QStringLiteral("FluentSystemIcons-Regular");
+    if (QFontDatabase::families().contains(fluent))
+        QSKIP("The icon font is installed on this system");
+    OpenStyle style(fusion());
+    QVERIFY(QFontDatabase::families().contains(fluent));
 }
 
 void tst_CommonStyle::ensureStyleWrapsFusion()
