@@ -4,6 +4,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 
+#include <exception>
 #include <memory>
 
 #include "encodingalgorithm_p.h"
@@ -74,10 +75,19 @@ void FastInfosetStreamWriterPrivate::startDocument()
 void FastInfosetStreamWriterPrivate::endDocument()
 {
     // A pending empty element closes itself; only the open ones need an end.
-    flushStart(false);
+    // A start refused here is reported, and the document is still closed.
+    std::exception_ptr refused;
+    try {
+        if (m_startPending)
+            flushStart(false);
+    } catch (const FastInfosetException &) {
+        refused = std::current_exception();
+    }
     while (m_depth >= 0)
         endElement();
     writeDocumentEnd();
+    if (refused)
+        std::rethrow_exception(refused);
 }
 
 void FastInfosetStreamWriterPrivate::startElement(const QString &prefix, const QString &localName,
@@ -176,7 +186,10 @@ void FastInfosetStreamWriterPrivate::writeDocumentType(const QString &systemId, 
     flushStart(true);
     flushPendingTermination();
     encodeDocumentType(systemId, publicId);
+    // The end of the declaration's list is written alone: some readers take a
+    // double terminator there for the end of the declaration only.
     markTermination();
+    flushPendingTermination();
 }
 
 void FastInfosetStreamWriterPrivate::flushStart(bool flushTermination)

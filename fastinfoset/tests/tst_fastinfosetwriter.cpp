@@ -1,0 +1,708 @@
+#include <QtCore/QBuffer>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QUuid>
+#include <QtTest/QTest>
+
+#include <functional>
+
+#include <fastinfosethash_p.h>
+#include <fastinfosetstreamreader.h>
+#include <fastinfosetstreamwriter.h>
+#include <fastinfosetstreamwriter_p.h>
+#include <xmlstreamwriter.h>
+
+#include "fitestsupport.h"
+
+using FiTest::fi;
+using Script = std::function<void(FastInfosetStreamWriter &)>;
+Q_DECLARE_METATYPE(Script)
+
+namespace {
+
+QByteArray written(const Script &script, QString *error = nullptr)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter writer(&buffer);
+    script(writer);
+    if (error)
+        *error = writer.errorString();
+    return buffer.data();
+}
+
+QString message(const char *text)
+{
+    return QStringLiteral("FastInfoset::ErrorCode: ") + QLatin1String(text);
+}
+
+// Writes the tokens of an XML document, keeping every prefix.
+QByteArray transcode(const QByteArray &xml, const QString &encoding, QString *error)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter writer(&buffer);
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            writer.writeStartDocument();
+            writer.setEncoding(encoding);
+            break;
+        case QXmlStreamReader::StartElement: {
+            writer.writeStartElement(reader.prefix().toString(), reader.name().toString(),
+                                     reader.namespaceUri().toString());
+            const auto declarations = reader.namespaceDeclarations();
+            for (const QXmlStreamNamespaceDeclaration &d : declarations)
+                writer.writeNamespace(d.namespaceUri().toString(), d.prefix().toString());
+            const auto attributes = reader.attributes();
+            for (const QXmlStreamAttribute &a : attributes) {
+                writer.writeEncodedAttribute(a.prefix().toString(), a.namespaceUri().toString(), a.name().toString(),
+                                             a.value().toString(), FastInfoset::AlgorithmNotUse);
+            }
+            break;
+        }
+        case QXmlStreamReader::Invalid:
+            *error = reader.errorString();
+            return {};
+        default:
+            writer.writeCurrentToken(reader);
+            break;
+        }
+    }
+    *error = writer.errorString();
+    return buffer.data();
+}
+
+// Varied documents: namespaces and prefixes, many and repeated attributes,
+// long and short texts, comments, processing instructions, a DTD, CDATA, and
+// text beyond ASCII and beyond the BMP.
+QByteArray generatedDocument(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const QStringList words = {QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma"),
+                               QStringLiteral("d\u00e9j\u00e0"), QStringLiteral("\u4e2d\u6587"),
+                               QStringLiteral("\U0001F600x"), QStringLiteral("a<b&c>d"), QStringLiteral("  "),
+                               QStringLiteral("line\nbreak"), QStringLiteral("]]"), QStringLiteral("quote\"'")};
+    const auto escape = [](const QString &text) {
+        QString out = text.toHtmlEscaped();
+        out.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
+        return out;
+    };
+    const auto text = [&](int maxWords) {
+        QString out;
+        const int n = 1 + int(random.bounded(maxWords));
+        for (int i = 0; i < n; ++i)
+            out += words.at(int(random.bounded(int(words.size())))) + QLatin1Char(' ');
+        return out;
+    };
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    if (random.bounded(2))
+        xml += QStringLiteral("<!DOCTYPE root SYSTEM \"urn:dtd:%1\">").arg(seed);
+    if (random.bounded(2))
+        xml += QStringLiteral("<!--lead %1-->").arg(escape(text(3)).replace(QLatin1String("--"), QLatin1String("- -")));
+    xml += QStringLiteral("<r:root xmlns:r=\"urn:root\" xmlns=\"urn:default\" version=\"%1\">").arg(seed);
+
+    const std::function<void(int)> element = [&](int depth) {
+        const int kind = int(random.bounded(3));
+        QString name;
+        QString declarations;
+        switch (kind) {
+        case 0:
+            name = QStringLiteral("item");
+            break;
+        case 1:
+            name = QStringLiteral("r:entry");
+            break;
+        default:
+            name = QStringLiteral("p%1:node").arg(depth);
+            declarations = QStringLiteral(" xmlns:p%1=\"urn:level:%1\"").arg(depth);
+            break;
+        }
+        if (random.bounded(8) == 0)
+            declarations += QStringLiteral(" xmlns=\"\"");
+        xml += QLatin1Char('<') + name + declarations;
+        const int attributes = int(random.bounded(12));
+        for (int a = 0; a < attributes; ++a) {
+            const QString attributeName = a % 4 == 3 ? QStringLiteral("r:attr%1").arg(a) : QStringLiteral("attr%1").arg(a);
+            const QString value = random.bounded(3) == 0 ? text(20) : QStringLiteral("v%1").arg(random.bounded(5));
+            xml += QStringLiteral(" %1=\"%2\"").arg(attributeName, escape(value));
+        }
+        xml += QLatin1Char('>');
+        const int children = depth < 4 ? int(random.bounded(5)) : 0;
+        for (int c = 0; c < children; ++c) {
+            switch (random.bounded(6)) {
+            case 0:
+                xml += escape(text(random.bounded(2) ? 3 : 120));
+                break;
+            case 1:
+                xml += QStringLiteral("<!--%1-->").arg(escape(text(4)).replace(QLatin1String("--"), QLatin1String("- -")));
+                break;
+            case 2:
+                xml += QStringLiteral("<?target%1 %2?>").arg(c).arg(escape(text(3)));
+                break;
+            case 3:
+                xml += QStringLiteral("<![CDATA[%1]]>").arg(text(5).replace(QLatin1String("]]"), QLatin1String("] ]")));
+                break;
+            default:
+                element(depth + 1);
+                break;
+            }
+        }
+        xml += QStringLiteral("</%1>").arg(name);
+    };
+    for (int i = 0; i < 3; ++i)
+        element(0);
+    xml += QStringLiteral("</r:root>");
+    return xml.toUtf8();
+}
+
+class HashTableProbe : public FastInfosetStreamWriter
+{
+public:
+    using FastInfosetStreamWriter::FastInfosetStreamWriter;
+    using FastInfosetStreamWriter::orv_d;
+};
+
+} // namespace
+
+class tst_FastInfosetWriter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void exactBytes_data();
+    void exactBytes();
+    void errors_data();
+    void errors();
+    void deviceFailure();
+    void withoutTarget();
+    void bufferedUntilDocumentEnd();
+    void writeCurrentToken();
+    void roundTrip_data();
+    void roundTrip();
+    void typedValuesComeBackTyped_data();
+    void typedValuesComeBackTyped();
+    void hashTableGrowth();
+    void anchorAndWideTables();
+    void tablesStopAtTheirLimit();
+};
+
+void tst_FastInfosetWriter::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void tst_FastInfosetWriter::exactBytes_data()
+{
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("minimal") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'a' FF");
+    QTest::newRow("int value") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("e"));
+        w.writeAttributeValue(QStringLiteral("n"), QVariant(42));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 7C 00 'e' 78 00 'n' 30 33 0000002A FF F0");
+    QTest::newRow("text value") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("e"));
+        w.writeAttribute(QStringLiteral("n"), QStringLiteral("42"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 7C 00 'e' 78 00 'n' 41 '42' FF F0");
+    QTest::newRow("utf-16 value") << Script([](FastInfosetStreamWriter &w) {
+        w.setEncoding(QStringLiteral("UTF-16BE")); // undone by writeStartDocument
+        w.writeStartDocument();
+        w.setEncoding(QStringLiteral("UTF-16BE"));
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeAttribute(QStringLiteral("v"), QStringLiteral("ab"));
+        w.writeCharacters(QStringLiteral("\n"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 7C 00 'a' 78 00 'v' 53 0061 0062 F0 95 000A FF");
+    QTest::newRow("empty comment") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeComment(QString());
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'a' E2 FF FF");
+    QTest::newRow("empty value and text") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeAttribute(QStringLiteral("v"), QString());
+        w.writeCharacters(QString());
+        w.writeEndDocument();
+    }) << fi("E0000001 00 7C 00 'a' 78 00 'v' FF F0 FF");
+    QTest::newRow("empty element then end") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("r"));
+        w.writeEmptyElement(QStringLiteral("e"));
+        w.writeEndElement(); // closes r
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'r' 3C 00 'e' FF F0");
+    QTest::newRow("pending empty element at the end") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("r"));
+        w.writeEmptyElement(QStringLiteral("e"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'r' 3C 00 'e' FF F0");
+    QTest::newRow("three open elements") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("r"));
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeStartElement(QStringLiteral("b"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'r' 3C 00 'a' 3C 00 'b' FF FF");
+    QTest::newRow("repeated names and values") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("r"));
+        for (int i = 0; i < 2; ++i) {
+            w.writeEmptyElement(QStringLiteral("e"));
+            w.writeAttribute(QStringLiteral("v"), QStringLiteral("x"));
+        }
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'r' 7C 00 'e' 78 00 'v' 40 'x' FF 41 00 80 FF FF");
+    const QString longValue(32, QLatin1Char('z'));
+    QTest::newRow("long values stay literal") << Script([longValue](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("r"));
+        for (int i = 0; i < 2; ++i) {
+            w.writeEmptyElement(QStringLiteral("e"));
+            w.writeAttribute(QStringLiteral("v"), longValue);
+        }
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'r' 7C 00 'e' 78 00 'v' 08 17") + longValue.toLatin1() + fi("FF 41 00 08 17")
+                + longValue.toLatin1() + fi("FF FF");
+    QTest::newRow("chunk table") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("r"));
+        w.writeTextElement(QStringLiteral("e"), QStringLiteral("abc"));
+        w.writeTextElement(QStringLiteral("e"), QStringLiteral("abc"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'r' 3C 00 'e' 92 00 'abc' F0 01 A0 FF F0");
+    QTest::newRow("int characters") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeEncodedCharacters(QStringLiteral("1 2 3"), FastInfoset::AlgorithmInt);
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'a' 8C 0E 09 00000001 00000002 00000003 FF");
+    QTest::newRow("namespace declared on the element") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeNamespace(QStringLiteral("urn:x"), QStringLiteral("p"));
+        w.writeAttribute(QStringLiteral("urn:x"), QStringLiteral("b"), QStringLiteral("1"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 78 CF 00 'p' 04 'urn:x' F0 3C 00 'a' 7B 81 81 00 'b' 40 '1' FF F0");
+    QTest::newRow("prefix bound after the start") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("p:a"));
+        w.writeNamespace(QStringLiteral("urn:x"), QStringLiteral("p"));
+        w.writeEmptyElement(QStringLiteral("p:b"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 38 CF 00 'p' 04 'urn:x' F0 3F 81 81 00 'a' 3F 81 81 00 'b' FF F0");
+    QTest::newRow("xml namespace attribute") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeAttribute(QStringLiteral("http://www.w3.org/XML/1998/namespace"), QStringLiteral("lang"),
+                         QStringLiteral("en"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 7C 00 'a' 7B 80 80 03 'lang' 41 'en' FF F0");
+    QTest::newRow("dtd and pi") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeDTD(QStringLiteral("r"), QStringLiteral("r.dtd"), QString());
+        w.writeStartElement(QStringLiteral("r"));
+        w.writeProcessingInstruction(QStringLiteral("pi"), QStringLiteral("d"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 C6 04 'r.dtd' F0 3C 00 'r' E1 01 'pi' 40 'd' FF");
+    QTest::newRow("dtd during a pending start") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("r"));
+        w.writeDTD(QString(), QString(), QStringLiteral("p"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'r' C5 00 'p' F0 FF");
+    QTest::newRow("base64 and cdata") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeBase64(QByteArray("AB"));
+        w.writeCDATA(QStringLiteral("x<y"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'a' 8C 05 'AB' 8C 26 00 'x<y' FF");
+    QTest::newRow("stray end element") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeEndElement();
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'a' FF");
+}
+
+void tst_FastInfosetWriter::exactBytes()
+{
+    QFETCH(Script, script);
+    QFETCH(QByteArray, expected);
+    QString error;
+    const QByteArray octets = written(script, &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(octets.toHex(' '), expected.toHex(' '));
+    // And our reader takes them.
+    QVERIFY2(!FiTest::fiTokens(octets).last().startsWith(QLatin1String("error")),
+             qPrintable(FiTest::fiTokens(octets).last()));
+}
+
+void tst_FastInfosetWriter::errors_data()
+{
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+
+    const auto inElement = [](const std::function<void(FastInfosetStreamWriter &)> &body) {
+        return Script([body](FastInfosetStreamWriter &w) {
+            w.writeStartDocument();
+            w.writeStartElement(QStringLiteral("a"));
+            body(w);
+            w.writeEndDocument();
+        });
+    };
+    QTest::newRow("attribute after text") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeCharacters(QStringLiteral("t"));
+        w.writeAttribute(QStringLiteral("b"), QStringLiteral("1"));
+    }) << int(FastInfoset::FSIIllegalStateError) << message("Current state does not allow attribute writing.");
+    QTest::newRow("unbound attribute namespace") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeAttribute(QStringLiteral("urn:x"), QStringLiteral("b"), QStringLiteral("1"));
+    }) << int(FastInfoset::FSIMiscError) << message("URI is unbound for this attribute: urn:x");
+    QTest::newRow("entity reference") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeEntityReference(QStringLiteral("amp"));
+    }) << int(FastInfoset::FSINotImplementedError) << QStringLiteral("Operation is not implemented.");
+    QTest::newRow("cdata algorithm") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeEncodedCharacters(QStringLiteral("x"), FastInfoset::AlgorithmCDATA);
+    }) << int(FastInfoset::FSINotSupportedError) << message("CDATA encoding is not supported");
+    QTest::newRow("negative algorithm") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeEncodedAttribute(QStringLiteral("b"), QVariant(1), FastInfoset::EncodingAlgorithmId(-5));
+    }) << int(FastInfoset::FSINotSupportedError) << message("Unsupported built-in encoding algorithm: -5");
+    QTest::newRow("reserved algorithm") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeEncodedCharacters(QStringLiteral("1"), FastInfoset::EncodingAlgorithmId(12));
+    }) << int(FastInfoset::FSIEncodingAlgorithmError)
+       << message("Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.");
+    QTest::newRow("duplicate attribute") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeAttribute(QStringLiteral("b"), QStringLiteral("1"));
+        w.writeAttribute(QStringLiteral("b"), QStringLiteral("2"));
+    }) << int(FastInfoset::FSIMiscError) << message("Duplicate attribute present.");
+    QTest::newRow("control character") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeCharacters(QStringLiteral("a\x01"));
+    }) << int(FastInfoset::FSIIllegalArgumentError) << message("Text contains a character that XML does not allow.");
+    QTest::newRow("control character in utf-16") << inElement([](FastInfosetStreamWriter &w) {
+        w.setEncoding(QStringLiteral("UTF-16BE"));
+        w.writeComment(QString(QChar(0xFFFE)));
+    }) << int(FastInfoset::FSIIllegalArgumentError) << message("Text contains a character that XML does not allow.");
+    QTest::newRow("lone surrogate") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeAttribute(QStringLiteral("b"), QString(QChar(0xD800)));
+    }) << int(FastInfoset::FSIMiscError) << message("Error while encode character as UTF8 4 byte.");
+    QTest::newRow("invalid uuid") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeEncodedAttribute(QStringLiteral("b"), QStringLiteral("nope"), FastInfoset::AlgorithmUUID);
+    }) << int(FastInfoset::FSIIllegalArgumentError) << message("Invalid UUID string: nope");
+    QTest::newRow("xml prefix elsewhere") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeNamespace(QStringLiteral("urn:x"), QStringLiteral("xml"));
+    }) << int(FastInfoset::FSIMiscError)
+       << message("'xml' prefix  with a namespace name other than XML namespace name.");
+    QTest::newRow("xml namespace as default") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeDefaultNamespace(QStringLiteral("http://www.w3.org/XML/1998/namespace"));
+    }) << int(FastInfoset::FSIMiscError) << message("The XML namespace is not allowed without the XML prefix.");
+    QTest::newRow("undeclared element namespace") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeEmptyElement(QStringLiteral("urn:none"), QStringLiteral("b"));
+    }) << int(FastInfoset::FSIMiscError) << message("Namespace URI of local name not indexed: urn:none");
+    QTest::newRow("namespace out of scope") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("r"));
+        w.writeEmptyElement(QStringLiteral("a"));
+        w.writeNamespace(QStringLiteral("urn:x"), QStringLiteral("p"));
+        w.writeEmptyElement(QStringLiteral("p"), QStringLiteral("c"), QStringLiteral("urn:x"));
+        w.writeEndDocument();
+    }) << int(FastInfoset::FSIMiscError) << message("Prefix of local name not indexed: p");
+    QTest::newRow("empty local name") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeEmptyElement(QString());
+    }) << int(FastInfoset::FSIIllegalArgumentError) << message("Local name cannot be empty.");
+}
+
+void tst_FastInfosetWriter::errors()
+{
+    QFETCH(Script, script);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter writer(&buffer);
+    script(writer);
+    QVERIFY(writer.hasError());
+    QCOMPARE(int(writer.error()), code);
+    QCOMPARE(writer.errorString(), text);
+    // Whatever went out is still a document the reader can take apart.
+    const QStringList tokens = FiTest::fiTokens(buffer.data());
+    QVERIFY2(!tokens.isEmpty() && !tokens.last().startsWith(QLatin1String("error")), qPrintable(tokens.join('|')));
+}
+
+void tst_FastInfosetWriter::deviceFailure()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadOnly);
+    FastInfosetStreamWriter writer(&buffer);
+    writer.writeStartDocument();
+    QVERIFY(writer.hasError());
+    QCOMPARE(writer.error(), FastInfoset::FSIMiscError);
+    QVERIFY(writer.errorString().startsWith(message("Writing to the device failed: ")));
+}
+
+void tst_FastInfosetWriter::withoutTarget()
+{
+    FastInfosetStreamWriter missing(QStringLiteral("/nonexistent/folder/out.finf"));
+    QVERIFY(missing.device() == nullptr);
+    missing.writeStartDocument();
+    missing.writeStartElement(QStringLiteral("a"));
+    missing.writeEndDocument();
+    QVERIFY(!missing.hasError());
+    QCOMPARE(missing.error(), FastInfoset::FSINoError);
+    QVERIFY(missing.encoding().isEmpty());
+
+    FastInfosetStreamWriter bare;
+    QVERIFY(!bare.hasError());
+    QVERIFY(bare.errorString().isEmpty());
+    QVERIFY(!bare.autoFormatting());
+    QCOMPARE(bare.metaObject()->className(), "FastInfosetStreamWriter");
+}
+
+void tst_FastInfosetWriter::bufferedUntilDocumentEnd()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter writer(&buffer);
+    writer.writeStartDocument();
+    QCOMPARE(buffer.data(), fi("E0000001"));
+    writer.writeStartElement(QStringLiteral("a"));
+    writer.writeCharacters(QStringLiteral("text"));
+    QCOMPARE(buffer.size(), 4);
+    writer.writeEndDocument();
+    QCOMPARE(buffer.data(), fi("E0000001 00 3C 00 'a' 92 01 'text' FF"));
+
+    // A long text goes out as it comes; the result reads back whole.
+    buffer.buffer().clear();
+    buffer.seek(0);
+    writer.setDevice(&buffer);
+    const QString longText(5000, QLatin1Char('q'));
+    writer.writeStartDocument();
+    writer.writeTextElement(QStringLiteral("a"), longText);
+    writer.writeEndDocument();
+    QCOMPARE(FiTest::fiTokens(buffer.data()),
+             (QStringList{"StartDocument", "Start {}a a", "Chars \"" + longText + "\"", "End {}a a", "EndDocument"}));
+}
+
+void tst_FastInfosetWriter::writeCurrentToken()
+{
+    const QByteArray xml = "<!DOCTYPE r SYSTEM \"sys.dtd\"><r><p:a xmlns:p=\"urn:p\" p:x=\"1\" y=\"2\">t<!--c--><?pi d?>"
+                           "<![CDATA[<c>]]></p:a></r>";
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter writer(&buffer);
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        writer.writeCurrentToken(reader);
+    }
+    QVERIFY2(!writer.hasError(), qPrintable(writer.errorString()));
+    QCOMPARE(FiTest::fiTokens(buffer.data()), FiTest::xmlTokens(xml));
+
+    // And from our own reader to a second writer.
+    QBuffer copy;
+    copy.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter second(&copy);
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    FastInfosetStreamReader fiReader(&buffer);
+    while (!fiReader.atEnd()) {
+        fiReader.readNext();
+        second.writeCurrentToken(fiReader);
+    }
+    QVERIFY2(!second.hasError(), qPrintable(second.errorString()));
+    QCOMPARE(FiTest::fiTokens(copy.data()), FiTest::xmlTokens(xml));
+
+    QTest::ignoreMessage(QtWarningMsg, "FastInfosetStreamWriter: writeCurrentToken() with invalid state.");
+    QXmlStreamReader broken(QByteArray("<a></b>"));
+    while (broken.readNext() != QXmlStreamReader::Invalid) {
+    }
+    second.writeCurrentToken(broken);
+}
+
+void tst_FastInfosetWriter::roundTrip_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("encoding");
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        const QByteArray xml = generatedDocument(seed);
+        QTest::addRow("document %u, UTF-8", seed) << xml << QStringLiteral("UTF-8");
+        QTest::addRow("document %u, UTF-16BE", seed) << xml << QStringLiteral("UTF-16BE");
+    }
+}
+
+void tst_FastInfosetWriter::roundTrip()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, encoding);
+    const QStringList expected = FiTest::xmlTokens(xml);
+    QVERIFY2(!expected.first().startsWith(QLatin1String("error")), qPrintable(expected.first()));
+    QVERIFY(expected.size() > 10);
+    QString error;
+    const QByteArray octets = transcode(xml, encoding, &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(FiTest::fiTokens(octets), expected);
+    if (encoding == QLatin1String("UTF-8"))
+        QVERIFY(octets.size() < xml.size());
+}
+
+void tst_FastInfosetWriter::typedValuesComeBackTyped_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("int") << QVariant(-42);
+    QTest::newRow("long") << QVariant(qlonglong(-5000000000LL));
+    QTest::newRow("short") << QVariant::fromValue<short>(7);
+    QTest::newRow("bool") << QVariant(true);
+    QTest::newRow("float") << QVariant(2.5f);
+    QTest::newRow("double") << QVariant(0.1);
+    QTest::newRow("uuid") << QVariant(QUuid::createUuid());
+    QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01\xFF", 3));
+    QTest::newRow("text") << QVariant(QStringLiteral("plain"));
+}
+
+void tst_FastInfosetWriter::typedValuesComeBackTyped()
+{
+    QFETCH(QVariant, value);
+    const QByteArray octets = written([&](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("e"));
+        w.writeAttributeValue(QStringLiteral("v"), value);
+        w.writeEndDocument();
+    });
+    QBuffer buffer;
+    buffer.setData(octets);
+    buffer.open(QIODevice::ReadOnly);
+    FastInfosetStreamReader reader(&buffer);
+    QVERIFY(reader.readNextStartElement());
+    const QVariant back = reader.attributeValue(QStringLiteral("v"));
+    QCOMPARE(back.metaType(), value.metaType());
+    QCOMPARE(back, value);
+    QCOMPARE(reader.attributes().value(QStringLiteral("v")).toString(), XmlStreamWriter::variantToString(value));
+}
+
+void tst_FastInfosetWriter::hashTableGrowth()
+{
+    FastInfosetStringHash four(4);
+    QCOMPARE(four.bucketCount(), 4);
+    QCOMPARE(four.threshold(), 3);
+    for (int i = 0; i < 3; ++i)
+        four.obtainIndex(QString::number(i));
+    QCOMPARE(four.bucketCount(), 4);
+    four.obtainIndex(QStringLiteral("3"));
+    QCOMPARE(four.bucketCount(), 8);
+    QCOMPARE(FastInfosetStringHash(16).threshold(), 12);
+    QCOMPARE(FastInfosetStringHash(16).bucketCount(), 16);
+    QCOMPARE(FastInfosetStringHash(17).bucketCount(), 32);
+    QCOMPARE(FastInfosetStringHash(-1).bucketCount(), 1 << 20);
+
+    // Every entry stays retrievable under its index through many doublings.
+    FastInfosetStringHash table(4);
+    bool added = false;
+    QCOMPARE(table.obtainIndex(QStringLiteral("first"), &added), -1);
+    QVERIFY(added);
+    QCOMPARE(table.obtainIndex(QStringLiteral("first"), &added), 0);
+    QVERIFY(!added);
+    for (int i = 1; i < 5000; ++i)
+        table.obtainIndex(QStringLiteral("s%1").arg(i));
+    QVERIFY(table.bucketCount() >= 4096);
+    for (int i = 1; i < 5000; ++i)
+        QCOMPARE(table.findIndex(QStringLiteral("s%1").arg(i)), i);
+    QCOMPARE(table.findIndex(QStringLiteral("missing")), -1);
+    QCOMPARE(table.totalCharacters(), qint64(5) + [] {
+        qint64 n = 0;
+        for (int i = 1; i < 5000; ++i)
+            n += QStringLiteral("s%1").arg(i).size();
+        return n;
+    }());
+
+    FastInfosetQNameHash names(16);
+    FastInfosetQNameHash::QNameHashEntry *entry = names.entryFor(QStringLiteral("a"));
+    QCOMPARE(names.entryFor(QStringLiteral("a")), entry);
+    for (int i = 0; i < 100; ++i)
+        names.entryFor(QStringLiteral("n%1").arg(i));
+    QCOMPARE(names.entryFor(QStringLiteral("a")), entry);
+    QCOMPARE(names.nextQNameIndex(), 0);
+    QCOMPARE(names.nextQNameIndex(), 1);
+    names.clear();
+    QCOMPARE(names.nextQNameIndex(), 0);
+}
+
+void tst_FastInfosetWriter::anchorAndWideTables()
+{
+    FastInfosetStringAnchorHash prefixes(QStringLiteral("xml"), 8);
+    QCOMPARE(prefixes.findIndex(QStringLiteral("xml")), 0);
+    QCOMPARE(prefixes.obtainIndex(QStringLiteral("p")), -1);
+    QCOMPARE(prefixes.findIndex(QStringLiteral("p")), 1);
+    prefixes.clear();
+    QCOMPARE(prefixes.findIndex(QStringLiteral("xml")), 0);
+    QCOMPARE(prefixes.findIndex(QStringLiteral("p")), -1);
+    QCOMPARE(prefixes.obtainIndex(QStringLiteral("q")), -1);
+    QCOMPARE(prefixes.findIndex(QStringLiteral("q")), 1);
+
+    WideCharBufferHash chunks(16);
+    const QString one = QStringLiteral("xxabcxx");
+    const QString two = QStringLiteral("abc");
+    QCOMPARE(chunks.obtainIndex(one.constData(), 2, 3), -1);
+    QCOMPARE(chunks.obtainIndex(two.constData(), 0, 3), 0);
+    QCOMPARE(chunks.count(), 1);
+    QCOMPARE(chunks.obtainIndex(two.constData(), 0, 0), -1); // empty runs are entries too
+    QCOMPARE(chunks.findIndex(one.constData(), 0, 0), 1);
+}
+
+void tst_FastInfosetWriter::tablesStopAtTheirLimit()
+{
+    FastInfosetStringHash table(4);
+    table.setEntryLimit(2);
+    bool added = false;
+    table.obtainIndex(QStringLiteral("a"));
+    table.obtainIndex(QStringLiteral("b"));
+    QCOMPARE(table.obtainIndex(QStringLiteral("c"), &added), -1);
+    QVERIFY(!added);
+    QCOMPARE(table.findIndex(QStringLiteral("c")), -1);
+    QCOMPARE(table.findIndex(QStringLiteral("b")), 1);
+
+    // Values past the limit are written literally and read back right.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    HashTableProbe writer(&buffer);
+    writer.writeStartDocument();
+    writer.orv_d()->vocabulary().attributeValues.setEntryLimit(2);
+    writer.orv_d()->vocabulary().contentCharacterChunks.setEntryLimit(1);
+    writer.writeStartElement(QStringLiteral("r"));
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            writer.writeStartElement(QStringLiteral("e"));
+            writer.writeAttribute(QStringLiteral("v"), QString::number(i));
+            writer.writeCharacters(QStringLiteral("t%1").arg(i));
+            writer.writeEndElement();
+        }
+    }
+    writer.writeEndDocument();
+    QVERIFY(!writer.hasError());
+    QStringList expected{"StartDocument", "Start {}r r"};
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3; ++i)
+            expected << QStringLiteral("Start {}e e @v=%1").arg(i) << QStringLiteral("Chars \"t%1\"").arg(i)
+                     << QStringLiteral("End {}e e");
+    }
+    expected << "End {}r r" << "EndDocument";
+    QCOMPARE(FiTest::fiTokens(buffer.data()), expected);
+}
+
+QTEST_GUILESS_MAIN(tst_FastInfosetWriter)
+#include "tst_fastinfosetwriter.moc"
