@@ -1,0 +1,472 @@
+#include "chart.h"
+#include "chart2dviewaxisitem_p.h"
+#include "chart2dviewitem_p.h"
+#include "chart2ditem_p.h"
+#include "chart_p.h"
+#include "chartaxis.h"
+#include "chartaxis_p.h"
+#include "chartaxisobjects.h"
+#include "chartpointseries.h"
+#include "chartscaletypemap_p.h"
+#include "chartview2d.h"
+
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A chart of one point series, laid out and painted once.
+struct Fixture
+{
+    Chart chart;
+    ChartPointSeries *series = new ChartPointSeries;
+    ChartView2D *view = nullptr;
+
+    explicit Fixture(const QList<QPointF> &points = {}, QSize size = QSize(600, 400))
+    {
+        chart.resize(size);
+        series->setXScaleType(ChartSeries2D::ScaleNumerical);
+        series->label()->setVisible(false);
+        for (const QPointF &p : points)
+            series->addXY(p.x(), p.y());
+        chart.appendSeries(series);
+        view = qobject_cast<ChartView2D *>(chart.views().first());
+    }
+    void render()
+    {
+        QImage image(chart.size(), QImage::Format_ARGB32);
+        chart.render(&image);
+    }
+    Chart2DViewItem *viewItem()
+    {
+        render();
+        return qobject_cast<Chart2DViewItem *>(
+            ChartPrivate::get(&chart)->rootItem->viewsItem()->childItem(0));
+    }
+    Chart2DViewAxisItem *axisItem(ChartAxis *axis)
+    {
+        for (Chart2DViewAxisItem *item : viewItem()->axisItems())
+            if (item->axis() == axis)
+                return item;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class tst_ChartAxis : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void defaults();
+    void gridStep_data();
+    void gridStep();
+    void autoRange_data();
+    void autoRange();
+    void labels();
+    void minorMarks();
+    void numericText_data();
+    void numericText();
+    void categories();
+    void boundedLoops_data();
+    void boundedLoops();
+    void valueMapping();
+    void zoomWheel_data();
+    void zoomWheel();
+    void scrollThumb();
+    void hitTests();
+    void layoutGaps();
+};
+
+void tst_ChartAxis::defaults()
+{
+    ChartView2D view;
+    QVERIFY(!view.isRotated());
+    QVERIFY(!view.isZoomEnabled());
+    QVERIFY(view.isScrollBarEnabled());
+    QVERIFY(!view.secondaryAxisX()->isVisible());
+    QCOMPARE(view.secondaryAxisY()->alignment(), ChartAxis::AxisFar);
+    QVERIFY(view.secondaryAxisY()->isSecondary());
+    QCOMPARE(view.axisX()->minorCount(), 4);
+    QCOMPARE(view.axisY()->minorCount(), 2);
+    QVERIFY(view.axisX()->isInterlaced());
+    QVERIFY(view.axisY()->showZeroLevel());
+    QCOMPARE(view.axis(view.secondaryAxisY()->axisID()), view.secondaryAxisY());
+    QCOMPARE(view.axis(0xFFFFFF), nullptr);
+    QCOMPARE(view.axisX()->perpendecularAxis(), view.axisY());
+    QCOMPARE(view.secondaryAxisY()->perpendecularAxis(), view.secondaryAxisX());
+    QVERIFY(view.axisY()->axisID() > view.axisX()->axisID());
+    QCOMPARE(view.axisX()->title()->text(), QStringLiteral("Axis Title"));
+    QVERIFY(view.axisY()->isVertical());
+    view.setRotated(true);
+    QVERIFY(view.axisX()->isVertical());
+    QVERIFY(!view.axisY()->isVertical());
+}
+
+void tst_ChartAxis::gridStep_data()
+{
+    QTest::addColumn<int>("scaleType");
+    QTest::addColumn<double>("range");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("pixels");
+    QTest::addColumn<double>("step");
+    QTest::newRow("500 px over 0-100") << 1 << 100.0 << 500.0 << 50.0 << 10.0;
+    QTest::newRow("300 px over 0-1") << 1 << 1.0 << 300.0 << 30.0 << 0.1;
+    QTest::newRow("300 px over 0-0.7") << 1 << 0.7 << 300.0 << 30.0 << 0.1;
+    QTest::newRow("300 px over 0-2.9") << 1 << 2.9 << 300.0 << 30.0 << 0.3;
+    QTest::newRow("target 1500 -> 2000") << 1 << 15000.0 << 500.0 << 50.0 << 2000.0;
+    QTest::newRow("qualitative") << 0 << 0.2 << 300.0 << 30.0 << 1.0;
+    QTest::newRow("date-time below 1") << 2 << 0.2 << 300.0 << 30.0 << 1.0;
+    QTest::newRow("zero span") << 1 << 0.0 << 300.0 << 30.0 << 1.0;
+    QTest::newRow("NaN span") << 1 << std::numeric_limits<double>::quiet_NaN() << 300.0 << 30.0 << 1.0;
+    QTest::newRow("infinite span") << 1 << std::numeric_limits<double>::infinity() << 300.0 << 30.0 << 1.0;
+    QTest::newRow("no length") << 1 << 10.0 << 0.0 << 30.0 << 1.0;
+    QTest::newRow("tiny span") << 1 << 1e-300 << 300.0 << 30.0 << 1e-301;
+}
+
+void tst_ChartAxis::gridStep()
+{
+    QFETCH(int, scaleType);
+    QFETCH(double, range);
+    QFETCH(double, length);
+    QFETCH(double, pixels);
+    QFETCH(double, step);
+    ChartView2D view;
+    ChartAxisPrivate::get(view.axisX())->scaleType = scaleType;
+    Chart2DViewAxisItem item(view.axisX(), nullptr);
+    const double result = item.calcGridSpacing(range, length, pixels);
+    QVERIFY2(std::fabs(result - step) <= step * 1e-9, qPrintable(QString::number(result)));
+}
+
+void tst_ChartAxis::autoRange_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<bool>("valueAxis");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::newRow("no points, X") << QList<QPointF>() << false << -1.0 / 15 << 1 + 1.0 / 15;
+    QTest::newRow("no points, Y") << QList<QPointF>() << true << 0.0 << 1.1;
+    QTest::newRow("all equal 5") << QList<QPointF>{ { 0, 5 }, { 1, 5 } } << true << 0.0 << 5.5;
+    QTest::newRow("negative -5..-1") << QList<QPointF>{ { 0, -5 }, { 1, -1 } } << true << -5.5 << 0.0;
+    QTest::newRow("X 0..10") << QList<QPointF>{ { 0, 1 }, { 10, 2 } } << false << -10.0 / 15 << 10 + 10.0 / 15;
+    QTest::newRow("NaN skipped")
+        << QList<QPointF>{ { 0, 2 }, { 1, std::numeric_limits<double>::quiet_NaN() }, { 2, 4 } }
+        << true << 0.0 << 4.4;
+}
+
+void tst_ChartAxis::autoRange()
+{
+    QFETCH(QList<QPointF>, points);
+    QFETCH(bool, valueAxis);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    Fixture f(points);
+    f.render();
+    ChartAxis *axis = valueAxis ? static_cast<ChartAxis *>(f.view->axisY()) : f.view->axisX();
+    QVERIFY2(std::fabs(axis->minValue() - min) < 1e-9, qPrintable(QString::number(axis->minValue())));
+    QVERIFY2(std::fabs(axis->maxValue() - max) < 1e-9, qPrintable(QString::number(axis->maxValue())));
+    QCOMPARE(axis->viewMinValue(), axis->minValue());
+}
+
+void tst_ChartAxis::labels()
+{
+    Fixture f({ { 0, 0 }, { 100, 10 } });
+    ChartAxisY *y = f.view->axisY();
+    y->setAutoRange(false);
+    y->setFixedRange(0, 10);
+    y->setGridSpacingAuto(false);
+    y->setGridSpacing(2.5);
+    Chart2DViewAxisItem *item = f.axisItem(y);
+    QList<double> values;
+    for (const ChartAxisLabelEntry &e : item->labels())
+        values.append(e.value);
+    QCOMPARE(values, (QList<double>{ 0, 2.5, 5, 7.5, 10 }));
+    QCOMPARE(y->gridSpacing(), 2.5);
+
+    // A minimum a hair above -2 still gets its label at -2.
+    y->setFixedRange(-2 + 1e-7, 3);
+    y->setGridSpacing(1);
+    item = f.axisItem(y);
+    QCOMPARE(item->labels().first().value, -2.0);
+    y->setFixedRange(2.0001, 6);
+    item = f.axisItem(y);
+    QCOMPARE(item->labels().first().value, 3.0);
+
+    // Automatic spacing is written back into the axis.
+    y->setGridSpacingAuto(true);
+    f.render();
+    QVERIFY(y->gridSpacing() > 0);
+}
+
+void tst_ChartAxis::minorMarks()
+{
+    Fixture f({ { 0, 0 }, { 40, 40 } });
+    ChartAxisY *y = f.view->axisY();
+    y->setAutoRange(false);
+    y->setFixedRange(0, 40);
+    y->setGridSpacingAuto(false);
+    y->setGridSpacing(10);
+    y->setMinorCount(4);
+    Chart2DViewAxisItem *item = f.axisItem(y);
+    const QList<double> minor = item->minorPositions();
+    QCOMPARE(minor.size(), 16);
+    QCOMPARE(minor.first(), 2.0);
+    QVERIFY(std::fabs(minor.last() - 38.0) < 1e-9);
+    for (double v : minor)
+        QVERIFY(std::fabs(std::remainder(v, 10.0)) > 1e-6);
+    y->setMinorCount(-1);
+    QVERIFY(f.axisItem(y)->minorPositions().isEmpty());
+    y->setMinorCount(0);
+    QVERIFY(f.axisItem(y)->minorPositions().isEmpty());
+}
+
+void tst_ChartAxis::numericText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("half") << 0.5 << "" << "0.5";
+    QTest::newRow("large") << 1234567.0 << "" << "1.23457e+06";
+    QTest::newRow("tiny is zero") << 1e-9 << "" << "0";
+    QTest::newRow("negative tiny is zero") << -3e-9 << "" << "0";
+    QTest::newRow("unit") << 12.0 << "%1 kg" << "12 kg";
+}
+
+void tst_ChartAxis::numericText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, format);
+    QFETCH(QString, text);
+    ChartNumericalScaleTypeMap map(nullptr);
+    QCOMPARE(map.valueToText(format, value), text);
+    QCOMPARE(map.textToValue(QStringLiteral("abc")), 0.0);
+    QCOMPARE(map.textToValue(QStringLiteral("2.5")), 2.5);
+}
+
+void tst_ChartAxis::categories()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *a = new ChartPointSeries;
+    auto *b = new ChartPointSeries;
+    for (const char *label : { "Jan", "Feb", "Apr" })
+        a->addAxisPointY(1, QString::fromLatin1(label));
+    for (const char *label : { "Jan", "Mar", "Apr" })
+        b->addAxisPointY(2, QString::fromLatin1(label));
+    chart.appendSeries(a);
+    chart.appendSeries(b);
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    chart.render(&image);
+    auto *map = dynamic_cast<ChartQualitativeScaleTypeMap *>(
+        ChartAxisPrivate::get(qobject_cast<ChartView2D *>(chart.views().first())->axisX())->scaleMap);
+    QVERIFY(map);
+    QCOMPARE(map->categories(), (QStringList{ "Jan", "Feb", "Mar", "Apr" }));
+    QCOMPARE(a->at(2)->valueX(), 3.0);
+    QCOMPARE(b->at(1)->valueX(), 2.0);
+    QCOMPARE(map->valueToText(QString(), 1.9), QStringLiteral("Feb"));
+    QCOMPARE(map->valueToText(QString(), -0.5), QStringLiteral("Jan"));
+    QCOMPARE(map->valueToText(QString(), 7), QString());
+    QCOMPARE(map->textToValue(QStringLiteral("May")), -1.0);
+
+    // A later series whose new label comes before a known one.
+    ChartQualitativeScaleTypeMap merged(nullptr);
+    merged.collectCategories(a->data());
+    ChartPointSeries c;
+    c.addAxisPointY(1, QStringLiteral("Mar"));
+    c.addAxisPointY(1, QStringLiteral("Jan"));
+    c.addAxisPointY(1, QStringLiteral("Mar"));
+    merged.collectCategories(c.data());
+    QCOMPARE(merged.categories(), (QStringList{ "Mar", "Jan", "Feb", "Apr" }));
+}
+
+void tst_ChartAxis::boundedLoops_data()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::newRow("zero step") << 0.0 << 0.0 << 100.0;
+    QTest::newRow("negative step") << -5.0 << 0.0 << 100.0;
+    QTest::newRow("NaN step") << nan << 0.0 << 100.0;
+    QTest::newRow("vanishing step") << 1e-300 << 0.0 << 100.0;
+    QTest::newRow("zero-width range") << 1.0 << 5.0 << 5.0;
+    QTest::newRow("NaN range") << 1.0 << nan << nan;
+    QTest::newRow("huge range") << 1.0 << -1e300 << 1e300;
+}
+
+void tst_ChartAxis::boundedLoops()
+{
+    QFETCH(double, spacing);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    Fixture f({ { 1, 1 }, { 2, 2 } });
+    for (ChartAxis *axis : { static_cast<ChartAxis *>(f.view->axisX()),
+                             static_cast<ChartAxis *>(f.view->axisY()) }) {
+        axis->setAutoRange(false);
+        axis->setGridSpacingAuto(false);
+        axis->setGridSpacing(spacing);
+        axis->setFixedRange(min, max);
+        axis->setMinorCount(3);
+        axis->setMinorGridLinesVisible(true);
+    }
+    // Laying out and painting ends, with a bounded number of labels.
+    for (Chart2DViewAxisItem *item : f.viewItem()->axisItems()) {
+        QVERIFY(item->labels().size() <= Chart2DViewAxisItem::MaxLabels + 1);
+        QVERIFY(item->gridSpacing() > 0);
+        QVERIFY(std::isfinite(item->gridSpacing()));
+    }
+    f.view->axisY()->setGridSpacingAuto(true);
+    f.render();
+}
+
+void tst_ChartAxis::valueMapping()
+{
+    Fixture f({ { 0, 0 }, { 10, 10 } });
+    ChartAxisY *y = f.view->axisY();
+    f.render();
+    const QRect R = y->boundingRect();
+    QVERIFY(!R.isNull());
+    QCOMPARE(y->valueToPoint(y->minValue()), double(R.bottom()));
+    QCOMPARE(y->valueToPoint(y->maxValue()), double(R.bottom() - R.height()));
+    y->setReversed(true);
+    f.render();
+    QCOMPARE(y->valueToPoint(y->minValue()), double(y->boundingRect().top()));
+    QCOMPARE(y->valueFromPoint(QPoint(0, y->boundingRect().top())), y->minValue());
+    // A zero-width view range maps to the middle and reads back 0.
+    y->setViewAutoRange(false);
+    y->setFixedViewRange(3, 3);
+    QCOMPARE(y->valueFromPoint(QPoint(0, 10)), 0.0);
+    const double mid = y->valueToPoint(3);
+    QVERIFY(std::isfinite(mid));
+}
+
+void tst_ChartAxis::zoomWheel_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("viewMin");
+    QTest::addColumn<double>("viewMax");
+    QTest::newRow("up zooms out") << 120 << 40.0 << 60.0 << 38.0 << 62.0;
+    QTest::newRow("down zooms in") << -120 << 40.0 << 60.0 << 42.0 << 58.0;
+    QTest::newRow("full range stays") << 120 << 0.0 << 100.0 << 0.0 << 100.0;
+    QTest::newRow("zoom limit") << -120 << 50.0 << 50.1 << 50.0 << 50.1;
+}
+
+void tst_ChartAxis::zoomWheel()
+{
+    QFETCH(int, delta);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, viewMin);
+    QFETCH(double, viewMax);
+    Fixture f({ { 0, 0 }, { 100, 100 } });
+    f.view->setZoomEnabled(true);
+    ChartAxisX *x = f.view->axisX();
+    x->setAutoRange(false);
+    x->setFixedRange(0, 100);
+    x->setViewAutoRange(false);
+    x->setFixedViewRange(min, max);
+    const QPointF at(f.viewItem()->plotRect().center());
+    QWheelEvent wheel(at, at, QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&f.chart, &wheel);
+    QVERIFY2(std::fabs(x->viewMinValue() - viewMin) < 1e-9, qPrintable(QString::number(x->viewMinValue())));
+    QVERIFY2(std::fabs(x->viewMaxValue() - viewMax) < 1e-9, qPrintable(QString::number(x->viewMaxValue())));
+
+    // Without zoom the wheel does nothing.
+    f.view->setZoomEnabled(false);
+    x->setFixedViewRange(40, 60);
+    f.render();
+    QCoreApplication::sendEvent(&f.chart, &wheel);
+    QCOMPARE(x->viewMinValue(), 40.0);
+}
+
+void tst_ChartAxis::scrollThumb()
+{
+    Fixture f({ { 0, 0 }, { 100, 100 } }, QSize(400, 300));
+    ChartAxisY *y = f.view->axisY();
+    y->setAutoRange(false);
+    y->setFixedRange(0, 100);
+    y->setViewAutoRange(false);
+    y->setFixedViewRange(0, 100);
+    Chart2DViewAxisItem *item = f.axisItem(y);
+    QVERIFY(!item->isScrollBarVisible());
+    QVERIFY(item->scrollTrack().isEmpty());
+
+    y->setFixedViewRange(40, 60);
+    item = f.axisItem(y);
+    QVERIFY(item->isScrollBarVisible());
+    const QRectF track = item->scrollTrack();
+    const QRectF thumb = item->scrollThumb();
+    QVERIFY(!track.isEmpty());
+    QVERIFY(std::fabs(thumb.height() - track.height() * 0.2) < 1e-6);
+    QVERIFY(std::fabs(thumb.center().y() - track.center().y()) < 1e-6);
+
+    // A tiny view keeps a 15-pixel thumb inside the track.
+    y->setFixedViewRange(99.99, 100);
+    item = f.axisItem(y);
+    QCOMPARE(item->scrollThumb().height(), 15.0);
+    QVERIFY(item->scrollThumb().top() >= item->scrollTrack().top());
+    QVERIFY(item->scrollThumb().bottom() <= item->scrollTrack().bottom() + 1e-9);
+
+    // A press below the thumb centres the view on the value there.
+    y->setFixedViewRange(40, 60);
+    item = f.axisItem(y);
+    const QPointF press(item->scrollTrack().center().x(), item->scrollTrack().bottom() - 1);
+    QMouseEvent e(QEvent::MouseButtonPress, press, f.chart.mapToGlobal(press), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.chart, &e);
+    QCOMPARE(y->viewMinValue(), 0.0);
+    QCOMPARE(y->viewMaxValue(), 20.0);
+
+    // With the scroll bar switched off the axis shows none.
+    f.view->setScrollBarEnabled(false);
+    QVERIFY(!f.axisItem(y)->isScrollBarVisible());
+}
+
+void tst_ChartAxis::hitTests()
+{
+    Fixture f({ { 0, 0 }, { 10, 10 } });
+    f.chart.enableMouseTrackingMode();
+    Chart2DViewItem *item = f.viewItem();
+    const QRect plot = item->plotRect();
+    ChartHitInfo hit;
+    QVERIFY(item->hitTest(plot.center() + QPoint(3, 7), &hit, ChartHitInfo::HitView));
+    QCOMPARE(hit.hitInfo(), ChartHitInfo::HitView);
+    QCOMPARE(hit.index(), f.view->axisX()->axisID());
+    QCOMPARE(hit.pointIndex(), f.view->axisY()->axisID());
+
+    // The axis band reports HitAxis only with HitView among the flags.
+    const QRect band = f.view->axisY()->boundingRect();
+    ChartHitInfo axisHit;
+    QVERIFY(!f.axisItem(f.view->axisY())->hitTest(band.center(), &axisHit, ChartHitInfo::HitAxis));
+    QVERIFY(f.axisItem(f.view->axisY())->hitTest(band.center(), &axisHit, ChartHitInfo::HitAllElements));
+    QCOMPARE(axisHit.hitInfo(), ChartHitInfo::HitAxis);
+    QCOMPARE(axisHit.axisID1(), f.view->axisY()->axisID());
+}
+
+void tst_ChartAxis::layoutGaps()
+{
+    Fixture f({ { 0, 0 }, { 10, 10 } });
+    ChartAxisY *secondary = f.view->secondaryAxisY();
+    secondary->setVisible(true);
+    Chart2DViewItem *item = f.viewItem();
+    const QRect plot = item->plotRect();
+    const QRect left = f.view->axisY()->boundingRect();
+    const QRect right = secondary->boundingRect();
+    // Axes on opposite sides take their thickness and no gap.
+    QCOMPARE(left.right(), plot.left() - 1 + 1);
+    QCOMPARE(right.left(), plot.right() + 1);
+    // Two axes on the same side are 10 pixels apart.
+    secondary->setAlignment(ChartAxis::AxisNear);
+    f.render();
+    QCOMPARE(f.view->axisY()->boundingRect().left() - secondary->boundingRect().right(), 10);
+}
+
+QTEST_MAIN(tst_ChartAxis)
+#include "tst_chartaxis.moc"

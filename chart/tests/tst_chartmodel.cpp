@@ -1,0 +1,238 @@
+#include "chart.h"
+#include "chartdatatable_p.h"
+#include "chartmodelcontroller.h"
+#include "chartpointseries.h"
+
+#include <QtTest/QAbstractItemModelTester>
+#include <QtCore/QDateTime>
+#include <QtCore/QSortFilterProxyModel>
+#include <QtCore/QStringListModel>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QStandardItemModel> makeModel(int rows, int columns)
+{
+    auto model = std::make_unique<QStandardItemModel>(rows, columns);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            model->setData(model->index(r, c), r * 10 + c);
+    return model;
+}
+
+QList<QPointF> points(const ChartPointSeries &s)
+{
+    QList<QPointF> result;
+    for (int i = 0; i < s.count(); ++i)
+        result.append(QPointF(s.at(i)->valueX(), s.at(i)->valueY()));
+    return result;
+}
+
+} // namespace
+
+class tst_ChartModel : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void bindsRows();
+    void rowRange();
+    void oneColumn();
+    void cellChanges();
+    void structuralChanges();
+    void resetsAndMoves();
+    void newModelReleasesOld();
+    void dates();
+    void horizontal();
+    void destroyedModel();
+};
+
+void tst_ChartModel::bindsRows()
+{
+    auto model = makeModel(5, 2);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ChartPointSeries series;
+    QVERIFY(!series.findChild<ChartModelController *>());
+    series.setModel(model.get());
+    QCOMPARE(series.model(), model.get());
+    QCOMPARE(series.count(), 5);
+    QCOMPARE(points(series).at(3), QPointF(30, 31));
+    int begin = -1, end = -1;
+    series.modelController()->rowRange(begin, end);
+    QCOMPARE(begin, 0);
+    QCOMPARE(end, 5);
+    QCOMPARE(series.modelController()->axisXColumn(), 0);
+    QCOMPARE(series.modelController()->axisYColumn(), 1);
+    // Points read from a model carry the axis label of their value.
+    QCOMPARE(series.at(2)->axisLabelX(), QStringLiteral("20"));
+    series.setModel(nullptr);
+    QCOMPARE(series.model(), model.get());
+    QCOMPARE(series.count(), 5);
+}
+
+void tst_ChartModel::rowRange()
+{
+    auto model = makeModel(5, 2);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ChartPointSeries series;
+    series.setModel(model.get());
+    series.modelController()->setRowRange(1, 2);
+    QCOMPARE(points(series), (QList<QPointF>{ { 10, 11 }, { 20, 21 } }));
+    // A range reaching past the model ends with the model.
+    series.modelController()->setRowRange(3, 100);
+    QCOMPARE(series.count(), 2);
+    series.modelController()->setRowRange(INT_MAX - 1, INT_MAX);
+    QCOMPARE(series.count(), 0);
+}
+
+void tst_ChartModel::oneColumn()
+{
+    auto model = makeModel(3, 1);
+    ChartPointSeries series;
+    series.setModel(model.get());
+    QCOMPARE(points(series), (QList<QPointF>{ { 0, 0 }, { 10, 1 }, { 20, 2 } }));
+}
+
+void tst_ChartModel::cellChanges()
+{
+    auto model = makeModel(4, 3);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ChartPointSeries series;
+    series.setModel(model.get());
+    model->setData(model->index(2, 1), 99);
+    QCOMPARE(series.at(2)->valueY(), 99.0);
+    model->setData(model->index(2, 0), 7.5);
+    QCOMPARE(series.at(2)->valueX(), 7.5);
+    QCOMPARE(series.at(2)->axisLabelX(), QStringLiteral("7.5"));
+    const QList<QPointF> before = points(series);
+    model->setData(model->index(1, 2), 1234);
+    QCOMPARE(points(series), before);
+}
+
+void tst_ChartModel::structuralChanges()
+{
+    auto model = makeModel(4, 3);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ChartPointSeries series;
+    series.setModel(model.get());
+    model->insertRow(1);
+    model->setData(model->index(1, 0), 5);
+    model->setData(model->index(1, 1), 6);
+    QCOMPARE(series.count(), 5);
+    QCOMPARE(series.at(4)->valueY(), 31.0);
+    model->removeRows(0, 2);
+    QCOMPARE(series.count(), 3);
+    QCOMPARE(series.at(0)->valueY(), 11.0);
+
+    // A column before the Y column moves the data: all points are read again.
+    model->insertColumn(0);
+    QCOMPARE(series.at(0)->valueX(), 0.0);
+    QCOMPARE(series.at(0)->valueY(), 10.0);
+    // A column after both changes nothing.
+    const QList<QPointF> before = points(series);
+    model->insertColumn(3);
+    QCOMPARE(points(series), before);
+
+    // A window of rows keeps its size while rows come and go.
+    series.modelController()->setRowRange(0, 1);
+    QCOMPARE(series.count(), 2);
+    model->insertRows(0, 3);
+    QCOMPARE(series.count(), 2);
+    // Removing rows refills the window from the rows that follow.
+    model->removeRows(0, 4);
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(series.count(), 2);
+}
+
+void tst_ChartModel::resetsAndMoves()
+{
+    auto model = makeModel(4, 2);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ChartPointSeries series;
+    series.setModel(model.get());
+    model->sort(1, Qt::DescendingOrder);
+    QCOMPARE(series.at(0)->valueY(), 31.0);
+    model->clear();
+    QCOMPARE(series.count(), 0);
+
+    // Moved rows are read again in their new order.
+    QStringListModel list({ QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7") });
+    QAbstractItemModelTester listTester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ChartPointSeries moved;
+    moved.setModel(&list);
+    QVERIFY(list.moveRow(QModelIndex(), 0, QModelIndex(), 3));
+    QCOMPARE(points(moved), (QList<QPointF>{ { 6, 0 }, { 7, 1 }, { 5, 2 } }));
+
+    // A proxy whose filter changes resets its rows.
+    auto source = makeModel(6, 2);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(source.get());
+    QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ChartPointSeries filtered;
+    filtered.setModel(&proxy);
+    QCOMPARE(filtered.count(), 6);
+    proxy.setFilterRegularExpression(QStringLiteral("^[02]"));
+    proxy.setFilterKeyColumn(0);
+    QCOMPARE(filtered.count(), proxy.rowCount());
+}
+
+void tst_ChartModel::newModelReleasesOld()
+{
+    auto first = makeModel(3, 2);
+    auto second = makeModel(2, 2);
+    ChartPointSeries series;
+    series.setModel(first.get());
+    series.setModel(second.get());
+    QCOMPARE(series.count(), 2);
+    first->setData(first->index(0, 1), 500);
+    first->insertRow(0);
+    QCOMPARE(series.count(), 2);
+    QCOMPARE(series.at(0)->valueY(), 1.0);
+}
+
+void tst_ChartModel::dates()
+{
+    QStandardItemModel model(1, 2);
+    const QDate date(2024, 3, 5);
+    model.setData(model.index(0, 0), date);
+    const QDateTime stamp(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC);
+    model.setData(model.index(0, 1), stamp);
+    ChartPointSeries series;
+    series.setModel(&model);
+    QCOMPARE(series.at(0)->valueX(), double(date.startOfDay().toMSecsSinceEpoch()));
+    QCOMPARE(series.at(0)->valueY(), double(stamp.toMSecsSinceEpoch()));
+    // Adding a date variant directly converts it as a number (not a time).
+    ChartPointSeries direct;
+    direct.addXY(QVariant(date), QVariant(2));
+    QCOMPARE(direct.at(0)->valueX(), 0.0);
+}
+
+void tst_ChartModel::horizontal()
+{
+    auto model = makeModel(2, 4);
+    ChartPointSeries series;
+    series.modelController()->setOrientation(Qt::Horizontal);
+    series.setModel(model.get());
+    QCOMPARE(points(series), (QList<QPointF>{ { 0, 10 }, { 1, 11 }, { 2, 12 }, { 3, 13 } }));
+}
+
+void tst_ChartModel::destroyedModel()
+{
+    auto model = makeModel(3, 2);
+    Chart chart;
+    chart.resize(300, 200);
+    auto *series = new ChartPointSeries;
+    series->setModel(model.get());
+    chart.appendSeries(series);
+    model.reset();
+    QCOMPARE(series->model(), nullptr);
+    QCOMPARE(series->count(), 3);
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    chart.render(&image);
+}
+
+QTEST_MAIN(tst_ChartModel)
+#include "tst_chartmodel.moc"

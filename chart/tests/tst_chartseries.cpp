@@ -1,0 +1,465 @@
+#include "chart.h"
+#include "chart2ditem_p.h"
+#include "chart2dviewitem_p.h"
+#include "chart2dviewserieslabelitem_p.h"
+#include "chart_p.h"
+#include "chartdatatable_p.h"
+#include "chartlegend.h"
+#include "chartlegenditem_p.h"
+#include "chartpointseries.h"
+#include "chartpointseriesitem_p.h"
+#include "chartserieslabelitem_p.h"
+#include "charttextpainter_p.h"
+#include "chartview2d.h"
+#include "chartaxis.h"
+
+#include <QtTest/QtTest>
+
+#include <clocale>
+#include <cmath>
+
+namespace {
+
+Chart2DViewItem *build(Chart *chart)
+{
+    QImage image(chart->size(), QImage::Format_ARGB32);
+    chart->render(&image);
+    Chart2DItem *root = ChartPrivate::get(chart)->rootItem;
+    return root ? qobject_cast<Chart2DViewItem *>(root->viewsItem()->childItem(0)) : nullptr;
+}
+
+QList<Chart2DViewSeriesLabelItem *> labelItems(Chart2DViewItem *item)
+{
+    QList<Chart2DViewSeriesLabelItem *> result;
+    for (GraphicsItem *child : item->labelsItem()->childItems())
+        result.append(qobject_cast<Chart2DViewSeriesLabelItem *>(child));
+    return result;
+}
+
+} // namespace
+
+class tst_ChartSeries : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void pointConstructors();
+    void localeIndependentLabels();
+    void valueSetters();
+    void tableAppendsAndIndexes();
+    void tableRefusesBadIndexes();
+    void labelFormats_data();
+    void labelFormats();
+    void labelRectangles_data();
+    void labelRectangles();
+    void seriesDefaultsAndColours();
+    void seriesInChart();
+    void legendEntries();
+    void pointHit_data();
+    void pointHit();
+    void labelArrangement();
+    void labelOverflowSecondPass();
+    void treeSafeAfterRemovals();
+};
+
+void tst_ChartSeries::pointConstructors()
+{
+    const ChartDataPoint a(3, 7);
+    QCOMPARE(a.axisLabelX(), QStringLiteral("3"));
+    QCOMPARE(a.numValue(), 1);
+    QCOMPARE(a.index(), -1);
+    QCOMPARE(ChartDataPoint(0.1 + 0.2, 1).axisLabelX(), QStringLiteral("0.3"));
+    const ChartDataPoint jan(QStringLiteral("Jan"), 1, 2, 3, 4);
+    QCOMPARE(jan.valueX(), 0.0);
+    QCOMPARE(jan.numValue(), 4);
+    QCOMPARE(jan.axisLabelX(), QStringLiteral("Jan"));
+    QCOMPARE(jan.valueY3(), 4.0);
+    QCOMPARE(ChartDataPoint(QStringLiteral("2.5"), 1, 2, 3, 4).valueX(), 2.5);
+    QCOMPARE(ChartDataPoint(QStringLiteral(" 12.5 kg"), 1, 2, 3, 4).valueX(), 12.5);
+    const ChartDataPoint two(1, 2, 3, QStringLiteral("L"), Qt::red);
+    QCOMPARE(two.numValue(), 2);
+    QCOMPARE(two.color(), QColor(Qt::red));
+    ChartDataPoint copy = two;
+    copy.init();
+    QVERIFY(!copy.color().isValid());
+    QCOMPARE(copy.label(), QStringLiteral("L"));
+}
+
+void tst_ChartSeries::localeIndependentLabels()
+{
+    const QByteArray previous = std::setlocale(LC_NUMERIC, nullptr);
+    // A comma locale makes C's atof stop at the dot; the point must not.
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE"))
+        QCOMPARE(ChartDataPoint(QStringLiteral("2.5"), 1, 2, 3, 4).valueX(), 2.5);
+    QLocale::setDefault(QLocale(QLocale::German));
+    QCOMPARE(ChartDataPoint(QStringLiteral("2.5"), 1, 2, 3, 4).valueX(), 2.5);
+    QCOMPARE(ChartDataPoint(QStringLiteral("1e3x"), 1, 2, 3, 4).valueX(), 1000.0);
+    QCOMPARE(ChartDataPoint(QStringLiteral("-.5"), 1, 2, 3, 4).valueX(), -0.5);
+    QCOMPARE(ChartDataPoint(QStringLiteral("e5"), 1, 2, 3, 4).valueX(), 0.0);
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_NUMERIC, previous.constData());
+}
+
+void tst_ChartSeries::valueSetters()
+{
+    ChartDataPoint four(QStringLiteral("x"), 1, 2, 3, 4);
+    four.setValueY(5);
+    QCOMPARE(four.valueY(), 1.0);
+    four.setValueY3(9);
+    QCOMPARE(four.valueY3(), 9.0);
+    ChartDataPoint one(1, 1);
+    one.setValueY3(5);
+    QCOMPARE(one.valueY3(), 0.0);
+    one.setAxisLabelY(QStringLiteral("y"));
+    QVERIFY(one.axisLabelY().isEmpty());
+}
+
+void tst_ChartSeries::tableAppendsAndIndexes()
+{
+    ChartPointSeries series;
+    ChartDataPoint *first = series.addXY(1, 1, QStringLiteral("first"));
+    // Growth never moves a point that was handed out.
+    for (int i = 0; i < 5000; ++i)
+        series.addXY(i, i);
+    QCOMPARE(first, series.at(0));
+    QCOMPARE(first->label(), QStringLiteral("first"));
+    QCOMPARE(first->series(), &series);
+    ChartDataPoint *axisPoint = series.addAxisPointY(4, QStringLiteral("7"));
+    QCOMPARE(axisPoint->valueX(), 0.0);
+    QCOMPARE(axisPoint->axisLabelX(), QStringLiteral("7"));
+    series.clear();
+    series.addXY(0, 0);
+    series.addXY(1, 1);
+    series.addXY(2, 2);
+    series.remove(0);
+    QCOMPARE(series.at(0)->index(), 1);
+    QCOMPARE(series.at(1)->index(), 2);
+    const QList<ChartDataPoint> mismatched =
+        series.addXY(QList<double>{ 1, 2 }, QList<double>{ 1, 2 }, QList<QString>{ QStringLiteral("a") });
+    QCOMPARE(mismatched.size(), 2);
+    QCOMPARE(series.addXY(QList<QPointF>{ { 5, 6 } }).size(), 3);
+}
+
+void tst_ChartSeries::tableRefusesBadIndexes()
+{
+    ChartDataTablePrivate table;
+    table.appendXY(0, 0, QString(), QColor());
+    QVERIFY(!table.removeAt(-1));
+    QVERIFY(!table.removeAt(1));
+    QVERIFY(!table.removeRange(0, 2));
+    QVERIFY(!table.removeRange(-1, 1));
+    QVERIFY(!table.insertPoint(2, ChartDataPoint(1, 1)));
+    QVERIFY(!table.insertPoint(-1, ChartDataPoint(1, 1)));
+    QVERIFY(table.insertPoint(1, ChartDataPoint(1, 1)));
+    QCOMPARE(table.count(), 2);
+    QCOMPARE(table.at(1)->index(), -1);
+    QCOMPARE(table.at(2), nullptr);
+    QCOMPARE(table.at(-1), nullptr);
+    QVERIFY(table.removeRange(0, 0));
+}
+
+void tst_ChartSeries::labelFormats_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no format") << "" << 1234.5 << "1234.5";
+    QTest::newRow("two decimals") << "%.2f" << 1234.5 << "1234.50";
+    QTest::newRow("unit and percent sign") << "%.1f %%" << 12.34 << "12.3 %";
+    QTest::newRow("tiny is 0") << "%.2f" << 0.0000005 << "0";
+    QTest::newRow("%s falls back") << "%s" << 1.5 << "1.5";
+    QTest::newRow("%n falls back") << "%n%f" << 1.5 << "1.5";
+    QTest::newRow("two conversions fall back") << "%f %f" << 1.5 << "1.5";
+    QTest::newRow("star width falls back") << "%*f" << 1.5 << "1.5";
+    QTest::newRow("long double falls back") << "%Lf" << 1.5 << "1.5";
+    QTest::newRow("huge width falls back") << "%99999f" << 1.5 << "1.5";
+    QTest::newRow("no conversion falls back") << "value" << 1.5 << "1.5";
+    QTest::newRow("trailing percent falls back") << "%f%" << 1.5 << "1.5";
+}
+
+void tst_ChartSeries::labelFormats()
+{
+    QFETCH(QString, format);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    ChartPointSeries series;
+    series.label()->setFormat(format);
+    ChartDataPoint *point = series.addXY(0, value);
+    QCOMPARE(series.label()->pointLabel(point), text);
+    point->setLabel(QStringLiteral("own"));
+    QCOMPARE(series.label()->pointLabel(point), QStringLiteral("own"));
+}
+
+void tst_ChartSeries::labelRectangles_data()
+{
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<QPointF>("topLeft");
+    QTest::newRow("45: bottom-left on the point") << 45.0 << QPointF(100, 100 - 14);
+    QTest::newRow("5: right, centred") << 5.0 << QPointF(100, 100 - 7);
+    QTest::newRow("315: top-left on the point") << 315.0 << QPointF(100, 100);
+    QTest::newRow("90: above, centred") << 90.0 << QPointF(100 - 21, 100 - 14);
+    QTest::newRow("-90: below") << -90.0 << QPointF(100 - 21, 100);
+}
+
+void tst_ChartSeries::labelRectangles()
+{
+    QFETCH(double, degrees);
+    QFETCH(QPointF, topLeft);
+    QPointF text;
+    const QRectF r = labelRect(QPointF(100, 100), degrees * M_PI / 180, QSizeF(40, 12), 1, text);
+    QCOMPARE(r.size(), QSizeF(42, 14));
+    QCOMPARE(r.topLeft(), topLeft);
+    QCOMPARE(text, topLeft + QPointF(1, 1));
+}
+
+void tst_ChartSeries::seriesDefaultsAndColours()
+{
+    ChartPointSeries series;
+    QCOMPARE(series.xScaleType(), ChartSeries2D::ScaleQualitative);
+    QCOMPARE(series.yScaleType(), ChartSeries2D::ScaleNumerical);
+    QVERIFY(series.isMarkerVisible());
+    QCOMPARE(series.markerSize(), 8);
+    QCOMPARE(series.markerType(), ChartMarker::Circle);
+    QVERIFY(series.markerBorderVisible());
+    QCOMPARE(series.label()->angle(), 45);
+    QCOMPARE(series.label()->lineLength(), 15);
+    QCOMPARE(series.shadowAngle(), 315);
+    QCOMPARE(series.shadowTransparency(), 140);
+    QSignalSpy font(series.label(), &ChartSeriesLabel::fontChanged);
+    series.label()->setFont(series.label()->font());
+    QCOMPARE(font.size(), 0);
+    QSignalSpy visible(series.label(), &ChartSeriesLabel::visibleChanged);
+    series.label()->setVisible(false);
+    series.label()->setVisible(false);
+    QCOMPARE(visible.size(), 1);
+
+    Chart chart;
+    auto *s = new ChartPointSeries;
+    s->addXY(1, 1);
+    chart.appendSeries(s);
+    chart.resize(300, 200);
+    build(&chart);
+    // The series reports the final colour; its items draw with the start colour.
+    QCOMPARE(s->color(), QColor(QStringLiteral("#FF6600")));
+    s->setColor(Qt::blue);
+    QCOMPARE(s->color(), QColor(Qt::blue));
+}
+
+void tst_ChartSeries::seriesInChart()
+{
+    Chart chart;
+    auto *s = new ChartPointSeries;
+    chart.appendSeries(s);
+    QCOMPARE(chart.views().size(), 1);
+    QVERIFY(qobject_cast<ChartView2D *>(chart.views().first()));
+    auto *t = new ChartPointSeries;
+    chart.appendSeries(t);
+    QCOMPARE(chart.views().size(), 1);
+    QCOMPARE(chart.series(), (QList<ChartSeries *>{ s, t }));
+    QVERIFY(chart.removeSeries(t));
+    QVERIFY(!chart.removeSeries(t));
+    QCOMPARE(t->view(), nullptr);
+    delete t;
+    chart.clearSeries();
+    QVERIFY(chart.views().isEmpty());
+    auto *u = new ChartPointSeries;
+    chart.appendSeries(u);
+    QCOMPARE(chart.views().size(), 1);
+    QCOMPARE(u->view(), chart.views().first());
+}
+
+void tst_ChartSeries::legendEntries()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    chart.legend()->setVisible(true);
+    auto *a = new ChartPointSeries;
+    a->setName(QStringLiteral("Name"));
+    a->addXY(1, 1);
+    auto *hidden = new ChartPointSeries;
+    hidden->setVisible(false);
+    auto *b = new ChartPointSeries;
+    b->setAlternateColor(true);
+    b->addXY(1, 2)->setLegendText(QStringLiteral("p0"));
+    b->addXY(2, 3)->setLegendText(QStringLiteral("p1"));
+    chart.appendSeries(a);
+    chart.appendSeries(hidden);
+    chart.appendSeries(b);
+    build(&chart);
+    ChartLegendItem *legend = ChartPrivate::get(&chart)->rootItem->legendItem();
+    QVERIFY(legend);
+    QStringList texts;
+    for (ChartLegendInterface *e : legend->entries())
+        texts << e->legendText();
+    QCOMPARE(texts, (QStringList{ "Name", "p0", "p1" }));
+    a->setLegendText(QStringLiteral("Legend"));
+    build(&chart);
+    QCOMPARE(ChartPrivate::get(&chart)->rootItem->legendItem()->entries().first()->legendText(),
+             QStringLiteral("Legend"));
+    // The hidden series takes no palette slot: b's points get 1 and 2.
+    QCOMPARE(b->at(0)->paletteIndex(), 1);
+    QCOMPARE(b->at(1)->paletteIndex(), 2);
+}
+
+void tst_ChartSeries::pointHit_data()
+{
+    QTest::addColumn<int>("markerSize");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("hit");
+    QTest::newRow("size 8, 4 px") << 8 << 4 << true;
+    QTest::newRow("size 8, 5 px") << 8 << 5 << false;
+    QTest::newRow("size 9, 4 px") << 9 << 4 << true;
+    QTest::newRow("size 9, 5 px") << 9 << 5 << false;
+}
+
+void tst_ChartSeries::pointHit()
+{
+    QFETCH(int, markerSize);
+    QFETCH(int, offset);
+    QFETCH(bool, hit);
+    Chart chart;
+    chart.resize(400, 300);
+    chart.enableMouseTrackingMode();
+    auto *first = new ChartPointSeries;
+    first->addXY(0, 0);
+    auto *s = new ChartPointSeries;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    s->setMarkerSize(markerSize);
+    s->label()->setVisible(false);
+    s->addXY(1, 1);
+    s->addXY(5, 5);
+    chart.appendSeries(first);
+    chart.appendSeries(s);
+    build(&chart);
+    auto *seriesItem = qobject_cast<ChartPointSeriesItem *>(
+        ChartPrivate::get(&chart)->rootItem->viewsItem()->childItem(0)->findChildren<ChartPointSeriesItem *>().last());
+    auto *pointItem = static_cast<ChartPointSeriesPointItem *>(seriesItem->pointsItem()->childItem(1));
+    const QPoint centre = pointItem->screenPoint().toPoint();
+    QSignalSpy spy(&chart, &Chart::chartMouseTrack);
+    const QPointF at(centre + QPoint(offset, 0));
+    QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &move);
+    QCOMPARE(spy.size(), 1);
+    ChartHitInfo *info = spy.first().at(0).value<ChartHitInfo *>();
+    QCOMPARE(info->hitInfo() == ChartHitInfo::HitDataPoint, hit);
+    if (hit) {
+        QCOMPARE(info->index(), 1u);
+        QCOMPARE(info->pointIndex(), 1u);
+    }
+}
+
+void tst_ChartSeries::labelArrangement()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *s = new ChartPointSeries;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    s->addXY(5, 5);
+    s->addXY(5, 5);
+    s->addXY(0, 0);
+    s->addXY(10, 10);
+    s->label()->setLineLength(20);
+    chart.appendSeries(s);
+    Chart2DViewItem *item = build(&chart);
+    QList<Chart2DViewSeriesLabelItem *> labels = labelItems(item);
+    QCOMPARE(labels.size(), 4);
+    for (Chart2DViewSeriesLabelItem *l : labels) {
+        l->layoutRecord()->angleRange = 0;
+        l->layoutRecord()->distanceScaling = false;
+        l->layoutRecord()->startAngle = 90;
+    }
+    item->arrangeLabels();
+    // Same place, one allowed angle: the first is placed above, the second not.
+    QVERIFY(labels.at(0)->layoutRecord()->placed);
+    QCOMPARE(labels.at(0)->layoutRecord()->angle, 90);
+    QVERIFY(!labels.at(1)->layoutRecord()->placed);
+    QCOMPARE(labels.at(1)->layoutRecord()->angle, -1);
+    QCOMPARE(labels.at(1)->layoutRecord()->distance, std::numeric_limits<double>::max());
+
+    // With the whole circle and no obstacle, the start angle is taken.
+    for (Chart2DViewSeriesLabelItem *l : labels) {
+        l->layoutRecord()->angleRange = 360;
+        l->layoutRecord()->startAngle = 45;
+    }
+    item->arrangeLabels();
+    QCOMPARE(labels.at(2)->layoutRecord()->angle, 45);
+
+    // Distance scaling walks the lengths before giving up.
+    for (Chart2DViewSeriesLabelItem *l : labels) {
+        ChartLabelLayout *r = l->layoutRecord();
+        r->angleRange = 0;
+        r->startAngle = 90;
+        r->distanceScaling = true;
+        r->lineLength = 10;
+        r->maximumDistance = 300;
+    }
+    item->arrangeLabels();
+    QVERIFY(labels.at(1)->layoutRecord()->placed);
+    QVERIFY(labels.at(1)->layoutRecord()->distance > 10);
+    QCOMPARE(std::fmod(labels.at(1)->layoutRecord()->distance - 10, 2.0), 0.0);
+
+    // An invisible series takes no part.
+    s->setVisible(false);
+    chart.appendSeries(new ChartPointSeries);
+    build(&chart);
+}
+
+void tst_ChartSeries::labelOverflowSecondPass()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *s = new ChartPointSeries;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    s->addXY(0, 0);
+    s->addXY(1, 100);
+    s->label()->setLineLength(60);
+    s->label()->setAngle(90);
+    chart.appendSeries(s);
+    auto *view = qobject_cast<ChartView2D *>(chart.views().first());
+    view->axisY()->setSideMargins(false);
+    Chart2DViewItem *item = build(&chart);
+    QCOMPARE(item->layoutPasses(), 2);
+    // The second pass starts below the top by the overflow of the first.
+    QVERIFY(item->rect().top() > view->boundingRect().top() - 1 || item->rect().top() > 11);
+
+    s->label()->setVisible(false);
+    item = build(&chart);
+    QCOMPARE(item->layoutPasses(), 1);
+}
+
+void tst_ChartSeries::treeSafeAfterRemovals()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    chart.enableMouseTrackingMode();
+    auto *s = new ChartPointSeries;
+    for (int i = 0; i < 20; ++i)
+        s->addXY(i, i);
+    chart.appendSeries(s);
+    build(&chart);
+    auto move = [&chart](int x) {
+        const QPointF at(x, 150);
+        QMouseEvent e(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(&chart, &e);
+    };
+    s->removeRange(0, 15);
+    move(200);
+    s->clear();
+    move(201);
+    s->addXY(1, 1);
+    move(202);
+    delete s;
+    move(203);
+    QVERIFY(chart.series().isEmpty());
+    auto *t = new ChartPointSeries;
+    t->addXY(1, 1);
+    chart.appendSeries(t);
+    build(&chart);
+    chart.removeView(chart.views().first());
+    move(204);
+    QVERIFY(chart.views().isEmpty());
+}
+
+QTEST_MAIN(tst_ChartSeries)
+#include "tst_chartseries.moc"
