@@ -437,8 +437,14 @@ private:
     // everything drawn with the style; nothing when the value is unchanged.
     void setSwitch(bool CommonStylePrivate::*flag, bool value);
     // Whether the base bodies of the metric hooks (145 to 148) may answer the
-    // metric; a plain engine skips the hook chain for every other metric.
-    static bool baseMetricHooksMayAnswer(QStyle::PixelMetric metric);
+    // metric; a plain engine skips the hook chain for every other metric. The
+    // suite's own metrics always go to the hooks; a standard metric that a base
+    // hook body answers (for some widget class) must be listed here, or the
+    // base engine never asks for it. The style tests check every metric.
+    static inline bool baseMetricHooksMayAnswer(QStyle::PixelMetric metric)
+    {
+        return uint(metric) > uint(QStyle::PM_CustomBase);
+    }
 
     bool plainEngine = false;      // the engine is CommonStylePrivate itself
     bool orvaneStyleCached = false; // isOrvaneStyle()

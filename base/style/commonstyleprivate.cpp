@@ -82,14 +82,6 @@ void CommonStylePrivate::cacheTraits()
     orvaneStyleCached = isOrvaneStyle();
 }
 
-bool CommonStylePrivate::baseMetricHooksMayAnswer(QStyle::PixelMetric metric)
-{
-    // The suite's own metrics go to the hooks. Standard metrics that a base
-    // hook body answers (for some widget class) must be listed here, or the
-    // base engine never asks for them; the style tests check every metric.
-    return uint(metric) > uint(QStyle::PM_CustomBase);
-}
-
 void CommonStylePrivate::registerIconFonts()
 {
 #ifdef ORVANE_BASE_HAVE_ICONFONTS
