@@ -328,7 +328,8 @@ void FastInfosetEncoder::encodeAttributeValue(const QString &text, bool addable)
         writeOctet(0xFF);
         return;
     }
-    const int octets = m_utf8 ? encodeUtf8(text) : encodeUtf16(text);
+    // Checked first: a refused value must not enter the table.
+    checkText(text);
     FastInfosetStringHash &table = m_vocabulary->attributeValues;
     bool added = false;
     if (addable) {
@@ -340,6 +341,7 @@ void FastInfosetEncoder::encodeAttributeValue(const QString &text, bool addable)
             return;
         }
     }
+    const int octets = m_utf8 ? encodeUtf8(text) : encodeUtf16(text);
     writeLengthOnFifthBit(quint8(m_valuePattern | (added ? 0x40 : 0x00)), octets);
     writeOctets(m_scratch.constData(), 0, octets);
 }
@@ -453,39 +455,53 @@ void FastInfosetEncoder::checkName(const FastInfosetQNameHash &table, const QStr
         Raise::misc(Text::MaximumCapacity);
 }
 
+const FastInfosetQualifiedName *FastInfosetEncoder::knownName(FastInfosetQNameHash &table,
+                                                              const QString &namespaceUri, const QString &prefix,
+                                                              const QString &localName)
+{
+    const QString &usedPrefix = namespaceUri.isEmpty() ? QString() : prefix;
+    const FastInfosetQNameHash::QNameHashEntry *entry = table.entryFor(localName);
+    for (const FastInfosetQualifiedName *record : entry->records) {
+        if (record->prefix == usedPrefix && record->namespaceName == namespaceUri)
+            return record;
+    }
+    return nullptr;
+}
+
+void FastInfosetEncoder::encodeElementIndex(int index)
+{
+    // Index on the third bit, after the pattern.
+    const quint8 pattern = m_currentPattern;
+    if (index < 32) {
+        writeOctet(quint8(pattern | index));
+    } else if (index < 2080) {
+        writeOctet(quint8(pattern | 0x20 | ((index - 32) >> 8)));
+        writeOctet(quint8(index - 32));
+    } else if (index < 526368) {
+        writeOctet(quint8(pattern | 0x28 | ((index - 2080) >> 16)));
+        writeOctet(quint8((index - 2080) >> 8));
+        writeOctet(quint8(index - 2080));
+    } else {
+        writeOctet(quint8(pattern | 0x30));
+        writeOctet(quint8(((index - 526368) >> 16) & 0x0F));
+        writeOctet(quint8((index - 526368) >> 8));
+        writeOctet(quint8(index - 526368));
+    }
+}
+
 void FastInfosetEncoder::writeQualifiedName(FastInfosetQNameHash &table, const QString &namespaceUri,
                                             const QString &prefix, const QString &localName, bool element)
 {
     // A prefix without a namespace cannot be expressed and is dropped.
     const QString &usedPrefix = namespaceUri.isEmpty() ? QString() : prefix;
-    FastInfosetQNameHash::QNameHashEntry *entry = table.entryFor(localName);
-    for (const FastInfosetQualifiedName *record : std::as_const(entry->records)) {
-        if (record->prefix == usedPrefix && record->namespaceName == namespaceUri) {
-            const int index = record->position;
-            if (!element) {
-                writeIndexOnSecondBit(0x00, index);
-                return;
-            }
-            // Element names: index on the third bit, after the pattern.
-            const quint8 pattern = m_currentPattern;
-            if (index < 32) {
-                writeOctet(quint8(pattern | index));
-            } else if (index < 2080) {
-                writeOctet(quint8(pattern | 0x20 | ((index - 32) >> 8)));
-                writeOctet(quint8(index - 32));
-            } else if (index < 526368) {
-                writeOctet(quint8(pattern | 0x28 | ((index - 2080) >> 16)));
-                writeOctet(quint8((index - 2080) >> 8));
-                writeOctet(quint8(index - 2080));
-            } else {
-                writeOctet(quint8(pattern | 0x30));
-                writeOctet(quint8(((index - 526368) >> 16) & 0x0F));
-                writeOctet(quint8((index - 526368) >> 8));
-                writeOctet(quint8(index - 526368));
-            }
-            return;
-        }
+    if (const FastInfosetQualifiedName *record = knownName(table, namespaceUri, usedPrefix, localName)) {
+        if (element)
+            encodeElementIndex(record->position);
+        else
+            encodeAttributeIndex(record->position);
+        return;
     }
+    FastInfosetQNameHash::QNameHashEntry *entry = table.entryFor(localName);
 
     checkName(table, namespaceUri, usedPrefix, localName);
     const int namespaceIndex = namespaceUri.isEmpty() ? -1 : m_vocabulary->namespaceNames.findIndex(namespaceUri);

@@ -70,6 +70,12 @@ public:
     // Items.
     void encodeNamespaceAttribute(const QString &prefix, const QString &namespaceUri);
     void encodeElementName(const QString &namespaceUri, const QString &prefix, const QString &localName);
+    // The record of a name written before, or null.
+    const FastInfosetQualifiedName *knownName(FastInfosetQNameHash &table, const QString &namespaceUri,
+                                              const QString &prefix, const QString &localName);
+    // Writes a name found by knownName() by its index.
+    void encodeElementIndex(int index);
+    void encodeAttributeIndex(int index) { writeIndexOnSecondBit(0x00, index); }
     void encodeAttributeName(const QString &namespaceUri, const QString &prefix, const QString &localName);
     void encodeAttributeValue(const QString &text, bool addable);
     void encodeAttributeAlgorithmData(int id, const FastInfosetAlgorithmBuffer &buffer);

@@ -100,12 +100,22 @@ void FastInfosetStreamWriter::writeAttribute(const QXmlStreamAttribute &attribut
 
 void FastInfosetStreamWriter::writeAttribute(const QString &namespaceUri, const QString &name, const QString &value)
 {
-    writeEncodedAttribute(namespaceUri, name, QVariant(value), FastInfoset::AlgorithmNotUse);
+    if (m_d)
+        m_d->guarded([&] { m_d->addTextAttribute(QString(), namespaceUri, name, value, Writer::ByNamespace); });
 }
 
 void FastInfosetStreamWriter::writeAttribute(const QString &qualifiedName, const QString &value)
 {
-    writeEncodedAttribute(qualifiedName, QVariant(value), FastInfoset::AlgorithmNotUse);
+    if (!m_d)
+        return;
+    if (!qualifiedName.contains(QLatin1Char(':'))) {
+        m_d->guarded([&] { m_d->addTextAttribute(QString(), QString(), qualifiedName, value, Writer::ByPrefix); });
+        return;
+    }
+    QString prefix;
+    QString localName;
+    Writer::splitName(qualifiedName, &prefix, &localName);
+    m_d->guarded([&] { m_d->addTextAttribute(prefix, QString(), localName, value, Writer::ByPrefix); });
 }
 
 void FastInfosetStreamWriter::writeAttributeValue(const QString &namespaceUri, const QString &name,

@@ -4,9 +4,14 @@
 #ifndef FASTINFOSETSTREAMWRITER_P_H
 #define FASTINFOSETSTREAMWRITER_P_H
 
+#include <QtCore/QSet>
 #include <QtCore/QVariant>
 
+#include <memory>
+#include <vector>
+
 #include "fastinfoset.h"
+#include "fastinfosetalgorithmbuffer_p.h"
 #include "fastinfosetencoder_p.h"
 #include "fastinfosetexception.h"
 #include "namespacebindings_p.h"
@@ -31,9 +36,13 @@ public:
         QString prefix;
         QString localName;
         QString namespaceUri;
-        QVariant value;
+        // Plain text goes in text; a typed value in value, with its algorithm.
+        QString text;
+        std::unique_ptr<QVariant> value;
         int algorithm;
         Resolution resolution;
+        std::unique_ptr<FastInfosetAlgorithmBuffer> buffer;
+        const FastInfosetQualifiedName *record;
     };
 
     FastInfosetStreamWriterPrivate(QIODevice *device, bool ownsDevice);
@@ -63,6 +72,8 @@ public:
     void flushStart(bool flushTermination);
     void addAttribute(const QString &prefix, const QString &namespaceUri, const QString &localName,
                       const QVariant &value, int algorithm, Resolution resolution);
+    void addTextAttribute(const QString &prefix, const QString &namespaceUri, const QString &localName,
+                          const QString &text, Resolution resolution);
     void declareNamespace(const QString &prefix, const QString &namespaceUri);
     void writeDocumentType(const QString &systemId, const QString &publicId);
 
@@ -85,7 +96,9 @@ private:
     Resolution m_resolution = AsGiven;
     bool m_startPending = false;
     bool m_emptyPending = false;
-    QList<PendingAttribute> m_attributes;
+    // Reused from element to element.
+    std::vector<PendingAttribute> m_attributes;
+    QSet<QPair<QString, QString>> m_seen;
     QList<QPair<QString, QString>> m_declarations;
     // Declarations made while no start was pending wait for the next element.
     QList<QPair<QString, QString>> m_nextDeclarations;

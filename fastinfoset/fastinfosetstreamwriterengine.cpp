@@ -173,11 +173,29 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
                                                   const QString &localName, const QVariant &value, int algorithm,
                                                   Resolution resolution)
 {
+    if (algorithm == FastInfoset::AlgorithmNotUse) {
+        addTextAttribute(prefix, namespaceUri, localName, fastInfosetVariantText(value), resolution);
+        return;
+    }
     if (!m_startPending)
         Raise::illegalState(Text::AttributeWriteState);
-    if (namespaceUri == FastInfosetDecoder::xmlnsNamespaceName())
+    if (!namespaceUri.isEmpty() && namespaceUri == FastInfosetDecoder::xmlnsNamespaceName())
         return;
-    m_attributes.append(PendingAttribute{prefix, localName, namespaceUri, value, algorithm, resolution});
+    m_attributes.push_back(PendingAttribute{prefix, localName, namespaceUri, QString(),
+                                            std::make_unique<QVariant>(value), algorithm, resolution, nullptr,
+                                            nullptr});
+}
+
+void FastInfosetStreamWriterPrivate::addTextAttribute(const QString &prefix, const QString &namespaceUri,
+                                                      const QString &localName, const QString &text,
+                                                      Resolution resolution)
+{
+    if (!m_startPending)
+        Raise::illegalState(Text::AttributeWriteState);
+    if (!namespaceUri.isEmpty() && namespaceUri == FastInfosetDecoder::xmlnsNamespaceName())
+        return;
+    m_attributes.push_back(PendingAttribute{prefix, localName, namespaceUri, text, nullptr,
+                                            FastInfoset::AlgorithmNotUse, resolution, nullptr, nullptr});
 }
 
 void FastInfosetStreamWriterPrivate::writeDocumentType(const QString &systemId, const QString &publicId)
@@ -199,9 +217,17 @@ void FastInfosetStreamWriterPrivate::flushStart(bool flushTermination)
         return;
     m_startPending = false;
     const bool empty = m_emptyPending;
-    QList<PendingAttribute> attributes = std::exchange(m_attributes, {});
-    m_attributes.reserve(64);
-    const QList<QPair<QString, QString>> declarations = std::exchange(m_declarations, {});
+    // The pending lists are emptied on every way out, keeping their room.
+    struct Reset
+    {
+        FastInfosetStreamWriterPrivate *d;
+        ~Reset()
+        {
+            d->m_attributes.clear();
+            d->m_declarations.resize(0);
+        }
+    } reset{this};
+    std::vector<PendingAttribute> &attributes = m_attributes;
 
     // Everything is resolved and checked before the first octet, so that a
     // refused start leaves no part of itself in the document.
@@ -222,13 +248,19 @@ void FastInfosetStreamWriterPrivate::flushStart(bool flushTermination)
                 Raise::misc(Text::NamespaceNotIndexed, namespaceUri);
             Raise::misc(Text::PrefixNotIndexed, prefix);
         }
-        if (m_localName.isEmpty())
-            Raise::illegalArgument(Text::EmptyName);
-        checkText(m_localName);
+        // Names written before were checked then.
+        const FastInfosetQualifiedName *elementRecord =
+                knownName(m_vocabulary->elementNames, namespaceUri, prefix, m_localName);
+        if (!elementRecord) {
+            if (m_localName.isEmpty())
+                Raise::illegalArgument(Text::EmptyName);
+            checkText(m_localName);
+        }
 
-        QSet<QPair<QString, QString>> seen;
-        std::vector<std::unique_ptr<FastInfosetAlgorithmBuffer>> buffers(size_t(attributes.size()));
-        for (qsizetype i = 0; i < attributes.size(); ++i) {
+        const size_t count = attributes.size();
+        if (count > 8)
+            m_seen.clear();
+        for (size_t i = 0; i < count; ++i) {
             PendingAttribute &a = attributes[i];
             if (a.resolution == ByNamespace && !a.namespaceUri.isEmpty()) {
                 a.prefix = m_bindings.prefixForAttribute(a.namespaceUri);
@@ -241,44 +273,59 @@ void FastInfosetStreamWriterPrivate::flushStart(bool flushTermination)
                 a.prefix.clear();
             if (!a.prefix.isEmpty() && m_bindings.uriFor(a.prefix) != a.namespaceUri)
                 Raise::misc(Text::PrefixNotIndexed, a.prefix);
-            if (a.localName.isEmpty())
-                Raise::illegalArgument(Text::EmptyName);
-            checkText(a.localName);
+            a.record = knownName(m_vocabulary->attributeNames, a.namespaceUri, a.prefix, a.localName);
+            if (!a.record) {
+                if (a.localName.isEmpty())
+                    Raise::illegalArgument(Text::EmptyName);
+                checkText(a.localName);
+            }
             // The reader would refuse the element: refuse it here.
-            if (seen.contains({a.namespaceUri, a.localName}))
-                Raise::misc(Text::DuplicateAttribute);
-            seen.insert({a.namespaceUri, a.localName});
-            if (a.algorithm == FastInfoset::AlgorithmNotUse) {
-                if (a.value.metaType().id() != QMetaType::QString)
-                    a.value = fastInfosetVariantText(a.value);
-                checkText(a.value.toString());
+            bool duplicate = false;
+            if (count <= 8) {
+                for (size_t j = 0; j < i && !duplicate; ++j)
+                    duplicate = attributes[j].localName == a.localName && attributes[j].namespaceUri == a.namespaceUri;
             } else {
+                const QPair<QString, QString> key(a.namespaceUri, a.localName);
+                duplicate = m_seen.contains(key);
+                m_seen.insert(key);
+            }
+            if (duplicate)
+                Raise::misc(Text::DuplicateAttribute);
+            if (a.algorithm != FastInfoset::AlgorithmNotUse) {
                 checkAlgorithm(a.algorithm);
-                buffers[size_t(i)] = builtInAlgorithm(a.algorithm)->fromVariant(a.value);
+                a.buffer = builtInAlgorithm(a.algorithm)->fromVariant(*a.value);
+            } else if (!a.text.isEmpty()) {
+                checkText(a.text);
             }
         }
 
-        quint8 pattern = attributes.isEmpty() ? 0x00 : 0x40;
-        if (!declarations.isEmpty()) {
+        quint8 pattern = count == 0 ? 0x00 : 0x40;
+        if (!m_declarations.isEmpty()) {
             writeOctet(quint8(pattern | 0x38));
-            for (const auto &declaration : declarations)
+            for (const auto &declaration : std::as_const(m_declarations))
                 encodeNamespaceAttribute(declaration.first, declaration.second);
             writeOctet(0xF0);
             pattern = 0x00;
         }
         m_currentPattern = pattern;
-        encodeElementName(namespaceUri, prefix, m_localName);
-        for (qsizetype i = 0; i < attributes.size(); ++i) {
-            const PendingAttribute &a = attributes.at(i);
-            encodeAttributeName(a.namespaceUri, a.prefix, a.localName);
-            if (buffers[size_t(i)]) {
-                encodeAttributeAlgorithmData(a.algorithm, *buffers[size_t(i)]);
+        if (elementRecord)
+            encodeElementIndex(elementRecord->position);
+        else
+            encodeElementName(namespaceUri, prefix, m_localName);
+        for (size_t i = 0; i < count; ++i) {
+            const PendingAttribute &a = attributes[i];
+            if (a.record)
+                encodeAttributeIndex(a.record->position);
+            else
+                encodeAttributeName(a.namespaceUri, a.prefix, a.localName);
+            if (a.buffer) {
+                encodeAttributeAlgorithmData(a.algorithm, *a.buffer);
             } else {
-                const QString text = a.value.toString();
-                encodeAttributeValue(text, text.size() >= attributeValueMinimum && text.size() < attributeValueMaximum);
+                encodeAttributeValue(a.text,
+                                     a.text.size() >= attributeValueMinimum && a.text.size() < attributeValueMaximum);
             }
         }
-        if (!attributes.isEmpty())
+        if (count > 0)
             markTermination();
     } catch (const FastInfosetException &) {
         // The element is not in the document: its end writes nothing either.

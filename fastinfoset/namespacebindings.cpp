@@ -25,13 +25,14 @@ void NamespaceBindings::bind(const QString &prefix, const QString &namespaceUri)
     m_namespaces.append(namespaceUri);
 }
 
-QString NamespaceBindings::uriFor(const QString &prefix) const
+const QString &NamespaceBindings::uriFor(const QString &prefix) const
 {
+    static const QString none;
     for (qsizetype i = m_prefixes.size() - 1; i >= 0; --i) {
         if (m_prefixes.at(i) == prefix)
             return m_namespaces.at(i);
     }
-    return QString();
+    return none;
 }
 
 QString NamespaceBindings::prefixFor(const QString &namespaceUri) const

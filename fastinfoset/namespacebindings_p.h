@@ -19,7 +19,7 @@ public:
     // context takes the new namespace.
     void bind(const QString &prefix, const QString &namespaceUri);
     // The namespace of the newest binding of the prefix, or empty.
-    QString uriFor(const QString &prefix) const;
+    const QString &uriFor(const QString &prefix) const;
     // For elements: the prefix (maybe the empty default) of the newest
     // binding of the namespace that no newer binding hides; empty when none.
     QString prefixFor(const QString &namespaceUri) const;
