@@ -226,6 +226,32 @@ qint64 FastInfosetDecoder::readLengthOctets(int count)
 
 // Integer forms
 
+qint64 FastInfosetDecoder::decodeLengthOnFifthBit(quint8 b, const char *illegal)
+{
+    switch (b & 0x0F) {
+    case 0x08:
+        return readOctet() + 9;
+    case 0x0C:
+        return readLengthOctets(4) + 265;
+    default:
+        if (b & 0x08)
+            Raise::illegalState(illegal);
+        return (b & 0x07) + 1;
+    }
+}
+
+qint64 FastInfosetDecoder::decodeLengthOnSeventhBit(quint8 b)
+{
+    switch (b & 0x03) {
+    case 2:
+        return readOctet() + 3;
+    case 3:
+        return readLengthOctets(4) + 259;
+    default:
+        return (b & 0x01) + 1;
+    }
+}
+
 qint32 FastInfosetDecoder::decodeIndexOnSecondBit(quint8 b)
 {
     if ((b & 0x40) == 0)
@@ -587,40 +613,14 @@ FastInfosetDecoder::StringResult FastInfosetDecoder::decodeNonIdentifyingString(
     m_addToTable = (b & 0x40) != 0;
     const int discriminant = (b >> 4) & 0x03;
     if (discriminant < 2) {
-        qint64 length;
-        switch (b & 0x0F) {
-        case 0x08:
-            length = readOctet() + 9;
-            break;
-        case 0x0C:
-            length = readLengthOctets(4) + 265;
-            break;
-        default:
-            if (b & 0x08)
-                Raise::illegalState(Text::IllegalNonIdentifyingString);
-            length = (b & 0x07) + 1;
-            break;
-        }
+        const qint64 length = decodeLengthOnFifthBit(b, Text::IllegalNonIdentifyingString);
         const quint8 *p = readOctets(length);
         m_chars = discriminant == 0 ? decodeUtf8(p, length) : decodeUtf16(p, length);
         return LiteralString;
     }
     const quint8 second = readOctet();
     const int identifier = ((b & 0x0F) << 4) | (second >> 4);
-    qint64 length;
-    switch (second & 0x0F) {
-    case 0x08:
-        length = readOctet() + 9;
-        break;
-    case 0x0C:
-        length = readLengthOctets(4) + 265;
-        break;
-    default:
-        if (second & 0x08)
-            Raise::illegalState(Text::IllegalOctets);
-        length = (second & 0x07) + 1;
-        break;
-    }
+    const qint64 length = decodeLengthOnFifthBit(second, Text::IllegalOctets);
     const quint8 *p = readOctets(length);
     if (discriminant == 2) {
         m_chars = decodeRestrictedAlphabet(identifier, p, length);

@@ -103,6 +103,10 @@ public:
     // Integer forms; the first octet is already read.
     qint32 decodeIndexOnSecondBit(quint8 first);
     qint64 decodeOctetStringLengthOnSecondBit(quint8 first);
+    // Lengths of non-identifying strings (low four bits) and of character
+    // chunks (low two bits); the octet is already read.
+    qint64 decodeLengthOnFifthBit(quint8 octet, const char *illegal);
+    qint64 decodeLengthOnSeventhBit(quint8 octet);
     QString decodeNonEmptyOctetStringOnSecondBitAsUtf8();
     qint32 decodeSequenceLength();
 

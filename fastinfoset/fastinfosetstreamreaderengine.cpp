@@ -404,35 +404,11 @@ void FastInfosetStreamReaderPrivate::decodeCharacters(quint8 b)
     qint64 length;
     int identifier = 0;
     if (discriminant < 2) {
-        switch (b & 0x03) {
-        case 2:
-            length = readOctet() + 3;
-            break;
-        case 3: {
-            const quint8 *p = readOctets(4);
-            length = ((qint64(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]) + 259;
-            break;
-        }
-        default:
-            length = (b & 0x01) + 1;
-            break;
-        }
+        length = decodeLengthOnSeventhBit(b);
     } else {
         const quint8 next = readOctet();
         identifier = ((b & 0x03) << 6) | (next >> 2);
-        switch (next & 0x03) {
-        case 2:
-            length = readOctet() + 3;
-            break;
-        case 3: {
-            const quint8 *p = readOctets(4);
-            length = ((qint64(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]) + 259;
-            break;
-        }
-        default:
-            length = (next & 0x01) + 1;
-            break;
-        }
+        length = decodeLengthOnSeventhBit(next);
     }
     const quint8 *p = readOctets(length);
     if (discriminant == 0)
@@ -450,20 +426,7 @@ void FastInfosetStreamReaderPrivate::decodeAlgorithmCharacters(quint8 b)
 {
     const quint8 next = readOctet();
     const int identifier = ((b & 0x03) << 6) | (next >> 2);
-    qint64 length;
-    switch (next & 0x03) {
-    case 2:
-        length = readOctet() + 3;
-        break;
-    case 3: {
-        const quint8 *p = readOctets(4);
-        length = ((qint64(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]) + 259;
-        break;
-    }
-    default:
-        length = (next & 0x01) + 1;
-        break;
-    }
+    const qint64 length = decodeLengthOnSeventhBit(next);
     const quint8 *p = readOctets(length);
     algorithmData = QByteArray(reinterpret_cast<const char *>(p), length);
     algorithmId = identifier;
@@ -579,49 +542,38 @@ void FastInfosetStreamReaderPrivate::ensureText()
     text = algorithmText;
 }
 
-void FastInfosetStreamReaderPrivate::decodeComment()
+QString FastInfosetStreamReaderPrivate::decodeOtherString(bool processingInstruction)
 {
-    token = Token::Comment;
     switch (decodeNonIdentifyingString()) {
     case LiteralString:
-        comment = m_chars;
         if (m_addToTable)
             m_vocabulary.otherStrings.add(m_chars);
-        break;
+        return m_chars;
     case IndexString:
         if (!m_vocabulary.otherStrings.contains(m_lastIndex))
             Raise::illegalState(Text::IllegalIndex);
-        comment = m_vocabulary.otherStrings.get(m_lastIndex);
-        break;
+        return m_vocabulary.otherStrings.get(m_lastIndex);
     case AlgorithmString:
+        if (processingInstruction)
+            Raise::algorithm(Text::ProcessingAlgorithm);
         Raise::notSupported(Text::CommentAlgorithm);
     case EmptyString:
-        comment = QString(QLatin1String(""));
         break;
     }
+    return QString(QLatin1String(""));
+}
+
+void FastInfosetStreamReaderPrivate::decodeComment()
+{
+    token = Token::Comment;
+    comment = decodeOtherString(false);
 }
 
 void FastInfosetStreamReaderPrivate::decodeProcessingInstruction()
 {
     token = Token::ProcessingInstruction;
     piTarget = decodeIdentifyingString(m_vocabulary.otherNCNames);
-    switch (decodeNonIdentifyingString()) {
-    case LiteralString:
-        piData = m_chars;
-        if (m_addToTable)
-            m_vocabulary.otherStrings.add(m_chars);
-        break;
-    case IndexString:
-        if (!m_vocabulary.otherStrings.contains(m_lastIndex))
-            Raise::illegalState(Text::IllegalIndex);
-        piData = m_vocabulary.otherStrings.get(m_lastIndex);
-        break;
-    case AlgorithmString:
-        Raise::algorithm(Text::ProcessingAlgorithm);
-    case EmptyString:
-        piData = QString(QLatin1String(""));
-        break;
-    }
+    piData = decodeOtherString(true);
 }
 
 void FastInfosetStreamReaderPrivate::skipEntityReference(quint8 b)

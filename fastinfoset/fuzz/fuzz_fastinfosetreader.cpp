@@ -10,30 +10,9 @@
 #include <fastinfosetexception.h>
 #include <fastinfosetstreamreader.h>
 
+#include "../tests/fitestsupport.h"
+
 namespace {
-
-class TrickleDevice : public QIODevice
-{
-public:
-    explicit TrickleDevice(const QByteArray &data) : m_data(data) { open(QIODevice::ReadOnly); }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = qMin<qint64>(qMin<qint64>(maxSize, 7), m_data.size() - m_position);
-        if (n <= 0)
-            return -1;
-        memcpy(data, m_data.constData() + m_position, size_t(n));
-        m_position += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_position = 0;
-};
 
 void readAll(QIODevice *device)
 {
@@ -86,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     buffer.setData(octets);
     buffer.open(QIODevice::ReadOnly);
     readAll(&buffer);
-    TrickleDevice trickle(octets);
+    FiTest::TrickleDevice trickle(octets, 7);
     readAll(&trickle);
     return 0;
 }
