@@ -14,10 +14,10 @@ namespace FiTest {
 
 // Octets written as hex pairs and 'quoted' ASCII runs separated by blanks,
 // for example "E0000001 00 3C 00 'a' FF".
-inline QByteArray fi(const char *spec)
+inline QByteArray fi(const char *octets)
 {
     QByteArray out;
-    const QByteArray text(spec);
+    const QByteArray text(octets);
     int i = 0;
     while (i < text.size()) {
         const char c = text.at(i);
