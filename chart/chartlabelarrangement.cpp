@@ -17,9 +17,9 @@
 
 namespace {
 
-// Occupied rectangles bucketed by a uniform grid, so that each label looks
-// only at the rectangles near its anchor. The answer of a query is exactly
-// the set a linear scan would give.
+// Occupied rectangles bucketed by a uniform grid, so that each candidate
+// position looks only at the rectangles near it. Every answer is the one a
+// linear scan of the region's candidates would give.
 class OccupiedIndex
 {
 public:
@@ -27,7 +27,6 @@ public:
     {
         const int id = int(m_rects.size());
         m_rects.push_back(r);
-        m_stamp.push_back(0);
         if (cellCount(r) > MaxCells) {
             m_oversized.push_back(id);
             return;
@@ -35,32 +34,39 @@ public:
         forCells(r, [&](quint64 key) { m_cells[key].append(id); });
     }
 
-    // Rectangles that intersect the region, in insertion order of discovery.
-    void query(const QRect &region, std::vector<QRect> &out)
+    // Whether a rectangle placed before meets both r and the label's search
+    // region: exactly the test against the region's candidate list, without
+    // walking that list.
+    bool anyIntersecting(const QRect &r, const QRect &region) const
     {
-        out.clear();
-        ++m_query;
-        auto consider = [&](int id) {
-            if (m_stamp[size_t(id)] == m_query)
-                return;
-            m_stamp[size_t(id)] = m_query;
-            if (m_rects[size_t(id)].intersects(region))
-                out.push_back(m_rects[size_t(id)]);
+        auto hits = [&](int id) {
+            const QRect &o = m_rects[size_t(id)];
+            return o.intersects(r) && o.intersects(region);
         };
-        if (cellCount(region) > MaxCells) {
+        if (cellCount(r) > MaxCells) {
             for (int id = 0; id < int(m_rects.size()); ++id)
-                consider(id);
-            return;
+                if (hits(id))
+                    return true;
+            return false;
         }
         for (int id : m_oversized)
-            consider(id);
-        forCells(region, [&](quint64 key) {
+            if (hits(id))
+                return true;
+        bool found = false;
+        forCells(r, [&](quint64 key) {
+            if (found)
+                return;
             const auto it = m_cells.constFind(key);
             if (it == m_cells.constEnd())
                 return;
-            for (int id : it.value())
-                consider(id);
+            for (int id : it.value()) {
+                if (hits(id)) {
+                    found = true;
+                    return;
+                }
+            }
         });
+        return found;
     }
 
 private:
@@ -85,10 +91,8 @@ private:
     }
 
     std::vector<QRect> m_rects;
-    std::vector<quint32> m_stamp;
     std::vector<int> m_oversized;
     QHash<quint64, QList<int>> m_cells;
-    quint32 m_query = 0;
 };
 
 qint64 clampWide(qint64 v, qint64 limit)
@@ -135,7 +139,6 @@ void ChartViewItem::arrangeLabels()
         occupied.append(QRect(r->anchor, r->anchor).adjusted(-k, -l, k, l));
     }
 
-    std::vector<QRect> candidates;
     for (ChartLabelLayout *r : std::as_const(records)) {
         const int L = r->lineLength;
         const int start = int(std::trunc(qBound(-1e9, r->startAngle, 1e9)));
@@ -160,7 +163,6 @@ void ChartViewItem::arrangeLabels()
                                   int(clampWide(r->anchor.y() - reachY, lim))),
                            QPoint(int(clampWide(r->anchor.x() + reachX, lim)),
                                   int(clampWide(r->anchor.y() + reachY, lim))));
-        occupied.query(region, candidates);
 
         bool placed = false;
         const bool scaleDistance = r->distanceScaling && lengthStep != 0;
@@ -173,14 +175,7 @@ void ChartViewItem::arrangeLabels()
                 const int cy = int(std::trunc(r->anchor.y() - d * s));
                 QRect R(QPoint(cx - w2, cy - h2), QPoint(cx + w2, cy + h2));
                 R.translate(int(std::trunc(w2 * c)), int(std::trunc(-h2 * s)));
-                bool free = true;
-                for (const QRect &o : candidates) {
-                    if (R.intersects(o)) {
-                        free = false;
-                        break;
-                    }
-                }
-                if (free) {
+                if (!occupied.anyIntersecting(R, region)) {
                     occupied.append(R.adjusted(-4, -4, 4, 4));
                     r->angle = a;
                     r->placed = true;

@@ -15,6 +15,8 @@
 
 #include <QtTest/QtTest>
 
+#include <QtCore/QRandomGenerator>
+
 #include <clocale>
 #include <cmath>
 
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void pointHit_data();
     void pointHit();
     void labelArrangement();
+    void labelArrangementMatchesLinearScan();
     void labelOverflowSecondPass();
     void treeSafeAfterRemovals();
 };
@@ -402,6 +405,97 @@ void tst_ChartSeries::labelArrangement()
     s->setVisible(false);
     chart.appendSeries(new ChartPointSeries);
     build(&chart);
+}
+
+// The arrangement written as a plain linear scan over all occupied rectangles.
+static void referenceArrangement(QList<ChartLabelLayout> &records)
+{
+    QList<QRect> occupied;
+    for (const ChartLabelLayout &r : records) {
+        const int k = int(r.markerSize.width() * 0.5 + 4.0);
+        const int l = int(r.markerSize.height() * 0.5 + 4.0);
+        occupied.append(QRect(r.anchor, r.anchor).adjusted(-k, -l, k, l));
+    }
+    for (ChartLabelLayout &r : records) {
+        const int L = r.lineLength;
+        const int start = int(r.startAngle);
+        const int range = qBound(0, r.angleRange, 360);
+        int angleStep = range / 20;
+        if (angleStep == 0)
+            angleStep = range;
+        const int Lmax = r.distanceScaling ? qBound(100, r.maximumDistance, 1000) * L / 100 : L;
+        int lengthStep = (Lmax - L) / 10;
+        if (lengthStep == 0)
+            lengthStep = Lmax - L;
+        const int w2 = r.labelSize.width() / 2, h2 = r.labelSize.height() / 2;
+        const QRect region = QRect(r.anchor, r.anchor)
+                                 .adjusted(-(3 * Lmax + w2), -(3 * Lmax + h2), 3 * Lmax + w2, 3 * Lmax + h2);
+        QList<QRect> candidates;
+        for (const QRect &o : occupied)
+            if (!o.intersected(region).isEmpty())
+                candidates.append(o);
+        bool placed = false;
+        for (int d = L; d <= Lmax && !placed; d += lengthStep) {
+            for (int a = start; a <= start + range; a += angleStep) {
+                const double c = std::cos(a * M_PI / 180), sn = std::sin(a * M_PI / 180);
+                const int cx = int(d * c + r.anchor.x()), cy = int(r.anchor.y() - d * sn);
+                QRect R(QPoint(cx - w2, cy - h2), QPoint(cx + w2, cy + h2));
+                R.translate(int(w2 * c), int(-h2 * sn));
+                bool free = true;
+                for (const QRect &o : candidates)
+                    free = free && R.intersected(o).isEmpty();
+                if (free) {
+                    occupied.append(R.adjusted(-4, -4, 4, 4));
+                    r.angle = a;
+                    r.placed = true;
+                    if (r.distanceScaling)
+                        r.distance = d;
+                    placed = true;
+                    break;
+                }
+                if (angleStep == 0)
+                    break;
+            }
+            if (!r.distanceScaling || lengthStep == 0)
+                break;
+        }
+        if (!placed) {
+            r.angle = -1;
+            r.placed = false;
+            r.distance = std::numeric_limits<double>::max();
+        }
+    }
+}
+
+void tst_ChartSeries::labelArrangementMatchesLinearScan()
+{
+    Chart chart;
+    chart.resize(500, 400);
+    auto *s = new ChartPointSeries;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    QRandomGenerator rng(3);
+    for (int i = 0; i < 600; ++i)
+        s->addXY(rng.bounded(100.0), rng.bounded(100.0));
+    chart.appendSeries(s);
+    Chart2DViewItem *item = build(&chart);
+    const QList<Chart2DViewSeriesLabelItem *> labels = labelItems(item);
+    QList<ChartLabelLayout> reference;
+    for (Chart2DViewSeriesLabelItem *l : labels) {
+        l->layoutRecord()->angleRange = 180 + int(rng.bounded(180));
+        reference.append(*l->layoutRecord());
+    }
+    referenceArrangement(reference);
+    item->arrangeLabels();
+    int placed = 0;
+    for (int i = 0; i < labels.size(); ++i) {
+        const ChartLabelLayout *r = labels.at(i)->layoutRecord();
+        QCOMPARE(r->placed, reference.at(i).placed);
+        QCOMPARE(r->angle, reference.at(i).angle);
+        QCOMPARE(r->distance, reference.at(i).distance);
+        placed += r->placed;
+    }
+    // Dense enough that some labels find no place and some do.
+    QVERIFY(placed > 0 && placed < labels.size());
 }
 
 void tst_ChartSeries::labelOverflowSecondPass()

@@ -1,0 +1,203 @@
+// Chart benchmarks, each against a peer measured in the same run:
+//  - a themed frame rebuilt and painted at 1920 x 1080 against the same frame
+//    drawn with plain QPainter calls;
+//  - 10,000 and 100,000 points bound from a model, rebuilt and painted, and
+//    1,000 hit tests, against a QScatterSeries in a QChartView;
+//  - label arrangement of 5,000 and 20,000 labelled points (scaling figure).
+#include "orvanebench.h"
+
+#include "chart.h"
+#include "chartaxis.h"
+#include "chartlegend.h"
+#include "chartpointseries.h"
+#include "charttitle.h"
+#include "chartview2d.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
+#include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+using namespace OrvaneBench;
+
+namespace {
+
+const QSize FrameSize(1920, 1080);
+
+// A model of n rows of (x, y) numbers; QStandardItemModel is the common
+// denominator both charts are fed from.
+std::unique_ptr<QStandardItemModel> pointModel(int n)
+{
+    auto model = std::make_unique<QStandardItemModel>(n, 2);
+    QRandomGenerator rng(42);
+    for (int i = 0; i < n; ++i) {
+        model->setData(model->index(i, 0), rng.bounded(1000.0));
+        model->setData(model->index(i, 1), rng.bounded(1000.0));
+    }
+    return model;
+}
+
+void paintChart(Chart *chart, QImage &image)
+{
+    chart->updateView(); // the next paint rebuilds the whole item tree
+    QPainter painter(&image);
+    chart->render(&painter);
+}
+
+} // namespace
+
+class bench_Chart : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void themedFrame();
+    void points_data();
+    void points();
+    void labelArrangement();
+};
+
+void bench_Chart::themedFrame()
+{
+    Chart chart;
+    chart.resize(FrameSize);
+    chart.setTheme(Chart::AzureOffice);
+    auto *title = new ChartTitle;
+    title->setText(QStringLiteral("Quarterly results"));
+    chart.appendTitle(title);
+    chart.legend()->setVisible(true);
+    QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
+    const double ours = nsPerCall([&] { paintChart(&chart, image); });
+
+    // The same frame with plain QPainter calls: gradient background with a
+    // rounded border, and the title text.
+    const QFont font(QStringLiteral("Tahoma"), 14);
+    const double peer = nsPerCall([&] {
+        QPainter p(&image);
+        QLinearGradient g(0, FrameSize.height(), 0, 0);
+        g.setColorAt(0, QColor(0xF8, 0xFC, 0xFC));
+        g.setColorAt(1, QColor(0xC7, 0xE7, 0xFF));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(g);
+        p.setPen(QPen(QColor(0x6A, 0xC0, 0xFF), 1));
+        p.drawRoundedRect(QRectF(0.5, 0.5, FrameSize.width() - 1, FrameSize.height() - 1), 5, 5);
+        p.setFont(font);
+        p.setPen(QColor(0x00, 0x94, 0xFF));
+        p.drawText(QRect(0, 5, FrameSize.width(), 30), Qt::AlignCenter,
+                   QStringLiteral("Quarterly results"));
+    });
+    report(QStringLiteral("themed frame rebuild+paint 1920x1080"), ours,
+           QStringLiteral("plain QPainter"), peer);
+}
+
+void bench_Chart::points_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("10000") << 10000;
+    QTest::newRow("100000") << 100000;
+}
+
+void bench_Chart::points()
+{
+    QFETCH(int, count);
+    auto model = pointModel(count);
+    QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
+
+    // Ours: bind, rebuild and paint.
+    std::unique_ptr<Chart> chart;
+    ChartPointSeries *series = nullptr;
+    const double oursPaint = nsOnce([&] {
+        chart = std::make_unique<Chart>();
+        chart->resize(FrameSize);
+        series = new ChartPointSeries;
+        series->setXScaleType(ChartSeries2D::ScaleNumerical);
+        series->label()->setVisible(false);
+        series->setModel(model.get());
+        chart->appendSeries(series);
+        paintChart(chart.get(), image);
+    });
+    QCOMPARE(series->count(), count);
+
+    // Peer: the same points in a QScatterSeries of a QChartView, measured by
+    // the helper process in this run.
+    QProcess peer;
+    peer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_chart_qtcharts"),
+               { QString::number(count) });
+    QVERIFY(peer.waitForFinished(600000));
+    QCOMPARE(peer.exitCode(), 0);
+    double peerPaint = 0, peerHit = 0;
+    int peerHits = 0;
+    for (const QByteArray &line : peer.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.value(0) == "PAINT")
+            peerPaint = parts.value(1).toDouble();
+        else if (parts.value(0) == "HIT") {
+            peerHit = parts.value(1).toDouble();
+            peerHits = parts.value(2).toInt();
+        }
+    }
+    QVERIFY(peerPaint > 0);
+    report(QStringLiteral("%1 points bind+rebuild+paint").arg(count), oursPaint,
+           QStringLiteral("QtCharts QScatterSeries"), peerPaint, QStringLiteral("<= 1"));
+
+    // 1,000 hit tests at the points' own positions, through mouse tracking.
+    chart->enableMouseTrackingMode(ChartHitInfo::HitDataPoint);
+    QRandomGenerator rng(7);
+    QList<QPointF> values;
+    for (int i = 0; i < 1000; ++i) {
+        const ChartDataPoint *pt = series->at(int(rng.bounded(count)));
+        values.append(QPointF(pt->valueX(), pt->valueY()));
+    }
+    auto *x = qobject_cast<ChartView2D *>(chart->views().first())->axisX();
+    auto *y = qobject_cast<ChartView2D *>(chart->views().first())->axisY();
+    QList<QPointF> probes;
+    for (const QPointF &v : values)
+        probes.append(QPointF(x->valueToPoint(v.x()), y->valueToPoint(v.y())));
+    int hits = 0;
+    QObject::connect(chart.get(), &Chart::chartMouseTrack, chart.get(), [&hits](ChartHitInfo *info) {
+        hits += info->hitInfo() == ChartHitInfo::HitDataPoint;
+    });
+    const double oursHit = nsOnce([&] {
+        hits = 0;
+        for (const QPointF &p : probes) {
+            QMouseEvent move(QEvent::MouseMove, p, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(chart.get(), &move);
+        }
+    });
+    QCOMPARE(hits, 1000);
+    QVERIFY(peerHits > 0);
+    report(QStringLiteral("%1 points, 1000 hit tests").arg(count), oursHit,
+           QStringLiteral("QtCharts QChartView::items"), peerHit);
+    Q_UNUSED(peerHits);
+}
+
+void bench_Chart::labelArrangement()
+{
+    // Labelled points spread over the plot; a relayout lays the labels out
+    // and arranges them, so its time follows the arrangement.
+    auto relayout = [](int n) {
+        Chart chart;
+        chart.resize(FrameSize);
+        auto *series = new ChartPointSeries;
+        series->setXScaleType(ChartSeries2D::ScaleNumerical);
+        QRandomGenerator rng(11);
+        for (int i = 0; i < n; ++i)
+            series->addXY(rng.bounded(1000.0), rng.bounded(1000.0));
+        chart.appendSeries(series);
+        QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
+        paintChart(&chart, image);
+        chart.updateView();
+        QPainter p(&image);
+        chart.render(&p);
+        return nsOnce([&] { chart.updateLayout(); });
+    };
+    const double small = relayout(5000);
+    const double large = relayout(20000);
+    report(QStringLiteral("label layout and arrangement, 20000 vs 5000 labels"), large,
+           QStringLiteral("5000 labels (same algorithm)"), small, QStringLiteral("<= 5"));
+}
+
+QTEST_MAIN(bench_Chart)
+#include "bench_chart.moc"

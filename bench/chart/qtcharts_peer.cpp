@@ -1,0 +1,72 @@
+// The peer of bench_chart: the same points in a QScatterSeries of a
+// QChartView, rendered at 1920 x 1080, and 1,000 hit tests at the points.
+// Usage: bench_chart_qtcharts COUNT; prints "PAINT <ns>" and "HIT <ns> <hits>".
+#include "orvanebench.h"
+
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QScatterSeries>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QTextStream>
+#include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
+    if (count <= 0)
+        return 1;
+    const QSize frame(1920, 1080);
+    // The same model as the chart library is fed from.
+    QStandardItemModel model(count, 2);
+    QRandomGenerator rng(42);
+    for (int i = 0; i < count; ++i) {
+        model.setData(model.index(i, 0), rng.bounded(1000.0));
+        model.setData(model.index(i, 1), rng.bounded(1000.0));
+    }
+    QImage image(frame, QImage::Format_ARGB32_Premultiplied);
+    std::unique_ptr<QChartView> view;
+    QScatterSeries *scatter = nullptr;
+    // Qt Charts needs tens of seconds for 100,000 points: one sample then.
+    const int samples = count >= 100000 ? 1 : 3;
+    const double paint = OrvaneBench::nsOnce([&] {
+        auto *chart = new QChart;
+        scatter = new QScatterSeries;
+        scatter->setMarkerSize(8);
+        QList<QPointF> points;
+        points.reserve(count);
+        for (int i = 0; i < count; ++i)
+            points.append(QPointF(model.data(model.index(i, 0)).toDouble(),
+                                  model.data(model.index(i, 1)).toDouble()));
+        scatter->replace(points);
+        chart->addSeries(scatter);
+        chart->createDefaultAxes();
+        view = std::make_unique<QChartView>(chart);
+        view->resize(frame);
+        QPainter p(&image);
+        view->render(&p);
+    }, samples);
+
+    QRandomGenerator probeRng(7);
+    QList<QPoint> probes;
+    for (int i = 0; i < 1000; ++i) {
+        const int row = int(probeRng.bounded(count));
+        const QPointF value(model.data(model.index(row, 0)).toDouble(),
+                            model.data(model.index(row, 1)).toDouble());
+        probes.append(view->mapFromScene(view->chart()->mapToPosition(value, scatter)));
+    }
+    int hits = 0;
+    const double hit = OrvaneBench::nsOnce([&] {
+        hits = 0;
+        for (const QPoint &p : probes)
+            hits += !view->items(p).isEmpty();
+    }, samples);
+    QTextStream out(stdout);
+    out << "PAINT " << QString::number(paint, 'f', 0) << Qt::endl;
+    out << "HIT " << QString::number(hit, 'f', 0) << ' ' << hits << Qt::endl;
+    return 0;
+}
