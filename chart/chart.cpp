@@ -110,6 +110,19 @@ void ChartPrivate::fillHitInfo(const QPoint &pos, Qt::MouseButton button)
     hitInfo.m_hitPoint = pos;
 }
 
+void ChartPrivate::dispatch(const std::function<void()> &handler, bool relayout)
+{
+    inInputHandler = true;
+    handler();
+    inInputHandler = false;
+    // Changes made meanwhile were only recorded: apply them now that no
+    // item of the tree is running.
+    if (updateState == 1)
+        dropTree();
+    else if (relayout && updateState == 2)
+        q_ptr->updateLayout();
+}
+
 void ChartPrivate::viewDestroyed(ChartView *view)
 {
     if (views.removeOne(view))
@@ -441,13 +454,8 @@ void Chart::mousePressEvent(QMouseEvent *event)
     d->ensureTree();
     if (!d->rootItem)
         return;
-    if (GraphicsItem *item = d->rootItem->viewItemAt(event->position().toPoint())) {
-        d->inInputHandler = true;
-        item->mousePressEvent(event);
-        d->inInputHandler = false;
-        if (d->updateState == 1)
-            d->dropTree();
-    }
+    if (GraphicsItem *item = d->rootItem->viewItemAt(event->position().toPoint()))
+        d->dispatch([item, event] { item->mousePressEvent(event); }, false);
 }
 
 void Chart::mouseReleaseEvent(QMouseEvent *event)
@@ -460,13 +468,8 @@ void Chart::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT chartMouseUp(&d->hitInfo);
         d->ensureTree();
     }
-    if (d->rootItem) {
-        d->inInputHandler = true;
-        d->rootItem->mouseReleaseEvent(event);
-        d->inInputHandler = false;
-        if (d->updateState == 1)
-            d->dropTree();
-    }
+    if (d->rootItem)
+        d->dispatch([d, event] { d->rootItem->mouseReleaseEvent(event); }, false);
 }
 
 void Chart::mouseMoveEvent(QMouseEvent *event)
@@ -480,15 +483,8 @@ void Chart::mouseMoveEvent(QMouseEvent *event)
         // A receiver may have changed the object model.
         d->ensureTree();
     }
-    if (d->rootItem) {
-        d->inInputHandler = true;
-        d->rootItem->mouseMoveEvent(event);
-        d->inInputHandler = false;
-        if (d->updateState == 1)
-            d->dropTree();
-        else if (d->updateState == 2)
-            updateLayout();
-    }
+    if (d->rootItem)
+        d->dispatch([d, event] { d->rootItem->mouseMoveEvent(event); }, true);
 }
 
 void Chart::wheelEvent(QWheelEvent *event)
@@ -497,13 +493,7 @@ void Chart::wheelEvent(QWheelEvent *event)
     d->ensureTree();
     if (!d->rootItem)
         return;
-    d->inInputHandler = true;
-    d->rootItem->wheelEvent(event);
-    d->inInputHandler = false;
-    if (d->updateState == 1)
-        d->dropTree();
-    else if (d->updateState == 2)
-        updateLayout();
+    d->dispatch([d, event] { d->rootItem->wheelEvent(event); }, true);
 }
 
 void Chart::leaveEvent(QEvent *event)

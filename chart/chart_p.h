@@ -6,6 +6,7 @@
 
 #include <QtGui/QBrush>
 
+#include <functional>
 #include <memory>
 
 class Chart2DItem;
@@ -48,6 +49,8 @@ public:
     void ensureTree();
     void fillHitInfo(const QPoint &pos, Qt::MouseButton button);
     void viewDestroyed(ChartView *view);
+    // Runs an input handler of the item tree inside the in-handler flag.
+    void dispatch(const std::function<void()> &handler, bool relayout);
     void layoutRoot();
     ORV_CHART_DECLARE_PUBLIC(Chart)
 };

@@ -26,6 +26,26 @@ void ChartModelControllerPrivate::insertModelPoint(int pointIndex, const QModelI
     t->insertPoint(pointIndex, ChartDataPoint(0.0, model->data(yIndex).toDouble()));
 }
 
+int ChartModelControllerPrivate::defaultedIndex(int stored, int available, int needed,
+                                                int fallback) const
+{
+    return (stored == -1 && available >= needed) ? fallback : stored;
+}
+
+void ChartModelControllerPrivate::range(int storedBegin, int storedEnd, int available, int &begin,
+                                        int &end) const
+{
+    // The default range covers the model: begin 0, end the count itself.
+    if (storedBegin == ChartModelController::DEFAULT_RANGE
+        && storedEnd == ChartModelController::DEFAULT_RANGE && available > 0) {
+        begin = 0;
+        end = available;
+        return;
+    }
+    begin = storedBegin;
+    end = storedEnd;
+}
+
 int ChartModelControllerPrivate::firstIndex() const
 {
     int begin = 0, end = 0;
@@ -284,9 +304,8 @@ void ChartModelController::setOrientation(Qt::Orientation orientation)
 int ChartModelController::axisXColumn() const
 {
     const ChartModelControllerPrivate *d = orv_d();
-    if (d->model && d->model->columnCount() >= 1 && d->axisXColumn == -1)
-        return 0;
-    return d->axisXColumn;
+    const int available = d->model ? d->model->columnCount() : 0;
+    return d->defaultedIndex(d->axisXColumn, available, 1, 0);
 }
 
 void ChartModelController::setAxisXColumn(int column)
@@ -300,9 +319,8 @@ void ChartModelController::setAxisXColumn(int column)
 int ChartModelController::axisYColumn() const
 {
     const ChartModelControllerPrivate *d = orv_d();
-    if (d->model && d->model->columnCount() >= 2 && d->axisYColumn == -1)
-        return 1;
-    return d->axisYColumn;
+    const int available = d->model ? d->model->columnCount() : 0;
+    return d->defaultedIndex(d->axisYColumn, available, 2, 1);
 }
 
 void ChartModelController::setAxisYColumn(int column)
@@ -316,9 +334,8 @@ void ChartModelController::setAxisYColumn(int column)
 int ChartModelController::axisXRow() const
 {
     const ChartModelControllerPrivate *d = orv_d();
-    if (d->model && d->model->rowCount() >= 1 && d->axisXRow == -1)
-        return 0;
-    return d->axisXRow;
+    const int available = d->model ? d->model->rowCount() : 0;
+    return d->defaultedIndex(d->axisXRow, available, 1, 0);
 }
 
 void ChartModelController::setAxisXRow(int row)
@@ -332,9 +349,8 @@ void ChartModelController::setAxisXRow(int row)
 int ChartModelController::axisYRow() const
 {
     const ChartModelControllerPrivate *d = orv_d();
-    if (d->model && d->model->rowCount() >= 2 && d->axisYRow == -1)
-        return 1;
-    return d->axisYRow;
+    const int available = d->model ? d->model->rowCount() : 0;
+    return d->defaultedIndex(d->axisYRow, available, 2, 1);
 }
 
 void ChartModelController::setAxisYRow(int row)
@@ -348,14 +364,7 @@ void ChartModelController::setAxisYRow(int row)
 void ChartModelController::rowRange(int &begin, int &end) const
 {
     const ChartModelControllerPrivate *d = orv_d();
-    if (d->rowRangeBegin == DEFAULT_RANGE && d->rowRangeEnd == DEFAULT_RANGE && d->model
-        && d->model->rowCount() > 0) {
-        begin = 0;
-        end = d->model->rowCount();
-        return;
-    }
-    begin = d->rowRangeBegin;
-    end = d->rowRangeEnd;
+    d->range(d->rowRangeBegin, d->rowRangeEnd, d->model ? d->model->rowCount() : 0, begin, end);
 }
 
 void ChartModelController::setRowRange(int begin, int end)
@@ -371,14 +380,8 @@ void ChartModelController::setRowRange(int begin, int end)
 void ChartModelController::columnRange(int &begin, int &end) const
 {
     const ChartModelControllerPrivate *d = orv_d();
-    if (d->columnRangeBegin == DEFAULT_RANGE && d->columnRangeEnd == DEFAULT_RANGE && d->model
-        && d->model->columnCount() > 0) {
-        begin = 0;
-        end = d->model->columnCount();
-        return;
-    }
-    begin = d->columnRangeBegin;
-    end = d->columnRangeEnd;
+    d->range(d->columnRangeBegin, d->columnRangeEnd, d->model ? d->model->columnCount() : 0, begin,
+             end);
 }
 
 void ChartModelController::setColumnRange(int begin, int end)

@@ -24,6 +24,8 @@ public:
     virtual void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) = 0;
     virtual void rebuildPoints() = 0;
 
+    int defaultedIndex(int stored, int available, int needed, int fallback) const;
+    void range(int storedBegin, int storedEnd, int available, int &begin, int &end) const;
     int firstIndex() const;
     // end - begin + 1 of the range in use; -1 means no limit.
     qint64 pointCount() const;
