@@ -2,6 +2,8 @@
 #include "nativehelpers_p.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 
 namespace {
 
@@ -85,6 +87,38 @@ bool orv_getDesktopLightTheme()
     bool ok = false;
     const int value = NativeUserSettings::value(path, key).toInt(&ok);
     return ok && value == 1;
+}
+
+int orv_getSystemMetric(NativeSystemMetric metric)
+{
+    // The system DPI: what the desktop reports for the primary screen in
+    // device pixels.
+    double dpi = 96.0;
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        dpi = primary->logicalDotsPerInch() * primary->devicePixelRatio();
+    int value = 0;
+    switch (metric) {
+    case NativeSystemMetric::CaptionHeight:
+    case NativeSystemMetric::SmallCaptionHeight:
+        value = 23;
+        break;
+    case NativeSystemMetric::FrameWidth:
+    case NativeSystemMetric::FrameHeight:
+    case NativeSystemMetric::PaddedBorder:
+        value = 4;
+        break;
+    }
+    return qRound(value * dpi / 96.0);
+}
+
+QMargins orv_getWindowFrameMargings(const QWidget *widget)
+{
+    Q_UNUSED(widget);
+    // No per-window DPI query here: the frame is the one of the system DPI.
+    const int border = orv_getSystemMetric(NativeSystemMetric::FrameWidth)
+        + orv_getSystemMetric(NativeSystemMetric::PaddedBorder);
+    const int caption = orv_getSystemMetric(NativeSystemMetric::CaptionHeight);
+    return QMargins(border, caption + border, border, border);
 }
 
 bool NativeUserSettings::contains(const QString &path, const QString &key)

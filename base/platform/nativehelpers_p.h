@@ -9,8 +9,13 @@
 
 #include "orvanebase_global.h"
 
+#include <QtCore/QMargins>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
+
+QT_BEGIN_NAMESPACE
+class QWidget;
+QT_END_NAMESPACE
 
 // The table of optional system entry points, filled once per process by
 // orv_initializeDrawingResources(). Every user tests its pointer and falls
@@ -44,6 +49,23 @@ ORVANE_BASE_AUTOTEST_EXPORT const NativeEntryPoints &orv_nativeEntryPoints();
 
 // The colour the composition manager reports, or dark grey without it.
 ORVANE_BASE_AUTOTEST_EXPORT QColor orv_dwmColorizationColor();
+
+// Sizes of the desktop's standard window decoration, in native pixels at the
+// system DPI. This platform has no such query, so they are those of a
+// standard frame at 96 DPI scaled to the primary screen's native DPI.
+enum class NativeSystemMetric
+{
+    CaptionHeight,      // caption of a normal window
+    SmallCaptionHeight, // caption of a tool window
+    FrameWidth,         // sizing border, horizontal
+    FrameHeight,        // sizing border, vertical
+    PaddedBorder        // extra border around the sizing border
+};
+ORVANE_BASE_AUTOTEST_EXPORT int orv_getSystemMetric(NativeSystemMetric metric);
+
+// The frame of a standard resizable window with a caption, as positive
+// margins in native pixels (the top one includes the caption).
+ORVANE_BASE_AUTOTEST_EXPORT QMargins orv_getWindowFrameMargings(const QWidget *widget);
 
 // The store of the user's desktop settings, keyed by a settings path and a
 // "Group/Name" key. On this platform it is an in-memory table that starts

@@ -3,7 +3,9 @@
 
 #include "stylehelper.h"
 
+#include <QtCore/QTimerEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 #include <QtWidgets/private/qstylesheetstyle_p.h>
 
 namespace {
@@ -150,37 +152,119 @@ void CommonStyle::reset()
 
 void CommonStyle::polish(QPalette &palette)
 {
+    CommonStylePrivate &d = orv_d();
+    // The per-class palettes the style installs itself are taken as they are.
+    if (d.applyingAppSettings)
+        return;
     QProxyStyle::polish(palette);
+    d.initStandardPalette(palette);
 }
 
 void CommonStyle::polish(QApplication *application)
 {
+    CommonStylePrivate &d = orv_d();
     QProxyStyle::polish(application);
+    // A fresh application palette, which Qt polishes through polish(QPalette&).
+    QApplication::setPalette(QPalette());
+    d.applyingAppSettings = true;
+    const QMap<QString, QFont> fonts = d.getFontList();
+    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
+        QApplication::setFont(it.value(), it.key().toLatin1().constData());
+    const QMap<QString, QPalette> palettes = d.getPaletteList();
+    for (auto it = palettes.cbegin(); it != palettes.cend(); ++it)
+        QApplication::setPalette(it.value(), it.key().toLatin1().constData());
+    d.applyingAppSettings = false;
+    if (application != nullptr)
+        application->installEventFilter(this);
 }
 
 void CommonStyle::polish(QWidget *widget)
 {
-    QProxyStyle::polish(widget);
+    if (widget == nullptr)
+        return;
+    CommonStylePrivate &d = orv_d();
+    d.stopAnimation(widget);
+    if (!d.orvaneStyleCached)
+        QProxyStyle::polish(widget);
+    if (widget->isWindow()) {
+        // A window picks up the per-class fonts and palettes installed for it.
+        QEvent fontChange(QEvent::ApplicationFontChange);
+        QCoreApplication::sendEvent(widget, &fontChange);
+        QEvent paletteChange(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(widget, &paletteChange);
+    }
+    d.config.updateWidgetAttribute(widget);
 }
 
 void CommonStyle::unpolish(QApplication *application)
 {
+    CommonStylePrivate &d = orv_d();
     QProxyStyle::unpolish(application);
+    if (application != nullptr)
+        application->removeEventFilter(this);
+    d.applyingAppSettings = true;
+    QApplication::setPalette(QStyle::standardPalette());
+    const QMap<QString, QFont> fonts = d.getFontList();
+    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
+        QApplication::setFont(QFont(), it.key().toLatin1().constData());
+    const QMap<QString, QPalette> palettes = d.getPaletteList();
+    for (auto it = palettes.cbegin(); it != palettes.cend(); ++it)
+        QApplication::setPalette(QPalette(), it.key().toLatin1().constData());
+    d.applyingAppSettings = false;
 }
 
 void CommonStyle::unpolish(QWidget *widget)
 {
+    if (widget == nullptr)
+        return;
+    CommonStylePrivate &d = orv_d();
+    d.stopAnimation(widget);
+    if (d.orvaneStyleCached)
+        return;
     QProxyStyle::unpolish(widget);
+    const QStyle *base = baseStyle();
+    if (!d.applyingAppSettings && base != nullptr && base->inherits("QWindows11Style")
+        && (widget->inherits("QScrollBar") || widget->inherits("QMenu")
+            || widget->inherits("QComboBoxPrivateContainer"))) {
+        // That style turns popups and scroll bars into translucent frameless
+        // windows; a widget leaving it gets its plain set-up back.
+        d.applyingAppSettings = true;
+        const bool created = widget->testAttribute(Qt::WA_WState_Created);
+        const bool rightToLeft = widget->testAttribute(Qt::WA_RightToLeft);
+        widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        widget->setAttribute(Qt::WA_TranslucentBackground, false);
+        widget->setAttribute(Qt::WA_NoSystemBackground, false);
+        widget->setWindowFlag(Qt::FramelessWindowHint, false);
+        widget->setWindowFlag(Qt::NoDropShadowWindowHint, false);
+        widget->setAttribute(Qt::WA_RightToLeft, rightToLeft);
+        widget->setAttribute(Qt::WA_WState_Created, created);
+        if (!widget->inherits("QScrollBar"))
+            widget->setGraphicsEffect(nullptr);
+        d.applyingAppSettings = false;
+    }
+    if (widget->inherits("DockDocumentLayoutPanel") || widget->inherits("DockCentralPanel"))
+        widget->setAutoFillBackground(false);
 }
 
 bool CommonStyle::event(QEvent *event)
 {
+    if (event->type() == QEvent::Timer) {
+        CommonStylePrivate &d = orv_d();
+        if (static_cast<QTimerEvent *>(event)->timerId() == d.animationTimer.timerId()) {
+            d.doTimer();
+            event->accept();
+            return true;
+        }
+    }
     return QProxyStyle::event(event);
 }
 
 bool CommonStyle::eventFilter(QObject *watched, QEvent *event)
 {
-    return QProxyStyle::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Create || type == QEvent::Destroy) && watched != nullptr && watched->isWidgetType())
+        orv_d().stopAnimation(watched);
+    return QObject::eventFilter(watched, event);
 }
 
 QRect CommonStyle::itemTextRect(const QFontMetrics &metrics, const QRect &rect, int alignment, bool enabled,

@@ -19,6 +19,7 @@
 #include <QtCore/QMap>
 #include <QtGui/QBrush>
 #include <QtGui/QFont>
+#include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtGui/QPalette>
 #include <QtGui/QPen>
@@ -26,6 +27,9 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
 
+#include <memory>
+
+class GridHeaderStyleOption;
 class OrvaneAnimation;
 class RibbonGalleryItemStyleOption;
 
@@ -368,6 +372,24 @@ public:
     void setPaletteFromGlobal(QPalette::ColorGroup group, QPalette::ColorRole role, QPalette &palette) const;
     QString widgetPixmapName(const QString &className, const QString &id) const;
 
+    // Standard images: one-colour glyphs of the base resources, recoloured
+    // per image state and kept in the state tables until the next refresh.
+    // The glyph id in a colour (opaque black pixels take it; invalid keeps them).
+    QPixmap loadIcon(const QString &id, const QColor &color, const QWidget *widget) const;
+    // ":/res/Base/" + name + "-" + the size suffix for the widget's DPI.
+    static QPixmap loadIcon(const QString &name, const QWidget *widget);
+    // Fills every state table with a valid state colour that lacks id.
+    void updateStandardPixmap(const QString &id, const QWidget *widget);
+    QPixmap standardPixmap(const QString &id, ImageState state, const QWidget *widget) const;
+    // The icon's pixmap for a logical size at the widget's device pixel ratio.
+    static QPixmap preparePixmap(const QIcon &icon, const QSize &size, QIcon::Mode mode, QIcon::State state,
+                                 const QWidget *widget);
+
+    // The height of the system caption of the widget's window for
+    // PM_TitleBarHeight; -23576 for every other metric.
+    static int pixelMetricFromSystemDp(QStyle::PixelMetric metric, const QStyleOption *option,
+                                       const QWidget *widget);
+
     // Design sizes for 96 DPI, scaled only while Qt's own scaling is off.
     static double dpiScaleFactor(const QWidget *widget);
     static int dpiScaled(int value, const QWidget *widget);
@@ -387,6 +409,34 @@ public:
 protected:
     bool isDarkColor(const QColor &color) const;
     bool showToolTip(const QPoint &pos, QWidget *widget);
+
+    // Widget images of the configuration, stretched to size (the image's own
+    // size when size is null) and kept in QPixmapCache; null when the
+    // configuration names no image. The strip variant cuts frame index of
+    // count frames stacked top to bottom, and gives null for count < 1.
+    QPixmap getCachedPixmap(const QString &className, const QString &id, const QSize &size,
+                            const QMargins &margins, const QColor &color) const;
+    QPixmap getCachedPixmap(const QString &className, const QString &id, const QSize &size, int index, int count,
+                            const QMargins &margins, const QColor &color) const;
+    // Frame index of count stacked in rect's height; a null rectangle for count < 1.
+    static QRect sourceRectImage(const QRect &rect, int index, int count);
+    // A width x height pixmap of the source stretched in nine parts; the
+    // margins' borders keep their size.
+    static QPixmap scale(int width, int height, const QPixmap &pixmap, const QMargins &margins);
+
+    // Style animations: owned by the engine, one per target, ticked every
+    // 45 ms by the style's timer while any runs. Callable from the const
+    // drawing hooks.
+    void startAnimation(OrvaneAnimation *animation) const; // takes ownership
+    void stopAnimation(const QObject *target) const;       // deletes the target's animation
+    OrvaneAnimation *findAnimation(const QObject *target) const;
+    void doTimer();
+
+    // Rectangles of a grid header section's parts; a part that does not
+    // apply leaves its rectangle as given.
+    void gridHeaderSectionLayout(const GridHeaderStyleOption *option, const QWidget *widget, QRect &textRect,
+                                 QRect &iconRect, QRect &sortRect, QRect &checkRect, QRect &filterRect,
+                                 QRect &menuRect) const;
 
     // Sets the painter's brush for the lifetime of the guard.
     class BrushGuard
@@ -443,11 +493,45 @@ private:
     // base engine never asks for it. The style tests check every metric.
     static inline bool baseMetricHooksMayAnswer(QStyle::PixelMetric metric)
     {
+        switch (metric) {
+        // Answered by navigationEdgePixelMetric for the navigation tab bar
+        // and the tab close button.
+        case QStyle::PM_TabBarTabHSpace:
+        case QStyle::PM_TabBarTabVSpace:
+        case QStyle::PM_TabBarTabShiftHorizontal:
+        case QStyle::PM_TabBarTabShiftVertical:
+        case QStyle::PM_TabBarIconSize:
+        case QStyle::PM_TabCloseIndicatorWidth:
+        case QStyle::PM_TabCloseIndicatorHeight:
+            return true;
+        default:
+            break;
+        }
         return uint(metric) > uint(QStyle::PM_CustomBase);
     }
 
     bool plainEngine = false;      // the engine is CommonStylePrivate itself
     bool orvaneStyleCached = false; // isOrvaneStyle()
+
+    // The configuration's answers to the standard metrics and hints of the
+    // override tables, applied over the base style's value. Which keys the
+    // loaded configuration sets at all, and which named classes a widget
+    // class inherits, are remembered, so a metric the configuration leaves
+    // alone costs no string work (commonstyleprivate_config.cpp).
+    struct Overrides;
+    Overrides &overrides() const;
+    int configuredMetric(QStyle::PixelMetric metric, const QStyleOption *option, const QWidget *widget,
+                         int base) const;
+    int configuredHint(QStyle::StyleHint hint, const QWidget *widget, int base) const;
+    bool isDockWindow(const QWidget *widget) const; // "DockWindow" or "DockBarWindow"
+    bool isDockWidget(const QWidget *widget) const; // "QDockWidget"
+    // The window draws the suite's title bar: its WindowTitleBar is visible.
+    bool windowHasTitleBar(const QWidget *widget) const;
+    struct OverridesDeleter
+    {
+        void operator()(Overrides *overrides) const;
+    };
+    mutable std::unique_ptr<Overrides, OverridesDeleter> m_overrides;
 
     bool isExcluded(const QWidget *widget) const;
     // Makes the icon fonts known to the application's font database. The icon
@@ -455,9 +539,7 @@ private:
     // until they exist this does nothing.
     void registerIconFonts();
     // Seeds the image tables with the ribbon's standard images and their
-    // recoloured variants. The standard images are loaded once their loader
-    // and resources exist; until then the tables start empty and the images
-    // are asked for on demand.
+    // recoloured variants (the other images are loaded on demand).
     void seedStandardImages();
 
     friend class CommonStyle;

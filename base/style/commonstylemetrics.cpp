@@ -3,12 +3,158 @@
 // falls back like the draw entry points.
 #include "commonstyle.h"
 #include "commonstyle_p.h"
+#include "dpihelpers.h"
+#include "gridheaderstyleoption.h"
+#include "nativehelpers_p.h"
+#include "stylepixmaps_p.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+typedef CommonStylePrivate P;
+
+bool isGridHeaderControl(uint control)
+{
+    // The second grid header id is handled exactly like the first.
+    return control == CommonStyle::CC_GridHeaderSection || control == CommonStyle::CC_GridHeaderSection + 1;
+}
+
+bool isGridHeaderOption(const QStyleOption *option)
+{
+    return option != nullptr && option->version >= 1 && option->type == GridHeaderStyleOption::Type;
+}
+
+// A variant return that a hint may fill.
+QStyleHintReturnVariant *variantReturn(QStyleHintReturn *returnData)
+{
+    if (returnData == nullptr || returnData->version > 1 || returnData->type != QStyleHintReturn::SH_Variant)
+        return nullptr;
+    return static_cast<QStyleHintReturnVariant *>(returnData);
+}
+
+int roundHalfAway(double value)
+{
+    return qRound(value);
+}
+
+// Whether the title-bar sub-control is shown for the option's flags and state.
+bool titleBarButtonShown(const QStyleOptionTitleBar *option, QStyle::SubControl subControl)
+{
+    if ((option->subControls & subControl) == 0)
+        return false;
+    const Qt::WindowFlags flags = option->titleBarFlags;
+    const bool minimized = (option->titleBarState & Qt::WindowMinimized) != 0;
+    const bool maximized = (option->titleBarState & Qt::WindowMaximized) != 0;
+    switch (subControl) {
+    case QStyle::SC_TitleBarSysMenu:
+    case QStyle::SC_TitleBarCloseButton:
+        return flags & Qt::WindowSystemMenuHint;
+    case QStyle::SC_TitleBarMinButton:
+        return (flags & Qt::WindowMinimizeButtonHint) && !minimized;
+    case QStyle::SC_TitleBarMaxButton:
+        return (flags & Qt::WindowMaximizeButtonHint) && !maximized;
+    case QStyle::SC_TitleBarNormalButton:
+        return ((flags & Qt::WindowMinimizeButtonHint) && minimized)
+            || ((flags & Qt::WindowMaximizeButtonHint) && maximized);
+    case QStyle::SC_TitleBarShadeButton:
+    case QStyle::SC_TitleBarUnshadeButton:
+        return flags & Qt::WindowShadeButtonHint;
+    case QStyle::SC_TitleBarContextHelpButton:
+        return flags & Qt::WindowContextHelpButtonHint;
+    case QStyle::SC_TitleBarLabel:
+        return flags & Qt::WindowTitleHint;
+    default:
+        return true;
+    }
+}
+
+// The caption of a window drawing the suite's title bar.
+QRect titleBarLayout(const CommonStyle *style, const QStyleOptionTitleBar *option,
+                            QStyle::SubControl subControl, const QWidget *widget)
+{
+    if (!titleBarButtonShown(option, subControl))
+        return QRect();
+    const int m = style->proxy()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, option, widget);
+    const int width = option->rect.width();
+    const int height = option->rect.height();
+    const int h = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, widget) - 2 * m;
+    const int b = roundHalfAway(1.75 * h);
+    const int n = roundHalfAway(1.15 * h);
+    const Qt::WindowFlags flags = option->titleBarFlags;
+
+    switch (subControl) {
+    case QStyle::SC_TitleBarSysMenu: {
+        const int s = style->proxy()->pixelMetric(QStyle::PM_SmallIconSize);
+        const QSize icon = option->icon.isNull() ? QSize(height - 9, height - 9)
+                                                 : option->icon.actualSize(QSize(s, s), QIcon::Normal, QIcon::Off);
+        return QRect(m + (height - 9 - icon.height()) / 2, 6 + (height - 9 - icon.width()) / 2, icon.width(),
+                     icon.height());
+    }
+    case QStyle::SC_TitleBarLabel: {
+        QRect rect(m, m, width - b - m - 10, height - m);
+        if (flags & Qt::WindowSystemMenuHint)
+            rect.setLeft(rect.left() + height - 8);
+        const Qt::WindowFlags buttons[] = { Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                            Qt::WindowContextHelpButtonHint, Qt::WindowShadeButtonHint };
+        for (const Qt::WindowFlags hint : buttons) {
+            if (flags & hint)
+                rect.setRight(rect.right() - b - 2);
+        }
+        return rect;
+    }
+    default:
+        break;
+    }
+
+    // Buttons from the right edge, in QCommonStyle's order; each adds its
+    // width when shown, and the walk stops at the asked sub-control.
+    static const QStyle::SubControl order[] = {
+        QStyle::SC_TitleBarContextHelpButton, QStyle::SC_TitleBarMinButton,   QStyle::SC_TitleBarNormalButton,
+        QStyle::SC_TitleBarMaxButton,         QStyle::SC_TitleBarShadeButton, QStyle::SC_TitleBarUnshadeButton,
+        QStyle::SC_TitleBarCloseButton,
+    };
+    int offset = 0;
+    for (const QStyle::SubControl button : order) {
+        const bool shade = button == QStyle::SC_TitleBarShadeButton || button == QStyle::SC_TitleBarUnshadeButton;
+        if (titleBarButtonShown(option, button))
+            offset += shade ? n : b;
+        if (button == subControl) {
+            const int buttonWidth = shade ? n : b;
+            return QRect(width - offset - m, m, buttonWidth, h);
+        }
+    }
+    return QRect();
+}
+
+} // namespace
+
+int CommonStylePrivate::pixelMetricFromSystemDp(QStyle::PixelMetric metric, const QStyleOption *option,
+                                                const QWidget *widget)
+{
+    Q_UNUSED(option);
+    if (metric != QStyle::PM_TitleBarHeight)
+        return NotHandled;
+    if (widget != nullptr && widget->windowType() == Qt::Tool) {
+        return orv_getSystemMetric(NativeSystemMetric::SmallCaptionHeight)
+            + orv_getSystemMetric(NativeSystemMetric::FrameWidth);
+    }
+    return orv_fromNativeDPI(orv_getWindowFrameMargings(widget), widget).top();
+}
 
 int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     const CommonStylePrivate &d = orv_d();
     if (!d.widgetStyleSupport(widget))
         return QProxyStyle::pixelMetric(metric, option, widget);
+
+    if (metric == PM_TitleBarHeight) {
+        if (widget != nullptr && d.isDockWindow(widget))
+            return pixelMetric(PM_MdiSubWindowFrameWidth, option, widget);
+        // Always the system caption: neither hooks nor the configuration change it.
+        return CommonStylePrivate::pixelMetricFromSystemDp(metric, option, widget);
+    }
 
     if (!d.plainEngine || CommonStylePrivate::baseMetricHooksMayAnswer(metric)) {
         int value = d.basePixelMetric(metric, option, widget);
@@ -21,8 +167,11 @@ int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
         if (value != CommonStylePrivate::NotHandled)
             return value;
     }
-    return d.orvaneStyleCached ? QCommonStyle::pixelMetric(metric, option, widget)
-                             : QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric == PM_MessageBoxIconSize)
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    const int base = d.orvaneStyleCached ? QCommonStyle::pixelMetric(metric, option, widget)
+                                         : QProxyStyle::pixelMetric(metric, option, widget);
+    return d.configuredMetric(metric, option, widget, base);
 }
 
 int CommonStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -36,8 +185,23 @@ int CommonStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWi
     // The ribbon hints are answered by their hook, whatever it returns.
     if (id >= SH_RibbonStyledFrame && id <= SH_RibbonBackstageHideTabs)
         return d.ribbonStyleHint(hint, option, widget, returnData);
-    return d.orvaneStyleCached ? QCommonStyle::styleHint(hint, option, widget, returnData)
-                             : QProxyStyle::styleHint(hint, option, widget, returnData);
+    const int base = d.orvaneStyleCached ? QCommonStyle::styleHint(hint, option, widget, returnData)
+                                         : QProxyStyle::styleHint(hint, option, widget, returnData);
+    if (id < uint(SH_CustomBase))
+        return d.configuredHint(hint, widget, base);
+
+    if (id == SH_WidgetPalette) {
+        if (QStyleHintReturnVariant *variant = variantReturn(returnData)) {
+            variant->variant = widget != nullptr ? widget->palette() : QGuiApplication::palette();
+            return 1;
+        }
+    } else if (id == SH_WindowSystemBorder) {
+        if (QStyleHintReturnVariant *variant = variantReturn(returnData)) {
+            variant->variant = false;
+            return 1;
+        }
+    }
+    return base;
 }
 
 QSize CommonStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
@@ -60,7 +224,7 @@ QSize CommonStyle::sizeFromContents(ContentsType type, const QStyleOption *optio
     if (!size.isEmpty())
         return size;
     return d.orvaneStyleCached ? QCommonStyle::sizeFromContents(type, option, contentsSize, widget)
-                             : QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+                               : QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
 
 QRect CommonStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
@@ -74,10 +238,14 @@ QRect CommonStyle::subElementRect(SubElement element, const QStyleOption *option
         rect = d.navigationEdgeSubElementRect(element, option, widget);
     if (rect.isEmpty())
         rect = d.dockSubElementRect(element, option, widget);
+    if (rect.isEmpty() && option != nullptr
+        && (uint(element) == SE_OptionRect
+            || (element == SE_ToolBoxTabContents && widget != nullptr && widget->inherits("GridBase"))))
+        rect = QStyle::visualRect(option->direction, option->rect, option->rect);
     if (!rect.isEmpty())
         return rect;
     return d.orvaneStyleCached ? QCommonStyle::subElementRect(element, option, widget)
-                             : QProxyStyle::subElementRect(element, option, widget);
+                               : QProxyStyle::subElementRect(element, option, widget);
 }
 
 QRect CommonStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
@@ -92,16 +260,59 @@ QRect CommonStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     const QRect rect = d.ribbonSubControlRect(control, option, subControl, widget);
     if (!rect.isEmpty())
         return rect;
+
+    if (isGridHeaderControl(uint(control)) && isGridHeaderOption(option)) {
+        QRect textRect, iconRect, sortRect, checkRect, filterRect, menuRect;
+        d.gridHeaderSectionLayout(static_cast<const GridHeaderStyleOption *>(option), widget, textRect, iconRect,
+                                  sortRect, checkRect, filterRect, menuRect);
+        switch (uint(subControl)) {
+        case 1:
+            return menuRect;
+        case 2:
+            return filterRect;
+        case 4:
+            return checkRect;
+        case 8:
+            return textRect;
+        default:
+            return QRect();
+        }
+    }
+    if (control == CC_TitleBar && option != nullptr && option->version >= 1
+        && option->type == QStyleOption::SO_TitleBar && widget != nullptr && widget->isWindow()
+        && d.windowHasTitleBar(widget))
+        return titleBarLayout(this, static_cast<const QStyleOptionTitleBar *>(option), subControl, widget);
+
     return d.orvaneStyleCached ? QCommonStyle::subControlRect(control, option, subControl, widget)
-                             : QProxyStyle::subControlRect(control, option, subControl, widget);
+                               : QProxyStyle::subControlRect(control, option, subControl, widget);
 }
 
 QStyle::SubControl CommonStyle::hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                                       const QPoint &pos, const QWidget *widget) const
 {
-    // No exclusion test: the base style's hit test asks subControlRect, which has one.
+    // No exclusion test: the rectangles asked below have one.
+    const auto firstHit = [&](std::initializer_list<uint> subControls) {
+        for (const uint subControl : subControls) {
+            const QRect rect = proxy()->subControlRect(control, option, SubControl(subControl), widget);
+            if (rect.isValid() && rect.contains(pos))
+                return SubControl(subControl);
+        }
+        return SC_None;
+    };
+    if (option != nullptr) {
+        if (control == CC_TitleBar && option->version >= 101 && option->type == QStyleOption::SO_TitleBar) {
+            const SubControl hit = firstHit({ 0x200, 0x400, 0x800 });
+            if (hit != SC_None)
+                return hit;
+        } else if (uint(control) == CC_GuideDiamond && option->version >= 101
+                   && option->type >= QStyleOption::SO_Complex) {
+            return firstHit({ 1, 2, 4, 8, 16, 32, 64, 128, 256 });
+        } else if (isGridHeaderControl(uint(control)) && isGridHeaderOption(option)) {
+            return firstHit({ 1, 2, 4, 8 });
+        }
+    }
     return orv_d().orvaneStyleCached ? QCommonStyle::hitTestComplexControl(control, option, pos, widget)
-                                   : QProxyStyle::hitTestComplexControl(control, option, pos, widget);
+                                     : QProxyStyle::hitTestComplexControl(control, option, pos, widget);
 }
 
 QPixmap CommonStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption *option, const QWidget *widget) const
@@ -115,25 +326,50 @@ QPixmap CommonStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption *o
         result = d.dockStandardPixmap(pixmap, option, widget);
     if (result.isNull())
         result = d.navigationStandardPixmap(pixmap, option, widget);
+    if (result.isNull()) {
+        switch (pixmap) {
+        case SP_TitleBarMinButton:
+        case SP_TitleBarMaxButton:
+        case SP_TitleBarCloseButton:
+        case SP_TitleBarNormalButton:
+        case SP_TitleBarContextHelpButton:
+            if (d.isDockWidget(widget))
+                return QProxyStyle::standardPixmap(pixmap, option, widget);
+            result = glyphStandardPixmap(pixmap, option, widget);
+            break;
+        case SP_MessageBoxInformation:
+        case SP_MessageBoxWarning:
+        case SP_MessageBoxCritical:
+        case SP_MessageBoxQuestion:
+            return QProxyStyle::standardPixmap(pixmap, option, widget);
+        case SP_ArrowUp: {
+            const bool enabled = option != nullptr && (option->state & State_Enabled);
+            result = d.standardPixmap(QStringLiteral("Image_ArowUpMenu"),
+                                      enabled ? CommonStylePrivate::Black : CommonStylePrivate::Gray, widget);
+            break;
+        }
+        case SP_ArrowDown:
+            result = glyphStandardPixmap(pixmap, option, widget);
+            break;
+        default:
+            break;
+        }
+    }
     if (!result.isNull())
         return result;
     return d.orvaneStyleCached ? QCommonStyle::standardPixmap(pixmap, option, widget)
-                             : QProxyStyle::standardPixmap(pixmap, option, widget);
+                               : QProxyStyle::standardPixmap(pixmap, option, widget);
 }
 
 QIcon CommonStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
 {
     const CommonStylePrivate &d = orv_d();
-    if (!d.widgetStyleSupport(widget))
+    if (!d.widgetStyleSupport(widget) || d.isDockWidget(widget))
         return QProxyStyle::standardIcon(icon, option, widget);
 
-    QPixmap result = d.ribbonStandardPixmap(icon, option, widget);
-    if (result.isNull())
-        result = d.dockStandardPixmap(icon, option, widget);
-    if (result.isNull())
-        result = d.navigationStandardPixmap(icon, option, widget);
-    if (!result.isNull())
-        return QIcon(result);
+    const QPixmap pixmap = standardPixmap(icon, option, widget);
+    if (!pixmap.isNull())
+        return QIcon(pixmap);
     return d.orvaneStyleCached ? QCommonStyle::standardIcon(icon, option, widget)
-                             : QProxyStyle::standardIcon(icon, option, widget);
+                               : QProxyStyle::standardIcon(icon, option, widget);
 }

@@ -3,6 +3,7 @@
 #include "dpihelpers.h"
 #include "nativehelpers.h"
 #include "orvaneanimation.h"
+#include "stylehelper.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -93,11 +94,6 @@ void CommonStylePrivate::registerIconFonts()
 #endif
 }
 
-void CommonStylePrivate::seedStandardImages()
-{
-    // Filled in with the standard image loader; see the declaration.
-}
-
 void CommonStylePrivate::initStandardPalette(QPalette &palette) const
 {
     static const QPalette::ColorGroup groups[] = { QPalette::Active, QPalette::Disabled, QPalette::Inactive };
@@ -122,6 +118,55 @@ QMap<QString, QPalette> CommonStylePrivate::getPaletteList() const
         if (dialogsIgnored)
             palettes.insert(QStringLiteral("QDialog"), base->standardPalette());
     }
+    if (isOrvaneStyle())
+        return palettes;
+
+    static const QPalette::ColorGroup groups[] = { QPalette::Active, QPalette::Inactive, QPalette::Disabled };
+
+    palettes.insert(QStringLiteral("GridBase"), QApplication::palette("QHeaderView"));
+
+    QPalette ribbon = QApplication::palette("QMenuBar");
+    const QPalette mainWindow = QApplication::palette("QMainWindow");
+    for (const QPalette::ColorGroup group : groups)
+        ribbon.setBrush(group, QPalette::Base, mainWindow.brush(group, QPalette::Base));
+    palettes.insert(QStringLiteral("RibbonBar"), ribbon);
+
+    // A hook that gives no colour leaves the application's.
+    QPalette popup;
+    const QColor popupWindow = darkBackgroundLight(popup);
+    if (popupWindow.isValid())
+        popup.setColor(QPalette::Window, popupWindow);
+    const QColor popupButton = darkBackgroundLight(popup);
+    if (popupButton.isValid())
+        popup.setColor(QPalette::Button, popupButton);
+    palettes.insert(QStringLiteral("OfficePopupMenu"), popup);
+
+    QPalette dockTitle;
+    dockTitle.setColor(QPalette::Active, QPalette::Window,
+                       dockTitle.color(QPalette::Current, QPalette::Highlight).lighter(150));
+    dockTitle.setBrush(QPalette::Inactive, QPalette::Window,
+                       QGuiApplication::palette().brush(QPalette::Current, QPalette::Window));
+    palettes.insert(QStringLiteral("DockTitleBar"), dockTitle);
+
+    QPalette titleButton;
+    titleButton.setColor(QPalette::HighlightedText, titleButton.color(QPalette::Current, QPalette::ButtonText));
+    palettes.insert(QStringLiteral("DockWidgetTitleButton"), titleButton);
+
+    QPalette diamond;
+    const QBrush highlight = diamond.brush(QPalette::Current, QPalette::Highlight);
+    const QColor inactive =
+        QColor::fromRgb(StyleHelper::colorMakeDarker(diamond.color(QPalette::Current, QPalette::Window).rgb(), 0.5));
+    diamond.setBrush(QPalette::Active, QPalette::Mid, highlight);
+    diamond.setBrush(QPalette::Active, QPalette::Highlight, highlight);
+    diamond.setColor(QPalette::Inactive, QPalette::Mid, inactive);
+    diamond.setColor(QPalette::Inactive, QPalette::Highlight, inactive);
+    palettes.insert(QStringLiteral("DockGuideDiamond"), diamond);
+
+    QPalette phantom;
+    phantom.setColor(QPalette::Active, QPalette::Highlight,
+                     QColor::fromRgb(StyleHelper::colorMakeLighter(
+                         phantom.color(QPalette::Current, QPalette::Highlight).rgb(), 0.85)));
+    palettes.insert(QStringLiteral("DockWidgetPhantomWidget"), phantom);
     return palettes;
 }
 
@@ -130,8 +175,16 @@ QMap<QString, QFont> CommonStylePrivate::getFontList() const
     QMap<QString, QFont> fonts;
     if (isOrvaneStyle())
         return fonts;
+    // Two points smaller than the menu bar's font. A font sized in pixels has
+    // no point size to lower (it reads -1): it loses the pixels of two points
+    // instead. Neither size drops below one unit.
     QFont font = QApplication::font("QMenuBar");
-    font.setPointSizeF(font.pointSizeF() - 2.0);
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(qMax(1.0, font.pointSizeF() - 2.0));
+    } else if (font.pixelSize() > 0) {
+        const double dpi = orv_getDPI(nullptr);
+        font.setPixelSize(qMax(1, font.pixelSize() - qRound(2.0 * dpi / 72.0)));
+    }
     fonts.insert(QStringLiteral("RibbonBar"), font);
     fonts.insert(QStringLiteral("RibbonStatusBar"), font);
     fonts.insert(QStringLiteral("RibbonBackstageView"), font);

@@ -1,5 +1,447 @@
-// Hooks answered from the style configuration.
+// Hooks answered from the style configuration, and the configuration's
+// overrides of the base style's standard metrics and hints.
 #include "commonstyle_p.h"
+
+#include <QtCore/QMetaObject>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+typedef CommonStylePrivate P;
+
+// The widget classes of the suite and of Qt that the override rules name.
+// A widget's class is tested once per meta-object, not per request.
+enum ClassFlag : quint32
+{
+    IsRibbonSliderSlider = 1u << 0,
+    IsDockDocumentAreaTabBar = 1u << 1,
+    IsAbstractTabBar = 1u << 2,
+    IsQTabBar = 1u << 3,
+    IsTabWidgetAutoHideBar = 1u << 4,
+    IsPopupMenu = 1u << 5,
+    IsDockMainWindow = 1u << 6,
+    IsRibbonQuickAccessBar = 1u << 7,
+    IsRibbonBackstageViewMenu = 1u << 8,
+    IsDockTitleBar = 1u << 9,
+    IsDockBarWindow = 1u << 10,
+    IsQDockWidget = 1u << 11,
+    IsRibbonBar = 1u << 12,
+    IsRibbonTab = 1u << 13,
+    IsRibbonSystemButton = 1u << 14,
+    IsQScrollBar = 1u << 15,
+    IsDockWindow = 1u << 16
+};
+
+const char *const classNames[] = {
+    "RibbonSliderSlider",   "DockDocumentAreaTabBar", "AbstractTabBar",       "QTabBar",
+    "TabWidgetAutoHideBar", "PopupMenu",              "DockMainWindow",       "RibbonQuickAccessBar",
+    "RibbonBackstageViewMenu", "DockTitleBar",        "DockBarWindow",        "QDockWidget",
+    "RibbonBar",            "RibbonTab",              "RibbonSystemButton",   "QScrollBar",
+    "DockWindow",
+};
+
+// Configuration keys of the override tables; the index is the key's bit.
+enum MetricKey
+{
+    KeyMenuButtonIndicator,
+    KeyButtonShiftHorizontal,
+    KeyButtonShiftVertical,
+    KeyScrollBarExtent,
+    KeySliderThickness,
+    KeySliderLength,
+    KeySliderTickmarkOffset,
+    KeyTabBarTabHSpace,
+    KeyTabBarTabVSpace,
+    KeySplitterWidth,
+    KeyMenuPanelWidth,
+    KeyMenuBarPanelWidth,
+    KeyMenuBarItemSpacing,
+    KeyMenuBarVMargin,
+    KeyMenuBarHMargin,
+    KeyIndicatorWidth,
+    KeyIndicatorHeight,
+    KeyExclusiveIndicatorWidth,
+    KeyExclusiveIndicatorHeight,
+    KeyMdiSubWindowFrameWidth,
+    KeyToolBarFrameWidth,
+    KeyToolBarHandleExtent,
+    KeyToolBarItemSpacing,
+    KeyToolBarItemMargin,
+    KeyToolBarIconSize,
+    KeySmallIconSize,
+    KeyLargeIconSize,
+    KeyDockWidgetTitleMargin,
+    KeyButtonIconSize,
+    KeyDockWidgetTitleBarButtonMargin,
+    KeySubMenuOverlap,
+    KeyTitleBarButtonSize,
+    MetricKeyCount
+};
+
+const char *const metricKeys[] = {
+    "MenuButtonIndicator",   "ButtonShiftHorizontal", "ButtonShiftVertical",
+    "ScrollBarExtent",       "SliderThickness",       "SliderLength",
+    "SliderTickmarkOffset",  "TabBarTabHSpace",       "TabBarTabVSpace",
+    "SplitterWidth",         "MenuPanelWidth",        "MenuBarPanelWidth",
+    "MenuBarItemSpacing",    "MenuBarVMargin",        "MenuBarHMargin",
+    "IndicatorWidth",        "IndicatorHeight",       "ExclusiveIndicatorWidth",
+    "ExclusiveIndicatorHeight", "MdiSubWindowFrameWidth", "ToolBarFrameWidth",
+    "ToolBarHandleExtent",   "ToolBarItemSpacing",    "ToolBarItemMargin",
+    "ToolBarIconSize",       "SmallIconSize",         "LargeIconSize",
+    "DockWidgetTitleMargin", "ButtonIconSize",        "DockWidgetTitleBarButtonMargin",
+    "SubMenuOverlap",        "TitleBarButtonSize",
+};
+static_assert(sizeof(metricKeys) / sizeof(metricKeys[0]) == MetricKeyCount, "one name per metric key");
+
+enum HintKey
+{
+    KeyEtchDisabledText,
+    KeyDitherDisabledText,
+    KeyComboBoxListMouseTracking,
+    KeyMenuMouseTracking,
+    KeyMenuBarMouseTracking,
+    KeyUnderlineShortcut,
+    KeyTitleBarAutoRaise,
+    KeyScrollBarMiddleClickAbsolutePosition,
+    KeySliderSnapToValue,
+    KeyPrintDialogRightAlignButtons,
+    KeyFontDialogSelectAssociatedText,
+    HintKeyCount
+};
+
+const char *const hintKeys[] = {
+    "EtchDisabledText",
+    "DitherDisabledText",
+    "ComboBox_ListMouseTracking",
+    "Menu_MouseTracking",
+    "MenuBar_MouseTracking",
+    "UnderlineShortcut",
+    "TitleBar_AutoRaise",
+    "ScrollBar_MiddleClickAbsolutePosition",
+    "Slider_SnapToValue",
+    "PrintDialog_RightAlignButtons",
+    "FontDialog_SelectAssociatedText",
+};
+static_assert(sizeof(hintKeys) / sizeof(hintKeys[0]) == HintKeyCount, "one name per hint key");
+
+// Class names given to the configuration lookups, built once.
+struct ClassNames
+{
+    const QString empty;
+    const QString qToolButton = QStringLiteral("QToolButton");
+    const QString qSlider = QStringLiteral("QSlider");
+    const QString ribbonSliderSlider = QStringLiteral("RibbonSliderSlider");
+    const QString dockDocumentAreaTabBar = QStringLiteral("DockDocumentAreaTabBar");
+    const QString abstractTabBar = QStringLiteral("AbstractTabBar");
+    const QString qTabBar = QStringLiteral("QTabBar");
+    const QString tabWidgetAutoHideBar = QStringLiteral("TabWidgetAutoHideBar");
+    const QString qMenu = QStringLiteral("QMenu");
+    const QString qMenuBar = QStringLiteral("QMenuBar");
+    const QString qMainWindow = QStringLiteral("QMainWindow");
+    const QString qMdiSubWindow = QStringLiteral("QMdiSubWindow");
+    const QString qToolBar = QStringLiteral("QToolBar");
+    const QString ribbonBackstageViewMenu = QStringLiteral("RibbonBackstageViewMenu");
+    const QString dockTitleBar = QStringLiteral("DockTitleBar");
+    const QString dockBarWindow = QStringLiteral("DockBarWindow");
+    const QString qDockWidget = QStringLiteral("QDockWidget");
+    QString metricKey[MetricKeyCount];
+    QString hintKey[HintKeyCount];
+
+    ClassNames()
+    {
+        for (int i = 0; i < MetricKeyCount; ++i)
+            metricKey[i] = QString::fromLatin1(metricKeys[i]);
+        for (int i = 0; i < HintKeyCount; ++i)
+            hintKey[i] = QString::fromLatin1(hintKeys[i]);
+    }
+};
+
+const ClassNames &names()
+{
+    static const ClassNames instance;
+    return instance;
+}
+
+} // namespace
+
+struct CommonStylePrivate::Overrides
+{
+    quint64 revision = ~quint64(0); // configuration revision the key bits belong to
+    quint64 metricKeys = 0;         // bit per MetricKey: the configuration sets it
+    quint32 hintKeys = 0;           // bit per HintKey
+    const QMetaObject *lastClass = nullptr;
+    quint32 lastFlags = 0;
+    QHash<const QMetaObject *, quint32> classFlags;
+
+    quint32 flagsOf(const QWidget *widget)
+    {
+        if (widget == nullptr)
+            return 0;
+        const QMetaObject *meta = widget->metaObject();
+        if (meta == lastClass)
+            return lastFlags;
+        auto it = classFlags.constFind(meta);
+        if (it == classFlags.cend()) {
+            quint32 flags = 0;
+            for (uint bit = 0; bit < sizeof(classNames) / sizeof(classNames[0]); ++bit) {
+                if (widget->inherits(classNames[bit]))
+                    flags |= 1u << bit;
+            }
+            it = classFlags.insert(meta, flags);
+        }
+        lastClass = meta;
+        lastFlags = *it;
+        return lastFlags;
+    }
+};
+
+void CommonStylePrivate::OverridesDeleter::operator()(Overrides *overrides) const
+{
+    delete overrides;
+}
+
+CommonStylePrivate::Overrides &CommonStylePrivate::overrides() const
+{
+    if (!m_overrides)
+        m_overrides.reset(new Overrides);
+    Overrides &o = *m_overrides;
+    if (o.revision != config.revision()) {
+        o.revision = config.revision();
+        o.metricKeys = 0;
+        o.hintKeys = 0;
+        const ClassNames &n = names();
+        for (int i = 0; i < MetricKeyCount; ++i) {
+            if (config.definesPixelMetric(n.metricKey[i]))
+                o.metricKeys |= quint64(1) << i;
+        }
+        for (int i = 0; i < HintKeyCount; ++i) {
+            if (config.definesStyleHint(n.hintKey[i]))
+                o.hintKeys |= 1u << i;
+        }
+    }
+    return o;
+}
+
+int CommonStylePrivate::configuredMetric(QStyle::PixelMetric metric, const QStyleOption *option,
+                                         const QWidget *widget, int base) const
+{
+    Overrides &o = overrides();
+    const ClassNames &n = names();
+    // The configured value for the class, else the default; a configuration
+    // that does not name the key anywhere answers the default at once.
+    const auto lookup = [&](MetricKey key, const QString &className, int defaultValue) {
+        if ((o.metricKeys & (quint64(1) << key)) == 0)
+            return defaultValue;
+        const int value = config.pixelMetric(widget, className, n.metricKey[key], defaultValue);
+        return value == NotHandled ? base : value;
+    };
+    // The lookup class of the toolbar metrics: the widget's own.
+    const auto widgetClass = [&]() {
+        return widget != nullptr ? QString::fromLatin1(widget->metaObject()->className()) : n.qToolBar;
+    };
+    const auto sliderClass = [&]() -> const QString & {
+        return (o.flagsOf(widget) & IsRibbonSliderSlider) != 0 ? n.ribbonSliderSlider : n.qSlider;
+    };
+
+    switch (metric) {
+    case QStyle::PM_MenuButtonIndicator:
+        return lookup(KeyMenuButtonIndicator, n.empty, base);
+    case QStyle::PM_ButtonShiftHorizontal:
+        return lookup(KeyButtonShiftHorizontal, n.qToolButton, base);
+    case QStyle::PM_ButtonShiftVertical:
+        return lookup(KeyButtonShiftVertical, n.qToolButton, base);
+    case QStyle::PM_ScrollBarExtent:
+        return lookup(KeyScrollBarExtent, n.empty, base);
+    case QStyle::PM_SliderThickness:
+        return lookup(KeySliderThickness, sliderClass(), base);
+    case QStyle::PM_SliderLength: {
+        const int value = lookup(KeySliderLength, sliderClass(), base);
+        return (o.flagsOf(widget) & IsRibbonSliderSlider) != 0 ? value / 2 : value;
+    }
+    case QStyle::PM_SliderTickmarkOffset:
+        return lookup(KeySliderTickmarkOffset, sliderClass(), base);
+    case QStyle::PM_TabBarTabHSpace: {
+        if (widget == nullptr)
+            return base;
+        const quint32 flags = o.flagsOf(widget);
+        const QString &className = (flags & IsDockDocumentAreaTabBar) != 0 ? n.dockDocumentAreaTabBar
+            : (flags & IsAbstractTabBar) != 0                             ? n.abstractTabBar
+                                                                          : n.qTabBar;
+        return lookup(KeyTabBarTabHSpace, className, base);
+    }
+    case QStyle::PM_TabBarTabVSpace: {
+        const quint32 flags = o.flagsOf(widget);
+        const QString &className = (flags & IsTabWidgetAutoHideBar) != 0 ? n.tabWidgetAutoHideBar
+            : (flags & IsDockDocumentAreaTabBar) != 0                   ? n.dockDocumentAreaTabBar
+                                                                        : n.qTabBar;
+        return lookup(KeyTabBarTabVSpace, className, base);
+    }
+    case QStyle::PM_SplitterWidth:
+        return lookup(KeySplitterWidth, n.empty, qMax(base, 3));
+    case QStyle::PM_MenuPanelWidth:
+        return lookup(KeyMenuPanelWidth, n.qMenu, base);
+    case QStyle::PM_MenuTearoffHeight:
+        return (o.flagsOf(widget) & IsPopupMenu) != 0 ? 0 : base;
+    case QStyle::PM_MenuBarPanelWidth:
+        return lookup(KeyMenuBarPanelWidth, n.qMenuBar, base);
+    case QStyle::PM_MenuBarItemSpacing:
+        return lookup(KeyMenuBarItemSpacing, n.qMenuBar, base);
+    case QStyle::PM_MenuBarVMargin:
+        return lookup(KeyMenuBarVMargin, n.qMenuBar, base);
+    case QStyle::PM_MenuBarHMargin:
+        return lookup(KeyMenuBarHMargin, n.qMenuBar, base);
+    case QStyle::PM_IndicatorWidth:
+        return lookup(KeyIndicatorWidth, n.empty, base);
+    case QStyle::PM_IndicatorHeight:
+        return lookup(KeyIndicatorHeight, n.empty, base);
+    case QStyle::PM_ExclusiveIndicatorWidth:
+        return lookup(KeyExclusiveIndicatorWidth, n.empty, base);
+    case QStyle::PM_ExclusiveIndicatorHeight:
+        return lookup(KeyExclusiveIndicatorHeight, n.empty, base);
+    case QStyle::PM_MdiSubWindowFrameWidth:
+        if (windowHasTitleBar(widget))
+            return lookup(KeyMdiSubWindowFrameWidth, n.qMainWindow, 1);
+        return lookup(KeyMdiSubWindowFrameWidth, n.qMdiSubWindow,
+                      (o.flagsOf(widget) & IsDockMainWindow) != 0 ? 1 : base);
+    case QStyle::PM_ToolBarFrameWidth:
+        if ((o.metricKeys & (quint64(1) << KeyToolBarFrameWidth)) == 0)
+            return (o.flagsOf(widget) & IsRibbonQuickAccessBar) != 0 ? 0 : base;
+        return lookup(KeyToolBarFrameWidth, widgetClass(),
+                      (o.flagsOf(widget) & IsRibbonQuickAccessBar) != 0 ? 0 : base);
+    case QStyle::PM_ToolBarHandleExtent:
+        if ((o.metricKeys & (quint64(1) << KeyToolBarHandleExtent)) == 0)
+            return base;
+        return lookup(KeyToolBarHandleExtent, widgetClass(), base);
+    case QStyle::PM_ToolBarItemSpacing:
+        if ((o.metricKeys & (quint64(1) << KeyToolBarItemSpacing)) == 0)
+            return base;
+        return lookup(KeyToolBarItemSpacing, widgetClass(), base);
+    case QStyle::PM_ToolBarItemMargin:
+        if ((o.metricKeys & (quint64(1) << KeyToolBarItemMargin)) == 0)
+            return base;
+        return lookup(KeyToolBarItemMargin, widgetClass(), base);
+    case QStyle::PM_ToolBarIconSize:
+        return lookup(KeyToolBarIconSize, n.qToolBar, base);
+    case QStyle::PM_SmallIconSize:
+        if ((o.metricKeys & (quint64(1) << KeySmallIconSize)) == 0)
+            return base;
+        return lookup(KeySmallIconSize,
+                      (o.flagsOf(widget) & IsRibbonBackstageViewMenu) != 0 ? n.ribbonBackstageViewMenu : n.empty,
+                      base);
+    case QStyle::PM_LargeIconSize:
+        return lookup(KeyLargeIconSize, n.empty, base);
+    case QStyle::PM_DockWidgetTitleMargin: {
+        const quint32 flags = o.flagsOf(widget);
+        if ((flags & IsDockTitleBar) != 0)
+            return lookup(KeyDockWidgetTitleMargin, n.dockTitleBar, base);
+        if ((flags & IsDockBarWindow) != 0)
+            return lookup(KeyDockWidgetTitleMargin, n.dockBarWindow, 0);
+        return lookup(KeyDockWidgetTitleMargin, n.qDockWidget, orvaneStyleCached ? 1 : base);
+    }
+    case QStyle::PM_ButtonIconSize:
+        return lookup(KeyButtonIconSize, n.empty, base);
+    case QStyle::PM_DockWidgetTitleBarButtonMargin:
+        if ((o.flagsOf(widget) & IsDockTitleBar) != 0)
+            return lookup(KeyDockWidgetTitleBarButtonMargin, n.dockTitleBar, 0);
+        return lookup(KeyDockWidgetTitleBarButtonMargin, n.qDockWidget,
+                      orvaneStyleCached ? dpiScaled(5, widget) : base);
+    case QStyle::PM_ScrollView_ScrollBarOverlap: {
+        const QStyle *style = q->proxy();
+        if (style->styleHint(QStyle::SH_ScrollBar_Transient, option, widget) != 0)
+            return style->pixelMetric(QStyle::PM_ScrollBarExtent, option, widget);
+        return base;
+    }
+    case QStyle::PM_SubMenuOverlap:
+        return lookup(KeySubMenuOverlap, n.qMenu, base);
+    case QStyle::PM_TitleBarButtonSize:
+        if ((o.flagsOf(widget) & IsDockTitleBar) != 0)
+            return lookup(KeyTitleBarButtonSize, n.dockTitleBar, dpiScaled(14, widget));
+        return base;
+    default:
+        return base;
+    }
+}
+
+int CommonStylePrivate::configuredHint(QStyle::StyleHint hint, const QWidget *widget, int base) const
+{
+    Overrides &o = overrides();
+    const ClassNames &n = names();
+    const auto lookup = [&](HintKey key, const QString &className, int defaultValue) {
+        if ((o.hintKeys & (1u << key)) == 0)
+            return defaultValue;
+        return config.styleHint(className, n.hintKey[key], defaultValue);
+    };
+
+    switch (hint) {
+    case QStyle::SH_EtchDisabledText:
+        return lookup(KeyEtchDisabledText, n.empty, base);
+    case QStyle::SH_DitherDisabledText:
+        return lookup(KeyDitherDisabledText, n.empty, base);
+    case QStyle::SH_MenuBar_AltKeyNavigation:
+        return (o.flagsOf(widget) & IsRibbonBar) != 0 ? 1 : base;
+    case QStyle::SH_ComboBox_ListMouseTracking:
+        return lookup(KeyComboBoxListMouseTracking, n.empty, base);
+    case QStyle::SH_Menu_MouseTracking:
+        return lookup(KeyMenuMouseTracking, n.qMenu, base);
+    case QStyle::SH_MenuBar_MouseTracking:
+        return lookup(KeyMenuBarMouseTracking, n.qMenuBar, base);
+    case QStyle::SH_Menu_Scrollable:
+        return (o.flagsOf(widget) & IsPopupMenu) != 0 ? 0 : base;
+    case QStyle::SH_UnderlineShortcut:
+        return lookup(KeyUnderlineShortcut, n.empty, (o.flagsOf(widget) & IsRibbonTab) != 0 ? 0 : base);
+    case QStyle::SH_TitleBar_AutoRaise:
+        return lookup(KeyTitleBarAutoRaise, n.empty, base);
+    case QStyle::SH_ItemView_ShowDecorationSelected:
+        return 1;
+    case QStyle::SH_ToolButtonStyle:
+        return (o.flagsOf(widget) & IsRibbonSystemButton) != 0 ? int(Qt::ToolButtonTextOnly) : base;
+    case QStyle::SH_ScrollBar_Transient:
+        if (base != 0)
+            return 1;
+        if ((o.flagsOf(widget) & IsQScrollBar) != 0)
+            return widget->property("orv_transient").toBool() ? 1 : 0;
+        return 0;
+    case QStyle::SH_Menu_SupportsSections:
+        return 1;
+    case QStyle::SH_ScrollBar_MiddleClickAbsolutePosition:
+        return lookup(KeyScrollBarMiddleClickAbsolutePosition, n.empty, base);
+    case QStyle::SH_Slider_SnapToValue:
+        return lookup(KeySliderSnapToValue, n.empty, base);
+    case QStyle::SH_PrintDialog_RightAlignButtons:
+        return lookup(KeyPrintDialogRightAlignButtons, n.empty, base);
+    case QStyle::SH_FontDialog_SelectAssociatedText:
+        return lookup(KeyFontDialogSelectAssociatedText, n.empty, base);
+    default:
+        return base;
+    }
+}
+
+bool CommonStylePrivate::windowHasTitleBar(const QWidget *widget) const
+{
+    // The title bar is found by class name among the window's direct children
+    // and asked through its invokable isVisible(), so the style needs nothing
+    // of the frame's headers.
+    if (widget == nullptr || !widget->isWindow())
+        return false;
+    for (QObject *child : widget->children()) {
+        if (!child->inherits("WindowTitleBar"))
+            continue;
+        bool visible = false;
+        return QMetaObject::invokeMethod(child, "isVisible", Qt::DirectConnection, Q_RETURN_ARG(bool, visible))
+            && visible;
+    }
+    return false;
+}
+
+bool CommonStylePrivate::isDockWindow(const QWidget *widget) const
+{
+    return (overrides().flagsOf(widget) & (IsDockWindow | IsDockBarWindow)) != 0;
+}
+
+bool CommonStylePrivate::isDockWidget(const QWidget *widget) const
+{
+    return (overrides().flagsOf(widget) & IsQDockWidget) != 0;
+}
 
 int CommonStylePrivate::basePixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,
                                         const QWidget *widget) const

@@ -4,6 +4,7 @@
 #include "orvanebase_global.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 
 QT_BEGIN_NAMESPACE
 class QPainter;
@@ -12,7 +13,8 @@ QT_END_NAMESPACE
 
 // Base of the style's running animations. The style's private part owns them
 // and ticks them on one shared timer; each belongs to one target object
-// (normally the widget being painted), which it does not own.
+// (normally the widget being painted), which it does not own. The target is
+// watched: once it is deleted, target() is null and the animation ends.
 class ORVANE_BASE_EXPORT OrvaneAnimation : public QObject
 {
 public:
@@ -41,7 +43,7 @@ public:
 private:
     Q_DISABLE_COPY(OrvaneAnimation)
     qint64 m_startTime;
-    QObject *m_target;
+    QPointer<QObject> m_target;
     bool m_running;
     int m_duration;
     int m_delay;

@@ -92,6 +92,7 @@ bool StyleConfig::load(const QString &folder, const QString &theme)
 
 void StyleConfig::clear()
 {
+    ++m_revision;
     m_globalPalette.clear();
     m_colorStates.clear();
     m_standardPixmaps.clear();
@@ -228,6 +229,36 @@ int StyleConfig::styleHint(const QString &className, const QString &hintName, in
     if (it != m_globalHints.cend())
         return *it != notSet ? *it : defaultValue;
     return defaultValue;
+}
+
+bool StyleConfig::definesPixelMetric(const QString &metricName) const
+{
+    const auto set = [&metricName](const QHash<QString, MetricValue> &table) {
+        const auto it = table.constFind(metricName);
+        return it != table.cend() && it->value != notSet;
+    };
+    if (set(m_globalMetrics))
+        return true;
+    for (const QHash<QString, MetricValue> &perClass : m_widgetMetrics) {
+        if (set(perClass))
+            return true;
+    }
+    return false;
+}
+
+bool StyleConfig::definesStyleHint(const QString &hintName) const
+{
+    const auto set = [&hintName](const QHash<QString, int> &table) {
+        const auto it = table.constFind(hintName);
+        return it != table.cend() && *it != notSet;
+    };
+    if (set(m_globalHints))
+        return true;
+    for (const QHash<QString, int> &perClass : m_widgetHints) {
+        if (set(perClass))
+            return true;
+    }
+    return false;
 }
 
 void StyleConfig::setWidgetAttribute(QWidget *widget, const StyleConfig::WidgetData &data)

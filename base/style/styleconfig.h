@@ -74,6 +74,12 @@ public:
     int pixelMetric(const QWidget *widget, const QString &className, const QString &metricName,
                     int defaultValue, bool *found = nullptr) const;
     int styleHint(const QString &className, const QString &hintName, int defaultValue) const;
+    // Whether any entry, global or of a class, sets the metric or hint.
+    bool definesPixelMetric(const QString &metricName) const;
+    bool definesStyleHint(const QString &hintName) const;
+    // Changes whenever the configuration is emptied (every load does), so
+    // that answers derived from it can tell when to be worked out again.
+    quint64 revision() const { return m_revision; }
 
     void setWidgetAttribute(QWidget *widget, const StyleConfig::WidgetData &data);
     // Applies the hover and auto-fill entries of the widget's classes, base
@@ -97,6 +103,7 @@ private:
     QHash<QString, QHash<QString, int>> m_widgetHints;
     QHash<QString, QHash<QString, MetricValue>> m_widgetMetrics;
     QHash<QString, WidgetData> m_widgets;
+    quint64 m_revision = 0;
 };
 
 #endif // STYLECONFIG_H

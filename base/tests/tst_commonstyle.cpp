@@ -490,10 +490,12 @@ void tst_CommonStyle::styleConfigThemeClearsImages()
     OpenStyle style(fusion());
     CommonStylePrivate &d = style.engine();
     d.images[CommonStylePrivate::Gray].insert(QStringLiteral("Image_Close"), QPixmap(4, 4));
+    const qsizetype seeded = d.images[CommonStylePrivate::Gray].size();
 
     // "Default" loads without touching the image tables.
     style.setStyleConfig(QStringLiteral(":/res/Base/"), QStringLiteral("Default"));
-    QCOMPARE(d.images[CommonStylePrivate::Gray].size(), 1);
+    QCOMPARE(d.images[CommonStylePrivate::Gray].size(), seeded);
+    QVERIFY(d.images[CommonStylePrivate::Gray].contains(QStringLiteral("Image_Close")));
 
     const QString folder = QStringLiteral(ORVANE_TEST_DATA_DIR "/styles/");
     style.setStyleConfig(folder, QStringLiteral("Blue"));

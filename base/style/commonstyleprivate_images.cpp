@@ -1,0 +1,268 @@
+// Standard images: the one-colour glyphs of the base resources in the
+// colours of the image states, the widget images that a configuration names
+// per class, and the standard pixmaps drawn from the icon font.
+#include "commonstyle_p.h"
+#include "paintinghelpers_p.h"
+#include "segoemdl2font.h"
+#include "stylepixmaps_p.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
+#include <QtWidgets/QWidget>
+#include <QtWidgets/qdrawutil.h>
+
+namespace {
+
+const QString &baseFolder()
+{
+    static const QString folder = QStringLiteral(":/res/Base/");
+    return folder;
+}
+
+// The glyph with its opaque black pixels in colour, at full opacity; every
+// other pixel, transparent ones among them, is kept.
+QPixmap recolourBlack(const QPixmap &pixmap, const QColor &color)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb black = 0xFF000000;
+    const QRgb replacement = color.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == black)
+                line[x] = replacement;
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+// The image with its opaque pixels of exactly the key colour made transparent.
+QPixmap applyKeyColour(const QPixmap &pixmap, const QColor &key)
+{
+    if (pixmap.isNull() || !key.isValid())
+        return pixmap;
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb keyRgb = key.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == keyRgb)
+                line[x] = 0;
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+// Everything that changes a widget image's pixels: class, id, target size,
+// margins and key colour (and, for a strip, the frame and frame count).
+QString widgetImageKey(const QString &className, const QString &id, const QSize &size, const QMargins &margins,
+                       const QColor &color)
+{
+    return className + id + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('*')
+        + QString::number(size.height()) + QLatin1Char('#') + QString::number(margins.left()) + QLatin1Char(',')
+        + QString::number(margins.top()) + QLatin1Char(',') + QString::number(margins.right()) + QLatin1Char(',')
+        + QString::number(margins.bottom()) + QLatin1Char('#')
+        + (color.isValid() ? QString::number(color.rgba(), 16) : QStringLiteral("-"));
+}
+
+} // namespace
+
+QPixmap CommonStylePrivate::loadIcon(const QString &name, const QWidget *widget)
+{
+    return QPixmap(baseFolder() + name + QLatin1Char('-') + pixmapSizeSuffix(widget));
+}
+
+QPixmap CommonStylePrivate::loadIcon(const QString &id, const QColor &color, const QWidget *widget) const
+{
+    const QString name = config.standardPixmapName(id, widget);
+    if (name.isEmpty())
+        return QPixmap();
+    // The glyphs always come from the base resources, whatever folder the
+    // configuration was read from.
+    const QPixmap pixmap(baseFolder() + name);
+    return color.isValid() ? recolourBlack(pixmap, color) : pixmap;
+}
+
+void CommonStylePrivate::updateStandardPixmap(const QString &id, const QWidget *widget)
+{
+    for (int state = 0; state < ImageStateCount; ++state) {
+        if (!stateColors[state].isValid() || images[state].contains(id))
+            continue;
+        // A null result is kept too, so a missing glyph is not looked for again.
+        images[state].insert(id, loadIcon(id, stateColors[state], widget));
+    }
+}
+
+QPixmap CommonStylePrivate::standardPixmap(const QString &id, ImageState state, const QWidget *widget) const
+{
+    // The tables are a cache of the const engine: filling them is not a change
+    // the callers can see.
+    const_cast<CommonStylePrivate *>(this)->updateStandardPixmap(id, widget);
+    if (int(state) < 0 || int(state) >= ImageStateCount)
+        return QPixmap();
+    return images[state].value(id);
+}
+
+QPixmap CommonStylePrivate::preparePixmap(const QIcon &icon, const QSize &size, QIcon::Mode mode, QIcon::State state,
+                                          const QWidget *widget)
+{
+    const qreal ratio = widget != nullptr ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
+    return icon.pixmap(size, ratio, mode, state);
+}
+
+QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QString &id, const QSize &size,
+                                            const QMargins &margins, const QColor &color) const
+{
+    const QString key = widgetImageKey(className, id, size, margins, color);
+    QPixmap result;
+    if (QPixmapCache::find(key, &result))
+        return result;
+    const QString path = config.widgetPixmapName(className, id);
+    if (path.isEmpty())
+        return QPixmap();
+    const QPixmap pixmap = applyKeyColour(QPixmap(path), color);
+    if (pixmap.isNull())
+        return QPixmap();
+    const QSize target = size.isNull() ? pixmap.size() : size;
+    result = scale(target.width(), target.height(), pixmap, margins);
+    if (!result.isNull())
+        QPixmapCache::insert(key, result);
+    return result;
+}
+
+QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QString &id, const QSize &size, int index,
+                                            int count, const QMargins &margins, const QColor &color) const
+{
+    // A strip of no frames has no frame height to divide by.
+    if (count < 1)
+        return QPixmap();
+    const QString key = widgetImageKey(className, id, size, margins, color) + QLatin1Char('@')
+        + QString::number(index) + QString::number(index) + QLatin1Char('/') + QString::number(count);
+    QPixmap result;
+    if (QPixmapCache::find(key, &result))
+        return result;
+    const QString path = config.widgetPixmapName(className, id);
+    if (path.isEmpty())
+        return QPixmap();
+    const QImage strip(path);
+    const QRect frameRect = sourceRectImage(strip.rect(), index, count);
+    if (frameRect.isEmpty())
+        return QPixmap();
+    // QImage::copy fills what lies outside the strip with transparency.
+    const QPixmap frame = applyKeyColour(QPixmap::fromImage(strip.copy(frameRect)), color);
+    const QSize target = (size.isNull() || !size.isValid()) ? frame.size() : size;
+    result = scale(target.width(), target.height(), frame, margins);
+    if (!result.isNull())
+        QPixmapCache::insert(key, result);
+    return result;
+}
+
+QRect CommonStylePrivate::sourceRectImage(const QRect &rect, int index, int count)
+{
+    if (count < 1)
+        return QRect();
+    const int height = rect.height() / count;
+    return QRect(0, 0, rect.width(), height).translated(0, index * height);
+}
+
+QPixmap CommonStylePrivate::scale(int width, int height, const QPixmap &pixmap, const QMargins &margins)
+{
+    if (width <= 0 || height <= 0 || pixmap.isNull())
+        return QPixmap();
+    QPixmap result(width, height);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    qDrawBorderPixmap(&painter, QRect(0, 0, width, height), margins, pixmap);
+    painter.end();
+    return result;
+}
+
+void CommonStylePrivate::seedStandardImages()
+{
+    const QColor gray(0x5A, 0x5A, 0x5A);
+    const QColor lightGray(0x9A, 0x9A, 0x9A);
+    const QColor white(0xFF, 0xFF, 0xFF);
+    struct Variant
+    {
+        ImageState state;
+        QColor color;
+    };
+    struct Seed
+    {
+        const char *id;
+        const char *file;
+        std::initializer_list<Variant> variants;
+    };
+    const Seed seeds[] = {
+        { "Image_GroupOption", "group_option", { { Gray, gray } } },
+        { "Image_RibbonButtonPopupMenu", "qaccess_button", { { Gray, gray }, { White, white }, { LtGray, lightGray } } },
+        { "Image_ShadedArrowDown", "indicator_shadedarrowdown", { { Gray, gray } } },
+        { "Image_ShadedArrowUp", "indicator_shadedarrowup", { { Gray, gray } } },
+    };
+    for (const Seed &seed : seeds) {
+        const QString id = QString::fromLatin1(seed.id);
+        const QPixmap glyph = loadIcon(QString::fromLatin1(seed.file), nullptr);
+        images[Black].insert(id, glyph);
+        for (const Variant &variant : seed.variants)
+            images[variant.state].insert(id, recolourBlack(glyph, variant.color));
+    }
+}
+
+int standardPixmapSymbol(QStyle::StandardPixmap id)
+{
+    switch (uint(id)) {
+    case QStyle::SP_TitleBarMinButton:
+    case QStyle::SP_TitleBarUnshadeButton:
+        return SegoeMDL2Font::ChromeMinimize;
+    case QStyle::SP_TitleBarMaxButton:
+        return SegoeMDL2Font::ChromeMaximize;
+    case QStyle::SP_TitleBarCloseButton:
+        return SegoeMDL2Font::ChromeClose;
+    case QStyle::SP_TitleBarNormalButton:
+    case QStyle::SP_TitleBarShadeButton:
+        return SegoeMDL2Font::ChromeRestore;
+    case QStyle::SP_TitleBarContextHelpButton:
+        return SegoeMDL2Font::Help;
+    case QStyle::SP_ArrowDown:
+        return SegoeMDL2Font::ChevronDown;
+    case CommonStyle::SP_DockPin:
+        return SegoeMDL2Font::Pin;
+    case CommonStyle::SP_DockPin + 1:
+        return SegoeMDL2Font::PinFill;
+    case CommonStyle::SP_DockPinned:
+        return SegoeMDL2Font::Pinned;
+    case CommonStyle::SP_DockPinned + 1:
+        return SegoeMDL2Font::PinnedFill;
+    case CommonStyle::SP_NavigationBack:
+        return SegoeMDL2Font::ChromeBack;
+    default:
+        return SegoeMDL2Font::NullSymbol;
+    }
+}
+
+QPixmap glyphStandardPixmap(QStyle::StandardPixmap id, const QStyleOption *option, const QWidget *widget)
+{
+    const int symbol = standardPixmapSymbol(id);
+    if (symbol == SegoeMDL2Font::NullSymbol)
+        return QPixmap();
+    QColor color(Qt::black);
+    if (option != nullptr) {
+        color = option->palette.color((option->state & QStyle::State_MouseOver) ? QPalette::HighlightedText
+                                                                                : QPalette::WindowText);
+    }
+    QSize size;
+    // An option without an area (a default rectangle) gets the standard size.
+    if (option != nullptr && !option->rect.isEmpty()) {
+        size = option->rect.size();
+    } else {
+        const int s = CommonStylePrivate::dpiScaled(9, widget);
+        const int side = s >= 18 ? 18 : s >= 13 ? 13 : s >= 11 ? 11 : 9;
+        size = QSize(side, side);
+    }
+    return SegoeMDL2Font::pixmap(SegoeMDL2Font::IconSymbol(symbol), size, color);
+}
