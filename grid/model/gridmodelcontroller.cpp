@@ -144,6 +144,9 @@ void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex 
 {
     if (model == m_model && parent == parentIndex())
         return;
+    // The view drops its columns now, destroying their bindings; their passes
+    // would sort and regroup rows that are about to go, so they wait here.
+    ++m_updateCount;
     m_viewInterface->modelReset(true);
     if (m_model && !m_modelBeingDestroyed) {
         disconnectModel();
@@ -167,6 +170,9 @@ void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex 
     m_summary->clear();
     clearDataBindings();
     m_gridRowCount = 0;
+    // The new rows are read in order; no sort is owed to the old ones.
+    m_sortingChanged = false;
+    --m_updateCount;
 
     m_model = model;
     m_modelBeingDestroyed = false;
@@ -1428,6 +1434,9 @@ void GridModelController::modelDataChanged(const QModelIndex &topLeft,
     if (moves || hasActiveFilter()) {
         m_records->rowsDataChanged(topLeft, bottomRight);
         m_changes |= ControllerRowsChanged;
+        // Rows that moved or left may change the extent of every group.
+        if (rules->groupRulesCount() > 0)
+            m_groupingChanged = true;
     }
     m_changes |= ControllerDataChanged;
     applyChanges();

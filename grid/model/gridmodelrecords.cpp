@@ -1035,6 +1035,11 @@ void GridModelRecords::restoreNodeIndexes()
 
 // --- Consistency -------------------------------------------------------------
 
+GridModelRecords *GridModelRecords::recordsOf(const GridModelController *controller)
+{
+    return controller ? static_cast<GridModelRecords *>(controller->m_records) : nullptr;
+}
+
 QString GridModelRecords::checkConsistency() const
 {
     const int n = m_records.size();

@@ -104,6 +104,8 @@ public:
     int compareNodes(const Node *a, const Node *b) const;
     // An empty text when the record list keeps its invariants, else what broke.
     QString checkConsistency() const;
+    // The record list of a controller.
+    static GridModelRecords *recordsOf(const GridModelController *controller);
 
 protected:
     void sortRecords(int first, int last, GridSortProgress *progress);

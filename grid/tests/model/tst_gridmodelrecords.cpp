@@ -1,0 +1,364 @@
+// The record list: mapping records, model indexes and grid rows, tree
+// expansion, and keeping the records in step with model changes.
+#include "gridmodeltestsupport.h"
+
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
+
+class tst_GridModelRecords : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void tableRecordsFollowModelRows();
+    void filteredRowHasNoRecord();
+    void insertedRowsTakeTheirSortedPlace();
+    void removedRowsLeaveTheList();
+    void treeExpansion();
+    void rowThatNeverHasChildren();
+    void moreSiblings();
+    void pinnedRowBelowCollapsedParent();
+    void collapsedGroupHidesItsRecords();
+    void sortedTreeRowMovesWithSubtree();
+    void treeDepth();
+    void indexOrderMatchesNodeOrder();
+    void changesMatchRebuild_data();
+    void changesMatchRebuild();
+};
+
+void tst_GridModelRecords::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void tst_GridModelRecords::tableRecordsFollowModelRows()
+{
+    Fixture f;
+    f.fillTable(5, 2);
+    f.bind();
+    GridModelRecords *records = f.records();
+    QCOMPARE(records->count(), 5);
+    for (int r = 0; r < 5; ++r) {
+        QCOMPARE(records->modelIndex(r, 0), f.model->index(r, 0));
+        QCOMPARE(records->modelIndex(r, 1), f.model->index(r, 1));
+        QCOMPARE(records->recordOf(f.model->index(r, 1)), r);
+        QVERIFY(!records->hasMoreSiblings(r));
+    }
+    QVERIFY(!records->modelIndex(5, 0).isValid());
+    QVERIFY(!records->modelIndex(-1, 0).isValid());
+    // Columns the model does not have give no index.
+    QVERIFY(!records->modelIndex(0, 2).isValid());
+    QCOMPARE(records->recordOf(QModelIndex()), -1);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelRecords::filteredRowHasNoRecord()
+{
+    Fixture f;
+    f.fillTable(5, 1);
+    f.bind();
+    f.controller->filter()->setCondition(new PredicateCondition(
+        [](const QModelIndex &index) { return index.row() != 2; }));
+    f.controller->filter()->setActive(true);
+    QCOMPARE(f.controller->getRecordCount(), 4);
+    QCOMPARE(f.records()->recordOf(f.model->index(2, 0)), -1);
+    QVERIFY(!f.controller->getGridRowByModelIndex(f.model->index(2, 0)).isValid());
+    QCOMPARE(f.controller->getGridRowByModelIndex(f.model->index(3, 0)).rowIndex(), 2);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelRecords::insertedRowsTakeTheirSortedPlace()
+{
+    Fixture f;
+    f.fillTable(4, 1, [](int r, int) { return QVariant(r * 10); });
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortDescending);
+    QCOMPARE(f.recordTexts(), (QStringList{"30", "20", "10", "0"}));
+    f.model->insertRows(1, 2);
+    f.model->setData(f.model->index(1, 0), 15);
+    f.model->setData(f.model->index(2, 0), 35);
+    QCOMPARE(f.recordTexts(), (QStringList{"35", "30", "20", "15", "10", "0"}));
+    // The rows after the insertion moved down by two.
+    QCOMPARE(f.records()->recordOf(f.model->index(5, 0)), 1);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelRecords::removedRowsLeaveTheList()
+{
+    Fixture f;
+    f.fillTable(6, 1);
+    f.bind();
+    f.model->removeRows(1, 2);
+    QCOMPARE(f.recordTexts(), (QStringList{"0:0", "3:0", "4:0", "5:0"}));
+    QCOMPARE(f.records()->recordOf(f.model->index(1, 0)), 1);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelRecords::treeExpansion()
+{
+    Fixture f(true);
+    f.model->setColumnCount(1);
+    auto *a = new QStandardItem(QStringLiteral("A"));
+    auto *a2 = new QStandardItem(QStringLiteral("a2"));
+    auto *a1 = new QStandardItem(QStringLiteral("a1"));
+    a->appendRow(a2);
+    a->appendRow(a1);
+    a1->appendRow(new QStandardItem(QStringLiteral("x")));
+    f.model->appendRow(a);
+    f.model->appendRow(new QStandardItem(QStringLiteral("B")));
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    const QModelIndex ia = a->index();
+    const QModelIndex ia1 = a1->index();
+
+    QVERIFY(f.controller->expand(ia));
+    QCOMPARE(f.recordTexts(), (QStringList{"A", "a1", "a2", "B"}));
+    QVERIFY(f.controller->expand(ia1));
+    QCOMPARE(f.recordTexts(), (QStringList{"A", "a1", "x", "a2", "B"}));
+    QVERIFY(!f.controller->expand(ia1));
+    QVERIFY(f.controller->collapse(ia));
+    QCOMPARE(f.recordTexts(), (QStringList{"A", "B"}));
+    QVERIFY(f.controller->isExpanded(ia1));
+    QVERIFY(f.controller->expand(ia));
+    QCOMPARE(f.recordTexts(), (QStringList{"A", "a1", "x", "a2", "B"}));
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelRecords::rowThatNeverHasChildren()
+{
+    Fixture f(true);
+    f.model->setColumnCount(1);
+    auto *leaf = new QStandardItem(QStringLiteral("leaf"));
+    leaf->setFlags(leaf->flags() | Qt::ItemNeverHasChildren);
+    leaf->appendRow(new QStandardItem(QStringLiteral("hidden")));
+    f.model->appendRow(leaf);
+    f.bind();
+    QVERIFY(!f.records()->hasChildren(leaf->index()));
+    QVERIFY(!f.controller->expand(leaf->index()));
+    QVERIFY(!f.controller->isExpanded(leaf->index()));
+    QCOMPARE(f.recordTexts(), QStringList{"leaf"});
+}
+
+void tst_GridModelRecords::moreSiblings()
+{
+    Fixture f(true);
+    f.model->setColumnCount(1);
+    auto *p = new QStandardItem(QStringLiteral("p"));
+    for (const char *name : {"c0", "c1", "c2"})
+        p->appendRow(new QStandardItem(QString::fromLatin1(name)));
+    p->child(1)->appendRow(new QStandardItem(QStringLiteral("g")));
+    f.model->appendRow(p);
+    f.model->appendRow(new QStandardItem(QStringLiteral("q")));
+    f.bind();
+    f.controller->expand(p->child(1)->index());
+    QCOMPARE(f.recordTexts(), (QStringList{"p", "c0", "c1", "g", "c2", "q"}));
+    GridModelRecords *records = f.records();
+    const QList<bool> expected{true, true, true, false, false, false};
+    for (int r = 0; r < expected.size(); ++r)
+        QCOMPARE(records->hasMoreSiblings(r), expected.at(r));
+    QCOMPARE(records->lastDescendant(0), 4);
+    QCOMPARE(records->lastDescendant(2), 3);
+    QVERIFY(f.controller->hasMoreSiblings(f.controller->getGridRow(1)));
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelRecords::pinnedRowBelowCollapsedParent()
+{
+    Fixture f(true);
+    f.model->setColumnCount(1);
+    auto *p = new QStandardItem(QStringLiteral("p"));
+    p->appendRow(new QStandardItem(QStringLiteral("c0")));
+    p->appendRow(new QStandardItem(QStringLiteral("c1")));
+    f.model->appendRow(p);
+    f.model->appendRow(new QStandardItem(QStringLiteral("q")));
+    f.bind();
+    f.controller->expand(p->index());
+    f.controller->setIndexPinnedPosition(p->child(1)->index(), Orvane::AtEnd);
+    QCOMPARE(f.recordTexts(), (QStringList{"p", "c0", "q", "c1"}));
+    f.controller->collapse(p->index());
+    QCOMPARE(f.recordTexts(), (QStringList{"p", "q", "c1"}));
+    QCOMPARE(f.controller->getPinnedGridRowAtEndCount(), 1);
+    QCOMPARE(f.controller->treeDepth(p->child(1)->index()), 0);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelRecords::collapsedGroupHidesItsRecords()
+{
+    Fixture f;
+    f.fillTable(6, 2, [](int r, int c) { return c == 0 ? QVariant(r / 3) : QVariant(r); });
+    f.bind();
+    f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.controller->expandAllGroup();
+    QCOMPARE(f.gridTexts(1), (QStringList{"[0]", "0", "1", "2", "[1]", "3", "4", "5"}));
+    f.controller->collapseGroup(f.controller->modelGroup(0), false);
+    QCOMPARE(f.gridTexts(1), (QStringList{"[0]", "[1]", "3", "4", "5"}));
+    // A record hidden in the collapsed group maps to its group row.
+    GridPersistentRow hidden(f.controller.get(), f.model->index(1, 0));
+    QCOMPARE(hidden.rowIndex(), -1);
+    QCOMPARE(f.controller->getGridRowByModelIndex(f.model->index(1, 0)).type(), GridRow::GroupRow);
+    QCOMPARE(f.controller->getGridRowByModelIndex(f.model->index(4, 0)).rowIndex(), 3);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelRecords::sortedTreeRowMovesWithSubtree()
+{
+    Fixture f(true);
+    f.model->setColumnCount(1);
+    for (const char *name : {"b", "d", "f"}) {
+        auto *item = new QStandardItem(QString::fromLatin1(name));
+        item->appendRow(new QStandardItem(QStringLiteral("%1-child").arg(QLatin1String(name))));
+        f.model->appendRow(item);
+    }
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.controller->expand(f.model->index(0, 0));
+    QCOMPARE(f.recordTexts(), (QStringList{"b", "b-child", "d", "f"}));
+    f.model->setData(f.model->index(0, 0), QStringLiteral("e"));
+    QCOMPARE(f.recordTexts(), (QStringList{"d", "e", "b-child", "f"}));
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelRecords::treeDepth()
+{
+    Fixture f(true);
+    f.model->setColumnCount(3);
+    auto *top = new QStandardItem(QStringLiteral("top"));
+    top->appendRow({new QStandardItem(QStringLiteral("child")), new QStandardItem, new QStandardItem});
+    f.model->appendRow({top, new QStandardItem, new QStandardItem});
+    f.bind();
+    f.controller->expand(top->index());
+    QCOMPARE(f.controller->treeDepth(f.model->index(0, 0)), 1);
+    QCOMPARE(f.controller->treeDepth(top->child(0)->index()), 2);
+    QCOMPARE(f.controller->treeDepth(f.model->index(0, 2)), 0);
+    QCOMPARE(f.controller->treeDepth(f.controller->getGridRow(1), 0), 2);
+}
+
+// The record order computed on nodes must agree with the one computed from
+// model indexes alone, which the binary searches rely on.
+void tst_GridModelRecords::indexOrderMatchesNodeOrder()
+{
+    Fixture f(true);
+    f.fillTable(12, 2, [](int r, int c) { return QVariant(c == 0 ? (r * 5) % 7 : r % 3); });
+    for (int r = 0; r < 12; r += 3)
+        f.model->item(r)->appendRow({new QStandardItem(QStringLiteral("k%1").arg(r)), new QStandardItem});
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(1), -1, Orvane::SortDescending);
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.controller->expandToLevel(2);
+    f.controller->setIndexPinnedPosition(f.model->index(4, 0), Orvane::AtBeginning);
+    GridModelRecords *records = f.records();
+    QVERIFY(records->count() > 12);
+    for (int a = 0; a < records->count(); ++a) {
+        for (int b = 0; b < records->count(); ++b) {
+            const int byNodes = records->compare(a, b);
+            const int byIndexes = records->GridModelRecordsAbstract::compare(a, b);
+            QCOMPARE((byNodes > 0) - (byNodes < 0), (byIndexes > 0) - (byIndexes < 0));
+        }
+    }
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelRecords::changesMatchRebuild_data()
+{
+    QTest::addColumn<bool>("treeMode");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("table") << false << false << false << 1u;
+    QTest::newRow("table, filtered") << false << true << false << 2u;
+    QTest::newRow("table, grouped") << false << false << true << 3u;
+    QTest::newRow("tree") << true << false << false << 4u;
+    QTest::newRow("tree, filtered and grouped") << true << true << true << 5u;
+}
+
+// Random inserts, removals, moves and data changes, each followed by a check
+// that the incrementally kept records equal a rebuild from scratch.
+void tst_GridModelRecords::changesMatchRebuild()
+{
+    QFETCH(bool, treeMode);
+    QFETCH(bool, filtered);
+    QFETCH(bool, grouped);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    auto *model = new TreeModel(2);
+    for (int r = 0; r < 40; ++r)
+        model->append({random.bounded(10), random.bounded(5)});
+    Fixture f(treeMode, model);
+    f.bind();
+    TestView *view = f.view;
+    f.controller->setSortOrder(view->columns.at(0), -1, Orvane::SortAscending);
+    if (grouped)
+        f.controller->setGroupOrder(view->columns.at(1), -1, Orvane::SortDescending);
+    if (filtered) {
+        f.controller->filter()->setCondition(new PredicateCondition([](const QModelIndex &index) {
+            return index.data().toInt() != 3;
+        }));
+        f.controller->filter()->setActive(true);
+    }
+
+    // Every model row by its values and its path of rows, in record order.
+    const auto snapshot = [](GridModelController *controller) {
+        QStringList rows;
+        GridModelRecords *records = GridModelRecords::recordsOf(controller);
+        for (int i = 0; i < records->count(); ++i) {
+            QString path;
+            for (QModelIndex index = records->modelIndex(i, 0); index.isValid(); index = index.parent())
+                path.prepend(QString::number(index.row()) + QLatin1Char('/'));
+            rows.append(path);
+        }
+        return rows;
+    };
+    const auto randomIndex = [&](const QModelIndex &from) {
+        QModelIndex parent = from;
+        while (model->rowCount(parent) > 0 && random.bounded(3) == 0)
+            parent = model->index(int(random.bounded(quint32(model->rowCount(parent)))), 0, parent);
+        return parent;
+    };
+
+    for (int step = 0; step < 120; ++step) {
+        const QModelIndex parent = treeMode ? randomIndex(QModelIndex()) : QModelIndex();
+        const int rows = model->rowCount(parent);
+        switch (random.bounded(5)) {
+        case 0:
+            model->append({random.bounded(10), random.bounded(5)}, parent);
+            break;
+        case 1:
+            if (rows > 0)
+                model->removeRows(int(random.bounded(quint32(rows))), 1, parent);
+            break;
+        case 2:
+            if (rows > 0) {
+                const QModelIndex target = treeMode ? randomIndex(QModelIndex()) : QModelIndex();
+                model->moveRows(parent, int(random.bounded(quint32(rows))), 1, target,
+                                int(random.bounded(quint32(model->rowCount(target) + 1))));
+            }
+            break;
+        case 3:
+            if (rows > 0)
+                model->setData(model->index(int(random.bounded(quint32(rows))),
+                                            int(random.bounded(2)), parent),
+                               random.bounded(10));
+            break;
+        default:
+            if (treeMode && rows > 0) {
+                const QModelIndex row = model->index(int(random.bounded(quint32(rows))), 0, parent);
+                if (f.controller->isExpanded(row))
+                    f.controller->collapse(row);
+                else
+                    f.controller->expand(row);
+            }
+            break;
+        }
+        VERIFY_CONSISTENCY(f.controller.get());
+        const QStringList incremental = snapshot(f.controller.get());
+        const QStringList grid = f.gridTexts();
+        f.controller->refresh();
+        QCOMPARE(incremental, snapshot(f.controller.get()));
+        QCOMPARE(grid, f.gridTexts());
+    }
+}
+
+QTEST_MAIN(tst_GridModelRecords)
+#include "tst_gridmodelrecords.moc"

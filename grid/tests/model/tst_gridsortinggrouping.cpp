@@ -1,0 +1,370 @@
+// Value comparison, sorting, grouping and group expansion.
+#include "gridmodeltestsupport.h"
+#include "gridvariantcompare.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+class tst_GridSortingGrouping : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void compareVariants_data();
+    void compareVariants();
+    void nanKeepsTheOrderConsistent();
+
+    void sortBothWays();
+    void caseInsensitiveSort();
+    void clearingSortRestoresModelOrder();
+    void sortOrderOfBinding();
+
+    void groupsOfOneColumn();
+    void groupsOfTwoColumns();
+    void collapsedOuterGroupSharesItsRow();
+    void regroupKeepsExpandedGroups();
+    void vetoedExpansion();
+    void expandAllAndCollapseAll();
+    void runSearchMatchesWalk();
+    void expandAncestors();
+    void expandToLevel();
+};
+
+void tst_GridSortingGrouping::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void tst_GridSortingGrouping::compareVariants_data()
+{
+    QTest::addColumn<QVariant>("left");
+    QTest::addColumn<QVariant>("right");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<int>("expected");
+    const QDate day(2024, 3, 1);
+    QTest::newRow("invalid, invalid") << QVariant() << QVariant() << false << 0;
+    QTest::newRow("invalid before anything") << QVariant() << QVariant(0) << false << -1;
+    QTest::newRow("false before true") << QVariant(false) << QVariant(true) << false << -1;
+    QTest::newRow("int extremes") << QVariant(std::numeric_limits<int>::min())
+                                  << QVariant(std::numeric_limits<int>::max()) << false << -1;
+    QTest::newRow("long long extremes") << QVariant(std::numeric_limits<qlonglong>::max())
+                                        << QVariant(std::numeric_limits<qlonglong>::min()) << false << 1;
+    QTest::newRow("double equal") << QVariant(1.5) << QVariant(1.5) << false << 0;
+    QTest::newRow("double after") << QVariant(2.5) << QVariant(-1.0) << false << 1;
+    QTest::newRow("infinities equal") << QVariant(qInf()) << QVariant(qInf()) << false << 0;
+    QTest::newRow("right converted to int") << QVariant(10) << QVariant(QStringLiteral("9")) << false << 1;
+    QTest::newRow("char") << QVariant(QChar('a')) << QVariant(QChar('b')) << false << -1;
+    QTest::newRow("text, any case") << QVariant(QStringLiteral("abc")) << QVariant(QStringLiteral("ABC")) << false << 0;
+    QTest::newRow("text, case") << QVariant(QStringLiteral("abc")) << QVariant(QStringLiteral("ABC")) << true << 1;
+    QTest::newRow("date") << QVariant(day) << QVariant(day.addDays(1)) << false << -1;
+    QTest::newRow("time, invalid counts as midnight") << QVariant(QTime()) << QVariant(QTime(0, 0)) << false << 0;
+    QTest::newRow("date time") << QVariant(QDateTime(day, QTime(12, 0), Qt::UTC))
+                               << QVariant(QDateTime(day, QTime(11, 0), Qt::UTC)) << false << 1;
+    QTest::newRow("other type, equal") << QVariant(QSize(1, 2)) << QVariant(QSize(1, 2)) << false << 0;
+    QTest::newRow("other type, unordered") << QVariant(QSize(1, 2)) << QVariant(QSize(3, 4)) << false << -1;
+}
+
+void tst_GridSortingGrouping::compareVariants()
+{
+    QFETCH(QVariant, left);
+    QFETCH(QVariant, right);
+    QFETCH(bool, caseSensitive);
+    QFETCH(int, expected);
+    const int result = orv_compareVariants(left, right, caseSensitive, false);
+    QCOMPARE((result > 0) - (result < 0), expected);
+}
+
+// A NaN in the data must not make the order inconsistent: the sort and the
+// binary searches of the record list rely on it.
+void tst_GridSortingGrouping::nanKeepsTheOrderConsistent()
+{
+    const QVariant nan(qQNaN());
+    QCOMPARE(orv_compareVariants(nan, nan, false, false), 0);
+    QVERIFY(orv_compareVariants(nan, QVariant(1.0), false, false) > 0);
+    QVERIFY(orv_compareVariants(QVariant(1.0), nan, false, false) < 0);
+
+    Fixture f;
+    const QList<double> values{3.0, qQNaN(), -1.0, qQNaN(), 2.0, qInf(), -qInf()};
+    f.fillTable(int(values.size()), 1, [&values](int r, int) { return QVariant(values.at(r)); });
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    QCOMPARE(f.recordTexts(), (QStringList{"-inf", "-1", "2", "3", "inf", "nan", "nan"}));
+    f.model->setData(f.model->index(0, 0), qQNaN());
+    f.model->setData(f.model->index(1, 0), 0.5);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridSortingGrouping::sortBothWays()
+{
+    Fixture f;
+    const QList<int> values{3, 1, 3, 2, 1};
+    f.fillTable(int(values.size()), 2, [&values](int r, int c) { return c == 0 ? QVariant(values.at(r)) : QVariant(r); });
+    f.bind();
+    GridModelDataBinding *key = f.view->columns.at(0);
+    f.controller->setSortOrder(key, -1, Orvane::SortAscending);
+    QCOMPARE(f.recordTexts(1), (QStringList{"1", "4", "3", "0", "2"}));
+    f.controller->setSortOrder(key, -1, Orvane::SortDescending);
+    // Equal values keep model order either way.
+    QCOMPARE(f.recordTexts(1), (QStringList{"0", "2", "3", "1", "4"}));
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridSortingGrouping::caseInsensitiveSort()
+{
+    Fixture f;
+    const QStringList texts{"b", "A", "a", "B"};
+    f.fillTable(int(texts.size()), 1, [&texts](int r, int) { return QVariant(texts.at(r)); });
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending, false);
+    QCOMPARE(f.recordTexts(), (QStringList{"A", "a", "b", "B"}));
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending, true);
+    QCOMPARE(f.recordTexts(), (QStringList{"A", "B", "a", "b"}));
+}
+
+void tst_GridSortingGrouping::clearingSortRestoresModelOrder()
+{
+    Fixture f;
+    f.fillTable(5, 1, [](int r, int) { return QVariant(5 - r); });
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    QCOMPARE(f.recordTexts(), (QStringList{"1", "2", "3", "4", "5"}));
+    f.controller->clearSorting();
+    QCOMPARE(f.recordTexts(), (QStringList{"5", "4", "3", "2", "1"}));
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridSortingGrouping::sortOrderOfBinding()
+{
+    Fixture f;
+    f.fillTable(2, 2);
+    f.bind();
+    GridModelDataBinding *b = f.view->columns.at(0);
+    QCOMPARE(f.controller->getSortOrder(b), Orvane::SortNone);
+    f.controller->setSortOrder(b, -1, Orvane::SortDescending);
+    f.controller->setGroupOrder(b, -1, Orvane::SortAscending);
+    QCOMPARE(f.controller->getSortOrder(b), Orvane::SortAscending);
+    QCOMPARE(f.controller->getGroupOrder(b), Orvane::SortAscending);
+    QCOMPARE(f.controller->getGroupOrder(f.view->columns.at(1)), Orvane::SortNone);
+    f.controller->clearGrouping();
+    QCOMPARE(f.controller->getSortOrder(b), Orvane::SortDescending);
+    QVERIFY(!f.controller->hasGrouping());
+}
+
+void tst_GridSortingGrouping::groupsOfOneColumn()
+{
+    Fixture f;
+    const QList<int> values{1, 1, 2};
+    f.fillTable(3, 1, [&values](int r, int) { return QVariant(values.at(r)); });
+    f.bind();
+    f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    const QList<GridModelGroup> &groups = f.controller->groups();
+    QCOMPARE(groups.size(), 2);
+    QCOMPARE(groups.at(0).firstRecord, 0);
+    QCOMPARE(groups.at(0).lastRecord, 1);
+    QCOMPARE(groups.at(1).firstRecord, 2);
+    QCOMPARE(groups.at(1).lastRecord, 2);
+    QVERIFY(groups.at(0).last);
+    QVERIFY(groups.at(1).last);
+    QCOMPARE(groups.at(1).value.toInt(), 2);
+    QCOMPARE(f.gridTexts(), (QStringList{"[1]", "[2]"}));
+    const GridRow second = f.controller->getGridRow(1);
+    QCOMPARE(second.type(), GridRow::GroupRow);
+    QCOMPARE(second.groupValue().toInt(), 2);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridSortingGrouping::groupsOfTwoColumns()
+{
+    Fixture f;
+    // (outer, inner) pairs: A/x A/y B/x
+    const QList<QPair<QString, QString>> values{{"A", "x"}, {"B", "x"}, {"A", "y"}, {"A", "x"}};
+    f.fillTable(int(values.size()), 3, [&values](int r, int c) {
+        return c == 0 ? QVariant(values.at(r).first) : c == 1 ? QVariant(values.at(r).second) : QVariant(r);
+    });
+    f.bind();
+    f.controller->beginUpdate();
+    f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.controller->setGroupOrder(f.view->columns.at(1), -1, Orvane::SortAscending);
+    f.controller->endUpdate();
+    const QList<GridModelGroup> &groups = f.controller->groups();
+    QCOMPARE(groups.size(), 5);
+    QStringList shape;
+    for (const GridModelGroup &g : groups)
+        shape.append(QStringLiteral("%1%2:%3-%4%5").arg(QString(g.depth, QLatin1Char('.')), g.value.toString())
+                         .arg(g.firstRecord).arg(g.lastRecord).arg(g.last ? "!" : ""));
+    QCOMPARE(shape, (QStringList{"A:0-2!", ".x:0-1", ".y:2-2!", "B:3-3!", ".x:3-3!"}));
+    QCOMPARE(groups.at(1).parentListIndex, 0);
+    f.controller->expandAllGroup();
+    QCOMPARE(f.gridTexts(2), (QStringList{"[A]", "[x]", "0", "3", "[y]", "2", "[B]", "[x]", "1"}));
+    const GridRow dataRow = f.controller->getGridRow(3);
+    QVERIFY(dataRow.last());
+    QVERIFY(!f.controller->getGridRow(2).last());
+    QCOMPARE(dataRow.depth(), 1);
+    QCOMPARE(dataRow.groupRow().rowIndex(), 1);
+    QCOMPARE(dataRow.parentGroupRow().rowIndex(), 0);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridSortingGrouping::collapsedOuterGroupSharesItsRow()
+{
+    Fixture f;
+    f.fillTable(4, 2, [](int r, int c) { return QVariant(c == 0 ? r / 2 : r % 2); });
+    f.bind();
+    f.controller->beginUpdate();
+    f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.controller->setGroupOrder(f.view->columns.at(1), -1, Orvane::SortAscending);
+    f.controller->endUpdate();
+    f.controller->expandAllGroup();
+    f.controller->collapseGroup(f.controller->modelGroup(0), false);
+    const QList<GridModelGroup> &groups = f.controller->groups();
+    QCOMPARE(groups.at(0).rowIndex, 0);
+    QCOMPARE(groups.at(1).rowIndex, 0);
+    QCOMPARE(groups.at(2).rowIndex, 0);
+    const GridRow row = f.controller->getGridRow(0);
+    QCOMPARE(row.type(), GridRow::GroupRow);
+    QCOMPARE(row.modelGroup(), f.controller->modelGroup(0));
+    QCOMPARE(f.controller->getGridRowCount(), 1 + 1 + 2 + 2);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridSortingGrouping::regroupKeepsExpandedGroups()
+{
+    Fixture f;
+    f.fillTable(6, 2, [](int r, int c) { return QVariant(c == 0 ? r % 3 : r); });
+    f.bind();
+    f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    QVERIFY(f.controller->expandGroup(f.controller->modelGroup(1), false));
+    QCOMPARE(f.gridTexts(1), (QStringList{"[0]", "[1]", "1", "4", "[2]"}));
+    // A data change that moves a row between groups regroups.
+    f.model->setData(f.model->index(0, 0), 1);
+    QCOMPARE(f.gridTexts(1), (QStringList{"[0]", "[1]", "0", "1", "4", "[2]"}));
+    f.model->appendRow({new QStandardItem(QStringLiteral("1")), new QStandardItem(QStringLiteral("6"))});
+    f.model->setData(f.model->index(6, 0), 1);
+    QCOMPARE(f.gridTexts(1), (QStringList{"[0]", "[1]", "0", "1", "4", "6", "[2]"}));
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridSortingGrouping::vetoedExpansion()
+{
+    Fixture f;
+    f.fillTable(4, 1, [](int r, int) { return QVariant(r % 2); });
+    f.bind();
+    f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.view->vetoExpand = true;
+    f.view->changedCalls.clear();
+    QVERIFY(!f.controller->expandGroup(f.controller->modelGroup(0), false));
+    QVERIFY(!f.controller->modelGroup(0)->expanded);
+    QVERIFY(f.view->expanded.isEmpty());
+    GridRow row = f.controller->getGridRow(0);
+    QVERIFY(row.setGroupExpanded(true)); // asked, whatever the answer
+    QVERIFY(!row.isGroupExpanded());
+    f.view->vetoExpand = false;
+    QVERIFY(row.setGroupExpanded(true));
+    QVERIFY(!row.setGroupExpanded(true));
+    QCOMPARE(f.view->expanded.size(), 1);
+    QVERIFY(f.view->changedCalls.constLast() & GridModelController::ControllerRowsChanged);
+}
+
+void tst_GridSortingGrouping::expandAllAndCollapseAll()
+{
+    Fixture f;
+    f.fillTable(9, 2, [](int r, int c) { return QVariant(c == 0 ? r % 3 : r); });
+    f.bind();
+    f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.view->changedCalls.clear();
+    f.controller->expandAllGroup();
+    QCOMPARE(f.view->changedCalls.size(), 1);
+    QCOMPARE(f.controller->getGridRowCount(), 12);
+    f.controller->collapseAllGroup();
+    QCOMPARE(f.view->changedCalls.size(), 2);
+    QCOMPARE(f.controller->getGridRowCount(), 3);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+// Groups found by searching sorted runs equal those of walking every record;
+// a sort role other than the display role forces the walk.
+void tst_GridSortingGrouping::runSearchMatchesWalk()
+{
+    const auto value = [](int r, int c) { return QVariant(c == 0 ? (r * 31) % 17 : (r * 7) % 5); };
+    Fixture a;
+    a.fillTable(300, 2, value);
+    a.bind();
+    Fixture b;
+    b.fillTable(300, 2, value);
+    for (int r = 0; r < 300; ++r) {
+        b.model->setData(b.model->index(r, 0), value(r, 0), Qt::UserRole);
+        b.model->setData(b.model->index(r, 1), value(r, 1), Qt::UserRole);
+    }
+    b.bind();
+    b.view->columns.at(0)->setSortRole(Qt::ItemDataRole(Qt::UserRole));
+    b.view->columns.at(1)->setSortRole(Qt::ItemDataRole(Qt::UserRole));
+    for (Fixture *f : {&a, &b}) {
+        f->controller->beginUpdate();
+        f->controller->setGroupOrder(f->view->columns.at(0), -1, Orvane::SortDescending);
+        f->controller->setGroupOrder(f->view->columns.at(1), -1, Orvane::SortAscending);
+        f->controller->endUpdate();
+        f->controller->expandAllGroup();
+    }
+    QCOMPARE(a.controller->modelGroupCount(), b.controller->modelGroupCount());
+    QCOMPARE(a.gridTexts(1), b.gridTexts(1));
+    for (int g = 0; g < a.controller->modelGroupCount(); ++g) {
+        const GridModelGroup &x = a.controller->groups().at(g);
+        const GridModelGroup &y = b.controller->groups().at(g);
+        QCOMPARE(x.firstRecord, y.firstRecord);
+        QCOMPARE(x.lastRecord, y.lastRecord);
+        QCOMPARE(x.last, y.last);
+        QCOMPARE(x.parentListIndex, y.parentListIndex);
+    }
+}
+
+void tst_GridSortingGrouping::expandAncestors()
+{
+    Fixture f(true);
+    f.model->setColumnCount(1);
+    auto *a = new QStandardItem(QStringLiteral("a"));
+    auto *b = new QStandardItem(QStringLiteral("b"));
+    auto *c = new QStandardItem(QStringLiteral("c"));
+    c->appendRow(new QStandardItem(QStringLiteral("d")));
+    b->appendRow(c);
+    a->appendRow(b);
+    f.model->appendRow(a);
+    f.bind();
+    QVERIFY(f.controller->expand(c->index()));
+    QCOMPARE(f.recordTexts(), (QStringList{"a", "b", "c", "d"}));
+    QVERIFY(f.controller->collapseRow(f.controller->getGridRow(0)));
+    QCOMPARE(f.recordTexts(), QStringList{"a"});
+    QVERIFY(!f.controller->expandRow(GridRow()));
+    QVERIFY(f.controller->expandRow(f.controller->getGridRow(0)));
+    QCOMPARE(f.recordTexts(), (QStringList{"a", "b", "c", "d"}));
+    QVERIFY(f.controller->isRowExpanded(f.controller->getGridRow(2)));
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridSortingGrouping::expandToLevel()
+{
+    Fixture f(true);
+    f.model->setColumnCount(1);
+    for (int i = 0; i < 2; ++i) {
+        auto *top = new QStandardItem(QStringLiteral("t%1").arg(i));
+        auto *mid = new QStandardItem(QStringLiteral("m%1").arg(i));
+        mid->appendRow(new QStandardItem(QStringLiteral("l%1").arg(i)));
+        top->appendRow(mid);
+        f.model->appendRow(top);
+    }
+    f.bind();
+    f.controller->expandToLevel(1);
+    QCOMPARE(f.recordTexts(), (QStringList{"t0", "t1"}));
+    f.controller->expandToLevel(2);
+    QCOMPARE(f.recordTexts(), (QStringList{"t0", "m0", "t1", "m1"}));
+    f.controller->expandToLevel(3);
+    QCOMPARE(f.recordTexts(), (QStringList{"t0", "m0", "l0", "t1", "m1", "l1"}));
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+QTEST_MAIN(tst_GridSortingGrouping)
+#include "tst_gridsortinggrouping.moc"
