@@ -23,6 +23,19 @@ enum DesktopImageAspectStyle
     DesktopImageFill = 4
 };
 
+// The context colours of ribbon pages (CommonStyle::contextColorToColor).
+enum ContextColor
+{
+    ContextColorNone = 0,
+    ContextColorGreen = 1,
+    ContextColorTeal = 2,
+    ContextColorRed = 3,
+    ContextColorYellow = 4,
+    ContextColorBlue = 5,
+    ContextColorPurple = 6,
+    ContextColorOrange = 7
+};
+
 } // namespace Orvane
 
 #endif // ORVANENAMESPACE_H

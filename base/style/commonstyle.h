@@ -2,6 +2,7 @@
 #define COMMONSTYLE_H
 
 #include "orvanebase_global.h"
+#include "orvanenamespace.h"
 
 #include <QtWidgets/QProxyStyle>
 
@@ -145,6 +146,9 @@ public:
     static QImage invertColors(const QImage &image);
     static uint lightColor(const uint &color, int percent);
     static uint darkColor(const uint &color, int percent);
+    // The fixed colour of a ribbon page's context colour; invalid for
+    // ContextColorNone and any value outside the enumeration.
+    static QColor contextColorToColor(Orvane::ContextColor color);
 
     bool isAnimationEnabled() const;
     void setAnimationEnabled(bool enabled);

@@ -364,6 +364,14 @@ public:
     const CommonStyle &orv_p() const { return *q; }
     void setPublic(CommonStyle *style);
 
+    // Colour and text helpers of the ribbon drawing.
+    QColor darkBackground(const QPalette &palette) const; // Base
+    // (299 R + 587 G + 114 B) / 1000.
+    int colorBrightness(const QColor &color) const;
+    // True when text needs more than one line in rect; lineHeight receives
+    // the font height.
+    bool canWordWrap(const QRect &rect, const QFontMetrics &metrics, const QString &text, int *lineHeight) const;
+
     // Unpolishes what this style polished; polishes again and sends StyleChange.
     void beginUpdate(bool apply);
     void endUpdate(bool apply);
@@ -494,6 +502,18 @@ private:
     static inline bool baseMetricHooksMayAnswer(QStyle::PixelMetric metric)
     {
         switch (metric) {
+        // Answered by ribbonPixelMetric for ribbon widget classes.
+        case QStyle::PM_ScrollBarExtent:
+        case QStyle::PM_MenuHMargin:
+        case QStyle::PM_MenuVMargin:
+        case QStyle::PM_MenuPanelWidth:
+        case QStyle::PM_ToolBarIconSize:
+        case QStyle::PM_SmallIconSize:
+        case QStyle::PM_LayoutLeftMargin:
+        case QStyle::PM_LayoutTopMargin:
+        case QStyle::PM_LayoutRightMargin:
+        case QStyle::PM_LayoutBottomMargin:
+        case QStyle::PM_TitleBarButtonSize:
         // Answered by navigationEdgePixelMetric for the navigation tab bar
         // and the tab close button.
         case QStyle::PM_TabBarTabHSpace:
