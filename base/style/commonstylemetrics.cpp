@@ -11,6 +11,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 typedef CommonStylePrivate P;
@@ -108,24 +111,27 @@ QRect titleBarLayout(const CommonStyle *style, const QStyleOptionTitleBar *optio
         break;
     }
 
-    // Buttons from the right edge, in QCommonStyle's order; each adds its
-    // width when shown, and the walk stops at the asked sub-control.
+    // Buttons from the right edge in QCommonStyle's order, the close button
+    // rightmost: a button's offset is its own width and the widths of the
+    // shown buttons that follow it in this order.
     static const QStyle::SubControl order[] = {
         QStyle::SC_TitleBarContextHelpButton, QStyle::SC_TitleBarMinButton,   QStyle::SC_TitleBarNormalButton,
         QStyle::SC_TitleBarMaxButton,         QStyle::SC_TitleBarShadeButton, QStyle::SC_TitleBarUnshadeButton,
         QStyle::SC_TitleBarCloseButton,
     };
+    const auto widthOf = [b, n](QStyle::SubControl button) {
+        return (button == QStyle::SC_TitleBarShadeButton || button == QStyle::SC_TitleBarUnshadeButton) ? n : b;
+    };
+    const QStyle::SubControl *const end = order + std::size(order);
+    const QStyle::SubControl *it = std::find(order, end, subControl);
+    if (it == end)
+        return QRect();
     int offset = 0;
-    for (const QStyle::SubControl button : order) {
-        const bool shade = button == QStyle::SC_TitleBarShadeButton || button == QStyle::SC_TitleBarUnshadeButton;
-        if (titleBarButtonShown(option, button))
-            offset += shade ? n : b;
-        if (button == subControl) {
-            const int buttonWidth = shade ? n : b;
-            return QRect(width - offset - m, m, buttonWidth, h);
-        }
+    for (const QStyle::SubControl *button = it; button != end; ++button) {
+        if (titleBarButtonShown(option, *button))
+            offset += widthOf(*button);
     }
-    return QRect();
+    return QRect(width - offset - m, m, widthOf(subControl), h);
 }
 
 } // namespace
@@ -261,6 +267,10 @@ QRect CommonStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     if (!rect.isEmpty())
         return rect;
 
+    // The base styles know nothing of the grid header ids; without a grid
+    // header option there is nothing to measure.
+    if (isGridHeaderControl(uint(control)) && option == nullptr)
+        return QRect();
     if (isGridHeaderControl(uint(control)) && isGridHeaderOption(option)) {
         QRect textRect, iconRect, sortRect, checkRect, filterRect, menuRect;
         d.gridHeaderSectionLayout(static_cast<const GridHeaderStyleOption *>(option), widget, textRect, iconRect,
@@ -310,6 +320,8 @@ QStyle::SubControl CommonStyle::hitTestComplexControl(ComplexControl control, co
         } else if (isGridHeaderControl(uint(control)) && isGridHeaderOption(option)) {
             return firstHit({ 1, 2, 4, 8 });
         }
+    } else if (isGridHeaderControl(uint(control))) {
+        return SC_None;
     }
     return orv_d().orvaneStyleCached ? QCommonStyle::hitTestComplexControl(control, option, pos, widget)
                                      : QProxyStyle::hitTestComplexControl(control, option, pos, widget);
