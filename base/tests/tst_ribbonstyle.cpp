@@ -203,6 +203,9 @@ private Q_SLOTS:
     void ribbonButtonArrow();
     void ribbonButtonUpperCase();
     void sliderButton();
+    void glyphButtons_data();
+    void glyphButtons();
+    void galleryButton();
     void galleryFrame_data();
     void galleryFrame();
     void galleryItem();
@@ -1054,6 +1057,85 @@ void tst_RibbonStyle::sliderButton()
     option.state |= QStyle::State_MouseOver;
     image = drawPrimitive(CommonStyle::PE_RibbonSliderButton, &option, QSize(15, 15));
     QCOMPARE(countColour(image, ink.darker(120)), 7);
+}
+
+void tst_RibbonStyle::glyphButtons_data()
+{
+    QTest::addColumn<uint>("id");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("inset"); // where the glyph area starts
+    QTest::addColumn<QColor>("fill");  // invalid: no highlight
+    QTest::addColumn<QColor>("frame");
+    const QColor h(0, 120, 215);
+    const QColor none;
+    const int E = QStyle::State_Enabled;
+    const uint option = CommonStyle::PE_RibbonOptionButton;
+    const uint customize = CommonStyle::PE_ToolCustomizeButton;
+    QTest::newRow("group option button") << option << E << 3 << none << none;
+    QTest::newRow("group option button, hovered") << option << (E | QStyle::State_MouseOver) << 3 << h << h;
+    QTest::newRow("group option button, pressed") << option << (E | QStyle::State_Sunken) << 3 << h.darker(155)
+                                                  << h.darker(135);
+    QTest::newRow("customize button") << customize << E << 0 << none << none;
+    QTest::newRow("customize button, hovered") << customize << (E | QStyle::State_MouseOver) << 0 << h << h;
+    QTest::newRow("customize button, disabled and hovered") << customize << int(QStyle::State_MouseOver) << 0
+                                                            << none << none;
+}
+
+void tst_RibbonStyle::glyphButtons()
+{
+    QFETCH(uint, id);
+    QFETCH(int, state);
+    QFETCH(int, inset);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, frame);
+    QStyleOption option;
+    option.rect = QRect(0, 0, 24, 24);
+    option.palette = m_palette;
+    option.state = QStyle::State(state);
+    const QImage image = drawPrimitive(id, &option, QSize(24, 24));
+    // The highlight of small buttons: a fill inset by one pixel at the left
+    // and two at the right, and its frame.
+    if (fill.isValid()) {
+        QCOMPARE(pixel(image, 1, 0), rgb(frame));
+        QCOMPARE(pixel(image, 2, 1), rgb(fill));
+        QCOMPARE(image.pixel(0, 12), background);
+        QCOMPARE(image.pixel(23, 12), background);
+    } else {
+        QCOMPARE(paintedIn(image, QRect(0, 0, 24, inset + 2)), 0);
+    }
+    // The standard glyph in the middle, in the colour of its image state.
+    const QRect glyph(inset, inset, 24 - 2 * inset, 24 - 2 * inset);
+    const QColor ink = (state & QStyle::State_Enabled) ? QColor(0, 0, 0) : QColor(0x5A, 0x5A, 0x5A);
+    QVERIFY(countColour(image.copy(glyph), ink) > 0);
+    QCOMPARE(countColour(image.copy(0, 0, 24, inset), ink), 0);
+}
+
+void tst_RibbonStyle::galleryButton()
+{
+    RibbonGallery gallery;
+    QWidget scrollDown(&gallery);
+    QStyleOptionToolButton option;
+    option.rect = QRect(0, 0, 16, 20);
+    option.palette = m_palette;
+    option.state = QStyle::State_Enabled;
+    // Without one of the gallery's button properties the base style draws it.
+    QImage image = drawComplex(CommonStyle::CC_RibbonGalleryButton, &option, QSize(16, 20), &scrollDown);
+    QVERIFY(untouched(image));
+    QCOMPARE(m_base->fallbacks, 1);
+
+    scrollDown.setProperty("ScrollDownButtonGallery", true);
+    image = drawComplex(CommonStyle::CC_RibbonGalleryButton, &option, QSize(16, 20), &scrollDown);
+    QCOMPARE(m_base->fallbacks, 1);
+    QCOMPARE(pixel(image, 0, 0), rgb(m_palette.color(QPalette::Midlight).darker(105)));
+    QCOMPARE(pixel(image, 15, 19), rgb(m_palette.color(QPalette::Midlight).darker(105)));
+    QCOMPARE(pixel(image, 1, 1), rgb(m_palette.color(QPalette::Base)));
+    // The shaded arrow inside a square 2 dp in from the narrower side.
+    QVERIFY(countColour(image.copy(2, 4, 12, 12), QColor(0, 0, 0)) > 0);
+    QCOMPARE(countColour(image.copy(0, 0, 16, 4), QColor(0, 0, 0)), 0);
+    // Hovered, the highlight of small buttons over the face.
+    option.state |= QStyle::State_MouseOver;
+    image = drawComplex(CommonStyle::CC_RibbonGalleryButton, &option, QSize(16, 20), &scrollDown);
+    QCOMPARE(pixel(image, 2, 2), rgb(highlight(false, false)));
 }
 
 void tst_RibbonStyle::galleryFrame_data()
