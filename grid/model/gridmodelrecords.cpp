@@ -5,6 +5,7 @@
 #include "gridmodeldatabinding.h"
 #include "gridrecordspinnedrowsrule_p.h"
 #include "gridsortcolumnrules.h"
+#include "gridsortkeys_p.h"
 #include "gridvariantcompare.h"
 
 #include <QtCore/QVariant>
@@ -363,33 +364,43 @@ void GridModelRecords::sortSiblings(const Node *parent, std::vector<Node *> &nod
     std::vector<int> rows(n);
     for (size_t i = 0; i < n; ++i)
         rows[i] = rowOfNode(nodes[i]);
-    std::vector<QVariant> keys(n * ruleCount);
-    for (size_t i = 0; i < n; ++i) {
-        for (size_t r = 0; r < ruleCount; ++r) {
-            const GridModelDataBinding *binding = rules[r]->dataBinding;
-            binding->valueOfRow(rows[i], parentIndex, binding->sortRole(), keys[i * ruleCount + r]);
+    GridSortKeys keys;
+    for (size_t r = 0; r < ruleCount; ++r) {
+        const GridModelDataBinding *binding = rules[r]->dataBinding;
+        std::vector<QVariant> values(n);
+        for (size_t i = 0; i < n; ++i) {
+            binding->valueOfRow(rows[i], parentIndex, binding->sortRole(), values[i]);
+            if (progress && (i & 4095) == 4095) {
+                doneUnits += 4096.0 / double(ruleCount);
+                progress->advanceTo(doneUnits / totalUnits);
+            }
         }
-        if (progress && ruleCount > 0 && (i & 4095) == 4095) {
-            doneUnits += 4096;
-            progress->advanceTo(doneUnits / totalUnits);
-        }
+        keys.addColumn(std::move(values), rules[r]->order == Orvane::SortAscending,
+                       rules[r]->caseSensitivity, rules[r]->localeAware);
     }
     if (ruleCount > 0)
         doneUnits = double(n);
 
-    std::vector<int> order(n);
+    // The first rule's keys travel with the elements, so that most comparisons
+    // read memory in order.
+    struct Item
+    {
+        qint64 key;
+        int row;
+        int index;
+    };
+    std::vector<qint64> firstKeys;
+    const bool packed = ruleCount > 0 && keys.orderKeys(0, firstKeys);
+    const int rest = packed ? 1 : 0;
+    std::vector<Item> order(n);
     for (size_t i = 0; i < n; ++i)
-        order[i] = int(i);
-    const auto less = [&](int a, int b) {
-        for (size_t r = 0; r < ruleCount; ++r) {
-            const GridSortColumnRule *rule = rules[r];
-            const int e = orv_compareVariants(keys[size_t(a) * ruleCount + r],
-                                              keys[size_t(b) * ruleCount + r],
-                                              rule->caseSensitivity, rule->localeAware);
-            if (e != 0)
-                return rule->order == Orvane::SortAscending ? e < 0 : e > 0;
-        }
-        return rows[size_t(a)] < rows[size_t(b)];
+        order[i] = {packed ? firstKeys[i] : 0, rows[i], int(i)};
+    firstKeys = std::vector<qint64>();
+    const auto less = [&keys, rest](const Item &a, const Item &b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        const int e = keys.compare(a.index, b.index, rest);
+        return e != 0 ? e < 0 : a.row < b.row;
     };
     gridMergeSort(order, less, [&](size_t units) {
         if (progress) {
@@ -399,7 +410,7 @@ void GridModelRecords::sortSiblings(const Node *parent, std::vector<Node *> &nod
     });
     std::vector<Node *> sorted(n);
     for (size_t i = 0; i < n; ++i)
-        sorted[i] = nodes[size_t(order[i])];
+        sorted[i] = nodes[size_t(order[i].index)];
     nodes.swap(sorted);
 }
 

@@ -1,8 +1,8 @@
 #include "gridvariantcompare.h"
 
-#include <QtCore/QDateTime>
+#include "gridsortkeys_p.h"
 
-#include <cmath>
+#include <QtCore/QDateTime>
 
 namespace {
 
@@ -10,17 +10,6 @@ template <typename T>
 inline int threeWay(T l, T r)
 {
     return l < r ? -1 : (r < l ? 1 : 0);
-}
-
-// NaN is ordered after every number and equal to itself, so that the order
-// stays consistent for the sort and the binary searches of the record list.
-inline int compareDoubles(double l, double r)
-{
-    const bool lNan = std::isnan(l);
-    const bool rNan = std::isnan(r);
-    if (lNan || rNan)
-        return int(lNan) - int(rNan);
-    return threeWay(l, r);
 }
 
 } // namespace
@@ -40,7 +29,9 @@ int orv_compareVariants(const QVariant &left, const QVariant &right, bool caseSe
     case QMetaType::ULongLong:
         return threeWay(left.toLongLong(), right.toLongLong());
     case QMetaType::Double:
-        return compareDoubles(left.toDouble(), right.toDouble());
+        // NaN is ordered after every number and equal to itself, so that the
+        // order stays consistent for the sort and the record list's searches.
+        return orv_compareDoubles(left.toDouble(), right.toDouble());
     case QMetaType::QChar:
         return threeWay(left.toChar().unicode(), right.toChar().unicode());
     case QMetaType::QString:

@@ -1,8 +1,10 @@
 // Value comparison, sorting, grouping and group expansion.
 #include "gridmodeltestsupport.h"
+#include "gridsortkeys_p.h"
 #include "gridvariantcompare.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 
 #include <cmath>
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void compareVariants_data();
     void compareVariants();
     void nanKeepsTheOrderConsistent();
+    void sortKeysAgreeWithCompareVariants_data();
+    void sortKeysAgreeWithCompareVariants();
 
     void sortBothWays();
     void caseInsensitiveSort();
@@ -97,6 +101,71 @@ void tst_GridSortingGrouping::nanKeepsTheOrderConsistent()
     f.model->setData(f.model->index(0, 0), qQNaN());
     f.model->setData(f.model->index(1, 0), 0.5);
     VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridSortingGrouping::sortKeysAgreeWithCompareVariants_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<bool>("caseSensitive");
+    for (const char *kind : {"int", "double", "text", "date", "bool", "mixed"}) {
+        QTest::addRow("%s ascending", kind) << QString::fromLatin1(kind) << true << false;
+        QTest::addRow("%s descending, case", kind) << QString::fromLatin1(kind) << false << true;
+    }
+}
+
+// The precomputed sort keys order rows exactly as comparing their values does.
+void tst_GridSortingGrouping::sortKeysAgreeWithCompareVariants()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, ascending);
+    QFETCH(bool, caseSensitive);
+    QRandomGenerator random(11);
+    const QList<double> specials{0.0, -0.0, qQNaN(), qInf(), -qInf(), -2.5};
+    const QStringList texts{"alpha", "Alpha", "ALPHA", "beta", "", "Beta", "a", "ä"};
+    const auto value = [&](quint32 pick) -> QVariant {
+        if (kind == QLatin1String("int"))
+            return int(pick % 7) - 3;
+        if (kind == QLatin1String("double"))
+            return pick % 3 == 0 ? specials.at(int(pick % specials.size())) : double(int(pick % 9)) / 4.0;
+        if (kind == QLatin1String("text"))
+            return texts.at(int(pick % texts.size()));
+        if (kind == QLatin1String("date"))
+            return pick % 5 == 0 ? QDate() : QDate(2020, 1, 1).addDays(pick % 4);
+        if (kind == QLatin1String("bool"))
+            return bool(pick % 2);
+        switch (pick % 4) { // mixed types compare as variants
+        case 0:
+            return int(pick % 5);
+        case 1:
+            return QString::number(pick % 5);
+        case 2:
+            return QVariant();
+        default:
+            return double(pick % 5) + 0.5;
+        }
+    };
+    std::vector<QVariant> values;
+    for (int i = 0; i < 60; ++i)
+        values.push_back(value(random.generate()));
+    const std::vector<QVariant> original = values;
+    GridSortKeys keys;
+    keys.addColumn(std::move(values), ascending, caseSensitive, false);
+    std::vector<qint64> order;
+    const bool numeric = keys.orderKeys(0, order);
+    QCOMPARE(numeric, kind != QLatin1String("mixed"));
+    const auto sign = [](qint64 v) { return (v > 0) - (v < 0); };
+    for (int a = 0; a < 60; ++a) {
+        for (int b = 0; b < 60; ++b) {
+            const int expected = sign(orv_compareVariants(original[size_t(a)], original[size_t(b)],
+                                                          caseSensitive, false))
+                                 * (ascending ? 1 : -1);
+            QCOMPARE(sign(keys.compare(a, b)), expected);
+            if (numeric)
+                QCOMPARE((order[size_t(a)] > order[size_t(b)]) - (order[size_t(a)] < order[size_t(b)]),
+                         expected);
+        }
+    }
 }
 
 void tst_GridSortingGrouping::sortBothWays()
