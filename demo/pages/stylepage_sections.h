@@ -1,0 +1,16 @@
+// Sections of the gallery's style page, each in its own source file.
+#ifndef STYLEPAGE_SECTIONS_H
+#define STYLEPAGE_SECTIONS_H
+
+#include <QtCore/qglobal.h>
+
+QT_BEGIN_NAMESPACE
+class QWidget;
+QT_END_NAMESPACE
+
+// Ribbon elements drawn from hand-built options: the bar with its tabs and
+// groups, buttons in their states, key tips, a gallery, the system button
+// and menu, and the backstage.
+QWidget *createRibbonStyleSection();
+
+#endif // STYLEPAGE_SECTIONS_H
