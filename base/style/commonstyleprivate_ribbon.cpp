@@ -59,6 +59,34 @@ QStyle::State RibbonPaint::toolButtonLabelState(const QStyleOptionToolButton &op
     return state;
 }
 
+QStyle::PrimitiveElement RibbonPaint::arrowElement(Qt::ArrowType type, QStyle::PrimitiveElement otherwise)
+{
+    switch (type) {
+    case Qt::UpArrow:
+        return QStyle::PE_IndicatorArrowUp;
+    case Qt::DownArrow:
+        return QStyle::PE_IndicatorArrowDown;
+    case Qt::LeftArrow:
+        return QStyle::PE_IndicatorArrowLeft;
+    case Qt::RightArrow:
+        return QStyle::PE_IndicatorArrowRight;
+    default:
+        return otherwise;
+    }
+}
+
+void RibbonPaint::drawToolButtonArrow(const QStyle *style, const QStyleOptionToolButton &option,
+                                      const QRect &target, QPainter *painter, const QWidget *widget)
+{
+    if (option.arrowType == Qt::NoArrow)
+        return;
+    QStyleOptionToolButton arrow;
+    arrow.rect = target;
+    arrow.palette = option.palette;
+    arrow.state = option.state;
+    style->drawPrimitive(arrowElement(option.arrowType, QStyle::PE_IndicatorArrowDown), &arrow, painter, widget);
+}
+
 const QRegularExpression &RibbonPaint::wordSeparators()
 {
     static const QRegularExpression separators(QStringLiteral("\\W+"));
@@ -465,9 +493,7 @@ bool CommonStylePrivate::drawRibbonReducedGroup(const QStyleOption *option, QPai
         painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, frame), pixmap);
     }
 
-    int flags = Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-    if (style->styleHint(QStyle::SH_UnderlineShortcut, option, widget) == 0)
-        flags |= Qt::TextHideMnemonic;
+    const int flags = Qt::AlignHCenter | Qt::TextWordWrap | mnemonicFlags(style, option, widget);
     QRect area = r2;
     area.setTop(r2.top() + group->iconSize.height() + 4 * d);
     const QFontMetrics &fm = option->fontMetrics;
@@ -532,21 +558,8 @@ bool CommonStylePrivate::drawRibbonGroupScrollButton(const QStyleOption *option,
     const int c = style->pixelMetric(QStyle::PM_MenuButtonIndicator, &arrowOption, widget) - 3;
     arrowOption.rect = QRect(0, 0, c, c);
     arrowOption.rect.moveCenter(option->rect.center());
-    QStyle::PrimitiveElement element = QStyle::PE_IndicatorArrowLeft;
-    switch (button->arrowType) {
-    case Qt::RightArrow:
-        element = QStyle::PE_IndicatorArrowRight;
-        break;
-    case Qt::UpArrow:
-        element = QStyle::PE_IndicatorArrowUp;
-        break;
-    case Qt::DownArrow:
-        element = QStyle::PE_IndicatorArrowDown;
-        break;
-    default:
-        break;
-    }
-    style->drawPrimitive(element, &arrowOption, painter, widget);
+    style->drawPrimitive(arrowElement(button->arrowType, QStyle::PE_IndicatorArrowLeft), &arrowOption, painter,
+                         widget);
     return true;
 }
 

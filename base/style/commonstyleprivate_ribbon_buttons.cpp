@@ -35,28 +35,7 @@ void drawRibbonButtonIcon(const QStyle *style, const QStyleOptionToolButton &but
                           QPainter *painter, const QWidget *widget)
 {
     if (button.features & QStyleOptionToolButton::Arrow) {
-        QStyle::PrimitiveElement element;
-        switch (button.arrowType) {
-        case Qt::UpArrow:
-            element = QStyle::PE_IndicatorArrowUp;
-            break;
-        case Qt::DownArrow:
-            element = QStyle::PE_IndicatorArrowDown;
-            break;
-        case Qt::LeftArrow:
-            element = QStyle::PE_IndicatorArrowLeft;
-            break;
-        case Qt::RightArrow:
-            element = QStyle::PE_IndicatorArrowRight;
-            break;
-        default:
-            return;
-        }
-        QStyleOptionToolButton arrow;
-        arrow.rect = area;
-        arrow.palette = button.palette;
-        arrow.state = button.state;
-        style->drawPrimitive(element, &arrow, painter, widget);
+        drawToolButtonArrow(style, button, area, painter, widget);
         return;
     }
     if (button.icon.isNull())

@@ -90,9 +90,7 @@ int CommonStylePrivate::ribbonPixelMetric(QStyle::PixelMetric metric, const QSty
         const QStyle *style = q->proxy();
         const int c = dpiScaled(3, widget);
         const int d = dpiScaled(6, widget);
-        int flags = Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-        if (style->styleHint(QStyle::SH_UnderlineShortcut, option, widget) == 0)
-            flags |= Qt::TextHideMnemonic;
+        const int flags = Qt::AlignHCenter | Qt::TextWordWrap | mnemonicFlags(style, option, widget);
         const QFontMetrics &fm = option->fontMetrics;
         // Wrapped in one pixel, the caption is as wide as its widest word.
         const QRect probe(0, 0, 1, option->rect.height());

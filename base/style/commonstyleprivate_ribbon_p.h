@@ -68,6 +68,14 @@ QIcon::State iconState(QStyle::State state);
 // button part itself is pressed, not raised when an auto-raise button is idle.
 QStyle::State toolButtonLabelState(const QStyleOptionToolButton &option);
 
+// The arrow primitive of an arrow type; otherwise for Qt::NoArrow.
+QStyle::PrimitiveElement arrowElement(Qt::ArrowType type, QStyle::PrimitiveElement otherwise);
+
+// The arrow of an arrow tool button, drawn by the style into target with a
+// fresh option carrying the button's palette and state; nothing for NoArrow.
+void drawToolButtonArrow(const QStyle *style, const QStyleOptionToolButton &option, const QRect &target,
+                         QPainter *painter, const QWidget *widget);
+
 // Splits a caption into words, to place a drop-down arrow after the last.
 const QRegularExpression &wordSeparators();
 

@@ -81,6 +81,15 @@ QIcon letterIcon(const QColor &color, QChar letter)
 
 const QColor contextGreen(113, 190, 89);
 
+// A command of a menu sample.
+struct Command
+{
+    QString text;
+    QIcon icon;
+    QStyle::State state;
+    QStyleOptionMenuItem::MenuItemType type;
+};
+
 // Takes the widget's state, palette and font, but no style object: these
 // samples are drawn once each, so the style's state transitions, which
 // follow a style object from paint to paint, do not apply.
@@ -635,13 +644,6 @@ private:
         menu.hasSidePanel = true;
         at(painter, menuAt, [&] {
             s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonSystemMenu), &menu, painter, m_systemMenu);
-            struct Command
-            {
-                QString text;
-                QIcon icon;
-                QStyle::State state;
-                QStyleOptionMenuItem::MenuItemType type;
-            };
             const Command commands[] = {
                 { tr("&New"), m_paste, enabled, QStyleOptionMenuItem::Normal },
                 { tr("&Open..."), m_open, enabled | QStyle::State_Selected, QStyleOptionMenuItem::Normal },
@@ -717,13 +719,6 @@ private:
         frame.rect = QRect(0, 0, 940, 170);
         at(painter, origin, [&] {
             s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageFrame), &frame, painter, this);
-            struct Command
-            {
-                QString text;
-                QIcon icon;
-                QStyle::State state;
-                QStyleOptionMenuItem::MenuItemType type;
-            };
             const Command commands[] = {
                 { tr("Info"), m_copy, enabled | QStyle::State_Selected, QStyleOptionMenuItem::Normal },
                 { tr("&New document"), m_paste, enabled, QStyleOptionMenuItem::Normal },
