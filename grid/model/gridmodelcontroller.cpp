@@ -674,13 +674,16 @@ void GridModelController::clearModelGroups()
     m_groups.clear();
 }
 
-GridModelGroup *GridModelController::findGroup(int rowIndex, int &position)
+// The last group whose field is not greater than value, stepped back over the
+// groups that share its grid row (the descendants of a collapsed group).
+GridModelGroup *GridModelController::findGroupBy(int GridModelGroup::*field, int value,
+                                                 int &position)
 {
     int lo = -1;
     int hi = m_groups.size();
     while (hi - lo > 1) {
         const int mid = lo + (hi - lo) / 2;
-        if (rowIndex < m_groups.at(mid).rowIndex)
+        if (value < m_groups.at(mid).*field)
             hi = mid;
         else
             lo = mid;
@@ -691,21 +694,14 @@ GridModelGroup *GridModelController::findGroup(int rowIndex, int &position)
     return lo >= 0 ? &m_groups[lo] : nullptr;
 }
 
+GridModelGroup *GridModelController::findGroup(int rowIndex, int &position)
+{
+    return findGroupBy(&GridModelGroup::rowIndex, rowIndex, position);
+}
+
 GridModelGroup *GridModelController::findGroupByRecord(int record, int &position)
 {
-    int lo = -1;
-    int hi = m_groups.size();
-    while (hi - lo > 1) {
-        const int mid = lo + (hi - lo) / 2;
-        if (record < m_groups.at(mid).firstRecord)
-            hi = mid;
-        else
-            lo = mid;
-    }
-    while (lo > 0 && m_groups.at(lo - 1).rowIndex == m_groups.at(lo).rowIndex)
-        --lo;
-    position = lo;
-    return lo >= 0 ? &m_groups[lo] : nullptr;
+    return findGroupBy(&GridModelGroup::firstRecord, record, position);
 }
 
 bool GridModelController::groupRuleUsesColumn(int column) const
@@ -1354,7 +1350,7 @@ void GridModelController::modelColumnsInserted(const QModelIndex &parent, int st
         return;
     // The model's own column count bounds what a malformed signal can ask for.
     const int available = getModelColumnCount() - m_dataBindings->size();
-    const int count = qMin(end - start + 1, available);
+    const int count = int(qMin<qint64>(qint64(end) - start + 1, available));
     if (start < 0 || start > m_dataBindings->size() || count <= 0)
         return;
     ++m_updateCount;
@@ -1451,7 +1447,7 @@ void GridModelController::modelRowsInserted(const QModelIndex &parent, int start
 {
     const bool paired = takeModelChange(PendingInsert);
     syncRoot();
-    if (start >= 0 && end >= start) {
+    if (start >= 0 && end >= start && end < m_model->rowCount(parent)) {
         m_persistentRows->updatePersistentRows(m_model, true, parent, start, end);
         m_records->pinnedRowsRule()->markDirty();
         if (m_newRow && !m_newRow->isValid()) {
@@ -1462,8 +1458,9 @@ void GridModelController::modelRowsInserted(const QModelIndex &parent, int start
             for (int r = start; r <= end; ++r)
                 m_droppedIndexes.append(m_model->index(r, 0, parent));
         }
-        m_records->rowsInserted(parent, start, end);
     }
+    // The records check the range against the model themselves.
+    m_records->rowsInserted(parent, start, end);
     m_summary->markChanged();
     m_changes |= ControllerModelRowsChanged;
     if (paired)
@@ -1494,8 +1491,8 @@ void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start,
         if (start >= 0 && end >= start) {
             m_persistentRows->updatePersistentRows(m_model, false, parent, start, end);
             m_records->pinnedRowsRule()->markDirty();
-            m_records->rowsRemoved(parent, start, end);
         }
+        m_records->rowsRemoved(parent, start, end);
         m_changes |= ControllerModelRowsChanged;
     }
     --m_updateCount;

@@ -224,6 +224,7 @@ private:
     int recordOfGridRow(int rowIndex) const;
     GridModelGroup *appendModelGroup();
     void clearModelGroups();
+    GridModelGroup *findGroupBy(int GridModelGroup::*field, int value, int &position);
     GridModelGroup *findGroup(int rowIndex, int &position);
     GridModelGroup *findGroupByRecord(int record, int &position);
     void createModelGroups();

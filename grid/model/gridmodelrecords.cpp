@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -788,21 +789,36 @@ int GridModelRecords::nodeLastDescendant(int record) const
 
 // --- Model changes -----------------------------------------------------------
 
+// The model's rows below a node and ours no longer agree (a model that sends
+// malformed signals): list them afresh.
+void GridModelRecords::relistChildren(Node *node)
+{
+    removeDescendantRecords(node);
+    if (node->children) {
+        std::vector<Node *> stale;
+        node->children->copyTo(0, node->children->size(), stale);
+        delete node->children;
+        node->children = nullptr;
+        destroyNodes(stale);
+    }
+    ensureChildList(node, indexOfNode(node));
+    if (isShown(node) && node->expanded)
+        insertChildren(node);
+}
+
 void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int last)
 {
     Node *parentNode = nodeOf(parent);
     if (!parentNode || !parentNode->children)
         return;
-    const int count = last - first + 1;
-    if (first < 0 || count <= 0 || first > parentNode->children->size()) {
-        // The model's rows and ours no longer agree: read the rows again.
-        ensureChildList(parentNode, indexOfNode(parentNode));
-        removeDescendantRecords(parentNode);
-        if (isShown(parentNode) && parentNode->expanded)
-            insertChildren(parentNode);
+    const qint64 count = qint64(last) - first + 1;
+    const int listed = parentNode->children->size();
+    if (first < 0 || count <= 0 || first > listed
+        || listed + count != m_model->rowCount(indexOfNode(parentNode))) {
+        relistChildren(parentNode);
         return;
     }
-    createChildNodes(parentNode, first, count);
+    createChildNodes(parentNode, first, int(count));
     m_pinnedRowsRule->markDirty();
     insertRecords(parent, first, last);
 }
@@ -812,17 +828,16 @@ void GridModelRecords::rowsRemoved(const QModelIndex &parent, int first, int las
     Node *parentNode = nodeOf(parent);
     if (!parentNode || !parentNode->children)
         return;
-    const int count = last - first + 1;
-    if (first < 0 || count <= 0 || last >= parentNode->children->size()) {
-        ensureChildList(parentNode, indexOfNode(parentNode));
-        removeDescendantRecords(parentNode);
-        if (isShown(parentNode) && parentNode->expanded)
-            insertChildren(parentNode);
+    const qint64 count = qint64(last) - first + 1;
+    const int listed = parentNode->children->size();
+    if (first < 0 || count <= 0 || last >= listed
+        || listed - count != m_model->rowCount(indexOfNode(parentNode))) {
+        relistChildren(parentNode);
         return;
     }
     std::vector<Node *> gone;
-    parentNode->children->copyTo(first, count, gone);
-    parentNode->children->remove(first, count);
+    parentNode->children->copyTo(first, int(count), gone);
+    parentNode->children->remove(first, int(count));
     destroyNodes(gone);
 }
 
@@ -946,9 +961,10 @@ void GridModelRecords::rowsMoved(const QModelIndex &sourceParent, int sourceStar
     moving.swap(m_moving);
     m_moveSource = nullptr;
     m_moveDestination = nullptr;
-    const int count = sourceEnd - sourceStart + 1;
-    if (count <= 0)
+    const qint64 span = qint64(sourceEnd) - sourceStart + 1;
+    if (span <= 0 || span > std::numeric_limits<int>::max())
         return;
+    const int count = int(span);
 
     const bool destinationListed = destination && destination->children;
     int at = destinationRow;
@@ -969,6 +985,11 @@ void GridModelRecords::rowsMoved(const QModelIndex &sourceParent, int sourceStar
         }
     } else if (destinationListed) {
         // Rows we never listed arrive in a listed parent.
+        if (destination->children->size() + qint64(count)
+            != m_model->rowCount(indexOfNode(destination))) {
+            relistChildren(destination);
+            return;
+        }
         at = qBound(0, at, destination->children->size());
         createChildNodes(destination, at, count);
         destination->children->copyTo(at, count, moving);
@@ -985,6 +1006,11 @@ void GridModelRecords::rowsMoved(const QModelIndex &sourceParent, int sourceStar
     }
     // Moves renumber rows, which order the pinned rows among themselves.
     sortPinnedZones();
+    for (Node *node : {source, destination}) {
+        if (node && node->children
+            && node->children->size() != m_model->rowCount(indexOfNode(node)))
+            relistChildren(node);
+    }
 }
 
 void GridModelRecords::saveNodeIndexes()
@@ -1014,6 +1040,9 @@ void GridModelRecords::restoreNodeIndexes()
         m_root = m_savedRoot;
     m_rootSaved = false;
     m_savedRoot = QPersistentModelIndex();
+    m_moveSource = nullptr;
+    m_moveDestination = nullptr;
+    m_moving.clear();
     if (!m_rootNode) {
         m_savedNodes.clear();
         return;

@@ -4,7 +4,22 @@
 
 #include <QtCore/QAbstractItemModel>
 
+#include <limits>
 #include <utility>
+
+namespace {
+
+// The index of a row computed by row arithmetic; none when the signal that
+// asked for it was malformed and the row is out of range.
+QModelIndex shiftedIndex(const QAbstractItemModel *model, qint64 row, int column,
+                         const QModelIndex &parent)
+{
+    if (row < 0 || row > std::numeric_limits<int>::max())
+        return QModelIndex();
+    return model->index(int(row), column, parent);
+}
+
+} // namespace
 
 GridPersistentRowSet::GridPersistentRowSet() = default;
 
@@ -36,14 +51,15 @@ void GridPersistentRowSet::resetRowIndexes()
 void GridPersistentRowSet::updatePersistentRows(const QAbstractItemModel *model, bool inserted,
                                                 const QModelIndex &parent, int first, int last)
 {
-    const int count = last - first + 1;
+    const qint64 count = qint64(last) - first + 1;
     for (GridPersistentRow *row : std::as_const(m_persistentRows)) {
         if (!row->m_index.isValid() || m_movingRows.contains(row))
             continue;
         const int r = row->m_index.row();
         if (r < first || row->m_index.parent() != parent)
             continue;
-        row->m_index = model->index(inserted ? r + count : r - count, row->m_index.column(), parent);
+        row->m_index = shiftedIndex(model, inserted ? r + count : r - count,
+                                    row->m_index.column(), parent);
         row->m_rowIndex = -1;
     }
 }
@@ -114,18 +130,18 @@ void GridPersistentRowSet::endMove(const QAbstractItemModel *model,
                                    int sourceEnd, const QModelIndex &destinationParent,
                                    int destinationRow)
 {
-    const int count = sourceEnd - sourceStart + 1;
-    if (count > 0) {
+    const qint64 count = qint64(sourceEnd) - sourceStart + 1;
+    if (count > 0 && count <= std::numeric_limits<int>::max()) {
         const bool downWithin = destinationParent == sourceParent && destinationRow > sourceEnd;
         // Seen from the rows that stay, the moved block leaves at its source and
         // arrives where it ends up once it has left.
-        const int arrival = downWithin ? destinationRow - count : destinationRow;
+        const int arrival = int(downWithin ? destinationRow - count : destinationRow);
         updatePersistentRows(model, false, sourceParent, sourceStart, sourceEnd);
-        updatePersistentRows(model, true, destinationParent, arrival, arrival + count - 1);
+        updatePersistentRows(model, true, destinationParent, arrival, int(arrival + count - 1));
         for (GridPersistentRow *row : std::as_const(m_movingRows)) {
-            const int newRow = row->m_index.row() + destinationRow - sourceStart
-                               - (downWithin ? count : 0);
-            row->m_index = model->index(newRow, row->m_index.column(), destinationParent);
+            const qint64 newRow = qint64(row->m_index.row()) + destinationRow - sourceStart
+                                  - (downWithin ? count : 0);
+            row->m_index = shiftedIndex(model, newRow, row->m_index.column(), destinationParent);
             row->m_rowIndex = -1;
         }
     }

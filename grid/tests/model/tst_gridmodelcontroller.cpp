@@ -47,6 +47,8 @@ private Q_SLOTS:
     void rootFollowsRowsAboveIt();
     void unpairedAnnouncementDoesNotFreeze();
     void unpairedCompletionKeepsCallerBracket();
+    void malformedSignals_data();
+    void malformedSignals();
 
     void newRowUnderRejectingFilter();
     void endAddRow_data();
@@ -591,6 +593,68 @@ void tst_GridModelController::unpairedCompletionKeepsCallerBracket()
     f.controller->endUpdate();
     QCOMPARE(f.view->changedCalls.size(), 1);
     QCOMPARE(f.controller->getRecordCount(), 4);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelController::malformedSignals_data()
+{
+    QTest::addColumn<QString>("signalName");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("rowsAfter");
+    // One row really inserted or removed, and a signal that says otherwise.
+    QTest::newRow("insertion of more rows than there are") << "rowsInserted" << 3 << 1002 << 5;
+    QTest::newRow("insertion past the end") << "rowsInserted" << 40 << 40 << 5;
+    QTest::newRow("removal of more rows than there were") << "rowsRemoved" << 0 << 99999 << 3;
+    QTest::newRow("removal with negative rows") << "rowsRemoved" << -5 << -1 << 3;
+    QTest::newRow("move of a reversed range") << "rowsMoved" << 3 << 1 << 4;
+    QTest::newRow("insertion of columns without end") << "columnsInserted" << 2 << 2147483646 << 4;
+}
+
+// Hostile or broken signals leave the records agreeing with the model.
+void tst_GridModelController::malformedSignals()
+{
+    QFETCH(QString, signalName);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, rowsAfter);
+    Fixture f(false, nullptr, false);
+    f.fillTable(4, 2);
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortDescending);
+    {
+        const QSignalBlocker blocker(f.model.get());
+        if (rowsAfter > 4)
+            f.model->appendRow({new QStandardItem(QStringLiteral("4:0")), new QStandardItem});
+        else if (rowsAfter < 4)
+            f.model->removeRow(1);
+        if (signalName == QLatin1String("columnsInserted"))
+            f.model->insertColumn(2);
+    }
+    const QByteArray name = signalName.toLatin1();
+    if (signalName == QLatin1String("rowsMoved")) {
+        QMetaObject::invokeMethod(f.model.get(), "rowsAboutToBeMoved", Qt::DirectConnection,
+                                  Q_ARG(QModelIndex, QModelIndex()), Q_ARG(int, first),
+                                  Q_ARG(int, last), Q_ARG(QModelIndex, QModelIndex()), Q_ARG(int, 0));
+        QMetaObject::invokeMethod(f.model.get(), name.constData(), Qt::DirectConnection,
+                                  Q_ARG(QModelIndex, QModelIndex()), Q_ARG(int, first),
+                                  Q_ARG(int, last), Q_ARG(QModelIndex, QModelIndex()), Q_ARG(int, 0));
+    } else {
+        const QByteArray announcement = signalName == QLatin1String("rowsInserted") ? "rowsAboutToBeInserted"
+                                        : signalName == QLatin1String("rowsRemoved") ? "rowsAboutToBeRemoved"
+                                                                                     : "columnsAboutToBeInserted";
+        QMetaObject::invokeMethod(f.model.get(), announcement.constData(), Qt::DirectConnection,
+                                  Q_ARG(QModelIndex, QModelIndex()), Q_ARG(int, first), Q_ARG(int, last));
+        QMetaObject::invokeMethod(f.model.get(), name.constData(), Qt::DirectConnection,
+                                  Q_ARG(QModelIndex, QModelIndex()), Q_ARG(int, first), Q_ARG(int, last));
+    }
+    QVERIFY(!f.controller->isDataUpdating());
+    QCOMPARE(f.controller->getRecordCount(), rowsAfter);
+    QCOMPARE(f.controller->getDataBinding(f.model->columnCount()), nullptr);
+    QVERIFY(f.view->columns.size() <= f.model->columnCount());
+    VERIFY_CONSISTENCY(f.controller.get());
+    f.model->setData(f.model->index(0, 0), QStringLiteral("9:9"));
+    QCOMPARE(f.recordTexts().constFirst(), QStringLiteral("9:9"));
     VERIFY_CONSISTENCY(f.controller.get());
 }
 
