@@ -181,6 +181,7 @@ private Q_SLOTS:
 
     void wrongOptionDrawsNothing_data();
     void wrongOptionDrawsNothing();
+    void nullPointersDrawNothing();
 
     void barArea();
     void barFrame_data();
@@ -535,6 +536,39 @@ void tst_RibbonStyle::wrongOptionDrawsNothing()
         image = drawComplex(id, static_cast<const QStyleOptionComplex *>(option.get()), QSize(40, 30));
     QVERIFY(untouched(image));
     QCOMPARE(m_base->fallbacks, fallsBack ? 1 : 0);
+}
+
+void tst_RibbonStyle::nullPointersDrawNothing()
+{
+    // Every ribbon element, metric, size and pixmap asked with neither an
+    // option nor a widget: nothing is drawn and nothing breaks.
+    using S = CommonStyle;
+    const uint primitives[] = { S::PE_RibbonBarArea, S::PE_RibbonBarFrame, S::PE_RibbonFrameGallery,
+                                S::PE_RibbonSystemMenu, S::PE_RibbonSysFramePagePopupList,
+                                S::PE_RibbonSysFramePagePopup, S::PE_RibbonPanelButton, S::PE_RibbonOptionButton,
+                                S::PE_RibbonBackstageFrame, S::PE_RibbonBackstagePanelButton,
+                                S::PE_RibbonBackstageCloseButton, S::PE_RibbonGroupScrollButton,
+                                S::PE_RibbonPopupBarButton, S::PE_RibbonSliderButton, S::PE_RibbonKeyTip,
+                                S::PE_Workspace, S::PE_ToolCustomizeButton };
+    for (const uint id : primitives)
+        QVERIFY2(untouched(drawPrimitive(id, nullptr, QSize(20, 20))), qPrintable(QString::number(id, 16)));
+    for (uint id = S::CE_RibbonTabShapeLabel; id <= S::CE_RibbonTitleBarButton; ++id)
+        QVERIFY2(untouched(drawControl(id, nullptr, QSize(20, 20))), qPrintable(QString::number(id, 16)));
+    for (uint id = S::CC_RibbonSystemButton; id <= S::CC_RibbonButton; ++id)
+        QVERIFY2(untouched(drawComplex(id, nullptr, QSize(20, 20))), qPrintable(QString::number(id, 16)));
+    for (uint id = S::PM_RibbonReducedGroupWidth; id <= S::PM_RibbonTabPageOverlap; ++id)
+        QVERIFY(m_style->pixelMetric(QStyle::PixelMetric(id)) >= 0);
+    const QSize contents(10, 10);
+    // Without a ribbon widget only the system button's size is the ribbon's.
+    for (const uint type : { uint(QStyle::CT_ToolButton), uint(QStyle::CT_MenuItem), uint(QStyle::CT_MenuBarItem),
+                             uint(QStyle::CT_TabBarTab), uint(S::CT_RibbonButton) })
+        QVERIFY(m_style->engine().ribbonSizeFromContents(QStyle::ContentsType(type), nullptr, contents, nullptr)
+                    .isEmpty());
+    QCOMPARE(m_style->sizeFromContents(QStyle::ContentsType(S::CT_RibbonSystemButton), nullptr, contents, nullptr),
+             QSize(20, 12));
+    QVERIFY(m_style->subElementRect(QStyle::SubElement(S::SE_RibbonGroupCaption), nullptr, nullptr).isEmpty());
+    // Without an option the images take their disabled colour.
+    QVERIFY(!m_style->standardPixmap(QStyle::StandardPixmap(S::SP_RibbonGroupOption), nullptr, nullptr).isNull());
 }
 
 // --- Bar, tabs, groups ---
