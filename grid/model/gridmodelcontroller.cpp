@@ -319,14 +319,16 @@ void GridModelController::destroyDataBinding(GridModelDataBinding *binding)
     --m_updateCount;
     applyChanges();
 
+    ++m_updateCount;
     m_filter->clear();
     m_filter->m_active = false;
     m_committedRanges.clear();
     m_pendingRanges.clear();
     m_selection->clear();
+    // The groups go, but the grid rows still count them: regroup, so that rows
+    // and groups agree again before anyone reads them, with the same groups open.
+    saveGroupingState();
     clearModelGroups();
-    // The groups are gone but the grid rows still count them: regroup in the
-    // next pass so that rows and groups agree again.
     m_groupingChanged = true;
     if (m_focusRow)
         m_focusRow->clear();
@@ -335,6 +337,8 @@ void GridModelController::destroyDataBinding(GridModelDataBinding *binding)
     m_dataBindings->release(binding);
     delete binding;
     m_changes |= ControllerDataChanged;
+    --m_updateCount;
+    applyChanges();
 }
 
 void GridModelController::clearDataBindings()

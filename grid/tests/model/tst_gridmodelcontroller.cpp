@@ -32,6 +32,7 @@ private Q_SLOTS:
 
     void dataBindingLookup();
     void clearAndDestroyBindings();
+    void destroyingBindingKeepsRowsAndGroupsInStep();
 
     void dataChangeOfUnsortedColumn();
     void dataChangeOfSortedColumnMovesRow();
@@ -325,6 +326,23 @@ void tst_GridModelController::clearAndDestroyBindings()
     GridModelDataBinding *loose = g.controller->getDataBinding(1);
     g.controller->setModel(nullptr);
     QCOMPARE(loose->column(), -1);
+}
+
+// Destroying a binding clears the groups; the grid rows must not go on
+// counting them.
+void tst_GridModelController::destroyingBindingKeepsRowsAndGroupsInStep()
+{
+    Fixture f;
+    f.fillTable(6, 3, [](int r, int c) { return QVariant(c == 0 ? r % 2 : r); });
+    f.bind();
+    f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.controller->expandAllGroup();
+    QCOMPARE(f.controller->getGridRowCount(), 8);
+    GridModelDataBinding *unrelated = f.view->columns.takeAt(2);
+    f.controller->destroyDataBinding(unrelated);
+    VERIFY_CONSISTENCY(f.controller.get());
+    QVERIFY(f.controller->hasGrouping());
+    QCOMPARE(f.controller->getGridRowCount(), 8);
 }
 
 void tst_GridModelController::dataChangeOfUnsortedColumn()

@@ -67,8 +67,8 @@ void tst_GridSortingGrouping::compareVariants_data()
     QTest::newRow("text, case") << QVariant(QStringLiteral("abc")) << QVariant(QStringLiteral("ABC")) << true << 1;
     QTest::newRow("date") << QVariant(day) << QVariant(day.addDays(1)) << false << -1;
     QTest::newRow("time, invalid counts as midnight") << QVariant(QTime()) << QVariant(QTime(0, 0)) << false << 0;
-    QTest::newRow("date time") << QVariant(QDateTime(day, QTime(12, 0), Qt::UTC))
-                               << QVariant(QDateTime(day, QTime(11, 0), Qt::UTC)) << false << 1;
+    QTest::newRow("date time") << QVariant(QDateTime(day, QTime(12, 0)))
+                               << QVariant(QDateTime(day, QTime(11, 0))) << false << 1;
     QTest::newRow("other type, equal") << QVariant(QSize(1, 2)) << QVariant(QSize(1, 2)) << false << 0;
     QTest::newRow("other type, unordered") << QVariant(QSize(1, 2)) << QVariant(QSize(3, 4)) << false << -1;
 }
