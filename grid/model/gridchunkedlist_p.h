@@ -190,17 +190,17 @@ private:
         Chunk *chunk = m_chunks[c];
         std::vector<T *> all;
         all.swap(chunk->items);
-        std::vector<Chunk *> pieces;
+        std::vector<Chunk *> slices;
         for (size_t i = 0; i < all.size(); i += TargetChunk) {
-            Chunk *piece = i == 0 ? chunk : new Chunk;
+            Chunk *slice = i == 0 ? chunk : new Chunk;
             const size_t end = qMin(all.size(), i + size_t(TargetChunk));
-            piece->items.assign(all.begin() + i, all.begin() + end);
-            renumberSlots(piece, 0);
+            slice->items.assign(all.begin() + i, all.begin() + end);
+            renumberSlots(slice, 0);
             if (i != 0)
-                pieces.push_back(piece);
+                slices.push_back(slice);
         }
-        m_chunks.insert(m_chunks.begin() + c + 1, pieces.begin(), pieces.end());
-        m_starts.insert(m_starts.begin() + c + 1, pieces.size(), 0);
+        m_chunks.insert(m_chunks.begin() + c + 1, slices.begin(), slices.end());
+        m_starts.insert(m_starts.begin() + c + 1, slices.size(), 0);
     }
 
     // Folds a small chunk into a neighbour so that removals do not leave the
