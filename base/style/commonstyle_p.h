@@ -29,9 +29,15 @@
 
 #include <memory>
 
+class DockTitleBarStyleOption;
 class GridHeaderStyleOption;
 class OrvaneAnimation;
 class RibbonGalleryItemStyleOption;
+
+QT_BEGIN_NAMESPACE
+class QMenu;
+class QPainterPath;
+QT_END_NAMESPACE
 
 // The style engine: the hook table that CommonStyle's entry points ask, the
 // style configuration, the standard image tables and the running animations.
@@ -404,6 +410,10 @@ public:
     static double dpiScaledF(double value, const QWidget *widget);
     static bool isUse96Dpi();
 
+    // Frame margins of a popup menu drawn with its own style: panel width
+    // plus the menu's horizontal and vertical margins.
+    static QMargins menuFrameMargins(const QMenu *menu);
+
     // False when the widget must keep the base style: a scroll bar while
     // scroll bars are ignored, or anything inside a dialog while dialogs are.
     // Cheap when both switches are off.
@@ -415,6 +425,37 @@ public:
     }
 
 protected:
+    // Docking, window-frame and standard-control drawing routines that the
+    // hooks and the application styles share.
+    // Icon, text and buttons areas of a dock panel's title bar.
+    void dockWidgetTitleLayout(const DockTitleBarStyleOption *option, const QWidget *widget, QRect &iconRect,
+                               QRect &textRect, QRect &buttonsRect) const;
+    // Fills the title area of a window title-bar option (transparent when the
+    // client view extends into it); nothing for other options.
+    void drawfillTitleBar(const QStyleOption *option, QPainter *painter, const QWidget *widget,
+                          const QColor &unused, const QColor &fill) const;
+    // Centred when it fits, else left-aligned and elided at the right.
+    static void drawTitleBarText(QPainter *painter, const QRect &rect, const QColor &color, const QString &text);
+    void drawIcon(const QPixmap &pixmap, QPainter *painter, const QRect &rect) const;
+    // A small glyph centred in the option rectangle, at most 12 dp.
+    void drawIconDp(const QPixmap &pixmap, const QStyleOption *option, QPainter *painter,
+                    const QWidget *widget) const;
+    bool drawIndicatorArrowDp(QStyle::PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const;
+    bool drawToolButtonLabelDp(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    // The configuration's widget image stretched into rect; false without one.
+    bool drawWidgetPixmap(const QString &className, const QString &imageId, const QRect &rect, QPainter *painter,
+                          const QMargins &margins, const QColor &color) const;
+    bool drawWidgetPixmap(const QString &className, const QString &imageId, const QRect &rect, QPainter *painter,
+                          int index, int count, const QMargins &margins, const QColor &color) const;
+    void roundedAngle(QPainterPath &path, const QRectF &rect, qreal xRadius, qreal yRadius, bool topOnly) const;
+    void tabBarTabLayout(const QStyleOptionTab *option, const QWidget *widget, QRect &textRect,
+                         QRect &iconRect) const;
+    QColor outlineLight(const QPalette &palette) const;
+    QColor outlineMidlight(const QPalette &palette) const;
+    // Lines along the edges of a rectangle at the origin, inside by half the pen width.
+    static void drawLineDPI(QPainter *painter, const QRect &rect, bool left, bool top, bool right, bool bottom);
+
     bool isDarkColor(const QColor &color) const;
     bool showToolTip(const QPoint &pos, QWidget *widget);
 

@@ -1,7 +1,336 @@
-// Standard Qt controls.
+// Standard Qt controls: the frames, panels and indicators that the suite's
+// widgets need drawn their own way, and the small drawing routines that the
+// hooks and the application styles share.
 // A declining hook (false, an empty value, -23576) hands the request back to
 // the entry point, which asks the next hook or falls back to the base style.
 #include "commonstyle_p.h"
+#include "commonstyleprivate_standard_p.h"
+
+#include "paintinghelpers.h"
+#include "paintinghelpers_p.h"
+#include "segoemdl2font.h"
+
+#include <QtGui/QPainterPath>
+#include <QtGui/QTransform>
+#include <QtWidgets/QMenu>
+
+namespace StandardControls {
+
+bool isOptionKind(const QStyleOption *option, int type)
+{
+    return option != nullptr && option->version >= 1 && option->type == type;
+}
+
+bool widgetOrAncestorInherits(const QWidget *widget, const char *className)
+{
+    for (const QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
+        if (w->inherits(className))
+            return true;
+    }
+    return false;
+}
+
+bool widgetInherits(const QWidget *widget, const char *className)
+{
+    return widget != nullptr && widget->inherits(className);
+}
+
+} // namespace StandardControls
+
+using namespace StandardControls;
+
+// --- Shared drawing routines ---
+
+void CommonStylePrivate::drawIcon(const QPixmap &pixmap, QPainter *painter, const QRect &rect) const
+{
+    if (painter != nullptr)
+        painter->drawPixmap(rect.topLeft(), pixmap);
+}
+
+void CommonStylePrivate::drawIconDp(const QPixmap &pixmap, const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const
+{
+    if (pixmap.isNull() || option == nullptr || painter == nullptr)
+        return;
+    const QRect &rect = option->rect;
+    int d = qMin(dpiScaled(12, widget), dpiScaled(16, widget));
+    d = qMin(d, qMin(rect.width(), rect.height()));
+    if (d <= 0)
+        return;
+    // Keep the glyph's aspect: the longer side gets d.
+    QSize size(d, d);
+    if (pixmap.width() > pixmap.height())
+        size.setHeight(d * pixmap.height() / pixmap.width());
+    else if (pixmap.height() > 0)
+        size.setWidth(d * pixmap.width() / pixmap.height());
+    QRect target(QPoint(0, 0), size);
+    target.moveCenter(rect.center());
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(target, pixmap);
+    painter->restore();
+}
+
+bool CommonStylePrivate::drawIndicatorArrowDp(QStyle::PrimitiveElement element, const QStyleOption *option,
+                                              QPainter *painter, const QWidget *widget) const
+{
+    if (option == nullptr || painter == nullptr || q == nullptr)
+        return false;
+    if (option->rect.width() < 2 || option->rect.height() < 2)
+        return true;
+    QPixmap pixmap = q->proxy()->standardPixmap(QStyle::SP_ArrowUp, option, widget);
+    if (pixmap.isNull())
+        return false;
+    qreal angle = 0;
+    switch (element) {
+    case QStyle::PE_IndicatorArrowDown:
+        angle = 180;
+        break;
+    case QStyle::PE_IndicatorArrowLeft:
+        angle = -90;
+        break;
+    case QStyle::PE_IndicatorArrowRight:
+        angle = 90;
+        break;
+    default:
+        break;
+    }
+    if (angle != 0) {
+        const qreal cx = pixmap.width() / 2.0;
+        const qreal cy = pixmap.height() / 2.0;
+        QTransform transform;
+        transform.translate(cx, cy);
+        transform.rotate(angle, Qt::ZAxis);
+        transform.translate(-cx, -cy);
+        pixmap = pixmap.transformed(transform, Qt::FastTransformation);
+    }
+    drawIconDp(pixmap, option, painter, widget);
+    return true;
+}
+
+bool CommonStylePrivate::drawWidgetPixmap(const QString &className, const QString &imageId, const QRect &rect,
+                                          QPainter *painter, const QMargins &margins, const QColor &color) const
+{
+    if (painter == nullptr)
+        return false;
+    const QPixmap pixmap = getCachedPixmap(className, imageId, rect.size(), margins, color);
+    if (pixmap.isNull())
+        return false;
+    painter->drawPixmap(rect, pixmap);
+    return true;
+}
+
+bool CommonStylePrivate::drawWidgetPixmap(const QString &className, const QString &imageId, const QRect &rect,
+                                          QPainter *painter, int index, int count, const QMargins &margins,
+                                          const QColor &color) const
+{
+    if (painter == nullptr)
+        return false;
+    const QPixmap pixmap = getCachedPixmap(className, imageId, rect.size(), index, count, margins, color);
+    if (pixmap.isNull())
+        return false;
+    painter->drawPixmap(rect, pixmap);
+    return true;
+}
+
+void CommonStylePrivate::roundedAngle(QPainterPath &path, const QRectF &rect, qreal xRadius, qreal yRadius,
+                                      bool topOnly) const
+{
+    const QRectF r = rect.normalized();
+    if (r.isNull())
+        return;
+    const qreal w = 2 * qMin(xRadius, r.width() / 2);
+    const qreal h = 2 * qMin(yRadius, r.height() / 2);
+    const QRectF topLeft(r.left(), r.top(), w, h);
+    const QRectF topRight(r.right() - w, r.top(), w, h);
+    path.arcMoveTo(topLeft, 180);
+    path.arcTo(topLeft, 180, -90);
+    path.arcTo(topRight, 90, -90);
+    if (topOnly)
+        return;
+    path.arcTo(QRectF(r.right() - w, r.bottom() - h, w, h), 0, -90);
+    path.arcTo(QRectF(r.left(), r.bottom() - h, w, h), 270, -90);
+    path.closeSubpath();
+}
+
+QColor CommonStylePrivate::outlineLight(const QPalette &palette) const
+{
+    return palette.color(QPalette::Light);
+}
+
+QColor CommonStylePrivate::outlineMidlight(const QPalette &palette) const
+{
+    return palette.color(QPalette::Midlight).darker(105);
+}
+
+void CommonStylePrivate::drawLineDPI(QPainter *painter, const QRect &rect, bool left, bool top, bool right,
+                                     bool bottom)
+{
+    if (painter == nullptr)
+        return;
+    // Callers hand a rectangle at the origin: the far edges are its width and height.
+    const qreal w = painter->pen().widthF() / 2.0;
+    const qreal x = rect.left();
+    const qreal y = rect.top();
+    const qreal width = rect.width();
+    const qreal height = rect.height();
+    if (left)
+        painter->drawLine(QLineF(x + w, y + w, x + w, height - w));
+    if (top)
+        painter->drawLine(QLineF(x - w, y + w, width - w, y + w));
+    if (right)
+        painter->drawLine(QLineF(width - w, y + w, width - w, height - w));
+    if (bottom)
+        painter->drawLine(QLineF(x + w, height - w, width + w, height - w));
+}
+
+QMargins CommonStylePrivate::menuFrameMargins(const QMenu *menu)
+{
+    if (menu == nullptr)
+        return QMargins();
+    QStyleOption option;
+    option.initFrom(menu);
+    const QStyle *style = menu->style();
+    const int panel = style->pixelMetric(QStyle::PM_MenuPanelWidth, &option, menu);
+    const int h = panel + style->pixelMetric(QStyle::PM_MenuHMargin, &option, menu);
+    const int v = panel + style->pixelMetric(QStyle::PM_MenuVMargin, &option, menu);
+    return QMargins(h, v, h, v);
+}
+
+// --- Frames, panels and indicators ---
+
+bool CommonStylePrivate::drawFrameFocusRect(const QStyleOption *option, QPainter *painter, const QWidget *) const
+{
+    if (!isOrvaneStyle() || !isOptionKind(option, QStyleOption::SO_FocusRect) || painter == nullptr)
+        return false;
+    if (!option->state.testFlag(QStyle::State_KeyboardFocusChange))
+        return true;
+    const auto *focus = static_cast<const QStyleOptionFocusRect *>(option);
+    QColor color = focus->backgroundColor;
+    if (!color.isValid())
+        color = painter->background().color();
+    const QRect &r = option->rect;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBackgroundMode(Qt::TransparentMode);
+    painter->setBrush(QBrush(color, Qt::Dense4Pattern));
+    painter->setBrushOrigin(r.topLeft());
+    painter->setPen(Qt::NoPen);
+    painter->drawRect(QRect(r.left(), r.top(), r.width(), 1));
+    painter->drawRect(QRect(r.left(), r.bottom(), r.width(), 1));
+    painter->drawRect(QRect(r.left(), r.top(), 1, r.height()));
+    painter->drawRect(QRect(r.right(), r.top(), 1, r.height()));
+    painter->restore();
+    return true;
+}
+
+bool CommonStylePrivate::drawFrameMenu(const QStyleOption *, QPainter *, const QWidget *widget) const
+{
+    // The system menu draws its own frame.
+    return widgetOrAncestorInherits(widget, "RibbonSystemMenu");
+}
+
+bool CommonStylePrivate::drawFrameStatusBarItem(const QStyleOption *, QPainter *, const QWidget *widget) const
+{
+    return widgetOrAncestorInherits(widget, "QStatusBar");
+}
+
+bool CommonStylePrivate::drawPanelMenu(const QStyleOption *, QPainter *, const QWidget *widget) const
+{
+    return widgetInherits(widget, "PopupMenuView") && widgetOrAncestorInherits(widget, "RibbonSystemMenu");
+}
+
+bool CommonStylePrivate::drawPanelButtonCommand(const QStyleOption *option, QPainter *painter,
+                                                const QWidget *widget) const
+{
+    // The MDI buttons of a ribbon window.
+    if (!widgetInherits(widget, "QMdiArea") || widget->parentWidget() == nullptr
+        || findChildWidget(widget->parentWidget(), "RibbonBar") == nullptr)
+        return false;
+    if (!isOptionKind(option, QStyleOption::SO_Button) || painter == nullptr)
+        return false;
+    const QStyle::State state = option->state;
+    const QPalette &palette = option->palette;
+    QColor fill;
+    QColor outline;
+    if (state.testFlag(QStyle::State_Sunken)) {
+        fill = buttonHighlightColor(palette, true, false, widget);
+        outline = buttonHighlightColor(palette, true, true, widget);
+    } else if (state.testFlag(QStyle::State_MouseOver) && state.testFlag(QStyle::State_Enabled)) {
+        fill = buttonHighlightColor(palette, false, false, widget);
+        outline = buttonHighlightColor(palette, false, true, widget);
+    } else if (state.testFlag(QStyle::State_On)) {
+        fill = buttonHighlightColor(palette, true, false, widget);
+        outline = buttonHighlightColor(palette, true, true, widget);
+    } else {
+        return true;
+    }
+    const BrushGuard brush(painter, fill);
+    const PenGuard pen(painter, outline, 1);
+    orv_drawRect(painter, option->rect);
+    return true;
+}
+
+bool CommonStylePrivate::drawPanelButtonTool(const QStyleOption *option, QPainter *painter,
+                                             const QWidget *widget) const
+{
+    if (option == nullptr || painter == nullptr)
+        return false;
+    const bool hovered = option->state.testFlag(QStyle::State_MouseOver);
+    if (widgetInherits(widget, "RibbonGroup") && hovered) {
+        painter->fillRect(option->rect.adjusted(1, 1, -1, -1), option->palette.color(QPalette::Window));
+        const BrushGuard brush(painter, QColor(), Qt::NoBrush);
+        const PenGuard pen(painter, buttonHighlightColor(option->palette, true, true, widget), 1);
+        orv_drawRect(painter, option->rect);
+        return true;
+    }
+    if (isOptionKind(option, QStyleOption::SO_TitleBar)) {
+        // Title-bar buttons: invisible until hovered or pressed.
+        QColor fill(Qt::transparent);
+        if (option->state.testFlag(QStyle::State_Sunken))
+            fill = buttonHighlightColor(option->palette, true, false, widget);
+        else if (hovered)
+            fill = option->palette.color(QPalette::Active, QPalette::Highlight);
+        painter->fillRect(option->rect, fill);
+        return true;
+    }
+    return false;
+}
+
+bool CommonStylePrivate::drawIndicatorTabClose(const QStyleOption *option, QPainter *painter,
+                                               const QWidget *widget) const
+{
+    if (option == nullptr || painter == nullptr || widget == nullptr)
+        return false;
+    const bool closeButton = isOrvaneStyle() && widget->inherits("CloseButton");
+    if (!closeButton && !widget->inherits("AbstractTab"))
+        return false;
+    const QColor color = option->state.testFlag(QStyle::State_Raised) ? QColor(Qt::red)
+                                                                      : option->palette.color(QPalette::WindowText);
+    QRect rect = option->rect;
+    if (closeButton) {
+        const int inset = dpiScaled(3, widget);
+        rect.adjust(inset, inset, -inset, -inset);
+    }
+    SegoeMDL2Font::paintSymbol(painter, SegoeMDL2Font::ChromeClose, rect, color);
+    return true;
+}
+
+bool CommonStylePrivate::drawSplitter(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (option == nullptr || painter == nullptr || !widgetInherits(widget, "DockPanelSplitter"))
+        return false;
+    painter->fillRect(option->rect, option->palette.color(QPalette::Window));
+    return true;
+}
+
+bool CommonStylePrivate::drawToolBar(const QStyleOption *, QPainter *, const QWidget *widget) const
+{
+    // The quick access bar has no tool-bar panel of its own.
+    return widgetInherits(widget, "RibbonQuickAccessBar");
+}
+
+// --- Elements the base engine leaves to the base style ---
 
 bool CommonStylePrivate::drawFrame(const QStyleOption *, QPainter *, const QWidget *) const
 {
@@ -9,11 +338,6 @@ bool CommonStylePrivate::drawFrame(const QStyleOption *, QPainter *, const QWidg
 }
 
 bool CommonStylePrivate::drawFrameTabWidget(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawPanelMenu(const QStyleOption *, QPainter *, const QWidget *) const
 {
     return false;
 }
@@ -53,11 +377,6 @@ bool CommonStylePrivate::drawIndicatorButtonDropDown(const QStyleOption *, QPain
     return false;
 }
 
-bool CommonStylePrivate::drawIndicatorTabClose(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
 bool CommonStylePrivate::drawIndicatorToolBarHandle(const QStyleOption *, QPainter *, const QWidget *) const
 {
     return false;
@@ -74,16 +393,6 @@ bool CommonStylePrivate::drawIndicatorHeaderArrow(const QStyleOption *, QPainter
 }
 
 bool CommonStylePrivate::drawIndicatorBranch(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawFrameFocusRect(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawFrameMenu(const QStyleOption *, QPainter *, const QWidget *) const
 {
     return false;
 }
@@ -113,17 +422,7 @@ bool CommonStylePrivate::drawPanelMenuBar(const QStyleOption *, QPainter *, cons
     return false;
 }
 
-bool CommonStylePrivate::drawPanelButtonTool(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
 bool CommonStylePrivate::drawGroupControlEntry(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawPanelButtonCommand(const QStyleOption *, QPainter *, const QWidget *) const
 {
     return false;
 }
@@ -134,11 +433,6 @@ bool CommonStylePrivate::drawFrameLineEdit(const QStyleOption *, QPainter *, con
 }
 
 bool CommonStylePrivate::drawPanelLineEdit(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawFrameStatusBarItem(const QStyleOption *, QPainter *, const QWidget *) const
 {
     return false;
 }
@@ -168,11 +462,6 @@ bool CommonStylePrivate::drawToolButton(const QStyleOptionComplex *, QPainter *,
     return false;
 }
 
-bool CommonStylePrivate::drawScrollBarTransient(const QStyleOptionComplex *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
 bool CommonStylePrivate::drawScrollBar(const QStyleOptionComplex *, QPainter *, const QWidget *) const
 {
     return false;
@@ -198,32 +487,7 @@ bool CommonStylePrivate::drawMenuItem(const QStyleOption *, QPainter *, const QW
     return false;
 }
 
-bool CommonStylePrivate::drawTabBarTabLabel(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
 bool CommonStylePrivate::drawItemViewItem(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawSplitter(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawProgressBar(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawProgressBarContents(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *, QPainter *, const QWidget *) const
 {
     return false;
 }
@@ -243,27 +507,7 @@ bool CommonStylePrivate::drawToolBoxTab(const QStyleOption *, QPainter *, const 
     return false;
 }
 
-bool CommonStylePrivate::drawToolBoxTabLabel(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawToolBoxTabShape(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawToolButtonLabel(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
 bool CommonStylePrivate::drawSizeGrip(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawToolBar(const QStyleOption *, QPainter *, const QWidget *) const
 {
     return false;
 }
@@ -303,11 +547,6 @@ bool CommonStylePrivate::drawScrollBarSlider(const QStyleOption *, QPainter *, c
 }
 
 bool CommonStylePrivate::drawTabBarTab(const QStyleOption *, QPainter *, const QWidget *) const
-{
-    return false;
-}
-
-bool CommonStylePrivate::drawTabBarTabShape(const QStyleOption *, QPainter *, const QWidget *) const
 {
     return false;
 }

@@ -1,0 +1,373 @@
+// Standard Qt controls: progress bars (flat, and the ribbon's animated bar)
+// and transient scroll bars that fade in and out over the content.
+#include "commonstyle_p.h"
+#include "commonstyleprivate_standard_p.h"
+
+#include "paintinghelpers_p.h"
+#include "progressbaranimation.h"
+#include "scrollbaranimation.h"
+
+#include <QtGui/QLinearGradient>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QScrollBar>
+
+using namespace StandardControls;
+
+namespace {
+
+// The filled share of a bar, never outside the bar: a value outside the
+// range, or a range whose maximum lies below its minimum, would otherwise
+// paint past the bar's edges.
+int filledWidth(const QStyleOptionProgressBar *bar, int width)
+{
+    const qint64 range = qMax<qint64>(qint64(bar->maximum) - bar->minimum, 1);
+    const qint64 done = qMax<qint64>(bar->progress, bar->minimum) - bar->minimum;
+    return int(qBound<qint64>(0, done * width / range, qint64(width)));
+}
+
+// value's share of [minimum, maximum], in [0, 1]; 0 for an empty or
+// inverted range (a busy bar), so that nothing divides by zero.
+double rangeFraction(int value, int minimum, int maximum)
+{
+    if (maximum <= minimum)
+        return 0.0;
+    return qBound(0.0, (double(value) - minimum) / (double(maximum) - minimum), 1.0);
+}
+
+int intProperty(const QObject *object, const char *name, int fallback)
+{
+    const QVariant value = object->property(name);
+    return value.isValid() ? value.toInt() : fallback;
+}
+
+bool isReversed(const QStyleOptionProgressBar *bar)
+{
+    return bar->invertedAppearance != (bar->direction == Qt::RightToLeft);
+}
+
+} // namespace
+
+bool CommonStylePrivate::drawProgressBarContents(const QStyleOption *option, QPainter *painter, const QWidget *) const
+{
+    if (!isOrvaneStyle() || painter == nullptr)
+        return false;
+    if (!isOptionKind(option, QStyleOption::SO_ProgressBar))
+        return true;
+    const auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
+    const QRect &rect = option->rect;
+    const QPalette &palette = option->palette;
+
+    const bool busy = bar->minimum == 0 && bar->maximum == 0;
+    const int pw = busy ? rect.width() : filledWidth(bar, rect.width());
+    const bool reversed = isReversed(bar);
+    // A value past the maximum shows a full bar, not one that overflows.
+    const bool full = bar->progress >= bar->maximum;
+
+    const QColor windowBorder = palette.color(QPalette::Window).darker(140);
+    const QColor highlightBorder = palette.color(QPalette::Highlight).darker(140);
+    const QColor border = qGray(windowBorder.rgb()) < qGray(highlightBorder.rgb()) ? windowBorder : highlightBorder;
+
+    painter->save();
+    QRect chunk;
+    if (busy) {
+        chunk = QRect(rect.left(), rect.top(), rect.width() - 1, rect.height() - 1);
+    } else {
+        // A shadow line after the chunk's edge, then a darker one next to it.
+        painter->setPen(QColor(0, 0, 0, 35));
+        if (!reversed) {
+            chunk = QRect(rect.left(), rect.top(), pw - 1, rect.height() - 1);
+            if (!full) {
+                painter->drawLine(chunk.right() + 2, rect.top(), chunk.right() + 2, rect.bottom());
+                painter->setPen(highlightBorder);
+                painter->drawLine(chunk.right() + 1, rect.top(), chunk.right() + 1, rect.bottom());
+            }
+        } else {
+            // The mirror of the chunk above: it ends at the bar's right edge.
+            chunk = QRect(rect.right() - pw + 1, rect.top(), pw - 1, rect.height() - 1);
+            if (!full) {
+                painter->drawLine(chunk.left() - 2, rect.top(), chunk.left() - 2, rect.bottom());
+                painter->setPen(highlightBorder);
+                painter->drawLine(chunk.left() - 1, rect.top(), chunk.left() - 1, rect.bottom());
+            }
+        }
+        if (bar->progress <= bar->minimum) {
+            painter->restore();
+            return true;
+        }
+    }
+
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, palette.color(QPalette::Highlight));
+    gradient.setColorAt(1, palette.color(QPalette::Highlight));
+    painter->setPen(border);
+    painter->setBrush(gradient);
+    if (!busy && !full) {
+        if (reversed)
+            chunk.setLeft(chunk.left() - 2);
+        else
+            chunk.setRight(chunk.right() + 2);
+    }
+    painter->drawRects(&chunk, 1);
+    painter->restore();
+    return true;
+}
+
+bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPainter *painter, const QWidget *) const
+{
+    if (!isOrvaneStyle() || painter == nullptr)
+        return false;
+    if (!isOptionKind(option, QStyleOption::SO_ProgressBar))
+        return true;
+    const auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
+    const QRect &rect = option->rect;
+
+    // The part of the label over the chunk takes the highlighted text
+    // colour; a reversed bar grows from the right, and so does that part.
+    const qint64 range = qMax<qint64>(qint64(bar->maximum) - bar->minimum, 1);
+    const qint64 fw = (qint64(bar->progress) - bar->minimum) * rect.width() / range;
+    QRect filled;
+    if (fw >= 0 && fw <= rect.width()) {
+        filled = isReversed(bar) ? QRect(rect.right() - int(fw) + 1, rect.top(), int(fw), rect.height())
+                                 : QRect(rect.left(), rect.top(), int(fw), rect.height());
+    }
+    const int flags = Qt::AlignCenter | Qt::AlignAbsolute;
+    const auto drawPart = [&](const QRegion &part, QPalette::ColorRole role) {
+        painter->save();
+        painter->setClipRegion(part, Qt::IntersectClip);
+        painter->setPen(option->palette.color(role));
+        painter->drawText(rect, flags, bar->text);
+        painter->restore();
+    };
+    drawPart(QRegion(rect).subtracted(QRegion(filled)), QPalette::Text);
+    if (!filled.isEmpty())
+        drawPart(QRegion(filled), QPalette::HighlightedText);
+    return true;
+}
+
+bool CommonStylePrivate::drawProgressBar(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (!widgetInherits(widget, "RibbonProgressBar") || !isOptionKind(option, QStyleOption::SO_ProgressBar)
+        || painter == nullptr || q == nullptr)
+        return false;
+    const auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
+    // The last drawn values live on the style object; without one nothing animates.
+    QObject *object = option->styleObject;
+    auto *animation = dynamic_cast<ProgressBarAnimation *>(findAnimation(object));
+    if (animation == nullptr && bar->progress == -1)
+        return true;
+
+    if (object != nullptr) {
+        const int lastValue = intProperty(object, "_q_styleval", bar->progress);
+        const int lastMinimum = intProperty(object, "_q_stylemin", bar->minimum);
+        const int lastMaximum = intProperty(object, "_q_stylemax", bar->maximum);
+        const bool unchanged =
+            lastValue == bar->progress && lastMinimum == bar->minimum && lastMaximum == bar->maximum;
+        if (lastValue != lastMaximum && !unchanged) {
+            const double to = rangeFraction(bar->progress, bar->minimum, bar->maximum);
+            if (animation != nullptr) {
+                if (to != animation->to()) {
+                    animation->setTo(to);
+                    animation->setFrom(animation->current());
+                    animation->start();
+                }
+            } else if (q->isAnimationEnabled()) {
+                animation = new ProgressBarAnimation(object);
+                const double from = rangeFraction(lastValue, lastMinimum, lastMaximum);
+                animation->setFrom(from);
+                animation->setCurrent(from);
+                animation->setTo(to);
+                startAnimation(animation);
+            }
+        }
+        object->setProperty("_q_stylemin", bar->minimum);
+        object->setProperty("_q_stylemax", bar->maximum);
+        object->setProperty("_q_styleval", bar->progress);
+    }
+
+    if (animation == nullptr) {
+        // A complete bar without an animation has faded out already.
+        return bar->progress == bar->maximum;
+    }
+
+    if (bar->progress == bar->maximum && animation->from() != animation->to()) {
+        // Complete: show the full bar for a second, then fade it out.
+        animation->setFrom(animation->to());
+        animation->setDelay(1000);
+        animation->start();
+    }
+    const bool sliding = animation->from() != animation->to();
+    const double t = animation->progress();
+    const double fraction = sliding ? animation->from() + (animation->to() - animation->from()) * t : animation->to();
+    animation->setCurrent(fraction);
+
+    QStyleOptionProgressBar frame(*bar);
+    frame.minimum = 0;
+    frame.maximum = 1000000;
+    frame.progress = qRound(1000000.0 * fraction);
+    painter->save();
+    painter->setOpacity(sliding ? 1.0 : 1.0 - t);
+    if (isOrvaneStyle())
+        q->QCommonStyle::drawControl(QStyle::CE_ProgressBar, &frame, painter, widget);
+    else
+        q->QProxyStyle::drawControl(QStyle::CE_ProgressBar, &frame, painter, widget);
+    painter->restore();
+    return true;
+}
+
+bool CommonStylePrivate::drawScrollBarTransient(const QStyleOptionComplex *option, QPainter *painter,
+                                                const QWidget *widget) const
+{
+    if (painter == nullptr || q == nullptr)
+        return true;
+    if (!isOptionKind(option, QStyleOption::SO_Slider))
+        return true;
+    const auto *bar = static_cast<const QStyleOptionSlider *>(option);
+    const QStyle *style = q->proxy();
+    const bool horizontal = bar->orientation == Qt::Horizontal;
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    // Thickness: the bar grows from its far edge by shift, and is scaled by factor.
+    double shift = -1.0;
+    double factor = 1.0;
+    bool expanded = false;
+    if (widget != nullptr) {
+        auto *target = const_cast<QWidget *>(widget);
+        const bool active = option->activeSubControls != 0 || option->state.testFlag(QStyle::State_On);
+        const uint lastControls = target->property("_q_stylecontrols").toUInt();
+        const QVariant lastPosition = target->property("_q_stylepos");
+        const bool unchanged = lastPosition.isValid() && lastPosition.toInt() == bar->sliderPosition
+            && target->property("_q_stylemin").toInt() == bar->minimum
+            && target->property("_q_stylemax").toInt() == bar->maximum
+            && target->property("_q_stylerect").toRect() == option->rect
+            && target->property("_q_stylestate").toUInt() == uint(option->state)
+            && lastControls == uint(option->activeSubControls);
+
+        double opacity = 0.0;
+        if (active || !unchanged) {
+            target->setProperty("_q_stylepos", bar->sliderPosition);
+            target->setProperty("_q_stylemin", bar->minimum);
+            target->setProperty("_q_stylemax", bar->maximum);
+            target->setProperty("_q_stylerect", option->rect);
+            target->setProperty("_q_stylestate", uint(option->state));
+            target->setProperty("_q_stylecontrols", uint(option->activeSubControls));
+            auto *animation = dynamic_cast<ScrollbarAnimation *>(findAnimation(target));
+            if (!active) {
+                // Idle again: fade out after a pause.
+                if (animation != nullptr && !animation->isFadeIn()) {
+                    animation->start();
+                } else {
+                    if (animation != nullptr)
+                        stopAnimation(target);
+                    startAnimation(new ScrollbarAnimation(false, target));
+                }
+            } else if (animation != nullptr && !animation->isFadeIn()) {
+                stopAnimation(target);
+            }
+            opacity = 1.0;
+        }
+
+        if (auto *fadeOut = dynamic_cast<ScrollbarAnimation *>(findAnimation(target))) {
+            if (!fadeOut->isFadeIn()) {
+                if (lastControls != 0)
+                    fadeOut->setExpanded(true);
+                expanded = fadeOut->isExpanded();
+                opacity = fadeOut->fadeValue();
+            }
+        }
+
+        if (option->activeSubControls != 0 || expanded) {
+            auto *animation = dynamic_cast<ScrollbarAnimation *>(findAnimation(target));
+            if (animation == nullptr && lastControls == 0) {
+                animation = new ScrollbarAnimation(true, target);
+                startAnimation(animation);
+            }
+            if (animation != nullptr && animation->isFadeIn()) {
+                const double t = animation->fadeValue();
+                shift = 5.5 * t - 1.0;
+                factor = 1.0 + (4.0 / 9.0) * t;
+            } else {
+                shift = 4.5;
+                factor = 13.0 / 9.0;
+            }
+        }
+        painter->setOpacity(opacity);
+    }
+
+    QRect slider = style->subControlRect(QStyle::CC_ScrollBar, option, QStyle::SC_ScrollBarSlider, widget);
+    QRect groove = style->subControlRect(QStyle::CC_ScrollBar, option, QStyle::SC_ScrollBarGroove, widget);
+    QRect r = option->rect;
+    const int inset = int(4.5 - shift);
+    if (horizontal) {
+        r.setTop(r.top() + inset);
+        slider.setTop(slider.top() + inset);
+        groove.setTop(groove.top() + inset);
+        r.setHeight(int(r.height() * factor));
+        groove.setHeight(int(groove.height() * factor));
+    } else {
+        r.setLeft(r.left() + inset);
+        slider.setLeft(slider.left() + inset);
+        groove.setLeft(groove.left() + inset);
+        r.setWidth(int(r.width() * factor));
+        groove.setWidth(int(groove.width() * factor));
+    }
+
+    QPalette palette = option->palette;
+    if (const auto *scrollBar = qobject_cast<const QScrollBar *>(widget)) {
+        const QWidget *parent = scrollBar->parentWidget();
+        const QWidget *area = parent != nullptr ? parent->parentWidget() : nullptr;
+        if (area != nullptr && area->inherits("QAbstractScrollArea"))
+            palette = area->palette();
+    }
+    QColor line = palette.brush(QPalette::Window).style() == Qt::TexturePattern
+        ? QColor(Qt::black)
+        : palette.color(QPalette::Window).darker(140);
+    line.setAlpha(180);
+    const QColor handle = scrollBarTransientColor(palette);
+    const QColor base = palette.color(QPalette::Base);
+    const double luminance = 0.299 * base.red() + 0.587 * base.green() + 0.114 * base.blue();
+    const bool lightBase = luminance > 150;
+
+    if ((option->activeSubControls != 0 || expanded) && (option->subControls & QStyle::SC_ScrollBarGroove) != 0) {
+        QLinearGradient gradient = horizontal
+            ? QLinearGradient(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()))
+            : QLinearGradient(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+        const int outer = 7;
+        const int inner = 5;
+        const QColor edge = lightBase ? handle.darker(100 + outer) : base.lighter(150 + outer);
+        const QColor middle = lightBase ? handle.darker(100 + inner) : base.lighter(150 + inner);
+        gradient.setColorAt(0, edge);
+        gradient.setColorAt(0.1, middle);
+        gradient.setColorAt(0.9, middle);
+        gradient.setColorAt(1, edge);
+        const double opacity = painter->opacity();
+        painter->save();
+        painter->setOpacity(0.8 * opacity);
+        painter->fillRect(r, gradient);
+        painter->setOpacity(0.4 * opacity);
+        painter->setPen(line);
+        if (horizontal)
+            painter->drawLine(r.topLeft(), r.topRight());
+        else
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+        painter->setOpacity(opacity);
+        QColor outline = line;
+        outline.setAlpha(40);
+        painter->setPen(outline);
+        painter->setBrush(Qt::NoBrush);
+        painter->setClipRect(groove.adjusted(1, 0, -1, -3), Qt::IntersectClip);
+        painter->drawRect(groove.adjusted(1, 0, -1, -1));
+        painter->restore();
+    }
+
+    if ((option->subControls & QStyle::SC_ScrollBarSlider) != 0) {
+        const QRect thumb = horizontal ? slider.adjusted(1, 2, -1, -1) : slider.adjusted(2, 1, -1, -1);
+        const int radius = qMin(thumb.width(), thumb.height()) / 2;
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(lightBase ? QColor(0, 0, 0, 60) : QColor(255, 255, 255, 90));
+        painter->drawRoundedRect(thumb, radius, radius, Qt::AbsoluteSize);
+    }
+    painter->restore();
+    return true;
+}
