@@ -140,8 +140,14 @@ void GridModelController::disconnectModel()
     m_modelConnections.clear();
 }
 
-void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex &parent)
+void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex &rootIndex)
 {
+    QModelIndex parent = rootIndex;
+    if (parent.isValid() && parent.model() != model) {
+        // Another model's index would be handed to this model as a parent.
+        qWarning("GridModelController::setModel: the root index is not an index of the model");
+        parent = QModelIndex();
+    }
     if (model == m_model && parent == parentIndex())
         return;
     // The view drops its columns now, destroying their bindings; their passes
@@ -1062,9 +1068,9 @@ bool GridModelController::insertModelRow(const QModelIndex &parent, int modelRow
 {
     if (!m_model || !m_model->insertRow(modelRow, parent))
         return false;
-    const QList<GridModelDataBinding *> bindings = m_dataBindings->slots();
+    const QList<GridModelDataBinding *> bindings = m_dataBindings->bindings();
     for (const GridModelDataBinding *binding : bindings) {
-        if (!binding || binding->isAutoValue())
+        if (binding->isAutoValue())
             continue;
         const QHash<Qt::ItemDataRole, QVariant> values = binding->defaultValues();
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
@@ -1339,10 +1345,12 @@ void GridModelController::syncRoot()
 void GridModelController::modelHeaderDataChanged(Qt::Orientation orientation, int first, int last)
 {
     ++m_updateCount;
-    const int end = qMin(last, m_dataBindings->size() - 1);
-    for (int s = qMax(0, first); s <= end; ++s) {
-        const QVariant value = m_model->headerData(s, orientation, Qt::DisplayRole);
-        m_viewInterface->headerDataChanged(m_dataBindings->at(s), orientation, value);
+    // Sections without a binding have no view column to tell.
+    const QList<GridModelDataBinding *> bindings =
+        m_dataBindings->bindings(first, qMin(last, m_dataBindings->size() - 1));
+    for (GridModelDataBinding *binding : bindings) {
+        const QVariant value = m_model->headerData(binding->column(), orientation, Qt::DisplayRole);
+        m_viewInterface->headerDataChanged(binding, orientation, value);
     }
     --m_updateCount;
     applyChanges();
@@ -1378,8 +1386,8 @@ void GridModelController::modelColumnsRemoved(const QModelIndex &parent, int sta
     if (start > end)
         return;
     ++m_updateCount;
-    for (int s = start; s <= end; ++s) {
-        GridModelDataBinding *binding = m_dataBindings->at(s);
+    const QList<GridModelDataBinding *> bindings = m_dataBindings->bindings(start, end);
+    for (GridModelDataBinding *binding : bindings) {
         // A binding that no view column owns loses its column and is deleted
         // with the controller.
         if (!m_viewInterface->columnRemoved(binding))
@@ -1422,14 +1430,15 @@ void GridModelController::modelDataChanged(const QModelIndex &topLeft,
         return;
     const int first = qMax(0, topLeft.column());
     const int last = qMin(bottomRight.column(), m_dataBindings->size() - 1);
+    // Only columns with a binding can be summarised or sorted.
+    const QList<GridModelDataBinding *> bindings = m_dataBindings->bindings(first, last);
+    for (const GridModelDataBinding *binding : bindings)
+        m_summary->markChanged(binding->column());
     bool moves = false;
     const GridSortColumnRules *rules = sortRules();
-    for (int c = first; c <= last; ++c) {
-        m_summary->markChanged(c);
-        for (int i = 0; i < rules->count() && !moves; ++i) {
-            const GridModelDataBinding *binding = rules->rule(i).dataBinding;
-            moves = binding && binding->column() == c;
-        }
+    for (int i = 0; i < rules->count() && !moves; ++i) {
+        const GridModelDataBinding *binding = rules->rule(i).dataBinding;
+        moves = binding && binding->column() >= first && binding->column() <= last;
     }
     if (moves || hasActiveFilter()) {
         m_records->rowsDataChanged(topLeft, bottomRight);

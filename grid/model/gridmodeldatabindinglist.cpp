@@ -4,6 +4,7 @@
 
 #include <QtCore/QAbstractItemModel>
 
+#include <limits>
 #include <utility>
 
 GridModelDataBindingList::GridModelDataBindingList() = default;
@@ -15,7 +16,7 @@ GridModelDataBindingList::~GridModelDataBindingList()
 
 int GridModelDataBindingList::size() const
 {
-    return m_dataBindings.size();
+    return m_size;
 }
 
 GridModelDataBinding *GridModelDataBindingList::at(int column) const
@@ -26,7 +27,7 @@ GridModelDataBinding *GridModelDataBindingList::at(int column) const
 GridModelDataBinding *GridModelDataBindingList::getOrCreate(GridModelController *controller,
                                                             int column)
 {
-    if (column < 0 || column >= m_dataBindings.size())
+    if (column < 0 || column >= m_size)
         return nullptr;
     GridModelDataBinding *&slot = m_dataBindings[column];
     if (!slot) {
@@ -39,7 +40,7 @@ GridModelDataBinding *GridModelDataBindingList::getOrCreate(GridModelController 
 GridModelDataBinding *GridModelDataBindingList::byId(const QVariant &id) const
 {
     for (GridModelDataBinding *binding : m_dataBindings) {
-        if (binding && binding->id() == id)
+        if (binding->id() == id)
             return binding;
     }
     return nullptr;
@@ -48,53 +49,73 @@ GridModelDataBinding *GridModelDataBindingList::byId(const QVariant &id) const
 GridModelDataBinding *GridModelDataBindingList::byName(const QString &name) const
 {
     for (GridModelDataBinding *binding : m_dataBindings) {
-        if (binding && binding->columnName() == name)
+        if (binding->columnName() == name)
             return binding;
     }
     return nullptr;
 }
 
-const QList<GridModelDataBinding *> &GridModelDataBindingList::slots() const
+QList<GridModelDataBinding *> GridModelDataBindingList::bindings() const
 {
-    return m_dataBindings;
+    return m_dataBindings.values();
+}
+
+QList<GridModelDataBinding *> GridModelDataBindingList::bindings(int firstColumn,
+                                                                 int lastColumn) const
+{
+    QList<GridModelDataBinding *> result;
+    for (auto it = m_dataBindings.lowerBound(firstColumn);
+         it != m_dataBindings.cend() && it.key() <= lastColumn; ++it)
+        result.append(it.value());
+    return result;
 }
 
 void GridModelDataBindingList::insert(int start, int count)
 {
-    start = qBound(0, start, int(m_dataBindings.size()));
-    count = qMax(0, count);
-    m_dataBindings.insert(start, count, nullptr);
-    for (int i = start + count; i < m_dataBindings.size(); ++i) {
-        if (GridModelDataBinding *binding = m_dataBindings.at(i))
+    start = qBound(0, start, m_size);
+    count = qBound(0, count, std::numeric_limits<int>::max() - m_size);
+    QMap<int, GridModelDataBinding *> moved;
+    for (auto it = m_dataBindings.cbegin(); it != m_dataBindings.cend(); ++it) {
+        GridModelDataBinding *binding = it.value();
+        if (it.key() >= start)
             binding->setColumn(binding->column() + count);
+        moved.insert(it.key() >= start ? it.key() + count : it.key(), binding);
     }
+    m_dataBindings.swap(moved);
+    m_size += count;
 }
 
 void GridModelDataBindingList::remove(int start, int count)
 {
-    start = qBound(0, start, int(m_dataBindings.size()));
-    count = qBound(0, count, int(m_dataBindings.size()) - start);
-    m_dataBindings.remove(start, count);
-    for (int i = start; i < m_dataBindings.size(); ++i) {
-        if (GridModelDataBinding *binding = m_dataBindings.at(i))
+    start = qBound(0, start, m_size);
+    count = qBound(0, count, m_size - start);
+    QMap<int, GridModelDataBinding *> kept;
+    for (auto it = m_dataBindings.cbegin(); it != m_dataBindings.cend(); ++it) {
+        GridModelDataBinding *binding = it.value();
+        if (it.key() < start) {
+            kept.insert(it.key(), binding);
+        } else if (it.key() >= start + count) {
             binding->setColumn(binding->column() - count);
+            kept.insert(it.key() - count, binding);
+        }
     }
+    m_dataBindings.swap(kept);
+    m_size -= count;
 }
 
 void GridModelDataBindingList::clear()
 {
-    for (GridModelDataBinding *binding : std::as_const(m_dataBindings)) {
-        if (binding)
-            binding->setColumn(-1);
-    }
+    for (GridModelDataBinding *binding : std::as_const(m_dataBindings))
+        binding->setColumn(-1);
     m_dataBindings.clear();
+    m_size = 0;
 }
 
 void GridModelDataBindingList::release(GridModelDataBinding *binding)
 {
-    const int column = binding->column();
-    if (column >= 0 && column < m_dataBindings.size() && m_dataBindings.at(column) == binding)
-        m_dataBindings[column] = nullptr;
+    const auto it = m_dataBindings.constFind(binding->column());
+    if (it != m_dataBindings.constEnd() && it.value() == binding)
+        m_dataBindings.remove(binding->column());
     m_liveBindings.remove(binding);
 }
 
@@ -108,19 +129,19 @@ void GridModelDataBindingList::detach()
 {
     m_detachedBindings.clear();
     for (GridModelDataBinding *binding : std::as_const(m_dataBindings)) {
-        if (!binding)
-            continue;
         m_detachedBindings.insert(binding->columnName(), binding);
         binding->setColumn(-1);
     }
     m_dataBindings.clear();
+    m_size = 0;
 }
 
 QList<GridModelDataBinding *> GridModelDataBindingList::reattach(const QAbstractItemModel *model,
                                                                  int columns)
 {
     insert(0, columns);
-    for (int i = 0; i < columns && model; ++i) {
+    // Only headers can bring a binding back: stop once every one is placed.
+    for (int i = 0; i < columns && model && !m_detachedBindings.isEmpty(); ++i) {
         const QString name = model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
         // The binding detached last under a name is found first.
         const auto it = m_detachedBindings.find(name);
@@ -128,7 +149,7 @@ QList<GridModelDataBinding *> GridModelDataBindingList::reattach(const QAbstract
             continue;
         GridModelDataBinding *binding = it.value();
         m_detachedBindings.erase(it);
-        m_dataBindings[i] = binding;
+        m_dataBindings.insert(i, binding);
         binding->setColumn(i);
     }
     const QList<GridModelDataBinding *> orphans = m_detachedBindings.values();

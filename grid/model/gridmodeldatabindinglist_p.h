@@ -10,6 +10,7 @@
 #include "orvanegrid_global.h"
 
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QMultiHash>
 #include <QtCore/QSet>
 #include <QtCore/QString>
@@ -20,8 +21,10 @@ class GridModelDataBinding;
 class QAbstractItemModel;
 
 // The data bindings of a controller: one slot per model column, filled on
-// first use. View columns own the bindings they use and destroy them through
-// the controller; bindings nobody took are deleted with the list.
+// first use. Only filled slots cost memory, so a model that claims a huge
+// number of columns costs nothing until bindings are asked for. View columns
+// own the bindings they use and destroy them through the controller; bindings
+// nobody took are deleted with the list.
 class ORVANE_GRID_AUTOTEST_EXPORT GridModelDataBindingList
 {
 public:
@@ -34,7 +37,9 @@ public:
     GridModelDataBinding *getOrCreate(GridModelController *controller, int column);
     GridModelDataBinding *byId(const QVariant &id) const;
     GridModelDataBinding *byName(const QString &name) const;
-    const QList<GridModelDataBinding *> &slots() const;
+    // The bindings in column order, empty slots left out.
+    QList<GridModelDataBinding *> bindings() const;
+    QList<GridModelDataBinding *> bindings(int firstColumn, int lastColumn) const;
 
     // Empty slots at start; the bindings after them follow their columns.
     void insert(int start, int count);
@@ -56,7 +61,8 @@ public:
 private:
     Q_DISABLE_COPY(GridModelDataBindingList)
 
-    QList<GridModelDataBinding *> m_dataBindings;
+    int m_size = 0;
+    QMap<int, GridModelDataBinding *> m_dataBindings; // filled slots by column
     QMultiHash<QString, GridModelDataBinding *> m_detachedBindings;
     QSet<GridModelDataBinding *> m_liveBindings;
 };

@@ -123,6 +123,12 @@ void tst_GridModelController::bindSameModelAndRootDoesNothing()
     // Another root of the same model binds again.
     f.bind(f.model->index(0, 0));
     QCOMPARE(f.view->resetCalls.size(), 1);
+    // A root of another model is refused: the model's top level is shown.
+    QStandardItemModel other(2, 1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not an index of the model")));
+    f.bind(other.index(1, 0));
+    QCOMPARE(f.controller->parentIndex(), QModelIndex());
+    QCOMPARE(f.controller->getRecordCount(), 3);
 }
 
 void tst_GridModelController::bindNoModelLeavesModelAlone()
