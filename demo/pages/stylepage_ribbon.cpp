@@ -206,7 +206,7 @@ private:
     // with two groups, a collapsed group and a key tip.
     void paintRibbon(QPainter *painter, const QPoint &origin) const
     {
-        heading(painter, origin, tr("Ribbon bar: tabs, page frame, groups, key tips"));
+        heading(painter, origin, QStringLiteral("Ribbon bar: tabs, page frame, groups, key tips"));
         const QStyle *s = style();
         const int width = 940;
         const int tabTop = 22;
@@ -222,7 +222,7 @@ private:
         RibbonSystemButtonStyleOption system;
         static_cast<QStyleOption &>(system) = bar;
         system.rect = QRect(0, 0, 56, tabHeight - 2);
-        system.text = tr("File");
+        system.text = QStringLiteral("File");
         system.toolButtonStyle = Qt::ToolButtonTextOnly;
         system.state = QStyle::State_Enabled;
         system.palette.setColor(QPalette::ButtonText, Qt::white);
@@ -239,13 +239,13 @@ private:
         };
         const QStyle::State enabled = QStyle::State_Enabled;
         const Tab tabs[] = {
-            { tr("Home"), enabled | QStyle::State_Selected, false },
-            { tr("Insert"), enabled | QStyle::State_MouseOver, false },
-            { tr("Layout"), enabled, false },
-            { tr("Review"), enabled | QStyle::State_Small, false },
-            { tr("View"), enabled | QStyle::State_Small, false },
-            { tr("Design"), enabled, true },
-            { tr("Format"), enabled, true },
+            { QStringLiteral("Home"), enabled | QStyle::State_Selected, false },
+            { QStringLiteral("Insert"), enabled | QStyle::State_MouseOver, false },
+            { QStringLiteral("Layout"), enabled, false },
+            { QStringLiteral("Review"), enabled | QStyle::State_Small, false },
+            { QStringLiteral("View"), enabled | QStyle::State_Small, false },
+            { QStringLiteral("Design"), enabled, true },
+            { QStringLiteral("Format"), enabled, true },
         };
         int x = 66;
         QRect selected;
@@ -278,7 +278,7 @@ private:
         RibbonContextualTabOption header;
         prepare(header, this);
         header.rect = QRect(QPoint(0, 0), contextual.size());
-        header.text = tr("Table Tools");
+        header.text = QStringLiteral("Table Tools");
         header.font = font();
         header.color = contextGreen;
         at(painter, contextual.topLeft(), [&] {
@@ -297,24 +297,24 @@ private:
         });
 
         const int groupTop = pageTop + 3;
-        paintGroup(painter, QPoint(4, groupTop), 170, tr("Clipboard"), [&] {
+        paintGroup(painter, QPoint(4, groupTop), 170, QStringLiteral("Clipboard"), [&] {
             QStyleOptionToolButton paste = toolButton(QSize(52, 96), Qt::ToolButtonTextUnderIcon, m_paste,
-                                                      tr("Paste"), enabled | QStyle::State_MouseOver);
+                                                      QStringLiteral("Paste"), enabled | QStyle::State_MouseOver);
             paste.features = QStyleOptionToolButton::Menu;
             paste.subControls |= QStyle::SC_ToolButtonMenu;
             paste.activeSubControls = QStyle::SC_ToolButtonMenu;
             drawRibbonButton(painter, QPoint(4, 2), paste);
             const QStyle::State flat = enabled | QStyle::State_AutoRaise;
             drawRibbonButton(painter, QPoint(60, 4), toolButton(QSize(96, 24), Qt::ToolButtonTextBesideIcon, m_cut,
-                                                                tr("Cut"), flat | QStyle::State_MouseOver));
+                                                                QStringLiteral("Cut"), flat | QStyle::State_MouseOver));
             drawRibbonButton(painter, QPoint(60, 30), toolButton(QSize(96, 24), Qt::ToolButtonTextBesideIcon, m_copy,
-                                                                 tr("Copy"), flat));
+                                                                 QStringLiteral("Copy"), flat));
             QStyleOptionToolButton format = toolButton(QSize(96, 24), Qt::ToolButtonTextBesideIcon, m_styles,
-                                                       tr("Format"), flat);
+                                                       QStringLiteral("Format"), flat);
             format.features = QStyleOptionToolButton::HasMenu;
             drawRibbonButton(painter, QPoint(60, 56), format);
         });
-        paintGroup(painter, QPoint(178, groupTop), 120, tr("Font"), [&] {
+        paintGroup(painter, QPoint(178, groupTop), 120, QStringLiteral("Font"), [&] {
             const QStyle::State flat = enabled | QStyle::State_AutoRaise;
             drawRibbonButton(painter, QPoint(4, 4), toolButton(QSize(26, 24), Qt::ToolButtonIconOnly,
                                                                letterIcon(Qt::black, QLatin1Char('B')), QString(),
@@ -341,7 +341,7 @@ private:
         // A group too narrow for its controls, collapsed to one button.
         RibbonGroupStyleOption reduced;
         prepare(reduced, this);
-        reduced.text = tr("Paragraph Styles");
+        reduced.text = QStringLiteral("Paragraph Styles");
         reduced.icon = m_styles;
         reduced.iconSize = QSize(16, 16);
         reduced.rect = QRect(0, 0, 10, 124);
@@ -351,11 +351,11 @@ private:
             s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonReducedGroup), &reduced, painter, this);
         });
         const int reducedRight = 306 + reduced.rect.width();
-        caption(painter, QRect(reducedRight + 6, groupTop + 10, 110, 60), tr("collapsed group, reduced to its button"));
+        caption(painter, QRect(reducedRight + 6, groupTop + 10, 110, 60), QStringLiteral("collapsed group, reduced to its button"));
 
         // A second collapsed group, hovered.
         reduced.state |= QStyle::State_MouseOver;
-        reduced.text = tr("Editing");
+        reduced.text = QStringLiteral("Editing");
         reduced.icon = m_print;
         reduced.rect.setWidth(
             s->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonReducedGroupWidth), &reduced, this));
@@ -405,7 +405,7 @@ private:
     // Ribbon buttons in their states: large, split and small.
     void paintButtons(QPainter *painter, const QPoint &origin) const
     {
-        heading(painter, origin, tr("Ribbon buttons in their states"));
+        heading(painter, origin, QStringLiteral("Ribbon buttons in their states"));
         const QStyle::State enabled = QStyle::State_Enabled;
         const QStyle::State flat = enabled | QStyle::State_AutoRaise;
         struct Sample
@@ -416,23 +416,23 @@ private:
             QStyle::SubControls active;
         };
         const Sample samples[] = {
-            { tr("normal"), flat, false, {} },
-            { tr("hovered"), flat | QStyle::State_MouseOver, false, QStyle::SC_ToolButton },
-            { tr("pressed"), flat | QStyle::State_MouseOver | QStyle::State_Sunken, false, QStyle::SC_ToolButton },
-            { tr("checked"), flat | QStyle::State_On, false, {} },
-            { tr("checked, hovered"), flat | QStyle::State_On | QStyle::State_MouseOver, false,
+            { QStringLiteral("normal"), flat, false, {} },
+            { QStringLiteral("hovered"), flat | QStyle::State_MouseOver, false, QStyle::SC_ToolButton },
+            { QStringLiteral("pressed"), flat | QStyle::State_MouseOver | QStyle::State_Sunken, false, QStyle::SC_ToolButton },
+            { QStringLiteral("checked"), flat | QStyle::State_On, false, {} },
+            { QStringLiteral("checked, hovered"), flat | QStyle::State_On | QStyle::State_MouseOver, false,
               QStyle::SC_ToolButton },
-            { tr("disabled"), QStyle::State_AutoRaise, false, {} },
-            { tr("split, button part hovered"), enabled | QStyle::State_MouseOver, true, QStyle::SC_ToolButton },
-            { tr("split, menu part hovered"), enabled | QStyle::State_MouseOver, true, QStyle::SC_ToolButtonMenu },
-            { tr("split, menu open"), enabled | QStyle::State_MouseOver | QStyle::State_Sunken, true,
+            { QStringLiteral("disabled"), QStyle::State_AutoRaise, false, {} },
+            { QStringLiteral("split, button part hovered"), enabled | QStyle::State_MouseOver, true, QStyle::SC_ToolButton },
+            { QStringLiteral("split, menu part hovered"), enabled | QStyle::State_MouseOver, true, QStyle::SC_ToolButtonMenu },
+            { QStringLiteral("split, menu open"), enabled | QStyle::State_MouseOver | QStyle::State_Sunken, true,
               QStyle::SC_ToolButtonMenu },
-            { tr("split, checked"), enabled | QStyle::State_On, true, {} },
+            { QStringLiteral("split, checked"), enabled | QStyle::State_On, true, {} },
         };
         int x = origin.x();
         for (const Sample &sample : samples) {
             QStyleOptionToolButton option = toolButton(QSize(62, 96), Qt::ToolButtonTextUnderIcon, m_save,
-                                                       tr("Save As"), sample.state);
+                                                       QStringLiteral("Save As"), sample.state);
             option.activeSubControls = sample.active;
             if (sample.split) {
                 option.features = QStyleOptionToolButton::Menu;
@@ -443,20 +443,20 @@ private:
             x += 80;
         }
         // Small buttons: text beside icon with a menu, icon only.
-        QStyleOptionToolButton small = toolButton(QSize(110, 24), Qt::ToolButtonTextBesideIcon, m_open, tr("Open"),
+        QStyleOptionToolButton small = toolButton(QSize(110, 24), Qt::ToolButtonTextBesideIcon, m_open, QStringLiteral("Open"),
                                                   flat | QStyle::State_MouseOver);
         small.features = QStyleOptionToolButton::Menu;
         small.subControls |= QStyle::SC_ToolButtonMenu;
         small.activeSubControls = QStyle::SC_ToolButtonMenu;
         drawRibbonButton(painter, QPoint(x, origin.y() + 4), small);
-        caption(painter, QRect(x, origin.y() + 30, 110, 40), tr("small split, menu part hovered"));
+        caption(painter, QRect(x, origin.y() + 30, 110, 40), QStringLiteral("small split, menu part hovered"));
     }
 
     // Key tips, the zoom slider's buttons, the quick-access customise
     // button, a popup's size grip and the title row.
     void paintSmallParts(QPainter *painter, const QPoint &origin) const
     {
-        heading(painter, origin, tr("Key tips, slider, customise button, size grip, title row"));
+        heading(painter, origin, QStringLiteral("Key tips, slider, customise button, size grip, title row"));
         const QStyle *s = style();
         int x = origin.x();
         const int y = origin.y();
@@ -470,7 +470,7 @@ private:
             });
             x += tip.rect.width() + 8;
         }
-        caption(painter, QRect(origin.x(), y + 24, x - origin.x(), 30), tr("key tips"));
+        caption(painter, QRect(origin.x(), y + 24, x - origin.x(), 30), QStringLiteral("key tips"));
 
         x += 20;
         for (const bool minus : { true, false }) {
@@ -484,7 +484,7 @@ private:
             });
             x += 22;
         }
-        caption(painter, QRect(x - 54, y + 24, 64, 30), tr("zoom"));
+        caption(painter, QRect(x - 54, y + 24, 64, 30), QStringLiteral("zoom"));
 
         x += 20;
         for (const bool hovered : { false, true }) {
@@ -498,7 +498,7 @@ private:
             });
             x += 22;
         }
-        caption(painter, QRect(x - 54, y + 24, 70, 30), tr("customise"));
+        caption(painter, QRect(x - 54, y + 24, 70, 30), QStringLiteral("customise"));
 
         x += 24;
         QStyleOptionSizeGrip grip;
@@ -507,7 +507,7 @@ private:
         at(painter, QPoint(x, y + 4), [&] {
             s->drawControl(QStyle::ControlElement(CommonStyle::CE_OfficePopupSizeGrip), &grip, painter, this);
         });
-        caption(painter, QRect(x, y + 24, 60, 30), tr("size grip"));
+        caption(painter, QRect(x, y + 24, 60, 30), QStringLiteral("size grip"));
 
         // The title row: a caption button and the window caption.
         const int rowY = y + 62;
@@ -522,7 +522,7 @@ private:
             prepare(button, this);
             button.rect = QRect(0, 0, 80, 28);
             button.icon = m_print;
-            button.text = hovered ? tr("Share") : tr("Print");
+            button.text = hovered ? QStringLiteral("Share") : QStringLiteral("Print");
             button.state = QStyle::State_Enabled | (hovered ? QStyle::State_MouseOver : QStyle::State_None);
             at(painter, QPoint(origin.x() + (hovered ? 90 : 4), rowY), [&] {
                 s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonTitleBarButton), &button, painter, this);
@@ -531,20 +531,20 @@ private:
         TitleBarStyleOption title;
         prepare(title, this);
         title.rect = QRect(0, 0, 520, 28);
-        title.text = tr("Quarterly Report.docx - Editor");
+        title.text = QStringLiteral("Quarterly Report.docx - Editor");
         title.captionRect = QRect(180, 0, 330, 28);
         title.captionAlignment = Qt::AlignCenter | Qt::TextSingleLine;
         title.captionFont = font();
         at(painter, QPoint(origin.x(), rowY), [&] {
             s->drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_RibbonTitleBarWidget), &title, painter, this);
         });
-        caption(painter, QRect(origin.x(), rowY + 32, 520, 20), tr("title row: caption buttons and the caption"));
+        caption(painter, QRect(origin.x(), rowY + 32, 520, 20), QStringLiteral("title row: caption buttons and the caption"));
     }
 
     // An in-ribbon gallery with its scroll and popup buttons.
     void paintGallery(QPainter *painter, const QPoint &origin) const
     {
-        heading(painter, origin, tr("Gallery"));
+        heading(painter, origin, QStringLiteral("Gallery"));
         const QStyle *s = style();
         const int itemSide = 40;
         QStyleOptionFrame frame;
@@ -557,7 +557,7 @@ private:
             RibbonGalleryItemStyleOption heading;
             prepare(heading, m_gallery);
             heading.separator = true;
-            heading.text = tr("Theme colours");
+            heading.text = QStringLiteral("Theme colours");
             heading.rect = QRect(1, 1, frame.rect.width() - 2, 20);
             s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonGalleryItem), &heading, painter, m_gallery);
             const QColor colours[] = { QColor(0xC4, 0x2B, 0x1C), QColor(0xCA, 0x50, 0x10), QColor(0xC1, 0x9C, 0x00),
@@ -616,7 +616,7 @@ private:
     // commands, and a page popup whose commands carry descriptions.
     void paintSystemMenu(QPainter *painter, const QPoint &origin) const
     {
-        heading(painter, origin, tr("System button, system menu, recent documents, page popup"));
+        heading(painter, origin, QStringLiteral("System button, system menu, recent documents, page popup"));
         const QStyle *s = style();
         const QStyle::State enabled = QStyle::State_Enabled;
         int x = origin.x();
@@ -624,7 +624,7 @@ private:
             RibbonSystemButtonStyleOption button;
             prepare(button, this);
             button.rect = QRect(0, 0, 56, 24);
-            button.text = tr("File");
+            button.text = QStringLiteral("File");
             button.toolButtonStyle = Qt::ToolButtonTextOnly;
             button.state = state;
             button.palette.setColor(QPalette::ButtonText, Qt::white);
@@ -645,12 +645,12 @@ private:
         at(painter, menuAt, [&] {
             s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonSystemMenu), &menu, painter, m_systemMenu);
             const Command commands[] = {
-                { tr("&New"), m_paste, enabled, QStyleOptionMenuItem::Normal },
-                { tr("&Open..."), m_open, enabled | QStyle::State_Selected, QStyleOptionMenuItem::Normal },
-                { tr("&Save"), m_save, enabled, QStyleOptionMenuItem::DefaultItem },
+                { QStringLiteral("&New"), m_paste, enabled, QStyleOptionMenuItem::Normal },
+                { QStringLiteral("&Open..."), m_open, enabled | QStyle::State_Selected, QStyleOptionMenuItem::Normal },
+                { QStringLiteral("&Save"), m_save, enabled, QStyleOptionMenuItem::DefaultItem },
                 { QString(), QIcon(), enabled, QStyleOptionMenuItem::Separator },
-                { tr("&Print"), m_print, enabled, QStyleOptionMenuItem::SubMenu },
-                { tr("Share"), m_copy, QStyle::State_None, QStyleOptionMenuItem::Normal },
+                { QStringLiteral("&Print"), m_print, enabled, QStyleOptionMenuItem::SubMenu },
+                { QStringLiteral("Share"), m_copy, QStyle::State_None, QStyleOptionMenuItem::Normal },
             };
             int y = 9;
             for (const Command &command : commands) {
@@ -668,8 +668,8 @@ private:
             at(painter, QPoint(186, 9), [&] {
                 s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonSysFramePagePopupList), &list, painter,
                                  m_recentList);
-                const QStringList files = { tr("&1 Quarterly Report.docx"), tr("&2 Budget 2024.xlsx"),
-                                            tr("&3 Team Meeting Notes.docx") };
+                const QStringList files = { QStringLiteral("&1 Quarterly Report.docx"), QStringLiteral("&2 Budget 2024.xlsx"),
+                                            QStringLiteral("&3 Team Meeting Notes.docx") };
                 const QRect band = s->subElementRect(QStyle::SubElement(CommonStyle::SE_RibbonGroupCaption), &list,
                                                      m_recentList);
                 int y = band.bottom() + 4;
@@ -690,19 +690,19 @@ private:
         RibbonSystemPageOption popup;
         prepare(popup, m_pagePopup);
         popup.rect = QRect(0, 0, 420, 210);
-        popup.caption = tr("Preview and print the document");
+        popup.caption = QStringLiteral("Preview and print the document");
         popup.captionRect = QRect(0, 0, 420, 26);
         at(painter, QPoint(origin.x() + 510, origin.y() + 32), [&] {
             s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonSysFramePagePopup), &popup, painter,
                              m_pagePopup);
-            StyleOptionMenuScrollItem print = menuItem(m_pagePopup, QRect(2, 30, 416, 84), tr("&Print"), m_print,
+            StyleOptionMenuScrollItem print = menuItem(m_pagePopup, QRect(2, 30, 416, 84), QStringLiteral("&Print"), m_print,
                                                        enabled | QStyle::State_Selected, QStyleOptionMenuItem::Normal);
-            print.description = tr("Choose a printer, the number of copies and other printing options before "
+            print.description = QStringLiteral("Choose a printer, the number of copies and other printing options before "
                                    "printing.");
             s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonSysMenuItem), &print, painter, m_pagePopup);
-            StyleOptionMenuScrollItem quick = menuItem(m_pagePopup, QRect(2, 116, 416, 84), tr("&Quick Print"),
+            StyleOptionMenuScrollItem quick = menuItem(m_pagePopup, QRect(2, 116, 416, 84), QStringLiteral("&Quick Print"),
                                                        m_paste, enabled, QStyleOptionMenuItem::Normal);
-            quick.description = tr("Send the document straight to the default printer without changes.");
+            quick.description = QStringLiteral("Send the document straight to the default printer without changes.");
             s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonSysMenuItem), &quick, painter, m_pagePopup);
         });
     }
@@ -710,7 +710,7 @@ private:
     // The backstage view: its frame, commands, and large buttons.
     void paintBackstage(QPainter *painter, const QPoint &origin) const
     {
-        heading(painter, origin, tr("Backstage view"));
+        heading(painter, origin, QStringLiteral("Backstage view"));
         const QStyle *s = style();
         const QStyle::State enabled = QStyle::State_Enabled;
         QStyleOption frame;
@@ -720,11 +720,11 @@ private:
         at(painter, origin, [&] {
             s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageFrame), &frame, painter, this);
             const Command commands[] = {
-                { tr("Info"), m_copy, enabled | QStyle::State_Selected, QStyleOptionMenuItem::Normal },
-                { tr("&New document"), m_paste, enabled, QStyleOptionMenuItem::Normal },
-                { tr("Save &As"), m_save, enabled | QStyle::State_HasFocus, QStyleOptionMenuItem::Normal },
+                { QStringLiteral("Info"), m_copy, enabled | QStyle::State_Selected, QStyleOptionMenuItem::Normal },
+                { QStringLiteral("&New document"), m_paste, enabled, QStyleOptionMenuItem::Normal },
+                { QStringLiteral("Save &As"), m_save, enabled | QStyle::State_HasFocus, QStyleOptionMenuItem::Normal },
                 { QString(), QIcon(), enabled, QStyleOptionMenuItem::Separator },
-                { tr("Options"), QIcon(), enabled, QStyleOptionMenuItem::Normal },
+                { QStringLiteral("Options"), QIcon(), enabled, QStyleOptionMenuItem::Normal },
             };
             int y = 6;
             for (const Command &command : commands) {
@@ -748,10 +748,10 @@ private:
             bool menu;
         };
         const Button buttons[] = {
-            { tr("Open"), m_open, enabled, false },
-            { tr("Save a copy"), m_save, enabled | QStyle::State_MouseOver, true },
-            { tr("Print"), m_print, enabled | QStyle::State_On, false },
-            { tr("Export"), m_copy, QStyle::State_None, false },
+            { QStringLiteral("Open"), m_open, enabled, false },
+            { QStringLiteral("Save a copy"), m_save, enabled | QStyle::State_MouseOver, true },
+            { QStringLiteral("Print"), m_print, enabled | QStyle::State_On, false },
+            { QStringLiteral("Export"), m_copy, QStyle::State_None, false },
         };
         int x = origin.x() + 230;
         for (const Button &button : buttons) {
@@ -784,7 +784,7 @@ private:
         wide.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
         wide.icon = m_paste;
         wide.iconSize = QSize(32, 32);
-        wide.text = tr("Blank document");
+        wide.text = QStringLiteral("Blank document");
         wide.font = font();
         wide.state = enabled | QStyle::State_MouseOver;
         wide.flat = true;
@@ -792,7 +792,7 @@ private:
             s->drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_RibbonBackstageButton), &wide, painter, this);
         });
         caption(painter, QRect(origin.x() + 230, origin.y() + 116, 640, 40),
-                tr("backstage buttons: normal, hovered with a menu, checked, disabled; tab style with the icon beside "
+                QStringLiteral("backstage buttons: normal, hovered with a menu, checked, disabled; tab style with the icon beside "
                    "its text"));
     }
 
