@@ -320,7 +320,7 @@ void tst_GridModelRecords::changesMatchRebuild()
     for (int step = 0; step < 120; ++step) {
         const QModelIndex parent = treeMode ? randomIndex(QModelIndex()) : QModelIndex();
         const int rows = model->rowCount(parent);
-        switch (random.bounded(5)) {
+        switch (random.bounded(treeMode ? 5 : 6)) {
         case 0:
             model->append({random.bounded(10), random.bounded(5)}, parent);
             break;
@@ -341,13 +341,19 @@ void tst_GridModelRecords::changesMatchRebuild()
                                             int(random.bounded(2)), parent),
                                random.bounded(10));
             break;
-        default:
+        case 4:
             if (treeMode && rows > 0) {
                 const QModelIndex row = model->index(int(random.bounded(quint32(rows))), 0, parent);
                 if (f.controller->isExpanded(row))
                     f.controller->collapse(row);
                 else
                     f.controller->expand(row);
+            }
+            break;
+        default:
+            if (rows > 0) {
+                const QModelIndex row = model->index(int(random.bounded(quint32(rows))), 0, parent);
+                f.controller->setIndexPinnedPosition(row, Orvane::ItemPosition(random.bounded(3)));
             }
             break;
         }
