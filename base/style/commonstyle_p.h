@@ -571,6 +571,15 @@ private:
         return uint(metric) > uint(QStyle::PM_CustomBase);
     }
 
+    // Whether the base bodies of the pixmap hooks (150, 152, 153) may answer
+    // the pixmap: they answer only the suite's own ids, so a plain engine
+    // asks them for no standard pixmap. A base hook body that answers a
+    // standard pixmap must be listed here; the style tests check them all.
+    static inline bool basePixmapHooksMayAnswer(QStyle::StandardPixmap pixmap)
+    {
+        return uint(pixmap) > uint(QStyle::SP_CustomBase);
+    }
+
     bool plainEngine = false;      // the engine is CommonStylePrivate itself
     bool orvaneStyleCached = false; // isOrvaneStyle()
 
@@ -581,6 +590,7 @@ private:
     // alone costs no string work (commonstyleprivate_config.cpp).
     struct Overrides;
     Overrides &overrides() const;
+    Overrides &rebuildOverrides() const;
     int configuredMetric(QStyle::PixelMetric metric, const QStyleOption *option, const QWidget *widget,
                          int base) const;
     int configuredHint(QStyle::StyleHint hint, const QWidget *widget, int base) const;

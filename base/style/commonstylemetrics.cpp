@@ -42,6 +42,77 @@ int roundHalfAway(double value)
     return qRound(value);
 }
 
+// The standard metrics and hints that the configuration or a fixed rule may
+// change over the base style's answer; every other one is the base's as it is.
+bool metricHasOverride(QStyle::PixelMetric metric)
+{
+    switch (metric) {
+    case QStyle::PM_MenuButtonIndicator:
+    case QStyle::PM_ButtonShiftHorizontal:
+    case QStyle::PM_ButtonShiftVertical:
+    case QStyle::PM_ScrollBarExtent:
+    case QStyle::PM_SliderThickness:
+    case QStyle::PM_SliderLength:
+    case QStyle::PM_SliderTickmarkOffset:
+    case QStyle::PM_TabBarTabHSpace:
+    case QStyle::PM_TabBarTabVSpace:
+    case QStyle::PM_SplitterWidth:
+    case QStyle::PM_MenuPanelWidth:
+    case QStyle::PM_MenuTearoffHeight:
+    case QStyle::PM_MenuBarPanelWidth:
+    case QStyle::PM_MenuBarItemSpacing:
+    case QStyle::PM_MenuBarVMargin:
+    case QStyle::PM_MenuBarHMargin:
+    case QStyle::PM_IndicatorWidth:
+    case QStyle::PM_IndicatorHeight:
+    case QStyle::PM_ExclusiveIndicatorWidth:
+    case QStyle::PM_ExclusiveIndicatorHeight:
+    case QStyle::PM_MdiSubWindowFrameWidth:
+    case QStyle::PM_ToolBarFrameWidth:
+    case QStyle::PM_ToolBarHandleExtent:
+    case QStyle::PM_ToolBarItemSpacing:
+    case QStyle::PM_ToolBarItemMargin:
+    case QStyle::PM_ToolBarIconSize:
+    case QStyle::PM_SmallIconSize:
+    case QStyle::PM_LargeIconSize:
+    case QStyle::PM_DockWidgetTitleMargin:
+    case QStyle::PM_ButtonIconSize:
+    case QStyle::PM_DockWidgetTitleBarButtonMargin:
+    case QStyle::PM_ScrollView_ScrollBarOverlap:
+    case QStyle::PM_SubMenuOverlap:
+    case QStyle::PM_TitleBarButtonSize:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool hintHasOverride(QStyle::StyleHint hint)
+{
+    switch (hint) {
+    case QStyle::SH_EtchDisabledText:
+    case QStyle::SH_DitherDisabledText:
+    case QStyle::SH_MenuBar_AltKeyNavigation:
+    case QStyle::SH_ComboBox_ListMouseTracking:
+    case QStyle::SH_Menu_MouseTracking:
+    case QStyle::SH_MenuBar_MouseTracking:
+    case QStyle::SH_Menu_Scrollable:
+    case QStyle::SH_UnderlineShortcut:
+    case QStyle::SH_TitleBar_AutoRaise:
+    case QStyle::SH_ItemView_ShowDecorationSelected:
+    case QStyle::SH_ToolButtonStyle:
+    case QStyle::SH_ScrollBar_Transient:
+    case QStyle::SH_Menu_SupportsSections:
+    case QStyle::SH_ScrollBar_MiddleClickAbsolutePosition:
+    case QStyle::SH_Slider_SnapToValue:
+    case QStyle::SH_PrintDialog_RightAlignButtons:
+    case QStyle::SH_FontDialog_SelectAssociatedText:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whether the title-bar sub-control is shown for the option's flags and state.
 bool titleBarButtonShown(const QStyleOptionTitleBar *option, QStyle::SubControl subControl)
 {
@@ -177,7 +248,7 @@ int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
         return QProxyStyle::pixelMetric(metric, option, widget);
     const int base = d.orvaneStyleCached ? QCommonStyle::pixelMetric(metric, option, widget)
                                          : QProxyStyle::pixelMetric(metric, option, widget);
-    return d.configuredMetric(metric, option, widget, base);
+    return metricHasOverride(metric) ? d.configuredMetric(metric, option, widget, base) : base;
 }
 
 int CommonStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -194,7 +265,7 @@ int CommonStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWi
     const int base = d.orvaneStyleCached ? QCommonStyle::styleHint(hint, option, widget, returnData)
                                          : QProxyStyle::styleHint(hint, option, widget, returnData);
     if (id < uint(SH_CustomBase))
-        return d.configuredHint(hint, widget, base);
+        return hintHasOverride(hint) ? d.configuredHint(hint, widget, base) : base;
 
     if (id == SH_WidgetPalette) {
         if (QStyleHintReturnVariant *variant = variantReturn(returnData)) {
@@ -333,11 +404,14 @@ QPixmap CommonStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption *o
     if (!d.widgetStyleSupport(widget))
         return QProxyStyle::standardPixmap(pixmap, option, widget);
 
-    QPixmap result = d.ribbonStandardPixmap(pixmap, option, widget);
-    if (result.isNull())
-        result = d.dockStandardPixmap(pixmap, option, widget);
-    if (result.isNull())
-        result = d.navigationStandardPixmap(pixmap, option, widget);
+    QPixmap result;
+    if (!d.plainEngine || CommonStylePrivate::basePixmapHooksMayAnswer(pixmap)) {
+        result = d.ribbonStandardPixmap(pixmap, option, widget);
+        if (result.isNull())
+            result = d.dockStandardPixmap(pixmap, option, widget);
+        if (result.isNull())
+            result = d.navigationStandardPixmap(pixmap, option, widget);
+    }
     if (result.isNull()) {
         switch (pixmap) {
         case SP_TitleBarMinButton:

@@ -200,12 +200,22 @@ void CommonStylePrivate::OverridesDeleter::operator()(Overrides *overrides) cons
     delete overrides;
 }
 
-CommonStylePrivate::Overrides &CommonStylePrivate::overrides() const
+// Defined inline for the calls of this file, so the common case (nothing
+// reloaded) costs a pointer and a revision test.
+inline CommonStylePrivate::Overrides &CommonStylePrivate::overrides() const
+{
+    Overrides *o = m_overrides.get();
+    if (Q_LIKELY(o != nullptr && o->revision == config.revision()))
+        return *o;
+    return rebuildOverrides();
+}
+
+CommonStylePrivate::Overrides &CommonStylePrivate::rebuildOverrides() const
 {
     if (!m_overrides)
         m_overrides.reset(new Overrides);
     Overrides &o = *m_overrides;
-    if (o.revision != config.revision()) {
+    {
         o.revision = config.revision();
         o.metricKeys = 0;
         o.hintKeys = 0;
@@ -230,7 +240,7 @@ int CommonStylePrivate::configuredMetric(QStyle::PixelMetric metric, const QStyl
     // The configured value for the class, else the default; a configuration
     // that does not name the key anywhere answers the default at once.
     const auto lookup = [&](MetricKey key, const QString &className, int defaultValue) {
-        if ((o.metricKeys & (quint64(1) << key)) == 0)
+        if (Q_LIKELY((o.metricKeys & (quint64(1) << key)) == 0))
             return defaultValue;
         const int value = config.pixelMetric(widget, className, n.metricKey[key], defaultValue);
         return value == NotHandled ? base : value;

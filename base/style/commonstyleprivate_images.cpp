@@ -127,7 +127,8 @@ QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QStr
     const QPixmap pixmap = applyKeyColour(QPixmap(path), color);
     if (pixmap.isNull())
         return QPixmap();
-    const QSize target = size.isNull() ? pixmap.size() : size;
+    // A null or invalid size asks for the image's own.
+    const QSize target = (size.isNull() || !size.isValid()) ? pixmap.size() : size;
     result = scale(target.width(), target.height(), pixmap, margins);
     if (!result.isNull())
         QPixmapCache::insert(key, result);

@@ -71,6 +71,18 @@ public:
     const OpenStylePrivate &engine() const { return static_cast<const OpenStylePrivate &>(orv_d()); }
 };
 
+// A plain CommonStyle (its engine is CommonStylePrivate itself, the case the
+// entry points' fast paths serve) with its engine exposed.
+class PlainStyle : public CommonStyle
+{
+public:
+    explicit PlainStyle(QStyle *base = nullptr)
+        : CommonStyle(base != nullptr ? base : QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    CommonStylePrivate &engine() { return orv_d(); }
+};
+
 // Writes STYLE 1.0 documents into temporary folders that live as long as it.
 class StyleDocuments
 {

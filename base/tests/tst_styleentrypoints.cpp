@@ -152,6 +152,7 @@ private Q_SLOTS:
     void hitTests();
     void glyphStandardPixmaps();
     void dockWidgetsKeepBasePixmaps();
+    void pixmapFastPathMatchesHookChain();
     void nullPointersAreHarmless();
 
 private:
@@ -526,6 +527,48 @@ void tst_StyleEntryPoints::dockWidgetsKeepBasePixmaps()
     const QIcon icon = style.standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, &dock);
     QCOMPARE(icon.availableSizes(), base.availableSizes());
     QCOMPARE(icon.pixmap(QSize(16, 16)).toImage(), base.pixmap(QSize(16, 16)).toImage());
+}
+
+void tst_StyleEntryPoints::pixmapFastPathMatchesHookChain()
+{
+    // The base engine skips the pixmap hooks for standard pixmaps; whatever
+    // a base hook body answers must still come through.
+    PlainStyle style;
+    const CommonStylePrivate &d = style.engine();
+    QWidget window;
+    auto *bar = new RibbonQuickAccessBar(&window);
+    std::vector<QWidget *> widgets = { nullptr, &window, bar, new DockTitleBar(&window),
+                                       new NavigationTabBar(&window), new RibbonBar(&window) };
+    QStyleOption enabled;
+    enabled.state = QStyle::State_Enabled;
+    enabled.rect = QRect(0, 0, 16, 16);
+    QStyleOption disabled;
+    disabled.rect = QRect(0, 0, 16, 16);
+    std::vector<uint> ids;
+    for (uint id = 0; id <= uint(QStyle::SP_LineEditClearButton); ++id)
+        ids.push_back(id);
+    for (uint id = uint(CommonStyle::SP_RibbonButtonPopupMenu); id <= uint(CommonStyle::SP_NavigationBack); ++id)
+        ids.push_back(id);
+    int answered = 0;
+    for (QWidget *widget : widgets) {
+        for (const QStyleOption *option : { static_cast<const QStyleOption *>(&enabled),
+                                            static_cast<const QStyleOption *>(&disabled) }) {
+            for (const uint id : ids) {
+                const auto pixmap = QStyle::StandardPixmap(id);
+                QPixmap hooked = d.ribbonStandardPixmap(pixmap, option, widget);
+                if (hooked.isNull())
+                    hooked = d.dockStandardPixmap(pixmap, option, widget);
+                if (hooked.isNull())
+                    hooked = d.navigationStandardPixmap(pixmap, option, widget);
+                if (hooked.isNull())
+                    continue;
+                ++answered;
+                QCOMPARE(style.standardPixmap(pixmap, option, widget).toImage(), hooked.toImage());
+            }
+        }
+    }
+    // The suite's own pixmaps are answered by the hooks.
+    QVERIFY(answered > 0);
 }
 
 void tst_StyleEntryPoints::nullPointersAreHarmless()

@@ -1,6 +1,8 @@
 // Icon-font glyph pixmaps are asked for on every paint of title, MDI and tool
 // buttons. A repeated request is compared with a QPixmapCache hit of the same
-// glyph drawn once, the cheapest thing a widget could do by itself.
+// glyph drawn once, the cheapest thing a widget could do by itself. The
+// style's glyph standard pixmaps go the same way.
+#include "commonstyle.h"
 #include "fluenticons.h"
 #include "orvanebench.h"
 #include "segoemdl2font.h"
@@ -10,6 +12,8 @@
 #include <QtGui/QPixmapCache>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QStyleOption>
 
 class BenchIconFontPixmap : public QObject
 {
@@ -54,6 +58,18 @@ void BenchIconFontPixmap::repeatedRequests()
         m_sink += SegoeMDL2Font::pixmap(SegoeMDL2Font::ChromeClose, size, Qt::black).cacheKey();
     });
     OrvaneBench::report(QStringLiteral("SegoeMDL2Font::pixmap (16 px)"), staticPixmap,
+                        QStringLiteral("QPixmapCache hit"), peer, QStringLiteral("<= 2"));
+
+    // The style's title-bar glyphs, asked for on every paint of title and
+    // MDI buttons: the standard pixmap with an option, as a button asks.
+    CommonStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyleOption option;
+    option.rect = QRect(QPoint(), size);
+    option.state = QStyle::State_Enabled;
+    const double glyphPixmap = OrvaneBench::nsPerCall([&]() {
+        m_sink += style.standardPixmap(QStyle::SP_TitleBarCloseButton, &option, nullptr).cacheKey();
+    });
+    OrvaneBench::report(QStringLiteral("glyphStandardPixmap via CommonStyle::standardPixmap (16 px)"), glyphPixmap,
                         QStringLiteral("QPixmapCache hit"), peer, QStringLiteral("<= 2"));
 
     // For scale: what every request cost before glyphs were kept.
