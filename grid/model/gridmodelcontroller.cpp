@@ -102,35 +102,33 @@ GridModelController::~GridModelController()
 
 void GridModelController::connectModel()
 {
-    const QAbstractItemModel *m = m_model;
-    m_modelConnections
-        << connect(m, SIGNAL(destroyed()), this, SLOT(modelDestroyed()))
-        << connect(m, SIGNAL(headerDataChanged(Qt::Orientation,int,int)), this,
-                   SLOT(modelHeaderDataChanged(Qt::Orientation,int,int)))
-        << connect(m, SIGNAL(columnsInserted(QModelIndex,int,int)), this,
-                   SLOT(modelColumnsInserted(QModelIndex,int,int)))
-        << connect(m, SIGNAL(columnsMoved(QModelIndex,int,int,QModelIndex,int)), this,
-                   SLOT(modelColumnsMoved(QModelIndex,int,int,QModelIndex,int)))
-        << connect(m, SIGNAL(columnsRemoved(QModelIndex,int,int)), this,
-                   SLOT(modelColumnsRemoved(QModelIndex,int,int)))
-        << connect(m, SIGNAL(layoutAboutToBeChanged()), this, SLOT(modelLayoutAboutToBeChanged()))
-        << connect(m, SIGNAL(layoutChanged()), this, SLOT(modelLayoutChanged()))
-        << connect(m, SIGNAL(dataChanged(QModelIndex,QModelIndex)), this,
-                   SLOT(modelDataChanged(QModelIndex,QModelIndex)))
-        << connect(m, SIGNAL(rowsAboutToBeInserted(QModelIndex,int,int)), this,
-                   SLOT(modelRowsAboutToBeInserted(QModelIndex,int,int)))
-        << connect(m, SIGNAL(rowsAboutToBeRemoved(QModelIndex,int,int)), this,
-                   SLOT(modelRowsAboutToBeRemoved(QModelIndex,int,int)))
-        << connect(m, SIGNAL(rowsInserted(QModelIndex,int,int)), this,
-                   SLOT(modelRowsInserted(QModelIndex,int,int)))
-        << connect(m, SIGNAL(rowsRemoved(QModelIndex,int,int)), this,
-                   SLOT(modelRowsRemoved(QModelIndex,int,int)))
-        << connect(m, SIGNAL(rowsAboutToBeMoved(QModelIndex,int,int,QModelIndex,int)), this,
-                   SLOT(modelRowsAboutToBeMoved(QModelIndex,int,int,QModelIndex,int)))
-        << connect(m, SIGNAL(rowsMoved(QModelIndex,int,int,QModelIndex,int)), this,
-                   SLOT(modelRowsMoved(QModelIndex,int,int,QModelIndex,int)))
-        << connect(m, SIGNAL(modelAboutToBeReset()), this, SLOT(modelAboutToBeReset()))
-        << connect(m, SIGNAL(modelReset()), this, SLOT(modelReset()));
+    // The model's signals and the slots that follow them, in connection order.
+    static const char *const pairs[][2] = {
+        {SIGNAL(destroyed()), SLOT(modelDestroyed())},
+        {SIGNAL(headerDataChanged(Qt::Orientation,int,int)),
+         SLOT(modelHeaderDataChanged(Qt::Orientation,int,int))},
+        {SIGNAL(columnsInserted(QModelIndex,int,int)), SLOT(modelColumnsInserted(QModelIndex,int,int))},
+        {SIGNAL(columnsMoved(QModelIndex,int,int,QModelIndex,int)),
+         SLOT(modelColumnsMoved(QModelIndex,int,int,QModelIndex,int))},
+        {SIGNAL(columnsRemoved(QModelIndex,int,int)), SLOT(modelColumnsRemoved(QModelIndex,int,int))},
+        {SIGNAL(layoutAboutToBeChanged()), SLOT(modelLayoutAboutToBeChanged())},
+        {SIGNAL(layoutChanged()), SLOT(modelLayoutChanged())},
+        {SIGNAL(dataChanged(QModelIndex,QModelIndex)), SLOT(modelDataChanged(QModelIndex,QModelIndex))},
+        {SIGNAL(rowsAboutToBeInserted(QModelIndex,int,int)),
+         SLOT(modelRowsAboutToBeInserted(QModelIndex,int,int))},
+        {SIGNAL(rowsAboutToBeRemoved(QModelIndex,int,int)),
+         SLOT(modelRowsAboutToBeRemoved(QModelIndex,int,int))},
+        {SIGNAL(rowsInserted(QModelIndex,int,int)), SLOT(modelRowsInserted(QModelIndex,int,int))},
+        {SIGNAL(rowsRemoved(QModelIndex,int,int)), SLOT(modelRowsRemoved(QModelIndex,int,int))},
+        {SIGNAL(rowsAboutToBeMoved(QModelIndex,int,int,QModelIndex,int)),
+         SLOT(modelRowsAboutToBeMoved(QModelIndex,int,int,QModelIndex,int))},
+        {SIGNAL(rowsMoved(QModelIndex,int,int,QModelIndex,int)),
+         SLOT(modelRowsMoved(QModelIndex,int,int,QModelIndex,int))},
+        {SIGNAL(modelAboutToBeReset()), SLOT(modelAboutToBeReset())},
+        {SIGNAL(modelReset()), SLOT(modelReset())},
+    };
+    for (const auto &pair : pairs)
+        m_modelConnections << connect(m_model, pair[0], this, pair[1]);
 }
 
 void GridModelController::disconnectModel()
@@ -1246,18 +1244,7 @@ void GridModelController::deselectRemovedRows(const QModelIndex &parent, int sta
             if (rowIndex >= 0)
                 rows.push_back(rowIndex);
         }
-        std::sort(rows.begin(), rows.end());
-        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-        // One range per run of adjacent grid rows covers the same cells as one
-        // range per cell.
-        const int lastColumn = getModelColumnCount() - 1;
-        for (size_t i = 0; i < rows.size() && lastColumn >= 0;) {
-            size_t j = i;
-            while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
-                ++j;
-            ranges.append(GridSelectionRanges::make(this, rows[i], 0, rows[j], lastColumn));
-            i = j + 1;
-        }
+        ranges = GridSelectionRanges::rowRuns(this, std::move(rows), getModelColumnCount() - 1);
     }
     selectRanges(ranges, Orvane::Deselect);
     commitCurrentSelect();

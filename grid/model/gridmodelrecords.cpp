@@ -806,38 +806,44 @@ void GridModelRecords::relistChildren(Node *node)
         insertChildren(node);
 }
 
+// The node whose rows first..last were inserted or removed, when it lists its
+// rows and the change leaves the list agreeing with the model; otherwise the
+// rows are listed afresh and nothing more is to be done.
+GridModelRecords::Node *GridModelRecords::changedParent(const QModelIndex &parent, int first,
+                                                        int last, bool inserted)
+{
+    Node *node = nodeOf(parent);
+    if (!node || !node->children)
+        return nullptr;
+    const qint64 count = qint64(last) - first + 1;
+    const int listed = node->children->size();
+    const bool inRange = inserted ? first <= listed : last < listed;
+    if (first < 0 || count <= 0 || !inRange
+        || listed + (inserted ? count : -count) != m_model->rowCount(indexOfNode(node))) {
+        relistChildren(node);
+        return nullptr;
+    }
+    return node;
+}
+
 void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int last)
 {
-    Node *parentNode = nodeOf(parent);
-    if (!parentNode || !parentNode->children)
+    Node *parentNode = changedParent(parent, first, last, true);
+    if (!parentNode)
         return;
-    const qint64 count = qint64(last) - first + 1;
-    const int listed = parentNode->children->size();
-    if (first < 0 || count <= 0 || first > listed
-        || listed + count != m_model->rowCount(indexOfNode(parentNode))) {
-        relistChildren(parentNode);
-        return;
-    }
-    createChildNodes(parentNode, first, int(count));
+    createChildNodes(parentNode, first, last - first + 1);
     m_pinnedRowsRule->markDirty();
     insertRecords(parent, first, last);
 }
 
 void GridModelRecords::rowsRemoved(const QModelIndex &parent, int first, int last)
 {
-    Node *parentNode = nodeOf(parent);
-    if (!parentNode || !parentNode->children)
+    Node *parentNode = changedParent(parent, first, last, false);
+    if (!parentNode)
         return;
-    const qint64 count = qint64(last) - first + 1;
-    const int listed = parentNode->children->size();
-    if (first < 0 || count <= 0 || last >= listed
-        || listed - count != m_model->rowCount(indexOfNode(parentNode))) {
-        relistChildren(parentNode);
-        return;
-    }
     std::vector<Node *> gone;
-    parentNode->children->copyTo(first, int(count), gone);
-    parentNode->children->remove(first, int(count));
+    parentNode->children->copyTo(first, last - first + 1, gone);
+    parentNode->children->remove(first, last - first + 1);
     destroyNodes(gone);
 }
 

@@ -130,6 +130,7 @@ private:
     void collectSubtree(Node *node, std::vector<Node *> &out) const;
     bool ensureChildList(Node *node, const QModelIndex &index);
     void relistChildren(Node *node);
+    Node *changedParent(const QModelIndex &parent, int first, int last, bool inserted);
     void createChildNodes(Node *node, int at, int count);
 
     bool needsValidation() const;

@@ -12,6 +12,22 @@ GridCellSelectionRange GridSelectionRanges::make(GridModelController *controller
     return GridCellSelectionRange(controller, top, left, bottom, right);
 }
 
+QList<GridCellSelectionRange> GridSelectionRanges::rowRuns(GridModelController *controller,
+                                                           std::vector<int> rows, int lastColumn)
+{
+    QList<GridCellSelectionRange> ranges;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (size_t i = 0; i < rows.size() && lastColumn >= 0;) {
+        size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
+            ++j;
+        ranges.append(make(controller, rows[i], 0, rows[j], lastColumn));
+        i = j + 1;
+    }
+    return ranges;
+}
+
 void GridSelectionRanges::apply(GridModelController *controller,
                                 QList<GridCellSelectionRange> &target,
                                 const QList<GridCellSelectionRange> &source, int op)

@@ -12,6 +12,8 @@
 
 #include <QtCore/QList>
 
+#include <vector>
+
 class GridModelController;
 
 // The set algebra of selection rectangles: a list of ranges combined with
@@ -30,6 +32,10 @@ public:
     static bool isSelected(bool committed, bool pending, int op);
     static GridCellSelectionRange make(GridModelController *controller, int top, int left,
                                        int bottom, int right);
+    // One range over columns 0..lastColumn per run of adjacent grid rows: the
+    // same cells as one range per cell.
+    static QList<GridCellSelectionRange> rowRuns(GridModelController *controller,
+                                                 std::vector<int> rows, int lastColumn);
 
 private:
     static void cut(GridModelController *controller, QList<GridCellSelectionRange> &list,
