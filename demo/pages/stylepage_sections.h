@@ -8,6 +8,15 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+// Docking elements: guide diamonds and markers, drop previews, auto-hide
+// frames, panel title bars and frames.
+QWidget *createDockingStyleSection();
+// Window title bars and frames in their states.
+QWidget *createWindowFrameStyleSection();
+// Standard controls drawn the suite's way: progress bars, transient scroll
+// bars, tab labels, tool-box tabs, tool-button labels and panel buttons.
+QWidget *createControlsStyleSection();
+
 // Ribbon elements drawn from hand-built options: the bar with its tabs and
 // groups, buttons in their states, key tips, a gallery, the system button
 // and menu, and the backstage.
