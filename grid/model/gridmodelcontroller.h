@@ -8,9 +8,7 @@
 #include "gridrow.h"
 
 #include <QtCore/QAbstractItemModel>
-#include <QtCore/QHash>
 #include <QtCore/QList>
-#include <QtCore/QMultiHash>
 #include <QtCore/QObject>
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QSet>
@@ -51,7 +49,8 @@ public:
     };
     Q_DECLARE_FLAGS(Changes, ChangeFlag)
 
-    // Takes ownership of viewInterface.
+    // Takes ownership of viewInterface; without one the controller works on
+    // its own and tells nobody.
     explicit GridModelController(GridViewInterface *viewInterface);
     ~GridModelController() override;
 
