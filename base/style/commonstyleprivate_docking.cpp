@@ -172,46 +172,44 @@ bool CommonStylePrivate::drawHighDpiWindowDockMarker(QStyle::SubControl subContr
     drawHighDpiAreaDockMarker(subControl, option, painter, widget);
     drawHighDpiWindowClientDockMarker(subControl, option, painter, widget);
 
-    const double k = dpiScaleFactor(widget);
-    QRectF outline;
-    QRectF title;
-    QLineF dotted;
-    switch (uint(subControl)) {
-    case GuideOuterLeft:
-        outline = scaledRect(8, 8, 19, 31, k);
-        title = scaledRect(8, 8, 19, 11, k);
-        break;
-    case GuideOuterTop:
-        outline = scaledRect(8, 8, 31, 19, k);
-        title = scaledRect(8, 8, 31, 11, k);
-        break;
-    case GuideOuterRight:
-        outline = scaledRect(20, 8, 31, 31, k);
-        title = scaledRect(20, 8, 31, 11, k);
-        break;
-    case GuideOuterBottom:
-        outline = scaledRect(8, 20, 31, 31, k);
-        title = scaledRect(8, 20, 31, 23, k);
-        break;
-    case GuideInnerLeft:
-    case GuideInnerRight:
-        outline = scaledRect(8, 8, 31, 31, k);
-        title = scaledRect(8, 8, 31, 11, k);
-        dotted = QLineF(19.5 * k, 11 * k, 19.5 * k, 31 * k);
-        break;
-    case GuideInnerTop:
-    case GuideInnerBottom:
-        outline = scaledRect(8, 8, 31, 31, k);
-        title = scaledRect(8, 8, 31, 11, k);
-        dotted = QLineF(8 * k, 21 * k, 31 * k, 21 * k);
-        break;
-    case GuideCentre:
-        outline = scaledRect(8, 8, 31, 31, k);
-        title = scaledRect(8, 8, 31, 11, k);
-        break;
-    default:
-        return true;
+    // The window pictogram of each guide, in dp: the outline and its title
+    // strip as (left, top, right, bottom), and a dotted split for the inner guides.
+    enum Split { NoSplit, Vertical, Horizontal };
+    struct Pictogram
+    {
+        uint guide;
+        double outline[4];
+        double title[4];
+        Split split;
+    };
+    static const Pictogram pictograms[] = {
+        { GuideOuterLeft, { 8, 8, 19, 31 }, { 8, 8, 19, 11 }, NoSplit },
+        { GuideOuterTop, { 8, 8, 31, 19 }, { 8, 8, 31, 11 }, NoSplit },
+        { GuideOuterRight, { 20, 8, 31, 31 }, { 20, 8, 31, 11 }, NoSplit },
+        { GuideOuterBottom, { 8, 20, 31, 31 }, { 8, 20, 31, 23 }, NoSplit },
+        { GuideInnerLeft, { 8, 8, 31, 31 }, { 8, 8, 31, 11 }, Vertical },
+        { GuideInnerRight, { 8, 8, 31, 31 }, { 8, 8, 31, 11 }, Vertical },
+        { GuideInnerTop, { 8, 8, 31, 31 }, { 8, 8, 31, 11 }, Horizontal },
+        { GuideInnerBottom, { 8, 8, 31, 31 }, { 8, 8, 31, 11 }, Horizontal },
+        { GuideCentre, { 8, 8, 31, 31 }, { 8, 8, 31, 11 }, NoSplit },
+    };
+    const Pictogram *pictogram = nullptr;
+    for (const Pictogram &entry : pictograms) {
+        if (entry.guide == uint(subControl))
+            pictogram = &entry;
     }
+    if (pictogram == nullptr)
+        return true;
+
+    const double k = dpiScaleFactor(widget);
+    const auto scaled = [k](const double (&r)[4]) { return scaledRect(r[0], r[1], r[2], r[3], k); };
+    const QRectF outline = scaled(pictogram->outline);
+    const QRectF title = scaled(pictogram->title);
+    QLineF dotted;
+    if (pictogram->split == Vertical)
+        dotted = QLineF(19.5 * k, 11 * k, 19.5 * k, 31 * k);
+    else if (pictogram->split == Horizontal)
+        dotted = QLineF(8 * k, 21 * k, 31 * k, 21 * k);
 
     const QColor highlight = option->palette.color(QPalette::Highlight);
     painter->save();

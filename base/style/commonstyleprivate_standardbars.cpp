@@ -72,23 +72,17 @@ bool CommonStylePrivate::drawProgressBarContents(const QStyleOption *option, QPa
     if (busy) {
         chunk = QRect(rect.left(), rect.top(), rect.width() - 1, rect.height() - 1);
     } else {
-        // A shadow line after the chunk's edge, then a darker one next to it.
-        painter->setPen(QColor(0, 0, 0, 35));
-        if (!reversed) {
-            chunk = QRect(rect.left(), rect.top(), pw - 1, rect.height() - 1);
-            if (!full) {
-                painter->drawLine(chunk.right() + 2, rect.top(), chunk.right() + 2, rect.bottom());
-                painter->setPen(highlightBorder);
-                painter->drawLine(chunk.right() + 1, rect.top(), chunk.right() + 1, rect.bottom());
-            }
-        } else {
-            // The mirror of the chunk above: it ends at the bar's right edge.
-            chunk = QRect(rect.right() - pw + 1, rect.top(), pw - 1, rect.height() - 1);
-            if (!full) {
-                painter->drawLine(chunk.left() - 2, rect.top(), chunk.left() - 2, rect.bottom());
-                painter->setPen(highlightBorder);
-                painter->drawLine(chunk.left() - 1, rect.top(), chunk.left() - 1, rect.bottom());
-            }
+        // The mirrored chunk ends at the bar's right edge.
+        chunk = reversed ? QRect(rect.right() - pw + 1, rect.top(), pw - 1, rect.height() - 1)
+                         : QRect(rect.left(), rect.top(), pw - 1, rect.height() - 1);
+        if (!full) {
+            // A shadow line two pixels beyond the chunk's edge, a darker one next to it.
+            const int edge = reversed ? chunk.left() : chunk.right();
+            const int outward = reversed ? -1 : 1;
+            painter->setPen(QColor(0, 0, 0, 35));
+            painter->drawLine(edge + 2 * outward, rect.top(), edge + 2 * outward, rect.bottom());
+            painter->setPen(highlightBorder);
+            painter->drawLine(edge + outward, rect.top(), edge + outward, rect.bottom());
         }
         if (bar->progress <= bar->minimum) {
             painter->restore();

@@ -64,6 +64,48 @@ void drawToolButtonArrow(const QStyle *style, const QStyleOptionToolButton *opti
     style->drawPrimitive(element, &arrow, painter, widget);
 }
 
+// The graphic of a tool-button label centred in target: the arrow of an
+// arrow button, else the pixmap.
+void drawLabelGraphic(const QStyle *style, const QStyleOptionToolButton *button, const QPixmap &pixmap,
+                      const QSize &graphicSize, const QRect &target, QPainter *painter, const QWidget *widget)
+{
+    if (button->features.testFlag(QStyleOptionToolButton::Arrow)) {
+        QRect arrowRect(QPoint(0, 0), graphicSize);
+        arrowRect.moveCenter(target.center());
+        drawToolButtonArrow(style, button, arrowRect, painter, widget);
+    } else if (!pixmap.isNull()) {
+        style->drawItemPixmap(painter, target, Qt::AlignCenter, pixmap);
+    }
+}
+
+// Where a label's graphic and caption go: the graphic's box is gap pixels
+// taller (text under the icon) or wider (text beside it) than the graphic,
+// and the caption takes the rest, unmirrored.
+struct LabelLayout
+{
+    QRect icon;
+    QRect text;
+    int alignment;
+};
+
+LabelLayout labelLayout(const QStyleOptionToolButton *button, const QSize &graphicSize, int gap)
+{
+    const QRect &rect = button->rect;
+    LabelLayout layout { rect, rect, 0 };
+    if (button->toolButtonStyle == Qt::ToolButtonTextUnderIcon) {
+        const int height = graphicSize.height() + gap;
+        layout.icon.setHeight(height);
+        layout.text.adjust(0, height - 1, 0, -1);
+        layout.alignment = Qt::AlignCenter;
+    } else {
+        layout.icon.setWidth(graphicSize.width() + gap);
+        layout.icon = QStyle::visualRect(button->direction, rect, layout.icon);
+        layout.text.setLeft(rect.left() + graphicSize.width() + gap);
+        layout.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+    return layout;
+}
+
 // The glass picture of the grid's tool-box tabs in one colour, cached per colour.
 QPixmap glassPixmap(const QColor &color)
 {
@@ -234,41 +276,16 @@ bool CommonStylePrivate::drawToolButtonLabel(const QStyleOption *option, QPainte
     QSize pixmapSize = button->iconSize;
     if (!pixmap.isNull())
         pixmapSize = (QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).toSize();
-    const bool arrow = button->features.testFlag(QStyleOptionToolButton::Arrow);
-    const auto drawGraphic = [&](const QRect &target) {
-        if (arrow) {
-            QRect arrowRect(QPoint(0, 0), pixmapSize);
-            arrowRect.moveCenter(target.center());
-            drawToolButtonArrow(style, button, arrowRect, painter, widget);
-        } else {
-            style->drawItemPixmap(painter, target, Qt::AlignCenter, pixmap);
-        }
-    };
-
     if (button->toolButtonStyle == Qt::ToolButtonIconOnly) {
-        drawGraphic(rect.translated(shift));
+        drawLabelGraphic(style, button, pixmap, pixmapSize, rect.translated(shift), painter, widget);
         return true;
     }
 
-    QRect iconRect = rect;
-    QRect textRect = rect;
-    int alignment;
-    if (button->toolButtonStyle == Qt::ToolButtonTextUnderIcon) {
-        const int height = pixmapSize.height() + 6;
-        iconRect.setHeight(height);
-        textRect.adjust(0, height - 1, 0, -1);
-        alignment = Qt::AlignCenter;
-    } else {
-        iconRect.setWidth(pixmapSize.width() + 8);
-        iconRect = QStyle::visualRect(option->direction, rect, iconRect);
-        textRect.setLeft(rect.left() + pixmapSize.width() + 8);
-        alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    }
-    iconRect.translate(shift);
-    textRect.translate(shift);
-    drawGraphic(iconRect);
+    const LabelLayout layout = labelLayout(button, pixmapSize, 8);
+    const QRect textRect = layout.text.translated(shift);
+    drawLabelGraphic(style, button, pixmap, pixmapSize, layout.icon.translated(shift), painter, widget);
     painter->setFont(button->font);
-    style->drawItemText(painter, QStyle::visualRect(option->direction, rect, textRect), alignment | mnemonic,
+    style->drawItemText(painter, QStyle::visualRect(option->direction, rect, textRect), layout.alignment | mnemonic,
                         option->palette, enabled, button->text, QPalette::ButtonText);
     return true;
 }
@@ -304,38 +321,15 @@ bool CommonStylePrivate::drawToolButtonLabelDp(const QStyleOption *option, QPain
         pixmap = button->icon.pixmap(pixmapSize, ratio, mode, state.testFlag(QStyle::State_On) ? QIcon::On : QIcon::Off);
         pixmapSize = (QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).toSize();
     }
-    const bool arrow = button->features.testFlag(QStyleOptionToolButton::Arrow);
-    const auto drawGraphic = [&](const QRect &target) {
-        if (arrow) {
-            QRect arrowRect(QPoint(0, 0), pixmapSize);
-            arrowRect.moveCenter(target.center());
-            drawToolButtonArrow(style, button, arrowRect, painter, widget);
-        } else if (!pixmap.isNull()) {
-            style->drawItemPixmap(painter, target, Qt::AlignCenter, pixmap);
-        }
-    };
-
     if (button->toolButtonStyle == Qt::ToolButtonIconOnly) {
-        drawGraphic(rect);
+        drawLabelGraphic(style, button, pixmap, pixmapSize, rect, painter, widget);
         return true;
     }
 
-    QRect iconRect = rect;
-    QRect textRect = rect;
-    int flags;
-    if (button->toolButtonStyle == Qt::ToolButtonTextUnderIcon) {
-        const int height = pixmapSize.height() + 4;
-        iconRect.setHeight(height);
-        textRect.adjust(0, height - 1, 0, -1);
-        flags = Qt::AlignCenter;
-    } else {
-        iconRect.setWidth(pixmapSize.width() + 4);
-        iconRect = QStyle::visualRect(option->direction, rect, iconRect);
-        textRect.setLeft(rect.left() + pixmapSize.width() + 4);
-        flags = Qt::AlignLeft | Qt::AlignVCenter;
-    }
-    flags |= mnemonic;
-    drawGraphic(iconRect);
+    const LabelLayout layout = labelLayout(button, pixmapSize, 4);
+    const QRect &textRect = layout.text;
+    const int flags = layout.alignment | mnemonic;
+    drawLabelGraphic(style, button, pixmap, pixmapSize, layout.icon, painter, widget);
 
     QString text = button->text;
     if (orv_horizontalAdvanceFont(button->fontMetrics, text) > textRect.width()) {

@@ -99,12 +99,17 @@ inline bool isBlank(const QImage &image)
     return true;
 }
 
+// Whether two colours agree in every channel, alpha included, within tolerance.
+inline bool channelsClose(const QColor &a, const QColor &b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+}
+
 // Whether the pixel shows colour (alpha included), within tolerance per channel.
 inline bool hasColor(const QImage &image, const QPoint &at, const QColor &color, int tolerance = 2)
 {
-    const QColor pixel = image.pixelColor(at);
-    return qAbs(pixel.red() - color.red()) <= tolerance && qAbs(pixel.green() - color.green()) <= tolerance
-        && qAbs(pixel.blue() - color.blue()) <= tolerance && qAbs(pixel.alpha() - color.alpha()) <= tolerance;
+    return channelsClose(image.pixelColor(at), color, tolerance);
 }
 
 // Whether two images of one size differ by at most tolerance in any channel.
@@ -114,10 +119,7 @@ inline bool sameImage(const QImage &a, const QImage &b, int tolerance)
         return false;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(q)) > tolerance || qAbs(qGreen(p) - qGreen(q)) > tolerance
-                || qAbs(qBlue(p) - qBlue(q)) > tolerance || qAbs(qAlpha(p) - qAlpha(q)) > tolerance)
+            if (!channelsClose(QColor::fromRgba(a.pixel(x, y)), QColor::fromRgba(b.pixel(x, y)), tolerance))
                 return false;
         }
     }

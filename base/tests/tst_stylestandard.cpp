@@ -101,6 +101,7 @@ private Q_SLOTS:
 
     void focusRect_data();
     void focusRect();
+    void hooksDeclineWithoutWidget();
     void widgetsDrawnBare_data();
     void widgetsDrawnBare();
     void windowFills_data();
@@ -189,6 +190,47 @@ void tst_StyleStandard::focusRect()
     for (int x = ink.left(); x <= ink.right(); ++x)
         blue = blue || hasColor(fallback, QPoint(x, ink.top()), QColor(0, 0, 200), 0);
     QVERIFY(blue);
+}
+
+void tst_StyleStandard::hooksDeclineWithoutWidget()
+{
+    // Every hook that draws for one widget class declines a null widget and
+    // leaves the painter alone, so the entry points fall back safely.
+    TestStyle style(true);
+    const CommonStylePrivate &d = style.engine();
+    QStyleOptionTitleBar titleBar;
+    StyleOptionTab tab;
+    QStyleOptionToolBox toolBox;
+    QStyleOptionToolButton toolButton;
+    QStyleOptionProgressBar progress;
+    QStyleOptionButton button;
+    QStyleOptionFrame frame;
+    QStyleOption plain;
+    for (QStyleOption *option : std::initializer_list<QStyleOption *> { &titleBar, &tab, &toolBox, &toolButton,
+                                                                        &progress, &button, &frame, &plain }) {
+        option->rect = QRect(0, 0, 20, 20);
+        option->state = QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_Sunken;
+    }
+    const QImage image = render(QSize(20, 20), [&](QPainter *p) {
+        QVERIFY(!d.drawFrameMenu(&frame, p, nullptr));
+        QVERIFY(!d.drawFrameStatusBarItem(&frame, p, nullptr));
+        QVERIFY(!d.drawPanelMenu(&frame, p, nullptr));
+        QVERIFY(!d.drawToolBar(&plain, p, nullptr));
+        QVERIFY(!d.drawSplitter(&plain, p, nullptr));
+        QVERIFY(!d.drawTabBarTabShape(&tab, p, nullptr));
+        QVERIFY(!d.drawTabBarTabLabel(&tab, p, nullptr));
+        QVERIFY(!d.drawToolBoxTabShape(&toolBox, p, nullptr));
+        QVERIFY(!d.drawToolBoxTabLabel(&toolBox, p, nullptr));
+        QVERIFY(!d.drawToolButtonLabel(&toolButton, p, nullptr));
+        QVERIFY(!d.drawProgressBar(&progress, p, nullptr));
+        QVERIFY(!d.drawIndicatorTabClose(&plain, p, nullptr));
+        QVERIFY(!d.drawPanelButtonCommand(&button, p, nullptr));
+        QVERIFY(!d.drawPanelButtonTool(&toolButton, p, nullptr));
+        QVERIFY(!d.drawFrameDockWidget(&frame, p, nullptr));
+        QVERIFY(!d.drawDockWidgetTitle(&plain, p, nullptr));
+        QVERIFY(!d.drawFrameWindow(&frame, p, nullptr));
+    });
+    QVERIFY(isBlank(image));
 }
 
 void tst_StyleStandard::widgetsDrawnBare_data()
