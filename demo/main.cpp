@@ -57,6 +57,17 @@ public:
         return false;
     }
 
+    // The whole current page, also the part scrolled out of view.
+    QPixmap grabPage()
+    {
+        auto *scroll = qobject_cast<QScrollArea *>(m_stack->currentWidget());
+        if (!scroll || !scroll->widget())
+            return grab();
+        QWidget *page = scroll->widget();
+        page->resize(page->width(), qMax(page->height(), page->sizeHint().height()));
+        return page->grab();
+    }
+
 private:
     void showPage(int row)
     {
@@ -127,7 +138,7 @@ int main(int argc, char *argv[])
         int rc = 1;
         // Let layouts and first-show animations settle before grabbing.
         QTimer::singleShot(300, &window, [&]() {
-            rc = window.grab().save(file) ? 0 : 1;
+            rc = window.grabPage().save(file) ? 0 : 1;
             if (rc != 0)
                 QTextStream(stderr) << "orvane-gallery: cannot write " << file << Qt::endl;
             app.quit();
