@@ -6,7 +6,9 @@
 #include "segoemdl2font.h"
 #include "styleoptiontab.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMenu>
@@ -120,6 +122,7 @@ private Q_SLOTS:
     void arrowIndicator();
     void menuFrameMargins();
     void widgetPixmapWithoutImage();
+    void widgetPixmapStretched();
 
     void tabLayout();
     void tabLabel();
@@ -602,6 +605,56 @@ void tst_StyleStandard::widgetPixmapWithoutImage()
                                                  QRect(0, 0, 20, 20), p, 1, 3, QMargins(), QColor()));
     });
     QVERIFY(isBlank(image));
+}
+
+void tst_StyleStandard::widgetPixmapStretched()
+{
+    // A configuration naming a frame image and a strip of three state images.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Test")));
+    QImage frame(10, 10, QImage::Format_ARGB32);
+    frame.fill(Qt::blue);
+    QPainter(&frame).fillRect(QRect(0, 0, 3, 3), Qt::red);
+    QVERIFY(frame.save(folder.filePath(QStringLiteral("Test/frame.png"))));
+    QImage strip(10, 30, QImage::Format_ARGB32);
+    QPainter stripPainter(&strip);
+    stripPainter.fillRect(QRect(0, 0, 10, 10), Qt::red);
+    stripPainter.fillRect(QRect(0, 10, 10, 10), Qt::green);
+    stripPainter.fillRect(QRect(0, 20, 10, 10), Qt::blue);
+    stripPainter.end();
+    QVERIFY(strip.save(folder.filePath(QStringLiteral("Test/strip.png"))));
+    QFile document(folder.filePath(QStringLiteral("styleconfig.xml")));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE STYLE>\n<STYLE version=\"1.0\">\n"
+                   "<widget className=\"QPushButton\"><pixmaps>"
+                   "<pixmap theme=\"Test\" id=\"Frame\">frame.png</pixmap>"
+                   "<pixmap theme=\"Test\" id=\"States\">strip.png</pixmap>"
+                   "</pixmaps></widget>\n</STYLE>\n");
+    document.close();
+    QPixmapCache::clear();
+    TestStyle style;
+    style.setStyleConfig(folder.path() + QLatin1Char('/'), QStringLiteral("Test"));
+
+    const QString className = QStringLiteral("QPushButton");
+    const QRect target(5, 5, 40, 30);
+    const QImage framed = render(QSize(50, 40), [&](QPainter *p) {
+        QVERIFY(style.engine().drawWidgetPixmap(className, QStringLiteral("Frame"), target, p, QMargins(3, 3, 3, 3),
+                                                QColor()));
+    });
+    // The corner keeps its three pixels, the rest is stretched into the target.
+    QCOMPARE(paintedBounds(framed), target);
+    QVERIFY(hasColor(framed, QPoint(7, 7), Qt::red, 0));
+    QVERIFY(hasColor(framed, QPoint(8, 8), Qt::blue, 0));
+    QVERIFY(hasColor(framed, QPoint(25, 20), Qt::blue, 0));
+
+    const QImage state = render(QSize(50, 40), [&](QPainter *p) {
+        QVERIFY(style.engine().drawWidgetPixmap(className, QStringLiteral("States"), target, p, 1, 3, QMargins(),
+                                                QColor()));
+    });
+    QCOMPARE(paintedBounds(state), target);
+    QVERIFY(hasColor(state, target.center(), Qt::green, 0));
+    QVERIFY(hasColor(state, target.topLeft(), Qt::green, 0));
 }
 
 void tst_StyleStandard::tabLayout()
