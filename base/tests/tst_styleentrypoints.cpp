@@ -1,6 +1,7 @@
 // CommonStyle's measuring entry points: the suite's own metrics and hints,
 // the configuration's overrides of the standard ones, the title bar's
 // height and layout, hit tests, rectangles and standard pixmaps.
+#include "dockmarkerstyleoption.h"
 #include "gridheaderstyleoption.h"
 #include "segoemdl2font.h"
 #include "styletestsupport.h"
@@ -481,8 +482,9 @@ void tst_StyleEntryPoints::hitTests()
     QVERIFY(style.subControlRect(control, &header, QStyle::SubControl(16), &widget).isNull());
 
     // A point outside every guide-diamond part hits nothing, without a fall-back.
-    QStyleOptionComplex diamond(101, QStyleOption::SO_Complex);
+    DockMarkerStyleOption diamond;
     diamond.rect = QRect(0, 0, 100, 100);
+    diamond.subControls = QStyle::SC_All;
     QCOMPARE(style.hitTestComplexControl(QStyle::ComplexControl(CommonStyle::CC_GuideDiamond), &diamond,
                                          QPoint(1000, 1000), nullptr),
              QStyle::SC_None);
