@@ -13,6 +13,8 @@
 #include <QtWidgets/QWidget>
 #include <QtWidgets/qdrawutil.h>
 
+#include <functional>
+
 namespace {
 
 const QString &baseFolder()
@@ -21,40 +23,55 @@ const QString &baseFolder()
     return folder;
 }
 
-// The glyph with its opaque black pixels in colour, at full opacity; every
-// other pixel, transparent ones among them, is kept.
-QPixmap recolourBlack(const QPixmap &pixmap, const QColor &color)
+// The pixmap with every pixel of exactly the value from replaced by to.
+QPixmap replacePixels(const QPixmap &pixmap, QRgb from, QRgb to)
 {
     if (pixmap.isNull())
         return pixmap;
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRgb black = 0xFF000000;
-    const QRgb replacement = color.rgb();
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == black)
-                line[x] = replacement;
+            if (line[x] == from)
+                line[x] = to;
         }
     }
     return QPixmap::fromImage(image);
 }
 
-// The image with its opaque pixels of exactly the key colour made transparent.
+// The glyph with its opaque black pixels in colour, at full opacity; every
+// other pixel, transparent ones among them, is kept.
+QPixmap recolourBlack(const QPixmap &pixmap, const QColor &color)
+{
+    return replacePixels(pixmap, 0xFF000000, color.rgb());
+}
+
+// The image with its opaque pixels of exactly the key colour made
+// transparent; the other pixels keep their alpha.
 QPixmap applyKeyColour(const QPixmap &pixmap, const QColor &key)
 {
-    if (pixmap.isNull() || !key.isValid())
-        return pixmap;
-    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRgb keyRgb = key.rgb();
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == keyRgb)
-                line[x] = 0;
-        }
-    }
-    return QPixmap::fromImage(image);
+    return key.isValid() ? replacePixels(pixmap, key.rgb(), 0) : pixmap;
+}
+
+typedef QPixmap (*ScaleFunction)(int, int, const QPixmap &, const QMargins &);
+
+// The widget image cached under key, else made from what load gives: keyed
+// out, stretched to size (its own size when size is null or invalid) and
+// cached. Nothing is cached when there is no image.
+QPixmap cachedWidgetImage(const QString &key, const QSize &size, const QMargins &margins, const QColor &color,
+                          ScaleFunction scale, const std::function<QPixmap()> &load)
+{
+    QPixmap result;
+    if (QPixmapCache::find(key, &result))
+        return result;
+    const QPixmap source = applyKeyColour(load(), color);
+    if (source.isNull())
+        return QPixmap();
+    const QSize target = (size.isNull() || !size.isValid()) ? source.size() : size;
+    result = scale(target.width(), target.height(), source, margins);
+    if (!result.isNull())
+        QPixmapCache::insert(key, result);
+    return result;
 }
 
 // Everything that changes a widget image's pixels: class, id, target size,
@@ -117,22 +134,11 @@ QPixmap CommonStylePrivate::preparePixmap(const QIcon &icon, const QSize &size, 
 QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QString &id, const QSize &size,
                                             const QMargins &margins, const QColor &color) const
 {
-    const QString key = widgetImageKey(className, id, size, margins, color);
-    QPixmap result;
-    if (QPixmapCache::find(key, &result))
-        return result;
-    const QString path = config.widgetPixmapName(className, id);
-    if (path.isEmpty())
-        return QPixmap();
-    const QPixmap pixmap = applyKeyColour(QPixmap(path), color);
-    if (pixmap.isNull())
-        return QPixmap();
-    // A null or invalid size asks for the image's own.
-    const QSize target = (size.isNull() || !size.isValid()) ? pixmap.size() : size;
-    result = scale(target.width(), target.height(), pixmap, margins);
-    if (!result.isNull())
-        QPixmapCache::insert(key, result);
-    return result;
+    return cachedWidgetImage(widgetImageKey(className, id, size, margins, color), size, margins, color, &scale,
+                             [&]() {
+                                 const QString path = config.widgetPixmapName(className, id);
+                                 return path.isEmpty() ? QPixmap() : QPixmap(path);
+                             });
 }
 
 QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QString &id, const QSize &size, int index,
@@ -143,23 +149,15 @@ QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QStr
         return QPixmap();
     const QString key = widgetImageKey(className, id, size, margins, color) + QLatin1Char('@')
         + QString::number(index) + QString::number(index) + QLatin1Char('/') + QString::number(count);
-    QPixmap result;
-    if (QPixmapCache::find(key, &result))
-        return result;
-    const QString path = config.widgetPixmapName(className, id);
-    if (path.isEmpty())
-        return QPixmap();
-    const QImage strip(path);
-    const QRect frameRect = sourceRectImage(strip.rect(), index, count);
-    if (frameRect.isEmpty())
-        return QPixmap();
-    // QImage::copy fills what lies outside the strip with transparency.
-    const QPixmap frame = applyKeyColour(QPixmap::fromImage(strip.copy(frameRect)), color);
-    const QSize target = (size.isNull() || !size.isValid()) ? frame.size() : size;
-    result = scale(target.width(), target.height(), frame, margins);
-    if (!result.isNull())
-        QPixmapCache::insert(key, result);
-    return result;
+    return cachedWidgetImage(key, size, margins, color, &scale, [&]() {
+        const QString path = config.widgetPixmapName(className, id);
+        if (path.isEmpty())
+            return QPixmap();
+        const QImage strip(path);
+        const QRect frame = sourceRectImage(strip.rect(), index, count);
+        // QImage::copy fills what lies outside the strip with transparency.
+        return frame.isEmpty() ? QPixmap() : QPixmap::fromImage(strip.copy(frame));
+    });
 }
 
 QRect CommonStylePrivate::sourceRectImage(const QRect &rect, int index, int count)

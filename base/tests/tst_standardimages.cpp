@@ -72,22 +72,23 @@ private Q_SLOTS:
     void preparedPixmapsFollowTheRatio();
 
 private:
-    // The folder of a document and, below it, the theme folder "Test" with
-    // the named images; returns the document's folder.
-    QString documentWithImages(const QString &content, const QList<QPair<QString, QImage>> &images);
+    // Loads into the style a configuration of the theme "Test" whose class
+    // names the image under the id, the image kept in the theme's folder.
+    void loadWidgetImage(CommonStyle &style, const QString &className, const QString &id, const QImage &image);
 
     StyleDocuments m_documents;
 };
 
-QString tst_StandardImages::documentWithImages(const QString &content, const QList<QPair<QString, QImage>> &images)
+void tst_StandardImages::loadWidgetImage(CommonStyle &style, const QString &className, const QString &id,
+                                         const QImage &image)
 {
-    const QString folder = m_documents.write(content);
-    QDir(folder).mkdir(QStringLiteral("Test"));
-    for (const auto &image : images) {
-        if (!image.second.save(folder + QStringLiteral("Test/") + image.first))
-            return QString();
-    }
-    return folder;
+    const QString folder = m_documents.write(
+        QStringLiteral("<widget className=\"%1\"><pixmaps><pixmap theme=\"Test\" id=\"%2\">%2.png</pixmap>"
+                       "</pixmaps></widget>")
+            .arg(className, id));
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("Test")));
+    QVERIFY(image.save(folder + QStringLiteral("Test/") + id + QStringLiteral(".png")));
+    style.setStyleConfig(folder, QStringLiteral("Test"));
 }
 
 void tst_StandardImages::defaultTablesHoldTheSeededImages()
@@ -195,11 +196,7 @@ void tst_StandardImages::widgetImagesAreStretchedAndCached()
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x)
                 frame.setPixel(corner + QPoint(x, y), qRgb(255, 0, 0));
-    const QString folder = documentWithImages(
-        QStringLiteral("<widget className=\"QPushButton\"><pixmaps>"
-                       "<pixmap theme=\"Test\" id=\"Frame\">frame.png</pixmap></pixmaps></widget>"),
-        { { QStringLiteral("frame.png"), frame } });
-    style.setStyleConfig(folder, QStringLiteral("Test"));
+    loadWidgetImage(style, QStringLiteral("QPushButton"), QStringLiteral("Frame"), frame);
 
     const QString className = QStringLiteral("QPushButton");
     const QPixmap stretched = d.getCachedPixmap(className, QStringLiteral("Frame"), QSize(40, 30), QMargins(3, 3, 3, 3), QColor());
@@ -233,11 +230,7 @@ void tst_StandardImages::cacheKeyCoversColourAndMargins()
     for (int y = 4; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             halves.setPixel(x, y, qRgb(0, 255, 255));
-    const QString folder = documentWithImages(
-        QStringLiteral("<widget className=\"QPushButton\"><pixmaps>"
-                       "<pixmap theme=\"Test\" id=\"Halves\">halves.png</pixmap></pixmaps></widget>"),
-        { { QStringLiteral("halves.png"), halves } });
-    style.setStyleConfig(folder, QStringLiteral("Test"));
+    loadWidgetImage(style, QStringLiteral("QPushButton"), QStringLiteral("Halves"), halves);
     const QString className = QStringLiteral("QPushButton");
     const QString id = QStringLiteral("Halves");
 
@@ -284,11 +277,7 @@ void tst_StandardImages::stripFrames()
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 10; ++x)
             strip.setPixel(x, y, y < 10 ? qRgb(255, 0, 0) : y < 20 ? qRgb(0, 255, 0) : qRgb(0, 0, 255));
-    const QString folder = documentWithImages(
-        QStringLiteral("<widget className=\"QToolButton\"><pixmaps>"
-                       "<pixmap theme=\"Test\" id=\"States\">states.png</pixmap></pixmaps></widget>"),
-        { { QStringLiteral("states.png"), strip } });
-    style.setStyleConfig(folder, QStringLiteral("Test"));
+    loadWidgetImage(style, QStringLiteral("QToolButton"), QStringLiteral("States"), strip);
     const QImage frame = argb(style.engine().getCachedPixmap(QStringLiteral("QToolButton"), QStringLiteral("States"),
                                                              size, index, 3, QMargins(), QColor()));
     QCOMPARE(frame.size(), expectedSize);
@@ -302,11 +291,7 @@ void tst_StandardImages::stripWithoutFramesIsRefused()
     TestStyle style;
     QImage strip(10, 30, QImage::Format_ARGB32);
     strip.fill(Qt::red);
-    const QString folder = documentWithImages(
-        QStringLiteral("<widget className=\"QToolButton\"><pixmaps>"
-                       "<pixmap theme=\"Test\" id=\"States\">states.png</pixmap></pixmaps></widget>"),
-        { { QStringLiteral("states.png"), strip } });
-    style.setStyleConfig(folder, QStringLiteral("Test"));
+    loadWidgetImage(style, QStringLiteral("QToolButton"), QStringLiteral("States"), strip);
     OpenStylePrivate &d = style.engine();
     QVERIFY(OpenStylePrivate::sourceRectImage(QRect(0, 0, 10, 30), 0, 0).isNull());
     QVERIFY(OpenStylePrivate::sourceRectImage(QRect(0, 0, 10, 30), 0, -2).isNull());
