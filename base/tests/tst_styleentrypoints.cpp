@@ -29,14 +29,28 @@ ORVANE_STYLE_STAND_IN(RibbonSliderSlider)
 ORVANE_STYLE_STAND_IN(RibbonSystemButton)
 ORVANE_STYLE_STAND_IN(RibbonTab)
 
-// The caption object a window with the suite's own title bar carries.
-class WindowTitleBar : public QObject
+// Stands in for the caption object a window with the suite's own title bar
+// carries: it answers to that class name without defining it, so it cannot
+// clash with the library's own class.
+class TitleBarStandInBase : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
     Q_INVOKABLE bool isVisible() const { return visible; }
     bool visible = true;
+};
+
+class TitleBarStandIn : public TitleBarStandInBase
+{
+public:
+    using TitleBarStandInBase::TitleBarStandInBase;
+    void *qt_metacast(const char *name) override
+    {
+        if (qstrcmp(name, "WindowTitleBar") == 0)
+            return this;
+        return TitleBarStandInBase::qt_metacast(name);
+    }
 };
 
 namespace {
@@ -424,7 +438,7 @@ void tst_StyleEntryPoints::titleBarLayout()
 {
     TestStyle style;
     QWidget window;
-    auto *titleBar = new WindowTitleBar(&window);
+    auto *titleBar = new TitleBarStandIn(&window);
     window.resize(400, 300);
 
     QStyleOptionTitleBar option;
