@@ -55,6 +55,43 @@ class ORVANE_BASE_EXPORT CommonStylePrivate : public QObject
 {
     Q_OBJECT
 public:
+    // Named classes a widget may inherit, tested once per widget class: the
+    // metric and hint paths ask them on every request.
+    enum ClassFlag : quint32 {
+        IsRibbonSliderSlider = 1u << 0,
+        IsDockDocumentAreaTabBar = 1u << 1,
+        IsAbstractTabBar = 1u << 2,
+        IsQTabBar = 1u << 3,
+        IsTabWidgetAutoHideBar = 1u << 4,
+        IsPopupMenu = 1u << 5,
+        IsDockMainWindow = 1u << 6,
+        IsRibbonQuickAccessBar = 1u << 7,
+        IsRibbonBackstageViewMenu = 1u << 8,
+        IsDockTitleBar = 1u << 9,
+        IsDockBarWindow = 1u << 10,
+        IsQDockWidget = 1u << 11,
+        IsRibbonBar = 1u << 12,
+        IsRibbonTab = 1u << 13,
+        IsRibbonSystemButton = 1u << 14,
+        IsQScrollBar = 1u << 15,
+        IsDockWindow = 1u << 16,
+        IsRibbonGallery = 1u << 17,
+        IsOfficePopupMenu = 1u << 18,
+        IsRibbonSystemMenu = 1u << 19,
+        IsRibbonPageSystemPopup = 1u << 20,
+        IsQMdiArea = 1u << 21,
+        IsNavigationTabBar = 1u << 22,
+        IsAbstractTabCloseButton = 1u << 23,
+        AnyClass = ~0u
+    };
+    inline quint32 classFlags(const QWidget *widget) const
+    {
+        if (widget == nullptr)
+            return 0;
+        const QMetaObject *meta = widget->metaObject();
+        return meta == m_lastFlagsClass ? m_lastFlags : classFlagsOf(meta, widget);
+    }
+
     // Colour variants of the standard images.
     enum ImageState
     {
@@ -535,6 +572,8 @@ private:
     // Stores a switch that decides which widgets the style draws, re-polishing
     // everything drawn with the style; nothing when the value is unchanged.
     void setSwitch(bool CommonStylePrivate::*flag, bool value);
+
+public:
     // Whether the base bodies of the metric hooks (145 to 148) may answer the
     // metric; a plain engine skips the hook chain for every other metric. The
     // suite's own metrics always go to the hooks; a standard metric that a base
@@ -571,6 +610,42 @@ private:
         return uint(metric) > uint(QStyle::PM_CustomBase);
     }
 
+    // The classes one of which a widget must inherit for a base metric hook
+    // body to answer the metric for it; AnyClass where the answer depends on
+    // more than the widget's class. A widget of none of them skips the hooks.
+    static inline quint32 metricHookClasses(QStyle::PixelMetric metric)
+    {
+        switch (metric) {
+        case QStyle::PM_ScrollBarExtent:
+            return IsRibbonGallery;
+        case QStyle::PM_MenuHMargin:
+        case QStyle::PM_MenuVMargin:
+        case QStyle::PM_ToolBarIconSize:
+        case QStyle::PM_SmallIconSize:
+            return IsRibbonSystemMenu | IsRibbonPageSystemPopup;
+        case QStyle::PM_MenuPanelWidth:
+            return IsOfficePopupMenu;
+        case QStyle::PM_LayoutLeftMargin:
+        case QStyle::PM_LayoutTopMargin:
+        case QStyle::PM_LayoutRightMargin:
+        case QStyle::PM_LayoutBottomMargin:
+            return IsRibbonBar;
+        case QStyle::PM_TitleBarButtonSize:
+            return IsQMdiArea;
+        case QStyle::PM_TabBarTabHSpace:
+        case QStyle::PM_TabBarTabVSpace:
+        case QStyle::PM_TabBarTabShiftHorizontal:
+        case QStyle::PM_TabBarTabShiftVertical:
+        case QStyle::PM_TabBarIconSize:
+            return IsNavigationTabBar;
+        case QStyle::PM_TabCloseIndicatorWidth:
+        case QStyle::PM_TabCloseIndicatorHeight:
+            return IsAbstractTabCloseButton;
+        default:
+            return AnyClass;
+        }
+    }
+
     // Whether the base bodies of the pixmap hooks (150, 152, 153) may answer
     // the pixmap: they answer only the suite's own ids, so a plain engine
     // asks them for no standard pixmap. A base hook body that answers a
@@ -580,6 +655,7 @@ private:
         return uint(pixmap) > uint(QStyle::SP_CustomBase);
     }
 
+private:
     bool plainEngine = false;      // the engine is CommonStylePrivate itself
     bool orvaneStyleCached = false; // isOrvaneStyle()
 
@@ -603,6 +679,9 @@ private:
         void operator()(Overrides *overrides) const;
     };
     mutable std::unique_ptr<Overrides, OverridesDeleter> m_overrides;
+    quint32 classFlagsOf(const QMetaObject *meta, const QWidget *widget) const;
+    mutable const QMetaObject *m_lastFlagsClass = nullptr; // the class asked last, and its flags
+    mutable quint32 m_lastFlags = 0;
 
     bool isExcluded(const QWidget *widget) const;
     // Makes the icon fonts known to the application's font database. The icon

@@ -87,6 +87,42 @@ bool metricHasOverride(QStyle::PixelMetric metric)
     }
 }
 
+// What pixelMetric needs to know of a standard metric, read from one table
+// instead of three switches on every request.
+struct MetricTraits
+{
+    quint32 hookClasses = 0; // 0: no base metric hook answers it
+    bool hasOverride = false;
+};
+
+MetricTraits traitsOf(QStyle::PixelMetric metric)
+{
+    MetricTraits traits;
+    if (CommonStylePrivate::baseMetricHooksMayAnswer(metric))
+        traits.hookClasses = CommonStylePrivate::metricHookClasses(metric);
+    traits.hasOverride = metricHasOverride(metric);
+    return traits;
+}
+
+constexpr uint TabledMetrics = uint(QStyle::PM_LineEditIconMargin) + 1;
+
+struct MetricTable
+{
+    MetricTraits traits[TabledMetrics];
+    MetricTable()
+    {
+        for (uint metric = 0; metric < TabledMetrics; ++metric)
+            traits[metric] = traitsOf(QStyle::PixelMetric(metric));
+    }
+};
+
+const MetricTable metricTable;
+
+inline MetricTraits metricTraits(QStyle::PixelMetric metric)
+{
+    return uint(metric) < TabledMetrics ? metricTable.traits[metric] : traitsOf(metric);
+}
+
 bool hintHasOverride(QStyle::StyleHint hint)
 {
     switch (hint) {
@@ -233,7 +269,13 @@ int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
         return CommonStylePrivate::pixelMetricFromSystemDp(metric, option, widget);
     }
 
-    if (!d.plainEngine || CommonStylePrivate::baseMetricHooksMayAnswer(metric)) {
+    const MetricTraits traits = metricTraits(metric);
+    // The plain engine's hooks answer a standard metric only for widgets of
+    // the classes named for it; for any other widget they are not asked.
+    if (!d.plainEngine
+        || (traits.hookClasses != 0
+            && (widget == nullptr || traits.hookClasses == CommonStylePrivate::AnyClass
+                || (d.classFlags(widget) & traits.hookClasses) != 0))) {
         int value = d.basePixelMetric(metric, option, widget);
         if (value == CommonStylePrivate::NotHandled)
             value = d.ribbonPixelMetric(metric, option, widget);
@@ -248,7 +290,7 @@ int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
         return QProxyStyle::pixelMetric(metric, option, widget);
     const int base = d.orvaneStyleCached ? QCommonStyle::pixelMetric(metric, option, widget)
                                          : QProxyStyle::pixelMetric(metric, option, widget);
-    return metricHasOverride(metric) ? d.configuredMetric(metric, option, widget, base) : base;
+    return traits.hasOverride ? d.configuredMetric(metric, option, widget, base) : base;
 }
 
 int CommonStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

@@ -9,36 +9,18 @@ namespace {
 
 typedef CommonStylePrivate P;
 
-// The widget classes of the suite and of Qt that the override rules name.
-// A widget's class is tested once per meta-object, not per request.
-enum ClassFlag : quint32
-{
-    IsRibbonSliderSlider = 1u << 0,
-    IsDockDocumentAreaTabBar = 1u << 1,
-    IsAbstractTabBar = 1u << 2,
-    IsQTabBar = 1u << 3,
-    IsTabWidgetAutoHideBar = 1u << 4,
-    IsPopupMenu = 1u << 5,
-    IsDockMainWindow = 1u << 6,
-    IsRibbonQuickAccessBar = 1u << 7,
-    IsRibbonBackstageViewMenu = 1u << 8,
-    IsDockTitleBar = 1u << 9,
-    IsDockBarWindow = 1u << 10,
-    IsQDockWidget = 1u << 11,
-    IsRibbonBar = 1u << 12,
-    IsRibbonTab = 1u << 13,
-    IsRibbonSystemButton = 1u << 14,
-    IsQScrollBar = 1u << 15,
-    IsDockWindow = 1u << 16
-};
-
+// The widget classes of the suite and of Qt that the hot metric and hint
+// paths name, bit by bit as CommonStylePrivate::ClassFlag. A widget's class is
+// tested once per meta-object, not per request.
 const char *const classNames[] = {
     "RibbonSliderSlider",   "DockDocumentAreaTabBar", "AbstractTabBar",       "QTabBar",
     "TabWidgetAutoHideBar", "PopupMenu",              "DockMainWindow",       "RibbonQuickAccessBar",
     "RibbonBackstageViewMenu", "DockTitleBar",        "DockBarWindow",        "QDockWidget",
     "RibbonBar",            "RibbonTab",              "RibbonSystemButton",   "QScrollBar",
-    "DockWindow",
+    "DockWindow",           "RibbonGallery",          "OfficePopupMenu",      "RibbonSystemMenu",
+    "RibbonPageSystemPopup", "QMdiArea",              "NavigationTabBar",     "AbstractTabCloseButton",
 };
+static_assert(sizeof(classNames) / sizeof(classNames[0]) == 24, "one name per class flag");
 
 // Configuration keys of the override tables; the index is the key's bit.
 enum MetricKey
@@ -169,30 +151,7 @@ struct CommonStylePrivate::Overrides
     quint64 revision = ~quint64(0); // configuration revision the key bits belong to
     quint64 metricKeys = 0;         // bit per MetricKey: the configuration sets it
     quint32 hintKeys = 0;           // bit per HintKey
-    const QMetaObject *lastClass = nullptr;
-    quint32 lastFlags = 0;
-    QHash<const QMetaObject *, quint32> classFlags;
-
-    quint32 flagsOf(const QWidget *widget)
-    {
-        if (widget == nullptr)
-            return 0;
-        const QMetaObject *meta = widget->metaObject();
-        if (meta == lastClass)
-            return lastFlags;
-        auto it = classFlags.constFind(meta);
-        if (it == classFlags.cend()) {
-            quint32 flags = 0;
-            for (uint bit = 0; bit < sizeof(classNames) / sizeof(classNames[0]); ++bit) {
-                if (widget->inherits(classNames[bit]))
-                    flags |= 1u << bit;
-            }
-            it = classFlags.insert(meta, flags);
-        }
-        lastClass = meta;
-        lastFlags = *it;
-        return lastFlags;
-    }
+    QHash<const QMetaObject *, quint32> classFlags; // survives reloads: classes do not change
 };
 
 void CommonStylePrivate::OverridesDeleter::operator()(Overrides *overrides) const
@@ -250,7 +209,7 @@ int CommonStylePrivate::configuredMetric(QStyle::PixelMetric metric, const QStyl
         return widget != nullptr ? QString::fromLatin1(widget->metaObject()->className()) : n.qToolBar;
     };
     const auto sliderClass = [&]() -> const QString & {
-        return (o.flagsOf(widget) & IsRibbonSliderSlider) != 0 ? n.ribbonSliderSlider : n.qSlider;
+        return (classFlags(widget) & IsRibbonSliderSlider) != 0 ? n.ribbonSliderSlider : n.qSlider;
     };
 
     switch (metric) {
@@ -266,21 +225,21 @@ int CommonStylePrivate::configuredMetric(QStyle::PixelMetric metric, const QStyl
         return lookup(KeySliderThickness, sliderClass(), base);
     case QStyle::PM_SliderLength: {
         const int value = lookup(KeySliderLength, sliderClass(), base);
-        return (o.flagsOf(widget) & IsRibbonSliderSlider) != 0 ? value / 2 : value;
+        return (classFlags(widget) & IsRibbonSliderSlider) != 0 ? value / 2 : value;
     }
     case QStyle::PM_SliderTickmarkOffset:
         return lookup(KeySliderTickmarkOffset, sliderClass(), base);
     case QStyle::PM_TabBarTabHSpace: {
         if (widget == nullptr)
             return base;
-        const quint32 flags = o.flagsOf(widget);
+        const quint32 flags = classFlags(widget);
         const QString &className = (flags & IsDockDocumentAreaTabBar) != 0 ? n.dockDocumentAreaTabBar
             : (flags & IsAbstractTabBar) != 0                             ? n.abstractTabBar
                                                                           : n.qTabBar;
         return lookup(KeyTabBarTabHSpace, className, base);
     }
     case QStyle::PM_TabBarTabVSpace: {
-        const quint32 flags = o.flagsOf(widget);
+        const quint32 flags = classFlags(widget);
         const QString &className = (flags & IsTabWidgetAutoHideBar) != 0 ? n.tabWidgetAutoHideBar
             : (flags & IsDockDocumentAreaTabBar) != 0                   ? n.dockDocumentAreaTabBar
                                                                         : n.qTabBar;
@@ -291,7 +250,7 @@ int CommonStylePrivate::configuredMetric(QStyle::PixelMetric metric, const QStyl
     case QStyle::PM_MenuPanelWidth:
         return lookup(KeyMenuPanelWidth, n.qMenu, base);
     case QStyle::PM_MenuTearoffHeight:
-        return (o.flagsOf(widget) & IsPopupMenu) != 0 ? 0 : base;
+        return (classFlags(widget) & IsPopupMenu) != 0 ? 0 : base;
     case QStyle::PM_MenuBarPanelWidth:
         return lookup(KeyMenuBarPanelWidth, n.qMenuBar, base);
     case QStyle::PM_MenuBarItemSpacing:
@@ -312,12 +271,12 @@ int CommonStylePrivate::configuredMetric(QStyle::PixelMetric metric, const QStyl
         if (windowHasTitleBar(widget))
             return lookup(KeyMdiSubWindowFrameWidth, n.qMainWindow, 1);
         return lookup(KeyMdiSubWindowFrameWidth, n.qMdiSubWindow,
-                      (o.flagsOf(widget) & IsDockMainWindow) != 0 ? 1 : base);
+                      (classFlags(widget) & IsDockMainWindow) != 0 ? 1 : base);
     case QStyle::PM_ToolBarFrameWidth:
         if ((o.metricKeys & (quint64(1) << KeyToolBarFrameWidth)) == 0)
-            return (o.flagsOf(widget) & IsRibbonQuickAccessBar) != 0 ? 0 : base;
+            return (classFlags(widget) & IsRibbonQuickAccessBar) != 0 ? 0 : base;
         return lookup(KeyToolBarFrameWidth, widgetClass(),
-                      (o.flagsOf(widget) & IsRibbonQuickAccessBar) != 0 ? 0 : base);
+                      (classFlags(widget) & IsRibbonQuickAccessBar) != 0 ? 0 : base);
     case QStyle::PM_ToolBarHandleExtent:
         if ((o.metricKeys & (quint64(1) << KeyToolBarHandleExtent)) == 0)
             return base;
@@ -336,12 +295,12 @@ int CommonStylePrivate::configuredMetric(QStyle::PixelMetric metric, const QStyl
         if ((o.metricKeys & (quint64(1) << KeySmallIconSize)) == 0)
             return base;
         return lookup(KeySmallIconSize,
-                      (o.flagsOf(widget) & IsRibbonBackstageViewMenu) != 0 ? n.ribbonBackstageViewMenu : n.empty,
+                      (classFlags(widget) & IsRibbonBackstageViewMenu) != 0 ? n.ribbonBackstageViewMenu : n.empty,
                       base);
     case QStyle::PM_LargeIconSize:
         return lookup(KeyLargeIconSize, n.empty, base);
     case QStyle::PM_DockWidgetTitleMargin: {
-        const quint32 flags = o.flagsOf(widget);
+        const quint32 flags = classFlags(widget);
         if ((flags & IsDockTitleBar) != 0)
             return lookup(KeyDockWidgetTitleMargin, n.dockTitleBar, base);
         if ((flags & IsDockBarWindow) != 0)
@@ -351,7 +310,7 @@ int CommonStylePrivate::configuredMetric(QStyle::PixelMetric metric, const QStyl
     case QStyle::PM_ButtonIconSize:
         return lookup(KeyButtonIconSize, n.empty, base);
     case QStyle::PM_DockWidgetTitleBarButtonMargin:
-        if ((o.flagsOf(widget) & IsDockTitleBar) != 0)
+        if ((classFlags(widget) & IsDockTitleBar) != 0)
             return lookup(KeyDockWidgetTitleBarButtonMargin, n.dockTitleBar, 0);
         return lookup(KeyDockWidgetTitleBarButtonMargin, n.qDockWidget,
                       orvaneStyleCached ? dpiScaled(5, widget) : base);
@@ -364,7 +323,7 @@ int CommonStylePrivate::configuredMetric(QStyle::PixelMetric metric, const QStyl
     case QStyle::PM_SubMenuOverlap:
         return lookup(KeySubMenuOverlap, n.qMenu, base);
     case QStyle::PM_TitleBarButtonSize:
-        if ((o.flagsOf(widget) & IsDockTitleBar) != 0)
+        if ((classFlags(widget) & IsDockTitleBar) != 0)
             return lookup(KeyTitleBarButtonSize, n.dockTitleBar, dpiScaled(14, widget));
         return base;
     default:
@@ -388,7 +347,7 @@ int CommonStylePrivate::configuredHint(QStyle::StyleHint hint, const QWidget *wi
     case QStyle::SH_DitherDisabledText:
         return lookup(KeyDitherDisabledText, n.empty, base);
     case QStyle::SH_MenuBar_AltKeyNavigation:
-        return (o.flagsOf(widget) & IsRibbonBar) != 0 ? 1 : base;
+        return (classFlags(widget) & IsRibbonBar) != 0 ? 1 : base;
     case QStyle::SH_ComboBox_ListMouseTracking:
         return lookup(KeyComboBoxListMouseTracking, n.empty, base);
     case QStyle::SH_Menu_MouseTracking:
@@ -396,19 +355,19 @@ int CommonStylePrivate::configuredHint(QStyle::StyleHint hint, const QWidget *wi
     case QStyle::SH_MenuBar_MouseTracking:
         return lookup(KeyMenuBarMouseTracking, n.qMenuBar, base);
     case QStyle::SH_Menu_Scrollable:
-        return (o.flagsOf(widget) & IsPopupMenu) != 0 ? 0 : base;
+        return (classFlags(widget) & IsPopupMenu) != 0 ? 0 : base;
     case QStyle::SH_UnderlineShortcut:
-        return lookup(KeyUnderlineShortcut, n.empty, (o.flagsOf(widget) & IsRibbonTab) != 0 ? 0 : base);
+        return lookup(KeyUnderlineShortcut, n.empty, (classFlags(widget) & IsRibbonTab) != 0 ? 0 : base);
     case QStyle::SH_TitleBar_AutoRaise:
         return lookup(KeyTitleBarAutoRaise, n.empty, base);
     case QStyle::SH_ItemView_ShowDecorationSelected:
         return 1;
     case QStyle::SH_ToolButtonStyle:
-        return (o.flagsOf(widget) & IsRibbonSystemButton) != 0 ? int(Qt::ToolButtonTextOnly) : base;
+        return (classFlags(widget) & IsRibbonSystemButton) != 0 ? int(Qt::ToolButtonTextOnly) : base;
     case QStyle::SH_ScrollBar_Transient:
         if (base != 0)
             return 1;
-        if ((o.flagsOf(widget) & IsQScrollBar) != 0)
+        if ((classFlags(widget) & IsQScrollBar) != 0)
             return widget->property("orv_transient").toBool() ? 1 : 0;
         return 0;
     case QStyle::SH_Menu_SupportsSections:
@@ -443,14 +402,31 @@ bool CommonStylePrivate::windowHasTitleBar(const QWidget *widget) const
     return false;
 }
 
+quint32 CommonStylePrivate::classFlagsOf(const QMetaObject *meta, const QWidget *widget) const
+{
+    QHash<const QMetaObject *, quint32> &known = overrides().classFlags;
+    auto it = known.constFind(meta);
+    if (it == known.cend()) {
+        quint32 flags = 0;
+        for (uint bit = 0; bit < sizeof(classNames) / sizeof(classNames[0]); ++bit) {
+            if (widget->inherits(classNames[bit]))
+                flags |= 1u << bit;
+        }
+        it = known.insert(meta, flags);
+    }
+    m_lastFlagsClass = meta;
+    m_lastFlags = *it;
+    return m_lastFlags;
+}
+
 bool CommonStylePrivate::isDockWindow(const QWidget *widget) const
 {
-    return (overrides().flagsOf(widget) & (IsDockWindow | IsDockBarWindow)) != 0;
+    return (classFlags(widget) & (IsDockWindow | IsDockBarWindow)) != 0;
 }
 
 bool CommonStylePrivate::isDockWidget(const QWidget *widget) const
 {
-    return (overrides().flagsOf(widget) & IsQDockWidget) != 0;
+    return (classFlags(widget) & IsQDockWidget) != 0;
 }
 
 int CommonStylePrivate::basePixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,

@@ -16,10 +16,9 @@ using namespace RibbonPaint;
 
 namespace {
 
-bool isSystemList(const QWidget *widget)
-{
-    return widgetInherits(widget, "RibbonSystemMenu") || widgetInherits(widget, "RibbonPageSystemPopup");
-}
+// The menus of the system button and its page popups.
+constexpr quint32 SystemListClasses =
+    CommonStylePrivate::IsRibbonSystemMenu | CommonStylePrivate::IsRibbonPageSystemPopup;
 
 // The ribbon's text measure: the text's width plus four spaces, or with
 // word wrap the narrowest split at one space, leaving room for the menu
@@ -43,32 +42,34 @@ int ribbonTextWidth(const QFontMetrics &fm, const QString &text, bool wrap, int 
 int CommonStylePrivate::ribbonPixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,
                                           const QWidget *widget) const
 {
+    // Standard metrics come here for every widget: test its class through
+    // the per-class cache, not by name.
     switch (metric) {
     case QStyle::PM_ScrollBarExtent:
-        if (widgetInherits(widget, "RibbonGallery"))
+        if ((classFlags(widget) & IsRibbonGallery) != 0)
             return dpiScaled(14, widget);
         break;
     case QStyle::PM_MenuHMargin:
     case QStyle::PM_MenuVMargin:
-        if (isSystemList(widget))
+        if ((classFlags(widget) & SystemListClasses) != 0)
             return 0;
         break;
     case QStyle::PM_MenuPanelWidth: {
         const QWidget *menu = widget != nullptr ? widget : QApplication::activePopupWidget();
-        if (widgetInherits(menu, "OfficePopupMenu"))
+        if ((classFlags(menu) & IsOfficePopupMenu) != 0)
             return 1;
         break;
     }
     case QStyle::PM_ToolBarIconSize:
     case QStyle::PM_SmallIconSize:
-        if (isSystemList(widget))
+        if ((classFlags(widget) & SystemListClasses) != 0)
             return isOrvaneStyle() ? dpiScaled(32, widget) : 32;
         break;
     case QStyle::PM_LayoutLeftMargin:
     case QStyle::PM_LayoutTopMargin:
     case QStyle::PM_LayoutRightMargin:
     case QStyle::PM_LayoutBottomMargin:
-        if (widgetInherits(widget, "RibbonBar"))
+        if ((classFlags(widget) & IsRibbonBar) != 0)
             return 1;
         break;
     case QStyle::PM_TitleBarButtonSize:
@@ -188,7 +189,7 @@ QSize CommonStylePrivate::ribbonSizeFromContents(QStyle::ContentsType type, cons
             return ribbonButtonSizeFromContents(option, contentsSize, widget);
         return QSize();
     case QStyle::CT_MenuItem: {
-        const bool systemList = isSystemList(widget);
+        const bool systemList = (classFlags(widget) & SystemListClasses) != 0;
         if (!systemList && !widgetInherits(widget, "OfficePopupMenu"))
             return QSize();
         const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);

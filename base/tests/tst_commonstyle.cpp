@@ -7,6 +7,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleFactory>
@@ -30,6 +31,7 @@ ORVANE_STAND_IN(NavigationTabBar)
 ORVANE_STAND_IN(AbstractTabCloseButton)
 ORVANE_STAND_IN(GridBase)
 ORVANE_STAND_IN(DockTitleBar)
+ORVANE_STAND_IN(RibbonTabBar)
 
 namespace {
 
@@ -542,26 +544,38 @@ void tst_CommonStyle::metricFastPathMatchesHookChain()
     widgets.emplace_back(new AbstractTabCloseButton);
     widgets.emplace_back(new GridBase);
     widgets.emplace_back(new DockTitleBar);
+    // The MDI area of a ribbon window sizes its buttons after the tab row.
+    auto *ribbonWindow = new QWidget;
+    widgets.emplace_back(ribbonWindow);
+    auto *tabRow = new RibbonTabBar;
+    tabRow->setParent(ribbonWindow);
+    tabRow->setFixedHeight(30);
+    const QMdiArea *mdiArea = new QMdiArea(ribbonWindow);
+    std::vector<const QWidget *> probes{mdiArea};
+    for (const auto &widget : widgets)
+        probes.push_back(widget.get());
     std::vector<uint> metrics;
     for (uint metric = 0; metric <= uint(QStyle::PM_LineEditIconMargin); ++metric)
         metrics.push_back(metric);
     for (uint metric = uint(CommonStyle::PM_RibbonReducedGroupWidth); metric <= CommonStyle::PM_ToggleSwitchThumbSize;
          ++metric)
         metrics.push_back(metric);
-    for (const auto &widget : widgets) {
+    for (const QWidget *widget : probes) {
         for (const uint id : metrics) {
             const auto metric = QStyle::PixelMetric(id);
-            int hooked = d.basePixelMetric(metric, nullptr, widget.get());
+            int hooked = d.basePixelMetric(metric, nullptr, widget);
             if (hooked == CommonStylePrivate::NotHandled)
-                hooked = d.ribbonPixelMetric(metric, nullptr, widget.get());
+                hooked = d.ribbonPixelMetric(metric, nullptr, widget);
             if (hooked == CommonStylePrivate::NotHandled)
-                hooked = d.navigationEdgePixelMetric(metric, nullptr, widget.get());
+                hooked = d.navigationEdgePixelMetric(metric, nullptr, widget);
             if (hooked == CommonStylePrivate::NotHandled)
-                hooked = d.gridPixelMetric(metric, nullptr, widget.get());
+                hooked = d.gridPixelMetric(metric, nullptr, widget);
             if (hooked != CommonStylePrivate::NotHandled)
-                QCOMPARE(style.pixelMetric(metric, nullptr, widget.get()), hooked);
+                QCOMPARE(style.pixelMetric(metric, nullptr, widget), hooked);
         }
     }
+    // The tab row's height reaches the MDI buttons through the fast path.
+    QCOMPARE(style.pixelMetric(QStyle::PM_TitleBarButtonSize, nullptr, mdiArea), qRound(0.7 * 30));
 }
 
 QTEST_MAIN(tst_CommonStyle)
