@@ -36,34 +36,6 @@ bool isTextOnlyToolButton(const QStyleOptionToolButton *option)
         || option->toolButtonStyle == Qt::ToolButtonTextOnly;
 }
 
-// The arrow of an arrow tool button, drawn by the style into target.
-void drawToolButtonArrow(const QStyle *style, const QStyleOptionToolButton *option, const QRect &target,
-                         QPainter *painter, const QWidget *widget)
-{
-    QStyle::PrimitiveElement element;
-    switch (option->arrowType) {
-    case Qt::UpArrow:
-        element = QStyle::PE_IndicatorArrowUp;
-        break;
-    case Qt::DownArrow:
-        element = QStyle::PE_IndicatorArrowDown;
-        break;
-    case Qt::LeftArrow:
-        element = QStyle::PE_IndicatorArrowLeft;
-        break;
-    case Qt::RightArrow:
-        element = QStyle::PE_IndicatorArrowRight;
-        break;
-    default:
-        return;
-    }
-    QStyleOptionToolButton arrow;
-    arrow.rect = target;
-    arrow.palette = option->palette;
-    arrow.state = option->state;
-    style->drawPrimitive(element, &arrow, painter, widget);
-}
-
 // The graphic of a tool-button label centred in target: the arrow of an
 // arrow button, else the pixmap.
 void drawLabelGraphic(const QStyle *style, const QStyleOptionToolButton *button, const QPixmap &pixmap,
@@ -72,7 +44,7 @@ void drawLabelGraphic(const QStyle *style, const QStyleOptionToolButton *button,
     if (button->features.testFlag(QStyleOptionToolButton::Arrow)) {
         QRect arrowRect(QPoint(0, 0), graphicSize);
         arrowRect.moveCenter(target.center());
-        drawToolButtonArrow(style, button, arrowRect, painter, widget);
+        RibbonPaint::drawToolButtonArrow(style, *button, arrowRect, painter, widget);
     } else if (!pixmap.isNull()) {
         style->drawItemPixmap(painter, target, Qt::AlignCenter, pixmap);
     }
