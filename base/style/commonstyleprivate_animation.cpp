@@ -7,6 +7,7 @@
 #include "orvanetransition.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtGui/QImage>
 
 namespace {
@@ -105,9 +106,14 @@ void CommonStylePrivate::doTimer()
             continue;
         OrvaneAnimation *animation = animations.at(i);
         if (QObject *target = animation->target()) {
+            // A receiver that repaints at once may stop or replace this very
+            // animation, which deletes it.
+            const QPointer<OrvaneAnimation> alive(animation);
             QEvent update(QEvent::StyleAnimationUpdate);
             update.setAccepted(false);
             QCoreApplication::sendEvent(target, &update);
+            if (alive.isNull())
+                continue;
             if (!update.isAccepted())
                 animation->setRunning(false);
         } else {

@@ -42,6 +42,32 @@ public:
     SquarePrivate &square() { return static_cast<SquarePrivate &>(engine()); }
 };
 
+// A target that, like a widget repainting at once, ends its own animation
+// while it handles the update of a tick; it then refuses the update.
+class SelfStoppingTarget : public QObject
+{
+public:
+    explicit SelfStoppingTarget(OpenStylePrivate &engine)
+        : m_engine(engine)
+    {
+    }
+
+    int updates = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::StyleAnimationUpdate)
+            return QObject::event(event);
+        ++updates;
+        m_engine.stopAnimation(this);
+        return false;
+    }
+
+private:
+    OpenStylePrivate &m_engine;
+};
+
 // The transition of the target, or null.
 OrvaneTransition *transitionOf(SquareStyle &style, const QObject *target)
 {
@@ -66,6 +92,7 @@ private Q_SLOTS:
     void disabledAnimationsDrawDirectly();
     void deletedTargetIsNeverTouched();
     void hiddenTargetEndsItsAnimation();
+    void updateReceiverMayStopItsAnimation();
     void oneAnimationPerTarget();
     void blendFollowsThePerChannelRule();
     void scrollBarFades();
@@ -127,8 +154,10 @@ void tst_StyleAnimation::firstPaintStoresHoverFades()
     QVERIFY(qBlue(first.pixel(5, 5)) > 200);
     QVERIFY(m_style->engine().animationTimer.isActive());
 
-    // Leaving fades back over 300 ms.
-    QTRY_VERIFY(fade->progress() == 1.0);
+    // A tick deletes the fade once it has run its course, so it is waited
+    // for through the engine, not through the pointer. Leaving then fades
+    // back over 300 ms.
+    QTRY_VERIFY(transitionOf(*m_style, m_window.get()) == nullptr);
     paint(idle);
     fade = transitionOf(*m_style, m_window.get());
     QVERIFY(fade != nullptr);
@@ -247,6 +276,24 @@ void tst_StyleAnimation::hiddenTargetEndsItsAnimation()
     m_window->hide();
     d.doTimer();
     QCOMPARE(d.animations.size(), 0);
+}
+
+void tst_StyleAnimation::updateReceiverMayStopItsAnimation()
+{
+    OpenStylePrivate &d = m_style->engine();
+    SelfStoppingTarget target(d);
+    d.startAnimation(new OrvaneTransition(&target));
+    auto *other = new OrvaneTransition(m_window.get());
+    other->setDuration(100000);
+    d.startAnimation(other);
+    // The tick reaches the target, whose animation is gone when the event
+    // comes back; the other animation runs on.
+    d.doTimer();
+    QCOMPARE(target.updates, 1);
+    QVERIFY(d.findAnimation(&target) == nullptr);
+    QCOMPARE(d.findAnimation(m_window.get()), other);
+    QCOMPARE(d.animations.size(), 1);
+    QVERIFY(d.animationTimer.isActive());
 }
 
 void tst_StyleAnimation::oneAnimationPerTarget()
