@@ -4,15 +4,30 @@
 #include <QtGui/QPolygon>
 
 #include <cmath>
+#include <limits>
 
 double StyleHelper::m_colorTolerance = 0.2;
 
 namespace {
 
+// A double truncated toward zero as the int conversion does, except that
+// NaN gives 0 and values beyond the int range saturate: the colour
+// arithmetic takes any double, and converting those would be undefined.
+int toInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(v);
+}
+
 // A [0, 1] channel as 8 bits: truncated, low 8 bits kept.
 int channel(double v)
 {
-    return int(v * 255.0) & 0xFF;
+    return toInt(v * 255.0) & 0xFF;
 }
 
 double clamp01(double v)
@@ -20,8 +35,6 @@ double clamp01(double v)
     return qBound(0.0, v, 1.0);
 }
 
-// Visits every pixel of a 32-bit image row by row, so padded scan lines are
-// never mistaken for pixels.
 // Lines at x, y, x + w and y + h: light top and left when raised, the corner
 // points in their own colour; the painter's pen is kept.
 void draw3DEdges(QPainter &painter, const QColor &light, const QColor &dark, const QColor &corner, const QRect &r,
@@ -44,6 +57,8 @@ void draw3DEdges(QPainter &painter, const QColor &light, const QColor &dark, con
     painter.setPen(oldPen);
 }
 
+// Visits every pixel of a 32-bit image row by row, so padded scan lines are
+// never mistaken for pixels.
 template <typename Fn>
 void forEachPixel(QImage &image, Fn &&fn)
 {
@@ -142,7 +157,7 @@ double StyleHelper::MakeHue_TWO(double degrees)
 QRgb StyleHelper::blendColors(const QRgb &first, const QRgb &second, double weight)
 {
     const auto mix = [weight](int a, int b) {
-        const int v = int(b * (1.0 - weight) + a * weight);
+        const int v = toInt(b * (1.0 - weight) + a * weight);
         return v > 255 ? 255 : v & 0xFF;
     };
     return qRgb(mix(qRed(first), qRed(second)), mix(qGreen(first), qGreen(second)),
@@ -163,7 +178,7 @@ QRgb StyleHelper::colorMakeLighter(const QRgb &rgb, double factor)
     RGBtoHSL(rgb, h, s, l);
     if (h < 0.01 && s < 0.01 && l < 0.01) {
         // Practically black: a plain grey of the factor.
-        const int v = qBound(0, int(std::floor(factor * 255.0 + 0.5)), 255);
+        const int v = qBound(0, toInt(std::floor(factor * 255.0 + 0.5)), 255);
         return qRgb(v, v, v);
     }
     const double f = 1.0 + factor;
@@ -189,12 +204,13 @@ QRgb StyleHelper::lightColor(const QRgb &rgb, int percent)
 {
     double h, s, l;
     RGBtoHSL(rgb, h, s, l);
-    return HSLtoRGB(h, s, l + (1.0 - l) * percent / 100.0);
+    // Like darkColor: beyond white (or below black) the channels would wrap.
+    return HSLtoRGB(h, s, clamp01(l + (1.0 - l) * percent / 100.0));
 }
 
 QRgb StyleHelper::pixelAlpha(const QRgb &rgb, int percent)
 {
-    const auto scale = [percent](int c) { return qBound(0, c * percent / 100, 255); };
+    const auto scale = [percent](int c) { return int(qBound(qint64(0), qint64(c) * percent / 100, qint64(255))); };
     return qRgb(scale(qRed(rgb)), scale(qGreen(rgb)), scale(qBlue(rgb)));
 }
 

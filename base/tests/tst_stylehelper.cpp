@@ -7,6 +7,8 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
+#include <limits>
+
 class tst_StyleHelper : public QObject
 {
     Q_OBJECT
@@ -77,6 +79,9 @@ void tst_StyleHelper::hlsToRgb_data()
     QTest::newRow("grey 76, hue ignored") << 0.7 << 0.3 << 0.0 << 0xFF4C4C4Cu;
     QTest::newRow("white") << 0.2 << 1.0 << 0.5 << 0xFFFFFFFFu;
     QTest::newRow("black") << 0.2 << 0.0 << 0.5 << 0xFF000000u;
+    // Channels beyond any int saturate instead of being converted blindly.
+    QTest::newRow("infinite lightness is white") << 0.2 << qInf() << 0.0 << 0xFFFFFFFFu;
+    QTest::newRow("NaN lightness is black") << 0.2 << qQNaN() << 0.0 << 0xFF000000u;
 }
 
 void tst_StyleHelper::hlsToRgb()
@@ -148,6 +153,8 @@ void tst_StyleHelper::blend_data()
     QTest::newRow("weight 1 is first") << 0xFF123456u << 0xFFABCDEFu << 1.0 << 0xFF123456u;
     QTest::newRow("weight 0 is second") << 0xFF123456u << 0xFFABCDEFu << 0.0 << 0xFFABCDEFu;
     QTest::newRow("above 255 saturates") << 0xFFFFFFFFu << 0xFFFFFFFFu << 1.5 << 0xFFFFFFFFu;
+    QTest::newRow("weight beyond any int saturates") << 0xFFFFFFFFu << 0xFF000000u << 1e300 << 0xFFFFFFFFu;
+    QTest::newRow("NaN weight gives black") << 0xFFFFFFFFu << 0xFF000000u << qQNaN() << 0xFF000000u;
 }
 
 void tst_StyleHelper::blend()
@@ -166,6 +173,7 @@ void tst_StyleHelper::lighterDarkerPale_data()
     QTest::addColumn<double>("factor");
     QTest::addColumn<uint>("expected");
     QTest::newRow("black lightened to grey 51") << 0 << 0xFF000000u << 0.2 << 0xFF333333u;
+    QTest::newRow("black lightened beyond any int") << 0 << 0xFF000000u << 1e300 << 0xFFFFFFFFu;
     QTest::newRow("lighter dark red") << 0 << 0xFF800000u << 0.3 << 0xFFA60000u; // 128 x 1.3 = 166.4
     QTest::newRow("darker by 1 is black") << 1 << 0xFF3366CCu << 1.0 << 0xFF000000u;
     QTest::newRow("darker above 1 is black") << 1 << 0xFF3366CCu << 3.0 << 0xFF000000u;
@@ -201,6 +209,11 @@ void tst_StyleHelper::percentLightness_data()
     QTest::addColumn<uint>("expected");
     QTest::newRow("light 100 is white") << true << 0xFF3366CCu << 100 << 0xFFFFFFFFu;
     QTest::newRow("light 0 keeps lightness") << true << 0xFF808080u << 0 << 0xFF808080u;
+    // Beyond white or below black the lightness stays at the end of its range.
+    QTest::newRow("light 200 stays white") << true << 0xFF808080u << 200 << 0xFFFFFFFFu;
+    QTest::newRow("light -300 stays black") << true << 0xFF808080u << -300 << 0xFF000000u;
+    QTest::newRow("light INT_MAX stays white") << true << 0xFF3366CCu << std::numeric_limits<int>::max()
+                                               << 0xFFFFFFFFu;
     QTest::newRow("dark -50 halves lightness") << false << 0xFF808080u << -50 << 0xFF404040u;
     // A lightness pushed beyond 1 stays white rather than wrapping to black.
     QTest::newRow("dark +100 of light grey") << false << 0xFFC0C0C0u << 100 << 0xFFFFFFFFu;
@@ -225,6 +238,8 @@ void tst_StyleHelper::pixelAlpha_data()
     QTest::newRow("saturates") << 0xFF808080u << 300 << 0xFFFFFFFFu;
     QTest::newRow("alpha becomes opaque") << 0x20FF0000u << 100 << 0xFFFF0000u;
     QTest::newRow("67 percent") << 0xFF64C8FAu << 67 << 0xFF4386A7u;
+    QTest::newRow("INT_MAX percent saturates") << 0xFF010203u << std::numeric_limits<int>::max() << 0xFFFFFFFFu;
+    QTest::newRow("negative percent is black") << 0xFF808080u << -50 << 0xFF000000u;
 }
 
 void tst_StyleHelper::pixelAlpha()
