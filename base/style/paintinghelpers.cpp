@@ -82,8 +82,13 @@ void orv_set_shadecolor(QImage &image, const QColor &color, const QColor &shade)
 {
     if (image.isNull())
         return;
-    // Pixels are rewritten as ARGB values, which an indexed image cannot hold.
-    if (image.depth() != 32)
+    // Pixels are compared and rewritten as straight ARGB values: an indexed
+    // image cannot hold them, and in a premultiplied one a translucent
+    // pixel's stored RGB is not its colour. A 32-bit image gets its own
+    // format back afterwards.
+    const QImage::Format format = image.format();
+    const bool restore = image.depth() == 32 && format != QImage::Format_ARGB32;
+    if (format != QImage::Format_ARGB32)
         image.convertTo(QImage::Format_ARGB32);
     const QRgb shadeRgb = shade.rgb() & 0x00FFFFFF;
     const QRgb colorRgb = color.rgb() & 0x00FFFFFF;
@@ -94,6 +99,8 @@ void orv_set_shadecolor(QImage &image, const QColor &color, const QColor &shade)
                 image.setPixel(x, y, (pixel & 0xFF000000) | colorRgb);
         }
     }
+    if (restore)
+        image.convertTo(format);
 }
 
 void orv_draw_pixmap_texture(QPainter *painter, const QRect &target, const QPixmap &pixmap, int left, int top,

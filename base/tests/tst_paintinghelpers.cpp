@@ -152,6 +152,22 @@ void tst_PaintingHelpers::shadeColor()
     QCOMPARE(image.pixel(2, 0), qRgba(200, 100, 50, 128));
     QCOMPARE(image.pixel(3, 0), qRgba(10, 20, 31, 255));
 
+    // A premultiplied image (what QPixmap::toImage() gives) is matched by its
+    // pixels' colours, not by their stored, premultiplied values, and keeps
+    // its format; pixels of other colours keep their stored values.
+    QImage premultiplied(4, 1, QImage::Format_ARGB32_Premultiplied);
+    premultiplied.setPixelColor(0, 0, QColor(10, 20, 30, 255));
+    premultiplied.setPixelColor(1, 0, QColor(10, 20, 30, 128));
+    premultiplied.setPixelColor(2, 0, QColor(10, 20, 31, 128));
+    premultiplied.setPixelColor(3, 0, QColor(5, 10, 15, 255)); // the half-transparent shade's stored RGB
+    const QRgb other = premultiplied.pixel(2, 0);
+    orv_set_shadecolor(premultiplied, QColor(200, 100, 50), QColor(10, 20, 30));
+    QCOMPARE(premultiplied.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(premultiplied.pixelColor(0, 0), QColor(200, 100, 50, 255));
+    QCOMPARE(premultiplied.pixel(1, 0), qPremultiply(qRgba(200, 100, 50, 128)));
+    QCOMPARE(premultiplied.pixel(2, 0), other);
+    QCOMPARE(premultiplied.pixelColor(3, 0), QColor(5, 10, 15, 255));
+
     QImage indexed(2, 2, QImage::Format_Indexed8);
     indexed.setColorCount(1);
     indexed.setColor(0, qRgb(1, 2, 3));
