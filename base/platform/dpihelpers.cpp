@@ -9,6 +9,7 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtWidgets/QWidget>
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -18,9 +19,11 @@ constexpr double intMax = double(std::numeric_limits<int>::max());
 constexpr double intMin = double(std::numeric_limits<int>::min());
 
 // Clamps before the conversion: a double outside the int range must never be
-// converted directly.
+// converted directly. NaN has no place in the range at all and becomes 0.
 int clampToInt(double v)
 {
+    if (std::isnan(v))
+        return 0;
     if (v > intMax)
         return std::numeric_limits<int>::max();
     if (v <= intMin)

@@ -100,6 +100,11 @@ void tst_DpiHelpers::marginsFRoundedWithoutWidget_data()
     QTest::newRow("clamped to int range")
         << QMarginsF(3e9, -3e9, 0, 0)
         << QMargins(std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0, 0);
+    // Margins computed by the caller may be infinite or NaN; neither may reach
+    // an int conversion.
+    QTest::newRow("infinite and NaN")
+        << QMarginsF(qInf(), -qInf(), qQNaN(), 1.5)
+        << QMargins(std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0, 2);
 }
 
 void tst_DpiHelpers::marginsFRoundedWithoutWidget()
