@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -166,7 +167,10 @@ IconFontPrivate::IconFontPrivate(Kind k, const QFont &base)
 
 void IconFontPrivate::paintCode(QPainter *painter, char32_t code, const QRectF &rect, const QColor &color) const
 {
-    if (!(rect.width() > 0) || !(rect.height() > 0))
+    // The height becomes an int pixel size: a rectangle that is empty, or
+    // too large (or infinite) to round into the int range, draws nothing.
+    constexpr qreal largest = qreal(std::numeric_limits<int>::max()) - 1;
+    if (!(rect.width() > 0 && rect.width() < largest) || !(rect.height() > 0 && rect.height() < largest))
         return;
     paintGlyph(painter, font, code, rect, qRound(rect.height()), color);
 }

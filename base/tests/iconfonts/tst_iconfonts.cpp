@@ -362,6 +362,11 @@ void tst_IconFonts::emptyResults()
     FluentIcons::paintSymbol(&painter, FluentIcons::Filter20Filled, QRectF(0, 0, -4, 16), Qt::black);
     // A height that rounds to no pixel at all must not reach QFont::setPixelSize.
     FluentIcons::paintSymbol(&painter, FluentIcons::Filter20Filled, QRectF(0, 0, 16, 0.3), Qt::black);
+    // Nor may a height or width past the int range, or an infinite one.
+    FluentIcons::paintSymbol(&painter, FluentIcons::Filter20Filled, QRectF(0, 0, 16, 1e12), Qt::black);
+    FluentIconsBold::paintSymbol(&painter, FluentIconsBold::IconSymbol(1914), QRectF(0, 0, 16, qInf()), Qt::black);
+    FluentIconsRegular::paintSymbol(&painter, FluentIconsRegular::IconSymbol(0), QRectF(0, 0, qInf(), 16),
+                                    Qt::black);
     SegoeMDL2Font::paintSymbol(nullptr, SegoeMDL2Font::ChromeClose, QRect(0, 0, 16, 16), Qt::black);
     painter.end();
     QCOMPARE(inkCount(image), 0);
