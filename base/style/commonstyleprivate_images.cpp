@@ -74,12 +74,14 @@ QPixmap cachedWidgetImage(const QString &key, const QSize &size, const QMargins 
     return result;
 }
 
-// Everything that changes a widget image's pixels: class, id, target size,
-// margins and key colour (and, for a strip, the frame and frame count).
-QString widgetImageKey(const QString &className, const QString &id, const QSize &size, const QMargins &margins,
-                       const QColor &color)
+// Everything that changes a widget image's pixels: the image file, target
+// size, margins and key colour (and, for a strip, the frame and frame
+// count). The cache is the application's, shared by every style: the file,
+// not the class and id that lead to it, tells one configuration's image from
+// another's.
+QString widgetImageKey(const QString &path, const QSize &size, const QMargins &margins, const QColor &color)
 {
-    return className + id + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('*')
+    return path + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('*')
         + QString::number(size.height()) + QLatin1Char('#') + QString::number(margins.left()) + QLatin1Char(',')
         + QString::number(margins.top()) + QLatin1Char(',') + QString::number(margins.right()) + QLatin1Char(',')
         + QString::number(margins.bottom()) + QLatin1Char('#')
@@ -134,11 +136,11 @@ QPixmap CommonStylePrivate::preparePixmap(const QIcon &icon, const QSize &size, 
 QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QString &id, const QSize &size,
                                             const QMargins &margins, const QColor &color) const
 {
-    return cachedWidgetImage(widgetImageKey(className, id, size, margins, color), size, margins, color, &scale,
-                             [&]() {
-                                 const QString path = config.widgetPixmapName(className, id);
-                                 return path.isEmpty() ? QPixmap() : QPixmap(path);
-                             });
+    const QString path = config.widgetPixmapName(className, id);
+    if (path.isEmpty())
+        return QPixmap();
+    return cachedWidgetImage(widgetImageKey(path, size, margins, color), size, margins, color, &scale,
+                             [&]() { return QPixmap(path); });
 }
 
 QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QString &id, const QSize &size, int index,
@@ -147,12 +149,12 @@ QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QStr
     // A strip of no frames has no frame height to divide by.
     if (count < 1)
         return QPixmap();
-    const QString key = widgetImageKey(className, id, size, margins, color) + QLatin1Char('@')
-        + QString::number(index) + QString::number(index) + QLatin1Char('/') + QString::number(count);
+    const QString path = config.widgetPixmapName(className, id);
+    if (path.isEmpty())
+        return QPixmap();
+    const QString key = widgetImageKey(path, size, margins, color) + QLatin1Char('@') + QString::number(index)
+        + QString::number(index) + QLatin1Char('/') + QString::number(count);
     return cachedWidgetImage(key, size, margins, color, &scale, [&]() {
-        const QString path = config.widgetPixmapName(className, id);
-        if (path.isEmpty())
-            return QPixmap();
         const QImage strip(path);
         const QRect frame = sourceRectImage(strip.rect(), index, count);
         // QImage::copy fills what lies outside the strip with transparency.

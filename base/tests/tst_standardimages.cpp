@@ -66,6 +66,7 @@ private Q_SLOTS:
     void refreshEmptiesTheTables();
     void widgetImagesAreStretchedAndCached();
     void cacheKeyCoversColourAndMargins();
+    void stylesKeepTheirOwnWidgetImages();
     void stripFrames_data();
     void stripFrames();
     void stripWithoutFramesIsRefused();
@@ -250,6 +251,36 @@ void tst_StandardImages::cacheKeyCoversColourAndMargins()
     const QImage kept = argb(d.getCachedPixmap(className, id, QSize(8, 40), QMargins(0, 4, 0, 0), QColor()));
     QCOMPARE(wide.pixel(1, 10), QColor(Qt::magenta).rgb()); // the top half is stretched to 20 rows
     QCOMPARE(kept.pixel(1, 10), qRgb(0, 255, 255));         // a kept top border of 4 rows
+}
+
+void tst_StandardImages::stylesKeepTheirOwnWidgetImages()
+{
+    // Two styles share the application's pixmap cache. Each draws the image
+    // of its own configuration, even for the same class, id and size.
+    QPixmapCache::clear();
+    TestStyle red;
+    TestStyle blue;
+    TestStyle none;
+    QImage image(6, 6, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    loadWidgetImage(red, QStringLiteral("QPushButton"), QStringLiteral("Face"), image);
+    image.fill(Qt::blue);
+    loadWidgetImage(blue, QStringLiteral("QPushButton"), QStringLiteral("Face"), image);
+
+    const auto face = [](TestStyle &style, int index, int count) {
+        const QString className = QStringLiteral("QPushButton");
+        const QString id = QStringLiteral("Face");
+        return count == 0 ? style.engine().getCachedPixmap(className, id, QSize(12, 12), QMargins(), QColor())
+                          : style.engine().getCachedPixmap(className, id, QSize(12, 12), index, count, QMargins(),
+                                                           QColor());
+    };
+    for (const int count : { 0, 1 }) {
+        QCOMPARE(argb(face(red, 0, count)).pixel(6, 6), qRgb(255, 0, 0));
+        QCOMPARE(argb(face(blue, 0, count)).pixel(6, 6), qRgb(0, 0, 255));
+        QCOMPARE(argb(face(red, 0, count)).pixel(6, 6), qRgb(255, 0, 0));
+        // A style whose configuration names no such image gets none.
+        QVERIFY(face(none, 0, count).isNull());
+    }
 }
 
 void tst_StandardImages::stripFrames_data()
