@@ -50,9 +50,9 @@ void drawLabelGraphic(const QStyle *style, const QStyleOptionToolButton *button,
     }
 }
 
-// Where a label's graphic and caption go: the graphic's box is gap pixels
-// taller (text under the icon) or wider (text beside it) than the graphic,
-// and the caption takes the rest, unmirrored.
+// Where a label's graphic and caption go: the graphic's box is underGap
+// pixels taller (text under the icon) or besideGap pixels wider (text beside
+// it) than the graphic, and the caption takes the rest, unmirrored.
 struct LabelLayout
 {
     QRect icon;
@@ -60,19 +60,20 @@ struct LabelLayout
     int alignment;
 };
 
-LabelLayout labelLayout(const QStyleOptionToolButton *button, const QSize &graphicSize, int gap)
+LabelLayout labelLayout(const QStyleOptionToolButton *button, const QSize &graphicSize, int underGap,
+                        int besideGap)
 {
     const QRect &rect = button->rect;
     LabelLayout layout { rect, rect, 0 };
     if (button->toolButtonStyle == Qt::ToolButtonTextUnderIcon) {
-        const int height = graphicSize.height() + gap;
+        const int height = graphicSize.height() + underGap;
         layout.icon.setHeight(height);
         layout.text.adjust(0, height - 1, 0, -1);
         layout.alignment = Qt::AlignCenter;
     } else {
-        layout.icon.setWidth(graphicSize.width() + gap);
+        layout.icon.setWidth(graphicSize.width() + besideGap);
         layout.icon = QStyle::visualRect(button->direction, rect, layout.icon);
-        layout.text.setLeft(rect.left() + graphicSize.width() + gap);
+        layout.text.setLeft(rect.left() + graphicSize.width() + besideGap);
         layout.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     }
     return layout;
@@ -253,7 +254,7 @@ bool CommonStylePrivate::drawToolButtonLabel(const QStyleOption *option, QPainte
         return true;
     }
 
-    const LabelLayout layout = labelLayout(button, pixmapSize, 8);
+    const LabelLayout layout = labelLayout(button, pixmapSize, 6, 8);
     const QRect textRect = layout.text.translated(shift);
     drawLabelGraphic(style, button, pixmap, pixmapSize, layout.icon.translated(shift), painter, widget);
     painter->setFont(button->font);
@@ -298,7 +299,7 @@ bool CommonStylePrivate::drawToolButtonLabelDp(const QStyleOption *option, QPain
         return true;
     }
 
-    const LabelLayout layout = labelLayout(button, pixmapSize, 4);
+    const LabelLayout layout = labelLayout(button, pixmapSize, 4, 4);
     const QRect &textRect = layout.text;
     const int flags = layout.alignment | mnemonic;
     drawLabelGraphic(style, button, pixmap, pixmapSize, layout.icon, painter, widget);

@@ -129,6 +129,8 @@ private Q_SLOTS:
     void toolBoxTab_data();
     void toolBoxTab();
     void systemButtonLabel();
+    void labelUnderIcon_data();
+    void labelUnderIcon();
     void quickAccessLabel();
 };
 
@@ -846,6 +848,55 @@ void tst_StyleStandard::systemButtonLabel()
         QVERIFY(!style.engine().drawToolButtonLabel(&option, p, &other));
     });
     QVERIFY(isBlank(declined));
+}
+
+void tst_StyleStandard::labelUnderIcon_data()
+{
+    QTest::addColumn<bool>("quickAccess");
+    QTest::addColumn<int>("gap"); // how much taller than the icon its box is
+    QTest::newRow("system button") << false << 6;
+    QTest::newRow("quick access button") << true << 4;
+}
+
+void tst_StyleStandard::labelUnderIcon()
+{
+    QFETCH(bool, quickAccess);
+    QFETCH(int, gap);
+    TestStyle style;
+    RibbonQuickAccessBar bar;
+    RibbonSystemButton systemButton;
+    QWidget *widget = quickAccess ? new QWidget(&bar) : static_cast<QWidget *>(&systemButton);
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    QStyleOptionToolButton option;
+    option.rect = QRect(0, 0, 60, 50);
+    option.palette = testPalette();
+    option.state = QStyle::State_Enabled;
+    option.icon = QIcon(pixmap);
+    option.iconSize = QSize(16, 16);
+    option.text = QStringLiteral("Ab");
+    option.font = QApplication::font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.toolButtonStyle = Qt::ToolButtonTextUnderIcon;
+    const QImage image = render(option.rect.size(), [&](QPainter *p) {
+        style.drawControl(QStyle::CE_ToolButtonLabel, &option, p, widget);
+    });
+    // The icon is centred in its box at the top; the caption goes into the
+    // rest, from one pixel above the box's bottom.
+    QRect icon;
+    QRect text;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (mostlyRed(image.pixel(x, y)))
+                icon |= QRect(x, y, 1, 1);
+            else if (qAlpha(image.pixel(x, y)) != 0)
+                text |= QRect(x, y, 1, 1);
+        }
+    }
+    QCOMPARE(icon, QRect((60 - 16) / 2, gap / 2, 16, 16));
+    const int textTop = 16 + gap - 1;
+    QVERIFY(!text.isEmpty());
+    QVERIFY(QRect(0, textTop, 60, 50 - textTop - 1).contains(text));
 }
 
 void tst_StyleStandard::quickAccessLabel()
