@@ -275,7 +275,7 @@ private:
             DockTitleBarStyleOption option;
             prepare(option, m_titleBar);
             option.rect = QRect(0, 0, 360, 24);
-            option.title = active ? tr("Properties") : tr("Solution Explorer with a long title that is elided");
+            option.title = active ? tr("Properties") : tr("Solution Explorer, with a title too long for its bar, elided in the middle");
             option.icon = m_icon;
             option.buttonsSize = QSize(40, 16);
             option.closable = true;
