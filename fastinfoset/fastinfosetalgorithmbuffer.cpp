@@ -1,6 +1,7 @@
 #include "fastinfosetalgorithmbuffer_p.h"
 
 #include <cstring>
+#include <limits>
 
 namespace {
 int sizeOf(FastInfosetAlgorithmBuffer::Type type)
@@ -36,7 +37,7 @@ void FastInfosetAlgorithmBuffer::appendItem(Type type, T value)
     if (type != m_type)
         return;
     if (m_count == m_capacity) {
-        m_capacity *= 2;
+        m_capacity = grownCapacity(m_capacity, m_count + 1);
         m_storage.resize(qsizetype(m_capacity) * m_elementSize);
     }
     memcpy(m_storage.data() + qsizetype(m_count) * m_elementSize, &value, sizeof(T));
@@ -85,8 +86,16 @@ void FastInfosetAlgorithmBuffer::resize(int count)
 {
     if (count < 0)
         count = 0;
-    while (m_capacity < count)
-        m_capacity = m_capacity > 0 ? m_capacity * 2 : 1;
+    m_capacity = grownCapacity(m_capacity, count);
     m_storage.resize(qsizetype(m_capacity) * m_elementSize);
     m_count = count;
+}
+
+int FastInfosetAlgorithmBuffer::grownCapacity(int capacity, int count)
+{
+    // A decoded boolean list may hold close to 2^31 items: where doubling
+    // would overflow, the capacity becomes the count itself.
+    while (capacity < count)
+        capacity = capacity > std::numeric_limits<int>::max() / 2 ? count : qMax(1, capacity * 2);
+    return capacity;
 }

@@ -36,6 +36,8 @@ public:
     // Octets only: the array becomes the storage.
     void setOctets(const QByteArray &octets);
     void resize(int count);
+    // The capacity doubled from the given one until it holds count items.
+    static int grownCapacity(int capacity, int count);
 
     template <typename T>
     void set(int index, T value)

@@ -122,6 +122,18 @@ void tst_FastInfosetCodec::algorithmBuffer()
     QCOMPARE(buffer.count(), 65);
     QCOMPARE(buffer.get<qint32>(64), 64);
     QCOMPARE(buffer.octetSize(), 65 * 4);
+
+    Buffer resized(Buffer::Boolean);
+    resized.resize(100);
+    QCOMPARE(resized.count(), 100);
+    QCOMPARE(resized.capacity(), 128);
+
+    // Near 2^31 items (a boolean list of a quarter gigaoctet) doubling would
+    // overflow; the capacity stops at the count.
+    QCOMPARE(Buffer::grownCapacity(0, 3), 4);
+    QCOMPARE(Buffer::grownCapacity(64, 65), 128);
+    QCOMPARE(Buffer::grownCapacity(1 << 30, (1 << 30) + 5), (1 << 30) + 5);
+    QCOMPARE(Buffer::grownCapacity(64, 0x7FFFFFFC), 0x7FFFFFFC);
 }
 
 void tst_FastInfosetCodec::prefixScopes()
