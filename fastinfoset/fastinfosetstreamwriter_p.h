@@ -87,6 +87,8 @@ private:
     enum ScopeFlag : char { ContextOpen = 0x01, NotWritten = 0x02 };
 
     void bindDeclaration(const QString &prefix, const QString &namespaceUri);
+    // Refuses a name written for the first time that the encoder would refuse.
+    void checkNewName(const QString &namespaceUri, const QString &localName) const;
     void closeScope();
 
     FastInfosetStreamWriter *m_owner = nullptr;

@@ -210,6 +210,24 @@ void FastInfosetStreamWriterPrivate::writeDocumentType(const QString &systemId, 
     flushPendingTermination();
 }
 
+void FastInfosetStreamWriterPrivate::checkNewName(const QString &namespaceUri, const QString &localName) const
+{
+    if (localName.isEmpty())
+        Raise::illegalArgument(Text::EmptyName);
+    checkText(localName);
+    // A literal name refers to its namespace by index: the namespace must be
+    // in its table already or be declared on this element, whose declarations
+    // go out first. An unprefixed attribute is not checked against the
+    // bindings, and "xmlns" is bound but never declared.
+    if (namespaceUri.isEmpty() || m_vocabulary->namespaceNames.findIndex(namespaceUri) >= 0)
+        return;
+    for (const auto &declaration : m_declarations) {
+        if (declaration.second == namespaceUri)
+            return;
+    }
+    Raise::misc(Text::NamespaceNotIndexed, namespaceUri);
+}
+
 void FastInfosetStreamWriterPrivate::flushStart(bool flushTermination)
 {
     flushPendingTermination();
@@ -251,11 +269,8 @@ void FastInfosetStreamWriterPrivate::flushStart(bool flushTermination)
         // Names written before were checked then.
         const FastInfosetQualifiedName *elementRecord =
                 knownName(m_vocabulary->elementNames, namespaceUri, prefix, m_localName);
-        if (!elementRecord) {
-            if (m_localName.isEmpty())
-                Raise::illegalArgument(Text::EmptyName);
-            checkText(m_localName);
-        }
+        if (!elementRecord)
+            checkNewName(namespaceUri, m_localName);
 
         const size_t count = attributes.size();
         if (count > 8)
@@ -274,11 +289,8 @@ void FastInfosetStreamWriterPrivate::flushStart(bool flushTermination)
             if (!a.prefix.isEmpty() && m_bindings.uriFor(a.prefix) != a.namespaceUri)
                 Raise::misc(Text::PrefixNotIndexed, a.prefix);
             a.record = knownName(m_vocabulary->attributeNames, a.namespaceUri, a.prefix, a.localName);
-            if (!a.record) {
-                if (a.localName.isEmpty())
-                    Raise::illegalArgument(Text::EmptyName);
-                checkText(a.localName);
-            }
+            if (!a.record)
+                checkNewName(a.namespaceUri, a.localName);
             // The reader would refuse the element: refuse it here.
             bool duplicate = false;
             if (count <= 8) {

@@ -304,6 +304,15 @@ void tst_FastInfosetWriter::errors_data()
         w.writeEmptyElement(QStringLiteral("p"), QStringLiteral("c"), QStringLiteral("urn:x"));
         w.writeEndDocument();
     }) << int(FastInfoset::FSIMiscError) << message("Prefix of local name not indexed: p");
+    QTest::newRow("unprefixed attribute in an undeclared namespace") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeEncodedAttribute(QString(), QStringLiteral("urn:none"), QStringLiteral("b"), QStringLiteral("1"),
+                                FastInfoset::AlgorithmNotUse);
+    }) << int(FastInfoset::FSIMiscError) << message("Namespace URI of local name not indexed: urn:none");
+    QTest::newRow("attribute with the xmlns prefix") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeNamespace(QStringLiteral("urn:x"), QStringLiteral("p"));
+        w.writeAttribute(QStringLiteral("xmlns:q"), QStringLiteral("urn:q"));
+    }) << int(FastInfoset::FSIMiscError)
+       << message("Namespace URI of local name not indexed: http://www.w3.org/2000/xmlns/");
     QTest::newRow("empty local name") << inElement([](FastInfosetStreamWriter &w) {
         w.writeEmptyElement(QString());
     }) << int(FastInfoset::FSIIllegalArgumentError) << message("Local name cannot be empty.");
