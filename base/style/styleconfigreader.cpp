@@ -97,10 +97,15 @@ QString StyleConfigReader::classKey(const QString &name)
 bool StyleConfigReader::read()
 {
     if (m_xml.readNextStartElement()) {
-        if (m_xml.name() == u"STYLE" && m_xml.attributes().value(QLatin1String("version")) == u"1.0")
+        if (m_xml.name() == u"STYLE" && m_xml.attributes().value(QLatin1String("version")) == u"1.0") {
             readStyle();
-        else
+            // Only comments and blanks may follow the root: a second root or
+            // stray text makes the document malformed, not read.
+            while (!m_xml.hasError() && !m_xml.atEnd())
+                m_xml.readNext();
+        } else {
             m_xml.raiseError(QCoreApplication::translate("QObject", "The file is not an STYLE version 1.0 file."));
+        }
     } else if (!m_xml.hasError()) {
         m_xml.raiseError(QCoreApplication::translate("QObject", "Premature end of document."));
     }

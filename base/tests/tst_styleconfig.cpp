@@ -283,6 +283,14 @@ void tst_StyleConfig::partialParseKeepsEarlierEntries()
     QVERIFY(!StyleConfigReader(folder, QStringLiteral("Gray"), &nested, &second).read());
     QCOMPARE(second.pixelMetric(nullptr, QString(), QStringLiteral("ScrollBarExtent"), -1), 20);
     QCOMPARE(second.pixelMetric(nullptr, QString(), QStringLiteral("SmallIconSize"), -1), -1);
+
+    // A second root fails the document; the first root's entries stay and
+    // the second's are never read.
+    QFile twoRoots(folder + QStringLiteral("second-root.xml"));
+    QVERIFY(twoRoots.open(QIODevice::ReadOnly));
+    StyleConfig third;
+    QVERIFY(!StyleConfigReader(folder, QStringLiteral("Gray"), &twoRoots, &third).read());
+    QCOMPARE(third.pixelMetric(nullptr, QString(), QStringLiteral("ScrollBarExtent"), -1), 20);
 }
 
 void tst_StyleConfig::missingFiles()
