@@ -69,6 +69,7 @@ private Q_SLOTS:
     void stylesKeepTheirOwnWidgetImages();
     void stripFrames_data();
     void stripFrames();
+    void stripKeyCoversFrameCount();
     void stripWithoutFramesIsRefused();
     void preparedPixmapsFollowTheRatio();
 
@@ -315,6 +316,28 @@ void tst_StandardImages::stripFrames()
     QCOMPARE(frame.pixel(0, 0), expected);
     QCOMPARE(frame.pixel(expectedSize.width() - 1, expectedSize.height() - 1), expected);
     QCOMPARE(OpenStylePrivate::sourceRectImage(QRect(5, 5, 10, 30), 1, 3), QRect(0, 10, 10, 10));
+}
+
+void tst_StandardImages::stripKeyCoversFrameCount()
+{
+    QPixmapCache::clear();
+    TestStyle style;
+    // A red top third over blue.
+    QImage strip(10, 30, QImage::Format_ARGB32);
+    strip.fill(Qt::blue);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            strip.setPixel(x, y, qRgb(255, 0, 0));
+    loadWidgetImage(style, QStringLiteral("QToolButton"), QStringLiteral("States"), strip);
+    const auto firstFrame = [&](int count) {
+        return argb(style.engine().getCachedPixmap(QStringLiteral("QToolButton"), QStringLiteral("States"),
+                                                   QSize(10, 30), 0, count, QMargins(), QColor()));
+    };
+    // The first of three frames is the red third stretched; the only frame
+    // of one is the whole strip, not the pixmap cached for three.
+    QCOMPARE(firstFrame(3).pixel(5, 25), qRgb(255, 0, 0));
+    QCOMPARE(firstFrame(1).pixel(5, 25), qRgb(0, 0, 255));
+    QCOMPARE(firstFrame(1).pixel(5, 2), qRgb(255, 0, 0));
 }
 
 void tst_StandardImages::stripWithoutFramesIsRefused()
