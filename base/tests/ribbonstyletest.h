@@ -87,7 +87,7 @@ inline QColor pixel(const QImage &image, int x, int y)
     return QColor::fromRgba(image.pixel(x, y));
 }
 
-// The colour as 8-bit RGB, to compare with pixels whatever its spec.
+// The colour as 8-bit RGB, to compare with pixels whatever its colour model.
 inline QColor rgb(const QColor &color)
 {
     return QColor::fromRgba(color.rgba());
