@@ -682,9 +682,7 @@ QWidget *createStylePage()
     layout->addWidget(group(QObject::tr("Docking"), createDockingStyleSection()));
     layout->addWidget(group(QObject::tr("Window title bars and frames"), createWindowFrameStyleSection()));
     layout->addWidget(group(QObject::tr("Standard controls"), createControlsStyleSection()));
-#ifdef ORVANE_GALLERY_HAVE_RIBBON_STYLE
     layout->addWidget(group(QObject::tr("Ribbon"), createRibbonStyleSection()));
-#endif
     layout->addStretch();
     return page;
 }
