@@ -59,7 +59,8 @@ public:
     void writeEncodedCharacters(const QString &text, FastInfoset::EncodingAlgorithmId algorithm);
     void writeBase64(const QByteArray &octets);
     void writeComment(const QString &text) override;
-    // The name is not part of the encoding.
+    // The name is not part of the encoding. X.891 takes one declaration, as
+    // a child of the document: inside an element, or a second one, is an error.
     void writeDTD(const QString &name, const QString &systemId, const QString &publicId) override;
     void writeEmptyElement(const QString &prefix, const QString &name, const QString &namespaceUri) override;
     void writeEmptyElement(const QString &namespaceUri, const QString &name) override;

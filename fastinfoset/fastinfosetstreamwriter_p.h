@@ -98,6 +98,7 @@ private:
     Resolution m_resolution = AsGiven;
     bool m_startPending = false;
     bool m_emptyPending = false;
+    bool m_documentTypeWritten = false;
     // Reused from element to element.
     std::vector<PendingAttribute> m_attributes;
     QSet<QPair<QString, QString>> m_seen;

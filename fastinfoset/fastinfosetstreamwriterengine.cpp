@@ -68,6 +68,7 @@ void FastInfosetStreamWriterPrivate::startDocument()
 {
     setCharacterEncoding(QStringLiteral("UTF-8"));
     m_terminationPending = false;
+    m_documentTypeWritten = false;
     writeHeader();
     writeDocumentStart();
 }
@@ -200,10 +201,16 @@ void FastInfosetStreamWriterPrivate::addTextAttribute(const QString &prefix, con
 
 void FastInfosetStreamWriterPrivate::writeDocumentType(const QString &systemId, const QString &publicId)
 {
-    // The declaration belongs after the start that was asked for before it.
+    // A start asked for before the declaration goes out before it.
     flushStart(true);
-    flushPendingTermination();
+    // X.891 knows the declaration only as a child of the document, and a
+    // reader refuses a second one.
+    if (m_depth >= 0)
+        Raise::illegalState(Text::DocumentTypeInElement);
+    if (m_documentTypeWritten)
+        Raise::illegalState(Text::SecondDtd);
     encodeDocumentType(systemId, publicId);
+    m_documentTypeWritten = true;
     // The end of the declaration's list is written alone: some readers take a
     // double terminator there for the end of the declaration only.
     markTermination();

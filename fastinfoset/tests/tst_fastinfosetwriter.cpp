@@ -58,6 +58,7 @@ private Q_SLOTS:
     void exactBytes();
     void errors_data();
     void errors();
+    void documentTypeAfterPendingStart();
     void deviceFailure();
     void withoutTarget();
     void bufferedUntilDocumentEnd();
@@ -201,12 +202,12 @@ void tst_FastInfosetWriter::exactBytes_data()
         w.writeProcessingInstruction(QStringLiteral("pi"), QStringLiteral("d"));
         w.writeEndDocument();
     }) << fi("E0000001 00 C6 04 'r.dtd' F0 3C 00 'r' E1 01 'pi' 40 'd' FF");
-    QTest::newRow("dtd during a pending start") << Script([](FastInfosetStreamWriter &w) {
+    QTest::newRow("dtd after the root element") << Script([](FastInfosetStreamWriter &w) {
         w.writeStartDocument();
-        w.writeStartElement(QStringLiteral("r"));
+        w.writeEmptyElement(QStringLiteral("r"));
         w.writeDTD(QString(), QString(), QStringLiteral("p"));
         w.writeEndDocument();
-    }) << fi("E0000001 00 3C 00 'r' C5 00 'p' F0 FF");
+    }) << fi("E0000001 00 3C 00 'r' F0 C5 00 'p' F0 F0");
     QTest::newRow("base64 and cdata") << Script([](FastInfosetStreamWriter &w) {
         w.writeStartDocument();
         w.writeStartElement(QStringLiteral("a"));
@@ -313,6 +314,18 @@ void tst_FastInfosetWriter::errors_data()
         w.writeAttribute(QStringLiteral("xmlns:q"), QStringLiteral("urn:q"));
     }) << int(FastInfoset::FSIMiscError)
        << message("Namespace URI of local name not indexed: http://www.w3.org/2000/xmlns/");
+    QTest::newRow("dtd inside an element") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeDTD(QStringLiteral("a"), QStringLiteral("a.dtd"), QString());
+    }) << int(FastInfoset::FSIIllegalStateError)
+       << message("Document Type Declaration II is not allowed inside an element.");
+    QTest::newRow("second dtd") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeDTD(QStringLiteral("r"), QStringLiteral("a.dtd"), QString());
+        w.writeDTD(QStringLiteral("r"), QStringLiteral("b.dtd"), QString());
+        w.writeEmptyElement(QStringLiteral("r"));
+        w.writeEndDocument();
+    }) << int(FastInfoset::FSIIllegalStateError)
+       << message("A second occurence of a Document Type Declaration II is present.");
     QTest::newRow("empty local name") << inElement([](FastInfosetStreamWriter &w) {
         w.writeEmptyElement(QString());
     }) << int(FastInfoset::FSIIllegalArgumentError) << message("Local name cannot be empty.");
@@ -334,6 +347,34 @@ void tst_FastInfosetWriter::errors()
     // Whatever went out is still a document the reader can take apart.
     const QStringList tokens = FiTest::fiTokens(buffer.data());
     QVERIFY2(!tokens.isEmpty() && !tokens.last().startsWith(QLatin1String("error")), qPrintable(tokens.join('|')));
+}
+
+void tst_FastInfosetWriter::documentTypeAfterPendingStart()
+{
+    // The start asked for before the declaration goes out first; the
+    // declaration would then stand inside the element and is refused.
+    QString error;
+    const QByteArray octets = written([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("r"));
+        w.writeDTD(QString(), QString(), QStringLiteral("p"));
+        w.writeEndDocument();
+    }, &error);
+    QCOMPARE(error, message("Document Type Declaration II is not allowed inside an element."));
+    QCOMPARE(octets.toHex(' '), fi("E0000001 00 3C 00 'r' FF").toHex(' '));
+
+    // Once started anew, a document takes a declaration again.
+    const QByteArray again = written([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeDTD(QStringLiteral("r"), QStringLiteral("a.dtd"), QString());
+        w.writeEmptyElement(QStringLiteral("r"));
+        w.writeEndDocument();
+        w.writeStartDocument();
+        w.writeDTD(QStringLiteral("r"), QStringLiteral("b.dtd"), QString());
+        w.writeEndDocument();
+    }, &error);
+    QCOMPARE(error, QString());
+    QVERIFY2(again.endsWith(fi("E0000001 00 C6 04 'b.dtd' F0 F0")), again.toHex(' ').constData());
 }
 
 void tst_FastInfosetWriter::deviceFailure()
