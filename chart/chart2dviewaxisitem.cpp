@@ -168,7 +168,9 @@ QList<double> Chart2DViewAxisItem::minorPositions() const
     // A minor count below 1 asks for no minor marks.
     if (n < 1 || !(step > 0.0) || !std::isfinite(step) || !std::isfinite(lo) || !std::isfinite(hi))
         return result;
-    const double ms = step / (n + 1);
+    // Counted wide: a minor count of INT_MAX must not overflow.
+    const qint64 parts = qint64(n) + 1;
+    const double ms = step / double(parts);
     if (!(ms > 0.0))
         return result;
     double m = std::trunc(lo / step) * step;
@@ -176,14 +178,18 @@ QList<double> Chart2DViewAxisItem::minorPositions() const
         m += step;
     m -= step;
     double v = m;
-    long long k = 0;
+    qint64 k = 0;
     int guard = 0;
     while (lo > v && guard++ < MaxMinorMarks) {
         v += ms;
         ++k;
     }
+    // Marks so dense that the walk cannot even reach the visible range would
+    // all lie below it.
+    if (lo > v)
+        return result;
     while (v <= hi && result.size() < MaxMinorMarks) {
-        if (k % (n + 1) != 0)
+        if (k % parts != 0)
             result.append(v);
         const double next = v + ms;
         if (next == v)

@@ -289,13 +289,16 @@ void tst_ChartAxis::boundedLoops_data()
     QTest::addColumn<double>("spacing");
     QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
-    QTest::newRow("zero step") << 0.0 << 0.0 << 100.0;
-    QTest::newRow("negative step") << -5.0 << 0.0 << 100.0;
-    QTest::newRow("NaN step") << nan << 0.0 << 100.0;
-    QTest::newRow("vanishing step") << 1e-300 << 0.0 << 100.0;
-    QTest::newRow("zero-width range") << 1.0 << 5.0 << 5.0;
-    QTest::newRow("NaN range") << 1.0 << nan << nan;
-    QTest::newRow("huge range") << 1.0 << -1e300 << 1e300;
+    QTest::addColumn<int>("minorCount");
+    QTest::newRow("zero step") << 0.0 << 0.0 << 100.0 << 3;
+    QTest::newRow("negative step") << -5.0 << 0.0 << 100.0 << 3;
+    QTest::newRow("NaN step") << nan << 0.0 << 100.0 << 3;
+    QTest::newRow("vanishing step") << 1e-300 << 0.0 << 100.0 << 3;
+    QTest::newRow("zero-width range") << 1.0 << 5.0 << 5.0 << 3;
+    QTest::newRow("NaN range") << 1.0 << nan << nan << 3;
+    QTest::newRow("huge range") << 1.0 << -1e300 << 1e300 << 3;
+    QTest::newRow("negative minor count") << 10.0 << 0.0 << 100.0 << -1;
+    QTest::newRow("huge minor count") << 10.0 << 0.0 << 100.0 << std::numeric_limits<int>::max();
 }
 
 void tst_ChartAxis::boundedLoops()
@@ -303,6 +306,7 @@ void tst_ChartAxis::boundedLoops()
     QFETCH(double, spacing);
     QFETCH(double, min);
     QFETCH(double, max);
+    QFETCH(int, minorCount);
     Fixture f({ { 1, 1 }, { 2, 2 } });
     for (ChartAxis *axis : { static_cast<ChartAxis *>(f.view->axisX()),
                              static_cast<ChartAxis *>(f.view->axisY()) }) {
@@ -310,14 +314,21 @@ void tst_ChartAxis::boundedLoops()
         axis->setGridSpacingAuto(false);
         axis->setGridSpacing(spacing);
         axis->setFixedRange(min, max);
-        axis->setMinorCount(3);
+        axis->setMinorCount(minorCount);
         axis->setMinorGridLinesVisible(true);
     }
-    // Laying out and painting ends, with a bounded number of labels.
+    // Laying out and painting ends, with a bounded number of labels and of
+    // minor marks, none of them outside the visible range.
     for (Chart2DViewAxisItem *item : f.viewItem()->axisItems()) {
         QVERIFY(item->labels().size() <= Chart2DViewAxisItem::MaxLabels + 1);
         QVERIFY(item->gridSpacing() > 0);
         QVERIFY(std::isfinite(item->gridSpacing()));
+        const QList<double> minor = item->minorPositions();
+        QVERIFY(minor.size() <= 100000);
+        for (double v : minor)
+            QVERIFY(v >= item->visibleMinValue() && v <= item->visibleMaxValue());
+        if (item->axis()->minorCount() < 1)
+            QVERIFY(minor.isEmpty());
     }
     f.view->axisY()->setGridSpacingAuto(true);
     f.render();
