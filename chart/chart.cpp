@@ -454,8 +454,10 @@ void Chart::mousePressEvent(QMouseEvent *event)
     d->ensureTree();
     if (!d->rootItem)
         return;
+    // A press on a scroll bar moves the view range: lay out again afterwards,
+    // or the jump would not show until the mouse moves.
     if (GraphicsItem *item = d->rootItem->viewItemAt(event->position().toPoint()))
-        d->dispatch([item, event] { item->mousePressEvent(event); }, false);
+        d->dispatch([item, event] { item->mousePressEvent(event); }, true);
 }
 
 void Chart::mouseReleaseEvent(QMouseEvent *event)
@@ -469,7 +471,7 @@ void Chart::mouseReleaseEvent(QMouseEvent *event)
         d->ensureTree();
     }
     if (d->rootItem)
-        d->dispatch([d, event] { d->rootItem->mouseReleaseEvent(event); }, false);
+        d->dispatch([d, event] { d->rootItem->mouseReleaseEvent(event); }, true);
 }
 
 void Chart::mouseMoveEvent(QMouseEvent *event)

@@ -434,6 +434,13 @@ void tst_ChartAxis::scrollThumb()
     QCoreApplication::sendEvent(&f.chart, &e);
     QCOMPARE(y->viewMinValue(), 0.0);
     QCOMPARE(y->viewMaxValue(), 20.0);
+    // The jump is laid out at once, without waiting for a mouse move.
+    QVERIFY(!item->labels().isEmpty());
+    QCOMPARE(item->labels().first().value, 0.0);
+    QVERIFY(item->labels().last().value <= 20.0 + 1e-9);
+    QMouseEvent release(QEvent::MouseButtonRelease, press, f.chart.mapToGlobal(press),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.chart, &release);
 
     // With the scroll bar switched off the axis shows none.
     f.view->setScrollBarEnabled(false);
