@@ -123,9 +123,15 @@ void ChartPrivate::dispatch(const std::function<void()> &handler, bool relayout)
         q_ptr->updateLayout();
 }
 
-void ChartPrivate::viewDestroyed(ChartView *view)
+void ChartPrivate::forgetView(ChartView *view)
 {
     if (views.removeOne(view))
+        requestRebuild();
+}
+
+void ChartPrivate::forgetTitle(ChartTitle *title)
+{
+    if (titles.removeOne(title))
         requestRebuild();
 }
 
@@ -150,8 +156,9 @@ Chart::~Chart()
         view->clearSeries();
         delete view;
     }
-    qDeleteAll(d->titles);
+    const QList<ChartTitle *> titles = d->titles;
     d->titles.clear();
+    qDeleteAll(titles);
     d_ptr = nullptr;
     delete d;
 }
@@ -277,6 +284,8 @@ void Chart::appendView(ChartView *view)
 {
     if (!view || orv_d()->views.contains(view))
         return;
+    if (Chart *previous = view->chart())
+        ChartPrivate::get(previous)->forgetView(view);
     view->setParent(this);
     orv_d()->views.append(view);
 }
@@ -367,6 +376,8 @@ void Chart::appendTitle(ChartTitle *title)
 {
     if (!title || orv_d()->titles.contains(title))
         return;
+    if (Chart *previous = title->chart())
+        ChartPrivate::get(previous)->forgetTitle(title);
     title->setParent(this);
     orv_d()->titles.append(title);
 }

@@ -48,7 +48,10 @@ public:
     // that have changed or gone since.
     void ensureTree();
     void fillHitInfo(const QPoint &pos, Qt::MouseButton button);
-    void viewDestroyed(ChartView *view);
+    // Take a view or title out of the lists when it is deleted behind the
+    // chart's back or moves to another chart.
+    void forgetView(ChartView *view);
+    void forgetTitle(ChartTitle *title);
     // Runs an input handler of the item tree inside the in-handler flag.
     void dispatch(const std::function<void()> &handler, bool relayout);
     void layoutRoot();

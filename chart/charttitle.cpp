@@ -1,4 +1,6 @@
 #include "charttitle.h"
+#include "chart.h"
+#include "chart_p.h"
 #include "charttheme_p.h"
 #include "charttitle_p.h"
 #include "charttitleitem_p.h"
@@ -21,6 +23,11 @@ ChartTitle::ChartTitle(QObject *parent) : ChartObject(parent), d_ptr(new ChartTi
 
 ChartTitle::~ChartTitle()
 {
+    // A title deleted behind the chart's back must not stay in its list.
+    if (Chart *c = chart()) {
+        if (ChartPrivate *cd = ChartPrivate::get(c))
+            cd->forgetTitle(this);
+    }
     delete d_ptr;
 }
 

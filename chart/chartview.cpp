@@ -30,7 +30,7 @@ ChartView::~ChartView()
     // A view deleted behind the chart's back must not stay in its list.
     if (Chart *c = chart()) {
         if (ChartPrivate *cd = ChartPrivate::get(c))
-            cd->viewDestroyed(this);
+            cd->forgetView(this);
     }
     delete d_ptr;
     d_ptr = nullptr;

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void hitInfoCopy();
     void removeForeignView();
     void structuralChangesDropTheTree();
+    void viewsAndTitlesChangeCharts();
     void titleLayout_data();
     void titleLayout();
     void titleHitAndSignals();
@@ -269,6 +270,45 @@ void tst_ChartWidget::structuralChangesDropTheTree()
     QWheelEvent wheel(QPointF(150, 100), QPointF(150, 100), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&chart, &wheel);
+}
+
+void tst_ChartWidget::viewsAndTitlesChangeCharts()
+{
+    Chart first, second;
+    first.resize(300, 200);
+    second.resize(300, 200);
+    first.enableMouseTrackingMode();
+    auto *view = new TestView;
+    auto *title = new ChartTitle;
+    title->setText(QStringLiteral("Moved"));
+    auto *kept = new ChartTitle;
+    kept->setText(QStringLiteral("Kept"));
+    first.appendView(view);
+    first.appendTitle(title);
+    first.appendTitle(kept);
+    QVERIFY(buildTree(&first));
+
+    // Appending to another chart takes them out of the first one.
+    second.appendView(view);
+    second.appendTitle(title);
+    QVERIFY(first.views().isEmpty());
+    QCOMPARE(first.titles(), (QList<ChartTitle *>{ kept }));
+    QCOMPARE(second.views(), (QList<ChartView *>{ view }));
+    QCOMPARE(second.titles(), (QList<ChartTitle *>{ title }));
+    QVERIFY(!ChartPrivate::get(&first)->rootItem);
+    sendMouse(&first, QEvent::MouseMove, QPoint(150, 100));
+    Chart2DItem *root = ChartPrivate::get(&first)->rootItem;
+    QCOMPARE(root->viewsItem()->childCount(), 0);
+    QCOMPARE(root->titlesItem()->childCount(), 1);
+
+    // A title deleted behind the chart's back leaves its list and its tree.
+    delete kept;
+    QVERIFY(first.titles().isEmpty());
+    QVERIFY(!ChartPrivate::get(&first)->rootItem);
+    sendMouse(&first, QEvent::MouseMove, QPoint(151, 100));
+    QCOMPARE(ChartPrivate::get(&first)->rootItem->titlesItem()->childCount(), 0);
+    delete title;
+    QVERIFY(second.titles().isEmpty());
 }
 
 void tst_ChartWidget::titleLayout_data()
