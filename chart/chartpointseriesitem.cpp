@@ -125,7 +125,7 @@ void ChartPointSeriesItem::paint(QPainter *painter)
     if (!viewItem || !s)
         return;
     // Paint only what the plot area can show.
-    const int margin = s->markerSize() + 4;
+    const double margin = double(s->markerSize()) + 4;
     const QRectF visible = QRectF(viewItem->plotRect()).adjusted(-margin, -margin, margin, margin);
     const bool shadow = s->isShadow();
     const bool plain = !s->isAlternateColor();
@@ -181,13 +181,17 @@ bool ChartPointSeriesItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsig
     if (!m_hitIndexValid)
         buildHitIndex();
     // The first point in child order that contains the point answers, as a
-    // walk over the children would find it.
-    const int k = int(s->markerSize() * 0.5);
-    const int reach = qMax(1, (k + HitCell - 1) / HitCell);
+    // walk over the children would find it. A marker's square reaches |k|
+    // pixels from a centre that may lie up to a pixel off the point's cell.
+    const qint64 k = qint64(s->markerSize() * 0.5);
+    const qint64 reach = std::abs(k) / HitCell + 1;
+    const QList<GraphicsItem *> &children = m_pointsItem->childItems();
+    // Markers larger than the grid is worth: more cells than points to look at.
+    if ((2 * reach + 1) * (2 * reach + 1) > children.size())
+        return GraphicsItem::hitTest(point, hit, flags);
     const qint64 cx = cellOf(point.x());
     const qint64 cy = cellOf(point.y());
     int best = -1;
-    const QList<GraphicsItem *> &children = m_pointsItem->childItems();
     for (qint64 y = cy - reach; y <= cy + reach; ++y) {
         for (qint64 x = cx - reach; x <= cx + reach; ++x) {
             const auto it = m_hitIndex.constFind(cellKey(x, y));
@@ -270,9 +274,18 @@ bool ChartPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *hit, 
     if (!s)
         return false;
     const QPointF p = screenPoint();
-    const int k = int(s->markerSize() * 0.5);
-    const QPoint c(boundedInt(p.x()), boundedInt(p.y()));
-    if (!QRect(c, c).adjusted(-k, -k, k, k).contains(point))
+    // The square of QRect(c, c).adjusted(-k, -k, k, k), computed wide so that
+    // a point far off screen or a huge marker cannot overflow.
+    const qint64 k = qint64(s->markerSize() * 0.5);
+    auto within = [k](qint64 v, qint64 c) {
+        const qint64 left = c - k;
+        const qint64 right = c + k;
+        // QRect::contains reads a rectangle of negative size the other way round.
+        if (right < left - 1)
+            return v >= right + 1 && v <= left - 1;
+        return v >= left && v <= right;
+    };
+    if (!within(point.x(), boundedInt(p.x())) || !within(point.y(), boundedInt(p.y())))
         return false;
     return reportHit(hit);
 }

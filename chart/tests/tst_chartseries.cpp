@@ -59,6 +59,7 @@ private Q_SLOTS:
     void legendEntries();
     void pointHit_data();
     void pointHit();
+    void pointHitExtremes();
     void labelArrangement();
     void labelArrangementMatchesLinearScan();
     void labelOverflowSecondPass();
@@ -349,6 +350,40 @@ void tst_ChartSeries::pointHit()
         QCOMPARE(info->index(), 1u);
         QCOMPARE(info->pointIndex(), 1u);
     }
+}
+
+void tst_ChartSeries::pointHitExtremes()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *s = new ChartPointSeries;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    s->label()->setVisible(false);
+    s->addXY(1, 1);
+    s->addXY(5, 5);
+    // A point far beyond any screen coordinate once the axis is fixed.
+    s->addXY(1e300, 5);
+    chart.appendSeries(s);
+    ChartAxisX *x = qobject_cast<ChartView2D *>(chart.views().first())->axisX();
+    x->setAutoRange(false);
+    x->setFixedRange(0, 10);
+    build(&chart);
+    auto *seriesItem = ChartPrivate::get(&chart)->rootItem->findChild<ChartPointSeriesItem *>();
+    QVERIFY(seriesItem);
+    auto *far = static_cast<ChartPointSeriesPointItem *>(seriesItem->pointsItem()->childItem(2));
+    QVERIFY(far->screenPoint().x() > double(std::numeric_limits<int>::max()));
+    ChartHitInfo info;
+    QVERIFY(!far->hitTest(QPoint(200, 150), &info, ChartHitInfo::HitDataPoint));
+
+    // A marker larger than the chart: every point covers the mouse, and the
+    // first in series order answers without walking a grid of that size.
+    s->setMarkerSize(std::numeric_limits<int>::max());
+    build(&chart);
+    seriesItem = ChartPrivate::get(&chart)->rootItem->findChild<ChartPointSeriesItem *>();
+    ChartHitInfo huge;
+    QVERIFY(seriesItem->hitTest(QPoint(200, 150), &huge, ChartHitInfo::HitDataPoint));
+    QCOMPARE(huge.hitInfo(), ChartHitInfo::HitDataPoint);
+    QCOMPARE(huge.pointIndex(), 0u);
 }
 
 void tst_ChartSeries::labelArrangement()
