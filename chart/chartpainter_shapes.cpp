@@ -61,6 +61,11 @@ void appendEllipticalArc(QPainterPath &path, double rx, double ry, double rotati
         delta += TwoPi;
     else if (delta > 0.0 && !sweep)
         delta -= TwoPi;
+    // Radii vast against the chord overflow the centre: draw the chord.
+    if (!std::isfinite(delta) || !std::isfinite(xc) || !std::isfinite(yc)) {
+        path.lineTo(end);
+        return;
+    }
     const int n = int(std::ceil(std::fabs(delta) / (HalfPi + 0.001)));
     if (n <= 0)
         return;

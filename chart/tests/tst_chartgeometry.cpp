@@ -291,6 +291,12 @@ void tst_ChartGeometry::ellipticalArc()
     QPainterPath none(QPointF(3, 3));
     appendEllipticalArc(none, 5, 5, 0, false, true, QPointF(3, 3), QPointF(3, 3));
     QCOMPARE(none.elementCount(), 1);
+
+    // Radii so vast against the chord that the centre overflows: the chord.
+    QPainterPath vast(QPointF(0, 0));
+    appendEllipticalArc(vast, 1e160, 1e160, 0, false, true, QPointF(1, 0), QPointF(0, 0));
+    QCOMPARE(vast.elementCount(), 2);
+    QCOMPARE(vast.currentPosition(), QPointF(1, 0));
 }
 
 void tst_ChartGeometry::slicePath_data()
