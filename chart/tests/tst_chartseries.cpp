@@ -8,6 +8,7 @@
 #include "chartlegenditem_p.h"
 #include "chartpointseries.h"
 #include "chartpointseriesitem_p.h"
+#include "chartseries_p.h"
 #include "chartserieslabelitem_p.h"
 #include "charttextpainter_p.h"
 #include "chartview2d.h"
@@ -436,10 +437,32 @@ void tst_ChartSeries::labelArrangement()
     QVERIFY(labels.at(1)->layoutRecord()->distance > 10);
     QCOMPARE(std::fmod(labels.at(1)->layoutRecord()->distance - 10, 2.0), 0.0);
 
-    // An invisible series takes no part.
-    s->setVisible(false);
-    chart.appendSeries(new ChartPointSeries);
-    build(&chart);
+    // The labels of a series hidden after the items were built take no
+    // part: they keep their records and reserve no marker room.
+    auto *other = new ChartPointSeries;
+    other->setXScaleType(ChartSeries2D::ScaleNumerical);
+    other->addXY(5, 5);
+    chart.appendSeries(other);
+    chart.updateView();
+    item = build(&chart);
+    labels = labelItems(item);
+    QCOMPARE(labels.size(), 5);
+    for (Chart2DViewSeriesLabelItem *l : labels) {
+        l->layoutRecord()->angleRange = 0;
+        l->layoutRecord()->distanceScaling = false;
+        l->layoutRecord()->startAngle = 90;
+        l->layoutRecord()->angle = 7;
+    }
+    ChartSeriesPrivate::get(s)->visible = false;
+    item->arrangeLabels();
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(labels.at(i)->layoutRecord()->angle, 7);
+    // The other series' label at (5, 5) finds its place above the point free.
+    QVERIFY(labels.at(4)->layoutRecord()->placed);
+    QCOMPARE(labels.at(4)->layoutRecord()->angle, 90);
+    ChartSeriesPrivate::get(s)->visible = true;
+    item->arrangeLabels();
+    QVERIFY(!labels.at(4)->layoutRecord()->placed);
 }
 
 // The arrangement written as a plain linear scan over all occupied rectangles.
@@ -548,8 +571,16 @@ void tst_ChartSeries::labelOverflowSecondPass()
     view->axisY()->setSideMargins(false);
     Chart2DViewItem *item = build(&chart);
     QCOMPARE(item->layoutPasses(), 2);
-    // The second pass starts below the top by the overflow of the first.
-    QVERIFY(item->rect().top() > view->boundingRect().top() - 1 || item->rect().top() > 11);
+    // The second pass starts below the top by the overflow of the first. In
+    // the first pass the item's rectangle starts at 11 (border 1, margin 10)
+    // and the point at the top of the value axis lies on the plot's top edge,
+    // one pixel above; its label stands 60 pixels higher, its box h above that.
+    const ChartTextPainter text(s->label()->pointLabel(s->at(1)), s->label()->font(),
+                                s->label()->antialiasing());
+    const int h = int(std::floor(text.size().height() + 2));
+    const int overflow = 11 - ((11 - 1) - 60 - h);
+    QCOMPARE(item->rect().top(), 11 + overflow);
+    QCOMPARE(view->boundingRect(), item->rect());
 
     s->label()->setVisible(false);
     item = build(&chart);
