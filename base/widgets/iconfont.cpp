@@ -102,16 +102,20 @@ size_t qHash(const GlyphPixmapKey &key, size_t seed = 0) noexcept
                       key.rgba);
 }
 
-// Bounded so that a stream of distinct sizes or colours cannot grow it
-// without limit; a full cache simply starts over.
+// Bounded in count and in bytes, so that a stream of distinct sizes or
+// colours cannot grow it without limit; a full cache simply starts over. A
+// pixmap larger than the whole budget is handed out without being kept.
 constexpr int maxCachedPixmaps = 512;
+constexpr qint64 maxCachedBytes = 8 * 1024 * 1024;
 
 QHash<GlyphPixmapKey, QPixmap> *pixmapCache = nullptr;
+qint64 pixmapCacheBytes = 0;
 
 void dropPixmapCache()
 {
     delete pixmapCache;
     pixmapCache = nullptr;
+    pixmapCacheBytes = 0;
 }
 
 // Draws one character centred in rect at the given pixel size; the painter's
@@ -285,14 +289,18 @@ QPixmap IconFontPrivate::cachedPixmap(Kind k, PixmapVariant variant, char32_t co
         draw(&painter);
     }
 
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (bytes > maxCachedBytes)
+        return pixmap;
     if (!pixmapCache) {
         pixmapCache = new QHash<GlyphPixmapKey, QPixmap>();
         // Pixmaps must go before the application does.
         qAddPostRoutine(dropPixmapCache);
     }
-    if (pixmapCache->size() >= maxCachedPixmaps)
-        pixmapCache->clear();
+    if (pixmapCache->size() >= maxCachedPixmaps || pixmapCacheBytes + bytes > maxCachedBytes)
+        clearPixmapCache();
     pixmapCache->insert(key, pixmap);
+    pixmapCacheBytes += bytes;
     return pixmap;
 }
 
@@ -310,6 +318,7 @@ void IconFontPrivate::clearPixmapCache()
 {
     if (pixmapCache)
         pixmapCache->clear();
+    pixmapCacheBytes = 0;
 }
 
 int IconFontPrivate::pixmapCacheSize()

@@ -567,6 +567,20 @@ void tst_IconFonts::pixmapCache()
         SegoeMDL2Font::pixmap(SegoeMDL2Font::ChromeClose, QSize(4 + i % 40, 4 + i / 40), Qt::black);
     QVERIFY(IconFontPrivate::pixmapCacheSize() <= 512);
     QVERIFY(IconFontPrivate::pixmapCacheSize() > 0);
+
+    // Nor do a few large ones: a pixmap beyond the byte budget is drawn but
+    // not kept, and large ones that fit push the others out before the budget
+    // is exceeded.
+    IconFontPrivate::clearPixmapCache();
+    const QPixmap huge = SegoeMDL2Font::pixmap(SegoeMDL2Font::ChromeClose, QSize(1500, 1500), Qt::black);
+    QCOMPARE(huge.size(), QSize(1500, 1500));
+    QVERIFY(inkCount(huge.toImage()) > 0);
+    QCOMPARE(IconFontPrivate::pixmapCacheSize(), 0);
+    for (int i = 0; i < 8; ++i) {
+        SegoeMDL2Font::pixmap(SegoeMDL2Font::ChromeClose, QSize(1000, 1000 + i), Qt::black);
+        QVERIFY(IconFontPrivate::pixmapCacheSize() <= 2); // 4 MB each: two fit in 8 MB
+        QVERIFY(IconFontPrivate::pixmapCacheSize() > 0);
+    }
 }
 
 void tst_IconFonts::roundIcon()
