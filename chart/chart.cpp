@@ -394,11 +394,7 @@ void Chart::clearTitles()
 
 void Chart::updateView()
 {
-    ChartPrivate *d = orv_d();
-    d->updateState = 1;
-    if (!d->inInputHandler)
-        d->dropTree();
-    update();
+    orv_d()->requestRebuild();
 }
 
 void Chart::updateLayout()
