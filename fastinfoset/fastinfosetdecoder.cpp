@@ -630,3 +630,23 @@ FastInfosetDecoder::StringResult FastInfosetDecoder::decodeNonIdentifyingString(
     m_algorithmOctets = QByteArray(reinterpret_cast<const char *>(p), length);
     return AlgorithmString;
 }
+
+QString FastInfosetDecoder::decodeOtherString(RefuseAlgorithm refuse, const char *text)
+{
+    switch (decodeNonIdentifyingString()) {
+    case LiteralString:
+        if (m_addToTable)
+            m_vocabulary.otherStrings.add(m_chars);
+        return m_chars;
+    case IndexString:
+        if (!m_vocabulary.otherStrings.contains(m_lastIndex))
+            Raise::illegalState(Text::IllegalIndex);
+        return m_vocabulary.otherStrings.get(m_lastIndex);
+    case AlgorithmString:
+        refuse(text, QString());
+        break;
+    case EmptyString:
+        break;
+    }
+    return QString();
+}

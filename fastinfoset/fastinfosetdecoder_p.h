@@ -99,6 +99,11 @@ public:
     StringResult decodeNonIdentifyingString(quint8 first);
     // Whether the octet starts a legal non-identifying string on the first bit.
     static bool isNonIdentifyingStringOctet(quint8 octet);
+    // A string of the other-strings table (the version, comments, processing
+    // instruction data): a literal, added when its octet asks for it, an index
+    // or the empty form. Algorithm data is refused with refuse(text).
+    using RefuseAlgorithm = void (*)(const char *, const QString &);
+    QString decodeOtherString(RefuseAlgorithm refuse, const char *text);
 
     // Integer forms; the first octet is already read.
     qint32 decodeIndexOnSecondBit(quint8 first);

@@ -143,19 +143,5 @@ QString FastInfosetDecoder::readEncodingScheme()
 
 QString FastInfosetDecoder::readVersion()
 {
-    switch (decodeNonIdentifyingString()) {
-    case LiteralString:
-        if (m_addToTable)
-            m_vocabulary.otherStrings.add(m_chars);
-        return m_chars;
-    case IndexString:
-        if (!m_vocabulary.otherStrings.contains(m_lastIndex))
-            Raise::illegalState(Text::IllegalIndex);
-        return m_vocabulary.otherStrings.get(m_lastIndex);
-    case AlgorithmString:
-        Raise::notSupported(Text::VersionAlgorithm);
-    case EmptyString:
-        break;
-    }
-    return QString();
+    return decodeOtherString(Raise::notSupported, Text::VersionAlgorithm);
 }

@@ -115,8 +115,6 @@ private:
     void checkAlgorithmData(int identifier, const QByteArray &octets);
     QString base64Text(const quint8 *octets, int length);
     bool base64ChunkFollows();
-    // Comment or processing-instruction data, from the other-strings table.
-    QString decodeOtherString(bool processingInstruction);
     void decodeComment();
     void decodeProcessingInstruction();
     void skipEntityReference(quint8 octet);

@@ -170,20 +170,7 @@ void FastInfosetStreamReaderPrivate::decodeDocumentTypeDeclaration(quint8 b)
     while (peekOctet() == 0xE1) {
         readOctet();
         decodeIdentifyingString(m_vocabulary.otherNCNames);
-        switch (decodeNonIdentifyingString()) {
-        case LiteralString:
-            if (m_addToTable)
-                m_vocabulary.otherStrings.add(m_chars);
-            break;
-        case IndexString:
-            if (!m_vocabulary.otherStrings.contains(m_lastIndex))
-                Raise::illegalState(Text::IllegalIndex);
-            break;
-        case AlgorithmString:
-            Raise::illegalState(Text::ProcessingAlgorithm);
-        case EmptyString:
-            break;
-        }
+        decodeOtherString(Raise::illegalState, Text::ProcessingAlgorithm);
     }
     const quint8 end = readOctet();
     if (end != 0xF0 && end != 0xFF)
@@ -542,38 +529,17 @@ void FastInfosetStreamReaderPrivate::ensureText()
     text = algorithmText;
 }
 
-QString FastInfosetStreamReaderPrivate::decodeOtherString(bool processingInstruction)
-{
-    switch (decodeNonIdentifyingString()) {
-    case LiteralString:
-        if (m_addToTable)
-            m_vocabulary.otherStrings.add(m_chars);
-        return m_chars;
-    case IndexString:
-        if (!m_vocabulary.otherStrings.contains(m_lastIndex))
-            Raise::illegalState(Text::IllegalIndex);
-        return m_vocabulary.otherStrings.get(m_lastIndex);
-    case AlgorithmString:
-        if (processingInstruction)
-            Raise::algorithm(Text::ProcessingAlgorithm);
-        Raise::notSupported(Text::CommentAlgorithm);
-    case EmptyString:
-        break;
-    }
-    return QString(QLatin1String(""));
-}
-
 void FastInfosetStreamReaderPrivate::decodeComment()
 {
     token = Token::Comment;
-    comment = decodeOtherString(false);
+    comment = decodeOtherString(Raise::notSupported, Text::CommentAlgorithm);
 }
 
 void FastInfosetStreamReaderPrivate::decodeProcessingInstruction()
 {
     token = Token::ProcessingInstruction;
     piTarget = decodeIdentifyingString(m_vocabulary.otherNCNames);
-    piData = decodeOtherString(true);
+    piData = decodeOtherString(Raise::algorithm, Text::ProcessingAlgorithm);
 }
 
 void FastInfosetStreamReaderPrivate::skipEntityReference(quint8 b)

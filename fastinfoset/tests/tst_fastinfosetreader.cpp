@@ -206,7 +206,7 @@ void tst_FastInfosetReader::documentProperties()
     // Encoding scheme, standalone and version: stating a version makes the
     // document not standalone.
     QBuffer buffer;
-    buffer.setData(fi("E0000001 07 05 'UTF-16' 01 42 '1.0' 3C 00 'a' FF"));
+    buffer.setData(fi("E0000001 07 05 'UTF-16' 01 42 '1.0' 3C 00 'a' E2 80 FF"));
     buffer.open(QIODevice::ReadOnly);
     FastInfosetStreamReader reader(&buffer);
     QVERIFY(reader.documentEncoding() == QLatin1String("UTF-8"));
@@ -216,6 +216,9 @@ void tst_FastInfosetReader::documentProperties()
     QVERIFY(reader.documentEncoding() == QLatin1String("UTF-16"));
     QVERIFY(reader.documentVersion() == QLatin1String("1.0"));
     QVERIFY(!reader.isStandaloneDocument());
+    // The version was added to the other strings: a comment refers to it.
+    QCOMPARE(reader.readNext(), QXmlStreamReader::Comment);
+    QCOMPARE(reader.text().toString(), QStringLiteral("1.0"));
 
     buffer.close();
     buffer.setData(fi("E0000001 02 01 3C 00 'a' FF"));
