@@ -12,7 +12,7 @@ class tst_BaseResources : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    void init();
     void standardImages_data();
     void standardImages();
     void otherImages_data();
@@ -20,8 +20,9 @@ private Q_SLOTS:
     void glassCornersMasked();
 };
 
-void tst_BaseResources::initTestCase()
+void tst_BaseResources::init()
 {
+    // Unexpected warnings fail the test; expected ones are declared.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 

@@ -141,6 +141,7 @@ class tst_IconFonts : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
 
     void replacementCodes_data();
@@ -173,6 +174,13 @@ void tst_IconFonts::initTestCase()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QVERIFY2(!QFontDatabase::families().contains(QStringLiteral("Segoe MDL2 Assets")),
              "this test expects the replacement font");
+}
+
+void tst_IconFonts::init()
+{
+    // Unexpected warnings fail the test; the pattern set in initTestCase()
+    // covers that function only.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
 void tst_IconFonts::cleanup()

@@ -15,6 +15,7 @@ class tst_IconFontsSystem : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void systemCodes_data();
     void systemCodes();
     void replacementNotRegistered();
@@ -27,6 +28,13 @@ void tst_IconFontsSystem::initTestCase()
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(ORVANE_TEST_DATA_DIR "/systemicons-standin.ttf"));
     QVERIFY(id >= 0);
     QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList { QStringLiteral("Segoe MDL2 Assets") });
+}
+
+void tst_IconFontsSystem::init()
+{
+    // Unexpected warnings fail the test; the pattern set in initTestCase()
+    // covers that function only.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
 void tst_IconFontsSystem::systemCodes_data()
