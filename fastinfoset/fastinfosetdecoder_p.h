@@ -147,7 +147,7 @@ private:
     bool tryEnsureOctets(qint64 n);
     qint64 readLengthOctets(int count);
     QString decodeStringOctets(int discriminant, qint64 length);
-    void readNameSurrogates(QualifiedNameVector &table, bool attributes);
+    void readNameSurrogates(QualifiedNameVector &table);
 
     QIODevice *m_device;
     bool m_ownsDevice;

@@ -17,9 +17,9 @@ void FastInfosetDecoder::skipAdditionalData()
     }
 }
 
-void FastInfosetDecoder::readNameSurrogates(QualifiedNameVector &table, bool attributes)
+void FastInfosetDecoder::readNameSurrogates(QualifiedNameVector &table)
 {
-    Q_UNUSED(attributes); // every name carries its attribute key
+    // Element names carry an attribute key too; it is never looked at.
     const qint32 count = decodeSequenceLength();
     for (qint32 i = 0; i < count; ++i) {
         const quint8 b = readOctet();
@@ -103,9 +103,9 @@ void FastInfosetDecoder::readInitialVocabulary()
     if (second & 0x04)
         literalStrings([&v](const QString &s) { v.otherStrings.add(s); });
     if (second & 0x02)
-        readNameSurrogates(v.elementNames, false);
+        readNameSurrogates(v.elementNames);
     if (second & 0x01)
-        readNameSurrogates(v.attributeNames, true);
+        readNameSurrogates(v.attributeNames);
 }
 
 void FastInfosetDecoder::skipNotations()

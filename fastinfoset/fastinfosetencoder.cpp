@@ -291,7 +291,7 @@ void FastInfosetEncoder::writeIdentifyingString(FastInfosetStringHash &table, co
 {
     // Checked and encoded first: a refused string must not enter the table.
     if (string.isEmpty())
-        Raise::illegalArgument(Text::EmptyName);
+        Raise::illegalArgument(Text::EmptyLocalName);
     const int length = encodeUtf8(string);
     bool added = false;
     const int index = table.obtainIndex(string, &added);
@@ -403,7 +403,7 @@ void FastInfosetEncoder::encodeComment(const QChar *characters, int start, int l
 void FastInfosetEncoder::encodeProcessingInstruction(const QString &target, const QString &data)
 {
     if (target.isEmpty())
-        Raise::illegalArgument(Text::EmptyName);
+        Raise::illegalArgument(Text::EmptyLocalName);
     checkText(target);
     checkText(data);
     writeOctet(0xE1);
@@ -445,7 +445,7 @@ void FastInfosetEncoder::checkName(const FastInfosetQNameHash &table, const QStr
                                    const QString &prefix, const QString &localName)
 {
     if (localName.isEmpty())
-        Raise::illegalArgument(Text::EmptyName);
+        Raise::illegalArgument(Text::EmptyLocalName);
     checkText(localName);
     if (!namespaceUri.isEmpty() && m_vocabulary->namespaceNames.findIndex(namespaceUri) < 0)
         Raise::misc(Text::NamespaceNotIndexed, namespaceUri);

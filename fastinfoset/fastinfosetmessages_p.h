@@ -49,7 +49,6 @@ inline constexpr char AlphabetTooShort[] = "Restricted Alphabet must contain 2 o
 inline constexpr char EmptyLocalName[] = "Local name cannot be empty.";
 inline constexpr char InvalidUuid[] = "Invalid UUID string: ";
 inline constexpr char InvalidXmlCharacter[] = "Text contains a character that XML does not allow.";
-inline constexpr char EmptyName[] = "Local name cannot be empty.";
 
 // Not supported (4)
 inline constexpr char VersionAlgorithm[] = "Document version with encoding algorithm decoding not supported.";

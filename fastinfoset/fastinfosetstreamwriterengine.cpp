@@ -220,7 +220,7 @@ void FastInfosetStreamWriterPrivate::writeDocumentType(const QString &systemId, 
 void FastInfosetStreamWriterPrivate::checkNewName(const QString &namespaceUri, const QString &localName) const
 {
     if (localName.isEmpty())
-        Raise::illegalArgument(Text::EmptyName);
+        Raise::illegalArgument(Text::EmptyLocalName);
     checkText(localName);
     // A literal name refers to its namespace by index: the namespace must be
     // in its table already or be declared on this element, whose declarations
