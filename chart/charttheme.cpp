@@ -198,9 +198,13 @@ bool ChartTheme::loadTheme(const QString &fileName)
     if (!document.setContent(&file))
         return false;
 
-    // The document is well-formed: only now replace the values in effect.
-    reset();
+    // A well-formed document of another kind would only reset every value.
     const QDomElement root = document.firstChildElement(QStringLiteral("Theme"));
+    if (root.isNull())
+        return false;
+
+    // The document is a theme: only now replace the values in effect.
+    reset();
     const QDomElement chart = root.firstChildElement(QStringLiteral("Chart"));
     readFrame(chart);
     readAreas(chart);

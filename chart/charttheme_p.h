@@ -114,8 +114,8 @@ public:
 
     int theme() const { return m_theme; }
     void setTheme(int theme);
-    // Reads a theme document; false when it cannot be opened or parsed, in
-    // which case the values in effect stay as they were.
+    // Reads a theme document; false when it cannot be opened or parsed or is
+    // no theme document, in which case the values in effect stay as they were.
     bool loadTheme(const QString &fileName);
 
     ChartAreas2DTheme *areasTheme() const { return m_areas; }

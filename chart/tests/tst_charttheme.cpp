@@ -23,6 +23,7 @@ private Q_SLOTS:
     void customDocument();
     void badDocuments_data();
     void badDocuments();
+    void oversizedDocument();
     void palette();
     void fillLoad();
 };
@@ -224,6 +225,23 @@ void tst_ChartTheme::badDocuments()
     QCOMPARE(chart.borderColor(), QColor(QStringLiteral("#6AC0FF")));
     QCOMPARE(chart.borderRounded(), 5);
     QCOMPARE(t->palette()->count(), 6);
+}
+
+void tst_ChartTheme::oversizedDocument()
+{
+    // A well-formed theme padded beyond any real one is not read at all.
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write("<Theme><Chart><Border><Color>#FF0000</Color></Border></Chart><!-- ");
+    const QByteArray padding(1024 * 1024, 'x');
+    for (int i = 0; i < 5; ++i)
+        file.write(padding);
+    file.write(" --></Theme>");
+    file.close();
+    Chart chart;
+    chart.setTheme(Chart::AzureOffice);
+    QVERIFY(!chartTheme(&chart)->loadTheme(file.fileName()));
+    QCOMPARE(chart.borderColor(), QColor(QStringLiteral("#6AC0FF")));
 }
 
 void tst_ChartTheme::palette()
