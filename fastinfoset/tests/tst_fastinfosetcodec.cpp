@@ -209,6 +209,9 @@ void tst_FastInfosetCodec::fromText_data()
     QTest::newRow("boolean words") << boolId << QVariant(QStringLiteral("true False x T"))
                                    << QStringList{"true", "false", "false", "true"};
     QTest::newRow("boolean empty") << boolId << QVariant(QString()) << QStringList{"false"};
+    QTest::newRow("boolean over two octets") << boolId << QVariant(QStringLiteral("T f t f t f t f T"))
+                                             << QStringList{"true", "false", "true", "false", "true", "false",
+                                                            "true", "false", "true"};
     QTest::newRow("base64 with line feed") << int(FastInfoset::AlgorithmBase64) << QVariant(QStringLiteral("QUJD\n"))
                                            << QStringList{"41", "42", "43"};
     QTest::newRow("base64 padded") << int(FastInfoset::AlgorithmBase64) << QVariant(QStringLiteral("QQ=="))
@@ -235,8 +238,9 @@ void tst_FastInfosetCodec::fromText()
     const std::unique_ptr<Buffer> buffer = codec->fromVariant(value);
     QCOMPARE(items(*buffer), expected);
 
-    // Whatever is encoded decodes to the same items.
-    if (algorithm != FastInfoset::AlgorithmBoolean && buffer->count() > 0) {
+    // Whatever is encoded decodes to the same items; a boolean list finds
+    // its length in its unused bits.
+    if (buffer->count() > 0) {
         const QByteArray octets = encoded(codec, *buffer);
         const std::unique_ptr<Buffer> decoded = codec->decodeOctets(octets.constData(), 0, int(octets.size()));
         QCOMPARE(items(*decoded), expected);
