@@ -10,7 +10,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
+#include <QtCore/QUuid>
+
 #include <fastinfosetstreamreader.h>
+#include <fastinfosetstreamwriter.h>
 
 #include "documentcorpus.h"
 #include "fitestsupport.h"
@@ -102,6 +105,8 @@ private Q_SLOTS:
     void init();
     void peerReadsOurDocuments_data();
     void peerReadsOurDocuments();
+    void peerReadsTypedValues();
+    void peerReadsLongIndexes();
     void weReadPeerDocuments_data();
     void weReadPeerDocuments();
 
@@ -158,6 +163,76 @@ void tst_FastInfosetInterop::peerReadsOurDocuments()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const QString base = m_dir.filePath(QStringLiteral("ours-%1-%2").arg(seed).arg(encoding));
+    QVERIFY(writeFile(base + QLatin1String(".fi"), octets));
+    const QString peerError = runPeer("FI_SAX_XML", base + QLatin1String(".fi"), base + QLatin1String(".xml"));
+    QVERIFY2(peerError.isEmpty(), qPrintable(peerError));
+    QCOMPARE(xmlTokens(readFile(base + QLatin1String(".xml"))), xmlTokens(xml));
+}
+
+// Typed attribute values and character chunks of every built-in algorithm,
+// and UTF-16 strings: the octet layouts that X.891 leaves to the encoder's
+// choice of form.
+void tst_FastInfosetInterop::peerReadsTypedValues()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter w(&buffer);
+    w.writeStartDocument();
+    w.setEncoding(QStringLiteral("UTF-16BE"));
+    w.writeStartElement(QStringLiteral("r"));
+    w.writeAttributeValue(QStringLiteral("i"), QVariant(42));
+    w.writeAttributeValue(QStringLiteral("l"), QVariant(qlonglong(-5000000000LL)));
+    w.writeAttributeValue(QStringLiteral("s"), QVariant::fromValue<short>(-7));
+    w.writeAttributeValue(QStringLiteral("b"), QVariant(true));
+    w.writeAttributeValue(QStringLiteral("f"), QVariant(2.5f));
+    w.writeAttributeValue(QStringLiteral("d"), QVariant(-0.5));
+    w.writeAttributeValue(QStringLiteral("u"), QVariant(QUuid(QStringLiteral("12345678-9abc-def0-1234-56789abcdef0"))));
+    w.writeAttributeValue(QStringLiteral("y"), QVariant(QByteArray("\x00\x01\xFF", 3)));
+    w.writeEncodedAttribute(QStringLiteral("h"), QStringLiteral("0aff"), FastInfoset::AlgorithmHexadecimal);
+    w.writeEncodedAttribute(QStringLiteral("bl"), QStringLiteral("true false true true false true false true true"),
+                            FastInfoset::AlgorithmBoolean);
+    w.writeAttribute(QStringLiteral("t"), QStringLiteral("caf\u00e9 \U0001F600"));
+    w.writeEncodedCharacters(QStringLiteral("1 2 3"), FastInfoset::AlgorithmInt);
+    w.writeCharacters(QStringLiteral(" "));
+    w.writeBase64(QByteArray("hello"));
+    w.writeCDATA(QStringLiteral("x<y&z"));
+    w.writeComment(QStringLiteral("c"));
+    w.writeProcessingInstruction(QStringLiteral("pi"), QStringLiteral("data"));
+    w.writeEmptyElement(QStringLiteral("e"));
+    w.writeEncodedCharacters(QStringLiteral("true false"), FastInfoset::AlgorithmBoolean);
+    w.writeEncodedCharacters(QStringLiteral("1.5 -2.25"), FastInfoset::AlgorithmFloat);
+    w.writeEndDocument();
+    QVERIFY2(!w.hasError(), qPrintable(w.errorString()));
+
+    const QString base = m_dir.filePath(QStringLiteral("typed"));
+    QVERIFY(writeFile(base + QLatin1String(".fi"), buffer.data()));
+    const QString peerError = runPeer("FI_SAX_XML", base + QLatin1String(".fi"), base + QLatin1String(".xml"));
+    QVERIFY2(peerError.isEmpty(), qPrintable(peerError));
+    const QByteArray expected = QStringLiteral(
+            "<r i=\"42\" l=\"-5000000000\" s=\"-7\" b=\"true\" f=\"2.5\" d=\"-0.5\""
+            " u=\"12345678-9abc-def0-1234-56789abcdef0\" y=\"AAH/\" h=\"0AFF\""
+            " bl=\"true false true true false true false true true\" t=\"caf\u00e9 \U0001F600\">"
+            "1 2 3 aGVsbG8=<![CDATA[x<y&z]]><!--c--><?pi data?><e/>true false1.5 -2.25</r>").toUtf8();
+    QCOMPARE(xmlTokens(readFile(base + QLatin1String(".xml"))), xmlTokens(expected));
+}
+
+// Enough distinct names, values and chunks that the second use of each is
+// written with the medium and large index forms.
+void tst_FastInfosetInterop::peerReadsLongIndexes()
+{
+    QByteArray xml = "<r>";
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 9000; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            xml += "<e" + n + " a" + n + "=\"v" + n + "\">t" + n + "</e" + n + ">";
+        }
+    }
+    xml += "</r>";
+    QString error;
+    const QByteArray octets = FiTest::transcode(xml, QStringLiteral("UTF-8"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const QString base = m_dir.filePath(QStringLiteral("indexes"));
     QVERIFY(writeFile(base + QLatin1String(".fi"), octets));
     const QString peerError = runPeer("FI_SAX_XML", base + QLatin1String(".fi"), base + QLatin1String(".xml"));
     QVERIFY2(peerError.isEmpty(), qPrintable(peerError));
