@@ -1,5 +1,7 @@
 #include "fastinfosetencoder_p.h"
 
+#include <QtCore/QFileDevice>
+
 #include <cstring>
 
 #include "encodingalgorithm_p.h"
@@ -140,6 +142,10 @@ void FastInfosetEncoder::writeDocumentEnd()
     markTermination();
     flushPendingTermination();
     flushOutput();
+    // A file keeps the last octets in a buffer of its own: a full disk shows
+    // only when they are flushed.
+    if (auto *file = qobject_cast<QFileDevice *>(m_device); file && !file->flush())
+        Raise::misc(Text::DeviceWriteFailed, file->errorString());
 }
 
 void FastInfosetEncoder::setCharacterEncoding(const QString &name)

@@ -1,4 +1,5 @@
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUuid>
@@ -386,6 +387,17 @@ void tst_FastInfosetWriter::deviceFailure()
     QVERIFY(writer.hasError());
     QCOMPARE(writer.error(), FastInfoset::FSIMiscError);
     QVERIFY(writer.errorString().startsWith(message("Writing to the device failed: ")));
+
+    // A full disk refuses the octets that the file itself still buffers.
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("needs /dev/full");
+    FastInfosetStreamWriter full(QStringLiteral("/dev/full"));
+    QVERIFY(full.device());
+    full.writeStartDocument();
+    full.writeTextElement(QStringLiteral("a"), QStringLiteral("text"));
+    full.writeEndDocument();
+    QVERIFY(full.hasError());
+    QVERIFY2(full.errorString().startsWith(message("Writing to the device failed: ")), qPrintable(full.errorString()));
 }
 
 void tst_FastInfosetWriter::withoutTarget()
