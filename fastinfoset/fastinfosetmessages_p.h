@@ -83,6 +83,7 @@ inline constexpr char PiTargetState[] = "Method get PI target called in invalid 
 inline constexpr char PiDataState[] = "Method get PI data called in invalid state.";
 inline constexpr char AttributeWriteState[] = "Current state does not allow attribute writing.";
 inline constexpr char DocumentTypeInElement[] = "Document Type Declaration II is not allowed inside an element.";
+inline constexpr char CharactersOutsideElement[] = "Character IIs are not allowed outside the document element.";
 
 // Encoding algorithm (6)
 inline constexpr char ReservedAlgorithm[] = "Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.";

@@ -166,8 +166,7 @@ void FastInfosetStreamWriter::writeCDATA(const QString &text)
     if (!m_d)
         return;
     m_d->guarded([&] {
-        m_d->flushStart(true);
-        if (!text.isEmpty()) {
+        if (m_d->startCharacters(text) && !text.isEmpty()) {
             Writer::checkText(text);
             m_d->encodeCdataChunk(text.constData(), 0, int(text.size()));
         }
@@ -184,11 +183,13 @@ void FastInfosetStreamWriter::writeEncodedCharacters(const QString &text, FastIn
     if (!m_d)
         return;
     m_d->guarded([&] {
-        m_d->flushStart(true);
         if (algorithm == FastInfoset::AlgorithmNotUse) {
-            m_d->encodeCharacters(text.constData(), 0, int(text.size()));
+            if (m_d->startCharacters(text))
+                m_d->encodeCharacters(text.constData(), 0, int(text.size()));
             return;
         }
+        m_d->flushStart(true);
+        m_d->checkInsideElement();
         Writer::checkAlgorithm(algorithm);
         const std::unique_ptr<FastInfosetAlgorithmBuffer> buffer = builtInAlgorithm(algorithm)->fromVariant(QVariant(text));
         m_d->encodeCharacterAlgorithmData(algorithm, *buffer);
@@ -201,6 +202,9 @@ void FastInfosetStreamWriter::writeBase64(const QByteArray &octets)
         return;
     m_d->guarded([&] {
         m_d->flushStart(true);
+        if (octets.isEmpty())
+            return;
+        m_d->checkInsideElement();
         m_d->encodeCharacterOctets(FastInfoset::AlgorithmBase64, octets);
     });
 }

@@ -15,7 +15,9 @@ class FastInfosetStreamWriterPrivate;
 // element's names, attributes and namespace declarations wait until its start
 // is complete. No operation throws: errors are recorded and reported by
 // error(), errorString() and hasError(); a document with an error is not
-// usable. Octets are buffered until writeEndDocument().
+// usable. Octets are buffered until writeEndDocument(). Character data
+// outside the document element is refused, except white space, which is
+// dropped there as XML readers drop it.
 class ORVANE_FASTINFOSET_EXPORT FastInfosetStreamWriter : public IXmlStreamWriter
 {
     Q_OBJECT

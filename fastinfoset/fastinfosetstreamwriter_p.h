@@ -75,6 +75,10 @@ public:
     void addTextAttribute(const QString &prefix, const QString &namespaceUri, const QString &localName,
                           const QString &text, Resolution resolution);
     void declareNamespace(const QString &prefix, const QString &namespaceUri);
+    // Completes a pending start before character data; false when the text
+    // is white space outside the document element, which is dropped.
+    bool startCharacters(QStringView text);
+    void checkInsideElement() const;
     void writeDocumentType(const QString &systemId, const QString &publicId);
 
     static void splitName(const QString &qualifiedName, QString *prefix, QString *localName);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "encodingalgorithm_p.h"
+#include "fastinfosetcharclass_p.h"
 #include "fastinfosetdecoder_p.h"
 #include "fastinfosetmessages_p.h"
 
@@ -197,6 +198,27 @@ void FastInfosetStreamWriterPrivate::addTextAttribute(const QString &prefix, con
         return;
     m_attributes.push_back(PendingAttribute{prefix, localName, namespaceUri, text, nullptr,
                                             FastInfoset::AlgorithmNotUse, resolution, nullptr, nullptr});
+}
+
+void FastInfosetStreamWriterPrivate::checkInsideElement() const
+{
+    // X.891 has character chunks only among an element's children.
+    if (m_depth < 0)
+        Raise::illegalState(Text::CharactersOutsideElement);
+}
+
+bool FastInfosetStreamWriterPrivate::startCharacters(QStringView text)
+{
+    flushStart(true);
+    if (Q_LIKELY(m_depth >= 0))
+        return true;
+    // White space between the document's children is no character data in
+    // XML either: it is dropped, and other text refused.
+    for (const QChar c : text) {
+        if (!FastInfosetCharClass::isSpace(c.unicode()))
+            checkInsideElement();
+    }
+    return false;
 }
 
 void FastInfosetStreamWriterPrivate::writeDocumentType(const QString &systemId, const QString &publicId)

@@ -216,6 +216,14 @@ void tst_FastInfosetWriter::exactBytes_data()
         w.writeCDATA(QStringLiteral("x<y"));
         w.writeEndDocument();
     }) << fi("E0000001 00 3C 00 'a' 8C 05 'AB' 8C 26 00 'x<y' FF");
+    QTest::newRow("white space between the document's children") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeCharacters(QStringLiteral("\n"));
+        w.writeEmptyElement(QStringLiteral("r"));
+        w.writeCharacters(QStringLiteral(" \n"));
+        w.writeCDATA(QStringLiteral("\t"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'r' F0 F0");
     QTest::newRow("stray end element") << Script([](FastInfosetStreamWriter &w) {
         w.writeStartDocument();
         w.writeEndElement();
@@ -327,6 +335,27 @@ void tst_FastInfosetWriter::errors_data()
         w.writeEndDocument();
     }) << int(FastInfoset::FSIIllegalStateError)
        << message("A second occurence of a Document Type Declaration II is present.");
+    const auto outside = [](const std::function<void(FastInfosetStreamWriter &)> &body) {
+        return Script([body](FastInfosetStreamWriter &w) {
+            w.writeStartDocument();
+            w.writeEmptyElement(QStringLiteral("r"));
+            body(w);
+            w.writeEndDocument();
+        });
+    };
+    const QString outsideText = message("Character IIs are not allowed outside the document element.");
+    QTest::newRow("text outside the document element") << outside([](FastInfosetStreamWriter &w) {
+        w.writeCharacters(QStringLiteral(" x "));
+    }) << int(FastInfoset::FSIIllegalStateError) << outsideText;
+    QTest::newRow("cdata outside the document element") << outside([](FastInfosetStreamWriter &w) {
+        w.writeCDATA(QStringLiteral("x"));
+    }) << int(FastInfoset::FSIIllegalStateError) << outsideText;
+    QTest::newRow("octets outside the document element") << outside([](FastInfosetStreamWriter &w) {
+        w.writeBase64(QByteArray("x"));
+    }) << int(FastInfoset::FSIIllegalStateError) << outsideText;
+    QTest::newRow("typed text outside the document element") << outside([](FastInfosetStreamWriter &w) {
+        w.writeEncodedCharacters(QStringLiteral("1"), FastInfoset::AlgorithmInt);
+    }) << int(FastInfoset::FSIIllegalStateError) << outsideText;
     QTest::newRow("empty local name") << inElement([](FastInfosetStreamWriter &w) {
         w.writeEmptyElement(QString());
     }) << int(FastInfoset::FSIIllegalArgumentError) << message("Local name cannot be empty.");
