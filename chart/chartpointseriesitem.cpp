@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int HitCell = 32;
+constexpr int MaxCachedMarkers = 256;
 
 quint64 cellKey(qint64 x, qint64 y)
 {
@@ -101,6 +102,11 @@ void ChartPointSeriesItem::paintMarker(QPainter *painter, const QPointF &center,
         + QLatin1Char('/') + QString::number(int(painter->renderHints()));
     auto it = m_markerCache.constFind(key);
     if (it == m_markerCache.constEnd()) {
+        // Points with colours of their own could fill the cache without end.
+        if (m_markerCache.size() >= MaxCachedMarkers) {
+            marker->paint(painter, center, c1, c2, border);
+            return;
+        }
         const int half = marker->size() / 2 + 3;
         QImage image(QSize(2 * half, 2 * half) * dpr, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(dpr);

@@ -30,6 +30,7 @@ public:
     // Draws the series marker, from a cached image when the painter allows.
     void paintMarker(QPainter *painter, const QPointF &center, const QColor &c1, const QColor &c2,
                      const QColor &border);
+    int cachedMarkerCount() const { return int(m_markerCache.size()); }
 
 private:
     void buildHitIndex();

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void pointHit_data();
     void pointHit();
     void pointHitExtremes();
+    void markerCacheBounded();
     void labelArrangement();
     void labelArrangementMatchesLinearScan();
     void labelOverflowSecondPass();
@@ -385,6 +386,32 @@ void tst_ChartSeries::pointHitExtremes()
     QVERIFY(seriesItem->hitTest(QPoint(200, 150), &huge, ChartHitInfo::HitDataPoint));
     QCOMPARE(huge.hitInfo(), ChartHitInfo::HitDataPoint);
     QCOMPARE(huge.pointIndex(), 0u);
+}
+
+void tst_ChartSeries::markerCacheBounded()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *s = new ChartPointSeries;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    s->label()->setVisible(false);
+    // Every point in a colour of its own, the last one blue and alone.
+    for (int i = 0; i < 600; ++i)
+        s->addXY(i % 100, i / 6, QString(), QColor(255, i % 256, (i / 256) * 40));
+    ChartDataPoint *last = s->addXY(50, 150, QString(), QColor(Qt::blue));
+    chart.appendSeries(s);
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    chart.render(&image);
+    auto *seriesItem = ChartPrivate::get(&chart)->rootItem->findChild<ChartPointSeriesItem *>();
+    QVERIFY(seriesItem);
+    QCOMPARE(seriesItem->cachedMarkerCount(), 256);
+    // Markers beyond the cache are still drawn.
+    auto *item = static_cast<ChartPointSeriesPointItem *>(
+        seriesItem->pointsItem()->childItem(last->index()));
+    const QColor centre = image.pixelColor(item->screenPoint().toPoint());
+    QVERIFY2(centre.blue() > centre.red() && centre.blue() > centre.green(),
+             qPrintable(centre.name()));
 }
 
 void tst_ChartSeries::labelArrangement()
