@@ -4,6 +4,7 @@
 #include "orvanechart_global.h"
 
 #include <QtGui/QColor>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 
 class ChartDataTablePrivate;
@@ -65,7 +66,9 @@ private:
     void requestUpdate();
     friend class ChartDataTablePrivate;
 
-    ChartDataTablePrivate *m_table = nullptr;
+    // Copies keep the link; held weakly so that a copy outliving its series
+    // never reaches the freed table.
+    QPointer<ChartDataTablePrivate> m_table;
     QString m_axisLabelX;
     double m_valueX = 0.0;
     double m_valueY = 0.0;

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void valueSetters();
     void tableAppendsAndIndexes();
     void tableRefusesBadIndexes();
+    void pointCopiesOutliveTheirSeries();
     void labelFormats_data();
     void labelFormats();
     void labelRectangles_data();
@@ -162,6 +163,20 @@ void tst_ChartSeries::tableRefusesBadIndexes()
     QCOMPARE(table.at(2), nullptr);
     QCOMPARE(table.at(-1), nullptr);
     QVERIFY(table.removeRange(0, 0));
+}
+
+void tst_ChartSeries::pointCopiesOutliveTheirSeries()
+{
+    Chart chart;
+    auto *s = new ChartPointSeries;
+    chart.appendSeries(s);
+    QList<ChartDataPoint> copies = s->addXY(QList<double>{ 1, 2 }, QList<double>{ 3, 4 });
+    // Copies stay linked to the table of their series while it lives.
+    QCOMPARE(copies.at(0).series(), s);
+    delete s;
+    QCOMPARE(copies.at(0).series(), nullptr);
+    copies[0].setLabel(QStringLiteral("kept"));
+    QCOMPARE(copies.at(0).label(), QStringLiteral("kept"));
 }
 
 void tst_ChartSeries::labelFormats_data()
