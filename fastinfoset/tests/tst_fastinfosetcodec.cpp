@@ -70,7 +70,8 @@ class tst_FastInfosetCodec : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    // Unexpected warnings fail each test function; Qt clears the filter after every one.
+    void init();
     void exceptions();
     void algorithmBuffer();
     void prefixScopes();
@@ -87,7 +88,7 @@ private Q_SLOTS:
     void imageAsBase64();
 };
 
-void tst_FastInfosetCodec::initTestCase()
+void tst_FastInfosetCodec::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }

@@ -43,7 +43,8 @@ class tst_FastInfosetReader : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    // Unexpected warnings fail each test function; Qt clears the filter after every one.
+    void init();
 
     void version();
     void tokensMatchQtReader_data();
@@ -69,7 +70,7 @@ private Q_SLOTS:
     void malformedFiles();
 };
 
-void tst_FastInfosetReader::initTestCase()
+void tst_FastInfosetReader::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }

@@ -54,7 +54,8 @@ class tst_FastInfosetWriter : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    // Unexpected warnings fail each test function; Qt clears the filter after every one.
+    void init();
     void exactBytes_data();
     void exactBytes();
     void errors_data();
@@ -73,7 +74,7 @@ private Q_SLOTS:
     void tablesStopAtTheirLimit();
 };
 
-void tst_FastInfosetWriter::initTestCase()
+void tst_FastInfosetWriter::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
