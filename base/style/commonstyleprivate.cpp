@@ -10,10 +10,8 @@
 
 #include <typeinfo>
 
-#ifdef ORVANE_BASE_HAVE_ICONFONTS
 #include "fluenticonsregular.h"
 #include "segoemdl2font.h"
-#endif
 
 // Registers the base library's compiled-in resources (idempotent). Outside any
 // namespace, as Q_INIT_RESOURCE requires.
@@ -85,13 +83,11 @@ void CommonStylePrivate::cacheTraits()
 
 void CommonStylePrivate::registerIconFonts()
 {
-#ifdef ORVANE_BASE_HAVE_ICONFONTS
     // Their constructors register the fonts with the font database once.
     const SegoeMDL2Font segoe;
     const FluentIconsRegular fluent;
     Q_UNUSED(segoe);
     Q_UNUSED(fluent);
-#endif
 }
 
 void CommonStylePrivate::initStandardPalette(QPalette &palette) const
