@@ -89,17 +89,17 @@ void ChartPointSeriesItem::paintMarker(QPainter *painter, const QPointF &center,
         return;
     }
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9")
-                            .arg(marker->type())
-                            .arg(marker->size())
-                            .arg(c1.rgba())
-                            .arg(c2.rgba())
-                            .arg(border.rgba())
-                            .arg(marker->borderVisible())
-                            .arg(marker->fillHelper()->fillStyle())
-                            .arg(marker->fillHelper()->gradientDirection())
-                            .arg(dpr)
-        + QLatin1Char('/') + QString::number(int(painter->renderHints()));
+    ChartMarkerKey key;
+    key.type = marker->type();
+    key.size = marker->size();
+    key.color = c1.rgba();
+    key.color2 = c2.rgba();
+    key.border = border.rgba();
+    key.borderVisible = marker->borderVisible();
+    key.fillStyle = marker->fillHelper()->fillStyle();
+    key.direction = marker->fillHelper()->gradientDirection();
+    key.dpr = dpr;
+    key.hints = int(painter->renderHints());
     auto it = m_markerCache.constFind(key);
     if (it == m_markerCache.constEnd()) {
         // Points with colours of their own could fill the cache without end.

@@ -9,10 +9,39 @@
 #include "chartseriespointitem_p.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QColor>
 #include <QtGui/QPixmap>
 
 class ChartMarker;
 class ChartPointSeries;
+
+// Everything a cached marker image depends on.
+struct ChartMarkerKey
+{
+    int type = 0;
+    int size = 0;
+    QRgb color = 0;
+    QRgb color2 = 0;
+    QRgb border = 0;
+    bool borderVisible = false;
+    int fillStyle = 0;
+    int direction = 0;
+    qreal dpr = 1.0;
+    int hints = 0;
+
+    bool operator==(const ChartMarkerKey &o) const
+    {
+        return type == o.type && size == o.size && color == o.color && color2 == o.color2
+            && border == o.border && borderVisible == o.borderVisible && fillStyle == o.fillStyle
+            && direction == o.direction && dpr == o.dpr && hints == o.hints;
+    }
+};
+
+inline size_t qHash(const ChartMarkerKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.type, k.size, k.color, k.color2, k.border, k.borderVisible,
+                      k.fillStyle, k.direction, k.dpr, k.hints);
+}
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartPointSeriesItem : public Chart2DViewSeriesItem
 {
@@ -37,7 +66,7 @@ private:
 
     QHash<quint64, QList<int>> m_hitIndex;
     bool m_hitIndexValid = false;
-    QHash<QString, QPixmap> m_markerCache;
+    QHash<ChartMarkerKey, QPixmap> m_markerCache;
 };
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartPointSeriesPointItem : public ChartSeriesPointItem
