@@ -68,10 +68,12 @@ void Chart2DModelControllerPrivate::updatePoints(const QModelIndex &topLeft,
             const QModelIndex xi = xIndex(int(p));
             const QModelIndex yi = yIndex(int(p));
             ChartDataPoint *point = t->at(int(p));
-            if (!xi.isValid() || !yi.isValid() || !point)
+            if ((!xi.isValid() && !yi.isValid()) || !point)
                 continue;
-            point->setValueX(modelValue(xi));
-            point->setValueY(modelValue(yi));
+            // A missing X or Y cell stands for the point's position, as when
+            // the points are read.
+            point->setValueX(xi.isValid() ? modelValue(xi) : double(p));
+            point->setValueY(yi.isValid() ? modelValue(yi) : double(p));
             point->setAxisLabelX(QString::number(point->valueX(), 'g', 6));
             changed = true;
         }

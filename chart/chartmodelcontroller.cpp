@@ -176,12 +176,29 @@ void ChartModelControllerPrivate::modelRestructured()
     rebuildPoints();
 }
 
+bool ChartModelControllerPrivate::positionsAsValues() const
+{
+    if (!model)
+        return false;
+    const bool vertical = orientation == Qt::Vertical;
+    const int available = vertical ? model->columnCount() : model->rowCount();
+    const int x = vertical ? q_ptr->axisXColumn() : q_ptr->axisXRow();
+    const int y = vertical ? q_ptr->axisYColumn() : q_ptr->axisYRow();
+    return x < 0 || x >= available || y < 0 || y >= available;
+}
+
 void ChartModelControllerPrivate::structureChanged(int first, int last, bool rows, bool inserted)
 {
     if (!model || !series)
         return;
     const bool alongPoints = rows == (orientation == Qt::Vertical);
     if (alongPoints) {
+        // Without an X or Y column every point carries its position as that
+        // value, and any insertion or removal shifts them all.
+        if (positionsAsValues()) {
+            rebuildPoints();
+            return;
+        }
         if (inserted)
             pointsInserted(first, last);
         else

@@ -62,6 +62,9 @@ protected Q_SLOTS:
 
 private:
     QModelIndex cellIndex(int i, bool x) const;
+    // Whether the X or Y cells lie outside the model, so that points take
+    // their position as that value.
+    bool positionsAsValues() const;
     void structureChanged(int first, int last, bool rows, bool inserted);
     void pointsInserted(int first, int last);
     void pointsRemoved(int first, int last);

@@ -1,7 +1,12 @@
 #include "chart.h"
+#include "chart2ditem_p.h"
+#include "chart_p.h"
+#include "chartaxis.h"
 #include "chartdatatable_p.h"
 #include "chartmodelcontroller.h"
 #include "chartpointseries.h"
+#include "chartpointseriesitem_p.h"
+#include "chartview2d.h"
 
 #include <QtTest/QAbstractItemModelTester>
 #include <QtCore/QDateTime>
@@ -48,6 +53,8 @@ private Q_SLOTS:
     void dates();
     void horizontal();
     void destroyedModel();
+    void treeFollowsModel_data();
+    void treeFollowsModel();
 };
 
 void tst_ChartModel::bindsRows()
@@ -232,6 +239,74 @@ void tst_ChartModel::destroyedModel()
     QCOMPARE(series->count(), 3);
     QImage image(chart.size(), QImage::Format_ARGB32);
     chart.render(&image);
+}
+
+void tst_ChartModel::treeFollowsModel_data()
+{
+    QTest::addColumn<QString>("operation");
+    for (const char *op : { "remove", "insert", "reset", "sort", "move", "change" })
+        QTest::newRow(op) << QString::fromLatin1(op);
+}
+
+// Every model signal that frees or moves points leaves no item of the chart
+// pointing at them: the next input rebuilds from the points there are now.
+void tst_ChartModel::treeFollowsModel()
+{
+    QFETCH(QString, operation);
+    QStringListModel model({ "5", "1", "4", "2", "3", "6" });
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    Chart chart;
+    chart.resize(400, 300);
+    chart.enableMouseTrackingMode(ChartHitInfo::HitDataPoint);
+    auto *series = new ChartPointSeries;
+    series->setXScaleType(ChartSeries2D::ScaleNumerical);
+    series->label()->setVisible(false);
+    series->setModel(&model);
+    chart.appendSeries(series);
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    chart.render(&image);
+    auto *view = qobject_cast<ChartView2D *>(chart.views().first());
+    const ChartDataPoint *last = series->at(series->count() - 1);
+    const QPointF at(view->axisX()->valueToPoint(last->valueX()),
+                     view->axisY()->valueToPoint(last->valueY()));
+
+    if (operation == QLatin1String("remove"))
+        model.removeRows(2, 4);
+    else if (operation == QLatin1String("insert"))
+        model.insertRows(0, 3);
+    else if (operation == QLatin1String("reset"))
+        model.setStringList({ "9" });
+    else if (operation == QLatin1String("sort"))
+        model.sort(0);
+    else if (operation == QLatin1String("move"))
+        QVERIFY(model.moveRows(QModelIndex(), 0, 2, QModelIndex(), 6));
+    else
+        model.setData(model.index(5, 0), QStringLiteral("8"));
+    // The points are those a fresh binding reads; with one column the y of
+    // every point is its row.
+    ChartPointSeries fresh;
+    fresh.setModel(&model);
+    QCOMPARE(points(*series), points(fresh));
+
+    QSignalSpy track(&chart, &Chart::chartMouseTrack);
+    QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &move);
+    QCOMPARE(track.size(), 1);
+    const ChartHitInfo *hit = track.first().at(0).value<ChartHitInfo *>();
+    if (hit->hitInfo() == ChartHitInfo::HitDataPoint) {
+        QCOMPARE(hit->index(), 0u);
+        // A point of the table as it is now: appended ones by their index,
+        // inserted ones with -1.
+        bool known = hit->pointIndex() == 0xFFFFFFFFu;
+        for (int i = 0; i < series->count(); ++i)
+            known = known || unsigned(series->at(i)->index()) == hit->pointIndex();
+        QVERIFY(known);
+    }
+    const QList<ChartPointSeriesItem *> items =
+        ChartPrivate::get(&chart)->rootItem->findChildren<ChartPointSeriesItem *>();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->pointsItem()->childCount(), model.rowCount());
 }
 
 QTEST_MAIN(tst_ChartModel)
