@@ -152,6 +152,10 @@ void tst_ChartModel::structuralChanges()
     model->removeRows(0, 4);
     QCOMPARE(model->rowCount(), 2);
     QCOMPARE(series.count(), 2);
+    ChartPointSeries fresh;
+    fresh.setModel(model.get());
+    fresh.modelController()->setRowRange(0, 1);
+    QCOMPARE(points(series), points(fresh));
 }
 
 void tst_ChartModel::resetsAndMoves()
