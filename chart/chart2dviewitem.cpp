@@ -193,18 +193,20 @@ void Chart2DViewItem::layoutPass(const QRect &itemRect, int axisExtent)
 
 void Chart2DViewItem::addLabelOverflow(const QRectF &labelRect)
 {
-    auto grow = [this](int &side, double distance) {
+    // No margin exceeds the item: a label far off screen would otherwise
+    // push the next pass' rectangle beyond the int range.
+    auto grow = [this](int &side, double distance, int extent) {
         if (distance > 0) {
-            side = qMax(side, boundedInt(distance));
+            side = qMax(side, qMin(boundedInt(distance), qMax(0, extent)));
             m_hasLabelMargins = true;
         }
     };
     int left = m_labelMargins.left(), top = m_labelMargins.top();
     int right = m_labelMargins.right(), bottom = m_labelMargins.bottom();
-    grow(left, m_rect.left() - labelRect.left());
-    grow(top, m_rect.top() - labelRect.top());
-    grow(right, labelRect.right() - (m_rect.right() + 1));
-    grow(bottom, labelRect.bottom() - (m_rect.bottom() + 1));
+    grow(left, m_rect.left() - labelRect.left(), m_rect.width());
+    grow(top, m_rect.top() - labelRect.top(), m_rect.height());
+    grow(right, labelRect.right() - (m_rect.right() + 1), m_rect.width());
+    grow(bottom, labelRect.bottom() - (m_rect.bottom() + 1), m_rect.height());
     m_labelMargins = QMargins(left, top, right, bottom);
 }
 

@@ -627,6 +627,15 @@ void tst_ChartSeries::labelOverflowSecondPass()
     s->label()->setVisible(false);
     item = build(&chart);
     QCOMPARE(item->layoutPasses(), 1);
+
+    // A line so long that its label leaves every screen: the room it asks for
+    // is bounded by the view, which the second pass gives away entirely.
+    s->label()->setVisible(true);
+    s->label()->setLineLength(std::numeric_limits<int>::max());
+    item = build(&chart);
+    QCOMPARE(item->layoutPasses(), 2);
+    QCOMPARE(item->rect().top(), item->rect().bottom() + 1);
+    QVERIFY(item->plotRect().height() <= 0);
 }
 
 void tst_ChartSeries::treeSafeAfterRemovals()
