@@ -100,16 +100,14 @@ void Chart2DViewItem::updateRanges()
 void Chart2DViewItem::updateLayout(QRect &rect, int axisExtent)
 {
     layoutTitleItems(rect, m_titlesItem);
-    m_hasLabelMargins = false;
     m_labelMargins = QMargins();
     m_layoutPasses = 0;
     for (int pass = 0; pass < 2; ++pass) {
         const QMargins margins = m_labelMargins;
         m_labelMargins = QMargins();
-        m_hasLabelMargins = false;
         ++m_layoutPasses;
         layoutPass(rect.marginsRemoved(margins), axisExtent);
-        if (!m_hasLabelMargins)
+        if (m_labelMargins.isNull())
             break;
     }
 }
@@ -195,11 +193,9 @@ void Chart2DViewItem::addLabelOverflow(const QRectF &labelRect)
 {
     // No margin exceeds the item: a label far off screen would otherwise
     // push the next pass' rectangle beyond the int range.
-    auto grow = [this](int &side, double distance, int extent) {
-        if (distance > 0) {
+    auto grow = [](int &side, double distance, int extent) {
+        if (distance > 0)
             side = qMax(side, qMin(boundedInt(distance), qMax(0, extent)));
-            m_hasLabelMargins = true;
-        }
     };
     int left = m_labelMargins.left(), top = m_labelMargins.top();
     int right = m_labelMargins.right(), bottom = m_labelMargins.bottom();

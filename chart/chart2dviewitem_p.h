@@ -48,7 +48,6 @@ private:
     GraphicsItem *m_axisContainer = nullptr;
     ChartViewFormItem *m_formItem = nullptr;
     QMargins m_labelMargins;
-    bool m_hasLabelMargins = false;
     int m_layoutPasses = 0;
 };
 
