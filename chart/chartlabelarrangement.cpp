@@ -10,6 +10,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QRect>
+#include <QtCore/QVarLengthArray>
 
 #include <cmath>
 #include <limits>
@@ -164,13 +165,28 @@ void ChartViewItem::arrangeLabels()
                            QPoint(int(clampWide(r->anchor.x() + reachX, lim)),
                                   int(clampWide(r->anchor.y() + reachY, lim))));
 
+        // The directions are the same at every distance: work them out once.
+        struct Direction
+        {
+            int angle;
+            double c;
+            double s;
+        };
+        QVarLengthArray<Direction, 48> directions;
+        for (int a = start; a <= end; a += angleStep) {
+            const double rad = a * 3.14159265358979323846 / 180.0;
+            directions.append({ a, std::cos(rad), std::sin(rad) });
+            if (angleStep == 0)
+                break;
+        }
+
         bool placed = false;
         const bool scaleDistance = r->distanceScaling && lengthStep != 0;
         for (int d = L; d <= Lmax && !placed; d += lengthStep) {
-            for (int a = start; a <= end; a += angleStep) {
-                const double rad = a * 3.14159265358979323846 / 180.0;
-                const double c = std::cos(rad);
-                const double s = std::sin(rad);
+            for (const Direction &direction : std::as_const(directions)) {
+                const int a = direction.angle;
+                const double c = direction.c;
+                const double s = direction.s;
                 const int cx = int(std::trunc(d * c + r->anchor.x()));
                 const int cy = int(std::trunc(r->anchor.y() - d * s));
                 QRect R(QPoint(cx - w2, cy - h2), QPoint(cx + w2, cy + h2));
@@ -184,8 +200,6 @@ void ChartViewItem::arrangeLabels()
                     placed = true;
                     break;
                 }
-                if (angleStep == 0)
-                    break;
             }
             if (!scaleDistance)
                 break;
