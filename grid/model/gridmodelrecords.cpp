@@ -143,6 +143,8 @@ void GridModelRecords::createChildNodes(Node *node, int at, int count)
     for (Node *&child : fresh)
         child = allocateNode(node);
     node->children->insert(at, fresh.data(), int(fresh.size()));
+    // A row pinned while its parent listed no rows has a node only now.
+    m_pinnedRowsRule->markDirty();
 }
 
 // Makes the node's child list match the model; true when it was (re)built.
@@ -564,7 +566,8 @@ void GridModelRecords::insertRecords(const QModelIndex &parent, int first, int l
     if (!parentShown)
         return;
     const QModelIndex parentIndex = indexOfNode(parentNode);
-    ensureChildList(parentNode, parentIndex);
+    if (ensureChildList(parentNode, parentIndex))
+        insertPinnedChildren(parentNode);
 
     const bool pinnedAny = !m_pinnedRowsRule->isEmpty();
     const bool validate = needsValidation();
@@ -584,6 +587,18 @@ void GridModelRecords::insertRecords(const QModelIndex &parent, int first, int l
     const int pos = parentNode == m_rootNode ? countPinnedAtBeginning()
                                              : recordOfNode(parentNode) + 1;
     m_records.insert(pos, block.data(), int(block.size()));
+}
+
+// Pinned rows are records whenever their parent lists its rows; rows pinned
+// before their parent listed them join their pinned block once it does.
+void GridModelRecords::insertPinnedChildren(Node *node)
+{
+    if (!node->children || m_pinnedRowsRule->isEmpty())
+        return;
+    node->children->forEach([this](Node *child) {
+        if (!child->recordChunk && m_pinnedRowsRule->nodePosition(child) != 0)
+            insertNodeRecord(child, false);
+    });
 }
 
 void GridModelRecords::insertChildren(Node *node)
@@ -678,8 +693,10 @@ bool GridModelRecords::expand(const QModelIndex &index)
 
 bool GridModelRecords::collapse(const QModelIndex &index)
 {
+    // The root shows the grid's rows; collapsing it (an empty row's invalid
+    // index names the default root) would empty the grid until a rebuild.
     Node *node = nodeOf(index);
-    return node ? collapseNode(node) : false;
+    return node && node != m_rootNode ? collapseNode(node) : false;
 }
 
 bool GridModelRecords::isExpanded(const QModelIndex &index) const
@@ -802,6 +819,7 @@ void GridModelRecords::relistChildren(Node *node)
         destroyNodes(stale);
     }
     ensureChildList(node, indexOfNode(node));
+    insertPinnedChildren(node);
     if (isShown(node) && node->expanded)
         insertChildren(node);
 }
@@ -847,19 +865,28 @@ void GridModelRecords::rowsRemoved(const QModelIndex &parent, int first, int las
     destroyNodes(gone);
 }
 
-void GridModelRecords::replaceNode(Node *node, bool parentShown)
+// Re-places rows whose values changed. Every one leaves the list before any
+// comes back: the binary search for a row's new place needs the records
+// around it in order, which the other changed rows are not while they still
+// stand at their old places.
+void GridModelRecords::replaceNodes(const std::vector<Node *> &nodes, bool parentShown)
 {
-    std::vector<Node *> block;
-    takeBlock(node, &block);
-    if (!acceptsNode(node) || (!parentShown && pinnedSign(node) == 0))
-        return;
-    const int pos = upperBound(node);
-    if (!block.empty()) {
-        m_records.insert(pos, block.data(), int(block.size()));
-    } else {
-        m_records.insert(pos, node);
-        if (node->expanded)
-            insertChildren(node);
+    std::vector<std::vector<Node *>> blocks(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i)
+        takeBlock(nodes[i], &blocks[i]);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        Node *node = nodes[i];
+        if (!acceptsNode(node) || (!parentShown && pinnedSign(node) == 0))
+            continue;
+        const int pos = upperBound(node);
+        const std::vector<Node *> &block = blocks[i];
+        if (!block.empty()) {
+            m_records.insert(pos, block.data(), int(block.size()));
+        } else {
+            m_records.insert(pos, node);
+            if (node->expanded)
+                insertChildren(node);
+        }
     }
 }
 
@@ -908,12 +935,14 @@ void GridModelRecords::resortChildren(Node *parent, int first, int last)
     m_records.remove(begin, end - begin);
     m_records.insert(begin, sorted.data(), int(sorted.size()));
 
-    // Rows that newly pass the filter, and pinned rows, are placed one by one.
+    // Rows that newly pass the filter, and pinned rows, are placed afterwards.
+    std::vector<Node *> outside;
     for (int row = first; row <= last; ++row) {
         Node *node = parent->children->at(row);
         if (!node->recordChunk || pinnedSign(node) != 0)
-            replaceNode(node, true);
+            outside.push_back(node);
     }
+    replaceNodes(outside, true);
 }
 
 void GridModelRecords::rowsDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
@@ -934,8 +963,9 @@ void GridModelRecords::rowsDataChanged(const QModelIndex &topLeft, const QModelI
         resortChildren(parentNode, first, last);
         return;
     }
-    for (int row = first; row <= last; ++row)
-        replaceNode(parentNode->children->at(row), parentShown);
+    std::vector<Node *> nodes;
+    parentNode->children->copyTo(first, changed, nodes);
+    replaceNodes(nodes, parentShown);
 }
 
 void GridModelRecords::rowsAboutToBeMoved(const QModelIndex &sourceParent, int sourceStart,

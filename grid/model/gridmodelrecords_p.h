@@ -137,12 +137,13 @@ private:
     bool acceptsNode(const Node *node) const;
     bool isShown(const Node *node) const;
     void insertChildren(Node *node);
+    void insertPinnedChildren(Node *node);
     void insertNodeRecord(Node *node, bool parentShown);
     int upperBound(const Node *node) const;
     void takeBlock(Node *node, std::vector<Node *> *block);
     void removeDescendantRecords(Node *node);
     bool collapseNode(Node *node);
-    void replaceNode(Node *node, bool parentShown);
+    void replaceNodes(const std::vector<Node *> &nodes, bool parentShown);
     void resortChildren(Node *parent, int first, int last);
     void sortPinnedZones();
 

@@ -21,6 +21,7 @@
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -332,6 +333,39 @@ public:
             item->values[c] = values.at(c);
         Q_EMIT dataChanged(first, index(row, m_columns - 1, parent));
         return first;
+    }
+
+    // Gives rows first..last below parent new values through value(row,
+    // column) and reports them in one dataChanged, as a model that recomputes
+    // a block of rows does.
+    void changeRows(const QModelIndex &parent, int first, int last,
+                    const std::function<QVariant(int, int)> &value)
+    {
+        Item *p = itemOf(parent);
+        for (int r = first; r <= last; ++r) {
+            for (int c = 0; c < m_columns; ++c)
+                p->children.at(r)->values[c] = value(r, c);
+        }
+        Q_EMIT dataChanged(index(first, 0, parent), index(last, m_columns - 1, parent));
+    }
+
+    // Reverses the order of the rows below parent in one layout change, with
+    // the persistent indexes moved along.
+    void reverseRows(const QModelIndex &parent)
+    {
+        Item *p = itemOf(parent);
+        const QList<QPersistentModelIndex> parents =
+            parent.isValid() ? QList<QPersistentModelIndex>{parent} : QList<QPersistentModelIndex>();
+        Q_EMIT layoutAboutToBeChanged(parents, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        std::reverse(p->children.begin(), p->children.end());
+        QModelIndexList after;
+        for (const QModelIndex &old : before) {
+            Item *item = static_cast<Item *>(old.internalPointer());
+            after.append(createIndex(int(item->parent->children.indexOf(item)), old.column(), item));
+        }
+        changePersistentIndexList(before, after);
+        Q_EMIT layoutChanged(parents, QAbstractItemModel::VerticalSortHint);
     }
 
 private:

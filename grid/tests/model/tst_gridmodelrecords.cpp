@@ -265,28 +265,41 @@ void tst_GridModelRecords::changesMatchRebuild_data()
     QTest::addColumn<bool>("treeMode");
     QTest::addColumn<bool>("filtered");
     QTest::addColumn<bool>("grouped");
+    QTest::addColumn<bool>("belowRow");
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("table") << false << false << false << 1u;
-    QTest::newRow("table, filtered") << false << true << false << 2u;
-    QTest::newRow("table, grouped") << false << false << true << 3u;
-    QTest::newRow("tree") << true << false << false << 4u;
-    QTest::newRow("tree, filtered and grouped") << true << true << true << 5u;
+    QTest::newRow("table") << false << false << false << false << 1u;
+    QTest::newRow("table, filtered") << false << true << false << false << 2u;
+    QTest::newRow("table, grouped") << false << false << true << false << 3u;
+    QTest::newRow("table, filtered and grouped") << false << true << true << false << 6u;
+    QTest::newRow("tree") << true << false << false << false << 4u;
+    QTest::newRow("tree, grouped") << true << false << true << false << 7u;
+    QTest::newRow("tree, filtered and grouped") << true << true << true << false << 5u;
+    QTest::newRow("tree below a row, grouped") << true << false << true << true << 8u;
 }
 
-// Random inserts, removals, moves and data changes, each followed by a check
-// that the incrementally kept records equal a rebuild from scratch.
+// Random inserts, removals and moves of one or more rows, data changes of one
+// cell or of a block of rows, layout changes, expansion of tree rows and of
+// groups, and pinning, each followed by a check that the incrementally kept
+// records, groups, grid rows and persistent rows equal a rebuild from scratch.
 void tst_GridModelRecords::changesMatchRebuild()
 {
     QFETCH(bool, treeMode);
     QFETCH(bool, filtered);
     QFETCH(bool, grouped);
+    QFETCH(bool, belowRow);
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
     auto *model = new TreeModel(2);
-    for (int r = 0; r < 40; ++r)
+    // Enough rows below one parent that a change of a block of them re-sorts
+    // the block instead of placing rows one by one.
+    for (int r = 0; r < 100; ++r)
         model->append({random.bounded(10), random.bounded(5)});
+    if (belowRow) {
+        for (int r = 0; r < 80; ++r)
+            model->append({random.bounded(10), random.bounded(5)}, model->index(1, 0));
+    }
     Fixture f(treeMode, model);
-    f.bind();
+    f.bind(belowRow ? model->index(1, 0) : QModelIndex());
     TestView *view = f.view;
     f.controller->setSortOrder(view->columns.at(0), -1, Orvane::SortAscending);
     if (grouped)
@@ -298,7 +311,7 @@ void tst_GridModelRecords::changesMatchRebuild()
         f.controller->filter()->setActive(true);
     }
 
-    // Every model row by its values and its path of rows, in record order.
+    // Every model row by its path of rows, in record order.
     const auto snapshot = [](GridModelController *controller) {
         QStringList rows;
         GridModelRecords *records = GridModelRecords::recordsOf(controller);
@@ -310,28 +323,87 @@ void tst_GridModelRecords::changesMatchRebuild()
         }
         return rows;
     };
+    // The groups with everything the grouping pass and the row numbering set.
+    const auto groupShape = [](TestController *controller) {
+        QStringList shape;
+        for (const GridModelGroup &g : controller->groups()) {
+            shape.append(QStringLiteral("%1 %2 [%3..%4] row %5 parent %6%7%8")
+                             .arg(g.depth)
+                             .arg(g.value.toString())
+                             .arg(g.firstRecord)
+                             .arg(g.lastRecord)
+                             .arg(g.rowIndex)
+                             .arg(g.parentListIndex)
+                             .arg(g.expanded ? QStringLiteral(" open") : QString())
+                             .arg(g.last ? QStringLiteral(" last") : QString()));
+        }
+        return shape;
+    };
     const auto randomIndex = [&](const QModelIndex &from) {
         QModelIndex parent = from;
         while (model->rowCount(parent) > 0 && random.bounded(3) == 0)
             parent = model->index(int(random.bounded(quint32(model->rowCount(parent)))), 0, parent);
         return parent;
     };
+    const QModelIndex top = belowRow ? model->index(1, 0) : QModelIndex();
+    const auto randomParent = [&]() {
+        if (!treeMode)
+            return top.isValid() ? QModelIndex(QPersistentModelIndex(top)) : QModelIndex();
+        // Changes above and beside the root row too, when the grid shows one.
+        return randomIndex(belowRow && random.bounded(4) == 0 ? QModelIndex() : f.controller->parentIndex());
+    };
 
-    for (int step = 0; step < 120; ++step) {
-        const QModelIndex parent = treeMode ? randomIndex(QModelIndex()) : QModelIndex();
+    // Persistent rows on shown rows, each with a persistent model index of the
+    // same row as the witness of where it must be.
+    struct Tracked
+    {
+        std::unique_ptr<GridPersistentRow> row;
+        QPersistentModelIndex witness;
+    };
+    std::vector<Tracked> tracked;
+    const auto track = [&]() {
+        for (Tracked &t : tracked) {
+            if (t.row->isValid() || f.controller->getGridRowCount() == 0)
+                continue;
+            const GridRow row = f.controller->getGridRow(
+                int(random.bounded(quint32(f.controller->getGridRowCount()))));
+            t.row->set(row);
+            t.witness = QPersistentModelIndex(t.row->modelIndex());
+        }
+    };
+    for (int i = 0; i < 4; ++i)
+        tracked.push_back({std::make_unique<GridPersistentRow>(f.controller.get(), QModelIndex()), {}});
+    track();
+
+    for (int step = 0; step < 160; ++step) {
+        const QModelIndex parent = randomParent();
         const int rows = model->rowCount(parent);
-        switch (random.bounded(treeMode ? 5 : 6)) {
+        const int count = 1 + int(random.bounded(3));
+        const QPersistentModelIndex rootBefore(f.controller->parentIndex());
+        const bool hadRoot = rootBefore.isValid();
+        switch (random.bounded(9)) {
         case 0:
-            model->append({random.bounded(10), random.bounded(5)}, parent);
+            if (random.bounded(2) == 0) {
+                model->append({random.bounded(10), random.bounded(5)}, parent);
+            } else {
+                const int at = int(random.bounded(quint32(rows + 1)));
+                model->insertRows(at, count, parent);
+                model->changeRows(parent, at, at + count - 1, [&](int, int c) {
+                    return QVariant(int(random.bounded(c == 0 ? 10 : 5)));
+                });
+            }
             break;
         case 1:
-            if (rows > 0)
-                model->removeRows(int(random.bounded(quint32(rows))), 1, parent);
+            if (rows > 0) {
+                const int at = int(random.bounded(quint32(rows)));
+                model->removeRows(at, qMin(count, rows - at), parent);
+            }
             break;
         case 2:
             if (rows > 0) {
-                const QModelIndex target = treeMode ? randomIndex(QModelIndex()) : QModelIndex();
-                model->moveRows(parent, int(random.bounded(quint32(rows))), 1, target,
+                const QModelIndex target = treeMode ? randomParent() : parent;
+                const int at = int(random.bounded(quint32(rows)));
+                model->moveRows(parent, at, qMin(count, rows - at), target,
                                 int(random.bounded(quint32(model->rowCount(target) + 1))));
             }
             break;
@@ -342,12 +414,34 @@ void tst_GridModelRecords::changesMatchRebuild()
                                random.bounded(10));
             break;
         case 4:
+            if (rows > 0) {
+                // Mostly a wide block, so that both ways of re-placing rows run.
+                const int first = random.bounded(2) == 0 ? 0 : int(random.bounded(quint32(rows)));
+                model->changeRows(parent, first, rows - 1, [&](int, int c) {
+                    return QVariant(int(random.bounded(c == 0 ? 10 : 5)));
+                });
+            }
+            break;
+        case 5:
+            model->reverseRows(parent);
+            break;
+        case 6:
             if (treeMode && rows > 0) {
                 const QModelIndex row = model->index(int(random.bounded(quint32(rows))), 0, parent);
                 if (f.controller->isExpanded(row))
                     f.controller->collapse(row);
                 else
                     f.controller->expand(row);
+            }
+            break;
+        case 7:
+            if (f.controller->modelGroupCount() > 0) {
+                GridModelGroup *group = f.controller->modelGroup(
+                    int(random.bounded(quint32(f.controller->modelGroupCount()))));
+                if (group->expanded)
+                    f.controller->collapseGroup(group, false);
+                else
+                    f.controller->expandGroup(group, false);
             }
             break;
         default:
@@ -358,11 +452,34 @@ void tst_GridModelRecords::changesMatchRebuild()
             break;
         }
         VERIFY_CONSISTENCY(f.controller.get());
+        if (hadRoot && !rootBefore.isValid()) {
+            // The root row went: the grid shows the top level, bound afresh.
+            QCOMPARE(f.controller->parentIndex(), QModelIndex());
+            for (Tracked &t : tracked) {
+                QVERIFY(!t.row->isValid());
+                t.witness = QPersistentModelIndex();
+            }
+        }
+        for (const Tracked &t : tracked)
+            QCOMPARE(t.row->modelIndex(), QModelIndex(t.witness));
         const QStringList incremental = snapshot(f.controller.get());
         const QStringList grid = f.gridTexts();
+        const QStringList groups = groupShape(f.controller.get());
+        QList<int> persistentRows;
+        for (const Tracked &t : tracked)
+            persistentRows.append(t.row->rowIndex());
+
         f.controller->refresh();
         QCOMPARE(incremental, snapshot(f.controller.get()));
         QCOMPARE(grid, f.gridTexts());
+        QCOMPARE(groups, groupShape(f.controller.get()));
+        for (int i = 0; i < int(tracked.size()); ++i) {
+            const Tracked &t = tracked[size_t(i)];
+            QCOMPARE(t.row->rowIndex(), persistentRows.at(i));
+            if (t.row->rowIndex() >= 0 && t.row->groupModelColumn() == -1)
+                QCOMPARE(f.controller->getGridRow(t.row->rowIndex()).modelIndex(0), t.row->modelIndex());
+        }
+        track();
     }
 }
 
