@@ -45,7 +45,7 @@ class tst_ChartSeries : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void pointConstructors();
     void localeIndependentLabels();
     void valueSetters();

@@ -11,7 +11,7 @@ class tst_ChartTheme : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void defaultValues();
     void setTheme();
     void everyDocumentLoads_data();

@@ -72,7 +72,7 @@ class tst_ChartWidget : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void newChart();
     void viewSplit_data();
     void viewSplit();

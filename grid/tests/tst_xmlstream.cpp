@@ -16,7 +16,7 @@ class tst_XmlStream : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    void init();
 
     void stringSubset();
     void variantToString_data();
@@ -43,7 +43,7 @@ static QString written(const std::function<void(IXmlStreamWriter &)> &body)
     return QString::fromUtf8(buffer.data());
 }
 
-void tst_XmlStream::initTestCase()
+void tst_XmlStream::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
