@@ -2,10 +2,21 @@
 
 set(ORVANE_SOURCE_ROOT "${CMAKE_CURRENT_LIST_DIR}/..")
 
+include(GNUInstallDirs)
+
 # A private runtime directory keeps QStandardPaths quiet in headless runs.
 set(ORVANE_TEST_RUNTIME_DIR "${CMAKE_BINARY_DIR}/test-runtime")
 file(MAKE_DIRECTORY "${ORVANE_TEST_RUNTIME_DIR}")
 file(CHMOD "${ORVANE_TEST_RUNTIME_DIR}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# Every test runs headless, with the sanitizers' options and suppressions.
+set(ORVANE_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen"
+    "XDG_RUNTIME_DIR=${ORVANE_TEST_RUNTIME_DIR}"
+    "QT_LOGGING_RULES=qt.qpa.*=false"
+    "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+    "LSAN_OPTIONS=suppressions=${ORVANE_SOURCE_ROOT}/scripts/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 # orvane_add_library(<target> EXPORT_DEFINE <macro> [SOURCES ...])
 # A shared library with hidden visibility and strict Qt defines; EXPORT_DEFINE
@@ -21,11 +32,58 @@ function(orvane_add_library target)
                 QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
     if(ORVANE_BUILD_TESTS)
         # Private classes are exported for the unit tests only.
-        target_compile_definitions(${target} PUBLIC ORVANE_BUILD_AUTOTESTS)
+        target_compile_definitions(${target} PUBLIC $<BUILD_INTERFACE:ORVANE_BUILD_AUTOTESTS>)
     endif()
     set_target_properties(${target} PROPERTIES
         VERSION ${PROJECT_VERSION}
-        SOVERSION ${PROJECT_VERSION_MAJOR})
+        SOVERSION ${PROJECT_VERSION_MAJOR}
+        # The libraries find each other wherever they are installed together.
+        INSTALL_RPATH "$ORIGIN")
+endfunction()
+
+# orvane_install_library(<target> <component> [HEADERS ...])
+# Installs a library with its public headers (by default every header among
+# its sources except the private _p.h ones) flat in include/<target>, and
+# exports it as Orvane::<component> of the Orvane package. Call it last in the
+# library's folder, once its include folders and links are set.
+function(orvane_install_library target component)
+    cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
+    add_library(Orvane::${component} ALIAS ${target})
+    set_target_properties(${target} PROPERTIES EXPORT_NAME ${component})
+
+    # Source-tree include folders stay out of the installed package.
+    get_target_property(dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
+    if(dirs)
+        set(wrapped "")
+        foreach(dir IN LISTS dirs)
+            if(dir MATCHES "^\\$<")
+                list(APPEND wrapped "${dir}")
+            else()
+                list(APPEND wrapped "$<BUILD_INTERFACE:${dir}>")
+            endif()
+        endforeach()
+        set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${wrapped}")
+    endif()
+
+    set(headers ${ARG_HEADERS})
+    if(NOT ARG_HEADERS)
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        foreach(file IN LISTS sources)
+            if(file MATCHES "\\.h$" AND NOT file MATCHES "_p\\.h$")
+                cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${source_dir}")
+                list(APPEND headers "${file}")
+            endif()
+        endforeach()
+    endif()
+
+    set(include_dir "${CMAKE_INSTALL_INCLUDEDIR}/${target}")
+    target_include_directories(${target} INTERFACE "$<INSTALL_INTERFACE:${include_dir}>")
+    install(TARGETS ${target} EXPORT OrvaneTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${headers} DESTINATION "${include_dir}")
 endfunction()
 
 # orvane_add_test(<name> SOURCES ... [LIBRARIES ...])
@@ -41,7 +99,7 @@ function(orvane_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 600
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${ORVANE_TEST_RUNTIME_DIR};QT_LOGGING_RULES=qt.qpa.*=false;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1;LSAN_OPTIONS=suppressions=${ORVANE_SOURCE_ROOT}/scripts/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        ENVIRONMENT "${ORVANE_TEST_ENVIRONMENT}")
 endfunction()
 
 # orvane_add_benchmark(<name> SOURCES ... [LIBRARIES ...])

@@ -1,0 +1,64 @@
+// Uses one piece of each library through the installed headers, so that a
+// header missing from the package, or a symbol left unexported, fails here.
+#include <QtCore/QBuffer>
+#include <QtCore/QVariant>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+
+#include <chart.h>
+#include <chartpointseries.h>
+#include <commonstyle.h>
+#include <fastinfosetstreamreader.h>
+#include <fastinfosetstreamwriter.h>
+#include <gridvariantcompare.h>
+
+#include <cstdio>
+
+static int fail(const char *what)
+{
+    std::fprintf(stderr, "orvane-consumer: %s\n", what);
+    return 1;
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+
+    if (!CommonStyle::ensureStyle())
+        return fail("no common style");
+
+    if (orv_compareVariants(QVariant(1), QVariant(2), true, false) >= 0)
+        return fail("values compare wrongly");
+
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        FastInfosetStreamWriter writer(&buffer);
+        writer.writeStartDocument();
+        writer.writeStartElement(QStringLiteral("greeting"));
+        writer.writeCharacters(QStringLiteral("hello"));
+        writer.writeEndElement();
+        writer.writeEndDocument();
+        if (writer.hasError())
+            return fail("the document could not be written");
+    }
+    buffer.seek(0);
+    FastInfosetStreamReader reader(&buffer);
+    if (!reader.readNextStartElement() || reader.name().toString() != QStringLiteral("greeting"))
+        return fail("the document reads back wrongly");
+
+    Chart chart;
+    auto *series = new ChartPointSeries;
+    for (int i = 0; i < 10; ++i)
+        series->addXY(i, i * i);
+    chart.appendSeries(series);
+    chart.resize(320, 240);
+    QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    chart.render(&image);
+    if (image.pixelColor(image.rect().center()).alpha() == 0)
+        return fail("the chart painted nothing");
+
+    std::puts("orvane-consumer: ok");
+    return 0;
+}
