@@ -8,6 +8,7 @@
 #include <QtCore/QSet>
 
 #include <cmath>
+#include <limits>
 
 ChartScaleTypeMap::ChartScaleTypeMap(QObject *axis) : QObject(axis) { }
 
@@ -44,7 +45,11 @@ QString ChartNumericalScaleTypeMap::valueToText(const QString &format, double va
     if (std::fabs(value) < 1e-8)
         return QStringLiteral("0");
     const QString pattern = format.isEmpty() ? QStringLiteral("%1") : format;
-    return pattern.arg(double(float(value)), 0, 'g', -1);
+    // Rounded through single precision, except where a float cannot hold the
+    // value: 1e39 is written as a number, not as "inf".
+    const double shown =
+        std::fabs(value) <= double(std::numeric_limits<float>::max()) ? double(float(value)) : value;
+    return pattern.arg(shown, 0, 'g', -1);
 }
 
 double ChartNumericalScaleTypeMap::textToValue(const QString &text) const

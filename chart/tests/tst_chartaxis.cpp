@@ -234,6 +234,8 @@ void tst_ChartAxis::numericText_data()
     QTest::newRow("tiny is zero") << 1e-9 << "" << "0";
     QTest::newRow("negative tiny is zero") << -3e-9 << "" << "0";
     QTest::newRow("unit") << 12.0 << "%1 kg" << "12 kg";
+    QTest::newRow("beyond single precision") << 1e39 << "" << "1e+39";
+    QTest::newRow("negative beyond single precision") << -2.5e300 << "" << "-2.5e+300";
 }
 
 void tst_ChartAxis::numericText()
