@@ -15,8 +15,8 @@
 class ChartSeries;
 
 // Points live in blocks that never move while points are appended, so the
-// pointers handed out by the append operations stay valid until the points
-// are removed or a point is inserted before them.
+// pointers handed out by the append operations stay valid until a point is
+// removed or inserted anywhere: either may shift the points on both sides.
 class ORVANE_CHART_AUTOTEST_EXPORT ChartDataTablePrivate : public QObject
 {
 public:
