@@ -2,8 +2,11 @@
 // fallbacks; stored settings are read as the colour and theme readers expect.
 #include "nativehelpers.h"
 #include "nativehelpers_p.h"
+#include "nativetitlebarfont_p.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 class tst_NativeHelpers : public QObject
 {
@@ -17,6 +20,7 @@ private Q_SLOTS:
     void colorization();
     void lightTheme_data();
     void lightTheme();
+    void titleBarFontWithoutTheme();
 
 private:
     static QString windows() { return QString::fromLatin1(NativeUserSettings::windowsPath); }
@@ -101,6 +105,32 @@ void tst_NativeHelpers::lightTheme()
     NativeUserSettings::setValue(windows(), QStringLiteral("CurrentVersion/Themes/Personalize/AppsUseLightTheme"),
                                  value);
     QCOMPARE(orv_getDesktopLightTheme(), light);
+}
+
+void tst_NativeHelpers::titleBarFontWithoutTheme()
+{
+    // No desktop theme to ask: the caption font is the application's font
+    // for MDI title bars, with or without a widget.
+    QFont caption = QApplication::font();
+    caption.setPointSize(caption.pointSize() > 0 ? caption.pointSize() + 5 : 17);
+    caption.setBold(true);
+    caption.setItalic(true);
+    QApplication::setFont(caption, "QMdiSubWindowTitleBar");
+
+    const QFont withoutWidget = orv_getTitleBarFont(nullptr, -1);
+    QCOMPARE(withoutWidget.pointSize(), caption.pointSize());
+    QVERIFY(withoutWidget.bold());
+    QVERIFY(withoutWidget.italic());
+
+    QWidget widget;
+    const QFont forWidget = orv_getTitleBarFont(&widget, -1);
+    QCOMPARE(forWidget.family(), caption.family());
+    QCOMPARE(forWidget.pointSize(), caption.pointSize());
+    QVERIFY(forWidget.bold());
+    QVERIFY(forWidget.italic());
+    QVERIFY(forWidget != QApplication::font());
+
+    QApplication::setFont(QApplication::font(), "QMdiSubWindowTitleBar");
 }
 
 QTEST_MAIN(tst_NativeHelpers)
