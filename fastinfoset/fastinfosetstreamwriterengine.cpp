@@ -5,6 +5,7 @@
 #include <QtCore/QUuid>
 
 #include <exception>
+#include <limits>
 #include <memory>
 
 #include "encodingalgorithm_p.h"
@@ -42,11 +43,21 @@ FastInfoset::EncodingAlgorithmId FastInfosetStreamWriterPrivate::algorithmForVal
     case QMetaType::Bool:
         return FastInfoset::AlgorithmBoolean;
     case QMetaType::Int:
-    case QMetaType::UInt:
         return FastInfoset::AlgorithmInt;
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
         return FastInfoset::AlgorithmLong;
+    // The integer algorithms are signed: an unsigned value beyond their range
+    // takes the next wider one, or text past the widest, instead of coming
+    // back negative.
+    case QMetaType::UShort:
+        return value.toUInt() <= quint32(std::numeric_limits<qint16>::max()) ? FastInfoset::AlgorithmShort
+                                                                             : FastInfoset::AlgorithmInt;
+    case QMetaType::UInt:
+        return value.toUInt() <= quint32(std::numeric_limits<qint32>::max()) ? FastInfoset::AlgorithmInt
+                                                                             : FastInfoset::AlgorithmLong;
+    case QMetaType::ULongLong:
+        return value.toULongLong() <= quint64(std::numeric_limits<qint64>::max()) ? FastInfoset::AlgorithmLong
+                                                                                  : FastInfoset::AlgorithmNotUse;
     case QMetaType::Double:
         return FastInfoset::AlgorithmDouble;
     case QMetaType::QByteArray:
@@ -56,7 +67,6 @@ FastInfoset::EncodingAlgorithmId FastInfosetStreamWriterPrivate::algorithmForVal
     case QMetaType::QUuid:
         return FastInfoset::AlgorithmUUID;
     case QMetaType::Short:
-    case QMetaType::UShort:
         return FastInfoset::AlgorithmShort;
     case QMetaType::Float:
         return FastInfoset::AlgorithmFloat;

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void roundTrip();
     void typedValuesComeBackTyped_data();
     void typedValuesComeBackTyped();
+    void unsignedValuesKeepTheirValue_data();
+    void unsignedValuesKeepTheirValue();
     void hashTableGrowth();
     void anchorAndWideTables();
     void tablesStopAtTheirLimit();
@@ -566,6 +568,42 @@ void tst_FastInfosetWriter::typedValuesComeBackTyped()
     const QVariant back = reader.attributeValue(QStringLiteral("v"));
     QCOMPARE(back.metaType(), value.metaType());
     QCOMPARE(back, value);
+    QCOMPARE(reader.attributes().value(QStringLiteral("v")).toString(), XmlStreamWriter::variantToString(value));
+}
+
+void tst_FastInfosetWriter::unsignedValuesKeepTheirValue_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("ushort in range") << QVariant::fromValue<ushort>(32767) << QVariant::fromValue<short>(32767);
+    QTest::newRow("ushort beyond short") << QVariant::fromValue<ushort>(40000) << QVariant(40000);
+    QTest::newRow("uint in range") << QVariant(2147483647u) << QVariant(2147483647);
+    QTest::newRow("uint beyond int") << QVariant(4000000000u) << QVariant(qlonglong(4000000000LL));
+    QTest::newRow("ulonglong in range") << QVariant(qulonglong(9223372036854775807ULL))
+                                        << QVariant(qlonglong(9223372036854775807LL));
+    QTest::newRow("ulonglong beyond long") << QVariant(qulonglong(18000000000000000000ULL))
+                                           << QVariant(QStringLiteral("18000000000000000000"));
+}
+
+void tst_FastInfosetWriter::unsignedValuesKeepTheirValue()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, expected);
+    const QByteArray octets = written([&](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("e"));
+        w.writeAttributeValue(QStringLiteral("v"), value);
+        w.writeEndDocument();
+    });
+    QBuffer buffer;
+    buffer.setData(octets);
+    buffer.open(QIODevice::ReadOnly);
+    FastInfosetStreamReader reader(&buffer);
+    QVERIFY(reader.readNextStartElement());
+    const QVariant back = reader.attributeValue(QStringLiteral("v"));
+    QCOMPARE(back.metaType(), expected.metaType());
+    QCOMPARE(back, expected);
+    // The same text as the XML writer gives for the value.
     QCOMPARE(reader.attributes().value(QStringLiteral("v")).toString(), XmlStreamWriter::variantToString(value));
 }
 
