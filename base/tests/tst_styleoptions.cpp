@@ -40,6 +40,7 @@ private Q_SLOTS:
     void versionsAndTypes();
     void copiesKeepFields();
     void ribbonGroupDefaults();
+    void otherDefaults();
     void headerFromTab();
     void headerOption();
     void castsToQtBase();
@@ -188,6 +189,46 @@ void tst_StyleOptions::ribbonGroupDefaults()
     const RibbonStyleOption ribbon;
     QCOMPARE(ribbon.gapSide, 1);
     QCOMPARE(ribbon.quickAccessBarPosition, 1);
+}
+
+void tst_StyleOptions::otherDefaults()
+{
+    // The defaults the filling libraries rely on when they leave a field alone.
+    QCOMPARE(AutoHideWindowStyleOption().side, 1);
+    QCOMPARE(RibbonBackstageStyleOption().index, -1);
+    QCOMPARE(DockMarkerStyleOption().markerKind, 0);
+    QVERIFY(BackstageButtonStyleOption().document == nullptr);
+    QVERIFY(!BackstageButtonStyleOption().flat);
+    QVERIFY(!DockTitleBarStyleOption().buttonsSize.isValid());
+    QVERIFY(DockTitleBarStyleOption().freeSpan.isNull());
+    QCOMPARE(TitleBarStyleOption().captionAlignment, 0);
+    QVERIFY(!RibbonContextualTabOption().color.isValid());
+    QVERIFY(!RibbonContextualTabOption().textColor.isValid());
+    QVERIFY(!StyleOptionWindowTitleBar().windowSize.isValid());
+    QVERIFY(StyleOptionWindowFrame().windowRect.isNull());
+
+    const GridHeaderStyleOption header;
+    QCOMPARE(header.section, -1);
+    QCOMPARE(header.iconSize, QSize(32, 32));
+    QCOMPARE(header.position, int(QStyleOptionHeader::OnlyOneSection));
+    QCOMPARE(header.selectedPosition, int(QStyleOptionHeader::NotAdjacent));
+    QCOMPARE(header.orientation, int(Qt::Horizontal));
+    QCOMPARE(header.textElideMode, int(Qt::ElideRight));
+    QCOMPARE(header.scale, 1.0);
+    QCOMPARE(header.glyphColor, QColor(Qt::transparent));
+    QCOMPARE(header.overlayColor, QColor(Qt::transparent));
+    QVERIFY(!header.filterActive);
+    QVERIFY(header.document == nullptr);
+
+    const ToggleSwitchStyleOption toggle;
+    QVERIFY(!toggle.animating);
+    QVERIFY(!toggle.trackSize.isValid());
+    QCOMPARE(toggle.orientation, int(Qt::Horizontal));
+    QCOMPARE(toggle.textAlignment, int(Qt::AlignLeft));
+    QCOMPARE(toggle.drawingFlags, 0);
+    QCOMPARE(toggle.shape, 4);
+    QCOMPARE(toggle.animationValue, 0.0);
+    QCOMPARE(toggle.disabledOpacity, 0.4);
 }
 
 void tst_StyleOptions::headerFromTab()
