@@ -94,6 +94,8 @@ private:
     // Refuses a name written for the first time that the encoder would refuse.
     void checkNewName(const QString &namespaceUri, const QString &localName) const;
     void closeScope();
+    // Writes the header when something is written before writeStartDocument().
+    void ensureDocumentStarted();
 
     FastInfosetStreamWriter *m_owner = nullptr;
     QString m_localName;
@@ -103,6 +105,7 @@ private:
     bool m_startPending = false;
     bool m_emptyPending = false;
     bool m_documentTypeWritten = false;
+    bool m_documentStarted = false;
     // Reused from element to element.
     std::vector<PendingAttribute> m_attributes;
     QSet<QPair<QString, QString>> m_seen;

@@ -80,6 +80,19 @@ void FastInfosetStreamWriterPrivate::startDocument()
     setCharacterEncoding(QStringLiteral("UTF-8"));
     m_terminationPending = false;
     m_documentTypeWritten = false;
+    m_documentStarted = true;
+    writeHeader();
+    writeDocumentStart();
+}
+
+void FastInfosetStreamWriterPrivate::ensureDocumentStarted()
+{
+    // An XML document may go without its declaration, so callers may skip
+    // writeStartDocument(); a Fast Infoset document without its header is no
+    // document at all. The encoding chosen so far stays.
+    if (m_documentStarted)
+        return;
+    m_documentStarted = true;
     writeHeader();
     writeDocumentStart();
 }
@@ -88,6 +101,7 @@ void FastInfosetStreamWriterPrivate::endDocument()
 {
     // A pending empty element closes itself; only the open ones need an end.
     // A start refused here is reported, and the document is still closed.
+    ensureDocumentStarted();
     std::exception_ptr refused;
     try {
         if (m_startPending)
@@ -269,6 +283,7 @@ void FastInfosetStreamWriterPrivate::checkNewName(const QString &namespaceUri, c
 
 void FastInfosetStreamWriterPrivate::flushStart(bool flushTermination)
 {
+    ensureDocumentStarted();
     flushPendingTermination();
     if (!m_startPending)
         return;

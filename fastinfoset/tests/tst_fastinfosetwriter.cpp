@@ -91,6 +91,16 @@ void tst_FastInfosetWriter::exactBytes_data()
         w.writeStartElement(QStringLiteral("a"));
         w.writeEndDocument();
     }) << fi("E0000001 00 3C 00 'a' FF");
+    QTest::newRow("no writeStartDocument") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'a' FF");
+    QTest::newRow("no writeStartDocument keeps the encoding") << Script([](FastInfosetStreamWriter &w) {
+        w.setEncoding(QStringLiteral("UTF-16BE"));
+        w.writeStartElement(QStringLiteral("a"));
+        w.writeCharacters(QStringLiteral("x"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 3C 00 'a' 95 0078 FF");
     QTest::newRow("int value") << Script([](FastInfosetStreamWriter &w) {
         w.writeStartDocument();
         w.writeStartElement(QStringLiteral("e"));
