@@ -139,8 +139,10 @@ void GridSelectionRanges::merge(GridModelController *controller,
 
 bool GridSelectionRanges::isSelected(bool committed, bool pending, int op)
 {
-    if ((op & Orvane::Deselect) && committed)
-        return !pending;
+    // Deselect wins over Toggle and Select, as when the ranges are applied:
+    // pending ranges never add a cell then.
+    if (op & Orvane::Deselect)
+        return committed && !pending;
     if (op & Orvane::Toggle)
         return committed != pending;
     if (!(op & Orvane::Select))

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void toggleLeavesAFrame();
     void currentExtendsThePendingRanges();
     void deselectOfNothingStillNotifies();
+    void cellTestAgreesWithSelection_data();
+    void cellTestAgreesWithSelection();
     void mergeOfAdjacentRanges_data();
     void mergeOfAdjacentRanges();
     void groupRowsAreSkipped();
@@ -162,6 +164,49 @@ void tst_GridSelection::deselectOfNothingStillNotifies()
     QCOMPARE(f.view->selectionChangedCount, 3);
     QCOMPARE(f.view->lastOldSelection.size(), 4);
     QVERIFY(c->selection()->isEmpty());
+}
+
+// Whatever the operator of the pending ranges, asking for one cell gives the
+// answer the effective selection gives; Deselect wins over Toggle and Select.
+void tst_GridSelection::cellTestAgreesWithSelection_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::newRow("Select") << int(Orvane::Select);
+    QTest::newRow("Deselect") << int(Orvane::Deselect);
+    QTest::newRow("Toggle") << int(Orvane::Toggle);
+    QTest::newRow("Toggle | Deselect") << int(Orvane::Toggle | Orvane::Deselect);
+    QTest::newRow("Select | Deselect") << int(Orvane::Select | Orvane::Deselect);
+    QTest::newRow("Select | Current") << int(Orvane::Select | Orvane::Current);
+    QTest::newRow("Toggle | Deselect | Current")
+        << int(Orvane::Toggle | Orvane::Deselect | Orvane::Current);
+}
+
+void tst_GridSelection::cellTestAgreesWithSelection()
+{
+    QFETCH(int, op);
+    Fixture f;
+    f.fillTable(6, 4);
+    f.bind();
+    GridModelController *c = f.controller.get();
+    c->selectRanges({range(c, 0, 0, 2, 2)}, Orvane::Select);
+    c->selectRanges({}, Orvane::Select); // commits the first range
+    // Overlaps the committed range in rows 1..2 and reaches beyond it.
+    c->selectRanges({range(c, 1, 1, 4, 3)}, QFlags<Orvane::SelectionOperator>::fromInt(op));
+    QSet<QPair<int, int>> selected;
+    GridSelection *selection = c->selection();
+    for (selection->toFirst(); !selection->end(); selection->next())
+        selected.insert(qMakePair(selection->cell().rowIndex(), selection->cell().columnIndex()));
+    int outsideCommitted = 0;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const bool expected = selected.contains(qMakePair(row, column));
+            QVERIFY2(c->isCellSelected(GridCell(c, row, column)) == expected,
+                     qPrintable(QStringLiteral("cell %1, %2").arg(row).arg(column)));
+            outsideCommitted += expected && (row > 2 || column > 2);
+        }
+    }
+    // Only operators that add cells select any outside the committed range.
+    QCOMPARE(outsideCommitted > 0, !(op & Orvane::Deselect));
 }
 
 void tst_GridSelection::mergeOfAdjacentRanges_data()
