@@ -405,9 +405,14 @@ void GridModelController::applyChanges()
 
     bool regrouped = false;
     {
+        // A rebuild reads the model's rows, which the records may not hold yet
+        // (a model just bound or reset has none): count those it will read.
+        int records = m_records->count();
+        if (m_changes & ControllerLayoutChanged)
+            records = qMax(records, getPureRowCount());
         const bool wait = (m_changes & (ControllerLayoutChanged | ControllerSortingChanged
                                         | ControllerGroupingChanged))
-                          && m_records->count() > WaitCursorThreshold
+                          && records > WaitCursorThreshold
                           && m_viewInterface->showWaitCursor();
         AutoOverrideCursor cursor(wait);
         if (m_changes & ControllerLayoutChanged)

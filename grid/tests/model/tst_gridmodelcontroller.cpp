@@ -24,8 +24,11 @@ private Q_SLOTS:
     void modelDestroyedWhileBound();
 
     void bracketRunsOnePass();
+    void twoColumnSortInOneBracket();
     void waitCursorAboveThreshold_data();
     void waitCursorAboveThreshold();
+    void waitCursorWhileReadingRows_data();
+    void waitCursorWhileReadingRows();
     void cancelledSortKeepsOrder();
     void sortProgress_data();
     void sortProgress();
@@ -189,6 +192,37 @@ void tst_GridModelController::bracketRunsOnePass()
     VERIFY_CONSISTENCY(f.controller.get());
 }
 
+// Two sort rules set inside one bracket: one pass, one report, and the rows
+// ordered by the first rule, then by the second, then by model row.
+void tst_GridModelController::twoColumnSortInOneBracket()
+{
+    Fixture f;
+    const int first[] = {2, 1, 2, 1, 2, 1};
+    const int second[] = {5, 7, 5, 6, 4, 7};
+    f.fillTable(6, 3, [&](int r, int c) {
+        return c == 0 ? QVariant(first[r]) : c == 1 ? QVariant(second[r]) : QVariant(r);
+    });
+    f.bind();
+    f.view->changedCalls.clear();
+    f.view->changingCount = 0;
+    QSignalSpy completed(f.controller.get(), &GridModelController::sortCompleted);
+    f.controller->beginUpdate();
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.controller->setSortOrder(f.view->columns.at(1), -1, Orvane::SortDescending);
+    QVERIFY(f.view->changedCalls.isEmpty());
+    QCOMPARE(f.controller->sortRules()->sortRulesCount(), 2);
+    f.controller->endUpdate();
+    QCOMPARE(f.view->changingCount, 1);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(f.view->changedCalls,
+             QList<Changes>{Changes(GridModelController::ControllerSortingChanged
+                                    | GridModelController::ControllerGroupingChanged
+                                    | GridModelController::ControllerRowsChanged)});
+    QCOMPARE(f.recordTexts(2), (QStringList{"1", "5", "3", "0", "2", "4"}));
+    QVERIFY(!f.controller->hasGrouping());
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
 void tst_GridModelController::waitCursorAboveThreshold_data()
 {
     QTest::addColumn<int>("rows");
@@ -227,6 +261,81 @@ void tst_GridModelController::waitCursorAboveThreshold()
         QCOMPARE(f.view->changedCalls.constLast(), Changes(GridModelController::ControllerDataChanged));
     }
     QCOMPARE(f.view->cursorSeen || cursorWhileSorting, expected);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// Notes whether the wait cursor is up while the controller reads its rows.
+class CursorWatchModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        cursorSeen |= QGuiApplication::overrideCursor() != nullptr;
+        return QStandardItemModel::rowCount(parent);
+    }
+
+    void fill(int rows)
+    {
+        setRowCount(0);
+        for (int r = 0; r < rows; ++r)
+            appendRow(new QStandardItem(QString::number(r)));
+    }
+
+    // Refills the model inside one reset, as a model reloading its data does.
+    void resetTo(int rows)
+    {
+        beginResetModel();
+        {
+            const QSignalBlocker blocker(this);
+            fill(rows);
+        }
+        cursorSeen = false;
+        endResetModel();
+    }
+
+    mutable bool cursorSeen = false;
+};
+
+} // namespace
+
+void tst_GridModelController::waitCursorWhileReadingRows_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("bind 1000 rows") << 1000 << false << false;
+    QTest::newRow("bind 1001 rows") << 1001 << false << true;
+    QTest::newRow("reset to 1000 rows") << 1000 << true << false;
+    QTest::newRow("reset to 1001 rows") << 1001 << true << true;
+}
+
+// Binding or resetting a model rebuilds the records from rows the records do
+// not hold yet: the number of rows read decides, not the records before.
+void tst_GridModelController::waitCursorWhileReadingRows()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, reset);
+    QFETCH(bool, expected);
+    CursorWatchModel model(0, 1);
+    TestView *view = new TestView;
+    view->waitCursor = true;
+    TestController controller(view);
+    view->controller = &controller;
+    if (reset) {
+        controller.setModel(&model);
+        QCOMPARE(controller.getRecordCount(), 0);
+        model.resetTo(rows);
+    } else {
+        model.fill(rows);
+        model.cursorSeen = false;
+        controller.setModel(&model);
+    }
+    QCOMPARE(controller.getRecordCount(), rows);
+    QCOMPARE(model.cursorSeen, expected);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
