@@ -74,6 +74,7 @@ void tst_GridModelController::bindModel_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("table") << false << false << QStringList{"a", "b", "c"};
     QTest::newRow("tree") << true << false << QStringList{"a", "b", "c"};
+    QTest::newRow("table below a row") << false << true << QStringList{"b1", "b2"};
     QTest::newRow("tree below a row") << true << true << QStringList{"b1", "b2"};
 }
 
