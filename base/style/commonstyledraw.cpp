@@ -299,6 +299,10 @@ void CommonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
             return;
         if (drawCustomPrimitive(d, id, option, painter, widget))
             return;
+        // The base styles know nothing of the suite's own elements, and some
+        // read the option before they look at the element.
+        if (option == nullptr)
+            return;
     } else {
         const bool animated = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
         if (animated && d.orvaneStyleCached
@@ -326,7 +330,7 @@ void CommonStyle::drawControl(ControlElement element, const QStyleOption *option
         if ((id == CE_RibbonTab || id == CE_RibbonFrameGroup)
             && d.paintAnimation(CommonStylePrivate::TypeControl, int(id), option, painter, widget))
             return;
-        if (drawCustomControl(d, id, option, painter, widget))
+        if (drawCustomControl(d, id, option, painter, widget) || option == nullptr)
             return;
     } else if (drawStandardControl(d, element, option, painter, widget)) {
         return;
@@ -346,6 +350,8 @@ void CommonStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
         return;
     }
     if (drawComplex(this, d, control, option, painter, widget))
+        return;
+    if (option == nullptr && uint(control) > uint(CC_CustomBase))
         return;
     if (d.orvaneStyleCached)
         QCommonStyle::drawComplexControl(control, option, painter, widget);

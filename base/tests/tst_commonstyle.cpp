@@ -147,6 +147,7 @@ private Q_SLOTS:
     void orvaneStyleFallsBackToQCommonStyle();
     void hookAnswersAndDeclines();
     void dialFallsBack();
+    void ownElementsWithoutOptionOverFusion();
     void scrollBarsIgnored();
     void dialogsIgnored();
     void unchangedSwitchRepolishesNothing();
@@ -388,6 +389,23 @@ void tst_CommonStyle::dialFallsBack()
     // The slider hook answers; the dial has no hook at all.
     QCOMPARE(draw(&style, QStyle::CC_Slider).pixel(20, 20), marker);
     QCOMPARE(draw(&style, QStyle::CC_Dial), draw(reference.get(), QStyle::CC_Dial));
+}
+
+void tst_CommonStyle::ownElementsWithoutOptionOverFusion()
+{
+    // Hooks that decline a missing option must not hand it to Fusion, which
+    // reads the option before it looks at the element.
+    CommonStyle style(fusion());
+    const QImage blank = render(30, 30, [](QPainter *) {});
+    const QImage drawn = render(30, 30, [&](QPainter *painter) {
+        for (uint id = uint(QStyle::PE_CustomBase) + 1; id <= uint(QStyle::PE_CustomBase) + 0x40; ++id)
+            style.drawPrimitive(QStyle::PrimitiveElement(id), nullptr, painter);
+        for (uint id = uint(QStyle::CE_CustomBase) + 1; id <= uint(QStyle::CE_CustomBase) + 0x40; ++id)
+            style.drawControl(QStyle::ControlElement(id), nullptr, painter);
+        for (uint id = uint(QStyle::CC_CustomBase) + 1; id <= uint(QStyle::CC_CustomBase) + 0x40; ++id)
+            style.drawComplexControl(QStyle::ComplexControl(id), nullptr, painter);
+    });
+    QCOMPARE(drawn, blank);
 }
 
 void tst_CommonStyle::scrollBarsIgnored()

@@ -442,7 +442,9 @@ void tst_RibbonStyle::wrongOptionDrawsNothing_data()
     using S = CommonStyle;
     QTest::newRow("bar area, plain option") << int(Primitive) << uint(S::PE_RibbonBarArea) << make<QStyleOption>()
                                             << true;
-    QTest::newRow("bar area, no option") << int(Primitive) << uint(S::PE_RibbonBarArea) << none() << true;
+    // Declined without an option, the base style is not asked: it could not
+    // draw the element and might read the missing option.
+    QTest::newRow("bar area, no option") << int(Primitive) << uint(S::PE_RibbonBarArea) << none() << false;
     QTest::newRow("bar frame, plain option") << int(Primitive) << uint(S::PE_RibbonBarFrame)
                                              << make<QStyleOption>() << false;
     QTest::newRow("bar frame, menu record at version 101")
