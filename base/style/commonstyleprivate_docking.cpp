@@ -8,6 +8,7 @@
 #include "dockphantomstyleoption.h"
 #include "docktitlebarstyleoption.h"
 #include "stylehelper.h"
+#include "styleoptionrecords_p.h"
 #include "stylepixmaps_p.h"
 
 #include <QtGui/QPainterPath>
@@ -43,7 +44,7 @@ bool isComplexOption(const QStyleOption *option)
 // the field; the other complex records of the suite count as a single marker.
 int markerKind(const QStyleOption *option)
 {
-    if (option->type != QStyleOption::SO_Complex)
+    if (option->type != QStyleOption::SO_Complex || !StyleOptionRecords::holds<DockMarkerStyleOption>(option))
         return 0;
     return static_cast<const DockMarkerStyleOption *>(option)->markerKind;
 }
@@ -84,7 +85,8 @@ QRectF scaledRect(double left, double top, double right, double bottom, double k
 
 bool isDockTitleBarOption(const QStyleOption *option)
 {
-    return option != nullptr && option->version > 100 && option->type == QStyleOption::SO_DockWidget;
+    return option != nullptr && option->version > 100 && option->type == QStyleOption::SO_DockWidget
+        && StyleOptionRecords::holds<DockTitleBarStyleOption>(option);
 }
 
 bool isPlainRecord(const QStyleOption *option)
@@ -276,7 +278,7 @@ bool CommonStylePrivate::drawHighDpiArrowDockMarker(QStyle::SubControl subContro
 
 bool CommonStylePrivate::drawDockWidgetPhantom(const QStyleOption *option, QPainter *painter, const QWidget *) const
 {
-    if (!isPlainRecord(option) || painter == nullptr)
+    if (!isPlainRecord(option) || painter == nullptr || !StyleOptionRecords::holds<DockPhantomStyleOption>(option))
         return false;
     const auto *phantom = static_cast<const DockPhantomStyleOption *>(option);
 
@@ -465,7 +467,8 @@ QRect CommonStylePrivate::dockSubElementRect(QStyle::SubElement element, const Q
 bool CommonStylePrivate::drawDockAutoHideFrameWindow(const QStyleOption *option, QPainter *painter,
                                                      const QWidget *) const
 {
-    if (!isPlainRecord(option) || painter == nullptr)
+    if (!isPlainRecord(option) || painter == nullptr
+        || !StyleOptionRecords::holds<AutoHideWindowStyleOption>(option))
         return false;
     const auto *window = static_cast<const AutoHideWindowStyleOption *>(option);
     const QRect r = option->rect;

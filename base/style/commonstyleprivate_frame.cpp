@@ -7,6 +7,7 @@
 #include "paintinghelpers.h"
 #include "paintinghelpers_p.h"
 #include "segoemdl2font.h"
+#include "styleoptionrecords_p.h"
 #include "styleoptionwindowframe.h"
 #include "styleoptionwindowtitlebar.h"
 
@@ -28,7 +29,8 @@ bool isTitleBarRecord(const QStyleOption *option)
 // caption record is never read past its end.
 const StyleOptionWindowTitleBar *windowTitleBarRecord(const QStyleOption *option, const QWidget *widget)
 {
-    if (!isTitleBarRecord(option) || widget == nullptr || !widget->isWindow())
+    if (!isTitleBarRecord(option) || widget == nullptr || !widget->isWindow()
+        || !StyleOptionRecords::holds<StyleOptionWindowTitleBar>(option))
         return nullptr;
     const QObjectList &children = widget->children();
     for (const QObject *child : children) {
@@ -261,7 +263,7 @@ bool CommonStylePrivate::drawFrameWindow(const QStyleOption *option, QPainter *p
     if (option == nullptr || painter == nullptr || option->type != QStyleOption::SO_Frame)
         return false;
 
-    if (option->version > 100) {
+    if (option->version > 100 && StyleOptionRecords::holds<StyleOptionWindowFrame>(option)) {
         const auto *frame = static_cast<const StyleOptionWindowFrame *>(option);
         const double border = frame->frameMargins.left();
         if (border <= 0)

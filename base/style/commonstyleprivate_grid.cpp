@@ -4,6 +4,7 @@
 #include "commonstyle_p.h"
 #include "fluenticons.h"
 #include "gridheaderstyleoption.h"
+#include "styleoptionrecords_p.h"
 #include "stylepixmaps_p.h"
 #include "toggleswitchstyleoption.h"
 
@@ -43,9 +44,10 @@ bool isGridHeaderOption(const QStyleOption *option)
     return option != nullptr && option->version >= 1 && option->type == GridHeaderStyleOption::Type;
 }
 
-bool isToggleSwitchOption(const QStyleOption *option, int minimumVersion)
+bool isToggleSwitchOption(const QStyleOption *option)
 {
-    return option != nullptr && option->version >= minimumVersion && option->type == QStyleOption::SO_Button;
+    return option != nullptr && option->version >= ToggleSwitchStyleOption::Version
+        && option->type == QStyleOption::SO_Button && StyleOptionRecords::holds<ToggleSwitchStyleOption>(option);
 }
 
 int scaled(int value, double scale)
@@ -369,7 +371,7 @@ bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *
 {
     if (option == nullptr || painter == nullptr)
         return true; // nothing to draw, and nothing a base style could draw for it
-    if (!isToggleSwitchOption(option, ToggleSwitchStyleOption::Version))
+    if (!isToggleSwitchOption(option))
         return false;
     const auto *sw = static_cast<const ToggleSwitchStyleOption *>(option);
     const QStyle *style = q->proxy();
@@ -518,7 +520,7 @@ bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *
 QSize CommonStylePrivate::toggleSwitchSizeFromContents(const QStyleOption *option, const QSize &contentsSize,
                                                        const QWidget *widget) const
 {
-    if (!isToggleSwitchOption(option, ToggleSwitchStyleOption::Version))
+    if (!isToggleSwitchOption(option))
         return QSize();
     const auto *sw = static_cast<const ToggleSwitchStyleOption *>(option);
     const int iw = q->pixelMetric(QStyle::PM_IndicatorWidth, option, widget);

@@ -9,6 +9,7 @@
 //
 
 #include "orvanebase_global.h"
+#include "styleoptionrecords_p.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
@@ -46,7 +47,8 @@ namespace RibbonPaint {
 template <class T>
 inline const T *optionAs(const QStyleOption *option)
 {
-    if (option == nullptr || option->version < int(T::Version) || option->type != int(T::Type))
+    if (option == nullptr || option->version < int(T::Version) || option->type != int(T::Type)
+        || !StyleOptionRecords::holds<T>(option))
         return nullptr;
     return static_cast<const T *>(option);
 }

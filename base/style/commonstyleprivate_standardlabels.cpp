@@ -7,6 +7,7 @@
 #include "dpihelpers.h"
 #include "paintinghelpers.h"
 #include "paintinghelpers_p.h"
+#include "styleoptionrecords_p.h"
 #include "styleoptiontab.h"
 
 #include <QtGui/QBitmap>
@@ -147,7 +148,7 @@ bool CommonStylePrivate::drawTabBarTabLabel(const QStyleOption *option, QPainter
     if (!widgetInherits(widget, "AbstractTab") || !isOptionKind(option, QStyleOption::SO_Tab) || painter == nullptr
         || q == nullptr)
         return false;
-    if (option->version < StyleOptionTab::Version)
+    if (option->version < StyleOptionTab::Version || !StyleOptionRecords::holds<StyleOptionTab>(option))
         return true;
     const auto *tab = static_cast<const StyleOptionTab *>(option);
     const QStyle *style = q->proxy();

@@ -4,8 +4,12 @@
 // options to the style's public entry points and reads the pixels back.
 #include "ribbonstyletest.h"
 
+#include "autohidewindowstyleoption.h"
 #include "backstagebuttonstyleoption.h"
+#include "captionbuttonstyleoption.h"
 #include "commonstyleprivate_ribbon_p.h"
+#include "dockphantomstyleoption.h"
+#include "ribbonbackstagestyleoption.h"
 #include "ribboncontextualtaboption.h"
 #include "ribbongalleryitemstyleoption.h"
 #include "ribbongroupstyleoption.h"
@@ -184,6 +188,7 @@ private Q_SLOTS:
     void nullPointersDrawNothing();
 
     void barArea();
+    void barAreaOfOtherPlainRecords();
     void barFrame_data();
     void barFrame();
     void workspace();
@@ -467,6 +472,13 @@ void tst_RibbonStyle::wrongOptionDrawsNothing_data()
                                                 << make<QStyleOption>() << true;
     QTest::newRow("backstage panel button, plain tool button")
         << int(Primitive) << uint(S::PE_RibbonBackstagePanelButton) << make<QStyleOptionToolButton>() << true;
+    // Smaller records of the same type and version are never read as the
+    // larger one.
+    QTest::newRow("backstage panel button, caption record")
+        << int(Primitive) << uint(S::PE_RibbonBackstagePanelButton) << make<CaptionButtonStyleOption>() << true;
+    QTest::newRow("backstage panel button, system button record")
+        << int(Primitive) << uint(S::PE_RibbonBackstagePanelButton) << make<RibbonSystemButtonStyleOption>()
+        << true;
     QTest::newRow("group scroll button, plain option") << int(Primitive) << uint(S::PE_RibbonGroupScrollButton)
                                                        << make<QStyleOption>() << true;
     QTest::newRow("slider button, no option") << int(Primitive) << uint(S::PE_RibbonSliderButton) << none()
@@ -501,6 +513,8 @@ void tst_RibbonStyle::wrongOptionDrawsNothing_data()
                                                << make<QStyleOption>() << false;
     QTest::newRow("gallery item, plain option") << int(Control) << uint(S::CE_RibbonGalleryItem)
                                                 << make<QStyleOption>() << false;
+    QTest::newRow("gallery item, ribbon record") << int(Control) << uint(S::CE_RibbonGalleryItem)
+                                                 << make<RibbonStyleOption>() << false;
     QTest::newRow("frame group, no option") << int(Control) << uint(S::CE_RibbonFrameGroup) << none() << false;
     QTest::newRow("reduced group, plain option") << int(Control) << uint(S::CE_RibbonReducedGroup)
                                                  << make<QStyleOption>() << true;
@@ -574,6 +588,23 @@ void tst_RibbonStyle::nullPointersDrawNothing()
 }
 
 // --- Bar, tabs, groups ---
+
+void tst_RibbonStyle::barAreaOfOtherPlainRecords()
+{
+    // Records sharing the ribbon record's type and version fill the area but
+    // are never read as a ribbon record (they are smaller).
+    const std::shared_ptr<QStyleOption> records[] = { make<AutoHideWindowStyleOption>(),
+                                                      make<DockPhantomStyleOption>(),
+                                                      make<RibbonBackstageStyleOption>() };
+    for (const std::shared_ptr<QStyleOption> &record : records) {
+        QCOMPARE(record->type, int(RibbonStyleOption::Type));
+        QCOMPARE(record->version, int(RibbonStyleOption::Version));
+        record->rect = QRect(0, 0, 60, 20);
+        record->palette = m_palette;
+        const QImage image = drawPrimitive(CommonStyle::PE_RibbonBarArea, record.get(), QSize(60, 20));
+        QCOMPARE(pixel(image, 30, 19), rgb(m_palette.color(QPalette::Window)));
+    }
+}
 
 void tst_RibbonStyle::barArea()
 {

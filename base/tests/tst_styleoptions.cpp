@@ -19,6 +19,7 @@
 #include "ribbonsystempageoption.h"
 #include "styleoptionmenuscrollitem.h"
 #include "styleoptionpopuptitlebar.h"
+#include "styleoptionrecords_p.h"
 #include "styleoptiontab.h"
 #include "styleoptionwindowframe.h"
 #include "styleoptionwindowtitlebar.h"
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void headerFromTab();
     void headerOption();
     void castsToQtBase();
+    void recordsKnowTheirClass();
 
 private:
     template <typename T>
@@ -288,6 +290,41 @@ void tst_StyleOptions::headerOption()
     QCOMPARE(filled.orientation, Qt::Vertical);
     // The elide mode is the header option's own default, not the grid's.
     QCOMPARE(filled.textElideMode, QStyleOptionHeaderV2().textElideMode);
+}
+
+void tst_StyleOptions::recordsKnowTheirClass()
+{
+    using StyleOptionRecords::holds;
+    QStyleOptionToolButton qtRecord;
+    QVERIFY(!holds<CaptionButtonStyleOption>(&qtRecord));
+    QVERIFY(!holds<CaptionButtonStyleOption>(nullptr));
+
+    const void *gone = nullptr;
+    {
+        RibbonOptionHeaderStyleOption header;
+        // A derived record is its base too; the base is not the derived.
+        QVERIFY(holds<RibbonOptionHeaderStyleOption>(&header));
+        QVERIFY(holds<StyleOptionTab>(&header));
+        const StyleOptionTab tab;
+        QVERIFY(!holds<RibbonOptionHeaderStyleOption>(&tab));
+        const RibbonOptionHeaderStyleOption copy(header);
+        QVERIFY(holds<RibbonOptionHeaderStyleOption>(&copy));
+        CaptionButtonStyleOption caption;
+        CaptionButtonStyleOption moved(std::move(caption));
+        QVERIFY(holds<CaptionButtonStyleOption>(&moved));
+        gone = &header;
+    }
+    QVERIFY(!holds<RibbonOptionHeaderStyleOption>(static_cast<const QStyleOption *>(gone)));
+    QVERIFY(!holds<StyleOptionTab>(static_cast<const QStyleOption *>(gone)));
+
+    // Records of one type and version are told apart, whichever is larger.
+    const AutoHideWindowStyleOption autoHide;
+    const RibbonStyleOption ribbon;
+    QCOMPARE(autoHide.type, ribbon.type);
+    QCOMPARE(autoHide.version, ribbon.version);
+    QVERIFY(!holds<RibbonStyleOption>(&autoHide));
+    QVERIFY(!holds<RibbonGalleryItemStyleOption>(&ribbon));
+    QVERIFY(holds<AutoHideWindowStyleOption>(&autoHide));
 }
 
 void tst_StyleOptions::castsToQtBase()

@@ -1,15 +1,18 @@
 #include "backstagebuttonstyleoption.h"
+#include "styleoptionrecords_p.h"
 
 BackstageButtonStyleOption::BackstageButtonStyleOption()
     : QStyleOptionToolButton(Version)
     , flat(false)
     , document(nullptr)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 BackstageButtonStyleOption::BackstageButtonStyleOption(const BackstageButtonStyleOption &other)
     : QStyleOptionToolButton(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -17,4 +20,7 @@ BackstageButtonStyleOption::BackstageButtonStyleOption(const BackstageButtonStyl
 
 BackstageButtonStyleOption &BackstageButtonStyleOption::operator=(const BackstageButtonStyleOption &other) = default;
 
-BackstageButtonStyleOption::~BackstageButtonStyleOption() = default;
+BackstageButtonStyleOption::~BackstageButtonStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}

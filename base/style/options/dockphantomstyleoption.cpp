@@ -1,4 +1,5 @@
 #include "dockphantomstyleoption.h"
+#include "styleoptionrecords_p.h"
 
 DockPhantomStyleOption::DockPhantomStyleOption()
     : QStyleOption(Version, Type)
@@ -6,11 +7,13 @@ DockPhantomStyleOption::DockPhantomStyleOption()
     , tabPosition(1)
     , frameWidth(7)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 DockPhantomStyleOption::DockPhantomStyleOption(const DockPhantomStyleOption &other)
     : QStyleOption(Version, Type)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -18,4 +21,7 @@ DockPhantomStyleOption::DockPhantomStyleOption(const DockPhantomStyleOption &oth
 
 DockPhantomStyleOption &DockPhantomStyleOption::operator=(const DockPhantomStyleOption &other) = default;
 
-DockPhantomStyleOption::~DockPhantomStyleOption() = default;
+DockPhantomStyleOption::~DockPhantomStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}

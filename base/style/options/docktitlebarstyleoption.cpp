@@ -1,13 +1,16 @@
 #include "docktitlebarstyleoption.h"
+#include "styleoptionrecords_p.h"
 
 DockTitleBarStyleOption::DockTitleBarStyleOption()
     : QStyleOptionDockWidget(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 DockTitleBarStyleOption::DockTitleBarStyleOption(const DockTitleBarStyleOption &other)
     : QStyleOptionDockWidget(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -15,4 +18,7 @@ DockTitleBarStyleOption::DockTitleBarStyleOption(const DockTitleBarStyleOption &
 
 DockTitleBarStyleOption &DockTitleBarStyleOption::operator=(const DockTitleBarStyleOption &other) = default;
 
-DockTitleBarStyleOption::~DockTitleBarStyleOption() = default;
+DockTitleBarStyleOption::~DockTitleBarStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}

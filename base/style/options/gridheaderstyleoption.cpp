@@ -1,4 +1,5 @@
 #include "gridheaderstyleoption.h"
+#include "styleoptionrecords_p.h"
 
 GridHeaderStyleOption::GridHeaderStyleOption()
     : QStyleOptionComplex(Version, Type)
@@ -17,11 +18,13 @@ GridHeaderStyleOption::GridHeaderStyleOption()
     , overlayColor(Qt::transparent)
     , document(nullptr)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 GridHeaderStyleOption::GridHeaderStyleOption(const GridHeaderStyleOption &other)
     : QStyleOptionComplex(Version, Type)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -29,7 +32,10 @@ GridHeaderStyleOption::GridHeaderStyleOption(const GridHeaderStyleOption &other)
 
 GridHeaderStyleOption &GridHeaderStyleOption::operator=(const GridHeaderStyleOption &other) = default;
 
-GridHeaderStyleOption::~GridHeaderStyleOption() = default;
+GridHeaderStyleOption::~GridHeaderStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}
 
 QStyleOptionHeaderV2 GridHeaderStyleOption::toHeaderOption() const
 {

@@ -1,14 +1,17 @@
 #include "ribbonbackstagestyleoption.h"
+#include "styleoptionrecords_p.h"
 
 RibbonBackstageStyleOption::RibbonBackstageStyleOption()
     : QStyleOption(Version, Type)
     , index(-1)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 RibbonBackstageStyleOption::RibbonBackstageStyleOption(const RibbonBackstageStyleOption &other)
     : QStyleOption(Version, Type)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -16,4 +19,7 @@ RibbonBackstageStyleOption::RibbonBackstageStyleOption(const RibbonBackstageStyl
 
 RibbonBackstageStyleOption &RibbonBackstageStyleOption::operator=(const RibbonBackstageStyleOption &other) = default;
 
-RibbonBackstageStyleOption::~RibbonBackstageStyleOption() = default;
+RibbonBackstageStyleOption::~RibbonBackstageStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}

@@ -1,4 +1,5 @@
 #include "ribbongroupstyleoption.h"
+#include "styleoptionrecords_p.h"
 
 RibbonGroupStyleOption::RibbonGroupStyleOption()
     : QStyleOption(Version, Type)
@@ -8,11 +9,13 @@ RibbonGroupStyleOption::RibbonGroupStyleOption()
     , textAlignment(Qt::AlignCenter)
     , textElideMode(Qt::ElideNone)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 RibbonGroupStyleOption::RibbonGroupStyleOption(const RibbonGroupStyleOption &other)
     : QStyleOption(Version, Type)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -20,4 +23,7 @@ RibbonGroupStyleOption::RibbonGroupStyleOption(const RibbonGroupStyleOption &oth
 
 RibbonGroupStyleOption &RibbonGroupStyleOption::operator=(const RibbonGroupStyleOption &other) = default;
 
-RibbonGroupStyleOption::~RibbonGroupStyleOption() = default;
+RibbonGroupStyleOption::~RibbonGroupStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}

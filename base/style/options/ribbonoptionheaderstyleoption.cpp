@@ -1,4 +1,5 @@
 #include "ribbonoptionheaderstyleoption.h"
+#include "styleoptionrecords_p.h"
 
 RibbonOptionHeaderStyleOption::RibbonOptionHeaderStyleOption()
     : StyleOptionTab(Version)
@@ -7,17 +8,20 @@ RibbonOptionHeaderStyleOption::RibbonOptionHeaderStyleOption()
     , minimized(false)
     , textAlignment(Qt::AlignLeft)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 RibbonOptionHeaderStyleOption::RibbonOptionHeaderStyleOption(const StyleOptionTab &tab)
     : RibbonOptionHeaderStyleOption()
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     StyleOptionTab::operator=(tab);
 }
 
 RibbonOptionHeaderStyleOption::RibbonOptionHeaderStyleOption(const RibbonOptionHeaderStyleOption &other)
     : StyleOptionTab(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // QStyleOption's assignment keeps version and type.
     *this = other;
 }
@@ -25,4 +29,7 @@ RibbonOptionHeaderStyleOption::RibbonOptionHeaderStyleOption(const RibbonOptionH
 RibbonOptionHeaderStyleOption &
 RibbonOptionHeaderStyleOption::operator=(const RibbonOptionHeaderStyleOption &other) = default;
 
-RibbonOptionHeaderStyleOption::~RibbonOptionHeaderStyleOption() = default;
+RibbonOptionHeaderStyleOption::~RibbonOptionHeaderStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}

@@ -1,13 +1,16 @@
 #include "ribbonquickaccessbarstyleoption.h"
+#include "styleoptionrecords_p.h"
 
 RibbonQuickAccessBarStyleOption::RibbonQuickAccessBarStyleOption()
     : QStyleOptionToolBar(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 RibbonQuickAccessBarStyleOption::RibbonQuickAccessBarStyleOption(const RibbonQuickAccessBarStyleOption &other)
     : QStyleOptionToolBar(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -15,4 +18,7 @@ RibbonQuickAccessBarStyleOption::RibbonQuickAccessBarStyleOption(const RibbonQui
 
 RibbonQuickAccessBarStyleOption &RibbonQuickAccessBarStyleOption::operator=(const RibbonQuickAccessBarStyleOption &other) = default;
 
-RibbonQuickAccessBarStyleOption::~RibbonQuickAccessBarStyleOption() = default;
+RibbonQuickAccessBarStyleOption::~RibbonQuickAccessBarStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}

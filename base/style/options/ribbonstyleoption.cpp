@@ -1,4 +1,5 @@
 #include "ribbonstyleoption.h"
+#include "styleoptionrecords_p.h"
 
 RibbonStyleOption::RibbonStyleOption()
     : QStyleOption(Version, Type)
@@ -8,11 +9,13 @@ RibbonStyleOption::RibbonStyleOption()
     , gapSide(1)
     , quickAccessBarPosition(1)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 RibbonStyleOption::RibbonStyleOption(const RibbonStyleOption &other)
     : QStyleOption(Version, Type)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -20,4 +23,7 @@ RibbonStyleOption::RibbonStyleOption(const RibbonStyleOption &other)
 
 RibbonStyleOption &RibbonStyleOption::operator=(const RibbonStyleOption &other) = default;
 
-RibbonStyleOption::~RibbonStyleOption() = default;
+RibbonStyleOption::~RibbonStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}

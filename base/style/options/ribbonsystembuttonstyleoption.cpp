@@ -1,13 +1,16 @@
 #include "ribbonsystembuttonstyleoption.h"
+#include "styleoptionrecords_p.h"
 
 RibbonSystemButtonStyleOption::RibbonSystemButtonStyleOption()
     : QStyleOptionToolButton(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 RibbonSystemButtonStyleOption::RibbonSystemButtonStyleOption(const RibbonSystemButtonStyleOption &other)
     : QStyleOptionToolButton(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -15,4 +18,7 @@ RibbonSystemButtonStyleOption::RibbonSystemButtonStyleOption(const RibbonSystemB
 
 RibbonSystemButtonStyleOption &RibbonSystemButtonStyleOption::operator=(const RibbonSystemButtonStyleOption &other) = default;
 
-RibbonSystemButtonStyleOption::~RibbonSystemButtonStyleOption() = default;
+RibbonSystemButtonStyleOption::~RibbonSystemButtonStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}

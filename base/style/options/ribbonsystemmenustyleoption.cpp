@@ -1,4 +1,5 @@
 #include "ribbonsystemmenustyleoption.h"
+#include "styleoptionrecords_p.h"
 
 RibbonSystemMenuStyleOption::RibbonSystemMenuStyleOption()
     : QStyleOption(Version, Type)
@@ -7,11 +8,13 @@ RibbonSystemMenuStyleOption::RibbonSystemMenuStyleOption()
     , menuHeight(0)
     , frameMargins(0, 0, 0, 0)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 RibbonSystemMenuStyleOption::RibbonSystemMenuStyleOption(const RibbonSystemMenuStyleOption &other)
     : QStyleOption(Version, Type)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -19,4 +22,7 @@ RibbonSystemMenuStyleOption::RibbonSystemMenuStyleOption(const RibbonSystemMenuS
 
 RibbonSystemMenuStyleOption &RibbonSystemMenuStyleOption::operator=(const RibbonSystemMenuStyleOption &other) = default;
 
-RibbonSystemMenuStyleOption::~RibbonSystemMenuStyleOption() = default;
+RibbonSystemMenuStyleOption::~RibbonSystemMenuStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}

@@ -1,13 +1,16 @@
 #include "styleoptionpopuptitlebar.h"
+#include "styleoptionrecords_p.h"
 
 StyleOptionPopupTitleBar::StyleOptionPopupTitleBar()
     : QStyleOptionTitleBar(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 StyleOptionPopupTitleBar::StyleOptionPopupTitleBar(const StyleOptionPopupTitleBar &other)
     : QStyleOptionTitleBar(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -15,4 +18,7 @@ StyleOptionPopupTitleBar::StyleOptionPopupTitleBar(const StyleOptionPopupTitleBa
 
 StyleOptionPopupTitleBar &StyleOptionPopupTitleBar::operator=(const StyleOptionPopupTitleBar &other) = default;
 
-StyleOptionPopupTitleBar::~StyleOptionPopupTitleBar() = default;
+StyleOptionPopupTitleBar::~StyleOptionPopupTitleBar()
+{
+    StyleOptionRecords::detach(this);
+}

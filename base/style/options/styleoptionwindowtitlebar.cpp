@@ -1,4 +1,5 @@
 #include "styleoptionwindowtitlebar.h"
+#include "styleoptionrecords_p.h"
 
 StyleOptionWindowTitleBar::StyleOptionWindowTitleBar()
     : QStyleOptionTitleBar(Version)
@@ -6,11 +7,13 @@ StyleOptionWindowTitleBar::StyleOptionWindowTitleBar()
     , extendViewIntoTitleBar(false)
     , darkModeButtonOn(false)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 StyleOptionWindowTitleBar::StyleOptionWindowTitleBar(const StyleOptionWindowTitleBar &other)
     : QStyleOptionTitleBar(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -18,4 +21,7 @@ StyleOptionWindowTitleBar::StyleOptionWindowTitleBar(const StyleOptionWindowTitl
 
 StyleOptionWindowTitleBar &StyleOptionWindowTitleBar::operator=(const StyleOptionWindowTitleBar &other) = default;
 
-StyleOptionWindowTitleBar::~StyleOptionWindowTitleBar() = default;
+StyleOptionWindowTitleBar::~StyleOptionWindowTitleBar()
+{
+    StyleOptionRecords::detach(this);
+}

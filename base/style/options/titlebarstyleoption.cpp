@@ -1,15 +1,18 @@
 #include "titlebarstyleoption.h"
+#include "styleoptionrecords_p.h"
 
 TitleBarStyleOption::TitleBarStyleOption()
     : QStyleOptionTitleBar(Version)
     , backstageVisible(false)
     , captionAlignment(0)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 TitleBarStyleOption::TitleBarStyleOption(const TitleBarStyleOption &other)
     : QStyleOptionTitleBar(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -17,4 +20,7 @@ TitleBarStyleOption::TitleBarStyleOption(const TitleBarStyleOption &other)
 
 TitleBarStyleOption &TitleBarStyleOption::operator=(const TitleBarStyleOption &other) = default;
 
-TitleBarStyleOption::~TitleBarStyleOption() = default;
+TitleBarStyleOption::~TitleBarStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}

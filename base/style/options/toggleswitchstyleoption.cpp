@@ -1,4 +1,5 @@
 #include "toggleswitchstyleoption.h"
+#include "styleoptionrecords_p.h"
 
 ToggleSwitchStyleOption::ToggleSwitchStyleOption()
     : QStyleOptionButton(Version)
@@ -10,11 +11,13 @@ ToggleSwitchStyleOption::ToggleSwitchStyleOption()
     , animationValue(0.0)
     , disabledOpacity(0.4)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
 }
 
 ToggleSwitchStyleOption::ToggleSwitchStyleOption(const ToggleSwitchStyleOption &other)
     : QStyleOptionButton(Version)
 {
+    StyleOptionRecords::attach(this, typeid(*this));
     // The base keeps this class's version and type: QStyleOption's assignment
     // copies neither.
     *this = other;
@@ -22,4 +25,7 @@ ToggleSwitchStyleOption::ToggleSwitchStyleOption(const ToggleSwitchStyleOption &
 
 ToggleSwitchStyleOption &ToggleSwitchStyleOption::operator=(const ToggleSwitchStyleOption &other) = default;
 
-ToggleSwitchStyleOption::~ToggleSwitchStyleOption() = default;
+ToggleSwitchStyleOption::~ToggleSwitchStyleOption()
+{
+    StyleOptionRecords::detach(this);
+}
