@@ -69,8 +69,6 @@ private Q_SLOTS:
     void roundTrip();
     void typedValuesComeBackTyped_data();
     void typedValuesComeBackTyped();
-    void unsignedValuesKeepTheirValue_data();
-    void unsignedValuesKeepTheirValue();
     void hashTableGrowth();
     void anchorAndWideTables();
     void tablesStopAtTheirLimit();
@@ -550,41 +548,19 @@ void tst_FastInfosetWriter::roundTrip()
 void tst_FastInfosetWriter::typedValuesComeBackTyped_data()
 {
     QTest::addColumn<QVariant>("value");
-    QTest::newRow("int") << QVariant(-42);
-    QTest::newRow("long") << QVariant(qlonglong(-5000000000LL));
-    QTest::newRow("short") << QVariant::fromValue<short>(7);
-    QTest::newRow("bool") << QVariant(true);
-    QTest::newRow("float") << QVariant(2.5f);
-    QTest::newRow("double") << QVariant(0.1);
-    QTest::newRow("uuid") << QVariant(QUuid::createUuid());
-    QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01\xFF", 3));
-    QTest::newRow("text") << QVariant(QStringLiteral("plain"));
-}
-
-void tst_FastInfosetWriter::typedValuesComeBackTyped()
-{
-    QFETCH(QVariant, value);
-    const QByteArray octets = written([&](FastInfosetStreamWriter &w) {
-        w.writeStartDocument();
-        w.writeStartElement(QStringLiteral("e"));
-        w.writeAttributeValue(QStringLiteral("v"), value);
-        w.writeEndDocument();
-    });
-    QBuffer buffer;
-    buffer.setData(octets);
-    buffer.open(QIODevice::ReadOnly);
-    FastInfosetStreamReader reader(&buffer);
-    QVERIFY(reader.readNextStartElement());
-    const QVariant back = reader.attributeValue(QStringLiteral("v"));
-    QCOMPARE(back.metaType(), value.metaType());
-    QCOMPARE(back, value);
-    QCOMPARE(reader.attributes().value(QStringLiteral("v")).toString(), XmlStreamWriter::variantToString(value));
-}
-
-void tst_FastInfosetWriter::unsignedValuesKeepTheirValue_data()
-{
-    QTest::addColumn<QVariant>("value");
     QTest::addColumn<QVariant>("expected");
+    QTest::newRow("int") << QVariant(-42) << QVariant(-42);
+    QTest::newRow("long") << QVariant(qlonglong(-5000000000LL)) << QVariant(qlonglong(-5000000000LL));
+    QTest::newRow("short") << QVariant::fromValue<short>(7) << QVariant::fromValue<short>(7);
+    QTest::newRow("bool") << QVariant(true) << QVariant(true);
+    QTest::newRow("float") << QVariant(2.5f) << QVariant(2.5f);
+    QTest::newRow("double") << QVariant(0.1) << QVariant(0.1);
+    const QVariant uuid(QUuid::createUuid());
+    QTest::newRow("uuid") << uuid << uuid;
+    QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01\xFF", 3)) << QVariant(QByteArray("\x00\x01\xFF", 3));
+    QTest::newRow("text") << QVariant(QStringLiteral("plain")) << QVariant(QStringLiteral("plain"));
+    // Unsigned values beyond the signed algorithm of their type take the next
+    // wider one, or text past the widest.
     QTest::newRow("ushort in range") << QVariant::fromValue<ushort>(32767) << QVariant::fromValue<short>(32767);
     QTest::newRow("ushort beyond short") << QVariant::fromValue<ushort>(40000) << QVariant(40000);
     QTest::newRow("uint in range") << QVariant(2147483647u) << QVariant(2147483647);
@@ -595,7 +571,7 @@ void tst_FastInfosetWriter::unsignedValuesKeepTheirValue_data()
                                            << QVariant(QStringLiteral("18000000000000000000"));
 }
 
-void tst_FastInfosetWriter::unsignedValuesKeepTheirValue()
+void tst_FastInfosetWriter::typedValuesComeBackTyped()
 {
     QFETCH(QVariant, value);
     QFETCH(QVariant, expected);
