@@ -102,6 +102,23 @@ function(orvane_add_test name)
         ENVIRONMENT "${ORVANE_TEST_ENVIRONMENT}")
 endfunction()
 
+# orvane_add_fuzzer(<name> SOURCES ... [LIBRARIES ...])
+# A libFuzzer target; it needs clang and is skipped with a note otherwise.
+# scripts/fuzz builds the targets with the sanitizers in their own build
+# directory and runs each for a fixed budget.
+function(orvane_add_fuzzer name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(STATUS "${name} skipped: libFuzzer targets need clang")
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    target_compile_definitions(${name} PRIVATE QT_NO_KEYWORDS QT_NO_FOREACH)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
 # orvane_add_benchmark(<name> SOURCES ... [LIBRARIES ...])
 function(orvane_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
