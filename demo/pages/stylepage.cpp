@@ -4,6 +4,7 @@
 // like them carry the options' widget here.
 #include "../gallery.h"
 #include "stylepage_sections.h"
+#include "stylesamples.h"
 
 #include "autohidewindowstyleoption.h"
 #include "commonstyle.h"
@@ -42,25 +43,6 @@ ORVANE_GALLERY_STAND_IN(GridBase)
 ORVANE_GALLERY_STAND_IN(RibbonBar)
 ORVANE_GALLERY_STAND_IN(RibbonSystemButton)
 ORVANE_GALLERY_STAND_IN(RibbonQuickAccessBar)
-
-// A small square icon: a coloured tile with a letter.
-QIcon letterIcon(const QColor &color, QChar letter)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(letter));
-    return QIcon(pixmap);
-}
 
 // A CommonStyle over Fusion whose engine the page reaches. With suiteLook
 // set it looks as an application style of the suite: the flat progress
@@ -117,33 +99,14 @@ protected:
 
     virtual void paint(QPainter *painter) = 0;
 
-    // Draws with the painter moved to origin, so that the element's
-    // rectangle starts at (0, 0) as in a widget of its own.
-    static void at(QPainter *painter, const QPoint &origin, const std::function<void()> &draw)
-    {
-        painter->save();
-        painter->translate(origin);
-        draw();
-        painter->restore();
-    }
-
     void caption(QPainter *painter, const QRect &rect, const QString &text) const
     {
-        painter->save();
-        QFont font = painter->font();
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-        painter->setFont(font);
-        painter->setPen(palette().color(QPalette::Dark).darker(150));
-        painter->drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
-        painter->restore();
+        paintCaption(painter, rect, text, palette().color(QPalette::Dark).darker(150));
     }
 
-    // An option that does not follow a widget between paints, so that
-    // nothing animates unless the sheet asks for it.
     void prepare(QStyleOption &option, const QWidget *widget = nullptr) const
     {
-        option.initFrom(widget != nullptr ? widget : this);
-        option.styleObject = nullptr;
+        prepareSample(option, widget != nullptr ? widget : this);
     }
 
 private:
@@ -194,7 +157,7 @@ private:
 
     void drawMarker(QPainter *painter, const QPoint &origin, const DockMarkerStyleOption &option) const
     {
-        at(painter, origin, [&] {
+        paintAt(painter, origin, [&] {
             style()->drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_GuideDiamond), &option, painter,
                                         nullptr);
         });
@@ -227,7 +190,7 @@ private:
             prepare(option);
             option.rect = QRect(0, 0, 56, 44);
             option.side = side;
-            at(painter, origin + QPoint((side - 1) * 66, 0), [&] {
+            paintAt(painter, origin + QPoint((side - 1) * 66, 0), [&] {
                 style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_DockAutoHideFrameWindow), &option,
                                        painter, nullptr);
             });
@@ -258,7 +221,7 @@ private:
             option.outlineOnly = preview.outlineOnly;
             option.frameWidth = 5;
             option.tabRect = preview.tabPosition == 1 ? QRect() : QRect(0, 0, 44, 16);
-            at(painter, QPoint(x, origin.y()), [&] {
+            paintAt(painter, QPoint(x, origin.y()), [&] {
                 painter->setPen(palette().color(QPalette::Dark));
                 style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_DockWidgetPhantom), &option, painter,
                                        nullptr);
@@ -283,7 +246,7 @@ private:
                 option.state |= QStyle::State_Active;
             else
                 option.state &= ~QStyle::State_Active;
-            at(painter, origin + QPoint(0, row * 32), [&] {
+            paintAt(painter, origin + QPoint(0, row * 32), [&] {
                 style()->drawControl(QStyle::CE_DockWidgetTitle, &option, painter, m_titleBar);
                 // The docking library places its buttons from this rectangle.
                 const QRect buttons = style()->subElementRect(
@@ -306,7 +269,7 @@ private:
         QStyleOptionFrame option;
         prepare(option, m_panel);
         option.rect = QRect(0, 0, 140, 40);
-        at(painter, origin, [&] { style()->drawPrimitive(QStyle::PE_FrameDockWidget, &option, painter, m_panel); });
+        paintAt(painter, origin, [&] { style()->drawPrimitive(QStyle::PE_FrameDockWidget, &option, painter, m_panel); });
         caption(painter, QRect(origin.x(), origin.y() + 44, 140, 30), tr("tabbed panel frame"));
     }
 
@@ -382,7 +345,7 @@ private:
         frame.lineWidth = 1;
         frame.state = title.state;
 
-        at(painter, origin, [&] {
+        paintAt(painter, origin, [&] {
             painter->fillRect(QRect(0, titleHeight, size.width(), size.height() - titleHeight),
                               palette().color(QPalette::Window));
             style()->drawComplexControl(QStyle::CC_TitleBar, &title, painter, nullptr);
@@ -453,7 +416,7 @@ private:
             option.invertedAppearance = bar.inverted;
             option.state |= QStyle::State_Horizontal;
             const QPoint place(origin.x() + (index % 2) * 210, origin.y() + (index / 2) * 30);
-            at(painter, place, [&] { m_suiteLook.drawControl(QStyle::CE_ProgressBar, &option, painter, nullptr); });
+            paintAt(painter, place, [&] { m_suiteLook.drawControl(QStyle::CE_ProgressBar, &option, painter, nullptr); });
             ++index;
         }
         caption(painter, QRect(origin.x(), origin.y() + 60, 410, 30),
@@ -501,10 +464,10 @@ private:
         const QStyleOptionSlider thinVertical = scrollBar(Qt::Vertical, QSize(12, 64), nullptr);
         QStyleOptionSlider hoveredVertical = scrollBar(Qt::Vertical, QSize(12, 64), m_hoveredVerticalBar);
         hoveredVertical.activeSubControls = QStyle::SC_ScrollBarSlider;
-        at(painter, origin, [&] { engine.drawScrollBarTransient(&thin, painter, nullptr); });
-        at(painter, origin + QPoint(0, 26), [&] { grown(hovered, m_hoveredBar); });
-        at(painter, origin + QPoint(240, 0), [&] { engine.drawScrollBarTransient(&thinVertical, painter, nullptr); });
-        at(painter, origin + QPoint(262, 0), [&] { grown(hoveredVertical, m_hoveredVerticalBar); });
+        paintAt(painter, origin, [&] { engine.drawScrollBarTransient(&thin, painter, nullptr); });
+        paintAt(painter, origin + QPoint(0, 26), [&] { grown(hovered, m_hoveredBar); });
+        paintAt(painter, origin + QPoint(240, 0), [&] { engine.drawScrollBarTransient(&thinVertical, painter, nullptr); });
+        paintAt(painter, origin + QPoint(262, 0), [&] { grown(hoveredVertical, m_hoveredVerticalBar); });
         caption(painter, QRect(origin.x(), origin.y() + 70, 300, 30),
                 tr("transient scroll bars: idle (thin) and hovered (grown)"));
     }
@@ -532,7 +495,7 @@ private:
                 option.rightButtonSize = QSize(16, 16);
                 option.state |= QStyle::State_HasFocus;
             }
-            at(painter, QPoint(x, origin.y()), [&] {
+            paintAt(painter, QPoint(x, origin.y()), [&] {
                 // The tab bar of the suite paints its own tab background.
                 const bool selected = option.state.testFlag(QStyle::State_Selected);
                 painter->fillRect(option.rect, palette().color(selected ? QPalette::Base : QPalette::Window));
@@ -558,7 +521,7 @@ private:
             option.rect = QRect(0, 0, 116, 26);
             option.text = texts[i];
             option.state |= states[i];
-            at(painter, QPoint(x, origin.y()), [&] {
+            paintAt(painter, QPoint(x, origin.y()), [&] {
                 style()->drawControl(QStyle::CE_ToolBoxTabShape, &option, painter, m_grid);
                 style()->drawControl(QStyle::CE_ToolBoxTabLabel, &option, painter, m_grid);
             });
@@ -574,7 +537,7 @@ private:
         option.rect = QRect(0, 0, 160, 26);
         option.backgroundColor = palette().color(QPalette::WindowText);
         option.state |= QStyle::State_KeyboardFocusChange;
-        at(painter, origin, [&] {
+        paintAt(painter, origin, [&] {
             painter->setPen(palette().color(QPalette::WindowText));
             painter->drawText(option.rect, Qt::AlignCenter, tr("Keyboard focus"));
             m_suiteLook.drawPrimitive(QStyle::PE_FrameFocusRect, &option, painter, nullptr);
@@ -595,7 +558,7 @@ private:
             prepare(option, m_mdiArea);
             option.rect = QRect(0, 0, 30, 26);
             option.state = states[i];
-            at(painter, QPoint(x, origin.y()), [&] {
+            paintAt(painter, QPoint(x, origin.y()), [&] {
                 style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, painter, m_mdiArea);
                 QStyleOption glyph;
                 prepare(glyph);
@@ -617,7 +580,7 @@ private:
         file.font = font();
         file.toolButtonStyle = Qt::ToolButtonTextOnly;
         file.subControls = QStyle::SC_ToolButton;
-        at(painter, origin, [&] {
+        paintAt(painter, origin, [&] {
             painter->fillRect(file.rect, palette().color(QPalette::Highlight));
             file.palette.setColor(QPalette::ButtonText, palette().color(QPalette::HighlightedText));
             style()->drawControl(QStyle::CE_ToolButtonLabel, &file, painter, m_systemButton);
@@ -634,7 +597,7 @@ private:
             option.iconSize = QSize(16, 16);
             option.toolButtonStyle = Qt::ToolButtonIconOnly;
             option.subControls = QStyle::SC_ToolButton;
-            at(painter, QPoint(x, origin.y() + 1),
+            paintAt(painter, QPoint(x, origin.y() + 1),
                [&] { style()->drawControl(QStyle::CE_ToolButtonLabel, &option, painter, m_quickAccessButton); });
             x += 28;
         }
@@ -647,7 +610,7 @@ private:
         labelled.font = font();
         labelled.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
         labelled.subControls = QStyle::SC_ToolButton;
-        at(painter, QPoint(x + 6, origin.y() + 1),
+        paintAt(painter, QPoint(x + 6, origin.y() + 1),
            [&] { style()->drawControl(QStyle::CE_ToolButtonLabel, &labelled, painter, m_quickAccessButton); });
         caption(painter, QRect(origin.x(), origin.y() + 32, 330, 30),
                 tr("system button label; quick access labels, a long caption elided"));

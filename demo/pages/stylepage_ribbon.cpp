@@ -3,6 +3,7 @@
 // live in another library; the style tells ribbon widgets by class name, so
 // small stand-ins named like them carry the options' widget here.
 #include "stylepage_sections.h"
+#include "stylesamples.h"
 
 #include "backstagebuttonstyleoption.h"
 #include "commonstyle.h"
@@ -55,30 +56,6 @@ public:
     using QWidget::QWidget;
 };
 
-// A rounded square in a colour with a white letter, at 16 and 32 pixels.
-QIcon letterIcon(const QColor &color, QChar letter)
-{
-    QIcon icon;
-    for (const int side : { 16, 32 }) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(color);
-        painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(QRectF(1, 1, side - 2, side - 2), side / 6.0, side / 6.0);
-        QFont font = painter.font();
-        font.setBold(true);
-        font.setPixelSize(side * 5 / 8);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QString(letter));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 const QColor contextGreen(113, 190, 89);
 
 // A command of a menu sample.
@@ -89,15 +66,6 @@ struct Command
     QStyle::State state;
     QStyleOptionMenuItem::MenuItemType type;
 };
-
-// Takes the widget's state, palette and font, but no style object: these
-// samples are drawn once each, so the style's state transitions, which
-// follow a style object from paint to paint, do not apply.
-void prepare(QStyleOption &option, const QWidget *widget)
-{
-    option.initFrom(widget);
-    option.styleObject = nullptr;
-}
 
 class RibbonSheet : public QWidget
 {
@@ -146,16 +114,6 @@ protected:
     }
 
 private:
-    // Draws with the painter moved to at, so the element's rectangle starts
-    // at the origin as in a widget of its own.
-    void at(QPainter *painter, const QPoint &origin, const std::function<void()> &draw) const
-    {
-        painter->save();
-        painter->translate(origin);
-        draw();
-        painter->restore();
-    }
-
     void heading(QPainter *painter, const QPoint &origin, const QString &text) const
     {
         painter->save();
@@ -169,20 +127,14 @@ private:
 
     void caption(QPainter *painter, const QRect &rect, const QString &text) const
     {
-        painter->save();
-        QFont font = painter->font();
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-        painter->setFont(font);
-        painter->setPen(palette().color(QPalette::Dark));
-        painter->drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
-        painter->restore();
+        paintCaption(painter, rect, text, palette().color(QPalette::Dark));
     }
 
     QStyleOptionToolButton toolButton(const QSize &size, Qt::ToolButtonStyle buttonStyle, const QIcon &icon,
                                       const QString &text, QStyle::State state) const
     {
         QStyleOptionToolButton option;
-        prepare(option, m_button);
+        prepareSample(option, m_button);
         option.rect = QRect(QPoint(0, 0), size);
         option.toolButtonStyle = buttonStyle;
         option.icon = icon;
@@ -196,7 +148,7 @@ private:
 
     void drawRibbonButton(QPainter *painter, const QPoint &origin, const QStyleOptionToolButton &option) const
     {
-        at(painter, origin, [&] {
+        paintAt(painter, origin, [&] {
             style()->drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_RibbonButton), &option, painter,
                                         m_button);
         });
@@ -215,7 +167,7 @@ private:
         painter->translate(origin);
 
         RibbonStyleOption bar;
-        prepare(bar, this);
+        prepareSample(bar, this);
         bar.rect = QRect(0, 0, width, tabTop + tabHeight);
         s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBarArea), &bar, painter, this);
 
@@ -226,7 +178,7 @@ private:
         system.toolButtonStyle = Qt::ToolButtonTextOnly;
         system.state = QStyle::State_Enabled;
         system.palette.setColor(QPalette::ButtonText, Qt::white);
-        at(painter, QPoint(0, tabTop + 1), [&] {
+        paintAt(painter, QPoint(0, tabTop + 1), [&] {
             s->drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_RibbonSystemButton), &system, painter,
                                   nullptr);
         });
@@ -253,7 +205,7 @@ private:
         for (size_t i = 0; i < sizeof(tabs) / sizeof(tabs[0]); ++i) {
             const Tab &tab = tabs[i];
             RibbonOptionHeaderStyleOption option;
-            prepare(option, this);
+            prepareSample(option, this);
             option.version = RibbonOptionHeaderStyleOption::Version;
             const int tabWidth = fontMetrics().horizontalAdvance(tab.text) + 26;
             option.rect = QRect(0, 0, tabWidth, tabHeight);
@@ -268,7 +220,7 @@ private:
             }
             if (tab.state & QStyle::State_Selected)
                 selected = QRect(x, tabTop, tabWidth, tabHeight);
-            at(painter, QPoint(x, tabTop), [&] {
+            paintAt(painter, QPoint(x, tabTop), [&] {
                 s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonTab), &option, painter, this);
                 s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonTabShapeLabel), &option, painter, this);
             });
@@ -276,23 +228,23 @@ private:
         }
 
         RibbonContextualTabOption header;
-        prepare(header, this);
+        prepareSample(header, this);
         header.rect = QRect(QPoint(0, 0), contextual.size());
         header.text = QStringLiteral("Table Tools");
         header.font = font();
         header.color = contextGreen;
-        at(painter, contextual.topLeft(), [&] {
+        paintAt(painter, contextual.topLeft(), [&] {
             s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonContextualTab), &header, painter, this);
         });
 
         // The page, open under the selected tab.
         const int pageTop = tabTop + tabHeight - 1;
         RibbonStyleOption page;
-        prepare(page, this);
+        prepareSample(page, this);
         page.rect = QRect(0, 0, width, 130);
         page.gapSide = 1;
         page.currentTabRect = QRect(selected.left(), 0, selected.width(), 1);
-        at(painter, QPoint(0, pageTop), [&] {
+        paintAt(painter, QPoint(0, pageTop), [&] {
             s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBarFrame), &page, painter, this);
         });
 
@@ -330,24 +282,24 @@ private:
                                                                 QStyle::State_AutoRaise));
             // A key tip over the bold button.
             TextStyleOption tip;
-            prepare(tip, this);
+            prepareSample(tip, this);
             tip.rect = QRect(0, 0, 18, 18);
             tip.text = QStringLiteral("1");
-            at(painter, QPoint(10, 24), [&] {
+            paintAt(painter, QPoint(10, 24), [&] {
                 style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonKeyTip), &tip, painter, this);
             });
         });
 
         // A group too narrow for its controls, collapsed to one button.
         RibbonGroupStyleOption reduced;
-        prepare(reduced, this);
+        prepareSample(reduced, this);
         reduced.text = QStringLiteral("Paragraph Styles");
         reduced.icon = m_styles;
         reduced.iconSize = QSize(16, 16);
         reduced.rect = QRect(0, 0, 10, 124);
         reduced.rect.setWidth(
             s->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonReducedGroupWidth), &reduced, this));
-        at(painter, QPoint(306, groupTop), [&] {
+        paintAt(painter, QPoint(306, groupTop), [&] {
             s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonReducedGroup), &reduced, painter, this);
         });
         const int reducedRight = 306 + reduced.rect.width();
@@ -359,17 +311,17 @@ private:
         reduced.icon = m_print;
         reduced.rect.setWidth(
             s->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonReducedGroupWidth), &reduced, this));
-        at(painter, QPoint(reducedRight + 120, groupTop), [&] {
+        paintAt(painter, QPoint(reducedRight + 120, groupTop), [&] {
             s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonReducedGroup), &reduced, painter, this);
         });
 
         // Scroll buttons at the page's ends when the groups do not fit.
         QStyleOptionToolButton scroll;
-        prepare(scroll, this);
+        prepareSample(scroll, this);
         scroll.rect = QRect(0, 0, 12, 124);
         scroll.arrowType = Qt::RightArrow;
         scroll.state = enabled | QStyle::State_MouseOver;
-        at(painter, QPoint(width - 14, groupTop), [&] {
+        paintAt(painter, QPoint(width - 14, groupTop), [&] {
             s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonGroupScrollButton), &scroll, painter, this);
         });
         painter->restore();
@@ -380,10 +332,10 @@ private:
                     const std::function<void()> &controls) const
     {
         const QStyle *s = style();
-        at(painter, origin, [&] {
+        paintAt(painter, origin, [&] {
             controls();
             RibbonGroupStyleOption group;
-            prepare(group, this);
+            prepareSample(group, this);
             group.rect = QRect(0, 0, width, 124);
             group.text = text;
             group.captionHeight = 20;
@@ -391,10 +343,10 @@ private:
             group.textAlignment = Qt::AlignCenter;
             s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonGroupLabel), &group, painter, this);
             QStyleOption launcher;
-            prepare(launcher, this);
+            prepareSample(launcher, this);
             launcher.rect = QRect(0, 0, 14, 14);
             launcher.state = QStyle::State_Enabled;
-            at(painter, QPoint(width - 18, 124 - 18), [&] {
+            paintAt(painter, QPoint(width - 18, 124 - 18), [&] {
                 s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonOptionButton), &launcher, painter,
                                  this);
             });
@@ -462,10 +414,10 @@ private:
         const int y = origin.y();
         for (const QString &key : { QStringLiteral("H"), QStringLiteral("N"), QStringLiteral("FP") }) {
             TextStyleOption tip;
-            prepare(tip, this);
+            prepareSample(tip, this);
             tip.rect = QRect(0, 0, fontMetrics().horizontalAdvance(key) + 10, 20);
             tip.text = key;
-            at(painter, QPoint(x, y), [&] {
+            paintAt(painter, QPoint(x, y), [&] {
                 s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonKeyTip), &tip, painter, this);
             });
             x += tip.rect.width() + 8;
@@ -475,11 +427,11 @@ private:
         x += 20;
         for (const bool minus : { true, false }) {
             QStyleOption button;
-            prepare(button, this);
+            prepareSample(button, this);
             button.rect = QRect(0, 0, 18, 18);
             button.state = QStyle::State_Enabled | (minus ? QStyle::State_None : QStyle::State_MouseOver);
             button.direction = minus ? Qt::RightToLeft : Qt::LeftToRight;
-            at(painter, QPoint(x, y + 1), [&] {
+            paintAt(painter, QPoint(x, y + 1), [&] {
                 s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonSliderButton), &button, painter, this);
             });
             x += 22;
@@ -489,10 +441,10 @@ private:
         x += 20;
         for (const bool hovered : { false, true }) {
             QStyleOption button;
-            prepare(button, this);
+            prepareSample(button, this);
             button.rect = QRect(0, 0, 16, 22);
             button.state = QStyle::State_Enabled | (hovered ? QStyle::State_MouseOver : QStyle::State_None);
-            at(painter, QPoint(x, y), [&] {
+            paintAt(painter, QPoint(x, y), [&] {
                 s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_ToolCustomizeButton), &button, painter,
                                  this);
             });
@@ -502,9 +454,9 @@ private:
 
         x += 24;
         QStyleOptionSizeGrip grip;
-        prepare(grip, this);
+        prepareSample(grip, this);
         grip.rect = QRect(0, 0, 60, 14);
-        at(painter, QPoint(x, y + 4), [&] {
+        paintAt(painter, QPoint(x, y + 4), [&] {
             s->drawControl(QStyle::ControlElement(CommonStyle::CE_OfficePopupSizeGrip), &grip, painter, this);
         });
         caption(painter, QRect(x, y + 24, 60, 30), QStringLiteral("size grip"));
@@ -512,30 +464,30 @@ private:
         // The title row: a caption button and the window caption.
         const int rowY = y + 62;
         RibbonStyleOption row;
-        prepare(row, this);
+        prepareSample(row, this);
         row.rect = QRect(0, 0, 520, 28);
-        at(painter, QPoint(origin.x(), rowY), [&] {
+        paintAt(painter, QPoint(origin.x(), rowY), [&] {
             s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBarArea), &row, painter, this);
         });
         for (const bool hovered : { false, true }) {
             QStyleOptionTitleBar button;
-            prepare(button, this);
+            prepareSample(button, this);
             button.rect = QRect(0, 0, 80, 28);
             button.icon = m_print;
             button.text = hovered ? QStringLiteral("Share") : QStringLiteral("Print");
             button.state = QStyle::State_Enabled | (hovered ? QStyle::State_MouseOver : QStyle::State_None);
-            at(painter, QPoint(origin.x() + (hovered ? 90 : 4), rowY), [&] {
+            paintAt(painter, QPoint(origin.x() + (hovered ? 90 : 4), rowY), [&] {
                 s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonTitleBarButton), &button, painter, this);
             });
         }
         TitleBarStyleOption title;
-        prepare(title, this);
+        prepareSample(title, this);
         title.rect = QRect(0, 0, 520, 28);
         title.text = QStringLiteral("Quarterly Report.docx - Editor");
         title.captionRect = QRect(180, 0, 330, 28);
         title.captionAlignment = Qt::AlignCenter | Qt::TextSingleLine;
         title.captionFont = font();
-        at(painter, QPoint(origin.x(), rowY), [&] {
+        paintAt(painter, QPoint(origin.x(), rowY), [&] {
             s->drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_RibbonTitleBarWidget), &title, painter, this);
         });
         caption(painter, QRect(origin.x(), rowY + 32, 520, 20), QStringLiteral("title row: caption buttons and the caption"));
@@ -548,14 +500,14 @@ private:
         const QStyle *s = style();
         const int itemSide = 40;
         QStyleOptionFrame frame;
-        prepare(frame, m_gallery);
+        prepareSample(frame, m_gallery);
         frame.rect = QRect(0, 0, 5 * itemSide + 2, 2 * itemSide + 22);
         frame.lineWidth = 1;
-        at(painter, origin, [&] {
+        paintAt(painter, origin, [&] {
             s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonFrameGallery), &frame, painter,
                              m_gallery);
             RibbonGalleryItemStyleOption heading;
-            prepare(heading, m_gallery);
+            prepareSample(heading, m_gallery);
             heading.separator = true;
             heading.text = QStringLiteral("Theme colours");
             heading.rect = QRect(1, 1, frame.rect.width() - 2, 20);
@@ -566,7 +518,7 @@ private:
                                        QColor(0x00, 0x00, 0x00) };
             for (int i = 0; i < 10; ++i) {
                 RibbonGalleryItemStyleOption item;
-                prepare(item, m_gallery);
+                prepareSample(item, m_gallery);
                 item.rect = QRect(1 + (i % 5) * itemSide, 21 + (i / 5) * itemSide, itemSide, itemSide);
                 item.margins = QMargins(6, 6, 6, 6);
                 QPixmap swatch(28, 28);
@@ -585,10 +537,10 @@ private:
         const QWidget *buttons[] = { m_scrollUp, m_scrollDown, m_popup };
         for (int i = 0; i < 3; ++i) {
             QStyleOptionToolButton button;
-            prepare(button, m_gallery);
+            prepareSample(button, m_gallery);
             button.rect = QRect(0, 0, 16, buttonHeight);
             button.state = QStyle::State_Enabled | (i == 1 ? QStyle::State_MouseOver : QStyle::State_None);
-            at(painter, origin + QPoint(frame.rect.width() - 1, i * buttonHeight), [&] {
+            paintAt(painter, origin + QPoint(frame.rect.width() - 1, i * buttonHeight), [&] {
                 s->drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_RibbonGalleryButton), &button, painter,
                                       buttons[i]);
             });
@@ -600,7 +552,7 @@ private:
                                        QStyleOptionMenuItem::MenuItemType type) const
     {
         StyleOptionMenuScrollItem item;
-        prepare(item, menu);
+        prepareSample(item, menu);
         item.rect = rect;
         item.text = text;
         item.icon = icon;
@@ -622,13 +574,13 @@ private:
         int x = origin.x();
         for (const QStyle::State state : { enabled, enabled | QStyle::State_MouseOver }) {
             RibbonSystemButtonStyleOption button;
-            prepare(button, this);
+            prepareSample(button, this);
             button.rect = QRect(0, 0, 56, 24);
             button.text = QStringLiteral("File");
             button.toolButtonStyle = Qt::ToolButtonTextOnly;
             button.state = state;
             button.palette.setColor(QPalette::ButtonText, Qt::white);
-            at(painter, QPoint(x, origin.y()), [&] {
+            paintAt(painter, QPoint(x, origin.y()), [&] {
                 s->drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_RibbonSystemButton), &button, painter,
                                       nullptr);
             });
@@ -637,12 +589,12 @@ private:
 
         const QPoint menuAt(origin.x(), origin.y() + 32);
         RibbonSystemMenuStyleOption menu;
-        prepare(menu, m_systemMenu);
+        prepareSample(menu, m_systemMenu);
         menu.rect = QRect(0, 0, 480, 230);
         menu.frameMargins = QMargins(2, 8, 2, 8);
         menu.listWidth = 180;
         menu.hasSidePanel = true;
-        at(painter, menuAt, [&] {
+        paintAt(painter, menuAt, [&] {
             s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonSystemMenu), &menu, painter, m_systemMenu);
             const Command commands[] = {
                 { QStringLiteral("&New"), m_paste, enabled, QStyleOptionMenuItem::Normal },
@@ -663,9 +615,9 @@ private:
             }
             // The recent documents beside the commands.
             QStyleOption list;
-            prepare(list, m_recentList);
+            prepareSample(list, m_recentList);
             list.rect = QRect(0, 0, 292, 200);
-            at(painter, QPoint(186, 9), [&] {
+            paintAt(painter, QPoint(186, 9), [&] {
                 s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonSysFramePagePopupList), &list, painter,
                                  m_recentList);
                 const QStringList files = { QStringLiteral("&1 Quarterly Report.docx"), QStringLiteral("&2 Budget 2024.xlsx"),
@@ -675,7 +627,7 @@ private:
                 int y = band.bottom() + 4;
                 for (int i = 0; i < files.size(); ++i) {
                     QStyleOptionMenuItem file;
-                    prepare(file, m_recentList);
+                    prepareSample(file, m_recentList);
                     file.rect = QRect(4, y, 280, 24);
                     file.text = files.at(i);
                     file.state = enabled | (i == 1 ? QStyle::State_Selected : QStyle::State_None);
@@ -688,11 +640,11 @@ private:
 
         // A page popup: a caption band and commands with descriptions.
         RibbonSystemPageOption popup;
-        prepare(popup, m_pagePopup);
+        prepareSample(popup, m_pagePopup);
         popup.rect = QRect(0, 0, 420, 210);
         popup.caption = QStringLiteral("Preview and print the document");
         popup.captionRect = QRect(0, 0, 420, 26);
-        at(painter, QPoint(origin.x() + 510, origin.y() + 32), [&] {
+        paintAt(painter, QPoint(origin.x() + 510, origin.y() + 32), [&] {
             s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonSysFramePagePopup), &popup, painter,
                              m_pagePopup);
             StyleOptionMenuScrollItem print = menuItem(m_pagePopup, QRect(2, 30, 416, 84), QStringLiteral("&Print"), m_print,
@@ -714,10 +666,10 @@ private:
         const QStyle *s = style();
         const QStyle::State enabled = QStyle::State_Enabled;
         QStyleOption frame;
-        prepare(frame, this);
+        prepareSample(frame, this);
         frame.version = 101;
         frame.rect = QRect(0, 0, 940, 170);
-        at(painter, origin, [&] {
+        paintAt(painter, origin, [&] {
             s->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageFrame), &frame, painter, this);
             const Command commands[] = {
                 { QStringLiteral("Info"), m_copy, enabled | QStyle::State_Selected, QStyleOptionMenuItem::Normal },
@@ -729,7 +681,7 @@ private:
             int y = 6;
             for (const Command &command : commands) {
                 QStyleOptionMenuItem item;
-                prepare(item, this);
+                prepareSample(item, this);
                 item.rect = QRect(0, y, 200, command.type == QStyleOptionMenuItem::Separator ? 10 : 30);
                 item.text = command.text;
                 item.icon = command.icon;
@@ -760,7 +712,7 @@ private:
             document.setPlainText(button.text);
             document.setDefaultTextOption(QTextOption(Qt::AlignHCenter));
             BackstageButtonStyleOption option;
-            prepare(option, this);
+            prepareSample(option, this);
             option.rect = QRect(0, 0, 96, 96);
             option.toolButtonStyle = Qt::ToolButtonTextUnderIcon;
             option.icon = button.icon;
@@ -771,7 +723,7 @@ private:
             option.document = &document;
             if (button.menu)
                 option.features = QStyleOptionToolButton::HasMenu;
-            at(painter, QPoint(x, origin.y() + 12), [&] {
+            paintAt(painter, QPoint(x, origin.y() + 12), [&] {
                 s->drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_RibbonBackstageButton), &option, painter,
                                       this);
             });
@@ -779,7 +731,7 @@ private:
         }
         // A wide button with its icon beside the text, tab style.
         BackstageButtonStyleOption wide;
-        prepare(wide, this);
+        prepareSample(wide, this);
         wide.rect = QRect(0, 0, 200, 40);
         wide.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
         wide.icon = m_paste;
@@ -788,7 +740,7 @@ private:
         wide.font = font();
         wide.state = enabled | QStyle::State_MouseOver;
         wide.flat = true;
-        at(painter, QPoint(x, origin.y() + 12), [&] {
+        paintAt(painter, QPoint(x, origin.y() + 12), [&] {
             s->drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_RibbonBackstageButton), &wide, painter, this);
         });
         caption(painter, QRect(origin.x() + 230, origin.y() + 116, 640, 40),
