@@ -2,6 +2,7 @@
 // on the tables a document fills.
 #include "styleconfig.h"
 #include "styleconfigreader_p.h"
+#include "styletestsupport.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -72,31 +73,15 @@ private Q_SLOTS:
     void widgetPixmapPaths();
 
 private:
-    // Writes a STYLE 1.0 document with the given content as styleconfig.xml
-    // into a fresh folder and returns the folder with a trailing separator.
-    QString writeDocument(const QString &content);
     std::unique_ptr<StyleConfig> loaded(const QString &content, const QString &theme);
 
-    QList<std::shared_ptr<QTemporaryDir>> m_dirs;
+    StyleDocuments m_documents;
 };
-
-QString tst_StyleConfig::writeDocument(const QString &content)
-{
-    auto dir = std::make_shared<QTemporaryDir>();
-    m_dirs.append(dir);
-    QFile file(dir->filePath(QStringLiteral("styleconfig.xml")));
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE STYLE>\n<STYLE version=\"1.0\">\n");
-    file.write(content.toUtf8());
-    file.write("\n</STYLE>\n");
-    return dir->path() + QLatin1Char('/');
-}
 
 std::unique_ptr<StyleConfig> tst_StyleConfig::loaded(const QString &content, const QString &theme)
 {
     auto config = std::make_unique<StyleConfig>();
-    if (!config->load(writeDocument(content), theme))
+    if (!config->load(m_documents.write(content), theme))
         return nullptr;
     return config;
 }
@@ -552,7 +537,7 @@ void tst_StyleConfig::widgetPixmapPaths()
         "<pixmap theme=\"Dark,Single\" id=\"Image_Pin\">pin.png</pixmap>"
         "<pixmap theme=\"Dark,Single\" id=\"Image_Pin\">pin2.png</pixmap>"
         "</pixmaps></widget>");
-    const QString folder = writeDocument(content);
+    const QString folder = m_documents.write(content);
     StyleConfig dark;
     QVERIFY(dark.load(folder, QStringLiteral("Dark")));
     QCOMPARE(dark.widgetPixmapName(QStringLiteral("DockTitleBar"), QStringLiteral("Image_Pin")),
