@@ -147,19 +147,25 @@ void GridModelRecords::createChildNodes(Node *node, int at, int count)
     m_pinnedRowsRule->markDirty();
 }
 
+// Forgets the node's child list and the nodes below it.
+void GridModelRecords::dropChildList(Node *node)
+{
+    if (!node->children)
+        return;
+    std::vector<Node *> stale;
+    node->children->copyTo(0, node->children->size(), stale);
+    delete node->children;
+    node->children = nullptr;
+    destroyNodes(stale);
+}
+
 // Makes the node's child list match the model; true when it was (re)built.
 bool GridModelRecords::ensureChildList(Node *node, const QModelIndex &index)
 {
     const int rows = qMax(0, m_model->rowCount(index));
     if (node->children && node->children->size() == rows)
         return false;
-    if (node->children) {
-        std::vector<Node *> stale;
-        node->children->copyTo(0, node->children->size(), stale);
-        delete node->children;
-        node->children = nullptr;
-        destroyNodes(stale);
-    }
+    dropChildList(node);
     node->children = new ChildList;
     createChildNodes(node, 0, rows);
     return true;
@@ -811,13 +817,7 @@ int GridModelRecords::nodeLastDescendant(int record) const
 void GridModelRecords::relistChildren(Node *node)
 {
     removeDescendantRecords(node);
-    if (node->children) {
-        std::vector<Node *> stale;
-        node->children->copyTo(0, node->children->size(), stale);
-        delete node->children;
-        node->children = nullptr;
-        destroyNodes(stale);
-    }
+    dropChildList(node);
     ensureChildList(node, indexOfNode(node));
     insertPinnedChildren(node);
     if (isShown(node) && node->expanded)

@@ -129,6 +129,7 @@ private:
     void destroyNodes(const std::vector<Node *> &nodes);
     void collectSubtree(Node *node, std::vector<Node *> &out) const;
     bool ensureChildList(Node *node, const QModelIndex &index);
+    void dropChildList(Node *node);
     void relistChildren(Node *node);
     Node *changedParent(const QModelIndex &parent, int first, int last, bool inserted);
     void createChildNodes(Node *node, int at, int count);
