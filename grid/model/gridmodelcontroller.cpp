@@ -1190,6 +1190,20 @@ void GridModelController::commitCurrentSelect()
     m_pendingRanges.clear();
 }
 
+// The rows left between the pieces of a selection that lost rows close up:
+// join the pieces again, so that the ranges (and the persistent rows of their
+// corners, which every model change walks) do not pile up. Runs only once the
+// grid rows are current again; the cells selected do not change.
+void GridModelController::normalizeSelection()
+{
+    if (m_committedRanges.size() + m_pendingRanges.size() < 2
+        && m_selection->ranges().size() < 2)
+        return;
+    commitCurrentSelect();
+    m_selection->clear();
+    m_selection->setRanges(m_committedRanges);
+}
+
 GridSelection *GridModelController::selection() const
 {
     m_selection->reset();

@@ -241,6 +241,7 @@ private:
     void commitCurrentSelect();
     bool isSelectedBy(const std::function<bool(const GridCellSelectionRange &)> &covers) const;
     void deselectRemovedRows(const QModelIndex &parent, int start, int end);
+    void normalizeSelection();
 
     void openModelChange(PendingKind kind);
     bool takeModelChange(PendingKind kind);

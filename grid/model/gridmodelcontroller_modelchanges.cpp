@@ -269,6 +269,8 @@ void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start,
     --m_updateCount;
     m_groupingChanged = true;
     applyChanges();
+    if (paired && m_updateCount == 0)
+        normalizeSelection();
 }
 
 void GridModelController::modelRowsAboutToBeMoved(const QModelIndex &sourceParent,
