@@ -52,6 +52,7 @@ GridModelController::GridModelController(GridViewInterface *viewInterface)
     , m_viewInterface(viewInterface ? viewInterface : new GridNullViewInterface)
     , m_sortingChanged(false)
     , m_groupingChanged(false)
+    , m_openKeptLevels(false)
     , m_dataModified(false)
     , m_editStrategy(Orvane::OnRowChange)
     , m_defaultPinnedPosition(Orvane::AtBeginning)
@@ -612,6 +613,7 @@ void GridModelController::setGroupOrder(GridModelDataBinding *dataBinding, int g
     sortRules()->setGroupRule(dataBinding, groupIndex, order, caseSensitivity, localeAware);
     m_sortingChanged = true;
     m_groupingChanged = true;
+    m_openKeptLevels = true;
     --m_updateCount;
     applyChanges();
 }
@@ -758,7 +760,11 @@ void GridModelController::createModelGroups()
         const GridModelDataBinding *b = rules->groupRule(i)->dataBinding;
         builder.gallop = builder.gallop && b && b->sortRole() == b->displayRole();
     }
-    builder.openKeptLevels = m_groupingChanged;
+    // The update pass has cleared the grouping request by now, so the request
+    // to open the kept levels is a flag of its own, raised when the group
+    // rules change; data changes regroup without reopening what was collapsed.
+    builder.openKeptLevels = m_openKeptLevels;
+    m_openKeptLevels = false;
     builder.keepLevel = m_viewInterface->keepGroupLevelExpanded();
     builder.expandedKeys = &m_groupingState;
     m_groups = builder.build();

@@ -272,6 +272,8 @@ private:
     GridViewInterface *m_viewInterface;
     bool m_sortingChanged;
     bool m_groupingChanged;
+    // A group rule changed: the next grouping pass opens the view's kept levels.
+    bool m_openKeptLevels;
     bool m_dataModified;
     Orvane::EditStrategy m_editStrategy;
     Orvane::ItemPosition m_defaultPinnedPosition;

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void nanKeepsTheOrderConsistent();
     void compareIsAStrictWeakOrder();
     void emptyCellsGroupApartFromZero();
+    void keptGroupLevelOpensOnGrouping();
     void sortKeysAgreeWithCompareVariants_data();
     void sortKeysAgreeWithCompareVariants();
 
@@ -181,6 +182,30 @@ void tst_GridSortingGrouping::emptyCellsGroupApartFromZero()
     f.controller->refresh();
     QCOMPARE(incremental, f.recordTexts(1));
     QCOMPARE(incremental.mid(0, 3), (QStringList{"1", "2", "4"}));
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+// The view's kept level opens the groups a new grouping makes; a group the
+// user collapsed stays so when data changes regroup.
+void tst_GridSortingGrouping::keptGroupLevelOpensOnGrouping()
+{
+    Fixture f;
+    f.fillTable(6, 2, [](int r, int c) { return QVariant(c == 0 ? r % 3 : r % 2); });
+    f.bind();
+    f.view->keepLevel = 0;
+    f.controller->beginUpdate();
+    f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.controller->setGroupOrder(f.view->columns.at(1), -1, Orvane::SortAscending);
+    f.controller->endUpdate();
+    for (const GridModelGroup &g : f.controller->groups())
+        QCOMPARE(g.expanded, g.depth == 0);
+    QVERIFY(f.controller->collapseGroup(f.controller->modelGroup(0), false));
+    f.model->setData(f.model->index(5, 1), 7);
+    QVERIFY(!f.controller->modelGroup(0)->expanded);
+    int open = 0;
+    for (const GridModelGroup &g : f.controller->groups())
+        open += g.expanded;
+    QCOMPARE(open, 2);
     VERIFY_CONSISTENCY(f.controller.get());
 }
 
