@@ -15,6 +15,8 @@ private Q_SLOTS:
     void tableRecordsFollowModelRows();
     void filteredRowHasNoRecord();
     void insertedRowsTakeTheirSortedPlace();
+    void largeInsertionMatchesRebuild_data();
+    void largeInsertionMatchesRebuild();
     void removedRowsLeaveTheList();
     void treeExpansion();
     void rowThatNeverHasChildren();
@@ -83,6 +85,48 @@ void tst_GridModelRecords::insertedRowsTakeTheirSortedPlace()
     // The rows after the insertion moved down by two.
     QCOMPARE(f.records()->recordOf(f.model->index(5, 0)), 1);
     VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelRecords::largeInsertionMatchesRebuild_data()
+{
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("pinned");
+    QTest::newRow("sorted") << false << false;
+    QTest::newRow("sorted, filtered") << true << false;
+    QTest::newRow("sorted, pinned rows") << false << true;
+}
+
+// A block of rows far larger than the rows around it arrives in one signal:
+// the records take it in one re-sort, and the result equals a rebuild.
+void tst_GridModelRecords::largeInsertionMatchesRebuild()
+{
+    QFETCH(bool, filtered);
+    QFETCH(bool, pinned);
+    QRandomGenerator random(3);
+    Fixture f;
+    f.fillTable(100, 1, [&random](int, int) { return QVariant(int(random.bounded(50))); });
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    if (filtered) {
+        f.controller->filter()->setCondition(new PredicateCondition(
+            [](const QModelIndex &index) { return index.data().toInt() % 3 != 0; }));
+        f.controller->filter()->setActive(true);
+    }
+    if (pinned) {
+        f.controller->setIndexPinnedPosition(f.model->index(5, 0), Orvane::AtBeginning);
+        f.controller->setIndexPinnedPosition(f.model->index(7, 0), Orvane::AtEnd);
+    }
+    QList<QStandardItem *> items;
+    for (int i = 0; i < 300; ++i)
+        items.append(new QStandardItem(QString()));
+    for (QStandardItem *item : std::as_const(items))
+        item->setData(int(random.bounded(50)), Qt::DisplayRole);
+    f.model->invisibleRootItem()->insertRows(40, items);
+    VERIFY_CONSISTENCY(f.controller.get());
+    const QStringList incremental = f.recordTexts();
+    QVERIFY(incremental.size() > 100);
+    f.controller->refresh();
+    QCOMPARE(incremental, f.recordTexts());
 }
 
 void tst_GridModelRecords::removedRowsLeaveTheList()
