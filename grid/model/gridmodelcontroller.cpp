@@ -2,6 +2,7 @@
 
 #include "autooverridecursor.h"
 #include "gridfilter.h"
+#include "gridfiltergroupcondition.h"
 #include "gridmodelgroupbuilder_p.h"
 #include "gridmodeldatabinding.h"
 #include "gridmodeldatabindinglist_p.h"
@@ -66,6 +67,7 @@ GridModelController::GridModelController(GridViewInterface *viewInterface)
     m_focusRow = new GridPersistentRow(this, QModelIndex());
     m_summary = new GridSummary(this);
     m_filter = new GridFilter(this);
+    m_filter->setHistoryEnabled(true);
     m_relationFilter = new GridFilter(this);
     m_findFilter = new GridFilter(this);
     m_selection = new GridSelection(this);
@@ -304,6 +306,7 @@ GridModelDataBinding *GridModelController::previewRowDataBinding() const
 void GridModelController::insertDataBindings(int start, int count)
 {
     m_dataBindings->insert(start, count);
+    m_summary->markChanged();
     m_changes |= ControllerDataChanged;
 }
 
@@ -442,7 +445,9 @@ void GridModelController::applyChanges()
         }
         updateGroupRows();
     }
-    if (m_changes & (ControllerRowsChanged | ControllerDataChanged))
+    // Data changes mark the columns they touch themselves (or correct the
+    // values in place); only a change of the records counts everything again.
+    if (m_changes & ControllerRowsChanged)
         m_summary->markChanged();
     m_summary->calculate();
 

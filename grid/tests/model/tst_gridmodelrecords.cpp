@@ -61,7 +61,7 @@ void tst_GridModelRecords::filteredRowHasNoRecord()
     Fixture f;
     f.fillTable(5, 1);
     f.bind();
-    f.controller->filter()->setCondition(new PredicateCondition(
+    f.controller->filter()->setCondition(predicateGroup(
         [](const QModelIndex &index) { return index.row() != 2; }));
     f.controller->filter()->setActive(true);
     QCOMPARE(f.controller->getRecordCount(), 4);
@@ -108,7 +108,7 @@ void tst_GridModelRecords::largeInsertionMatchesRebuild()
     f.bind();
     f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
     if (filtered) {
-        f.controller->filter()->setCondition(new PredicateCondition(
+        f.controller->filter()->setCondition(predicateGroup(
             [](const QModelIndex &index) { return index.data().toInt() % 3 != 0; }));
         f.controller->filter()->setActive(true);
     }
@@ -377,7 +377,7 @@ void tst_GridModelRecords::changesMatchRebuild()
     if (grouped)
         f.controller->setGroupOrder(view->columns.at(1), -1, Orvane::SortDescending);
     if (filtered) {
-        f.controller->filter()->setCondition(new PredicateCondition([](const QModelIndex &index) {
+        f.controller->filter()->setCondition(predicateGroup([](const QModelIndex &index) {
             return index.data().toInt() != 3;
         }));
         f.controller->filter()->setActive(true);
