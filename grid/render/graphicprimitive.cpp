@@ -5,6 +5,10 @@
 #include "griddragdropobject.h"
 #include "scrollablegraphicprimitive.h"
 
+#include <algorithm>
+#include <climits>
+
+#include <QtCore/QVarLengthArray>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QImage>
 #include <QtGui/QInputMethodEvent>
@@ -54,6 +58,66 @@ QPoint GraphicPrimitivePrivate::chainOffset(const GraphicPrimitive *p)
         }
     }
     return offset;
+}
+
+void GraphicPrimitivePrivate::invalidateParentIndex(const GraphicPrimitive *child)
+{
+    if (GraphicPrimitive *parent = child->orv_d().parent)
+        parent->orv_d().indexDirty = true;
+}
+
+void GraphicPrimitivePrivate::buildIndex()
+{
+    indexDirty = false;
+    if (children.size() < IndexThreshold) {
+        childIndex.reset();
+        return;
+    }
+    if (!childIndex)
+        childIndex = std::make_unique<GraphicChildIndex>();
+    GraphicChildIndex &index = *childIndex;
+    index.order.clear();
+    index.starts.clear();
+    index.maxEnd.clear();
+    index.fixed.clear();
+
+    // The axis along which the children are spread the most, measured in
+    // their own extents: columns of a row spread along x, rows along y.
+    qint64 sumW = 0, sumH = 0;
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+    for (int i = 0; i < children.size(); ++i) {
+        const GraphicPrimitivePrivate &cd = children.at(i)->orv_d();
+        if (cd.fixedX || cd.fixedY) {
+            index.fixed.push_back(i);
+            continue;
+        }
+        index.order.push_back(i);
+        sumW += qMax(1, cd.rect.width());
+        sumH += qMax(1, cd.rect.height());
+        minX = qMin(minX, cd.rect.left());
+        maxX = qMax(maxX, cd.rect.left() + cd.rect.width());
+        minY = qMin(minY, cd.rect.top());
+        maxY = qMax(maxY, cd.rect.top() + cd.rect.height());
+    }
+    if (index.order.empty())
+        return;
+    const double n = double(index.order.size());
+    const double spreadX = double(qint64(maxX) - minX) / (double(sumW) / n);
+    const double spreadY = double(qint64(maxY) - minY) / (double(sumH) / n);
+    index.vertical = spreadY > spreadX;
+    const bool vertical = index.vertical;
+    auto start = [&](int i) {
+        const QRect &r = children.at(i)->orv_d().rect;
+        return vertical ? r.top() : r.left();
+    };
+    std::stable_sort(index.order.begin(), index.order.end(), [&](int a, int b) { return start(a) < start(b); });
+    int running = INT_MIN;
+    for (int i : index.order) {
+        const QRect &r = children.at(i)->orv_d().rect;
+        index.starts.push_back(vertical ? r.top() : r.left());
+        running = qMax(running, vertical ? r.top() + r.height() : r.left() + r.width());
+        index.maxEnd.push_back(running);
+    }
 }
 
 GraphicPrimitive::GraphicPrimitive(GraphicControl *control, GraphicPrimitive *parent)
@@ -203,10 +267,14 @@ void GraphicPrimitive::setParentGP(GraphicPrimitive *parent)
     GraphicPrimitivePrivate &d = orv_d();
     if (d.parent == parent)
         return;
-    if (d.parent)
+    if (d.parent) {
         d.parent->orv_d().children.removeOne(this);
-    if (parent)
+        d.parent->orv_d().invalidateIndex();
+    }
+    if (parent) {
         parent->orv_d().children.append(this);
+        parent->orv_d().invalidateIndex();
+    }
     d.setFlag(GraphicPrimitivePrivate::Masked, false);
     d.parent = parent;
 }
@@ -223,6 +291,7 @@ void GraphicPrimitive::raise()
         return;
     siblings.removeOne(this);
     siblings.append(this);
+    parent->orv_d().invalidateIndex();
 }
 
 void GraphicPrimitive::lower()
@@ -235,6 +304,7 @@ void GraphicPrimitive::lower()
         return;
     siblings.removeOne(this);
     siblings.prepend(this);
+    parent->orv_d().invalidateIndex();
 }
 
 const QRect &GraphicPrimitive::rect() const { return orv_d().rect; }
@@ -245,6 +315,7 @@ void GraphicPrimitive::setRect(const QRect &rect)
     if (d.rect == rect)
         return;
     d.rect = rect;
+    GraphicPrimitivePrivate::invalidateParentIndex(this);
     resizeEvent(rect);
     if (d.control)
         d.control->changed();
@@ -519,6 +590,10 @@ void GraphicPrimitive::paintData(QPainter *painter, const OrvPaintData &data)
 void GraphicPrimitive::paint(QPainter *painter, int offsetX, int offsetY, int scrollX, int scrollY,
                              double opacity, const QRegion &clip)
 {
+    if (painter && clip.rectCount() <= 1) {
+        paintRect(painter, offsetX, offsetY, scrollX, scrollY, opacity, clip.boundingRect());
+        return;
+    }
     GraphicPrimitivePrivate &d = orv_d();
     const bool visible = d.testFlag(GraphicPrimitivePrivate::Visible);
     QRect r = clipRect();
@@ -573,6 +648,59 @@ void GraphicPrimitive::paint(QPainter *painter, int offsetX, int offsetY, int sc
     }
 }
 
+void GraphicPrimitive::paintRect(QPainter *painter, int offsetX, int offsetY, int scrollX, int scrollY,
+                                 double opacity, const QRect &clip)
+{
+    GraphicPrimitivePrivate &d = orv_d();
+    if (!d.testFlag(GraphicPrimitivePrivate::Visible))
+        return;
+    const int dx = offsetX - scrollX;
+    const int dy = offsetY - scrollY;
+    const QRect visible = clip.intersected(clipRect().translated(dx, dy));
+    if (visible.isEmpty())
+        return;
+    const QPoint origin(dx + d.rect.left(), dy + d.rect.top());
+    const double effective = opacity * d.opacity;
+
+    painter->save();
+    painter->setClipRect(visible, Qt::ReplaceClip);
+    painter->translate(origin);
+    if (effective != 1.0)
+        painter->setOpacity(effective);
+    paintEvent(*painter);
+    paintBorder(*painter);
+    d.setFlag(GraphicPrimitivePrivate::Updating, false);
+    painter->restore();
+
+    if (d.children.isEmpty())
+        return;
+    const QPoint scroll = GraphicPrimitivePrivate::ownScroll(this);
+    const QPoint bars = GraphicPrimitivePrivate::barExtent(this);
+    const int bl = borderLeft();
+    const int bt = borderTop();
+    const QRect inner = visible.intersected(d.rect.translated(dx, dy).adjusted(
+        bl, bt, -(borderRight() + bars.x()), -(borderBottom() + bars.y())));
+    if (inner.isEmpty())
+        return;
+    const QRect maskRect = d.mask.rect().translated(origin + QPoint(bl, bt));
+    const int cx = origin.x() + bl;
+    const int cy = origin.y() + bt;
+    const QList<GraphicPrimitive *> children = d.children;
+    for (GraphicPrimitive *child : children) {
+        const GraphicPrimitivePrivate &cd = child->orv_d();
+        if (!cd.testFlag(GraphicPrimitivePrivate::Visible))
+            continue;
+        const int csx = cd.fixedX ? 0 : scroll.x();
+        const int csy = cd.fixedY ? 0 : scroll.y();
+        QRect childClip = inner;
+        if (cd.testFlag(GraphicPrimitivePrivate::Masked))
+            childClip = childClip.intersected(maskRect);
+        if (childClip.isEmpty())
+            continue;
+        child->paintRect(painter, cx, cy, csx, csy, effective, childClip);
+    }
+}
+
 GraphicPrimitive *GraphicPrimitive::hitTest(const QPoint &pos, int offsetX, int offsetY, int scrollX,
                                             int scrollY, const QRect &clip)
 {
@@ -598,25 +726,56 @@ GraphicPrimitive *GraphicPrimitive::hitTest(const QPoint &pos, int offsetX, int 
     if (!inner.contains(pos))
         return candidate;
     const QRect maskRect = d.mask.rect().translated(origin + QPoint(bl, bt));
+    const int cx = origin.x() + bl;
+    const int cy = origin.y() + bt;
 
-    for (GraphicPrimitive *child : d.children) {
+    // The last child in list order wins: test from the top down and stop at
+    // the first hit.
+    auto tryChild = [&](GraphicPrimitive *child) -> GraphicPrimitive * {
         const GraphicPrimitivePrivate &cd = child->orv_d();
         if (!cd.testFlag(GraphicPrimitivePrivate::Visible))
-            continue;
-        const int cx = origin.x() + bl;
-        const int cy = origin.y() + bt;
+            return nullptr;
         const int csx = cd.fixedX ? 0 : scroll.x();
         const int csy = cd.fixedY ? 0 : scroll.y();
         // Cheap rejection before any clip arithmetic: most siblings miss.
         if (!cd.rect.translated(cx - csx, cy - csy).contains(pos))
-            continue;
+            return nullptr;
         QRect childClip = inner;
         if (cd.testFlag(GraphicPrimitivePrivate::Masked))
             childClip = childClip.intersected(maskRect);
         if (childClip.isEmpty())
-            continue;
-        if (GraphicPrimitive *hit = child->hitTest(pos, cx, cy, csx, csy, childClip))
-            candidate = hit;
+            return nullptr;
+        return child->hitTest(pos, cx, cy, csx, csy, childClip);
+    };
+
+    GraphicPrimitivePrivate &md = const_cast<GraphicPrimitivePrivate &>(d);
+    if (md.indexDirty)
+        md.buildIndex();
+    if (!md.childIndex) {
+        for (auto it = d.children.crbegin(); it != d.children.crend(); ++it) {
+            if (GraphicPrimitive *hit = tryChild(*it))
+                return hit;
+        }
+        return candidate;
+    }
+
+    // Unfixed children share one offset: look the point up in their index.
+    const GraphicChildIndex &index = *md.childIndex;
+    const QPoint q = pos - QPoint(cx - scroll.x(), cy - scroll.y());
+    const int along = index.vertical ? q.y() : q.x();
+    QVarLengthArray<int, 16> candidates;
+    auto upper = std::upper_bound(index.starts.begin(), index.starts.end(), along);
+    for (auto i = upper - index.starts.begin() - 1; i >= 0 && index.maxEnd[size_t(i)] > along; --i) {
+        const int child = index.order[size_t(i)];
+        if (d.children.at(child)->orv_d().rect.contains(q))
+            candidates.append(child);
+    }
+    for (int child : index.fixed)
+        candidates.append(child);
+    std::sort(candidates.begin(), candidates.end(), std::greater<int>());
+    for (int child : candidates) {
+        if (GraphicPrimitive *hit = tryChild(d.children.at(child)))
+            return hit;
     }
     return candidate;
 }

@@ -224,6 +224,9 @@ protected:
 private:
     ORV_DECLARE_PRIVATE(GraphicPrimitive)
     void deleteChildren();
+    // The paint pass while the clip is one rectangle: no region arithmetic.
+    void paintRect(QPainter *painter, int offsetX, int offsetY, int scrollX, int scrollY, double opacity,
+                   const QRect &clip);
     friend class GraphicControl;
     friend class ScrollableGraphicPrimitive;
 };

@@ -9,6 +9,22 @@
 
 #include "graphicprimitive.h"
 
+#include <memory>
+#include <vector>
+
+// Children of a primitive with many of them, sorted along the axis they are
+// spread over, so that a hit test looks at the few children near the point
+// instead of all of them. Rebuilt lazily after any change of the children's
+// list, order, geometry or fixed flags.
+struct GraphicChildIndex
+{
+    bool vertical = false;
+    std::vector<int> order;  // unfixed children, by start along the axis
+    std::vector<int> starts; // their start along the axis
+    std::vector<int> maxEnd; // running maximum of their end (exclusive)
+    std::vector<int> fixed;  // children fixed on an axis, tested one by one
+};
+
 class ORVANE_GRID_AUTOTEST_EXPORT GraphicPrimitivePrivate
 {
 public:
@@ -60,6 +76,14 @@ public:
     bool fixedX = false;
     bool fixedY = false;
     quint8 flags = Visible;
+    bool indexDirty = true;
+    std::unique_ptr<GraphicChildIndex> childIndex;
+
+    // Children beyond which hit tests go through the index.
+    static constexpr int IndexThreshold = 24;
+    void invalidateIndex() { indexDirty = true; }
+    static void invalidateParentIndex(const GraphicPrimitive *child);
+    void buildIndex();
 
     ORV_DECLARE_PUBLIC(GraphicPrimitive)
 };

@@ -322,14 +322,18 @@ bool ScrollableGraphicPrimitive::isGPFixedY(const GraphicPrimitive *primitive)
 
 void ScrollableGraphicPrimitive::setFixedGPX(GraphicPrimitive *primitive, bool fixed)
 {
-    if (primitive)
+    if (primitive) {
         primitive->GraphicPrimitive::orv_d().fixedX = fixed;
+        GraphicPrimitivePrivate::invalidateParentIndex(primitive);
+    }
 }
 
 void ScrollableGraphicPrimitive::setFixedGPY(GraphicPrimitive *primitive, bool fixed)
 {
-    if (primitive)
+    if (primitive) {
         primitive->GraphicPrimitive::orv_d().fixedY = fixed;
+        GraphicPrimitivePrivate::invalidateParentIndex(primitive);
+    }
 }
 
 GraphicPrimitiveScrollBar::GraphicPrimitiveScrollBar(Qt::Orientation orientation, ScrollableGraphicPrimitive *owner)

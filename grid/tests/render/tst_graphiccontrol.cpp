@@ -5,6 +5,7 @@
 #include "gridnativedragobject.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QRandomGenerator>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -135,6 +136,45 @@ private Q_SLOTS:
         QCOMPARE(m_control->hitTest(QPoint(15, 15)), a);
         QCOMPARE(m_control->hitTest(QPoint(150, 150)), m_root);
         QCOMPARE(m_control->hitTest(QPoint(250, 10)), nullptr);
+    }
+
+    void manyChildrenHitAsFewDo()
+    {
+        // Enough children for the hit test's index; overlapping, hidden and
+        // moved ones must answer as the plain top-down rule says.
+        makeControl(QSize(400, 300));
+        auto *panel = new TestPrimitive(m_root, QRect(5, 5, 390, 290));
+        QRandomGenerator random(11);
+        QList<TestPrimitive *> children;
+        for (int i = 0; i < 80; ++i) {
+            const QRect r(random.bounded(360), random.bounded(260), 5 + random.bounded(40), 5 + random.bounded(30));
+            children << new TestPrimitive(panel, r);
+        }
+        children[3]->setVisibility(false);
+        auto expected = [&](const QPoint &site) -> GraphicPrimitive * {
+            const QPoint local = site - QPoint(5, 5);
+            const QList<GraphicPrimitive *> &list = panel->childrenGP();
+            for (auto it = list.crbegin(); it != list.crend(); ++it) {
+                if ((*it)->visibility() && (*it)->rect().contains(local))
+                    return *it;
+            }
+            return panel;
+        };
+        auto checkAll = [&] {
+            for (int y = 5; y < 295; y += 7) {
+                for (int x = 5; x < 395; x += 7) {
+                    if (m_control->hitTest(QPoint(x, y)) != expected(QPoint(x, y)))
+                        return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(checkAll());
+        children[10]->raise();
+        children[50]->lower();
+        children[20]->setRect(QRect(100, 100, 200, 100));
+        delete children[30];
+        QVERIFY(checkAll());
     }
 
     void transparentPaintsButIsNotHit()

@@ -187,6 +187,30 @@ private Q_SLOTS:
         QCOMPARE(s->mapViewportToSite(QPoint(15, 25)), QPoint(10 + 5, 10 + 5));
     }
 
+    void manyScrolledChildrenWithFixedOnes()
+    {
+        // A row of cells with a frozen first cell: enough cells for the hit
+        // test's index, scrolled so the frozen one covers others.
+        TestScrollable *s = makeScrollable(QSize(300, 40));
+        auto *frozen = new TestPrimitive(s, QRect(0, 0, 50, 40));
+        ScrollableGraphicPrimitive::setFixedGPX(frozen, true);
+        QList<TestPrimitive *> cells;
+        for (int i = 0; i < 60; ++i)
+            cells << new TestPrimitive(s, QRect(50 + i * 30, 0, 30, 40));
+        frozen->raise();
+        s->setViewSize(QSize(50 + 60 * 30, 40));
+        s->setScrollX(95);
+        GraphicControl *control = m_area->control;
+        QCOMPARE(control->hitTest(QPoint(10 + 20, 20)), frozen);
+        // Content x = 70 - 10 + 95 = 155 → cell 3 (140 to 170).
+        QCOMPARE(control->hitTest(QPoint(10 + 60, 20)), cells[3]);
+        ScrollableGraphicPrimitive::setFixedGPX(frozen, false);
+        // Content x = 30 - 10 + 95 = 115 → cell 2 (110 to 140).
+        QCOMPARE(control->hitTest(QPoint(10 + 20, 20)), cells[2]);
+        cells[2]->setRect(QRect(2000, 0, 30, 40));
+        QCOMPARE(control->hitTest(QPoint(10 + 20, 20)), s);
+    }
+
     void setScrollIsSilentButBarsNotify()
     {
         TestScrollable *s = makeScrollable(QSize(200, 100));
