@@ -16,6 +16,76 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFocusRect>
 
+// The painter state every primitive starts from. Taken once per pass and put
+// back after each primitive instead of a save() and restore() per primitive,
+// which copy the painter's whole state: the tree's paint pass spends most of
+// its time there otherwise.
+struct OrvPainterBase
+{
+    explicit OrvPainterBase(const QPainter *p)
+        : transform(p->worldTransform()),
+          pen(p->pen()),
+          brush(p->brush()),
+          font(p->font()),
+          background(p->background()),
+          brushOrigin(p->brushOrigin()),
+          hints(p->renderHints()),
+          mode(p->compositionMode()),
+          bgMode(p->backgroundMode()),
+          opacity(p->opacity()),
+          clipping(p->hasClipping()),
+          clipRegion(p->hasClipping() ? p->clipRegion() : QRegion())
+    {
+    }
+
+    // Puts back what a primitive may have changed.
+    void reset(QPainter *p) const
+    {
+        p->setWorldTransform(transform);
+        if (p->pen() != pen)
+            p->setPen(pen);
+        if (p->brush() != brush)
+            p->setBrush(brush);
+        if (p->font() != font)
+            p->setFont(font);
+        if (p->background() != background)
+            p->setBackground(background);
+        if (p->brushOrigin() != brushOrigin)
+            p->setBrushOrigin(brushOrigin);
+        if (p->renderHints() != hints) {
+            p->setRenderHints(p->renderHints() & ~hints, false);
+            p->setRenderHints(hints, true);
+        }
+        if (p->compositionMode() != mode)
+            p->setCompositionMode(mode);
+        if (p->backgroundMode() != bgMode)
+            p->setBackgroundMode(bgMode);
+        if (p->opacity() != opacity)
+            p->setOpacity(opacity);
+    }
+
+    void restoreClip(QPainter *p) const
+    {
+        if (clipping)
+            p->setClipRegion(clipRegion, Qt::ReplaceClip);
+        else
+            p->setClipping(false);
+    }
+
+    QTransform transform;
+    QPen pen;
+    QBrush brush;
+    QFont font;
+    QBrush background;
+    QPointF brushOrigin;
+    QPainter::RenderHints hints;
+    QPainter::CompositionMode mode;
+    Qt::BGMode bgMode;
+    qreal opacity;
+    bool clipping;
+    QRegion clipRegion;
+};
+
 GraphicPrimitivePrivate::GraphicPrimitivePrivate()
     : rect(0, 0, 100, 50),
       borderPen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
@@ -591,7 +661,9 @@ void GraphicPrimitive::paint(QPainter *painter, int offsetX, int offsetY, int sc
                              double opacity, const QRegion &clip)
 {
     if (painter && clip.rectCount() <= 1) {
-        paintRect(painter, offsetX, offsetY, scrollX, scrollY, opacity, clip.boundingRect());
+        const OrvPainterBase base(painter);
+        paintRect(painter, offsetX, offsetY, scrollX, scrollY, opacity, clip.boundingRect(), base);
+        base.restoreClip(painter);
         return;
     }
     GraphicPrimitivePrivate &d = orv_d();
@@ -649,7 +721,7 @@ void GraphicPrimitive::paint(QPainter *painter, int offsetX, int offsetY, int sc
 }
 
 void GraphicPrimitive::paintRect(QPainter *painter, int offsetX, int offsetY, int scrollX, int scrollY,
-                                 double opacity, const QRect &clip)
+                                 double opacity, const QRect &clip, const OrvPainterBase &base)
 {
     GraphicPrimitivePrivate &d = orv_d();
     if (!d.testFlag(GraphicPrimitivePrivate::Visible))
@@ -662,7 +734,6 @@ void GraphicPrimitive::paintRect(QPainter *painter, int offsetX, int offsetY, in
     const QPoint origin(dx + d.rect.left(), dy + d.rect.top());
     const double effective = opacity * d.opacity;
 
-    painter->save();
     painter->setClipRect(visible, Qt::ReplaceClip);
     painter->translate(origin);
     if (effective != 1.0)
@@ -670,7 +741,7 @@ void GraphicPrimitive::paintRect(QPainter *painter, int offsetX, int offsetY, in
     paintEvent(*painter);
     paintBorder(*painter);
     d.setFlag(GraphicPrimitivePrivate::Updating, false);
-    painter->restore();
+    base.reset(painter);
 
     if (d.children.isEmpty())
         return;
@@ -697,7 +768,7 @@ void GraphicPrimitive::paintRect(QPainter *painter, int offsetX, int offsetY, in
             childClip = childClip.intersected(maskRect);
         if (childClip.isEmpty())
             continue;
-        child->paintRect(painter, cx, cy, csx, csy, effective, childClip);
+        child->paintRect(painter, cx, cy, csx, csy, effective, childClip, base);
     }
 }
 

@@ -30,6 +30,7 @@ class GraphicControl;
 class GraphicPrimitive;
 class GraphicPrimitivePrivate;
 class GridDragDropObject;
+struct OrvPainterBase;
 
 // Clip rectangle that a primitive lends to those of its children that carry
 // the masked flag, in the owner's inner coordinates.
@@ -226,7 +227,7 @@ private:
     void deleteChildren();
     // The paint pass while the clip is one rectangle: no region arithmetic.
     void paintRect(QPainter *painter, int offsetX, int offsetY, int scrollX, int scrollY, double opacity,
-                   const QRect &clip);
+                   const QRect &clip, const OrvPainterBase &base);
     friend class GraphicControl;
     friend class ScrollableGraphicPrimitive;
 };

@@ -235,6 +235,59 @@ private Q_SLOTS:
         QCOMPARE(child->paintedOpacity, 0.25);
     }
 
+    void paintStateDoesNotLeakBetweenPrimitives()
+    {
+        struct State
+        {
+            QPen pen;
+            QBrush brush;
+            QFont font;
+            QPainter::CompositionMode mode;
+            QPainter::RenderHints hints;
+            QTransform transform;
+        };
+        class Recorder : public GraphicPrimitive
+        {
+        public:
+            using GraphicPrimitive::GraphicPrimitive;
+            State state;
+            void paintEvent(QPainter &p) override
+            {
+                state = {p.pen(), p.brush(), p.font(), p.compositionMode(), p.renderHints(), p.worldTransform()};
+            }
+        };
+        class Messer : public GraphicPrimitive
+        {
+        public:
+            using GraphicPrimitive::GraphicPrimitive;
+            void paintEvent(QPainter &p) override
+            {
+                p.setPen(QPen(Qt::red, 5));
+                p.setBrush(Qt::green);
+                QFont f = p.font();
+                f.setPointSize(40);
+                p.setFont(f);
+                p.setCompositionMode(QPainter::CompositionMode_Xor);
+                p.setRenderHint(QPainter::Antialiasing, !p.testRenderHint(QPainter::Antialiasing));
+                p.translate(33, 44);
+                p.setClipping(false);
+            }
+        };
+        makeControl();
+        auto *before = new Recorder(m_root);
+        before->setRect(QRect(10, 10, 20, 20));
+        new Messer(m_root);
+        auto *after = new Recorder(m_root);
+        after->setRect(QRect(10, 10, 20, 20));
+        render(m_control.get());
+        QCOMPARE(after->state.pen, before->state.pen);
+        QCOMPARE(after->state.brush, before->state.brush);
+        QCOMPARE(after->state.font, before->state.font);
+        QCOMPARE(after->state.mode, before->state.mode);
+        QCOMPARE(after->state.hints, before->state.hints);
+        QCOMPARE(after->state.transform, before->state.transform);
+    }
+
     void childrenPaintInsideTheParentsInnerArea()
     {
         makeControl();
