@@ -67,6 +67,7 @@ private Q_SLOTS:
     void labelArrangementMatchesLinearScan();
     void labelOverflowSecondPass();
     void treeSafeAfterRemovals();
+    void removeSeriesOfAnotherView();
 };
 
 void tst_ChartSeries::pointConstructors()
@@ -670,6 +671,31 @@ void tst_ChartSeries::treeSafeAfterRemovals()
     chart.removeView(chart.views().first());
     move(204);
     QVERIFY(chart.views().isEmpty());
+}
+
+void tst_ChartSeries::removeSeriesOfAnotherView()
+{
+    Chart chart;
+    chart.resize(300, 200);
+    auto *first = new ChartView2D;
+    auto *second = new ChartView2D;
+    chart.appendView(first);
+    chart.appendView(second);
+    auto *s = new ChartPointSeries;
+    s->addXY(1, 2);
+    QVERIFY(first->appendSeries(s));
+    QPointer<ChartPointSeries> guard(s);
+    build(&chart);
+    second->removeSeries(s);
+    // The series stays where it is, with its view recorded.
+    QCOMPARE(s->view(), first);
+    QCOMPARE(first->series().size(), 1);
+    QCOMPARE(chart.series().size(), 1);
+    build(&chart);
+    chart.removeView(first);
+    QVERIFY(!guard);
+    QVERIFY(chart.series().isEmpty());
+    build(&chart);
 }
 
 QTEST_MAIN(tst_ChartSeries)
