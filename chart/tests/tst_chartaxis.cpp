@@ -156,6 +156,13 @@ void tst_ChartAxis::autoRange_data()
     QTest::newRow("NaN skipped")
         << QList<QPointF>{ { 0, 2 }, { 1, std::numeric_limits<double>::quiet_NaN() }, { 2, 4 } }
         << true << 0.0 << 4.4;
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("infinity skipped")
+        << QList<QPointF>{ { 0, 100 }, { 1, 200 }, { 2, inf } } << true << 0.0 << 220.0;
+    QTest::newRow("minus infinity skipped")
+        << QList<QPointF>{ { 0, -inf }, { 1, -5 }, { 2, -1 } } << true << -5.5 << 0.0;
+    QTest::newRow("infinite X skipped")
+        << QList<QPointF>{ { 0, 1 }, { inf, 2 }, { 10, 2 } } << false << -10.0 / 15 << 10 + 10.0 / 15;
 }
 
 void tst_ChartAxis::autoRange()
