@@ -144,7 +144,7 @@ void ChartPointSeriesItem::paint(QPainter *painter)
         if (std::isnan(item->displayValue()))
             continue;
         const QPointF p = item->screenPoint();
-        if (!visible.contains(p))
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !visible.contains(p))
             continue;
         const bool own = !plain || (item->point() && item->point()->color().isValid());
         const QColor main = own ? item->mainColor() : seriesMain;
@@ -245,6 +245,8 @@ void ChartPointSeriesPointItem::paint(QPainter *painter)
     if (!s)
         return;
     const QPointF p = screenPoint();
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+        return;
     const QColor main = mainColor();
     if (s->isShadow()) {
         ChartSeriesPrivate *sd = ChartSeriesPrivate::get(s);
@@ -280,6 +282,8 @@ bool ChartPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *hit, 
     if (!s)
         return false;
     const QPointF p = screenPoint();
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+        return false;
     // The square of QRect(c, c).adjusted(-k, -k, k, k), computed wide so that
     // a point far off screen or a huge marker cannot overflow.
     const qint64 k = qint64(s->markerSize() * 0.5);

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void labelOverflowSecondPass();
     void treeSafeAfterRemovals();
     void removeSeriesOfAnotherView();
+    void nanCoordinateNeitherDrawnNorHit();
 };
 
 void tst_ChartSeries::pointConstructors()
@@ -696,6 +697,53 @@ void tst_ChartSeries::removeSeriesOfAnotherView()
     QVERIFY(!guard);
     QVERIFY(chart.series().isEmpty());
     build(&chart);
+}
+
+void tst_ChartSeries::nanCoordinateNeitherDrawnNorHit()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Chart chart;
+    chart.resize(400, 300);
+    auto *s = new ChartPointSeries;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    s->setColor(QColor(255, 0, 0));
+    s->setMarkerSize(12);
+    s->label()->setVisible(false);
+    s->addXY(0, 0);
+    s->addXY(10, 10);
+    s->addXY(nan, 3);
+    s->addXY(5, nan);
+    chart.appendSeries(s);
+    Chart2DViewItem *viewItem = build(&chart);
+    QVERIFY(viewItem);
+    auto *seriesItem = viewItem->findChildren<ChartPointSeriesItem *>().first();
+    auto *view = qobject_cast<ChartView2D *>(s->view());
+    // Where a missing coordinate used to land: the middle of its axis.
+    const double midX = view->axisX()->boundingRect().center().x();
+    const double midY = view->axisY()->boundingRect().center().y();
+    const QList<QPoint> formerSpots{ QPoint(int(midX), int(view->axisY()->valueToPoint(3))),
+                                     QPoint(int(view->axisX()->valueToPoint(5)), int(midY)) };
+    for (int i = 2; i < 4; ++i) {
+        auto *item = static_cast<ChartPointSeriesPointItem *>(seriesItem->pointsItem()->childItem(i));
+        const QPointF p = item->screenPoint();
+        QVERIFY(!std::isfinite(p.x()) || !std::isfinite(p.y()));
+    }
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    chart.render(&image);
+    for (const QPoint &spot : formerSpots) {
+        ChartHitInfo hit;
+        ChartPrivate::get(&chart)->rootItem->hitTest(spot, &hit, ChartHitInfo::HitDataPoint);
+        QVERIFY2(hit.hitInfo() != ChartHitInfo::HitDataPoint, qPrintable(QString::number(hit.pointIndex())));
+        QVERIFY(!seriesItem->hitTest(spot, &hit, ChartHitInfo::HitDataPoint));
+        const QColor c = image.pixelColor(spot);
+        QVERIFY2(!(c.red() > 200 && c.green() < 80 && c.blue() < 80), qPrintable(c.name()));
+    }
+    // The complete points still answer.
+    ChartHitInfo hit;
+    const QPoint first(int(view->axisX()->valueToPoint(10)), int(view->axisY()->valueToPoint(10)));
+    QVERIFY(seriesItem->hitTest(first, &hit, ChartHitInfo::HitDataPoint));
+    QCOMPARE(hit.pointIndex(), 1u);
 }
 
 QTEST_MAIN(tst_ChartSeries)
