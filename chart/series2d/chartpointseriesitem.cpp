@@ -128,7 +128,8 @@ void ChartPointSeriesItem::paint(QPainter *painter)
         return;
     Chart2DViewItem *viewItem = view2DItem();
     ChartPointSeries *s = pointSeries();
-    if (!viewItem || !s)
+    // A hidden marker takes its shadow with it.
+    if (!viewItem || !s || !s->marker()->isVisible())
         return;
     // Paint only what the plot area can show.
     const double margin = double(s->markerSize()) + 4;
@@ -242,7 +243,7 @@ void ChartPointSeriesPointItem::paint(QPainter *painter)
         return;
     auto *series = qobject_cast<ChartPointSeriesItem *>(parentSeriesItem());
     ChartPointSeries *s = series ? series->pointSeries() : nullptr;
-    if (!s)
+    if (!s || !s->marker()->isVisible())
         return;
     const QPointF p = screenPoint();
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()))

@@ -14,6 +14,7 @@
 #include "chartview2d.h"
 #include "chartaxis.h"
 
+#include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
 #include <QtCore/QRandomGenerator>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void treeSafeAfterRemovals();
     void removeSeriesOfAnotherView();
     void nanCoordinateNeitherDrawnNorHit();
+    void hiddenMarkerDrawsNoShadow();
 };
 
 void tst_ChartSeries::pointConstructors()
@@ -744,6 +746,42 @@ void tst_ChartSeries::nanCoordinateNeitherDrawnNorHit()
     const QPoint first(int(view->axisX()->valueToPoint(10)), int(view->axisY()->valueToPoint(10)));
     QVERIFY(seriesItem->hitTest(first, &hit, ChartHitInfo::HitDataPoint));
     QCOMPARE(hit.pointIndex(), 1u);
+}
+
+void tst_ChartSeries::hiddenMarkerDrawsNoShadow()
+{
+    auto render = [](bool markerVisible, bool throughPointItem) {
+        Chart chart;
+        chart.resize(300, 200);
+        auto *s = new ChartPointSeries;
+        s->setXScaleType(ChartSeries2D::ScaleNumerical);
+        s->label()->setVisible(false);
+        s->setShadow(true);
+        s->setMarkerSize(20);
+        s->setMarkerVisible(markerVisible);
+        for (int i = 0; i < 5; ++i)
+            s->addXY(i, i);
+        chart.appendSeries(s);
+        Chart2DViewItem *viewItem = build(&chart);
+        QImage image(chart.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        auto *seriesItem = viewItem->findChildren<ChartPointSeriesItem *>().first();
+        if (throughPointItem) {
+            for (GraphicsItem *item : seriesItem->pointsItem()->childItems())
+                item->paint(&painter);
+        } else {
+            seriesItem->paint(&painter);
+        }
+        painter.end();
+        return image;
+    };
+    for (bool throughPointItem : { false, true }) {
+        QImage blank(300, 200, QImage::Format_ARGB32);
+        blank.fill(Qt::white);
+        QVERIFY(render(true, throughPointItem) != blank);
+        QCOMPARE(render(false, throughPointItem), blank);
+    }
 }
 
 QTEST_MAIN(tst_ChartSeries)
