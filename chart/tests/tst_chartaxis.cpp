@@ -308,6 +308,7 @@ void tst_ChartAxis::boundedLoops_data()
     QTest::newRow("huge range") << 1.0 << -1e300 << 1e300 << 3;
     QTest::newRow("negative minor count") << 10.0 << 0.0 << 100.0 << -1;
     QTest::newRow("huge minor count") << 10.0 << 0.0 << 100.0 << std::numeric_limits<int>::max();
+    QTest::newRow("minor marks finer than pixels") << 10.0 << 0.0 << 100.0 << 5000;
 }
 
 void tst_ChartAxis::boundedLoops()
@@ -333,11 +334,19 @@ void tst_ChartAxis::boundedLoops()
         QVERIFY(item->gridSpacing() > 0);
         QVERIFY(std::isfinite(item->gridSpacing()));
         const QList<double> minor = item->minorPositions();
-        QVERIFY(minor.size() <= 100000);
+        const int length = item->isVertical() ? item->axisRect().height() : item->axisRect().width();
+        QVERIFY(minor.size() <= 4 * length + 64);
         for (double v : minor)
             QVERIFY(v >= item->visibleMinValue() && v <= item->visibleMaxValue());
         if (item->axis()->minorCount() < 1)
             QVERIFY(minor.isEmpty());
+        // The widened step is the drawing's; the axis keeps the user's.
+        if (item->axis()->gridSpacingAuto())
+            continue;
+        if (std::isnan(spacing))
+            QVERIFY(std::isnan(item->axis()->gridSpacing()));
+        else
+            QCOMPARE(item->axis()->gridSpacing(), spacing);
     }
     f.view->axisY()->setGridSpacingAuto(true);
     f.render();
