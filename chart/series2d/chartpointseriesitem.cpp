@@ -20,6 +20,7 @@
 #include <QtGui/QPainter>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -40,6 +41,12 @@ qint64 cellOf(double v)
 
 ChartPointSeriesItem::ChartPointSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem)
     : Chart2DViewSeriesItem(data, viewItem, false)
+{
+}
+
+ChartPointSeriesItem::ChartPointSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem,
+                                           bool sorted)
+    : Chart2DViewSeriesItem(data, viewItem, sorted)
 {
 }
 
@@ -141,8 +148,8 @@ void ChartPointSeriesItem::paint(QPainter *painter)
     const QColor seriesBorder = seriesMain.darker(200);
     ChartSeriesPrivate *sd = ChartSeriesPrivate::get(s);
     for (GraphicsItem *child : m_pointsItem->childItems()) {
-        auto *item = static_cast<ChartPointSeriesPointItem *>(child);
-        if (std::isnan(item->displayValue()))
+        auto *item = qobject_cast<ChartPointSeriesPointItem *>(child);
+        if (!item || std::isnan(item->displayValue()))
             continue;
         const QPointF p = item->screenPoint();
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !visible.contains(p))
@@ -169,7 +176,9 @@ void ChartPointSeriesItem::buildHitIndex()
         return;
     const QList<GraphicsItem *> &children = m_pointsItem->childItems();
     for (int i = 0; i < children.size(); ++i) {
-        auto *item = static_cast<ChartPointSeriesPointItem *>(children.at(i));
+        auto *item = qobject_cast<ChartPointSeriesPointItem *>(children.at(i));
+        if (!item)
+            continue;
         const QPointF p = item->screenPoint();
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
             continue;
@@ -207,7 +216,7 @@ bool ChartPointSeriesItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsig
             for (int i : it.value()) {
                 if (best != -1 && i >= best)
                     continue;
-                auto *item = static_cast<ChartPointSeriesPointItem *>(children.at(i));
+                GraphicsItem *item = children.at(i);
                 ChartHitInfo probe;
                 if (item->hitTest(point, &probe, flags))
                     best = i;
@@ -216,7 +225,7 @@ bool ChartPointSeriesItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsig
     }
     if (best == -1)
         return false;
-    return static_cast<ChartPointSeriesPointItem *>(children.at(best))->hitTest(point, hit, flags);
+    return children.at(best)->hitTest(point, hit, flags);
 }
 
 ChartPointSeriesPointItem::ChartPointSeriesPointItem(ChartDataPoint *point, GraphicsItem *parent)
@@ -226,9 +235,12 @@ ChartPointSeriesPointItem::ChartPointSeriesPointItem(ChartDataPoint *point, Grap
 
 QPointF ChartPointSeriesPointItem::screenPoint() const
 {
-    auto *series = static_cast<Chart2DViewSeriesItem *>(parentSeriesItem());
-    if (!series || !m_point)
-        return QPointF();
+    auto *series = qobject_cast<Chart2DViewSeriesItem *>(parentSeriesItem());
+    // Without a cartesian series item the point has no place on screen.
+    if (!series || !m_point) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return QPointF(nan, nan);
+    }
     return series->valueToScreen(m_point->valueX(), m_displayValue);
 }
 
@@ -315,7 +327,7 @@ void ChartPointSeriesPointItem::paintLegendMarker(QPainter *painter, const QRect
 
 QPointF ChartPointSeriesLabelItem::anchorPoint() const
 {
-    auto *point = static_cast<ChartPointSeriesPointItem *>(m_pointItem);
+    auto *point = qobject_cast<ChartPointSeriesPointItem *>(m_pointItem);
     return point ? point->screenPoint() : QPointF();
 }
 
@@ -324,7 +336,7 @@ double ChartPointSeriesLabelItem::labelAngle() const
     auto *label = qobject_cast<ChartPointSeriesLabel *>(m_label);
     double angle = label ? label->angle() : 0.0;
     ChartSeriesItem *seriesItem = m_pointItem ? m_pointItem->parentSeriesItem() : nullptr;
-    auto *s2d = static_cast<Chart2DViewSeriesItem *>(seriesItem);
+    auto *s2d = qobject_cast<Chart2DViewSeriesItem *>(seriesItem);
     if (s2d && s2d->axisXItem() && s2d->axisXItem()->axis()->isReversed())
         angle = 180 - angle;
     if (s2d && s2d->axisYItem() && s2d->axisYItem()->axis()->isReversed())

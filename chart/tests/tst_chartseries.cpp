@@ -3,6 +3,7 @@
 #include "chart2dviewitem_p.h"
 #include "chart2dviewserieslabelitem_p.h"
 #include "chart_p.h"
+#include "chartdataformula_p.h"
 #include "chartdatatable_p.h"
 #include "chartlegend.h"
 #include "chartlegenditem_p.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void seriesDefaultsAndColours();
     void seriesInChart();
     void legendEntries();
+    void legendEntryPerPointWithoutAlternateColours();
     void pointHit_data();
     void pointHit();
     void pointHitExtremes();
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void removeSeriesOfAnotherView();
     void nanCoordinateNeitherDrawnNorHit();
     void hiddenMarkerDrawsNoShadow();
+    void formulaInputsAndData();
 };
 
 void tst_ChartSeries::pointConstructors()
@@ -324,6 +327,27 @@ void tst_ChartSeries::legendEntries()
     // The hidden series takes no palette slot: b's points get 1 and 2.
     QCOMPARE(b->at(0)->paletteIndex(), 1);
     QCOMPARE(b->at(1)->paletteIndex(), 2);
+}
+
+void tst_ChartSeries::legendEntryPerPointWithoutAlternateColours()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    chart.legend()->setVisible(true);
+    auto *s = new ChartPointSeries;
+    s->setName(QStringLiteral("Name"));
+    s->addXY(1, 2)->setLegendText(QStringLiteral("p0"));
+    s->addXY(2, 3)->setLegendText(QStringLiteral("p1"));
+    ChartSeriesPrivate::get(s)->legendEntryPerPoint = true;
+    chart.appendSeries(s);
+    build(&chart);
+    QStringList texts;
+    for (ChartLegendInterface *e : ChartPrivate::get(&chart)->rootItem->legendItem()->entries())
+        texts << e->legendText();
+    QCOMPARE(texts, (QStringList{ "p0", "p1" }));
+    // The points share the series' colour: one palette slot.
+    QCOMPARE(s->data()->paletteIndex(), 0);
+    QVERIFY(!s->isAlternateColor());
 }
 
 void tst_ChartSeries::pointHit_data()
@@ -782,6 +806,50 @@ void tst_ChartSeries::hiddenMarkerDrawsNoShadow()
         QVERIFY(render(true, throughPointItem) != blank);
         QCOMPARE(render(false, throughPointItem), blank);
     }
+}
+
+namespace {
+
+class CountingFormula : public ChartDataFormula
+{
+public:
+    explicit CountingFormula(const QList<ChartSeries *> &inputs)
+    {
+        for (ChartSeries *s : inputs)
+            ChartDataFormulaPrivate::get(this)->inputSeries.append(s);
+    }
+    void buildPoints() override { ++builds; }
+    int builds = 0;
+};
+
+} // namespace
+
+void tst_ChartSeries::formulaInputsAndData()
+{
+    auto *a = new ChartPointSeries;
+    auto *b = new ChartPointSeries;
+    ChartPointSeries stranger;
+    auto *formula = new CountingFormula({ a, b });
+    QVERIFY(!formula->isNonDiscreteCurve());
+    QCOMPARE(formula->inputSeriesCount(), 2);
+    QCOMPARE(formula->inputSeriesAt(1), b);
+    QCOMPARE(formula->inputSeriesAt(-1), nullptr);
+    QCOMPARE(formula->inputSeriesAt(2), nullptr);
+    QCOMPARE(formula->findInputSeriesIndex(b), 1);
+    QCOMPARE(formula->findInputSeriesIndex(&stranger), -1);
+    formula->setData(42);
+    QCOMPARE(formula->data(), QVariant(42));
+    // An input deleted behind the formula's back reads as null.
+    delete b;
+    QCOMPARE(formula->inputSeriesAt(1), nullptr);
+    QPointer<CountingFormula> guard(formula);
+    a->addXY(1, 1);
+    a->setDataFormula(formula);
+    QCOMPARE(formula->parentSeries(), a);
+    QCOMPARE(formula->builds, 1);
+    // The series owns the formula.
+    delete a;
+    QVERIFY(!guard);
 }
 
 QTEST_MAIN(tst_ChartSeries)
