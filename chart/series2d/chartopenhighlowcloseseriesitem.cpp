@@ -42,7 +42,8 @@ int ChartHighLowSeriesItem::barWidth() const
     // the integer conversion.
     if (!std::isfinite(unit) || unit < 0)
         unit = 0;
-    int w = int(qMin(unit * 0.5, 1e6));
+    // Rounding noise in the unit must not cost the bars a pixel.
+    int w = int(qMin(unit * 0.5 + 1e-9, 1e6));
     if (w < 5)
         w = 5;
     return w & ~1;
