@@ -85,6 +85,8 @@ private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void followsTheModel_data();
     void followsTheModel();
+    void exportsEveryKind_data() { followsTheModel_data(); }
+    void exportsEveryKind();
 };
 
 void tst_ChartKindModels::followsTheModel_data()
@@ -133,6 +135,31 @@ void tst_ChartKindModels::followsTheModel()
     QCOMPARE(valueOf(k, s->at(1)), 77.0);
     f.render();
     QCOMPARE(f.item<ChartSeriesItem>()->pointsItem()->childCount(), 2);
+}
+
+void tst_ChartKindModels::exportsEveryKind()
+{
+    QFETCH(int, kind);
+    QStandardItemModel model(4, 5);
+    for (int r = 0; r < 4; ++r)
+        fillRow(model, r, (r + 1) * 10);
+    KindFixture f(QSize(320, 200));
+    f.chart.appendSeries(create(Kind(kind), &model));
+    f.render();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("kind.png"));
+    f.chart.exportToFile(file);
+    const QImage exported(file);
+    QVERIFY(!exported.isNull());
+    QCOMPARE(exported.size(), QSize(320, 200));
+    // The series, axes and frame were drawn, not only a background.
+    QSet<QRgb> seen;
+    for (int y = 0; y < exported.height(); y += 4) {
+        for (int x = 0; x < exported.width(); x += 4)
+            seen.insert(exported.pixel(x, y));
+    }
+    QVERIFY2(seen.size() > 10, qPrintable(QString::number(seen.size())));
 }
 
 QTEST_MAIN(tst_ChartKindModels)
