@@ -19,6 +19,9 @@ public:
     ~ChartModelControllerPrivate() override;
 
     static ChartModelControllerPrivate *get(const ChartModelController *c) { return c->d_ptr; }
+    // A controller over d (which it takes) for a series of any kind; the
+    // series becomes its parent.
+    static ChartModelController *create(ChartModelControllerPrivate *d, ChartSeries *series);
 
     virtual void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex);
     virtual void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) = 0;

@@ -53,3 +53,8 @@ QColor ChartSeriesPointItem::secondColor() const
     }
     return series ? series->secondColor() : QColor();
 }
+
+QRectF ChartSeriesPointItem::rect() const
+{
+    return QRectF();
+}

@@ -7,6 +7,7 @@
 #include "chartlegendinterface_p.h"
 #include "graphicsitem_p.h"
 
+#include <QtCore/QRectF>
 #include <QtGui/QColor>
 
 class ChartDataPoint;
@@ -28,6 +29,8 @@ public:
     void paintLegendMarker(QPainter *painter, const QRect &rect) override;
     virtual QColor mainColor() const;
     QColor secondColor() const;
+    // The point's shape on screen where it has an area (bars); empty otherwise.
+    virtual QRectF rect() const;
 
 protected:
     double m_displayValue;

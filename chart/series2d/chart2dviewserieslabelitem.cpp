@@ -80,7 +80,7 @@ bool Chart2DViewSeriesLabelItem::angledGeometry(const QPointF &anchor, double an
     const ChartSeriesLabelPrivate *ld = ChartSeriesLabelPrivate::get(m_label);
     const int b = ld->border->thickness();
     Chart2DViewItem *viewItem = viewItem2D();
-    if (!viewItem)
+    if (!viewItem || !std::isfinite(anchor.x()) || !std::isfinite(anchor.y()))
         return false;
     const QPoint cut(boundedInt(anchor.x()), boundedInt(anchor.y()));
     if (!viewItem->plotRect().adjusted(-1, -1, 1, 1).contains(cut))

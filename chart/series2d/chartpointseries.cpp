@@ -10,6 +10,11 @@ ChartSeriesItem *ChartPointSeriesPrivate::createSeriesItem(ChartDataTablePrivate
     return new ChartPointSeriesItem(data, viewItem);
 }
 
+ChartModelControllerPrivate *ChartPointSeriesPrivate::createModelControllerPrivate()
+{
+    return new Chart2DModelControllerPrivate;
+}
+
 ChartSeriesLabelItem *ChartPointSeriesLabelPrivate::createLabelItem(ChartSeriesPointItem *pointItem,
                                                                     GraphicsItem *parent)
 {
@@ -69,7 +74,7 @@ ChartModelController *ChartPointSeries::modelController()
 {
     ChartPointSeriesPrivate *d = orv_d();
     if (!d->modelController)
-        d->modelController = new ChartModelController(*new Chart2DModelControllerPrivate, this);
+        d->modelController = ChartModelControllerPrivate::create(d->createModelControllerPrivate(), this);
     return d->modelController;
 }
 
