@@ -50,20 +50,6 @@ ChartViewItem *ChartPieViewPrivate::createViewItem(GraphicsItem *parent)
     return new ChartPieViewItem(q_ptr, parent);
 }
 
-namespace {
-
-// Brings the pie's binding to the controller's protected constructor.
-class ChartPieModelController : public ChartModelController
-{
-public:
-    explicit ChartPieModelController(QObject *parent)
-        : ChartModelController(*new ChartPieModelControllerPrivate, parent)
-    {
-    }
-};
-
-} // namespace
-
 // Label
 
 ChartPieSeriesLabel::ChartPieSeriesLabel(QObject *parent)
@@ -212,7 +198,7 @@ ChartModelController *ChartPieSeries::modelController()
 {
     ChartPieSeriesPrivate *d = orv_d();
     if (!d->modelController)
-        d->modelController = new ChartPieModelController(this);
+        d->modelController = ChartModelControllerPrivate::create(new ChartPieModelControllerPrivate, this);
     return d->modelController;
 }
 
