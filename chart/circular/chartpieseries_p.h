@@ -145,6 +145,8 @@ public:
     void calculateSegment(double &angle);
     void paint(QPainter *painter) override;
     void paintLegendMarker(QPainter *painter, const QRect &rect) override;
+    // The point's legend text, else its label: a slice or part is known by its name.
+    const QString &legendText() const override;
 
     ChartPieSeriesItem *pieSeriesItem() const;
     const ChartPieSegment *segment() const { return m_segment.get(); }

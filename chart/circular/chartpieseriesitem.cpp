@@ -571,3 +571,10 @@ void ChartPie3DSeriesSliceItem::paintFaces(QPainter *painter, bool exploded, uin
     ChartPainter::painter()->drawPie3DSlice(painter, ellipse, hole < 1 ? 0.0 : hole * 0.01, depth,
                                              a1, a2, top, side, edge, 0.0, mask);
 }
+
+const QString &ChartPieSeriesSliceItem::legendText() const
+{
+    if (m_point && m_point->legendText().isEmpty())
+        return m_point->label();
+    return ChartSeriesPointItem::legendText();
+}

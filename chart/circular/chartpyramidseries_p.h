@@ -116,6 +116,8 @@ public:
 
     void paint(QPainter *painter) override;
     void paintLegendMarker(QPainter *painter, const QRect &rect) override;
+    // The point's legend text, else its label: a slice or part is known by its name.
+    const QString &legendText() const override;
     virtual QPointF labelAnchor() const;
 
     QPointF keyPoint(int number) const;

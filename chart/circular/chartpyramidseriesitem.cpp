@@ -590,3 +590,10 @@ void ChartFunnelSeriesPartItem::paintLegendMarker(QPainter *painter, const QRect
         cp->drawPolygon(painter, quad, outlineColor(), 1);
     cp->endAntialiasing(painter);
 }
+
+const QString &ChartPyramidSeriesPartItem::legendText() const
+{
+    if (m_point && m_point->legendText().isEmpty())
+        return m_point->label();
+    return ChartSeriesPointItem::legendText();
+}
