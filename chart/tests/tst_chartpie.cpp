@@ -4,10 +4,12 @@
 #include "chartdatatable_p.h"
 #include "charthitinfo.h"
 #include "chartlegend.h"
+#include "chartlegenditem_p.h"
 #include "chartpieseries.h"
 #include "chartpieseries_p.h"
 #include "charttextpainter_p.h"
 
+#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void doughnutInsideLabels();
     void threeDLabels();
     void modelBinding();
+    void legendEntries();
     void paintsSlices();
 };
 
@@ -604,6 +607,33 @@ void tst_ChartPie::modelBinding()
     QCOMPARE(series.at(2)->label(), QStringLiteral("changed"));
     model.removeRow(0);
     QCOMPARE(series.count(), 2);
+}
+
+void tst_ChartPie::legendEntries()
+{
+    auto *series = new ChartDoughnutSeries2D;
+    series->setHolePercent(30);
+    series->add(1, false, QStringLiteral("North"));
+    ChartDataPoint *named = series->add(2, false, QStringLiteral("East"));
+    named->setLegendText(QStringLiteral("Eastern region"));
+    std::unique_ptr<Chart> chart(makeChart(series));
+    chart->legend()->setVisible(true);
+    build(chart.get());
+    ChartLegendItem *legend = ChartPrivate::get(chart.get())->rootItem->legendItem();
+    QVERIFY(legend);
+    // One entry per slice, known by its legend text or else its label.
+    QCOMPARE(legend->entries().size(), 2);
+    QCOMPARE(legend->entries().at(0)->legendText(), QStringLiteral("North"));
+    QCOMPARE(legend->entries().at(1)->legendText(), QStringLiteral("Eastern region"));
+    // The marker of a doughnut slice is a ring: its centre stays unpainted.
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        legend->entries().at(0)->paintLegendMarker(&p, QRect(0, 0, 40, 40));
+    }
+    QCOMPARE(image.pixelColor(20, 20), QColor(Qt::white));
+    QVERIFY(image.pixelColor(20, 5) != QColor(Qt::white));
 }
 
 void tst_ChartPie::paintsSlices()
