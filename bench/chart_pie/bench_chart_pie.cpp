@@ -27,17 +27,29 @@ class bench_ChartPie : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void doughnut3D_data();
     void doughnut3D();
 };
 
+void bench_ChartPie::doughnut3D_data()
+{
+    QTest::addColumn<int>("explode");
+    // The default explode distance draws every face of every slice; without
+    // it the radial faces, which neighbouring slices hide, are left out.
+    QTest::newRow("default") << 10;
+    QTest::newRow("not exploded") << 0;
+}
+
 void bench_ChartPie::doughnut3D()
 {
+    QFETCH(int, explode);
     QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
     Chart chart;
     chart.resize(FrameSize);
     chart.legend()->setVisible(false);
     auto *series = new ChartDoughnutSeries3D;
     series->setHolePercent(40);
+    series->setExplodeRelativeSizePercent(explode);
     QRandomGenerator rng(5);
     for (int i = 0; i < Slices; ++i)
         series->add(1.0 + rng.bounded(9.0), false, QStringLiteral("S%1").arg(i));
@@ -61,7 +73,9 @@ void bench_ChartPie::doughnut3D()
             peerNs = parts.value(1).toDouble();
     }
     QVERIFY(peerNs > 0);
-    report(QStringLiteral("3D doughnut, %1 labelled slices, layout+paint 1920x1080").arg(Slices),
+    report(QStringLiteral("3D doughnut (explode %2), %1 labelled slices, layout+paint 1920x1080")
+                   .arg(Slices)
+                   .arg(explode),
            ours, QStringLiteral("QtCharts QPieSeries"), peerNs, QStringLiteral("<= 0.5"));
 }
 

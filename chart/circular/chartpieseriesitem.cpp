@@ -6,6 +6,7 @@
 #include "chartpieseries_p.h"
 #include "charttextpainter_p.h"
 
+#include <QtCore/QSet>
 #include <QtGui/QPainter>
 
 #include <algorithm>
@@ -279,10 +280,11 @@ void ChartPieSeriesItem::paint(QPainter *painter)
 {
     ChartPainter *cp = ChartPainter::painter();
     cp->beginAntialiasing(painter);
-    GraphicsItem::paint(painter);
     const ChartPieSeriesPrivate *d = pieData();
     if (d && d->is3D())
         paint3DSlices(painter);
+    else
+        GraphicsItem::paint(painter);
     cp->endAntialiasing(painter);
 }
 
@@ -301,7 +303,8 @@ void ChartPieSeriesItem::paint3DSlices(QPainter *painter)
     ChartPie3DSeriesSliceItem *excluded = nullptr;
     ChartPie3DSeriesSliceItem *back = nullptr;
     ChartPie3DSeriesSliceItem *front = nullptr;
-    for (ChartPieSeriesSliceItem *item : sliceItems()) {
+    const QList<ChartPieSeriesSliceItem *> slices = sliceItems();
+    for (ChartPieSeriesSliceItem *item : slices) {
         auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(item);
         // A slice without geometry draws nothing and must not take the place
         // of the front or back slice.
@@ -347,6 +350,28 @@ void ChartPieSeriesItem::paint3DSlices(QPainter *painter)
     std::stable_sort(right.begin(), right.end(),
                      [](const Entry &a, const Entry &b) { return a.start < b.start; });
     const bool exploded = d->explodeRelativeSizePercent > 0;
+
+    // The slices of the depth pass cover their whole shape again; of the
+    // first pass in data order only those that the depth pass leaves out
+    // stay visible, so only they are drawn there.
+    QSet<const ChartPie3DSeriesSliceItem *> redrawn;
+    redrawn.reserve(int(left.size() + right.size()) + 2);
+    for (const QList<Entry> *list : { &left, &right }) {
+        for (const Entry &e : *list) {
+            if (e.slice != excluded)
+                redrawn.insert(e.slice);
+        }
+    }
+    if (front && front != excluded)
+        redrawn.insert(front);
+    if (big && big != excluded)
+        redrawn.insert(big);
+    for (ChartPieSeriesSliceItem *item : slices) {
+        auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(item);
+        if (slice && !redrawn.contains(slice))
+            slice->paintFaces(painter, exploded, 0);
+    }
+
     for (const QList<Entry> *list : { &left, &right }) {
         for (const Entry &e : *list) {
             if (e.slice != excluded)
