@@ -126,7 +126,10 @@ QPainterPath dc::compoundPath(StyleCompound *compound)
 QPainterPath dc::maskPath(StyleMask *mask)
 {
     QPainterPath result;
-    for (int i = mask->childCount() - 1; i >= 0; --i) {
+    // The clip shapes make the mask; the content it shows must not widen it.
+    // A mask without clip shapes falls back to all of its children.
+    const int count = mask->clipCount() > 0 ? std::min(mask->clipCount(), mask->childCount()) : mask->childCount();
+    for (int i = count - 1; i >= 0; --i) {
         StyleShape *child = style_cast<StyleShape>(mask->childAt(i));
         if (!child || !child->isVisible())
             continue;

@@ -23,7 +23,7 @@ ORVANE_STYLE_EXPORT QRectF shapeRect(StyleObject *shape);
 ORVANE_STYLE_EXPORT QPainterPath roundedRectPath(StyleObject *shape);
 // The children's outlines combined by the compound's operation, last child first.
 ORVANE_STYLE_EXPORT QPainterPath compoundPath(StyleCompound *compound);
-// The union of the visible children's outlines.
+// The union of the visible clip shapes' outlines (all children when it has none).
 ORVANE_STYLE_EXPORT QPainterPath maskPath(StyleMask *mask);
 
 // The area the stroke covers, already stroked.

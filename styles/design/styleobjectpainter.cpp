@@ -196,9 +196,9 @@ void dc::StyleObjectPainter::drawContainer(QPainter *painter, StyleObject *objec
 
 void dc::StyleObjectPainter::drawGridTiles(QPainter *painter, StyleObject *object, const QRegion *clip)
 {
-    StyleGrid *grid = style_cast<StyleGrid>(object);
-    if (!grid)
+    if (!object || object->type() != Grid)
         return;
+    auto *grid = static_cast<StyleGrid *>(static_cast<StyleShape *>(object));
     const QRectF cell = grid->cellRect();
     const int rows = qMin(grid->rows(), MaximumGridCells);
     const int columns = qMin(grid->columns(), MaximumGridCells);
@@ -277,7 +277,7 @@ void dc::StyleObjectPainter::drawObject(QPainter *painter, StyleObject *object, 
         return;
     case Mask:
         applyAppearance(painter, style_cast<IStyleShapeAppearance>(object));
-        drawContainer(painter, object, clip, false);
+        drawContainer(painter, object, clip, true);
         return;
     default:
         return;
