@@ -165,7 +165,7 @@ class ORVANE_STYLE_EXPORT IStyleLayoutEngine
 public:
     virtual ~IStyleLayoutEngine();
     // A new layout for the owner; the owner keeps and deletes it.
-    virtual IStyleObjectLayout *createLayout(StyleShape *owner) = 0;
+    virtual IStyleObjectLayout *createLayout(StyleObject *owner) = 0;
 };
 
 // Cross-fades the states of animated components.
