@@ -26,31 +26,6 @@ QRectF dc::alignedRect(int direction, int alignment, const QSizeF &size, const Q
     return QRectF(QPointF(x, y), size);
 }
 
-QRectF dc::fitRectToSize(const QRectF &r, const QRectF &current, const QSizeF &s)
-{
-    const bool sameWidth = relativeEqual(s.width(), r.width());
-    const bool sameHeight = relativeEqual(s.height(), r.height());
-    if (sameWidth && sameHeight)
-        return r;
-    double left = r.left();
-    double top = r.top();
-    auto share = [](double near, double far) {
-        const double total = near + far;
-        return total <= 1e-12 ? 0.5 : near / total;
-    };
-    if (!sameWidth) {
-        const double dl = qAbs(r.left() - current.left());
-        const double dr = qAbs(r.right() - current.right());
-        left += share(dl, dr) * (r.width() - s.width());
-    }
-    if (!sameHeight) {
-        const double dt = qAbs(r.top() - current.top());
-        const double db = qAbs(r.bottom() - current.bottom());
-        top += share(dt, db) * (r.height() - s.height());
-    }
-    return QRectF(QPointF(left, top), s);
-}
-
 QPainterPath dc::polygonPath(const QRectF &rect, int verticeCount, double cornerRadius, double innerRatio,
                              double angle, bool proportional)
 {

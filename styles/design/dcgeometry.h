@@ -13,11 +13,6 @@ namespace dc {
 ORVANE_STYLE_EXPORT QRectF alignedRect(int direction, int alignment, const QSizeF &size,
                                        const QRectF &area);
 
-// `r` changed to size `s`, each edge taking the share of the correction in
-// proportion to how far it moved away from `current`; the unmoved edges of a
-// request stay where the caller put them.
-ORVANE_STYLE_EXPORT QRectF fitRectToSize(const QRectF &r, const QRectF &current, const QSizeF &s);
-
 // A star or regular polygon of `verticeCount` points stretched into `rect`
 // (kept in proportion when asked), every vertex rounded by `cornerRadius`.
 // Counts beyond MaximumPolygonVertices draw with that many points.

@@ -239,13 +239,10 @@ void dc::updateTextPaintInfo(StyleTextPaintInfo *info, StyleText *text, unsigned
 {
     if (!(mask & AllParts))
         return;
-    if (text->blocks().isEmpty()) {
-        // One run over the whole string with the default records.
-        StyleTextBlock block;
-        block.pos = 0;
-        block.len = int(text->text().size());
-        text->setBlocks(StyleTextBlocks{block});
-    }
+    // Painting (or a rich-text layout) needs the runs; a text without any
+    // gets one over the whole string. Measuring alone leaves the list as it is.
+    if ((mask & (BrushPart | PathPart)) || usesRichText(text))
+        text->ensureDefaultBlock();
     info->font = text->font().toFont();
     info->alignment = int(text->textAttributes().alignment) & 0xff;
     info->text = text->text();

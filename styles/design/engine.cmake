@@ -3,4 +3,14 @@
 set(ORVANE_STYLE_ENGINE_SOURCES
     design/dcshadow.h design/dcshadow.cpp
     design/dcgeometry.h design/dcgeometry.cpp
+    design/dcoutline.h design/dcoutline.cpp
+    design/dctextlayout.h design/dctextlayout.cpp
+    design/styleanimationengine.h design/styleanimationengine.cpp
+    design/stylelayout.h design/stylelayout_p.h design/stylelayout.cpp
+    design/stylerowlayout.cpp
+    design/stylecentrallayout.cpp
+    design/stylelayoutrequest.cpp
+    design/styleobjectpainter.h design/styleobjectpainter.cpp
+    design/styleobjectrenderer.h design/styleobjectrenderer.cpp
+    design/styleobjectreader.h design/styleobjectreader.cpp
 )

@@ -381,9 +381,11 @@ QRectF dc::DCCentralLayout::rectForChild(DCLayoutItem *child, const QRectF &rect
     const bool canonicalMode = (*flags & (Measure | Canonical)) != 0;
     const DCEffectiveConstraints k = effectiveConstraints(child);
     const DCCentralRecord c = canonicalOf(shapeOf(child));
-    const QSizeF base = canonicalMode ? QSizeF(c.width, c.height) : child->geometry.size();
-    const DCCentralRecord res = marginsForSize(c, k, rect.size() - base);
     const DCCentralRecord d = canonicalMode ? c : currentRecord(child);
+    // The change is measured from the size the record holds, so that a shape
+    // smaller than the smallest size does not come back that much larger.
+    const QSizeF base(d.width, d.height);
+    const DCCentralRecord res = marginsForSize(c, k, rect.size() - base);
     double left = d.left + res.left, top = d.top + res.top;
     double right = d.right + res.right, bottom = d.bottom + res.bottom;
     if (!ownerHasFixedFrame(this)) {

@@ -276,9 +276,9 @@ dc::StyleObjectLayout::~StyleObjectLayout()
 
 void dc::StyleObjectLayout::clear()
 {
-    DCLayout::clear();
-    // A sub-layout made by findItem between two builds is not among the items.
-    auto drop = [this](auto *&layout) {
+    // A sub-layout made by findItem between two builds is not among the
+    // items; the others go with the items that hold them.
+    auto drop = [](auto *&layout) {
         if (layout && !layout->parent)
             delete layout;
         layout = nullptr;
@@ -288,6 +288,7 @@ void dc::StyleObjectLayout::clear()
     drop(m_left);
     drop(m_right);
     drop(m_central);
+    DCLayout::clear();
 }
 
 dc::StyleShape *dc::StyleObjectLayout::frameOwner() const

@@ -1,4 +1,5 @@
 #include "dcgeometry.h"
+#include "styleshape.h"
 
 #include <QtCore/QLineF>
 #include <QtTest/QTest>

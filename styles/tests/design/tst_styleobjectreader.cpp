@@ -20,7 +20,7 @@ namespace {
 
 QString dataPath(const QString &name)
 {
-    return QStringLiteral(ORVANE_TEST_DATA_DIR "/") + name;
+    return QStringLiteral(ORVANE_TEST_DATA_DIR "/design/") + name;
 }
 
 QByteArray fileBytes(const QString &path)
