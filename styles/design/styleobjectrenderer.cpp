@@ -60,9 +60,15 @@ void dc::StyleObjectRenderer::render(QPainter *painter, const QRegion &region)
     const QRect aligned = rect.toRect();
     const QRegion clip = region.isEmpty() ? QRegion(aligned) : region.translated(aligned.topLeft());
     const QTransform saved = painter->worldTransform();
+    painter->save();
     painter->scale(scale, scale);
     painter->translate(-rect.topLeft());
+    // Children outside the region are skipped by the painter; the clip keeps
+    // the drawn objects themselves inside it too.
+    if (!region.isEmpty())
+        painter->setClipRegion(clip, Qt::IntersectClip);
     m_painter->draw(painter, drawn, &clip);
+    painter->restore();
     painter->setWorldTransform(saved);
 }
 
