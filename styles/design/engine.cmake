@@ -14,3 +14,7 @@ set(ORVANE_STYLE_ENGINE_SOURCES
     design/styleobjectrenderer.h design/styleobjectrenderer.cpp
     design/styleobjectreader.h design/styleobjectreader.cpp
 )
+
+if(ORVANE_BUILD_FUZZ)
+    add_subdirectory(fuzz)
+endif()
