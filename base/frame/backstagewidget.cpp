@@ -244,9 +244,14 @@ void BackstageWidget::detach(bool widgetAlive)
         return;
     window->m_attached.remove(this);
     if (m_proxy != nullptr) {
-        if (widgetAlive)
+        if (widgetAlive) {
             m_proxy->setWidget(nullptr);
-        delete m_proxy;
+            delete m_proxy;
+        } else {
+            // The proxy would delete the widget that is being destroyed; it
+            // lets go of it on its own when the destruction is announced.
+            m_proxy->deleteLater();
+        }
         m_proxy = nullptr;
     }
     if (widgetAlive && m_widget != nullptr)
