@@ -315,6 +315,11 @@ private:
 
     bool m_addedFrameless = false;
     bool m_forwardingPaint = false;
+    // A press on the caption moves the window only once the mouse is
+    // dragged: a window manager that takes the pointer at once would
+    // swallow the second press of a double click.
+    bool m_movePending = false;
+    QPointF m_movePressPos;
 };
 
 // Counts the nesting of the title bar's own event handling.

@@ -112,6 +112,32 @@ void WindowTitleBarPrivateQt::updateStyle()
 
 bool WindowTitleBarPrivateQt::filterMouseEvent(QObject *watched, QEvent *event)
 {
+    if (m_movePending && m_window != nullptr && watched == m_window->windowHandle()) {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            auto *me = static_cast<QMouseEvent *>(event);
+            if (!(me->buttons() & Qt::LeftButton)) {
+                m_movePending = false;
+                break;
+            }
+            if ((me->globalPosition() - m_movePressPos).manhattanLength() < QApplication::startDragDistance())
+                return true;
+            m_movePending = false;
+            const QPoint anchor = m_movePressPos.toPoint();
+            QPointer<QWidget> window(m_window);
+            sendSystemCommand(m_window, SystemCommand::MoveFromCaption, anchor, false);
+            if (!window.isNull() && window == m_window)
+                setPressedSubControl(0);
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonPress:
+            m_movePending = false;
+            break;
+        default:
+            break;
+        }
+    }
     return WindowTitleBarPrivate::filterMouseEvent(watched, event);
 }
 
@@ -249,8 +275,13 @@ bool WindowTitleBarPrivateQt::handleNonClientPress(Qt::MouseButton button, const
         }
         return false;
     }
-    // Moving and sizing: the window system where it offers it, else our own
-    // loop, which returns when the mouse is released.
+    if (area == 9) {
+        m_movePending = true;
+        m_movePressPos = globalPos;
+        return true;
+    }
+    // Sizing: the window system where it offers it, else our own loop,
+    // which returns when the mouse is released.
     const int command = systemCommandForArea(m_window, false, area);
     if (command == -1)
         return false;

@@ -288,17 +288,17 @@ void tst_WindowTitleBar::doubleClickOnCaptionTogglesMaximize()
     auto window = makeWindow();
     QVERIFY(window);
     const QPoint caption = window->mapToGlobal(QPoint(200, 10));
-    // The first press starts a move; its release ends it.
-    later([&] { release(window.get(), caption); });
+    // A press without a drag moves nothing.
     press(window.get(), caption);
     QVERIFY(!WindowMoveLoop::isRunning());
+    release(window.get(), caption);
     press(window.get(), caption);
     release(window.get(), caption);
     QTRY_VERIFY(window->isMaximized());
 
     const QPoint again = window->mapToGlobal(QPoint(200, 10));
-    later([&] { release(window.get(), again); });
     press(window.get(), again);
+    release(window.get(), again);
     press(window.get(), again);
     release(window.get(), again);
     QTRY_VERIFY(!window->isMaximized());
@@ -405,13 +405,17 @@ void tst_WindowTitleBar::captionDragMovesTheWindow()
     window->installEventFilter(&counter);
     const QPoint start = window->geometry().topLeft();
     const QPoint caption = window->mapToGlobal(QPoint(200, 10));
+    press(window.get(), caption);
+    // Within the drag distance nothing moves yet.
+    drag(window.get(), caption + QPoint(1, 0));
+    QVERIFY(!WindowMoveLoop::isRunning());
+    QCOMPARE(window->geometry().topLeft(), start);
     later([&] {
         QVERIFY(WindowMoveLoop::isRunning());
-        drag(window.get(), caption + QPoint(30, 10));
         drag(window.get(), caption + QPoint(60, 25));
         release(window.get(), caption + QPoint(60, 25));
     });
-    press(window.get(), caption);
+    drag(window.get(), caption + QPoint(30, 10)); // starts the loop; returns when it ends
     QVERIFY(!WindowMoveLoop::isRunning());
     QTRY_COMPARE(window->geometry().topLeft(), start + QPoint(60, 25));
     QVERIFY(counter.moves > 0);
