@@ -99,7 +99,10 @@ void WindowTitleBarPrivateQt::updateWindowState(bool updateMargins)
     setFlag(Minimized, state.testFlag(Qt::WindowMinimized));
     setFlag(FullScreen, state.testFlag(Qt::WindowFullScreen));
     updateWindowSize();
-    if (updateMargins)
+    // The margins depend on the full-screen state too: a change of it needs
+    // them even when no resize follows.
+    const bool fullScreenChanged = ((before ^ m_flags) & FullScreen) != 0;
+    if (updateMargins || fullScreenChanged)
         updateContentsMargins();
     if ((before != m_flags || updateMargins) && !m_windowDestroyed)
         updateLayout();

@@ -106,6 +106,24 @@ public:
     }
 
     int titleHeight = -1;
+    // Answers to the frame's own hints (title height, border thickness) when set.
+    double hintedTitleHeight = -1;
+    double hintedBorder = -1;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        auto *variant = qstyleoption_cast<QStyleHintReturnVariant *>(returnData);
+        if (uint(hint) == 0xF0000008 && hintedTitleHeight >= 0 && variant != nullptr) {
+            variant->variant = hintedTitleHeight;
+            return 1;
+        }
+        if (uint(hint) == 0xF0000007 && hintedBorder >= 0 && variant != nullptr) {
+            variant->variant = hintedBorder;
+            return 1;
+        }
+        return CommonStyle::styleHint(hint, option, widget, returnData);
+    }
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {

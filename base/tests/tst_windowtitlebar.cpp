@@ -49,6 +49,7 @@ private Q_SLOTS:
     void showAndHideRestoreTheWindow();
     void titleHeightFollowsTheStyleAtRestyle();
     void settersRestyleOnlyOnChange();
+    void hintedSizesRoundAndTruncate();
     void frameAreas_data();
     void frameAreas();
     void frameAreasWhenMaximized();
@@ -84,6 +85,8 @@ void tst_WindowTitleBar::initTestCase()
 void tst_WindowTitleBar::init()
 {
     m_style->titleHeight = -1;
+    m_style->hintedTitleHeight = -1;
+    m_style->hintedBorder = -1;
 }
 
 void tst_WindowTitleBar::cleanup()
@@ -200,6 +203,31 @@ void tst_WindowTitleBar::titleHeightFollowsTheStyleAtRestyle()
     bar->setStyledFrame(false);
     bar->setStyledFrame(true);
     QCOMPARE(bar->titleHeight(), 40);
+}
+
+void tst_WindowTitleBar::hintedSizesRoundAndTruncate()
+{
+    m_style->hintedTitleHeight = 30.9;
+    m_style->hintedBorder = 2.5;
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    QCOMPARE(bar->titleHeight(), 30);
+    QCOMPARE(bar->borderThickness(), 3);
+    // Full screen: no caption, no border, the client is the whole window.
+    window->showFullScreen();
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(bar);
+    QTRY_VERIFY(d->isFullScreen());
+    QCOMPARE(d->effectiveTitleHeight(), 0.0);
+    QCOMPARE(d->clientRect(), QRectF(QPointF(0, 0), QSizeF(window->size())));
+    QVERIFY(d->nonClientRegion().isEmpty());
+    QCOMPARE(window->contentsMargins(), QMargins());
+    QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    d->paintNonClientArea(&painter, QRegion(image.rect()));
+    painter.end();
+    QCOMPARE(image.pixelColor(10, 5), QColor(Qt::white));
 }
 
 void tst_WindowTitleBar::settersRestyleOnlyOnChange()
