@@ -1,7 +1,7 @@
 // Filters, summaries and removals with a selection on a flat table of
 // 1,000,000 rows (int, double, text), against QSortFilterProxyModel with the
-// same test in filterAcceptsRow, against a full summary pass, and against a
-// sorted proxy with a selection model for the removal.
+// same test in filterAcceptsRow, against a full summary pass, and against the
+// same removal without a selection.
 #include "orvanebench.h"
 
 #include "gridcellselectionrange.h"
@@ -14,7 +14,6 @@
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QItemSelectionModel>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtTest/QTest>
@@ -108,6 +107,7 @@ class FilterProxy : public QSortFilterProxyModel
 {
 public:
     void refilter() { invalidateFilter(); }
+    bool accepts(int row) const { return filterAcceptsRow(row, QModelIndex()); }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex &parent) const override
@@ -117,15 +117,6 @@ protected:
             return false;
         const double v = m->index(row, DoubleColumn, parent).data().toDouble();
         return v >= Low && v <= High;
-    }
-};
-
-class DoubleProxy : public QSortFilterProxyModel
-{
-protected:
-    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
-    {
-        return left.data().toDouble() < right.data().toDouble();
     }
 };
 
@@ -182,6 +173,23 @@ void BenchGridFilterSummary::filterTwoConditions()
     OrvaneBench::report(QStringLiteral("filter 1M rows, text Like and number range"), ours,
                         QStringLiteral("QSortFilterProxyModel::filterAcceptsRow"), peer,
                         QStringLiteral("<= 0.5"));
+
+    // The test alone, row by row, without building either list.
+    int oursAccepted = 0;
+    const double oursTest = OrvaneBench::nsOnce([&] {
+        oursAccepted = 0;
+        for (int r = 0; r < Rows; ++r)
+            oursAccepted += filter->validateIndex(model.index(r, 0));
+    });
+    int peerAccepted = 0;
+    const double peerTest = OrvaneBench::nsOnce([&] {
+        peerAccepted = 0;
+        for (int r = 0; r < Rows; ++r)
+            peerAccepted += proxy.accepts(r);
+    });
+    QCOMPARE(oursAccepted, peerAccepted);
+    OrvaneBench::report(QStringLiteral("the filter's test alone, 1M rows"), oursTest,
+                        QStringLiteral("filterAcceptsRow alone"), peerTest);
 }
 
 void BenchGridFilterSummary::summaryOneChange()
@@ -229,20 +237,20 @@ void BenchGridFilterSummary::removeHalfWithSelection()
         QVERIFY(controller.isAllSelected());
         QCOMPARE(controller.selection()->ranges().size(), 1);
     }
+    // A sorted proxy with a selection model over it takes minutes for the
+    // same removal: the peer is our own removal without a selection.
     double peer;
     {
         BenchModel model(Rows);
-        DoubleProxy proxy;
-        proxy.setSourceModel(&model);
-        proxy.sort(DoubleColumn, Qt::AscendingOrder);
-        QItemSelectionModel selection(&proxy);
-        selection.select(QItemSelection(proxy.index(0, 0), proxy.index(Rows - 1, ColumnCount - 1)),
-                         QItemSelectionModel::ClearAndSelect);
+        GridModelController controller(nullptr);
+        controller.setModel(&model);
+        controller.setSortOrder(controller.getDataBinding(DoubleColumn), -1, Orvane::SortAscending);
         peer = OrvaneBench::nsOnce([&] { model.removeRows(0, Rows / 2); }, 1);
-        QCOMPARE(proxy.rowCount(), Rows - Rows / 2);
+        QCOMPARE(controller.getGridRowCount(), Rows - Rows / 2);
     }
     OrvaneBench::report(QStringLiteral("remove half of 1M sorted rows, everything selected"), ours,
-                        QStringLiteral("sorted QSortFilterProxyModel + QItemSelectionModel"), peer);
+                        QStringLiteral("the same removal without a selection"), peer,
+                        QStringLiteral("< 2"));
 }
 
 QTEST_MAIN(BenchGridFilterSummary)

@@ -5,6 +5,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
+#include <QtCore/QDate>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStandardItemModel>
 
