@@ -517,6 +517,83 @@ private Q_SLOTS:
         QVERIFY(control->hasFocus());
     }
 
+    void toolTipsAndContextMenusReachThePrimitiveUnderThePoint()
+    {
+        makeControl();
+        auto *parent = new TestPrimitive(m_root, QRect(20, 20, 100, 100));
+        auto *child = new TestPrimitive(parent, QRect(10, 10, 30, 30));
+        QHelpEvent help(QEvent::ToolTip, QPoint(35, 35), m_control->mapToGlobal(QPoint(35, 35)));
+        QVERIFY(QCoreApplication::sendEvent(m_control.get(), &help));
+        QCOMPARE(child->log, QStringList({"tooltip"}));
+        QCOMPARE(child->lastPoint, QPoint(5, 5));
+        // Outside every primitive the tip is still consumed.
+        QHelpEvent outside(QEvent::ToolTip, QPoint(500, 500), QPoint(500, 500));
+        QVERIFY(QCoreApplication::sendEvent(m_control.get(), &outside));
+
+        parent->acceptContextMenu = true;
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(35, 35), m_control->mapToGlobal(QPoint(35, 35)));
+        QCoreApplication::sendEvent(m_control.get(), &menu);
+        QCOMPARE(child->log, QStringList({"tooltip", "contextmenu"}));
+        QCOMPARE(parent->log, QStringList({"contextmenu"}));
+    }
+
+    void shortcutOverrideGoesToTheFocusedPrimitive()
+    {
+        makeControl();
+        auto *p = new TestPrimitive(m_root, QRect(0, 0, 50, 50));
+        p->setFocus();
+        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_control.get(), &override);
+        QVERIFY(!override.isAccepted());
+        p->acceptKeys = true;
+        QKeyEvent taken(QEvent::ShortcutOverride, Qt::Key_Delete, Qt::NoModifier);
+        QVERIFY(QCoreApplication::sendEvent(m_control.get(), &taken));
+        QVERIFY(taken.isAccepted());
+        QShortcutEvent shortcut(QKeySequence(Qt::Key_F2), 1);
+        QCoreApplication::sendEvent(m_control.get(), &shortcut);
+        QCOMPARE(p->log.filter("shortcut"),
+                 QStringList({QStringLiteral("shortcut:%1").arg(int(Qt::Key_Delete)),
+                              QStringLiteral("shortcut:%1").arg(int(Qt::Key_Delete)),
+                              QStringLiteral("shortcut:%1").arg(int(Qt::Key_F2))}));
+    }
+
+    void leavingTheWidgetEndsTheHover()
+    {
+        makeControl();
+        auto *a = new TestPrimitive(m_root, QRect(0, 0, 50, 50));
+        sendHover(m_control.get(), QPoint(10, 10));
+        QCOMPARE(m_control->overGP(), a);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_control.get(), &leave);
+        QCOMPARE(m_control->overGP(), nullptr);
+        QCOMPARE(a->log.last(), QStringLiteral("out"));
+    }
+
+    void printingPutsThePrimitiveAtItsPlace()
+    {
+        makeControl();
+        auto *p = new TestPrimitive(m_root, QRect(30, 40, 20, 10), Qt::blue);
+        new TestPrimitive(p, QRect(5, 0, 5, 5), Qt::red);
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            orv_printPrimitiveImage(&painter, p);
+        }
+        QCOMPARE(image.pixelColor(31, 41), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(36, 41), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(29, 41), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(51, 45), QColor(Qt::white));
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            orv_printPrimitive(&painter, p);
+        }
+        QCOMPARE(image.pixelColor(31, 41), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(36, 41), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(51, 45), QColor(Qt::white));
+    }
+
     void wheelGoesUpToTheFirstAcceptingParent()
     {
         makeControl();
