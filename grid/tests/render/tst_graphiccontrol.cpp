@@ -805,6 +805,65 @@ private Q_SLOTS:
         sendMouse(m_control.get(), QEvent::MouseButtonRelease, QPoint(10, 10), Qt::LeftButton, Qt::NoButton);
     }
 
+    void leavingDuringADragKeepsTheHover()
+    {
+        TestScrollArea area;
+        area.resize(300, 300);
+        GraphicControl *control = area.control;
+        auto *root = new GraphicPrimitive(control, nullptr);
+        control->setRoot(root);
+        auto *source = new TestPrimitive(root, QRect(0, 0, 100, 100));
+        QStringList log;
+        source->dragFactory = [&log](GraphicPrimitive *p) { return new TestDrag(p, &log, true); };
+        sendHover(control, QPoint(10, 10));
+        sendMouse(control, QEvent::MouseButtonPress, QPoint(10, 10));
+        QCOMPARE(control->dragDropState(), GridDragDropObject::DragDropStarted);
+        source->log.clear();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(control, &leave);
+        QVERIFY(!source->log.contains("out"));
+        QCOMPARE(control->overGP(), source);
+        sendMouse(control, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(control->getDragDropObject(), nullptr);
+    }
+
+    void externalDropIsAnsweredWithTheDefaultAction()
+    {
+        makeControl();
+        m_control->setAcceptDrops(true);
+        auto *target = new TestPrimitive(m_root, QRect(0, 0, 100, 100));
+        target->dropResult = GraphicPrimitive::DropAccepted;
+        QMimeData data;
+        data.setText(QStringLiteral("x"));
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(QPoint(10, 10), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_control.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(QPoint(20, 20), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_control.get(), &move);
+        QVERIFY(move.isAccepted());
+        QCOMPARE(m_control->getDragDropObject()->target(), target);
+        QDropEvent drop(QPointF(20, 20), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_control.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), drop.proposedAction());
+        QCOMPARE(m_control->getDragDropObject(), nullptr);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void externalDragOverNothingIsRefused()
+    {
+        makeControl();
+        m_control->setAcceptDrops(true);
+        m_root->setTransparent(true);
+        QMimeData data;
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_control.get(), &enter);
+        QVERIFY(!enter.isAccepted());
+        QCOMPARE(m_control->getDragDropObject(), nullptr);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
     void externalDragTakesTheProposedAction()
     {
         makeControl();
@@ -821,11 +880,12 @@ private Q_SLOTS:
         QCOMPARE(native->mimeData(), &data);
         QVERIFY(enter.isAccepted());
         QCOMPARE(native->state(), GridDragDropObject::DragDropPending);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
         QDragLeaveEvent leave;
         QCoreApplication::sendEvent(m_control.get(), &leave);
         QCOMPARE(m_control->getDragDropObject(), nullptr);
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
+        // The cursor the external drag set goes with it.
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 };
 
