@@ -57,6 +57,7 @@ private Q_SLOTS:
     void shadowColour();
     void dashedAndHiddenLines();
     void trendReplacesTheLine();
+    void densePointsDrawnPerPixelColumn();
     void legendPictures();
 };
 
@@ -308,6 +309,33 @@ void tst_ChartLines::trendReplacesTheLine()
     QCOMPARE(device.calls().size(), 1);
     QCOMPARE(device.calls().first().kind, RecordedCall::Polygon);
     QCOMPARE(device.calls().first().polygon.size(), 2);
+}
+
+void tst_ChartLines::densePointsDrawnPerPixelColumn()
+{
+    KindFixture f;
+    QList<QPointF> points;
+    for (int i = 0; i < 50000; ++i)
+        points.append(QPointF(i, 500 + 400 * std::sin(i * 0.01) + (i % 7) * 10));
+    auto *s = addSeries<ChartLineSeries2D>(f, points);
+    s->setMarkerVisible(false);
+    f.render();
+    const QPolygonF full = f.item<ChartLineSeriesItem>()->lineRuns().first();
+    QCOMPARE(full.size(), 50000);
+    RecordingDevice device;
+    QPainter painter(&device);
+    f.item<ChartLineSeriesItem>()->paint(&painter);
+    painter.end();
+    const QList<QPolygonF> drawn = polylinesIn(device);
+    QCOMPARE(drawn.size(), 1);
+    const QPolygonF &line = drawn.first();
+    QVERIFY(line.size() <= 4 * (f.viewItem()->plotRect().width() + 2));
+    // The same ends and the same extent.
+    QCOMPARE(line.first(), full.first());
+    QCOMPARE(line.last(), full.last());
+    QCOMPARE(line.boundingRect(), full.boundingRect());
+    for (int i = 1; i < line.size(); ++i)
+        QVERIFY(line.at(i).x() >= line.at(i - 1).x());
 }
 
 void tst_ChartLines::legendPictures()
