@@ -225,7 +225,7 @@ void bench_Chart::millionPointLine()
         series->setModel(&wave);
         chart->appendSeries(series);
         paintChart(chart.get(), image);
-    });
+    }, 1);
     QCOMPARE(series->count(), n);
 
     // The floor: the same points, already in pixels, in one polyline with
@@ -240,7 +240,7 @@ void bench_Chart::millionPointLine()
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QBrush(Qt::blue), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         p.drawPolyline(polyline);
-    });
+    }, 1);
     report(QStringLiteral("1000000-point line bind+rebuild+paint"), ours,
            QStringLiteral("one QPainter::drawPolyline"), floor, QStringLiteral("<= 3"));
 
