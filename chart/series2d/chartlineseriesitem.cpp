@@ -5,12 +5,15 @@
 #include "chartlineseries2d_p.h"
 #include "chartpainter_p.h"
 #include "charttrenddataformula_p.h"
+#include "chartview2d.h"
 
 #include <QtGui/QPainter>
 
 #include <cmath>
 
 namespace {
+
+constexpr qsizetype StrokePiece = 64;
 
 bool isFinitePoint(const QPointF &p)
 {
@@ -25,6 +28,39 @@ void strokeStyled(QPainter *painter, const QPolygonF &run, const QColor &color, 
     painter->setPen(QPen(QBrush(color), width, style, Qt::RoundCap, Qt::RoundJoin));
     painter->drawPolyline(run);
     painter->setPen(old);
+}
+
+// Consecutive points in one pixel column (row, on a rotated view) are drawn
+// as their first, lowest, highest and last point: the column's extent and
+// the line's way in and out stay, the stroking shrinks to a few points per
+// pixel.
+QPolygonF decimated(const QPolygonF &run, bool rotated)
+{
+    const qsizetype n = run.size();
+    if (n < 1024)
+        return run;
+    auto column = [rotated](const QPointF &p) { return std::floor(rotated ? p.y() : p.x()); };
+    auto level = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
+    QPolygonF out;
+    qsizetype i = 0;
+    while (i < n) {
+        const double c = column(run.at(i));
+        qsizetype j = i, low = i, high = i;
+        while (j + 1 < n && column(run.at(j + 1)) == c) {
+            ++j;
+            if (level(run.at(j)) < level(run.at(low)))
+                low = j;
+            if (level(run.at(j)) > level(run.at(high)))
+                high = j;
+        }
+        qsizetype keep[4] = { i, qMin(low, high), qMax(low, high), j };
+        for (int k = 0; k < 4; ++k) {
+            if (k == 0 || keep[k] != keep[k - 1])
+                out.append(run.at(keep[k]));
+        }
+        i = j + 1;
+    }
+    return out;
 }
 
 } // namespace
@@ -92,12 +128,21 @@ void ChartLineSeriesItem::strokeRuns(QPainter *painter, const QList<QPolygonF> &
     const QColor color = mainColor();
     ChartPainter *cp = ChartPainter::painter();
     auto stroke = [&](const QPolygonF &run, const QColor &c) {
-        if (spline)
+        if (spline) {
             line->drawSpline(painter, run, c);
-        else if (style == Qt::SolidLine)
-            line->drawPolyline(painter, run, c);
-        else
+        } else if (style == Qt::SolidLine) {
+            // The rasteriser fills a stroke's outline at once, and a long
+            // outline that crosses itself costs far more than its pieces:
+            // long runs are stroked in pieces that share their end points.
+            if (run.size() <= StrokePiece) {
+                line->drawPolyline(painter, run, c);
+                return;
+            }
+            for (qsizetype i = 0; i + 1 < run.size(); i += StrokePiece - 1)
+                line->drawPolyline(painter, run.mid(i, StrokePiece), c);
+        } else {
             strokeStyled(painter, run, c, line->thickness(), style);
+        }
     };
     for (const QPolygonF &run : runs) {
         if (s->isShadow()) {
@@ -126,7 +171,12 @@ void ChartLineSeriesItem::paint(QPainter *painter)
         cp->endAntialiasing(painter);
         return;
     }
-    strokeRuns(painter, lineRuns(), false);
+    QList<QPolygonF> runs = lineRuns();
+    auto *view = qobject_cast<ChartView2D *>(this->view());
+    const bool rotated = view && view->isRotated();
+    for (QPolygonF &run : runs)
+        run = decimated(run, rotated);
+    strokeRuns(painter, runs, false);
     cp->endAntialiasing(painter);
     ChartPointSeriesItem::paint(painter);
 }

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void shadowColour();
     void dashedAndHiddenLines();
     void trendReplacesTheLine();
+    void densePointsDrawnPerPixelColumn();
     void legendPictures();
 };
 
@@ -308,6 +309,39 @@ void tst_ChartLines::trendReplacesTheLine()
     QCOMPARE(device.calls().size(), 1);
     QCOMPARE(device.calls().first().kind, RecordedCall::Polygon);
     QCOMPARE(device.calls().first().polygon.size(), 2);
+}
+
+void tst_ChartLines::densePointsDrawnPerPixelColumn()
+{
+    KindFixture f;
+    QList<QPointF> points;
+    for (int i = 0; i < 50000; ++i)
+        points.append(QPointF(i, 500 + 400 * std::sin(i * 0.01) + (i % 7) * 10));
+    auto *s = addSeries<ChartLineSeries2D>(f, points);
+    s->setMarkerVisible(false);
+    f.render();
+    const QPolygonF full = f.item<ChartLineSeriesItem>()->lineRuns().first();
+    QCOMPARE(full.size(), 50000);
+    RecordingDevice device;
+    QPainter painter(&device);
+    f.item<ChartLineSeriesItem>()->paint(&painter);
+    painter.end();
+    // Stroked in pieces, each starting where the previous one ended.
+    const QList<QPolygonF> drawn = polylinesIn(device);
+    QVERIFY(drawn.size() > 1);
+    QPolygonF line = drawn.first();
+    for (int i = 1; i < drawn.size(); ++i) {
+        QCOMPARE(drawn.at(i).first(), line.last());
+        QVERIFY(drawn.at(i).size() <= 64);
+        line += drawn.at(i).mid(1);
+    }
+    QVERIFY(line.size() <= 4 * (f.viewItem()->plotRect().width() + 2));
+    // The same ends and the same extent.
+    QCOMPARE(line.first(), full.first());
+    QCOMPARE(line.last(), full.last());
+    QCOMPARE(line.boundingRect(), full.boundingRect());
+    for (int i = 1; i < line.size(); ++i)
+        QVERIFY(line.at(i).x() >= line.at(i - 1).x());
 }
 
 void tst_ChartLines::legendPictures()
