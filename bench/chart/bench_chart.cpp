@@ -3,12 +3,17 @@
 //    drawn with plain QPainter calls;
 //  - 10,000 and 100,000 points bound from a model, rebuilt and painted, and
 //    1,000 hit tests, against a QScatterSeries in a QChartView;
-//  - label arrangement of 5,000 and 20,000 labelled points (scaling figure).
+//  - label arrangement of 5,000 and 20,000 labelled points (scaling figure);
+//  - a line series of 1,000,000 points bound from a model, rebuilt and
+//    painted, against one QPainter::drawPolyline of the same points (the
+//    floor) and against a QLineSeries in a QChartView.
 #include "orvanebench.h"
+#include "wavemodel.h"
 
 #include "chart.h"
 #include "chartaxis.h"
 #include "chartlegend.h"
+#include "chartlineseries2d.h"
 #include "chartpointseries.h"
 #include "charttitle.h"
 #include "chartview2d.h"
@@ -57,6 +62,7 @@ private Q_SLOTS:
     void points_data();
     void points();
     void labelArrangement();
+    void millionPointLine();
 };
 
 void bench_Chart::themedFrame()
@@ -197,6 +203,61 @@ void bench_Chart::labelArrangement()
     const double large = relayout(20000);
     report(QStringLiteral("label layout and arrangement, 20000 vs 5000 labels"), large,
            QStringLiteral("5000 labels (same algorithm)"), small, QStringLiteral("<= 5"));
+}
+
+void bench_Chart::millionPointLine()
+{
+    const int n = 1000000;
+    WaveModel wave(n);
+    QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
+
+    // Ours: bind the model, build the item tree, lay out and paint.
+    std::unique_ptr<Chart> chart;
+    ChartLineSeries2D *series = nullptr;
+    const double ours = nsOnce([&] {
+        chart.reset();
+        chart = std::make_unique<Chart>();
+        chart->resize(FrameSize);
+        series = new ChartLineSeries2D;
+        series->setXScaleType(ChartSeries2D::ScaleNumerical);
+        series->setMarkerVisible(false);
+        series->label()->setVisible(false);
+        series->setModel(&wave);
+        chart->appendSeries(series);
+        paintChart(chart.get(), image);
+    });
+    QCOMPARE(series->count(), n);
+
+    // The floor: the same points, already in pixels, in one polyline with
+    // the same pen.
+    QPolygonF polyline;
+    polyline.reserve(n);
+    for (int i = 0; i < n; ++i)
+        polyline.append(QPointF(i * (FrameSize.width() - 1.0) / (n - 1),
+                                FrameSize.height() * (1.0 - waveValue(i) / 1000.0)));
+    const double floor = nsOnce([&] {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QBrush(Qt::blue), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        p.drawPolyline(polyline);
+    });
+    report(QStringLiteral("1000000-point line bind+rebuild+paint"), ours,
+           QStringLiteral("one QPainter::drawPolyline"), floor, QStringLiteral("<= 3"));
+
+    QProcess peer;
+    peer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_chart_qtcharts"),
+               { QStringLiteral("line"), QString::number(n) });
+    QVERIFY(peer.waitForFinished(1800000));
+    QCOMPARE(peer.exitCode(), 0);
+    double peerNs = 0;
+    for (const QByteArray &line : peer.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.value(0) == "LINE")
+            peerNs = parts.value(1).toDouble();
+    }
+    QVERIFY(peerNs > 0);
+    report(QStringLiteral("1000000-point line bind+rebuild+paint"), ours,
+           QStringLiteral("QtCharts QLineSeries"), peerNs, QStringLiteral("<= 0.1"));
 }
 
 QTEST_MAIN(bench_Chart)

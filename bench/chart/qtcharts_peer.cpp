@@ -1,7 +1,12 @@
 // The peer of bench_chart: the same points in a QScatterSeries of a
 // QChartView, rendered at 1920 x 1080, and 1,000 hit tests at the points.
 // Usage: bench_chart_qtcharts COUNT; prints "PAINT <ns>" and "HIT <ns> <hits>".
+// With "line COUNT": a QLineSeries of COUNT wave points rendered at 1920 x
+// 1080; prints "LINE <ns>".
 #include "orvanebench.h"
+#include "wavemodel.h"
+
+#include <QtCharts/QLineSeries>
 
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -17,6 +22,33 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "line") {
+        const int n = QByteArray(argv[2]).toInt();
+        if (n <= 0)
+            return 1;
+        WaveModel wave(n);
+        QImage image(QSize(1920, 1080), QImage::Format_ARGB32_Premultiplied);
+        std::unique_ptr<QChartView> view;
+        const double ns = OrvaneBench::nsOnce([&] {
+            auto *chart = new QChart;
+            auto *line = new QLineSeries;
+            QList<QPointF> points;
+            points.reserve(n);
+            for (int i = 0; i < n; ++i)
+                points.append(QPointF(wave.data(wave.index(i, 0)).toDouble(),
+                                      wave.data(wave.index(i, 1)).toDouble()));
+            line->replace(points);
+            chart->addSeries(line);
+            chart->createDefaultAxes();
+            view = std::make_unique<QChartView>(chart);
+            view->setRenderHint(QPainter::Antialiasing);
+            view->resize(image.size());
+            QPainter p(&image);
+            view->render(&p);
+        }, 1);
+        QTextStream(stdout) << "LINE " << QString::number(ns, 'f', 0) << Qt::endl;
+        return 0;
+    }
     const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
     if (count <= 0)
         return 1;

@@ -11,6 +11,7 @@
 #include <QtGui/QColor>
 
 class ChartDataPoint;
+class ChartHitInfo;
 class ChartSeriesItem;
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartSeriesPointItem : public GraphicsItem,
@@ -31,6 +32,8 @@ public:
     QColor secondColor() const;
     // The point's shape on screen where it has an area (bars); empty otherwise.
     virtual QRectF rect() const;
+    // Fills the hit record for this point; false when the series is not in a chart.
+    bool reportHit(ChartHitInfo *hit) const;
 
 protected:
     double m_displayValue;

@@ -57,7 +57,8 @@ ChartPointSeries::~ChartPointSeries() = default;
 
 ChartPointSeriesLabel *ChartPointSeries::label() const
 {
-    return static_cast<ChartPointSeriesLabel *>(ChartSeries::label());
+    // Kinds with labels of their own answer null here.
+    return qobject_cast<ChartPointSeriesLabel *>(ChartSeries::label());
 }
 
 ChartMarker *ChartPointSeries::marker() const { return orv_d()->marker; }

@@ -272,20 +272,6 @@ void ChartPointSeriesPointItem::paint(QPainter *painter)
     series->paintMarker(painter, p, main, secondColor(), main.darker(200));
 }
 
-bool ChartPointSeriesPointItem::reportHit(ChartHitInfo *hit) const
-{
-    ChartSeries *series = m_point ? m_point->series() : nullptr;
-    ChartView *view = series ? series->view() : nullptr;
-    Chart *chart = view ? view->chart() : nullptr;
-    if (!chart)
-        return false;
-    const int index = int(chart->series().indexOf(series));
-    hit->m_index = index < 0 ? 0xFFFFFFFF : unsigned(index);
-    hit->m_pointIndex = unsigned(m_point->index());
-    hit->m_hitInfo = ChartHitInfo::HitDataPoint;
-    return true;
-}
-
 bool ChartPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsigned int flags)
 {
     if (!(flags & ChartHitInfo::HitDataPoint))

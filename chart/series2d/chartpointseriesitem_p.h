@@ -85,8 +85,6 @@ public:
     void paintLegendMarker(QPainter *painter, const QRect &rect) override;
     QColor mainColor() const override;
     QPointF screenPoint() const;
-    // Fills the hit record for this point; false when the series is not in a chart.
-    bool reportHit(ChartHitInfo *hit) const;
 };
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartPointSeriesLabelItem : public Chart2DViewSeriesLabelItem
