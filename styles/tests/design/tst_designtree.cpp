@@ -530,6 +530,28 @@ void tst_DesignTree::paintInfoValidity()
     QCOMPARE(target.pixelColor(5, 5), QColor(Qt::green));
     QCOMPARE(target.pixelColor(15, 15).alpha(), 0);
 
+    // Geometry is computed once until something invalidates it; a brush
+    // refresh does not compute it again.
+    struct CountingRect : StyleRect {
+        using StyleRect::StyleRect;
+        int calls = 0;
+        QRectF calcRects(QRectF *bounding) override
+        {
+            ++calls;
+            return StyleRect::calcRects(bounding);
+        }
+    } counting(&tree);
+    counting.setRect(QRectF(0, 0, 3, 3));
+    counting.updatedPaintInfo(GeometryPart);
+    counting.updatedPaintInfo(GeometryPart);
+    QCOMPARE(counting.calls, 1);
+    counting.paintInfo()->invalidate(false);
+    counting.updatedPaintInfo(AllParts);
+    QCOMPARE(counting.calls, 1);
+    counting.setOpacity(0.5);
+    (void)counting.contentRect();
+    QCOMPARE(counting.calls, 2);
+
     // Paint info kinds by tag.
     auto *artboard = create<StyleArtboard>(tree, Artboard, tree.artboards());
     QVERIFY(dynamic_cast<StyleArtboardPaintInfo *>(ensurePaintInfo(artboard)));
