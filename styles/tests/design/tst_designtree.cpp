@@ -218,14 +218,14 @@ void tst_DesignTree::singletons()
 
 void tst_DesignTree::cloneLargeTreeIsEqual()
 {
-    StyleObjectTree source;
+    ModelOnlyTree source;
     source.clear();
     buildScene(source, 10, 40); // 10 boards x 40 components x 3 states x 3 shapes
     StyleObject *sourceBoards = source.getObject(source.artboards());
     QVERIFY(countObjects(sourceBoards) > 5000);
     QVERIFY(checkTree(source.getObject(source.root())));
 
-    StyleObjectTree target;
+    ModelOnlyTree target;
     target.clear();
     for (int i = 0; i < childCount(sourceBoards); ++i) {
         StyleObject *board = childAt(sourceBoards, i);
@@ -273,7 +273,7 @@ void tst_DesignTree::cloneComponentKeepsActiveIndex()
 
 void tst_DesignTree::cloneObserverOrder()
 {
-    StyleObjectTree tree;
+    ModelOnlyTree tree;
     auto *group = create<StyleGroup>(tree, Group, tree.artboards());
     create<StyleRect>(tree, Rect, group);
     CountingObserver observer;
@@ -290,7 +290,7 @@ void tst_DesignTree::cloneObserverOrder()
 
 void tst_DesignTree::cloneIntoOwnSingleton()
 {
-    StyleObjectTree tree;
+    ModelOnlyTree tree;
     auto *boards = tree.getObject(tree.artboards());
     create<StyleArtboard>(tree, Artboard, boards);
     create<StyleArtboard>(tree, Artboard, boards);
@@ -302,7 +302,7 @@ void tst_DesignTree::cloneIntoOwnSingleton()
 
 void tst_DesignTree::hitTest()
 {
-    StyleObjectTree tree;
+    ModelOnlyTree tree;
     auto *group = create<StyleGroup>(tree, Group, tree.artboards());
     group->setTranslate(QPointF(100, 100));
     group->setPadding(QMarginsF(5, 5, 0, 0));
@@ -396,7 +396,7 @@ void tst_DesignTree::animationStartsBeforeTheSwitch()
 
 void tst_DesignTree::paintInfoValidity()
 {
-    StyleObjectTree tree;
+    ModelOnlyTree tree;
     auto *rect = create<StyleRect>(tree, Rect, tree.artboards());
     rect->setRect(QRectF(0, 0, 10, 10));
     rect->setFill(StyleFill(QColor(Qt::red)));
