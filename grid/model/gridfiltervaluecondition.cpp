@@ -5,6 +5,7 @@
 #include "gridfiltervaluecodec_p.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
+#include "gridsortkeys_p.h"
 #include "gridvariantcompare.h"
 #include "gridviewinterface.h"
 #include "ixmlstreamreader.h"
@@ -17,6 +18,14 @@ namespace {
 bool isBlank(const QVariant &v)
 {
     return !v.isValid() || v.toString().isEmpty();
+}
+
+// Numbers that a double holds exactly, so that comparing them as doubles
+// orders them as the variant comparison does.
+bool isExactAsDouble(int type)
+{
+    return type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::Double
+        || type == QMetaType::Float;
 }
 
 int kindOf(int type)
@@ -189,6 +198,12 @@ const QList<QVariant> &GridFilterValueCondition::valuesAs(int type) const
             }
         }
         m_convertedType = type;
+        m_convertedAreNumbers = isExactAsDouble(type);
+        m_convertedNumbers.clear();
+        for (const QVariant &w : std::as_const(m_converted)) {
+            m_convertedAreNumbers = m_convertedAreNumbers && isExactAsDouble(w.userType());
+            m_convertedNumbers.push_back(w.toDouble());
+        }
     }
     return m_converted;
 }
@@ -210,8 +225,12 @@ bool GridFilterValueCondition::testValue(const QVariant &v) const
     case FilterLessEqual:
     case FilterGreater:
     case FilterGreaterEqual: {
-        for (const QVariant &w : valuesAs(v.userType())) {
-            const int c = orv_compareVariants(v, w, false, false);
+        const QList<QVariant> &values = valuesAs(v.userType());
+        const double number = m_convertedAreNumbers ? v.toDouble() : 0.0;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const int c = m_convertedAreNumbers
+                              ? orv_compareDoubles(number, m_convertedNumbers[size_t(i)])
+                              : orv_compareVariants(v, values.at(i), false, false);
             bool pass;
             switch (m_valueOperator) {
             case FilterLess:
@@ -239,7 +258,11 @@ bool GridFilterValueCondition::testValue(const QVariant &v) const
         // The pattern "*value*" with the value taken literally: wildcard
         // characters in the value match only themselves, and "*" runs over
         // every character, "/" included.
-        const bool match = v.toString().contains(m_values.constFirst().toString(), Qt::CaseInsensitive);
+        const QVariant &first = m_values.constFirst();
+        const bool match = first.userType() == QMetaType::QString
+                               ? v.toString().contains(*static_cast<const QString *>(first.constData()),
+                                                       Qt::CaseInsensitive)
+                               : v.toString().contains(first.toString(), Qt::CaseInsensitive);
         return m_valueOperator == FilterLike ? match : !match;
     }
     default:

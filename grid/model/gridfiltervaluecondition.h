@@ -8,6 +8,8 @@
 #include <QtCore/QMetaType>
 #include <QtCore/QVariant>
 
+#include <vector>
+
 // Tests the value of one model column of a row, under one item data role,
 // against a set of values with one operator. The values keep the order in
 // which they were added: documents and the Like test follow it.
@@ -58,6 +60,9 @@ private:
     // every value for every row.
     mutable int m_convertedType;
     mutable QList<QVariant> m_converted;
+    // The same values as doubles when all are numbers a double holds exactly.
+    mutable std::vector<double> m_convertedNumbers;
+    mutable bool m_convertedAreNumbers = false;
 };
 
 Q_DECLARE_METATYPE(GridFilterValueCondition)
