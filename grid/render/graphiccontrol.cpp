@@ -39,6 +39,9 @@ GraphicControl::~GraphicControl()
         d.dragObject = nullptr;
         if (drag->state() == GridDragDropObject::DragDropStarted)
             drag->endEvent();
+        else if (d.externalDrag)
+            QGuiApplication::restoreOverrideCursor(); // set by its beginEvent(), as in deleteDragDropObject()
+        d.externalDrag = false;
         delete drag;
     }
     // Owning the root here spares every owner a setRoot(nullptr) before the

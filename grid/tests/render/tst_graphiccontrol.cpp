@@ -887,6 +887,23 @@ private Q_SLOTS:
         // The cursor the external drag set goes with it.
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
+
+    void controlDestroyedDuringAnExternalDragRestoresTheCursor()
+    {
+        makeControl();
+        m_control->setAcceptDrops(true);
+        new TestPrimitive(m_root, QRect(0, 0, 100, 100));
+        QMimeData data;
+        data.setText(QStringLiteral("x"));
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_control.get(), &enter);
+        QVERIFY(m_control->getDragDropObject());
+        QVERIFY(QGuiApplication::overrideCursor());
+        // The control goes while the drag is still over it (no leave, no drop).
+        m_control.reset();
+        m_root = nullptr;
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
 };
 
 QTEST_MAIN(tst_GraphicControl)
