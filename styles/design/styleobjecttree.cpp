@@ -1,3 +1,5 @@
+#include "stylelayout.h"
+#include "styleanimationengine.h"
 #include "styleobjecttree.h"
 
 #include "stylecomponent.h"
@@ -461,10 +463,14 @@ IStyleAnimationEngine *StyleObjectTree::animationEngine()
 
 void StyleObjectTree::createLayoutEngine()
 {
+    if (!m_layoutEngine)
+        m_layoutEngine = new StyleLayoutEngine(this);
 }
 
 void StyleObjectTree::createAnimationEngine()
 {
+    if (!m_animationEngine)
+        m_animationEngine = new StyleAnimationEngine(this);
 }
 
 void StyleObjectTree::themeAdded(const QString &, int) {}

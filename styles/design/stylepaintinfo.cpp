@@ -1,3 +1,5 @@
+#include "dcoutline.h"
+#include "dctextlayout.h"
 #include "stylepaintinfo.h"
 
 #include "stylecomponent.h"
@@ -102,6 +104,19 @@ void StyleArtboardPaintInfo::update(StyleObject *object, unsigned mask)
 StyleTextPaintInfo::StyleTextPaintInfo() = default;
 StyleTextPaintInfo::~StyleTextPaintInfo() = default;
 
+void StyleTextPaintInfo::update(StyleObject *object, unsigned mask)
+{
+    StyleAppearancePaintInfo::update(object, mask | BrushPart);
+    if (StyleText *text = style_cast<StyleText>(object))
+        updateTextPaintInfo(this, text, mask);
+}
+
+void StyleTextPaintInfo::paint(QPainter *painter, const QRegion &)
+{
+    if (painter)
+        paintTextPaintInfo(this, painter);
+}
+
 void StyleTextPaintInfo::resetLayout()
 {
     document.clear();
@@ -164,52 +179,13 @@ StyleObjectPaintInfo *updatedPaintInfo(StyleObject *object, unsigned mask)
 
 QPainterPath objectOutline(StyleObject *object)
 {
-    QPainterPath path;
-    if (!object)
-        return path;
-    switch (object->type()) {
-    case Rect: {
-        const StyleRect *rect = static_cast<const StyleRect *>(static_cast<StyleShape *>(object));
-        const StyleCornerRadii &r = rect->radius();
-        if (r.topLeft == 0 && r.topRight == 0 && r.bottomLeft == 0 && r.bottomRight == 0)
-            path.addRect(rect->rect());
-        else
-            path.addRoundedRect(rect->rect(), r.topLeft, r.topLeft);
-        break;
-    }
-    case Ellipse:
-        path.addEllipse(static_cast<StyleEllipse *>(static_cast<StyleShape *>(object))->ellipseRect());
-        break;
-    case Line: {
-        const auto *line = static_cast<StyleLine *>(static_cast<StyleShape *>(object));
-        path.moveTo(line->p1());
-        path.lineTo(line->p2());
-        break;
-    }
-    case Path:
-        path = static_cast<StylePath *>(static_cast<StyleShape *>(object))->toPainterPath();
-        break;
-    default:
-        if (const StyleShape *shape = style_cast<StyleShape>(object)) {
-            if (const StyleObjectPaintInfo *info = object->paintInfo())
-                path.addRect(info->contentRect);
-            else
-                path.addRect(shape->contentRect());
-        } else if (object->type() == ComponentState) {
-            if (const StyleObjectPaintInfo *info = object->paintInfo())
-                path.addRect(info->contentRect);
-        }
-        break;
-    }
-    return path;
+    return outlinePath(object);
 }
 
-QPainterPath objectStrokeOutline(StyleObject *, const QPainterPath &outline, const QPen &pen)
+QPainterPath objectStrokeOutline(StyleObject *object, const QPainterPath &outline, const QPen &pen)
 {
-    if (pen.style() == Qt::NoPen || outline.isEmpty())
-        return QPainterPath();
-    QPainterPathStroker stroker(pen);
-    return stroker.createStroke(outline);
+    const IStyleShapeAppearance *appearance = style_cast<IStyleShapeAppearance>(object);
+    return appearance ? strokeOutline(object, appearance->stroke(), outline, pen) : QPainterPath();
 }
 
 } // namespace dc

@@ -66,6 +66,8 @@ class ORVANE_STYLE_EXPORT StyleTextPaintInfo : public StyleAppearancePaintInfo
 public:
     StyleTextPaintInfo();
     ~StyleTextPaintInfo() override;
+    void update(StyleObject *object, unsigned mask) override;
+    void paint(QPainter *painter, const QRegion &region) override;
 
     // Asks for a new text layout at the next update.
     void resetLayout();

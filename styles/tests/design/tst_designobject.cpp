@@ -32,7 +32,10 @@ void tst_DesignObject::setterAnnouncesAroundTheChange()
     tree.log.clear();
     rect->setName(QStringLiteral("r"));
     rect->setOpacity(0.5);
+    // Held, so that the constraints apply here instead of through the group's layout.
+    rect->beginUpdate();
     rect->setConstraints(StyleConstraints(0, false, false, false, false, true, false, 0, 0));
+    rect->endUpdate();
     QCOMPARE(tree.log, QStringList({QStringLiteral("changing 0x1"), QStringLiteral("changed 0x1"),
                                     QStringLiteral("changing 0x8"), QStringLiteral("changed 0x8"),
                                     QStringLiteral("changing 0x2000"), QStringLiteral("changed 0x2000")}));

@@ -70,11 +70,18 @@ void tst_DesignShapes::sceneTransformSkipsState()
     auto *group = create<StyleGroup>(tree, Group, tree.artboards());
     group->setTranslate(QPointF(100, 0));
     auto *component = create<StyleComponent>(tree, Component, group);
-    component->setTranslate(QPointF(10, 20));
     StyleComponentState *state = component->createState(QUuid(), QUuid(), -1);
     state->setPadding(QMarginsF(3, 4, 0, 0));
     auto *rect = create<StyleRect>(tree, Rect, state);
+    // Set directly: through the state's layout the move would go to the component.
+    component->beginUpdate();
+    state->beginUpdate();
+    rect->beginUpdate();
+    component->setTranslate(QPointF(10, 20));
     rect->setTranslate(QPointF(1, 1));
+    rect->endUpdate();
+    state->endUpdate();
+    component->endUpdate();
     QCOMPARE(rect->frameParent(), component);
     QCOMPARE(frameOwner(state), component);
     QCOMPARE(sceneTransform(rect, component).map(QPointF(0, 0)), QPointF(4, 5));
@@ -137,6 +144,8 @@ void tst_DesignShapes::setGeometryWithoutLayout()
     RecordingTree tree;
     auto *group = create<StyleGroup>(tree, Group, tree.artboards());
     auto *rect = create<StyleRect>(tree, Rect, group);
+    // Held, the rectangle goes in directly instead of through the group's layout.
+    rect->beginUpdate();
     tree.log.clear();
     rect->setGeometry(QRectF(10, 20, 30, 40), 0);
     QCOMPARE(rect->contentRect(), QRectF(0, 0, 30, 40));
@@ -154,6 +163,7 @@ void tst_DesignShapes::setGeometryWithoutLayout()
              .arg(ChangedProperty::Geometry | ChangedProperty::GeometryPending, 0, 16));
     // The group's rectangles follow the child.
     QCOMPARE(group->contentRect(), QRectF(10, 20, 30, 40));
+    rect->endUpdate();
 }
 
 void tst_DesignShapes::effects()
@@ -242,8 +252,10 @@ void tst_DesignShapes::paddingKeepsSpaceForChildren()
     // The child is painted inside the padding.
     QCOMPARE(group->boundingRect(), QRectF(10, 0, 100, 30));
     QCOMPARE(group->adjustedSize(QSizeF(50, 50)), QSizeF(50, 50));
-    QCOMPARE(group->adjustedSize(QSizeF(5, 5)), QSizeF(10, 5));
-    QVERIFY(group->clientRect().isNull()); // no layout engine in this tree
+    // No room left inside the padding: the child keeps its smallest width.
+    QCOMPARE(group->adjustedSize(QSizeF(5, 5)), QSizeF(10 + MinimumShapeSize, 5));
+    // The layout's central area, inside the padding.
+    QCOMPARE(group->clientRect(), QRectF(10, 0, 100, 30));
 }
 
 void tst_DesignShapes::fixedSizeAndArtboards()
@@ -546,7 +558,8 @@ void tst_DesignShapes::texts()
     frame.height = 20;
     text->setTextFrame(frame);
     QCOMPARE(text->textFrame().width, -1.0);
-    QCOMPARE(text->contentRect().width(), -1.0);
+    QRectF bounding;
+    QCOMPARE(text->calcRects(&bounding).width(), -1.0);
     QCOMPARE(text->adjustedSize(QSizeF(1000, 20)).height(), 20.0);
     const QFontMetricsF metrics(text->font().toFont());
     QCOMPARE(text->adjustedSize(QSizeF(1000, 20)).width(),
