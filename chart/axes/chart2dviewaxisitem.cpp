@@ -67,7 +67,9 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
     if (!std::isfinite(step) || !(step > 0.0))
         step = 1.0;
     m_gridSpacing = step;
-    ChartAxisPrivate::get(m_axis)->gridSpacing = step;
+    // A step the user fixed stays theirs: the widening serves the drawing only.
+    if (m_axis->gridSpacingAuto())
+        ChartAxisPrivate::get(m_axis)->gridSpacing = step;
     updateLabels();
 
     if (!m_axis->isVisible()) {
@@ -172,6 +174,12 @@ QList<double> Chart2DViewAxisItem::minorPositions() const
     const qint64 parts = qint64(n) + 1;
     const double ms = step / double(parts);
     if (!(ms > 0.0))
+        return result;
+    // Marks denser than a few per pixel would only paint a solid band, and
+    // walking them could make one repaint take seconds.
+    const int length = isVertical() ? m_rect.height() : m_rect.width();
+    const double limit = qMin(double(MaxMinorMarks), 4.0 * qMax(length, 0) + 64.0);
+    if (!((hi - lo) / ms <= limit))
         return result;
     double m = std::trunc(lo / step) * step;
     if (lo > m)

@@ -123,8 +123,9 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
     double lo = 0.0, hi = 1.0;
     bool found = false;
     const bool values = axis->isValuesAxis();
+    // An infinite value has no place on the axis: skipped like a gap.
     auto take = [&](double v) {
-        if (std::isnan(v))
+        if (!std::isfinite(v))
             return;
         if (!found) {
             lo = hi = v;

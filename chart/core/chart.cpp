@@ -113,14 +113,16 @@ void ChartPrivate::fillHitInfo(const QPoint &pos, Qt::MouseButton button)
 void ChartPrivate::dispatch(const std::function<void()> &handler, bool relayout)
 {
     inInputHandler = true;
+    layoutRequestedInHandler = false;
     handler();
     inInputHandler = false;
     // Changes made meanwhile were only recorded: apply them now that no
     // item of the tree is running.
     if (updateState == 1)
         dropTree();
-    else if (relayout && updateState == 2)
+    else if (updateState == 2 && (relayout || layoutRequestedInHandler))
         q_ptr->updateLayout();
+    layoutRequestedInHandler = false;
 }
 
 void ChartPrivate::forgetView(ChartView *view)
@@ -403,6 +405,8 @@ void Chart::updateLayout()
     // A pending rebuild outranks a relayout.
     if (d->updateState != 1)
         d->updateState = 2;
+    if (d->inInputHandler)
+        d->layoutRequestedInHandler = true;
     if (!d->inInputHandler && d->rootItem) {
         d->layoutRoot();
         update();
@@ -478,7 +482,7 @@ void Chart::mouseReleaseEvent(QMouseEvent *event)
         d->ensureTree();
     }
     if (d->rootItem)
-        d->dispatch([d, event] { d->rootItem->mouseReleaseEvent(event); }, true);
+        d->dispatch([d, event] { d->rootItem->mouseReleaseEvent(event); }, false);
 }
 
 void Chart::mouseMoveEvent(QMouseEvent *event)

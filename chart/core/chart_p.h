@@ -33,6 +33,8 @@ public:
     int areasSpacing = 10;
     int updateState = 0;
     bool inInputHandler = false;
+    // A layout asked for by the input handler running now.
+    bool layoutRequestedInHandler = false;
     // Set once a tree has been built: input arriving while the tree is
     // dropped rebuilds it rather than report an empty chart.
     bool hadTree = false;

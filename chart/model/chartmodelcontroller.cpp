@@ -274,6 +274,12 @@ void ChartModelControllerPrivate::pointsRemoved(int first, int last)
     }
 }
 
+ChartModelController *ChartModelControllerPrivate::create(ChartModelControllerPrivate *d,
+                                                          ChartSeries *series)
+{
+    return new ChartModelController(*d, series);
+}
+
 ChartModelController::ChartModelController(ChartModelControllerPrivate &d, QObject *parent)
     : QObject(parent), d_ptr(&d)
 {

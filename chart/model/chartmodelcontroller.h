@@ -43,7 +43,6 @@ protected:
     ChartModelControllerPrivate *d_ptr;
 
 private:
-    friend class ChartPointSeries;
     ORV_CHART_DECLARE_PRIVATE(ChartModelController)
     Q_DISABLE_COPY_MOVE(ChartModelController)
 };

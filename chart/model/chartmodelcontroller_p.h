@@ -9,6 +9,7 @@
 
 class QAbstractItemModel;
 class ChartDataTablePrivate;
+class ChartDataPoint;
 class ChartSeries;
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartModelControllerPrivate : public QObject
@@ -19,6 +20,9 @@ public:
     ~ChartModelControllerPrivate() override;
 
     static ChartModelControllerPrivate *get(const ChartModelController *c) { return c->d_ptr; }
+    // A controller over d (which it takes) for a series of any kind; the
+    // series becomes its parent.
+    static ChartModelController *create(ChartModelControllerPrivate *d, ChartSeries *series);
 
     virtual void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex);
     virtual void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) = 0;
@@ -76,6 +80,23 @@ class ORVANE_CHART_AUTOTEST_EXPORT Chart2DModelControllerPrivate : public ChartM
     Q_OBJECT
 public:
     double modelValue(const QModelIndex &index) const;
+    void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex) override;
+    void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;
+    void rebuildPoints() override;
+};
+
+// Binding of a kind whose point is built from several cells of one data
+// item: a changed cell reads its whole point again.
+class ORVANE_CHART_AUTOTEST_EXPORT ChartRecordModelControllerPrivate : public ChartModelControllerPrivate
+{
+    Q_OBJECT
+public:
+    // The point of data item i, from its X and Y cells and their neighbours.
+    virtual ChartDataPoint makePoint(int i, const QModelIndex &xIndex, const QModelIndex &yIndex) const = 0;
+    // The cell k places after the Y cell, across the points' direction.
+    QModelIndex cellAfter(const QModelIndex &cell, int k) const;
+    double number(const QModelIndex &index) const;
+
     void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex) override;
     void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;
     void rebuildPoints() override;

@@ -104,6 +104,33 @@ bool ChartDataTablePrivate::insertPoint(int index, const ChartDataPoint &point)
     return true;
 }
 
+bool ChartDataTablePrivate::insertCopy(int index, const ChartDataPoint &point)
+{
+    if (index < 0 || index > count())
+        return false;
+    const bool atEnd = index == count();
+    auto it = m_points.insert(m_points.begin() + index, point);
+    it->m_table = this;
+    it->m_index = atEnd ? index : -1;
+    requestUpdate();
+    return true;
+}
+
+bool ChartDataTablePrivate::replacePoint(int index, const ChartDataPoint &point)
+{
+    ChartDataPoint *stored = at(index);
+    if (!stored)
+        return false;
+    const int storedIndex = stored->m_index;
+    const int palette = stored->m_paletteIndex;
+    *stored = point;
+    stored->m_table = this;
+    stored->m_index = storedIndex;
+    stored->m_paletteIndex = palette;
+    requestUpdate();
+    return true;
+}
+
 bool ChartDataTablePrivate::removeAt(int index)
 {
     if (index < 0 || index >= count())

@@ -41,6 +41,12 @@ public:
                         const QList<QColor> &colors);
     // False for an index outside 0 .. count().
     bool insertPoint(int index, const ChartDataPoint &point);
+    // Like insertPoint, but keeps every value, label and colour of the point;
+    // a point added at the end takes its position as index, like an append.
+    bool insertCopy(int index, const ChartDataPoint &point);
+    // Gives the stored point at index the values, labels and colour of point;
+    // it keeps its place, link and index. False outside the table.
+    bool replacePoint(int index, const ChartDataPoint &point);
     // False for indexes outside the table.
     bool removeAt(int index);
     bool removeRange(int index, int n);

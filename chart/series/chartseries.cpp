@@ -2,15 +2,12 @@
 #include "chart.h"
 #include "chartdataformula.h"
 #include "chartdatatable_p.h"
+#include "chartpainter_p.h"
 #include "chartpalette_p.h"
 #include "chartseries_p.h"
 #include "chartserieslabel.h"
 #include "charttheme_p.h"
 #include "chartview.h"
-
-ChartDataFormula::ChartDataFormula(QObject *parent) : QObject(parent) { }
-
-ChartDataFormula::~ChartDataFormula() = default;
 
 ChartSeriesPrivate::ChartSeriesPrivate() = default;
 
@@ -41,6 +38,18 @@ void ChartSeriesPrivate::setView(ChartView *v)
 int ChartSeriesPrivate::defaultShadowAngle() const
 {
     return 315;
+}
+
+void ChartSeriesPrivate::beginShadow(const QColor &basis) const
+{
+    const QColor color = basis.lightnessF() < 0.3 ? shadowColorDark : shadowColorLight;
+    ChartPainter::painter()->setShadow(true, color, shadowTransparency, q_ptr->shadowAngle(),
+                                       shadowDistance);
+}
+
+void ChartSeriesPrivate::endShadow() const
+{
+    ChartPainter::painter()->setShadow(false, QPointF(2, 2));
 }
 
 void ChartSeriesPrivate::setLabel(ChartSeriesLabel *l)

@@ -28,6 +28,10 @@ public:
 
     // Replaces the label; the series becomes its parent and owner.
     void setLabel(ChartSeriesLabel *label);
+    // Switches the chart painter's shadow mode on for a shape of colour
+    // basis: the dark shadow colour under dark shapes, else the light one.
+    void beginShadow(const QColor &basis) const;
+    void endShadow() const;
 
     ChartSeries *q_ptr = nullptr;
     ChartView *view = nullptr;
@@ -41,6 +45,8 @@ public:
     ChartDataFormula *dataFormula = nullptr;
     QColor color;
     bool alternateColor = false;
+    // One legend entry per point even without alternate colours.
+    bool legendEntryPerPoint = false;
     bool visible = true;
     ORV_CHART_DECLARE_PUBLIC(ChartSeries)
 };

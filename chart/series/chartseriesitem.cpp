@@ -54,7 +54,7 @@ void ChartSeriesItem::addLegendEntries(ChartLegendItem *legendItem)
     if (!legendItem)
         return;
     ChartSeries *s = series();
-    if (!s || !s->isAlternateColor()) {
+    if (!s || !(s->isAlternateColor() || ChartSeriesPrivate::get(s)->legendEntryPerPoint)) {
         legendItem->appendEntry(this);
         return;
     }

@@ -1,4 +1,6 @@
 #include "chartseriespointitem_p.h"
+#include "chart.h"
+#include "charthitinfo.h"
 #include "chartdatapoint.h"
 #include "chartpalette_p.h"
 #include "chartseries.h"
@@ -52,4 +54,23 @@ QColor ChartSeriesPointItem::secondColor() const
             return theme->palette()->finalColor(m_point->paletteIndex());
     }
     return series ? series->secondColor() : QColor();
+}
+
+QRectF ChartSeriesPointItem::rect() const
+{
+    return QRectF();
+}
+
+bool ChartSeriesPointItem::reportHit(ChartHitInfo *hit) const
+{
+    ChartSeries *series = m_point ? m_point->series() : nullptr;
+    ChartView *view = series ? series->view() : nullptr;
+    Chart *chart = view ? view->chart() : nullptr;
+    if (!chart)
+        return false;
+    const int index = int(chart->series().indexOf(series));
+    hit->m_index = index < 0 ? 0xFFFFFFFF : unsigned(index);
+    hit->m_pointIndex = unsigned(m_point->index());
+    hit->m_hitInfo = ChartHitInfo::HitDataPoint;
+    return true;
 }

@@ -7,9 +7,11 @@
 #include "chartlegendinterface_p.h"
 #include "graphicsitem_p.h"
 
+#include <QtCore/QRectF>
 #include <QtGui/QColor>
 
 class ChartDataPoint;
+class ChartHitInfo;
 class ChartSeriesItem;
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartSeriesPointItem : public GraphicsItem,
@@ -28,6 +30,10 @@ public:
     void paintLegendMarker(QPainter *painter, const QRect &rect) override;
     virtual QColor mainColor() const;
     QColor secondColor() const;
+    // The point's shape on screen where it has an area (bars); empty otherwise.
+    virtual QRectF rect() const;
+    // Fills the hit record for this point; false when the series is not in a chart.
+    bool reportHit(ChartHitInfo *hit) const;
 
 protected:
     double m_displayValue;

@@ -80,7 +80,7 @@ bool Chart2DViewSeriesLabelItem::angledGeometry(const QPointF &anchor, double an
     const ChartSeriesLabelPrivate *ld = ChartSeriesLabelPrivate::get(m_label);
     const int b = ld->border->thickness();
     Chart2DViewItem *viewItem = viewItem2D();
-    if (!viewItem)
+    if (!viewItem || !std::isfinite(anchor.x()) || !std::isfinite(anchor.y()))
         return false;
     const QPoint cut(boundedInt(anchor.x()), boundedInt(anchor.y()));
     if (!viewItem->plotRect().adjusted(-1, -1, 1, 1).contains(cut))
@@ -138,7 +138,7 @@ void Chart2DViewSeriesLabelItem::paint(QPainter *painter)
 bool Chart2DViewSeriesLabelItem::centeredGeometry(const QPointF &anchor, QRectF &rect) const
 {
     Chart2DViewItem *viewItem = viewItem2D();
-    if (!viewItem || !m_pointItem)
+    if (!viewItem || !m_pointItem || !std::isfinite(anchor.x()) || !std::isfinite(anchor.y()))
         return false;
     const QPoint cut(boundedInt(anchor.x()), boundedInt(anchor.y()));
     if (!viewItem->plotRect().adjusted(-1, -1, 1, 1).contains(cut))

@@ -10,6 +10,11 @@ ChartSeriesItem *ChartPointSeriesPrivate::createSeriesItem(ChartDataTablePrivate
     return new ChartPointSeriesItem(data, viewItem);
 }
 
+ChartModelControllerPrivate *ChartPointSeriesPrivate::createModelControllerPrivate()
+{
+    return new Chart2DModelControllerPrivate;
+}
+
 ChartSeriesLabelItem *ChartPointSeriesLabelPrivate::createLabelItem(ChartSeriesPointItem *pointItem,
                                                                     GraphicsItem *parent)
 {
@@ -52,7 +57,8 @@ ChartPointSeries::~ChartPointSeries() = default;
 
 ChartPointSeriesLabel *ChartPointSeries::label() const
 {
-    return static_cast<ChartPointSeriesLabel *>(ChartSeries::label());
+    // Kinds with labels of their own answer null here.
+    return qobject_cast<ChartPointSeriesLabel *>(ChartSeries::label());
 }
 
 ChartMarker *ChartPointSeries::marker() const { return orv_d()->marker; }
@@ -69,7 +75,7 @@ ChartModelController *ChartPointSeries::modelController()
 {
     ChartPointSeriesPrivate *d = orv_d();
     if (!d->modelController)
-        d->modelController = new ChartModelController(*new Chart2DModelControllerPrivate, this);
+        d->modelController = ChartModelControllerPrivate::create(d->createModelControllerPrivate(), this);
     return d->modelController;
 }
 

@@ -6,10 +6,14 @@
 #include "chartseries2d_p.h"
 #include "chartserieslabel_p.h"
 
+class ChartModelControllerPrivate;
+
 class ORVANE_CHART_AUTOTEST_EXPORT ChartPointSeriesPrivate : public ChartSeries2DPrivate
 {
 public:
     ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem) override;
+    // The binding of the kind's values to model cells.
+    virtual ChartModelControllerPrivate *createModelControllerPrivate();
 
     ChartMarker *marker = nullptr;
     ChartModelController *modelController = nullptr;

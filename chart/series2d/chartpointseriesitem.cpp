@@ -20,6 +20,7 @@
 #include <QtGui/QPainter>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -40,6 +41,12 @@ qint64 cellOf(double v)
 
 ChartPointSeriesItem::ChartPointSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem)
     : Chart2DViewSeriesItem(data, viewItem, false)
+{
+}
+
+ChartPointSeriesItem::ChartPointSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem,
+                                           bool sorted)
+    : Chart2DViewSeriesItem(data, viewItem, sorted)
 {
 }
 
@@ -128,7 +135,8 @@ void ChartPointSeriesItem::paint(QPainter *painter)
         return;
     Chart2DViewItem *viewItem = view2DItem();
     ChartPointSeries *s = pointSeries();
-    if (!viewItem || !s)
+    // A hidden marker takes its shadow with it.
+    if (!viewItem || !s || !s->marker()->isVisible())
         return;
     // Paint only what the plot area can show.
     const double margin = double(s->markerSize()) + 4;
@@ -140,11 +148,11 @@ void ChartPointSeriesItem::paint(QPainter *painter)
     const QColor seriesBorder = seriesMain.darker(200);
     ChartSeriesPrivate *sd = ChartSeriesPrivate::get(s);
     for (GraphicsItem *child : m_pointsItem->childItems()) {
-        auto *item = static_cast<ChartPointSeriesPointItem *>(child);
-        if (std::isnan(item->displayValue()))
+        auto *item = qobject_cast<ChartPointSeriesPointItem *>(child);
+        if (!item || std::isnan(item->displayValue()))
             continue;
         const QPointF p = item->screenPoint();
-        if (!visible.contains(p))
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !visible.contains(p))
             continue;
         const bool own = !plain || (item->point() && item->point()->color().isValid());
         const QColor main = own ? item->mainColor() : seriesMain;
@@ -168,7 +176,9 @@ void ChartPointSeriesItem::buildHitIndex()
         return;
     const QList<GraphicsItem *> &children = m_pointsItem->childItems();
     for (int i = 0; i < children.size(); ++i) {
-        auto *item = static_cast<ChartPointSeriesPointItem *>(children.at(i));
+        auto *item = qobject_cast<ChartPointSeriesPointItem *>(children.at(i));
+        if (!item)
+            continue;
         const QPointF p = item->screenPoint();
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
             continue;
@@ -206,7 +216,7 @@ bool ChartPointSeriesItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsig
             for (int i : it.value()) {
                 if (best != -1 && i >= best)
                     continue;
-                auto *item = static_cast<ChartPointSeriesPointItem *>(children.at(i));
+                GraphicsItem *item = children.at(i);
                 ChartHitInfo probe;
                 if (item->hitTest(point, &probe, flags))
                     best = i;
@@ -215,7 +225,7 @@ bool ChartPointSeriesItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsig
     }
     if (best == -1)
         return false;
-    return static_cast<ChartPointSeriesPointItem *>(children.at(best))->hitTest(point, hit, flags);
+    return children.at(best)->hitTest(point, hit, flags);
 }
 
 ChartPointSeriesPointItem::ChartPointSeriesPointItem(ChartDataPoint *point, GraphicsItem *parent)
@@ -225,9 +235,12 @@ ChartPointSeriesPointItem::ChartPointSeriesPointItem(ChartDataPoint *point, Grap
 
 QPointF ChartPointSeriesPointItem::screenPoint() const
 {
-    auto *series = static_cast<Chart2DViewSeriesItem *>(parentSeriesItem());
-    if (!series || !m_point)
-        return QPointF();
+    auto *series = qobject_cast<Chart2DViewSeriesItem *>(parentSeriesItem());
+    // Without a cartesian series item the point has no place on screen.
+    if (!series || !m_point) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return QPointF(nan, nan);
+    }
     return series->valueToScreen(m_point->valueX(), m_displayValue);
 }
 
@@ -242,9 +255,11 @@ void ChartPointSeriesPointItem::paint(QPainter *painter)
         return;
     auto *series = qobject_cast<ChartPointSeriesItem *>(parentSeriesItem());
     ChartPointSeries *s = series ? series->pointSeries() : nullptr;
-    if (!s)
+    if (!s || !s->marker()->isVisible())
         return;
     const QPointF p = screenPoint();
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+        return;
     const QColor main = mainColor();
     if (s->isShadow()) {
         ChartSeriesPrivate *sd = ChartSeriesPrivate::get(s);
@@ -257,20 +272,6 @@ void ChartPointSeriesPointItem::paint(QPainter *painter)
     series->paintMarker(painter, p, main, secondColor(), main.darker(200));
 }
 
-bool ChartPointSeriesPointItem::reportHit(ChartHitInfo *hit) const
-{
-    ChartSeries *series = m_point ? m_point->series() : nullptr;
-    ChartView *view = series ? series->view() : nullptr;
-    Chart *chart = view ? view->chart() : nullptr;
-    if (!chart)
-        return false;
-    const int index = int(chart->series().indexOf(series));
-    hit->m_index = index < 0 ? 0xFFFFFFFF : unsigned(index);
-    hit->m_pointIndex = unsigned(m_point->index());
-    hit->m_hitInfo = ChartHitInfo::HitDataPoint;
-    return true;
-}
-
 bool ChartPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsigned int flags)
 {
     if (!(flags & ChartHitInfo::HitDataPoint))
@@ -280,6 +281,8 @@ bool ChartPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *hit, 
     if (!s)
         return false;
     const QPointF p = screenPoint();
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+        return false;
     // The square of QRect(c, c).adjusted(-k, -k, k, k), computed wide so that
     // a point far off screen or a huge marker cannot overflow.
     const qint64 k = qint64(s->markerSize() * 0.5);
@@ -310,7 +313,7 @@ void ChartPointSeriesPointItem::paintLegendMarker(QPainter *painter, const QRect
 
 QPointF ChartPointSeriesLabelItem::anchorPoint() const
 {
-    auto *point = static_cast<ChartPointSeriesPointItem *>(m_pointItem);
+    auto *point = qobject_cast<ChartPointSeriesPointItem *>(m_pointItem);
     return point ? point->screenPoint() : QPointF();
 }
 
@@ -319,7 +322,7 @@ double ChartPointSeriesLabelItem::labelAngle() const
     auto *label = qobject_cast<ChartPointSeriesLabel *>(m_label);
     double angle = label ? label->angle() : 0.0;
     ChartSeriesItem *seriesItem = m_pointItem ? m_pointItem->parentSeriesItem() : nullptr;
-    auto *s2d = static_cast<Chart2DViewSeriesItem *>(seriesItem);
+    auto *s2d = qobject_cast<Chart2DViewSeriesItem *>(seriesItem);
     if (s2d && s2d->axisXItem() && s2d->axisXItem()->axis()->isReversed())
         angle = 180 - angle;
     if (s2d && s2d->axisYItem() && s2d->axisYItem()->axis()->isReversed())

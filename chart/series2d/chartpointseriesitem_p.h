@@ -56,6 +56,11 @@ public:
     bool hitTest(const QPoint &point, ChartHitInfo *hit, unsigned int flags) override;
 
     ChartPointSeries *pointSeries() const;
+protected:
+    // For the kinds that join their points in argument order.
+    ChartPointSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem, bool sorted);
+
+public:
     // Draws the series marker, from a cached image when the painter allows.
     void paintMarker(QPainter *painter, const QPointF &center, const QColor &c1, const QColor &c2,
                      const QColor &border);
@@ -80,8 +85,6 @@ public:
     void paintLegendMarker(QPainter *painter, const QRect &rect) override;
     QColor mainColor() const override;
     QPointF screenPoint() const;
-    // Fills the hit record for this point; false when the series is not in a chart.
-    bool reportHit(ChartHitInfo *hit) const;
 };
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartPointSeriesLabelItem : public Chart2DViewSeriesLabelItem

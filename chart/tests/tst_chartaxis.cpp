@@ -156,6 +156,13 @@ void tst_ChartAxis::autoRange_data()
     QTest::newRow("NaN skipped")
         << QList<QPointF>{ { 0, 2 }, { 1, std::numeric_limits<double>::quiet_NaN() }, { 2, 4 } }
         << true << 0.0 << 4.4;
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("infinity skipped")
+        << QList<QPointF>{ { 0, 100 }, { 1, 200 }, { 2, inf } } << true << 0.0 << 220.0;
+    QTest::newRow("minus infinity skipped")
+        << QList<QPointF>{ { 0, -inf }, { 1, -5 }, { 2, -1 } } << true << -5.5 << 0.0;
+    QTest::newRow("infinite X skipped")
+        << QList<QPointF>{ { 0, 1 }, { inf, 2 }, { 10, 2 } } << false << -10.0 / 15 << 10 + 10.0 / 15;
 }
 
 void tst_ChartAxis::autoRange()
@@ -301,6 +308,7 @@ void tst_ChartAxis::boundedLoops_data()
     QTest::newRow("huge range") << 1.0 << -1e300 << 1e300 << 3;
     QTest::newRow("negative minor count") << 10.0 << 0.0 << 100.0 << -1;
     QTest::newRow("huge minor count") << 10.0 << 0.0 << 100.0 << std::numeric_limits<int>::max();
+    QTest::newRow("minor marks finer than pixels") << 10.0 << 0.0 << 100.0 << 5000;
 }
 
 void tst_ChartAxis::boundedLoops()
@@ -326,11 +334,19 @@ void tst_ChartAxis::boundedLoops()
         QVERIFY(item->gridSpacing() > 0);
         QVERIFY(std::isfinite(item->gridSpacing()));
         const QList<double> minor = item->minorPositions();
-        QVERIFY(minor.size() <= 100000);
+        const int length = item->isVertical() ? item->axisRect().height() : item->axisRect().width();
+        QVERIFY(minor.size() <= 4 * length + 64);
         for (double v : minor)
             QVERIFY(v >= item->visibleMinValue() && v <= item->visibleMaxValue());
         if (item->axis()->minorCount() < 1)
             QVERIFY(minor.isEmpty());
+        // The widened step is the drawing's; the axis keeps the user's.
+        if (item->axis()->gridSpacingAuto())
+            continue;
+        if (std::isnan(spacing))
+            QVERIFY(std::isnan(item->axis()->gridSpacing()));
+        else
+            QCOMPARE(item->axis()->gridSpacing(), spacing);
     }
     f.view->axisY()->setGridSpacingAuto(true);
     f.render();

@@ -3,6 +3,7 @@
 #include "chart2dviewitem_p.h"
 #include "chart2dviewserieslabelitem_p.h"
 #include "chart_p.h"
+#include "chartdataformula_p.h"
 #include "chartdatatable_p.h"
 #include "chartlegend.h"
 #include "chartlegenditem_p.h"
@@ -14,6 +15,7 @@
 #include "chartview2d.h"
 #include "chartaxis.h"
 
+#include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
 #include <QtCore/QRandomGenerator>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void seriesDefaultsAndColours();
     void seriesInChart();
     void legendEntries();
+    void legendEntryPerPointWithoutAlternateColours();
     void pointHit_data();
     void pointHit();
     void pointHitExtremes();
@@ -67,6 +70,10 @@ private Q_SLOTS:
     void labelArrangementMatchesLinearScan();
     void labelOverflowSecondPass();
     void treeSafeAfterRemovals();
+    void removeSeriesOfAnotherView();
+    void nanCoordinateNeitherDrawnNorHit();
+    void hiddenMarkerDrawsNoShadow();
+    void formulaInputsAndData();
 };
 
 void tst_ChartSeries::pointConstructors()
@@ -320,6 +327,27 @@ void tst_ChartSeries::legendEntries()
     // The hidden series takes no palette slot: b's points get 1 and 2.
     QCOMPARE(b->at(0)->paletteIndex(), 1);
     QCOMPARE(b->at(1)->paletteIndex(), 2);
+}
+
+void tst_ChartSeries::legendEntryPerPointWithoutAlternateColours()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    chart.legend()->setVisible(true);
+    auto *s = new ChartPointSeries;
+    s->setName(QStringLiteral("Name"));
+    s->addXY(1, 2)->setLegendText(QStringLiteral("p0"));
+    s->addXY(2, 3)->setLegendText(QStringLiteral("p1"));
+    ChartSeriesPrivate::get(s)->legendEntryPerPoint = true;
+    chart.appendSeries(s);
+    build(&chart);
+    QStringList texts;
+    for (ChartLegendInterface *e : ChartPrivate::get(&chart)->rootItem->legendItem()->entries())
+        texts << e->legendText();
+    QCOMPARE(texts, (QStringList{ "p0", "p1" }));
+    // The points share the series' colour: one palette slot.
+    QCOMPARE(s->data()->paletteIndex(), 0);
+    QVERIFY(!s->isAlternateColor());
 }
 
 void tst_ChartSeries::pointHit_data()
@@ -670,6 +698,158 @@ void tst_ChartSeries::treeSafeAfterRemovals()
     chart.removeView(chart.views().first());
     move(204);
     QVERIFY(chart.views().isEmpty());
+}
+
+void tst_ChartSeries::removeSeriesOfAnotherView()
+{
+    Chart chart;
+    chart.resize(300, 200);
+    auto *first = new ChartView2D;
+    auto *second = new ChartView2D;
+    chart.appendView(first);
+    chart.appendView(second);
+    auto *s = new ChartPointSeries;
+    s->addXY(1, 2);
+    QVERIFY(first->appendSeries(s));
+    QPointer<ChartPointSeries> guard(s);
+    build(&chart);
+    second->removeSeries(s);
+    // The series stays where it is, with its view recorded.
+    QCOMPARE(s->view(), first);
+    QCOMPARE(first->series().size(), 1);
+    QCOMPARE(chart.series().size(), 1);
+    build(&chart);
+    chart.removeView(first);
+    QVERIFY(!guard);
+    QVERIFY(chart.series().isEmpty());
+    build(&chart);
+}
+
+void tst_ChartSeries::nanCoordinateNeitherDrawnNorHit()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Chart chart;
+    chart.resize(400, 300);
+    auto *s = new ChartPointSeries;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    s->setColor(QColor(255, 0, 0));
+    s->setMarkerSize(12);
+    s->label()->setVisible(false);
+    s->addXY(0, 0);
+    s->addXY(10, 10);
+    s->addXY(nan, 3);
+    s->addXY(5, nan);
+    chart.appendSeries(s);
+    Chart2DViewItem *viewItem = build(&chart);
+    QVERIFY(viewItem);
+    auto *seriesItem = viewItem->findChildren<ChartPointSeriesItem *>().first();
+    auto *view = qobject_cast<ChartView2D *>(s->view());
+    // Where a missing coordinate used to land: the middle of its axis.
+    const double midX = view->axisX()->boundingRect().center().x();
+    const double midY = view->axisY()->boundingRect().center().y();
+    const QList<QPoint> formerSpots{ QPoint(int(midX), int(view->axisY()->valueToPoint(3))),
+                                     QPoint(int(view->axisX()->valueToPoint(5)), int(midY)) };
+    for (int i = 2; i < 4; ++i) {
+        auto *item = static_cast<ChartPointSeriesPointItem *>(seriesItem->pointsItem()->childItem(i));
+        const QPointF p = item->screenPoint();
+        QVERIFY(!std::isfinite(p.x()) || !std::isfinite(p.y()));
+    }
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    chart.render(&image);
+    for (const QPoint &spot : formerSpots) {
+        ChartHitInfo hit;
+        ChartPrivate::get(&chart)->rootItem->hitTest(spot, &hit, ChartHitInfo::HitDataPoint);
+        QVERIFY2(hit.hitInfo() != ChartHitInfo::HitDataPoint, qPrintable(QString::number(hit.pointIndex())));
+        QVERIFY(!seriesItem->hitTest(spot, &hit, ChartHitInfo::HitDataPoint));
+        const QColor c = image.pixelColor(spot);
+        QVERIFY2(!(c.red() > 200 && c.green() < 80 && c.blue() < 80), qPrintable(c.name()));
+    }
+    // The complete points still answer.
+    ChartHitInfo hit;
+    const QPoint first(int(view->axisX()->valueToPoint(10)), int(view->axisY()->valueToPoint(10)));
+    QVERIFY(seriesItem->hitTest(first, &hit, ChartHitInfo::HitDataPoint));
+    QCOMPARE(hit.pointIndex(), 1u);
+}
+
+void tst_ChartSeries::hiddenMarkerDrawsNoShadow()
+{
+    auto render = [](bool markerVisible, bool throughPointItem) {
+        Chart chart;
+        chart.resize(300, 200);
+        auto *s = new ChartPointSeries;
+        s->setXScaleType(ChartSeries2D::ScaleNumerical);
+        s->label()->setVisible(false);
+        s->setShadow(true);
+        s->setMarkerSize(20);
+        s->setMarkerVisible(markerVisible);
+        for (int i = 0; i < 5; ++i)
+            s->addXY(i, i);
+        chart.appendSeries(s);
+        Chart2DViewItem *viewItem = build(&chart);
+        QImage image(chart.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        auto *seriesItem = viewItem->findChildren<ChartPointSeriesItem *>().first();
+        if (throughPointItem) {
+            for (GraphicsItem *item : seriesItem->pointsItem()->childItems())
+                item->paint(&painter);
+        } else {
+            seriesItem->paint(&painter);
+        }
+        painter.end();
+        return image;
+    };
+    for (bool throughPointItem : { false, true }) {
+        QImage blank(300, 200, QImage::Format_ARGB32);
+        blank.fill(Qt::white);
+        QVERIFY(render(true, throughPointItem) != blank);
+        QCOMPARE(render(false, throughPointItem), blank);
+    }
+}
+
+namespace {
+
+class CountingFormula : public ChartDataFormula
+{
+public:
+    explicit CountingFormula(const QList<ChartSeries *> &inputs)
+    {
+        for (ChartSeries *s : inputs)
+            ChartDataFormulaPrivate::get(this)->inputSeries.append(s);
+    }
+    void buildPoints() override { ++builds; }
+    int builds = 0;
+};
+
+} // namespace
+
+void tst_ChartSeries::formulaInputsAndData()
+{
+    auto *a = new ChartPointSeries;
+    auto *b = new ChartPointSeries;
+    ChartPointSeries stranger;
+    auto *formula = new CountingFormula({ a, b });
+    QVERIFY(!formula->isNonDiscreteCurve());
+    QCOMPARE(formula->inputSeriesCount(), 2);
+    QCOMPARE(formula->inputSeriesAt(1), b);
+    QCOMPARE(formula->inputSeriesAt(-1), nullptr);
+    QCOMPARE(formula->inputSeriesAt(2), nullptr);
+    QCOMPARE(formula->findInputSeriesIndex(b), 1);
+    QCOMPARE(formula->findInputSeriesIndex(&stranger), -1);
+    formula->setData(42);
+    QCOMPARE(formula->data(), QVariant(42));
+    // An input deleted behind the formula's back reads as null.
+    delete b;
+    QCOMPARE(formula->inputSeriesAt(1), nullptr);
+    QPointer<CountingFormula> guard(formula);
+    a->addXY(1, 1);
+    a->setDataFormula(formula);
+    QCOMPARE(formula->parentSeries(), a);
+    QCOMPARE(formula->builds, 1);
+    // The series owns the formula.
+    delete a;
+    QVERIFY(!guard);
 }
 
 QTEST_MAIN(tst_ChartSeries)

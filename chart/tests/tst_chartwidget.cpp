@@ -32,6 +32,41 @@ public:
     explicit TestView(QObject *parent = nullptr) : ChartView(*new TestViewPrivate, parent) { }
 };
 
+// Counts its layouts; a release may ask the chart for one.
+class CountingViewItem : public ChartViewItem
+{
+public:
+    using ChartViewItem::ChartViewItem;
+    void updateLayout(QRect &rect, int axisExtent) override
+    {
+        ++layouts;
+        ChartViewItem::updateLayout(rect, axisExtent);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (requestOnRelease)
+            view()->chart()->updateLayout();
+        ChartViewItem::mouseReleaseEvent(event);
+    }
+    static inline int layouts = 0;
+    static inline bool requestOnRelease = false;
+};
+
+class CountingViewPrivate : public ChartViewPrivate
+{
+public:
+    ChartViewItem *createViewItem(GraphicsItem *parent) override
+    {
+        return new CountingViewItem(q_ptr, parent);
+    }
+};
+
+class CountingView : public ChartView
+{
+public:
+    CountingView() : ChartView(*new CountingViewPrivate, nullptr) { }
+};
+
 class TestEntry : public ChartLegendInterface
 {
 public:
@@ -80,6 +115,7 @@ private Q_SLOTS:
     void leaveEmitsOneTrack();
     void trackingOff();
     void hitInfoCopy();
+    void releaseLaysOutOnlyOnRequest();
     void removeForeignView();
     void structuralChangesDropTheTree();
     void viewsAndTitlesChangeCharts();
@@ -204,6 +240,25 @@ void tst_ChartWidget::trackingOff()
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&chart, &leave);
     QCOMPARE(spy.size(), 0);
+}
+
+void tst_ChartWidget::releaseLaysOutOnlyOnRequest()
+{
+    Chart chart;
+    chart.resize(300, 200);
+    chart.appendView(new CountingView);
+    QVERIFY(buildTree(&chart));
+    // A layout request leaves the chart marked until its next paint.
+    chart.updateLayout();
+    CountingViewItem::layouts = 0;
+    CountingViewItem::requestOnRelease = false;
+    sendMouse(&chart, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::LeftButton);
+    QCOMPARE(CountingViewItem::layouts, 0);
+    // A request made by the release itself is served.
+    CountingViewItem::requestOnRelease = true;
+    sendMouse(&chart, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::LeftButton);
+    CountingViewItem::requestOnRelease = false;
+    QCOMPARE(CountingViewItem::layouts, 1);
 }
 
 void tst_ChartWidget::hitInfoCopy()

@@ -15,6 +15,7 @@
 #include <QtGui/QWheelEvent>
 
 #include <cmath>
+#include <limits>
 
 Chart2DViewItem::Chart2DViewItem(ChartView2D *view, GraphicsItem *parent)
     : ChartViewItem(view, parent)
@@ -315,6 +316,11 @@ void Chart2DViewItem::panAxes(int dx, int dy)
 QPointF Chart2DViewItem::valueToScreen(const Chart2DViewSeriesItem *seriesItem, double x,
                                        double y) const
 {
+    // A point without one of its coordinates has no place on the plot.
+    if (std::isnan(x) || std::isnan(y)) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return QPointF(nan, nan);
+    }
     const ChartAxisItem *ax = seriesItem ? seriesItem->axisXItem() : nullptr;
     const ChartAxisItem *ay = seriesItem ? seriesItem->axisYItem() : nullptr;
     const double px = ax ? ax->axis()->valueToPoint(x) : 0.0;

@@ -54,13 +54,13 @@ void ChartView::removeSeries(ChartSeries *series)
 {
     if (!series)
         return;
-    const bool removed = orv_d()->series.removeOne(series);
+    // A series of another view stays there, with that view recorded.
+    if (!orv_d()->series.removeOne(series))
+        return;
     ChartSeriesPrivate::get(series)->setView(nullptr);
     // The items of the series must not outlive its place in the view.
-    if (removed) {
-        if (Chart *c = chart())
-            c->updateView();
-    }
+    if (Chart *c = chart())
+        c->updateView();
 }
 
 void ChartView::clearSeries()

@@ -1,8 +1,15 @@
 // The chart: a titled chart with its legend, every theme selectable, a point
-// series, a line of points bound to a model, and a zoomed view.
+// series, a line of points bound to a model, and a zoomed view; below, every
+// series kind in a theme of its own.
 #include "../gallery.h"
 
 #include "chart.h"
+#include "chartareaseries2d.h"
+#include "chartbarseries2d.h"
+#include "chartbubbleseries2d.h"
+#include "chartlineseries2d.h"
+#include "chartopenhighlowcloseseries.h"
+#include "charttrenddataformula.h"
 #include "chartaxis.h"
 #include "chartaxisobjects.h"
 #include "chartlegend.h"
@@ -94,6 +101,140 @@ Chart *zoomedChart()
     return chart;
 }
 
+Chart *kindChart(const QString &title, Chart::Theme theme)
+{
+    auto *chart = new Chart;
+    chart->setTheme(theme);
+    chart->appendTitle(makeTitle(title, ChartTitle::TopDock, 10));
+    chart->setMinimumSize(380, 260);
+    return chart;
+}
+
+const QStringList Quarters{ QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("Q3"),
+                            QStringLiteral("Q4"), QStringLiteral("Q5"), QStringLiteral("Q6") };
+
+QList<Chart *> seriesKindCharts()
+{
+    QList<Chart *> charts;
+
+    // Lines with a gap, and a linear trend through the points.
+    Chart *lines = kindChart(QStringLiteral("Line and trend"), Chart::Office);
+    auto *line = new ChartLineSeries2D;
+    line->setName(QStringLiteral("Readings"));
+    line->setXScaleType(ChartSeries2D::ScaleNumerical);
+    line->label()->setVisible(false);
+    const double values[] = { 3, 4.2, 3.8, std::nan(""), 5.6, 6.1, 5.2, 7.4, 8.0 };
+    for (int i = 0; i < 9; ++i)
+        line->addXY(i, values[i]);
+    lines->appendSeries(line);
+    auto *trend = new ChartLineSeries2D;
+    trend->setName(QStringLiteral("Trend"));
+    trend->setXScaleType(ChartSeries2D::ScaleNumerical);
+    trend->setDashStyle(Qt::DashLine);
+    lines->appendSeries(trend);
+    trend->setDataFormula(new ChartTrendDataFormula(ChartTrendDataFormula::TrendLinear, line));
+    lines->legend()->setVisible(true);
+    charts << lines;
+
+    Chart *splines = kindChart(QStringLiteral("Spline"), Chart::Fire);
+    auto *spline = new ChartSplineSeries2D;
+    spline->setName(QStringLiteral("Wave"));
+    spline->setXScaleType(ChartSeries2D::ScaleNumerical);
+    spline->setShadow(true);
+    spline->label()->setVisible(false);
+    for (int i = 0; i <= 12; ++i)
+        spline->addXY(i, 5 + 3 * std::sin(i * 0.6));
+    splines->appendSeries(spline);
+    charts << splines;
+
+    Chart *steps = kindChart(QStringLiteral("Step line"), Chart::Sunny);
+    auto *step = new ChartStepLineSeries2D;
+    step->setName(QStringLiteral("Tariff"));
+    step->label()->setVisible(false);
+    const double tariff[] = { 2, 2, 3.5, 3, 4.5, 4 };
+    for (int i = 0; i < 6; ++i)
+        step->addAxisPointY(tariff[i], Quarters.at(i));
+    steps->appendSeries(step);
+    charts << steps;
+
+    Chart *bars = kindChart(QStringLiteral("Bars side by side"), Chart::Blue);
+    for (int s = 0; s < 2; ++s) {
+        auto *bar = new ChartBarSeries2D;
+        bar->setName(s == 0 ? QStringLiteral("North") : QStringLiteral("South"));
+        bar->label()->setVisible(s == 0);
+        for (int i = 0; i < 4; ++i)
+            bar->addAxisPointY(3 + ((i + s) % 3) * 1.5 - s, Quarters.at(i));
+        bars->appendSeries(bar);
+    }
+    bars->legend()->setVisible(true);
+    charts << bars;
+
+    Chart *stackedBars = kindChart(QStringLiteral("Stacked bars"), Chart::Gray);
+    for (int s = 0; s < 3; ++s) {
+        auto *bar = new ChartStackedBarSeries2D;
+        bar->setName(QStringLiteral("Part %1").arg(s + 1));
+        bar->label()->setVisible(false);
+        for (int i = 0; i < 5; ++i)
+            bar->addAxisPointY(1 + (i * (s + 1)) % 4, Quarters.at(i));
+        stackedBars->appendSeries(bar);
+    }
+    charts << stackedBars;
+
+    Chart *areas = kindChart(QStringLiteral("Area and spline area"), Chart::Green);
+    auto *area = new ChartAreaSeries2D;
+    area->setName(QStringLiteral("Area"));
+    area->label()->setVisible(false);
+    auto *splineArea = new ChartSplineAreaSeries2D;
+    splineArea->setName(QStringLiteral("Spline area"));
+    splineArea->label()->setVisible(false);
+    for (int i = 0; i < 6; ++i) {
+        area->addAxisPointY(4 + (i % 3), Quarters.at(i));
+        splineArea->addAxisPointY(2 + std::cos(i) * 1.5, Quarters.at(i));
+    }
+    areas->appendSeries(area);
+    areas->appendSeries(splineArea);
+    charts << areas;
+
+    Chart *stackedAreas = kindChart(QStringLiteral("Stacked areas, 100 %"), Chart::AzureOffice);
+    for (int s = 0; s < 3; ++s) {
+        auto *stacked = new ChartStackedAreaSeries2D;
+        stacked->setName(QStringLiteral("Share %1").arg(s + 1));
+        stacked->setStackHeight(100);
+        stacked->setMarkerVisible(false);
+        stacked->label()->setVisible(false);
+        for (int i = 0; i < 6; ++i)
+            stacked->addAxisPointY(1 + ((i + 2 * s) % 4), Quarters.at(i));
+        stackedAreas->appendSeries(stacked);
+    }
+    charts << stackedAreas;
+
+    Chart *bubbles = kindChart(QStringLiteral("Bubbles"), Chart::BlueSunny);
+    auto *bubble = new ChartBubbleSeries2D;
+    bubble->setXScaleType(ChartSeries2D::ScaleNumerical);
+    const double cells[][3] = { { 1, 3, 10 }, { 3, 6, 40 }, { 5, 4, 25 }, { 7, 7, 60 }, { 9, 2, 15 } };
+    for (const auto &c : cells)
+        bubble->addXYY1(c[0], c[1], c[2])->setLegendText(QStringLiteral("Size %1").arg(c[2]));
+    bubbles->appendSeries(bubble);
+    bubbles->legend()->setVisible(true);
+    charts << bubbles;
+
+    const double prices[][4] = { { 10, 14, 11, 13 }, { 12, 16, 13, 15 }, { 13, 17, 15, 14 },
+                                 { 11, 15, 14, 12 }, { 12, 18, 12, 17 }, { 15, 19, 17, 18 } };
+    Chart *candles = kindChart(QStringLiteral("Candlesticks"), Chart::GreenGreen);
+    auto *candle = new ChartCandleStickSeries;
+    Chart *ohlcChart = kindChart(QStringLiteral("Open-high-low-close"), Chart::GrayGray);
+    auto *ohlc = new ChartOpenHighLowCloseSeries;
+    for (int i = 0; i < 6; ++i) {
+        const auto &p = prices[i];
+        candle->addXYY1Y2Y3(Quarters.at(i), p[0], p[1], p[2], p[3]);
+        ohlc->addXYY1Y2Y3(Quarters.at(i), p[0], p[1], p[2], p[3]);
+    }
+    candles->appendSeries(candle);
+    ohlcChart->appendSeries(ohlc);
+    charts << candles << ohlcChart;
+    return charts;
+}
+
 QWidget *createChartPage()
 {
     auto *page = new QWidget;
@@ -116,6 +257,11 @@ QWidget *createChartPage()
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     layout->addLayout(grid, 1);
+    auto *kinds = new QGridLayout;
+    const QList<Chart *> kindCharts = seriesKindCharts();
+    for (int i = 0; i < kindCharts.size(); ++i)
+        kinds->addWidget(kindCharts.at(i), i / 3, i % 3);
+    layout->addLayout(kinds);
     main->setMinimumSize(480, 360);
     zoomed->setMinimumSize(320, 360);
 

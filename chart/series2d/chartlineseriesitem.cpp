@@ -1,0 +1,230 @@
+#include "chartlineseriesitem_p.h"
+#include "chartdatapoint.h"
+#include "chartlinedrawhelper_p.h"
+#include "chartlineseries2d.h"
+#include "chartlineseries2d_p.h"
+#include "chartpainter_p.h"
+#include "charttrenddataformula_p.h"
+
+#include <QtGui/QPainter>
+
+#include <cmath>
+
+namespace {
+
+bool isFinitePoint(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+// Dashed runs keep one dash pattern along the run.
+void strokeStyled(QPainter *painter, const QPolygonF &run, const QColor &color, int width,
+                  Qt::PenStyle style)
+{
+    const QPen old = painter->pen();
+    painter->setPen(QPen(QBrush(color), width, style, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPolyline(run);
+    painter->setPen(old);
+}
+
+} // namespace
+
+ChartLineSeriesItem::ChartLineSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem)
+    : ChartPointSeriesItem(data, viewItem, true)
+{
+}
+
+ChartLineSeries2D *ChartLineSeriesItem::lineSeries() const
+{
+    return qobject_cast<ChartLineSeries2D *>(series());
+}
+
+QList<QPolygonF> ChartLineSeriesItem::lineRuns() const
+{
+    QList<QPolygonF> runs;
+    if (!m_pointsItem)
+        return runs;
+    QPolygonF run;
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        auto *item = qobject_cast<ChartSeriesPointItem *>(child);
+        const ChartDataPoint *point = item ? item->point() : nullptr;
+        const QPointF p = point && !std::isnan(item->displayValue())
+            ? valueToScreen(point->valueX(), item->displayValue())
+            : QPointF(qQNaN(), qQNaN());
+        if (!isFinitePoint(p)) {
+            if (run.size() > 1)
+                runs.append(run);
+            run.clear();
+            continue;
+        }
+        run.append(p);
+    }
+    if (run.size() > 1)
+        runs.append(run);
+    return runs;
+}
+
+bool ChartLineSeriesItem::paintFormula(QPainter *painter)
+{
+    ChartLineSeries2D *s = lineSeries();
+    auto *trend = qobject_cast<ChartTrendDataFormula *>(s ? s->dataFormula() : nullptr);
+    if (!trend || !trend->isNonDiscreteCurve())
+        return false;
+    // Built into the formula's own storage; a paint never moves the axis.
+    ChartTrendDataFormulaPrivate::get(trend)->build(false);
+    ChartLineSeries2DPrivate *d = static_cast<ChartLineSeries2DPrivate *>(ChartSeriesPrivate::get(s));
+    const QList<QPointF> &points = trend->screenPoints();
+    if (points.size() > 1)
+        d->line->drawPolyline(painter, points, mainColor());
+    return true;
+}
+
+void ChartLineSeriesItem::strokeRuns(QPainter *painter, const QList<QPolygonF> &runs, bool spline)
+{
+    ChartLineSeries2D *s = lineSeries();
+    if (!s)
+        return;
+    const auto *d = static_cast<const ChartLineSeries2DPrivate *>(ChartSeriesPrivate::get(s));
+    const ChartLineDrawHelper *line = d->line;
+    const Qt::PenStyle style = line->dashStyle();
+    if (style == Qt::NoPen)
+        return;
+    const QColor color = mainColor();
+    ChartPainter *cp = ChartPainter::painter();
+    auto stroke = [&](const QPolygonF &run, const QColor &c) {
+        if (spline)
+            line->drawSpline(painter, run, c);
+        else if (style == Qt::SolidLine)
+            line->drawPolyline(painter, run, c);
+        else
+            strokeStyled(painter, run, c, line->thickness(), style);
+    };
+    for (const QPolygonF &run : runs) {
+        if (s->isShadow()) {
+            d->beginShadow(color);
+            if (spline) {
+                // The painter's spline moves itself by the shadow offset.
+                line->drawSpline(painter, run, color);
+            } else {
+                const QPointF offset = cp->shadowOffset();
+                const QColor shade = cp->shadowBrush().color();
+                cp->pushTranslate(painter, offset.x(), offset.y());
+                stroke(run, shade);
+                cp->popTranslate(painter);
+            }
+            d->endShadow();
+        }
+        stroke(run, color);
+    }
+}
+
+void ChartLineSeriesItem::paint(QPainter *painter)
+{
+    ChartPainter *cp = ChartPainter::painter();
+    cp->beginAntialiasing(painter);
+    if (paintFormula(painter)) {
+        cp->endAntialiasing(painter);
+        return;
+    }
+    strokeRuns(painter, lineRuns(), false);
+    cp->endAntialiasing(painter);
+    ChartPointSeriesItem::paint(painter);
+}
+
+void ChartLineSeriesItem::paintLegendMarker(QPainter *painter, const QRect &rect)
+{
+    ChartLineSeries2D *s = lineSeries();
+    if (!s)
+        return;
+    const QColor main = mainColor();
+    const QPoint c = rect.center();
+    ChartPainter::painter()->drawLine(painter, QPointF(rect.left(), c.y()),
+                                      QPointF(rect.right(), c.y()), main, 1);
+    s->marker()->paint(painter, QPointF(c), 10, main, secondColor(), main.darker(200));
+}
+
+void ChartSplineSeriesItem::paint(QPainter *painter)
+{
+    ChartPainter *cp = ChartPainter::painter();
+    cp->beginAntialiasing(painter);
+    if (paintFormula(painter)) {
+        cp->endAntialiasing(painter);
+        return;
+    }
+    strokeRuns(painter, lineRuns(), true);
+    cp->endAntialiasing(painter);
+    ChartPointSeriesItem::paint(painter);
+}
+
+ChartSeriesPointItem *ChartStepLineSeriesItem::createPointItem(ChartDataPoint *point,
+                                                               GraphicsItem *parent)
+{
+    return new ChartStepLineSeriesPointItem(point, parent);
+}
+
+QList<QPolygonF> ChartStepLineSeriesItem::lineRuns() const
+{
+    QList<QPolygonF> runs;
+    auto *s = qobject_cast<ChartStepLineSeries2D *>(series());
+    if (!m_pointsItem || !s)
+        return runs;
+    const bool inverted = s->invertedStep();
+    QPolygonF run;
+    const ChartSeriesPointItem *previous = nullptr;
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        auto *item = qobject_cast<ChartSeriesPointItem *>(child);
+        const ChartDataPoint *point = item ? item->point() : nullptr;
+        const QPointF p = point && !std::isnan(item->displayValue())
+            ? valueToScreen(point->valueX(), item->displayValue())
+            : QPointF(qQNaN(), qQNaN());
+        if (!isFinitePoint(p)) {
+            if (run.size() > 1)
+                runs.append(run);
+            run.clear();
+            previous = nullptr;
+            continue;
+        }
+        if (previous) {
+            // Across first, then up or down; inverted, the other way round.
+            const QPointF corner = inverted
+                ? valueToScreen(previous->point()->valueX(), item->displayValue())
+                : valueToScreen(point->valueX(), previous->displayValue());
+            run.append(corner);
+        }
+        run.append(p);
+        previous = item;
+    }
+    if (run.size() > 1)
+        runs.append(run);
+    return runs;
+}
+
+void ChartStepLineSeriesItem::paintLegendMarker(QPainter *painter, const QRect &rect)
+{
+    ChartLineSeries2D *s = lineSeries();
+    if (!s)
+        return;
+    const QColor main = mainColor();
+    const QRect r = rect.adjusted(1, 1, -1, -1);
+    const QPoint c(r.center().x() + 1, r.center().y());
+    ChartPainter *cp = ChartPainter::painter();
+    cp->drawLine(painter, QPointF(r.left(), r.top()), QPointF(r.left(), c.y()), main, 1);
+    cp->drawLine(painter, QPointF(r.left(), c.y()), QPointF(r.right(), c.y()), main, 1);
+    cp->drawLine(painter, QPointF(r.right(), c.y()), QPointF(r.right(), r.top()), main, 1);
+    s->marker()->paint(painter, QPointF(c), 8, main, secondColor(), main.darker(200));
+}
+
+void ChartStepLineSeriesPointItem::paintLegendMarker(QPainter *painter, const QRect &rect)
+{
+    auto *s = qobject_cast<ChartPointSeries *>(m_point ? m_point->series() : nullptr);
+    if (!s)
+        return;
+    const QColor main = mainColor();
+    const QRect r = rect.adjusted(1, 1, -1, -1);
+    const QPoint c = r.center();
+    ChartPainter *cp = ChartPainter::painter();
+    cp->drawLine(painter, QPointF(r.left(), rect.bottom()), QPointF(rect.left(), c.y()), main, 1);
+    cp->drawLine(painter, QPointF(r.left(), c.y()), QPointF(rect.right(), c.y()), main, 1);
+    cp->drawLine(painter, QPointF(r.right(), c.y()), QPointF(rect.right(), rect.top()), main, 1);
+    s->marker()->paint(painter, QPointF(c), 8, main, secondColor(), main.darker(200));
+}

@@ -1,0 +1,58 @@
+// Items of the line, spline and step-line series.
+//
+// Not part of the public API; may change without notice.
+#ifndef CHARTLINESERIESITEM_P_H
+#define CHARTLINESERIESITEM_P_H
+
+#include "chartpointseriesitem_p.h"
+
+class ChartLineSeries2D;
+
+class ORVANE_CHART_AUTOTEST_EXPORT ChartLineSeriesItem : public ChartPointSeriesItem
+{
+    Q_OBJECT
+public:
+    ChartLineSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem);
+
+    void paint(QPainter *painter) override;
+    void paintLegendMarker(QPainter *painter, const QRect &rect) override;
+
+    ChartLineSeries2D *lineSeries() const;
+    // The runs of screen points between gaps, in argument order; what the
+    // item joins (step corners included for step lines).
+    virtual QList<QPolygonF> lineRuns() const;
+
+protected:
+    // Draws the trend curve of a formula instead of the points; false when
+    // the series has no such formula.
+    bool paintFormula(QPainter *painter);
+    void strokeRuns(QPainter *painter, const QList<QPolygonF> &runs, bool spline);
+};
+
+class ORVANE_CHART_AUTOTEST_EXPORT ChartSplineSeriesItem : public ChartLineSeriesItem
+{
+    Q_OBJECT
+public:
+    using ChartLineSeriesItem::ChartLineSeriesItem;
+    void paint(QPainter *painter) override;
+};
+
+class ORVANE_CHART_AUTOTEST_EXPORT ChartStepLineSeriesItem : public ChartLineSeriesItem
+{
+    Q_OBJECT
+public:
+    using ChartLineSeriesItem::ChartLineSeriesItem;
+    ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
+    void paintLegendMarker(QPainter *painter, const QRect &rect) override;
+    QList<QPolygonF> lineRuns() const override;
+};
+
+class ORVANE_CHART_AUTOTEST_EXPORT ChartStepLineSeriesPointItem : public ChartPointSeriesPointItem
+{
+    Q_OBJECT
+public:
+    using ChartPointSeriesPointItem::ChartPointSeriesPointItem;
+    void paintLegendMarker(QPainter *painter, const QRect &rect) override;
+};
+
+#endif // CHARTLINESERIESITEM_P_H

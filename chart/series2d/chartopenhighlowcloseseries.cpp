@@ -1,0 +1,100 @@
+#include "chartopenhighlowcloseseries.h"
+#include "chartmodelcontroller.h"
+#include "chartopenhighlowcloseseries_p.h"
+#include "chartopenhighlowcloseseriesitem_p.h"
+#include "chartpalette_p.h"
+#include "charttheme_p.h"
+#include "chartview.h"
+
+#include <QtCore/QAbstractItemModel>
+
+ChartSeriesItem *ChartOpenHighLowCloseSeriesPrivate::createSeriesItem(ChartDataTablePrivate *data,
+                                                                      ChartViewItem *viewItem)
+{
+    return new ChartHighLowSeriesItem(data, viewItem);
+}
+
+ChartSeriesItem *ChartCandleStickSeriesPrivate::createSeriesItem(ChartDataTablePrivate *data,
+                                                                 ChartViewItem *viewItem)
+{
+    return new ChartCandleStickSeriesItem(data, viewItem);
+}
+
+ChartDataPoint ChartPriceModelControllerPrivate::makePoint(int i, const QModelIndex &xIndex,
+                                                           const QModelIndex &yIndex) const
+{
+    Q_UNUSED(i);
+    const QString argument = model ? model->data(xIndex, Qt::DisplayRole).toString() : QString();
+    return ChartDataPoint(argument, number(yIndex), number(cellAfter(yIndex, 1)),
+                          number(cellAfter(yIndex, 2)), number(cellAfter(yIndex, 3)));
+}
+
+ChartOpenHighLowCloseSeries::ChartOpenHighLowCloseSeries()
+    : ChartOpenHighLowCloseSeries(*new ChartOpenHighLowCloseSeriesPrivate, nullptr)
+{
+}
+
+ChartOpenHighLowCloseSeries::ChartOpenHighLowCloseSeries(ChartOpenHighLowCloseSeriesPrivate &d,
+                                                         QObject *parent)
+    : ChartSeries2D(d, parent)
+{
+}
+
+ChartOpenHighLowCloseSeries::~ChartOpenHighLowCloseSeries() = default;
+
+int ChartOpenHighLowCloseSeries::lineThickness() const
+{
+    return orv_d()->lineThickness;
+}
+
+void ChartOpenHighLowCloseSeries::setLineThickness(int lineThickness)
+{
+    if (orv_d()->lineThickness == lineThickness)
+        return;
+    orv_d()->lineThickness = lineThickness;
+    internalUpdate(ChartObject::UpdateView);
+}
+
+QColor ChartOpenHighLowCloseSeries::customUpColor() const { return orv_d()->customUpColor; }
+QColor ChartOpenHighLowCloseSeries::customDownColor() const { return orv_d()->customDownColor; }
+
+QColor ChartOpenHighLowCloseSeries::upColor() const
+{
+    if (orv_d()->customUpColor.isValid())
+        return orv_d()->customUpColor;
+    ChartTheme *theme = chartTheme(view());
+    return theme ? theme->palette()->startColor(0) : QColor();
+}
+
+QColor ChartOpenHighLowCloseSeries::downColor() const
+{
+    if (orv_d()->customDownColor.isValid())
+        return orv_d()->customDownColor;
+    ChartTheme *theme = chartTheme(view());
+    return theme ? theme->palette()->startColor(1) : QColor();
+}
+
+ChartModelController *ChartOpenHighLowCloseSeries::modelController()
+{
+    ChartOpenHighLowCloseSeriesPrivate *d = orv_d();
+    if (!d->modelController)
+        d->modelController = ChartModelControllerPrivate::create(new ChartPriceModelControllerPrivate, this);
+    return d->modelController;
+}
+
+QAbstractItemModel *ChartOpenHighLowCloseSeries::model()
+{
+    return modelController()->model();
+}
+
+void ChartOpenHighLowCloseSeries::setModel(QAbstractItemModel *model)
+{
+    modelController()->setModel(model);
+}
+
+ChartCandleStickSeries::ChartCandleStickSeries()
+    : ChartOpenHighLowCloseSeries(*new ChartCandleStickSeriesPrivate, nullptr)
+{
+}
+
+ChartCandleStickSeries::~ChartCandleStickSeries() = default;

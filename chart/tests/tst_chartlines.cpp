@@ -1,0 +1,348 @@
+#include "chartkindfixture.h"
+#include "chartlineseries2d.h"
+#include "chartlineseries2d_p.h"
+#include "chartlineseriesitem_p.h"
+#include "chartpainter_p.h"
+#include "chartpointseriesitem_p.h"
+#include "chartrecorder.h"
+#include "charttrenddataformula.h"
+
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+template <typename Series>
+Series *addSeries(KindFixture &f, const QList<QPointF> &points)
+{
+    auto *s = new Series;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    s->label()->setVisible(false);
+    for (const QPointF &p : points)
+        s->addXY(p.x(), p.y());
+    f.chart.appendSeries(s);
+    return s;
+}
+
+QList<QPolygonF> polylinesIn(RecordingDevice &device)
+{
+    QList<QPolygonF> result;
+    for (const RecordedCall &c : device.callsOf(RecordedCall::Polygon))
+        result.append(c.polygon);
+    return result;
+}
+
+} // namespace
+
+class tst_ChartLines : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void defaultsAndUpdates();
+    void itemKinds();
+    void lineRuns_data();
+    void lineRuns();
+    void pointsJoinedInArgumentOrder();
+    void paintedSegments();
+    void splineRuns();
+    void stepCorners_data();
+    void stepCorners();
+    void shadowColour_data();
+    void shadowColour();
+    void dashedAndHiddenLines();
+    void trendReplacesTheLine();
+    void legendPictures();
+};
+
+void tst_ChartLines::defaultsAndUpdates()
+{
+    KindFixture f;
+    auto *s = addSeries<ChartLineSeries2D>(f, { { 0, 1 }, { 1, 2 } });
+    QCOMPARE(s->thickness(), 2);
+    QCOMPARE(s->dashStyle(), Qt::SolidLine);
+    f.render();
+    QCOMPARE(f.updateState(), 0);
+    // An equal value asks for nothing; a new one for a repaint.
+    s->setThickness(2);
+    QCOMPARE(f.updateState(), 0);
+    s->setThickness(3);
+    QCOMPARE(f.updateState(), 1);
+    f.render();
+    s->setDashStyle(Qt::SolidLine);
+    QCOMPARE(f.updateState(), 0);
+
+    auto *step = addSeries<ChartStepLineSeries2D>(f, { { 0, 1 } });
+    QVERIFY(!step->invertedStep());
+    f.render();
+    step->setInvertedStep(false);
+    QCOMPARE(f.updateState(), 1);
+}
+
+void tst_ChartLines::itemKinds()
+{
+    KindFixture f;
+    addSeries<ChartLineSeries2D>(f, { { 0, 1 } });
+    addSeries<ChartSplineSeries2D>(f, { { 0, 1 } });
+    addSeries<ChartStepLineSeries2D>(f, { { 0, 1 } });
+    Chart2DViewItem *v = f.viewItem();
+    QVERIFY(v);
+    const QList<ChartLineSeriesItem *> items = v->findChildren<ChartLineSeriesItem *>();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.at(0)->metaObject(), &ChartLineSeriesItem::staticMetaObject);
+    QCOMPARE(items.at(1)->metaObject(), &ChartSplineSeriesItem::staticMetaObject);
+    QCOMPARE(items.at(2)->metaObject(), &ChartStepLineSeriesItem::staticMetaObject);
+    QVERIFY(qobject_cast<ChartStepLineSeriesPointItem *>(items.at(2)->pointsItem()->childItem(0)));
+}
+
+void tst_ChartLines::lineRuns_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QList<QList<int>>>("runs");
+    QTest::newRow("gap in the middle") << QList<double>{ 1, 2, NaN, 4, 5 }
+                                       << QList<QList<int>>{ { 0, 1 }, { 3, 4 } };
+    QTest::newRow("gap leaves single points") << QList<double>{ 1, NaN, 3 } << QList<QList<int>>{};
+    QTest::newRow("one point") << QList<double>{ 1 } << QList<QList<int>>{};
+    QTest::newRow("no points") << QList<double>{} << QList<QList<int>>{};
+    QTest::newRow("leading and trailing gaps") << QList<double>{ NaN, 1, 2, 3, NaN }
+                                               << QList<QList<int>>{ { 1, 2, 3 } };
+}
+
+void tst_ChartLines::lineRuns()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(QList<QList<int>>, runs);
+    KindFixture f;
+    QList<QPointF> points;
+    for (int i = 0; i < values.size(); ++i)
+        points.append(QPointF(i, values.at(i)));
+    addSeries<ChartLineSeries2D>(f, points);
+    f.fixAxes(0, 5, 0, 6);
+    f.render();
+    auto *item = f.item<ChartLineSeriesItem>();
+    QVERIFY(item);
+    const QList<QPolygonF> got = item->lineRuns();
+    QCOMPARE(got.size(), runs.size());
+    for (int r = 0; r < runs.size(); ++r) {
+        QCOMPARE(got.at(r).size(), runs.at(r).size());
+        for (int k = 0; k < runs.at(r).size(); ++k) {
+            const int i = runs.at(r).at(k);
+            QCOMPARE(got.at(r).at(k), f.screen(i, values.at(i)));
+        }
+    }
+}
+
+void tst_ChartLines::pointsJoinedInArgumentOrder()
+{
+    KindFixture f;
+    addSeries<ChartLineSeries2D>(f, { { 2, 5 }, { 0, 1 }, { 1, 3 } });
+    f.fixAxes(0, 2, 0, 6);
+    f.render();
+    const QList<QPolygonF> runs = f.item<ChartLineSeriesItem>()->lineRuns();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs.first(), QPolygonF({ f.screen(0, 1), f.screen(1, 3), f.screen(2, 5) }));
+}
+
+void tst_ChartLines::paintedSegments()
+{
+    KindFixture f;
+    auto *s = addSeries<ChartLineSeries2D>(f, { { 0, 1 }, { 1, 2 }, { 2, NaN }, { 3, 4 }, { 4, 5 } });
+    s->setMarkerVisible(false);
+    f.fixAxes(0, 4, 0, 6);
+    f.render();
+    RecordingDevice device;
+    QPainter painter(&device);
+    f.item<ChartLineSeriesItem>()->paint(&painter);
+    painter.end();
+    const QList<QPolygonF> lines = polylinesIn(device);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), QPolygonF({ f.screen(0, 1), f.screen(1, 2) }));
+    QCOMPARE(lines.at(1), QPolygonF({ f.screen(3, 4), f.screen(4, 5) }));
+    // Antialiased, in the series colour and thickness.
+    const RecordedCall call = device.callsOf(RecordedCall::Polygon).first();
+    QVERIFY(call.hints & QPainter::Antialiasing);
+    QCOMPARE(call.pen.color(), f.item<ChartLineSeriesItem>()->mainColor());
+    QCOMPARE(call.pen.widthF(), 2.0);
+    // A single point shows its marker and no line.
+    KindFixture single;
+    addSeries<ChartLineSeries2D>(single, { { 0, 1 } });
+    single.render();
+    RecordingDevice one;
+    QPainter p1(&one);
+    single.item<ChartLineSeriesItem>()->paint(&p1);
+    p1.end();
+    QVERIFY(polylinesIn(one).isEmpty());
+    QVERIFY(!one.calls().isEmpty());
+}
+
+void tst_ChartLines::splineRuns()
+{
+    auto paths = [](const QList<QPointF> &points) {
+        KindFixture f;
+        auto *s = addSeries<ChartSplineSeries2D>(f, points);
+        s->setMarkerVisible(false);
+        f.fixAxes(0, 5, 0, 6);
+        f.render();
+        RecordingDevice device;
+        QPainter painter(&device);
+        f.item<ChartSplineSeriesItem>()->paint(&painter);
+        painter.end();
+        QList<QPainterPath> result;
+        for (const RecordedCall &c : device.callsOf(RecordedCall::Path))
+            result.append(c.path);
+        return std::make_pair(result, f.screen(0, 1));
+    };
+    // Runs of three and one: one curve, from the first point.
+    const auto split = paths({ { 0, 1 }, { 1, 3 }, { 2, 2 }, { 3, NaN }, { 4, 4 } });
+    QCOMPARE(split.first.size(), 1);
+    // Within the half pixel the painter adds to centre thin strokes.
+    QVERIFY(std::fabs(split.first.first().elementAt(0).x - split.second.x()) <= 0.5);
+    QVERIFY(std::fabs(split.first.first().elementAt(0).y - split.second.y()) <= 0.5);
+    // Two points make no curve.
+    QVERIFY(paths({ { 0, 1 }, { 1, 3 } }).first.isEmpty());
+}
+
+void tst_ChartLines::stepCorners_data()
+{
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<QList<QPointF>>("corners");
+    QTest::newRow("normal") << false << QList<QPointF>{ { 0, 1 }, { 1, 1 }, { 1, 3 } };
+    QTest::newRow("inverted") << true << QList<QPointF>{ { 0, 1 }, { 0, 3 }, { 1, 3 } };
+}
+
+void tst_ChartLines::stepCorners()
+{
+    QFETCH(bool, inverted);
+    QFETCH(QList<QPointF>, corners);
+    KindFixture f;
+    auto *s = addSeries<ChartStepLineSeries2D>(f, { { 0, 1 }, { 1, 3 } });
+    s->setInvertedStep(inverted);
+    f.fixAxes(0, 2, 0, 4);
+    f.render();
+    QPolygonF expected;
+    for (const QPointF &c : corners)
+        expected << f.screen(c.x(), c.y());
+    QCOMPARE(f.item<ChartStepLineSeriesItem>()->lineRuns(), QList<QPolygonF>{ expected });
+    // Painted without switching antialiasing on.
+    s->setMarkerVisible(false);
+    f.render();
+    RecordingDevice device;
+    QPainter painter(&device);
+    f.item<ChartStepLineSeriesItem>()->paint(&painter);
+    painter.end();
+    QCOMPARE(polylinesIn(device), QList<QPolygonF>{ expected });
+}
+
+void tst_ChartLines::shadowColour_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark series") << QColor(20, 20, 60) << true;
+    QTest::newRow("light series") << QColor(250, 200, 200) << false;
+}
+
+void tst_ChartLines::shadowColour()
+{
+    QFETCH(QColor, colour);
+    QFETCH(bool, dark);
+    KindFixture f;
+    auto *s = addSeries<ChartLineSeries2D>(f, { { 0, 1 }, { 1, 2 } });
+    s->setMarkerVisible(false);
+    s->setColor(colour);
+    s->setShadow(true);
+    f.fixAxes(0, 1, 0, 3);
+    f.render();
+    RecordingDevice device;
+    QPainter painter(&device);
+    f.item<ChartLineSeriesItem>()->paint(&painter);
+    painter.end();
+    const QList<RecordedCall> calls = device.callsOf(RecordedCall::Polygon);
+    QCOMPARE(calls.size(), 2);
+    const ChartSeriesPrivate *d = ChartSeriesPrivate::get(s);
+    QColor shadow = dark ? d->shadowColorDark : d->shadowColorLight;
+    shadow.setAlpha(s->shadowTransparency());
+    QCOMPARE(calls.at(0).pen.color(), shadow);
+    QVERIFY(calls.at(0).transform.dx() != 0 || calls.at(0).transform.dy() != 0);
+    QCOMPARE(calls.at(1).pen.color(), colour);
+    QVERIFY(!ChartPainter::painter()->isShadow());
+}
+
+void tst_ChartLines::dashedAndHiddenLines()
+{
+    KindFixture f;
+    auto *s = addSeries<ChartLineSeries2D>(f, { { 0, 1 }, { 1, 2 }, { 2, 1 } });
+    s->setMarkerVisible(false);
+    s->setDashStyle(Qt::DashLine);
+    f.render();
+    RecordingDevice device;
+    QPainter painter(&device);
+    f.item<ChartLineSeriesItem>()->paint(&painter);
+    const QList<RecordedCall> dashed = device.callsOf(RecordedCall::Polygon);
+    QCOMPARE(dashed.size(), 1);
+    QCOMPARE(dashed.first().pen.style(), Qt::DashLine);
+    s->setDashStyle(Qt::NoPen);
+    f.render();
+    device.calls().clear();
+    f.item<ChartLineSeriesItem>()->paint(&painter);
+    painter.end();
+    QVERIFY(device.calls().isEmpty());
+}
+
+void tst_ChartLines::trendReplacesTheLine()
+{
+    KindFixture f;
+    auto *data = addSeries<ChartLineSeries2D>(f, { { 1, 3 }, { 2, 5 }, { 3, 7 } });
+    auto *trend = addSeries<ChartLineSeries2D>(f, {});
+    trend->setDataFormula(new ChartTrendDataFormula(ChartTrendDataFormula::TrendLinear, data));
+    f.render();
+    RecordingDevice device;
+    QPainter painter(&device);
+    f.item<ChartLineSeriesItem>(1)->paint(&painter);
+    painter.end();
+    // One polyline, no markers.
+    QCOMPARE(device.calls().size(), 1);
+    QCOMPARE(device.calls().first().kind, RecordedCall::Polygon);
+    QCOMPARE(device.calls().first().polygon.size(), 2);
+}
+
+void tst_ChartLines::legendPictures()
+{
+    KindFixture f;
+    auto *line = addSeries<ChartLineSeries2D>(f, { { 0, 1 } });
+    auto *step = addSeries<ChartStepLineSeries2D>(f, { { 0, 1 } });
+    line->marker()->setBorderVisible(false);
+    step->marker()->setBorderVisible(false);
+    f.render();
+    const QRect r(10, 20, 21, 11);
+    {
+        RecordingDevice device;
+        QPainter painter(&device);
+        f.item<ChartLineSeriesItem>(0)->paintLegendMarker(&painter, r);
+        painter.end();
+        const QList<RecordedCall> lines = device.callsOf(RecordedCall::Line);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().line, QLineF(r.left(), r.center().y(), r.right(), r.center().y()));
+    }
+    {
+        RecordingDevice device;
+        QPainter painter(&device);
+        f.item<ChartStepLineSeriesItem>()->paintLegendMarker(&painter, r);
+        painter.end();
+        const QRect s = r.adjusted(1, 1, -1, -1);
+        const QPoint c(s.center().x() + 1, s.center().y());
+        QList<QLineF> got;
+        for (const RecordedCall &call : device.callsOf(RecordedCall::Line))
+            got.append(call.line);
+        QCOMPARE(got, (QList<QLineF>{ QLineF(s.left(), s.top(), s.left(), c.y()),
+                                      QLineF(s.left(), c.y(), s.right(), c.y()),
+                                      QLineF(s.right(), c.y(), s.right(), s.top()) }));
+    }
+}
+
+QTEST_MAIN(tst_ChartLines)
+#include "tst_chartlines.moc"
