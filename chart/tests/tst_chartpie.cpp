@@ -1,0 +1,664 @@
+#include "chart.h"
+#include "chart2ditem_p.h"
+#include "chart_p.h"
+#include "chartdatatable_p.h"
+#include "charthitinfo.h"
+#include "chartlegend.h"
+#include "chartlegenditem_p.h"
+#include "chartpieseries.h"
+#include "chartpieseries_p.h"
+#include "charttextpainter_p.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+ChartPieViewItem *build(Chart *chart)
+{
+    QImage image(chart->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    chart->render(&image);
+    Chart2DItem *root = ChartPrivate::get(chart)->rootItem;
+    return root ? qobject_cast<ChartPieViewItem *>(root->viewsItem()->childItem(0)) : nullptr;
+}
+
+ChartPieSeriesItem *seriesItem(ChartPieViewItem *view, int index = 0)
+{
+    return view ? qobject_cast<ChartPieSeriesItem *>(view->seriesItem()->childItem(index)) : nullptr;
+}
+
+QList<ChartSliceLabelItem *> labelItems(ChartPieViewItem *view)
+{
+    QList<ChartSliceLabelItem *> result;
+    for (GraphicsItem *child : view->labelsItem()->childItems())
+        result.append(qobject_cast<ChartSliceLabelItem *>(child));
+    return result;
+}
+
+Chart *makeChart(ChartSeries *series, QSize size = QSize(400, 300))
+{
+    auto *chart = new Chart;
+    chart->resize(size);
+    chart->legend()->setVisible(false);
+    chart->appendSeries(series);
+    return chart;
+}
+
+} // namespace
+
+class tst_ChartPie : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void seriesDefaultsAndViews();
+    void fractions_data();
+    void fractions();
+    void pieRectangle();
+    void rotationAndStart();
+    void hitTest();
+    void explodeIsBounded();
+    void threeDGeometry_data();
+    void threeDGeometry();
+    void threeDPercentagesKeepPoints();
+    void threeDFullTurnAndDepthOrder();
+    void flatLabels();
+    void radialRotation_data();
+    void radialRotation();
+    void doughnutInsideLabels();
+    void threeDLabels();
+    void modelBinding();
+    void legendEntries();
+    void paintsSlices();
+};
+
+void tst_ChartPie::seriesDefaultsAndViews()
+{
+    ChartDoughnutSeries3D s;
+    QVERIFY(s.isAlternateColor());
+    QCOMPARE(s.rotation(), 0);
+    QCOMPARE(s.explodeRelativeSizePercent(), 10);
+    QVERIFY(s.isExploded());
+    QCOMPARE(s.aspectAngle(), 45);
+    QCOMPARE(s.holePercent(), 0);
+    QVERIFY(s.label());
+    QCOMPARE(s.label()->position(), ChartPieSeriesLabel::PieLabelOutside);
+    QVERIFY(!s.label()->isInside());
+    s.label()->setPosition(ChartPieSeriesLabel::PieLabelRadial);
+    QVERIFY(s.label()->isInside());
+    s.setHeightPercent(250);
+    QCOMPARE(s.heightPercent(), 200);
+    s.setHeightPercent(-3);
+    QCOMPARE(s.heightPercent(), 0);
+    s.setExplodeRelativeSizePercent(0);
+    QVERIFY(!s.isExploded());
+
+    ChartDataPoint *p = s.add(3.0, true, QStringLiteral("a"));
+    QCOMPARE(s.count(), 1);
+    QCOMPARE(s.at(0), p);
+    QVERIFY(p->special());
+    QCOMPARE(s.at(1), nullptr);
+    QCOMPARE(s.at(-1), nullptr);
+
+    Chart chart;
+    auto *flat = new ChartPieSeries2D;
+    auto *solid = new ChartPieSeries3D;
+    auto *ring = new ChartDoughnutSeries2D;
+    chart.appendSeries(flat);
+    chart.appendSeries(solid);
+    chart.appendSeries(ring);
+    QVERIFY(qobject_cast<ChartPieView2D *>(flat->view()));
+    QVERIFY(qobject_cast<ChartPieView3D *>(solid->view()));
+    QCOMPARE(ring->view(), flat->view());
+    QCOMPARE(chart.views().size(), 2);
+}
+
+void tst_ChartPie::fractions_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QList<double>>("expected");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("negative") << QList<double>{ 10, -5, 30 } << QList<double>{ .25, 0, .75 };
+    QTest::newRow("single negative") << QList<double>{ -4 } << QList<double>{ 1 };
+    QTest::newRow("all zero") << QList<double>{ 0, 0, 0 } << QList<double>{ 0, 0, 0 };
+    QTest::newRow("nan skipped") << QList<double>{ 1, nan, 3 } << QList<double>{ .25, 0, .75 };
+}
+
+void tst_ChartPie::fractions()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(QList<double>, expected);
+    auto *series = new ChartPieSeries2D;
+    series->label()->setVisible(false);
+    for (double v : values)
+        series->add(v);
+    std::unique_ptr<Chart> chart(makeChart(series));
+    ChartPieSeriesItem *item = seriesItem(build(chart.get()));
+    QVERIFY(item);
+    const QList<ChartPieSeriesSliceItem *> slices = item->sliceItems();
+    QCOMPARE(slices.size(), expected.size());
+    double sweep = 0.0;
+    for (int i = 0; i < slices.size(); ++i) {
+        QCOMPARE(slices[i]->fraction() + 1.0, expected[i] + 1.0);
+        QVERIFY(slices[i]->segment());
+        QVERIFY(std::isfinite(slices[i]->segment()->sweep));
+        if (expected[i] == 0.0)
+            QCOMPARE(slices[i]->segment()->sweep + 1.0, 1.0);
+        sweep += slices[i]->segment()->sweep;
+    }
+    const double total = std::accumulate(expected.begin(), expected.end(), 0.0);
+    QVERIFY(std::fabs(sweep - total * 2 * M_PI) < 1e-9);
+}
+
+void tst_ChartPie::pieRectangle()
+{
+    auto *series = new ChartPieSeries2D;
+    series->label()->setVisible(false);
+    series->add(1);
+    series->add(2);
+    std::unique_ptr<Chart> chart(makeChart(series));
+    ChartPieViewItem *view = build(chart.get());
+    ChartPieSeriesItem *item = seriesItem(view);
+    QVERIFY(item);
+    const QRect r = view->rect();
+    const double c = qMin(r.width(), r.height()) - 20;
+    // The default explode distance of 10 shrinks the square on every side.
+    QCOMPARE(item->pieRect().width(), c - 20);
+    QCOMPARE(item->pieRect().height(), c - 20);
+    QCOMPARE(item->pieRect().center(), QRectF(r).center());
+
+    series->setExplodeRelativeSizePercent(0);
+    build(chart.get());
+    item = seriesItem(qobject_cast<ChartPieViewItem *>(
+            ChartPrivate::get(chart.get())->rootItem->viewsItem()->childItem(0)));
+    QCOMPARE(item->pieRect().width(), c);
+
+    // Outside labels leave room for the widest text plus the line length and 6.
+    series->label()->setVisible(true);
+    series->label()->setLineLength(12);
+    series->at(0)->setLabel(QStringLiteral("A rather long slice label"));
+    view = build(chart.get());
+    item = seriesItem(view);
+    const ChartTextPainter text(QStringLiteral("A rather long slice label"), series->label()->font(),
+                                series->label()->antialiasing());
+    const double w = text.size().width() + 18;
+    const double h = text.size().height() + 18;
+    QCOMPARE(item->pieRect().width(), qMin(r.width() - 2 * w, r.height() - 2 * h));
+
+    // A view too small for the margins gives a 1x1 pie at its centre.
+    chart->resize(60, 60);
+    view = build(chart.get());
+    item = seriesItem(view);
+    QCOMPARE(item->pieRect().size(), QSizeF(1, 1));
+}
+
+void tst_ChartPie::rotationAndStart()
+{
+    auto *series = new ChartPieSeries2D;
+    series->label()->setVisible(false);
+    series->add(1);
+    series->add(3);
+    std::unique_ptr<Chart> chart(makeChart(series));
+    ChartPieSeriesItem *item = seriesItem(build(chart.get()));
+    const ChartPieSegment *first = item->sliceItems().at(0)->segment();
+    // 12 o'clock, clockwise from 3 o'clock on screen.
+    QVERIFY(std::fabs(first->startAngle + M_PI / 2) < 1e-9);
+    QVERIFY(std::fabs(first->sweep - M_PI / 2) < 1e-9);
+
+    series->setRotation(90);
+    item = seriesItem(build(chart.get()));
+    QVERIFY(std::fabs(std::fabs(item->sliceItems().at(0)->segment()->startAngle) - M_PI) < 1e-9);
+}
+
+void tst_ChartPie::hitTest()
+{
+    auto *ring = new ChartDoughnutSeries2D;
+    ring->setHolePercent(50);
+    ring->label()->setVisible(false);
+    auto *series = new ChartPieSeries2D;
+    series->label()->setVisible(false);
+    series->add(1);
+    series->add(1);
+    auto *chart = new Chart;
+    std::unique_ptr<Chart> owner(chart);
+    chart->resize(400, 300);
+    chart->legend()->setVisible(false);
+    chart->appendSeries(series);
+    // A second series before it in the chart's list proves the reported index.
+    auto *view = new ChartPieView2D;
+    chart->appendView(view);
+    auto *other = new ChartPieSeries2D;
+    other->add(1);
+    other->label()->setVisible(false);
+    view->appendSeries(other);
+    ChartPieViewItem *viewItem = build(chart);
+    ChartPieSeriesItem *item = seriesItem(viewItem);
+    QVERIFY(item);
+    const QPointF c = item->pieRect().center();
+    const double r = item->pieRect().width() / 2;
+    const int seriesIndex = int(chart->series().indexOf(series));
+    QVERIFY(seriesIndex >= 0);
+
+    ChartHitInfo hit;
+    QVERIFY(item->hitTest(QPoint(int(c.x() + r / 2), int(c.y())), &hit, ChartHitInfo::HitDataPoint));
+    QCOMPARE(hit.hitInfo(), ChartHitInfo::HitDataPoint);
+    QCOMPARE(int(hit.index()), seriesIndex);
+    QCOMPARE(hit.pointIndex(), 0u);
+    QVERIFY(item->hitTest(QPoint(int(c.x() - r / 2), int(c.y())), &hit, ChartHitInfo::HitDataPoint));
+    QCOMPARE(hit.pointIndex(), 1u);
+    // The exact centre belongs to no slice.
+    if (c == QPointF(c.toPoint()))
+        QVERIFY(!item->hitTest(c.toPoint(), &hit, ChartHitInfo::HitDataPoint));
+    QVERIFY(!isPointInSector(QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r)), -M_PI / 2,
+                             M_PI / 2, c, 0.0));
+    QVERIFY(!item->hitTest(QPoint(int(c.x() + r + 3), int(c.y())), &hit,
+                           ChartHitInfo::HitDataPoint));
+    QVERIFY(!item->hitTest(QPoint(int(c.x() + r / 2), int(c.y())), &hit, ChartHitInfo::HitView));
+
+    // The hole of a doughnut is not a hit; the ring is.
+    ring->add(1);
+    ring->add(1);
+    std::unique_ptr<Chart> ringChart(makeChart(ring));
+    item = seriesItem(build(ringChart.get()));
+    const QPointF rc = item->pieRect().center();
+    const double rr = item->pieRect().width() / 2;
+    QVERIFY(!item->hitTest(QPoint(int(rc.x() + rr / 4), int(rc.y())), &hit,
+                           ChartHitInfo::HitDataPoint));
+    QVERIFY(item->hitTest(QPoint(int(rc.x() + rr * 0.8), int(rc.y())), &hit,
+                          ChartHitInfo::HitDataPoint));
+
+    // Slices of no share are never hit, and an all-zero pie hits nothing.
+    auto *zero = new ChartPieSeries2D;
+    zero->label()->setVisible(false);
+    zero->add(0);
+    zero->add(0);
+    std::unique_ptr<Chart> zeroChart(makeChart(zero));
+    item = seriesItem(build(zeroChart.get()));
+    const QPointF zc = item->pieRect().center();
+    QVERIFY(!item->hitTest(QPoint(int(zc.x() + 20), int(zc.y())), &hit, ChartHitInfo::HitDataPoint));
+}
+
+void tst_ChartPie::explodeIsBounded()
+{
+    auto *series = new ChartPieSeries2D;
+    series->label()->setVisible(false);
+    series->add(1, true);
+    series->add(1);
+    std::unique_ptr<Chart> chart(makeChart(series, QSize(800, 700)));
+
+    // 145 moves the slice by exactly the radius at its middle.
+    series->setExplodeRelativeSizePercent(145);
+    ChartPieViewItem *view = build(chart.get());
+    ChartPieSeriesItem *item = seriesItem(view);
+    QVERIFY(item->pieRect().width() > 0);
+    const ChartPieSegment *s = item->sliceItems().at(0)->segment();
+    const double radius = item->pieRect().width() / 2;
+    QCOMPARE(QLineF(QPointF(), s->ellipse.center()).length(), radius);
+    QCOMPARE(item->sliceItems().at(1)->segment()->ellipse.center(), QPointF());
+
+    // Far beyond the radius: the inset and the move stop at the radius.
+    series->setExplodeRelativeSizePercent(100000);
+    view = build(chart.get());
+    item = seriesItem(view);
+    QVERIFY(item->pieRect().width() >= 0);
+    QVERIFY(item->pieRect().height() >= 0);
+    const QRect r = view->rect();
+    QVERIFY(QRectF(r).contains(item->pieRect().center()));
+    s = item->sliceItems().at(0)->segment();
+    QVERIFY(QLineF(QPointF(), s->ellipse.center()).length() <= item->pieRect().width() / 2 + 1e-9);
+
+    auto *solid = new ChartPieSeries3D;
+    solid->add(1, true);
+    solid->add(1);
+    solid->setExplodeRelativeSizePercent(100000);
+    solid->label()->setVisible(false);
+    std::unique_ptr<Chart> chart3(makeChart(solid));
+    item = seriesItem(build(chart3.get()));
+    for (ChartPieSeriesSliceItem *slice : item->sliceItems()) {
+        auto *s3 = qobject_cast<ChartPie3DSeriesSliceItem *>(slice);
+        const QPointF c = s3->keyPoint(ChartPie3DSeriesSliceItem::Center);
+        const QPointF all = s3->keyPoint(ChartPie3DSeriesSliceItem::OverallCenter);
+        QVERIFY(std::isfinite(c.x()) && std::isfinite(c.y()));
+        QVERIFY(QLineF(c, all).length() <= item->pieRect().width() / 2 + 1e-9);
+    }
+}
+
+void tst_ChartPie::threeDGeometry_data()
+{
+    QTest::addColumn<int>("aspect");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("ryRatio");
+    QTest::addColumn<double>("depthRatio");
+    QTest::newRow("45") << 45 << 100 << std::sqrt(0.5) << 0.2 * std::sqrt(0.5);
+    QTest::newRow("top view") << 90 << 100 << 1.0 << 0.0;
+    QTest::newRow("flat") << 45 << 0 << std::sqrt(0.5) << 0.0;
+    QTest::newRow("thick") << 30 << 200 << 0.5 << 0.4 * std::cos(M_PI / 6);
+}
+
+void tst_ChartPie::threeDGeometry()
+{
+    QFETCH(int, aspect);
+    QFETCH(int, height);
+    QFETCH(double, ryRatio);
+    QFETCH(double, depthRatio);
+    auto *series = new ChartPieSeries3D;
+    series->label()->setVisible(false);
+    series->setAspectAngle(aspect);
+    series->setHeightPercent(height);
+    series->add(1);
+    series->add(3);
+    std::unique_ptr<Chart> chart(makeChart(series));
+    ChartPieSeriesItem *item = seriesItem(build(chart.get()));
+    auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(item->sliceItems().at(0));
+    QVERIFY(slice && slice->hasKeyPoints());
+    const QPointF radii = slice->keyPoint(ChartPie3DSeriesSliceItem::Radii);
+    const double depth = slice->keyPoint(ChartPie3DSeriesSliceItem::Depth).x();
+    const double a = aspect * M_PI / 180;
+    const double h = height / 500.0;
+    const QRectF pie = item->pieRect();
+    const double rx = qMin(pie.width() / 2, pie.height() / (2 * std::sin(a) + h * std::cos(a)));
+    QVERIFY(std::fabs(radii.x() - rx) < 1e-9);
+    QVERIFY(std::fabs(radii.y() - ryRatio * rx) < 1e-6);
+    QVERIFY(std::fabs(depth - depthRatio * rx) < 1e-6);
+    // The top face is raised by half the depth.
+    const QPointF c = slice->keyPoint(ChartPie3DSeriesSliceItem::OverallCenter);
+    QVERIFY(std::fabs(c.y() - (pie.center().y() - depth / 2)) < 1e-9);
+    // Start at 12 o'clock, a quarter turn for a quarter of the values.
+    const QPointF angles = slice->keyPoint(ChartPie3DSeriesSliceItem::Angles);
+    QVERIFY(std::fabs(angles.x()) < 1e-12);
+    QVERIFY(std::fabs(angles.y() - M_PI / 2) < 1e-12);
+    QVERIFY(std::fabs(slice->keyPoint(ChartPie3DSeriesSliceItem::StartPoint).y()
+                      - (c.y() - radii.y())) < 1e-9);
+}
+
+void tst_ChartPie::threeDPercentagesKeepPoints()
+{
+    auto *series = new ChartPieSeries3D;
+    series->label()->setVisible(false);
+    ChartDataPoint *a = series->add(1);
+    ChartDataPoint *b = series->add(1);
+    ChartDataPoint *c = series->add(2);
+    ChartDataPoint *d = series->add(-2);
+    const double before = a->valueY1();
+    std::unique_ptr<Chart> chart(makeChart(series));
+    ChartPieSeriesItem *item = seriesItem(build(chart.get()));
+    const QList<double> expected{ 25, 25, 50, 0 };
+    for (int i = 0; i < 4; ++i) {
+        auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(item->sliceItems().at(i));
+        QCOMPARE(slice->percentage() + 1.0, expected[i] + 1.0);
+    }
+    QVERIFY(!qobject_cast<ChartPie3DSeriesSliceItem *>(item->sliceItems().at(3))->hasKeyPoints());
+    // The application's points keep their values.
+    QCOMPARE(a->valueY1(), before);
+    QCOMPARE(b->valueY1(), before);
+    QCOMPARE(c->valueY1(), before);
+    QCOMPARE(d->valueY(), -2.0);
+    QCOMPARE(c->valueY(), 2.0);
+
+    // All zero: no percentages, nothing divided by zero.
+    series->clear();
+    series->add(0);
+    series->add(0);
+    item = seriesItem(build(chart.get()));
+    for (ChartPieSeriesSliceItem *slice : item->sliceItems())
+        QVERIFY(!qobject_cast<ChartPie3DSeriesSliceItem *>(slice)->hasKeyPoints());
+}
+
+void tst_ChartPie::threeDFullTurnAndDepthOrder()
+{
+    auto *series = new ChartPieSeries3D;
+    series->label()->setVisible(false);
+    series->add(5);
+    std::unique_ptr<Chart> chart(makeChart(series));
+    ChartPieSeriesItem *item = seriesItem(build(chart.get()));
+    auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(item->sliceItems().at(0));
+    QCOMPARE(slice->percentage(), 100.0);
+    const QPointF angles = slice->keyPoint(ChartPie3DSeriesSliceItem::Angles);
+    QVERIFY(std::fabs(angles.y() - angles.x() - 2 * M_PI) < 1e-12);
+    QCOMPARE(slice->keyPoint(ChartPie3DSeriesSliceItem::StartPoint),
+             slice->keyPoint(ChartPie3DSeriesSliceItem::EndPoint));
+    // A full turn: the flat segment too.
+    QVERIFY(std::fabs(slice->segment()->sweep - 2 * M_PI) < 1e-9);
+
+    // 70 and 30 exploded: the big slice stays beneath the small one, so the
+    // pixel where both walls meet in front shows the small slice's colour.
+    series->clear();
+    series->add(70, false, QString(), QColor(Qt::red));
+    series->add(30, false, QString(), QColor(Qt::blue));
+    series->setExplodeRelativeSizePercent(10);
+    QImage image(chart->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    chart->render(&image);
+    item = seriesItem(qobject_cast<ChartPieViewItem *>(
+            ChartPrivate::get(chart.get())->rootItem->viewsItem()->childItem(0)));
+    auto *big = qobject_cast<ChartPie3DSeriesSliceItem *>(item->sliceItems().at(0));
+    auto *small = qobject_cast<ChartPie3DSeriesSliceItem *>(item->sliceItems().at(1));
+    QCOMPARE(big->percentage(), 70.0);
+    QCOMPARE(small->percentage(), 30.0);
+    const QPointF mid = small->outerMidPoint();
+    const QColor inside = image.pixelColor(QPoint(int(mid.x() * 0.9 + small->keyPoint(4).x() * 0.1),
+                                                  int(mid.y() * 0.9 + small->keyPoint(4).y() * 0.1)));
+    QVERIFY2(inside.blue() > inside.red(), qPrintable(inside.name()));
+}
+
+void tst_ChartPie::flatLabels()
+{
+    auto *series = new ChartPieSeries2D;
+    series->setExplodeRelativeSizePercent(0);
+    // Slices centred at 3, 6, 9 and 12 o'clock.
+    series->setRotation(-45);
+    for (int i = 0; i < 4; ++i)
+        series->add(1, false, QStringLiteral("L%1").arg(i));
+    series->label()->setLineLength(15);
+    std::unique_ptr<Chart> chart(makeChart(series));
+    ChartPieViewItem *view = build(chart.get());
+    ChartPieSeriesItem *item = seriesItem(view);
+    const QList<ChartSliceLabelItem *> labels = labelItems(view);
+    QCOMPARE(labels.size(), 4);
+    const QPointF c = item->pieRect().center();
+    const double r = item->pieRect().width() / 2;
+    // 3 o'clock: right of the line end, centred vertically.
+    QVERIFY(QLineF(labels[0]->anchor(), c + QPointF(r, 0)).length() < 1e-6);
+    QRectF box = labels[0]->flatBox();
+    QVERIFY(std::fabs(box.left() - (c.x() + r + 15)) < 1e-6);
+    QVERIFY(std::fabs(box.center().y() - c.y()) <= 0.5 + 1e-6);
+    // 6 o'clock: below, centred horizontally.
+    box = labels[1]->flatBox();
+    QVERIFY(std::fabs(box.top() - (c.y() + r + 15)) < 1e-6);
+    QVERIFY(std::fabs(box.center().x() - c.x()) <= 0.5 + 1e-6);
+    // 9 o'clock: left of the line end.
+    box = labels[2]->flatBox();
+    QVERIFY(std::fabs(box.right() - (c.x() - r - 15)) < 1e-6);
+    // 12 o'clock: centred above.
+    box = labels[3]->flatBox();
+    QVERIFY(std::fabs(box.bottom() - (c.y() - r - 15)) < 1e-6);
+    QVERIFY(std::fabs(box.center().x() - c.x()) <= 0.5 + 1e-6);
+    // Neither overlaps the pie's square nor another label.
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(!labels[i]->flatBox().intersects(item->pieRect()));
+        for (int j = i + 1; j < 4; ++j)
+            QVERIFY(!labels[i]->flatBox().intersects(labels[j]->flatBox()));
+    }
+
+    // A single slice with an inside label sits on the centre, unrotated.
+    series->clear();
+    series->add(1, false, QStringLiteral("all"));
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelRadial);
+    view = build(chart.get());
+    item = seriesItem(view);
+    ChartSliceLabelItem *label = labelItems(view).at(0);
+    QCOMPARE(label->anchor(), item->pieRect().center());
+    QCOMPARE(label->angle(), 0.0);
+    QCOMPARE(label->flatBox().center(), item->pieRect().center());
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelInside);
+    view = build(chart.get());
+    QCOMPARE(labelItems(view).at(0)->flatBox().center(), seriesItem(view)->pieRect().center());
+}
+
+void tst_ChartPie::radialRotation_data()
+{
+    QTest::addColumn<double>("middle");
+    QTest::addColumn<double>("rotation");
+    QTest::newRow("9 o'clock") << M_PI << 360.0;
+    QTest::newRow("12 o'clock") << -M_PI / 2 << -90.0;
+    QTest::newRow("3 o'clock") << 0.0 << 0.0;
+    QTest::newRow("6 o'clock") << M_PI / 2 << 90.0;
+}
+
+void tst_ChartPie::radialRotation()
+{
+    QFETCH(double, middle);
+    QFETCH(double, rotation);
+    // The label's angle is the slice's middle direction, negated.
+    const double r = ChartSliceLabelItem::radialRotation(-middle);
+    QCOMPARE(r, rotation);
+    // Never upside down: the text's direction points into the right half.
+    QVERIFY(std::cos(r * M_PI / 180) >= -1e-9);
+}
+
+void tst_ChartPie::doughnutInsideLabels()
+{
+    auto *series = new ChartDoughnutSeries2D;
+    series->setHolePercent(50);
+    series->setExplodeRelativeSizePercent(0);
+    series->setRotation(-45);
+    for (int i = 0; i < 4; ++i)
+        series->add(1, false, QStringLiteral("D%1").arg(i));
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelInside);
+    std::unique_ptr<Chart> chart(makeChart(series));
+    ChartPieViewItem *view = build(chart.get());
+    ChartPieSeriesItem *item = seriesItem(view);
+    const QPointF c = item->pieRect().center();
+    const double r = item->pieRect().width() / 2;
+    const QList<ChartSliceLabelItem *> labels = labelItems(view);
+    QVERIFY(QLineF(labels[0]->anchor(), c + QPointF(0.75 * r, 0)).length() < 1e-6);
+    QVERIFY(QLineF(labels[1]->anchor(), c + QPointF(0, 0.75 * r)).length() < 1e-6);
+}
+
+void tst_ChartPie::threeDLabels()
+{
+    auto *series = new ChartPieSeries3D;
+    series->setExplodeRelativeSizePercent(0);
+    series->add(1, false, QStringLiteral("upper right"));
+    series->add(1, false, QStringLiteral("lower right"));
+    series->add(1, false, QStringLiteral("lower left"));
+    series->add(1, false, QStringLiteral("upper left"));
+    std::unique_ptr<Chart> chart(makeChart(series, QSize(600, 400)));
+    ChartPieViewItem *view = build(chart.get());
+    ChartPieSeriesItem *item = seriesItem(view);
+    const QList<ChartSliceLabelItem *> labels = labelItems(view);
+    QCOMPARE(labels.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(item->sliceItems().at(i));
+        const QPointF a = slice->outerMidPoint();
+        const double mid = (slice->keyPoint(2).x() + slice->keyPoint(2).y()) / 2;
+        const QPointF e(a.x() + 20 * std::sin(mid), a.y() - 18 * std::cos(mid));
+        const double depth = slice->keyPoint(ChartPie3DSeriesSliceItem::Depth).x();
+        const QRectF r = labels[i]->labelRect();
+        QVERIFY(!r.isNull());
+        switch (i) {
+        case 0: QCOMPARE(r.bottomLeft(), e); break;
+        case 1: QCOMPARE(r.topLeft(), e + QPointF(0, depth)); break;
+        case 2: QCOMPARE(r.topRight(), e + QPointF(0, depth)); break;
+        case 3: QCOMPARE(r.bottomRight(), e); break;
+        }
+        // The connector runs along the bottom edge from the anchor's side.
+        QCOMPARE(labels[i]->connectorAnchor(), a);
+        QCOMPARE(labels[i]->connectorStart().y(), r.bottom());
+        QCOMPARE(labels[i]->connectorEnd().y(), r.bottom());
+        QVERIFY(!r.contains(item->sliceItems().at(i)->segment() ? a : QPointF()));
+    }
+    // Radial labels of a 3D pie draw nothing.
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelRadial);
+    series->setColor(Qt::white);
+    series->label()->setTextColor(Qt::red);
+    chart->setTheme(Chart::Default);
+    QImage image(chart->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    chart->render(&image);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor px = image.pixelColor(x, y);
+            QVERIFY(!(px.red() > 200 && px.green() < 60 && px.blue() < 60));
+        }
+}
+
+void tst_ChartPie::modelBinding()
+{
+    QStandardItemModel model(3, 2);
+    for (int row = 0; row < 3; ++row) {
+        model.setData(model.index(row, 0), (row + 1) * 10.0);
+        model.setData(model.index(row, 1), QStringLiteral("R%1").arg(row));
+    }
+    ChartPieSeries2D series;
+    series.setModel(&model);
+    QCOMPARE(series.count(), 3);
+    QCOMPARE(series.at(2)->valueY(), 30.0);
+    QCOMPARE(series.at(1)->label(), QStringLiteral("R1"));
+    QVERIFY(!series.at(0)->special());
+    model.setData(model.index(1, 0), 55.0);
+    model.setData(model.index(2, 1), QStringLiteral("changed"));
+    QCOMPARE(series.at(1)->valueY(), 55.0);
+    QCOMPARE(series.at(2)->label(), QStringLiteral("changed"));
+    model.removeRow(0);
+    QCOMPARE(series.count(), 2);
+}
+
+void tst_ChartPie::legendEntries()
+{
+    auto *series = new ChartDoughnutSeries2D;
+    series->setHolePercent(30);
+    series->add(1, false, QStringLiteral("North"));
+    ChartDataPoint *named = series->add(2, false, QStringLiteral("East"));
+    named->setLegendText(QStringLiteral("Eastern region"));
+    std::unique_ptr<Chart> chart(makeChart(series));
+    chart->legend()->setVisible(true);
+    build(chart.get());
+    ChartLegendItem *legend = ChartPrivate::get(chart.get())->rootItem->legendItem();
+    QVERIFY(legend);
+    // One entry per slice, known by its legend text or else its label.
+    QCOMPARE(legend->entries().size(), 2);
+    QCOMPARE(legend->entries().at(0)->legendText(), QStringLiteral("North"));
+    QCOMPARE(legend->entries().at(1)->legendText(), QStringLiteral("Eastern region"));
+    // The marker of a doughnut slice is a ring: its centre stays unpainted.
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        legend->entries().at(0)->paintLegendMarker(&p, QRect(0, 0, 40, 40));
+    }
+    QCOMPARE(image.pixelColor(20, 20), QColor(Qt::white));
+    QVERIFY(image.pixelColor(20, 5) != QColor(Qt::white));
+}
+
+void tst_ChartPie::paintsSlices()
+{
+    auto *series = new ChartDoughnutSeries2D;
+    series->setHolePercent(40);
+    series->setExplodeRelativeSizePercent(0);
+    series->label()->setVisible(false);
+    series->add(1, false, QString(), QColor(Qt::red));
+    series->add(1, false, QString(), QColor(Qt::blue));
+    std::unique_ptr<Chart> chart(makeChart(series));
+    QImage image(chart->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    chart->render(&image);
+    ChartPieSeriesItem *item = seriesItem(qobject_cast<ChartPieViewItem *>(
+            ChartPrivate::get(chart.get())->rootItem->viewsItem()->childItem(0)));
+    const QPointF c = item->pieRect().center();
+    const double r = item->pieRect().width() / 2;
+    const QColor right = image.pixelColor(QPoint(int(c.x() + 0.7 * r), int(c.y())));
+    const QColor left = image.pixelColor(QPoint(int(c.x() - 0.7 * r), int(c.y())));
+    const QColor hole = image.pixelColor(c.toPoint());
+    QVERIFY2(right.red() > 150 && right.blue() < 120, qPrintable(right.name()));
+    QVERIFY2(left.blue() > 150 && left.red() < 120, qPrintable(left.name()));
+    QVERIFY2(hole.red() == hole.blue() && hole.red() == hole.green(), qPrintable(hole.name()));
+}
+
+QTEST_MAIN(tst_ChartPie)
+#include "tst_chartpie.moc"
