@@ -573,6 +573,17 @@ void tst_ChartPie::threeDLabels()
         QCOMPARE(labels[i]->connectorEnd().y(), r.bottom());
         QVERIFY(!r.contains(item->sliceItems().at(i)->segment() ? a : QPointF()));
     }
+    // Inside labels sit 20 and 18 pixels inward from the rim's middle point.
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelInside);
+    view = build(chart.get());
+    item = seriesItem(view);
+    {
+        auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(item->sliceItems().at(1));
+        const QPointF a = slice->outerMidPoint();
+        const double mid = (slice->keyPoint(2).x() + slice->keyPoint(2).y()) / 2;
+        const QPointF inward(a.x() - 20 * std::sin(mid), a.y() + 18 * std::cos(mid));
+        QVERIFY(QLineF(labelItems(view).at(1)->labelRect().center(), inward).length() < 1e-9);
+    }
     // Radial labels of a 3D pie draw nothing.
     series->label()->setPosition(ChartPieSeriesLabel::PieLabelRadial);
     series->setColor(Qt::white);
