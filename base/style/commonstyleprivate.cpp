@@ -1,5 +1,6 @@
 #include "commonstyle_p.h"
 
+#include "baseresources.h"
 #include "dpihelpers.h"
 #include "nativehelpers.h"
 #include "orvaneanimation.h"
@@ -12,13 +13,6 @@
 
 #include "fluenticonsregular.h"
 #include "segoemdl2font.h"
-
-// Registers the base library's compiled-in resources (idempotent). Outside any
-// namespace, as Q_INIT_RESOURCE requires.
-static void initBaseStyleResources()
-{
-    Q_INIT_RESOURCE(orvanebase_style);
-}
 
 QColor CommonStylePrivate::m_clrCloseButton = QColor(224, 67, 67);
 QColor CommonStylePrivate::m_clrCloseButtonHighlight = QColor(199, 30, 30);
@@ -63,7 +57,7 @@ void CommonStylePrivate::setPublic(CommonStyle *style)
 void CommonStylePrivate::init()
 {
     orv_initializeDrawingResources();
-    initBaseStyleResources();
+    orv_initializeBaseResources();
     registerIconFonts();
     q->setProperty("orv_win32_glow", QVariant::fromValue(uint(2)));
     // An application style brings its own configuration and images.

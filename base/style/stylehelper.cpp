@@ -250,9 +250,9 @@ QImage StyleHelper::addaptColors(const QImage &image, QRgb baseColor, QRgb toneC
 
 QImage StyleHelper::invertColors(const QImage &image)
 {
-    const QImage source = image.format() == QImage::Format_ARGB32_Premultiplied
-        ? image
-        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // 32-bit pixels are read as stored words; converting a straight-alpha image
+    // to premultiplied first would darken translucent colours before inversion.
+    const QImage source = image.depth() == 32 ? image : image.convertToFormat(QImage::Format_ARGB32);
     QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
     // Black and transparent source pixels are not inverted; they stay empty.
     result.fill(Qt::transparent);

@@ -321,6 +321,15 @@ void tst_StyleHelper::invertColors()
     // Black is not inverted and stays empty.
     QCOMPARE(result.pixel(1, 0), 0x00000000u);
     QCOMPARE(QString::number(result.pixel(2, 0), 16), QStringLiteral("ffefdfcf"));
+
+    // A translucent straight-alpha pixel inverts its stored colour, not a
+    // premultiplied (darkened) copy of it.
+    QImage translucent(2, 1, QImage::Format_ARGB32);
+    translucent.setPixel(0, 0, 0x80FF0000);
+    translucent.setPixel(1, 0, 0x01000000);
+    const QImage inverted = StyleHelper::invertColors(translucent);
+    QCOMPARE(QString::number(inverted.pixel(0, 0), 16), QStringLiteral("ff00ffff"));
+    QCOMPARE(inverted.pixel(1, 0), 0x00000000u);
 }
 
 void tst_StyleHelper::updateImage_data()

@@ -11,6 +11,7 @@
 #include <fastinfosetstreamreader.h>
 #include <fastinfosetstreamwriter.h>
 #include <gridvariantcompare.h>
+#include <styledefs.h>
 
 #include <cstdio>
 
@@ -29,6 +30,9 @@ int main(int argc, char **argv)
 
     if (orv_compareVariants(QVariant(1), QVariant(2), true, false) >= 0)
         return fail("values compare wrongly");
+
+    if (!dc::fuzzyEqual(QRectF(0, 0, 10, 10), QRectF(0, 1e-14, 10, 10)))
+        return fail("design rectangles compare wrongly");
 
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);

@@ -1,20 +1,193 @@
 #include "gridfilter.h"
 
-#include "gridfiltercondition.h"
+#include "gridfilter_p.h"
+#include "gridfiltergroupcondition.h"
+#include "gridfilterhistory.h"
+#include "gridfiltervaluecondition.h"
 #include "gridmodelcontroller.h"
 #include "gridviewinterface.h"
+#include "ixmlstreamreader.h"
+#include "ixmlstreamwriter.h"
+#include "xmlstreamreader.h"
+#include "xmlstreamwriter.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+
+#include <memory>
+
+namespace {
+
+const QString &namespaceUri()
+{
+    static const QString uri = QStringLiteral("http://schemas.orvane.org/grid");
+    return uri;
+}
+
+GridFilterConditionFactory *g_factory = nullptr;
+
+} // namespace
+
+// --- Private helpers ---------------------------------------------------------------
+
+QString GridFilterPrivate::tr(const char *sourceText)
+{
+    return QCoreApplication::translate("GridBase", sourceText);
+}
+
+bool GridFilterPrivate::isUnbracketed(const GridFilter *filter, const GridFilterCondition *condition)
+{
+    return filter && filter->m_unbracketed.contains(condition);
+}
+
+void GridFilterPrivate::setUnbracketed(GridFilter *filter, const GridFilterCondition *condition,
+                                       bool on)
+{
+    if (!filter)
+        return;
+    if (on)
+        filter->m_unbracketed.insert(condition);
+    else
+        filter->m_unbracketed.remove(condition);
+}
+
+GridViewInterface *GridFilterPrivate::viewOf(GridModelController *controller)
+{
+    return controller->m_viewInterface;
+}
+
+GridFilterCondition *GridFilterPrivate::createCondition(QStringView localName)
+{
+    // Only the suite's own condition classes and registered prototypes: a
+    // document never chooses an arbitrary type to construct.
+    if (localName == GridFilterGroupCondition::xml_name)
+        return new GridFilterGroupCondition;
+    if (localName == GridFilterValueCondition::xml_name)
+        return new GridFilterValueCondition;
+    if (const GridFilterConditionFactory *factory = GridFilterConditionFactory::instance(false)) {
+        if (const GridFilterCondition *prototype = factory->find(localName.toString()))
+            return prototype->clone();
+    }
+    return nullptr;
+}
+
+void GridFilterPrivate::registerTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<GridFilterValueCondition>("ValueCondition");
+        qRegisterMetaType<GridFilterGroupCondition>("GroupCondition");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+// Reads the whole element into new objects first and changes the filter only
+// when all of it was read, so that a bad document leaves the filter as it was.
+bool GridFilterPrivate::readFilterElement(GridFilter *filter, IXmlStreamReader *reader)
+{
+    if (reader->tokenType() != QXmlStreamReader::StartElement
+        || reader->qualifiedName() != QStringLiteral("Orvane:Filter"))
+        return false;
+    const QXmlStreamAttributes attributes = reader->attributes();
+    if (attributes.value(QStringLiteral("version")) != QLatin1String("1.0")
+        || !attributes.hasAttribute(QStringLiteral("version")))
+        return false;
+    const QStringView activeText = attributes.value(QStringLiteral("active"));
+    const bool active = !activeText.isEmpty()
+                        && activeText.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0
+                        && activeText != QLatin1String("0");
+
+    std::unique_ptr<GridFilterGroupCondition> root;
+    bool historyRead = false;
+    QList<GridFilterGroupCondition *> entries;
+    int currentIndex = -1;
+    const auto dropEntries = [&entries]() { qDeleteAll(std::exchange(entries, {})); };
+    while (reader->readNextStartElement()) {
+        if (reader->qualifiedName() == QStringLiteral("Orvane:GroupCondition")) {
+            auto group = std::make_unique<GridFilterGroupCondition>(filter);
+            if (!group->loadFromXML(reader)) {
+                dropEntries();
+                return false;
+            }
+            root = std::move(group); // a second root replaces the first
+        } else if (reader->qualifiedName() == QStringLiteral("Orvane:FilterHistory")
+                   && filter->m_history) {
+            dropEntries();
+            if (!GridFilterHistory::readEntries(filter, reader, entries, currentIndex)) {
+                dropEntries();
+                return false;
+            }
+            historyRead = true;
+        } else {
+            reader->skipCurrentElement();
+        }
+    }
+    if (reader->hasError()) {
+        dropEntries();
+        return false;
+    }
+
+    if (root)
+        filter->replaceRoot(root.release());
+    if (historyRead)
+        filter->m_history->replaceEntries(entries, currentIndex);
+    filter->setActive(active);
+    return true;
+}
+
+// --- Condition factory -------------------------------------------------------------
+
+GridFilterConditionFactory::GridFilterConditionFactory(QObject *parent)
+    : QObject(parent)
+{
+}
+
+GridFilterConditionFactory::~GridFilterConditionFactory()
+{
+    qDeleteAll(m_prototypes);
+    m_prototypes.clear();
+    if (g_factory == this)
+        g_factory = nullptr;
+}
+
+GridFilterConditionFactory *GridFilterConditionFactory::instance(bool create)
+{
+    if (!g_factory && create)
+        g_factory = new GridFilterConditionFactory(QCoreApplication::instance());
+    return g_factory;
+}
+
+void GridFilterConditionFactory::set(const QString &name, GridFilterCondition *prototype)
+{
+    delete m_prototypes.take(name);
+    if (prototype)
+        m_prototypes.insert(name, prototype);
+}
+
+const GridFilterCondition *GridFilterConditionFactory::find(const QString &name) const
+{
+    return m_prototypes.value(name, nullptr);
+}
+
+// --- GridFilter ----------------------------------------------------------------------
 
 GridFilter::GridFilter(GridModelController *controller)
     : QObject(nullptr)
     , m_controller(controller)
     , m_condition(nullptr)
     , m_active(false)
+    , m_history(nullptr)
 {
+    GridFilterPrivate::registerTypes();
 }
 
 GridFilter::~GridFilter()
 {
     delete m_condition;
+    m_condition = nullptr;
+    delete m_history;
+    m_history = nullptr;
 }
 
 GridModelController *GridFilter::controller() const
@@ -22,9 +195,14 @@ GridModelController *GridFilter::controller() const
     return m_controller;
 }
 
-GridFilterCondition *GridFilter::condition() const
+GridFilterGroupCondition *GridFilter::condition() const
 {
     return m_condition;
+}
+
+GridFilterHistory *GridFilter::history() const
+{
+    return m_history;
 }
 
 bool GridFilter::isActive() const
@@ -32,12 +210,28 @@ bool GridFilter::isActive() const
     return m_active;
 }
 
-void GridFilter::setCondition(GridFilterCondition *condition)
+void GridFilter::setCondition(GridFilterGroupCondition *groupCondition, bool addToHistory)
 {
-    if (condition == m_condition)
-        return;
-    delete m_condition;
-    m_condition = condition;
+    // The current root handed over again stays: deleting it first would
+    // leave the filter holding a dangling pointer.
+    if (groupCondition != m_condition) {
+        delete m_condition;
+        m_condition = groupCondition;
+    }
+    if (m_condition)
+        m_condition->setFilter(this);
+    if (addToHistory && m_history && groupCondition)
+        m_history->addCondition(static_cast<GridFilterGroupCondition *>(groupCondition->clone()));
+    if (m_active && m_controller)
+        m_controller->refresh();
+}
+
+void GridFilter::replaceRoot(GridFilterGroupCondition *root)
+{
+    if (root != m_condition) {
+        delete m_condition;
+        m_condition = root;
+    }
     if (m_condition)
         m_condition->setFilter(this);
     if (m_active && m_controller)
@@ -64,7 +258,128 @@ void GridFilter::setActive(bool flag)
         m_controller->m_viewInterface->filterDeactivated();
 }
 
+void GridFilter::setHistoryEnabled(bool enabled)
+{
+    if (enabled && !m_history) {
+        m_history = new GridFilterHistory(this);
+    } else if (!enabled && m_history) {
+        delete m_history;
+        m_history = nullptr;
+    }
+}
+
+int GridFilter::conditionCount() const
+{
+    return m_condition ? m_condition->conditionCount() : 0;
+}
+
 bool GridFilter::validateIndex(const QModelIndex &index) const
 {
     return m_condition ? m_condition->isTrue(index) : true;
+}
+
+QString GridFilter::getPresentation(GridFilterCondition *condition)
+{
+    if (!condition)
+        return QStringLiteral("<%1>").arg(GridFilterPrivate::tr("Filter is Empty"));
+    m_unbracketed.insert(condition);
+    const QString text = condition->createPresentation();
+    m_unbracketed.remove(condition);
+    return text;
+}
+
+QString GridFilter::getName()
+{
+    if (m_name.isEmpty())
+        m_name = getPresentation(m_condition);
+    return m_name;
+}
+
+void GridFilter::setName(const QString &name)
+{
+    m_name = name;
+}
+
+void GridFilter::addFactory(const QString &name, GridFilterCondition *condition)
+{
+    GridFilterConditionFactory *factory = GridFilterConditionFactory::instance(true);
+    factory->set(name, condition);
+}
+
+// --- Persistence -----------------------------------------------------------------------
+
+bool GridFilter::saveToXML(IXmlStreamWriter *xmlwriter)
+{
+    xmlwriter->writeStartDocument();
+    xmlwriter->writeNamespace(namespaceUri(), QStringLiteral("Orvane"));
+    if (!saveDataToXML(xmlwriter, true))
+        return false;
+    xmlwriter->writeEndDocument();
+    return true;
+}
+
+bool GridFilter::saveDataToXML(IXmlStreamWriter *writer, bool withHistory)
+{
+    writer->writeStartElement(QStringLiteral("Orvane:Filter"));
+    writer->writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    if (m_active)
+        writer->writeAttribute(QStringLiteral("active"), QStringLiteral("true"));
+    if (m_condition && !m_condition->saveToXML(writer))
+        return false;
+    if (withHistory && m_history)
+        m_history->saveToXML(writer);
+    writer->writeEndElement();
+    return true;
+}
+
+bool GridFilter::saveToDevice(QIODevice *device)
+{
+    XmlStreamWriter writer(device);
+    writer.setAutoFormatting(true);
+    // A device that refused the bytes is a failed save.
+    return saveToXML(&writer) && !writer.hasError();
+}
+
+bool GridFilter::saveToFile(const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!saveToDevice(&file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool GridFilter::loadFromXML(IXmlStreamReader *xmlreader)
+{
+    if (xmlreader->readNext() != QXmlStreamReader::StartDocument)
+        return false;
+    if (!xmlreader->readNextStartElement()
+        || xmlreader->qualifiedName() != QStringLiteral("Orvane:Filter"))
+        return false;
+    if (!loadDataFromXML(xmlreader))
+        return false;
+    xmlreader->readNext();
+    return true;
+}
+
+bool GridFilter::loadDataFromXML(IXmlStreamReader *reader)
+{
+    return GridFilterPrivate::readFilterElement(this, reader);
+}
+
+bool GridFilter::loadFromDevice(QIODevice *device)
+{
+    XmlStreamReader reader(device);
+    return loadFromXML(&reader);
+}
+
+bool GridFilter::loadFromFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return loadFromDevice(&file);
 }

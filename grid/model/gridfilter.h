@@ -5,12 +5,21 @@
 
 #include <QtCore/QModelIndex>
 #include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtCore/QString>
 
 class GridFilterCondition;
+class GridFilterGroupCondition;
+class GridFilterHistory;
 class GridModelController;
+class IXmlStreamReader;
+class IXmlStreamWriter;
+class QIODevice;
 
 // Decides which model rows a grid shows. The controller owns three of them and
-// keeps a row only when every active one accepts it.
+// keeps a row only when every active one accepts it. A filter holds a tree of
+// conditions with a group at its root, and optionally a short history of the
+// trees applied through it; it saves itself as the element "Orvane:Filter".
 class ORVANE_GRID_EXPORT GridFilter : public QObject
 {
     Q_OBJECT
@@ -19,26 +28,60 @@ public:
     ~GridFilter() override;
 
     GridModelController *controller() const;
-    GridFilterCondition *condition() const;
+    GridFilterGroupCondition *condition() const;
+    GridFilterHistory *history() const;
     bool isActive() const;
 
-    // Takes ownership of condition; an active filter refreshes the controller.
-    void setCondition(GridFilterCondition *condition);
-    // Drops the condition without refreshing anything.
+    // Takes ownership of groupCondition (deleting the current root first); an
+    // active filter refreshes the controller.
+    void setCondition(GridFilterGroupCondition *groupCondition, bool addToHistory = false);
+    // Drops the root without refreshing anything.
     void clear();
     // Refreshes the controller and tells the view when the flag changes.
     void setActive(bool flag);
+    void setHistoryEnabled(bool enabled);
+    int conditionCount() const;
 
     // The root condition's verdict, true without one; the active flag is not
     // consulted here.
     bool validateIndex(const QModelIndex &index) const;
 
-private:
-    GridModelController *m_controller;
-    GridFilterCondition *m_condition;
-    bool m_active;
+    QString getPresentation(GridFilterCondition *condition);
+    // The name given, or else the presentation of the root when first asked.
+    QString getName();
+    void setName(const QString &name);
 
+    // Registers a prototype of a further condition kind under the local name
+    // of its element; the registry owns it. nullptr unregisters the name.
+    static void addFactory(const QString &name, GridFilterCondition *condition);
+
+    bool saveToXML(IXmlStreamWriter *xmlwriter);
+    bool saveToDevice(QIODevice *device);
+    // Writes through a temporary file that replaces the target only when
+    // everything was written; false when anything failed.
+    bool saveToFile(const QString &fileName);
+    // A document that breaks the rules, is truncated or malformed leaves the
+    // filter as it was.
+    bool loadFromXML(IXmlStreamReader *xmlreader);
+    bool loadFromDevice(QIODevice *device);
+    bool loadFromFile(const QString &fileName);
+
+private:
+    bool saveDataToXML(IXmlStreamWriter *writer, bool withHistory);
+    bool loadDataFromXML(IXmlStreamReader *reader);
+    void replaceRoot(GridFilterGroupCondition *root);
+
+    GridModelController *m_controller;
+    GridFilterGroupCondition *m_condition;
+    QString m_name;
+    bool m_active;
+    QSet<const GridFilterCondition *> m_unbracketed;
+    GridFilterHistory *m_history;
+
+    friend class GridFilterHistory;
+    friend class GridFilterPrivate;
     friend class GridModelController;
+    friend class GridViewBase;
 };
 
 #endif // GRIDFILTER_H

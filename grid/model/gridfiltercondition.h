@@ -4,24 +4,62 @@
 #include "orvanegrid_global.h"
 
 #include <QtCore/QModelIndex>
+#include <QtCore/QString>
 
 class GridFilter;
+class IXmlStreamReader;
+class IXmlStreamWriter;
 
 // A test of one model row; the filter keeps a row when its root condition
-// holds. Conditions evaluate through their filter's controller.
+// holds. Conditions evaluate through their filter's controller, render
+// themselves as readable text and save themselves as XML.
 class ORVANE_GRID_EXPORT GridFilterCondition
 {
 public:
+    // How a group joins its children (the values are stored in documents).
+    enum GroupOperator
+    {
+        FilterGroupUndefined = -1,
+        FilterOr = 0,
+        FilterAnd = 1,
+        FilterNot = 2 // the first child, and none of the others
+    };
+
+    // How a value condition tests a row value against its values.
+    enum ValueOperator
+    {
+        FilterUndefined = -1,
+        FilterEqual = 0,
+        FilterNotEqual = 1,
+        FilterLess = 2,
+        FilterLessEqual = 3,
+        FilterGreater = 4,
+        FilterGreaterEqual = 5,
+        FilterLike = 6,
+        FilterNotLike = 7
+    };
+
     explicit GridFilterCondition(GridFilter *filter = nullptr);
+    GridFilterCondition(const GridFilterCondition &other);
+    GridFilterCondition &operator=(const GridFilterCondition &other);
     virtual ~GridFilterCondition();
 
     virtual void setFilter(GridFilter *filter);
     virtual bool isTrue(const QModelIndex &index) = 0;
+    // A new condition of the same kind and content; the caller owns it.
+    virtual GridFilterCondition *clone() const = 0;
+    virtual QString createPresentation() const = 0;
+    virtual int conditionCount() const = 0;
+    virtual bool saveToXML(IXmlStreamWriter *xmlwriter);
+    virtual bool loadFromXML(IXmlStreamReader *xmlreader);
 
     GridFilter *filter() const;
+    int typeId() const;
+
+protected:
+    int m_typeId;
 
 private:
-    Q_DISABLE_COPY(GridFilterCondition)
     GridFilter *m_filter;
 };
 

@@ -2,6 +2,7 @@
 
 #include "autooverridecursor.h"
 #include "gridfilter.h"
+#include "gridfiltergroupcondition.h"
 #include "gridmodelgroupbuilder_p.h"
 #include "gridmodeldatabinding.h"
 #include "gridmodeldatabindinglist_p.h"
@@ -52,6 +53,7 @@ GridModelController::GridModelController(GridViewInterface *viewInterface)
     , m_viewInterface(viewInterface ? viewInterface : new GridNullViewInterface)
     , m_sortingChanged(false)
     , m_groupingChanged(false)
+    , m_openKeptLevels(false)
     , m_dataModified(false)
     , m_editStrategy(Orvane::OnRowChange)
     , m_defaultPinnedPosition(Orvane::AtBeginning)
@@ -65,6 +67,7 @@ GridModelController::GridModelController(GridViewInterface *viewInterface)
     m_focusRow = new GridPersistentRow(this, QModelIndex());
     m_summary = new GridSummary(this);
     m_filter = new GridFilter(this);
+    m_filter->setHistoryEnabled(true);
     m_relationFilter = new GridFilter(this);
     m_findFilter = new GridFilter(this);
     m_selection = new GridSelection(this);
@@ -303,6 +306,7 @@ GridModelDataBinding *GridModelController::previewRowDataBinding() const
 void GridModelController::insertDataBindings(int start, int count)
 {
     m_dataBindings->insert(start, count);
+    m_summary->markChanged();
     m_changes |= ControllerDataChanged;
 }
 
@@ -441,7 +445,9 @@ void GridModelController::applyChanges()
         }
         updateGroupRows();
     }
-    if (m_changes & (ControllerRowsChanged | ControllerDataChanged))
+    // Data changes mark the columns they touch themselves (or correct the
+    // values in place); only a change of the records counts everything again.
+    if (m_changes & ControllerRowsChanged)
         m_summary->markChanged();
     m_summary->calculate();
 
@@ -612,6 +618,7 @@ void GridModelController::setGroupOrder(GridModelDataBinding *dataBinding, int g
     sortRules()->setGroupRule(dataBinding, groupIndex, order, caseSensitivity, localeAware);
     m_sortingChanged = true;
     m_groupingChanged = true;
+    m_openKeptLevels = true;
     --m_updateCount;
     applyChanges();
 }
@@ -758,7 +765,11 @@ void GridModelController::createModelGroups()
         const GridModelDataBinding *b = rules->groupRule(i)->dataBinding;
         builder.gallop = builder.gallop && b && b->sortRole() == b->displayRole();
     }
-    builder.openKeptLevels = m_groupingChanged;
+    // The update pass has cleared the grouping request by now, so the request
+    // to open the kept levels is a flag of its own, raised when the group
+    // rules change; data changes regroup without reopening what was collapsed.
+    builder.openKeptLevels = m_openKeptLevels;
+    m_openKeptLevels = false;
     builder.keepLevel = m_viewInterface->keepGroupLevelExpanded();
     builder.expandedKeys = &m_groupingState;
     m_groups = builder.build();
@@ -1188,6 +1199,20 @@ void GridModelController::commitCurrentSelect()
 {
     GridSelectionRanges::apply(this, m_committedRanges, m_pendingRanges, m_pendingOperator);
     m_pendingRanges.clear();
+}
+
+// The rows left between the pieces of a selection that lost rows close up:
+// join the pieces again, so that the ranges (and the persistent rows of their
+// corners, which every model change walks) do not pile up. Runs only once the
+// grid rows are current again; the cells selected do not change.
+void GridModelController::normalizeSelection()
+{
+    if (m_committedRanges.size() + m_pendingRanges.size() < 2
+        && m_selection->ranges().size() < 2)
+        return;
+    commitCurrentSelect();
+    m_selection->clear();
+    m_selection->setRanges(m_committedRanges);
 }
 
 GridSelection *GridModelController::selection() const

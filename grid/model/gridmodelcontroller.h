@@ -10,12 +10,17 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QMimeData>
 #include <QtCore/QPersistentModelIndex>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 
 #include <functional>
+#include <memory>
 
 class GridFilter;
+class IXmlStreamReader;
+class IXmlStreamWriter;
 class GridModelDataBinding;
 class GridModelDataBindingList;
 class GridModelRecordsAbstract;
@@ -156,6 +161,14 @@ public:
     bool isRowFocused(const GridRow &row);
     bool isCellFocused(const GridRow &row, int columnIndex) const;
 
+    // Drag and drop. The caller owns the mime data; dropMimeData returns the
+    // column-0 indexes of the rows the model inserted for the drop.
+    QMimeData *createMimeData(const QList<QModelIndex> &indexes);
+    bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                         const QModelIndex &parent) const;
+    QList<QModelIndex> dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
+                                    int column, const QModelIndex &parent);
+
 Q_SIGNALS:
     void aboutToBeSorted(bool &cancel);
     void sortCompleted();
@@ -199,6 +212,11 @@ protected:
     void clearDataBindings();
 
     const QList<GridModelGroup> &groups() const;
+
+    // The group-rows section of a layout: which groups are expanded, by value
+    // and column. A section that is truncated or malformed changes nothing.
+    bool saveToXML(IXmlStreamWriter *writer);
+    bool loadFromXML(IXmlStreamReader *reader);
     int modelGroupCount() const;
     GridModelGroup *modelGroup(int index);
     bool expandGroup(GridModelGroup *group, bool);
@@ -241,6 +259,9 @@ private:
     void commitCurrentSelect();
     bool isSelectedBy(const std::function<bool(const GridCellSelectionRange &)> &covers) const;
     void deselectRemovedRows(const QModelIndex &parent, int start, int end);
+    void normalizeSelection();
+    GridModelDataBinding *readColumnReference(IXmlStreamReader *reader);
+    std::unique_ptr<QMimeData> dropDataForModel(const QMimeData *data) const;
 
     void openModelChange(PendingKind kind);
     bool takeModelChange(PendingKind kind);
@@ -271,6 +292,8 @@ private:
     GridViewInterface *m_viewInterface;
     bool m_sortingChanged;
     bool m_groupingChanged;
+    // A group rule changed: the next grouping pass opens the view's kept levels.
+    bool m_openKeptLevels;
     bool m_dataModified;
     Orvane::EditStrategy m_editStrategy;
     Orvane::ItemPosition m_defaultPinnedPosition;
@@ -279,6 +302,13 @@ private:
     bool m_modelBeingDestroyed;
     int m_dropAction;
     QList<QModelIndex> m_droppedIndexes;
+    // Mime data this controller made for drags out of its grid.
+    struct OwnDrag
+    {
+        QPointer<QMimeData> data;
+        QList<QPersistentModelIndex> indexes;
+    };
+    QList<OwnDrag> m_ownDrags;
 
     // The root row followed across row changes above it.
     QPersistentModelIndex m_rootIndex;
@@ -293,6 +323,7 @@ private:
     friend class GridColumn;
     friend class GridColumnBase;
     friend class GridFilter;
+    friend class GridFilterPrivate;
     friend class GridModelDataBinding;
     friend class GridModelRecords;
     friend class GridModelRecordsAbstract;

@@ -116,6 +116,7 @@ void GridModelController::modelHeaderDataChanged(Qt::Orientation orientation, in
 
 void GridModelController::modelColumnsInserted(const QModelIndex &parent, int start, int end)
 {
+    m_summary->markChanged(); // values are kept by column
     if (parent != parentIndex())
         return;
     // The model's own column count bounds what a malformed signal can ask for.
@@ -133,10 +134,12 @@ void GridModelController::modelColumnsInserted(const QModelIndex &parent, int st
 
 void GridModelController::modelColumnsMoved(const QModelIndex &, int, int, const QModelIndex &, int)
 {
+    m_summary->markChanged(); // values are kept by column
 }
 
 void GridModelController::modelColumnsRemoved(const QModelIndex &parent, int start, int end)
 {
+    m_summary->markChanged(); // values are kept by column
     if (parent != parentIndex())
         return;
     start = qMax(0, start);
@@ -190,13 +193,18 @@ void GridModelController::modelDataChanged(const QModelIndex &topLeft,
     const int last = qMin(bottomRight.column(), m_dataBindings->size() - 1);
     // Only columns with a binding can be summarised or sorted.
     const QList<GridModelDataBinding *> bindings = m_dataBindings->bindings(first, last);
-    for (const GridModelDataBinding *binding : bindings)
-        m_summary->markChanged(binding->column());
     bool moves = false;
     const GridSortColumnRules *rules = sortRules();
     for (int i = 0; i < rules->count() && !moves; ++i) {
         const GridModelDataBinding *binding = rules->rule(i).dataBinding;
         moves = binding && binding->column() >= first && binding->column() <= last;
+    }
+    // A change of one row that moves no record corrects the summary values in
+    // place; anything larger counts them again.
+    const bool oneRow = topLeft.row() == bottomRight.row() && topLeft.parent() == bottomRight.parent();
+    if (!oneRow || moves || hasActiveFilter() || !m_summary->rowValuesChanged(topLeft, first, last)) {
+        for (const GridModelDataBinding *binding : bindings)
+            m_summary->markChanged(binding->column());
     }
     if (moves || hasActiveFilter()) {
         m_records->rowsDataChanged(topLeft, bottomRight);
@@ -269,6 +277,8 @@ void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start,
     --m_updateCount;
     m_groupingChanged = true;
     applyChanges();
+    if (paired && m_updateCount == 0)
+        normalizeSelection();
 }
 
 void GridModelController::modelRowsAboutToBeMoved(const QModelIndex &sourceParent,
@@ -317,6 +327,7 @@ void GridModelController::finishReset()
 {
     const QList<GridModelDataBinding *> orphans =
         m_dataBindings->reattach(m_model, getModelColumnCount());
+    m_summary->markChanged();
     m_changes |= ControllerDataChanged;
     for (GridModelDataBinding *binding : orphans) {
         if (!m_viewInterface->columnRemoved(binding))

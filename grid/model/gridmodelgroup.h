@@ -2,6 +2,7 @@
 #define GRIDMODELGROUP_H
 
 #include "orvanegrid_global.h"
+#include "gridvariantcompare.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QVariant>
@@ -31,9 +32,11 @@ struct GridModelGroupKey
     QVariant value;
     int column = -1;
 
+    // Equal as grouping finds values equal (QVariant's own equality takes the
+    // text "3" for the number 3); the hash of the text agrees with it.
     bool operator==(const GridModelGroupKey &other) const
     {
-        return column == other.column && value == other.value;
+        return column == other.column && orv_compareVariants(value, other.value, true, false) == 0;
     }
 };
 

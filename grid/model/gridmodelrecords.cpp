@@ -851,6 +851,27 @@ void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int la
         return;
     createChildNodes(parentNode, first, last - first + 1);
     m_pinnedRowsRule->markDirty();
+    const int inserted = last - first + 1;
+    if (isShown(parentNode) && parentNode->expanded && inserted > ResortMinimum
+        && qint64(inserted) * ResortDivisor > parentNode->children->size()) {
+        // Many rows at once: one re-sort of the parent's rows costs less than
+        // a search and an insertion for each. The new rows join the end of
+        // the parent's span unordered; the re-sort drops those the filters
+        // refuse and places pinned ones.
+        const int end = parentNode == m_rootNode
+                            ? m_records.size() - countPinnedAtEnd()
+                            : lastDescendant(m_records.positionOf(parentNode)) + 1;
+        std::vector<Node *> block;
+        block.reserve(size_t(inserted));
+        for (int row = first; row <= last; ++row) {
+            Node *node = parentNode->children->at(row);
+            if (pinnedSign(node) == 0)
+                block.push_back(node);
+        }
+        m_records.insert(end, block.data(), int(block.size()));
+        resortChildren(parentNode, first, last);
+        return;
+    }
     insertRecords(parent, first, last);
 }
 

@@ -17,8 +17,9 @@
 class GridModelController;
 
 // The set algebra of selection rectangles: a list of ranges combined with
-// another by a selection operator, and merged so that a selection extended row
-// by row stays a few ranges.
+// another by a selection operator. Results are in normal form (disjoint,
+// ordered by top and left, vertically joined), so a selection extended row by
+// row stays a few ranges and a removal of many scattered rows stays cheap.
 class ORVANE_GRID_AUTOTEST_EXPORT GridSelectionRanges
 {
 public:
@@ -26,6 +27,7 @@ public:
     // Toggle the cells in exactly one of the two lists.
     static void apply(GridModelController *controller, QList<GridCellSelectionRange> &target,
                       const QList<GridCellSelectionRange> &source, int op);
+    // Brings a list into normal form.
     static void merge(GridModelController *controller, QList<GridCellSelectionRange> &list);
     // Whether a cell is selected, given whether committed and pending ranges
     // cover it and the operator of the pending ones.
@@ -37,9 +39,6 @@ public:
     static QList<GridCellSelectionRange> rowRuns(GridModelController *controller,
                                                  std::vector<int> rows, int lastColumn);
 
-private:
-    static void cut(GridModelController *controller, QList<GridCellSelectionRange> &list,
-                    const GridCellSelectionRange &overlap);
 };
 
 #endif // GRIDSELECTIONRANGES_P_H

@@ -1,7 +1,53 @@
 #include "gridsummary.h"
 
+#include "autooverridecursor.h"
+#include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
+#include "gridmodelgroup.h"
+#include "gridmodelrecordsabstract_p.h"
+#include "gridsortcolumnrules.h"
+#include "gridvariantcompare.h"
+#include "gridviewinterface.h"
+#include "ixmlstreamreader.h"
+#include "ixmlstreamwriter.h"
+
+namespace {
+
+const GridSummary::SummaryValue &emptyValue()
+{
+    static const GridSummary::SummaryValue value;
+    return value;
+}
+
+bool usesCache(GridSummary::SummaryType type)
+{
+    return type == GridSummary::Sum || type == GridSummary::Avg || type == GridSummary::Count;
+}
+
+struct Progress
+{
+    GridModelController *controller;
+    qint64 total;
+    qint64 done = 0;
+    int last = -1;
+
+    void advance(qint64 steps)
+    {
+        done += steps;
+        const int percent = int(qMin<qint64>(100, done * 100 / total));
+        if (percent > last) {
+            last = percent;
+            Q_EMIT controller->summaryProgress(percent);
+        }
+    }
+};
+
+} // namespace
+
 GridSummary::GridSummary(GridModelController *controller)
-    : m_controller(controller)
+    : QObject(nullptr)
+    , m_controller(controller)
+    , m_columnCount(0)
     , m_changed(false)
 {
 }
@@ -13,15 +59,210 @@ GridModelController *GridSummary::controller() const
     return m_controller;
 }
 
-void GridSummary::markChanged()
+// --- Settings ----------------------------------------------------------------------
+
+void GridSummary::setFooterSetting(GridModelDataBinding *dataBinding, Qt::ItemDataRole role,
+                                   SummaryType type)
 {
-    m_changed = true;
+    m_controller->beginUpdate();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < m_footerSettings.size(); ++i) {
+        if (m_footerSettings.at(i).dataBinding == dataBinding)
+            at = i;
+    }
+    if (type != None) {
+        Setting setting;
+        setting.dataBinding = dataBinding;
+        setting.role = role;
+        setting.type = type;
+        if (at >= 0)
+            m_footerSettings[at] = setting;
+        else
+            m_footerSettings.append(setting);
+        markChanged();
+    } else if (at >= 0) {
+        m_footerSettings.removeAt(at);
+        markChanged();
+    }
+    m_controller->endUpdate();
 }
 
-void GridSummary::markChanged(int modelColumn)
+GridSummary::GroupSettings *GridSummary::groupSettingsOf(GridModelDataBinding *groupDataBinding)
 {
-    Q_UNUSED(modelColumn)
-    m_changed = true;
+    for (GroupSettings &g : m_groupSettings) {
+        if (g.groupDataBinding == groupDataBinding)
+            return &g;
+    }
+    return nullptr;
+}
+
+const GridSummary::GroupSettings *GridSummary::groupSettingsOf(GridModelDataBinding *groupDataBinding) const
+{
+    return const_cast<GridSummary *>(this)->groupSettingsOf(groupDataBinding);
+}
+
+void GridSummary::setGroupSetting(GridModelDataBinding *groupDataBinding,
+                                  GridModelDataBinding *dataBinding, Qt::ItemDataRole role,
+                                  SummaryType type)
+{
+    m_controller->beginUpdate();
+    GroupSettings *group = groupSettingsOf(groupDataBinding);
+    if (!groupDataBinding && type == None) {
+        if (group) {
+            for (qsizetype i = 0; i < group->settings.size(); ++i) {
+                if (group->settings.at(i).dataBinding == dataBinding) {
+                    group->settings.removeAt(i);
+                    markChanged();
+                    break;
+                }
+            }
+            if (group->settings.isEmpty()) {
+                for (qsizetype i = 0; i < m_groupSettings.size(); ++i) {
+                    if (&m_groupSettings[i] == group) {
+                        m_groupSettings.removeAt(i);
+                        break;
+                    }
+                }
+            }
+        }
+        m_controller->endUpdate();
+        return;
+    }
+    if (!group) {
+        GroupSettings fresh;
+        fresh.groupDataBinding = groupDataBinding;
+        m_groupSettings.append(fresh);
+        group = &m_groupSettings.last();
+    }
+    GroupSetting setting;
+    setting.dataBinding = dataBinding;
+    setting.role = role;
+    setting.type = type;
+    setting.groupDataBinding = groupDataBinding;
+    bool replaced = false;
+    for (GroupSetting &s : group->settings) {
+        if (s.dataBinding == dataBinding) {
+            s = setting;
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        group->settings.append(setting);
+    markChanged();
+    m_controller->endUpdate();
+}
+
+void GridSummary::setDefaultGroupSetting(GridModelDataBinding *dataBinding, Qt::ItemDataRole role,
+                                         SummaryType type)
+{
+    setGroupSetting(nullptr, dataBinding, role, type);
+}
+
+int GridSummary::footerSettingsCount() const
+{
+    return int(m_footerSettings.size());
+}
+
+int GridSummary::groupSettingsCount(GridModelDataBinding *groupDataBinding) const
+{
+    const GroupSettings *group = groupSettingsOf(groupDataBinding);
+    return group ? int(group->settings.size()) : 0;
+}
+
+int GridSummary::defaultGroupSettingsCount() const
+{
+    return groupSettingsCount(nullptr);
+}
+
+const GridSummary::Setting &GridSummary::footerSetting(int index) const
+{
+    return m_footerSettings.at(index);
+}
+
+const GridSummary::GroupSetting &GridSummary::groupSetting(GridModelDataBinding *groupDataBinding,
+                                                           int index) const
+{
+    return groupSettingsOf(groupDataBinding)->settings.at(index);
+}
+
+const GridSummary::GroupSetting &GridSummary::defaultGroupSetting(int index) const
+{
+    return groupSetting(nullptr, index);
+}
+
+bool GridSummary::footerSettingsExists(GridModelDataBinding *dataBinding) const
+{
+    for (const Setting &s : m_footerSettings) {
+        if (s.dataBinding == dataBinding)
+            return true;
+    }
+    return false;
+}
+
+bool GridSummary::groupSettingsExists(GridModelDataBinding *dataBinding) const
+{
+    for (const GroupSettings &g : m_groupSettings) {
+        for (const GroupSetting &s : g.settings) {
+            if (s.dataBinding == dataBinding)
+                return true;
+        }
+    }
+    return false;
+}
+
+void GridSummary::getGroupSummarySettings(GridModelDataBinding *groupDataBinding,
+                                          QList<const GroupSetting *> &settings) const
+{
+    settings.clear();
+    QList<const GridModelDataBinding *> seen;
+    if (const GroupSettings *own = groupDataBinding ? groupSettingsOf(groupDataBinding) : nullptr) {
+        for (const GroupSetting &s : own->settings) {
+            seen.append(s.dataBinding);
+            settings.append(&s);
+        }
+    }
+    if (const GroupSettings *defaults = groupSettingsOf(nullptr)) {
+        for (const GroupSetting &s : defaults->settings) {
+            if (!seen.contains(s.dataBinding))
+                settings.append(&s);
+        }
+    }
+    settings.erase(std::remove_if(settings.begin(), settings.end(),
+                                  [](const GroupSetting *s) { return s->type == None; }),
+                   settings.end());
+}
+
+void GridSummary::clear()
+{
+    m_footerSettings.clear();
+    m_groupSettings.clear();
+    m_footerValues.clear();
+    m_groupValues.clear();
+    m_footerExtremes.clear();
+    m_groupExtremes.clear();
+    m_caches.clear();
+}
+
+void GridSummary::clearForDataBinding(GridModelDataBinding *dataBinding)
+{
+    markChanged();
+    m_footerSettings.erase(std::remove_if(m_footerSettings.begin(), m_footerSettings.end(),
+                                          [dataBinding](const Setting &s) {
+                                              return s.dataBinding == dataBinding;
+                                          }),
+                           m_footerSettings.end());
+    m_groupSettings.erase(std::remove_if(m_groupSettings.begin(), m_groupSettings.end(),
+                                         [dataBinding](const GroupSettings &g) {
+                                             return dataBinding && g.groupDataBinding == dataBinding;
+                                         }),
+                          m_groupSettings.end());
+    for (GroupSettings &g : m_groupSettings) {
+        g.settings.erase(std::remove_if(g.settings.begin(), g.settings.end(),
+                                        [dataBinding](const GroupSetting &s) {
+                                            return s.dataBinding == dataBinding;
+                                        }),
+                         g.settings.end());
+    }
 }
 
 bool GridSummary::isChanged() const
@@ -29,20 +270,472 @@ bool GridSummary::isChanged() const
     return m_changed;
 }
 
+void GridSummary::markChanged(int modelColumn)
+{
+    if (modelColumn == -1) {
+        m_changed = true;
+        return;
+    }
+    const auto columnOf = [](const GridModelDataBinding *b) { return b ? b->column() : -2; };
+    for (const Setting &s : std::as_const(m_footerSettings)) {
+        if (columnOf(s.dataBinding) == modelColumn) {
+            m_changed = true;
+            return;
+        }
+    }
+    for (const GroupSettings &g : std::as_const(m_groupSettings)) {
+        if (g.groupDataBinding && columnOf(g.groupDataBinding) == modelColumn) {
+            m_changed = true;
+            return;
+        }
+        for (const GroupSetting &s : g.settings) {
+            if (columnOf(s.dataBinding) == modelColumn) {
+                m_changed = true;
+                return;
+            }
+        }
+    }
+}
+
+// --- Values --------------------------------------------------------------------------
+
+const GridSummary::SummaryValue &GridSummary::getFooterSummaryValue(GridModelDataBinding *dataBinding) const
+{
+    const int column = dataBinding ? dataBinding->column() : -1;
+    if (column < 0 || column >= m_footerValues.size())
+        return emptyValue();
+    return m_footerValues.at(column);
+}
+
+const GridSummary::SummaryValue &GridSummary::getGroupSummaryValue(GridModelGroup *group,
+                                                                   GridModelDataBinding *dataBinding) const
+{
+    const int column = dataBinding ? dataBinding->column() : -1;
+    if (!group || column < 0 || column >= m_columnCount || group->listIndex < 0)
+        return emptyValue();
+    const qint64 at = qint64(group->listIndex) * m_columnCount + column;
+    if (at >= m_groupValues.size())
+        return emptyValue();
+    return m_groupValues.at(at);
+}
+
+GridSummary::ColumnCache *GridSummary::cacheOf(int column, Qt::ItemDataRole role)
+{
+    for (ColumnCache &c : m_caches) {
+        if (c.column == column && c.role == role)
+            return &c;
+    }
+    return nullptr;
+}
+
+// Reads once, for every record, the columns that Sum, Avg and Count settings
+// summarise; every such value of the footer and the groups is then a sum
+// over that memory, and a later change of one row corrects it in place.
+void GridSummary::buildCaches(void *progress)
+{
+    Q_UNUSED(progress)
+    m_caches.clear();
+    QList<const Setting *> wanted;
+    for (const Setting &s : std::as_const(m_footerSettings))
+        wanted.append(&s);
+    for (const GroupSettings &g : std::as_const(m_groupSettings)) {
+        for (const GroupSetting &s : g.settings)
+            wanted.append(&s);
+    }
+    GridModelRecordsAbstract *records = m_controller->m_records;
+    const int n = records->count();
+    for (const Setting *s : std::as_const(wanted)) {
+        if (!usesCache(s->type) || !s->dataBinding || cacheOf(s->dataBinding->column(), s->role))
+            continue;
+        ColumnCache cache;
+        cache.column = s->dataBinding->column();
+        cache.role = s->role;
+        cache.numbers.resize(size_t(n));
+        cache.readable.resize(size_t(n));
+        QVariant v;
+        for (int r = 0; r < n; ++r) {
+            const bool ok = s->dataBinding->getValue(records->modelIndex(r, 0), s->role, v);
+            cache.readable[size_t(r)] = ok;
+            cache.numbers[size_t(r)] = ok ? v.toDouble() : 0.0;
+        }
+        m_caches.push_back(std::move(cache));
+    }
+}
+
+bool GridSummary::accumulate(SummaryValue &value, int &extreme, const Setting &setting, int first,
+                             int last, void *progress)
+{
+    value.type = setting.type;
+    value.role = setting.role;
+    value.count = 0;
+    value.value = QVariant();
+    extreme = -1;
+    if (!setting.dataBinding)
+        return false;
+    if (usesCache(setting.type)) {
+        const ColumnCache *cache = cacheOf(setting.dataBinding->column(), setting.role);
+        if (!cache)
+            return false;
+        double sum = 0.0;
+        for (int r = first; r <= last; ++r) {
+            if (!cache->readable[size_t(r)])
+                continue;
+            ++value.count;
+            sum += setting.type == Count ? 1.0 : cache->numbers[size_t(r)];
+        }
+        if (value.count > 0)
+            value.value = sum;
+    } else {
+        GridModelRecordsAbstract *records = m_controller->m_records;
+        QVariant v;
+        for (int r = first; r <= last; ++r) {
+            if (!setting.dataBinding->getValue(records->modelIndex(r, 0), setting.role, v))
+                continue;
+            ++value.count;
+            if (setting.type == Min) {
+                if (value.value.isNull() || orv_compareVariants(v, value.value, false, false) < 0) {
+                    value.value = v;
+                    extreme = r;
+                }
+            } else if (setting.type == Max) {
+                if (value.value.isNull() || orv_compareVariants(v, value.value, false, false) >= 0) {
+                    value.value = v;
+                    extreme = r;
+                }
+            }
+        }
+    }
+    if (progress)
+        static_cast<Progress *>(progress)->advance(qint64(last) - first + 1);
+    return true;
+}
+
 void GridSummary::calculate()
 {
     if (!m_changed)
         return;
     m_changed = false;
+    m_columnCount = m_controller->getModelColumnCount();
+    const QList<GridModelGroup> &groups = m_controller->m_groups;
+    m_footerValues.clear();
+    m_footerExtremes.clear();
+    m_groupValues.clear();
+    m_groupExtremes.clear();
+    m_caches.clear();
+    if (!m_footerSettings.isEmpty()) {
+        m_footerValues.resize(m_columnCount);
+        m_footerExtremes.assign(size_t(m_columnCount), -1);
+    }
+    if (!m_groupSettings.isEmpty()) {
+        m_groupValues.resize(qsizetype(groups.size()) * m_columnCount);
+        m_groupExtremes.assign(size_t(m_groupValues.size()), -1);
+    }
+    if (m_footerSettings.isEmpty() && m_groupSettings.isEmpty())
+        return;
+    bool cancel = false;
+    Q_EMIT m_controller->aboutToBeSummaryCalculated(cancel);
+    if (cancel)
+        return;
+    AutoOverrideCursor cursor(m_controller->m_viewInterface->showWaitCursor());
+
+    const GridSortColumnRules *rules = m_controller->sortRules();
+    const int n = m_controller->m_records->count();
+    qint64 total = qint64(n) * m_footerSettings.size();
+    QList<const GroupSetting *> effective;
+    for (int i = 0; i < rules->groupRulesCount(); ++i) {
+        getGroupSummarySettings(rules->groupRule(i)->dataBinding, effective);
+        total += qint64(n) * effective.size();
+    }
+    Progress progress{m_controller, qMax<qint64>(1, total)};
+    buildCaches(&progress);
+
+    for (const Setting &s : std::as_const(m_footerSettings)) {
+        const int column = s.dataBinding ? s.dataBinding->column() : -1;
+        if (s.type == None || column < 0 || column >= m_columnCount)
+            continue;
+        accumulate(m_footerValues[column], m_footerExtremes[size_t(column)], s, 0, n - 1, &progress);
+    }
+    for (int i = 0; i < rules->groupRulesCount(); ++i)
+        do_calculate_summary(rules->groupRule(i)->dataBinding, &progress);
+
+    Q_EMIT m_controller->summaryCompleted();
+    if (progress.last != 100)
+        Q_EMIT m_controller->summaryProgress(100);
 }
 
-void GridSummary::clear()
+bool GridSummary::do_calculate_summary(GridModelDataBinding *groupDataBinding, void *progress)
 {
-    m_changed = true;
+    QList<const GroupSetting *> settings;
+    getGroupSummarySettings(groupDataBinding, settings);
+    if (settings.isEmpty())
+        return false;
+    const QList<GridModelGroup> &groups = m_controller->m_groups;
+    for (const GridModelGroup &group : groups) {
+        if (group.dataBinding != groupDataBinding)
+            continue;
+        for (const GroupSetting *s : std::as_const(settings)) {
+            const int column = s->dataBinding ? s->dataBinding->column() : -1;
+            if (column < 0 || column >= m_columnCount)
+                continue;
+            const qsizetype at = qsizetype(group.listIndex) * m_columnCount + column;
+            if (at < 0 || at >= m_groupValues.size())
+                continue;
+            accumulate(m_groupValues[at], m_groupExtremes[size_t(at)], *s, group.firstRecord,
+                       group.lastRecord, progress);
+        }
+    }
+    return true;
 }
 
-void GridSummary::clearForDataBinding(GridModelDataBinding *dataBinding)
+// One record's value of a setting changed: correct the value in place.
+bool GridSummary::updateValue(SummaryValue &value, int &extreme, const Setting &setting, int record,
+                              double oldNumber, bool oldReadable)
 {
-    Q_UNUSED(dataBinding)
-    m_changed = true;
+    if (value.type != setting.type)
+        return false;
+    if (usesCache(setting.type)) {
+        const ColumnCache *cache = cacheOf(setting.dataBinding->column(), setting.role);
+        if (!cache)
+            return false;
+        const bool readable = cache->readable[size_t(record)];
+        value.count += int(readable) - int(oldReadable);
+        if (setting.type == Count) {
+            value.value = value.count > 0 ? QVariant(double(value.count)) : QVariant();
+        } else {
+            const double sum = value.value.toDouble() - (oldReadable ? oldNumber : 0.0)
+                               + (readable ? cache->numbers[size_t(record)] : 0.0);
+            value.value = value.count > 0 ? QVariant(sum) : QVariant();
+        }
+        return true;
+    }
+    QVariant v;
+    const bool readable = setting.dataBinding->getValue(m_controller->m_records->modelIndex(record, 0),
+                                                        setting.role, v);
+    if (!readable)
+        return false; // the count may change: count again
+    const int c = value.value.isNull() ? 0 : orv_compareVariants(v, value.value, false, false);
+    if (setting.type == Min) {
+        if (record == extreme) {
+            if (c > 0)
+                return false; // the minimum may now be elsewhere
+            value.value = v;
+        } else if (value.value.isNull() || c < 0 || (c == 0 && record < extreme)) {
+            value.value = v;
+            extreme = record;
+        }
+    } else {
+        if (record == extreme) {
+            if (c < 0)
+                return false;
+            value.value = v;
+        } else if (value.value.isNull() || c > 0 || (c == 0 && record > extreme)) {
+            value.value = v;
+            extreme = record;
+        }
+    }
+    return true;
+}
+
+bool GridSummary::rowValuesChanged(const QModelIndex &index, int firstColumn, int lastColumn)
+{
+    if (m_changed)
+        return true; // a full calculation follows anyway
+    const auto inRange = [firstColumn, lastColumn](const GridModelDataBinding *b) {
+        return b && b->column() >= firstColumn && b->column() <= lastColumn;
+    };
+    bool touched = false;
+    for (const Setting &s : std::as_const(m_footerSettings))
+        touched = touched || inRange(s.dataBinding);
+    for (const GroupSettings &g : std::as_const(m_groupSettings)) {
+        if (inRange(g.groupDataBinding))
+            return false;
+        for (const GroupSetting &s : g.settings)
+            touched = touched || inRange(s.dataBinding);
+    }
+    if (!touched)
+        return true;
+    if (m_columnCount != m_controller->getModelColumnCount())
+        return false;
+    GridModelRecordsAbstract *records = m_controller->m_records;
+    const int record = records->recordOf(index.sibling(index.row(), 0));
+    if (record < 0)
+        return true; // a row without a record is in no summary
+    if (record >= records->count())
+        return false;
+
+    // New numbers of the cached columns, remembering the old ones.
+    struct Old
+    {
+        const ColumnCache *cache;
+        double number;
+        bool readable;
+    };
+    std::vector<Old> olds;
+    for (ColumnCache &cache : m_caches) {
+        if (cache.column < firstColumn || cache.column > lastColumn)
+            continue;
+        if (size_t(record) >= cache.numbers.size())
+            return false;
+        GridModelDataBinding *binding = m_controller->getDataBinding(cache.column);
+        if (!binding)
+            return false;
+        olds.push_back({&cache, cache.numbers[size_t(record)], bool(cache.readable[size_t(record)])});
+        QVariant v;
+        const bool ok = binding->getValue(records->modelIndex(record, 0), cache.role, v);
+        cache.readable[size_t(record)] = ok;
+        cache.numbers[size_t(record)] = ok ? v.toDouble() : 0.0;
+    }
+    const auto oldOf = [&olds](const Setting &s, double &number, bool &readable) {
+        for (const Old &o : olds) {
+            if (o.cache->column == s.dataBinding->column() && o.cache->role == s.role) {
+                number = o.number;
+                readable = o.readable;
+                return;
+            }
+        }
+        number = 0.0;
+        readable = true;
+    };
+
+    for (const Setting &s : std::as_const(m_footerSettings)) {
+        if (!inRange(s.dataBinding) || s.type == None)
+            continue;
+        const int column = s.dataBinding->column();
+        if (column >= m_footerValues.size())
+            return false;
+        double number;
+        bool readable;
+        oldOf(s, number, readable);
+        if (!updateValue(m_footerValues[column], m_footerExtremes[size_t(column)], s, record,
+                         number, readable))
+            return false;
+    }
+    if (m_groupSettings.isEmpty())
+        return true;
+    QList<const GroupSetting *> settings;
+    GridModelDataBinding *settingsOf = nullptr;
+    bool settingsRead = false;
+    for (const GridModelGroup &group : std::as_const(m_controller->m_groups)) {
+        if (record < group.firstRecord || record > group.lastRecord)
+            continue;
+        if (!settingsRead || settingsOf != group.dataBinding) {
+            getGroupSummarySettings(group.dataBinding, settings);
+            settingsOf = group.dataBinding;
+            settingsRead = true;
+        }
+        for (const GroupSetting *s : std::as_const(settings)) {
+            if (!inRange(s->dataBinding))
+                continue;
+            const qsizetype at = qsizetype(group.listIndex) * m_columnCount + s->dataBinding->column();
+            if (at < 0 || at >= m_groupValues.size())
+                return false;
+            double number;
+            bool readable;
+            oldOf(*s, number, readable);
+            if (!updateValue(m_groupValues[at], m_groupExtremes[size_t(at)], *s, record, number,
+                             readable))
+                return false;
+        }
+    }
+    return true;
+}
+
+// --- The summary section ---------------------------------------------------------------
+
+namespace {
+
+void writeColumnReference(IXmlStreamWriter *writer, GridModelDataBinding *binding)
+{
+    const QVariant id = binding ? binding->id() : QVariant(QString());
+    if (id.isValid())
+        writer->writeAttribute(QStringLiteral("columnId"), id.toString());
+    else
+        writer->writeAttribute(QStringLiteral("columnName"), binding->columnName());
+}
+
+} // namespace
+
+bool GridSummary::saveToXML(IXmlStreamWriter *xmlwriter)
+{
+    xmlwriter->writeStartElement(QStringLiteral("Orvane:Summary"));
+    for (const Setting &s : std::as_const(m_footerSettings)) {
+        xmlwriter->writeStartElement(QStringLiteral("Orvane:FooterSetting"));
+        xmlwriter->writeAttribute(QStringLiteral("type"), QString::number(int(s.type)));
+        writeColumnReference(xmlwriter, s.dataBinding);
+        xmlwriter->writeEndElement();
+    }
+    for (const GroupSettings &g : std::as_const(m_groupSettings)) {
+        xmlwriter->writeStartElement(QStringLiteral("Orvane:GroupSettingItem"));
+        if (g.groupDataBinding)
+            writeColumnReference(xmlwriter, g.groupDataBinding);
+        for (const GroupSetting &s : g.settings) {
+            xmlwriter->writeStartElement(QStringLiteral("Orvane:GroupSetting"));
+            xmlwriter->writeAttribute(QStringLiteral("type"), QString::number(int(s.type)));
+            writeColumnReference(xmlwriter, s.dataBinding);
+            xmlwriter->writeEndElement();
+        }
+        xmlwriter->writeEndElement();
+    }
+    xmlwriter->writeEndElement();
+    return true;
+}
+
+bool GridSummary::loadFromXML(IXmlStreamReader *xmlreader)
+{
+    if (xmlreader->tokenType() != QXmlStreamReader::StartElement
+        || xmlreader->qualifiedName() != QStringLiteral("Orvane:Summary"))
+        return false;
+    // Everything is read before anything changes.
+    QList<Setting> footer;
+    QList<GroupSetting> group;
+    const auto typeOf = [xmlreader]() {
+        return xmlreader->attributes().value(QStringLiteral("type")).toInt();
+    };
+    const auto known = [](int type) {
+        return type == Sum || type == Min || type == Max || type == Count || type == Avg;
+    };
+    while (xmlreader->readNextStartElement()) {
+        if (xmlreader->qualifiedName() == QStringLiteral("Orvane:FooterSetting")) {
+            const int type = typeOf();
+            GridModelDataBinding *binding = m_controller->readColumnReference(xmlreader);
+            if (binding && known(type)) {
+                Setting s;
+                s.dataBinding = binding;
+                s.role = binding->summaryRole();
+                s.type = SummaryType(type);
+                footer.append(s);
+            }
+            xmlreader->skipCurrentElement();
+        } else if (xmlreader->qualifiedName() == QStringLiteral("Orvane:GroupSettingItem")) {
+            GridModelDataBinding *grouping = m_controller->readColumnReference(xmlreader);
+            while (xmlreader->readNextStartElement()) {
+                if (xmlreader->qualifiedName() == QStringLiteral("Orvane:GroupSetting")) {
+                    const int type = typeOf();
+                    GridModelDataBinding *binding = m_controller->readColumnReference(xmlreader);
+                    if (binding && known(type)) {
+                        GroupSetting s;
+                        s.dataBinding = binding;
+                        s.role = binding->summaryRole();
+                        s.type = SummaryType(type);
+                        s.groupDataBinding = grouping;
+                        group.append(s);
+                    }
+                }
+                xmlreader->skipCurrentElement();
+            }
+        } else {
+            xmlreader->skipCurrentElement();
+        }
+    }
+    if (xmlreader->hasError())
+        return false;
+    m_controller->beginUpdate();
+    clear();
+    markChanged();
+    for (const Setting &s : std::as_const(footer))
+        setFooterSetting(s.dataBinding, s.role, s.type);
+    for (const GroupSetting &s : std::as_const(group))
+        setGroupSetting(s.groupDataBinding, s.dataBinding, s.role, s.type);
+    m_controller->endUpdate();
+    return true;
 }

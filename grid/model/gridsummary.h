@@ -4,13 +4,24 @@
 #include "orvanegrid_global.h"
 
 #include <QtCore/QFlags>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+
+#include <vector>
 
 class GridModelController;
 class GridModelDataBinding;
+struct GridModelGroup;
+class IXmlStreamReader;
+class IXmlStreamWriter;
 
-// Summaries of a controller's records. The controller marks it changed when
-// rows or data change; calculate() does its work only while so marked.
-class ORVANE_GRID_EXPORT GridSummary
+// The aggregate values of a controller's records: one per column over all
+// records (footer) and one per column and group. Which aggregate a column
+// shows is a setting; the controller recalculates after every change that can
+// alter the values, and a change of one row's values is applied to the values
+// without a pass over the records where the aggregate allows it.
+class ORVANE_GRID_EXPORT GridSummary : public QObject
 {
 public:
     enum SummaryType
@@ -24,22 +35,109 @@ public:
     };
     Q_DECLARE_FLAGS(SummaryTypes, SummaryType)
 
+    struct Setting
+    {
+        GridModelDataBinding *dataBinding = nullptr;
+        Qt::ItemDataRole role = Qt::DisplayRole;
+        SummaryType type = None;
+    };
+
+    struct GroupSetting : Setting
+    {
+        GridModelDataBinding *groupDataBinding = nullptr; // nullptr for a default setting
+    };
+
+    // For Sum and Avg the sum as a double, for Count the count as a double,
+    // for Min and Max the extreme value as read. An average is value / count.
+    struct SummaryValue
+    {
+        SummaryType type = None;
+        Qt::ItemDataRole role = Qt::DisplayRole;
+        int count = 0;
+        QVariant value;
+    };
+
     explicit GridSummary(GridModelController *controller);
-    virtual ~GridSummary();
+    ~GridSummary() override;
 
     GridModelController *controller() const;
 
-    void markChanged();
-    void markChanged(int modelColumn);
-    bool isChanged() const;
-    void calculate();
+    void setFooterSetting(GridModelDataBinding *dataBinding, Qt::ItemDataRole role, SummaryType type);
+    void setGroupSetting(GridModelDataBinding *groupDataBinding, GridModelDataBinding *dataBinding,
+                         Qt::ItemDataRole role, SummaryType type);
+    void setDefaultGroupSetting(GridModelDataBinding *dataBinding, Qt::ItemDataRole role,
+                                SummaryType type);
+    int footerSettingsCount() const;
+    int groupSettingsCount(GridModelDataBinding *groupDataBinding) const;
+    int defaultGroupSettingsCount() const;
+
+    const SummaryValue &getFooterSummaryValue(GridModelDataBinding *dataBinding) const;
+    const SummaryValue &getGroupSummaryValue(GridModelGroup *group,
+                                             GridModelDataBinding *dataBinding) const;
+
+    // The summary section; settings are written in the order they were made.
+    bool saveToXML(IXmlStreamWriter *xmlwriter);
+    // A section that is truncated or malformed leaves the settings as they were.
+    bool loadFromXML(IXmlStreamReader *xmlreader);
+
+protected:
+    const Setting &footerSetting(int index) const;
+    const GroupSetting &groupSetting(GridModelDataBinding *groupDataBinding, int index) const;
+    const GroupSetting &defaultGroupSetting(int index) const;
+    bool footerSettingsExists(GridModelDataBinding *dataBinding) const;
+    bool groupSettingsExists(GridModelDataBinding *dataBinding) const;
+    void getGroupSummarySettings(GridModelDataBinding *groupDataBinding,
+                                 QList<const GroupSetting *> &settings) const;
     void clear();
     void clearForDataBinding(GridModelDataBinding *dataBinding);
+    bool isChanged() const;
 
 private:
     Q_DISABLE_COPY(GridSummary)
+
+    struct GroupSettings
+    {
+        GridModelDataBinding *groupDataBinding = nullptr;
+        QList<GroupSetting> settings;
+    };
+    // Per record, what Sum, Avg and Count need of one column under one role,
+    // kept so that a change of one row updates those values in place.
+    struct ColumnCache
+    {
+        int column = -1;
+        Qt::ItemDataRole role = Qt::DisplayRole;
+        std::vector<double> numbers;
+        std::vector<quint8> readable;
+    };
+
+    void markChanged(int modelColumn = -1);
+    void calculate();
+    bool do_calculate_summary(GridModelDataBinding *groupDataBinding, void *progress);
+    // Applies a change of the values of one model row in the columns
+    // first..last; false when a full calculation is needed instead.
+    bool rowValuesChanged(const QModelIndex &index, int firstColumn, int lastColumn);
+
+    GroupSettings *groupSettingsOf(GridModelDataBinding *groupDataBinding);
+    const GroupSettings *groupSettingsOf(GridModelDataBinding *groupDataBinding) const;
+    ColumnCache *cacheOf(int column, Qt::ItemDataRole role);
+    void buildCaches(void *progress);
+    bool accumulate(SummaryValue &value, int &extreme, const Setting &setting, int first, int last,
+                    void *progress);
+    bool updateValue(SummaryValue &value, int &extreme, const Setting &setting, int record,
+                     double oldNumber, bool oldReadable);
+
     GridModelController *m_controller;
+    QList<Setting> m_footerSettings;
+    QList<GroupSettings> m_groupSettings;
+    QList<SummaryValue> m_footerValues;
+    QList<SummaryValue> m_groupValues;
+    std::vector<int> m_footerExtremes; // record of each Min or Max value
+    std::vector<int> m_groupExtremes;
+    std::vector<ColumnCache> m_caches;
+    int m_columnCount;
     bool m_changed;
+
+    friend class GridModelController;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(GridSummary::SummaryTypes)

@@ -5,10 +5,13 @@
 
 #include <QtCore/QVariant>
 
-// Three-way comparison of two values by the type of the left one; the right
-// value is converted to that type. Negative, 0 or positive when left orders
-// before, equal to or after right. Shared by sorting, grouping, filtering and
-// summaries, so that they all agree on what "equal" means.
+// Three-way comparison of two values: negative, 0 or positive when left orders
+// before, equal to or after right. A strict weak order over every mix of
+// types: an empty value comes before every other value, numbers of any type
+// compare by value, and values of different kinds (booleans, numbers,
+// characters, texts, dates, times, date-times, others) are ordered by kind.
+// Shared by sorting, grouping, filtering and summaries, so that they all agree
+// on what "equal" means.
 ORVANE_GRID_EXPORT int orv_compareVariants(const QVariant &left, const QVariant &right,
                                            bool caseSensitive, bool localeAware);
 

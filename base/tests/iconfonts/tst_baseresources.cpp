@@ -1,6 +1,8 @@
 // The base library's bitmap resources: the style's one-colour glyphs at every
 // size, and the material, logo and glass images, at the paths the library
 // and the other components read.
+#include "baseresources.h"
+
 #include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
@@ -12,6 +14,7 @@ class tst_BaseResources : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void standardImages_data();
     void standardImages();
@@ -19,6 +22,13 @@ private Q_SLOTS:
     void otherImages();
     void glassCornersMasked();
 };
+
+void tst_BaseResources::initTestCase()
+{
+    // The only call into the library: without it a linker that drops unused
+    // libraries leaves the resources out of this program.
+    orv_initializeBaseResources();
+}
 
 void tst_BaseResources::init()
 {

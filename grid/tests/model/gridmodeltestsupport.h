@@ -7,6 +7,8 @@
 #include "gridcellselectionrange.h"
 #include "gridfilter.h"
 #include "gridfiltercondition.h"
+#include "gridfiltergroupcondition.h"
+#include "gridfiltervaluecondition.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
 #include "gridmodelrecords_p.h"
@@ -388,10 +390,21 @@ public:
     {
     }
     bool isTrue(const QModelIndex &index) override { return m_predicate(index); }
+    GridFilterCondition *clone() const override { return new PredicateCondition(m_predicate); }
+    QString createPresentation() const override { return QStringLiteral("predicate"); }
+    int conditionCount() const override { return 1; }
 
 private:
     std::function<bool(const QModelIndex &)> m_predicate;
 };
+
+// A root group holding one predicate condition.
+inline GridFilterGroupCondition *predicateGroup(std::function<bool(const QModelIndex &)> predicate)
+{
+    auto *group = new GridFilterGroupCondition;
+    group->addCondition(new PredicateCondition(std::move(predicate)));
+    return group;
+}
 
 // A controller bound to a trap model through a view double; the model is run
 // through QAbstractItemModelTester unless a test sends malformed signals.

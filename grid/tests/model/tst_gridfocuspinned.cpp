@@ -84,7 +84,7 @@ void tst_GridFocusPinned::ensureFocusClearsHiddenRow()
     f.fillTable(3, 1);
     f.bind();
     f.controller->setFocusCell(f.controller->getGridRow(1), 0);
-    f.controller->filter()->setCondition(new PredicateCondition(
+    f.controller->filter()->setCondition(predicateGroup(
         [](const QModelIndex &index) { return index.row() != 1; }));
     f.controller->filter()->setActive(true);
     QVERIFY(f.controller->ensureFocus(false));
@@ -92,7 +92,7 @@ void tst_GridFocusPinned::ensureFocusClearsHiddenRow()
     QVERIFY(!f.controller->focusedRow().isValid());
     QVERIFY(!f.controller->ensureFocus(false));
     // Without rows and with the column already set, nothing changes.
-    f.controller->filter()->setCondition(new PredicateCondition([](const QModelIndex &) { return false; }));
+    f.controller->filter()->setCondition(predicateGroup([](const QModelIndex &) { return false; }));
     QVERIFY(!f.controller->ensureFocus(true));
 }
 
@@ -133,7 +133,7 @@ void tst_GridFocusPinned::ensureVisibleOpensGroups()
     f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
     f.controller->setGroupOrder(f.view->columns.at(1), -1, Orvane::SortAscending);
     f.controller->endUpdate();
-    f.controller->filter()->setCondition(new PredicateCondition(
+    f.controller->filter()->setCondition(predicateGroup(
         [](const QModelIndex &index) { return index.row() != 4; }));
     f.controller->filter()->setActive(true);
     const int row = f.controller->ensureVisible(f.model->index(modelRow, 0));

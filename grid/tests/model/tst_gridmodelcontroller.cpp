@@ -416,7 +416,7 @@ void tst_GridModelController::clearAndDestroyBindings()
     GridModelDataBinding *grouped = f.view->columns.at(0);
     f.controller->setSortOrder(grouped, -1, Orvane::SortDescending);
     f.controller->setGroupOrder(grouped, -1, Orvane::SortAscending);
-    f.controller->filter()->setCondition(new PredicateCondition([](const QModelIndex &) { return true; }));
+    f.controller->filter()->setCondition(predicateGroup([](const QModelIndex &) { return true; }));
     f.controller->filter()->setActive(true);
     QCOMPARE(f.controller->getSortOrder(grouped), Orvane::SortAscending);
 
@@ -494,7 +494,7 @@ void tst_GridModelController::dataChangeUnderFindFilterRemovesRow()
     Fixture f;
     f.fillTable(4, 1, [](int r, int) { return QVariant(QStringLiteral("item %1").arg(r)); });
     f.bind();
-    f.controller->findFilter()->setCondition(new PredicateCondition(
+    f.controller->findFilter()->setCondition(predicateGroup(
         [](const QModelIndex &index) { return index.data().toString().startsWith(QLatin1String("item")); }));
     f.controller->findFilter()->setActive(true);
     QCOMPARE(f.view->filterActivatedCount, 1);
@@ -514,7 +514,7 @@ void tst_GridModelController::wideDataChangeResorts()
     f.fillTable(400, 2, [](int r, int c) { return QVariant(c == 0 ? (r * 37) % 101 : r); });
     f.bind();
     f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
-    f.controller->filter()->setCondition(new PredicateCondition(
+    f.controller->filter()->setCondition(predicateGroup(
         [](const QModelIndex &index) { return index.data().toInt() % 10 != 3; }));
     f.controller->filter()->setActive(true);
     // One dataChanged over many rows, as a model that recomputes a column sends.
@@ -797,7 +797,7 @@ void tst_GridModelController::newRowUnderRejectingFilter()
     Fixture f;
     f.fillTable(3, 2);
     f.bind();
-    f.controller->filter()->setCondition(new PredicateCondition([](const QModelIndex &) { return false; }));
+    f.controller->filter()->setCondition(predicateGroup([](const QModelIndex &) { return false; }));
     f.controller->filter()->setActive(true);
     QCOMPARE(f.controller->getRecordCount(), 0);
     QVERIFY(f.controller->addNewRow(QModelIndex()));

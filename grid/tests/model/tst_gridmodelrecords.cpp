@@ -15,6 +15,8 @@ private Q_SLOTS:
     void tableRecordsFollowModelRows();
     void filteredRowHasNoRecord();
     void insertedRowsTakeTheirSortedPlace();
+    void largeInsertionMatchesRebuild_data();
+    void largeInsertionMatchesRebuild();
     void removedRowsLeaveTheList();
     void treeExpansion();
     void rowThatNeverHasChildren();
@@ -59,7 +61,7 @@ void tst_GridModelRecords::filteredRowHasNoRecord()
     Fixture f;
     f.fillTable(5, 1);
     f.bind();
-    f.controller->filter()->setCondition(new PredicateCondition(
+    f.controller->filter()->setCondition(predicateGroup(
         [](const QModelIndex &index) { return index.row() != 2; }));
     f.controller->filter()->setActive(true);
     QCOMPARE(f.controller->getRecordCount(), 4);
@@ -83,6 +85,48 @@ void tst_GridModelRecords::insertedRowsTakeTheirSortedPlace()
     // The rows after the insertion moved down by two.
     QCOMPARE(f.records()->recordOf(f.model->index(5, 0)), 1);
     VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridModelRecords::largeInsertionMatchesRebuild_data()
+{
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("pinned");
+    QTest::newRow("sorted") << false << false;
+    QTest::newRow("sorted, filtered") << true << false;
+    QTest::newRow("sorted, pinned rows") << false << true;
+}
+
+// A block of rows far larger than the rows around it arrives in one signal:
+// the records take it in one re-sort, and the result equals a rebuild.
+void tst_GridModelRecords::largeInsertionMatchesRebuild()
+{
+    QFETCH(bool, filtered);
+    QFETCH(bool, pinned);
+    QRandomGenerator random(3);
+    Fixture f;
+    f.fillTable(100, 1, [&random](int, int) { return QVariant(int(random.bounded(50))); });
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    if (filtered) {
+        f.controller->filter()->setCondition(predicateGroup(
+            [](const QModelIndex &index) { return index.data().toInt() % 3 != 0; }));
+        f.controller->filter()->setActive(true);
+    }
+    if (pinned) {
+        f.controller->setIndexPinnedPosition(f.model->index(5, 0), Orvane::AtBeginning);
+        f.controller->setIndexPinnedPosition(f.model->index(7, 0), Orvane::AtEnd);
+    }
+    QList<QStandardItem *> items;
+    for (int i = 0; i < 300; ++i)
+        items.append(new QStandardItem(QString()));
+    for (QStandardItem *item : std::as_const(items))
+        item->setData(int(random.bounded(50)), Qt::DisplayRole);
+    f.model->invisibleRootItem()->insertRows(40, items);
+    VERIFY_CONSISTENCY(f.controller.get());
+    const QStringList incremental = f.recordTexts();
+    QVERIFY(incremental.size() > 100);
+    f.controller->refresh();
+    QCOMPARE(incremental, f.recordTexts());
 }
 
 void tst_GridModelRecords::removedRowsLeaveTheList()
@@ -267,14 +311,21 @@ void tst_GridModelRecords::changesMatchRebuild_data()
     QTest::addColumn<bool>("grouped");
     QTest::addColumn<bool>("belowRow");
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("table") << false << false << false << false << 1u;
-    QTest::newRow("table, filtered") << false << true << false << false << 2u;
-    QTest::newRow("table, grouped") << false << false << true << false << 3u;
-    QTest::newRow("table, filtered and grouped") << false << true << true << false << 6u;
-    QTest::newRow("tree") << true << false << false << false << 4u;
-    QTest::newRow("tree, grouped") << true << false << true << false << 7u;
-    QTest::newRow("tree, filtered and grouped") << true << true << true << false << 5u;
-    QTest::newRow("tree below a row, grouped") << true << false << true << true << 8u;
+    QTest::addColumn<bool>("mixed");
+    QTest::newRow("table") << false << false << false << false << 1u << false;
+    QTest::newRow("table, filtered") << false << true << false << false << 2u << false;
+    QTest::newRow("table, grouped") << false << false << true << false << 3u << false;
+    QTest::newRow("table, filtered and grouped") << false << true << true << false << 6u << false;
+    QTest::newRow("tree") << true << false << false << false << 4u << false;
+    QTest::newRow("tree, grouped") << true << false << true << false << 7u << false;
+    QTest::newRow("tree, filtered and grouped") << true << true << true << false << 5u << false;
+    QTest::newRow("tree below a row, grouped") << true << false << true << true << 8u << false;
+    // Empty cells and values of several types in the sorted and the grouped column.
+    for (quint32 seed = 11; seed <= 16; ++seed) {
+        QTest::addRow("table, empty and mixed values, %u", seed)
+            << false << (seed % 2 == 0) << (seed % 3 != 0) << false << seed << true;
+    }
+    QTest::newRow("tree, empty and mixed values, grouped") << true << false << true << false << 17u << true;
 }
 
 // Random inserts, removals and moves of one or more rows, data changes of one
@@ -288,15 +339,36 @@ void tst_GridModelRecords::changesMatchRebuild()
     QFETCH(bool, grouped);
     QFETCH(bool, belowRow);
     QFETCH(quint32, seed);
+    QFETCH(bool, mixed);
     QRandomGenerator random(seed);
+    // A value of column c: a small number, or with mixed values also an empty
+    // cell, an empty text, a text, a double or a boolean.
+    const auto cell = [&random, mixed](int c) -> QVariant {
+        const int n = int(random.bounded(c == 0 ? 10 : 5));
+        if (!mixed)
+            return n;
+        switch (random.bounded(8)) {
+        case 0:
+        case 1:
+            return QVariant();
+        case 2:
+            return QString::number(n);
+        case 3:
+            return double(n) + 0.5;
+        case 4:
+            return n % 2 == 0 ? QVariant(QString()) : QVariant(n % 3 == 0);
+        default:
+            return n;
+        }
+    };
     auto *model = new TreeModel(2);
     // Enough rows below one parent that a change of a block of them re-sorts
     // the block instead of placing rows one by one.
     for (int r = 0; r < 100; ++r)
-        model->append({random.bounded(10), random.bounded(5)});
+        model->append({cell(0), cell(1)});
     if (belowRow) {
         for (int r = 0; r < 80; ++r)
-            model->append({random.bounded(10), random.bounded(5)}, model->index(1, 0));
+            model->append({cell(0), cell(1)}, model->index(1, 0));
     }
     Fixture f(treeMode, model);
     f.bind(belowRow ? model->index(1, 0) : QModelIndex());
@@ -305,7 +377,7 @@ void tst_GridModelRecords::changesMatchRebuild()
     if (grouped)
         f.controller->setGroupOrder(view->columns.at(1), -1, Orvane::SortDescending);
     if (filtered) {
-        f.controller->filter()->setCondition(new PredicateCondition([](const QModelIndex &index) {
+        f.controller->filter()->setCondition(predicateGroup([](const QModelIndex &index) {
             return index.data().toInt() != 3;
         }));
         f.controller->filter()->setActive(true);
@@ -384,13 +456,14 @@ void tst_GridModelRecords::changesMatchRebuild()
         switch (random.bounded(9)) {
         case 0:
             if (random.bounded(2) == 0) {
-                model->append({random.bounded(10), random.bounded(5)}, parent);
+                model->append({cell(0), cell(1)}, parent);
             } else {
+                // Now and then a block larger than the rows already there,
+                // which the records take in one re-sort.
+                const int block = random.bounded(6) == 0 ? 70 + int(random.bounded(60)) : count;
                 const int at = int(random.bounded(quint32(rows + 1)));
-                model->insertRows(at, count, parent);
-                model->changeRows(parent, at, at + count - 1, [&](int, int c) {
-                    return QVariant(int(random.bounded(c == 0 ? 10 : 5)));
-                });
+                model->insertRows(at, block, parent);
+                model->changeRows(parent, at, at + block - 1, [&](int, int c) { return cell(c); });
             }
             break;
         case 1:
@@ -408,18 +481,17 @@ void tst_GridModelRecords::changesMatchRebuild()
             }
             break;
         case 3:
-            if (rows > 0)
-                model->setData(model->index(int(random.bounded(quint32(rows))),
-                                            int(random.bounded(2)), parent),
-                               random.bounded(10));
+            if (rows > 0) {
+                const int column = int(random.bounded(2));
+                model->setData(model->index(int(random.bounded(quint32(rows))), column, parent),
+                               cell(column));
+            }
             break;
         case 4:
             if (rows > 0) {
                 // Mostly a wide block, so that both ways of re-placing rows run.
                 const int first = random.bounded(2) == 0 ? 0 : int(random.bounded(quint32(rows)));
-                model->changeRows(parent, first, rows - 1, [&](int, int c) {
-                    return QVariant(int(random.bounded(c == 0 ? 10 : 5)));
-                });
+                model->changeRows(parent, first, rows - 1, [&](int, int c) { return cell(c); });
             }
             break;
         case 5:

@@ -3,6 +3,7 @@
 #include "gridmodeltestsupport.h"
 
 #include <QtCore/QAbstractTableModel>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 
 namespace {
@@ -56,6 +57,9 @@ private Q_SLOTS:
     void allSelected();
     void cellsOnceInRowOrder();
     void selectAllOfLargeModel();
+    void rangesStayInNormalForm_data();
+    void rangesStayInNormalForm();
+    void removalKeepsTheSelectionJoined();
 };
 
 void tst_GridSelection::init()
@@ -317,6 +321,132 @@ void tst_GridSelection::selectAllOfLargeModel()
     const QList<QModelIndex> rowsSelected = selection->selectedRowIndexes();
     QCOMPARE(rowsSelected.size(), rows);
     QCOMPARE(rowsSelected.constLast().data().toInt(), (rows - 1) * 10);
+}
+
+namespace {
+
+// Disjoint, ordered by top and then left, and no range that could be joined
+// with one that ends in the row above it over the same columns.
+QString normalFormError(const QList<GridCellSelectionRange> &ranges)
+{
+    for (int i = 0; i < ranges.size(); ++i) {
+        const GridCellSelectionRange &a = ranges.at(i);
+        if (!a.isValid())
+            return QStringLiteral("range %1 is invalid").arg(i);
+        if (i > 0) {
+            const GridCellSelectionRange &p = ranges.at(i - 1);
+            if (p.top() > a.top() || (p.top() == a.top() && p.left() >= a.left()))
+                return QStringLiteral("range %1 is out of order").arg(i);
+        }
+        for (int j = 0; j < i; ++j) {
+            const GridCellSelectionRange &b = ranges.at(j);
+            if (a.intersects(b))
+                return QStringLiteral("ranges %1 and %2 overlap").arg(j).arg(i);
+            if (a.left() == b.left() && a.right() == b.right()
+                && (a.top() == b.bottom() + 1 || b.top() == a.bottom() + 1))
+                return QStringLiteral("ranges %1 and %2 could be one").arg(j).arg(i);
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+void tst_GridSelection::rangesStayInNormalForm_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 6; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// Random selections of every operator against a plain set of cells: the
+// selected cells agree, and the committed ranges are in normal form.
+void tst_GridSelection::rangesStayInNormalForm()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    const int rows = 12;
+    const int columns = 5;
+    Fixture f;
+    f.fillTable(rows, columns);
+    f.bind();
+    GridModelController *c = f.controller.get();
+    QSet<QPair<int, int>> expected;
+    const int ops[] = {Orvane::Select, Orvane::Deselect, Orvane::Toggle,
+                       Orvane::Toggle | Orvane::Deselect};
+    for (int step = 0; step < 40; ++step) {
+        QList<GridCellSelectionRange> ranges;
+        QSet<QPair<int, int>> cells;
+        const int count = 1 + int(random.bounded(3));
+        for (int i = 0; i < count; ++i) {
+            const int t = int(random.bounded(rows));
+            const int b = t + int(random.bounded(quint32(rows - t)));
+            const int l = int(random.bounded(columns));
+            const int r = l + int(random.bounded(quint32(columns - l)));
+            ranges.append(range(c, t, l, b, r));
+            for (int y = t; y <= b; ++y)
+                for (int x = l; x <= r; ++x)
+                    cells.insert(qMakePair(y, x));
+        }
+        const int op = ops[random.bounded(4)];
+        if (op & Orvane::Deselect)
+            expected.subtract(cells);
+        else if (op & Orvane::Toggle)
+            expected = (expected - cells) + (cells - expected);
+        else
+            expected.unite(cells);
+        c->selectRanges(ranges, QFlags<Orvane::SelectionOperator>::fromInt(op));
+        c->selectRanges({}, Orvane::Select); // commits
+        const QList<GridCellSelectionRange> now = c->selection()->ranges();
+        const QString error = normalFormError(now);
+        QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(error)));
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) {
+                QVERIFY2(c->isCellSelected(GridCell(c, y, x)) == expected.contains(qMakePair(y, x)),
+                         qPrintable(QStringLiteral("step %1, cell %2, %3").arg(step).arg(y).arg(x)));
+            }
+        }
+    }
+}
+
+// Removing many rows of a sorted grid, scattered over the grid rows, with the
+// selection active: the rows that stay keep their selection, and the pieces
+// left between the removed rows join again.
+void tst_GridSelection::removalKeepsTheSelectionJoined()
+{
+    QRandomGenerator random(5);
+    const int rows = 2000;
+    Fixture f;
+    f.fillTable(rows, 2, [&random](int r, int column) {
+        return column == 0 ? QVariant(int(random.bounded(100000))) : QVariant(r);
+    });
+    f.bind();
+    GridModelController *c = f.controller.get();
+    c->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    // Everything, and separately a block of grid rows in the middle.
+    c->selectRanges({range(c, 0, 0, rows - 1, 1)}, Orvane::Select);
+    f.model->removeRows(0, rows / 2);
+    QCOMPARE(c->getGridRowCount(), rows / 2);
+    QVERIFY(c->isAllSelected());
+    QCOMPARE(c->selection()->ranges().size(), 1);
+    VERIFY_CONSISTENCY(c);
+
+    c->selectRanges({range(c, 100, 0, 699, 0)}, Orvane::Select | Orvane::Clear);
+    QSet<QPersistentModelIndex> selectedBefore;
+    for (int r = 100; r <= 699; ++r)
+        selectedBefore.insert(QPersistentModelIndex(c->getGridRow(r).modelIndex(0)));
+    f.model->removeRows(0, rows / 4);
+    int selected = 0;
+    for (int r = 0; r < c->getGridRowCount(); ++r) {
+        const QModelIndex index = c->getGridRow(r).modelIndex(0);
+        QCOMPARE(c->isCellSelected(GridCell(c, r, 0)),
+                 selectedBefore.contains(QPersistentModelIndex(index)));
+        selected += c->isCellSelected(GridCell(c, r, 0));
+    }
+    QVERIFY(selected > 0);
+    QCOMPARE(c->selection()->ranges().size(), 1);
+    const QString error = normalFormError(c->selection()->ranges());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 QTEST_MAIN(tst_GridSelection)

@@ -20,6 +20,9 @@ private Q_SLOTS:
     void compareVariants_data();
     void compareVariants();
     void nanKeepsTheOrderConsistent();
+    void compareIsAStrictWeakOrder();
+    void emptyCellsGroupApartFromZero();
+    void keptGroupLevelOpensOnGrouping();
     void sortKeysAgreeWithCompareVariants_data();
     void sortKeysAgreeWithCompareVariants();
 
@@ -53,6 +56,11 @@ void tst_GridSortingGrouping::compareVariants_data()
     const QDate day(2024, 3, 1);
     QTest::newRow("invalid, invalid") << QVariant() << QVariant() << false << 0;
     QTest::newRow("invalid before anything") << QVariant() << QVariant(0) << false << -1;
+    QTest::newRow("anything after invalid") << QVariant(0) << QVariant() << false << 1;
+    QTest::newRow("empty text after invalid") << QVariant(QString()) << QVariant() << false << 1;
+    QTest::newRow("int and double by value") << QVariant(1) << QVariant(1.5) << false << -1;
+    QTest::newRow("double and int by value") << QVariant(1.5) << QVariant(1) << false << 1;
+    QTest::newRow("int and long long equal") << QVariant(7) << QVariant(qlonglong(7)) << false << 0;
     QTest::newRow("false before true") << QVariant(false) << QVariant(true) << false << -1;
     QTest::newRow("int extremes") << QVariant(std::numeric_limits<int>::min())
                                   << QVariant(std::numeric_limits<int>::max()) << false << -1;
@@ -61,7 +69,8 @@ void tst_GridSortingGrouping::compareVariants_data()
     QTest::newRow("double equal") << QVariant(1.5) << QVariant(1.5) << false << 0;
     QTest::newRow("double after") << QVariant(2.5) << QVariant(-1.0) << false << 1;
     QTest::newRow("infinities equal") << QVariant(qInf()) << QVariant(qInf()) << false << 0;
-    QTest::newRow("right converted to int") << QVariant(10) << QVariant(QStringLiteral("9")) << false << 1;
+    QTest::newRow("number before text") << QVariant(10) << QVariant(QStringLiteral("9")) << false << -1;
+    QTest::newRow("text after number") << QVariant(QStringLiteral("9")) << QVariant(10) << false << 1;
     QTest::newRow("char") << QVariant(QChar('a')) << QVariant(QChar('b')) << false << -1;
     QTest::newRow("text, any case") << QVariant(QStringLiteral("abc")) << QVariant(QStringLiteral("ABC")) << false << 0;
     QTest::newRow("text, case") << QVariant(QStringLiteral("abc")) << QVariant(QStringLiteral("ABC")) << true << 1;
@@ -100,6 +109,103 @@ void tst_GridSortingGrouping::nanKeepsTheOrderConsistent()
     QCOMPARE(f.recordTexts(), (QStringList{"-inf", "-1", "2", "3", "inf", "nan", "nan"}));
     f.model->setData(f.model->index(0, 0), qQNaN());
     f.model->setData(f.model->index(1, 0), 0.5);
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+// Over values of every kind the comparison is antisymmetric and transitive,
+// equality included, so sorting, grouping and searching may rely on it.
+void tst_GridSortingGrouping::compareIsAStrictWeakOrder()
+{
+    const QDate day(2024, 3, 1);
+    const QList<QVariant> values{QVariant(),
+                                 QVariant(0),
+                                 QVariant(-1),
+                                 QVariant(qlonglong(3)),
+                                 QVariant(2.5),
+                                 QVariant(0.0),
+                                 QVariant(qQNaN()),
+                                 QVariant(uint(3)),
+                                 QVariant(true),
+                                 QVariant(false),
+                                 QVariant(QString()),
+                                 QVariant(QStringLiteral("0")),
+                                 QVariant(QStringLiteral("10")),
+                                 QVariant(QStringLiteral("9")),
+                                 QVariant(QStringLiteral("abc")),
+                                 QVariant(QStringLiteral("ABC")),
+                                 QVariant(QChar('x')),
+                                 QVariant(day),
+                                 QVariant(QDate()),
+                                 QVariant(QTime(1, 2)),
+                                 QVariant(QDateTime(day, QTime(1, 0))),
+                                 QVariant(QSize(1, 2)),
+                                 QVariant(QSize(3, 4)),
+                                 QVariant(QByteArray("x"))};
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    const auto cmp = [&](int a, int b) {
+        return sign(orv_compareVariants(values.at(a), values.at(b), false, false));
+    };
+    const int n = int(values.size());
+    for (int a = 0; a < n; ++a) {
+        QCOMPARE(cmp(a, a), 0);
+        for (int b = 0; b < n; ++b) {
+            QVERIFY2(cmp(a, b) == -cmp(b, a), qPrintable(QStringLiteral("%1, %2").arg(a).arg(b)));
+            for (int c = 0; c < n; ++c) {
+                if (cmp(a, b) <= 0 && cmp(b, c) <= 0)
+                    QVERIFY2(cmp(a, c) <= 0 && (cmp(a, c) == 0) == (cmp(a, b) == 0 && cmp(b, c) == 0),
+                             qPrintable(QStringLiteral("%1, %2, %3").arg(a).arg(b).arg(c)));
+            }
+        }
+    }
+}
+
+// An int column with empty cells: the empty cells make a group of their own,
+// before the group of 0, and a cleared cell lands where a rebuild puts it.
+void tst_GridSortingGrouping::emptyCellsGroupApartFromZero()
+{
+    Fixture f;
+    const QList<QVariant> values{0, QVariant(), 2, 0, QVariant(), 1};
+    f.fillTable(int(values.size()), 2, [&values](int r, int c) {
+        return c == 0 ? values.at(r) : QVariant(r);
+    });
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(1), -1, Orvane::SortAscending);
+    f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    QCOMPARE(f.gridTexts(), (QStringList{"[]", "[0]", "[1]", "[2]"}));
+    QCOMPARE(f.controller->modelGroup(0)->lastRecord - f.controller->modelGroup(0)->firstRecord, 1);
+    QCOMPARE(f.controller->modelGroup(1)->lastRecord - f.controller->modelGroup(1)->firstRecord, 1);
+    f.controller->clearGrouping();
+    f.controller->setSortOrder(f.view->columns.at(1), -1, Orvane::SortNone);
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.model->setData(f.model->index(2, 0), QVariant());
+    const QStringList incremental = f.recordTexts(1);
+    f.controller->refresh();
+    QCOMPARE(incremental, f.recordTexts(1));
+    QCOMPARE(incremental.mid(0, 3), (QStringList{"1", "2", "4"}));
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+// The view's kept level opens the groups a new grouping makes; a group the
+// user collapsed stays so when data changes regroup.
+void tst_GridSortingGrouping::keptGroupLevelOpensOnGrouping()
+{
+    Fixture f;
+    f.fillTable(6, 2, [](int r, int c) { return QVariant(c == 0 ? r % 3 : r % 2); });
+    f.bind();
+    f.view->keepLevel = 0;
+    f.controller->beginUpdate();
+    f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.controller->setGroupOrder(f.view->columns.at(1), -1, Orvane::SortAscending);
+    f.controller->endUpdate();
+    for (const GridModelGroup &g : f.controller->groups())
+        QCOMPARE(g.expanded, g.depth == 0);
+    QVERIFY(f.controller->collapseGroup(f.controller->modelGroup(0), false));
+    f.model->setData(f.model->index(5, 1), 7);
+    QVERIFY(!f.controller->modelGroup(0)->expanded);
+    int open = 0;
+    for (const GridModelGroup &g : f.controller->groups())
+        open += g.expanded;
+    QCOMPARE(open, 2);
     VERIFY_CONSISTENCY(f.controller.get());
 }
 

@@ -1,0 +1,409 @@
+#include "abstracttabbar.h"
+
+#include "animationclock.h"
+#include "styleoptiontab.h"
+
+#include <QtCore/QPointer>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
+
+namespace {
+
+class Bar : public AbstractTabBar
+{
+public:
+    using AbstractTabBar::AbstractTabBar;
+    using AbstractTabBar::setSelectionBehaviorOnRemove;
+
+    QStringList texts() const
+    {
+        QStringList list;
+        for (int i = 0; i < count(); ++i)
+            list.append(tabAt(i)->text());
+        return list;
+    }
+
+    int basePaints = 0;
+
+protected:
+    AbstractTab *createTab(const QIcon &icon, const QString &text, QObject *) override
+    {
+        return new AbstractTab(this, icon, text);
+    }
+    void paintTabBarBase(QPainter *painter, const QStyleOptionTabBarBase *option) override
+    {
+        ++basePaints;
+        style()->drawPrimitive(QStyle::PE_FrameTabBarBase, option, painter, this);
+    }
+};
+
+void fill(Bar &bar, int count)
+{
+    for (int i = 0; i < count; ++i)
+        bar.addTab(QStringLiteral("t%1").arg(i));
+}
+
+QRect closeArea(AbstractTab *tab)
+{
+    StyleOptionTab option;
+    tab->initStyleOption(&option);
+    return tab->style()->subElementRect(QStyle::SE_TabBarTabRightButton, &option, tab);
+}
+
+} // namespace
+
+class tst_AbstractTabBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void insertIntoEmpty();
+    void removeCurrent_data();
+    void removeCurrent();
+    void removeOnlyTab();
+    void removeBeforeCurrent();
+    void vetoKeepsCurrent();
+    void disablingCurrentMoves();
+    void substituteIcon();
+    void invalidIndexes();
+    void closeRequestRemovingTab();
+    void dragReorders();
+    void escapeReturnsDraggedTab();
+    void keysAndWheel();
+    void sideWidgets();
+    void scrollableKeepsCurrentInView();
+    void tabsShrinkToFit();
+};
+
+void tst_AbstractTabBar::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void tst_AbstractTabBar::insertIntoEmpty()
+{
+    Bar bar;
+    int about = 0;
+    connect(&bar, &AbstractTabBar::currentAboutToBeChanged, &bar, [&about](int, bool &) { ++about; });
+    QSignalSpy changed(&bar, &AbstractTabBar::currentChanged);
+    QCOMPARE(bar.addTab(QStringLiteral("a")), 0);
+    QCOMPARE(bar.currentIndex(), 0);
+    QCOMPARE(about, 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), 0);
+    // Inserting before the current tab moves it without signals.
+    QCOMPARE(bar.insertTab(0, QStringLiteral("b")), 0);
+    QCOMPARE(bar.currentIndex(), 1);
+    QCOMPARE(bar.currentTab()->text(), QStringLiteral("a"));
+    QCOMPARE(changed.count(), 1);
+    // An index past the end appends.
+    QCOMPARE(bar.insertTab(9, QStringLiteral("c")), 2);
+    QCOMPARE(bar.texts(), QStringList({ "b", "a", "c" }));
+}
+
+void tst_AbstractTabBar::removeCurrent_data()
+{
+    QTest::addColumn<int>("behavior");
+    QTest::addColumn<QList<int>>("history");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("right, middle") << int(AbstractTabBar::SelectRightTab) << QList<int>{ 2 } << 2 << "t3";
+    QTest::newRow("right, last") << int(AbstractTabBar::SelectRightTab) << QList<int>{ 4 } << 4 << "t3";
+    QTest::newRow("left, middle") << int(AbstractTabBar::SelectLeftTab) << QList<int>{ 2 } << 2 << "t1";
+    QTest::newRow("left, first") << int(AbstractTabBar::SelectLeftTab) << QList<int>{ 1, 0 } << 0 << "t1";
+    QTest::newRow("previous") << int(AbstractTabBar::SelectPreviousTab) << QList<int>{ 4, 2 } << 2 << "t4";
+    QTest::newRow("previous before") << int(AbstractTabBar::SelectPreviousTab) << QList<int>{ 1, 3 } << 3 << "t1";
+}
+
+void tst_AbstractTabBar::removeCurrent()
+{
+    QFETCH(int, behavior);
+    QFETCH(QList<int>, history);
+    QFETCH(int, removed);
+    QFETCH(QString, expected);
+    Bar bar;
+    fill(bar, 5);
+    bar.setSelectionBehaviorOnRemove(AbstractTabBar::SelectionBehavior(behavior));
+    for (int index : history)
+        bar.setCurrentIndex(index);
+    QSignalSpy changed(&bar, &AbstractTabBar::currentChanged);
+    QPointer<AbstractTab> gone = bar.tabAt(removed);
+    bar.removeTab(removed);
+    QCOMPARE(bar.count(), 4);
+    QCOMPARE(bar.currentTab()->text(), expected);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), bar.currentIndex());
+    QTRY_VERIFY(gone.isNull());
+}
+
+void tst_AbstractTabBar::removeOnlyTab()
+{
+    Bar bar;
+    fill(bar, 1);
+    QSignalSpy changed(&bar, &AbstractTabBar::currentChanged);
+    bar.removeTab(0);
+    QCOMPARE(bar.count(), 0);
+    QCOMPARE(bar.currentIndex(), -1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), -1);
+}
+
+void tst_AbstractTabBar::removeBeforeCurrent()
+{
+    Bar bar;
+    fill(bar, 5);
+    bar.setCurrentIndex(3);
+    QSignalSpy changed(&bar, &AbstractTabBar::currentChanged);
+    bar.removeTab(1);
+    QCOMPARE(bar.currentIndex(), 2);
+    QCOMPARE(bar.currentTab()->text(), QStringLiteral("t3"));
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_AbstractTabBar::vetoKeepsCurrent()
+{
+    Bar bar;
+    fill(bar, 4);
+    bar.setCurrentIndex(1);
+    connect(&bar, &AbstractTabBar::currentAboutToBeChanged, &bar, [](int, bool &allowed) { allowed = false; });
+    QSignalSpy changed(&bar, &AbstractTabBar::currentChanged);
+    bar.setCurrentIndex(3);
+    QCOMPARE(bar.currentIndex(), 1);
+    bar.tabAt(2)->clicked();
+    QCOMPARE(bar.currentIndex(), 1);
+    QCOMPARE(changed.count(), 0);
+}
+
+void tst_AbstractTabBar::disablingCurrentMoves()
+{
+    Bar bar;
+    fill(bar, 4);
+    bar.setCurrentIndex(1);
+    bar.setTabEnabled(2, false);
+    bar.setTabEnabled(1, false);
+    QCOMPARE(bar.currentIndex(), 3); // the next enabled tab
+    bar.setTabEnabled(3, false);
+    QCOMPARE(bar.currentIndex(), 0); // none after it: the one before
+    QVERIFY(!bar.isTabEnabled(3));
+    bar.setTabVisible(0, false);
+    QVERIFY(!bar.isTabVisible(0));
+    // No other tab can take over, so the hidden one stays current until a
+    // tab is enabled again.
+    QCOMPARE(bar.currentIndex(), 0);
+    bar.setTabEnabled(2, true);
+    QCOMPARE(bar.currentIndex(), 2);
+}
+
+void tst_AbstractTabBar::substituteIcon()
+{
+    Bar bar;
+    bar.addTab(QStringLiteral("plain"));
+    QVERIFY(!bar.tabAt(0)->icon().isNull());
+    QVERIFY(bar.tabAt(0)->sizeHint().width() > bar.fontMetrics().horizontalAdvance(QStringLiteral("plain")));
+}
+
+void tst_AbstractTabBar::invalidIndexes()
+{
+    Bar bar;
+    fill(bar, 2);
+    QVERIFY(bar.tabAt(5) == nullptr);
+    QVERIFY(bar.tabAt(-1) == nullptr);
+    QCOMPARE(bar.tabIndex(nullptr), -1);
+    QVERIFY(bar.tabRect(7).isEmpty());
+    QVERIFY(bar.tabToolTip(7).isEmpty());
+    QVERIFY(!bar.isTabVisible(7));
+    bar.removeTab(7);
+    bar.moveTab(0, 7);
+    bar.setTabEnabled(-3, false);
+    QCOMPARE(bar.count(), 2);
+    int about = 0;
+    connect(&bar, &AbstractTabBar::currentAboutToBeChanged, &bar, [&about](int, bool &) { ++about; });
+    QSignalSpy changed(&bar, &AbstractTabBar::currentChanged);
+    // Out of range: only the first signal.
+    bar.setCurrentIndex(9);
+    QCOMPARE(about, 1);
+    QCOMPARE(changed.count(), 0);
+    bar.setTabToolTip(1, QStringLiteral("tip"));
+    QCOMPARE(bar.tabToolTip(1), QStringLiteral("tip"));
+}
+
+// The receiver removes the tab from inside the tab's own release handling.
+void tst_AbstractTabBar::closeRequestRemovingTab()
+{
+    Bar bar;
+    bar.setTabsClosable(true);
+    fill(bar, 3);
+    bar.resize(400, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    connect(&bar, &AbstractTabBar::tabCloseRequested, &bar, [&bar](int index) { bar.removeTab(index); });
+    QSignalSpy requested(&bar, &AbstractTabBar::tabCloseRequested);
+    QPointer<AbstractTab> tab = bar.tabAt(1);
+    const QPoint close = closeArea(tab).center();
+    QVERIFY(tab->rect().contains(close));
+    QTest::mouseMove(tab, close);
+    QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, close);
+    QCOMPARE(requested.count(), 1);
+    QCOMPARE(requested.at(0).at(0).toInt(), 1);
+    QCOMPARE(bar.count(), 2);
+    // Clicking the close area does not make the tab current.
+    QCOMPARE(bar.currentIndex(), 0);
+    QCOMPARE(bar.texts(), QStringList({ "t0", "t2" }));
+    QTRY_VERIFY(tab.isNull());
+}
+
+void tst_AbstractTabBar::dragReorders()
+{
+    AnimationClock clock;
+    Bar bar;
+    bar.setMovable(true);
+    fill(bar, 3);
+    bar.resize(400, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy moved(&bar, &AbstractTabBar::tabMoved);
+    AbstractTab *first = bar.tabAt(0);
+    // Moves and the release in the bar's coordinates: the dragged tab's own
+    // widget changes place under the pointer.
+    const QPoint start = bar.tabRect(0).center();
+    const int neighbour = bar.tabAt(1)->width();
+    QTest::mousePress(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+    QCOMPARE(bar.currentIndex(), 0);
+    for (int dx = 4; dx <= neighbour / 2 + 8; dx += 4)
+        QTest::mouseMove(&bar, start + QPoint(dx, 0));
+    QVERIFY(bar.isDragging());
+    QCOMPARE(bar.texts(), QStringList({ "t1", "t0", "t2" }));
+    QCOMPARE(moved.count(), 0); // announced on release
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, start + QPoint(neighbour / 2 + 8, 0));
+    QVERIFY(!bar.isDragging());
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.at(0).at(0).toInt(), 0);
+    QCOMPARE(moved.at(0).at(1).toInt(), 1);
+    // The dragged tab stays current; the slides settle.
+    QCOMPARE(bar.currentTab()->text(), QStringLiteral("t0"));
+    clock.runFor(400);
+    for (int i = 0; i < bar.count(); ++i)
+        QCOMPARE(bar.tabAt(i)->dragOffset(), 0);
+    QVERIFY(bar.tabRect(0).right() < bar.tabRect(1).left());
+}
+
+void tst_AbstractTabBar::escapeReturnsDraggedTab()
+{
+    AnimationClock clock;
+    Bar bar;
+    bar.setMovable(true);
+    fill(bar, 3);
+    bar.resize(400, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy moved(&bar, &AbstractTabBar::tabMoved);
+    AbstractTab *first = bar.tabAt(0);
+    const QPoint start = bar.tabRect(0).center();
+    QTest::mousePress(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+    for (int dx = 4; dx <= bar.tabAt(1)->width() / 2 + 8; dx += 4)
+        QTest::mouseMove(&bar, start + QPoint(dx, 0));
+    QCOMPARE(bar.texts(), QStringList({ "t1", "t0", "t2" }));
+    QTest::keyClick(&bar, Qt::Key_Escape);
+    QCOMPARE(bar.texts(), QStringList({ "t0", "t1", "t2" }));
+    QVERIFY(!bar.isDragging());
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, start);
+    QCOMPARE(moved.count(), 0);
+    clock.runFor(400);
+}
+
+void tst_AbstractTabBar::keysAndWheel()
+{
+    Bar bar;
+    fill(bar, 4);
+    bar.setCurrentIndex(1);
+    QTest::keyClick(&bar, Qt::Key_Right);
+    QCOMPARE(bar.currentIndex(), 2);
+    bar.setTabEnabled(3, false);
+    QTest::keyClick(&bar, Qt::Key_Right); // nothing enabled beyond
+    QCOMPARE(bar.currentIndex(), 2);
+    bar.setLayoutDirection(Qt::RightToLeft);
+    QTest::keyClick(&bar, Qt::Key_Right);
+    QCOMPARE(bar.currentIndex(), 1);
+    QWheelEvent up(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&bar, &up);
+    QCOMPARE(bar.currentIndex(), 0);
+    QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&bar, &down);
+    QCOMPARE(bar.currentIndex(), 1);
+}
+
+void tst_AbstractTabBar::sideWidgets()
+{
+    Bar bar;
+    fill(bar, 2);
+    auto *a = new QLabel(QStringLiteral("a"));
+    auto *b = new QLabel(QStringLiteral("b"));
+    auto *w = new QLabel(QStringLiteral("w"));
+    auto *r = new QLabel(QStringLiteral("r"));
+    bar.addWidgetToLeftSide(a);
+    bar.addWidgetToLeftSide(b);
+    QCOMPARE(a->parentWidget(), static_cast<QWidget *>(&bar));
+    QTest::ignoreMessage(QtWarningMsg,
+                         "AbstractTabBar::insertWidgetToLeftSide: Index out of range (5), appending widget");
+    QCOMPARE(bar.insertWidgetToLeftSide(5, w), 2);
+    bar.addWidgetToRightSide(r);
+    QCOMPARE(bar.insertWidgetToLeftSide(0, nullptr), -1);
+    bar.resize(600, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    // Left widgets in order b, a, w; the tabs start after them, the right one
+    // ends the bar.
+    QVERIFY(b->x() < a->x());
+    QVERIFY(a->x() < w->x());
+    QVERIFY(bar.tabRect(0).left() > w->geometry().right());
+    QCOMPARE(r->geometry().right(), 599);
+    bar.removeWidget(w);
+    QVERIFY(w->isHidden());
+    QCOMPARE(w->parentWidget(), static_cast<QWidget *>(&bar));
+    QVERIFY(bar.tabRect(0).left() <= w->geometry().left());
+}
+
+void tst_AbstractTabBar::scrollableKeepsCurrentInView()
+{
+    Bar bar;
+    bar.setScrollable(true);
+    QVERIFY(bar.isScrollable());
+    QVERIFY(bar.scrollView() != &bar);
+    fill(bar, 20);
+    QCOMPARE(bar.tabAt(0)->parentWidget(), bar.scrollView());
+    bar.resize(200, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.setCurrentIndex(15);
+    QTRY_VERIFY(QRect(0, 0, 200, 40).contains(bar.tabRect(15).center()));
+    bar.setScrollable(false);
+    QCOMPARE(bar.tabAt(0)->parentWidget(), static_cast<QWidget *>(&bar));
+    QCOMPARE(bar.count(), 20);
+}
+
+void tst_AbstractTabBar::tabsShrinkToFit()
+{
+    Bar bar;
+    bar.setElideMode(Qt::ElideRight);
+    for (int i = 0; i < 4; ++i)
+        bar.addTab(QStringLiteral("A rather long tab title %1").arg(i));
+    const int natural = bar.sizeHint().width();
+    bar.resize(natural / 2, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    int total = 0;
+    for (int i = 0; i < bar.count(); ++i) {
+        QVERIFY(bar.tabAt(i)->width() >= bar.tabAt(i)->cachedMinimumSize().width());
+        total += bar.tabAt(i)->width();
+    }
+    QVERIFY(total < natural);
+}
+
+QTEST_MAIN(tst_AbstractTabBar)
+#include "tst_abstracttabbar.moc"

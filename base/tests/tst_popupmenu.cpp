@@ -1,0 +1,381 @@
+#include "popupmenu.h"
+#include "popupmenu_p.h"
+
+#include "commonstyle.h"
+#include "commonstyle_p.h"
+#include "styleoptionmenuscrollitem.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QWidgetAction>
+
+namespace {
+
+// Records what the view asks it to paint.
+class Menu : public PopupMenu
+{
+public:
+    using PopupMenu::PopupMenu;
+
+    QStringList painted;
+    QList<int> checkTypes;
+    QStringList descriptions;
+
+    PopupMenuPrivate &d() { return *PopupMenuPrivate::_get(this); }
+    PopupMenuBar *strip() { return d().scrollMenuBar(); }
+    QWidget *view() { return strip()->viewWidget(); }
+
+    QImage render()
+    {
+        painted.clear();
+        checkTypes.clear();
+        descriptions.clear();
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QWidget::render(&image);
+        return image;
+    }
+
+protected:
+    void paintMenuItem(QPainter *painter, QStyleOptionMenuItem *option) override
+    {
+        painted.append(option->text);
+        checkTypes.append(int(option->checkType));
+        if (option->version >= StyleOptionMenuScrollItem::Version)
+            descriptions.append(static_cast<StyleOptionMenuScrollItem *>(option)->description);
+        PopupMenu::paintMenuItem(painter, option);
+    }
+};
+
+// A private part that adds a border of its own, as the ribbon's menus do.
+class BorderedPrivate : public PopupMenuPrivate
+{
+public:
+    using PopupMenuPrivate::styleFrameMargins;
+    int updates = 0;
+
+protected:
+    void updateMargins() override
+    {
+        ++updates;
+        setFrameMargins(styleFrameMargins() + QMargins(5, 5, 5, 5));
+    }
+};
+
+class BorderedMenu : public PopupMenu
+{
+public:
+    explicit BorderedMenu(BorderedPrivate *d) : PopupMenu(*d, nullptr) {}
+};
+
+void fill(QMenu &menu, int count)
+{
+    for (int i = 0; i < count; ++i)
+        menu.addAction(QStringLiteral("Item %1").arg(i));
+}
+
+int itemsHeight(QMenu &menu, int count)
+{
+    int h = 0;
+    for (int i = 0; i < count; ++i)
+        h += menu.actionGeometry(menu.actions().at(i)).height();
+    return h;
+}
+
+int widestItem(QMenu &menu)
+{
+    int w = 0;
+    for (QAction *action : menu.actions())
+        w = qMax(w, menu.actionGeometry(action).width());
+    return w;
+}
+
+// A hidden widget gets its resize event only when shown.
+void layOut(PopupMenu &menu)
+{
+    menu.resize(menu.sizeHint());
+    menu.updateLayout();
+}
+
+QSize expectedHint(QMenu &menu, const QMargins &f, const QSize &contents)
+{
+    QStyleOption option;
+    option.initFrom(&menu);
+    const QSize size(f.left() + contents.width() + f.right(), f.top() + contents.height() + f.bottom());
+    return menu.style()->sizeFromContents(QStyle::CT_Menu, &option, size, &menu);
+}
+
+} // namespace
+
+class tst_PopupMenu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void frameMarginsFromStyle();
+    void subclassPrivate();
+    void sizeHintCoversMaxItems_data();
+    void sizeHintCoversMaxItems();
+    void pageMoveFollowsHitTesting();
+    void activeItemScrolledIntoView();
+    void previewWidget();
+    void widgetActionMovesIntoView();
+    void splitAction();
+    void renderedWithoutExec();
+    void multiColumn();
+    void execClosedFromTimer();
+    void execClickOnItem();
+};
+
+void tst_PopupMenu::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(CommonStyle::ensureStyle() != nullptr);
+}
+
+void tst_PopupMenu::init()
+{
+    // Showing a popup, the offscreen platform warns that it cannot raise it
+    // or grab the keyboard; the exec tests run without the trap.
+    if (!QByteArray(QTest::currentTestFunction()).startsWith("exec"))
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void tst_PopupMenu::frameMarginsFromStyle()
+{
+    Menu menu;
+    QCOMPARE(menu.d().frameMargins(), CommonStylePrivate::menuFrameMargins(&menu));
+    QCOMPARE(&menu.d().orv_p(), static_cast<PopupMenu *>(&menu));
+    QVERIFY(menu.strip()->parentWidget() == &menu);
+    QVERIFY(menu.view() != nullptr);
+    QCOMPARE(menu.strip()->orientation(), Qt::Vertical);
+}
+
+void tst_PopupMenu::subclassPrivate()
+{
+    auto *d = new BorderedPrivate;
+    BorderedMenu menu(d);
+    QCOMPARE(PopupMenuPrivate::_get(&menu), static_cast<PopupMenuPrivate *>(d));
+    QCOMPARE(d->updates, 1);
+    QCOMPARE(d->frameMargins(), d->styleFrameMargins() + QMargins(5, 5, 5, 5));
+    d->styleChanged();
+    QCOMPARE(d->updates, 2);
+    fill(menu, 3);
+    layOut(menu);
+    QCOMPARE(menu.scrollMenuRect().topLeft(), QPoint(d->frameMargins().left(), d->frameMargins().top()));
+}
+
+void tst_PopupMenu::sizeHintCoversMaxItems_data()
+{
+    QTest::addColumn<int>("maxItems");
+    QTest::addColumn<int>("covered");
+    QTest::newRow("four of ten") << 4 << 4;
+    QTest::newRow("no limit") << 0 << 10;
+    QTest::newRow("limit above count") << 20 << 10;
+}
+
+void tst_PopupMenu::sizeHintCoversMaxItems()
+{
+    QFETCH(int, maxItems);
+    QFETCH(int, covered);
+    Menu menu;
+    fill(menu, 10);
+    menu.setMaxItemCount(maxItems);
+    QCOMPARE(menu.maxItemCount(), maxItems);
+    const QSize hint = menu.sizeHint();
+    QCOMPARE(hint, expectedHint(menu, menu.d().frameMargins(), QSize(widestItem(menu), itemsHeight(menu, covered))));
+}
+
+void tst_PopupMenu::pageMoveFollowsHitTesting()
+{
+    Menu menu;
+    fill(menu, 12);
+    menu.setMaxItemCount(4);
+    menu.strip()->setAmimationSettings(0, QEasingCurve::Linear);
+    layOut(menu);
+    PopupMenuBar *strip = menu.strip();
+    QVERIFY(strip->previousButton()->isHidden());
+    QVERIFY(!strip->nextButton()->isHidden());
+    strip->moveNext();
+    const int first = strip->currentColumn();
+    QVERIFY(first > 0);
+    QCOMPARE(strip->scrollOffset(), -itemsHeight(menu, first));
+    // QMenu's rectangles follow the page: the first visible item starts at the
+    // strip's top, and hit-testing there finds it.
+    const QRect r = menu.actionGeometry(menu.actions().at(first));
+    QCOMPARE(r.top(), menu.scrollMenuRect().top());
+    QCOMPARE(menu.actionAt(r.center()), menu.actions().at(first));
+}
+
+void tst_PopupMenu::activeItemScrolledIntoView()
+{
+    Menu menu;
+    fill(menu, 12);
+    menu.setMaxItemCount(4);
+    menu.strip()->setAmimationSettings(0, QEasingCurve::Linear);
+    layOut(menu);
+    menu.setActiveAction(menu.actions().at(8));
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QCOMPARE(menu.activeAction(), menu.actions().at(9));
+    PopupMenuBar *strip = menu.strip();
+    QVERIFY(strip->firstVisibleColumn() <= 9);
+    QVERIFY(9 < strip->visibleEndColumn());
+    // A key with no active action does nothing.
+    menu.setActiveAction(nullptr);
+    const int column = strip->currentColumn();
+    QTest::keyClick(&menu, Qt::Key_Shift);
+    QCOMPARE(strip->currentColumn(), column);
+}
+
+void tst_PopupMenu::previewWidget()
+{
+    Menu menu;
+    fill(menu, 3);
+    QFont font = menu.font();
+    font.setPointSize(font.pointSize() + 3);
+    menu.setFont(font);
+    auto *preview = new QLineEdit;
+    menu.setPreviewWidget(preview);
+    QCOMPARE(menu.previewWidget(), preview);
+    QCOMPARE(preview->parentWidget(), static_cast<QWidget *>(&menu));
+    QCOMPARE(preview->font(), menu.font());
+    // The same widget again changes nothing.
+    const QFont own(QStringLiteral("Serif"), 20);
+    preview->setFont(own);
+    menu.setPreviewWidget(preview);
+    QCOMPARE(preview->font(), own);
+
+    const QMargins f = menu.d().frameMargins();
+    const QSize strip = menu.strip()->sizeHint();
+    const QSize previewHint = preview->sizeHint();
+    QCOMPARE(menu.sizeHint(), expectedHint(menu, f, QSize(strip.width() + previewHint.width(), strip.height())));
+    layOut(menu);
+    QCOMPARE(menu.scrollMenuRect().width(), strip.width());
+    QCOMPARE(preview->pos(), QPoint(f.left() + strip.width(), f.top()));
+    // Its height is limited to the strip's.
+    QCOMPARE(preview->height(), qMin(previewHint.height(), menu.scrollMenuRect().height()));
+}
+
+void tst_PopupMenu::widgetActionMovesIntoView()
+{
+    Menu menu;
+    fill(menu, 2);
+    auto *widgetAction = new QWidgetAction(&menu);
+    auto *edit = new QLineEdit;
+    widgetAction->setDefaultWidget(edit);
+    widgetAction->setText(QStringLiteral("widget"));
+    menu.addAction(widgetAction);
+    layOut(menu);
+    QCOMPARE(edit->parentWidget(), menu.view());
+    QVERIFY(widgetAction->property("PopupMenuIgnorePaint").toBool());
+    QCOMPARE(edit->geometry().topLeft(), QPoint(menu.actionGeometry(widgetAction).left() - menu.scrollMenuRect().left(),
+                                                itemsHeight(menu, 2)));
+    menu.render();
+    QCOMPARE(menu.painted, QStringList({ QStringLiteral("Item 0"), QStringLiteral("Item 1") }));
+    // Laying out again keeps it there, once.
+    menu.updateLayout();
+    QCOMPARE(edit->parentWidget(), menu.view());
+}
+
+void tst_PopupMenu::splitAction()
+{
+    Menu menu;
+    fill(menu, 2);
+    QAction *split = menu.actions().at(1);
+    split->setProperty("SplitActionPopup_", true);
+    split->setToolTip(QStringLiteral("second line"));
+    layOut(menu);
+    const QRect r = menu.actionGeometry(split);
+    QCursor::setPos(menu.mapToGlobal(QPoint(r.right() - 5, r.center().y())));
+    menu.render();
+    QCOMPARE(menu.painted.at(1), QStringLiteral("SplitActionPopup_Item 1"));
+    QCOMPARE(menu.checkTypes.at(1), int(QStyleOptionMenuItem::NotCheckable));
+    QCOMPARE(menu.descriptions.at(1), QStringLiteral("second line"));
+    QCursor::setPos(menu.mapToGlobal(QPoint(r.left() + 5, r.center().y())));
+    menu.render();
+    QCOMPARE(menu.checkTypes.at(1), int(QStyleOptionMenuItem::Exclusive));
+    QCOMPARE(menu.painted.at(0), QStringLiteral("Item 0"));
+}
+
+void tst_PopupMenu::renderedWithoutExec()
+{
+    Menu menu;
+    fill(menu, 6);
+    menu.setMaxItemCount(3);
+    layOut(menu);
+    const QImage image = menu.render();
+    QCOMPARE(image.size(), menu.size());
+    // Only the first page reaches the style.
+    QCOMPARE(menu.painted, QStringList({ QStringLiteral("Item 0"), QStringLiteral("Item 1"), QStringLiteral("Item 2") }));
+    bool inked = false;
+    for (int y = 0; y < image.height() && !inked; ++y) {
+        for (int x = 0; x < image.width() && !inked; ++x)
+            inked = image.pixel(x, y) != image.pixel(0, 0);
+    }
+    QVERIFY(inked);
+}
+
+void tst_PopupMenu::multiColumn()
+{
+    Menu menu;
+    fill(menu, 120);
+    menu.setMultiColumn(true);
+    QVERIFY(menu.isMultiColumn());
+    QCOMPARE(menu.strip()->orientation(), Qt::Horizontal);
+    const QSize natural = menu.sizeHint();
+    // The column sizes add up to the items they hold.
+    const QList<QSize> &columns = menu.d().m_columnSizes;
+    QVERIFY(!columns.isEmpty());
+    QCOMPARE(menu.strip()->getColumnCount(), int(columns.size()));
+    int total = 0;
+    for (const QSize &column : columns)
+        total += column.height();
+    QCOMPARE(total, itemsHeight(menu, 120));
+    QVERIFY(!menu.strip()->getColumnSize(int(columns.size())).isValid());
+    QVERIFY(!menu.strip()->getColumnSize(-1).isValid());
+
+    // A minimum width below the natural width caps the hint; the columns
+    // scroll instead.
+    menu.setMinimumWidth(natural.width() / 2);
+    QCOMPARE(menu.sizeHint().width(), natural.width() / 2);
+    // A minimum width above it widens QMenu's items; the hint never exceeds it.
+    menu.setMinimumWidth(natural.width() * 2);
+    QVERIFY(menu.sizeHint().width() <= natural.width() * 2);
+}
+
+void tst_PopupMenu::execClosedFromTimer()
+{
+    Menu menu;
+    fill(menu, 3);
+    QTimer::singleShot(0, &menu, [&menu] { menu.close(); });
+    QAction *chosen = menu.exec(QPoint(20, 20));
+    QVERIFY(chosen == nullptr);
+    QVERIFY(!menu.isVisible());
+}
+
+// A click on the view reaches QMenu, which triggers the item under it.
+void tst_PopupMenu::execClickOnItem()
+{
+    Menu menu;
+    fill(menu, 3);
+    QAction *target = menu.actions().at(1);
+    QTimer::singleShot(0, &menu, [&menu, target] {
+        const QRect r = menu.actionGeometry(target);
+        const QPoint inView = menu.view()->mapFrom(&menu, r.center());
+        QTest::mouseMove(menu.view(), inView);
+        QTest::mouseClick(menu.view(), Qt::LeftButton, Qt::NoModifier, inView);
+    });
+    QTimer::singleShot(2000, &menu, [&menu] { menu.close(); });
+    QAction *chosen = menu.exec(QPoint(20, 20));
+    QCOMPARE(chosen, target);
+}
+
+QTEST_MAIN(tst_PopupMenu)
+#include "tst_popupmenu.moc"

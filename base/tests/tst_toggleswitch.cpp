@@ -1,0 +1,248 @@
+#include "toggleswitch.h"
+
+#include "animationclock.h"
+#include "commonstyle.h"
+#include "commonstyle_p.h"
+#include "toggleswitchstyleoption.h"
+
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleFactory>
+
+namespace {
+
+// The suite's style with an engine that notes every switch it draws.
+class RecordingEngine : public CommonStylePrivate
+{
+public:
+    bool drawToggleSwitch(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
+    {
+        if (option != nullptr && option->type == QStyleOption::SO_Button
+            && option->version >= ToggleSwitchStyleOption::Version)
+            shapes.append(static_cast<const ToggleSwitchStyleOption *>(option)->shape);
+        return CommonStylePrivate::drawToggleSwitch(option, painter, widget);
+    }
+
+    mutable QList<int> shapes;
+};
+
+class RecordingStyle : public CommonStyle
+{
+public:
+    explicit RecordingStyle(RecordingEngine *engine)
+        : CommonStyle(*engine)
+    {
+        setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+};
+
+RecordingEngine *engine = nullptr;
+
+QImage render(QWidget &widget)
+{
+    widget.resize(widget.sizeHint());
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
+
+} // namespace
+
+class tst_ToggleSwitch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void defaults();
+    void setOnTwiceAnimatesOnce();
+    void notAnimated();
+    void changeDuringSlideRestarts();
+    void clickToggles();
+    void defaultActionBothWays();
+    void disabledIgnoresInput();
+    void sizeHintFollowsLabelsAndShape();
+    void everyShapeDrawsThroughTheStyle_data();
+    void everyShapeDrawsThroughTheStyle();
+    void actionCreatesSwitch();
+};
+
+void tst_ToggleSwitch::initTestCase()
+{
+    engine = new RecordingEngine;
+    QApplication::setStyle(new RecordingStyle(engine));
+    QCOMPARE(CommonStyle::ensureStyle(), QApplication::style());
+}
+
+void tst_ToggleSwitch::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void tst_ToggleSwitch::defaults()
+{
+    ToggleSwitch sw;
+    QVERIFY(!sw.isOn());
+    QVERIFY(sw.isCheckable());
+    QVERIFY(sw.isAnimated());
+    QVERIFY(sw.isVisibleLabels());
+    QCOMPARE(sw.labelOn(), QStringLiteral("On"));
+    QCOMPARE(sw.labelOff(), QStringLiteral("Off"));
+    QCOMPARE(sw.shape(), ToggleSwitch::CircleShape);
+    QCOMPARE(sw.textAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(sw.sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
+    QCOMPARE(sw.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(sw.minimumSizeHint(), sw.sizeHint());
+    QVERIFY(sw.property("on").isValid());
+}
+
+void tst_ToggleSwitch::setOnTwiceAnimatesOnce()
+{
+    AnimationClock clock;
+    ToggleSwitch sw;
+    QSignalSpy toggled(&sw, &QAbstractButton::toggled);
+    sw.setOn(true);
+    QVERIFY(sw.isOn());
+    QCOMPARE(sw.animationValue(), 1.0);
+    clock.advance(100);
+    const double midway = sw.animationValue();
+    QVERIFY(midway > 0.0 && midway < 1.0);
+    sw.setOn(true); // no change, no new slide
+    QCOMPARE(sw.animationValue(), midway);
+    QCOMPARE(toggled.count(), 1);
+    clock.runFor(200);
+    QCOMPARE(sw.animationValue(), 0.0);
+}
+
+void tst_ToggleSwitch::notAnimated()
+{
+    AnimationClock clock;
+    ToggleSwitch sw;
+    sw.setAnimated(false);
+    sw.setOn(true);
+    QCOMPARE(sw.animationValue(), 0.0);
+    clock.advance(50);
+    QCOMPARE(sw.animationValue(), 0.0);
+}
+
+void tst_ToggleSwitch::changeDuringSlideRestarts()
+{
+    AnimationClock clock;
+    ToggleSwitch sw;
+    sw.setOn(true);
+    clock.advance(120);
+    QVERIFY(sw.animationValue() < 0.9);
+    sw.setOn(false);
+    QVERIFY(!sw.isOn());
+    QCOMPARE(sw.animationValue(), 1.0);
+    clock.runFor(250);
+    QCOMPARE(sw.animationValue(), 0.0);
+}
+
+void tst_ToggleSwitch::clickToggles()
+{
+    ToggleSwitch sw;
+    sw.setAnimated(false);
+    render(sw);
+    QTest::mouseClick(&sw, Qt::LeftButton, Qt::NoModifier, sw.rect().center());
+    QVERIFY(sw.isOn());
+    QTest::mouseClick(&sw, Qt::LeftButton, Qt::NoModifier, sw.rect().center());
+    QVERIFY(!sw.isOn());
+}
+
+void tst_ToggleSwitch::defaultActionBothWays()
+{
+    QAction action(QStringLiteral("&Wi-Fi"));
+    action.setCheckable(true);
+    action.setToolTip(QStringLiteral("radio"));
+    ToggleSwitch sw(&action, nullptr);
+    sw.setAnimated(false);
+    QCOMPARE(sw.defaultAction(), &action);
+    QVERIFY(sw.actions().contains(&action));
+    QCOMPARE(sw.text(), action.iconText());
+    QCOMPARE(sw.toolTip(), QStringLiteral("radio"));
+    QSignalSpy actionToggled(&action, &QAction::toggled);
+    sw.setOn(true);
+    QVERIFY(action.isChecked());
+    QCOMPARE(actionToggled.count(), 1);
+    action.setChecked(false);
+    QVERIFY(!sw.isOn());
+    action.setEnabled(false);
+    QVERIFY(!sw.isEnabled());
+    // Removing the action unbinds it.
+    sw.removeAction(&action);
+    QVERIFY(sw.defaultAction() == nullptr);
+    action.setEnabled(true);
+    QVERIFY(!sw.isEnabled());
+}
+
+void tst_ToggleSwitch::disabledIgnoresInput()
+{
+    ToggleSwitch sw;
+    sw.setAnimated(false);
+    render(sw);
+    sw.setEnabled(false);
+    QTest::mouseClick(&sw, Qt::LeftButton, Qt::NoModifier, sw.rect().center());
+    QVERIFY(!sw.isOn());
+    QWheelEvent wheel(QPointF(2, 2), QPointF(2, 2), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    wheel.ignore();
+    QVERIFY(QApplication::sendEvent(&sw, &wheel));
+    QVERIFY(!sw.isOn());
+}
+
+void tst_ToggleSwitch::sizeHintFollowsLabelsAndShape()
+{
+    ToggleSwitch sw;
+    sw.setText(QStringLiteral("Airplane mode"));
+    const QSize base = sw.sizeHint();
+    sw.setLabelOn(QStringLiteral("Switched on for good"));
+    const QSize longer = sw.sizeHint();
+    QVERIFY(longer.width() > base.width());
+    sw.setVisibleLabels(false);
+    QCOMPARE(sw.sizeHint(), longer); // the track still holds the longer label
+    sw.setShape(ToggleSwitch::RectShape);
+    QVERIFY(sw.sizeHint() != longer);
+}
+
+void tst_ToggleSwitch::everyShapeDrawsThroughTheStyle_data()
+{
+    QTest::addColumn<int>("shape");
+    for (int shape = ToggleSwitch::RectShape; shape <= ToggleSwitch::ThinCircleShape; ++shape)
+        QTest::addRow("shape %d", shape) << shape;
+}
+
+void tst_ToggleSwitch::everyShapeDrawsThroughTheStyle()
+{
+    QFETCH(int, shape);
+    ToggleSwitch sw;
+    sw.setAnimated(false);
+    sw.setShape(ToggleSwitch::Shape(shape));
+    engine->shapes.clear();
+    const QImage off = render(sw);
+    sw.setOn(true);
+    const QImage on = render(sw);
+    QCOMPARE(engine->shapes, QList<int>({ shape, shape }));
+    // The thumb moved.
+    QVERIFY(off != on);
+}
+
+void tst_ToggleSwitch::actionCreatesSwitch()
+{
+    ToggleSwitchAction action(QStringLiteral("Dark mode"), nullptr);
+    QWidget host;
+    host.addAction(&action);
+    QWidget *widget = action.requestWidget(&host);
+    auto *sw = qobject_cast<ToggleSwitch *>(widget);
+    QVERIFY(sw != nullptr);
+    QCOMPARE(sw->text(), QStringLiteral("Dark mode"));
+    QCOMPARE(sw->defaultAction(), static_cast<QAction *>(&action));
+    action.releaseWidget(widget);
+}
+
+QTEST_MAIN(tst_ToggleSwitch)
+#include "tst_toggleswitch.moc"

@@ -1,0 +1,1498 @@
+#include "abstracttabbar_p.h"
+
+#include "paintinghelpers.h"
+#include "segoemdl2font.h"
+#include "styleoptiontab.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
+#include <QtWidgets/QToolTip>
+
+#include <limits>
+
+// --- ScrollContainer ---
+
+ScrollContainer::ScrollContainer(AbstractTabBar *bar)
+    : AbstractScrollWidgetBar(bar, Qt::Horizontal)
+    , m_bar(bar)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setPageIndent(0);
+    setItemIndent(0);
+    setMargins(QMargins());
+    setMoveType(MoveByColumn);
+}
+
+int ScrollContainer::getColumnCount() const
+{
+    return int(m_bar->visibleTabs().size());
+}
+
+QSize ScrollContainer::getColumnSize(int column) const
+{
+    const QList<AbstractTab *> &tabs = m_bar->visibleTabs();
+    return column >= 0 && column < tabs.size() ? tabs.at(column)->size() : QSize();
+}
+
+void ScrollContainer::wheelEvent(QWheelEvent *event)
+{
+    // While the current tab is in view, the wheel switches tabs on the bar.
+    const QRect current = m_bar->tabRect(m_bar->currentIndex()).adjusted(0, 1, 0, -1);
+    if (!current.isEmpty() && geometry().contains(current)) {
+        event->ignore();
+        return;
+    }
+    AbstractScrollWidgetBar::wheelEvent(event);
+}
+
+// --- MovableTabWidget, DragTabAnimation ---
+
+void MovableTabWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_pixmap);
+}
+
+DragTabAnimation::DragTabAnimation(AbstractTab *tab, AbstractTabBar *bar)
+    : m_tab(tab)
+    , m_bar(bar)
+{
+    setEasingCurve(QEasingCurve::InOutQuad);
+}
+
+void DragTabAnimation::updateCurrentValue(const QVariant &value)
+{
+    if (state() != Running)
+        return;
+    const int index = m_bar->tabIndex(m_tab);
+    if (index >= 0)
+        m_bar->orv_d().q->moveTabOffset(index, value.toInt());
+}
+
+void DragTabAnimation::updateState(State newState, State oldState)
+{
+    QVariantAnimation::updateState(newState, oldState);
+    if (newState == Stopped)
+        m_bar->orv_d().moveTabStopped(m_bar->tabIndex(m_tab));
+}
+
+// --- AbstractTabBarPrivate ---
+
+int AbstractTabBarPrivate::leftSideCount() const
+{
+    int n = 0;
+    for (const SideEntry *entry : sideWidgets)
+        n += entry->rightSide ? 0 : 1;
+    return n;
+}
+
+int AbstractTabBarPrivate::indexAtPos(const QPoint &pos) const
+{
+    if (q->tabRect(currentIndex).contains(pos))
+        return currentIndex;
+    for (int i = 0; i < tabs.size(); ++i) {
+        if (tabs.at(i)->isEnabled() && q->tabRect(i).contains(pos))
+            return i;
+    }
+    return -1;
+}
+
+int AbstractTabBarPrivate::visibleIndexOf(int index) const
+{
+    return index >= 0 && index < tabs.size() ? int(visibleTabs.indexOf(tabs.at(index))) : -1;
+}
+
+void AbstractTabBarPrivate::calcFirstLastVisible()
+{
+    firstVisible = 0;
+    lastVisible = -1;
+    for (int i = 0; i < tabs.size(); ++i) {
+        if (!tabs.at(i)->isHidden()) {
+            firstVisible = i;
+            break;
+        }
+    }
+    for (int i = int(tabs.size()) - 1; i >= 0; --i) {
+        if (!tabs.at(i)->isHidden()) {
+            lastVisible = i;
+            break;
+        }
+    }
+}
+
+void AbstractTabBarPrivate::setCurrentNextEnabledIndex(int step)
+{
+    for (int i = currentIndex + step; i >= 0 && i < tabs.size(); i += step) {
+        const AbstractTab *tab = tabs.at(i);
+        if (!tab->isHidden() && tab->isEnabled()) {
+            q->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+int AbstractTabBarPrivate::selectNewCurrentIndexFrom(int start) const
+{
+    for (int i = qMax(0, start); i < tabs.size(); ++i) {
+        if (!tabs.at(i)->isHidden() && tabs.at(i)->isEnabled())
+            return i;
+    }
+    for (int i = qMin(start, int(tabs.size())) - 1; i >= 0; --i) {
+        if (!tabs.at(i)->isHidden() && tabs.at(i)->isEnabled())
+            return i;
+    }
+    return -1;
+}
+
+void AbstractTabBarPrivate::finishPendingPress()
+{
+    if (pressedIndex != -1 && movable && QApplication::mouseButtons() == Qt::NoButton) {
+        moveTabStopped(pressedIndex);
+        if (!q->isIndexValid(pressedIndex))
+            pressedIndex = -1;
+    }
+}
+
+void AbstractTabBarPrivate::refresh()
+{
+    finishPendingPress();
+    layoutDirty = true;
+    if (q->isVisible()) {
+        q->updateLayout(false);
+        q->update();
+    }
+}
+
+int AbstractTabBarPrivate::calcPosition(int from, int to, int index)
+{
+    if (index == from)
+        return to;
+    if (from < to && index > from && index <= to)
+        return index - 1;
+    if (from > to && index >= to && index < from)
+        return index + 1;
+    return index;
+}
+
+void AbstractTabBarPrivate::moveTabPosition(int from, int to)
+{
+    if (from == to || !q->isIndexValid(from) || !q->isIndexValid(to))
+        return;
+    const bool rtl = q->layoutDirection() == Qt::RightToLeft;
+    AbstractTab *moving = tabs.at(from);
+    const int width = moving->width();
+    int shift = from < to ? -width : width;
+    if (rtl)
+        shift = -shift;
+    const int formerToX = tabs.at(to)->x();
+    const int oldVisualX = moving->x() + moving->orv_d().dragOffset;
+    const int pressedOldX = q->isIndexValid(pressedIndex) ? tabs.at(pressedIndex)->x() : 0;
+
+    const int lo = qMin(from, to);
+    const int hi = qMax(from, to);
+    for (int i = lo; i <= hi; ++i) {
+        if (i == from)
+            continue;
+        AbstractTab *tab = tabs.at(i);
+        tab->move(tab->x() + shift, tab->y());
+        if (tab->orv_d().dragOffset != 0)
+            tab->orv_d().dragOffset -= shift;
+    }
+    if (to > from)
+        moving->move(tabs.at(to)->geometry().right() + 1, moving->y());
+    else
+        moving->move(formerToX, moving->y());
+
+    tabs.move(from, to);
+    for (AbstractTab *tab : std::as_const(tabs)) {
+        int &previous = tab->orv_d().previousIndex;
+        if (previous >= 0)
+            previous = calcPosition(from, to, previous);
+    }
+    currentIndex = currentIndex >= 0 ? calcPosition(from, to, currentIndex) : currentIndex;
+    const int oldPressed = pressedIndex;
+    pressedIndex = pressedIndex >= 0 ? calcPosition(from, to, pressedIndex) : pressedIndex;
+    if (q->isIndexValid(pressedIndex) && oldPressed >= 0)
+        pressPoint.rx() += tabs.at(pressedIndex)->x() - pressedOldX;
+    calcFirstLastVisible();
+    moving->orv_d().dragOffset += oldVisualX - (moving->x() + moving->orv_d().dragOffset);
+    moving->startAnimation(q, 250);
+}
+
+bool AbstractTabBarPrivate::stopAnimation()
+{
+    if (!movable || !dragging || !q->isIndexValid(pressedIndex))
+        return false;
+    AbstractTab *tab = tabs.at(pressedIndex);
+    const int offset = tab->orv_d().dragOffset;
+    const int width = tab->width();
+    const int duration = width > 0 ? qMin(250, qAbs(offset) * 250 / width) : 0;
+    dragging = false;
+    if (movableTab != nullptr)
+        movableTab->hide();
+    pressPoint = QPoint();
+    tab->startAnimation(q, duration);
+    return true;
+}
+
+void AbstractTabBarPrivate::moveTabStopped(int index)
+{
+    bool sliding = false;
+    for (const AbstractTab *tab : std::as_const(tabs)) {
+        const DragTabAnimation *animation = tab->orv_d().animation;
+        sliding = sliding || (animation != nullptr && animation->state() == QAbstractAnimation::Running);
+    }
+    const bool valid = q->isIndexValid(index);
+    if ((!sliding && index == pressedIndex) || pressedIndex == -1 || !valid) {
+        if (movableTab != nullptr)
+            movableTab->hide();
+        for (AbstractTab *tab : std::as_const(tabs))
+            tab->orv_d().dragOffset = 0;
+        if (movable && pressedIndex != -1) {
+            pressedIndex = -1;
+            pressPoint = QPoint();
+            dragging = false;
+        }
+    } else {
+        tabs.at(index)->orv_d().dragOffset = 0;
+    }
+    q->update();
+}
+
+bool AbstractTabBarPrivate::isAnimated() const
+{
+    return q->style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, q) > 0;
+}
+
+void AbstractTabBarPrivate::createMovableTab()
+{
+    if (!q->isIndexValid(pressedIndex))
+        return;
+    if (movableTab == nullptr) {
+        movableTab = new MovableTabWidget(q);
+        movableTab->setFont(q->font());
+    }
+    AbstractTab *tab = tabs.at(pressedIndex);
+    const QRect rect = q->tabRect(pressedIndex);
+    const double ratio = q->devicePixelRatioF();
+    const double w = qBound(1.0, rect.width() * ratio, double(std::numeric_limits<int>::max()));
+    const double h = qBound(1.0, rect.height() * ratio, double(std::numeric_limits<int>::max()));
+    QPixmap pixmap(qRound(w), qRound(h));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        StyleOptionTab option;
+        tab->initStyleOption(&option);
+        option.rect = QRect(QPoint(0, 0), rect.size());
+        option.position = QStyleOptionTab::OnlyOneTab;
+        tab->paint(&painter, &option);
+    }
+    movableTab->setPixmap(pixmap);
+    movableTab->setGeometry(rect);
+    movableTab->raise();
+    movableTab->show();
+}
+
+void AbstractTabBarPrivate::adopt(QWidget *widget, QWidget *parent)
+{
+    const bool hidden = widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden();
+    if (widget->parentWidget() != parent)
+        widget->setParent(parent);
+    if (!hidden)
+        widget->setVisible(true);
+}
+
+// --- AbstractTabBar ---
+
+AbstractTabBar::AbstractTabBar(QWidget *parent)
+    : QWidget(parent)
+    , orv_d_ptr(new AbstractTabBarPrivate(this))
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    orv_d().elideMode = Qt::TextElideMode(style()->styleHint(QStyle::SH_TabBar_ElideMode, nullptr, this));
+}
+
+AbstractTabBar::~AbstractTabBar()
+{
+    AbstractTabBarPrivate &d = orv_d();
+    delete d.sideLayout;
+    qDeleteAll(d.sideWidgets);
+    // The tabs die with the bar; their animations must not reach it meanwhile.
+    const QList<AbstractTab *> tabs = d.tabs;
+    d.tabs.clear();
+    d.visibleTabs.clear();
+    qDeleteAll(tabs);
+    delete orv_d_ptr;
+    orv_d_ptr = nullptr;
+}
+
+int AbstractTabBar::addTab(const QIcon &icon, const QString &text, QObject *object)
+{
+    return insertTab(-1, icon, text, object);
+}
+
+int AbstractTabBar::addTab(const QString &text, QObject *object)
+{
+    return insertTab(-1, QIcon(), text, object);
+}
+
+int AbstractTabBar::insertTab(int index, const QString &text, QObject *object)
+{
+    return insertTab(index, QIcon(), text, object);
+}
+
+int AbstractTabBar::insertTab(int index, const QIcon &icon, const QString &text, QObject *object)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    QIcon tabIcon = icon;
+    if (tabIcon.isNull()) {
+        const QPixmap pixmap = SegoeMDL2Font::pixmap(SegoeMDL2Font::PreviewLink, iconSize(), QColor(Qt::black));
+        if (!pixmap.isNull())
+            tabIcon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+    }
+    AbstractTab *tab = createTab(tabIcon, text, object);
+    if (tab == nullptr)
+        return -1;
+    d.adopt(tab, scrollView());
+    tab->show();
+
+    if (index < 0 || index >= d.tabs.size()) {
+        index = int(d.tabs.size());
+        d.tabs.append(tab);
+    } else {
+        d.tabs.insert(index, tab);
+    }
+    d.firstVisible = qMax(0, qMin(index, d.firstVisible));
+    d.lastVisible = index <= d.lastVisible ? d.lastVisible + 1 : index;
+
+    if (d.tabs.size() == 1) {
+        setCurrentIndex(index);
+    } else if (d.currentIndex >= index) {
+        ++d.currentIndex;
+    }
+    for (AbstractTab *other : std::as_const(d.tabs)) {
+        if (other != tab && other->orv_d().previousIndex >= index)
+            ++other->orv_d().previousIndex;
+    }
+    d.finishPendingPress();
+    d.layoutDirty = true;
+    if (isVisible()) {
+        updateLayout(false);
+        update();
+    }
+    return index;
+}
+
+void AbstractTabBar::removeTab(int index)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (!isIndexValid(index))
+        return;
+    if (d.dragging)
+        d.moveTabStopped(d.pressedIndex);
+
+    AbstractTab *tab = d.tabs.at(index);
+    const int removedPrevious = tab->orv_d().previousIndex;
+    d.visibleTabs.removeAll(tab);
+    releaseShortcut(tab->orv_d().shortcutId);
+    tab->orv_d().shortcutId = 0;
+    d.tabs.removeAt(index);
+    if (tab->orv_d().animation != nullptr)
+        tab->orv_d().animation->stop();
+    tab->hide();
+    tab->deleteLater();
+
+    for (AbstractTab *other : std::as_const(d.tabs)) {
+        int &previous = other->orv_d().previousIndex;
+        if (previous == index)
+            previous = -1;
+        else if (previous > index)
+            --previous;
+    }
+    d.calcFirstLastVisible();
+
+    if (index == d.currentIndex) {
+        d.currentIndex = -1;
+        if (d.tabs.isEmpty()) {
+            Q_EMIT currentChanged(-1);
+        } else {
+            const int first = d.firstVisible;
+            const int last = qMax(d.lastVisible, first);
+            int next = -1;
+            switch (d.selectionBehavior) {
+            case SelectLeftTab:
+                next = qMax(0, qMax(first, qMin(last, index - 1)));
+                break;
+            case SelectPreviousTab: {
+                int previous = removedPrevious;
+                if (previous > index)
+                    --previous;
+                if (isIndexValid(previous) && !d.tabs.at(previous)->isHidden()) {
+                    next = previous;
+                    break;
+                }
+                next = qMax(first, qMin(last, index));
+                break;
+            }
+            default:
+                next = qMax(first, qMin(last, index));
+                break;
+            }
+            if (isIndexValid(next)) {
+                const int saved = d.tabs.at(next)->orv_d().previousIndex;
+                setCurrentIndex(next);
+                if (isIndexValid(next))
+                    d.tabs.at(next)->orv_d().previousIndex = saved;
+            }
+        }
+    } else if (index < d.currentIndex && !d.dragging) {
+        const int c = d.currentIndex - 1;
+        bool changed = true;
+        Q_EMIT currentAboutToBeChanged(c, changed);
+        if (changed) {
+            update();
+            const int old = d.currentIndex;
+            d.currentIndex = c;
+            if (isIndexValid(c))
+                d.tabs.at(c)->orv_d().previousIndex = old;
+            Q_EMIT currentChanged(c);
+            if (d.scrollContainer != nullptr)
+                d.scrollContainer->ensureVisible(d.visibleIndexOf(c));
+        }
+    }
+    d.refresh();
+}
+
+int AbstractTabBar::count() const
+{
+    return int(orv_d().tabs.size());
+}
+
+int AbstractTabBar::currentIndex() const
+{
+    const AbstractTabBarPrivate &d = orv_d();
+    return isIndexValid(d.currentIndex) ? d.currentIndex : -1;
+}
+
+AbstractTab *AbstractTabBar::currentTab() const
+{
+    const int index = currentIndex();
+    return index >= 0 ? orv_d().tabs.at(index) : nullptr;
+}
+
+AbstractTab *AbstractTabBar::tabAt(int index)
+{
+    return isIndexValid(index) ? orv_d().tabs.at(index) : nullptr;
+}
+
+const AbstractTab *AbstractTabBar::tabAt(int index) const
+{
+    return isIndexValid(index) ? orv_d().tabs.at(index) : nullptr;
+}
+
+int AbstractTabBar::tabIndex(const AbstractTab *tab) const
+{
+    if (orv_d_ptr == nullptr)
+        return -1;
+    return int(orv_d().tabs.indexOf(const_cast<AbstractTab *>(tab)));
+}
+
+bool AbstractTabBar::isIndexValid(int index) const
+{
+    return orv_d_ptr != nullptr && index >= 0 && index < orv_d().tabs.size();
+}
+
+const QList<AbstractTab *> &AbstractTabBar::visibleTabs() const
+{
+    return orv_d().visibleTabs;
+}
+
+void AbstractTabBar::setCurrentIndex(int index)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (index == d.currentIndex || d.dragging)
+        return;
+    bool changed = true;
+    Q_EMIT currentAboutToBeChanged(index, changed);
+    if (!changed)
+        return;
+    update();
+    if (isIndexValid(index)) {
+        d.tabs.at(index)->orv_d().previousIndex = d.currentIndex;
+        d.currentIndex = index;
+        Q_EMIT currentChanged(index);
+    }
+    if (d.scrollContainer != nullptr)
+        d.scrollContainer->ensureVisible(d.visibleIndexOf(d.currentIndex));
+}
+
+void AbstractTabBar::setTabEnabled(int index, bool enabled)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (!isIndexValid(index))
+        return;
+    AbstractTab *tab = d.tabs.at(index);
+    if (tab->isEnabled() == enabled)
+        return;
+    tab->setEnabled(enabled);
+    setShortcutEnabled(tab->orv_d().shortcutId, enabled);
+    if (!enabled) {
+        if (index == d.currentIndex)
+            setCurrentIndex(d.selectNewCurrentIndexFrom(index + 1));
+    } else {
+        const AbstractTab *current = currentTab();
+        if (current == nullptr || current->isHidden())
+            setCurrentIndex(d.selectNewCurrentIndexFrom(index));
+    }
+}
+
+bool AbstractTabBar::isTabEnabled(int index) const
+{
+    return isIndexValid(index) && orv_d().tabs.at(index)->isEnabled();
+}
+
+void AbstractTabBar::setTabVisible(int index, bool visible)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (!isIndexValid(index))
+        return;
+    AbstractTab *tab = d.tabs.at(index);
+    if (tab->isHidden() == !visible)
+        return;
+    tab->setVisible(visible);
+    setShortcutEnabled(tab->orv_d().shortcutId, visible && tab->isEnabled());
+    d.calcFirstLastVisible();
+    if (!visible && index == d.currentIndex)
+        setCurrentIndex(d.selectNewCurrentIndexFrom(index + 1));
+    d.refresh();
+}
+
+bool AbstractTabBar::isTabVisible(int index) const
+{
+    return isIndexValid(index) && !orv_d().tabs.at(index)->isHidden();
+}
+
+void AbstractTabBar::setTabToolTip(int index, const QString &tip)
+{
+    if (isIndexValid(index))
+        orv_d().tabs.at(index)->orv_d().toolTip = tip;
+}
+
+QString AbstractTabBar::tabToolTip(int index) const
+{
+    return isIndexValid(index) ? orv_d().tabs.at(index)->orv_d().toolTip : QString();
+}
+
+QRect AbstractTabBar::tabRect(int index) const
+{
+    if (!isIndexValid(index))
+        return QRect();
+    const AbstractTab *tab = orv_d().tabs.at(index);
+    if (tab->isHidden())
+        return QRect();
+    QRect rect = tab->geometry();
+    const QWidget *parent = tab->parentWidget();
+    if (parent != nullptr && parent != this)
+        rect.translate(parent->mapTo(this, QPoint(0, 0)));
+    return QStyle::visualRect(layoutDirection(), this->rect(), rect);
+}
+
+QSize AbstractTabBar::iconSize() const
+{
+    const QSize &size = orv_d().iconSize;
+    if (size.isValid())
+        return size;
+    const int side = style()->pixelMetric(QStyle::PM_TabBarIconSize, nullptr, this);
+    return QSize(side, side);
+}
+
+void AbstractTabBar::setIconSize(const QSize &size)
+{
+    orv_d().iconSize = size;
+    updateLayout(true);
+    update();
+}
+
+Qt::TextElideMode AbstractTabBar::elideMode() const
+{
+    return orv_d().elideMode;
+}
+
+void AbstractTabBar::setElideMode(Qt::TextElideMode mode)
+{
+    orv_d().elideMode = mode;
+    orv_d().refresh();
+}
+
+bool AbstractTabBar::tabsClosable() const
+{
+    return orv_d().tabsClosable;
+}
+
+void AbstractTabBar::setTabsClosable(bool closable)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (d.tabsClosable == closable)
+        return;
+    d.tabsClosable = closable;
+    updateLayout(true);
+    update();
+}
+
+bool AbstractTabBar::isMovable() const
+{
+    return orv_d().movable;
+}
+
+void AbstractTabBar::setMovable(bool movable)
+{
+    orv_d().movable = movable;
+}
+
+bool AbstractTabBar::isDragging() const
+{
+    return orv_d().dragging;
+}
+
+AbstractTabBar::SelectionBehavior AbstractTabBar::selectionBehaviorOnRemove() const
+{
+    return orv_d().selectionBehavior;
+}
+
+void AbstractTabBar::setSelectionBehaviorOnRemove(SelectionBehavior behavior)
+{
+    orv_d().selectionBehavior = behavior;
+}
+
+bool AbstractTabBar::isScrollable() const
+{
+    return orv_d().scrollContainer != nullptr;
+}
+
+void AbstractTabBar::setScrollable(bool scrollable)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (scrollable == (d.scrollContainer != nullptr))
+        return;
+    ScrollContainer *old = d.scrollContainer;
+    d.scrollContainer = nullptr;
+    if (scrollable) {
+        d.scrollContainer = new ScrollContainer(this);
+        d.scrollContainer->show();
+    }
+    for (AbstractTab *tab : std::as_const(d.tabs))
+        tab->setParent(scrollView());
+    delete old;
+    d.layoutDirty = true;
+}
+
+QWidget *AbstractTabBar::scrollView() const
+{
+    const AbstractTabBarPrivate &d = orv_d();
+    if (d.scrollContainer != nullptr)
+        return d.scrollContainer->viewWidget();
+    return const_cast<AbstractTabBar *>(this);
+}
+
+bool AbstractTabBar::scrollButtonsBeside() const
+{
+    const AbstractTabBarPrivate &d = orv_d();
+    return d.scrollContainer != nullptr && d.scrollContainer->scrollButtonsBeside();
+}
+
+void AbstractTabBar::setScrollButtonsBeside(bool beside)
+{
+    if (ScrollContainer *container = orv_d().scrollContainer)
+        container->setScrollButtonsBeside(beside);
+}
+
+void AbstractTabBar::addWidgetToLeftSide(QWidget *widget, int stretch, Qt::Alignment alignment)
+{
+    if (widget != nullptr)
+        insertWidgetToLeftSide(0, widget, stretch, alignment);
+}
+
+void AbstractTabBar::addWidgetToRightSide(QWidget *widget, int stretch, Qt::Alignment alignment)
+{
+    if (widget != nullptr)
+        insertWidgetToRightSide(orv_d().leftSideCount(), widget, stretch, alignment);
+}
+
+int AbstractTabBar::insertWidgetToLeftSide(int index, QWidget *widget, int stretch, Qt::Alignment alignment)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (widget == nullptr)
+        return -1;
+    const int left = d.leftSideCount();
+    if (index < 0 || index > left) {
+        qWarning("AbstractTabBar::insertWidgetToLeftSide: Index out of range (%d), appending widget", index);
+        index = left;
+    }
+    d.adopt(widget, this);
+    auto *entry = new SideEntry;
+    entry->stretch = stretch;
+    entry->widget = widget;
+    entry->rightSide = false;
+    entry->alignment = alignment;
+    d.sideWidgets.insert(index, entry);
+    updateLayoutWidgets();
+    return index;
+}
+
+int AbstractTabBar::insertWidgetToRightSide(int index, QWidget *widget, int stretch, Qt::Alignment alignment)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (widget == nullptr)
+        return -1;
+    const int left = d.leftSideCount();
+    if (index < left || index > d.sideWidgets.size()) {
+        qWarning("AbstractTabBar::insertWidgetToRightSide: Index out of range (%d), appending widget", index);
+        index = left;
+    }
+    d.adopt(widget, this);
+    auto *entry = new SideEntry;
+    entry->stretch = stretch;
+    entry->widget = widget;
+    entry->rightSide = true;
+    entry->alignment = alignment;
+    d.sideWidgets.insert(index, entry);
+    updateLayoutWidgets();
+    return index;
+}
+
+void AbstractTabBar::removeWidget(QWidget *widget)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    for (int i = 0; i < d.sideWidgets.size(); ++i) {
+        SideEntry *entry = d.sideWidgets.at(i);
+        if (entry->widget != widget)
+            continue;
+        d.sideWidgets.removeAt(i);
+        widget->hide();
+        delete entry;
+        updateLayoutWidgets();
+        updateLayout(true);
+        return;
+    }
+}
+
+void AbstractTabBar::setDirectionRightSide(QBoxLayout::Direction direction)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (d.rightSideDirection == direction)
+        return;
+    d.rightSideDirection = direction;
+    updateLayout(true);
+}
+
+int AbstractTabBar::indexToLastRightWidget() const
+{
+    const AbstractTabBarPrivate &d = orv_d();
+    for (int i = int(d.sideWidgets.size()) - 1; i >= 0; --i) {
+        if (!d.sideWidgets.at(i)->rightSide)
+            return i;
+    }
+    return -1;
+}
+
+void AbstractTabBar::updateLayoutWidgets()
+{
+    AbstractTabBarPrivate &d = orv_d();
+    d.layoutDirty = true;
+    delete d.sideLayout;
+    d.sideLayout = new QHBoxLayout;
+    d.sideLayout->setContentsMargins(0, 0, 0, 0);
+    bool stretched = false;
+    for (const SideEntry *entry : std::as_const(d.sideWidgets)) {
+        if (entry->rightSide && !stretched) {
+            d.sideLayout->addStretch(0);
+            stretched = true;
+        }
+        d.sideLayout->addWidget(entry->widget, entry->stretch, entry->alignment);
+    }
+    if (!stretched)
+        d.sideLayout->addStretch(0);
+}
+
+void AbstractTabBar::moveTab(int from, int to)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (from == to || !isIndexValid(from) || !isIndexValid(to))
+        return;
+    const int oldCurrent = d.currentIndex;
+    d.tabs.move(from, to);
+    for (AbstractTab *tab : std::as_const(d.tabs)) {
+        int &previous = tab->orv_d().previousIndex;
+        if (previous >= 0)
+            previous = AbstractTabBarPrivate::calcPosition(from, to, previous);
+    }
+    if (d.currentIndex >= 0)
+        d.currentIndex = AbstractTabBarPrivate::calcPosition(from, to, d.currentIndex);
+    d.calcFirstLastVisible();
+    d.layoutDirty = true;
+    if (isVisible() && !d.dragging)
+        updateLayout(false);
+    update();
+    Q_EMIT tabMoved(from, to);
+    if (d.currentIndex != oldCurrent)
+        Q_EMIT currentChanged(d.currentIndex);
+}
+
+int AbstractTabBar::overlapping() const
+{
+    return 0;
+}
+
+void AbstractTabBar::setLayoutDirty()
+{
+    orv_d().layoutDirty = true;
+}
+
+QSize AbstractTabBar::calcSizeHint() const
+{
+    auto &d = const_cast<AbstractTabBarPrivate &>(orv_d());
+    d.visibleTabs.clear();
+    QSize result(0, 0);
+    for (AbstractTab *tab : std::as_const(d.tabs)) {
+        if (tab->isHidden())
+            continue;
+        d.visibleTabs.append(tab);
+        const QSize hint = tab->sizeHint();
+        tab->orv_d().sizeHint = hint;
+        tab->orv_d().minimumSize = d.elideMode == Qt::ElideNone ? hint : tab->minimumSizeHint();
+        result.rwidth() += hint.width();
+        result.setHeight(qMax(result.height(), hint.height()));
+    }
+    for (AbstractTab *tab : std::as_const(d.visibleTabs)) {
+        tab->orv_d().sizeHint.setHeight(result.height());
+        tab->orv_d().minimumSize.setHeight(result.height());
+    }
+    return result;
+}
+
+QSize AbstractTabBar::sizeHint() const
+{
+    QSize size = calcSizeHint();
+    if (QHBoxLayout *side = orv_d().sideLayout) {
+        side->invalidate();
+        size.setHeight(qMax(size.height(), side->sizeHint().height()));
+    }
+    return size;
+}
+
+QRect AbstractTabBar::calcCenterRect() const
+{
+    const AbstractTabBarPrivate &d = orv_d();
+    int left = 0;
+    int right = width();
+    bool rightFound = false;
+    for (const SideEntry *entry : d.sideWidgets) {
+        if (entry->widget->isHidden())
+            continue;
+        if (!entry->rightSide) {
+            left = qMax(left, entry->widget->geometry().right() + 1);
+        } else if (!rightFound) {
+            right = entry->widget->x();
+            rightFound = true;
+        }
+    }
+    return QRect(left, 0, qMax(0, right - left), height());
+}
+
+QSize AbstractTabBar::calcMinSize(QWidget *widget)
+{
+    if (widget == nullptr)
+        return QSize(0, 0);
+    const QSizePolicy policy = widget->sizePolicy();
+    const QSize hint = widget->sizeHint();
+    const QSize minHint = widget->minimumSizeHint();
+    QSize size(0, 0);
+    if (policy.horizontalPolicy() != QSizePolicy::Ignored)
+        size.setWidth(policy.horizontalPolicy() & QSizePolicy::ShrinkFlag ? minHint.width()
+                                                                           : qMax(hint.width(), minHint.width()));
+    if (policy.verticalPolicy() != QSizePolicy::Ignored)
+        size.setHeight(policy.verticalPolicy() & QSizePolicy::ShrinkFlag ? minHint.height()
+                                                                         : qMax(hint.height(), minHint.height()));
+    size = size.boundedTo(widget->maximumSize());
+    if (widget->minimumWidth() > 0)
+        size.setWidth(widget->minimumWidth());
+    if (widget->minimumHeight() > 0)
+        size.setHeight(widget->minimumHeight());
+    return size.expandedTo(QSize(0, 0));
+}
+
+void AbstractTabBar::updateLayout(bool force)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (!force && !d.layoutDirty)
+        return;
+    d.layoutDirty = false;
+    const int w = calcSizeHint().width();
+    const int n = int(d.visibleTabs.size());
+
+    if (d.sideLayout != nullptr) {
+        QRect side = rect();
+        side.setBottom(side.bottom() - overlapping());
+        if (d.rightSideDirection == QBoxLayout::LeftToRight) {
+            int wanted = w;
+            for (const SideEntry *entry : std::as_const(d.sideWidgets)) {
+                if (!entry->widget->isHidden())
+                    wanted += entry->widget->sizeHint().width();
+            }
+            if (wanted < side.width())
+                side.setWidth(wanted);
+            d.sideLayout->setGeometry(side);
+        } else if (d.rightSideDirection == QBoxLayout::RightToLeft) {
+            d.sideLayout->setGeometry(side);
+        }
+    }
+
+    const QRect center = calcCenterRect();
+    int shrink = 0;
+    if (n > 0 && center.width() < w)
+        shrink = qRound(double(w - center.width()) / n) + 1;
+    // Without a scroll container the tabs are children of the bar and start
+    // after the left-side widgets.
+    int x = d.scrollContainer != nullptr ? 0 : center.left();
+    for (AbstractTab *tab : std::as_const(d.visibleTabs)) {
+        QSize size = tab->orv_d().sizeHint;
+        if (shrink > 0)
+            size.setWidth(qMax(tab->orv_d().minimumSize.width(), size.width() - shrink));
+        tab->setGeometry(QRect(QPoint(x, center.height() - size.height()), size));
+        x += size.width();
+    }
+    if (d.scrollContainer != nullptr) {
+        if (d.scrollContainer->geometry() == center)
+            d.scrollContainer->updateLayout();
+        else
+            d.scrollContainer->setGeometry(center);
+        // A hidden container lays out only when shown; keep its columns current.
+        if (!d.scrollContainer->isVisible())
+            d.scrollContainer->updateLayout();
+    }
+}
+
+void AbstractTabBar::closeButtonPressed(int index)
+{
+    if (index != -1)
+        Q_EMIT tabCloseRequested(index);
+}
+
+void AbstractTabBar::moveTabOffset(int index, int offset)
+{
+    if (!isIndexValid(index))
+        return;
+    orv_d().tabs.at(index)->orv_d().dragOffset = offset;
+    update();
+}
+
+bool AbstractTabBar::event(QEvent *event)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (event->type() == QEvent::Shortcut) {
+        const int id = static_cast<QShortcutEvent *>(event)->shortcutId();
+        for (int i = 0; i < d.tabs.size(); ++i) {
+            if (d.tabs.at(i)->orv_d().shortcutId == id) {
+                setCurrentIndex(i);
+                event->accept();
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int index = d.indexAtPos(help->pos());
+        if (index >= 0 && !d.tabs.at(index)->orv_d().toolTip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), d.tabs.at(index)->orv_d().toolTip, this);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void AbstractTabBar::mousePressEvent(QMouseEvent *event)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    if (d.movable && d.pressedIndex != -1)
+        d.moveTabStopped(d.pressedIndex);
+    const QPoint pos = event->position().toPoint();
+    const int index = d.indexAtPos(pos);
+    if (index < 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    d.pressedIndex = index;
+    if (d.movable) {
+        d.pressPoint = pos;
+        d.pressOriginIndex = index;
+    }
+}
+
+void AbstractTabBar::mouseMoveEvent(QMouseEvent *event)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (d.movable) {
+        const QPoint pos = event->position().toPoint();
+        if (d.pressedIndex != -1 && event->buttons() == Qt::NoButton)
+            d.moveTabStopped(d.pressedIndex);
+        if (!d.dragging && d.pressedIndex != -1
+            && (pos - d.pressPoint).manhattanLength() > QApplication::startDragDistance()) {
+            d.dragging = true;
+            d.createMovableTab();
+        }
+        if (d.dragging && event->buttons() == Qt::LeftButton && isIndexValid(d.pressedIndex)) {
+            const bool rtl = layoutDirection() == Qt::RightToLeft;
+            for (int guard = 0; guard < d.tabs.size(); ++guard) {
+                const int offset = pos.x() - d.pressPoint.x();
+                d.tabs.at(d.pressedIndex)->orv_d().dragOffset = offset;
+                if (offset == 0)
+                    break;
+                const QRect dragged = tabRect(d.pressedIndex).translated(offset, 0);
+                const int target = d.indexAtPos(offset < 0 ? dragged.topLeft() : dragged.topRight());
+                if (target < 0 || target == d.pressedIndex)
+                    break;
+                int step = offset > 0 ? 1 : -1;
+                if (rtl)
+                    step = -step;
+                const int neighbour = d.pressedIndex + step;
+                if (!isIndexValid(neighbour) || qAbs(offset) <= d.tabs.at(target)->width() / 2)
+                    break;
+                d.moveTabPosition(neighbour, d.pressedIndex);
+            }
+            update();
+        }
+    }
+    if (event->buttons() != Qt::LeftButton)
+        event->ignore();
+}
+
+void AbstractTabBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const int origin = d.pressOriginIndex;
+    const int pressed = d.pressedIndex;
+    if (d.stopAnimation() && origin != pressed)
+        Q_EMIT tabMoved(origin, pressed);
+    d.pressedIndex = -1;
+    d.pressOriginIndex = -1;
+}
+
+void AbstractTabBar::wheelEvent(QWheelEvent *event)
+{
+    const QPoint angle = event->angleDelta();
+    const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
+    orv_d().setCurrentNextEnabledIndex(delta > 0 ? -1 : 1);
+    event->accept();
+}
+
+void AbstractTabBar::keyPressEvent(QKeyEvent *event)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        d.setCurrentNextEnabledIndex(rtl ? 1 : -1);
+        event->accept();
+        break;
+    case Qt::Key_Right:
+        d.setCurrentNextEnabledIndex(rtl ? -1 : 1);
+        event->accept();
+        break;
+    case Qt::Key_Escape: {
+        const int origin = d.pressOriginIndex;
+        const int pressed = d.pressedIndex;
+        if (d.stopAnimation()) {
+            d.pressedIndex = -1;
+            d.pressOriginIndex = -1;
+            if (isIndexValid(origin) && isIndexValid(pressed) && origin != pressed) {
+                // Back to the press origin without announcing a move.
+                const QSignalBlocker blocker(this);
+                moveTab(pressed, origin);
+            }
+            d.moveTabStopped(-1);
+        }
+        event->ignore();
+        break;
+    }
+    default:
+        event->ignore();
+        break;
+    }
+}
+
+void AbstractTabBar::paintEvent(QPaintEvent *)
+{
+    AbstractTabBarPrivate &d = orv_d();
+    QPainter painter(this);
+    QStyleOptionTabBarBase option;
+    option.initFrom(this);
+    option.shape = QTabBar::RoundedNorth;
+    option.documentMode = false;
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    if (parentWidget() != nullptr && overlap > 0)
+        option.rect = QRect(0, height() - overlap, width(), overlap);
+    for (int i = 0; i < d.tabs.size(); ++i)
+        option.tabBarRect |= tabRect(i);
+    const int selected = d.dragging ? d.pressedIndex : d.currentIndex;
+    option.selectedTabRect = tabRect(selected);
+    paintTabBarBase(&painter, &option);
+
+    if (isIndexValid(selected)) {
+        const QRect rect = tabRect(selected).translated(d.tabs.at(selected)->orv_d().dragOffset, 0);
+        if (d.dragging && d.movableTab != nullptr) {
+            const int tabOverlap = style()->pixelMetric(QStyle::PM_TabBarTabOverlap, nullptr, this);
+            d.movableTab->setGeometry(rect.adjusted(-tabOverlap, 0, tabOverlap, 0));
+        }
+    }
+}
+
+void AbstractTabBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateLayout(true);
+    AbstractTabBarPrivate &d = orv_d();
+    if (d.scrollContainer != nullptr)
+        d.scrollContainer->moveTo(d.visibleIndexOf(currentIndex()));
+}
+
+void AbstractTabBar::showEvent(QShowEvent *)
+{
+}
+
+void AbstractTabBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        if (QHBoxLayout *side = orv_d().sideLayout)
+            side->invalidate();
+        updateLayout(true);
+    }
+    QWidget::changeEvent(event);
+}
+
+// --- AbstractTab ---
+
+AbstractTab::AbstractTab(AbstractTabBar *bar, const QIcon &icon, const QString &text)
+    : QWidget(bar)
+    , orv_d_ptr(new AbstractTabPrivate)
+{
+    AbstractTabPrivate &d = orv_d();
+    d.tabBar = bar;
+    d.icon = icon;
+    d.text = text;
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_MouseTracking);
+    setAttribute(Qt::WA_Hover);
+    updateShortcut();
+}
+
+AbstractTab::~AbstractTab()
+{
+    delete orv_d().animation;
+    delete orv_d_ptr;
+}
+
+AbstractTabBar *AbstractTab::tabBar() const { return orv_d().tabBar; }
+QString AbstractTab::text() const { return orv_d().text; }
+QIcon AbstractTab::icon() const { return orv_d().icon; }
+QString AbstractTab::toolTipText() const { return orv_d().toolTip; }
+QObject *AbstractTab::object() const { return orv_d().object; }
+void AbstractTab::setObject(QObject *object) { orv_d().object = object; }
+int AbstractTab::dragOffset() const { return orv_d().dragOffset; }
+QSize AbstractTab::cachedSizeHint() const { return orv_d().sizeHint; }
+QSize AbstractTab::cachedMinimumSize() const { return orv_d().minimumSize; }
+int AbstractTab::shortcutId() const { return orv_d().shortcutId; }
+
+int AbstractTab::index() const
+{
+    const AbstractTabBar *bar = orv_d().tabBar;
+    return bar != nullptr ? bar->tabIndex(this) : -1;
+}
+
+bool AbstractTab::isCurrent() const
+{
+    const AbstractTabBar *bar = orv_d().tabBar;
+    return bar != nullptr && bar->currentTab() == this;
+}
+
+void AbstractTab::setText(const QString &text)
+{
+    AbstractTabPrivate &d = orv_d();
+    if (d.text == text)
+        return;
+    d.text = text;
+    updateShortcut();
+    if (d.tabBar != nullptr)
+        d.tabBar->updateLayout(true);
+}
+
+void AbstractTab::updateShortcut()
+{
+    AbstractTabPrivate &d = orv_d();
+    if (d.tabBar == nullptr)
+        return;
+    if (d.shortcutId != 0)
+        d.tabBar->releaseShortcut(d.shortcutId);
+    d.shortcutId = 0;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(d.text);
+    if (!mnemonic.isEmpty()) {
+        d.shortcutId = d.tabBar->grabShortcut(mnemonic, Qt::WindowShortcut);
+        d.tabBar->setShortcutEnabled(d.shortcutId, isEnabled());
+    }
+}
+
+void AbstractTab::startAnimation(AbstractTabBar *bar, int duration)
+{
+    AbstractTabPrivate &d = orv_d();
+    if (bar == nullptr)
+        return;
+    if (bar->style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, bar) <= 0) {
+        bar->orv_d().moveTabStopped(bar->tabIndex(this));
+        return;
+    }
+    if (d.animation == nullptr)
+        d.animation = new DragTabAnimation(this, bar);
+    d.animation->stop();
+    d.animation->setStartValue(d.dragOffset);
+    d.animation->setEndValue(0);
+    d.animation->setDuration(qMax(0, duration));
+    d.animation->start();
+}
+
+void AbstractTab::initBasicStyleOption(StyleOptionTab *option) const
+{
+    const AbstractTabPrivate &d = orv_d();
+    const AbstractTabBar *bar = d.tabBar;
+    const int index = this->index();
+    if (option == nullptr || index < 0)
+        return;
+    const AbstractTabBarPrivate &bd = bar->orv_d();
+    option->initFrom(this);
+    option->state &= ~QStyle::State_HasFocus;
+    if (index == bd.pressedIndex)
+        option->state |= QStyle::State_Sunken;
+    if (index == bd.currentIndex) {
+        option->state |= QStyle::State_Selected;
+        if (hasFocus())
+            option->state |= QStyle::State_HasFocus;
+    }
+    if (!isEnabled())
+        option->state &= ~QStyle::State_Enabled;
+    if (isActiveWindow())
+        option->state |= QStyle::State_Active;
+    option->shape = QTabBar::RoundedNorth;
+    option->row = 0;
+    option->text = d.text;
+    option->icon = d.icon;
+    option->iconSize = bar->iconSize();
+    option->documentMode = false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    option->tabIndex = index;
+#endif
+    if (bd.tabsClosable) {
+        int state = QStyle::State_Enabled;
+        if (d.closeHovered)
+            state |= QStyle::State_MouseOver;
+        if (d.closePressed)
+            state |= QStyle::State_Sunken;
+        option->closeButtonState = state;
+        option->rightButtonSize = QSize(style()->pixelMetric(QStyle::PM_TabCloseIndicatorWidth, nullptr, bar),
+                                        style()->pixelMetric(QStyle::PM_TabCloseIndicatorHeight, nullptr, bar));
+    } else {
+        option->rightButtonSize = QSize();
+    }
+    if (bd.currentIndex >= 0 && index == bd.currentIndex + 1)
+        option->selectedPosition = QStyleOptionTab::PreviousIsSelected;
+    else if (bd.currentIndex >= 0 && index == bd.currentIndex - 1)
+        option->selectedPosition = QStyleOptionTab::NextIsSelected;
+    else
+        option->selectedPosition = QStyleOptionTab::NotAdjacent;
+    const bool first = index == bd.firstVisible || (bd.dragging && index == bd.pressedIndex + 1);
+    const bool last = index == bd.lastVisible || (bd.dragging && index == bd.pressedIndex - 1);
+    if (first && last)
+        option->position = QStyleOptionTab::OnlyOneTab;
+    else if (first)
+        option->position = QStyleOptionTab::Beginning;
+    else if (last)
+        option->position = QStyleOptionTab::End;
+    else
+        option->position = QStyleOptionTab::Middle;
+}
+
+void AbstractTab::initStyleOption(StyleOptionTab *option) const
+{
+    initBasicStyleOption(option);
+}
+
+void AbstractTab::clicked()
+{
+    if (AbstractTabBar *bar = orv_d().tabBar)
+        bar->setCurrentIndex(index());
+}
+
+void AbstractTab::dblClicked()
+{
+}
+
+void AbstractTab::paint(QPainter *painter, const StyleOptionTab *option)
+{
+    style()->drawControl(QStyle::CE_TabBarTab, option, painter, this);
+    if (option->previewPixmap.isNull() || option->previewRect.isEmpty())
+        return;
+    painter->save();
+    if (!(option->state & QStyle::State_Selected))
+        painter->setOpacity(0.3);
+    const QRect r = option->previewRect;
+    painter->fillRect(r, option->palette.brush(QPalette::Window));
+    painter->drawPixmap(r.adjusted(0, 3, 0, -3), option->previewPixmap);
+    painter->setPen(option->palette.color(QPalette::Shadow));
+    painter->setClipRect(r);
+    orv_drawRect(painter, r.adjusted(0, 0, option->position == QStyleOptionTab::End ? -1 : 0, -1));
+    painter->restore();
+}
+
+QSize AbstractTab::sizeForText(const QString &text) const
+{
+    StyleOptionTab option;
+    initStyleOption(&option);
+    option.text = text;
+    const AbstractTabBar *bar = orv_d().tabBar;
+    const QSize iconSize = orv_d().icon.isNull() ? QSize(0, 0) : option.iconSize;
+    const int hspace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, bar);
+    const int vspace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, bar);
+    int pad = 0;
+    int closeWidth = 0;
+    if (!option.rightButtonSize.isEmpty()) {
+        closeWidth = option.rightButtonSize.width();
+        pad = 4;
+    }
+    const int iconPad = option.icon.isNull() ? 0 : 4;
+    const QSize textSize = option.fontMetrics.size(Qt::TextShowMnemonic, text);
+    const QSize contents(pad + iconPad + closeWidth + iconSize.width() + textSize.width() + hspace,
+                         qMax(qMax(textSize.height(), iconSize.height()), 0) + vspace);
+    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, bar);
+}
+
+QSize AbstractTab::sizeHint() const
+{
+    return sizeForText(orv_d().text);
+}
+
+QSize AbstractTab::minimumSizeHint() const
+{
+    return sizeForText(QStringLiteral("XX..."));
+}
+
+bool AbstractTab::event(QEvent *event)
+{
+    return QWidget::event(event);
+}
+
+void AbstractTab::mousePressEvent(QMouseEvent *event)
+{
+    AbstractTabPrivate &d = orv_d();
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    if (d.closeHovered) {
+        d.closePressed = true;
+    } else {
+        clicked();
+        // The bar tracks the press for dragging.
+        if (AbstractTabBar *bar = d.tabBar) {
+            const QPointF pos = mapTo(bar, event->position());
+            QMouseEvent forwarded(event->type(), pos, event->globalPosition(), event->button(), event->buttons(),
+                                  event->modifiers(), event->pointingDevice());
+            bar->mousePressEvent(&forwarded);
+        }
+    }
+    event->accept();
+    update();
+}
+
+void AbstractTab::mouseReleaseEvent(QMouseEvent *event)
+{
+    AbstractTabPrivate &d = orv_d();
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    if (d.closeHovered && d.closePressed) {
+        d.closePressed = false;
+        if (AbstractTabBar *bar = d.tabBar)
+            bar->closeButtonPressed(index());
+        event->accept();
+        return;
+    }
+    d.closePressed = false;
+    update();
+    event->ignore();
+}
+
+void AbstractTab::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    dblClicked();
+    event->accept();
+}
+
+void AbstractTab::mouseMoveEvent(QMouseEvent *event)
+{
+    AbstractTabPrivate &d = orv_d();
+    if (d.tabBar != nullptr && d.tabBar->tabsClosable()) {
+        StyleOptionTab option;
+        initStyleOption(&option);
+        const QRect close = style()->subElementRect(QStyle::SE_TabBarTabRightButton, &option, this);
+        const bool hovered = close.contains(event->position().toPoint());
+        if (hovered != d.closeHovered) {
+            d.closeHovered = hovered;
+            update(close);
+        }
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void AbstractTab::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    update();
+}
+
+void AbstractTab::leaveEvent(QEvent *event)
+{
+    orv_d().closeHovered = false;
+    QWidget::leaveEvent(event);
+    update();
+}
+
+void AbstractTab::paintEvent(QPaintEvent *)
+{
+    const AbstractTabBar *bar = orv_d().tabBar;
+    if (bar == nullptr || index() < 0)
+        return;
+    if (bar->isDragging() && isCurrent())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    StyleOptionTab option;
+    initStyleOption(&option);
+    paint(&painter, &option);
+}

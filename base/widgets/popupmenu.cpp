@@ -1,0 +1,478 @@
+#include "popupmenu_p.h"
+
+#include "commonstyle_p.h"
+#include "dpihelpers.h"
+#include "styleoptionmenuscrollitem.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPointingDevice>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyleOption>
+#include <QtWidgets/QWidgetAction>
+#include <QtWidgets/private/qwidget_p.h>
+
+namespace {
+
+const char *const IgnorePaintProperty = "PopupMenuIgnorePaint";
+const char *const SplitActionProperty = "SplitActionPopup_";
+
+// The widgets a widget action made for its containers; QWidgetAction keeps
+// the list protected. A member pointer taken through a subclass names the
+// base's member and may be applied to any QWidgetAction.
+struct WidgetActionAccess : QWidgetAction
+{
+    using QWidgetAction::createdWidgets;
+};
+
+QList<QWidget *> createdWidgets(const QWidgetAction *action)
+{
+    const auto member = &WidgetActionAccess::createdWidgets;
+    return (action->*member)();
+}
+
+} // namespace
+
+// --- PopupMenuPrivate ---
+
+PopupMenuPrivate::PopupMenuPrivate()
+    : QObject(nullptr)
+{
+}
+
+PopupMenuPrivate::~PopupMenuPrivate() = default;
+
+PopupMenuPrivate *PopupMenuPrivate::_get(PopupMenu *menu)
+{
+    return menu != nullptr ? menu->orv_d_ptr : nullptr;
+}
+
+const PopupMenuPrivate *PopupMenuPrivate::_get(const PopupMenu *menu)
+{
+    return menu != nullptr ? menu->orv_d_ptr : nullptr;
+}
+
+void PopupMenuPrivate::setFrameMargins(const QMargins &margins)
+{
+    if (m_frameMargins != margins)
+        m_frameMargins = margins;
+}
+
+void PopupMenuPrivate::styleChanged()
+{
+    updateMargins();
+    orv_p().updateLayout();
+}
+
+QMargins PopupMenuPrivate::styleFrameMargins() const
+{
+    return CommonStylePrivate::menuFrameMargins(m_public);
+}
+
+void PopupMenuPrivate::updateMargins()
+{
+    setFrameMargins(styleFrameMargins());
+}
+
+void PopupMenuPrivate::updateActionRects()
+{
+    PopupMenu &menu = orv_p();
+    if (m_scrollMenuBar == nullptr)
+        return;
+    const QMargins s = styleFrameMargins();
+    const QMargins &f = m_frameMargins;
+    const int off = m_scrollMenuBar->scrollOffset();
+    const bool multiColumn = menu.isMultiColumn();
+
+    m_updatingRects = true;
+    // An invalid resize marks QMenu's items dirty; the margins then carry the
+    // scroll offset, so that QMenu hit-tests the visible page.
+    QResizeEvent resize{ QSize(), QSize() };
+    menu.event(&resize);
+    if (multiColumn)
+        menu.setContentsMargins(f.left() - s.left() + off, f.top() - s.top(), -off, f.bottom() - s.bottom());
+    else
+        menu.setContentsMargins(f.left() - s.left(), f.top() - s.top() + off, f.right() - s.right(), -32767);
+    m_updatingRects = false;
+
+    const QList<QAction *> actions = menu.actions();
+    if (multiColumn) {
+        const int m = menu.style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, &menu);
+        m_columnSizes.clear();
+        int w = 0;
+        int left = 0;
+        for (QAction *action : actions) {
+            const QRect r = menu.actionGeometry(action);
+            if (r.isNull())
+                continue;
+            w = qMax(w, r.width());
+            if (m_columnSizes.isEmpty() || r.left() > left) {
+                m_columnSizes.append(QSize(w + m, 0));
+                left = r.left();
+                w = 0;
+            }
+            m_columnSizes.last().rheight() += r.height();
+        }
+    }
+
+    auto *view = static_cast<PopupMenuView *>(m_scrollMenuBar->viewWidget());
+    const QPoint toView = view->menuToView();
+    for (QAction *action : actions) {
+        auto *widgetAction = qobject_cast<QWidgetAction *>(action);
+        if (widgetAction == nullptr)
+            continue;
+        QList<QWidget *> widgets = createdWidgets(widgetAction);
+        // A default widget is handed out without joining that list.
+        if (QWidget *defaultWidget = widgetAction->defaultWidget())
+            widgets.append(defaultWidget);
+        for (QWidget *widget : widgets) {
+            if (widget->parentWidget() == &menu) {
+                widget->setParent(view);
+                action->setProperty(IgnorePaintProperty, true);
+                break;
+            }
+        }
+        // QMenu places the widget in its own coordinates; the view paints at
+        // the unscrolled place.
+        for (QWidget *widget : widgets) {
+            if (widget->parentWidget() == view) {
+                widget->setGeometry(menu.actionGeometry(action).translated(toView));
+                widget->setVisible(action->isVisible());
+            }
+        }
+    }
+}
+
+// --- PopupMenuBar ---
+
+PopupMenuBar::PopupMenuBar(PopupMenu *menu)
+    : AbstractScrollWidgetBar(menu, Qt::Vertical)
+    , m_menu(menu)
+{
+    setPageIndent(0);
+    setItemIndent(0);
+    setMargins(QMargins());
+    setAmimationSettings(300, QEasingCurve::OutCubic);
+    setFocusProxy(menu);
+}
+
+int PopupMenuBar::getColumnCount() const
+{
+    const PopupMenuPrivate *d = PopupMenuPrivate::_get(m_menu);
+    if (m_menu->isMultiColumn())
+        return int(d->m_columnSizes.size());
+    return int(m_menu->actions().size());
+}
+
+QSize PopupMenuBar::getColumnSize(int column) const
+{
+    if (column < 0 || column >= getColumnCount())
+        return QSize();
+    if (m_menu->isMultiColumn())
+        return PopupMenuPrivate::_get(m_menu)->m_columnSizes.at(column);
+    return m_menu->actionGeometry(m_menu->actions().at(column)).size();
+}
+
+void PopupMenuBar::updateLayout()
+{
+    AbstractScrollWidgetBar::updateLayout();
+    const QPoint offset = getViewOffset();
+    m_scrollOffset = orientation() == Qt::Vertical ? offset.y() : offset.x();
+    PopupMenuPrivate::_get(m_menu)->updateActionRects();
+}
+
+void PopupMenuBar::keyPressEvent(QKeyEvent *)
+{
+    QAction *active = m_menu->activeAction();
+    if (active == nullptr)
+        return;
+    ensureVisible(int(m_menu->actions().indexOf(active)));
+}
+
+void PopupMenuBar::paintEvent(QPaintEvent *)
+{
+}
+
+QWidget *PopupMenuBar::createViewWidget()
+{
+    return new PopupMenuView(m_menu, this);
+}
+
+void PopupMenuBar::updateItemsLayout()
+{
+}
+
+// --- PopupMenuView ---
+
+PopupMenuView::PopupMenuView(PopupMenu *menu, QWidget *parent)
+    : QWidget(parent)
+    , m_menu(menu)
+{
+    setMouseTracking(true);
+}
+
+QPoint PopupMenuView::menuToView() const
+{
+    const PopupMenuBar *bar = PopupMenuPrivate::_get(m_menu)->scrollMenuBar();
+    const int off = bar->scrollOffset();
+    const QPoint shift = m_menu->isMultiColumn() ? QPoint(x() - off, 0) : QPoint(0, y() - off);
+    return shift - mapTo(m_menu, QPoint(0, 0));
+}
+
+void PopupMenuView::forwardMouse(QMouseEvent *event)
+{
+    const QPointF local = mapTo(m_menu, event->position());
+    QMouseEvent forwarded(event->type(), local, event->globalPosition(), event->button(), event->buttons(),
+                          event->modifiers(), QPointingDevice::primaryPointingDevice());
+    const PopupMenuBar *bar = PopupMenuPrivate::_get(m_menu)->scrollMenuBar();
+    QRect *recorded = nullptr;
+    QRect saved;
+    if (m_menu->isMultiColumn()) {
+        // Columns scrolled in from the right lie beyond the menu's width, where
+        // QMenu would see the pointer outside the menu.
+        recorded = &QWidgetPrivate::get(m_menu)->data.crect;
+        saved = *recorded;
+        recorded->setWidth(saved.width() - bar->scrollOffset());
+    }
+    QPointer<QWidget> guard(m_menu);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_menu->mousePressEvent(&forwarded);
+        break;
+    case QEvent::MouseButtonRelease:
+        m_menu->mouseReleaseEvent(&forwarded);
+        break;
+    default:
+        m_menu->mouseMoveEvent(&forwarded);
+        break;
+    }
+    if (recorded != nullptr && !guard.isNull())
+        *recorded = saved;
+    event->setAccepted(forwarded.isAccepted());
+}
+
+void PopupMenuView::mousePressEvent(QMouseEvent *event)
+{
+    forwardMouse(event);
+}
+
+void PopupMenuView::mouseReleaseEvent(QMouseEvent *event)
+{
+    forwardMouse(event);
+}
+
+void PopupMenuView::mouseMoveEvent(QMouseEvent *event)
+{
+    forwardMouse(event);
+}
+
+void PopupMenuView::enterEvent(QEnterEvent *event)
+{
+    m_menu->enterEvent(event);
+}
+
+void PopupMenuView::leaveEvent(QEvent *event)
+{
+    m_menu->leaveEvent(event);
+}
+
+void PopupMenuView::paintEvent(QPaintEvent *event)
+{
+    const PopupMenuBar *bar = PopupMenuPrivate::_get(m_menu)->scrollMenuBar();
+    QPainter painter(this);
+
+    QRegion clip(bar->rect());
+    for (const QAbstractButton *button : { bar->previousButton(), bar->nextButton() }) {
+        if (button->isVisible())
+            clip -= button->geometry();
+    }
+    painter.setClipRegion(clip.translated(mapFromParent(bar->rect().topLeft())), Qt::IntersectClip);
+
+    const QPoint toView = menuToView();
+    const QPoint cursor = mapFromGlobal(orv_cursor(this));
+    const QList<QAction *> actions = m_menu->actions();
+    for (QAction *action : actions) {
+        if (action->property(IgnorePaintProperty).toBool())
+            continue;
+        const QRect r = m_menu->actionGeometry(action).translated(toView);
+        if (!r.intersects(event->rect()))
+            continue;
+        StyleOptionMenuScrollItem option;
+        m_menu->initStyleOption(&option, action);
+        option.rect = r;
+        option.description = action->toolTip();
+        if (action->property(SplitActionProperty).toBool()) {
+            option.text.prepend(QLatin1String(SplitActionProperty));
+            if (r.adjusted(0, 0, -20, 0).contains(cursor))
+                option.checkType = QStyleOptionMenuItem::Exclusive;
+        }
+        m_menu->paintMenuItem(&painter, &option);
+    }
+}
+
+// --- PopupMenu ---
+
+PopupMenu::PopupMenu(QWidget *parent)
+    : QMenu(parent)
+    , orv_d_ptr(new PopupMenuPrivate)
+{
+    init();
+}
+
+PopupMenu::PopupMenu(PopupMenuPrivate &d, QWidget *parent)
+    : QMenu(parent)
+    , orv_d_ptr(&d)
+{
+    init();
+}
+
+void PopupMenu::init()
+{
+    PopupMenuPrivate &d = orv_d();
+    d.setPublic(this);
+    d.m_scrollMenuBar = new PopupMenuBar(this);
+    d.m_scrollMenuBar->viewWidget();
+    d.updateMargins();
+    updateLayout();
+}
+
+PopupMenu::~PopupMenu()
+{
+    PopupMenuPrivate &d = orv_d();
+    PopupMenuBar *bar = d.m_scrollMenuBar;
+    d.m_scrollMenuBar = nullptr;
+    delete bar;
+    delete orv_d_ptr;
+    orv_d_ptr = nullptr;
+}
+
+bool PopupMenu::isMultiColumn() const
+{
+    const PopupMenuBar *bar = orv_d().m_scrollMenuBar;
+    return bar != nullptr && bar->orientation() == Qt::Horizontal;
+}
+
+void PopupMenu::setMultiColumn(bool multiColumn)
+{
+    orv_d().m_scrollMenuBar->setOrientation(multiColumn ? Qt::Horizontal : Qt::Vertical);
+}
+
+int PopupMenu::maxItemCount() const
+{
+    return orv_d().m_scrollMenuBar->maxViewItemCount();
+}
+
+void PopupMenu::setMaxItemCount(int count)
+{
+    orv_d().m_scrollMenuBar->setMaxViewItemCount(count);
+}
+
+QWidget *PopupMenu::previewWidget() const
+{
+    return orv_d().m_previewWidget;
+}
+
+void PopupMenu::setPreviewWidget(QWidget *widget)
+{
+    PopupMenuPrivate &d = orv_d();
+    if (d.m_previewWidget == widget)
+        return;
+    d.m_previewWidget = widget;
+    if (widget != nullptr) {
+        widget->setParent(this);
+        widget->setFont(font());
+    }
+}
+
+QRect PopupMenu::scrollMenuRect() const
+{
+    return orv_d().m_scrollMenuBar->geometry();
+}
+
+QSize PopupMenu::sizeHint() const
+{
+    auto &d = const_cast<PopupMenuPrivate &>(orv_d());
+    d.updateActionRects();
+    QSize s = d.m_scrollMenuBar->sizeHint();
+    if (d.m_previewWidget != nullptr)
+        s.rwidth() += d.m_previewWidget->sizeHint().width();
+    const QMargins &f = d.m_frameMargins;
+    QSize size(f.left() + s.width() + f.right(), f.top() + s.height() + f.bottom());
+    QStyleOption option;
+    option.initFrom(this);
+    size = style()->sizeFromContents(QStyle::CT_Menu, &option, size, this);
+    if (isMultiColumn() && minimumWidth() > 0 && minimumWidth() < size.width())
+        size.setWidth(minimumWidth());
+    return size;
+}
+
+void PopupMenu::updateLayout()
+{
+    PopupMenuPrivate &d = orv_d();
+    PopupMenuBar *bar = d.m_scrollMenuBar;
+    if (bar == nullptr)
+        return;
+    const QMargins &f = d.m_frameMargins;
+    const int stripWidth =
+        d.m_previewWidget != nullptr ? bar->sizeHint().width() : width() - f.left() - f.right();
+    const int stripHeight = height() - f.top() - f.bottom();
+    bar->setGeometry(QRect(f.left(), f.top(), qMax(0, stripWidth), qMax(0, stripHeight)));
+    // A hidden strip gets its resize event only when shown; lay it out now.
+    bar->updateLayout();
+    if (d.m_previewWidget != nullptr) {
+        QSize size = d.m_previewWidget->sizeHint();
+        size.setHeight(qMin(size.height(), qMax(0, stripHeight)));
+        d.m_previewWidget->setGeometry(QRect(QPoint(f.left() + bar->width(), f.top()), size));
+    }
+}
+
+void PopupMenu::paintMenuItem(QPainter *painter, QStyleOptionMenuItem *option)
+{
+    style()->drawControl(QStyle::CE_MenuItem, option, painter, this);
+}
+
+bool PopupMenu::event(QEvent *event)
+{
+    return QMenu::event(event);
+}
+
+void PopupMenu::keyPressEvent(QKeyEvent *event)
+{
+    QPointer<PopupMenu> guard(this);
+    QMenu::keyPressEvent(event);
+    // The key may have closed and deleted the menu.
+    if (guard.isNull() || orv_d_ptr == nullptr || orv_d().m_scrollMenuBar == nullptr)
+        return;
+    orv_d().m_scrollMenuBar->keyPressEvent(event);
+}
+
+void PopupMenu::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionMenuItem option;
+    option.initFrom(this);
+    option.rect = rect();
+    option.menuRect = rect();
+    option.maxIconWidth = 0;
+    option.state = QStyle::State_None;
+    option.menuItemType = QStyleOptionMenuItem::EmptyArea;
+    style()->drawControl(QStyle::CE_MenuEmptyArea, &option, &painter, this);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    style()->drawPrimitive(QStyle::PE_PanelMenu, &option, &painter, this);
+}
+
+void PopupMenu::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!orv_d().m_updatingRects)
+        updateLayout();
+}
+
+void PopupMenu::changeEvent(QEvent *event)
+{
+    QMenu::changeEvent(event);
+    if (event->type() == QEvent::StyleChange && orv_d_ptr != nullptr)
+        orv_d().styleChanged();
+}

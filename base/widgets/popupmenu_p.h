@@ -1,0 +1,106 @@
+#ifndef POPUPMENU_P_H
+#define POPUPMENU_P_H
+
+//
+// Not part of the public API; may change from one version to the next.
+// Exported: the ribbon library derives its menus' private parts from it.
+//
+
+#include "abstractscrollwidgetbar.h"
+#include "popupmenu.h"
+
+#include <QtCore/QList>
+#include <QtCore/QMargins>
+#include <QtCore/QObject>
+#include <QtCore/QSize>
+
+class ORVANE_BASE_EXPORT PopupMenuPrivate : public QObject
+{
+public:
+    PopupMenuPrivate();
+    ~PopupMenuPrivate() override;
+
+    static PopupMenuPrivate *_get(PopupMenu *menu);
+    static const PopupMenuPrivate *_get(const PopupMenu *menu);
+
+    PopupMenu &orv_p() { return *m_public; }
+    const PopupMenu &orv_p() const { return *m_public; }
+    void setPublic(PopupMenu *menu) { m_public = menu; }
+
+    const QMargins &frameMargins() const { return m_frameMargins; }
+    // Stores the margins; lays nothing out.
+    void setFrameMargins(const QMargins &margins);
+    PopupMenuBar *scrollMenuBar() const { return m_scrollMenuBar; }
+    void styleChanged();
+
+protected:
+    // Panel width plus the style's menu margins.
+    QMargins styleFrameMargins() const;
+    virtual void updateMargins();
+    virtual void updateActionRects();
+
+public:
+    PopupMenu *m_public = nullptr;
+    QMargins m_frameMargins;
+    QWidget *m_previewWidget = nullptr;
+    PopupMenuBar *m_scrollMenuBar = nullptr;
+    // Multi-column mode: one entry per column, its width and summed height.
+    QList<QSize> m_columnSizes;
+    bool m_updatingRects = false;
+
+    friend class PopupMenu;
+    friend class PopupMenuBar;
+};
+
+// The menu's item strip; its view paints the items.
+class ORVANE_BASE_EXPORT PopupMenuBar : public AbstractScrollWidgetBar
+{
+    Q_OBJECT
+
+public:
+    explicit PopupMenuBar(PopupMenu *menu);
+
+    int getColumnCount() const override;
+    QSize getColumnSize(int column) const override;
+    void updateLayout() override;
+    // The view offset along the scrolling axis after the last layout; zero or
+    // negative.
+    int scrollOffset() const { return m_scrollOffset; }
+    void keyPressEvent(QKeyEvent *event) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    QWidget *createViewWidget() override;
+    void updateItemsLayout() override;
+
+private:
+    PopupMenu *m_menu;
+    int m_scrollOffset = 0;
+    friend class PopupMenuView;
+};
+
+class ORVANE_BASE_EXPORT PopupMenuView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PopupMenuView(PopupMenu *menu, QWidget *parent);
+
+    // What turns a rectangle in menu coordinates (where QMenu lays the items
+    // out, scrolled) into the view's unscrolled coordinates.
+    QPoint menuToView() const;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void forwardMouse(QMouseEvent *event);
+    PopupMenu *m_menu;
+};
+
+#endif // POPUPMENU_P_H

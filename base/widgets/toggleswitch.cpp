@@ -1,0 +1,392 @@
+#include "toggleswitch.h"
+
+#include "commonstyle.h"
+#include "dpihelpers.h"
+#include "toggleswitchstyleoption.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QVariantAnimation>
+#include <QtGui/QActionEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
+
+class SwitchAnimation;
+
+class ToggleSwitchPrivate
+{
+public:
+    explicit ToggleSwitchPrivate(ToggleSwitch *owner) : q(owner) {}
+
+    void initStyleOption(ToggleSwitchStyleOption *option) const;
+    void updateFromAction();
+
+    ToggleSwitch *q;
+    bool animated = true;
+    bool hovered = false;
+    bool visibleLabels = true;
+    int animationDuration = 200;
+    double animationValue = 0.0;
+    int orientation = Qt::Horizontal;
+    Qt::Alignment textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QString labelOff = QObject::tr("Off");
+    QString labelOn = QObject::tr("On");
+    mutable QSize sizeHint;
+    ToggleSwitch::Shape shape = ToggleSwitch::CircleShape;
+    SwitchAnimation *animation = nullptr;
+    QPointer<QAction> defaultAction;
+};
+
+class SwitchAnimation : public QVariantAnimation
+{
+public:
+    explicit SwitchAnimation(ToggleSwitchPrivate *d) : m_d(d) {}
+
+protected:
+    void updateCurrentValue(const QVariant &value) override
+    {
+        if (state() != Running)
+            return;
+        m_d->animationValue = value.toReal();
+        m_d->q->update();
+    }
+    void updateState(State newState, State oldState) override
+    {
+        QVariantAnimation::updateState(newState, oldState);
+        if (newState == Stopped) {
+            m_d->animationValue = 0.0;
+            m_d->q->update();
+        }
+    }
+
+private:
+    ToggleSwitchPrivate *m_d;
+};
+
+namespace {
+
+const QStyle::ControlElement ToggleSwitchControl = QStyle::ControlElement(CommonStyle::CE_ToggleSwitch);
+const QStyle::ContentsType ToggleSwitchContents = QStyle::ContentsType(CommonStyle::CT_ToggleSwitch);
+const QStyle::SubElement ToggleSwitchHitArea = QStyle::SubElement(CommonStyle::SE_OptionRect);
+
+} // namespace
+
+void ToggleSwitchPrivate::initStyleOption(ToggleSwitchStyleOption *option) const
+{
+    option->initFrom(q);
+    if (q->isDown())
+        option->state |= QStyle::State_Sunken;
+    if (q->underMouse()) {
+        if (hovered)
+            option->state |= QStyle::State_MouseOver;
+        else
+            option->state &= ~QStyle::State_MouseOver;
+    }
+    if (q->isChecked()) {
+        option->state |= QStyle::State_On;
+        option->label = labelOn;
+    } else {
+        option->state |= QStyle::State_Off;
+        option->label = labelOff;
+    }
+    option->drawingFlags = visibleLabels ? 7 : 3;
+
+    const QFontMetrics &metrics = option->fontMetrics;
+    const QStyle *style = q->style();
+    const int x = orv_horizontalAdvanceFont(metrics, QChar(u'X'));
+    QSize on = style->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, labelOn).size();
+    QSize off = style->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, labelOff).size();
+    on.rwidth() += x;
+    off.rwidth() += x;
+    const double e = qMax(style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, q), qMax(on.height(), off.height()));
+    const bool round = shape == ToggleSwitch::CircleShape || shape == ToggleSwitch::ThinCircleShape;
+    const double f = round ? e - 1 : e * 2 / 3;
+    option->trackSize = QSize(int(qMax(on.width(), off.width()) + 2 + f), int(e));
+
+    option->shape = shape;
+    option->animating = animated;
+    option->animationValue = animationValue;
+    option->orientation = orientation;
+    option->textAlignment = int(textAlignment);
+    option->text = q->text();
+}
+
+void ToggleSwitchPrivate::updateFromAction()
+{
+    QAction *action = defaultAction;
+    if (action == nullptr)
+        return;
+    q->setText(action->iconText());
+    q->setToolTip(action->toolTip());
+    q->setStatusTip(action->statusTip());
+    q->setOn(action->isChecked());
+    q->setEnabled(action->isEnabled());
+    q->setFont(action->font());
+    if (!q->isWindow())
+        q->setVisible(action->isVisible());
+}
+
+ToggleSwitch::ToggleSwitch(QWidget *parent)
+    : QAbstractButton(parent)
+    , orv_d_ptr(new ToggleSwitchPrivate(this))
+{
+    setAttribute(Qt::WA_MouseTracking);
+    setCheckable(true);
+    setFocusPolicy(Qt::FocusPolicy(style()->styleHint(QStyle::SH_Button_FocusPolicy, nullptr, this)));
+    setSizePolicy(QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed, QSizePolicy::DefaultType));
+    setAttribute(Qt::WA_WState_OwnSizePolicy, false);
+    setForegroundRole(QPalette::ButtonText);
+    setBackgroundRole(QPalette::Button);
+}
+
+ToggleSwitch::ToggleSwitch(QAction *action, QWidget *parent)
+    : ToggleSwitch(parent)
+{
+    setDefaultAction(action);
+}
+
+ToggleSwitch::~ToggleSwitch()
+{
+    delete orv_d().animation;
+    delete orv_d_ptr;
+}
+
+bool ToggleSwitch::isOn() const
+{
+    return isChecked();
+}
+
+void ToggleSwitch::setOn(bool on)
+{
+    ToggleSwitchPrivate &d = orv_d();
+    if (on == isChecked())
+        return;
+    setChecked(on);
+    if (d.animated) {
+        if (d.animation != nullptr && d.animation->state() == QAbstractAnimation::Running) {
+            d.animation->stop();
+            d.animationValue = 0.0;
+        }
+        if (d.animationDuration != 0) {
+            if (d.animation == nullptr) {
+                d.animation = new SwitchAnimation(&d);
+                d.animation->setEasingCurve(QEasingCurve::Linear);
+            }
+            d.animation->setStartValue(1.0);
+            d.animation->setEndValue(0.0);
+            d.animation->setDuration(d.animationDuration);
+            d.animation->start();
+        }
+    }
+    if (d.defaultAction != nullptr)
+        d.defaultAction->setChecked(on);
+    d.sizeHint = QSize();
+    update();
+}
+
+bool ToggleSwitch::isAnimated() const { return orv_d().animated; }
+void ToggleSwitch::setAnimated(bool animated) { orv_d().animated = animated; }
+bool ToggleSwitch::isVisibleLabels() const { return orv_d().visibleLabels; }
+const QString &ToggleSwitch::labelOn() const { return orv_d().labelOn; }
+const QString &ToggleSwitch::labelOff() const { return orv_d().labelOff; }
+ToggleSwitch::Shape ToggleSwitch::shape() const { return orv_d().shape; }
+Qt::Alignment ToggleSwitch::textAlignment() const { return orv_d().textAlignment; }
+QAction *ToggleSwitch::defaultAction() const { return orv_d().defaultAction; }
+double ToggleSwitch::animationValue() const { return orv_d().animationValue; }
+
+void ToggleSwitch::setVisibleLabels(bool visible)
+{
+    ToggleSwitchPrivate &d = orv_d();
+    if (d.visibleLabels == visible)
+        return;
+    d.visibleLabels = visible;
+    d.sizeHint = QSize();
+    updateGeometry();
+    update();
+}
+
+void ToggleSwitch::setLabelOn(const QString &label)
+{
+    orv_d().labelOn = label;
+    orv_d().sizeHint = QSize();
+    updateGeometry();
+}
+
+void ToggleSwitch::setLabelOff(const QString &label)
+{
+    orv_d().labelOff = label;
+    orv_d().sizeHint = QSize();
+    updateGeometry();
+}
+
+void ToggleSwitch::setShape(Shape shape)
+{
+    ToggleSwitchPrivate &d = orv_d();
+    if (d.shape == shape)
+        return;
+    d.shape = shape;
+    // The track's size depends on the shape.
+    d.sizeHint = QSize();
+    updateGeometry();
+    update();
+}
+
+void ToggleSwitch::setTextAlignment(Qt::Alignment alignment)
+{
+    ToggleSwitchPrivate &d = orv_d();
+    if (d.textAlignment == alignment)
+        return;
+    d.textAlignment = alignment;
+    d.sizeHint = QSize();
+    update();
+}
+
+void ToggleSwitch::setDefaultAction(QAction *action)
+{
+    ToggleSwitchPrivate &d = orv_d();
+    d.defaultAction = action;
+    if (action == nullptr)
+        return;
+    if (!actions().contains(action))
+        addAction(action);
+    d.updateFromAction();
+}
+
+QSize ToggleSwitch::sizeHint() const
+{
+    const ToggleSwitchPrivate &d = orv_d();
+    if (d.sizeHint.isValid())
+        return d.sizeHint;
+    ensurePolished();
+    ToggleSwitchStyleOption option;
+    d.initStyleOption(&option);
+    const QSize textSize =
+        style()->itemTextRect(QFontMetrics(font()), QRect(), Qt::TextShowMnemonic, false, text()).size();
+    d.sizeHint = style()->sizeFromContents(ToggleSwitchContents, &option, textSize, this);
+    return d.sizeHint;
+}
+
+QSize ToggleSwitch::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+bool ToggleSwitch::event(QEvent *event)
+{
+    if (!isEnabled()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TabletMove:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::HoverMove:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool ToggleSwitch::hitButton(const QPoint &pos) const
+{
+    ToggleSwitchStyleOption option;
+    orv_d().initStyleOption(&option);
+    QRect area = style()->subElementRect(ToggleSwitchHitArea, &option, this);
+    // A style that does not know the switch still lets it be clicked.
+    if (area.isEmpty())
+        area = rect();
+    return area.contains(pos);
+}
+
+void ToggleSwitch::nextCheckState()
+{
+    if (isCheckable())
+        setOn(!isChecked());
+}
+
+void ToggleSwitch::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    ToggleSwitchStyleOption option;
+    orv_d().initStyleOption(&option);
+    style()->drawControl(ToggleSwitchControl, &option, &painter, this);
+}
+
+void ToggleSwitch::mousePressEvent(QMouseEvent *event)
+{
+    QAbstractButton::mousePressEvent(event);
+}
+
+void ToggleSwitch::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        return;
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+void ToggleSwitch::mouseMoveEvent(QMouseEvent *event)
+{
+    ToggleSwitchPrivate &d = orv_d();
+    const bool hovered = underMouse() && hitButton(event->position().toPoint());
+    if (hovered != d.hovered) {
+        update();
+        d.hovered = hovered;
+    }
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void ToggleSwitch::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}
+
+void ToggleSwitch::actionEvent(QActionEvent *event)
+{
+    ToggleSwitchPrivate &d = orv_d();
+    QAction *action = event->action();
+    if (event->type() == QEvent::ActionChanged && action == d.defaultAction) {
+        d.updateFromAction();
+    } else if (event->type() == QEvent::ActionRemoved) {
+        if (action == d.defaultAction)
+            d.defaultAction = nullptr;
+        disconnect(action, nullptr, this, nullptr);
+    }
+    QWidget::actionEvent(event);
+}
+
+void ToggleSwitch::changeEvent(QEvent *event)
+{
+    orv_d().sizeHint = QSize();
+    QWidget::changeEvent(event);
+}
+
+// --- ToggleSwitchAction ---
+
+ToggleSwitchAction::ToggleSwitchAction(const QString &text, QObject *parent)
+    : QWidgetAction(parent)
+{
+    setText(text);
+}
+
+ToggleSwitchAction::~ToggleSwitchAction() = default;
+
+QWidget *ToggleSwitchAction::createWidget(QWidget *parent)
+{
+    auto *toggle = new ToggleSwitch(parent);
+    toggle->setText(text());
+    toggle->setDefaultAction(this);
+    return toggle;
+}
+
+void ToggleSwitchAction::deleteWidget(QWidget *widget)
+{
+    QWidgetAction::deleteWidget(widget);
+}

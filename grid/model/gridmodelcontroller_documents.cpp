@@ -1,0 +1,179 @@
+// The group-rows section of a grid layout and the column references of the
+// summary section.
+#include "gridmodelcontroller.h"
+
+#include "gridfiltervaluecodec_p.h"
+#include "gridmodeldatabinding.h"
+#include "ixmlstreamreader.h"
+#include "ixmlstreamwriter.h"
+
+#include <QtCore/QHash>
+
+namespace {
+
+// Types a group value is read back as: the value types of a model cell that
+// convert from text without side effects.
+bool readableGroupType(int type)
+{
+    return GridFilterValueCodec::isAllowedType(type);
+}
+
+QString textOf(const QVariant &value)
+{
+    if (value.userType() == QMetaType::QString)
+        return value.toString();
+    QString text;
+    if (value.isValid())
+        QMetaType::convert(value.metaType(), value.constData(), QMetaType::fromType<QString>(), &text);
+    return text;
+}
+
+} // namespace
+
+bool GridModelController::saveToXML(IXmlStreamWriter *writer)
+{
+    writer->writeStartElement(QStringLiteral("Orvane:GridRows"));
+    writer->writeStartElement(QStringLiteral("Orvane:Groups"));
+    QHash<QString, int> texts;
+    int counter = 0;
+    for (const GridModelGroup &group : std::as_const(m_groups)) {
+        if (!group.expanded)
+            continue;
+        writer->writeStartElement(QStringLiteral("Orvane:Group"));
+        const int type = group.value.userType();
+        // Types of the application have no stable number: they are written
+        // as "user type" with their name, and are not read back.
+        writer->writeAttribute(QStringLiteral("valueType"),
+                               QString::number(type >= QMetaType::User ? int(QMetaType::User) : type));
+        writer->writeAttribute(QStringLiteral("column"),
+                               QString::number(group.dataBinding ? group.dataBinding->column() : -1));
+        writer->writeAttribute(QStringLiteral("depth"), QString::number(group.depth));
+        const QString text = textOf(group.value);
+        if (text.isEmpty()) {
+            // An empty text is carried as an empty value without a number, so
+            // that the reader's numbering of texts stays the writer's.
+            writer->writeAttribute(QStringLiteral("value"), QString());
+        } else {
+            const auto it = texts.constFind(text);
+            if (it != texts.cend()) {
+                writer->writeAttribute(QStringLiteral("index"), QString::number(it.value()));
+            } else {
+                writer->writeAttribute(QStringLiteral("index"), QString::number(counter));
+                writer->writeAttribute(QStringLiteral("value"), text);
+                texts.insert(text, counter++);
+            }
+        }
+        if (type >= QMetaType::User)
+            writer->writeAttribute(QStringLiteral("valueTypeName"),
+                                   QString::fromLatin1(group.value.metaType().name()));
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+    writer->writeEndElement();
+    return true;
+}
+
+bool GridModelController::loadFromXML(IXmlStreamReader *reader)
+{
+    if (reader->tokenType() != QXmlStreamReader::StartElement
+        || reader->qualifiedName() != QStringLiteral("Orvane:GridRows"))
+        return false;
+    bool groupsRead = false;
+    QSet<GridModelGroupKey> keys;
+    while (reader->readNextStartElement()) {
+        if (reader->qualifiedName() != QStringLiteral("Orvane:Groups")) {
+            reader->skipCurrentElement();
+            continue;
+        }
+        groupsRead = true;
+        keys.clear();
+        QStringList table;
+        bool ended = false;
+        while (reader->readNextStartElement()) {
+            if (reader->qualifiedName() != QStringLiteral("Orvane:Group")) {
+                reader->skipCurrentElement();
+                continue;
+            }
+            const QXmlStreamAttributes attributes = reader->attributes();
+            if (!attributes.hasAttribute(QStringLiteral("valueType"))) {
+                // Ends the groups here; the groups after it are unknown
+                // children of the section and are skipped.
+                ended = true;
+                break;
+            }
+            bool ok = false;
+            const int type = attributes.value(QStringLiteral("valueType")).toInt(&ok);
+            const QStringView valueText = attributes.value(QStringLiteral("value"));
+            QString text;
+            bool found = false;
+            if (!valueText.isEmpty()) {
+                text = valueText.toString();
+                table.append(text);
+                found = true;
+            } else if (attributes.hasAttribute(QStringLiteral("index"))) {
+                bool indexOk = false;
+                const int index = attributes.value(QStringLiteral("index")).toInt(&indexOk);
+                if (indexOk && index >= 0 && index < table.size()) {
+                    text = table.at(index);
+                    found = true;
+                }
+            } else if (attributes.hasAttribute(QStringLiteral("value"))) {
+                found = true; // an empty text
+            }
+            if (found && ok && readableGroupType(type)) {
+                QVariant value;
+                bool converted = true;
+                if (type != QMetaType::UnknownType) {
+                    value = QVariant(text);
+                    converted = value.convert(QMetaType(type));
+                } else {
+                    converted = text.isEmpty();
+                }
+                bool columnOk = false;
+                const int column = attributes.hasAttribute(QStringLiteral("column"))
+                                       ? attributes.value(QStringLiteral("column")).toInt(&columnOk)
+                                       : -1;
+                if (converted && columnOk && column != -1)
+                    keys.insert({value, column});
+            }
+            reader->skipCurrentElement();
+        }
+        if (ended) {
+            // The rest of the groups element, then on with the section.
+            reader->skipCurrentElement();
+            reader->skipCurrentElement();
+        }
+    }
+    if (reader->hasError())
+        return false;
+
+    ++m_updateCount;
+    if (groupsRead) {
+        clearGroupingState();
+        m_groupingState = keys;
+        clearModelGroups();
+        m_groupingChanged = true;
+        m_changes |= ControllerRowsChanged;
+    }
+    --m_updateCount;
+    applyChanges();
+    return true;
+}
+
+GridModelDataBinding *GridModelController::readColumnReference(IXmlStreamReader *reader)
+{
+    const QXmlStreamAttributes attributes = reader->attributes();
+    if (attributes.hasAttribute(QStringLiteral("columnId")))
+        return getDataBindingById(QVariant(attributes.value(QStringLiteral("columnId")).toString()));
+    if (attributes.hasAttribute(QStringLiteral("columnName")))
+        return getDataBindingByName(attributes.value(QStringLiteral("columnName")).toString());
+    QStringView number;
+    if (attributes.hasAttribute(QStringLiteral("groupColumn")))
+        number = attributes.value(QStringLiteral("groupColumn"));
+    else if (attributes.hasAttribute(QStringLiteral("column")))
+        number = attributes.value(QStringLiteral("column"));
+    else
+        return nullptr;
+    const int column = number.toInt();
+    return column == -1 ? nullptr : getDataBinding(column);
+}

@@ -1,0 +1,702 @@
+#include "graphiccontrol.h"
+#include "graphiccontrol_p.h"
+#include "graphicprimitive_p.h"
+#include "effects.h"
+#include "gridnativedragobject.h"
+#include "nativehelpers.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPointingDevice>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGestureEvent>
+
+GraphicControl::GraphicControl(QWidget *parent)
+    : GraphicControl(*new GraphicControlPrivate, parent)
+{
+}
+
+GraphicControl::GraphicControl(GraphicControlPrivate &dd, QWidget *parent)
+    : QWidget(parent), orv_d_ptr(&dd)
+{
+    GraphicControlPrivate &d = orv_d();
+    d.orv_q_ptr = this;
+    d.changed = true;
+    orv_initializeDrawingResources();
+    setAttribute(Qt::WA_MouseTracking);
+    setAttribute(Qt::WA_Hover);
+    d.effects = new Effects(this);
+}
+
+GraphicControl::~GraphicControl()
+{
+    GraphicControlPrivate &d = orv_d();
+    if (d.dragObject) {
+        // The drag object refers to primitives that go with the tree.
+        GridDragDropObject *drag = d.dragObject;
+        d.dragObject = nullptr;
+        if (drag->state() == GridDragDropObject::DragDropStarted)
+            drag->endEvent();
+        delete drag;
+    }
+    // Owning the root here spares every owner a setRoot(nullptr) before the
+    // control goes; primitives notify the control while it is still whole.
+    if (GraphicPrimitive *root = d.root) {
+        d.root = nullptr;
+        delete root;
+    }
+    delete d.effects;
+    d.effects = nullptr;
+    delete orv_d_ptr;
+}
+
+GraphicPrimitive *GraphicControl::rootPrimitive() const { return orv_d().root; }
+GraphicPrimitive *GraphicControl::overGP() const { return orv_d().over; }
+GraphicPrimitive *GraphicControl::pressedGP() const { return orv_d().pressed; }
+GraphicPrimitive *GraphicControl::activeGP() const { return orv_d().active; }
+GraphicPrimitive *GraphicControl::focusedGP() const { return orv_d().focused; }
+Effects *GraphicControl::effects() const { return orv_d().effects; }
+GridDragDropObject *GraphicControl::getDragDropObject() const { return orv_d().dragObject; }
+bool GraphicControl::isChanged() const { return orv_d().changed; }
+
+void GraphicControl::setRoot(GraphicPrimitive *root)
+{
+    GraphicControlPrivate &d = orv_d();
+    if (d.root == root)
+        return;
+    if (GraphicPrimitive *old = d.root) {
+        d.root = nullptr;
+        delete old;
+    }
+    d.root = root;
+    if (root && root->rect() != rect()) {
+        root->orv_d().rect = rect();
+        root->resizeEvent(rect());
+        d.changed = true;
+    }
+    if (root && hasFocus())
+        setFocusGP(root, Qt::OtherFocusReason);
+}
+
+void GraphicControl::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    GraphicControlPrivate &d = orv_d();
+    if (d.root && d.root->rect() != rect()) {
+        d.root->orv_d().rect = rect();
+        d.root->resizeEvent(rect());
+        d.changed = true;
+    }
+}
+
+void GraphicControl::updateLayout()
+{
+    if (orv_d().root)
+        orv_d().root->updateLayout();
+}
+
+void GraphicControl::changed() { orv_d().changed = true; }
+
+void GraphicControl::layoutUpdated()
+{
+    GraphicControlPrivate &d = orv_d();
+    if (!d.changed)
+        return;
+    d.changed = false;
+    if (d.root)
+        d.root->paint(nullptr, 0, 0, 0, 0, windowOpacity(), QRegion(rect()));
+}
+
+GraphicPrimitive *GraphicControl::hitTest(const QPoint &pos) const
+{
+    GraphicPrimitive *root = orv_d().root;
+    return root ? root->hitTest(pos, 0, 0, 0, 0, rect()) : nullptr;
+}
+
+QPoint GraphicControl::eventPoint(const GraphicPrimitive *primitive, const QPoint &pos) const
+{
+    return pos - primitive->translateToSiteRect(primitive->rect()).topLeft();
+}
+
+void GraphicControl::setFocusGP(GraphicPrimitive *primitive, Qt::FocusReason reason)
+{
+    GraphicControlPrivate &d = orv_d();
+    if (d.focused == primitive)
+        return;
+    GraphicPrimitive *previous = d.focused;
+    d.active = primitive;
+    d.focused = primitive;
+    if (previous) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        previous->focusOutEvent(&out);
+    }
+    if (GraphicPrimitive *now = d.focused) {
+        QFocusEvent in(QEvent::FocusIn, reason);
+        now->focusInEvent(&in);
+    }
+}
+
+void GraphicControl::setActiveGP(GraphicPrimitive *primitive) { orv_d().active = primitive; }
+
+void GraphicControl::setPressedGP(GraphicPrimitive *primitive)
+{
+    GraphicControlPrivate &d = orv_d();
+    if (d.pressed)
+        d.pressed->orv_d().setFlag(GraphicPrimitivePrivate::Pressed, false);
+    d.pressed = primitive;
+    if (primitive)
+        primitive->orv_d().setFlag(GraphicPrimitivePrivate::Pressed, true);
+}
+
+void GraphicControl::hideGPFocus(Qt::FocusReason reason)
+{
+    GraphicPrimitive *remembered = orv_d().focused;
+    setFocusGP(nullptr, reason);
+    orv_d().active = remembered;
+}
+
+void GraphicControl::widgetFocusOut(QFocusEvent *e)
+{
+    hideGPFocus(e ? e->reason() : Qt::OtherFocusReason);
+}
+
+void GraphicControl::widgetFocusIn(QFocusEvent *e)
+{
+    GraphicControlPrivate &d = orv_d();
+    setFocusGP(d.active ? d.active : d.root, e ? e->reason() : Qt::OtherFocusReason);
+}
+
+void GraphicControl::mouseOverUpdate(const QPoint &pos, bool force)
+{
+    GraphicControlPrivate &d = orv_d();
+    GraphicPrimitive *hit = hitTest(pos);
+    if (hit == d.over)
+        return;
+    GraphicPrimitive *previous = d.over;
+    d.over = hit;
+    const bool notify = force || !d.pressed;
+    if (previous && notify)
+        previous->mouseOutEvent();
+    // The out handler may have deleted the hit.
+    if (d.over && d.over == hit && notify)
+        hit->mouseOverEvent(eventPoint(hit, pos));
+}
+
+void GraphicControl::geometryChanged()
+{
+    if (orv_d().dragObject)
+        return;
+    mouseOverUpdate(mapFromGlobal(QCursor::pos()), true);
+}
+
+GridDragDropObject::DragDropState GraphicControl::dragDropState() const
+{
+    return orv_d().dragObject ? orv_d().dragObject->state() : GridDragDropObject::DragDropNone;
+}
+
+void GraphicControl::deleteGPNotify(GraphicPrimitive *primitive)
+{
+    GraphicControlPrivate &d = orv_d();
+    if (d.effects)
+        d.effects->removeEffects(primitive);
+    if (d.focused == primitive)
+        d.focused = nullptr;
+    if (d.over == primitive)
+        d.over = nullptr;
+    if (d.pressed == primitive)
+        d.pressed = nullptr;
+    if (d.root == primitive)
+        d.root = nullptr;
+    if (d.active == primitive)
+        d.active = nullptr;
+    if (d.dragObject) {
+        if (d.dragObject->m_source == primitive)
+            d.dragObject->m_source = nullptr;
+        if (d.dragObject->m_target == primitive)
+            d.dragObject->m_target = nullptr;
+    }
+}
+
+bool GraphicControl::emulateMouseReleaseEvent(Qt::MouseButton button)
+{
+    const QPoint global = QCursor::pos();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(mapFromGlobal(global)), QPointF(global), button,
+                        QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers(),
+                        QPointingDevice::primaryPointingDevice());
+    mouseReleaseEvent(&release);
+    return release.isAccepted();
+}
+
+void GraphicControl::registerEmbeded(EmbedGraphicPrimitive *primitive) { orv_d().embeded.insert(primitive); }
+void GraphicControl::unregisterEmbeded(EmbedGraphicPrimitive *primitive) { orv_d().embeded.remove(primitive); }
+
+QList<EmbedGraphicPrimitive *> GraphicControl::embededPrimitives() const
+{
+    return orv_d().embeded.values();
+}
+
+bool GraphicControl::event(QEvent *e)
+{
+    GraphicControlPrivate &d = orv_d();
+    switch (e->type()) {
+    case QEvent::Timer:
+        if (static_cast<QTimerEvent *>(e)->timerId() == d.pressTimer.timerId()) {
+            if (!d.dragObject) {
+                if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+                    emulateMouseReleaseEvent(Qt::NoButton);
+                    e->accept();
+                }
+            }
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto *ke = static_cast<QKeyEvent *>(e);
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) {
+            keyPressEvent(ke);
+            ke->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::ShortcutOverride:
+        e->setAccepted(false);
+        if (d.focused)
+            d.focused->shortcutOverrideEvent(static_cast<QKeyEvent *>(e));
+        if (e->isAccepted())
+            return true;
+        break;
+    case QEvent::Shortcut: {
+        // Handlers take a key event; a shortcut event is not one, so they get
+        // a key event of the shortcut's first key and type Shortcut instead.
+        auto *se = static_cast<QShortcutEvent *>(e);
+        const QKeyCombination key = se->key().isEmpty() ? QKeyCombination() : se->key()[0];
+        QKeyEvent ke(QEvent::Shortcut, int(key.key()), key.keyboardModifiers());
+        ke.setAccepted(false);
+        if (d.focused)
+            d.focused->shortcutOverrideEvent(&ke);
+        if (ke.isAccepted()) {
+            e->accept();
+            return true;
+        }
+        e->setAccepted(false);
+        break;
+    }
+    case QEvent::WindowBlocked:
+        if (d.pressed)
+            d.pressed->windowBlockedEvent(e);
+        break;
+    case QEvent::WindowUnblocked:
+        if (d.pressed)
+            d.pressed->windowUnBlockedEvent(e);
+        break;
+    case QEvent::ToolTip: {
+        auto *he = static_cast<QHelpEvent *>(e);
+        if (GraphicPrimitive *hit = hitTest(he->pos()))
+            hit->toolTipEvent(eventPoint(hit, he->pos()), he);
+        e->accept();
+        return true;
+    }
+    case QEvent::HoverMove: {
+        auto *he = static_cast<QHoverEvent *>(e);
+        const QPoint pos = he->position().toPoint();
+        QMouseEvent move(QEvent::MouseMove, he->position(), he->globalPosition(), Qt::NoButton,
+                         QGuiApplication::mouseButtons(), he->modifiers(), he->pointingDevice());
+        doMouseMove(pos, &move);
+        break;
+    }
+    case QEvent::Gesture:
+    case QEvent::GestureOverride:
+        return gestureEvent(static_cast<QGestureEvent *>(e));
+    default:
+        break;
+    }
+    const bool result = QWidget::event(e);
+    layoutUpdated();
+    return result;
+}
+
+bool GraphicControl::gestureEvent(QGestureEvent *e)
+{
+    if (orv_d().dragObject)
+        deleteDragDropObject();
+    e->setAccepted(false);
+    return QWidget::event(e);
+}
+
+void GraphicControl::startDragDropObject()
+{
+    GraphicControlPrivate &d = orv_d();
+    GridDragDropObject *drag = d.dragObject;
+    if (!drag)
+        return;
+    if (drag->initialize()) {
+        drag->beginEvent();
+    } else {
+        d.dragObject = nullptr;
+        delete drag;
+        return;
+    }
+    if (d.dragObject && !qobject_cast<GridNativeDragObject *>(d.dragObject)) {
+        grabKeyboard();
+        grabMouse();
+    }
+}
+
+void GraphicControl::mousePressEvent(QMouseEvent *e)
+{
+    GraphicControlPrivate &d = orv_d();
+    if (!d.root || (e->flags() & Qt::MouseEventCreatedDoubleClick))
+        return;
+    if (d.pressed)
+        emulateMouseReleaseEvent(Qt::NoButton);
+    else
+        d.pressTimer.start(50, this);
+
+    const QPoint pos = e->position().toPoint();
+    GraphicPrimitive *hit = hitTest(pos);
+    if (!hit)
+        return;
+    setPressedGP(hit);
+    const QPoint local = eventPoint(hit, pos);
+    if (!e->isAccepted() && e->button() == Qt::LeftButton && !d.dragObject) {
+        d.dragObject = hit->createDragDropObject(local);
+        d.externalDrag = false;
+    }
+    // The hit may delete itself in its handler; deleteGPNotify clears pressed.
+    hit->mousePressEvent(local, e);
+    if (d.dragObject) {
+        d.pressPos = pos;
+        if (d.dragObject->getImmediateStart())
+            startDragDropObject();
+    }
+}
+
+void GraphicControl::mouseReleaseEvent(QMouseEvent *e)
+{
+    GraphicControlPrivate &d = orv_d();
+    d.pressTimer.stop();
+    if (GraphicPrimitive *pressed = d.pressed) {
+        pressed->mouseReleaseEvent(eventPoint(pressed, e->position().toPoint()), e);
+        if (d.pressed) {
+            d.pressed->orv_d().setFlag(GraphicPrimitivePrivate::Pressed, false);
+            d.pressed->orv_d().setFlag(GraphicPrimitivePrivate::DblClicked, false);
+        }
+        d.pressed = nullptr;
+    }
+    if (d.dragObject) {
+        if (d.dragObject->isAccepted())
+            d.dragObject->acceptEvent();
+        deleteDragDropObject();
+    }
+}
+
+void GraphicControl::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    GraphicControlPrivate &d = orv_d();
+    if (!d.root)
+        return;
+    if (d.pressed)
+        emulateMouseReleaseEvent(e->button());
+    else
+        d.pressTimer.start(50, this);
+    const QPoint pos = e->position().toPoint();
+    GraphicPrimitive *hit = hitTest(pos);
+    if (!hit)
+        return;
+    setPressedGP(hit);
+    hit->orv_d().setFlag(GraphicPrimitivePrivate::DblClicked, true);
+    hit->mouseDoubleClickEvent(eventPoint(hit, pos), e);
+}
+
+void GraphicControl::doMouseMove(const QPoint &pos, QMouseEvent *e)
+{
+    GraphicControlPrivate &d = orv_d();
+    if (!d.root)
+        return;
+    if (d.dragObject && d.dragObject->state() == GridDragDropObject::DragDropPending && !d.externalDrag) {
+        const QPoint delta = pos - d.pressPos;
+        if (delta.manhattanLength() >= QApplication::startDragDistance())
+            startDragDropObject();
+    }
+    if (d.dragObject && d.dragObject->state() == GridDragDropObject::DragDropStarted)
+        moveDragDropObject(pos, d.dragObject);
+    if (d.dragObject)
+        return;
+
+    mouseOverUpdate(pos, false);
+    GraphicPrimitive *target = d.pressed ? d.pressed : d.over;
+    if (!target) {
+        if (testAttribute(Qt::WA_SetCursor))
+            unsetCursor();
+        return;
+    }
+    target->mouseMoveEvent(eventPoint(target, pos), e);
+    // The handler may have changed or deleted the pressed/over primitive.
+    target = d.pressed ? d.pressed : d.over;
+    if (target && target->hasCursor())
+        setCursor(target->cursor());
+    else if (testAttribute(Qt::WA_SetCursor))
+        unsetCursor();
+}
+
+void GraphicControl::enterEvent(QEnterEvent *e)
+{
+    QWidget::enterEvent(e);
+    if (orv_d().root && !orv_d().dragObject)
+        mouseOverUpdate(mapFromGlobal(QCursor::pos()), false);
+}
+
+void GraphicControl::leaveEvent(QEvent *e)
+{
+    QWidget::leaveEvent(e);
+    GraphicControlPrivate &d = orv_d();
+    if (d.root && !d.dragObject) {
+        GraphicPrimitive *over = d.over;
+        d.over = nullptr;
+        if (over)
+            over->mouseOutEvent();
+    }
+}
+
+void GraphicControl::wheelEvent(QWheelEvent *e)
+{
+    GraphicControlPrivate &d = orv_d();
+    const QPoint pos = e->position().toPoint();
+    GraphicPrimitive *target = hitTest(pos);
+    if (!target)
+        target = d.focused;
+    e->setAccepted(false);
+    for (GraphicPrimitive *p = target; p; p = p->parentGP()) {
+        p->wheelEvent(eventPoint(p, pos), e);
+        if (e->isAccepted())
+            break;
+    }
+}
+
+void GraphicControl::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (GraphicPrimitive *hit = hitTest(e->pos()))
+        hit->showContextMenuEvent(eventPoint(hit, e->pos()), e);
+}
+
+void GraphicControl::keyPressEvent(QKeyEvent *e)
+{
+    if (GraphicPrimitive *focused = orv_d().focused) {
+        e->setAccepted(false);
+        for (GraphicPrimitive *p = focused; p; p = p->parentGP()) {
+            p->keyPressEvent(e);
+            if (e->isAccepted())
+                return;
+        }
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void GraphicControl::keyReleaseEvent(QKeyEvent *e)
+{
+    if (GraphicPrimitive *focused = orv_d().focused) {
+        e->setAccepted(false);
+        for (GraphicPrimitive *p = focused; p; p = p->parentGP()) {
+            p->keyReleaseEvent(e);
+            if (e->isAccepted())
+                return;
+        }
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+void GraphicControl::inputMethodEvent(QInputMethodEvent *e)
+{
+    if (GraphicPrimitive *focused = orv_d().focused)
+        focused->inputMethodEvent(e);
+    else
+        QWidget::inputMethodEvent(e);
+}
+
+QVariant GraphicControl::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (GraphicPrimitive *focused = orv_d().focused)
+        return focused->inputMethodQuery(query);
+    return QWidget::inputMethodQuery(query);
+}
+
+void GraphicControl::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    if (e->reason() == Qt::PopupFocusReason)
+        return;
+    GraphicControlPrivate &d = orv_d();
+    setFocusGP(d.active ? d.active : d.root, e->reason());
+    update();
+}
+
+void GraphicControl::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    QWidget *now = QApplication::focusWidget();
+    if ((now && isAncestorOf(now)) || e->reason() == Qt::PopupFocusReason)
+        return;
+    GraphicControlPrivate &d = orv_d();
+    GraphicPrimitive *remembered = d.focused;
+    setFocusGP(nullptr, e->reason());
+    d.active = remembered;
+    update();
+}
+
+void GraphicControl::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    setFocusGP(orv_d().active, Qt::ActiveWindowFocusReason);
+}
+
+void GraphicControl::paintEvent(QPaintEvent *e)
+{
+    GraphicControlPrivate &d = orv_d();
+    if (!d.root)
+        return;
+    const bool locked = isPaintLocked();
+    QPainter painter(this);
+    painter.setClipRegion(e->region(), Qt::ReplaceClip);
+    painter.setFont(font());
+    d.root->paint(&painter, 0, 0, 0, 0, windowOpacity(), e->region());
+    if (d.dragObject && d.dragObject->state() == GridDragDropObject::DragDropStarted && !locked) {
+        painter.setClipping(false);
+        d.dragObject->paintEvent(painter);
+    }
+}
+
+bool GraphicControl::isPaintLocked() const { return false; }
+
+void GraphicControl::moveDragDropObject(const QPoint &pos, GridDragDropObject *object)
+{
+    if (!object)
+        return;
+    GraphicPrimitive *target = nullptr;
+    for (GraphicPrimitive *p = hitTest(pos); p; p = p->parentGP()) {
+        const GraphicPrimitive::DropResult result = p->checkDragDropEvent(eventPoint(p, pos), object);
+        if (result == GraphicPrimitive::DropAccepted) {
+            target = p;
+            break;
+        }
+        if (result == GraphicPrimitive::DropRejected)
+            break;
+    }
+    object->setTarget(target);
+    object->moveEvent(pos);
+}
+
+GridNativeDragObject *GraphicControl::createNativeDragDropObject(const QPoint &pos)
+{
+    return new GridNativeDragObject(this, hitTest(pos));
+}
+
+void GraphicControl::deleteDragDropObject()
+{
+    GraphicControlPrivate &d = orv_d();
+    if (GridDragDropObject *drag = d.dragObject) {
+        if (drag->state() == GridDragDropObject::DragDropStarted) {
+            if (!qobject_cast<GridNativeDragObject *>(drag)) {
+                releaseKeyboard();
+                releaseMouse();
+            }
+            drag->endEvent();
+        }
+        d.dragObject = nullptr;
+        drag->deleteLater();
+        if (!d.externalDrag) {
+            const QPoint global = QCursor::pos();
+            const QPoint pos = mapFromGlobal(global);
+            QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(global), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+            doMouseMove(pos, &move);
+        }
+    }
+    d.externalDrag = false;
+}
+
+static void takeDragData(GridNativeDragObject *native, QDropEvent *e)
+{
+    native->setMimeData(const_cast<QMimeData *>(e->mimeData()));
+    native->setDefaultDropAction(e->proposedAction());
+    native->setSourceObject(e->source());
+}
+
+void GraphicControl::dragEnterEvent(QDragEnterEvent *e)
+{
+    GraphicControlPrivate &d = orv_d();
+    bool created = false;
+    if (!d.dragObject) {
+        if (GridNativeDragObject *native = createNativeDragDropObject(e->position().toPoint())) {
+            d.dragObject = native;
+            d.externalDrag = true;
+            created = true;
+        }
+    }
+    if (auto *native = qobject_cast<GridNativeDragObject *>(d.dragObject)) {
+        takeDragData(native, e);
+        native->setTarget(hitTest(e->position().toPoint()));
+        if (created)
+            native->beginEvent();
+    }
+    if (d.dragObject && d.dragObject->isAccepted()) {
+        e->setDropAction(e->proposedAction());
+        e->accept();
+    } else if (d.externalDrag && d.dragObject) {
+        e->ignore();
+        deleteDragDropObject();
+    }
+}
+
+void GraphicControl::dragMoveEvent(QDragMoveEvent *e)
+{
+    GraphicControlPrivate &d = orv_d();
+    if (auto *native = qobject_cast<GridNativeDragObject *>(d.dragObject))
+        takeDragData(native, e);
+    if (d.dragObject)
+        moveDragDropObject(e->position().toPoint(), d.dragObject);
+    if (d.dragObject && d.dragObject->isAccepted()) {
+        e->setDropAction(e->proposedAction());
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void GraphicControl::dragLeaveEvent(QDragLeaveEvent *e)
+{
+    GraphicControlPrivate &d = orv_d();
+    if (auto *native = qobject_cast<GridNativeDragObject *>(d.dragObject)) {
+        native->setMimeData(nullptr);
+        native->setDefaultDropAction(Qt::IgnoreAction);
+        native->setSourceObject(nullptr);
+    }
+    if (d.dragObject) {
+        d.dragObject->setTarget(nullptr);
+        d.dragObject->moveEvent(QPoint(-1, -1));
+    }
+    if (d.externalDrag)
+        deleteDragDropObject();
+    e->accept();
+}
+
+void GraphicControl::dropEvent(QDropEvent *e)
+{
+    GraphicControlPrivate &d = orv_d();
+    auto *native = qobject_cast<GridNativeDragObject *>(d.dragObject);
+    if (native)
+        takeDragData(native, e);
+    if (!d.dragObject)
+        return;
+    if (d.dragObject->isAccepted()) {
+        d.dragObject->acceptEvent();
+        e->setDropAction(native ? native->defaultDropAction() : Qt::IgnoreAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+    if (d.externalDrag)
+        deleteDragDropObject();
+}

@@ -1,0 +1,38 @@
+//
+//  W A R N I N G
+//  -------------
+// This file is not part of the public API. It may change from version to
+// version without notice, or even be removed.
+//
+#ifndef GRAPHICCONTROL_P_H
+#define GRAPHICCONTROL_P_H
+
+#include "graphiccontrol.h"
+
+#include <QtCore/QBasicTimer>
+#include <QtCore/QSet>
+
+class ORVANE_GRID_AUTOTEST_EXPORT GraphicControlPrivate
+{
+public:
+    GraphicControlPrivate() = default;
+    virtual ~GraphicControlPrivate() = default;
+
+    GraphicControl *orv_q_ptr = nullptr;
+    GraphicPrimitive *over = nullptr;
+    GraphicPrimitive *pressed = nullptr;
+    GraphicPrimitive *active = nullptr;
+    GraphicPrimitive *focused = nullptr;
+    GraphicPrimitive *root = nullptr;
+    GridDragDropObject *dragObject = nullptr;
+    bool externalDrag = false;
+    QPoint pressPos;
+    Effects *effects = nullptr;
+    QBasicTimer pressTimer;
+    bool changed = true;
+    QSet<EmbedGraphicPrimitive *> embeded;
+
+    ORV_DECLARE_PUBLIC(GraphicControl)
+};
+
+#endif // GRAPHICCONTROL_P_H

@@ -1,0 +1,501 @@
+#include "designdocuments.h"
+
+#include <styleobjectreader.h>
+
+#include <stylecomponent.h>
+#include <styleobjecttheme.h>
+#include <styleobjecttree.h>
+#include <styleprimitives.h>
+#include <styleshapecontainer.h>
+#include <styleshapeeffect.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+using namespace dc;
+
+namespace {
+
+QString dataPath(const QString &name)
+{
+    return QStringLiteral(ORVANE_TEST_DATA_DIR "/design/") + name;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool sameThemes(const StyleObjectTheme *a, const StyleObjectTheme *b, QString *why)
+{
+    auto fail = [why](const QString &text) {
+        *why = text;
+        return false;
+    };
+    if (a->currentTheme() != b->currentTheme() || a->themeCount() != b->themeCount())
+        return fail(QStringLiteral("themes"));
+    for (int i = 0; i < a->themeCount(); ++i) {
+        if (a->themeName(i) != b->themeName(i))
+            return fail(QStringLiteral("theme name %1").arg(i));
+    }
+    if (a->colorCount() != b->colorCount())
+        return fail(QStringLiteral("colour count"));
+    for (int i = 0; i < a->colorCount(); ++i) {
+        const StyleThemeColor &x = a->colorAt(i), &y = b->colorAt(i);
+        if (x.name != y.name || x.uid != y.uid || x.values.size() != y.values.size())
+            return fail(QStringLiteral("colour %1").arg(i));
+        for (int v = 0; v < x.values.size(); ++v) {
+            if (!(x.values[v].fill == y.values[v].fill) || x.values[v].exclusive != y.values[v].exclusive)
+                return fail(QStringLiteral("colour %1 value %2").arg(i).arg(v));
+        }
+    }
+    if (a->fontCount() != b->fontCount())
+        return fail(QStringLiteral("font count"));
+    for (int i = 0; i < a->fontCount(); ++i) {
+        const StyleThemeFont &x = a->fontAt(i), &y = b->fontAt(i);
+        if (x.name != y.name || x.uid != y.uid || x.values != y.values)
+            return fail(QStringLiteral("font %1").arg(i));
+    }
+    if (a->resourceCount() != b->resourceCount())
+        return fail(QStringLiteral("resource count"));
+    for (int i = 0; i < a->resourceCount(); ++i) {
+        const StyleResource &x = a->resourceAt(i), &y = b->resourceAt(i);
+        if (x.uid != y.uid || x.name != y.name || x.content != y.content || x.format != y.format
+            || x.image != y.image)
+            return fail(QStringLiteral("resource %1").arg(i));
+    }
+    return true;
+}
+
+StyleObject *artboard(StyleObjectTree &tree)
+{
+    return childAt(tree.getObject(tree.artboards()), 0);
+}
+
+} // namespace
+
+class tst_StyleObjectReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void xmlAndFastInfosetGiveEqualTrees();
+    void themesAndResources();
+    void objectsAndTheirProperties();
+    void appearanceRecords();
+    void textProperties();
+    void componentStates();
+    void errorLines_data();
+    void errorLines();
+    void missingFile();
+    void badDocumentsFailCleanly_data();
+    void badDocumentsFailCleanly();
+    void secondThemesReplacesFirst();
+    void truncatedFastInfosetFails();
+    void hostileCountsAreBounded();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_xml;
+    QString m_binary;
+};
+
+void tst_StyleObjectReader::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_xml = dataPath(QStringLiteral("sample.design"));
+    m_binary = m_dir.filePath(QStringLiteral("sample.designq"));
+    QFile out(m_binary);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    const QByteArray binary = DesignDocuments::toFastInfoset(fileBytes(m_xml));
+    QVERIFY(binary.startsWith(QByteArray("\xE0\x00\x00\x01", 4)));
+    out.write(binary);
+}
+
+void tst_StyleObjectReader::xmlAndFastInfosetGiveEqualTrees()
+{
+    StyleObjectTree fromXml;
+    StyleObjectReader xmlReader(&fromXml);
+    QVERIFY2(xmlReader.read(m_xml), qPrintable(xmlReader.errorString()));
+    QCOMPARE(xmlReader.errorString(), QString());
+
+    StyleObjectTree fromBinary;
+    StyleObjectReader binaryReader(&fromBinary);
+    QVERIFY2(binaryReader.read(m_binary), qPrintable(binaryReader.errorString()));
+
+    QVERIFY(childCount(fromXml.getObject(fromXml.root())) > 0);
+    QVERIFY(isEqualRecursive(fromXml.getObject(fromXml.root()), fromBinary.getObject(fromBinary.root())));
+    QVERIFY(isEqualRecursive(fromXml.getObject(fromXml.components()),
+                             fromBinary.getObject(fromBinary.components())));
+    QString why;
+    QVERIFY2(sameThemes(fromXml.theme(), fromBinary.theme(), &why), qPrintable(why));
+
+    // The resource octets arrive as octets in both encodings.
+    const StyleObjectTheme *theme = fromBinary.theme();
+    QCOMPARE(theme->resourceAt(1).content, QByteArray("\x00\x01\x02\x03\x04\x05", 6));
+}
+
+void tst_StyleObjectReader::themesAndResources()
+{
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY(reader.read(m_xml));
+    const StyleObjectTheme *theme = tree.theme();
+    QCOMPARE(theme->themeCount(), 2);
+    QCOMPARE(theme->themeName(0), QStringLiteral("Light Theme"));
+    QCOMPARE(theme->themeName(1), QStringLiteral("Dark Theme / Qt"));
+    QCOMPARE(theme->currentTheme(), 0);
+    QCOMPARE(theme->colorCount(), 2);
+    const StyleThemeColor &button = theme->colorAt(0);
+    QCOMPARE(button.uid, QUuid::fromString(QStringLiteral("A1000000-0000-0000-0000-000000000001")));
+    QCOMPARE(button.values.size(), 2);
+    QVERIFY(button.values[0].exclusive);         // an absent inverse flag is true
+    QCOMPARE(button.values[1].fill.color(), QColor(0x2b, 0x2b, 0x2b));
+    const StyleThemeColor &accent = theme->colorAt(1);
+    QCOMPARE(accent.values[0].fill.opacity(), 0.5);
+    QVERIFY(!accent.values[1].exclusive);
+    QCOMPARE(accent.values[1].fill.fillType(), int(StyleFill::None));
+
+    QCOMPARE(theme->fontCount(), 1);
+    QCOMPARE(theme->fontAt(0).values.size(), 2);
+    QCOMPARE(theme->fontAt(0).values[1].font.weight(), 500);   // "Semibold"
+    QCOMPARE(theme->fontAt(0).values[1].font.style(), int(StyleFont::Italic));
+
+    QCOMPARE(theme->resourceCount(), 2);
+    QCOMPARE(theme->resourceAt(0).image.size(), QSize(4, 4));
+    QCOMPARE(theme->resourceAt(0).image.pixelColor(1, 1), QColor(0, 128, 255));
+    QCOMPARE(theme->resourceAt(1).format, int(StyleResource::Media));
+    QVERIFY(theme->resourceAt(1).image.isNull());
+}
+
+void tst_StyleObjectReader::objectsAndTheirProperties()
+{
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY(reader.read(m_xml));
+    StyleArtboard *board = style_cast<StyleArtboard>(artboard(tree));
+    QVERIFY(board);
+    QCOMPARE(board->name(), QStringLiteral("Board"));
+    QVERIFY(board->isFixedSize());
+    QCOMPARE(board->frameSize(), QSizeF(200, 120));
+    QVERIFY(board->isClipping());
+    QCOMPARE(board->padding(), QMarginsF(4, 4, 0, 0));
+    QCOMPARE(board->radius().topLeft, 6.0);
+    QCOMPARE(board->border(), QMarginsF(1, 0, 0, 0));
+    QCOMPARE(board->opacity(), 0.9);
+    QCOMPARE(board->composition(), 1);
+    QCOMPARE(board->childCount(), 9);
+
+    StyleRect *box = style_cast<StyleRect>(dc::findChild(board, QStringLiteral("Box")));
+    QVERIFY(box);
+    QCOMPARE(box->rect(), QRectF(0, 0, 40, 20));
+    QVERIFY(box->isProportional());
+    QCOMPARE(box->translate(), QPointF(10, 12));
+    QCOMPARE(box->rotation(), 15.0);
+    QCOMPARE(box->centerRatioX(), 0.25);
+    QCOMPARE(box->centerRatioY(), 0.75);
+    QCOMPARE(box->margins(), QMarginsF(1, 0, 0, 0));
+    QVERIFY(box->constraints().anchorLeft());
+    QVERIFY(box->constraints().anchorTop());
+    QVERIFY(box->constraints().fixedWidth());
+    QVERIFY(!box->constraints().anchorRight());
+    QCOMPARE(box->minimumSize(), QSizeF(10, MinimumShapeSize));
+    QCOMPARE(box->maximumSize(), QSizeF(MaximumShapeSize, 500));
+
+    StyleLine *rule = static_cast<StyleLine *>(dc::findChild(board, QStringLiteral("Rule")));
+    QVERIFY(rule);
+    QVERIFY(!rule->isVisible());
+    QCOMPARE(rule->constraints().align(), int(StyleConstraints::AlignTop));
+    QCOMPARE(rule->constraints().verticalSpacing(), 3.0);
+    QCOMPARE(rule->p2(), QPointF(100, 0));
+
+    StyleEllipse *dot = static_cast<StyleEllipse *>(dc::findChild(board, QStringLiteral("Dot")));
+    QVERIFY(dot);
+    QCOMPARE(dot->type(), int(Ellipse));
+    QVERIFY(dot->isProportional());
+    QCOMPARE(dot->ellipseRadii(), QPointF(10, 8));
+
+    StylePolygon *star = static_cast<StylePolygon *>(dc::findChild(board, QStringLiteral("Star")));
+    QVERIFY(star);
+    QCOMPARE(star->verticeCount(), 5);
+    QCOMPARE(star->innerRatio(), 0.5);
+    QCOMPARE(star->size(), QSizeF(30, 30));
+
+    StylePath *tick = static_cast<StylePath *>(dc::findChild(board, QStringLiteral("Tick")));
+    QVERIFY(tick);
+    QCOMPARE(tick->parts().size(), 4);
+    QCOMPARE(int(tick->parts().at(3).type), int(StylePathPart::Close));
+    QCOMPARE(tick->scaleAlgorithmX(), 1);
+
+    StyleCompound *ring = static_cast<StyleCompound *>(dc::findChild(board, QStringLiteral("Ring")));
+    QVERIFY(ring);
+    QCOMPARE(ring->operation(), 2);
+    QCOMPARE(ring->childCount(), 2);
+
+    StyleGrid *grid = static_cast<StyleGrid *>(dc::findChild(board, QStringLiteral("Dots")));
+    QVERIFY(grid);
+    QCOMPARE(grid->gridSize(), QSizeF(60, 20));
+    QCOMPARE(grid->gridPaddingX(), 2.0);
+    QCOMPARE(grid->gridPaddingY(), 1.0);
+
+    StyleMask *mask = style_cast<StyleMask>(dc::findChild(board, QStringLiteral("Window")));
+    QVERIFY(mask);
+    QCOMPARE(mask->childCount(), 2);
+    QCOMPARE(mask->clipCount(), 1);
+    QVERIFY(mask->isClipChild(dc::findChild(mask, QStringLiteral("Hole"))));
+}
+
+void tst_StyleObjectReader::appearanceRecords()
+{
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY(reader.read(m_xml));
+    StyleObject *board = artboard(tree);
+    const StyleStroke &stroke = style_cast<IStyleShapeAppearance>(board)->stroke();
+    QCOMPARE(stroke.style(), int(StyleStroke::Dash));
+    QCOMPARE(stroke.cap(), int(StyleStroke::RoundCap));
+    QCOMPARE(stroke.join(), int(StyleStroke::BevelJoin));
+    QCOMPARE(stroke.alignType(), int(StyleStroke::Outside));
+    QCOMPARE(stroke.width(), 2.0);
+    QCOMPARE(stroke.miterLimit(), 3.0);
+    QCOMPARE(stroke.fill().color(), QColor(Qt::black));
+
+    StyleShape *box = style_cast<StyleShape>(dc::findChild(board, QStringLiteral("Box")));
+    const StyleFill &fill = box->fill();
+    QCOMPARE(fill.fillType(), int(StyleFill::Gradient));
+    QVERIFY(!fill.isTransparent());
+    QCOMPARE(fill.gradient().type, int(StyleGradient::Radial));
+    QCOMPARE(fill.gradient().units, int(StyleGradient::ObjectBoundingBox));
+    QCOMPARE(fill.gradient().radius, 0.5);
+    QCOMPARE(fill.gradient().focal, QPointF(0.4, 0.4));
+    QCOMPARE(fill.gradient().stops.size(), 2);
+    QCOMPARE(fill.gradient().stops.at(1).second, QColor::fromRgba(0x800000ff));
+
+    // The inside shadow is skipped; an effect with only offsetX keeps (0, 4).
+    QCOMPARE(box->effects().size(), 2);
+    auto *first = dynamic_cast<StyleShapeShadow *>(box->effects().at(0));
+    auto *second = dynamic_cast<StyleShapeShadow *>(box->effects().at(1));
+    QVERIFY(first && second);
+    QCOMPARE(first->blurRadius(), 8.0);
+    QCOMPARE(QPointF(first->offsetX(), first->offsetY()), QPointF(2, 3));
+    QCOMPARE(first->fill().color(), QColor::fromRgba(0x40000000));
+    QCOMPARE(second->blurRadius(), 16.0);
+    QCOMPARE(QPointF(second->offsetX(), second->offsetY()), QPointF(0, 4));
+    QCOMPARE(second->fill().color(), QColor(0, 0, 0, 40));
+
+    StyleShape *tick = style_cast<StyleShape>(dc::findChild(board, QStringLiteral("Tick")));
+    QCOMPARE(tick->stroke().cap(), int(StyleStroke::FlatCap));
+    QCOMPARE(tick->stroke().fill().colorLink(), QUuid::fromString(QStringLiteral("A1000000-0000-0000-0000-000000000002")));
+    // A stroke without its own cap attribute is square.
+    QCOMPARE(style_cast<StyleShape>(dc::findChild(board, QStringLiteral("Rule")))->stroke().cap(),
+             int(StyleStroke::SquareCap));
+
+    StyleShape *dot = style_cast<StyleShape>(dc::findChild(board, QStringLiteral("Dot")));
+    QCOMPARE(dot->fill().fillType(), int(StyleFill::Texture));
+    QCOMPARE(dot->fill().texture().scaleBehavior, int(StyleTexture::Fit));
+    QCOMPARE(dot->fill().texture().resource, QUuid::fromString(QStringLiteral("A3000000-0000-0000-0000-000000000001")));
+}
+
+void tst_StyleObjectReader::textProperties()
+{
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY(reader.read(m_xml));
+    StyleText *text = style_cast<StyleText>(dc::findChild(artboard(tree), QStringLiteral("Caption")));
+    QVERIFY(text);
+    QCOMPARE(text->text(), QStringLiteral("Hello &World"));
+    QCOMPARE(text->font().weight(), 700);
+    QVERIFY(text->font().underline());
+    QCOMPARE(text->font().capitalization(), int(StyleFont::SmallCaps));
+    QCOMPARE(text->font().letterSpacing(), 0.0);   // a value that does not convert is ignored
+    QCOMPARE(text->textAttributes().lineHeight, 14.0);
+    QCOMPARE(text->textAttributes().afterSpacing, -1.0);
+    QCOMPARE(int(text->textAttributes().alignment), 0x82);
+    QCOMPARE(text->textFrame().type, int(StyleTextFrame::AutoWidth));
+    QCOMPARE(text->textFrame().height, 16.0);
+    QCOMPARE(text->blocks().size(), 2);
+    QCOMPARE(text->blocks().at(1).pos, 5);
+    QCOMPARE(text->blocks().at(1).len, 7);
+    QCOMPARE(text->blocks().at(1).stroke.fill().color(), QColor(0, 0, 255));
+}
+
+void tst_StyleObjectReader::componentStates()
+{
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY(reader.read(m_xml));
+    StyleComponent *button = style_cast<StyleComponent>(
+            dc::findChild(tree.getObject(tree.components()), QStringLiteral("Qt / PushButton"), Qt::CaseSensitive, false));
+    QVERIFY(button);
+    QVERIFY(button->isPublished());
+    QCOMPARE(button->stateCount(), 3);
+    QCOMPARE(button->activeStateIndex(), 1);
+    QCOMPARE(button->stateName(0), QStringLiteral("Normal"));
+    QCOMPARE(button->stateName(2), QString());
+    QCOMPARE(button->canonical().width, 80.0);
+    StyleComponentState *normal = button->state(0);
+    QCOMPARE(int(normal->contentAlignment()), 0x81);
+    QCOMPARE(normal->frameSize(), QSizeF(80, 24));
+    QCOMPARE(normal->radius().bottomRight, 3.0);
+    QCOMPARE(normal->fill().colorLink(), QUuid::fromString(QStringLiteral("A1000000-0000-0000-0000-000000000001")));
+    QVERIFY(dc::findChild(normal, QStringLiteral("[Text]"), Qt::CaseSensitive, false));
+    QCOMPARE(button->state(1)->opacity(), 0.8);
+}
+
+void tst_StyleObjectReader::errorLines_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("lines");
+    auto line = [](int code, const QString &text) { return QStringLiteral("Error: %1. %2\r\n").arg(code).arg(text); };
+    const QString bad = dataPath(QStringLiteral("bad/"));
+    QTest::newRow("zip") << bad + "zip.design"
+                         << QStringList{line(2, QStringLiteral("Unknown file format: ") + bad + "zip.design")};
+    QTest::newRow("unknown bytes") << bad + "unknown.design"
+                                   << QStringList{line(2, QStringLiteral("Unknown file format: ") + bad
+                                                                  + "unknown.design")};
+    QTest::newRow("unknown element")
+            << bad + "unknown-element.design"
+            << QStringList{line(5, QStringLiteral("Unknown Object - Type: 0, Name: Triangle")),
+                           line(4, QStringLiteral("Design format error structure: ") + bad + "unknown-element.design")};
+    QTest::newRow("link") << bad + "link.design"
+                          << QStringList{line(5, QStringLiteral("Unknown Object - Type: 4, Name: Link")),
+                                         line(4, QStringLiteral("Design format error structure: ") + bad
+                                                         + "link.design")};
+    QTest::newRow("undecodable image")
+            << bad + "bad-image.design"
+            << QStringList{line(4, QStringLiteral("Design format error structure: ") + bad + "bad-image.design")};
+    QTest::newRow("wrong root") << bad + "wrong-root.design"
+                                << QStringList{line(4, QStringLiteral("Design format error structure: ") + bad
+                                                               + "wrong-root.design")};
+}
+
+void tst_StyleObjectReader::errorLines()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, lines);
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY(!reader.read(file));
+    QCOMPARE(reader.errorString(), lines.join(QString()));
+}
+
+void tst_StyleObjectReader::missingFile()
+{
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    const QString name = m_dir.filePath(QStringLiteral("absent.design"));
+    QVERIFY(!reader.read(name));
+    QCOMPARE(reader.errorString(), QStringLiteral("Error: 1. File not found: %1\r\n").arg(name));
+    // The next read starts with a clean error text.
+    QVERIFY(reader.read(m_xml));
+    QCOMPARE(reader.errorString(), QString());
+}
+
+void tst_StyleObjectReader::badDocumentsFailCleanly_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("binary");
+    const QStringList files = QDir(dataPath(QStringLiteral("bad"))).entryList(QDir::Files, QDir::Name);
+    for (const QString &name : files) {
+        QTest::addRow("%s", qPrintable(name)) << dataPath(QStringLiteral("bad/") + name) << false;
+        const QByteArray bytes = fileBytes(dataPath(QStringLiteral("bad/") + name));
+        if (bytes.startsWith("<?xml") && !name.startsWith(QLatin1String("truncated")))
+            QTest::addRow("%s as Fast Infoset", qPrintable(name)) << dataPath(QStringLiteral("bad/") + name) << true;
+    }
+}
+
+void tst_StyleObjectReader::badDocumentsFailCleanly()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, binary);
+    QString path = file;
+    if (binary) {
+        path = m_dir.filePath(QFileInfo(file).fileName() + QStringLiteral("q"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(DesignDocuments::toFastInfoset(fileBytes(file)));
+    }
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY(!reader.read(path));
+    const QString errors = reader.errorString();
+    QVERIFY(errors.endsWith(QLatin1String("\r\n")));
+    QVERIFY2(errors.contains(QLatin1String("Error: 4. Design format error structure: ") + path)
+                     || errors.startsWith(QLatin1String("Error: 2.")),
+             qPrintable(errors));
+}
+
+void tst_StyleObjectReader::secondThemesReplacesFirst()
+{
+    const QByteArray xml = "<?xml version=\"1.0\"?><DesignDocument><Themes><Theme name=\"A\"/><Theme name=\"B\"/>"
+                           "</Themes><Themes><Theme name=\"C\"/></Themes><Resources>"
+                           "<Resource format=\"Media\" uid=\"{A3000000-0000-0000-0000-000000000001}\" name=\"one\"/>"
+                           "<Resource format=\"Media\" uid=\"{A3000000-0000-0000-0000-000000000001}\" name=\"two\"/>"
+                           "</Resources></DesignDocument>";
+    QBuffer buffer;
+    buffer.setData(xml);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY2(reader.read(&buffer, QStringLiteral("memory")), qPrintable(reader.errorString()));
+    QCOMPARE(tree.theme()->themeCount(), 1);
+    QCOMPARE(tree.theme()->themeName(0), QStringLiteral("C"));
+    QCOMPARE(tree.theme()->resourceCount(), 1);
+    QCOMPARE(tree.theme()->resourceAt(0).name, QStringLiteral("one"));
+}
+
+void tst_StyleObjectReader::truncatedFastInfosetFails()
+{
+    const QByteArray binary = DesignDocuments::toFastInfoset(fileBytes(m_xml));
+    for (int cut : {5, 40, int(binary.size() / 2), int(binary.size()) - 3}) {
+        QBuffer buffer;
+        buffer.setData(binary.left(cut));
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        StyleObjectTree tree;
+        StyleObjectReader reader(&tree);
+        QVERIFY(!reader.read(&buffer, QStringLiteral("cut")));
+        QVERIFY2(reader.errorString().endsWith(QLatin1String("Error: 4. Design format error structure: cut\r\n")),
+                 qPrintable(reader.errorString()));
+    }
+}
+
+void tst_StyleObjectReader::hostileCountsAreBounded()
+{
+    // A capacity count near the int range reserves nothing of that size.
+    const QByteArray xml =
+            "<?xml version=\"1.0\"?><DesignDocument><Root><Children><Artboards><Children><Artboard><Children>"
+            "<Path name=\"p\"><Parts count=\"2147483647\"><Part type=\"Move\" x=\"1\" y=\"2\"/></Parts></Path>"
+            "</Children></Artboard></Children></Artboards></Children></Root></DesignDocument>";
+    QBuffer buffer;
+    buffer.setData(xml);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY2(reader.read(&buffer, QStringLiteral("memory")), qPrintable(reader.errorString()));
+    StylePath *path = static_cast<StylePath *>(dc::findChild(tree.getObject(tree.root()), QStringLiteral("p")));
+    QVERIFY(path);
+    QCOMPARE(path->parts().size(), 1);
+
+    // Nesting beyond the bound is refused with a line of its own.
+    StyleObjectTree deepTree;
+    StyleObjectReader deepReader(&deepTree);
+    QVERIFY(!deepReader.read(dataPath(QStringLiteral("bad/too-deep.design"))));
+    QVERIFY(deepReader.errorString().startsWith(
+            QStringLiteral("Error: 8. Data invalid - objects nest deeper than %1 levels\r\n").arg(MaximumTreeDepth)));
+
+    // An image whose header claims 100000 x 100000 pixels is not allocated.
+    StyleObjectTree imageTree;
+    StyleObjectReader imageReader(&imageTree);
+    QVERIFY(!imageReader.read(dataPath(QStringLiteral("bad/huge-image.design"))));
+    QVERIFY2(imageReader.errorString().startsWith(QStringLiteral("Error: 8. Data invalid - image resource huge.png")),
+             qPrintable(imageReader.errorString()));
+}
+
+QTEST_MAIN(tst_StyleObjectReader)
+#include "tst_styleobjectreader.moc"
