@@ -214,8 +214,11 @@ void bench_Chart::millionPointLine()
     // Ours: bind the model, build the item tree, lay out and paint.
     std::unique_ptr<Chart> chart;
     ChartLineSeries2D *series = nullptr;
+    double bindNs = 0;
     const double ours = nsOnce([&] {
         chart.reset();
+        QElapsedTimer timer;
+        timer.start();
         chart = std::make_unique<Chart>();
         chart->resize(FrameSize);
         series = new ChartLineSeries2D;
@@ -224,9 +227,20 @@ void bench_Chart::millionPointLine()
         series->label()->setVisible(false);
         series->setModel(&wave);
         chart->appendSeries(series);
+        bindNs = double(timer.nsecsElapsed());
         paintChart(chart.get(), image);
-    });
+    }, 1);
     QCOMPARE(series->count(), n);
+    QElapsedTimer repaint;
+    repaint.start();
+    {
+        QPainter p(&image);
+        chart->render(&p);
+    }
+    const double repaintNs = double(repaint.nsecsElapsed());
+    QTextStream(stdout) << "INFO 1000000-point line: bind " << formatNs(bindNs)
+                        << ", item tree and first paint " << formatNs(ours - bindNs)
+                        << ", a further paint " << formatNs(repaintNs) << Qt::endl;
 
     // The floor: the same points, already in pixels, in one polyline with
     // the same pen.
@@ -240,7 +254,7 @@ void bench_Chart::millionPointLine()
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QBrush(Qt::blue), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         p.drawPolyline(polyline);
-    });
+    }, 1);
     report(QStringLiteral("1000000-point line bind+rebuild+paint"), ours,
            QStringLiteral("one QPainter::drawPolyline"), floor, QStringLiteral("<= 3"));
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr qsizetype StrokePiece = 64;
+
 bool isFinitePoint(const QPointF &p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
@@ -126,12 +128,21 @@ void ChartLineSeriesItem::strokeRuns(QPainter *painter, const QList<QPolygonF> &
     const QColor color = mainColor();
     ChartPainter *cp = ChartPainter::painter();
     auto stroke = [&](const QPolygonF &run, const QColor &c) {
-        if (spline)
+        if (spline) {
             line->drawSpline(painter, run, c);
-        else if (style == Qt::SolidLine)
-            line->drawPolyline(painter, run, c);
-        else
+        } else if (style == Qt::SolidLine) {
+            // The rasteriser fills a stroke's outline at once, and a long
+            // outline that crosses itself costs far more than its pieces:
+            // long runs are stroked in pieces that share their end points.
+            if (run.size() <= StrokePiece) {
+                line->drawPolyline(painter, run, c);
+                return;
+            }
+            for (qsizetype i = 0; i + 1 < run.size(); i += StrokePiece - 1)
+                line->drawPolyline(painter, run.mid(i, StrokePiece), c);
+        } else {
             strokeStyled(painter, run, c, line->thickness(), style);
+        }
     };
     for (const QPolygonF &run : runs) {
         if (s->isShadow()) {

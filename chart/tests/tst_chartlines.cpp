@@ -326,9 +326,15 @@ void tst_ChartLines::densePointsDrawnPerPixelColumn()
     QPainter painter(&device);
     f.item<ChartLineSeriesItem>()->paint(&painter);
     painter.end();
+    // Stroked in pieces, each starting where the previous one ended.
     const QList<QPolygonF> drawn = polylinesIn(device);
-    QCOMPARE(drawn.size(), 1);
-    const QPolygonF &line = drawn.first();
+    QVERIFY(drawn.size() > 1);
+    QPolygonF line = drawn.first();
+    for (int i = 1; i < drawn.size(); ++i) {
+        QCOMPARE(drawn.at(i).first(), line.last());
+        QVERIFY(drawn.at(i).size() <= 64);
+        line += drawn.at(i).mid(1);
+    }
     QVERIFY(line.size() <= 4 * (f.viewItem()->plotRect().width() + 2));
     // The same ends and the same extent.
     QCOMPARE(line.first(), full.first());
