@@ -2,6 +2,8 @@
 // overrides of the base style's standard metrics and hints.
 #include "commonstyle_p.h"
 
+#include "windowtitlebar.h"
+
 #include <QtCore/QMetaObject>
 #include <QtWidgets/QWidget>
 
@@ -387,19 +389,10 @@ int CommonStylePrivate::configuredHint(QStyle::StyleHint hint, const QWidget *wi
 
 bool CommonStylePrivate::windowHasTitleBar(const QWidget *widget) const
 {
-    // The title bar is found by class name among the window's direct children
-    // and asked through its invokable isVisible(), so the style needs nothing
-    // of the frame's headers.
     if (widget == nullptr || !widget->isWindow())
         return false;
-    for (QObject *child : widget->children()) {
-        if (!child->inherits("WindowTitleBar"))
-            continue;
-        bool visible = false;
-        return QMetaObject::invokeMethod(child, "isVisible", Qt::DirectConnection, Q_RETURN_ARG(bool, visible))
-            && visible;
-    }
-    return false;
+    const WindowTitleBar *titleBar = WindowTitleBar::find(widget);
+    return titleBar != nullptr && titleBar->isVisible();
 }
 
 quint32 CommonStylePrivate::classFlagsOf(const QMetaObject *meta, const QWidget *widget) const

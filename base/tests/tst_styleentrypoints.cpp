@@ -5,6 +5,7 @@
 #include "gridheaderstyleoption.h"
 #include "segoemdl2font.h"
 #include "styletestsupport.h"
+#include "windowtitlebar.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
@@ -28,30 +29,6 @@ ORVANE_STYLE_STAND_IN(RibbonQuickAccessBar)
 ORVANE_STYLE_STAND_IN(RibbonSliderSlider)
 ORVANE_STYLE_STAND_IN(RibbonSystemButton)
 ORVANE_STYLE_STAND_IN(RibbonTab)
-
-// Stands in for the caption object a window with the suite's own title bar
-// carries: it answers to that class name without defining it, so it cannot
-// clash with the library's own class.
-class TitleBarStandInBase : public QObject
-{
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    Q_INVOKABLE bool isVisible() const { return visible; }
-    bool visible = true;
-};
-
-class TitleBarStandIn : public TitleBarStandInBase
-{
-public:
-    using TitleBarStandInBase::TitleBarStandInBase;
-    void *qt_metacast(const char *name) override
-    {
-        if (qstrcmp(name, "WindowTitleBar") == 0)
-            return this;
-        return TitleBarStandInBase::qt_metacast(name);
-    }
-};
 
 namespace {
 
@@ -436,21 +413,36 @@ void tst_StyleEntryPoints::optionRectFollowsDirection()
 
 void tst_StyleEntryPoints::titleBarLayout()
 {
-    TestStyle style;
+    // The application's style is the one the title bar asks; this one lays
+    // the caption out with the library's real title bar on the window.
+    TestStyle *style = new TestStyle;
+    QApplication::setStyle(style);
     QWidget window;
-    auto *titleBar = new TitleBarStandIn(&window);
     window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowTitleBar *titleBar = WindowTitleBar::get(&window);
 
     QStyleOptionTitleBar option;
     option.rect = QRect(0, 0, 400, 31);
     option.subControls = QStyle::SC_All;
     option.titleBarFlags = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint;
     option.titleBarState = Qt::WindowMinimized;
+    const auto rect = [&](QStyle::SubControl sc) { return style->subControlRect(QStyle::CC_TitleBar, &option, sc, &window); };
 
+    // Without a visible title bar the base style decides both.
+    QVERIFY(!titleBar->isVisible());
+    QCOMPARE(style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, &option, &window),
+             style->baseStyle()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, &option, &window));
+    QCOMPARE(rect(QStyle::SC_TitleBarCloseButton),
+             style->baseStyle()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &window));
+
+    titleBar->show();
+    QVERIFY(titleBar->isVisible());
     // The frame of a window with the suite's title bar is 1 wide: m = 1,
     // h = 31 - 2, b = round(1.75 h) = 51.
-    QCOMPARE(style.pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, &option, &window), 1);
-    const auto rect = [&](QStyle::SubControl sc) { return style.subControlRect(QStyle::CC_TitleBar, &option, sc, &window); };
+    QCOMPARE(style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, &option, &window), 1);
+    QCOMPARE(titleBar->borderThickness(), 1);
     QVERIFY(rect(QStyle::SC_TitleBarMinButton).isEmpty());
     QVERIFY(rect(QStyle::SC_TitleBarMaxButton).isEmpty());
     const QRect close = rect(QStyle::SC_TitleBarCloseButton);
@@ -466,10 +458,11 @@ void tst_StyleEntryPoints::titleBarLayout()
     QCOMPARE(rect(QStyle::SC_TitleBarMinButton), QRect(400 - 153 - 1, 1, 51, 29));
     QVERIFY(rect(QStyle::SC_TitleBarNormalButton).isEmpty());
 
-    // Without a visible title bar the base style lays the caption out.
-    titleBar->visible = false;
+    // Hidden again, the base style lays the caption out.
+    titleBar->hide();
     QCOMPARE(rect(QStyle::SC_TitleBarCloseButton),
-             style.baseStyle()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &window));
+             style->baseStyle()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &window));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 void tst_StyleEntryPoints::hitTests()

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void richTextRenders();
     void mnemonics_data();
     void mnemonics();
+    void scalableIconBounded();
     void titleWidensTip();
 };
 
@@ -201,6 +202,23 @@ void tst_ToolTip::mnemonics()
 
 // One tip lives at a time: a new one deletes the previous, so the tips here
 // are made one after the other on the heap.
+// A scalable icon does not make the tip grow without end.
+void tst_ToolTip::scalableIconBounded()
+{
+    QIcon icon;
+    QPixmap big(256, 256);
+    big.fill(Qt::blue);
+    icon.addPixmap(big);
+    auto *tip = new ToolTip(QString(), QStringLiteral("Body"), icon);
+    const int large = tip->style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, tip);
+    const QSize first = tip->size();
+    tip->reuseTip(QString(), QStringLiteral("Body text"));
+    tip->reuseTip(QString(), QStringLiteral("Body"));
+    QCOMPARE(tip->size(), first);
+    QVERIFY(tip->height() < large + 60);
+    delete tip;
+}
+
 void tst_ToolTip::titleWidensTip()
 {
     auto *tip = new ToolTip(QString(), QStringLiteral("Body"), QIcon());

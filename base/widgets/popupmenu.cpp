@@ -12,6 +12,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QWidgetAction>
+#include <QtWidgets/private/qmenu_p.h>
 #include <QtWidgets/private/qwidget_p.h>
 
 namespace {
@@ -86,16 +87,25 @@ void PopupMenuPrivate::updateActionRects()
     const int off = m_scrollMenuBar->scrollOffset();
     const bool multiColumn = menu.isMultiColumn();
 
-    m_updatingRects = true;
-    // An invalid resize marks QMenu's items dirty; the margins then carry the
-    // scroll offset, so that QMenu hit-tests the visible page.
-    QResizeEvent resize{ QSize(), QSize() };
-    menu.event(&resize);
-    if (multiColumn)
-        menu.setContentsMargins(f.left() - s.left() + off, f.top() - s.top(), -off, f.bottom() - s.bottom());
-    else
-        menu.setContentsMargins(f.left() - s.left(), f.top() - s.top() + off, f.right() - s.right(), -32767);
-    m_updatingRects = false;
+    // The margins carry the scroll offset, so that QMenu hit-tests the visible
+    // page. When they change, an invalid resize marks QMenu's items dirty;
+    // unchanged margins leave QMenu's rectangles as they are.
+    const QMargins margins = multiColumn
+        ? QMargins(f.left() - s.left() + off, f.top() - s.top(), -off, f.bottom() - s.bottom())
+        : QMargins(f.left() - s.left(), f.top() - s.top() + off, f.right() - s.right(), -32767);
+    // QWidget::contentsMargins() reports negative margins as 0, so the
+    // margins last applied are kept here.
+    if (!m_marginsApplied || margins != m_appliedMargins) {
+        m_marginsApplied = true;
+        m_appliedMargins = margins;
+        m_updatingRects = true;
+        // QMenu does not take new margins as a reason to lay out again; the
+        // resize, after them, makes it.
+        menu.setContentsMargins(margins);
+        QResizeEvent resize{ QSize(), QSize() };
+        menu.event(&resize);
+        m_updatingRects = false;
+    }
 
     const QList<QAction *> actions = menu.actions();
     if (multiColumn) {
@@ -166,13 +176,28 @@ int PopupMenuBar::getColumnCount() const
     return int(m_menu->actions().size());
 }
 
+// QMenuPrivate's type information is not exported: the sanitizer's
+// dynamic-type check of the member reads below could not link.
+#if defined(__GNUC__) || defined(__clang__)
+__attribute__((no_sanitize("vptr")))
+#endif
 QSize PopupMenuBar::getColumnSize(int column) const
 {
     if (column < 0 || column >= getColumnCount())
         return QSize();
     if (m_menu->isMultiColumn())
         return PopupMenuPrivate::_get(m_menu)->m_columnSizes.at(column);
-    return m_menu->actionGeometry(m_menu->actions().at(column)).size();
+    // QMenu finds an action's rectangle by searching its list, and measures
+    // the screen on every request; reading its rectangles directly keeps a
+    // long menu's layout linear. Asking for the first one brings them up to
+    // date when they are dirty.
+    const QMenuPrivate *md = QMenuPrivate::get(m_menu);
+    const QList<QAction *> actions = m_menu->actions();
+    if (md->itemsDirty || md->actionRects.size() != actions.size())
+        m_menu->actionGeometry(actions.first());
+    if (md->actionRects.size() == actions.size())
+        return md->actionRects.at(column).size();
+    return m_menu->actionGeometry(actions.at(column)).size();
 }
 
 void PopupMenuBar::updateLayout()

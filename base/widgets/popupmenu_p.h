@@ -47,6 +47,8 @@ public:
     // Multi-column mode: one entry per column, its width and summed height.
     QList<QSize> m_columnSizes;
     bool m_updatingRects = false;
+    QMargins m_appliedMargins;
+    bool m_marginsApplied = false;
 
     friend class PopupMenu;
     friend class PopupMenuBar;

@@ -74,7 +74,11 @@ QSize ToolTipPrivate::iconSize(bool *small) const
                                                  nullptr, q);
         return QSize(side, side);
     }
-    const QSize size = icon.actualSize(q->rect().adjusted(3, 3, -3, -3).size(), QIcon::Normal, QIcon::Off);
+    // A scalable icon answers any size it is asked for, and the tip grows
+    // with its icon: ask for no more than a large icon.
+    const int large = q->style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, q);
+    const QSize room = q->rect().adjusted(3, 3, -3, -3).size().boundedTo(QSize(large, large));
+    const QSize size = icon.actualSize(room.expandedTo(QSize(1, 1)), QIcon::Normal, QIcon::Off);
     *small = size.height() <= 16;
     return size;
 }

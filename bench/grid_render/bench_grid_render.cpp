@@ -108,8 +108,9 @@ private Q_SLOTS:
         auto widgets = buildWidgets();
         // Same picture from both trees, or the comparison means nothing.
         QCOMPARE(control->grab().toImage(), widgets->grab().toImage());
-        const double ours = OrvaneBench::nsOnce([&] { control->grab(); }, 7);
-        const double peer = OrvaneBench::nsOnce([&] { widgets->grab(); }, 5);
+        // Medians of repeated grabs: single grabs swing too much on a busy machine.
+        const double ours = OrvaneBench::nsPerCall([&] { control->grab(); }, 7);
+        const double peer = OrvaneBench::nsPerCall([&] { widgets->grab(); }, 7);
         OrvaneBench::report(QStringLiteral("paint 10,000 primitives (grab)"), ours, QStringLiteral("QWidget tree"),
                             peer, QStringLiteral("<= 0.2"));
     }
@@ -128,11 +129,11 @@ private Q_SLOTS:
         const double ours = OrvaneBench::nsPerCall([&] {
             for (const QPoint &p : points)
                 sink += quintptr(control->hitTest(p));
-        });
+        }, 7);
         const double peer = OrvaneBench::nsPerCall([&] {
             for (const QPoint &p : points)
                 sink += quintptr(widgets->childAt(p));
-        });
+        }, 7);
         QVERIFY(sink != 0);
         OrvaneBench::report(QStringLiteral("hit test 1,000 points in 10,000 primitives"), ours,
                             QStringLiteral("QWidget::childAt"), peer, QStringLiteral("<= 0.2"));

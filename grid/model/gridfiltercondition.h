@@ -17,7 +17,8 @@ class ORVANE_GRID_EXPORT GridFilterCondition
 {
 public:
     // How a group joins its children (the values are stored in documents).
-    enum GroupOperator
+    // A fixed underlying type: documents may carry any number here.
+    enum GroupOperator : int
     {
         FilterGroupUndefined = -1,
         FilterOr = 0,
@@ -26,7 +27,7 @@ public:
     };
 
     // How a value condition tests a row value against its values.
-    enum ValueOperator
+    enum ValueOperator : int
     {
         FilterUndefined = -1,
         FilterEqual = 0,

@@ -1263,7 +1263,6 @@ bool GridModelController::isCellFocused(const GridRow &row, int columnIndex) con
 
 void GridModelController::deselectRemovedRows(const QModelIndex &parent, int start, int end)
 {
-    QList<GridCellSelectionRange> ranges;
     if (!m_committedRanges.isEmpty() || !m_pendingRanges.isEmpty()) {
         std::vector<int> rows;
         for (int r = start; r <= end; ++r) {
@@ -1274,8 +1273,65 @@ void GridModelController::deselectRemovedRows(const QModelIndex &parent, int sta
             if (rowIndex >= 0)
                 rows.push_back(rowIndex);
         }
-        ranges = GridSelectionRanges::rowRuns(this, std::move(rows), getModelColumnCount() - 1);
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        // Runs of adjacent grid rows that go.
+        std::vector<std::pair<int, int>> runs;
+        for (int row : rows) {
+            if (!runs.empty() && runs.back().second + 1 == row)
+                runs.back().second = row;
+            else
+                runs.emplace_back(row, row);
+        }
+        // The nearest grid row from row on, in the direction given, that stays.
+        const auto staying = [&runs](int row, bool down) {
+            auto it = std::upper_bound(runs.begin(), runs.end(), row,
+                                       [](int r, const std::pair<int, int> &run) { return r < run.first; });
+            if (it == runs.begin())
+                return row;
+            --it;
+            if (row > it->second)
+                return row;
+            return down ? it->second + 1 : it->first - 1;
+        };
+        // A corner on a row that goes moves inward to the nearest row that
+        // stays, so the rows between the corners stay the selected ones once
+        // the removed rows are gone; a range left without rows goes. Cutting
+        // the removed rows out instead splits a range into a piece per run.
+        const auto shrink = [&](QList<GridCellSelectionRange> &list) {
+            for (qsizetype i = 0; i < list.size();) {
+                GridCellSelectionRange &range = list[i];
+                if (!range.isValid()) {
+                    ++i;
+                    continue;
+                }
+                const int top = range.top();
+                const int bottom = range.bottom();
+                const int newTop = staying(top, true);
+                const int newBottom = staying(bottom, false);
+                if (newTop > newBottom) {
+                    list.removeAt(i);
+                    continue;
+                }
+                if (newTop != top) {
+                    const int left = range.m_topLeft.columnIndex();
+                    range.m_topLeft.set(getGridRow(newTop));
+                    range.m_topLeft.setColumnIndex(left);
+                }
+                if (newBottom != bottom) {
+                    const int right = range.m_bottomRight.columnIndex();
+                    range.m_bottomRight.set(getGridRow(newBottom));
+                    range.m_bottomRight.setColumnIndex(right);
+                }
+                ++i;
+            }
+        };
+        if (!runs.empty()) {
+            shrink(m_committedRanges);
+            shrink(m_pendingRanges);
+        }
     }
-    selectRanges(ranges, Orvane::Deselect);
+    // Tells the view, as any change of the selection does.
+    selectRanges(QList<GridCellSelectionRange>(), Orvane::Deselect);
     commitCurrentSelect();
 }

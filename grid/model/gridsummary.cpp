@@ -299,6 +299,13 @@ void GridSummary::markChanged(int modelColumn)
 
 // --- Values --------------------------------------------------------------------------
 
+QVariant GridSummary::displayValue(const SummaryValue &value)
+{
+    if (value.type == Avg)
+        return value.count > 0 ? QVariant(value.value.toDouble() / value.count) : QVariant();
+    return value.value;
+}
+
 const GridSummary::SummaryValue &GridSummary::getFooterSummaryValue(GridModelDataBinding *dataBinding) const
 {
     const int column = dataBinding ? dataBinding->column() : -1;
@@ -393,12 +400,13 @@ bool GridSummary::accumulate(SummaryValue &value, int &extreme, const Setting &s
                 continue;
             ++value.count;
             if (setting.type == Min) {
-                if (value.value.isNull() || orv_compareVariants(v, value.value, false, false) < 0) {
+                // The first value read is taken as it is, an empty one too.
+                if (extreme < 0 || orv_compareVariants(v, value.value, false, false) < 0) {
                     value.value = v;
                     extreme = r;
                 }
             } else if (setting.type == Max) {
-                if (value.value.isNull() || orv_compareVariants(v, value.value, false, false) >= 0) {
+                if (extreme < 0 || orv_compareVariants(v, value.value, false, false) >= 0) {
                     value.value = v;
                     extreme = r;
                 }
@@ -513,13 +521,14 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, const Setting &
                                                         setting.role, v);
     if (!readable)
         return false; // the count may change: count again
-    const int c = value.value.isNull() ? 0 : orv_compareVariants(v, value.value, false, false);
+    const bool none = extreme < 0;
+    const int c = none ? 0 : orv_compareVariants(v, value.value, false, false);
     if (setting.type == Min) {
         if (record == extreme) {
             if (c > 0)
                 return false; // the minimum may now be elsewhere
             value.value = v;
-        } else if (value.value.isNull() || c < 0 || (c == 0 && record < extreme)) {
+        } else if (none || c < 0 || (c == 0 && record < extreme)) {
             value.value = v;
             extreme = record;
         }
@@ -528,7 +537,7 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, const Setting &
             if (c < 0)
                 return false;
             value.value = v;
-        } else if (value.value.isNull() || c > 0 || (c == 0 && record > extreme)) {
+        } else if (none || c > 0 || (c == 0 && record > extreme)) {
             value.value = v;
             extreme = record;
         }

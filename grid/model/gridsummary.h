@@ -71,6 +71,10 @@ public:
     int groupSettingsCount(GridModelDataBinding *groupDataBinding) const;
     int defaultGroupSettingsCount() const;
 
+    // What a value shows: for Avg the sum divided by the count, and nothing
+    // (not a NaN) when no record counted.
+    static QVariant displayValue(const SummaryValue &value);
+
     const SummaryValue &getFooterSummaryValue(GridModelDataBinding *dataBinding) const;
     const SummaryValue &getGroupSummaryValue(GridModelGroup *group,
                                              GridModelDataBinding *dataBinding) const;

@@ -603,6 +603,11 @@ void GraphicControl::deleteDragDropObject()
                 releaseMouse();
             }
             drag->endEvent();
+        } else if (d.externalDrag) {
+            // An external drag object set the override cursor in beginEvent()
+            // but is never started, so endEvent() never comes: without this
+            // the cursor would stay after every drag that passed over.
+            QGuiApplication::restoreOverrideCursor();
         }
         d.dragObject = nullptr;
         drag->deleteLater();

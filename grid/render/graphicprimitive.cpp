@@ -38,10 +38,10 @@ struct OrvPainterBase
     {
     }
 
-    // Puts back what a primitive may have changed.
+    // Puts back what a primitive may have changed, but for the transform and
+    // the clip, which the next primitive sets for itself.
     void reset(QPainter *p) const
     {
-        p->setWorldTransform(transform);
         if (p->pen() != pen)
             p->setPen(pen);
         if (p->brush() != brush)
@@ -66,6 +66,7 @@ struct OrvPainterBase
 
     void restoreClip(QPainter *p) const
     {
+        p->setWorldTransform(transform);
         if (clipping)
             p->setClipRegion(clipRegion, Qt::ReplaceClip);
         else
@@ -734,8 +735,12 @@ void GraphicPrimitive::paintRect(QPainter *painter, int offsetX, int offsetY, in
     const QPoint origin(dx + d.rect.left(), dy + d.rect.top());
     const double effective = opacity * d.opacity;
 
-    painter->setClipRect(visible, Qt::ReplaceClip);
-    painter->translate(origin);
+    // One transform change per primitive: the base translated to the origin,
+    // with the clip given in the primitive's own coordinates.
+    QTransform transform = base.transform;
+    transform.translate(origin.x(), origin.y());
+    painter->setWorldTransform(transform);
+    painter->setClipRect(visible.translated(-origin), Qt::ReplaceClip);
     if (effective != 1.0)
         painter->setOpacity(effective);
     paintEvent(*painter);

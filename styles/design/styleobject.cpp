@@ -30,6 +30,10 @@ StyleObject::StyleObject(StyleObjectTree *tree, int type)
 
 StyleObject::~StyleObject()
 {
+    // An object deleted without detach (one a caller made on its own) must not
+    // stay behind in the theme table's set of linked objects.
+    if (m_tree && m_tree->theme())
+        m_tree->theme()->unregisterObject(this);
     deletePaintInfo();
     m_tree = nullptr;
 }

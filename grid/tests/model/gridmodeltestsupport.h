@@ -36,6 +36,8 @@ public:
     using GridModelController::destroyDataBinding;
     using GridModelController::expandGroup;
     using GridModelController::groups;
+    using GridModelController::loadFromXML;
+    using GridModelController::saveToXML;
     using GridModelController::modelGroup;
     using GridModelController::modelGroupCount;
 };

@@ -89,6 +89,26 @@ public:
             e->accept();
     }
     void timeoutEvent() override { ++timeouts; }
+    void toolTipEvent(const QPoint &p, QHelpEvent *) override
+    {
+        log << QStringLiteral("tooltip");
+        lastPoint = p;
+    }
+    void showContextMenuEvent(const QPoint &p, QContextMenuEvent *e) override
+    {
+        log << QStringLiteral("contextmenu");
+        lastPoint = p;
+        if (acceptContextMenu)
+            e->accept();
+        else
+            GraphicPrimitive::showContextMenuEvent(p, e);
+    }
+    void shortcutOverrideEvent(QKeyEvent *e) override
+    {
+        log << QStringLiteral("shortcut:%1").arg(e->key());
+        if (acceptKeys)
+            e->accept();
+    }
     GridDragDropObject *createDragDropObject(const QPoint &) override
     {
         return dragFactory ? dragFactory(this) : nullptr;
@@ -106,6 +126,7 @@ public:
     bool acceptMouse = false;
     bool acceptKeys = false;
     bool acceptWheel = false;
+    bool acceptContextMenu = false;
     DropResult dropResult = DropUnhandled;
     QRegion lastClip;
     std::function<void()> onPress;

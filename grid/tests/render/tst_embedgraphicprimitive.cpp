@@ -87,6 +87,17 @@ private Q_SLOTS:
         m_control->layoutUpdated();
         QCOMPARE(w->geometry(), QRect(12, 13, 94, 22));
         QVERIFY(w->mask().isEmpty());
+        // With a border the widget still sits where the primitive paints it:
+        // the border counts once.
+        e->setBorder(1);
+        QCOMPARE(e->widgetRect(), QRect(3, 4, 92, 20));
+        m_control->changed();
+        m_control->layoutUpdated();
+        QCOMPARE(w->geometry(), QRect(13, 14, 92, 20));
+        // A press on the widget's top-left pixel reaches the primitive there.
+        sendMouse(w, QEvent::MouseButtonPress, QPoint(0, 0));
+        QCOMPARE(m_control->pressedGP(), e);
+        sendMouse(w, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::LeftButton, Qt::NoButton);
         delete e;
         QVERIFY(m_control->embededPrimitives().isEmpty());
         // The widget stays its creator's.

@@ -517,6 +517,83 @@ private Q_SLOTS:
         QVERIFY(control->hasFocus());
     }
 
+    void toolTipsAndContextMenusReachThePrimitiveUnderThePoint()
+    {
+        makeControl();
+        auto *parent = new TestPrimitive(m_root, QRect(20, 20, 100, 100));
+        auto *child = new TestPrimitive(parent, QRect(10, 10, 30, 30));
+        QHelpEvent help(QEvent::ToolTip, QPoint(35, 35), m_control->mapToGlobal(QPoint(35, 35)));
+        QVERIFY(QCoreApplication::sendEvent(m_control.get(), &help));
+        QCOMPARE(child->log, QStringList({"tooltip"}));
+        QCOMPARE(child->lastPoint, QPoint(5, 5));
+        // Outside every primitive the tip is still consumed.
+        QHelpEvent outside(QEvent::ToolTip, QPoint(500, 500), QPoint(500, 500));
+        QVERIFY(QCoreApplication::sendEvent(m_control.get(), &outside));
+
+        parent->acceptContextMenu = true;
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(35, 35), m_control->mapToGlobal(QPoint(35, 35)));
+        QCoreApplication::sendEvent(m_control.get(), &menu);
+        QCOMPARE(child->log, QStringList({"tooltip", "contextmenu"}));
+        QCOMPARE(parent->log, QStringList({"contextmenu"}));
+    }
+
+    void shortcutOverrideGoesToTheFocusedPrimitive()
+    {
+        makeControl();
+        auto *p = new TestPrimitive(m_root, QRect(0, 0, 50, 50));
+        p->setFocus();
+        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_control.get(), &override);
+        QVERIFY(!override.isAccepted());
+        p->acceptKeys = true;
+        QKeyEvent taken(QEvent::ShortcutOverride, Qt::Key_Delete, Qt::NoModifier);
+        QVERIFY(QCoreApplication::sendEvent(m_control.get(), &taken));
+        QVERIFY(taken.isAccepted());
+        QShortcutEvent shortcut(QKeySequence(Qt::Key_F2), 1);
+        QCoreApplication::sendEvent(m_control.get(), &shortcut);
+        QCOMPARE(p->log.filter("shortcut"),
+                 QStringList({QStringLiteral("shortcut:%1").arg(int(Qt::Key_Delete)),
+                              QStringLiteral("shortcut:%1").arg(int(Qt::Key_Delete)),
+                              QStringLiteral("shortcut:%1").arg(int(Qt::Key_F2))}));
+    }
+
+    void leavingTheWidgetEndsTheHover()
+    {
+        makeControl();
+        auto *a = new TestPrimitive(m_root, QRect(0, 0, 50, 50));
+        sendHover(m_control.get(), QPoint(10, 10));
+        QCOMPARE(m_control->overGP(), a);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_control.get(), &leave);
+        QCOMPARE(m_control->overGP(), nullptr);
+        QCOMPARE(a->log.last(), QStringLiteral("out"));
+    }
+
+    void printingPutsThePrimitiveAtItsPlace()
+    {
+        makeControl();
+        auto *p = new TestPrimitive(m_root, QRect(30, 40, 20, 10), Qt::blue);
+        new TestPrimitive(p, QRect(5, 0, 5, 5), Qt::red);
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            orv_printPrimitiveImage(&painter, p);
+        }
+        QCOMPARE(image.pixelColor(31, 41), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(36, 41), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(29, 41), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(51, 45), QColor(Qt::white));
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            orv_printPrimitive(&painter, p);
+        }
+        QCOMPARE(image.pixelColor(31, 41), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(36, 41), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(51, 45), QColor(Qt::white));
+    }
+
     void wheelGoesUpToTheFirstAcceptingParent()
     {
         makeControl();
@@ -728,6 +805,65 @@ private Q_SLOTS:
         sendMouse(m_control.get(), QEvent::MouseButtonRelease, QPoint(10, 10), Qt::LeftButton, Qt::NoButton);
     }
 
+    void leavingDuringADragKeepsTheHover()
+    {
+        TestScrollArea area;
+        area.resize(300, 300);
+        GraphicControl *control = area.control;
+        auto *root = new GraphicPrimitive(control, nullptr);
+        control->setRoot(root);
+        auto *source = new TestPrimitive(root, QRect(0, 0, 100, 100));
+        QStringList log;
+        source->dragFactory = [&log](GraphicPrimitive *p) { return new TestDrag(p, &log, true); };
+        sendHover(control, QPoint(10, 10));
+        sendMouse(control, QEvent::MouseButtonPress, QPoint(10, 10));
+        QCOMPARE(control->dragDropState(), GridDragDropObject::DragDropStarted);
+        source->log.clear();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(control, &leave);
+        QVERIFY(!source->log.contains("out"));
+        QCOMPARE(control->overGP(), source);
+        sendMouse(control, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(control->getDragDropObject(), nullptr);
+    }
+
+    void externalDropIsAnsweredWithTheDefaultAction()
+    {
+        makeControl();
+        m_control->setAcceptDrops(true);
+        auto *target = new TestPrimitive(m_root, QRect(0, 0, 100, 100));
+        target->dropResult = GraphicPrimitive::DropAccepted;
+        QMimeData data;
+        data.setText(QStringLiteral("x"));
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(QPoint(10, 10), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_control.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(QPoint(20, 20), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_control.get(), &move);
+        QVERIFY(move.isAccepted());
+        QCOMPARE(m_control->getDragDropObject()->target(), target);
+        QDropEvent drop(QPointF(20, 20), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_control.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), drop.proposedAction());
+        QCOMPARE(m_control->getDragDropObject(), nullptr);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void externalDragOverNothingIsRefused()
+    {
+        makeControl();
+        m_control->setAcceptDrops(true);
+        m_root->setTransparent(true);
+        QMimeData data;
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_control.get(), &enter);
+        QVERIFY(!enter.isAccepted());
+        QCOMPARE(m_control->getDragDropObject(), nullptr);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
     void externalDragTakesTheProposedAction()
     {
         makeControl();
@@ -744,11 +880,12 @@ private Q_SLOTS:
         QCOMPARE(native->mimeData(), &data);
         QVERIFY(enter.isAccepted());
         QCOMPARE(native->state(), GridDragDropObject::DragDropPending);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
         QDragLeaveEvent leave;
         QCoreApplication::sendEvent(m_control.get(), &leave);
         QCOMPARE(m_control->getDragDropObject(), nullptr);
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
+        // The cursor the external drag set goes with it.
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 };
 

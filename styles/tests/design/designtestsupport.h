@@ -47,6 +47,16 @@ public:
     }
 };
 
+// A tree without layout or animation engine: every setter applies its value
+// directly, so that tests of the object model alone do not depend on how the
+// layout places children.
+class ModelOnlyTree : public dc::StyleObjectTree
+{
+public:
+    void createLayoutEngine() override {}
+    void createAnimationEngine() override {}
+};
+
 template <class T>
 T *create(dc::StyleObjectTree &tree, int type, dc::StyleObject *parent, int index = -1)
 {

@@ -225,6 +225,15 @@ void tst_DesignTheme::registrationFollowsLinks()
     QVERIFY(t->isRegistered(scene.rect));
     scene.tree.destroyObject(scene.rect);
     QCOMPARE(t->registeredCount(), 0);
+
+    // An object made and deleted by its caller leaves no stale entry behind.
+    {
+        StyleRect loose(&scene.tree);
+        loose.setFill(fill);
+        QVERIFY(t->isRegistered(&loose));
+    }
+    QCOMPARE(t->registeredCount(), 0);
+    QVERIFY(t->setCurrentTheme(QStringLiteral("Dark")));
 }
 
 void tst_DesignTheme::copyUsed()

@@ -5,6 +5,8 @@
 
 #include <QtGui/QPainter>
 
+#include <functional>
+
 using namespace dc;
 
 namespace {
@@ -167,6 +169,8 @@ private Q_SLOTS:
     void cloneComponentKeepsActiveIndex();
     void cloneObserverOrder();
     void cloneIntoOwnSingleton();
+    void copyAndEqualityPerProperty_data();
+    void copyAndEqualityPerProperty();
     void hitTest();
     void routingThroughParentLayout();
     void animationStartsBeforeTheSwitch();
@@ -218,14 +222,14 @@ void tst_DesignTree::singletons()
 
 void tst_DesignTree::cloneLargeTreeIsEqual()
 {
-    StyleObjectTree source;
+    ModelOnlyTree source;
     source.clear();
     buildScene(source, 10, 40); // 10 boards x 40 components x 3 states x 3 shapes
     StyleObject *sourceBoards = source.getObject(source.artboards());
     QVERIFY(countObjects(sourceBoards) > 5000);
     QVERIFY(checkTree(source.getObject(source.root())));
 
-    StyleObjectTree target;
+    ModelOnlyTree target;
     target.clear();
     for (int i = 0; i < childCount(sourceBoards); ++i) {
         StyleObject *board = childAt(sourceBoards, i);
@@ -273,7 +277,7 @@ void tst_DesignTree::cloneComponentKeepsActiveIndex()
 
 void tst_DesignTree::cloneObserverOrder()
 {
-    StyleObjectTree tree;
+    ModelOnlyTree tree;
     auto *group = create<StyleGroup>(tree, Group, tree.artboards());
     create<StyleRect>(tree, Rect, group);
     CountingObserver observer;
@@ -290,7 +294,7 @@ void tst_DesignTree::cloneObserverOrder()
 
 void tst_DesignTree::cloneIntoOwnSingleton()
 {
-    StyleObjectTree tree;
+    ModelOnlyTree tree;
     auto *boards = tree.getObject(tree.artboards());
     create<StyleArtboard>(tree, Artboard, boards);
     create<StyleArtboard>(tree, Artboard, boards);
@@ -300,9 +304,100 @@ void tst_DesignTree::cloneIntoOwnSingleton()
     QCOMPARE(childCount(boards), 4);
 }
 
+using Mutator = std::function<void(StyleObject *)>;
+Q_DECLARE_METATYPE(Mutator)
+
+template <class T>
+static Mutator on(std::function<void(T *)> f)
+{
+    return [f](StyleObject *o) { f(static_cast<T *>(static_cast<StyleShape *>(o))); };
+}
+
+void tst_DesignTree::copyAndEqualityPerProperty_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<Mutator>("change");
+    StyleFill red(QColor(Qt::red));
+    StyleStroke thick;
+    thick.setWidth(3);
+    QTest::newRow("rect rect") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setRect(QRectF(1, 2, 3, 4)); });
+    QTest::newRow("rect proportional") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setProportional(true); });
+    QTest::newRow("rect radius") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setRadius(StyleCornerRadii(1, 0, 0, 0)); });
+    QTest::newRow("rect border") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setBorder(QMarginsF(0, 1, 0, 0)); });
+    QTest::newRow("rect fill") << int(Rect) << on<StyleRect>([red](StyleRect *r) { r->setFill(red); });
+    QTest::newRow("rect stroke") << int(Rect) << on<StyleRect>([thick](StyleRect *r) { r->setStroke(thick); });
+    QTest::newRow("rect opacity") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setOpacity(0.5); });
+    QTest::newRow("rect composition") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setComposition(3); });
+    QTest::newRow("rect visible") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setVisible(false); });
+    QTest::newRow("rect rotation") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setRotation(10); });
+    QTest::newRow("rect translate") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setTranslate(QPointF(1, 0)); });
+    QTest::newRow("rect margins") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setMargins(QMarginsF(1, 0, 0, 0)); });
+    QTest::newRow("rect min size") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setMinimumSize(QSizeF(4, 4)); });
+    QTest::newRow("rect max size") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setMaximumSize(QSizeF(4, 4)); });
+    QTest::newRow("rect scale x") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setScaleAlgorithmX(2); });
+    QTest::newRow("rect constraints") << int(Rect) << on<StyleRect>([](StyleRect *r) {
+        r->setConstraints(StyleConstraints(0, true, false, false, false, false, false, 0, 0)); });
+    QTest::newRow("rect name") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setName(QStringLiteral("n")); });
+    QTest::newRow("rect canonical") << int(Rect) << on<StyleRect>([](StyleRect *r) {
+        StyleCanonicalGeometry c;
+        c.width = 3;
+        r->setCanonical(c); });
+    QTest::newRow("rect effects") << int(Rect) << on<StyleRect>([](StyleRect *r) {
+        StyleShapeShadow shadow;
+        r->setEffects({&shadow}); });
+    QTest::newRow("line") << int(Line) << on<StyleLine>([](StyleLine *l) { l->setP2(QPointF(4, 4)); });
+    QTest::newRow("ellipse") << int(Ellipse) << on<StyleEllipse>([](StyleEllipse *e) { e->setEllipseRadii(QPointF(2, 2)); });
+    QTest::newRow("polygon vertices") << int(Polygon) << on<StylePolygon>([](StylePolygon *p) { p->setVerticeCount(5); });
+    QTest::newRow("polygon ratio") << int(Polygon) << on<StylePolygon>([](StylePolygon *p) { p->setInnerRatio(0.5); });
+    QTest::newRow("path") << int(Path) << on<StylePath>([](StylePath *p) {
+        p->setParts({{StylePathPart::Move, 1, 1}}); });
+    QTest::newRow("text text") << int(Text) << on<StyleText>([](StyleText *t) { t->setText(QStringLiteral("x")); });
+    QTest::newRow("text font") << int(Text) << on<StyleText>([](StyleText *t) {
+        StyleFont f;
+        f.setWeight(700);
+        t->setFont(f); });
+    QTest::newRow("text attributes") << int(Text) << on<StyleText>([](StyleText *t) {
+        StyleTextAttributes a;
+        a.lineHeight = 3;
+        t->setTextAttributes(a); });
+    QTest::newRow("text blocks") << int(Text) << on<StyleText>([](StyleText *t) { t->setBlocks({StyleTextBlock()}); });
+    QTest::newRow("group padding") << int(Group) << on<StyleGroup>([](StyleGroup *g) {
+        StyleObjectUpdateLocker lock(g);
+        g->setPadding(QMarginsF(1, 1, 1, 1)); });
+    QTest::newRow("group clipping") << int(Group) << on<StyleGroup>([](StyleGroup *g) { g->setClipping(true); });
+    QTest::newRow("group frame size") << int(Group) << on<StyleGroup>([](StyleGroup *g) { g->setFrameSize(QSizeF(3, 3)); });
+    QTest::newRow("group alignment") << int(Group) << on<StyleGroup>([](StyleGroup *g) {
+        StyleObjectUpdateLocker lock(g);
+        g->setContentAlignment(Qt::AlignLeft); });
+    QTest::newRow("compound") << int(Compound) << on<StyleCompound>([](StyleCompound *c) { c->setOperation(2); });
+    QTest::newRow("mask") << int(Mask) << on<StyleMask>([](StyleMask *m) { m->setClipCount(1); });
+    QTest::newRow("grid") << int(Grid) << on<StyleGrid>([](StyleGrid *g) { g->setGridSize(QSizeF(9, 9)); });
+    QTest::newRow("artboard workspace") << int(Artboard) << on<StyleArtboard>([](StyleArtboard *a) { a->setWorkspace(true); });
+    QTest::newRow("component published") << int(Component) << on<StyleComponent>([](StyleComponent *c) { c->setPublished(false); });
+    QTest::newRow("component animated") << int(Component) << on<StyleComponent>([](StyleComponent *c) { c->setAnimated(true); });
+}
+
+void tst_DesignTree::copyAndEqualityPerProperty()
+{
+    QFETCH(int, type);
+    QFETCH(Mutator, change);
+    ModelOnlyTree tree;
+    StyleObject *parent = tree.getObject(type == Component ? tree.components() : tree.artboards());
+    StyleObject *source = tree.getObject(tree.createObject(QUuid(), QUuid(), type, parent, -1));
+    StyleObject *plain = tree.getObject(tree.cloneObject(source, parent, -1, true, nullptr));
+    QVERIFY(source->isEqual(plain));
+
+    // The changed property is copied, and the equality sees it.
+    change(source);
+    QVERIFY(!source->isEqual(plain));
+    StyleObject *copy = tree.getObject(tree.cloneObject(source, parent, -1, true, nullptr));
+    QVERIFY(source->isEqual(copy));
+    QVERIFY(copy->isEqual(source));
+}
+
 void tst_DesignTree::hitTest()
 {
-    StyleObjectTree tree;
+    ModelOnlyTree tree;
     auto *group = create<StyleGroup>(tree, Group, tree.artboards());
     group->setTranslate(QPointF(100, 100));
     group->setPadding(QMarginsF(5, 5, 0, 0));
@@ -396,7 +491,7 @@ void tst_DesignTree::animationStartsBeforeTheSwitch()
 
 void tst_DesignTree::paintInfoValidity()
 {
-    StyleObjectTree tree;
+    ModelOnlyTree tree;
     auto *rect = create<StyleRect>(tree, Rect, tree.artboards());
     rect->setRect(QRectF(0, 0, 10, 10));
     rect->setFill(StyleFill(QColor(Qt::red)));
@@ -434,6 +529,28 @@ void tst_DesignTree::paintInfoValidity()
     painter.end();
     QCOMPARE(target.pixelColor(5, 5), QColor(Qt::green));
     QCOMPARE(target.pixelColor(15, 15).alpha(), 0);
+
+    // Geometry is computed once until something invalidates it; a brush
+    // refresh does not compute it again.
+    struct CountingRect : StyleRect {
+        using StyleRect::StyleRect;
+        int calls = 0;
+        QRectF calcRects(QRectF *bounding) override
+        {
+            ++calls;
+            return StyleRect::calcRects(bounding);
+        }
+    } counting(&tree);
+    counting.setRect(QRectF(0, 0, 3, 3));
+    counting.updatedPaintInfo(GeometryPart);
+    counting.updatedPaintInfo(GeometryPart);
+    QCOMPARE(counting.calls, 1);
+    counting.paintInfo()->invalidate(false);
+    counting.updatedPaintInfo(AllParts);
+    QCOMPARE(counting.calls, 1);
+    counting.setOpacity(0.5);
+    (void)counting.contentRect();
+    QCOMPARE(counting.calls, 2);
 
     // Paint info kinds by tag.
     auto *artboard = create<StyleArtboard>(tree, Artboard, tree.artboards());

@@ -1,0 +1,676 @@
+// The window title bar: lookup, install and restore, style-driven metrics,
+// frame areas, caption buttons, double click and the move loop.
+#include "frametesthelpers.h"
+
+#include "nativewindowhelpers_p.h"
+#include "styleoptionwindowtitlebar.h"
+#include "windowtitlebar.h"
+#include "windowtitlebar_p.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+using namespace FrameTest;
+
+namespace {
+
+const Qt::WindowFlags windowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+// Counts the moves a window receives while the move loop runs.
+class MoveCounter : public QObject
+{
+public:
+    int moves = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move && WindowMoveLoop::isRunning())
+            ++moves;
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_WindowTitleBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void lookup();
+    void showAndHideRestoreTheWindow();
+    void titleHeightFollowsTheStyleAtRestyle();
+    void settersRestyleOnlyOnChange();
+    void hintedSizesRoundAndTruncate();
+    void frameAreas_data();
+    void frameAreas();
+    void frameAreasWhenMaximized();
+    void doubleClickOnCaptionTogglesMaximize();
+    void systemButtonsAct_data();
+    void systemButtonsAct();
+    void customButtonsEmit();
+    void releaseElsewhereDoesNothing();
+    void captionDragMovesTheWindow();
+    void edgeDragResizes();
+    void startDragIsABlockingLoop();
+    void escapePutsTheWindowBack();
+    void windowDestroyedDuringTheLoop();
+    void commandsWithoutAWindow();
+    void flagChangesByTheApplicationKeepTheFrame();
+    void removeAndDeleteInsideEventHandling();
+    void titleTextIsElidedOrCentred();
+    void hostedWidgetTakesTheLabel();
+
+private:
+    std::unique_ptr<QWidget> makeWindow(const QRect &geometry = QRect(100, 100, 400, 300));
+    QPoint globalOf(QWidget *window, QStyle::SubControl subControl);
+
+    FrameStyle *m_style = nullptr;
+};
+
+void tst_WindowTitleBar::initTestCase()
+{
+    m_style = new FrameStyle;
+    QApplication::setStyle(m_style);
+}
+
+void tst_WindowTitleBar::init()
+{
+    m_style->titleHeight = -1;
+    m_style->hintedTitleHeight = -1;
+    m_style->hintedBorder = -1;
+}
+
+void tst_WindowTitleBar::cleanup()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible() && !window->inherits("QMenu"))
+            window->hide();
+    }
+    QCOMPARE(WindowMoveLoop::isRunning(), false);
+    QVERIFY2(!loopOutlivedSteps(), "a move loop did not end on release or Escape");
+}
+
+std::unique_ptr<QWidget> tst_WindowTitleBar::makeWindow(const QRect &geometry)
+{
+    auto window = std::make_unique<QWidget>(nullptr, windowFlags);
+    window->setWindowTitle(QStringLiteral("Frame"));
+    window->setGeometry(geometry);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    WindowTitleBar::get(window.get())->show();
+    return window;
+}
+
+QPoint tst_WindowTitleBar::globalOf(QWidget *window, QStyle::SubControl subControl)
+{
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(WindowTitleBar::find(window));
+    return window->mapToGlobal(d->subControlRect(subControl).center().toPoint());
+}
+
+void tst_WindowTitleBar::lookup()
+{
+    QCOMPARE(WindowTitleBar::find(nullptr), nullptr);
+    QWidget window;
+    QWidget child(&window);
+    QCOMPARE(WindowTitleBar::find(&window), nullptr);
+    WindowTitleBar *bar = WindowTitleBar::get(&window);
+    QVERIFY(bar != nullptr);
+    QCOMPARE(bar->parent(), &window);
+    QCOMPARE(WindowTitleBar::get(&window), bar);
+    QCOMPARE(WindowTitleBar::find(&window), bar);
+    // A title bar of a child is not the window's.
+    WindowTitleBar::get(&child);
+    QCOMPARE(WindowTitleBar::find(&window), bar);
+
+    // Without a window it exists, does nothing and is nobody's.
+    WindowTitleBar *orphan = WindowTitleBar::get(nullptr);
+    QVERIFY(orphan != nullptr);
+    QCOMPARE(orphan->parent(), nullptr);
+    orphan->show();
+    QVERIFY(!orphan->isVisible());
+    QVERIFY(!orphan->frameColor().isValid());
+    orphan->update(QRect());
+    delete orphan;
+}
+
+void tst_WindowTitleBar::showAndHideRestoreTheWindow()
+{
+    auto window = std::make_unique<QWidget>(nullptr, windowFlags);
+    window->setGeometry(100, 100, 400, 300);
+    const QMargins saved(3, 4, 5, 6);
+    window->setContentsMargins(saved);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    WindowTitleBar *bar = WindowTitleBar::get(window.get());
+    QVERIFY(!bar->isVisible());
+    bar->show();
+    QVERIFY(bar->isVisible());
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(window->isVisible());
+    const int b = bar->borderThickness();
+    const int t = bar->titleHeight();
+    QVERIFY(t > 0);
+    QCOMPARE(window->contentsMargins(), saved + QMargins(b, t, b, b));
+
+    bar->hide();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!WindowTitleBarPrivate::of(bar)->testFlag(WindowTitleBarPrivate::Installed));
+    QCOMPARE(window->contentsMargins(), saved);
+    QVERIFY(!window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(bar->titleHeight(), -1);
+
+    // Shown before the window exists: installed when it is created.
+    auto late = std::make_unique<QWidget>(nullptr, windowFlags);
+    late->setGeometry(100, 100, 300, 200);
+    WindowTitleBar *lateBar = WindowTitleBar::get(late.get());
+    lateBar->show();
+    QVERIFY(!lateBar->isVisible());
+    late->show();
+    QVERIFY(QTest::qWaitForWindowExposed(late.get()));
+    QVERIFY(lateBar->isVisible());
+    QVERIFY(WindowTitleBarPrivate::of(lateBar)->testFlag(WindowTitleBarPrivate::Installed));
+    QVERIFY(late->contentsMargins().top() > 0);
+}
+
+void tst_WindowTitleBar::titleHeightFollowsTheStyleAtRestyle()
+{
+    m_style->titleHeight = 40;
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    QCOMPARE(bar->titleHeight(), 40);
+
+    bar->setTitleHeight(25);
+    QCOMPARE(bar->titleHeight(), 40);
+    bar->setBorderThickness(3); // any restyling setter
+    QCOMPARE(bar->titleHeight(), 25);
+    QCOMPARE(bar->borderThickness(), 3);
+    QCOMPARE(window->contentsMargins(), QMargins(3, 25, 3, 3));
+
+    bar->setTitleHeight(-1);
+    bar->setStyledFrame(false);
+    bar->setStyledFrame(true);
+    QCOMPARE(bar->titleHeight(), 40);
+}
+
+void tst_WindowTitleBar::hintedSizesRoundAndTruncate()
+{
+    m_style->hintedTitleHeight = 30.9;
+    m_style->hintedBorder = 2.5;
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    QCOMPARE(bar->titleHeight(), 30);
+    QCOMPARE(bar->borderThickness(), 3);
+    // Full screen: no caption, no border, the client is the whole window.
+    window->showFullScreen();
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(bar);
+    QTRY_VERIFY(d->isFullScreen());
+    QCOMPARE(d->effectiveTitleHeight(), 0.0);
+    QCOMPARE(d->clientRect(), QRectF(QPointF(0, 0), QSizeF(window->size())));
+    QVERIFY(d->nonClientRegion().isEmpty());
+    QCOMPARE(window->contentsMargins(), QMargins());
+    QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    d->paintNonClientArea(&painter, QRegion(image.rect()));
+    painter.end();
+    QCOMPARE(image.pixelColor(10, 5), QColor(Qt::white));
+}
+
+void tst_WindowTitleBar::settersRestyleOnlyOnChange()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    QVERIFY(bar->isSysMenuButtonVisible());
+    bar->setSystemButtonVisible(WindowTitleBar::BackButton, true);
+    QVERIFY(bar->isSystemButtonVisible(WindowTitleBar::BackButton));
+    QVERIFY(bar->isSystemButtonVisible(WindowTitleBar::SystemButton(int(WindowTitleBar::BackButton) | int(WindowTitleBar::HelpButton))));
+    bar->setSysMenuButtonVisible(false);
+    QVERIFY(!bar->isSysMenuButtonVisible());
+
+    StyleOptionWindowTitleBar option;
+    bar->initStyleOption(&option);
+    QVERIFY(option.subControls & QStyle::SubControl(0x200));
+    QVERIFY(!(option.subControls & QStyle::SC_TitleBarSysMenu));
+    QCOMPARE(option.titleRect, QRectF(0, 0, 400, bar->titleHeight()));
+
+    QApplication::setActiveWindow(window.get());
+    QTRY_VERIFY(window->isActiveWindow());
+    bar->setBackgroundColor(Qt::red);
+    bar->initStyleOption(&option);
+    QCOMPARE(option.palette.color(QPalette::Active, QPalette::Window), QColor(Qt::red));
+    QVERIFY(bar->styledFrame());
+    bar->setStyledFrame(false);
+    QVERIFY(!bar->styledFrame());
+    bar->setExtendViewIntoTitleBar(true);
+    QVERIFY(bar->styledFrame());
+    // The client view reaches into the caption: only the border is frame.
+    const int b = bar->borderThickness();
+    QCOMPARE(window->contentsMargins(), QMargins(b, b, b, b));
+}
+
+void tst_WindowTitleBar::frameAreas_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("area");
+    // The resize border is the larger of 5 dp and the system frame (8 here).
+    QTest::newRow("top-left corner") << QPoint(0, 0) << 2;
+    QTest::newRow("top edge") << QPoint(200, 2) << 3;
+    QTest::newRow("top-right corner") << QPoint(399, 0) << 4;
+    QTest::newRow("right edge") << QPoint(397, 150) << 5;
+    QTest::newRow("bottom-right corner") << QPoint(399, 299) << 6;
+    QTest::newRow("bottom edge") << QPoint(200, 297) << 7;
+    QTest::newRow("bottom-left corner") << QPoint(2, 298) << 8;
+    QTest::newRow("left edge") << QPoint(1, 150) << 1;
+    QTest::newRow("caption") << QPoint(200, 20) << 9;
+    QTest::newRow("client") << QPoint(200, 150) << 0;
+    QTest::newRow("outside") << QPoint(-1, 150) << 0;
+}
+
+void tst_WindowTitleBar::frameAreas()
+{
+    QFETCH(QPoint, point);
+    QFETCH(int, area);
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(WindowTitleBar::find(window.get()));
+    QCOMPARE(d->systemFrameMargins().left(), 8.0);
+    QCOMPARE(d->hitTestArea(point), area);
+}
+
+void tst_WindowTitleBar::frameAreasWhenMaximized()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(bar);
+    window->showMaximized();
+    QTRY_VERIFY(d->isMaximized());
+    // No resize border: the corner is caption, the client is client.
+    QCOMPARE(d->hitTestArea(QPointF(0, 0)), 9);
+    QCOMPARE(d->hitTestArea(QPointF(0, 150)), d->isNonClientArea(QPointF(0, 150)) ? 9 : 0);
+    QCOMPARE(d->hitTestArea(QPointF(200, 150)), 0);
+    // Not resizable: no resize areas either.
+    window->showNormal();
+    QTRY_VERIFY(!d->isMaximized());
+    bar->setResizible(false);
+    QCOMPARE(d->hitTestArea(QPointF(0, 0)), 9);
+}
+
+void tst_WindowTitleBar::doubleClickOnCaptionTogglesMaximize()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QPoint caption = window->mapToGlobal(QPoint(200, 10));
+    // A press without a drag moves nothing.
+    press(window.get(), caption);
+    QVERIFY(!WindowMoveLoop::isRunning());
+    release(window.get(), caption);
+    press(window.get(), caption);
+    release(window.get(), caption);
+    QTRY_VERIFY(window->isMaximized());
+
+    const QPoint again = window->mapToGlobal(QPoint(200, 10));
+    press(window.get(), again);
+    release(window.get(), again);
+    press(window.get(), again);
+    release(window.get(), again);
+    QTRY_VERIFY(!window->isMaximized());
+}
+
+void tst_WindowTitleBar::systemButtonsAct_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("maximize") << int(QStyle::SC_TitleBarMaxButton);
+    QTest::newRow("minimize") << int(QStyle::SC_TitleBarMinButton);
+    QTest::newRow("close") << int(QStyle::SC_TitleBarCloseButton);
+}
+
+void tst_WindowTitleBar::systemButtonsAct()
+{
+    QFETCH(int, button);
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QPoint at = globalOf(window.get(), QStyle::SubControl(button));
+    hover(window.get(), at);
+    press(window.get(), at);
+    release(window.get(), at);
+    switch (button) {
+    case QStyle::SC_TitleBarMaxButton: {
+        QTRY_VERIFY(window->isMaximized());
+        // Maximised, the same place holds the restore button.
+        const QPoint restore = globalOf(window.get(), QStyle::SC_TitleBarNormalButton);
+        hover(window.get(), restore);
+        press(window.get(), restore);
+        release(window.get(), restore);
+        QTRY_VERIFY(!window->isMaximized());
+        break;
+    }
+    case QStyle::SC_TitleBarMinButton:
+        QTRY_VERIFY(window->isMinimized());
+        break;
+    case QStyle::SC_TitleBarCloseButton:
+        QTRY_VERIFY(!window->isVisible());
+        break;
+    }
+}
+
+void tst_WindowTitleBar::customButtonsEmit()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    bar->setSystemButtonVisible(WindowTitleBar::DarkModeButton, true);
+    bar->setSystemButtonVisible(WindowTitleBar::BackButton, true);
+    bar->setSystemButtonVisible(WindowTitleBar::SettingsButton, true);
+    QSignalSpy dark(bar, &WindowTitleBar::darkModeActivated);
+    QSignalSpy back(bar, &WindowTitleBar::backRequested);
+    QSignalSpy settings(bar, &WindowTitleBar::showSettings);
+
+    const auto click = [&](uint subControl) {
+        const QPoint at = window->mapToGlobal(FrameStyle::customButton(subControl).center());
+        hover(window.get(), at);
+        press(window.get(), at);
+        release(window.get(), at);
+    };
+    click(0x400);
+    click(0x400);
+    QCOMPARE(dark.count(), 2);
+    QCOMPARE(dark.at(0).at(0).toBool(), true);
+    QCOMPARE(dark.at(1).at(0).toBool(), false);
+    QVERIFY(!bar->isDarkMode());
+    click(0x200);
+    QCOMPARE(back.count(), 1);
+    click(0x800);
+    QCOMPARE(settings.count(), 1);
+    // The help button follows the window flag.
+    QSignalSpy help(bar, &WindowTitleBar::showHelp);
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(bar);
+    d->m_windowFlags |= Qt::WindowContextHelpButtonHint;
+    const QPoint at = globalOf(window.get(), QStyle::SC_TitleBarContextHelpButton);
+    hover(window.get(), at);
+    press(window.get(), at);
+    release(window.get(), at);
+    QCOMPARE(help.count(), 1);
+}
+
+void tst_WindowTitleBar::releaseElsewhereDoesNothing()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(WindowTitleBar::find(window.get()));
+    const QPoint maximize = globalOf(window.get(), QStyle::SC_TitleBarMaxButton);
+    const QPoint minimize = globalOf(window.get(), QStyle::SC_TitleBarMinButton);
+    hover(window.get(), maximize);
+    press(window.get(), maximize);
+    QCOMPARE(d->m_pressed, int(QStyle::SC_TitleBarMaxButton));
+    hover(window.get(), minimize);
+    release(window.get(), minimize);
+    QCOMPARE(d->m_pressed, 0);
+    QVERIFY(!window->isMaximized());
+    QVERIFY(!window->isMinimized());
+}
+
+void tst_WindowTitleBar::captionDragMovesTheWindow()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    MoveCounter counter;
+    window->installEventFilter(&counter);
+    const QPoint start = window->geometry().topLeft();
+    const QPoint caption = window->mapToGlobal(QPoint(200, 10));
+    press(window.get(), caption);
+    // Within the drag distance nothing moves yet.
+    drag(window.get(), caption + QPoint(1, 0));
+    QVERIFY(!WindowMoveLoop::isRunning());
+    QCOMPARE(window->geometry().topLeft(), start);
+    later([&] {
+        QVERIFY(WindowMoveLoop::isRunning());
+        drag(window.get(), caption + QPoint(60, 25));
+        release(window.get(), caption + QPoint(60, 25));
+    });
+    drag(window.get(), caption + QPoint(30, 10)); // starts the loop; returns when it ends
+    QVERIFY(!WindowMoveLoop::isRunning());
+    QTRY_COMPARE(window->geometry().topLeft(), start + QPoint(60, 25));
+    QVERIFY(counter.moves > 0);
+}
+
+void tst_WindowTitleBar::edgeDragResizes()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    window->setMinimumSize(200, 150);
+    const QRect start = window->geometry();
+    const QPoint edge = window->mapToGlobal(QPoint(398, 150));
+    later([&] {
+        drag(window.get(), edge + QPoint(50, 0));
+        release(window.get(), edge + QPoint(50, 0));
+    });
+    press(window.get(), edge);
+    QTRY_COMPARE(window->geometry(), start.adjusted(0, 0, 50, 0));
+
+    // The left edge stops at the minimum width.
+    const QPoint left = window->mapToGlobal(QPoint(1, 150));
+    const QRect before = window->geometry();
+    later([&] {
+        drag(window.get(), left + QPoint(400, 0));
+        release(window.get(), left + QPoint(400, 0));
+    });
+    press(window.get(), left);
+    QTRY_COMPARE(window->width(), 200);
+    QCOMPARE(window->geometry().right(), before.right());
+}
+
+void tst_WindowTitleBar::startDragIsABlockingLoop()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QPoint start = window->geometry().topLeft();
+    const QPoint grip = window->mapToGlobal(QPoint(50, 50));
+    hover(window.get(), grip); // the cursor is where the caller holds
+    bool ran = false;
+    later([&] {
+        ran = WindowMoveLoop::isRunning() && WindowMoveLoop::window() == window.get();
+        drag(window.get(), grip + QPoint(-20, 40));
+        release(window.get(), grip + QPoint(-20, 40));
+    });
+    WindowTitleBar::startDrag(window.get(), grip);
+    QVERIFY(ran);
+    QTRY_COMPARE(window->geometry().topLeft(), start + QPoint(-20, 40));
+}
+
+void tst_WindowTitleBar::escapePutsTheWindowBack()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QPoint start = window->geometry().topLeft();
+    const QPoint grip = window->mapToGlobal(QPoint(50, 50));
+    hover(window.get(), grip);
+    later([&] {
+        drag(window.get(), grip + QPoint(70, 70));
+        QTRY_COMPARE(window->geometry().topLeft(), start + QPoint(70, 70));
+        key(window.get(), Qt::Key_Escape);
+    });
+    WindowTitleBar::startDrag(window.get(), grip);
+    QVERIFY(!WindowMoveLoop::isRunning());
+    QTRY_COMPARE(window->geometry().topLeft(), start);
+}
+
+void tst_WindowTitleBar::windowDestroyedDuringTheLoop()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QPoint grip = window->mapToGlobal(QPoint(50, 50));
+    hover(window.get(), grip);
+    QWidget *raw = window.get();
+    later([&] {
+        drag(raw, grip + QPoint(5, 5));
+        window.reset();
+    });
+    WindowTitleBar::startDrag(raw, grip);
+    QVERIFY(!window);
+    QVERIFY(!WindowMoveLoop::isRunning());
+}
+
+void tst_WindowTitleBar::commandsWithoutAWindow()
+{
+    QCOMPARE(systemCommandForArea(nullptr, false, 9), -1);
+    QWidget window;
+    QCOMPARE(systemCommandForArea(&window, false, 9), 0xF012);
+    QCOMPARE(systemCommandForArea(&window, true, 9), 0xF030);
+    QCOMPARE(systemCommandForArea(&window, false, 0), -1);
+    QCOMPARE(systemCommandForArea(&window, false, 10), -1);
+    QCOMPARE(systemCommandForArea(&window, false, 2), 0xF004);
+    QVERIFY(!sendSystemCommand(nullptr, 0xF012, QPoint(), false));
+    // A window that was never shown has no native window: nothing happens.
+    QVERIFY(!sendSystemCommand(&window, 0xF012, QPoint(), false));
+    WindowTitleBar::startDrag(nullptr, QPoint());
+    WindowTitleBar::startDrag(&window, QPoint(10, 10));
+    QVERIFY(!WindowMoveLoop::isRunning());
+    QCOMPARE(window.pos(), QPoint(0, 0));
+}
+
+void tst_WindowTitleBar::flagChangesByTheApplicationKeepTheFrame()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(bar);
+    // A new native window: the frame reinstalls once and stays.
+    window->setWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    QVERIFY(d->testFlag(WindowTitleBarPrivate::Installed));
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(bar->isVisible());
+
+    // Flags without the frameless hint: taken off again after the change.
+    window->setWindowFlags(windowFlags);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QTRY_VERIFY(d->testFlag(WindowTitleBarPrivate::Installed));
+    QVERIFY(window->isVisible());
+
+    bar->hide();
+    QVERIFY(!window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(window->isVisible());
+}
+
+void tst_WindowTitleBar::removeAndDeleteInsideEventHandling()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    QPointer<WindowTitleBar> bar = WindowTitleBar::find(window.get());
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(bar);
+    const QMargins framed = window->contentsMargins();
+    QVERIFY(framed.top() > 0);
+    {
+        FilterDepthGuard inside(d->m_filterDepth);
+        bar->removeAndDelete();
+        QVERIFY(!bar.isNull());
+    }
+    QCOMPARE(window->contentsMargins(), QMargins());
+    QTRY_VERIFY(bar.isNull());
+
+    QPointer<WindowTitleBar> second = WindowTitleBar::get(window.get());
+    second->show();
+    second->removeAndDelete();
+    QVERIFY(second.isNull());
+    QVERIFY(!window->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+void tst_WindowTitleBar::titleTextIsElidedOrCentred()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(WindowTitleBar::find(window.get()));
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    const QFontMetricsF metrics(QFont(font, window.get()));
+    StyleOptionWindowTitleBar option;
+    d->initTitleBarOption(&option);
+    option.palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+    option.palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
+
+    const auto paint = [&](const QString &text, int width) {
+        option.text = text;
+        option.rect = QRect(0, 0, width, 20);
+        QImage image(width, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        d->paintTitleText(&painter, option);
+        painter.end();
+        int left = width;
+        for (int x = 0; x < width && left == width; ++x) {
+            for (int y = 0; y < 20; ++y) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = x;
+                    break;
+                }
+            }
+        }
+        return left;
+    };
+    const QString shortText = QStringLiteral("Hi");
+    const double shortWidth = metrics.horizontalAdvance(shortText);
+    // Centred: the ink starts near the middle minus half the text.
+    QVERIFY(qAbs(paint(shortText, 200) - (100 - shortWidth / 2)) <= 3);
+    // Too long: left aligned.
+    QVERIFY(paint(QStringLiteral("A title much longer than the space for it"), 60) <= 3);
+}
+
+void tst_WindowTitleBar::hostedWidgetTakesTheLabel()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(bar);
+    QApplication::setActiveWindow(window.get());
+    QTRY_VERIFY(window->isActiveWindow());
+    const QRect label = d->subControlRect(QStyle::SC_TitleBarLabel).toRect();
+
+    auto *hosted = new QLabel(QStringLiteral("hosted"));
+    hosted->setFixedWidth(80);
+    bar->setWidget(hosted, WindowTitleBar::WidgetAlignClient);
+    QCOMPARE(bar->widget(), hosted);
+    d->updateTitleWidgetLayout();
+    QCOMPARE(d->hostedWidget()->geometry().left(), label.left());
+    QCOMPARE(d->hostedWidget()->geometry().width(), label.width());
+    QVERIFY(d->m_labelRect.width() <= 0);
+
+    bar->setWidget(hosted, WindowTitleBar::WidgetAlignLeft);
+    const QRect r = d->hostedWidget()->geometry();
+    QCOMPARE(r.left(), label.left());
+    QCOMPARE(r.width(), 80);
+    QVERIFY(d->m_labelRect.left() > r.left());
+
+    // Removing the widget gives it back to the caller, unparented.
+    QPointer<QLabel> guard(hosted);
+    bar->setWidget(nullptr);
+    QCOMPARE(bar->widget(), nullptr);
+    QVERIFY(!guard.isNull());
+    QCOMPARE(hosted->parent(), nullptr);
+    delete hosted;
+    // Nothing hosted: the position update does nothing.
+    orv_updateTitleBarWidgetPosition(window.get());
+    orv_updateTitleBarWidgetPosition(nullptr);
+}
+
+QTEST_MAIN(tst_WindowTitleBar)
+#include "tst_windowtitlebar.moc"

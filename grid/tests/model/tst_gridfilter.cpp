@@ -1,0 +1,735 @@
+// Filters: condition evaluation, presentation, the controller's use of its
+// filters, history, and the filter document with its reader's checks.
+#include "gridmodeltestsupport.h"
+
+#include "gridfilter_p.h"
+#include "gridfilterhistory.h"
+#include "gridfiltervaluecodec_p.h"
+#include "xmlstreamreader.h"
+#include "xmlstreamwriter.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDataStream>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+#include <QtTest/QSignalSpy>
+
+using Condition = GridFilterCondition;
+
+class tst_GridFilter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void valueCondition_data();
+    void valueCondition();
+    void groupOperators_data();
+    void groupOperators();
+    void presentation();
+    void longPresentationStops();
+    void nameStaysUntilSet();
+    void filterHidesRowsKeepsNewRow();
+    void activationCallsTheViewOnce();
+    void changesMatchRebuildWithValueFilter();
+    void factoryAndTypeIds();
+    void historyKeepsFiveEntries();
+    void historyAfterGoingBack();
+    void historySetCurrentIndex();
+    void documentRoundTrip();
+    void documentOfAnEmptyFilter();
+    void documentAcceptance_data();
+    void documentAcceptance();
+    void badDocumentsLeaveTheFilter_data();
+    void badDocumentsLeaveTheFilter();
+    void valueCodecRefusesOtherTypes_data();
+    void valueCodecRefusesOtherTypes();
+    void saveToFileReportsFailure();
+};
+
+void tst_GridFilter::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+namespace {
+
+// A bound fixture of one column whose cells hold the given values.
+struct ValueFixture : Fixture
+{
+    explicit ValueFixture(const QList<QVariant> &values)
+    {
+        fillTable(int(values.size()), 2, [&values](int r, int c) {
+            return c == 0 ? values.at(r) : QVariant(r);
+        });
+        bind();
+    }
+    // Rows (by their column-1 number) that the filter accepts.
+    QList<int> accepted(GridFilterGroupCondition *root)
+    {
+        GridFilter *filter = controller->filter();
+        filter->setCondition(root);
+        QList<int> rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (filter->validateIndex(model->index(r, 0)))
+                rows.append(r);
+        }
+        return rows;
+    }
+};
+
+QByteArray document(GridFilter *filter)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    [&] { QVERIFY(filter->saveToDevice(&buffer)); }();
+    return bytes;
+}
+
+bool load(GridFilter *filter, const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return filter->loadFromDevice(&buffer);
+}
+
+} // namespace
+
+void tst_GridFilter::valueCondition_data()
+{
+    QTest::addColumn<QList<QVariant>>("cells");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QList<QVariant>>("values");
+    QTest::addColumn<QList<int>>("expected");
+    const QList<QVariant> numbers{5, 10, 15, 20, 25, 30};
+    const QList<QVariant> texts{QStringLiteral("ABCD"), QStringLiteral("abd"), QStringLiteral("xaby"),
+                                QStringLiteral("a/b"), QStringLiteral("b*d"), QString(), QVariant()};
+    QTest::newRow("equal") << numbers << int(Condition::FilterEqual) << QList<QVariant>{10, 25}
+                           << QList<int>{1, 4};
+    QTest::newRow("not equal") << numbers << int(Condition::FilterNotEqual) << QList<QVariant>{10}
+                               << QList<int>{0, 2, 3, 4, 5};
+    QTest::newRow("greater than every value") << numbers << int(Condition::FilterGreater)
+                                              << QList<QVariant>{10, 20} << QList<int>{4, 5};
+    QTest::newRow("greater, text value converted to the cell's type")
+        << numbers << int(Condition::FilterGreater) << QList<QVariant>{QStringLiteral("20")}
+        << QList<int>{4, 5};
+    QTest::newRow("less or equal") << numbers << int(Condition::FilterLessEqual)
+                                   << QList<QVariant>{15} << QList<int>{0, 1, 2};
+    QTest::newRow("greater or equal, empty set") << numbers << int(Condition::FilterGreaterEqual)
+                                                 << QList<QVariant>{} << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("less against a range of two") << numbers << int(Condition::FilterLess)
+                                                 << QList<QVariant>{30, 12} << QList<int>{0, 1};
+    QTest::newRow("like, any case") << texts << int(Condition::FilterLike)
+                                    << QList<QVariant>{QStringLiteral("ab")} << QList<int>{0, 1, 2};
+    QTest::newRow("like, slash matched by the wildcard")
+        << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("a")}
+        << QList<int>{0, 1, 2, 3};
+    QTest::newRow("like, wildcard in the value is literal")
+        << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("b*d")}
+        << QList<int>{4};
+    QTest::newRow("like, only the first value counts")
+        << texts << int(Condition::FilterLike)
+        << QList<QVariant>{QStringLiteral("abd"), QStringLiteral("ABCD")} << QList<int>{1};
+    QTest::newRow("not like") << texts << int(Condition::FilterNotLike)
+                              << QList<QVariant>{QStringLiteral("b")} << QList<int>{5, 6};
+    QTest::newRow("equal blank") << texts << int(Condition::FilterEqual) << QList<QVariant>{QVariant()}
+                                 << QList<int>{5, 6};
+    QTest::newRow("not equal, a text and blank")
+        << texts << int(Condition::FilterNotEqual)
+        << QList<QVariant>{QStringLiteral("abd"), QVariant()} << QList<int>{0, 2, 3, 4};
+    QTest::newRow("undefined, with a value") << numbers << int(Condition::FilterUndefined)
+                                             << QList<QVariant>{5} << QList<int>{};
+    QTest::newRow("undefined, empty set") << numbers << int(Condition::FilterUndefined)
+                                          << QList<QVariant>{} << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("greater, empty cells first")
+        << QList<QVariant>{QVariant(), 0, 3} << int(Condition::FilterGreater) << QList<QVariant>{0}
+        << QList<int>{2};
+}
+
+void tst_GridFilter::valueCondition()
+{
+    QFETCH(QList<QVariant>, cells);
+    QFETCH(int, op);
+    QFETCH(QList<QVariant>, values);
+    QFETCH(QList<int>, expected);
+    ValueFixture f(cells);
+    auto *root = new GridFilterGroupCondition;
+    auto *condition = new GridFilterValueCondition;
+    condition->setModelColumn(0);
+    condition->setValueOperator(Condition::ValueOperator(op));
+    for (const QVariant &v : std::as_const(values))
+        condition->addValue(v);
+    root->addValue(condition);
+    QCOMPARE(f.accepted(root), expected);
+}
+
+void tst_GridFilter::groupOperators_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("children");
+    QTest::addColumn<QList<int>>("expected");
+    // Children: A = value < 4, B = value even, C = value > 6; values 0..9.
+    QTest::newRow("and") << int(Condition::FilterAnd) << 2 << QList<int>{0, 2};
+    QTest::newRow("or") << int(Condition::FilterOr) << 3 << QList<int>{0, 1, 2, 3, 4, 6, 7, 8, 9};
+    QTest::newRow("not, three children") << int(Condition::FilterNot) << 3 << QList<int>{1, 3};
+    QTest::newRow("not, one child is the child") << int(Condition::FilterNot) << 1 << QList<int>{0, 1, 2, 3};
+    QTest::newRow("undefined") << int(Condition::FilterGroupUndefined) << 1 << QList<int>{};
+    QTest::newRow("unknown value") << 9 << 2 << QList<int>{};
+    QTest::newRow("no children") << int(Condition::FilterGroupUndefined) << 0
+                                 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
+
+void tst_GridFilter::groupOperators()
+{
+    QFETCH(int, op);
+    QFETCH(int, children);
+    QFETCH(QList<int>, expected);
+    QList<QVariant> values;
+    for (int i = 0; i < 10; ++i)
+        values.append(i);
+    ValueFixture f(values);
+    auto *root = new GridFilterGroupCondition;
+    root->setGroupOperator(Condition::FilterAnd);
+    auto *group = root->addGroup(Condition::GroupOperator(op));
+    if (children > 0)
+        group->addValue(0, Qt::DisplayRole, 4, Condition::FilterLess);
+    if (children > 1) {
+        auto *even = group->addValue(0, Qt::DisplayRole, 0);
+        for (int i = 2; i < 10; i += 2)
+            even->addValue(i);
+    }
+    if (children > 2)
+        group->addValue(0, Qt::DisplayRole, 6, Condition::FilterGreater);
+    QCOMPARE(group->count(), children);
+    QCOMPARE(f.accepted(root), expected);
+}
+
+void tst_GridFilter::presentation()
+{
+    ValueFixture f({1, 2});
+    GridFilter *filter = f.controller->filter();
+    QCOMPARE(filter->getPresentation(nullptr), QStringLiteral("<Filter is Empty>"));
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(0, Qt::DisplayRole, QStringLiteral("Bob"));
+    auto *ages = root->addGroup(Condition::FilterOr);
+    ages->addValue(1, Qt::DisplayRole, 30, Condition::FilterGreater);
+    ages->addValue(1, Qt::DisplayRole, 60, Condition::FilterLess);
+    filter->setCondition(root);
+    QCOMPARE(filter->getPresentation(root),
+             QStringLiteral("'Column 0' Equal 'Bob' AND ('Column 1' Greater '30' OR 'Column 1' Less '60')"));
+    // Several values bracket themselves unless they stand alone; blanks have their word.
+    auto *blank = new GridFilterGroupCondition;
+    auto *either = blank->addValue(0, Qt::DisplayRole, QVariant());
+    either->addValue(QStringLiteral("x"));
+    filter->setCondition(blank);
+    QCOMPARE(filter->getPresentation(blank), QStringLiteral("'Column 0' is Blank'' OR 'Column 0' Equal 'x'"));
+    QCOMPARE(filter->getPresentation(either), QStringLiteral("'Column 0' is Blank'' OR 'Column 0' Equal 'x'"));
+    blank->addValue(1, Qt::DisplayRole, 3, Condition::FilterNotEqual);
+    QCOMPARE(filter->getPresentation(blank),
+             QStringLiteral("('Column 0' is Blank'' OR 'Column 0' Equal 'x') AND 'Column 1' Not Equal '3'"));
+    blank->setGroupOperator(Condition::FilterGroupUndefined);
+    QCOMPARE(filter->getPresentation(blank), QString());
+    QCOMPARE(filter->conditionCount(), 3);
+}
+
+void tst_GridFilter::longPresentationStops()
+{
+    ValueFixture f({1});
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(1, Qt::DisplayRole, 1);
+    auto *many = root->addGroup(Condition::FilterOr);
+    for (int i = 0; i < 100; ++i)
+        many->addValue(0, Qt::DisplayRole, QString(20, QLatin1Char(char('a' + i % 26))));
+    root->addValue(1, Qt::DisplayRole, 2);
+    f.controller->filter()->setCondition(root);
+    const QString text = f.controller->filter()->getPresentation(root);
+    const QString one = QStringLiteral(" OR 'Column 0' Equal '%1'").arg(QString(20, QLatin1Char('a')));
+    // It stops after the child that passed 1023 characters, before the
+    // closing parenthesis and the rest of the root.
+    QVERIFY(text.size() > 1023);
+    QVERIFY(text.size() <= 1023 + one.size() + 1);
+    QVERIFY(text.endsWith(QLatin1Char('\'')));
+    QVERIFY(!text.contains(QLatin1String("'2'")));
+}
+
+void tst_GridFilter::nameStaysUntilSet()
+{
+    ValueFixture f({1});
+    GridFilter *filter = f.controller->filter();
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(0, Qt::DisplayRole, 1);
+    filter->setCondition(root);
+    const QString first = filter->getName();
+    QCOMPARE(first, QStringLiteral("'Column 0' Equal '1'"));
+    auto *other = new GridFilterGroupCondition;
+    other->addValue(0, Qt::DisplayRole, 2);
+    filter->setCondition(other);
+    QCOMPARE(filter->getName(), first);
+    filter->setName(QString());
+    QCOMPARE(filter->getName(), QStringLiteral("'Column 0' Equal '2'"));
+}
+
+void tst_GridFilter::filterHidesRowsKeepsNewRow()
+{
+    ValueFixture f({1, 2, 3, 4});
+    GridFilter *filter = f.controller->filter();
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(0, Qt::DisplayRole, 2, Condition::FilterGreater);
+    filter->setCondition(root);
+    QCOMPARE(f.controller->getRecordCount(), 4); // inactive
+    filter->setActive(true);
+    QCOMPARE(f.recordTexts(), (QStringList{"3", "4"}));
+    // The new row stays visible while it is being edited, whatever its value.
+    QVERIFY(f.controller->addNewRow(QModelIndex()));
+    QCOMPARE(f.controller->getRecordCount(), 3);
+    f.controller->endAddRow(true);
+    QCOMPARE(f.controller->getRecordCount(), 2);
+    f.model->setData(f.model->index(0, 0), 9);
+    QCOMPARE(f.recordTexts(), (QStringList{"9", "3", "4"}));
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridFilter::activationCallsTheViewOnce()
+{
+    ValueFixture f({1, 2});
+    GridFilter *filter = f.controller->filter();
+    const int passes = f.view->changedCalls.size();
+    filter->setActive(false);
+    filter->setCondition(new GridFilterGroupCondition);
+    QCOMPARE(f.view->changedCalls.size(), passes); // neither refreshes
+    filter->setActive(true);
+    filter->setActive(true);
+    QCOMPARE(f.view->filterActivatedCount, 1);
+    filter->setActive(false);
+    QCOMPARE(f.view->filterDeactivatedCount, 1);
+}
+
+// The incremental record list equals a rebuild after random changes with a
+// filter of value conditions active, the filter changed now and then.
+void tst_GridFilter::changesMatchRebuildWithValueFilter()
+{
+    QRandomGenerator random(21);
+    Fixture f;
+    f.fillTable(120, 2, [&random](int, int c) {
+        return c == 0 ? QVariant(int(random.bounded(20))) : QVariant(QString::number(random.bounded(50)));
+    });
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    f.controller->setGroupOrder(f.view->columns.at(1), -1, Orvane::SortAscending);
+    GridFilter *filter = f.controller->filter();
+    const auto makeFilter = [&random]() {
+        auto *root = new GridFilterGroupCondition;
+        root->setGroupOperator(random.bounded(2) ? Condition::FilterAnd : Condition::FilterOr);
+        root->addValue(0, Qt::DisplayRole, int(random.bounded(20)), Condition::FilterGreaterEqual);
+        root->addValue(1, Qt::DisplayRole, QString::number(random.bounded(5)), Condition::FilterLike);
+        return root;
+    };
+    filter->setCondition(makeFilter());
+    filter->setActive(true);
+    for (int step = 0; step < 120; ++step) {
+        const int rows = f.model->rowCount();
+        switch (random.bounded(5)) {
+        case 0:
+            f.model->insertRow(int(random.bounded(quint32(rows + 1))),
+                               {new QStandardItem(QString()), new QStandardItem(QString())});
+            break;
+        case 1:
+            if (rows > 0)
+                f.model->removeRows(int(random.bounded(quint32(rows))), 1);
+            break;
+        case 2:
+            filter->setCondition(makeFilter());
+            break;
+        default:
+            if (rows > 0) {
+                const int column = int(random.bounded(2));
+                f.model->setData(f.model->index(int(random.bounded(quint32(rows))), column),
+                                 column == 0 ? QVariant(int(random.bounded(20)))
+                                             : QVariant(QString::number(random.bounded(50))));
+            }
+            break;
+        }
+        VERIFY_CONSISTENCY(f.controller.get());
+        const QStringList incremental = f.recordTexts(1);
+        const QStringList grid = f.gridTexts(1);
+        f.controller->refresh();
+        QCOMPARE(incremental, f.recordTexts(1));
+        QCOMPARE(grid, f.gridTexts(1));
+        for (int i = 0; i < f.controller->getRecordCount(); ++i)
+            QVERIFY(filter->validateIndex(f.records()->modelIndex(i, 0)));
+    }
+}
+
+namespace {
+
+// A further condition kind: accepts rows whose row number is odd.
+class OddRowCondition : public GridFilterCondition
+{
+public:
+    bool isTrue(const QModelIndex &index) override { return index.row() % 2 == 1; }
+    GridFilterCondition *clone() const override { return new OddRowCondition(*this); }
+    QString createPresentation() const override { return QStringLiteral("odd"); }
+    int conditionCount() const override { return 1; }
+    bool saveToXML(IXmlStreamWriter *writer) override
+    {
+        writer->writeStartElement(QStringLiteral("Orvane:OddRows"));
+        writer->writeEndElement();
+        return true;
+    }
+    bool loadFromXML(IXmlStreamReader *reader) override
+    {
+        const bool ok = reader->name() == QLatin1String("OddRows");
+        reader->skipCurrentElement();
+        return ok;
+    }
+};
+
+} // namespace
+
+void tst_GridFilter::factoryAndTypeIds()
+{
+    ValueFixture f({1, 2, 3, 4});
+    const int groupId = QMetaType::fromName("GroupCondition").id();
+    const int valueId = QMetaType::fromName("ValueCondition").id();
+    QVERIFY(groupId > 0);
+    QVERIFY(valueId > 0 && valueId != groupId);
+    QCOMPARE(GridFilterGroupCondition().typeId(), groupId);
+    QCOMPARE(GridFilterValueCondition().typeId(), valueId);
+
+    GridFilter::addFactory(QStringLiteral("OddRows"), new OddRowCondition);
+    GridFilter::addFactory(QStringLiteral("OddRows"), new OddRowCondition); // replaces the first
+    GridFilter *filter = f.controller->filter();
+    auto *root = new GridFilterGroupCondition;
+    root->addCondition(new OddRowCondition);
+    filter->setCondition(root);
+    const QByteArray bytes = document(filter);
+    QVERIFY(bytes.contains("<Orvane:OddRows"));
+    filter->clear();
+    QVERIFY(load(filter, bytes));
+    QCOMPARE(filter->condition()->count(), 1);
+    QCOMPARE(filter->condition()->getCondition(0)->createPresentation(), QStringLiteral("odd"));
+    QCOMPARE(f.accepted(static_cast<GridFilterGroupCondition *>(filter->condition()->clone())), (QList<int>{1, 3}));
+
+    // Unregistered, the same document no longer loads; a Qt type name does not either.
+    GridFilter::addFactory(QStringLiteral("OddRows"), nullptr);
+    QVERIFY(!load(filter, bytes));
+    QByteArray qtType = bytes;
+    qtType.replace("OddRows", "QObject");
+    QVERIFY(!load(filter, qtType));
+    qtType.replace("QObject", "GridFilterGroupCondition");
+    QVERIFY(!load(filter, qtType));
+}
+
+void tst_GridFilter::historyKeepsFiveEntries()
+{
+    ValueFixture f({1});
+    GridFilter *filter = f.controller->filter();
+    GridFilterHistory *history = filter->history();
+    QVERIFY(history);
+    QVERIFY(!f.controller->findFilter()->history());
+    QSignalSpy changed(history, &GridFilterHistory::changed);
+    for (int i = 0; i < 6; ++i) {
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(0, Qt::DisplayRole, i);
+        filter->setCondition(root, true);
+    }
+    QCOMPARE(history->count(), 5);
+    QCOMPARE(history->currentIndex(), 4);
+    QCOMPARE(changed.size(), 6);
+    QCOMPARE(static_cast<GridFilterValueCondition *>(history->getCondition(0)->getCondition(0))->values(),
+             QList<QVariant>{1});
+    // Entries are clones: the filter's root is not one of them.
+    QVERIFY(history->getCondition(4) != filter->condition());
+    history->clear();
+    QCOMPARE(history->count(), 0);
+    QCOMPARE(history->currentIndex(), 4);
+    filter->setCondition(new GridFilterGroupCondition, true);
+    QCOMPARE(history->count(), 1);
+    QCOMPARE(history->currentIndex(), 0);
+    filter->setHistoryEnabled(false);
+    QVERIFY(!filter->history());
+}
+
+void tst_GridFilter::historyAfterGoingBack()
+{
+    ValueFixture f({1});
+    GridFilter *filter = f.controller->filter();
+    for (int i = 0; i < 5; ++i)
+        filter->setCondition(new GridFilterGroupCondition, true);
+    filter->history()->setCurrentIndex(1);
+    filter->setCondition(new GridFilterGroupCondition, true);
+    QCOMPARE(filter->history()->count(), 3);
+    QCOMPARE(filter->history()->currentIndex(), 2);
+}
+
+void tst_GridFilter::historySetCurrentIndex()
+{
+    ValueFixture f({1, 2, 3});
+    GridFilter *filter = f.controller->filter();
+    for (int i = 1; i <= 3; ++i) {
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(0, Qt::DisplayRole, i);
+        filter->setCondition(root, true);
+    }
+    QVERIFY(!filter->isActive());
+    const int passes = f.view->changedCalls.size();
+    filter->history()->setCurrentIndex(0);
+    QVERIFY(filter->isActive());
+    QCOMPARE(f.view->filterActivatedCount, 1);
+    QCOMPARE(f.view->changedCalls.size(), passes + 1);
+    QCOMPARE(f.recordTexts(), QStringList{"1"});
+    filter->history()->setCurrentIndex(2);
+    QCOMPARE(f.view->filterActivatedCount, 1);
+    QCOMPARE(f.view->changedCalls.size(), passes + 2);
+    QCOMPARE(f.recordTexts(), QStringList{"3"});
+    filter->history()->setCurrentIndex(7); // nothing
+    QCOMPARE(filter->history()->currentIndex(), 2);
+}
+
+void tst_GridFilter::documentRoundTrip()
+{
+    ValueFixture f({1});
+    GridFilter *filter = f.controller->filter();
+    const QDateTime when(QDate(2024, 2, 29), QTime(13, 45, 10), Qt::UTC);
+    const QList<QVariant> values{42, qlonglong(-7), 2.5, true, QStringLiteral("tëxt <&>"),
+                                 QByteArray("\x00\x01", 2), QDate(2024, 1, 31), QTime(8, 30),
+                                 when, QChar(0x263A), QVariant(), uint(7), float(1.25)};
+    auto *root = new GridFilterGroupCondition;
+    root->setGroupOperator(Condition::FilterOr);
+    auto *all = root->addValue(3, Qt::EditRole, values.first(), Condition::FilterNotEqual);
+    for (const QVariant &v : values)
+        all->addValue(v);
+    auto *inner = root->addGroup(Condition::FilterNot);
+    inner->addValue(1, Qt::DisplayRole, QStringLiteral("x"), Condition::FilterLike);
+    inner->addGroup(Condition::FilterAnd);
+    filter->setCondition(root, true);
+    auto *second = new GridFilterGroupCondition;
+    second->addValue(0, Qt::DisplayRole, 5, Condition::FilterGreater);
+    filter->setCondition(second, true);
+    filter->history()->setCurrentIndex(0);
+    QVERIFY(filter->isActive());
+
+    const QByteArray first = document(filter);
+    QVERIFY(first.startsWith("<?xml"));
+    QVERIFY(first.contains("xmlns:Orvane="));
+    QVERIFY(first.contains("active=\"true\""));
+
+    ValueFixture g({1});
+    GridFilter *copy = g.controller->filter();
+    QVERIFY(load(copy, first));
+    QVERIFY(copy->isActive());
+    QCOMPARE(copy->history()->count(), 2);
+    QCOMPARE(copy->history()->currentIndex(), 0);
+    QCOMPARE(copy->condition()->groupOperator(), Condition::FilterOr);
+    const auto *read = static_cast<GridFilterValueCondition *>(copy->condition()->getCondition(0));
+    QCOMPARE(read->modelColumn(), 3);
+    QCOMPARE(read->modelRole(), Qt::EditRole);
+    QCOMPARE(read->valueOperator(), Condition::FilterNotEqual);
+    QCOMPARE(read->values().size(), values.size());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        QCOMPARE(read->values().at(i).userType(), values.at(i).userType());
+        QCOMPARE(read->values().at(i), values.at(i));
+    }
+    QCOMPARE(copy->conditionCount(), filter->conditionCount());
+    // Saved again, byte for byte the same.
+    QCOMPARE(document(copy), first);
+}
+
+void tst_GridFilter::documentOfAnEmptyFilter()
+{
+    ValueFixture f({1});
+    GridFilter *filter = f.controller->filter();
+    filter->setHistoryEnabled(false);
+    const QByteArray bytes = document(filter);
+    QVERIFY(!bytes.contains("active"));
+    QVERIFY(!bytes.contains("FilterHistory"));
+    QVERIFY(load(filter, bytes));
+    QCOMPARE(document(filter), bytes);
+}
+
+void tst_GridFilter::documentAcceptance_data()
+{
+    QTest::addColumn<QByteArray>("body"); // inside the root element's start tag and content
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<int>("groupOperator");
+    QTest::newRow("no active") << QByteArray("version=\"1.0\">") << true << false << -2;
+    QTest::newRow("active False") << QByteArray("version=\"1.0\" active=\"False\">") << true << false << -2;
+    QTest::newRow("active 0") << QByteArray("version=\"1.0\" active=\"0\">") << true << false << -2;
+    QTest::newRow("active yes") << QByteArray("version=\"1.0\" active=\"yes\">") << true << true << -2;
+    QTest::newRow("version 1.1") << QByteArray("version=\"1.1\" active=\"true\">") << false << false << -2;
+    QTest::newRow("no version") << QByteArray("active=\"true\">") << false << false << -2;
+    QTest::newRow("group without operator")
+        << QByteArray("version=\"1.0\"><Orvane:GroupCondition/>") << true << false << 1;
+    QTest::newRow("group with operator x")
+        << QByteArray("version=\"1.0\"><Orvane:GroupCondition operator=\"x\"/>") << true << false << 0;
+    QTest::newRow("value condition without role")
+        << QByteArray("version=\"1.0\"><Orvane:GroupCondition><Orvane:Item><Orvane:ValueCondition column=\"0\" operator=\"0\"/></Orvane:Item></Orvane:GroupCondition>")
+        << false << false << -2;
+    QTest::newRow("value condition without values")
+        << QByteArray("version=\"1.0\"><Orvane:GroupCondition><Orvane:Item><Orvane:ValueCondition column=\"0\" role=\"0\" operator=\"0\"/></Orvane:Item></Orvane:GroupCondition>")
+        << true << false << 1;
+    QTest::newRow("condition without item")
+        << QByteArray("version=\"1.0\"><Orvane:GroupCondition><Orvane:ValueCondition column=\"0\" role=\"0\" operator=\"0\"/></Orvane:GroupCondition>")
+        << false << false << -2;
+    QTest::newRow("empty value")
+        << QByteArray("version=\"1.0\"><Orvane:GroupCondition><Orvane:Item><Orvane:ValueCondition column=\"0\" role=\"0\" operator=\"0\"><Orvane:Value></Orvane:Value></Orvane:ValueCondition></Orvane:Item></Orvane:GroupCondition>")
+        << false << false << -2;
+    QTest::newRow("history index within the entries")
+        << QByteArray("version=\"1.0\"><Orvane:FilterHistory currentIndex=\"1\"><Orvane:GroupCondition/><Orvane:GroupCondition/></Orvane:FilterHistory>")
+        << true << false << -2;
+    QTest::newRow("history index past the entries")
+        << QByteArray("version=\"1.0\"><Orvane:FilterHistory currentIndex=\"7\"><Orvane:GroupCondition/><Orvane:GroupCondition/></Orvane:FilterHistory>")
+        << false << false << -2;
+    QTest::newRow("history entry of another kind")
+        << QByteArray("version=\"1.0\"><Orvane:FilterHistory><Orvane:Item/></Orvane:FilterHistory>")
+        << false << false << -2;
+    QTest::newRow("unknown element skipped")
+        << QByteArray("version=\"1.0\"><Orvane:Other><Orvane:GroupCondition operator=\"5\"/></Orvane:Other>")
+        << true << false << -2;
+    QTest::newRow("second root replaces the first")
+        << QByteArray("version=\"1.0\"><Orvane:GroupCondition operator=\"0\"/><Orvane:GroupCondition operator=\"2\"/>")
+        << true << false << 2;
+}
+
+void tst_GridFilter::documentAcceptance()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, loads);
+    QFETCH(bool, active);
+    QFETCH(int, groupOperator);
+    ValueFixture f({1});
+    GridFilter *filter = f.controller->filter();
+    auto *previous = new GridFilterGroupCondition;
+    previous->setGroupOperator(Condition::FilterNot);
+    filter->setCondition(previous);
+    const QByteArray before = document(filter);
+    // Element names are matched without regard to case.
+    const QByteArray root = QTest::currentDataTag() == QByteArray("no active") ? "Orvane:FILTER" : "Orvane:Filter";
+    const QByteArray text = "<?xml version=\"1.0\"?><" + root + " xmlns:Orvane=\"urn:x\" " + body
+                            + "</" + root + ">";
+    QCOMPARE(load(filter, text), loads);
+    if (!loads) {
+        QCOMPARE(document(filter), before);
+        return;
+    }
+    QCOMPARE(filter->isActive(), active);
+    if (groupOperator == -2)
+        QCOMPARE(filter->condition(), previous);
+    else
+        QCOMPARE(int(filter->condition()->groupOperator()), groupOperator);
+}
+
+void tst_GridFilter::badDocumentsLeaveTheFilter_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QDir dir(QStringLiteral(ORVANE_TEST_DATA_DIR "/filter/bad"));
+    const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QString &name : files) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow(qPrintable(name)) << file.readAll();
+    }
+    // Every cut of a good document.
+    ValueFixture f({1});
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(0, Qt::DisplayRole, QStringLiteral("abc"), Condition::FilterLike);
+    f.controller->filter()->setCondition(root, true);
+    const QByteArray good = document(f.controller->filter());
+    const int close = int(good.lastIndexOf("</Orvane:Filter>"));
+    for (int cut = 0; cut < close; cut += 7)
+        QTest::addRow("cut at %d", cut) << good.left(cut);
+}
+
+// Truncated, malformed and hostile documents: refused, and the filter keeps
+// its root, its active flag and its history.
+void tst_GridFilter::badDocumentsLeaveTheFilter()
+{
+    QFETCH(QByteArray, text);
+    ValueFixture f({1, 2});
+    GridFilter *filter = f.controller->filter();
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(0, Qt::DisplayRole, 2);
+    filter->setCondition(root, true);
+    filter->setActive(true);
+    const QByteArray before = document(filter);
+    QVERIFY(!load(filter, text));
+    QCOMPARE(document(filter), before);
+    QCOMPARE(f.recordTexts(), QStringList{"2"});
+}
+
+void tst_GridFilter::valueCodecRefusesOtherTypes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ok");
+    const auto stream = [](const QVariant &v) {
+        QByteArray b;
+        QDataStream s(&b, QIODevice::WriteOnly);
+        s.setVersion(QDataStream::Qt_6_0);
+        s << v;
+        return b;
+    };
+    QTest::newRow("int") << stream(5) << true;
+    QTest::newRow("text") << stream(QStringLiteral("x")) << true;
+    QTest::newRow("list of variants") << stream(QVariantList{1, 2}) << false;
+    QTest::newRow("map") << stream(QVariantMap{{QStringLiteral("a"), 1}}) << false;
+    QTest::newRow("image type id") << stream(QVariant::fromValue(QSize(1, 1))) << false;
+    QByteArray user;
+    {
+        QDataStream s(&user, QIODevice::WriteOnly);
+        s << quint32(QMetaType::User) << qint8(0) << QByteArray("QObject*");
+    }
+    QTest::newRow("user type by name") << user << false;
+    QByteArray huge;
+    {
+        QDataStream s(&huge, QIODevice::WriteOnly);
+        s << quint32(QMetaType::QString) << qint8(0) << quint32(0x7ffffffe);
+    }
+    QTest::newRow("text claiming 2 GB") << huge << false;
+    QTest::newRow("trailing bytes") << stream(5) + QByteArray("x") << false;
+    QTest::newRow("truncated") << stream(qlonglong(5)).left(7) << false;
+}
+
+void tst_GridFilter::valueCodecRefusesOtherTypes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ok);
+    QVariant value(QStringLiteral("unchanged"));
+    QCOMPARE(GridFilterValueCodec::decode(QString::fromLatin1(bytes.toBase64()), value), ok);
+    if (!ok)
+        QCOMPARE(value, QVariant(QStringLiteral("unchanged")));
+    QVERIFY(!GridFilterValueCodec::decode(u"not base64!", value));
+    // Written, a value of another type becomes its text.
+    QVariant back;
+    QVERIFY(GridFilterValueCodec::decode(GridFilterValueCodec::encode(QUrl(QStringLiteral("http://x/"))), back));
+    QCOMPARE(back, QVariant(QStringLiteral("http://x/")));
+}
+
+void tst_GridFilter::saveToFileReportsFailure()
+{
+    ValueFixture f({1});
+    GridFilter *filter = f.controller->filter();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("filter.xml"));
+    QVERIFY(filter->saveToFile(path));
+    QVERIFY(filter->loadFromFile(path));
+    QVERIFY(!filter->saveToFile(dir.filePath(QStringLiteral("missing/filter.xml"))));
+    QVERIFY(!filter->loadFromFile(dir.filePath(QStringLiteral("missing.xml"))));
+#ifdef Q_OS_LINUX
+    if (QFile::exists(QStringLiteral("/dev/full"))) {
+        QFile full(QStringLiteral("/dev/full"));
+        QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QVERIFY(!filter->saveToDevice(&full)); // a full disk
+    }
+#endif
+}
+
+QTEST_MAIN(tst_GridFilter)
+#include "tst_gridfilter.moc"

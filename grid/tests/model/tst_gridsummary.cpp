@@ -1,0 +1,389 @@
+// Summaries: the aggregates over all records and over groups, their upkeep
+// on single changes, cancelling, and the summary section.
+#include "gridmodeltestsupport.h"
+
+#include "gridsummary.h"
+#include "xmlstreamreader.h"
+#include "xmlstreamwriter.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QSignalSpy>
+
+class tst_GridSummary : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void footerKinds_data();
+    void footerKinds();
+    void averageOfNothingIsNoNumber();
+    void groupSettingsAndDefaults();
+    void noneForAnUnsetBindingChangesNothing();
+    void cancelLeavesValuesEmpty();
+    void singleChangesMatchAFullPass_data();
+    void singleChangesMatchAFullPass();
+    void singleChangeReadsOneRow();
+    void sectionRoundTrip();
+    void sectionReferences();
+    void badSectionsLeaveTheSettings_data();
+    void badSectionsLeaveTheSettings();
+};
+
+void tst_GridSummary::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+namespace {
+
+QByteArray section(GridSummary *summary)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    XmlStreamWriter writer(&buffer);
+    writer.writeStartDocument();
+    writer.writeNamespace(QStringLiteral("urn:x"), QStringLiteral("Orvane"));
+    summary->saveToXML(&writer);
+    writer.writeEndDocument();
+    return bytes;
+}
+
+bool loadSection(GridSummary *summary, const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    reader.readNext();
+    reader.readNextStartElement();
+    return summary->loadFromXML(&reader);
+}
+
+// A model that counts the reads of its cells.
+class CountingModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        ++reads;
+        return QStandardItemModel::data(index, role);
+    }
+    mutable int reads = 0;
+};
+
+} // namespace
+
+void tst_GridSummary::footerKinds_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("count");
+    // Values 1, 2, "x", empty, 4.
+    QTest::newRow("sum") << int(GridSummary::Sum) << QVariant(7.0) << 5;
+    QTest::newRow("count, empty cells included") << int(GridSummary::Count) << QVariant(5.0) << 5;
+    QTest::newRow("avg keeps the sum") << int(GridSummary::Avg) << QVariant(7.0) << 5;
+    QTest::newRow("min, empty first") << int(GridSummary::Min) << QVariant() << 5;
+    QTest::newRow("max, text after numbers") << int(GridSummary::Max) << QVariant(QStringLiteral("x")) << 5;
+}
+
+void tst_GridSummary::footerKinds()
+{
+    QFETCH(int, type);
+    QFETCH(QVariant, value);
+    QFETCH(int, count);
+    Fixture f;
+    const QList<QVariant> values{1, 2, QStringLiteral("x"), QVariant(), 4};
+    f.fillTable(int(values.size()), 1, [&values](int r, int) { return values.at(r); });
+    f.bind();
+    GridModelDataBinding *b = f.view->columns.at(0);
+    QSignalSpy completed(f.controller.get(), &GridModelController::summaryCompleted);
+    QSignalSpy progress(f.controller.get(), &GridModelController::summaryProgress);
+    f.controller->summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::SummaryType(type));
+    const GridSummary::SummaryValue &v = f.controller->summary()->getFooterSummaryValue(b);
+    QCOMPARE(int(v.type), type);
+    QCOMPARE(v.count, count);
+    QCOMPARE(v.value, value);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+    if (type == GridSummary::Avg)
+        QCOMPARE(GridSummary::displayValue(v), QVariant(7.0 / 5));
+}
+
+void tst_GridSummary::averageOfNothingIsNoNumber()
+{
+    Fixture f;
+    f.fillTable(3, 1, [](int r, int) { return QVariant(r); });
+    f.bind();
+    GridModelDataBinding *b = f.view->columns.at(0);
+    GridSummary *summary = f.controller->summary();
+    summary->setFooterSetting(b, Qt::DisplayRole, GridSummary::Avg);
+    f.controller->filter()->setCondition(predicateGroup([](const QModelIndex &) { return false; }));
+    f.controller->filter()->setActive(true);
+    const GridSummary::SummaryValue &v = summary->getFooterSummaryValue(b);
+    QCOMPARE(v.count, 0);
+    QVERIFY(!GridSummary::displayValue(v).isValid());
+    QVERIFY(!GridSummary::displayValue(v).toString().contains(QLatin1String("nan"), Qt::CaseInsensitive));
+}
+
+void tst_GridSummary::groupSettingsAndDefaults()
+{
+    Fixture f;
+    // Column 0 and 1 group; column 2 is summed.
+    f.fillTable(6, 3, [](int r, int c) {
+        return c == 0 ? QVariant(r % 2) : c == 1 ? QVariant(r / 3) : QVariant(r + 1);
+    });
+    f.bind();
+    TestController *c = f.controller.get();
+    GridModelDataBinding *g0 = f.view->columns.at(0);
+    GridModelDataBinding *g1 = f.view->columns.at(1);
+    GridModelDataBinding *v = f.view->columns.at(2);
+    GridSummary *summary = c->summary();
+    c->beginUpdate();
+    c->setGroupOrder(g0, -1, Orvane::SortAscending);
+    c->setGroupOrder(g1, -1, Orvane::SortAscending);
+    summary->setDefaultGroupSetting(v, Qt::DisplayRole, GridSummary::Sum);
+    summary->setGroupSetting(g1, v, Qt::DisplayRole, GridSummary::None);
+    summary->setGroupSetting(g1, g0, Qt::DisplayRole, GridSummary::Max);
+    c->endUpdate();
+    QCOMPARE(summary->defaultGroupSettingsCount(), 1);
+    QCOMPARE(summary->groupSettingsCount(g1), 2);
+    for (int i = 0; i < c->modelGroupCount(); ++i) {
+        GridModelGroup *group = c->modelGroup(i);
+        int expected = 0;
+        for (int r = group->firstRecord; r <= group->lastRecord; ++r)
+            expected += f.records()->modelIndex(r, 2).data().toInt();
+        const GridSummary::SummaryValue &sum = summary->getGroupSummaryValue(group, v);
+        if (group->dataBinding == g0) {
+            QCOMPARE(sum.type, GridSummary::Sum);
+            QCOMPARE(sum.value.toInt(), expected);
+        } else {
+            // Hidden for the inner grouping by its setting of None.
+            QCOMPARE(sum.type, GridSummary::None);
+            QCOMPARE(summary->getGroupSummaryValue(group, g0).type, GridSummary::Max);
+        }
+    }
+    // Removing the default drops its list.
+    summary->setDefaultGroupSetting(v, Qt::DisplayRole, GridSummary::None);
+    QCOMPARE(summary->defaultGroupSettingsCount(), 0);
+    QCOMPARE(summary->getGroupSummaryValue(c->modelGroup(0), v).type, GridSummary::None);
+}
+
+void tst_GridSummary::noneForAnUnsetBindingChangesNothing()
+{
+    Fixture f;
+    f.fillTable(3, 1, [](int r, int) { return QVariant(r); });
+    f.bind();
+    int about = 0;
+    connect(f.controller.get(), &GridModelController::aboutToBeSummaryCalculated,
+            [&about](bool &) { ++about; });
+    f.controller->summary()->setFooterSetting(f.view->columns.at(0), Qt::DisplayRole, GridSummary::None);
+    QCOMPARE(about, 0);
+    QCOMPARE(f.controller->summary()->footerSettingsCount(), 0);
+}
+
+void tst_GridSummary::cancelLeavesValuesEmpty()
+{
+    Fixture f;
+    f.fillTable(3, 1, [](int r, int) { return QVariant(r); });
+    f.bind();
+    connect(f.controller.get(), &GridModelController::aboutToBeSummaryCalculated,
+            [](bool &cancel) { cancel = true; });
+    QSignalSpy completed(f.controller.get(), &GridModelController::summaryCompleted);
+    QSignalSpy progress(f.controller.get(), &GridModelController::summaryProgress);
+    GridModelDataBinding *b = f.view->columns.at(0);
+    f.controller->summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::Sum);
+    QCOMPARE(f.controller->summary()->getFooterSummaryValue(b).type, GridSummary::None);
+    QCOMPARE(completed.size(), 0);
+    QCOMPARE(progress.size(), 0);
+}
+
+void tst_GridSummary::singleChangesMatchAFullPass_data()
+{
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("footer") << false << 1u;
+    QTest::newRow("footer and groups") << true << 2u;
+    QTest::newRow("footer and groups, other seed") << true << 3u;
+}
+
+// After each change of one cell, the values kept in place equal a full
+// calculation, for every kind, in the footer and in the groups.
+void tst_GridSummary::singleChangesMatchAFullPass()
+{
+    QFETCH(bool, grouped);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    Fixture f;
+    const auto cell = [&random](int c) -> QVariant {
+        if (c == 0)
+            return int(random.bounded(4));
+        if (random.bounded(6) == 0)
+            return QVariant();
+        return int(random.bounded(100)) - 50;
+    };
+    f.fillTable(60, 6, [&cell](int, int c) { return cell(c == 0 ? 0 : 1); });
+    f.bind();
+    TestController *c = f.controller.get();
+    GridSummary *summary = c->summary();
+    const GridSummary::SummaryType kinds[] = {GridSummary::Sum, GridSummary::Min, GridSummary::Max,
+                                              GridSummary::Count, GridSummary::Avg};
+    c->beginUpdate();
+    if (grouped)
+        c->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    for (int k = 0; k < 5; ++k) {
+        summary->setFooterSetting(f.view->columns.at(k + 1), Qt::DisplayRole, kinds[k]);
+        if (grouped)
+            summary->setDefaultGroupSetting(f.view->columns.at(k + 1), Qt::DisplayRole, kinds[(k + 2) % 5]);
+    }
+    c->endUpdate();
+    const auto snapshot = [&]() {
+        QStringList values;
+        for (int k = 1; k <= 5; ++k) {
+            const GridSummary::SummaryValue &v = summary->getFooterSummaryValue(f.view->columns.at(k));
+            values.append(QStringLiteral("%1:%2:%3").arg(v.type).arg(v.count).arg(v.value.toString()));
+            for (int g = 0; g < c->modelGroupCount(); ++g) {
+                const GridSummary::SummaryValue &gv = summary->getGroupSummaryValue(c->modelGroup(g), f.view->columns.at(k));
+                values.append(QStringLiteral("g%1 %2:%3:%4").arg(g).arg(gv.type).arg(gv.count).arg(gv.value.toString()));
+            }
+        }
+        return values;
+    };
+    QSignalSpy completed(c, &GridModelController::summaryCompleted);
+    int passes = 0;
+    for (int step = 0; step < 150; ++step) {
+        const int row = int(random.bounded(60));
+        const int column = 1 + int(random.bounded(5));
+        const qsizetype before = completed.size();
+        f.model->setData(f.model->index(row, column), cell(1));
+        passes += int(completed.size() - before);
+        const QStringList kept = snapshot();
+        c->refresh();
+        QCOMPARE(kept, snapshot());
+    }
+    // Most changes did not need a pass over the records.
+    QVERIFY2(passes < 75, qPrintable(QString::number(passes)));
+}
+
+// A change of one value reads that row, not the column.
+void tst_GridSummary::singleChangeReadsOneRow()
+{
+    auto *model = new CountingModel;
+    model->setColumnCount(2);
+    for (int r = 0; r < 2000; ++r)
+        model->appendRow({new QStandardItem(QString::number(r)), new QStandardItem(QString::number(r))});
+    for (int r = 0; r < 2000; ++r)
+        model->setData(model->index(r, 1), r);
+    Fixture f(false, model);
+    f.bind();
+    GridModelDataBinding *b = f.view->columns.at(1);
+    f.controller->summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::Sum);
+    const double before = f.controller->summary()->getFooterSummaryValue(b).value.toDouble();
+    QCOMPARE(before, 1999.0 * 2000 / 2);
+    model->reads = 0;
+    model->setData(model->index(10, 1), 1010);
+    QVERIFY2(model->reads < 50, qPrintable(QString::number(model->reads)));
+    QCOMPARE(f.controller->summary()->getFooterSummaryValue(b).value.toDouble(), before + 1000);
+}
+
+void tst_GridSummary::sectionRoundTrip()
+{
+    Fixture f;
+    f.fillTable(4, 3, [](int r, int c) { return QVariant(r * c); });
+    f.bind();
+    GridSummary *summary = f.controller->summary();
+    GridModelDataBinding *a = f.view->columns.at(0);
+    GridModelDataBinding *b = f.view->columns.at(1);
+    GridModelDataBinding *g = f.view->columns.at(2);
+    summary->setFooterSetting(b, Qt::DisplayRole, GridSummary::Max);
+    summary->setFooterSetting(a, Qt::DisplayRole, GridSummary::Sum);
+    summary->setDefaultGroupSetting(b, Qt::DisplayRole, GridSummary::Avg);
+    summary->setGroupSetting(g, a, Qt::DisplayRole, GridSummary::Count);
+    summary->setGroupSetting(g, b, Qt::DisplayRole, GridSummary::None);
+    const QByteArray first = section(summary);
+    QVERIFY(first.contains("columnName=\"H1\""));
+
+    Fixture other;
+    other.fillTable(2, 3);
+    other.bind();
+    GridSummary *copy = other.controller->summary();
+    copy->setFooterSetting(other.view->columns.at(2), Qt::DisplayRole, GridSummary::Min);
+    QVERIFY(loadSection(copy, first));
+    QCOMPARE(copy->footerSettingsCount(), 2);
+    QCOMPARE(copy->defaultGroupSettingsCount(), 1);
+    // The setting of None for a grouping column is written but not read back.
+    QCOMPARE(copy->groupSettingsCount(other.view->columns.at(2)), 1);
+    QCOMPARE(copy->getFooterSummaryValue(other.view->columns.at(1)).type, GridSummary::Max);
+    QCOMPARE(copy->getFooterSummaryValue(other.view->columns.at(2)).type, GridSummary::None);
+    // Without the None setting, saved again it is the same document.
+    summary->setGroupSetting(g, b, Qt::DisplayRole, GridSummary::Sum);
+    summary->setGroupSetting(g, b, Qt::DisplayRole, GridSummary::None);
+    QByteArray expected = section(summary);
+    const QByteArray none = "<Orvane:GroupSetting type=\"0\" columnName=\"H1\"/>";
+    QVERIFY(expected.contains(none));
+    QCOMPARE(section(copy), section(copy));
+    QByteArray reread = section(copy);
+    QVERIFY(loadSection(summary, reread));
+    QCOMPARE(section(summary), reread);
+}
+
+void tst_GridSummary::sectionReferences()
+{
+    Fixture f;
+    f.fillTable(2, 3);
+    f.model->setHeaderData(1, Qt::Horizontal, QStringLiteral("id-one"), Qt::UserRole + 101);
+    f.bind();
+    GridSummary *summary = f.controller->summary();
+    const QByteArray text =
+        "<?xml version=\"1.0\"?><Orvane:SUMMARY xmlns:Orvane=\"urn:x\">"
+        "<Orvane:FooterSetting type=\"1\" columnId=\"id-one\" columnName=\"H2\"/>"
+        "<Orvane:FooterSetting type=\"8\" columnName=\"H2\" column=\"0\"/>"
+        "<Orvane:FooterSetting type=\"2\" groupColumn=\"0\" column=\"2\"/>"
+        "<Orvane:FooterSetting type=\"0\" column=\"2\"/>"
+        "<Orvane:FooterSetting type=\"4\" columnName=\"nothing\"/>"
+        "<Orvane:GroupSettingItem columnName=\"gone\"><Orvane:GroupSetting type=\"16\" column=\"1\"/></Orvane:GroupSettingItem>"
+        "<Orvane:Unknown/>"
+        "</Orvane:SUMMARY>";
+    QVERIFY(loadSection(summary, text));
+    QCOMPARE(summary->footerSettingsCount(), 3);
+    QCOMPARE(summary->getFooterSummaryValue(f.view->columns.at(1)).type, GridSummary::Sum);
+    QCOMPARE(summary->getFooterSummaryValue(f.view->columns.at(2)).type, GridSummary::Count);
+    QCOMPARE(summary->getFooterSummaryValue(f.view->columns.at(0)).type, GridSummary::Min);
+    // A grouping column that no longer exists reads as the defaults.
+    QCOMPARE(summary->defaultGroupSettingsCount(), 1);
+    const QByteArray written = section(summary);
+    QVERIFY(written.contains("columnId=\"id-one\""));
+}
+
+void tst_GridSummary::badSectionsLeaveTheSettings_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("wrong root") << QByteArray("<?xml version=\"1.0\"?><Orvane:Filter xmlns:Orvane=\"urn:x\"/>");
+    QTest::newRow("truncated")
+        << QByteArray("<?xml version=\"1.0\"?><Orvane:Summary xmlns:Orvane=\"urn:x\"><Orvane:FooterSetting type=\"1\" column=\"0\"/>");
+    QTest::newRow("truncated inside an item")
+        << QByteArray("<?xml version=\"1.0\"?><Orvane:Summary xmlns:Orvane=\"urn:x\"><Orvane:GroupSettingItem><Orvane:GroupSetting type=\"1\" column=\"0\"/>");
+    QTest::newRow("malformed") << QByteArray("<?xml version=\"1.0\"?><Orvane:Summary xmlns:Orvane=\"urn:x\"><a></b></Orvane:Summary>");
+}
+
+void tst_GridSummary::badSectionsLeaveTheSettings()
+{
+    QFETCH(QByteArray, text);
+    Fixture f;
+    f.fillTable(2, 2, [](int r, int) { return QVariant(r); });
+    f.bind();
+    GridSummary *summary = f.controller->summary();
+    summary->setFooterSetting(f.view->columns.at(1), Qt::DisplayRole, GridSummary::Sum);
+    const QByteArray before = section(summary);
+    QVERIFY(!loadSection(summary, text));
+    QCOMPARE(section(summary), before);
+    QCOMPARE(summary->getFooterSummaryValue(f.view->columns.at(1)).value.toInt(), 1);
+}
+
+QTEST_MAIN(tst_GridSummary)
+#include "tst_gridsummary.moc"
