@@ -230,7 +230,6 @@ void ChartPolarAxisXItem::calcSize(const QRect &square, int textExtent)
         const QPointF anchor(m_center.x() + m_radius * std::cos(l.angle) + float(t * std::cos(l.angle)),
                              m_center.y() - m_radius * std::sin(l.angle) - float(t * std::sin(l.angle)));
         ::labelRect(anchor, l.angle, l.sizeF, 0, l.topLeft);
-        // labelRect floors the box; keep its top-left for the exact size.
         m_labels.append(l);
         values.append(l.value);
     }

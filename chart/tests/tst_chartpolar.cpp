@@ -77,6 +77,7 @@ private Q_SLOTS:
     void gridAndAngles_data();
     void gridAndAngles();
     void startAngleAndTypeUpdate();
+    void axisLabels();
     void pointPositions();
     void distances();
     void lineRunsAndAreas();
@@ -262,6 +263,51 @@ void tst_ChartPolar::startAngleAndTypeUpdate()
     ChartPrivate::get(chart.get())->updateState = 0;
     view->setType(ChartPolarView2D::Polygon);
     QCOMPARE(ChartPrivate::get(chart.get())->updateState, 2);
+}
+
+void tst_ChartPolar::axisLabels()
+{
+    auto *series = new ChartPolarPointSeries2D;
+    series->addXY(0, 10);
+    ChartPolarView2D *view = nullptr;
+    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    // Four labels a quarter turn apart: 0, 25, 50 and 75 of a turn of 100.
+    fixRange(view->axisX(), 0, 75);
+    view->axisX()->setGridSpacingAuto(false);
+    view->axisX()->setGridSpacing(25);
+    fixRange(view->axisY(), 0, 10);
+    view->axisY()->setGridSpacingAuto(false);
+    view->axisY()->setGridSpacing(5);
+    ChartPolarViewItem *item = build(chart.get());
+    ChartPolarAxisYItem *y = item->axisYItem();
+    QCOMPARE(int(y->labels().size()), 3);
+    QCOMPARE(y->labels().at(0).value, 0.0);
+    QCOMPARE(y->labels().at(2).value, 10.0);
+    QCOMPARE(y->labels().at(1).text, QStringLiteral("5"));
+    // The strip runs from the left of the upper radius to the centre.
+    QCOMPARE(y->stripRect().bottomRight(), item->center());
+    QCOMPARE(y->stripRect().left(), item->center().x() - y->size());
+    QVERIFY(y->size() > view->axisY()->thickness());
+    // Two minor values between neighbouring labels, within the range.
+    for (double v : y->minorValues())
+        QVERIFY(v >= 0.0 && v <= 10.0);
+    QVERIFY(y->minorValues().size() >= 4);
+
+    // The first circular label sits centred above the top of the circle,
+    // beyond the tick marks and the axis line.
+    ChartPolarAxisXItem *x = item->axisXItem();
+    const ChartPolarAxisXItem::Label &top = x->labels().first();
+    const QRectF box = x->labelBox(top);
+    const int t = view->axisX()->tickMarks()->length() + view->axisX()->thickness();
+    QVERIFY(std::fabs(box.center().x() - item->center().x()) <= 0.5 + 1e-6);
+    QVERIFY(std::fabs(box.bottom() - (item->center().y() - item->radius() - t)) < 1.0);
+    // At 90 degrees (value 25) the label lies right of the circle.
+    const QRectF right = x->labelBox(x->labels().at(1));
+    QVERIFY(right.left() >= item->center().x() + item->radius());
+    QVERIFY(std::fabs(right.center().y() - item->center().y()) <= 1.0);
+    // Every label box fits into the chart after the layout made room.
+    for (const ChartPolarAxisXItem::Label &l : x->labels())
+        QVERIFY(QRectF(chart->rect()).contains(x->labelBox(l)));
 }
 
 void tst_ChartPolar::pointPositions()
