@@ -75,6 +75,7 @@ private Q_SLOTS:
     void escapeReturnsDraggedTab();
     void keysAndWheel();
     void sideWidgets();
+    void deletedSideWidgetForgotten();
     void scrollableKeepsCurrentInView();
     void tabsShrinkToFit();
 };
@@ -367,6 +368,30 @@ void tst_AbstractTabBar::sideWidgets()
     QVERIFY(w->isHidden());
     QCOMPARE(w->parentWidget(), static_cast<QWidget *>(&bar));
     QVERIFY(bar.tabRect(0).left() <= w->geometry().left());
+}
+
+void tst_AbstractTabBar::deletedSideWidgetForgotten()
+{
+    Bar bar;
+    fill(bar, 2);
+    auto *a = new QLabel(QStringLiteral("left"));
+    auto *r = new QLabel(QStringLiteral("right"));
+    bar.addWidgetToLeftSide(a);
+    bar.addWidgetToRightSide(r);
+    bar.resize(600, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(bar.tabRect(0).left() > a->geometry().right());
+    delete a;
+    // The tabs move to the bar's start; laying out again touches no freed widget.
+    QCOMPARE(bar.tabRect(0).left(), 0);
+    bar.resize(500, 40);
+    QCOMPARE(r->geometry().right(), 499);
+    QCOMPARE(bar.tabRect(0).left(), 0);
+    // The same for a right-side widget; the bar is destroyed afterwards with no side widget left.
+    delete r;
+    bar.resize(400, 40);
+    QCOMPARE(bar.tabRect(0).left(), 0);
 }
 
 void tst_AbstractTabBar::scrollableKeepsCurrentInView()

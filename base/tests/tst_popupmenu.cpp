@@ -126,6 +126,7 @@ private Q_SLOTS:
     void pageMoveFollowsHitTesting();
     void activeItemScrolledIntoView();
     void previewWidget();
+    void deletedPreviewWidgetForgotten();
     void widgetActionMovesIntoView();
     void splitAction();
     void renderedWithoutExec();
@@ -261,6 +262,21 @@ void tst_PopupMenu::previewWidget()
     QCOMPARE(preview->pos(), QPoint(f.left() + strip.width(), f.top()));
     // Its height is limited to the strip's.
     QCOMPARE(preview->height(), qMin(previewHint.height(), menu.scrollMenuRect().height()));
+}
+
+void tst_PopupMenu::deletedPreviewWidgetForgotten()
+{
+    Menu menu;
+    fill(menu, 3);
+    auto *preview = new QLineEdit;
+    menu.setPreviewWidget(preview);
+    layOut(menu);
+    delete preview;
+    QCOMPARE(menu.previewWidget(), nullptr);
+    const QMargins f = menu.d().frameMargins();
+    QCOMPARE(menu.sizeHint(), expectedHint(menu, f, menu.strip()->sizeHint()));
+    layOut(menu);
+    QCOMPARE(menu.scrollMenuRect().width(), menu.width() - f.left() - f.right());
 }
 
 void tst_PopupMenu::widgetActionMovesIntoView()

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void animatedMove();
     void batchLaysOutOnce();
     void removeKeepsWidget();
+    void deletedWidgetLeavesList();
     void focusWalksWidgets();
 };
 
@@ -327,6 +328,27 @@ void tst_ScrollWidgetBar::removeKeepsWidget()
     QCOMPARE(a->parentWidget(), bar.viewWidget());
     QVERIFY(!a->isHidden());
     QCOMPARE(bar.getColumnIndex(a), -1);
+}
+
+void tst_ScrollWidgetBar::deletedWidgetLeavesList()
+{
+    Bar bar(nullptr, Qt::Horizontal);
+    bar.setItemIndent(0);
+    auto *a = new Box(QSize(20, 10));
+    auto *b = new Box(QSize(30, 10));
+    bar.addWidget(a);
+    bar.addWidget(b);
+    delete a;
+    QCOMPARE(bar.getWidgetCount(), 1);
+    QCOMPARE(bar.getWidget(0), static_cast<QWidget *>(b));
+    QCOMPARE(b->pos(), QPoint(bar.margins().left(), bar.margins().top()));
+    bar.resize(200, 20);
+    bar.updateLayout();
+    QCOMPARE(bar.getColumnSize(0), QSize(30, 10));
+    // A removed widget deleted later is not the strip's business any more.
+    bar.removeWidget(b);
+    delete b;
+    QCOMPARE(bar.getWidgetCount(), 0);
 }
 
 void tst_ScrollWidgetBar::focusWalksWidgets()

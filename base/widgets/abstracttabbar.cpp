@@ -308,6 +308,25 @@ void AbstractTabBarPrivate::adopt(QWidget *widget, QWidget *parent)
         widget->setVisible(true);
 }
 
+void AbstractTabBarPrivate::watchSideWidget(QWidget *widget)
+{
+    QObject::connect(widget, &QObject::destroyed, q, [this](QObject *object) { sideWidgetDestroyed(object); });
+}
+
+void AbstractTabBarPrivate::sideWidgetDestroyed(QObject *object)
+{
+    for (int i = 0; i < sideWidgets.size(); ++i) {
+        SideEntry *entry = sideWidgets.at(i);
+        if (static_cast<QObject *>(entry->widget) != object)
+            continue;
+        sideWidgets.removeAt(i);
+        delete entry;
+        q->updateLayoutWidgets();
+        q->updateLayout(true);
+        return;
+    }
+}
+
 // --- AbstractTabBar ---
 
 AbstractTabBar::AbstractTabBar(QWidget *parent)
@@ -322,6 +341,8 @@ AbstractTabBar::~AbstractTabBar()
 {
     AbstractTabBarPrivate &d = orv_d();
     delete d.sideLayout;
+    for (const SideEntry *entry : std::as_const(d.sideWidgets))
+        disconnect(entry->widget, &QObject::destroyed, this, nullptr);
     qDeleteAll(d.sideWidgets);
     // The tabs die with the bar; their animations must not reach it meanwhile.
     const QList<AbstractTab *> tabs = d.tabs;
@@ -741,6 +762,7 @@ int AbstractTabBar::insertWidgetToLeftSide(int index, QWidget *widget, int stret
     entry->rightSide = false;
     entry->alignment = alignment;
     d.sideWidgets.insert(index, entry);
+    d.watchSideWidget(widget);
     updateLayoutWidgets();
     return index;
 }
@@ -762,6 +784,7 @@ int AbstractTabBar::insertWidgetToRightSide(int index, QWidget *widget, int stre
     entry->rightSide = true;
     entry->alignment = alignment;
     d.sideWidgets.insert(index, entry);
+    d.watchSideWidget(widget);
     updateLayoutWidgets();
     return index;
 }
@@ -774,6 +797,7 @@ void AbstractTabBar::removeWidget(QWidget *widget)
         if (entry->widget != widget)
             continue;
         d.sideWidgets.removeAt(i);
+        disconnect(widget, &QObject::destroyed, this, nullptr);
         widget->hide();
         delete entry;
         updateLayoutWidgets();

@@ -113,6 +113,9 @@ public:
     bool isAnimated() const;
     void createMovableTab();
     void adopt(QWidget *widget, QWidget *parent);
+    // Side widgets deleted by their owner leave the bar instead of dangling.
+    void watchSideWidget(QWidget *widget);
+    void sideWidgetDestroyed(QObject *object);
     static int calcPosition(int from, int to, int index);
 };
 

@@ -12,6 +12,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMargins>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QSize>
 
 class ORVANE_BASE_EXPORT PopupMenuPrivate : public QObject
@@ -42,7 +43,8 @@ protected:
 public:
     PopupMenu *m_public = nullptr;
     QMargins m_frameMargins;
-    QWidget *m_previewWidget = nullptr;
+    // Guarded: the caller may delete the preview widget while the menu lives.
+    QPointer<QWidget> m_previewWidget;
     PopupMenuBar *m_scrollMenuBar = nullptr;
     // Multi-column mode: one entry per column, its width and summed height.
     QList<QSize> m_columnSizes;

@@ -10,7 +10,12 @@ ScrollWidgetBar::ScrollWidgetBar(ScrollWidgetBarPrivate &d, QWidget *parent, Qt:
 {
 }
 
-ScrollWidgetBar::~ScrollWidgetBar() = default;
+ScrollWidgetBar::~ScrollWidgetBar()
+{
+    // The widgets die with the view in the base destructor; nothing is left to forget then.
+    for (QWidget *widget : std::as_const(orv_d().widgets))
+        disconnect(widget, &QObject::destroyed, this, nullptr);
+}
 
 void ScrollWidgetBar::addWidget(QWidget *widget)
 {
@@ -23,6 +28,12 @@ void ScrollWidgetBar::addWidget(QWidget *widget)
     if (!hidden)
         widget->setVisible(true);
     orv_d().widgets.append(widget);
+    // A widget its owner deletes leaves the list rather than dangle in it.
+    connect(widget, &QObject::destroyed, this, [this](QObject *object) {
+        orv_d().widgets.removeAll(static_cast<QWidget *>(object));
+        beginUpdate();
+        endUpdate();
+    });
     endUpdate();
 }
 
@@ -30,6 +41,8 @@ void ScrollWidgetBar::removeWidget(QWidget *widget)
 {
     beginUpdate();
     orv_d().widgets.removeOne(widget);
+    if (widget != nullptr && !orv_d().widgets.contains(widget))
+        disconnect(widget, &QObject::destroyed, this, nullptr);
     endUpdate();
 }
 
