@@ -195,8 +195,8 @@ void tst_CustomLayout::itemsAgree()
     layout->setCustomBar(new QLabel(QStringLiteral("b")), Orvane::TopArea);
     layout->setStatusBar(new QStatusBar);
     layout->setCentralWidget(central);
-    // Only the central item is exposed, and count() never walks to it.
-    QCOMPARE(layout->count(), 0);
+    // Only the central item is exposed, and count() agrees with itemAt().
+    QCOMPARE(layout->count(), 1);
     QCOMPARE(layout->itemAt(0)->widget(), central);
     QVERIFY(layout->itemAt(1) == nullptr);
     QVERIFY(layout->itemAt(-1) == nullptr);
@@ -205,6 +205,7 @@ void tst_CustomLayout::itemsAgree()
     QCOMPARE(taken->widget(), central);
     delete taken;
     QVERIFY(layout->centralWidget() == nullptr);
+    QCOMPARE(layout->count(), 0);
     QVERIFY(layout->itemAt(0) == nullptr);
     // Deleting a central widget removes it through QLayout's bookkeeping.
     auto *other = new QLabel(QStringLiteral("o"));

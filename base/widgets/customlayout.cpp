@@ -167,7 +167,8 @@ QLayoutItem *CustomLayout::takeAt(int index)
 
 int CustomLayout::count() const
 {
-    return 0;
+    // Agrees with itemAt(): QLayout's callers walk 0..count() - 1.
+    return orv_d().centralItem ? 1 : 0;
 }
 
 namespace {
