@@ -99,6 +99,9 @@ bool GridFilterHistory::readEntries(GridFilter *filter, IXmlStreamReader *reader
     while (reader->readNextStartElement()) {
         if (reader->qualifiedName() != QStringLiteral("Orvane:GroupCondition"))
             return false;
+        // The history never holds more; a longer list is no history of ours.
+        if (entries.size() >= MaximumEntries)
+            return false;
         auto *entry = new GridFilterGroupCondition(filter);
         if (!entry->loadFromXML(reader)) {
             delete entry;

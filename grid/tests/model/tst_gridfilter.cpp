@@ -586,6 +586,12 @@ void tst_GridFilter::documentAcceptance_data()
     QTest::newRow("history index past the entries")
         << QByteArray("version=\"1.0\"><Orvane:FilterHistory currentIndex=\"7\"><Orvane:GroupCondition/><Orvane:GroupCondition/></Orvane:FilterHistory>")
         << false << false << -2;
+    QTest::newRow("history of five entries")
+        << QByteArray("version=\"1.0\"><Orvane:FilterHistory currentIndex=\"4\">" + QByteArray("<Orvane:GroupCondition/>").repeated(5) + "</Orvane:FilterHistory>")
+        << true << false << -2;
+    QTest::newRow("history of more entries than it holds")
+        << QByteArray("version=\"1.0\"><Orvane:FilterHistory currentIndex=\"0\">" + QByteArray("<Orvane:GroupCondition/>").repeated(6) + "</Orvane:FilterHistory>")
+        << false << false << -2;
     QTest::newRow("history entry of another kind")
         << QByteArray("version=\"1.0\"><Orvane:FilterHistory><Orvane:Item/></Orvane:FilterHistory>")
         << false << false << -2;
