@@ -593,6 +593,9 @@ void tst_GridFilter::documentAcceptance_data()
     QTest::newRow("history of more entries than it holds")
         << QByteArray("version=\"1.0\"><Orvane:FilterHistory currentIndex=\"0\">" + QByteArray("<Orvane:GroupCondition/>").repeated(6) + "</Orvane:FilterHistory>")
         << false << false << -2;
+    QTest::newRow("history index not a number")
+        << QByteArray("version=\"1.0\"><Orvane:FilterHistory currentIndex=\"x\"><Orvane:GroupCondition/><Orvane:GroupCondition/></Orvane:FilterHistory>")
+        << false << false << -2;
     QTest::newRow("history entry of another kind")
         << QByteArray("version=\"1.0\"><Orvane:FilterHistory><Orvane:Item/></Orvane:FilterHistory>")
         << false << false << -2;
