@@ -93,11 +93,18 @@ bool GridFilterHistory::readEntries(GridFilter *filter, IXmlStreamReader *reader
         || reader->qualifiedName() != QStringLiteral("Orvane:FilterHistory"))
         return false;
     const QXmlStreamAttributes attributes = reader->attributes();
-    currentIndex = attributes.hasAttribute(QStringLiteral("currentIndex"))
-                       ? attributes.value(QStringLiteral("currentIndex")).toInt()
-                       : -1;
+    currentIndex = -1;
+    if (attributes.hasAttribute(QStringLiteral("currentIndex"))) {
+        bool ok = false;
+        currentIndex = attributes.value(QStringLiteral("currentIndex")).toInt(&ok);
+        if (!ok)
+            return false;
+    }
     while (reader->readNextStartElement()) {
         if (reader->qualifiedName() != QStringLiteral("Orvane:GroupCondition"))
+            return false;
+        // The history never holds more; a longer list is no history of ours.
+        if (entries.size() >= MaximumEntries)
             return false;
         auto *entry = new GridFilterGroupCondition(filter);
         if (!entry->loadFromXML(reader)) {

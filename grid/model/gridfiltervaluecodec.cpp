@@ -4,12 +4,40 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QDateTime>
 #include <QtCore/QIODevice>
+#include <QtCore/QSet>
+#include <QtCore/QTimeZone>
 
 namespace {
 
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_0;
 // Far above any value a filter holds; bounds what one value may allocate.
 constexpr qsizetype MaximumTextLength = 1 << 20;
+
+// Qt looks a zone's name up as a file below the system's zone folder, so a
+// name taken from a document must be one of the system's listed zones.
+bool isListedZone(const QByteArray &id)
+{
+    static const QSet<QByteArray> listed = [] {
+        const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+        return QSet<QByteArray>(ids.cbegin(), ids.cend());
+    }();
+    return listed.contains(id);
+}
+
+// The stream form of a date-time: type, null flag, day, milliseconds, then
+// the kind of time; a zone is followed by its name.
+bool namesOnlyListedZones(const QByteArray &bytes)
+{
+    constexpr qsizetype KindAt = 4 + 1 + 8 + 4;
+    if (bytes.size() <= KindAt || quint8(bytes[KindAt]) != quint8(Qt::TimeZone))
+        return true; // no zone; a short stream is refused by the read itself
+    QDataStream stream(bytes);
+    stream.setVersion(StreamVersion);
+    stream.skipRawData(int(KindAt + 1));
+    QString id;
+    stream >> id;
+    return stream.status() == QDataStream::Ok && isListedZone(id.toUtf8());
+}
 
 } // namespace
 
@@ -41,6 +69,12 @@ QString GridFilterValueCodec::encode(const QVariant &value)
     QVariant v = value;
     if (!isAllowedType(v.userType()))
         v = v.canConvert<QString>() ? QVariant(v.toString()) : QVariant();
+    if (v.userType() == QMetaType::QDateTime) {
+        // A zone the reader would refuse is written by its offset instead.
+        const QDateTime dateTime = v.toDateTime();
+        if (dateTime.timeSpec() == Qt::TimeZone && !isListedZone(dateTime.timeZone().id()))
+            v = dateTime.toOffsetFromUtc(dateTime.offsetFromUtc());
+    }
     QByteArray bytes;
     {
         QDataStream stream(&bytes, QIODevice::WriteOnly);
@@ -65,6 +99,8 @@ bool GridFilterValueCodec::decode(QStringView text, QVariant &value)
     const quint32 type = (quint32(quint8(bytes[0])) << 24) | (quint32(quint8(bytes[1])) << 16)
                          | (quint32(quint8(bytes[2])) << 8) | quint32(quint8(bytes[3]));
     if (type > quint32(QMetaType::HighestInternalId) || !isAllowedType(int(type)))
+        return false;
+    if (type == QMetaType::QDateTime && !namesOnlyListedZones(bytes))
         return false;
     QDataStream stream(bytes);
     stream.setVersion(StreamVersion);

@@ -11,6 +11,8 @@
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
 
+#include <cmath>
+
 namespace {
 
 const GridSummary::SummaryValue &emptyValue()
@@ -22,6 +24,21 @@ const GridSummary::SummaryValue &emptyValue()
 bool usesCache(GridSummary::SummaryType type)
 {
     return type == GridSummary::Sum || type == GridSummary::Avg || type == GridSummary::Count;
+}
+
+// Adds with the rounding kept apart (compensated summation).
+void addKept(double &sum, double &carry, double x)
+{
+    const double t = sum + x;
+    if (!std::isfinite(t)) {
+        sum = t; // an infinity has no rounding to keep
+        return;
+    }
+    if (std::fabs(sum) >= std::fabs(x))
+        carry += (sum - t) + x;
+    else
+        carry += (x - t) + sum;
+    sum = t;
 }
 
 struct Progress
@@ -240,6 +257,8 @@ void GridSummary::clear()
     m_groupValues.clear();
     m_footerExtremes.clear();
     m_groupExtremes.clear();
+    m_footerSums.clear();
+    m_groupSums.clear();
     m_caches.clear();
 }
 
@@ -369,9 +388,10 @@ void GridSummary::buildCaches(void *progress)
     }
 }
 
-bool GridSummary::accumulate(SummaryValue &value, int &extreme, const Setting &setting, int first,
-                             int last, void *progress)
+bool GridSummary::accumulate(SummaryValue &value, int &extreme, KeptSum &kept,
+                             const Setting &setting, int first, int last, void *progress)
 {
+    kept = KeptSum();
     value.type = setting.type;
     value.role = setting.role;
     value.count = 0;
@@ -383,15 +403,14 @@ bool GridSummary::accumulate(SummaryValue &value, int &extreme, const Setting &s
         const ColumnCache *cache = cacheOf(setting.dataBinding->column(), setting.role);
         if (!cache)
             return false;
-        double sum = 0.0;
         for (int r = first; r <= last; ++r) {
             if (!cache->readable[size_t(r)])
                 continue;
             ++value.count;
-            sum += setting.type == Count ? 1.0 : cache->numbers[size_t(r)];
+            addKept(kept.sum, kept.carry, setting.type == Count ? 1.0 : cache->numbers[size_t(r)]);
         }
         if (value.count > 0)
-            value.value = sum;
+            value.value = kept.sum + kept.carry;
     } else {
         GridModelRecordsAbstract *records = m_controller->m_records;
         QVariant v;
@@ -429,14 +448,18 @@ void GridSummary::calculate()
     m_footerExtremes.clear();
     m_groupValues.clear();
     m_groupExtremes.clear();
+    m_footerSums.clear();
+    m_groupSums.clear();
     m_caches.clear();
     if (!m_footerSettings.isEmpty()) {
         m_footerValues.resize(m_columnCount);
         m_footerExtremes.assign(size_t(m_columnCount), -1);
+        m_footerSums.assign(size_t(m_columnCount), KeptSum());
     }
     if (!m_groupSettings.isEmpty()) {
         m_groupValues.resize(qsizetype(groups.size()) * m_columnCount);
         m_groupExtremes.assign(size_t(m_groupValues.size()), -1);
+        m_groupSums.assign(size_t(m_groupValues.size()), KeptSum());
     }
     if (m_footerSettings.isEmpty() && m_groupSettings.isEmpty())
         return;
@@ -461,7 +484,8 @@ void GridSummary::calculate()
         const int column = s.dataBinding ? s.dataBinding->column() : -1;
         if (s.type == None || column < 0 || column >= m_columnCount)
             continue;
-        accumulate(m_footerValues[column], m_footerExtremes[size_t(column)], s, 0, n - 1, &progress);
+        accumulate(m_footerValues[column], m_footerExtremes[size_t(column)],
+                   m_footerSums[size_t(column)], s, 0, n - 1, &progress);
     }
     for (int i = 0; i < rules->groupRulesCount(); ++i)
         do_calculate_summary(rules->groupRule(i)->dataBinding, &progress);
@@ -488,16 +512,16 @@ bool GridSummary::do_calculate_summary(GridModelDataBinding *groupDataBinding, v
             const qsizetype at = qsizetype(group.listIndex) * m_columnCount + column;
             if (at < 0 || at >= m_groupValues.size())
                 continue;
-            accumulate(m_groupValues[at], m_groupExtremes[size_t(at)], *s, group.firstRecord,
-                       group.lastRecord, progress);
+            accumulate(m_groupValues[at], m_groupExtremes[size_t(at)], m_groupSums[size_t(at)], *s,
+                       group.firstRecord, group.lastRecord, progress);
         }
     }
     return true;
 }
 
 // One record's value of a setting changed: correct the value in place.
-bool GridSummary::updateValue(SummaryValue &value, int &extreme, const Setting &setting, int record,
-                              double oldNumber, bool oldReadable)
+bool GridSummary::updateValue(SummaryValue &value, int &extreme, KeptSum &kept,
+                              const Setting &setting, int record, double oldNumber, bool oldReadable)
 {
     if (value.type != setting.type)
         return false;
@@ -510,9 +534,17 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, const Setting &
         if (setting.type == Count) {
             value.value = value.count > 0 ? QVariant(double(value.count)) : QVariant();
         } else {
-            const double sum = value.value.toDouble() - (oldReadable ? oldNumber : 0.0)
-                               + (readable ? cache->numbers[size_t(record)] : 0.0);
-            value.value = value.count > 0 ? QVariant(sum) : QVariant();
+            const double number = readable ? cache->numbers[size_t(record)] : 0.0;
+            // An infinity taken out leaves no number to go on from.
+            if (!std::isfinite(kept.sum) || !std::isfinite(oldNumber) || !std::isfinite(number))
+                return false;
+            if (oldReadable)
+                addKept(kept.sum, kept.carry, -oldNumber);
+            if (readable)
+                addKept(kept.sum, kept.carry, number);
+            if (value.count == 0)
+                kept = KeptSum();
+            value.value = value.count > 0 ? QVariant(kept.sum + kept.carry) : QVariant();
         }
         return true;
     }
@@ -615,8 +647,8 @@ bool GridSummary::rowValuesChanged(const QModelIndex &index, int firstColumn, in
         double number;
         bool readable;
         oldOf(s, number, readable);
-        if (!updateValue(m_footerValues[column], m_footerExtremes[size_t(column)], s, record,
-                         number, readable))
+        if (!updateValue(m_footerValues[column], m_footerExtremes[size_t(column)],
+                         m_footerSums[size_t(column)], s, record, number, readable))
             return false;
     }
     if (m_groupSettings.isEmpty())
@@ -641,8 +673,8 @@ bool GridSummary::rowValuesChanged(const QModelIndex &index, int firstColumn, in
             double number;
             bool readable;
             oldOf(*s, number, readable);
-            if (!updateValue(m_groupValues[at], m_groupExtremes[size_t(at)], *s, record, number,
-                             readable))
+            if (!updateValue(m_groupValues[at], m_groupExtremes[size_t(at)], m_groupSums[size_t(at)],
+                             *s, record, number, readable))
                 return false;
         }
     }

@@ -114,6 +114,14 @@ private:
         std::vector<quint8> readable;
     };
 
+    // A kept sum with the rounding its additions left out, so that taking a
+    // large value out again gives back the small ones it swallowed.
+    struct KeptSum
+    {
+        double sum = 0.0;
+        double carry = 0.0;
+    };
+
     void markChanged(int modelColumn = -1);
     void calculate();
     bool do_calculate_summary(GridModelDataBinding *groupDataBinding, void *progress);
@@ -125,10 +133,10 @@ private:
     const GroupSettings *groupSettingsOf(GridModelDataBinding *groupDataBinding) const;
     ColumnCache *cacheOf(int column, Qt::ItemDataRole role);
     void buildCaches(void *progress);
-    bool accumulate(SummaryValue &value, int &extreme, const Setting &setting, int first, int last,
-                    void *progress);
-    bool updateValue(SummaryValue &value, int &extreme, const Setting &setting, int record,
-                     double oldNumber, bool oldReadable);
+    bool accumulate(SummaryValue &value, int &extreme, KeptSum &kept, const Setting &setting,
+                    int first, int last, void *progress);
+    bool updateValue(SummaryValue &value, int &extreme, KeptSum &kept, const Setting &setting,
+                     int record, double oldNumber, bool oldReadable);
 
     GridModelController *m_controller;
     QList<Setting> m_footerSettings;
@@ -137,6 +145,8 @@ private:
     QList<SummaryValue> m_groupValues;
     std::vector<int> m_footerExtremes; // record of each Min or Max value
     std::vector<int> m_groupExtremes;
+    std::vector<KeptSum> m_footerSums; // of each Sum, Avg or Count value
+    std::vector<KeptSum> m_groupSums;
     std::vector<ColumnCache> m_caches;
     int m_columnCount;
     bool m_changed;

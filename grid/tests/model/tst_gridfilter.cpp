@@ -13,6 +13,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimeZone>
 #include <QtCore/QUrl>
 #include <QtTest/QSignalSpy>
 
@@ -586,6 +587,15 @@ void tst_GridFilter::documentAcceptance_data()
     QTest::newRow("history index past the entries")
         << QByteArray("version=\"1.0\"><Orvane:FilterHistory currentIndex=\"7\"><Orvane:GroupCondition/><Orvane:GroupCondition/></Orvane:FilterHistory>")
         << false << false << -2;
+    QTest::newRow("history of five entries")
+        << QByteArray("version=\"1.0\"><Orvane:FilterHistory currentIndex=\"4\">" + QByteArray("<Orvane:GroupCondition/>").repeated(5) + "</Orvane:FilterHistory>")
+        << true << false << -2;
+    QTest::newRow("history of more entries than it holds")
+        << QByteArray("version=\"1.0\"><Orvane:FilterHistory currentIndex=\"0\">" + QByteArray("<Orvane:GroupCondition/>").repeated(6) + "</Orvane:FilterHistory>")
+        << false << false << -2;
+    QTest::newRow("history index not a number")
+        << QByteArray("version=\"1.0\"><Orvane:FilterHistory currentIndex=\"x\"><Orvane:GroupCondition/><Orvane:GroupCondition/></Orvane:FilterHistory>")
+        << false << false << -2;
     QTest::newRow("history entry of another kind")
         << QByteArray("version=\"1.0\"><Orvane:FilterHistory><Orvane:Item/></Orvane:FilterHistory>")
         << false << false << -2;
@@ -692,6 +702,19 @@ void tst_GridFilter::valueCodecRefusesOtherTypes_data()
         s << quint32(QMetaType::QString) << qint8(0) << quint32(0x7ffffffe);
     }
     QTest::newRow("text claiming 2 GB") << huge << false;
+    // A zone is named by text and Qt looks it up as a file name.
+    const auto zoned = [](const QString &zone) {
+        QByteArray b;
+        QDataStream s(&b, QIODevice::WriteOnly);
+        s.setVersion(QDataStream::Qt_6_0);
+        s << quint32(QMetaType::QDateTime) << qint8(0) << qint64(2459000) << quint32(0)
+          << qint8(Qt::TimeZone) << zone;
+        return b;
+    };
+    QTest::newRow("date-time in a listed zone") << zoned(QStringLiteral("UTC")) << true;
+    QTest::newRow("date-time in a zone named by a path")
+        << zoned(QStringLiteral("../../../../../../../../dev/null")) << false;
+    QTest::newRow("date-time in a zone of no list") << zoned(QStringLiteral("Nowhere/Nothing")) << false;
     QTest::newRow("trailing bytes") << stream(5) + QByteArray("x") << false;
     QTest::newRow("truncated") << stream(qlonglong(5)).left(7) << false;
 }
@@ -709,6 +732,13 @@ void tst_GridFilter::valueCodecRefusesOtherTypes()
     QVariant back;
     QVERIFY(GridFilterValueCodec::decode(GridFilterValueCodec::encode(QUrl(QStringLiteral("http://x/"))), back));
     QCOMPARE(back, QVariant(QStringLiteral("http://x/")));
+    // A date-time in a zone of the application's own making is written by its
+    // offset, so that it reads back.
+    const QDateTime custom(QDate(2024, 5, 1), QTime(12, 0),
+                           QTimeZone("Custom/Zone", 5400, QStringLiteral("Custom"), QStringLiteral("CZ")));
+    QVERIFY(GridFilterValueCodec::decode(GridFilterValueCodec::encode(custom), back));
+    QCOMPARE(back.toDateTime(), custom);
+    QCOMPARE(back.toDateTime().offsetFromUtc(), 5400);
 }
 
 void tst_GridFilter::saveToFileReportsFailure()

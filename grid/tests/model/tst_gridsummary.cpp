@@ -27,6 +27,8 @@ private Q_SLOTS:
     void singleChangesMatchAFullPass_data();
     void singleChangesMatchAFullPass();
     void singleChangeReadsOneRow();
+    void replacedLargeValueKeepsTheSmallOnes_data();
+    void replacedLargeValueKeepsTheSmallOnes();
     void sectionRoundTrip();
     void sectionReferences();
     void badSectionsLeaveTheSettings_data();
@@ -289,6 +291,40 @@ void tst_GridSummary::singleChangeReadsOneRow()
     model->setData(model->index(10, 1), 1010);
     QVERIFY2(model->reads < 50, qPrintable(QString::number(model->reads)));
     QCOMPARE(f.controller->summary()->getFooterSummaryValue(b).value.toDouble(), before + 1000);
+}
+
+void tst_GridSummary::replacedLargeValueKeepsTheSmallOnes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("sum") << int(GridSummary::Sum);
+    QTest::newRow("avg") << int(GridSummary::Avg);
+}
+
+// The small values vanish in the rounding of a sum with a large one; when the
+// large one goes, the sum kept in place must still hold them.
+void tst_GridSummary::replacedLargeValueKeepsTheSmallOnes()
+{
+    QFETCH(int, type);
+    Fixture f;
+    const QList<QVariant> values{1e17, 1.0, 2.0};
+    f.fillTable(int(values.size()), 1, [&values](int r, int) { return values.at(r); });
+    f.bind();
+    GridModelDataBinding *b = f.view->columns.at(0);
+    GridSummary *summary = f.controller->summary();
+    summary->setFooterSetting(b, Qt::DisplayRole, GridSummary::SummaryType(type));
+    QSignalSpy completed(f.controller.get(), &GridModelController::summaryCompleted);
+    f.model->setData(f.model->index(0, 0), 0.0);
+    QCOMPARE(completed.size(), 0); // corrected in place
+    QCOMPARE(summary->getFooterSummaryValue(b).value, QVariant(3.0));
+    f.controller->refresh();
+    QCOMPARE(summary->getFooterSummaryValue(b).value, QVariant(3.0));
+    // An infinity stays one, in place and in a full pass.
+    f.model->setData(f.model->index(1, 0), qInf());
+    QCOMPARE(summary->getFooterSummaryValue(b).value, QVariant(qInf()));
+    f.controller->refresh();
+    QCOMPARE(summary->getFooterSummaryValue(b).value, QVariant(qInf()));
+    f.model->setData(f.model->index(1, 0), 1.0);
+    QCOMPARE(summary->getFooterSummaryValue(b).value, QVariant(3.0));
 }
 
 void tst_GridSummary::sectionRoundTrip()
