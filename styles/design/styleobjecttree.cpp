@@ -147,6 +147,10 @@ StyleObjectHandle StyleObjectTree::cloneObject(StyleObject *source, StyleObjectH
         return nullptr;
     // A copy deeper than the bound is refused before anything is made.
     const StyleObject *parentObject = getObject(parent);
+    // Nor is a deep copy into the source itself or one of its descendants:
+    // it would go on to copy its own copies.
+    if (deep && parentObject && (parentObject == source || source->isAncestorOf(parentObject)))
+        return nullptr;
     const int height = deep ? source->subtreeHeight() : 0;
     if (height > MaximumTreeDepth || (parentObject && parentObject->depth() + 1 + height > MaximumTreeDepth))
         return nullptr;

@@ -486,20 +486,23 @@ StyleShape *StyleObjectLink::target()
 {
     if (!tree())
         return nullptr;
-    if (!m_targetHandle) {
-        m_targetHandle = tree()->findObject(m_targetUuid);
-        if (!m_targetHandle)
-            return nullptr;
-        StyleObject *object = tree()->getObject(m_targetHandle);
-        StyleShape *shape = style_cast<StyleShape>(object);
-        if (!shape || shape == this)
-            return nullptr;
+    // Asked again on every call: a handle kept from an earlier call may be
+    // the address of an object destroyed since.
+    const StyleObjectHandle handle = tree()->findObject(m_targetUuid);
+    if (!handle) {
+        m_targetHandle = nullptr;
+        return nullptr;
+    }
+    StyleShape *shape = style_cast<StyleShape>(tree()->getObject(handle));
+    if (!shape || shape == this)
+        return nullptr;
+    if (handle != m_targetHandle) {
+        m_targetHandle = handle;
         if (shape->name() != name())
             setName(shape->name());
         setVisible(shape->isVisible());
     }
-    StyleShape *shape = style_cast<StyleShape>(tree()->getObject(m_targetHandle));
-    return shape == this ? nullptr : shape;
+    return shape;
 }
 
 QRectF StyleObjectLink::calcRects(QRectF *bounding)

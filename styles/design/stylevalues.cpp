@@ -156,18 +156,33 @@ QBrush textureBrush(const StyleTexture &texture, double opacity, const QSizeF &s
         const QSize target = boundedImageSize(size);
         if (target.isEmpty())
             return QBrush();
-        const QImage scaled = image.scaled(target, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         // The canvas is bounded like the scaled image: a huge target must not
         // allocate an image of its size.
         QImage canvas(target, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::transparent);
         const QRectF area(0, 0, qMin(size.width(), double(MaximumTextureSide)),
                           qMin(size.height(), double(MaximumTextureSide)));
-        const QRectF placed(area.x() + (area.width() - scaled.width()) / 2.0,
-                            area.y() + (area.height() - scaled.height()) / 2.0,
-                            scaled.width(), scaled.height());
+        const double k = qMax(double(target.width()) / image.width(), double(target.height()) / image.height());
         QPainter painter(&canvas);
-        painter.drawImage(placed, scaled);
+        if (image.width() * k <= MaximumTextureSide + 1 && image.height() * k <= MaximumTextureSide + 1) {
+            const QImage scaled = image.scaled(target, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            const QRectF placed(area.x() + (area.width() - scaled.width()) / 2.0,
+                                area.y() + (area.height() - scaled.height()) / 2.0,
+                                scaled.width(), scaled.height());
+            painter.drawImage(placed, scaled);
+        } else {
+            // An image far narrower or flatter than the target would scale to
+            // a side of millions of pixels (or fail to scale at all): only the
+            // part of it that lands on the canvas is drawn.
+            const QRectF placed(area.x() + (area.width() - image.width() * k) / 2.0,
+                                area.y() + (area.height() - image.height() * k) / 2.0,
+                                image.width() * k, image.height() * k);
+            const QRectF visible = placed.intersected(area);
+            const QRectF source((visible.x() - placed.x()) / k, (visible.y() - placed.y()) / k,
+                                visible.width() / k, visible.height() / k);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(visible, image, source);
+        }
         painter.end();
         result = canvas;
         break;

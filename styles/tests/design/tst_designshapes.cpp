@@ -26,6 +26,7 @@ private Q_SLOTS:
     void grid_data();
     void grid();
     void maskAndLink();
+    void linkOutlivesItsTarget();
     // Components
     void stateOrder();
     void activationByNameAndIndex();
@@ -352,6 +353,52 @@ void tst_DesignShapes::maskAndLink()
     QCOMPARE(link->contentRect(), QRectF(1, 2, 3, 4));
     // Links never resolve in this tree; cloning one gives nothing.
     QCOMPARE(tree.cloneObject(link, tree.artboards(), -1, true, nullptr), nullptr);
+}
+
+namespace {
+
+// A tree that finds objects by the uuid it was told, and forgets an object
+// when it leaves the document, as a tree indexing its objects would.
+class IndexingTree : public ModelOnlyTree
+{
+public:
+    QHash<QUuid, StyleObject *> index;
+    StyleObjectHandle findObject(const QUuid &uid) const override { return index.value(uid); }
+    void objectDetaching(StyleObject *object) override
+    {
+        for (auto it = index.begin(); it != index.end();) {
+            if (it.value() == object)
+                it = index.erase(it);
+            else
+                ++it;
+        }
+    }
+};
+
+} // namespace
+
+void tst_DesignShapes::linkOutlivesItsTarget()
+{
+    IndexingTree tree;
+    auto *target = create<StyleRect>(tree, Rect, tree.artboards());
+    target->setName(QStringLiteral("arrow"));
+    const QUuid uid = QUuid::createUuid();
+    tree.index.insert(uid, target);
+    auto *link = create<StyleObjectLink>(tree, ObjectLink, tree.artboards());
+    link->setTargetUuid(uid);
+    QCOMPARE(link->target(), target);
+    QCOMPARE(link->name(), QStringLiteral("arrow"));
+
+    // The target leaves the document; the link must not answer (or touch)
+    // the deleted object.
+    tree.destroyObject(target);
+    QCOMPARE(link->target(), nullptr);
+    QVERIFY(link->contentRect().isNull());
+
+    // A new object under the same uuid is found again.
+    auto *again = create<StyleRect>(tree, Rect, tree.artboards());
+    tree.index.insert(uid, again);
+    QCOMPARE(link->target(), again);
 }
 
 void tst_DesignShapes::stateOrder()

@@ -169,6 +169,7 @@ private Q_SLOTS:
     void cloneComponentKeepsActiveIndex();
     void cloneObserverOrder();
     void cloneIntoOwnSingleton();
+    void cloneIntoOwnDescendantIsRefused();
     void copyAndEqualityPerProperty_data();
     void copyAndEqualityPerProperty();
     void hitTest();
@@ -290,6 +291,36 @@ void tst_DesignTree::cloneObserverOrder()
     QCOMPARE(childCount(shallow), 0);
     QCOMPARE(childCount(tree.getObject(tree.artboards())), 3);
     QCOMPARE(childAt(tree.getObject(tree.artboards()), 0)->type(), int(Group));
+}
+
+void tst_DesignTree::cloneIntoOwnDescendantIsRefused()
+{
+    // A deep copy placed inside its own source would copy its own copies:
+    // it is refused and the document stays as it was.
+    ModelOnlyTree tree;
+    auto *boards = tree.getObject(tree.artboards());
+    auto *board = create<StyleArtboard>(tree, Artboard, boards);
+    auto *group = create<StyleGroup>(tree, Group, board);
+    auto *inner = create<StyleGroup>(tree, Group, group);
+    create<StyleRect>(tree, Rect, inner);
+    create<StyleRect>(tree, Rect, group);
+
+    QCOMPARE(tree.cloneObject(group, inner, -1, true, nullptr), nullptr);
+    QCOMPARE(tree.cloneObject(group, group, -1, true, nullptr), nullptr);
+    QCOMPARE(childCount(inner), 1);
+    QCOMPARE(childCount(group), 2);
+    QCOMPARE(group->subtreeHeight(), 2);
+    QVERIFY(checkTree(tree.getObject(tree.root())));
+
+    // A shallow copy takes no children along and may go anywhere.
+    StyleObject *shallow = tree.getObject(tree.cloneObject(group, inner, -1, false, nullptr));
+    QVERIFY(shallow);
+    QCOMPARE(shallow->parent(), inner);
+    QCOMPARE(childCount(shallow), 0);
+    // A copy beside its source is fine too.
+    StyleObject *beside = tree.getObject(tree.cloneObject(group, board, -1, true, nullptr));
+    QVERIFY(beside);
+    QVERIFY(isEqualRecursive(group, beside));
 }
 
 void tst_DesignTree::cloneIntoOwnSingleton()

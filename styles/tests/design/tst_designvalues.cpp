@@ -15,6 +15,7 @@ private Q_SLOTS:
     void gradients();
     void textureFillIsBounded();
     void textureFit();
+    void textureFitOfAFarWiderImage();
     void textureCoverAndFailures();
     void textureOpacity();
     void pens_data();
@@ -217,6 +218,35 @@ void tst_DesignValues::textureFit()
     const QBrush huge = textureFill(resource.uid, StyleTexture::Fit).toBrush(QSizeF(1e9, 1e9), &tree);
     QVERIFY(huge.textureImage().width() <= MaximumTextureSide);
     QVERIFY(huge.textureImage().height() <= MaximumTextureSide);
+}
+
+void tst_DesignValues::textureFitOfAFarWiderImage()
+{
+    // A strip much wider than the target: covering a square scales it to a
+    // width of hundreds of millions of pixels, which no image can hold. Its
+    // middle part still fills the canvas.
+    StyleObjectTree tree;
+    QImage image(120000, 2, QImage::Format_ARGB32);
+    image.fill(QColor(Qt::red));
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 59990; x < 60010; ++x)
+            image.setPixelColor(x, y, QColor(Qt::blue));
+    }
+    StyleResource resource;
+    resource.uid = QUuid::createUuid();
+    resource.image = image;
+    tree.theme()->insertResource(resource);
+
+    const QBrush brush = textureFill(resource.uid, StyleTexture::Fit).toBrush(QSizeF(400, 400), &tree);
+    QCOMPARE(brush.style(), Qt::TexturePattern);
+    const QImage canvas = brush.textureImage();
+    QCOMPARE(canvas.size(), QSize(400, 400));
+    // 120000 x 2 covers 400 x 400 at 200x: the canvas shows the middle two
+    // columns of the image, both blue, from edge to edge.
+    QCOMPARE(canvas.pixelColor(0, 0).rgb(), QColor(Qt::blue).rgb());
+    QCOMPARE(canvas.pixelColor(200, 200).rgb(), QColor(Qt::blue).rgb());
+    QCOMPARE(canvas.pixelColor(399, 399).rgb(), QColor(Qt::blue).rgb());
+    QCOMPARE(canvas.pixelColor(200, 200).alpha(), 255);
 }
 
 void tst_DesignValues::textureCoverAndFailures()
