@@ -104,6 +104,8 @@ private Q_SLOTS:
     void compoundSubtract();
     void mask();
     void gridTilesItsChildren();
+    void hugeGridsPaintBoundedTiles_data();
+    void hugeGridsPaintBoundedTiles();
     void firstChildOnTop();
     void hiddenShapesAreSkipped();
     void childrenOutsideTheClipAreNotDrawn();
@@ -302,6 +304,38 @@ void tst_StyleObjectPainter::gridTilesItsChildren()
         for (int column = 0; column < 3; ++column)
             QCOMPARE(image.pixelColor(column * 15 + 5, row * 15 + 5), QColor(Qt::red));
     QCOMPARE(alphaAt(image, 12, 5), 0);       // the gap between two cells
+}
+
+void tst_StyleObjectPainter::hugeGridsPaintBoundedTiles_data()
+{
+    QTest::addColumn<double>("side");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    // The clip of 50 x 50 shows 5 x 5 cells of 10; cells of 0.01 fill it
+    // with far more tiles than any grid may paint.
+    QTest::newRow("cells of 10") << 10.0 << 25 << 25;
+    QTest::newRow("cells of 0.01") << 0.01 << 1 << MaximumGridCells;
+}
+
+void tst_StyleObjectPainter::hugeGridsPaintBoundedTiles()
+{
+    QFETCH(double, side);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    StyleObjectTree tree;
+    StyleGrid *grid = create<StyleGrid>(tree, Grid, nullptr);
+    StyleRect *cell = rect(tree, grid, QRectF(0, 0, side, side), Qt::red);
+    grid->beginUpdate();
+    grid->setGridSize(QSizeF(1e6, 1e6));
+    grid->endUpdate();
+    RecordingPainter painter(&tree);
+    const QImage image = paint(painter, grid, QSize(50, 50));
+    QCOMPARE(grid->columns(), MaximumGridCells);
+    QCOMPARE(grid->rows(), MaximumGridCells);
+    QVERIFY(painter.count(cell) >= minimum);
+    QVERIFY(painter.count(cell) <= maximum);
+    if (side >= 1)
+        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::red));
 }
 
 void tst_StyleObjectPainter::firstChildOnTop()
