@@ -369,7 +369,7 @@ bool dc::StyleObjectPainter::drawWithShadow(QPainter *painter, StyleObject *obje
         const double w = std::floor(r.width() + 0.5);
         const double h = std::floor(r.height() + 0.5);
         // Nothing to cast a shadow, or more than a shadow image may hold.
-        if (!(w >= 1 && h >= 1 && w <= MaxShadowSide && h <= MaxShadowSide))
+        if (!(w >= 1 && h >= 1 && w <= MaxShadowSide && h <= MaxShadowSide && w * h <= double(MaxShadowPixels)))
             return false;
         QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void strokeOutlines();
     void shadowIsDrawnAndCached();
     void onlyTheFirstEffectCasts();
+    void hugeShapesCastNoShadow();
     void crossFadeOpacities();
 };
 
@@ -452,6 +453,26 @@ void tst_StyleObjectPainter::shadowIsDrawnAndCached()
     const QRegion clip(0, 0, 60, 60);
     painter.draw(&again, shape, &clip);
     QCOMPARE(painter.count(shape), 1);
+}
+
+void tst_StyleObjectPainter::hugeShapesCastNoShadow()
+{
+    // Each side fits a shadow image, the area does not: the shape is drawn
+    // without its shadow instead of through gigabyte images.
+    StyleObjectTree tree;
+    StyleRect *shape = rect(tree, nullptr, QRectF(0, 0, 10000, 10000), Qt::white);
+    StyleShapeShadow shadow;
+    shadow.setBlurRadius(4);
+    shadow.setOffsetY(6);
+    shadow.setFill(StyleFill(QColor(0, 0, 0, 200)));
+    shape->setEffects(StyleShapeEffects{&shadow});
+    RecordingPainter painter(&tree);
+    const QImage image = paint(painter, shape, QSize(20, 20));
+    QCOMPARE(painter.count(shape), 1);
+    auto *info = dynamic_cast<StyleAppearancePaintInfo *>(shape->paintInfo());
+    QVERIFY(info);
+    QVERIFY(info->cacheImage.isNull());
+    QCOMPARE(image.pixelColor(10, 10), QColor(Qt::white));
 }
 
 void tst_StyleObjectPainter::onlyTheFirstEffectCasts()
