@@ -64,6 +64,7 @@ QRectF totalRectOf(dc::StyleObject *object)
 }
 
 constexpr int MaximumPaintDepth = 4 * dc::MaximumTreeDepth;
+constexpr qint64 MaximumPaintedTiles = 16 * qint64(dc::MaximumGridCells);
 
 } // namespace
 
@@ -112,6 +113,8 @@ void dc::StyleObjectPainter::draw(QPainter *painter, StyleObject *object, const 
 {
     if (!object || m_depth >= MaximumPaintDepth)
         return;
+    if (m_depth == 0)
+        m_tiles = 0;
     ++m_depth;
     updatedPaintInfo(object, AllParts);
     switch (object->type()) {
@@ -225,11 +228,12 @@ void dc::StyleObjectPainter::drawGridTiles(QPainter *painter, StyleObject *objec
         rowRange = visible(bounds.top(), bounds.bottom() + 1, cell.top(), cell.bottom(),
                            cell.height() + grid->gridPaddingY(), rows);
     }
-    // However small the cells, one grid paints at most MaximumGridCells tiles.
+    // However small the cells, one grid paints at most MaximumGridCells tiles,
+    // and grids nested in grid cells no more than MaximumPaintedTiles together.
     int tiles = 0;
     for (int i = rowRange.first; i < rowRange.second; ++i) {
         for (int j = columnRange.first; j < columnRange.second; ++j) {
-            if (++tiles > MaximumGridCells)
+            if (++tiles > MaximumGridCells || ++m_tiles > MaximumPaintedTiles)
                 return;
             const QPointF offset((cell.width() + grid->gridPaddingX()) * j,
                                  (cell.height() + grid->gridPaddingY()) * i);

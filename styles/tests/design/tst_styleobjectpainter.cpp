@@ -106,6 +106,7 @@ private Q_SLOTS:
     void gridTilesItsChildren();
     void hugeGridsPaintBoundedTiles_data();
     void hugeGridsPaintBoundedTiles();
+    void nestedGridsPaintBoundedTiles();
     void firstChildOnTop();
     void hiddenShapesAreSkipped();
     void childrenOutsideTheClipAreNotDrawn();
@@ -337,6 +338,28 @@ void tst_StyleObjectPainter::hugeGridsPaintBoundedTiles()
     QVERIFY(painter.count(cell) <= maximum);
     if (side >= 1)
         QCOMPARE(image.pixelColor(5, 5), QColor(Qt::red));
+}
+
+void tst_StyleObjectPainter::nestedGridsPaintBoundedTiles()
+{
+    // 100 x 100 cells, each a grid of 100 x 100 cells: 100 million tiles in
+    // a 50 x 50 clip unless the tiles of nested grids are bounded together.
+    StyleObjectTree tree;
+    StyleGrid *outer = create<StyleGrid>(tree, Grid, nullptr);
+    StyleGrid *inner = create<StyleGrid>(tree, Grid, outer);
+    StyleRect *cell = rect(tree, inner, QRectF(0, 0, 0.005, 0.005), Qt::red);
+    inner->beginUpdate();
+    inner->setGridSize(QSizeF(0.5, 0.5));
+    inner->endUpdate();
+    outer->beginUpdate();
+    outer->setGridSize(QSizeF(50, 50));
+    outer->endUpdate();
+    RecordingPainter painter(&tree);
+    paint(painter, outer, QSize(50, 50));
+    QCOMPARE(inner->columns(), 100);
+    QVERIFY(outer->columns() >= 100);
+    QVERIFY(painter.count(cell) >= MaximumGridCells);
+    QVERIFY(painter.count(cell) <= 16 * MaximumGridCells);
 }
 
 void tst_StyleObjectPainter::firstChildOnTop()
