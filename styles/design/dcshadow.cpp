@@ -98,7 +98,7 @@ QImage dc_generateShadow(const QImage &source, int radius, int dx, int dy, const
     const double bottom = std::max(0.0, double(R) + dy);
     const double dw = left + source.width() + right;
     const double dh = top + source.height() + bottom;
-    if (dw > dc::MaxShadowSide || dh > dc::MaxShadowSide)
+    if (dw > dc::MaxShadowSide || dh > dc::MaxShadowSide || dw * dh > double(dc::MaxShadowPixels))
         return QImage();
     const int padLeft = int(left);
     const int padTop = int(top);

@@ -10,7 +10,7 @@
 // silhouette in the given colour, moved by (dx, dy), padded so that nothing of
 // the blur is cut, then blurred by `passes` box blurs. Rows and columns of each
 // pass run in parallel on the global thread pool; the caller waits.
-// A null source, or a padded size beyond what an image can hold, gives a null image.
+// A null source, or a padded size beyond MaxShadowSide or MaxShadowPixels, gives a null image.
 ORVANE_STYLE_EXPORT QImage dc_generateShadow(const QImage &source, int radius, int dx, int dy,
                                              const QColor &colour, int passes);
 
@@ -23,6 +23,9 @@ ORVANE_STYLE_EXPORT int shadowBoxRadius(int radius, int passes);
 // The largest side of a shadow image; larger paddings are refused rather than
 // allocated.
 constexpr int MaxShadowSide = 16384;
+// The largest area of a shadow image (and of the object image it is made
+// from): a document of huge shapes must not make each shadow a gigabyte.
+constexpr qint64 MaxShadowPixels = qint64(4096) * 4096;
 
 } // namespace dc
 

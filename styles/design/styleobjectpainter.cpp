@@ -12,6 +12,7 @@
 #include <QtGui/QImage>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -63,6 +64,7 @@ QRectF totalRectOf(dc::StyleObject *object)
 }
 
 constexpr int MaximumPaintDepth = 4 * dc::MaximumTreeDepth;
+constexpr qint64 MaximumPaintedTiles = 16 * qint64(dc::MaximumGridCells);
 
 } // namespace
 
@@ -111,6 +113,8 @@ void dc::StyleObjectPainter::draw(QPainter *painter, StyleObject *object, const 
 {
     if (!object || m_depth >= MaximumPaintDepth)
         return;
+    if (m_depth == 0)
+        m_tiles = 0;
     ++m_depth;
     updatedPaintInfo(object, AllParts);
     switch (object->type()) {
@@ -203,8 +207,34 @@ void dc::StyleObjectPainter::drawGridTiles(QPainter *painter, StyleObject *objec
     const int rows = qMin(grid->rows(), MaximumGridCells);
     const int columns = qMin(grid->columns(), MaximumGridCells);
     IStyleObjectContainer *container = style_cast<IStyleObjectContainer>(object);
-    for (int i = 0; i < rows; ++i) {
-        for (int j = 0; j < columns; ++j) {
+    // Only the rows and columns that can meet the clip are walked: a grid of
+    // tiny cells may hold MaximumGridCells squared tiles.
+    const auto visible = [](double low, double high, double cellLow, double cellHigh, double step,
+                            int count) -> std::pair<int, int> {
+        if (!(step > 0) || !std::isfinite(step))
+            return {0, count};
+        const double first = std::floor((low - cellHigh) / step);
+        const double last = std::ceil((high - cellLow) / step) + 1;
+        if (!(first == first) || !(last == last))
+            return {0, count};
+        return {int(qBound(0.0, first, double(count))), int(qBound(0.0, last, double(count)))};
+    };
+    std::pair<int, int> rowRange(0, rows);
+    std::pair<int, int> columnRange(0, columns);
+    if (clip) {
+        const QRect bounds = clip->boundingRect();
+        columnRange = visible(bounds.left(), bounds.right() + 1, cell.left(), cell.right(),
+                              cell.width() + grid->gridPaddingX(), columns);
+        rowRange = visible(bounds.top(), bounds.bottom() + 1, cell.top(), cell.bottom(),
+                           cell.height() + grid->gridPaddingY(), rows);
+    }
+    // However small the cells, one grid paints at most MaximumGridCells tiles,
+    // and grids nested in grid cells no more than MaximumPaintedTiles together.
+    int tiles = 0;
+    for (int i = rowRange.first; i < rowRange.second; ++i) {
+        for (int j = columnRange.first; j < columnRange.second; ++j) {
+            if (++tiles > MaximumGridCells || ++m_tiles > MaximumPaintedTiles)
+                return;
             const QPointF offset((cell.width() + grid->gridPaddingX()) * j,
                                  (cell.height() + grid->gridPaddingY()) * i);
             const QRect tile = alignedRectOf(cell.translated(offset));
@@ -343,7 +373,7 @@ bool dc::StyleObjectPainter::drawWithShadow(QPainter *painter, StyleObject *obje
         const double w = std::floor(r.width() + 0.5);
         const double h = std::floor(r.height() + 0.5);
         // Nothing to cast a shadow, or more than a shadow image may hold.
-        if (!(w >= 1 && h >= 1 && w <= MaxShadowSide && h <= MaxShadowSide))
+        if (!(w >= 1 && h >= 1 && w <= MaxShadowSide && h <= MaxShadowSide && w * h <= double(MaxShadowPixels)))
             return false;
         QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())

@@ -44,6 +44,8 @@ private:
 
     StyleObjectTree *m_tree;
     int m_depth = 0;
+    // Grid tiles painted since the outermost draw; nested grids share it.
+    qint64 m_tiles = 0;
     Q_DISABLE_COPY_MOVE(StyleObjectPainter)
 };
 

@@ -57,6 +57,13 @@ void dc::StyleObjectRenderer::render(QPainter *painter, const QRegion &region)
         rect = shape->contentRect();
     else if (StyleObjectPaintInfo *info = updatedPaintInfo(drawn, GeometryPart))
         rect = info->contentRect;
+    // Integer rectangles hold the region; a content rectangle beyond their
+    // range (a hostile document) is not drawn.
+    constexpr double limit = 1 << 29;
+    if (!(qAbs(rect.left()) < limit && qAbs(rect.top()) < limit && qAbs(rect.right()) < limit
+          && qAbs(rect.bottom()) < limit)) {
+        return;
+    }
     const QRect aligned = rect.toRect();
     const QRegion clip = region.isEmpty() ? QRegion(aligned) : region.translated(aligned.topLeft());
     const QTransform saved = painter->worldTransform();

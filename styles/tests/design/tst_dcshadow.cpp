@@ -217,6 +217,10 @@ void tst_DcShadow::nullAndOversizedSources()
                     .isNull());
     QVERIFY(dc_generateShadow(opaque(4, 4), 0, std::numeric_limits<int>::min(), 0, Qt::black, 1)
                     .isNull());
+    // Each side fits, the area does not: 16001 x 16001 pixels.
+    QVERIFY(dc_generateShadow(opaque(1, 1), 8000, 0, 0, Qt::black, 3).isNull());
+    QVERIFY(dc_generateShadow(opaque(16000, 1), 0, 0, 2000, Qt::black, 1).isNull());
+    QCOMPARE(dc_generateShadow(opaque(1, 1), 2000, 0, 0, Qt::black, 1).size(), QSize(4001, 4001));
 }
 
 QTEST_GUILESS_MAIN(tst_DcShadow)

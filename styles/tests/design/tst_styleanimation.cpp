@@ -103,6 +103,7 @@ private Q_SLOTS:
     void rendererArtboards();
     void rendererDrawsAtScaleAndRestoresTheTransform();
     void rendererKeepsTheThemeOfItsSource();
+    void rendererOfAFarAwayShape();
     void rendererWithoutSource();
 };
 
@@ -427,6 +428,28 @@ void tst_StyleAnimation::rendererKeepsTheThemeOfItsSource()
     renderer.render(&painter, QRegion());
     painter.end();
     QCOMPARE(image.pixelColor(2, 2), QColor(Qt::red));
+}
+
+void tst_StyleAnimation::rendererOfAFarAwayShape()
+{
+    // A document may place a shape beyond the range of integer rectangles;
+    // rendering it must neither overflow nor leave the painter changed.
+    StyleObjectTree tree;
+    auto *rect = create<StyleRect>(tree, Rect, tree.getObject(tree.components()));
+    rect->beginUpdate();
+    rect->setRect(QRectF(1e12, -1e12, 10, 10));
+    rect->setFill(StyleFill(Qt::red));
+    rect->endUpdate();
+    StyleObjectRenderer renderer(rect);
+    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QTransform before = painter.worldTransform();
+    renderer.render(&painter, QRegion());
+    renderer.render(&painter, QRegion(0, 0, 5, 5));
+    QCOMPARE(painter.worldTransform(), before);
+    painter.end();
+    QCOMPARE(qAlpha(image.pixel(15, 15)), 0);
 }
 
 void tst_StyleAnimation::rendererWithoutSource()

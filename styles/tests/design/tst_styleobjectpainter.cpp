@@ -104,12 +104,16 @@ private Q_SLOTS:
     void compoundSubtract();
     void mask();
     void gridTilesItsChildren();
+    void hugeGridsPaintBoundedTiles_data();
+    void hugeGridsPaintBoundedTiles();
+    void nestedGridsPaintBoundedTiles();
     void firstChildOnTop();
     void hiddenShapesAreSkipped();
     void childrenOutsideTheClipAreNotDrawn();
     void strokeOutlines();
     void shadowIsDrawnAndCached();
     void onlyTheFirstEffectCasts();
+    void hugeShapesCastNoShadow();
     void crossFadeOpacities();
 };
 
@@ -304,6 +308,60 @@ void tst_StyleObjectPainter::gridTilesItsChildren()
     QCOMPARE(alphaAt(image, 12, 5), 0);       // the gap between two cells
 }
 
+void tst_StyleObjectPainter::hugeGridsPaintBoundedTiles_data()
+{
+    QTest::addColumn<double>("side");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    // The clip of 50 x 50 shows 5 x 5 cells of 10; cells of 0.01 fill it
+    // with far more tiles than any grid may paint.
+    QTest::newRow("cells of 10") << 10.0 << 25 << 25;
+    QTest::newRow("cells of 0.01") << 0.01 << 1 << MaximumGridCells;
+}
+
+void tst_StyleObjectPainter::hugeGridsPaintBoundedTiles()
+{
+    QFETCH(double, side);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    StyleObjectTree tree;
+    StyleGrid *grid = create<StyleGrid>(tree, Grid, nullptr);
+    StyleRect *cell = rect(tree, grid, QRectF(0, 0, side, side), Qt::red);
+    grid->beginUpdate();
+    grid->setGridSize(QSizeF(1e6, 1e6));
+    grid->endUpdate();
+    RecordingPainter painter(&tree);
+    const QImage image = paint(painter, grid, QSize(50, 50));
+    QCOMPARE(grid->columns(), MaximumGridCells);
+    QCOMPARE(grid->rows(), MaximumGridCells);
+    QVERIFY(painter.count(cell) >= minimum);
+    QVERIFY(painter.count(cell) <= maximum);
+    if (side >= 1)
+        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::red));
+}
+
+void tst_StyleObjectPainter::nestedGridsPaintBoundedTiles()
+{
+    // 100 x 100 cells, each a grid of 100 x 100 cells: 100 million tiles in
+    // a 50 x 50 clip unless the tiles of nested grids are bounded together.
+    StyleObjectTree tree;
+    StyleGrid *outer = create<StyleGrid>(tree, Grid, nullptr);
+    StyleGrid *inner = create<StyleGrid>(tree, Grid, outer);
+    StyleRect *cell = rect(tree, inner, QRectF(0, 0, 0.005, 0.005), Qt::red);
+    inner->beginUpdate();
+    inner->setGridSize(QSizeF(0.5, 0.5));
+    inner->endUpdate();
+    outer->beginUpdate();
+    outer->setGridSize(QSizeF(50, 50));
+    outer->endUpdate();
+    RecordingPainter painter(&tree);
+    paint(painter, outer, QSize(50, 50));
+    QCOMPARE(inner->columns(), 100);
+    QVERIFY(outer->columns() >= 100);
+    QVERIFY(painter.count(cell) >= MaximumGridCells);
+    QVERIFY(painter.count(cell) <= 16 * MaximumGridCells);
+}
+
 void tst_StyleObjectPainter::firstChildOnTop()
 {
     StyleObjectTree tree;
@@ -418,6 +476,26 @@ void tst_StyleObjectPainter::shadowIsDrawnAndCached()
     const QRegion clip(0, 0, 60, 60);
     painter.draw(&again, shape, &clip);
     QCOMPARE(painter.count(shape), 1);
+}
+
+void tst_StyleObjectPainter::hugeShapesCastNoShadow()
+{
+    // Each side fits a shadow image, the area does not: the shape is drawn
+    // without its shadow instead of through gigabyte images.
+    StyleObjectTree tree;
+    StyleRect *shape = rect(tree, nullptr, QRectF(0, 0, 10000, 10000), Qt::white);
+    StyleShapeShadow shadow;
+    shadow.setBlurRadius(4);
+    shadow.setOffsetY(6);
+    shadow.setFill(StyleFill(QColor(0, 0, 0, 200)));
+    shape->setEffects(StyleShapeEffects{&shadow});
+    RecordingPainter painter(&tree);
+    const QImage image = paint(painter, shape, QSize(20, 20));
+    QCOMPARE(painter.count(shape), 1);
+    auto *info = dynamic_cast<StyleAppearancePaintInfo *>(shape->paintInfo());
+    QVERIFY(info);
+    QVERIFY(info->cacheImage.isNull());
+    QCOMPARE(image.pixelColor(10, 10), QColor(Qt::white));
 }
 
 void tst_StyleObjectPainter::onlyTheFirstEffectCasts()
