@@ -372,6 +372,13 @@ void tst_AbstractTabBar::sideWidgets()
 
 void tst_AbstractTabBar::deletedSideWidgetForgotten()
 {
+    // A bar whose side widgets were deleted by their owner lays out as one that never had them.
+    Bar plain;
+    fill(plain, 2);
+    plain.resize(600, 40);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+
     Bar bar;
     fill(bar, 2);
     auto *a = new QLabel(QStringLiteral("left"));
@@ -383,15 +390,17 @@ void tst_AbstractTabBar::deletedSideWidgetForgotten()
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QVERIFY(bar.tabRect(0).left() > a->geometry().right());
     delete a;
-    // The tabs move to the bar's start; laying out again touches no freed widget.
-    QCOMPARE(bar.tabRect(0).left(), 0);
+    // Laying out again touches no freed widget (ASan) and leaves no room for it.
+    QTRY_COMPARE(bar.tabRect(0).left(), plain.tabRect(0).left());
     bar.resize(500, 40);
+    plain.resize(500, 40);
     QCOMPARE(r->geometry().right(), 499);
-    QCOMPARE(bar.tabRect(0).left(), 0);
+    QTRY_COMPARE(bar.tabRect(0).left(), plain.tabRect(0).left());
     // The same for a right-side widget; the bar is destroyed afterwards with no side widget left.
     delete r;
     bar.resize(400, 40);
-    QCOMPARE(bar.tabRect(0).left(), 0);
+    plain.resize(400, 40);
+    QTRY_COMPARE(bar.tabRect(0), plain.tabRect(0));
 }
 
 void tst_AbstractTabBar::scrollableKeepsCurrentInView()
