@@ -76,7 +76,7 @@ void tst_FrameX11::init()
     m_window->setGeometry(100, 100, 400, 300);
     WindowTitleBar::get(m_window.get())->show();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), 30000));
     QVERIFY(WindowTitleBar::find(m_window.get())->isVisible());
 }
 
@@ -106,11 +106,12 @@ void tst_FrameX11::doubleClickMaximizes()
     QVERIFY(xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                       QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1") }));
     // Both presses reach the window: the first moved nothing.
-    QTRY_COMPARE(counter.presses, 2);
-    QTRY_VERIFY(m_window->isMaximized());
-    QTRY_VERIFY(m_window->width() > normal.width());
+    // A loaded machine (tests run in parallel) may take its time; the window manager answers in turn.
+    QTRY_COMPARE_WITH_TIMEOUT(counter.presses, 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isMaximized(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->width() > normal.width(), 30000);
     WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(WindowTitleBar::find(m_window.get()));
-    QTRY_VERIFY(d->isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(d->isMaximized(), 30000);
     // Maximised, the frame has no resize border: the corner is caption.
     QCOMPARE(d->hitTestArea(QPointF(0, 0)), 9);
 }
