@@ -5,6 +5,7 @@
 #include "gridfilterhistory.h"
 #include "gridfiltervaluecondition.h"
 #include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
 #include "gridviewinterface.h"
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
@@ -275,7 +276,46 @@ int GridFilter::conditionCount() const
 
 bool GridFilter::validateIndex(const QModelIndex &index) const
 {
-    return m_condition ? m_condition->isTrue(index) : true;
+    if (!m_condition)
+        return true;
+    GridFilterRowScope scope(const_cast<GridFilter *>(this), index);
+    return m_condition->isTrue(index);
+}
+
+GridFilterRowScope::GridFilterRowScope(GridFilter *filter, const QModelIndex &index)
+    : m_filter(filter)
+    , m_index(index)
+    , m_outer(filter->m_rowScope)
+{
+    filter->m_rowScope = this;
+}
+
+GridFilterRowScope::~GridFilterRowScope()
+{
+    m_filter->m_rowScope = m_outer;
+}
+
+GridFilterRowScope *GridFilterRowScope::current(const GridFilter *filter, const QModelIndex &index)
+{
+    // Identity, not equality: a condition that tests another index than the
+    // one its filter was given reads that index itself.
+    GridFilterRowScope *scope = filter ? filter->m_rowScope : nullptr;
+    return scope && &scope->m_index == &index ? scope : nullptr;
+}
+
+const QVariant *GridFilterRowScope::value(int column, int role)
+{
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (entry.column == column && entry.role == role)
+            return entry.bound ? &entry.value : nullptr;
+    }
+    GridModelController *controller = m_filter->controller();
+    GridModelDataBinding *binding = controller ? controller->getDataBinding(column) : nullptr;
+    Entry entry { column, role, binding != nullptr, QVariant() };
+    if (binding && !binding->getValue(m_index, Qt::ItemDataRole(role), entry.value))
+        entry.value = QVariant();
+    m_entries.append(std::move(entry));
+    return m_entries.last().bound ? &m_entries.last().value : nullptr;
 }
 
 QString GridFilter::getPresentation(GridFilterCondition *condition)

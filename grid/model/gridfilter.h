@@ -11,6 +11,7 @@
 class GridFilterCondition;
 class GridFilterGroupCondition;
 class GridFilterHistory;
+class GridFilterRowScope;
 class GridModelController;
 class IXmlStreamReader;
 class IXmlStreamWriter;
@@ -77,8 +78,10 @@ private:
     bool m_active;
     QSet<const GridFilterCondition *> m_unbracketed;
     GridFilterHistory *m_history;
+    GridFilterRowScope *m_rowScope = nullptr;
 
     friend class GridFilterHistory;
+    friend class GridFilterRowScope;
     friend class GridFilterPrivate;
     friend class GridModelController;
     friend class GridViewBase;

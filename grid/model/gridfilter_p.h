@@ -13,9 +13,12 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringView>
+#include <QtCore/QVarLengthArray>
+#include <QtCore/QVariant>
 
 class GridFilter;
 class GridFilterCondition;
+class QModelIndex;
 class GridModelController;
 class GridViewInterface;
 class IXmlStreamReader;
@@ -37,6 +40,36 @@ public:
     // Readers of the filter element pass it back here to be validated before
     // anything changes.
     static bool readFilterElement(GridFilter *filter, IXmlStreamReader *reader);
+};
+
+// The values of the row a filter is testing, read once however many of its
+// conditions look at the same column and role. It lives while the filter
+// tests that one index.
+class GridFilterRowScope
+{
+public:
+    GridFilterRowScope(GridFilter *filter, const QModelIndex &index);
+    ~GridFilterRowScope();
+    GridFilterRowScope(const GridFilterRowScope &) = delete;
+    GridFilterRowScope &operator=(const GridFilterRowScope &) = delete;
+
+    // The scope of that filter when it is testing exactly that index.
+    static GridFilterRowScope *current(const GridFilter *filter, const QModelIndex &index);
+    // The row's value, or nullptr when the column has no binding.
+    const QVariant *value(int column, int role);
+
+private:
+    struct Entry
+    {
+        int column;
+        int role;
+        bool bound;
+        QVariant value;
+    };
+    GridFilter *m_filter;
+    const QModelIndex &m_index;
+    GridFilterRowScope *m_outer;
+    QVarLengthArray<Entry, 4> m_entries;
 };
 
 // The process-wide registry of condition prototypes; it lives as a child of

@@ -45,6 +45,66 @@ int kindOf(int type)
     }
 }
 
+char16_t asciiLower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// Case-insensitive containment for the common all-ASCII case, where case
+// folding is plain lower-casing: 1 or 0, or -1 when either side has another
+// character (some fold to ASCII letters, such as the Kelvin sign) and the
+// full comparison must decide.
+int containsAsciiCaseInsensitive(QStringView haystack, QStringView needle)
+{
+    const qsizetype m = needle.size();
+    if (m == 0)
+        return -1;
+    const char16_t *n = needle.utf16();
+    for (qsizetype j = 0; j < m; ++j) {
+        if (n[j] >= 0x80)
+            return -1;
+    }
+    const char16_t *h = haystack.utf16();
+    const qsizetype size = haystack.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (h[i] >= 0x80)
+            return -1;
+    }
+    const char16_t first = asciiLower(n[0]);
+    for (qsizetype i = 0; i + m <= size; ++i) {
+        if (asciiLower(h[i]) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < m && asciiLower(h[i + j]) == asciiLower(n[j]))
+            ++j;
+        if (j == m)
+            return 1;
+    }
+    return 0;
+}
+
+bool containsCaseInsensitive(const QVariant &v, const QVariant &pattern)
+{
+    QString valueText;
+    QStringView value;
+    if (v.userType() == QMetaType::QString) {
+        value = *static_cast<const QString *>(v.constData());
+    } else {
+        valueText = v.toString();
+        value = valueText;
+    }
+    QString patternText;
+    QStringView needle;
+    if (pattern.userType() == QMetaType::QString) {
+        needle = *static_cast<const QString *>(pattern.constData());
+    } else {
+        patternText = pattern.toString();
+        needle = patternText;
+    }
+    const int fast = containsAsciiCaseInsensitive(value, needle);
+    return fast >= 0 ? fast == 1 : value.contains(needle, Qt::CaseInsensitive);
+}
+
 } // namespace
 
 GridFilterValueCondition::GridFilterValueCondition(GridFilter *filter)
@@ -258,11 +318,7 @@ bool GridFilterValueCondition::testValue(const QVariant &v) const
         // The pattern "*value*" with the value taken literally: wildcard
         // characters in the value match only themselves, and "*" runs over
         // every character, "/" included.
-        const QVariant &first = m_values.constFirst();
-        const bool match = first.userType() == QMetaType::QString
-                               ? v.toString().contains(*static_cast<const QString *>(first.constData()),
-                                                       Qt::CaseInsensitive)
-                               : v.toString().contains(first.toString(), Qt::CaseInsensitive);
+        const bool match = containsCaseInsensitive(v, m_values.constFirst());
         return m_valueOperator == FilterLike ? match : !match;
     }
     default:
@@ -273,6 +329,10 @@ bool GridFilterValueCondition::testValue(const QVariant &v) const
 bool GridFilterValueCondition::isTrue(const QModelIndex &index)
 {
     GridFilter *f = filter();
+    if (GridFilterRowScope *scope = GridFilterRowScope::current(f, index)) {
+        const QVariant *v = scope->value(m_modelColumn, m_modelRole);
+        return v ? testValue(*v) : true;
+    }
     GridModelController *controller = f ? f->controller() : nullptr;
     GridModelDataBinding *binding = controller ? controller->getDataBinding(m_modelColumn) : nullptr;
     if (!binding)

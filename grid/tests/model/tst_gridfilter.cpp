@@ -136,6 +136,25 @@ void tst_GridFilter::valueCondition_data()
     QTest::newRow("like, only the first value counts")
         << texts << int(Condition::FilterLike)
         << QList<QVariant>{QStringLiteral("abd"), QStringLiteral("ABCD")} << QList<int>{1};
+    // Letters outside ASCII that fold to ASCII ones (the Kelvin sign, the long s)
+    // and accented letters matched by their case partners.
+    const QList<QVariant> folding{QStringLiteral("7 \u212A"), QStringLiteral("\u017Fun"),
+                                  QStringLiteral("\u00C9t\u00C9"), QStringLiteral("xyzK"), 123, 4.5};
+    QTest::newRow("like, letters that fold to ASCII")
+        << folding << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("k")}
+        << QList<int>{0, 3};
+    QTest::newRow("like, long s") << folding << int(Condition::FilterLike)
+                                  << QList<QVariant>{QStringLiteral("SUN")} << QList<int>{1};
+    QTest::newRow("like, accented value") << folding << int(Condition::FilterLike)
+                                          << QList<QVariant>{QStringLiteral("\u00E9t\u00E9")}
+                                          << QList<int>{2};
+    QTest::newRow("like, value longer than the text")
+        << folding << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("xyzkk")}
+        << QList<int>{};
+    QTest::newRow("like, numbers as text") << folding << int(Condition::FilterLike)
+                                           << QList<QVariant>{23} << QList<int>{4};
+    QTest::newRow("like, empty value") << folding << int(Condition::FilterLike)
+                                       << QList<QVariant>{QString()} << QList<int>{0, 1, 2, 3, 4, 5};
     QTest::newRow("not like") << texts << int(Condition::FilterNotLike)
                               << QList<QVariant>{QStringLiteral("b")} << QList<int>{5, 6};
     QTest::newRow("equal blank") << texts << int(Condition::FilterEqual) << QList<QVariant>{QVariant()}
