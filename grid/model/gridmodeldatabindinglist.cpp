@@ -29,6 +29,10 @@ GridModelDataBinding *GridModelDataBindingList::getOrCreate(GridModelController 
 {
     if (column < 0 || column >= m_size)
         return nullptr;
+    // Filters and summaries ask once per row: look up without detaching.
+    const auto found = std::as_const(m_dataBindings).constFind(column);
+    if (found != m_dataBindings.cend())
+        return found.value();
     GridModelDataBinding *&slot = m_dataBindings[column];
     if (!slot) {
         slot = new GridModelDataBinding(controller, column);
