@@ -63,39 +63,25 @@ void StyleComponentState::updateThemeRegistration()
 
 void StyleComponentState::setComposition(int composition)
 {
-    if (m_composition == composition)
-        return;
-    notifyChanging(ChangedProperty::Composition);
-    m_composition = composition;
-    notifyChanged(ChangedProperty::Composition);
+    assignProperty(m_composition, composition, ChangedProperty::Composition);
 }
 
 void StyleComponentState::setOpacity(double opacity)
 {
-    if (m_opacity == opacity)
-        return;
-    notifyChanging(ChangedProperty::Opacity);
-    m_opacity = opacity;
-    notifyChanged(ChangedProperty::Opacity);
+    assignProperty(m_opacity, opacity, ChangedProperty::Opacity);
 }
 
 void StyleComponentState::setFill(const StyleFill &fill)
 {
-    if (m_fill == fill)
+    if (!assignProperty(m_fill, fill, ChangedProperty::Fill))
         return;
-    notifyChanging(ChangedProperty::Fill);
-    m_fill = fill;
-    notifyChanged(ChangedProperty::Fill);
     updateThemeRegistration();
 }
 
 void StyleComponentState::setStroke(const StyleStroke &stroke)
 {
-    if (m_stroke == stroke)
+    if (!assignProperty(m_stroke, stroke, ChangedProperty::Stroke))
         return;
-    notifyChanging(ChangedProperty::Stroke);
-    m_stroke = stroke;
-    notifyChanged(ChangedProperty::Stroke);
     updateThemeRegistration();
 }
 
@@ -112,11 +98,7 @@ void StyleComponentState::setEffects(const StyleShapeEffects &effects)
 
 void StyleComponentState::setRadius(const StyleCornerRadii &radius)
 {
-    if (m_radius == radius)
-        return;
-    notifyChanging(ChangedProperty::RadiusCorners);
-    m_radius = radius;
-    notifyChanged(ChangedProperty::RadiusCorners);
+    assignProperty(m_radius, radius, ChangedProperty::RadiusCorners);
 }
 
 void StyleComponentState::setBorder(const QMarginsF &border)
@@ -185,11 +167,7 @@ void StyleComponentState::setAspectRatio(bool aspectRatio)
 
 void StyleComponentState::setContentAlignment(Qt::Alignment alignment)
 {
-    if (m_contentAlignment == alignment)
-        return;
-    notifyChanging(ChangedProperty::FrameContentAlignment);
-    m_contentAlignment = alignment;
-    notifyChanged(ChangedProperty::FrameContentAlignment);
+    assignProperty(m_contentAlignment, alignment, ChangedProperty::FrameContentAlignment);
 }
 
 QRectF StyleComponentState::clientRect() const

@@ -101,11 +101,7 @@ QList<QUuid> StyleObject::colorLinks() const
 
 void StyleObject::setName(const QString &name)
 {
-    if (m_name == name)
-        return;
-    notifyChanging(ChangedProperty::Name);
-    m_name = name;
-    notifyChanged(ChangedProperty::Name);
+    assignProperty(m_name, name, ChangedProperty::Name);
 }
 
 int StyleObject::depth() const

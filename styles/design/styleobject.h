@@ -75,6 +75,20 @@ public:
     void notifyChanging(quint64 mask);
     void notifyChanged(quint64 mask, bool invalidate = true);
 
+protected:
+    // Stores a property between the change announcements; false when it
+    // already had that value.
+    template <typename T, typename U>
+    bool assignProperty(T &member, const U &value, quint64 mask)
+    {
+        if (member == value)
+            return false;
+        notifyChanging(mask);
+        member = value;
+        notifyChanged(mask);
+        return true;
+    }
+
 private:
     friend StyleObjectPaintInfo *ensurePaintInfo(StyleObject *object);
     void setParentPointer(StyleObject *parent);

@@ -27,11 +27,7 @@ void StyleRect::setRect(const QRectF &rect)
 
 void StyleRect::setProportional(bool proportional)
 {
-    if (m_proportional == proportional)
-        return;
-    notifyChanging(ChangedProperty::Proportional);
-    m_proportional = proportional;
-    notifyChanged(ChangedProperty::Proportional);
+    assignProperty(m_proportional, proportional, ChangedProperty::Proportional);
 }
 
 void StyleRect::updateGeometry(const QRectF &rect, int flags)
@@ -150,11 +146,7 @@ StyleEllipse::StyleEllipse(StyleObjectTree *tree)
 
 void StyleEllipse::setProportional(bool proportional)
 {
-    if (m_proportional == proportional)
-        return;
-    notifyChanging(ChangedProperty::Proportional);
-    m_proportional = proportional;
-    notifyChanged(ChangedProperty::Proportional);
+    assignProperty(m_proportional, proportional, ChangedProperty::Proportional);
 }
 
 QRectF StyleEllipse::ellipseRect() const
@@ -236,38 +228,22 @@ void StylePolygon::setVerticeCount(int count)
 
 void StylePolygon::setCornerRadius(double radius)
 {
-    if (m_cornerRadius == radius)
-        return;
-    notifyChanging(0);
-    m_cornerRadius = radius;
-    notifyChanged(0);
+    assignProperty(m_cornerRadius, radius, 0);
 }
 
 void StylePolygon::setInnerRatio(double ratio)
 {
-    if (m_innerRatio == ratio)
-        return;
-    notifyChanging(0);
-    m_innerRatio = ratio;
-    notifyChanged(0);
+    assignProperty(m_innerRatio, ratio, 0);
 }
 
 void StylePolygon::setAngle(double angle)
 {
-    if (m_angle == angle)
-        return;
-    notifyChanging(0);
-    m_angle = angle;
-    notifyChanged(0);
+    assignProperty(m_angle, angle, 0);
 }
 
 void StylePolygon::setProportional(bool proportional)
 {
-    if (m_proportional == proportional)
-        return;
-    notifyChanging(ChangedProperty::Proportional);
-    m_proportional = proportional;
-    notifyChanged(ChangedProperty::Proportional);
+    assignProperty(m_proportional, proportional, ChangedProperty::Proportional);
 }
 
 void StylePolygon::updateGeometry(const QRectF &rect, int flags)

@@ -78,29 +78,17 @@ void StyleShape::setVisible(bool visible)
 
 void StyleShape::setRotation(double degrees)
 {
-    if (m_rotation == degrees)
-        return;
-    notifyChanging(ChangedProperty::Rotation);
-    m_rotation = degrees;
-    notifyChanged(ChangedProperty::Rotation);
+    assignProperty(m_rotation, degrees, ChangedProperty::Rotation);
 }
 
 void StyleShape::setCenterRatioX(double ratio)
 {
-    if (m_centerRatioX == ratio)
-        return;
-    notifyChanging(ChangedProperty::CenterRatioX);
-    m_centerRatioX = ratio;
-    notifyChanged(ChangedProperty::CenterRatioX);
+    assignProperty(m_centerRatioX, ratio, ChangedProperty::CenterRatioX);
 }
 
 void StyleShape::setCenterRatioY(double ratio)
 {
-    if (m_centerRatioY == ratio)
-        return;
-    notifyChanging(ChangedProperty::CenterRatioY);
-    m_centerRatioY = ratio;
-    notifyChanged(ChangedProperty::CenterRatioY);
+    assignProperty(m_centerRatioY, ratio, ChangedProperty::CenterRatioY);
 }
 
 QPointF StyleShape::center() const

@@ -313,11 +313,7 @@ StyleCompound::StyleCompound(StyleObjectTree *tree)
 
 void StyleCompound::setOperation(int operation)
 {
-    if (m_operation == operation)
-        return;
-    notifyChanging(0);
-    m_operation = operation;
-    notifyChanged(0);
+    assignProperty(m_operation, operation, 0);
 }
 
 void StyleCompound::assign(const StyleObject *other, quint64 flags)
@@ -433,11 +429,7 @@ StyleMask::StyleMask(StyleObjectTree *tree)
 
 void StyleMask::setClipCount(int count)
 {
-    if (m_clipCount == count)
-        return;
-    notifyChanging(0);
-    m_clipCount = count;
-    notifyChanged(0);
+    assignProperty(m_clipCount, count, 0);
 }
 
 QList<StyleObject *> StyleMask::maskedChildren() const

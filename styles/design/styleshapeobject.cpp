@@ -23,39 +23,25 @@ void StyleShapeObject::updateThemeRegistration()
 
 void StyleShapeObject::setComposition(int composition)
 {
-    if (m_composition == composition)
-        return;
-    notifyChanging(ChangedProperty::Composition);
-    m_composition = composition;
-    notifyChanged(ChangedProperty::Composition);
+    assignProperty(m_composition, composition, ChangedProperty::Composition);
 }
 
 void StyleShapeObject::setOpacity(double opacity)
 {
-    if (m_opacity == opacity)
-        return;
-    notifyChanging(ChangedProperty::Opacity);
-    m_opacity = opacity;
-    notifyChanged(ChangedProperty::Opacity);
+    assignProperty(m_opacity, opacity, ChangedProperty::Opacity);
 }
 
 void StyleShapeObject::setFill(const StyleFill &fill)
 {
-    if (m_fill == fill)
+    if (!assignProperty(m_fill, fill, ChangedProperty::Fill))
         return;
-    notifyChanging(ChangedProperty::Fill);
-    m_fill = fill;
-    notifyChanged(ChangedProperty::Fill);
     updateThemeRegistration();
 }
 
 void StyleShapeObject::setStroke(const StyleStroke &stroke)
 {
-    if (m_stroke == stroke)
+    if (!assignProperty(m_stroke, stroke, ChangedProperty::Stroke))
         return;
-    notifyChanging(ChangedProperty::Stroke);
-    m_stroke = stroke;
-    notifyChanged(ChangedProperty::Stroke);
     updateThemeRegistration();
 }
 
@@ -132,11 +118,7 @@ StyleShapeRoundedObject::StyleShapeRoundedObject(StyleObjectTree *tree, int type
 
 void StyleShapeRoundedObject::setRadius(const StyleCornerRadii &radius)
 {
-    if (m_radius == radius)
-        return;
-    notifyChanging(ChangedProperty::RadiusCorners);
-    m_radius = radius;
-    notifyChanged(ChangedProperty::RadiusCorners);
+    assignProperty(m_radius, radius, ChangedProperty::RadiusCorners);
 }
 
 void StyleShapeRoundedObject::setBorder(const QMarginsF &border)
