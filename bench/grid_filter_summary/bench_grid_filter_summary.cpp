@@ -190,6 +190,22 @@ void BenchGridFilterSummary::filterTwoConditions()
     QCOMPARE(oursAccepted, peerAccepted);
     OrvaneBench::report(QStringLiteral("the filter's test alone, 1M rows"), oursTest,
                         QStringLiteral("filterAcceptsRow alone"), peerTest);
+
+    // What any filter behind the item-model interface pays: the cells it
+    // reads (the text, and the number where the text matched), nothing done
+    // with them. Most of the proxy's time is its case-insensitive search.
+    int read = 0;
+    const double floor = OrvaneBench::nsOnce([&] {
+        read = 0;
+        for (int r = 0; r < Rows; ++r) {
+            read += model.index(r, TextColumn).data().isValid();
+            if (r % 9 < 5)
+                read += model.index(r, DoubleColumn).data().isValid();
+        }
+    });
+    QVERIFY(read > Rows);
+    OrvaneBench::report(QStringLiteral("reading the cells alone through the model, 1M rows"), floor,
+                        QStringLiteral("filterAcceptsRow alone"), peerTest);
 }
 
 void BenchGridFilterSummary::summaryOneChange()

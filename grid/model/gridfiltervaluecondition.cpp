@@ -270,60 +270,48 @@ const QList<QVariant> &GridFilterValueCondition::valuesAs(int type) const
 
 bool GridFilterValueCondition::testValue(const QVariant &v) const
 {
-    switch (m_valueOperator) {
-    case FilterEqual:
-        if (containsValue(v))
-            return true;
-        return isBlank(v) && m_hasBlank;
-    case FilterNotEqual:
-        if (containsValue(v))
-            return false;
-        if (isBlank(v))
-            return !m_hasBlank;
-        return true;
-    case FilterLess:
-    case FilterLessEqual:
-    case FilterGreater:
-    case FilterGreaterEqual: {
-        const QList<QVariant> &values = valuesAs(v.userType());
-        const double number = m_convertedAreNumbers ? v.toDouble() : 0.0;
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            const int c = m_convertedAreNumbers
-                              ? orv_compareDoubles(number, m_convertedNumbers[size_t(i)])
-                              : orv_compareVariants(v, values.at(i), false, false);
-            bool pass;
-            switch (m_valueOperator) {
-            case FilterLess:
-                pass = c < 0;
-                break;
-            case FilterLessEqual:
-                pass = c <= 0;
-                break;
-            case FilterGreater:
-                pass = c > 0;
-                break;
-            default:
-                pass = c >= 0;
-                break;
-            }
-            if (!pass)
-                return false;
-        }
-        return true;
-    }
-    case FilterLike:
-    case FilterNotLike: {
+    // Tested in the order of how often filters use them, with plain branches:
+    // a filter alternates between operators row after row, and a jump table
+    // mispredicts at every change.
+    const ValueOperator op = m_valueOperator;
+    if (op == FilterLike || op == FilterNotLike) {
         if (m_values.isEmpty())
             return true;
         // The pattern "*value*" with the value taken literally: wildcard
         // characters in the value match only themselves, and "*" runs over
         // every character, "/" included.
         const bool match = containsCaseInsensitive(v, m_values.constFirst());
-        return m_valueOperator == FilterLike ? match : !match;
+        return op == FilterLike ? match : !match;
     }
-    default:
-        return m_values.isEmpty();
+    if (op == FilterLess || op == FilterLessEqual || op == FilterGreater || op == FilterGreaterEqual) {
+        const QList<QVariant> &values = valuesAs(v.userType());
+        const double number = m_convertedAreNumbers ? v.toDouble() : 0.0;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const int c = m_convertedAreNumbers
+                              ? orv_compareDoubles(number, m_convertedNumbers[size_t(i)])
+                              : orv_compareVariants(v, values.at(i), false, false);
+            const bool pass = op == FilterLess        ? c < 0
+                              : op == FilterLessEqual ? c <= 0
+                              : op == FilterGreater   ? c > 0
+                                                      : c >= 0;
+            if (!pass)
+                return false;
+        }
+        return true;
     }
+    if (op == FilterEqual) {
+        if (containsValue(v))
+            return true;
+        return isBlank(v) && m_hasBlank;
+    }
+    if (op == FilterNotEqual) {
+        if (containsValue(v))
+            return false;
+        if (isBlank(v))
+            return !m_hasBlank;
+        return true;
+    }
+    return m_values.isEmpty();
 }
 
 bool GridFilterValueCondition::isTrue(const QModelIndex &index)
