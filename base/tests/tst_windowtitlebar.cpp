@@ -63,6 +63,8 @@ private Q_SLOTS:
     void startDragIsABlockingLoop();
     void escapePutsTheWindowBack();
     void windowDestroyedDuringTheLoop();
+    void windowDestroyedDuringAFrameDrag_data();
+    void windowDestroyedDuringAFrameDrag();
     void commandsWithoutAWindow();
     void flagChangesByTheApplicationKeepTheFrame();
     void removeAndDeleteInsideEventHandling();
@@ -524,6 +526,38 @@ void tst_WindowTitleBar::windowDestroyedDuringTheLoop()
     WindowTitleBar::startDrag(raw, grip);
     QVERIFY(!window);
     QVERIFY(!WindowMoveLoop::isRunning());
+}
+
+void tst_WindowTitleBar::windowDestroyedDuringAFrameDrag_data()
+{
+    QTest::addColumn<QPoint>("grip");
+    QTest::newRow("caption") << QPoint(200, 10);
+    QTest::newRow("right edge") << QPoint(398, 150);
+}
+
+// The loop runs inside the frame's own input handling here: the frame dies
+// with its window and must not be touched when the loop returns.
+void tst_WindowTitleBar::windowDestroyedDuringAFrameDrag()
+{
+    QFETCH(QPoint, grip);
+    auto window = makeWindow();
+    QVERIFY(window);
+    QPointer<WindowTitleBar> bar = WindowTitleBar::find(window.get());
+    QWidget *raw = window.get();
+    const QPoint global = window->mapToGlobal(grip);
+    bool ran = false;
+    later([&] {
+        ran = WindowMoveLoop::isRunning();
+        drag(raw, global + QPoint(5, 5));
+        window.reset();
+    });
+    press(raw, global);
+    if (!ran)
+        drag(raw, global + QPoint(30, 10)); // a caption press moves only after the drag distance
+    QVERIFY(ran);
+    QVERIFY(!window);
+    QVERIFY(!WindowMoveLoop::isRunning());
+    QTRY_VERIFY(bar.isNull());
 }
 
 void tst_WindowTitleBar::commandsWithoutAWindow()
