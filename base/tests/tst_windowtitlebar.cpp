@@ -10,6 +10,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
 
 #include <memory>
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void windowDestroyedDuringAFrameDrag_data();
     void windowDestroyedDuringAFrameDrag();
     void commandsWithoutAWindow();
+    void systemMenuEnablingAndChoice();
+    void windowDestroyedWhileTheSystemMenuIsOpen();
     void flagChangesByTheApplicationKeepTheFrame();
     void removeAndDeleteInsideEventHandling();
     void titleTextIsElidedOrCentred();
@@ -576,6 +579,71 @@ void tst_WindowTitleBar::commandsWithoutAWindow()
     WindowTitleBar::startDrag(&window, QPoint(10, 10));
     QVERIFY(!WindowMoveLoop::isRunning());
     QCOMPARE(window.pos(), QPoint(0, 0));
+}
+
+// The menu of a normal and of a maximised window; a chosen item runs its command.
+void tst_WindowTitleBar::systemMenuEnablingAndChoice()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    QMap<QString, bool> enabled;
+    QString choose;
+    const auto inspect = [&] {
+        QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        enabled.clear();
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            if (action->isSeparator())
+                continue;
+            enabled.insert(action->text(), action->isEnabled());
+            if (action->text() == choose)
+                menu->setActiveAction(action);
+        }
+        if (choose.isEmpty())
+            menu->close();
+        else
+            QTest::keyClick(menu, Qt::Key_Return);
+    };
+    QTimer::singleShot(0, window.get(), inspect);
+    showNativeSystemMenu(window.get(), window->geometry().topLeft());
+    const QMap<QString, bool> normal{ { "Restore", false }, { "Move", true }, { "Size", true },
+                                      { "Minimize", true }, { "Maximize", true }, { "Close", true } };
+    QCOMPARE(enabled, normal);
+
+    choose = QStringLiteral("Maximize");
+    QTimer::singleShot(0, window.get(), inspect);
+    showNativeSystemMenu(window.get(), window->geometry().topLeft());
+    QTRY_VERIFY(window->isMaximized());
+
+    choose.clear();
+    QTimer::singleShot(0, window.get(), inspect);
+    showNativeSystemMenu(window.get(), window->geometry().topLeft());
+    const QMap<QString, bool> maximized{ { "Restore", true }, { "Move", false }, { "Size", false },
+                                         { "Minimize", true }, { "Maximize", false }, { "Close", true } };
+    QCOMPARE(enabled, maximized);
+}
+
+// The application deletes the window while its menu is open: the menu is
+// not the window's to delete, and nothing runs on the dead window afterwards.
+void tst_WindowTitleBar::windowDestroyedWhileTheSystemMenuIsOpen()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    QWidget *raw = window.get();
+    bool closed = false;
+    QTimer::singleShot(0, qApp, [&] {
+        QVERIFY(QApplication::activePopupWidget());
+        window.reset();
+        QTimer::singleShot(0, qApp, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            closed = true;
+        });
+    });
+    showNativeSystemMenu(raw, QPoint(120, 120));
+    QVERIFY(closed);
+    QVERIFY(!window);
 }
 
 void tst_WindowTitleBar::flagChangesByTheApplicationKeepTheFrame()
