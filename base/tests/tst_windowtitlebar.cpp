@@ -69,6 +69,7 @@ private Q_SLOTS:
     void commandsWithoutAWindow();
     void systemMenuEnablingAndChoice();
     void windowDestroyedWhileTheSystemMenuIsOpen();
+    void windowDestroyedWhileTheMenuButtonsMenuIsOpen();
     void flagChangesByTheApplicationKeepTheFrame();
     void removeAndDeleteInsideEventHandling();
     void titleTextIsElidedOrCentred();
@@ -646,6 +647,34 @@ void tst_WindowTitleBar::windowDestroyedWhileTheSystemMenuIsOpen()
     QVERIFY(!window);
 }
 
+// The same, with the menu opened by the caption's menu button: the frame's
+// own input handling is still on the stack when the menu returns.
+void tst_WindowTitleBar::windowDestroyedWhileTheMenuButtonsMenuIsOpen()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    bar->setSysMenuButtonVisible(true);
+    QPointer<WindowTitleBar> guard(bar);
+    QWidget *raw = window.get();
+    const QPoint at = globalOf(raw, QStyle::SC_TitleBarSysMenu);
+    bool opened = false;
+    QTimer::singleShot(0, qApp, [&] {
+        opened = QApplication::activePopupWidget() != nullptr;
+        window.reset();
+        QTimer::singleShot(0, qApp, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+    });
+    hover(raw, at);
+    press(raw, at);
+    release(raw, at);
+    QVERIFY(opened);
+    QVERIFY(!window);
+    QTRY_VERIFY(guard.isNull());
+}
+
 void tst_WindowTitleBar::flagChangesByTheApplicationKeepTheFrame()
 {
     auto window = makeWindow();
@@ -684,12 +713,13 @@ void tst_WindowTitleBar::removeAndDeleteInsideEventHandling()
     const QMargins framed = window->contentsMargins();
     QVERIFY(framed.top() > 0);
     {
-        FilterDepthGuard inside(d->m_filterDepth);
+        FilterDepthGuard inside(d);
         bar->removeAndDelete();
         QVERIFY(!bar.isNull());
     }
+    // Deleted as soon as the handling unwound, not by a later turn of a loop.
+    QVERIFY(bar.isNull());
     QCOMPARE(window->contentsMargins(), QMargins());
-    QTRY_VERIFY(bar.isNull());
 
     QPointer<WindowTitleBar> second = WindowTitleBar::get(window.get());
     second->show();
