@@ -233,7 +233,6 @@ void tst_ChartPie::hitTest()
     std::unique_ptr<Chart> owner(chart);
     chart->resize(400, 300);
     chart->legend()->setVisible(false);
-    chart->appendSeries(series);
     // A second series before it in the chart's list proves the reported index.
     auto *view = new ChartPieView2D;
     chart->appendView(view);
@@ -241,13 +240,18 @@ void tst_ChartPie::hitTest()
     other->add(1);
     other->label()->setVisible(false);
     view->appendSeries(other);
-    ChartPieViewItem *viewItem = build(chart);
-    ChartPieSeriesItem *item = seriesItem(viewItem);
+    chart->appendSeries(series);
+    build(chart);
+    ChartPieSeriesItem *item = nullptr;
+    for (auto *candidate : ChartPrivate::get(chart)->rootItem->findChildren<ChartPieSeriesItem *>()) {
+        if (candidate->series() == series)
+            item = candidate;
+    }
     QVERIFY(item);
     const QPointF c = item->pieRect().center();
     const double r = item->pieRect().width() / 2;
     const int seriesIndex = int(chart->series().indexOf(series));
-    QVERIFY(seriesIndex >= 0);
+    QCOMPARE(seriesIndex, 1);
 
     ChartHitInfo hit;
     QVERIFY(item->hitTest(QPoint(int(c.x() + r / 2), int(c.y())), &hit, ChartHitInfo::HitDataPoint));
