@@ -76,7 +76,7 @@ void WindowTitleBar::removeAndDelete()
     if (d.m_filterDepth <= 0)
         delete this;
     else
-        deleteLater();
+        d.m_deletePending = true;
 }
 
 void WindowTitleBar::windowDestroyed()
@@ -86,7 +86,7 @@ void WindowTitleBar::windowDestroyed()
     d.setWindow(nullptr);
     if (d.m_filterDepth > 0) {
         setParent(nullptr);
-        deleteLater();
+        d.m_deletePending = true;
     }
 }
 

@@ -258,6 +258,10 @@ public:
     QMargins m_savedContentsMargins;
     QPixmap m_desktopPixmap;
     int m_filterDepth = 0;
+    // The title bar was asked to go while its own event handling ran; it is
+    // deleted when that handling has unwound (nested loops such as the system
+    // menu or the move loop may run deferred deletions before then).
+    bool m_deletePending = false;
     // Set while the frame itself changes the window's flags or reinstalls
     // after the native window was replaced, so that the window-id changes
     // this causes are not taken for new ones.
@@ -322,16 +326,23 @@ private:
     QPointF m_movePressPos;
 };
 
-// Counts the nesting of the title bar's own event handling.
+// Counts the nesting of the title bar's own event handling; the outermost
+// level deletes a title bar whose deletion waited for it.
 struct FilterDepthGuard
 {
-    explicit FilterDepthGuard(int &depth)
-        : m_depth(depth)
+    explicit FilterDepthGuard(WindowTitleBarPrivate *d)
+        : m_d(d)
     {
-        ++m_depth;
+        ++m_d->m_filterDepth;
     }
-    ~FilterDepthGuard() { --m_depth; }
-    int &m_depth;
+    ~FilterDepthGuard()
+    {
+        if (--m_d->m_filterDepth == 0 && m_d->m_deletePending)
+            delete m_d->owner();
+    }
+    FilterDepthGuard(const FilterDepthGuard &) = delete;
+    FilterDepthGuard &operator=(const FilterDepthGuard &) = delete;
+    WindowTitleBarPrivate *m_d;
 };
 
 // Whether title bars use the desktop's composition (never on this desktop).

@@ -322,7 +322,8 @@ void WindowTitleBarPrivateQt::paintWindow(QPaintEvent *event)
 
 bool WindowTitleBarPrivateQt::eventFilter(QObject *watched, QEvent *event)
 {
-    FilterDepthGuard depth(m_filterDepth);
+    FilterDepthGuard depth(this);
+    const bool hadWindow = m_window != nullptr && !m_windowDestroyed;
     if (testFlag(Installed) && m_window != nullptr && watched == m_window && !m_windowDestroyed) {
         switch (event->type()) {
         case QEvent::Paint:
@@ -348,6 +349,10 @@ bool WindowTitleBarPrivateQt::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (testFlag(Installed) && filterMouseEvent(watched, event))
+        return true;
+    // The window died within the handling (a nested loop ran): its event
+    // must go no further.
+    if (hadWindow && (m_window == nullptr || m_windowDestroyed))
         return true;
     return WindowTitleBarPrivate::eventFilter(watched, event);
 }

@@ -306,7 +306,9 @@ void showNativeSystemMenu(QWidget *window, const QPoint &globalPos)
     const bool maximized = window->isMaximized();
     QPointer<QWidget> guard(window);
 
-    QMenu menu(window);
+    // Not the window's child: a window deleted while the menu is open would
+    // delete the menu under its own event loop.
+    QMenu menu;
     const auto add = [&menu](const char *text, int command, bool enabled) {
         QAction *action = menu.addAction(QCoreApplication::translate("WindowTitleBar", text));
         action->setData(command);

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void keysAndWheel();
     void sideWidgets();
     void deletedSideWidgetForgotten();
+    void sideWidgetAddedTwiceRemovedOnce();
     void scrollableKeepsCurrentInView();
     void tabsShrinkToFit();
 };
@@ -398,6 +399,36 @@ void tst_AbstractTabBar::deletedSideWidgetForgotten()
     QTRY_COMPARE(bar.tabRect(0).left(), plain.tabRect(0).left());
     // The same for a right-side widget; the bar is destroyed afterwards with no side widget left.
     delete r;
+    bar.resize(400, 40);
+    plain.resize(400, 40);
+    QTRY_COMPARE(bar.tabRect(0), plain.tabRect(0));
+}
+
+void tst_AbstractTabBar::sideWidgetAddedTwiceRemovedOnce()
+{
+    // Removing one entry of a widget added twice keeps watching the other:
+    // deleting the widget later must still be noticed.
+    Bar plain;
+    fill(plain, 2);
+    plain.resize(600, 40);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+
+    Bar bar;
+    fill(bar, 2);
+    auto *w = new QLabel(QStringLiteral("twice"));
+    bar.addWidgetToLeftSide(w);
+    bar.addWidgetToRightSide(w);
+    bar.resize(600, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.removeWidget(w);
+    delete w;
+    // Laying out again touches no freed widget (ASan) and leaves no room for it.
+    bar.resize(500, 40);
+    plain.resize(500, 40);
+    QTRY_COMPARE(bar.tabRect(0), plain.tabRect(0));
+    bar.removeWidget(w); // a stale pointer finds nothing
     bar.resize(400, 40);
     plain.resize(400, 40);
     QTRY_COMPARE(bar.tabRect(0), plain.tabRect(0));

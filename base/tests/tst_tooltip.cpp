@@ -1,4 +1,5 @@
 #include "tooltip.h"
+#include "tooltip_p.h"
 
 #include "basetestmain.h"
 
@@ -7,6 +8,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
+
+#include <climits>
+#include <limits>
 
 class tst_ToolTip : public QObject
 {
@@ -19,6 +23,8 @@ private Q_SLOTS:
     void placement();
     void expiryGrowsWithText_data();
     void expiryGrowsWithText();
+    void expiryOfHugeTexts_data();
+    void expiryOfHugeTexts();
     void emptyTextHides();
     void sameContentStays();
     void tipRectWarning();
@@ -83,6 +89,25 @@ void tst_ToolTip::expiryGrowsWithText()
     QCOMPARE(tip.expireTimeout(), msecs);
     tip.reuseTip(QString(), QString(length + 50, QLatin1Char('y')));
     QCOMPARE(tip.expireTimeout(), msecs + (length >= 50 ? 2000 : qMax(0, length - 50) * 40));
+}
+
+// Beyond about 53 million characters the product no longer fits an int;
+// such a tip stays as long as a timer can wait.
+void tst_ToolTip::expiryOfHugeTexts_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<int>("msecs");
+    QTest::newRow("largest exact") << qint64(53687091 - 250 + 100) << 2147483640;
+    QTest::newRow("one past") << qint64(53687092 - 250 + 100) << INT_MAX;
+    QTest::newRow("beyond int") << qint64(3000000000LL) << INT_MAX;
+    QTest::newRow("largest") << std::numeric_limits<qint64>::max() << INT_MAX;
+}
+
+void tst_ToolTip::expiryOfHugeTexts()
+{
+    QFETCH(qint64, length);
+    QFETCH(int, msecs);
+    QCOMPARE(orv_toolTipExpireMsecs(length), msecs);
 }
 
 void tst_ToolTip::emptyTextHides()

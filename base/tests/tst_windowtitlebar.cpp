@@ -10,6 +10,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
 
 #include <memory>
@@ -63,7 +64,12 @@ private Q_SLOTS:
     void startDragIsABlockingLoop();
     void escapePutsTheWindowBack();
     void windowDestroyedDuringTheLoop();
+    void windowDestroyedDuringAFrameDrag_data();
+    void windowDestroyedDuringAFrameDrag();
     void commandsWithoutAWindow();
+    void systemMenuEnablingAndChoice();
+    void windowDestroyedWhileTheSystemMenuIsOpen();
+    void windowDestroyedWhileTheMenuButtonsMenuIsOpen();
     void flagChangesByTheApplicationKeepTheFrame();
     void removeAndDeleteInsideEventHandling();
     void titleTextIsElidedOrCentred();
@@ -526,6 +532,38 @@ void tst_WindowTitleBar::windowDestroyedDuringTheLoop()
     QVERIFY(!WindowMoveLoop::isRunning());
 }
 
+void tst_WindowTitleBar::windowDestroyedDuringAFrameDrag_data()
+{
+    QTest::addColumn<QPoint>("grip");
+    QTest::newRow("caption") << QPoint(200, 10);
+    QTest::newRow("right edge") << QPoint(398, 150);
+}
+
+// The loop runs inside the frame's own input handling here: the frame dies
+// with its window and must not be touched when the loop returns.
+void tst_WindowTitleBar::windowDestroyedDuringAFrameDrag()
+{
+    QFETCH(QPoint, grip);
+    auto window = makeWindow();
+    QVERIFY(window);
+    QPointer<WindowTitleBar> bar = WindowTitleBar::find(window.get());
+    QWidget *raw = window.get();
+    const QPoint global = window->mapToGlobal(grip);
+    bool ran = false;
+    later([&] {
+        ran = WindowMoveLoop::isRunning();
+        drag(raw, global + QPoint(5, 5));
+        window.reset();
+    });
+    press(raw, global);
+    if (!ran)
+        drag(raw, global + QPoint(30, 10)); // a caption press moves only after the drag distance
+    QVERIFY(ran);
+    QVERIFY(!window);
+    QVERIFY(!WindowMoveLoop::isRunning());
+    QTRY_VERIFY(bar.isNull());
+}
+
 void tst_WindowTitleBar::commandsWithoutAWindow()
 {
     QCOMPARE(systemCommandForArea(nullptr, false, 9), -1);
@@ -542,6 +580,99 @@ void tst_WindowTitleBar::commandsWithoutAWindow()
     WindowTitleBar::startDrag(&window, QPoint(10, 10));
     QVERIFY(!WindowMoveLoop::isRunning());
     QCOMPARE(window.pos(), QPoint(0, 0));
+}
+
+// The menu of a normal and of a maximised window; a chosen item runs its command.
+void tst_WindowTitleBar::systemMenuEnablingAndChoice()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    QMap<QString, bool> enabled;
+    QString choose;
+    const auto inspect = [&] {
+        QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        enabled.clear();
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            if (action->isSeparator())
+                continue;
+            enabled.insert(action->text(), action->isEnabled());
+            if (action->text() == choose)
+                menu->setActiveAction(action);
+        }
+        if (choose.isEmpty())
+            menu->close();
+        else
+            QTest::keyClick(menu, Qt::Key_Return);
+    };
+    QTimer::singleShot(0, window.get(), inspect);
+    showNativeSystemMenu(window.get(), window->geometry().topLeft());
+    const QMap<QString, bool> normal{ { "Restore", false }, { "Move", true }, { "Size", true },
+                                      { "Minimize", true }, { "Maximize", true }, { "Close", true } };
+    QCOMPARE(enabled, normal);
+
+    choose = QStringLiteral("Maximize");
+    QTimer::singleShot(0, window.get(), inspect);
+    showNativeSystemMenu(window.get(), window->geometry().topLeft());
+    QTRY_VERIFY(window->isMaximized());
+
+    choose.clear();
+    QTimer::singleShot(0, window.get(), inspect);
+    showNativeSystemMenu(window.get(), window->geometry().topLeft());
+    const QMap<QString, bool> maximized{ { "Restore", true }, { "Move", false }, { "Size", false },
+                                         { "Minimize", true }, { "Maximize", false }, { "Close", true } };
+    QCOMPARE(enabled, maximized);
+}
+
+// The application deletes the window while its menu is open: the menu is
+// not the window's to delete, and nothing runs on the dead window afterwards.
+void tst_WindowTitleBar::windowDestroyedWhileTheSystemMenuIsOpen()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    QWidget *raw = window.get();
+    bool closed = false;
+    QTimer::singleShot(0, qApp, [&] {
+        QVERIFY(QApplication::activePopupWidget());
+        window.reset();
+        QTimer::singleShot(0, qApp, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            closed = true;
+        });
+    });
+    showNativeSystemMenu(raw, QPoint(120, 120));
+    QVERIFY(closed);
+    QVERIFY(!window);
+}
+
+// The same, with the menu opened by the caption's menu button: the frame's
+// own input handling is still on the stack when the menu returns.
+void tst_WindowTitleBar::windowDestroyedWhileTheMenuButtonsMenuIsOpen()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    bar->setSysMenuButtonVisible(true);
+    QPointer<WindowTitleBar> guard(bar);
+    QWidget *raw = window.get();
+    const QPoint at = globalOf(raw, QStyle::SC_TitleBarSysMenu);
+    bool opened = false;
+    QTimer::singleShot(0, qApp, [&] {
+        opened = QApplication::activePopupWidget() != nullptr;
+        window.reset();
+        QTimer::singleShot(0, qApp, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+    });
+    hover(raw, at);
+    press(raw, at);
+    release(raw, at);
+    QVERIFY(opened);
+    QVERIFY(!window);
+    QTRY_VERIFY(guard.isNull());
 }
 
 void tst_WindowTitleBar::flagChangesByTheApplicationKeepTheFrame()
@@ -582,12 +713,13 @@ void tst_WindowTitleBar::removeAndDeleteInsideEventHandling()
     const QMargins framed = window->contentsMargins();
     QVERIFY(framed.top() > 0);
     {
-        FilterDepthGuard inside(d->m_filterDepth);
+        FilterDepthGuard inside(d);
         bar->removeAndDelete();
         QVERIFY(!bar.isNull());
     }
+    // Deleted as soon as the handling unwound, not by a later turn of a loop.
+    QVERIFY(bar.isNull());
     QCOMPARE(window->contentsMargins(), QMargins());
-    QTRY_VERIFY(bar.isNull());
 
     QPointer<WindowTitleBar> second = WindowTitleBar::get(window.get());
     second->show();

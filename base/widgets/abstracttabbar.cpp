@@ -308,23 +308,39 @@ void AbstractTabBarPrivate::adopt(QWidget *widget, QWidget *parent)
         widget->setVisible(true);
 }
 
+int AbstractTabBarPrivate::sideEntryCount(const QObject *widget) const
+{
+    int count = 0;
+    for (const SideEntry *entry : sideWidgets) {
+        if (static_cast<const QObject *>(entry->widget) == widget)
+            ++count;
+    }
+    return count;
+}
+
+// One watch per widget, however many entries it has: it ends with the last entry.
 void AbstractTabBarPrivate::watchSideWidget(QWidget *widget)
 {
+    if (sideEntryCount(widget) > 1)
+        return;
     QObject::connect(widget, &QObject::destroyed, q, [this](QObject *object) { sideWidgetDestroyed(object); });
 }
 
 void AbstractTabBarPrivate::sideWidgetDestroyed(QObject *object)
 {
-    for (int i = 0; i < sideWidgets.size(); ++i) {
+    bool removed = false;
+    for (int i = int(sideWidgets.size()) - 1; i >= 0; --i) {
         SideEntry *entry = sideWidgets.at(i);
         if (static_cast<QObject *>(entry->widget) != object)
             continue;
         sideWidgets.removeAt(i);
         delete entry;
-        q->updateLayoutWidgets();
-        q->updateLayout(true);
-        return;
+        removed = true;
     }
+    if (!removed)
+        return;
+    q->updateLayoutWidgets();
+    q->updateLayout(true);
 }
 
 // --- AbstractTabBar ---
@@ -797,7 +813,8 @@ void AbstractTabBar::removeWidget(QWidget *widget)
         if (entry->widget != widget)
             continue;
         d.sideWidgets.removeAt(i);
-        disconnect(widget, &QObject::destroyed, this, nullptr);
+        if (d.sideEntryCount(widget) == 0)
+            disconnect(widget, &QObject::destroyed, this, nullptr);
         widget->hide();
         delete entry;
         updateLayoutWidgets();

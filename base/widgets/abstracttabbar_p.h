@@ -114,6 +114,7 @@ public:
     void createMovableTab();
     void adopt(QWidget *widget, QWidget *parent);
     // Side widgets deleted by their owner leave the bar instead of dangling.
+    int sideEntryCount(const QObject *widget) const;
     void watchSideWidget(QWidget *widget);
     void sideWidgetDestroyed(QObject *object);
     static int calcPosition(int from, int to, int index);

@@ -1,4 +1,5 @@
 #include "tooltip.h"
+#include "tooltip_p.h"
 
 #include "commonstyle_p.h"
 #include "dpihelpers.h"
@@ -14,6 +15,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/private/qeffects_p.h>
+
+#include <climits>
 
 namespace {
 
@@ -242,10 +245,17 @@ void ToolTip::closeToolTip()
     deleteLater();
 }
 
+int orv_toolTipExpireMsecs(qint64 textLength)
+{
+    // In 64 bits, so that a huge text cannot overflow; capped at what a timer takes.
+    const qint64 extra = qBound(qint64(0), textLength - 100, qint64(INT_MAX));
+    return int(qMin((extra + 250) * 40, qint64(INT_MAX)));
+}
+
 void ToolTip::restartExpireTimer()
 {
     ToolTipPrivate &d = orv_d();
-    d.expireMsecs = (qMax(0, int(d.text.length()) - 100) + 250) * 40;
+    d.expireMsecs = orv_toolTipExpireMsecs(d.text.length());
     d.expireTimer.start(d.expireMsecs, this);
     d.hideTimer.stop();
 }

@@ -177,7 +177,8 @@ public:
     using ChartPieSeriesSliceItem::ChartPieSeriesSliceItem;
 
     void calculateKeyPoints(const QPointF &center, double &angle, double rx, double ry,
-                            double radiusInset, double sum, double area, double depth);
+                            double radiusInset, double sum, double area, double depth,
+                            double scale = 1.0);
     void paint(QPainter *painter) override;
     void paintFaces(QPainter *painter, bool exploded, uint hiddenFaces);
     QPointF outerMidPoint() const;

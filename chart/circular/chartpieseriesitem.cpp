@@ -17,6 +17,22 @@ using namespace ChartMath;
 
 namespace {
 
+// 1, unless the values' sum (as a percentage) would overflow: then the
+// largest value, so that shares are summed relative to it.
+double overflowScale(const QList<ChartPieSeriesSliceItem *> &slices)
+{
+    double sum = 0.0;
+    double largest = 0.0;
+    for (const ChartPieSeriesSliceItem *slice : slices) {
+        const double v = slice->point() ? slice->point()->valueY() : 0.0;
+        if (!(v > 0.0) || !std::isfinite(v))
+            continue;
+        sum += v;
+        largest = qMax(largest, v);
+    }
+    return std::isfinite(sum * 100.0) ? 1.0 : largest;
+}
+
 bool isSpecialExplode(const ChartPieSeriesPrivate *d, const ChartDataPoint *point)
 {
     return d && point && point->special() && d->explodeRelativeSizePercent > 0;
@@ -178,17 +194,18 @@ void ChartPieSeriesItem::calculateLayout(const QRect &viewRect)
         const ChartDataPoint *point = slices.first()->point();
         slices.first()->setFraction(point && std::isnan(point->valueY()) ? 0.0 : 1.0);
     } else {
+        const double scale = overflowScale(slices);
         double sum = 0.0;
         for (ChartPieSeriesSliceItem *slice : slices) {
             const double v = slice->point() ? slice->point()->valueY() : 0.0;
             if (v >= 0.0 && std::isfinite(v))
-                sum += v;
+                sum += v / scale;
         }
-        if (sum == 0.0 || !std::isfinite(sum))
+        if (sum == 0.0)
             sum = 1.0;
         for (ChartPieSeriesSliceItem *slice : slices) {
             const double v = slice->point() ? slice->point()->valueY() : 0.0;
-            slice->setFraction(v >= 0.0 && std::isfinite(v) ? v / sum : 0.0);
+            slice->setFraction(v >= 0.0 && std::isfinite(v) ? v / scale / sum : 0.0);
         }
     }
 
@@ -241,13 +258,14 @@ void ChartPieSeriesItem::calculate3DLayout(const QRectF &pieRect)
     if (!d)
         return;
     const QList<ChartPieSeriesSliceItem *> slices = sliceItems();
+    const double scale = overflowScale(slices);
     double sum = 0.0;
     bool special = false;
     for (ChartPieSeriesSliceItem *slice : slices) {
         const ChartDataPoint *point = slice->point();
         if (!point || !(point->valueY() >= 0.0) || !std::isfinite(point->valueY()))
             continue;
-        sum += std::fabs(point->valueY());
+        sum += std::fabs(point->valueY()) / scale;
         special = special || point->special();
     }
     double explode = d->explodeRelativeSizePercent > 0 && special ? d->explodeRelativeSizePercent
@@ -272,7 +290,7 @@ void ChartPieSeriesItem::calculate3DLayout(const QRectF &pieRect)
     const double area = rx * TwoPi * ry;
     for (ChartPieSeriesSliceItem *slice : slices) {
         if (auto *slice3D = qobject_cast<ChartPie3DSeriesSliceItem *>(slice))
-            slice3D->calculateKeyPoints(c, angle, rx, ry, 0.0, sum, area, depth);
+            slice3D->calculateKeyPoints(c, angle, rx, ry, 0.0, sum, area, depth, scale);
     }
 }
 
@@ -528,14 +546,14 @@ QPointF ChartPie3DSeriesSliceItem::keyPoint(int key) const
 
 void ChartPie3DSeriesSliceItem::calculateKeyPoints(const QPointF &center, double &angle, double rx,
                                                    double ry, double radiusInset, double sum,
-                                                   double area, double depth)
+                                                   double area, double depth, double scale)
 {
     m_hasKeyPoints = false;
     m_percentage = 0.0;
     if (!m_point || !(m_point->valueY() > 0.0) || !std::isfinite(m_point->valueY()))
         return;
     const double eps = 2.220446049250313e-16;
-    const double p = sum < eps ? 0.0 : std::fabs(m_point->valueY()) * 100.0 / sum;
+    const double p = sum < eps ? 0.0 : std::fabs(m_point->valueY()) / scale * 100.0 / sum;
     m_percentage = p;
     const double sweep = std::fabs(area) < eps ? 0.0 : p / 100.0 * TwoPi;
     const double end = angle + sweep;

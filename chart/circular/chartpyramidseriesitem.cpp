@@ -127,6 +127,20 @@ QRectF ChartPyramidSeriesItem::measureParts(const QRect &viewRect, double *sumOu
     auto *label = pyramidSeries() ? pyramidSeries()->label() : nullptr;
     int n = 0;
     double sum = 0.0;
+    // Where the sum as a percentage would overflow, shares are summed
+    // relative to the largest value.
+    double scale = 0.0;
+    double plainSum = 0.0;
+    for (const ChartPyramidSeriesPartItem *part : parts) {
+        const double v = part->point() ? part->point()->valueY() : 0.0;
+        if (!(v > 0.0) || !std::isfinite(v))
+            continue;
+        plainSum += v;
+        scale = qMax(scale, v);
+    }
+    if (std::isfinite(plainSum * 100.0))
+        scale = 1.0;
+    double scaledSum = 0.0;
     double labelW = 0.0, labelH = 0.0;
     bool right = false, left = false, labels = false;
     for (ChartPyramidSeriesPartItem *part : parts) {
@@ -137,6 +151,7 @@ QRectF ChartPyramidSeriesItem::measureParts(const QRect &viewRect, double *sumOu
             continue;
         ++n;
         sum += std::fabs(v);
+        scaledSum += std::fabs(v) / scale;
         if (!label)
             continue;
         const ChartTextPainter text(label->pointLabel(const_cast<ChartDataPoint *>(point), -1),
@@ -181,7 +196,7 @@ QRectF ChartPyramidSeriesItem::measureParts(const QRect &viewRect, double *sumOu
         const double v = point ? point->valueY() : -1.0;
         if (!(v >= 0.0) || !std::isfinite(v))
             continue;
-        const double p = std::fabs(sum) < 1e-6 ? 0.0 : std::fabs(v) * 100.0 / sum;
+        const double p = std::fabs(sum) < 1e-6 ? 0.0 : std::fabs(v) / scale * 100.0 / scaledSum;
         part->setKeyPoint(0, QPointF(length * p / 100.0, length * p / 100.0));
     }
     m_plotRect = r;

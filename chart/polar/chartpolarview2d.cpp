@@ -129,8 +129,13 @@ double ChartPolarAxisItem::spacing(double length, double pixels)
         s = calcGridSpacing(range, length, pixels);
     if (m_axis->isLogarithmic())
         s = qMax(s, 1.0);
-    if (!(s > 0.0) || !std::isfinite(s) || !(std::fabs(range) / s <= MaxGridValues))
-        s = std::fabs(range) > 0.0 && std::isfinite(range) ? std::fabs(range) / 10.0 : 1.0;
+    if (!(s > 0.0) || !std::isfinite(s) || !(std::fabs(range) / s <= MaxGridValues)) {
+        // A range between finite ends can still be wider than a double holds.
+        const double tenth = std::fabs(maxValue() / 10.0 - minValue() / 10.0);
+        s = std::fabs(range) > 0.0 && std::isfinite(range) ? std::fabs(range) / 10.0
+            : tenth > 0.0 && std::isfinite(tenth)           ? tenth
+                                                            : 1.0;
+    }
     d->gridSpacing = s;
     m_gridSpacing = s;
     return s;
@@ -219,7 +224,8 @@ void ChartPolarAxisXItem::calcSize(const QRect &square, int textExtent)
     const double base = m_axis->logarithmicBase();
     const double t = (ticks->isVisible() ? ticks->length() : 0) + m_axis->thickness();
     QList<double> values;
-    for (double p = m_gridStart; p < m_gridEnd - 1e-6; p += s) {
+    // Bounded, and ended where a step no longer moves the value on.
+    for (double p = m_gridStart; p < m_gridEnd - 1e-6 && m_labels.size() <= MaxGridValues; p += s) {
         Label l;
         l.value = log ? std::pow(base, p) : p;
         l.text = map ? map->valueToText(label->format(), l.value) : QString::number(l.value);
@@ -232,6 +238,8 @@ void ChartPolarAxisXItem::calcSize(const QRect &square, int textExtent)
         ::labelRect(anchor, l.angle, l.sizeF, 0, l.topLeft);
         m_labels.append(l);
         values.append(l.value);
+        if (p + s == p)
+            break;
     }
     collectMinorValues(values, log ? std::pow(base, m_gridStart) : m_gridStart,
                        log ? std::pow(base, m_gridEnd) : m_gridEnd);
@@ -387,7 +395,7 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int textExtent)
     const double base = m_axis->logarithmicBase();
     const int placement = m_axis->alignment() == ChartAxis::AxisFar ? 1 : 0;
     QList<double> values;
-    for (double p = first; p < max + 1e-6; p += s) {
+    for (double p = first; p < max + 1e-6 && m_labels.size() <= MaxGridValues; p += s) {
         Label l;
         l.value = log ? std::pow(base, p) : p;
         l.text = map ? map->valueToText(label->format(), l.value) : QString::number(l.value);
@@ -397,6 +405,8 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int textExtent)
         l.size = QSize(text.width(), text.height());
         m_labels.append(l);
         values.append(l.value);
+        if (p + s == p)
+            break;
     }
     collectMinorValues(values, qMax(minValue(), m_axis->viewMinValue()),
                        qMin(maxValue(), m_axis->viewMaxValue()));

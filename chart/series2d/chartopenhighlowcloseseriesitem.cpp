@@ -34,6 +34,17 @@ ChartSeriesPointItem *ChartHighLowSeriesItem::createPointItem(ChartDataPoint *po
     return new ChartHighLowSeriesPointItem(point, parent, parent ? parent->childCount() : 0);
 }
 
+namespace {
+
+// A negative thickness draws as none, and one beyond any screen is capped,
+// so that the bar arithmetic cannot overflow.
+int drawnThickness(const ChartOpenHighLowCloseSeries *series)
+{
+    return qBound(0, series->lineThickness(), 100000);
+}
+
+} // namespace
+
 int ChartHighLowSeriesItem::barWidth() const
 {
     auto *axis = qobject_cast<Chart2DViewAxisItem *>(axisXItem());
@@ -144,7 +155,7 @@ QRectF ChartHighLowSeriesPointItem::rect() const
     QPointF low, high, open, close;
     if (!s || !pricePoints(low, high, open, close))
         return QRectF();
-    const int t = s->lineThickness();
+    const int t = drawnThickness(s);
     const int h = (item->barWidth() + 3 * t) / 2;
     const double top = qMin(qMin(low.y(), high.y()), qMin(open.y(), close.y()));
     const double bottom = qMax(qMax(low.y(), high.y()), qMax(open.y(), close.y()));
@@ -158,7 +169,7 @@ void ChartHighLowSeriesPointItem::paint(QPainter *painter)
     QPointF low, high, open, close;
     if (!s || !pricePoints(low, high, open, close))
         return;
-    const int t = s->lineThickness();
+    const int t = drawnThickness(s);
     const int h = (item->barWidth() + 3 * t) / 2;
     const QColor color = priceColor();
     ChartPainter *cp = ChartPainter::painter();
@@ -184,7 +195,7 @@ QRectF ChartCandleStickSeriesPointItem::body(bool *hollow) const
     QPointF low, high, open, close;
     if (!s || !pricePoints(low, high, open, close))
         return QRectF();
-    const int t = s->lineThickness();
+    const int t = drawnThickness(s);
     const int b = item->barWidth() + t;
     // A close above the open (on screen) gives a hollow body.
     const bool isHollow = open.y() > close.y();
@@ -220,7 +231,7 @@ void ChartCandleStickSeriesPointItem::paint(QPainter *painter)
         return;
     bool hollow = false;
     const QRectF r = body(&hollow);
-    const int t = s->lineThickness();
+    const int t = drawnThickness(s);
     const QColor color = priceColor();
     ChartPainter *cp = ChartPainter::painter();
     if (hollow)

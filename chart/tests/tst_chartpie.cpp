@@ -66,6 +66,7 @@ private Q_SLOTS:
     void threeDGeometry_data();
     void threeDGeometry();
     void threeDPercentagesKeepPoints();
+    void threeDHugeValues();
     void threeDFullTurnAndDepthOrder();
     void flatLabels();
     void radialRotation_data();
@@ -127,6 +128,10 @@ void tst_ChartPie::fractions_data()
     QTest::newRow("single negative") << QList<double>{ -4 } << QList<double>{ 1 };
     QTest::newRow("all zero") << QList<double>{ 0, 0, 0 } << QList<double>{ 0, 0, 0 };
     QTest::newRow("nan skipped") << QList<double>{ 1, nan, 3 } << QList<double>{ .25, 0, .75 };
+    // Sums beyond the largest double still share the turn.
+    const double big = std::numeric_limits<double>::max();
+    QTest::newRow("largest doubles") << QList<double>{ big, big } << QList<double>{ .5, .5 };
+    QTest::newRow("largest beside one") << QList<double>{ big, 1 } << QList<double>{ 1, 0 };
 }
 
 void tst_ChartPie::fractions()
@@ -228,7 +233,6 @@ void tst_ChartPie::hitTest()
     std::unique_ptr<Chart> owner(chart);
     chart->resize(400, 300);
     chart->legend()->setVisible(false);
-    chart->appendSeries(series);
     // A second series before it in the chart's list proves the reported index.
     auto *view = new ChartPieView2D;
     chart->appendView(view);
@@ -236,13 +240,18 @@ void tst_ChartPie::hitTest()
     other->add(1);
     other->label()->setVisible(false);
     view->appendSeries(other);
-    ChartPieViewItem *viewItem = build(chart);
-    ChartPieSeriesItem *item = seriesItem(viewItem);
+    chart->appendSeries(series);
+    build(chart);
+    ChartPieSeriesItem *item = nullptr;
+    for (auto *candidate : ChartPrivate::get(chart)->rootItem->findChildren<ChartPieSeriesItem *>()) {
+        if (candidate->series() == series)
+            item = candidate;
+    }
     QVERIFY(item);
     const QPointF c = item->pieRect().center();
     const double r = item->pieRect().width() / 2;
     const int seriesIndex = int(chart->series().indexOf(series));
-    QVERIFY(seriesIndex >= 0);
+    QCOMPARE(seriesIndex, 1);
 
     ChartHitInfo hit;
     QVERIFY(item->hitTest(QPoint(int(c.x() + r / 2), int(c.y())), &hit, ChartHitInfo::HitDataPoint));
@@ -374,6 +383,30 @@ void tst_ChartPie::threeDGeometry()
     QVERIFY(std::fabs(angles.y() - M_PI / 2) < 1e-12);
     QVERIFY(std::fabs(slice->keyPoint(ChartPie3DSeriesSliceItem::StartPoint).y()
                       - (c.y() - radii.y())) < 1e-9);
+}
+
+void tst_ChartPie::threeDHugeValues()
+{
+    const double big = std::numeric_limits<double>::max();
+    auto *series = new ChartDoughnutSeries3D;
+    series->label()->setVisible(false);
+    series->add(big);
+    series->add(big);
+    series->add(1);
+    std::unique_ptr<Chart> chart(makeChart(series));
+    ChartPieSeriesItem *item = seriesItem(build(chart.get()));
+    QVERIFY(item);
+    const QList<double> expected{ 50, 50, 0 };
+    for (int i = 0; i < 3; ++i) {
+        auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(item->sliceItems().at(i));
+        QVERIFY(slice);
+        QCOMPARE(slice->percentage() + 1.0, expected[i] + 1.0);
+        QVERIFY(slice->hasKeyPoints());
+        for (int k = 0; k < 7; ++k) {
+            const QPointF p = slice->keyPoint(k);
+            QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(QString::number(k)));
+        }
+    }
 }
 
 void tst_ChartPie::threeDPercentagesKeepPoints()

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void gridAndAngles();
     void startAngleAndTypeUpdate();
     void axisLabels();
+    void extremeRangesEndTheLabels_data();
+    void extremeRangesEndTheLabels();
     void pointPositions();
     void distances();
     void lineRunsAndAreas();
@@ -308,6 +310,39 @@ void tst_ChartPolar::axisLabels()
     // Every label box fits into the chart after the layout made room.
     for (const ChartPolarAxisXItem::Label &l : x->labels())
         QVERIFY(QRectF(chart->rect()).contains(x->labelBox(l)));
+}
+
+void tst_ChartPolar::extremeRangesEndTheLabels_data()
+{
+    QTest::addColumn<bool>("argument");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    const double big = std::numeric_limits<double>::max();
+    const double next = std::nextafter(1e20, 2e20);
+    QTest::newRow("values beyond double") << false << -big << big;
+    QTest::newRow("values one double apart") << false << 1e20 << next;
+    QTest::newRow("arguments beyond double") << true << -big << big;
+    QTest::newRow("arguments one double apart") << true << 1e20 << next;
+}
+
+// A range wider than a double holds, or so narrow that a step cannot move a
+// value on: the label walk ends with a bounded number of labels.
+void tst_ChartPolar::extremeRangesEndTheLabels()
+{
+    QFETCH(bool, argument);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    auto *series = new ChartPolarLineSeries2D;
+    series->addXY(argument ? min : 0.0, argument ? 1.0 : min);
+    series->addXY(argument ? max : 1.0, argument ? 2.0 : max);
+    ChartPolarView2D *view = nullptr;
+    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    fixRange(argument ? view->axisX() : view->axisY(), min, max);
+    ChartPolarViewItem *item = build(chart.get());
+    QVERIFY(item);
+    const qsizetype count = argument ? item->axisXItem()->labels().size() : item->axisYItem()->labels().size();
+    QVERIFY(count > 0);
+    QVERIFY2(count <= 2002, qPrintable(QString::number(count)));
 }
 
 void tst_ChartPolar::pointPositions()

@@ -10,6 +10,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void hitTests_data();
     void hitTests();
     void legendPictures();
+    void extremeThickness_data();
+    void extremeThickness();
 };
 
 void tst_ChartPrices::defaults()
@@ -239,6 +242,43 @@ void tst_ChartPrices::legendPictures()
     QCOMPARE(lines.at(3).pen.color(), f.item<ChartHighLowSeriesItem>(0)->priceSeries()->downColor());
     QCOMPARE(candle.callsOf(RecordedCall::Line).size(), 4);
     QCOMPARE(candle.callsOf(RecordedCall::Rect).size(), 2);
+}
+
+void tst_ChartPrices::extremeThickness_data()
+{
+    QTest::addColumn<bool>("candles");
+    QTest::addColumn<int>("thickness");
+    for (int candles = 0; candles < 2; ++candles) {
+        const char *kind = candles ? "candles" : "bars";
+        QTest::addRow("%s smallest int", kind) << bool(candles) << INT_MIN;
+        QTest::addRow("%s negative", kind) << bool(candles) << -1;
+        QTest::addRow("%s largest int", kind) << bool(candles) << INT_MAX;
+    }
+}
+
+// Any thickness the setter takes lays out, paints and hit-tests without an
+// overflow; a negative one draws as no thickness.
+void tst_ChartPrices::extremeThickness()
+{
+    QFETCH(bool, candles);
+    QFETCH(int, thickness);
+    KindFixture f;
+    const QList<Price> prices{ { 1, 10, 2, 8 }, { 3, 12, 8, 4 } };
+    ChartOpenHighLowCloseSeries *s = candles ? addPrices<ChartCandleStickSeries>(f, prices)
+                                             : addPrices<ChartOpenHighLowCloseSeries>(f, prices);
+    s->setLineThickness(thickness);
+    f.render();
+    auto *item = f.item<ChartHighLowSeriesItem>();
+    QVERIFY(item);
+    auto *point = qobject_cast<ChartHighLowSeriesPointItem *>(item->pointsItem()->childItem(0));
+    const QRectF r = point->rect();
+    QVERIFY(std::isfinite(r.width()) && std::isfinite(r.height()));
+    QVERIFY(r.width() >= 0 && r.height() >= 0);
+    ChartHitInfo hit;
+    ChartPrivate::get(&f.chart)->rootItem->hitTest(r.center().toPoint(), &hit, ChartHitInfo::HitDataPoint);
+    // A body thicker than the chart is centred off the screen; a thin one answers at its centre.
+    if (thickness <= 0)
+        QCOMPARE(hit.hitInfo(), ChartHitInfo::HitDataPoint);
 }
 
 QTEST_MAIN(tst_ChartPrices)

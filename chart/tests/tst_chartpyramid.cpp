@@ -10,6 +10,7 @@
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void setters();
     void pyramidHeights();
+    void hugeValuesShareTheHeight_data();
+    void hugeValuesShareTheHeight();
     void gapShrinks();
     void negativeValueLeavesGap();
     void plotMargins();
@@ -138,6 +141,45 @@ void tst_ChartPyramid::pyramidHeights()
     QCOMPARE(parts[0]->keyPoint(2), QPointF(10, 20));
     QCOMPARE(parts[0]->keyPoint(3), QRectF(10, 20, 200, 106).bottomRight());
     QCOMPARE(parts[0]->keyPoint(7), QPointF());
+}
+
+void tst_ChartPyramid::hugeValuesShareTheHeight_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QList<double>>("shares");
+    const double big = std::numeric_limits<double>::max();
+    for (int kind = 0; kind < 4; ++kind) {
+        QTest::addRow("%d largest doubles", kind) << kind << QList<double>{ big, big } << QList<double>{ .5, .5 };
+        QTest::addRow("%d largest beside one", kind) << kind << QList<double>{ big, 1 } << QList<double>{ 1, 0 };
+    }
+}
+
+// Sums beyond the largest double: the parts still share the plot's height,
+// and painting them (flat and 3D) meets no undefined geometry.
+void tst_ChartPyramid::hugeValuesShareTheHeight()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<double>, values);
+    QFETCH(QList<double>, shares);
+    ChartPyramidSeries *series = nullptr;
+    switch (kind) {
+    case 0: series = new ChartPyramidSeries2D; break;
+    case 1: series = new ChartPyramidSeries3D; break;
+    case 2: series = new ChartFunnelSeries2D; break;
+    default: series = new ChartFunnelSeries3D; break;
+    }
+    series->label()->setVisible(false);
+    for (double v : values)
+        series->add(v);
+    std::unique_ptr<Chart> chart(makeChart(series));
+    ChartPyramidSeriesItem *item = seriesItem(build(chart.get()));
+    QVERIFY(item);
+    const QList<ChartPyramidSeriesPartItem *> parts = item->partItems();
+    QCOMPARE(parts.size(), shares.size());
+    const double length = item->plotRect().height() - item->gapUsed() * (parts.size() - 1);
+    for (int i = 0; i < parts.size(); ++i)
+        QVERIFY2(std::fabs(parts[i]->height() - shares[i] * length) < 1e-6, qPrintable(QString::number(parts[i]->height())));
 }
 
 void tst_ChartPyramid::gapShrinks()
