@@ -1,6 +1,7 @@
 #include "chartaxis.h"
 #include "chart.h"
 #include "chart2dviewaxisitem_p.h"
+#include "chart2dviewseriesitem_p.h"
 #include "chartaxis_p.h"
 #include "chartaxisobjects.h"
 #include "chartaxisrange_p.h"
@@ -139,6 +140,15 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
         for (ChartSeriesItem *series : item->seriesItems()) {
             if (!series->dataTable() || !series->pointsItem())
                 continue;
+            auto *compact = qobject_cast<Chart2DViewSeriesItem *>(series);
+            if (compact && compact->isCompact()) {
+                // Read from the table: an argument axis may have just given
+                // the points new arguments.
+                ChartDataTablePrivate *table = series->dataTable();
+                for (const Chart2DViewSeriesItem::CompactPoint &p : compact->compactPoints())
+                    take(values ? p.value : table->at(p.index)->valueX());
+                continue;
+            }
             for (GraphicsItem *child : series->pointsItem()->childItems()) {
                 auto *pointItem = static_cast<ChartSeriesPointItem *>(child);
                 const ChartDataPoint *point = pointItem->point();

@@ -86,10 +86,22 @@ void ChartDataPoint::init()
     m_index = -1;
     m_special = false;
     m_color = QColor();
-    if (m_axisLabelX.isEmpty())
-        m_axisLabelX = QString::number(m_valueX, 'g', 6);
-    else
+    if (m_axisLabelX.isEmpty()) {
+        m_axisLabelValue = m_valueX;
+        m_axisLabelPending = true;
+    } else {
+        m_axisLabelPending = false;
         m_valueX = leadingNumber(m_axisLabelX);
+    }
+}
+
+const QString &ChartDataPoint::axisLabelX() const
+{
+    if (m_axisLabelPending) {
+        m_axisLabelX = QString::number(m_axisLabelValue, 'g', 6);
+        m_axisLabelPending = false;
+    }
+    return m_axisLabelX;
 }
 
 double ChartDataPoint::valueY() const

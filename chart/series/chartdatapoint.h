@@ -38,8 +38,12 @@ public:
     double valueY3() const;
     void setValueY3(double value);
 
-    const QString &axisLabelX() const { return m_axisLabelX; }
-    void setAxisLabelX(const QString &axisLabel) { m_axisLabelX = axisLabel; }
+    const QString &axisLabelX() const;
+    void setAxisLabelX(const QString &axisLabel)
+    {
+        m_axisLabelX = axisLabel;
+        m_axisLabelPending = false;
+    }
     QString axisLabelY() const { return QString(); }
     void setAxisLabelY(const QString &axisLabel);
 
@@ -69,7 +73,11 @@ private:
     // Copies keep the link; held weakly so that a copy outliving its series
     // never reaches the freed table.
     QPointer<ChartDataTablePrivate> m_table;
-    QString m_axisLabelX;
+    // A number's own text is made when first asked for: series of a million
+    // points never show most of them.
+    mutable QString m_axisLabelX;
+    double m_axisLabelValue = 0.0;
+    mutable bool m_axisLabelPending = false;
     double m_valueX = 0.0;
     double m_valueY = 0.0;
     double m_valueY1 = 0.0;

@@ -1,5 +1,9 @@
 #include "chartlineseriesitem_p.h"
 #include "chartdatapoint.h"
+#include "chartmarker.h"
+#include "chartseries_p.h"
+#include "chartserieslabel.h"
+#include "chartviewitem_p.h"
 #include "chartlinedrawhelper_p.h"
 #include "chartlineseries2d.h"
 #include "chartlineseries2d_p.h"
@@ -75,17 +79,53 @@ ChartLineSeries2D *ChartLineSeriesItem::lineSeries() const
     return qobject_cast<ChartLineSeries2D *>(series());
 }
 
+void ChartLineSeriesItem::createPointItems()
+{
+    ChartLineSeries2D *s = lineSeries();
+    const bool labels = s && s->label() && s->label()->isVisible() && m_viewItem
+        && m_viewItem->labelsItem();
+    const bool pointEntries =
+        s && (s->isAlternateColor() || ChartSeriesPrivate::get(s)->legendEntryPerPoint);
+    if (s && !labels && !pointEntries && !s->marker()->isVisible() && createCompactPoints())
+        return;
+    ChartPointSeriesItem::createPointItems();
+}
+
+int ChartLineSeriesItem::layoutCount() const
+{
+    if (m_compact)
+        return int(m_compactPoints.size());
+    return m_pointsItem ? m_pointsItem->childCount() : 0;
+}
+
+bool ChartLineSeriesItem::layoutPoint(int i, double *x, double *value) const
+{
+    if (m_compact) {
+        const CompactPoint &p = m_compactPoints[size_t(i)];
+        *x = p.x;
+        *value = p.value;
+        return true;
+    }
+    auto *item = qobject_cast<ChartSeriesPointItem *>(m_pointsItem->childItem(i));
+    const ChartDataPoint *point = item ? item->point() : nullptr;
+    if (!point)
+        return false;
+    *x = point->valueX();
+    *value = item->displayValue();
+    return true;
+}
+
 QList<QPolygonF> ChartLineSeriesItem::lineRuns() const
 {
     QList<QPolygonF> runs;
     if (!m_pointsItem)
         return runs;
     QPolygonF run;
-    for (GraphicsItem *child : m_pointsItem->childItems()) {
-        auto *item = qobject_cast<ChartSeriesPointItem *>(child);
-        const ChartDataPoint *point = item ? item->point() : nullptr;
-        const QPointF p = point && !std::isnan(item->displayValue())
-            ? valueToScreen(point->valueX(), item->displayValue())
+    const int n = layoutCount();
+    for (int i = 0; i < n; ++i) {
+        double x = 0, value = 0;
+        const QPointF p = layoutPoint(i, &x, &value) && !std::isnan(value)
+            ? valueToScreen(x, value)
             : QPointF(qQNaN(), qQNaN());
         if (!isFinitePoint(p)) {
             if (run.size() > 1)
@@ -220,29 +260,31 @@ QList<QPolygonF> ChartStepLineSeriesItem::lineRuns() const
         return runs;
     const bool inverted = s->invertedStep();
     QPolygonF run;
-    const ChartSeriesPointItem *previous = nullptr;
-    for (GraphicsItem *child : m_pointsItem->childItems()) {
-        auto *item = qobject_cast<ChartSeriesPointItem *>(child);
-        const ChartDataPoint *point = item ? item->point() : nullptr;
-        const QPointF p = point && !std::isnan(item->displayValue())
-            ? valueToScreen(point->valueX(), item->displayValue())
+    bool previous = false;
+    double previousX = 0, previousValue = 0;
+    const int n = layoutCount();
+    for (int i = 0; i < n; ++i) {
+        double x = 0, value = 0;
+        const QPointF p = layoutPoint(i, &x, &value) && !std::isnan(value)
+            ? valueToScreen(x, value)
             : QPointF(qQNaN(), qQNaN());
         if (!isFinitePoint(p)) {
             if (run.size() > 1)
                 runs.append(run);
             run.clear();
-            previous = nullptr;
+            previous = false;
             continue;
         }
         if (previous) {
             // Across first, then up or down; inverted, the other way round.
-            const QPointF corner = inverted
-                ? valueToScreen(previous->point()->valueX(), item->displayValue())
-                : valueToScreen(point->valueX(), previous->displayValue());
+            const QPointF corner = inverted ? valueToScreen(previousX, value)
+                                            : valueToScreen(x, previousValue);
             run.append(corner);
         }
         run.append(p);
-        previous = item;
+        previous = true;
+        previousX = x;
+        previousValue = value;
     }
     if (run.size() > 1)
         runs.append(run);

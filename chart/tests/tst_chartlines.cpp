@@ -5,6 +5,7 @@
 #include "chartpainter_p.h"
 #include "chartpointseriesitem_p.h"
 #include "chartrecorder.h"
+#include "charthitinfo.h"
 #include "charttrenddataformula.h"
 
 #include <QtGui/QPainter>
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void dashedAndHiddenLines();
     void trendReplacesTheLine();
     void densePointsDrawnPerPixelColumn();
+    void pointsWithoutItemsLayOutAlike_data();
+    void pointsWithoutItemsLayOutAlike();
     void legendPictures();
 };
 
@@ -342,6 +345,74 @@ void tst_ChartLines::densePointsDrawnPerPixelColumn()
     QCOMPARE(line.boundingRect(), full.boundingRect());
     for (int i = 1; i < line.size(); ++i)
         QVERIFY(line.at(i).x() >= line.at(i - 1).x());
+}
+
+void tst_ChartLines::pointsWithoutItemsLayOutAlike_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<QPointF>>("points");
+    const QList<QPointF> mixed{ { 3, 2 }, { 0, 1 }, { 2, NaN }, { 1, 4 }, { 1, 3 },
+                                { 5, 1 }, { 4, 6 }, { 3, 2.5 } };
+    QList<QPointF> many;
+    for (int i = 0; i < 3000; ++i)
+        many.append(QPointF((i * 7919) % 3000, std::sin(i * 0.3) * 100));
+    for (int kind = 0; kind < 3; ++kind) {
+        QTest::addRow("%d mixed", kind) << kind << mixed;
+        QTest::addRow("%d many", kind) << kind << many;
+    }
+}
+
+// A line without markers, labels or legend entries of its points keeps them
+// without an item each; it must lay out, range and hit like one with items.
+void tst_ChartLines::pointsWithoutItemsLayOutAlike()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<QPointF>, points);
+    auto make = [&](KindFixture &f) -> ChartLineSeries2D * {
+        switch (kind) {
+        case 0:
+            return addSeries<ChartLineSeries2D>(f, points);
+        case 1:
+            return addSeries<ChartSplineSeries2D>(f, points);
+        default:
+            return addSeries<ChartStepLineSeries2D>(f, points);
+        }
+    };
+    KindFixture withItems, compact;
+    make(withItems)->setMarkerVisible(true);
+    ChartLineSeries2D *s = make(compact);
+    s->setMarkerVisible(false);
+    withItems.render();
+    compact.render();
+    auto *a = withItems.item<ChartLineSeriesItem>();
+    auto *b = compact.item<ChartLineSeriesItem>();
+    QVERIFY(a && b);
+    QVERIFY(!a->isCompact());
+    QVERIFY(b->isCompact());
+    QCOMPARE(b->pointsItem()->childCount(), 0);
+    QCOMPARE(b->lineRuns(), a->lineRuns());
+    QCOMPARE(compact.axisX()->minValue(), withItems.axisX()->minValue());
+    QCOMPARE(compact.axisX()->maxValue(), withItems.axisX()->maxValue());
+    QCOMPARE(compact.axisY()->minValue(), withItems.axisY()->minValue());
+    QCOMPARE(compact.axisY()->maxValue(), withItems.axisY()->maxValue());
+    int hits = 0;
+    for (const QPointF &p : points) {
+        const QPoint probe = withItems.screen(p.x(), p.y()).toPoint();
+        ChartHitInfo expected, got;
+        const bool hit = a->hitTest(probe, &expected, ChartHitInfo::HitDataPoint);
+        QCOMPARE(b->hitTest(probe, &got, ChartHitInfo::HitDataPoint), hit);
+        QCOMPARE(got.hitInfo(), expected.hitInfo());
+        QCOMPARE(got.pointIndex(), expected.pointIndex());
+        hits += hit;
+    }
+    QVERIFY(hits > 0);
+
+    // Showing the markers gives the points their items back.
+    s->setMarkerVisible(true);
+    compact.render();
+    b = compact.item<ChartLineSeriesItem>();
+    QVERIFY(!b->isCompact());
+    QCOMPARE(b->pointsItem()->childCount(), int(points.size()));
 }
 
 void tst_ChartLines::legendPictures()
