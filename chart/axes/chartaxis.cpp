@@ -142,11 +142,8 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
                 continue;
             auto *compact = qobject_cast<Chart2DViewSeriesItem *>(series);
             if (compact && compact->isCompact()) {
-                // Read from the table: an argument axis may have just given
-                // the points new arguments.
-                ChartDataTablePrivate *table = series->dataTable();
                 for (const Chart2DViewSeriesItem::CompactPoint &p : compact->compactPoints())
-                    take(values ? p.value : table->at(p.index)->valueX());
+                    take(values ? p.value : p.x);
                 continue;
             }
             for (GraphicsItem *child : series->pointsItem()->childItems()) {

@@ -31,7 +31,17 @@ ChartDataPoint *ChartDataTablePrivate::store(const ChartDataPoint &point)
 ChartDataPoint *ChartDataTablePrivate::appendXY(double x, double y, const QString &label,
                                                 const QColor &color)
 {
-    return store(ChartDataPoint(x, y, label, color));
+    // Made in its slot, as the constructor would: long series are bound
+    // point by point, and a temporary and its copy cost more than the values.
+    ChartDataPoint &stored = m_points.appendSlot();
+    stored.m_valueX = x;
+    stored.m_valueY = y;
+    stored.m_label = label;
+    stored.init();
+    stored.m_color = color;
+    stored.m_table = this;
+    stored.m_index = count() - 1;
+    return &stored;
 }
 
 ChartDataPoint *ChartDataTablePrivate::appendXYY1(double x, double y, double y1,

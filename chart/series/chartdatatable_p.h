@@ -23,11 +23,16 @@ public:
     int size() const { return m_size; }
     ChartDataPoint &operator[](int i) { return m_blocks[size_t(i >> Shift)][i & Mask]; }
     const ChartDataPoint &operator[](int i) const { return m_blocks[size_t(i >> Shift)][i & Mask]; }
-    ChartDataPoint &append(const ChartDataPoint &point)
+    // A new last slot, as a default-constructed point.
+    ChartDataPoint &appendSlot()
     {
         if ((m_size >> Shift) == int(m_blocks.size()))
             m_blocks.emplace_back(new ChartDataPoint[BlockSize]);
-        ChartDataPoint &slot = (*this)[m_size++];
+        return (*this)[m_size++];
+    }
+    ChartDataPoint &append(const ChartDataPoint &point)
+    {
+        ChartDataPoint &slot = appendSlot();
         slot = point;
         return slot;
     }

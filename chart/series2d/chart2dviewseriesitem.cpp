@@ -36,13 +36,17 @@ bool Chart2DViewSeriesItem::createCompactPoints()
     return true;
 }
 
+void Chart2DViewSeriesItem::readCompactArguments()
+{
+    if (!m_compact)
+        return;
+    for (CompactPoint &p : m_compactPoints)
+        p.x = m_data->at(p.index)->valueX();
+}
+
 void Chart2DViewSeriesItem::sortPointItems()
 {
     if (m_compact) {
-        // An argument axis may have given the points new arguments (text
-        // arguments take their category's place).
-        for (CompactPoint &p : m_compactPoints)
-            p.x = m_data->at(p.index)->valueX();
         if (!m_sorted)
             return;
         auto less = [](const CompactPoint &a, const CompactPoint &b) { return a.x < b.x; };

@@ -37,6 +37,9 @@ public:
     // True when the points live in compactPoints() instead of point items.
     bool isCompact() const { return m_compact; }
     const std::vector<CompactPoint> &compactPoints() const { return m_compactPoints; }
+    // Takes the arguments of the compact points from the table again, after
+    // an argument axis has given the points new ones.
+    void readCompactArguments();
 
 protected:
     // Keeps the points compactly and creates no point items; for series whose

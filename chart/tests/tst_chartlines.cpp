@@ -356,9 +356,11 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike_data()
     QList<QPointF> many;
     for (int i = 0; i < 3000; ++i)
         many.append(QPointF((i * 7919) % 3000, std::sin(i * 0.3) * 100));
+    QTest::addColumn<bool>("texts");
     for (int kind = 0; kind < 3; ++kind) {
-        QTest::addRow("%d mixed", kind) << kind << mixed;
-        QTest::addRow("%d many", kind) << kind << many;
+        QTest::addRow("%d mixed", kind) << kind << mixed << false;
+        QTest::addRow("%d many", kind) << kind << many << false;
+        QTest::addRow("%d text arguments", kind) << kind << mixed << true;
     }
 }
 
@@ -368,15 +370,28 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike()
 {
     QFETCH(int, kind);
     QFETCH(QList<QPointF>, points);
+    QFETCH(bool, texts);
     auto make = [&](KindFixture &f) -> ChartLineSeries2D * {
+        const QList<QPointF> numbers = texts ? QList<QPointF>() : points;
+        ChartLineSeries2D *s = nullptr;
         switch (kind) {
         case 0:
-            return addSeries<ChartLineSeries2D>(f, points);
+            s = addSeries<ChartLineSeries2D>(f, numbers);
+            break;
         case 1:
-            return addSeries<ChartSplineSeries2D>(f, points);
+            s = addSeries<ChartSplineSeries2D>(f, numbers);
+            break;
         default:
-            return addSeries<ChartStepLineSeries2D>(f, points);
+            s = addSeries<ChartStepLineSeries2D>(f, numbers);
+            break;
         }
+        // Text arguments take their places from the argument axis.
+        if (texts) {
+            s->setXScaleType(ChartSeries2D::ScaleQualitative);
+            for (const QPointF &p : points)
+                s->addAxisPointY(p.y(), QStringLiteral("c%1").arg(p.x()));
+        }
+        return s;
     };
     KindFixture withItems, compact;
     make(withItems)->setMarkerVisible(true);
@@ -396,8 +411,9 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike()
     QCOMPARE(compact.axisY()->minValue(), withItems.axisY()->minValue());
     QCOMPARE(compact.axisY()->maxValue(), withItems.axisY()->maxValue());
     int hits = 0;
-    for (const QPointF &p : points) {
-        const QPoint probe = withItems.screen(p.x(), p.y()).toPoint();
+    for (int i = 0; i < points.size(); ++i) {
+        const double x = texts ? s->at(i)->valueX() : points.at(i).x();
+        const QPoint probe = withItems.screen(x, points.at(i).y()).toPoint();
         ChartHitInfo expected, got;
         const bool hit = a->hitTest(probe, &expected, ChartHitInfo::HitDataPoint);
         QCOMPARE(b->hitTest(probe, &got, ChartHitInfo::HitDataPoint), hit);
