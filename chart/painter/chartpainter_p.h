@@ -108,7 +108,15 @@ public:
     void drawFunnelPart(QPainter *p, const QRectF &rect, double neckHeight, double neckWidth,
                         const QBrush &brush, const QColor &edge, double top, double bottom);
 
-    // 3D pie slices.
+    // 3D pie slices; parts is a set of these faces.
+    enum Pie3DFace : uint {
+        Pie3DTop = 0x1,
+        Pie3DOuterWallStart = 0x2,
+        Pie3DOuterWallEnd = 0x4,
+        Pie3DSideStart = 0x8,
+        Pie3DSideEnd = 0x10,
+        Pie3DInnerWall = 0x20
+    };
     void drawPie3DSlice(QPainter *p, const ChartEllipse &ellipse, double holeFraction, double depth,
                         double startAngle, double endAngle, const QBrush &top, const QBrush &side,
                         const QBrush &edge, double offset, int parts);
