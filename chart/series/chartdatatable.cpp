@@ -36,7 +36,8 @@ ChartDataPoint *ChartDataTablePrivate::appendXY(double x, double y, const QStrin
     ChartDataPoint &stored = m_points.appendSlot();
     stored.m_valueX = x;
     stored.m_valueY = y;
-    stored.m_label = label;
+    if (!label.isNull())
+        stored.setLabel(label); // not linked yet: asks for no update
     stored.init();
     stored.m_color = color;
     stored.m_table = this;

@@ -136,6 +136,19 @@ void tst_ChartSeries::valueSetters()
     QCOMPARE(copy.axisLabelX(), QStringLiteral("0.25"));
     moved.setAxisLabelX(QStringLiteral("nine"));
     QCOMPARE(moved.axisLabelX(), QStringLiteral("nine"));
+    // Texts are the point's own: a copy changed later leaves the original.
+    ChartDataPoint tipped(1, 2, QStringLiteral("L"));
+    tipped.setTooltip(QStringLiteral("t"));
+    ChartDataPoint other = tipped;
+    other.setLabel(QStringLiteral("M"));
+    other.setLegendText(QStringLiteral("legend"));
+    QCOMPARE(tipped.label(), QStringLiteral("L"));
+    QVERIFY(tipped.legendText().isEmpty());
+    QCOMPARE(other.tooltip(), QStringLiteral("t"));
+    QCOMPARE(other.legendText(), QStringLiteral("legend"));
+    tipped = ChartDataPoint(3, 4);
+    QVERIFY(tipped.label().isEmpty() && tipped.tooltip().isEmpty());
+    QCOMPARE(other.label(), QStringLiteral("M"));
 }
 
 void tst_ChartSeries::tableAppendsAndIndexes()
