@@ -69,6 +69,12 @@ public:
     void drawText(QPainter *p, const QString &text, const QFont &font, const QColor &color,
                   const QRectF &rect);
     void drawSpline(QPainter *p, const QPolygonF &points, const QColor &color, int width);
+    // The curve drawSpline draws, as a polyline of samplesPerSegment points
+    // per segment; for long runs, whose segments are narrower than a pixel.
+    // Along the arguments (y when argumentsAlongY) the samples stay between
+    // their segment's ends.
+    static QPolygonF splinePolyline(const QPolygonF &points, int samplesPerSegment,
+                                    bool argumentsAlongY);
     void fillSplineArea(QPainter *p, const QPolygonF &points, const QColor &color, int mode);
 
     // Gradient fills.

@@ -1,4 +1,5 @@
 #include "chartlineseriesitem_p.h"
+#include "chartaxisitem_p.h"
 #include "chartdatapoint.h"
 #include "chartmarker.h"
 #include "chartseries_p.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr qsizetype StrokePiece = 64;
+// Runs at least this long are drawn per pixel column.
+constexpr qsizetype DenseRun = 1024;
 
 bool isFinitePoint(const QPointF &p)
 {
@@ -41,7 +44,7 @@ void strokeStyled(QPainter *painter, const QPolygonF &run, const QColor &color, 
 QPolygonF decimated(const QPolygonF &run, bool rotated)
 {
     const qsizetype n = run.size();
-    if (n < 1024)
+    if (n < DenseRun)
         return run;
     auto column = [rotated](const QPointF &p) { return std::floor(rotated ? p.y() : p.x()); };
     auto level = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
@@ -115,6 +118,32 @@ bool ChartLineSeriesItem::layoutPoint(int i, double *x, double *value) const
     return true;
 }
 
+ChartLineSeriesItem::ScreenMap ChartLineSeriesItem::screenMap() const
+{
+    ScreenMap map;
+    const ChartAxisItem *ax = axisXItem();
+    const ChartAxisItem *ay = axisYItem();
+    auto *view = qobject_cast<ChartView2D *>(this->view());
+    if (!ax || !ay || !view || !view2DItem())
+        return map;
+    map.x = ChartAxisPrivate::get(ax->axis())->mapping();
+    map.y = ChartAxisPrivate::get(ay->axis())->mapping();
+    map.rotated = view->isRotated();
+    map.valid = true;
+    return map;
+}
+
+QPointF ChartLineSeriesItem::toScreen(const ScreenMap &map, double x, double value) const
+{
+    if (!map.valid)
+        return valueToScreen(x, value);
+    if (std::isnan(x) || std::isnan(value))
+        return QPointF(qQNaN(), qQNaN());
+    const double px = map.x.map(x);
+    const double py = map.y.map(value);
+    return map.rotated ? QPointF(py, px) : QPointF(px, py);
+}
+
 QList<QPolygonF> ChartLineSeriesItem::lineRuns() const
 {
     QList<QPolygonF> runs;
@@ -122,10 +151,11 @@ QList<QPolygonF> ChartLineSeriesItem::lineRuns() const
         return runs;
     QPolygonF run;
     const int n = layoutCount();
+    const ScreenMap map = screenMap();
     for (int i = 0; i < n; ++i) {
         double x = 0, value = 0;
         const QPointF p = layoutPoint(i, &x, &value) && !std::isnan(value)
-            ? valueToScreen(x, value)
+            ? toScreen(map, x, value)
             : QPointF(qQNaN(), qQNaN());
         if (!isFinitePoint(p)) {
             if (run.size() > 1)
@@ -241,7 +271,21 @@ void ChartSplineSeriesItem::paint(QPainter *painter)
         cp->endAntialiasing(painter);
         return;
     }
-    strokeRuns(painter, lineRuns(), true);
+    ChartLineSeries2D *s = lineSeries();
+    const bool solid = s
+        && static_cast<const ChartLineSeries2DPrivate *>(ChartSeriesPrivate::get(s))->line->dashStyle()
+            == Qt::SolidLine;
+    auto *view = qobject_cast<ChartView2D *>(this->view());
+    const bool rotated = view && view->isRotated();
+    for (const QPolygonF &run : lineRuns()) {
+        // A long run's curve, sampled, is drawn per pixel column as a line
+        // is: its pieces are narrower than a pixel, and one path through a
+        // million curves takes the rasteriser seconds.
+        if (solid && run.size() >= DenseRun)
+            strokeRuns(painter, { decimated(ChartPainter::splinePolyline(run, 4, rotated), rotated) }, false);
+        else
+            strokeRuns(painter, { run }, true);
+    }
     cp->endAntialiasing(painter);
     ChartPointSeriesItem::paint(painter);
 }
@@ -263,10 +307,11 @@ QList<QPolygonF> ChartStepLineSeriesItem::lineRuns() const
     bool previous = false;
     double previousX = 0, previousValue = 0;
     const int n = layoutCount();
+    const ScreenMap map = screenMap();
     for (int i = 0; i < n; ++i) {
         double x = 0, value = 0;
         const QPointF p = layoutPoint(i, &x, &value) && !std::isnan(value)
-            ? valueToScreen(x, value)
+            ? toScreen(map, x, value)
             : QPointF(qQNaN(), qQNaN());
         if (!isFinitePoint(p)) {
             if (run.size() > 1)
@@ -277,8 +322,8 @@ QList<QPolygonF> ChartStepLineSeriesItem::lineRuns() const
         }
         if (previous) {
             // Across first, then up or down; inverted, the other way round.
-            const QPointF corner = inverted ? valueToScreen(previousX, value)
-                                            : valueToScreen(x, previousValue);
+            const QPointF corner = inverted ? toScreen(map, previousX, value)
+                                            : toScreen(map, x, previousValue);
             run.append(corner);
         }
         run.append(p);

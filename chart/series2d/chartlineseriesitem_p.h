@@ -4,6 +4,7 @@
 #ifndef CHARTLINESERIESITEM_P_H
 #define CHARTLINESERIESITEM_P_H
 
+#include "chartaxis_p.h"
 #include "chartpointseriesitem_p.h"
 
 class ChartLineSeries2D;
@@ -30,6 +31,16 @@ protected:
     // either storage; false for a missing point.
     int layoutCount() const;
     bool layoutPoint(int i, double *x, double *value) const;
+    // valueToScreen with the axes' maps taken once for all points.
+    struct ScreenMap
+    {
+        ChartAxisMapping x;
+        ChartAxisMapping y;
+        bool rotated = false;
+        bool valid = false;
+    };
+    ScreenMap screenMap() const;
+    QPointF toScreen(const ScreenMap &map, double x, double value) const;
     // Draws the trend curve of a formula instead of the points; false when
     // the series has no such formula.
     bool paintFormula(QPainter *painter);

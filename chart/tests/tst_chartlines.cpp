@@ -59,6 +59,7 @@ private Q_SLOTS:
     void dashedAndHiddenLines();
     void trendReplacesTheLine();
     void densePointsDrawnPerPixelColumn();
+    void denseSplineDrawnPerPixelColumn();
     void pointsWithoutItemsLayOutAlike_data();
     void pointsWithoutItemsLayOutAlike();
     void legendPictures();
@@ -345,6 +346,50 @@ void tst_ChartLines::densePointsDrawnPerPixelColumn()
     QCOMPARE(line.boundingRect(), full.boundingRect());
     for (int i = 1; i < line.size(); ++i)
         QVERIFY(line.at(i).x() >= line.at(i - 1).x());
+}
+
+void tst_ChartLines::denseSplineDrawnPerPixelColumn()
+{
+    KindFixture f;
+    QList<QPointF> points;
+    for (int i = 0; i < 20000; ++i)
+        points.append(QPointF(i, 500 + 400 * std::sin(i * 0.01) + (i % 7) * 10));
+    auto *s = addSeries<ChartSplineSeries2D>(f, points);
+    s->setMarkerVisible(false);
+    f.render();
+    auto *item = f.item<ChartSplineSeriesItem>();
+    const QPolygonF full = item->lineRuns().first();
+    // The sampled curve passes through every point, the first one moved
+    // half a pixel as the curve's path starts.
+    const QPolygonF curve = ChartPainter::splinePolyline(full, 4, false);
+    QCOMPARE(curve.size(), 4 * (full.size() - 1) + 1);
+    QCOMPARE(curve.first(), full.first() + QPointF(0.5, 0.5));
+    for (qsizetype i = 1; i < full.size(); i += 997)
+        QCOMPARE(curve.at(4 * i), full.at(i));
+    // Along the arguments the samples stay between their segment's ends, so
+    // that they fall into the pixel columns of those ends.
+    for (qsizetype i = 1; i < curve.size(); ++i) {
+        const qsizetype k = (i - 1) / 4;
+        QVERIFY(curve.at(i).x() >= qMin(full.at(k).x(), full.at(k + 1).x()));
+        QVERIFY(curve.at(i).x() <= qMax(full.at(k).x(), full.at(k + 1).x()));
+    }
+
+    RecordingDevice device;
+    QPainter painter(&device);
+    item->paint(&painter);
+    painter.end();
+    // Drawn as lines in pieces, a few points per pixel column, no curves.
+    QVERIFY(device.callsOf(RecordedCall::Path).isEmpty());
+    const QList<QPolygonF> drawn = polylinesIn(device);
+    QVERIFY(drawn.size() > 1);
+    QPolygonF line = drawn.first();
+    for (int i = 1; i < drawn.size(); ++i) {
+        QCOMPARE(drawn.at(i).first(), line.last());
+        line += drawn.at(i).mid(1);
+    }
+    QVERIFY(line.size() <= 4 * (f.viewItem()->plotRect().width() + 2));
+    // Every point's column keeps its extent: the curve's reach covers the points'.
+    QVERIFY(line.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5).contains(full.boundingRect()));
 }
 
 void tst_ChartLines::pointsWithoutItemsLayOutAlike_data()
