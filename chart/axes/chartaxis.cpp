@@ -1,6 +1,7 @@
 #include "chartaxis.h"
 #include "chart.h"
 #include "chart2dviewaxisitem_p.h"
+#include "chart2dviewseriesitem_p.h"
 #include "chartaxis_p.h"
 #include "chartaxisobjects.h"
 #include "chartaxisrange_p.h"
@@ -139,6 +140,12 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
         for (ChartSeriesItem *series : item->seriesItems()) {
             if (!series->dataTable() || !series->pointsItem())
                 continue;
+            auto *compact = qobject_cast<Chart2DViewSeriesItem *>(series);
+            if (compact && compact->isCompact()) {
+                for (const Chart2DViewSeriesItem::CompactPoint &p : compact->compactPoints())
+                    take(values ? p.value : p.x);
+                continue;
+            }
             for (GraphicsItem *child : series->pointsItem()->childItems()) {
                 auto *pointItem = static_cast<ChartSeriesPointItem *>(child);
                 const ChartDataPoint *point = pointItem->point();
@@ -359,22 +366,27 @@ ChartView *ChartAxis::view() const { return qobject_cast<ChartView *>(parent());
 const QRect &ChartAxis::boundingRect() const { return orv_d()->boundingRect; }
 unsigned int ChartAxis::axisID() const { return orv_d()->axisID; }
 
+ChartAxisMapping ChartAxisPrivate::mapping() const
+{
+    const QRect &R = boundingRect;
+    ChartAxisMapping m;
+    m.lo = range->visibleMin();
+    m.hi = range->visibleMax();
+    if (q_ptr->isVertical()) {
+        m.base = reversed ? R.top() : R.bottom();
+        m.size = R.height();
+        m.subtract = !reversed;
+    } else {
+        m.base = reversed ? R.right() : R.left();
+        m.size = R.width();
+        m.subtract = reversed;
+    }
+    return m;
+}
+
 double ChartAxis::valueToPoint(double v) const
 {
-    const ChartAxisRange *r = orv_d()->range;
-    const QRect &R = orv_d()->boundingRect;
-    const double lo = r->visibleMin();
-    const double hi = r->visibleMax();
-    // A visible range of zero width maps every value to the middle.
-    double t = hi - lo != 0.0 ? (v - lo) / (hi - lo) : 0.5;
-    if (std::isnan(t))
-        t = 0.5;
-    double e;
-    if (isVertical())
-        e = isReversed() ? R.top() + R.height() * t : R.bottom() - R.height() * t;
-    else
-        e = isReversed() ? R.right() - R.width() * t : R.left() + R.width() * t;
-    return roundHalfUp(e);
+    return orv_d()->mapping().map(v);
 }
 
 double ChartAxis::pointFromValue(double v) const

@@ -3,12 +3,34 @@
 #define CHARTAXIS_P_H
 
 #include "chartaxis.h"
+#include "chartgeometry_p.h"
+
+#include <cmath>
 
 class ChartAxisItem;
 class ChartAxisRange;
 class ChartFillDrawHelper;
 class ChartScaleTypeMap;
 class GraphicsItem;
+
+// An axis's map from values to pixels, taken once for many values.
+struct ChartAxisMapping
+{
+    double lo = 0.0;
+    double hi = 1.0;
+    double base = 0.0;
+    double size = 0.0;
+    bool subtract = false;
+
+    double map(double v) const
+    {
+        // A visible range of zero width maps every value to the middle.
+        double t = hi - lo != 0.0 ? (v - lo) / (hi - lo) : 0.5;
+        if (std::isnan(t))
+            t = 0.5;
+        return roundHalfUp(subtract ? base - size * t : base + size * t);
+    }
+};
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartAxisPrivate : public QObject
 {
@@ -24,6 +46,8 @@ public:
     ChartScaleTypeMap *createScaleTypeMap(int scaleType);
     // Recomputes the range from the series bound to the item.
     void updateRange(ChartAxisItem *item);
+    // The map of valueToPoint for the current range and place.
+    ChartAxisMapping mapping() const;
     QColor interlacedColor() const;
     QColor interlacedColor2() const;
     ChartFillDrawHelper *interlacedFill() const;

@@ -1,6 +1,7 @@
 #include "chartscaletypemap_p.h"
 #include "chartaxis.h"
 #include "chartaxisitem_p.h"
+#include "chart2dviewseriesitem_p.h"
 #include "chartdatapoint.h"
 #include "chartdatatable_p.h"
 #include "chartseriesitem_p.h"
@@ -29,7 +30,7 @@ void ChartScaleTypeMap::update(ChartAxisItem *item)
     for (ChartSeriesItem *series : item->seriesItems())
         collectCategories(series->dataTable());
     auto *axis = qobject_cast<ChartAxis *>(parent());
-    if (axis && axis->isValuesAxis())
+    if ((axis && axis->isValuesAxis()) || !mapsPoints())
         return;
     for (ChartSeriesItem *series : item->seriesItems()) {
         ChartDataTablePrivate *table = series->dataTable();
@@ -37,6 +38,8 @@ void ChartScaleTypeMap::update(ChartAxisItem *item)
             continue;
         for (int i = 0; i < table->count(); ++i)
             mapPoint(table->at(i));
+        if (auto *s2d = qobject_cast<Chart2DViewSeriesItem *>(series))
+            s2d->readCompactArguments();
     }
 }
 

@@ -21,6 +21,8 @@ public:
     virtual void collectCategories(ChartDataTablePrivate *points);
     virtual void update(ChartAxisItem *item);
     virtual void mapPoint(ChartDataPoint *point);
+    // Whether mapPoint gives points new arguments.
+    virtual bool mapsPoints() const { return false; }
     virtual QString valueToText(const QString &format, double value) const = 0;
     virtual double textToValue(const QString &text) const = 0;
 };
@@ -47,6 +49,7 @@ public:
     using ChartScaleTypeMap::ChartScaleTypeMap;
     void collectCategories(ChartDataTablePrivate *points) override;
     void mapPoint(ChartDataPoint *point) override;
+    bool mapsPoints() const override { return true; }
     QString valueToText(const QString &format, double value) const override;
     double textToValue(const QString &text) const override;
     const QStringList &categories() const { return m_categories; }

@@ -13,6 +13,7 @@
 #include "chartview_p.h"
 #include "chartviewitem_p.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QRectF>
 
 #include <array>
@@ -108,6 +109,7 @@ public:
 };
 
 class ChartPieSeriesSliceItem;
+class ChartPie3DSeriesSliceItem;
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartPieSeriesItem : public ChartSeriesItem
 {
@@ -121,6 +123,9 @@ public:
     void calculate3DLayout(const QRectF &pieRect);
     void paint(QPainter *painter) override;
     void paint3DSlices(QPainter *painter);
+    // The radial faces of each 3D slice that its neighbours hide.
+    static QHash<const ChartPie3DSeriesSliceItem *, uint>
+    innerRadialFaces(const QList<ChartPieSeriesSliceItem *> &slices);
     bool hitTest(const QPoint &point, ChartHitInfo *hit, unsigned int flags) override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     void paintLegendMarker(QPainter *painter, const QRect &rect) override;

@@ -368,6 +368,11 @@ void ChartPieSeriesItem::paint3DSlices(QPainter *painter)
     std::stable_sort(right.begin(), right.end(),
                      [](const Entry &a, const Entry &b) { return a.start < b.start; });
     const bool exploded = d->explodeRelativeSizePercent > 0;
+    const QHash<const ChartPie3DSeriesSliceItem *, uint> hidden =
+            exploded ? innerRadialFaces(slices) : QHash<const ChartPie3DSeriesSliceItem *, uint>();
+    auto paintSlice = [&](ChartPie3DSeriesSliceItem *slice) {
+        slice->paintFaces(painter, exploded, hidden.value(slice));
+    };
 
     // The slices of the depth pass cover their whole shape again; of the
     // first pass in data order only those that the depth pass leaves out
@@ -387,19 +392,51 @@ void ChartPieSeriesItem::paint3DSlices(QPainter *painter)
     for (ChartPieSeriesSliceItem *item : slices) {
         auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(item);
         if (slice && !redrawn.contains(slice))
-            slice->paintFaces(painter, exploded, 0);
+            paintSlice(slice);
     }
 
     for (const QList<Entry> *list : { &left, &right }) {
         for (const Entry &e : *list) {
             if (e.slice != excluded)
-                e.slice->paintFaces(painter, exploded, 0);
+                paintSlice(e.slice);
         }
     }
     if (front && front != excluded)
-        front->paintFaces(painter, exploded, 0);
+        paintSlice(front);
     if (big && big != front && big != excluded)
-        big->paintFaces(painter, exploded, 0);
+        paintSlice(big);
+}
+
+QHash<const ChartPie3DSeriesSliceItem *, uint>
+ChartPieSeriesItem::innerRadialFaces(const QList<ChartPieSeriesSliceItem *> &slices)
+{
+    // A radial face that two neighbouring slices share while neither moves
+    // out lies inside the solid: the slices hide it, whatever the order they
+    // are drawn in, so it is left out. Faces at a moved slice stay.
+    QHash<const ChartPie3DSeriesSliceItem *, uint> hidden;
+    QList<const ChartPie3DSeriesSliceItem *> ring;
+    for (ChartPieSeriesSliceItem *item : slices) {
+        auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(item);
+        if (slice && slice->hasKeyPoints())
+            ring.append(slice);
+    }
+    using Key = ChartPie3DSeriesSliceItem;
+    auto inPlace = [](const Key *s) { return s->keyPoint(Key::Center) == s->keyPoint(Key::OverallCenter); };
+    const qsizetype n = ring.size();
+    for (qsizetype i = 0; n > 1 && i < n; ++i) {
+        const Key *a = ring.at(i);
+        const Key *b = ring.at((i + 1) % n);
+        const double gap = std::remainder(a->keyPoint(Key::Angles).y() - b->keyPoint(Key::Angles).x(), TwoPi);
+        if (!(std::fabs(gap) < 1e-9) || !inPlace(a) || !inPlace(b)
+            || a->keyPoint(Key::Radii) != b->keyPoint(Key::Radii)
+            || a->keyPoint(Key::Depth) != b->keyPoint(Key::Depth))
+            continue;
+        // The painter draws a slice from its end angle round to its start:
+        // its first radial face lies at the slice's end, its second at its start.
+        hidden[a] |= ChartPainter::Pie3DSideStart;
+        hidden[b] |= ChartPainter::Pie3DSideEnd;
+    }
+    return hidden;
 }
 
 bool ChartPieSeriesItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsigned int flags)

@@ -70,11 +70,17 @@ QModelIndex ChartModelControllerPrivate::cellIndex(int i, bool x) const
 {
     if (!model)
         return QModelIndex();
-    const qint64 n = pointCount();
+    int begin = 0, end = 0;
+    if (orientation == Qt::Vertical)
+        q_ptr->rowRange(begin, end);
+    else
+        q_ptr->columnRange(begin, end);
+    // As pointCount() and firstIndex(), asked once: called for every cell read.
+    const qint64 n = qint64(end) - qint64(begin) + 1;
     if (n != -1 && i >= n)
         return QModelIndex();
     // Computed wide: a range at the edge of int must not overflow.
-    const qint64 along = qint64(firstIndex()) + i;
+    const qint64 along = qint64(begin) + i;
     if (along < 0 || along > std::numeric_limits<int>::max())
         return QModelIndex();
     if (orientation == Qt::Vertical)

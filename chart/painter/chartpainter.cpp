@@ -365,6 +365,45 @@ void ChartPainter::drawSpline(QPainter *p, const QPolygonF &points, const QColor
     p->drawPath(path);
 }
 
+QPolygonF ChartPainter::splinePolyline(const QPolygonF &points, int samplesPerSegment,
+                                       bool argumentsAlongY)
+{
+    const ChartSplineCurve curve = openSpline(points);
+    const QList<QPointF> &c = curve.points;
+    if (c.isEmpty())
+        return points;
+    const int steps = qMax(1, samplesPerSegment);
+    QPolygonF out;
+    out.reserve((c.size() / 3) * steps + 1);
+    // drawSpline starts its path half a pixel off the first point.
+    QPointF p0 = c.first() + QPointF(0.5, 0.5);
+    out.append(p0);
+    for (qsizetype i = 1; i + 2 < c.size(); i += 3) {
+        const QPointF &c1 = c.at(i);
+        const QPointF &c2 = c.at(i + 1);
+        const QPointF &p1 = c.at(i + 2);
+        // Points that share an argument bend the curve a hair back along the
+        // arguments; held between the ends, each sample keeps to the pixel
+        // columns of its segment.
+        const QPointF &s0 = c.at(i - 1);
+        const double lo = argumentsAlongY ? qMin(s0.y(), p1.y()) : qMin(s0.x(), p1.x());
+        const double hi = argumentsAlongY ? qMax(s0.y(), p1.y()) : qMax(s0.x(), p1.x());
+        for (int k = 1; k < steps; ++k) {
+            const double t = double(k) / steps;
+            const double u = 1.0 - t;
+            QPointF q = u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p1;
+            if (argumentsAlongY)
+                q.setY(qBound(lo, q.y(), hi));
+            else
+                q.setX(qBound(lo, q.x(), hi));
+            out.append(q);
+        }
+        out.append(p1);
+        p0 = p1;
+    }
+    return out;
+}
+
 void ChartPainter::fillSplineArea(QPainter *p, const QPolygonF &points, const QColor &color,
                                   int mode)
 {

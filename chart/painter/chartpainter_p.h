@@ -69,6 +69,12 @@ public:
     void drawText(QPainter *p, const QString &text, const QFont &font, const QColor &color,
                   const QRectF &rect);
     void drawSpline(QPainter *p, const QPolygonF &points, const QColor &color, int width);
+    // The curve drawSpline draws, as a polyline of samplesPerSegment points
+    // per segment; for long runs, whose segments are narrower than a pixel.
+    // Along the arguments (y when argumentsAlongY) the samples stay between
+    // their segment's ends.
+    static QPolygonF splinePolyline(const QPolygonF &points, int samplesPerSegment,
+                                    bool argumentsAlongY);
     void fillSplineArea(QPainter *p, const QPolygonF &points, const QColor &color, int mode);
 
     // Gradient fills.
@@ -108,7 +114,15 @@ public:
     void drawFunnelPart(QPainter *p, const QRectF &rect, double neckHeight, double neckWidth,
                         const QBrush &brush, const QColor &edge, double top, double bottom);
 
-    // 3D pie slices.
+    // 3D pie slices; parts is a set of these faces.
+    enum Pie3DFace : uint {
+        Pie3DTop = 0x1,
+        Pie3DOuterWallStart = 0x2,
+        Pie3DOuterWallEnd = 0x4,
+        Pie3DSideStart = 0x8,
+        Pie3DSideEnd = 0x10,
+        Pie3DInnerWall = 0x20
+    };
     void drawPie3DSlice(QPainter *p, const ChartEllipse &ellipse, double holeFraction, double depth,
                         double startAngle, double endAngle, const QBrush &top, const QBrush &side,
                         const QBrush &edge, double offset, int parts);

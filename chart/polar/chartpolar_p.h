@@ -222,8 +222,6 @@ public:
     using ChartSeriesItem::ChartSeriesItem;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     void paintLegendMarker(QPainter *painter, const QRect &rect) override;
-    virtual void prepareLayout() { }
-    virtual void sortPoints() { }
 
     void setAxisXItem(ChartPolarAxisXItem *item) { m_axisX = item; }
     void setAxisYItem(ChartPolarAxisYItem *item) { m_axisY = item; }

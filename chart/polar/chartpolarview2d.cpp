@@ -632,7 +632,7 @@ void ChartPolarViewItem::updateRanges()
             series.append(s);
     }
     for (ChartPolarViewSeriesItem *s : std::as_const(series))
-        s->prepareLayout();
+        s->prepareRanges();
     for (ChartPolarAxisItem *axis : { static_cast<ChartPolarAxisItem *>(m_axisX),
                                       static_cast<ChartPolarAxisItem *>(m_axisY) }) {
         if (!axis)
@@ -653,7 +653,7 @@ void ChartPolarViewItem::updateRanges()
             ChartAxisPrivate::get(axis->axis())->updateRange(axis);
     }
     for (ChartPolarViewSeriesItem *s : std::as_const(series))
-        s->sortPoints();
+        s->sortPointItems();
 }
 
 void ChartPolarViewItem::growMargins(const QRectF &box)

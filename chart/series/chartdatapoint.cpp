@@ -2,6 +2,24 @@
 #include "chartdatatable_p.h"
 #include "chartseries.h"
 
+class ChartDataPointTexts : public QSharedData
+{
+public:
+    QString label;
+    QString legendText;
+    QString tooltip;
+};
+
+namespace {
+
+const QString &noText()
+{
+    static const QString empty;
+    return empty;
+}
+
+} // namespace
+
 ChartDataPoint::ChartDataPoint()
 {
     init();
@@ -9,16 +27,20 @@ ChartDataPoint::ChartDataPoint()
 
 ChartDataPoint::ChartDataPoint(double xvalue, double yvalue, const QString &label,
                                const QColor &color)
-    : m_valueX(xvalue), m_valueY(yvalue), m_numValue(1), m_label(label)
+    : m_valueX(xvalue), m_valueY(yvalue), m_numValue(1)
 {
+    if (!label.isNull())
+        texts().label = label;
     init();
     m_color = color;
 }
 
 ChartDataPoint::ChartDataPoint(double xvalue, double yvalue, double yvalue1, const QString &label,
                                const QColor &color)
-    : m_valueX(xvalue), m_valueY(yvalue), m_valueY1(yvalue1), m_numValue(2), m_label(label)
+    : m_valueX(xvalue), m_valueY(yvalue), m_valueY1(yvalue1), m_numValue(2)
 {
+    if (!label.isNull())
+        texts().label = label;
     init();
     m_color = color;
 }
@@ -30,14 +52,46 @@ ChartDataPoint::ChartDataPoint(const QString &argX, double yvalue, double yvalue
       m_valueY1(yvalue1),
       m_valueY2(yvalue2),
       m_valueY3(yvalue3),
-      m_numValue(4),
-      m_label(label)
+      m_numValue(4)
 {
+    if (!label.isNull())
+        texts().label = label;
     init();
     m_color = color;
 }
 
+ChartDataPoint::ChartDataPoint(const ChartDataPoint &other) = default;
+
+ChartDataPoint &ChartDataPoint::operator=(const ChartDataPoint &other) = default;
+
 ChartDataPoint::~ChartDataPoint() = default;
+
+ChartDataPointTexts &ChartDataPoint::texts()
+{
+    if (!m_texts)
+        m_texts = new ChartDataPointTexts;
+    return *m_texts;
+}
+
+const QString &ChartDataPoint::label() const
+{
+    return m_texts ? m_texts->label : noText();
+}
+
+const QString &ChartDataPoint::legendText() const
+{
+    return m_texts ? m_texts->legendText : noText();
+}
+
+const QString &ChartDataPoint::tooltip() const
+{
+    return m_texts ? m_texts->tooltip : noText();
+}
+
+void ChartDataPoint::setTooltip(const QString &tooltip)
+{
+    texts().tooltip = tooltip;
+}
 
 double ChartDataPoint::leadingNumber(const QString &text)
 {
@@ -86,10 +140,21 @@ void ChartDataPoint::init()
     m_index = -1;
     m_special = false;
     m_color = QColor();
-    if (m_axisLabelX.isEmpty())
-        m_axisLabelX = QString::number(m_valueX, 'g', 6);
-    else
+    if (m_axisLabelX.isEmpty()) {
+        m_axisLabelPending = true;
+    } else {
+        m_axisLabelPending = false;
         m_valueX = leadingNumber(m_axisLabelX);
+    }
+}
+
+const QString &ChartDataPoint::axisLabelX() const
+{
+    if (m_axisLabelPending) {
+        m_axisLabelX = QString::number(m_valueX, 'g', 6);
+        m_axisLabelPending = false;
+    }
+    return m_axisLabelX;
 }
 
 double ChartDataPoint::valueY() const
@@ -149,13 +214,13 @@ void ChartDataPoint::requestUpdate()
 
 void ChartDataPoint::setLabel(const QString &label)
 {
-    m_label = label;
+    texts().label = label;
     requestUpdate();
 }
 
 void ChartDataPoint::setLegendText(const QString &legendText)
 {
-    m_legendText = legendText;
+    texts().legendText = legendText;
     requestUpdate();
 }
 

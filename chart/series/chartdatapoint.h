@@ -5,8 +5,10 @@
 
 #include <QtGui/QColor>
 #include <QtCore/QPointer>
+#include <QtCore/QSharedDataPointer>
 #include <QtCore/QString>
 
+class ChartDataPointTexts;
 class ChartDataTablePrivate;
 class ChartSeries;
 
@@ -21,14 +23,20 @@ public:
                    const QColor &color = QColor());
     ChartDataPoint(const QString &argX, double yvalue, double yvalue1, double yvalue2,
                    double yvalue3, const QString &label = QString(), const QColor &color = QColor());
-    ChartDataPoint(const ChartDataPoint &other) = default;
-    ChartDataPoint &operator=(const ChartDataPoint &other) = default;
+    ChartDataPoint(const ChartDataPoint &other);
+    ChartDataPoint &operator=(const ChartDataPoint &other);
     virtual ~ChartDataPoint();
 
     void init();
 
     double valueX() const { return m_valueX; }
-    void setValueX(double value) { m_valueX = value; }
+    // The argument text stays the one made from the first argument.
+    void setValueX(double value)
+    {
+        if (m_axisLabelPending)
+            axisLabelX();
+        m_valueX = value;
+    }
     double valueY() const;
     void setValueY(double value);
     double valueY1() const;
@@ -38,19 +46,23 @@ public:
     double valueY3() const;
     void setValueY3(double value);
 
-    const QString &axisLabelX() const { return m_axisLabelX; }
-    void setAxisLabelX(const QString &axisLabel) { m_axisLabelX = axisLabel; }
+    const QString &axisLabelX() const;
+    void setAxisLabelX(const QString &axisLabel)
+    {
+        m_axisLabelX = axisLabel;
+        m_axisLabelPending = false;
+    }
     QString axisLabelY() const { return QString(); }
     void setAxisLabelY(const QString &axisLabel);
 
-    const QString &label() const { return m_label; }
+    const QString &label() const;
     void setLabel(const QString &label);
-    const QString &legendText() const { return m_legendText; }
+    const QString &legendText() const;
     void setLegendText(const QString &legendText);
     const QColor &color() const { return m_color; }
     void setColor(const QColor &clr);
-    const QString &tooltip() const { return m_tooltip; }
-    void setTooltip(const QString &tooltip) { m_tooltip = tooltip; }
+    const QString &tooltip() const;
+    void setTooltip(const QString &tooltip);
 
     int index() const { return m_index; }
     int numValue() const { return m_numValue; }
@@ -66,10 +78,14 @@ private:
     void requestUpdate();
     friend class ChartDataTablePrivate;
 
+    ChartDataPointTexts &texts();
+
     // Copies keep the link; held weakly so that a copy outliving its series
     // never reaches the freed table.
     QPointer<ChartDataTablePrivate> m_table;
-    QString m_axisLabelX;
+    // A number's own text is made when first asked for: series of a million
+    // points never show most of them.
+    mutable QString m_axisLabelX;
     double m_valueX = 0.0;
     double m_valueY = 0.0;
     double m_valueY1 = 0.0;
@@ -79,9 +95,10 @@ private:
     int m_paletteIndex = 0;
     int m_index = -1;
     bool m_special = false;
-    QString m_legendText;
-    QString m_tooltip;
-    QString m_label;
+    mutable bool m_axisLabelPending = false;
+    // Label, legend text and tooltip, shared between copies until one
+    // changes; most points of long series have none.
+    QSharedDataPointer<ChartDataPointTexts> m_texts;
     QColor m_color;
 };
 

@@ -10,20 +10,19 @@ ChartDataPoint *ChartDataTablePrivate::at(int index)
 {
     if (index < 0 || index >= count())
         return nullptr;
-    return &m_points[size_t(index)];
+    return &m_points[index];
 }
 
 const ChartDataPoint *ChartDataTablePrivate::at(int index) const
 {
     if (index < 0 || index >= count())
         return nullptr;
-    return &m_points[size_t(index)];
+    return &m_points[index];
 }
 
-ChartDataPoint *ChartDataTablePrivate::store(ChartDataPoint &&point)
+ChartDataPoint *ChartDataTablePrivate::store(const ChartDataPoint &point)
 {
-    m_points.push_back(std::move(point));
-    ChartDataPoint &stored = m_points.back();
+    ChartDataPoint &stored = m_points.append(point);
     stored.m_table = this;
     stored.m_index = count() - 1;
     return &stored;
@@ -32,7 +31,18 @@ ChartDataPoint *ChartDataTablePrivate::store(ChartDataPoint &&point)
 ChartDataPoint *ChartDataTablePrivate::appendXY(double x, double y, const QString &label,
                                                 const QColor &color)
 {
-    return store(ChartDataPoint(x, y, label, color));
+    // Made in its slot, as the constructor would: long series are bound
+    // point by point, and a temporary and its copy cost more than the values.
+    ChartDataPoint &stored = m_points.appendSlot();
+    stored.m_valueX = x;
+    stored.m_valueY = y;
+    if (!label.isNull())
+        stored.setLabel(label); // not linked yet: asks for no update
+    stored.init();
+    stored.m_color = color;
+    stored.m_table = this;
+    stored.m_index = count() - 1;
+    return &stored;
 }
 
 ChartDataPoint *ChartDataTablePrivate::appendXYY1(double x, double y, double y1,
@@ -99,7 +109,7 @@ bool ChartDataTablePrivate::insertPoint(int index, const ChartDataPoint &point)
     ChartDataPoint p(point.valueX(), point.numValue() >= 1 ? point.valueY() : 0.0, QString(),
                      QColor());
     p.m_table = this;
-    m_points.insert(m_points.begin() + index, std::move(p));
+    m_points.insert(index, p);
     requestUpdate();
     return true;
 }
@@ -109,9 +119,9 @@ bool ChartDataTablePrivate::insertCopy(int index, const ChartDataPoint &point)
     if (index < 0 || index > count())
         return false;
     const bool atEnd = index == count();
-    auto it = m_points.insert(m_points.begin() + index, point);
-    it->m_table = this;
-    it->m_index = atEnd ? index : -1;
+    ChartDataPoint &stored = m_points.insert(index, point);
+    stored.m_table = this;
+    stored.m_index = atEnd ? index : -1;
     requestUpdate();
     return true;
 }
@@ -135,7 +145,7 @@ bool ChartDataTablePrivate::removeAt(int index)
 {
     if (index < 0 || index >= count())
         return false;
-    m_points.erase(m_points.begin() + index);
+    m_points.erase(index, 1);
     return true;
 }
 
@@ -145,7 +155,7 @@ bool ChartDataTablePrivate::removeRange(int index, int n)
         return true;
     if (index < 0 || n < 0 || index > count() - n)
         return false;
-    m_points.erase(m_points.begin() + index, m_points.begin() + index + n);
+    m_points.erase(index, n);
     return true;
 }
 
@@ -162,7 +172,11 @@ void ChartDataTablePrivate::reserve(int size)
 
 QList<ChartDataPoint> ChartDataTablePrivate::points() const
 {
-    return QList<ChartDataPoint>(m_points.begin(), m_points.end());
+    QList<ChartDataPoint> list;
+    list.reserve(m_points.size());
+    for (int i = 0; i < m_points.size(); ++i)
+        list.append(m_points[i]);
+    return list;
 }
 
 void ChartDataTablePrivate::setName(const QString &name)

@@ -10,9 +10,66 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
 
-#include <deque>
+#include <memory>
+#include <vector>
 
 class ChartSeries;
+
+// Points in blocks of a fixed size: appending never moves a point, and a
+// million points take a thousand allocations rather than one per point or two.
+class ChartPointBlocks
+{
+public:
+    int size() const { return m_size; }
+    ChartDataPoint &operator[](int i) { return m_blocks[size_t(i >> Shift)][i & Mask]; }
+    const ChartDataPoint &operator[](int i) const { return m_blocks[size_t(i >> Shift)][i & Mask]; }
+    // A new last slot, as a default-constructed point.
+    ChartDataPoint &appendSlot()
+    {
+        if ((m_size >> Shift) == int(m_blocks.size()))
+            m_blocks.emplace_back(new ChartDataPoint[BlockSize]);
+        return (*this)[m_size++];
+    }
+    ChartDataPoint &append(const ChartDataPoint &point)
+    {
+        ChartDataPoint &slot = appendSlot();
+        slot = point;
+        return slot;
+    }
+    // Moves the points from index on one place up. Taken by value: the
+    // point may be one of those that move.
+    ChartDataPoint &insert(int index, ChartDataPoint point)
+    {
+        append(point);
+        for (int i = m_size - 1; i > index; --i)
+            (*this)[i] = (*this)[i - 1];
+        ChartDataPoint &slot = (*this)[index];
+        slot = point;
+        return slot;
+    }
+    void erase(int index, int n)
+    {
+        for (int i = index; i + n < m_size; ++i)
+            (*this)[i] = (*this)[i + n];
+        // Slots past the end hold no texts or links.
+        for (int i = m_size - n; i < m_size; ++i)
+            (*this)[i] = ChartDataPoint();
+        m_size -= n;
+        m_blocks.resize(size_t((m_size + Mask) >> Shift));
+    }
+    void clear()
+    {
+        m_blocks.clear();
+        m_size = 0;
+    }
+
+private:
+    static constexpr int Shift = 10;
+    static constexpr int BlockSize = 1 << Shift;
+    static constexpr int Mask = BlockSize - 1;
+    std::vector<std::unique_ptr<ChartDataPoint[]>> m_blocks;
+    int m_size = 0;
+};
 
 // Points live in blocks that never move while points are appended, so the
 // pointers handed out by the append operations stay valid until a point is
@@ -23,7 +80,7 @@ public:
     ChartDataTablePrivate();
     ~ChartDataTablePrivate() override;
 
-    int count() const { return int(m_points.size()); }
+    int count() const { return m_points.size(); }
     ChartDataPoint *at(int index);
     const ChartDataPoint *at(int index) const;
 
@@ -70,10 +127,10 @@ public:
     void requestUpdate();
 
 private:
-    ChartDataPoint *store(ChartDataPoint &&point);
+    ChartDataPoint *store(const ChartDataPoint &point);
 
     ChartSeries *m_series = nullptr;
-    std::deque<ChartDataPoint> m_points;
+    ChartPointBlocks m_points;
     QString m_name;
     QString m_legendText;
     QString m_pointLegendFormat;

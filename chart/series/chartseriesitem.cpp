@@ -45,6 +45,10 @@ void ChartSeriesItem::createPointItems()
     }
 }
 
+void ChartSeriesItem::prepareRanges() { }
+
+void ChartSeriesItem::sortPointItems() { }
+
 void ChartSeriesItem::updateLayout() { }
 
 void ChartSeriesItem::updateDisplayValues() { }

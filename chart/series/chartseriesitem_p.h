@@ -24,6 +24,10 @@ public:
     ChartSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem);
 
     virtual void createPointItems();
+    // Before the axes take their ranges from the series.
+    virtual void prepareRanges();
+    // After the axes have their ranges: puts the points in layout order.
+    virtual void sortPointItems();
     virtual void updateLayout();
     virtual void updateDisplayValues();
     virtual void addLegendEntries(ChartLegendItem *legendItem);

@@ -63,14 +63,19 @@ QRectF ChartSeriesPointItem::rect() const
 
 bool ChartSeriesPointItem::reportHit(ChartHitInfo *hit) const
 {
-    ChartSeries *series = m_point ? m_point->series() : nullptr;
+    return reportHit(m_point, hit);
+}
+
+bool ChartSeriesPointItem::reportHit(const ChartDataPoint *point, ChartHitInfo *hit)
+{
+    ChartSeries *series = point ? point->series() : nullptr;
     ChartView *view = series ? series->view() : nullptr;
     Chart *chart = view ? view->chart() : nullptr;
     if (!chart)
         return false;
     const int index = int(chart->series().indexOf(series));
     hit->m_index = index < 0 ? 0xFFFFFFFF : unsigned(index);
-    hit->m_pointIndex = unsigned(m_point->index());
+    hit->m_pointIndex = unsigned(point->index());
     hit->m_hitInfo = ChartHitInfo::HitDataPoint;
     return true;
 }

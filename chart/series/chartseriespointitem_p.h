@@ -34,6 +34,8 @@ public:
     virtual QRectF rect() const;
     // Fills the hit record for this point; false when the series is not in a chart.
     bool reportHit(ChartHitInfo *hit) const;
+    // The same for a point that has no item.
+    static bool reportHit(const ChartDataPoint *point, ChartHitInfo *hit);
 
 protected:
     double m_displayValue;

@@ -1,7 +1,10 @@
 #include "chart2dviewseriesitem_p.h"
 #include "chart2dviewitem_p.h"
 #include "chartdatapoint.h"
+#include "chartdatatable_p.h"
 #include "chartseriespointitem_p.h"
+
+#include <algorithm>
 
 Chart2DViewSeriesItem::Chart2DViewSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem,
                                              bool sorted)
@@ -9,8 +12,49 @@ Chart2DViewSeriesItem::Chart2DViewSeriesItem(ChartDataTablePrivate *data, ChartV
 {
 }
 
+bool Chart2DViewSeriesItem::createCompactPoints()
+{
+    m_compactPoints.clear();
+    m_compact = false;
+    if (!m_pointsItem)
+        m_pointsItem = new GraphicsItem(this);
+    m_labelsItem = m_viewItem ? m_viewItem->labelsItem() : nullptr;
+    if (!m_data)
+        return false;
+    const int n = m_data->count();
+    m_compactPoints.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const ChartDataPoint *point = m_data->at(i);
+        if (point->numValue() == 4) {
+            m_compactPoints.clear();
+            m_compactPoints.shrink_to_fit();
+            return false;
+        }
+        m_compactPoints.push_back({ point->valueX(), point->valueY(), i });
+    }
+    m_compact = true;
+    return true;
+}
+
+void Chart2DViewSeriesItem::readCompactArguments()
+{
+    if (!m_compact)
+        return;
+    for (CompactPoint &p : m_compactPoints)
+        p.x = m_data->at(p.index)->valueX();
+}
+
 void Chart2DViewSeriesItem::sortPointItems()
 {
+    if (m_compact) {
+        if (!m_sorted)
+            return;
+        auto less = [](const CompactPoint &a, const CompactPoint &b) { return a.x < b.x; };
+        // Most long series arrive in argument order already.
+        if (!std::is_sorted(m_compactPoints.begin(), m_compactPoints.end(), less))
+            std::stable_sort(m_compactPoints.begin(), m_compactPoints.end(), less);
+        return;
+    }
     if (!m_sorted || !m_pointsItem)
         return;
     m_pointsItem->sortChildItems([](GraphicsItem *a, GraphicsItem *b) {
@@ -19,8 +63,6 @@ void Chart2DViewSeriesItem::sortPointItems()
         return pa && pb && pa->valueX() < pb->valueX();
     });
 }
-
-void Chart2DViewSeriesItem::prepareRanges() { }
 
 Chart2DViewItem *Chart2DViewSeriesItem::view2DItem() const
 {

@@ -6,6 +6,8 @@
 
 #include "chartseriesitem_p.h"
 
+#include <vector>
+
 class ChartAxisItem;
 class Chart2DViewItem;
 
@@ -15,8 +17,7 @@ class ORVANE_CHART_AUTOTEST_EXPORT Chart2DViewSeriesItem : public ChartSeriesIte
 public:
     Chart2DViewSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem, bool sorted);
 
-    virtual void sortPointItems();
-    virtual void prepareRanges();
+    void sortPointItems() override;
 
     ChartAxisItem *axisXItem() const { return m_axisX; }
     ChartAxisItem *axisYItem() const { return m_axisY; }
@@ -24,6 +25,30 @@ public:
     void setAxisYItem(ChartAxisItem *item) { m_axisY = item; }
     Chart2DViewItem *view2DItem() const;
     QPointF valueToScreen(double x, double y) const;
+
+    // A point kept without an item of its own: its argument, its display
+    // value and its place in the data table.
+    struct CompactPoint
+    {
+        double x;
+        double value;
+        int index;
+    };
+    // True when the points live in compactPoints() instead of point items.
+    bool isCompact() const { return m_compact; }
+    const std::vector<CompactPoint> &compactPoints() const { return m_compactPoints; }
+    // Takes the arguments of the compact points from the table again, after
+    // an argument axis has given the points new ones.
+    void readCompactArguments();
+
+protected:
+    // Keeps the points compactly and creates no point items; for series whose
+    // points need no item (no labels, markers or legend entries of points).
+    // False, with nothing done, for points with more values than a line shows.
+    bool createCompactPoints();
+
+    std::vector<CompactPoint> m_compactPoints;
+    bool m_compact = false;
 
 private:
     ChartAxisItem *m_axisX = nullptr;

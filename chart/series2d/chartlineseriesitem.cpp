@@ -1,5 +1,10 @@
 #include "chartlineseriesitem_p.h"
+#include "chartaxisitem_p.h"
 #include "chartdatapoint.h"
+#include "chartmarker.h"
+#include "chartseries_p.h"
+#include "chartserieslabel.h"
+#include "chartviewitem_p.h"
 #include "chartlinedrawhelper_p.h"
 #include "chartlineseries2d.h"
 #include "chartlineseries2d_p.h"
@@ -14,6 +19,8 @@
 namespace {
 
 constexpr qsizetype StrokePiece = 64;
+// Runs at least this long are drawn per pixel column.
+constexpr qsizetype DenseRun = 1024;
 
 bool isFinitePoint(const QPointF &p)
 {
@@ -37,7 +44,7 @@ void strokeStyled(QPainter *painter, const QPolygonF &run, const QColor &color, 
 QPolygonF decimated(const QPolygonF &run, bool rotated)
 {
     const qsizetype n = run.size();
-    if (n < 1024)
+    if (n < DenseRun)
         return run;
     auto column = [rotated](const QPointF &p) { return std::floor(rotated ? p.y() : p.x()); };
     auto level = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
@@ -75,17 +82,80 @@ ChartLineSeries2D *ChartLineSeriesItem::lineSeries() const
     return qobject_cast<ChartLineSeries2D *>(series());
 }
 
+void ChartLineSeriesItem::createPointItems()
+{
+    ChartLineSeries2D *s = lineSeries();
+    const bool labels = s && s->label() && s->label()->isVisible() && m_viewItem
+        && m_viewItem->labelsItem();
+    const bool pointEntries =
+        s && (s->isAlternateColor() || ChartSeriesPrivate::get(s)->legendEntryPerPoint);
+    if (s && !labels && !pointEntries && !s->marker()->isVisible() && createCompactPoints())
+        return;
+    ChartPointSeriesItem::createPointItems();
+}
+
+int ChartLineSeriesItem::layoutCount() const
+{
+    if (m_compact)
+        return int(m_compactPoints.size());
+    return m_pointsItem ? m_pointsItem->childCount() : 0;
+}
+
+bool ChartLineSeriesItem::layoutPoint(int i, double *x, double *value) const
+{
+    if (m_compact) {
+        const CompactPoint &p = m_compactPoints[size_t(i)];
+        *x = p.x;
+        *value = p.value;
+        return true;
+    }
+    auto *item = qobject_cast<ChartSeriesPointItem *>(m_pointsItem->childItem(i));
+    const ChartDataPoint *point = item ? item->point() : nullptr;
+    if (!point)
+        return false;
+    *x = point->valueX();
+    *value = item->displayValue();
+    return true;
+}
+
+ChartLineSeriesItem::ScreenMap ChartLineSeriesItem::screenMap() const
+{
+    ScreenMap map;
+    const ChartAxisItem *ax = axisXItem();
+    const ChartAxisItem *ay = axisYItem();
+    auto *view = qobject_cast<ChartView2D *>(this->view());
+    if (!ax || !ay || !view || !view2DItem())
+        return map;
+    map.x = ChartAxisPrivate::get(ax->axis())->mapping();
+    map.y = ChartAxisPrivate::get(ay->axis())->mapping();
+    map.rotated = view->isRotated();
+    map.valid = true;
+    return map;
+}
+
+QPointF ChartLineSeriesItem::toScreen(const ScreenMap &map, double x, double value) const
+{
+    if (!map.valid)
+        return valueToScreen(x, value);
+    if (std::isnan(x) || std::isnan(value))
+        return QPointF(qQNaN(), qQNaN());
+    const double px = map.x.map(x);
+    const double py = map.y.map(value);
+    return map.rotated ? QPointF(py, px) : QPointF(px, py);
+}
+
 QList<QPolygonF> ChartLineSeriesItem::lineRuns() const
 {
     QList<QPolygonF> runs;
     if (!m_pointsItem)
         return runs;
     QPolygonF run;
-    for (GraphicsItem *child : m_pointsItem->childItems()) {
-        auto *item = qobject_cast<ChartSeriesPointItem *>(child);
-        const ChartDataPoint *point = item ? item->point() : nullptr;
-        const QPointF p = point && !std::isnan(item->displayValue())
-            ? valueToScreen(point->valueX(), item->displayValue())
+    const int n = layoutCount();
+    const ScreenMap map = screenMap();
+    for (int i = 0; i < n; ++i) {
+        double x = 0, value = 0;
+        const QPointF p = layoutPoint(i, &x, &value) && !std::isnan(value)
+            ? toScreen(map, x, value)
             : QPointF(qQNaN(), qQNaN());
         if (!isFinitePoint(p)) {
             if (run.size() > 1)
@@ -201,7 +271,21 @@ void ChartSplineSeriesItem::paint(QPainter *painter)
         cp->endAntialiasing(painter);
         return;
     }
-    strokeRuns(painter, lineRuns(), true);
+    ChartLineSeries2D *s = lineSeries();
+    const bool solid = s
+        && static_cast<const ChartLineSeries2DPrivate *>(ChartSeriesPrivate::get(s))->line->dashStyle()
+            == Qt::SolidLine;
+    auto *view = qobject_cast<ChartView2D *>(this->view());
+    const bool rotated = view && view->isRotated();
+    for (const QPolygonF &run : lineRuns()) {
+        // A long run's curve, sampled, is drawn per pixel column as a line
+        // is: its pieces are narrower than a pixel, and one path through a
+        // million curves takes the rasteriser seconds.
+        if (solid && run.size() >= DenseRun)
+            strokeRuns(painter, { decimated(ChartPainter::splinePolyline(run, 4, rotated), rotated) }, false);
+        else
+            strokeRuns(painter, { run }, true);
+    }
     cp->endAntialiasing(painter);
     ChartPointSeriesItem::paint(painter);
 }
@@ -220,29 +304,32 @@ QList<QPolygonF> ChartStepLineSeriesItem::lineRuns() const
         return runs;
     const bool inverted = s->invertedStep();
     QPolygonF run;
-    const ChartSeriesPointItem *previous = nullptr;
-    for (GraphicsItem *child : m_pointsItem->childItems()) {
-        auto *item = qobject_cast<ChartSeriesPointItem *>(child);
-        const ChartDataPoint *point = item ? item->point() : nullptr;
-        const QPointF p = point && !std::isnan(item->displayValue())
-            ? valueToScreen(point->valueX(), item->displayValue())
+    bool previous = false;
+    double previousX = 0, previousValue = 0;
+    const int n = layoutCount();
+    const ScreenMap map = screenMap();
+    for (int i = 0; i < n; ++i) {
+        double x = 0, value = 0;
+        const QPointF p = layoutPoint(i, &x, &value) && !std::isnan(value)
+            ? toScreen(map, x, value)
             : QPointF(qQNaN(), qQNaN());
         if (!isFinitePoint(p)) {
             if (run.size() > 1)
                 runs.append(run);
             run.clear();
-            previous = nullptr;
+            previous = false;
             continue;
         }
         if (previous) {
             // Across first, then up or down; inverted, the other way round.
-            const QPointF corner = inverted
-                ? valueToScreen(previous->point()->valueX(), item->displayValue())
-                : valueToScreen(point->valueX(), previous->displayValue());
+            const QPointF corner = inverted ? toScreen(map, previousX, value)
+                                            : toScreen(map, x, previousValue);
             run.append(corner);
         }
         run.append(p);
-        previous = item;
+        previous = true;
+        previousX = x;
+        previousValue = value;
     }
     if (run.size() > 1)
         runs.append(run);

@@ -4,6 +4,7 @@
 #ifndef CHARTLINESERIESITEM_P_H
 #define CHARTLINESERIESITEM_P_H
 
+#include "chartaxis_p.h"
 #include "chartpointseriesitem_p.h"
 
 class ChartLineSeries2D;
@@ -14,6 +15,9 @@ class ORVANE_CHART_AUTOTEST_EXPORT ChartLineSeriesItem : public ChartPointSeries
 public:
     ChartLineSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem);
 
+    // A line that shows no marker, label or legend entry of its points keeps
+    // them compactly: long series cost no item per point.
+    void createPointItems() override;
     void paint(QPainter *painter) override;
     void paintLegendMarker(QPainter *painter, const QRect &rect) override;
 
@@ -23,6 +27,20 @@ public:
     virtual QList<QPolygonF> lineRuns() const;
 
 protected:
+    // The argument and display value of the i-th point in layout order, in
+    // either storage; false for a missing point.
+    int layoutCount() const;
+    bool layoutPoint(int i, double *x, double *value) const;
+    // valueToScreen with the axes' maps taken once for all points.
+    struct ScreenMap
+    {
+        ChartAxisMapping x;
+        ChartAxisMapping y;
+        bool rotated = false;
+        bool valid = false;
+    };
+    ScreenMap screenMap() const;
+    QPointF toScreen(const ScreenMap &map, double x, double value) const;
     // Draws the trend curve of a formula instead of the points; false when
     // the series has no such formula.
     bool paintFormula(QPainter *painter);

@@ -4,6 +4,7 @@
 #include "chartaxis.h"
 #include "chartaxisitem_p.h"
 #include "chartdatapoint.h"
+#include "chartdatatable_p.h"
 #include "chartfilldrawhelper_p.h"
 #include "chartgeometry_p.h"
 #include "charthitinfo.h"
@@ -35,6 +36,25 @@ quint64 cellKey(qint64 x, qint64 y)
 qint64 cellOf(double v)
 {
     return qint64(std::floor(qBound(-1e9, v, 1e9) / HitCell));
+}
+
+// The square of QRect(c, c).adjusted(-k, -k, k, k) around a marker's centre,
+// computed wide so that a point far off screen or a huge marker cannot
+// overflow.
+bool markerSquareContains(const QPointF &centre, int markerSize, const QPoint &point)
+{
+    if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()))
+        return false;
+    const qint64 k = qint64(markerSize * 0.5);
+    auto within = [k](qint64 v, qint64 c) {
+        const qint64 left = c - k;
+        const qint64 right = c + k;
+        // QRect::contains reads a rectangle of negative size the other way round.
+        if (right < left - 1)
+            return v >= right + 1 && v <= left - 1;
+        return v >= left && v <= right;
+    };
+    return within(point.x(), boundedInt(centre.x())) && within(point.y(), boundedInt(centre.y()));
 }
 
 } // namespace
@@ -169,17 +189,38 @@ void ChartPointSeriesItem::paint(QPainter *painter)
     }
 }
 
+QPointF ChartPointSeriesItem::hitCentre(int i) const
+{
+    if (m_compact) {
+        const CompactPoint &p = m_compactPoints[size_t(i)];
+        return valueToScreen(p.x, p.value);
+    }
+    auto *item = qobject_cast<ChartPointSeriesPointItem *>(m_pointsItem->childItem(i));
+    if (!item)
+        return QPointF(qQNaN(), qQNaN());
+    return item->screenPoint();
+}
+
+bool ChartPointSeriesItem::hitPoint(int i, const QPoint &point, ChartHitInfo *hit, unsigned int flags)
+{
+    if (!m_compact)
+        return m_pointsItem->childItem(i)->hitTest(point, hit, flags);
+    if (!(flags & ChartHitInfo::HitDataPoint))
+        return false;
+    ChartPointSeries *s = pointSeries();
+    if (!s || !markerSquareContains(hitCentre(i), s->markerSize(), point))
+        return false;
+    return ChartSeriesPointItem::reportHit(m_data->at(m_compactPoints[size_t(i)].index), hit);
+}
+
 void ChartPointSeriesItem::buildHitIndex()
 {
     m_hitIndex.clear();
     if (!m_pointsItem)
         return;
-    const QList<GraphicsItem *> &children = m_pointsItem->childItems();
-    for (int i = 0; i < children.size(); ++i) {
-        auto *item = qobject_cast<ChartPointSeriesPointItem *>(children.at(i));
-        if (!item)
-            continue;
-        const QPointF p = item->screenPoint();
+    const int n = m_compact ? int(m_compactPoints.size()) : m_pointsItem->childCount();
+    for (int i = 0; i < n; ++i) {
+        const QPointF p = hitCentre(i);
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
             continue;
         m_hitIndex[cellKey(cellOf(p.x()), cellOf(p.y()))].append(i);
@@ -196,15 +237,20 @@ bool ChartPointSeriesItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsig
         return false;
     if (!m_hitIndexValid)
         buildHitIndex();
-    // The first point in child order that contains the point answers, as a
-    // walk over the children would find it. A marker's square reaches |k|
+    // The first point in layout order that contains the point answers, as a
+    // walk over the points would find it. A marker's square reaches |k|
     // pixels from a centre that may lie up to a pixel off the point's cell.
     const qint64 k = qint64(s->markerSize() * 0.5);
     const qint64 reach = std::abs(k) / HitCell + 1;
-    const QList<GraphicsItem *> &children = m_pointsItem->childItems();
+    const int n = m_compact ? int(m_compactPoints.size()) : m_pointsItem->childCount();
     // Markers larger than the grid is worth: more cells than points to look at.
-    if ((2 * reach + 1) * (2 * reach + 1) > children.size())
-        return GraphicsItem::hitTest(point, hit, flags);
+    if ((2 * reach + 1) * (2 * reach + 1) > n) {
+        for (int i = 0; i < n; ++i) {
+            if (hitPoint(i, point, hit, flags))
+                return true;
+        }
+        return false;
+    }
     const qint64 cx = cellOf(point.x());
     const qint64 cy = cellOf(point.y());
     int best = -1;
@@ -216,16 +262,15 @@ bool ChartPointSeriesItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsig
             for (int i : it.value()) {
                 if (best != -1 && i >= best)
                     continue;
-                GraphicsItem *item = children.at(i);
                 ChartHitInfo probe;
-                if (item->hitTest(point, &probe, flags))
+                if (hitPoint(i, point, &probe, flags))
                     best = i;
             }
         }
     }
     if (best == -1)
         return false;
-    return children.at(best)->hitTest(point, hit, flags);
+    return hitPoint(best, point, hit, flags);
 }
 
 ChartPointSeriesPointItem::ChartPointSeriesPointItem(ChartDataPoint *point, GraphicsItem *parent)
@@ -283,18 +328,7 @@ bool ChartPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *hit, 
     const QPointF p = screenPoint();
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
         return false;
-    // The square of QRect(c, c).adjusted(-k, -k, k, k), computed wide so that
-    // a point far off screen or a huge marker cannot overflow.
-    const qint64 k = qint64(s->markerSize() * 0.5);
-    auto within = [k](qint64 v, qint64 c) {
-        const qint64 left = c - k;
-        const qint64 right = c + k;
-        // QRect::contains reads a rectangle of negative size the other way round.
-        if (right < left - 1)
-            return v >= right + 1 && v <= left - 1;
-        return v >= left && v <= right;
-    };
-    if (!within(point.x(), boundedInt(p.x())) || !within(point.y(), boundedInt(p.y())))
+    if (!markerSquareContains(p, s->markerSize(), point))
         return false;
     return reportHit(hit);
 }

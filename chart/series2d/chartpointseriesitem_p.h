@@ -68,6 +68,9 @@ public:
 
 private:
     void buildHitIndex();
+    // The i-th point in layout order, in either storage.
+    QPointF hitCentre(int i) const;
+    bool hitPoint(int i, const QPoint &point, ChartHitInfo *hit, unsigned int flags);
 
     QHash<quint64, QList<int>> m_hitIndex;
     bool m_hitIndexValid = false;

@@ -5,6 +5,7 @@
 #include "chartpainter_p.h"
 #include "chartpointseriesitem_p.h"
 #include "chartrecorder.h"
+#include "charthitinfo.h"
 #include "charttrenddataformula.h"
 
 #include <QtGui/QPainter>
@@ -58,6 +59,9 @@ private Q_SLOTS:
     void dashedAndHiddenLines();
     void trendReplacesTheLine();
     void densePointsDrawnPerPixelColumn();
+    void denseSplineDrawnPerPixelColumn();
+    void pointsWithoutItemsLayOutAlike_data();
+    void pointsWithoutItemsLayOutAlike();
     void legendPictures();
 };
 
@@ -342,6 +346,134 @@ void tst_ChartLines::densePointsDrawnPerPixelColumn()
     QCOMPARE(line.boundingRect(), full.boundingRect());
     for (int i = 1; i < line.size(); ++i)
         QVERIFY(line.at(i).x() >= line.at(i - 1).x());
+}
+
+void tst_ChartLines::denseSplineDrawnPerPixelColumn()
+{
+    KindFixture f;
+    QList<QPointF> points;
+    for (int i = 0; i < 20000; ++i)
+        points.append(QPointF(i, 500 + 400 * std::sin(i * 0.01) + (i % 7) * 10));
+    auto *s = addSeries<ChartSplineSeries2D>(f, points);
+    s->setMarkerVisible(false);
+    f.render();
+    auto *item = f.item<ChartSplineSeriesItem>();
+    const QPolygonF full = item->lineRuns().first();
+    // The sampled curve passes through every point, the first one moved
+    // half a pixel as the curve's path starts.
+    const QPolygonF curve = ChartPainter::splinePolyline(full, 4, false);
+    QCOMPARE(curve.size(), 4 * (full.size() - 1) + 1);
+    QCOMPARE(curve.first(), full.first() + QPointF(0.5, 0.5));
+    for (qsizetype i = 1; i < full.size(); i += 997)
+        QCOMPARE(curve.at(4 * i), full.at(i));
+    // Along the arguments the samples stay between their segment's ends, so
+    // that they fall into the pixel columns of those ends.
+    for (qsizetype i = 1; i < curve.size(); ++i) {
+        const qsizetype k = (i - 1) / 4;
+        QVERIFY(curve.at(i).x() >= qMin(full.at(k).x(), full.at(k + 1).x()));
+        QVERIFY(curve.at(i).x() <= qMax(full.at(k).x(), full.at(k + 1).x()));
+    }
+
+    RecordingDevice device;
+    QPainter painter(&device);
+    item->paint(&painter);
+    painter.end();
+    // Drawn as lines in pieces, a few points per pixel column, no curves.
+    QVERIFY(device.callsOf(RecordedCall::Path).isEmpty());
+    const QList<QPolygonF> drawn = polylinesIn(device);
+    QVERIFY(drawn.size() > 1);
+    QPolygonF line = drawn.first();
+    for (int i = 1; i < drawn.size(); ++i) {
+        QCOMPARE(drawn.at(i).first(), line.last());
+        line += drawn.at(i).mid(1);
+    }
+    QVERIFY(line.size() <= 4 * (f.viewItem()->plotRect().width() + 2));
+    // Every point's column keeps its extent: the curve's reach covers the points'.
+    QVERIFY(line.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5).contains(full.boundingRect()));
+}
+
+void tst_ChartLines::pointsWithoutItemsLayOutAlike_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<QPointF>>("points");
+    const QList<QPointF> mixed{ { 3, 2 }, { 0, 1 }, { 2, NaN }, { 1, 4 }, { 1, 3 },
+                                { 5, 1 }, { 4, 6 }, { 3, 2.5 } };
+    QList<QPointF> many;
+    for (int i = 0; i < 3000; ++i)
+        many.append(QPointF((i * 7919) % 3000, std::sin(i * 0.3) * 100));
+    QTest::addColumn<bool>("texts");
+    for (int kind = 0; kind < 3; ++kind) {
+        QTest::addRow("%d mixed", kind) << kind << mixed << false;
+        QTest::addRow("%d many", kind) << kind << many << false;
+        QTest::addRow("%d text arguments", kind) << kind << mixed << true;
+    }
+}
+
+// A line without markers, labels or legend entries of its points keeps them
+// without an item each; it must lay out, range and hit like one with items.
+void tst_ChartLines::pointsWithoutItemsLayOutAlike()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<QPointF>, points);
+    QFETCH(bool, texts);
+    auto make = [&](KindFixture &f) -> ChartLineSeries2D * {
+        const QList<QPointF> numbers = texts ? QList<QPointF>() : points;
+        ChartLineSeries2D *s = nullptr;
+        switch (kind) {
+        case 0:
+            s = addSeries<ChartLineSeries2D>(f, numbers);
+            break;
+        case 1:
+            s = addSeries<ChartSplineSeries2D>(f, numbers);
+            break;
+        default:
+            s = addSeries<ChartStepLineSeries2D>(f, numbers);
+            break;
+        }
+        // Text arguments take their places from the argument axis.
+        if (texts) {
+            s->setXScaleType(ChartSeries2D::ScaleQualitative);
+            for (const QPointF &p : points)
+                s->addAxisPointY(p.y(), QStringLiteral("c%1").arg(p.x()));
+        }
+        return s;
+    };
+    KindFixture withItems, compact;
+    make(withItems)->setMarkerVisible(true);
+    ChartLineSeries2D *s = make(compact);
+    s->setMarkerVisible(false);
+    withItems.render();
+    compact.render();
+    auto *a = withItems.item<ChartLineSeriesItem>();
+    auto *b = compact.item<ChartLineSeriesItem>();
+    QVERIFY(a && b);
+    QVERIFY(!a->isCompact());
+    QVERIFY(b->isCompact());
+    QCOMPARE(b->pointsItem()->childCount(), 0);
+    QCOMPARE(b->lineRuns(), a->lineRuns());
+    QCOMPARE(compact.axisX()->minValue(), withItems.axisX()->minValue());
+    QCOMPARE(compact.axisX()->maxValue(), withItems.axisX()->maxValue());
+    QCOMPARE(compact.axisY()->minValue(), withItems.axisY()->minValue());
+    QCOMPARE(compact.axisY()->maxValue(), withItems.axisY()->maxValue());
+    int hits = 0;
+    for (int i = 0; i < points.size(); ++i) {
+        const double x = texts ? s->at(i)->valueX() : points.at(i).x();
+        const QPoint probe = withItems.screen(x, points.at(i).y()).toPoint();
+        ChartHitInfo expected, got;
+        const bool hit = a->hitTest(probe, &expected, ChartHitInfo::HitDataPoint);
+        QCOMPARE(b->hitTest(probe, &got, ChartHitInfo::HitDataPoint), hit);
+        QCOMPARE(got.hitInfo(), expected.hitInfo());
+        QCOMPARE(got.pointIndex(), expected.pointIndex());
+        hits += hit;
+    }
+    QVERIFY(hits > 0);
+
+    // Showing the markers gives the points their items back.
+    s->setMarkerVisible(true);
+    compact.render();
+    b = compact.item<ChartLineSeriesItem>();
+    QVERIFY(!b->isCompact());
+    QCOMPARE(b->pointsItem()->childCount(), int(points.size()));
 }
 
 void tst_ChartLines::legendPictures()

@@ -5,6 +5,7 @@
 #include "charthitinfo.h"
 #include "chartlegend.h"
 #include "chartlegenditem_p.h"
+#include "chartpainter_p.h"
 #include "chartpieseries.h"
 #include "chartpieseries_p.h"
 #include "charttextpainter_p.h"
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void threeDPercentagesKeepPoints();
     void threeDHugeValues();
     void threeDFullTurnAndDepthOrder();
+    void threeDInnerRadialFaces();
     void flatLabels();
     void radialRotation_data();
     void radialRotation();
@@ -477,6 +479,51 @@ void tst_ChartPie::threeDFullTurnAndDepthOrder()
     const QColor inside = image.pixelColor(QPoint(int(mid.x() * 0.9 + small->keyPoint(4).x() * 0.1),
                                                   int(mid.y() * 0.9 + small->keyPoint(4).y() * 0.1)));
     QVERIFY2(inside.blue() > inside.red(), qPrintable(inside.name()));
+}
+
+void tst_ChartPie::threeDInnerRadialFaces()
+{
+    auto *series = new ChartDoughnutSeries3D;
+    series->label()->setVisible(false);
+    series->setExplodeRelativeSizePercent(10);
+    for (double v : { 3.0, 1.0, 2.0, 4.0, 0.0, 2.0 })
+        series->add(v);
+    std::unique_ptr<Chart> chart(makeChart(series, QSize(500, 400)));
+    auto render = [&] {
+        QImage image(chart->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        chart->render(&image);
+        return image;
+    };
+    // No slice moves out: the radial faces lie inside the solid, and the
+    // picture is the one of the doughnut that is not exploded.
+    const QImage inPlace = render();
+    series->setExplodeRelativeSizePercent(0);
+    QCOMPARE(render(), inPlace);
+
+    series->setExplodeRelativeSizePercent(10);
+    series->clear();
+    const QList<bool> special{ false, false, true, false, false, false };
+    const QList<double> values{ 3.0, 1.0, 2.0, 4.0, 0.0, 2.0 };
+    for (int i = 0; i < values.size(); ++i)
+        series->add(values.at(i), special.at(i));
+    ChartPieSeriesItem *item = seriesItem(build(chart.get()));
+    const QList<ChartPieSeriesSliceItem *> slices = item->sliceItems();
+    const auto hidden = ChartPieSeriesItem::innerRadialFaces(slices);
+    auto facesOf = [&](int i) {
+        return hidden.value(qobject_cast<ChartPie3DSeriesSliceItem *>(slices.at(i)));
+    };
+    const uint both = ChartPainter::Pie3DSideStart | ChartPainter::Pie3DSideEnd;
+    // The moved slice shows both faces, its neighbours the face towards it;
+    // the empty slice takes no place between its neighbours.
+    QCOMPARE(facesOf(2), 0u);
+    QCOMPARE(facesOf(1), uint(ChartPainter::Pie3DSideEnd));
+    QCOMPARE(facesOf(3), uint(ChartPainter::Pie3DSideStart));
+    QCOMPARE(facesOf(0), both);
+    QCOMPARE(facesOf(5), both);
+    QCOMPARE(facesOf(4), 0u);
+    // The gap the moved slice leaves shows its faces: the picture differs.
+    QVERIFY(render() != inPlace);
 }
 
 void tst_ChartPie::flatLabels()

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void valueSetters();
     void tableAppendsAndIndexes();
     void tableRefusesBadIndexes();
+    void tableEditsAcrossBlocks();
     void pointCopiesOutliveTheirSeries();
     void labelFormats_data();
     void labelFormats();
@@ -126,6 +127,28 @@ void tst_ChartSeries::valueSetters()
     QCOMPARE(one.valueY3(), 0.0);
     one.setAxisLabelY(QStringLiteral("y"));
     QVERIFY(one.axisLabelY().isEmpty());
+    // A number's argument text is the one it was made with, whenever it is
+    // first asked for, and copies carry it.
+    ChartDataPoint moved(0.25, 1);
+    moved.setValueX(9);
+    const ChartDataPoint copy = moved;
+    QCOMPARE(moved.axisLabelX(), QStringLiteral("0.25"));
+    QCOMPARE(copy.axisLabelX(), QStringLiteral("0.25"));
+    moved.setAxisLabelX(QStringLiteral("nine"));
+    QCOMPARE(moved.axisLabelX(), QStringLiteral("nine"));
+    // Texts are the point's own: a copy changed later leaves the original.
+    ChartDataPoint tipped(1, 2, QStringLiteral("L"));
+    tipped.setTooltip(QStringLiteral("t"));
+    ChartDataPoint other = tipped;
+    other.setLabel(QStringLiteral("M"));
+    other.setLegendText(QStringLiteral("legend"));
+    QCOMPARE(tipped.label(), QStringLiteral("L"));
+    QVERIFY(tipped.legendText().isEmpty());
+    QCOMPARE(other.tooltip(), QStringLiteral("t"));
+    QCOMPARE(other.legendText(), QStringLiteral("legend"));
+    tipped = ChartDataPoint(3, 4);
+    QVERIFY(tipped.label().isEmpty() && tipped.tooltip().isEmpty());
+    QCOMPARE(other.label(), QStringLiteral("M"));
 }
 
 void tst_ChartSeries::tableAppendsAndIndexes()
@@ -152,6 +175,43 @@ void tst_ChartSeries::tableAppendsAndIndexes()
         series.addXY(QList<double>{ 1, 2 }, QList<double>{ 1, 2 }, QList<QString>{ QStringLiteral("a") });
     QCOMPARE(mismatched.size(), 2);
     QCOMPARE(series.addXY(QList<QPointF>{ { 5, 6 } }).size(), 3);
+}
+
+void tst_ChartSeries::tableEditsAcrossBlocks()
+{
+    // Enough points for several storage blocks; edits at and across their
+    // edges keep every point in its place.
+    ChartDataTablePrivate table;
+    QList<double> expected;
+    for (int i = 0; i < 2500; ++i) {
+        table.appendXY(i, i * 2.0, QString(), QColor());
+        expected.append(i * 2.0);
+    }
+    table.appendXY(2500, -1, QStringLiteral("last"), Qt::red);
+    expected.append(-1);
+    QVERIFY(table.insertPoint(0, ChartDataPoint(0, 7)));
+    expected.insert(0, 7);
+    QVERIFY(table.insertCopy(1024, *table.at(1500)));
+    expected.insert(1024, expected.at(1500));
+    // A copy of a point that the insertion moves.
+    QVERIFY(table.insertCopy(10, *table.at(11)));
+    expected.insert(10, expected.at(11));
+    QVERIFY(table.removeRange(1000, 100));
+    expected.remove(1000, 100);
+    QVERIFY(table.removeAt(0));
+    expected.removeAt(0);
+    QCOMPARE(table.count(), int(expected.size()));
+    for (int i = 0; i < table.count(); ++i)
+        QCOMPARE(table.at(i)->valueY(), expected.at(i));
+    const ChartDataPoint *last = table.at(table.count() - 1);
+    QCOMPARE(last->label(), QStringLiteral("last"));
+    QCOMPARE(last->color(), QColor(Qt::red));
+    QCOMPARE(table.points().size(), expected.size());
+    QVERIFY(table.removeRange(0, table.count()));
+    QCOMPARE(table.count(), 0);
+    table.appendXY(1, 2, QString(), QColor());
+    QCOMPARE(table.at(0)->valueY(), 2.0);
+    QVERIFY(table.at(0)->label().isEmpty());
 }
 
 void tst_ChartSeries::tableRefusesBadIndexes()
