@@ -76,6 +76,7 @@ public:
     void layoutRibbon();
     void calculateGeometry();
     void updateMetrics();
+    void updateGroupTitleHeight();
     void updateTitleBarWidget();
     void updateOverflowMenuButton();
     void syncTitleBarPalette();

@@ -86,17 +86,27 @@ void RibbonBarPrivate::updateMetrics()
         }
     }
     m_rowItemHeight = height;
-    if (m_simplifiedMode) {
+    if (m_simplifiedMode)
         m_rowItemHeight += orv_DPIScaled(5, q);
+}
+
+void RibbonBarPrivate::updateGroupTitleHeight()
+{
+    // Taken on every pass: groups and their fonts change without making the
+    // other metrics dirty.
+    RibbonBar *q = orv_q_ptr;
+    if (m_simplifiedMode) {
         m_groupTitleHeight = 0;
         return;
     }
+    QFont font = ribbonFont();
+    font.setResolveMask(QFont::AllPropertiesResolved);
     int title = 0;
     for (int i = 0; i < m_tabBar->count(); ++i) {
         RibbonPage *page = q->page(i);
         if (page == nullptr)
             continue;
-        page->setFont(ribbonFont());
+        page->setFont(font);
         for (RibbonGroup *group : page->groups())
             title = qMax(title, RibbonGroupPrivate::titleHeightForFont(group->titleFont()));
     }
@@ -111,6 +121,7 @@ void RibbonBarPrivate::calculateGeometry()
     QStyle *style = q->style();
     const int t = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q->window());
     updateMetrics();
+    updateGroupTitleHeight();
     if (m_systemButton != nullptr)
         m_systemButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
@@ -176,8 +187,9 @@ void RibbonBarPrivate::calculateGeometry()
             m_bannerRect = QRect(m_pageRect.left(), m_pageRect.top(), bs.width(), m_pageRect.height());
             m_pageRect.setLeft(bs.width());
         } else {
+            // Exactly the banner's width, so that it meets the page edge.
             m_bannerRect = m_pageRect;
-            m_bannerRect.setLeft(m_pageRect.right() - bs.width());
+            m_bannerRect.setLeft(m_pageRect.right() + 1 - bs.width());
             m_pageRect.setWidth(m_pageRect.width() - bs.width());
         }
     }

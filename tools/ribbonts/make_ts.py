@@ -169,7 +169,7 @@ def write(root, language, texts):
             lines.append('        <translation>%s</translation>' % escape(texts[i]))
         lines.append('    </message>')
     lines += ['</context>', '</TS>', '']
-    path = os.path.join(root, 'orvaneribbon_%s.ts' % language)
+    path = os.path.join(root, '%s.ts' % language)
     with open(path, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines))
 
