@@ -24,6 +24,18 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// A font that a window takes as its own instead of the application's.
+QFont resolvedFont(const QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // RibbonGroupPrivate: state, size ladder
 
@@ -190,8 +202,12 @@ QWidget *RibbonGroupPrivate::contentWidget() const
 
 RibbonGroupPopup *RibbonGroupPrivate::popup() const
 {
-    if (m_popup == nullptr)
+    if (m_popup == nullptr) {
         m_popup = new RibbonGroupPopup(orv_q_ptr);
+        // A popup is a window and would not inherit the ribbon's font; the
+        // controls it hosts must measure as they do inside the group.
+        m_popup->setFont(resolvedFont(orv_q_ptr));
+    }
     return m_popup;
 }
 
@@ -834,6 +850,8 @@ void RibbonGroup::currentIndexChanged(int)
 
 bool RibbonGroup::event(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange && orv_d().m_popup != nullptr)
+        orv_d().m_popup->setFont(resolvedFont(this));
     if (!isMinimized() && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
