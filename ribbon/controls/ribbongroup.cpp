@@ -594,6 +594,8 @@ void RibbonGroup::setOptionButtonAction(QAction *action)
         return;
     delete d.m_optionAction;
     d.m_optionAction = action;
+    if (action != nullptr && action->parent() == nullptr)
+        action->setParent(this);
     d.m_optionButton->setDefaultAction(action);
 }
 
