@@ -20,6 +20,8 @@
 #include <QtGui/QPaintEvent>
 #include <QtWidgets/QMenu>
 
+#include <utility>
+
 class RibbonTabPrivate : public QObject
 {
 public:
@@ -53,7 +55,19 @@ ContextualTab::ContextualTab(RibbonBar *bar, RibbonTab *tab)
 {
 }
 
-ContextualTab::~ContextualTab() = default;
+ContextualTab::~ContextualTab()
+{
+    for (const QPointer<RibbonTab> &tab : std::as_const(m_linked)) {
+        if (!tab.isNull() && tab->contextualTab() == this)
+            tab->setContextualTab(nullptr);
+    }
+}
+
+void ContextualTab::link(RibbonTab *tab)
+{
+    tab->setContextualTab(this);
+    m_linked.append(tab);
+}
 
 QString ContextualTab::tabContextTitle(const RibbonTab *tab)
 {

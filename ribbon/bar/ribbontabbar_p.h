@@ -7,6 +7,7 @@
 
 #include "abstracttabbar.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidgetAction>
 
 class QMenu;
@@ -29,10 +30,16 @@ public:
     static QString tabContextGroupName(const RibbonTab *tab);
     QRect rect() const;
     void initStyleOption(RibbonContextualTabOption *option) const;
+    // Links a tab to this run; the run unlinks its tabs when it goes.
+    void link(RibbonTab *tab);
 
     RibbonBar *ribbonBar;
     RibbonTab *firstTab;
     RibbonTab *lastTab;
+
+private:
+    QList<QPointer<RibbonTab>> m_linked;
+    Q_DISABLE_COPY(ContextualTab)
 };
 
 class ORVANE_RIBBON_AUTOTEST_EXPORT RibbonTab : public AbstractTab

@@ -240,7 +240,7 @@ void RibbonTitleBarWidget::updateContextualTabs()
                 current = new ContextualTab(m_ribbonBar, tab);
                 m_contextualTabs.append(current);
             }
-            tab->setContextualTab(current);
+            current->link(tab);
         }
     }
     QRect united;

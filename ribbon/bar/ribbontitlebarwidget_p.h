@@ -16,7 +16,7 @@ class ContextualTab;
 class RibbonTitleBarWidget;
 
 // A button at the end of the title row.
-class RibbonTitleBarButton : public QToolButton
+class ORVANE_RIBBON_AUTOTEST_EXPORT RibbonTitleBarButton : public QToolButton
 {
 public:
     explicit RibbonTitleBarButton(RibbonTitleBarWidget *title);

@@ -300,18 +300,22 @@ QSize RibbonGroupPrivate::walk(QWidget *host, int x, int y, int *maskOut, bool *
             if (isControlShownAtSize(control, columnBreak, size))
                 mask |= size;
         }
-        if (s == RibbonControlSizeDefinition::GroupSimplifiedOverflow)
-            overflow = true;
-        else if (s == RibbonControlSizeDefinition::GroupSimplified
-                 && !control->sizeDefinition(RibbonControlSizeDefinition::GroupSimplified)->isVisible()
-                 && control->sizeDefinition(RibbonControlSizeDefinition::GroupSimplifiedOverflow)->isVisible())
-            overflow = true;
+        const bool inOverflow =
+            s == RibbonControlSizeDefinition::GroupSimplifiedOverflow
+            || (s == RibbonControlSizeDefinition::GroupSimplified
+                && !control->sizeDefinition(RibbonControlSizeDefinition::GroupSimplified)->isVisible()
+                && control->sizeDefinition(RibbonControlSizeDefinition::GroupSimplifiedOverflow)->isVisible());
+        overflow = overflow || inOverflow;
         const bool shown = isControlShownAtSize(control, columnBreak, s)
                            && s != RibbonControlSizeDefinition::GroupSimplifiedOverflow;
-        if (host != nullptr) {
-            if (s != RibbonControlSizeDefinition::GroupSimplifiedOverflow && control->parentWidget() != host)
+        // A control that belongs to the overflow menu stays where it is: the
+        // menu may be showing it right now.
+        if (host != nullptr && !inOverflow) {
+            if (control->parentWidget() != host)
                 control->setParent(host);
             control->setVisible(shown);
+        } else if (host != nullptr && control->parentWidget() == host) {
+            control->hide();
         }
         if (!shown)
             continue;
