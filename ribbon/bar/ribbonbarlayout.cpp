@@ -277,9 +277,9 @@ void RibbonBarPrivate::updateTitleBarWidget()
     if (m_quickAccessBar == nullptr)
         return;
     if (m_contextualTabsVisible && m_quickAccessBarPosition == RibbonBar::TopPosition) {
-        if (m_quickAccessBar->parentWidget() == m_titleBarWidget)
-            return;
-        m_titleBarWidget->insertLeftWidget(m_quickAccessBar, 0);
+        if (m_quickAccessBar->parentWidget() != m_titleBarWidget)
+            m_titleBarWidget->insertLeftWidget(m_quickAccessBar, 0);
+        // Hidden at start-up until the first pass places it.
         m_quickAccessBar->show();
     } else {
         m_titleBarWidget->removeWidget(m_quickAccessBar);
