@@ -4,11 +4,11 @@
 // Not part of the public API; may change.
 
 #include "ribbonpage.h"
+#include "ribbontabbar_p.h"
 
 #include <QtCore/QBasicTimer>
 #include <QtCore/QPointer>
 
-class RibbonTab;
 class RibbonOverflowMenu;
 class RibbonGroupScrollButton;
 
