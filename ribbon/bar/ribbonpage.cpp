@@ -105,11 +105,14 @@ void RibbonPagePrivate::updateLayout(bool updateScroll)
     }
     const int available = q->width() - a.left() - a.right();
     int content = 0;
+    m_measured.clear();
     for (RibbonGroup *group : std::as_const(m_groups)) {
         if (group->isHidden())
             continue;
         RibbonGroupPrivate::get(group)->syncSizes();
-        content += group->sizeHint().width();
+        const QSize size = group->sizeHint();
+        m_measured.insert(group, size);
+        content += size.width();
     }
     m_contentWidth = fitGroupsToWidth(content, available);
     if (updateScroll)
@@ -122,7 +125,9 @@ void RibbonPagePrivate::updateLayout(bool updateScroll)
             continue;
         RibbonGroupPrivate *gd = RibbonGroupPrivate::get(group);
         QWidget *host = gd->contentWidget();
-        const QSize s = group->sizeHint();
+        // The fitting measured every group after its last step.
+        const QSize s = m_measured.value(group, QSize());
+        Q_ASSERT(s == group->sizeHint());
         const QRect r(x - m_scrollOffset, a.top(), s.width(), q->height() - a.top() - a.bottom());
         group->setGeometry(QStyle::visualRect(q->layoutDirection(), q->rect(), r));
         x += s.width();
@@ -149,10 +154,16 @@ int RibbonPagePrivate::fitGroupsToWidth(int w, int a)
     const bool simplified = m_ribbonBar != nullptr && m_ribbonBar->simplifiedMode();
     auto sizeOf = [](RibbonGroup *g) { return int(RibbonGroupPrivate::get(g)->currentSize()); };
     // One measured step; true when the group's width changed.
-    auto measure = [&w](RibbonGroup *g, auto step) {
-        const int before = g->sizeHint().width();
+    // Measures the group's size hint after the step; the width before it is
+    // the one measured last, which the size hint would give again.
+    auto measure = [this, &w](RibbonGroup *g, auto step) {
+        auto it = m_measured.find(g);
+        if (it == m_measured.end())
+            it = m_measured.insert(g, g->sizeHint());
+        const int before = it->width();
         step();
-        const int after = g->sizeHint().width();
+        *it = g->sizeHint();
+        const int after = it->width();
         w += after - before;
         return after != before;
     };

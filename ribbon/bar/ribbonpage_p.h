@@ -7,6 +7,7 @@
 #include "ribbontabbar_p.h"
 
 #include <QtCore/QBasicTimer>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 
 class RibbonOverflowMenu;
@@ -67,6 +68,8 @@ public:
     double m_scrollStep = 0;
     int m_glideDuration = 0;
     int m_visibilityGuard = 0;
+    // Group sizes measured by the current layout pass.
+    QHash<RibbonGroup *, QSize> m_measured;
 };
 
 #endif // RIBBONPAGE_P_H

@@ -366,9 +366,12 @@ QSize RibbonWidgetControl::sizeHint() const
     if (d.m_content.isNull())
         return QWidget::sizeHint();
     QSize size = getBoundedSizeHint(d.m_content);
-    QStyleOptionButton option;
-    d.initButtonOption(&option);
-    size.rwidth() += d.labelWidth(option);
+    // Only the default action's icon and text widen the hint.
+    if (d.m_defaultAction != nullptr && !d.m_ignoreActionSettings) {
+        QStyleOptionButton option;
+        d.initButtonOption(&option);
+        size.rwidth() += d.labelWidth(option);
+    }
     return size;
 }
 

@@ -367,6 +367,38 @@ int RibbonGroupPrivate::titleHeightForFont(const QFont &font)
     return int(1.2 * QFontMetrics(font).height());
 }
 
+void RibbonGroupPrivate::refreshMetricCache() const
+{
+    const RibbonGroup *q = orv_q_ptr;
+    const QFont font = q->titleFont();
+    MetricCache &c = m_metricCache;
+    if (c.valid && c.title == m_title && c.font == font && c.height == q->height() && c.style == q->style())
+        return;
+    c.valid = true;
+    c.title = m_title;
+    c.font = font;
+    c.height = q->height();
+    c.style = q->style();
+    RibbonGroupStyleOption option;
+    initStyleOption(&option);
+    c.reducedWidth = q->style()->pixelMetric(static_cast<QStyle::PixelMetric>(CommonStyle::PM_RibbonReducedGroupWidth),
+                                             &option, q);
+    const QFontMetrics fm(font);
+    c.titleWidth = fm.size(Qt::TextShowMnemonic, m_title).width() + 4 * orv_horizontalAdvanceFont(fm, QLatin1Char(' '));
+}
+
+int RibbonGroupPrivate::reducedGroupWidth() const
+{
+    refreshMetricCache();
+    return m_metricCache.reducedWidth;
+}
+
+int RibbonGroupPrivate::titleTextWidth() const
+{
+    refreshMetricCache();
+    return m_metricCache.titleWidth;
+}
+
 QSize RibbonGroupPrivate::calcSizeHint() const
 {
     RibbonBar *b = bar();
@@ -380,10 +412,7 @@ QSize RibbonGroupPrivate::calcSizeHint() const
     const int rows = b->rowItemCount();
     const int h = b->rowItemHeight();
 
-    RibbonGroupStyleOption option;
-    initStyleOption(&option);
-    int minimum = q->style()->pixelMetric(static_cast<QStyle::PixelMetric>(CommonStyle::PM_RibbonReducedGroupWidth),
-                                          &option, q);
+    int minimum = reducedGroupWidth();
     switch (m_currentSize) {
     case RibbonControlSizeDefinition::GroupLarge: minimum += 3; break;
     case RibbonControlSizeDefinition::GroupMedium: minimum += 2; break;
@@ -409,8 +438,7 @@ QSize RibbonGroupPrivate::calcSizeHint() const
 
     int titleWidth = 0;
     if (b->isTitleGroupsVisible()) {
-        const QFontMetrics fm(q->titleFont());
-        titleWidth = fm.size(Qt::TextShowMnemonic, m_title).width() + 4 * orv_horizontalAdvanceFont(fm, QLatin1Char(' '));
+        titleWidth = titleTextWidth();
         if (q->isOptionButtonVisible())
             titleWidth += m_optionButton->sizeHint().width();
     } else if (m_currentSize == RibbonControlSizeDefinition::GroupSimplified && q->isOptionButtonVisible()) {
@@ -833,12 +861,8 @@ QSize RibbonGroup::sizeHint() const
 {
     const RibbonGroupPrivate &d = orv_d();
     QSize size = d.calcSizeHint();
-    if (isReduced()) {
-        RibbonGroupStyleOption option;
-        d.initStyleOption(&option);
-        size.setWidth(style()->pixelMetric(static_cast<QStyle::PixelMetric>(CommonStyle::PM_RibbonReducedGroupWidth),
-                                           &option, this));
-    }
+    if (isReduced())
+        size.setWidth(d.reducedGroupWidth());
     return size;
 }
 

@@ -57,6 +57,10 @@ public:
     bool hasOverflowControls() const { return m_hasOverflowControls; }
     void updateOptionButtonLayout(QWidget *host);
     static int titleHeightForFont(const QFont &font);
+    // The style's collapsed-group width and the title's text width (four
+    // spaces included), measured once per title, font, height and style.
+    int reducedGroupWidth() const;
+    int titleTextWidth() const;
     void initStyleOption(RibbonGroupStyleOption *option) const;
     // Brings the group's and its controls' sizes into the ribbon's mode.
     void syncSizes();
@@ -84,6 +88,19 @@ public:
     int m_sizeDefinition = 63;
 
 private:
+    struct MetricCache
+    {
+        bool valid = false;
+        QString title;
+        QFont font;
+        int height = -1;
+        const QStyle *style = nullptr;
+        int reducedWidth = 0;
+        int titleWidth = 0;
+    };
+    mutable MetricCache m_metricCache;
+    void refreshMetricCache() const;
+
     // The walk shared by measuring and placing; writes no member when const.
     QSize walk(QWidget *host, int x, int y, int *mask, bool *overflow) const;
     int columnWidth(const QList<RibbonControl *> &column) const;
