@@ -29,6 +29,14 @@
 
 namespace {
 
+// Setting an equal font still walks every child; the layout pass sets fonts
+// on each run.
+void setFontIfChanged(QWidget *widget, const QFont &font)
+{
+    if (!widget->testAttribute(Qt::WA_SetFont) || widget->font() != font)
+        widget->setFont(font);
+}
+
 int customMetric(int metric, const QWidget *widget, const QStyleOption *option = nullptr)
 {
     return widget->style()->pixelMetric(static_cast<QStyle::PixelMetric>(metric), option, widget);
@@ -106,7 +114,7 @@ void RibbonBarPrivate::updateGroupTitleHeight()
         RibbonPage *page = q->page(i);
         if (page == nullptr)
             continue;
-        page->setFont(font);
+        setFontIfChanged(page, font);
         for (RibbonGroup *group : page->groups())
             title = qMax(title, RibbonGroupPrivate::titleHeightForFont(group->titleFont()));
     }
@@ -272,7 +280,7 @@ void RibbonBarPrivate::updateTitleBarWidget()
             titleBar->setWidget(m_titleBarWidget, WindowTitleBar::WidgetAlignClient);
         }
     }
-    m_titleBarWidget->setFont(orv_q_ptr->font());
+    setFontIfChanged(m_titleBarWidget, orv_q_ptr->font());
     syncTitleBarPalette();
     if (m_quickAccessBar == nullptr)
         return;
@@ -456,7 +464,7 @@ void RibbonBarPrivate::currentChanged(int index)
 void RibbonBarPrivate::updatePageFont(QWidget *page)
 {
     if (page != nullptr)
-        page->setFont(ribbonFont());
+        setFontIfChanged(page, ribbonFont());
 }
 
 void RibbonBarPrivate::activatePage(RibbonPage *page, bool animate)

@@ -7,11 +7,51 @@
 
 #include <QtGui/QActionEvent>
 #include <QtWidgets/QStyleOptionToolButton>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QStylePainter>
+
+#include <utility>
 
 class RibbonButtonPrivate
 {
 public:
+    // What the style's answer depends on besides font and style, which
+    // clear the memo when they change.
+    struct Look
+    {
+        QString text;
+        qint64 icon = 0;
+        QSize iconSize;
+        int toolButtonStyle = 0;
+        int arrowType = 0;
+        int popupMode = 0;
+        bool menu = false;
+        bool wordWrap = false;
+        bool operator==(const Look &o) const
+        {
+            return text == o.text && icon == o.icon && iconSize == o.iconSize && toolButtonStyle == o.toolButtonStyle
+                   && arrowType == o.arrowType && popupMode == o.popupMode && menu == o.menu && wordWrap == o.wordWrap;
+        }
+    };
+    // Sizes of the last few looks: a control switching between its forms
+    // asks the style once per form.
+    QList<QPair<Look, QSize>> m_memo;
+
+    Look currentLook() const
+    {
+        const RibbonButton *q = orv_q_ptr;
+        Look look;
+        look.text = q->text();
+        look.icon = q->icon().cacheKey();
+        look.iconSize = q->iconSize();
+        look.toolButtonStyle = q->toolButtonStyle();
+        look.arrowType = q->arrowType();
+        look.popupMode = q->popupMode();
+        look.menu = q->menu() != nullptr || (q->defaultAction() != nullptr && q->defaultAction()->menu<QMenu *>() != nullptr);
+        look.wordWrap = m_wordWrap;
+        return look;
+    }
+
     RibbonButton *orv_q_ptr = nullptr;
     bool m_wordWrap = true;
     bool m_largeIcon = false;
@@ -98,10 +138,20 @@ QSize RibbonButton::sizeHint() const
         return d.m_sizeHint;
     d.m_toolButtonStyle = toolButtonStyle();
     d.m_arrowType = arrowType();
+    const RibbonButtonPrivate::Look look = d.currentLook();
+    for (const auto &entry : std::as_const(d.m_memo)) {
+        if (entry.first == look) {
+            d.m_sizeHint = entry.second;
+            return d.m_sizeHint;
+        }
+    }
     QStyleOptionToolButton option;
     initStyleOption(&option);
     d.m_sizeHint = style()->sizeFromContents(static_cast<QStyle::ContentsType>(CommonStyle::CT_RibbonButton),
                                              &option, QSize(), this);
+    if (d.m_memo.size() >= 4)
+        d.m_memo.removeFirst();
+    d.m_memo.append(qMakePair(look, d.m_sizeHint));
     return d.m_sizeHint;
 }
 
@@ -121,9 +171,12 @@ QSize RibbonButton::minimumSizeHint() const
 bool RibbonButton::event(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::LayoutRequest:
     case QEvent::FontChange:
     case QEvent::StyleChange:
+        orv_d_ptr->m_memo.clear();
+        orv_d_ptr->invalidate();
+        break;
+    case QEvent::LayoutRequest:
         orv_d_ptr->invalidate();
         break;
     default:

@@ -243,15 +243,7 @@ bool RibbonGroupPrivate::isControlShownAtSize(RibbonControl *control, bool colum
     return action == nullptr || action->isVisible();
 }
 
-int RibbonGroupPrivate::columnWidth(const QList<RibbonControl *> &column) const
-{
-    int width = 0;
-    for (RibbonControl *control : column)
-        width = qMax(width, RibbonControl::getBoundedSizeHint(control).width());
-    return width;
-}
-
-int RibbonGroupPrivate::layoutColumn(QList<RibbonControl *> &column, int x, int y, int h, int rows, QWidget *host)
+int RibbonGroupPrivate::layoutColumn(QList<ColumnEntry> &column, int x, int y, int h, int rows, QWidget *host)
 {
     const int n = column.size();
     int offset = 0;
@@ -259,12 +251,14 @@ int RibbonGroupPrivate::layoutColumn(QList<RibbonControl *> &column, int x, int 
         offset = int((rows - n) * h * 0.5);
     else if (m_contentAlignment & Qt::AlignBottom)
         offset = (rows - n) * h;
-    const int width = columnWidth(column);
+    int width = 0;
+    for (const ColumnEntry &entry : std::as_const(column))
+        width = qMax(width, entry.second.width());
     if (host != nullptr) {
         for (int i = 0; i < n; ++i) {
-            RibbonControl *control = column.at(i);
+            RibbonControl *control = column.at(i).first;
             const QRect cell(x, y + offset + i * h, width, h);
-            QSize size = RibbonControl::getBoundedSizeHint(control);
+            QSize size = column.at(i).second;
             size.setHeight(qMin(size.height(), h));
             if (control->sizeDefinition(control->currentSize())->isStretchable())
                 size.setWidth(width);
@@ -292,7 +286,7 @@ QSize RibbonGroupPrivate::walk(QWidget *host, int x, int y, int *maskOut, bool *
     };
     const QList<RibbonControl *> ordered = sortedControls();
     RibbonControl *last = ordered.isEmpty() ? nullptr : ordered.last();
-    QList<RibbonControl *> column;
+    QList<ColumnEntry> column;
     for (RibbonControl *control : ordered) {
         const bool columnBreak = qobject_cast<RibbonColumnBreakControl *>(control) != nullptr;
         const RibbonControlSizeDefinition::GroupSize s = control->currentSize();
@@ -324,7 +318,7 @@ QSize RibbonGroupPrivate::walk(QWidget *host, int x, int y, int *maskOut, bool *
         const QSize z = RibbonControl::getBoundedSizeHint(control);
         int w = 0;
         if (!columnBreak && z.height() <= h) {
-            column.append(control);
+            column.append(qMakePair(control, z));
             if (column.size() < rows)
                 continue;
             w = self->layoutColumn(column, x, y, h, rows, host);

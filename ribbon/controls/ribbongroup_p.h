@@ -49,7 +49,9 @@ public:
                                      RibbonControlSizeDefinition::GroupSize size);
     // Measures without a host; places into the host otherwise.
     QSize layoutControls(QWidget *host, int x, int y);
-    int layoutColumn(QList<RibbonControl *> &column, int x, int y, int h, int rows, QWidget *host);
+    // A control of the open column with its bounded size hint.
+    using ColumnEntry = QPair<RibbonControl *, QSize>;
+    int layoutColumn(QList<ColumnEntry> &column, int x, int y, int h, int rows, QWidget *host);
     // Pure measurement: touches no widget.
     QSize calcSizeHint() const;
     QSize contentSize() const { return m_contentSize; }
@@ -103,7 +105,6 @@ private:
 
     // The walk shared by measuring and placing; writes no member when const.
     QSize walk(QWidget *host, int x, int y, int *mask, bool *overflow) const;
-    int columnWidth(const QList<RibbonControl *> &column) const;
 };
 
 #endif // RIBBONGROUP_P_H

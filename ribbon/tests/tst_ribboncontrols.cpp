@@ -106,6 +106,7 @@ void tst_RibbonControls::buttonAsksStyleOnce()
     button.setArrowType(Qt::DownArrow);
     button.sizeHint();
     QCOMPARE(style.calls, 3);
+    button.setText(QStringLiteral("Paste Special"));
     button.changed();
     button.sizeHint();
     QCOMPARE(style.calls, 4);
@@ -115,6 +116,20 @@ void tst_RibbonControls::buttonAsksStyleOnce()
     button.setWordWrap(false);
     button.sizeHint();
     QCOMPARE(style.calls, 5);
+    // A look measured before is not asked again; a font change forgets it.
+    button.setText(QStringLiteral("Paste"));
+    button.changed();
+    button.sizeHint();
+    QCOMPARE(style.calls, 6);
+    button.setText(QStringLiteral("Paste Special"));
+    button.changed();
+    QCOMPARE(button.sizeHint(), button.sizeHint());
+    QCOMPARE(style.calls, 6);
+    QFont font = button.font();
+    font.setPointSize(font.pointSize() + 3);
+    button.setFont(font);
+    button.sizeHint();
+    QCOMPARE(style.calls, 7);
 }
 
 void tst_RibbonControls::buttonLargeIconWaitsForRefresh()
