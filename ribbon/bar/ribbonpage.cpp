@@ -3,6 +3,7 @@
 
 #include "ribbonbar.h"
 #include "ribbonbar_p.h"
+#include "ribboncontrols_p.h"
 #include "ribbongroup.h"
 #include "ribbongroup_p.h"
 #include "ribbonpopups_p.h"
@@ -95,6 +96,8 @@ void RibbonPagePrivate::removeGroupAt(int index, bool deleteGroup)
 void RibbonPagePrivate::updateLayout(bool updateScroll)
 {
     RibbonPage *q = orv_q_ptr;
+    // Measuring, fitting and placing ask the same controls for their sizes.
+    RibbonLayoutMemo memo;
     QMargins a, b;
     int t = 0;
     if (m_ribbonBar != nullptr) {

@@ -137,6 +137,40 @@ void RibbonControlSizeDefinition::setMinimumItemCount(int count) { orv_d_ptr->m_
 void RibbonControlSizeDefinition::setMaximumItemCount(int count) { orv_d_ptr->m_maximumItemCount = count; }
 
 // ---------------------------------------------------------------------------
+// RibbonLayoutMemo
+
+RibbonLayoutMemo *RibbonLayoutMemo::s_active = nullptr;
+
+RibbonLayoutMemo::RibbonLayoutMemo()
+    : m_previous(s_active)
+{
+    s_active = this;
+}
+
+RibbonLayoutMemo::~RibbonLayoutMemo()
+{
+    s_active = m_previous;
+}
+
+QSize RibbonLayoutMemo::boundedSizeHint(RibbonControl *control)
+{
+    if (s_active == nullptr)
+        return RibbonControl::getBoundedSizeHint(control);
+    auto it = s_active->m_sizes.constFind(control);
+    if (it != s_active->m_sizes.constEnd())
+        return *it;
+    const QSize size = RibbonControl::getBoundedSizeHint(control);
+    s_active->m_sizes.insert(control, size);
+    return size;
+}
+
+void RibbonLayoutMemo::forget(const RibbonControl *control)
+{
+    for (RibbonLayoutMemo *memo = s_active; memo != nullptr; memo = memo->m_previous)
+        memo->m_sizes.remove(control);
+}
+
+// ---------------------------------------------------------------------------
 // RibbonControl
 
 RibbonControlPrivate::~RibbonControlPrivate()
@@ -160,13 +194,7 @@ int RibbonControlPrivate::indexOfSize(RibbonControlSizeDefinition::GroupSize siz
 RibbonControlSizeDefinition::GroupSize RibbonControlPrivate::normalisedSize() const
 {
     const RibbonBar *bar = m_parentGroup != nullptr ? m_parentGroup->ribbonBar() : nullptr;
-    if (bar != nullptr && bar->simplifiedMode()) {
-        if (m_currentSize < RibbonControlSizeDefinition::GroupSimplified)
-            return RibbonControlSizeDefinition::GroupSimplified;
-    } else if (m_currentSize > RibbonControlSizeDefinition::GroupPopup) {
-        return RibbonControlSizeDefinition::GroupLarge;
-    }
-    return m_currentSize;
+    return sizeInMode(bar != nullptr && bar->simplifiedMode());
 }
 
 RibbonControl::RibbonControl(RibbonGroup *)
@@ -190,6 +218,7 @@ RibbonControl::RibbonControl(RibbonControlPrivate &d)
 
 RibbonControl::~RibbonControl()
 {
+    RibbonLayoutMemo::forget(this);
     if (orv_d().m_parentGroup != nullptr)
         orv_d().m_parentGroup->removeControl(this);
     delete orv_d_ptr;
@@ -251,6 +280,8 @@ bool RibbonControl::adjustCurrentSize(bool grow)
 
 void RibbonControl::sizeChanged(RibbonControlSizeDefinition::GroupSize size)
 {
+    // Every re-form passes here first: a remembered measurement is stale.
+    RibbonLayoutMemo::forget(this);
     orv_d().m_currentSize = size;
 }
 

@@ -116,6 +116,7 @@ protected:
 
 private:
     ORV_DECLARE_PRIVATE(RibbonControl)
+    friend class RibbonControlPrivate;
     friend class RibbonGroup;
     friend class RibbonGroupPrivate;
     Q_DISABLE_COPY(RibbonControl)

@@ -5,6 +5,7 @@
 
 #include "ribboncontrols.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtWidgets/QStyleOptionButton>
 
@@ -22,7 +23,33 @@ public:
 
     // The stored size brought into the range of the ribbon's mode.
     RibbonControlSizeDefinition::GroupSize normalisedSize() const;
+    RibbonControlSizeDefinition::GroupSize sizeInMode(bool simplified) const
+    {
+        if (simplified)
+            return m_currentSize < RibbonControlSizeDefinition::GroupSimplified ? RibbonControlSizeDefinition::GroupSimplified
+                                                                                 : m_currentSize;
+        return m_currentSize > RibbonControlSizeDefinition::GroupPopup ? RibbonControlSizeDefinition::GroupLarge
+                                                                       : m_currentSize;
+    }
+    static RibbonControlPrivate *get(RibbonControl *control) { return control->orv_d_ptr; }
     static int indexOfSize(RibbonControlSizeDefinition::GroupSize size);
+};
+
+// The controls' bounded size hints measured during one page layout pass;
+// a control that re-forms drops its entry. GUI thread only.
+class ORVANE_RIBBON_AUTOTEST_EXPORT RibbonLayoutMemo
+{
+public:
+    RibbonLayoutMemo();
+    ~RibbonLayoutMemo();
+    static QSize boundedSizeHint(RibbonControl *control);
+    static void forget(const RibbonControl *control);
+
+private:
+    QHash<const RibbonControl *, QSize> m_sizes;
+    RibbonLayoutMemo *m_previous;
+    static RibbonLayoutMemo *s_active;
+    Q_DISABLE_COPY(RibbonLayoutMemo)
 };
 
 class RibbonWidgetControlPrivate : public RibbonControlPrivate

@@ -213,15 +213,21 @@ RibbonGroupPopup *RibbonGroupPrivate::popup() const
 
 QList<RibbonControl *> RibbonGroupPrivate::sortedControls() const
 {
+    const bool simplified = isSimplified();
     QList<QPair<int, RibbonControl *>> keyed;
     keyed.reserve(m_controls.size());
+    bool ordered = true;
     for (int i = 0; i < m_controls.size(); ++i) {
         RibbonControl *control = m_controls.at(i);
-        int key = control->sizeDefinition(control->currentSize())->visualIndex();
+        int key = control->sizeDefinition(RibbonControlPrivate::get(control)->sizeInMode(simplified))->visualIndex();
         if (key == -1)
             key = i;
+        ordered = ordered && (keyed.isEmpty() || keyed.last().first <= key);
         keyed.append(qMakePair(key, control));
     }
+    // Without visual indexes the list is in order already.
+    if (ordered)
+        return m_controls;
     std::sort(keyed.begin(), keyed.end(),
               [](const QPair<int, RibbonControl *> &a, const QPair<int, RibbonControl *> &b) { return a.first < b.first; });
     QList<RibbonControl *> result;
@@ -262,7 +268,9 @@ int RibbonGroupPrivate::layoutColumn(QList<ColumnEntry> &column, int x, int y, i
             size.setHeight(qMin(size.height(), h));
             if (control->sizeDefinition(control->currentSize())->isStretchable())
                 size.setWidth(width);
-            control->setGeometry(QStyle::alignedRect(orv_q_ptr->layoutDirection(), m_controlsAlignment, size, cell));
+            const QRect r = QStyle::alignedRect(orv_q_ptr->layoutDirection(), m_controlsAlignment, size, cell);
+            if (control->geometry() != r)
+                control->setGeometry(r);
         }
     }
     column.clear();
@@ -284,12 +292,13 @@ QSize RibbonGroupPrivate::walk(QWidget *host, int x, int y, int *maskOut, bool *
         RibbonControlSizeDefinition::GroupSmall, RibbonControlSizeDefinition::GroupPopup,
         RibbonControlSizeDefinition::GroupSimplified, RibbonControlSizeDefinition::GroupSimplifiedOverflow
     };
+    const bool simplified = b->simplifiedMode();
     const QList<RibbonControl *> ordered = sortedControls();
     RibbonControl *last = ordered.isEmpty() ? nullptr : ordered.last();
     QList<ColumnEntry> column;
     for (RibbonControl *control : ordered) {
         const bool columnBreak = qobject_cast<RibbonColumnBreakControl *>(control) != nullptr;
-        const RibbonControlSizeDefinition::GroupSize s = control->currentSize();
+        const RibbonControlSizeDefinition::GroupSize s = RibbonControlPrivate::get(control)->sizeInMode(simplified);
         for (RibbonControlSizeDefinition::GroupSize size : allSizes) {
             if (isControlShownAtSize(control, columnBreak, size))
                 mask |= size;
@@ -315,7 +324,7 @@ QSize RibbonGroupPrivate::walk(QWidget *host, int x, int y, int *maskOut, bool *
             continue;
         if (host != nullptr)
             control->updateLayout();
-        const QSize z = RibbonControl::getBoundedSizeHint(control);
+        const QSize z = RibbonLayoutMemo::boundedSizeHint(control);
         int w = 0;
         if (!columnBreak && z.height() <= h) {
             column.append(qMakePair(control, z));
@@ -327,7 +336,9 @@ QSize RibbonGroupPrivate::walk(QWidget *host, int x, int y, int *maskOut, bool *
                 x += self->layoutColumn(column, x, y, h, rows, host);
             if (host != nullptr) {
                 const int height = z.height() > rows * h ? rows * h : qMax(h, z.height());
-                control->setGeometry(x, y, z.width(), height);
+                const QRect r(x, y, z.width(), height);
+                if (control->geometry() != r)
+                    control->setGeometry(r);
             }
             w = z.width();
         }
