@@ -1,0 +1,75 @@
+#ifndef RIBBONPAGE_P_H
+#define RIBBONPAGE_P_H
+
+// Not part of the public API; may change.
+
+#include "ribbonpage.h"
+#include "ribbontabbar_p.h"
+
+#include <QtCore/QBasicTimer>
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+
+class RibbonOverflowMenu;
+class RibbonGroupScrollButton;
+
+class ORVANE_RIBBON_AUTOTEST_EXPORT RibbonPagePrivate : public QObject
+{
+    Q_OBJECT
+public:
+    ORV_DECLARE_PUBLIC(RibbonPage)
+    explicit RibbonPagePrivate(RibbonPage *page);
+    ~RibbonPagePrivate() override;
+
+    static RibbonPagePrivate *get(RibbonPage *page) { return page->orv_d_ptr; }
+
+    void setRibbonBar(RibbonBar *bar);
+    void setTab(RibbonTab *tab);
+    RibbonTab *tab() const { return m_tab; }
+    int contentWidth() const { return m_contentWidth; }
+    bool isOverflowMenuEmpty() const;
+    void setPageVisible(bool visible);
+    void removeGroupAt(int index, bool deleteGroup);
+
+    void updateLayout(bool updateScroll);
+    int fitGroupsToWidth(int contentWidth, int availableWidth);
+    void updateScrollButtons(bool offsetOnly);
+    void showScrollButtons(bool left, bool right);
+    QList<int> scrollChunks() const;
+    void startScrollAnimation(int from, int to);
+    void scrollAnimationStep();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public Q_SLOTS:
+    void pressLeftScrollButton();
+    void pressRightScrollButton();
+    void forcedStopScrollTimer();
+
+public:
+    RibbonPage *orv_q_ptr;
+    RibbonBar *m_ribbonBar = nullptr;
+    RibbonOverflowMenu *m_overflowMenu = nullptr;
+    RibbonGroupScrollButton *m_leftScrollButton = nullptr;
+    RibbonGroupScrollButton *m_rightScrollButton = nullptr;
+    QList<RibbonGroup *> m_groups;
+    QList<QAction *> m_actions;
+    QPointer<RibbonTab> m_tab;
+    QBasicTimer m_scrollTimer;
+    QString m_title;
+    QString m_contextTitle;
+    QString m_contextGroupName;
+    QColor m_contextColor;
+    QColor m_contextTextColor;
+    int m_contentWidth = -1;
+    int m_scrollIndex = 0;
+    int m_scrollOffset = 0;
+    int m_scrollTarget = 0;
+    double m_scrollStep = 0;
+    int m_glideDuration = 0;
+    int m_visibilityGuard = 0;
+    // Group sizes measured by the current layout pass.
+    QHash<RibbonGroup *, QSize> m_measured;
+};
+
+#endif // RIBBONPAGE_P_H

@@ -1,0 +1,383 @@
+#include "ribbontitlebarwidget_p.h"
+
+#include "ribbonbar_p.h"
+#include "ribbonpage.h"
+#include "ribbonsearchbar.h"
+#include "ribbonsystembutton.h"
+#include "ribbontabbar_p.h"
+
+#include "commonstyle.h"
+#include "ribboncontextualtaboption.h"
+#include "titlebarstyleoption.h"
+#include "windowtitlebar.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QStyleOptionTitleBar>
+
+// ---------------------------------------------------------------------------
+// RibbonTitleBarButton
+
+RibbonTitleBarButton::RibbonTitleBarButton(RibbonTitleBarWidget *title)
+    : QToolButton(nullptr)
+    , m_title(title)
+{
+}
+
+RibbonTitleBarButton::~RibbonTitleBarButton() = default;
+
+QSize RibbonTitleBarButton::sizeHint() const
+{
+    WindowTitleBar *host = m_title != nullptr ? m_title->hostTitleBar() : nullptr;
+    const int h = host != nullptr ? host->titleHeight() : height();
+    QAction *action = defaultAction();
+    if (action == nullptr || action->text().isEmpty())
+        return QSize(h, h);
+    return QSize(fontMetrics().boundingRect(action->text()).width() + h + h / 4, h);
+}
+
+QSize RibbonTitleBarButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void RibbonTitleBarButton::mousePressEvent(QMouseEvent *event)
+{
+    QToolButton::mousePressEvent(event);
+}
+
+void RibbonTitleBarButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionTitleBar option;
+    option.initFrom(this);
+    option.subControls = QStyle::SC_TitleBarShadeButton;
+    option.activeSubControls = QStyle::SC_TitleBarShadeButton;
+    option.titleBarFlags = Qt::WindowShadeButtonHint;
+    if (QAction *action = defaultAction()) {
+        option.icon = action->icon();
+        option.text = action->text();
+    }
+    style()->drawControl(static_cast<QStyle::ControlElement>(CommonStyle::CE_RibbonTitleBarButton), &option, &painter,
+                         this);
+}
+
+// ---------------------------------------------------------------------------
+// RibbonTitleBarWidget
+
+RibbonTitleBarWidget::RibbonTitleBarWidget(RibbonBar *ribbonBar)
+    : QWidget(RibbonBarPrivate::get(ribbonBar)->ribbonBarView())
+    , m_ribbonBar(ribbonBar)
+{
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_MouseTracking);
+    setAttribute(Qt::WA_NoSystemBackground);
+    m_watchedWindow = watchedWindow();
+    m_watchedWindow->installEventFilter(this);
+    if (RibbonTabBar *tabBar = RibbonBarPrivate::get(ribbonBar)->tabBar()) {
+        m_watchedScrollView = tabBar->scrollView();
+        if (m_watchedScrollView != nullptr)
+            m_watchedScrollView->installEventFilter(this);
+    }
+    m_searchBar = new RibbonSearchBar(ribbonBar);
+    m_layout = new QHBoxLayout(this);
+    m_layout->setSpacing(1);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_firstSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_captionSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_searchSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_layout->addItem(m_firstSpacer);
+    m_layout->addItem(m_captionSpacer);
+    m_layout->addWidget(m_searchBar, 0);
+    m_layout->addItem(m_searchSpacer);
+    setSearchBarAppearance(RibbonBar::SearchBarHidden);
+}
+
+RibbonTitleBarWidget::~RibbonTitleBarWidget()
+{
+    if (m_watchedWindow != nullptr)
+        m_watchedWindow->removeEventFilter(this);
+    if (m_watchedScrollView != nullptr)
+        m_watchedScrollView->removeEventFilter(this);
+    clearContextualTabs();
+}
+
+QWidget *RibbonTitleBarWidget::watchedWindow() const
+{
+    QWidget *parent = m_ribbonBar->parentWidget();
+    if (parent != nullptr && parent->isWindow())
+        return parent;
+    return m_ribbonBar;
+}
+
+void RibbonTitleBarWidget::insertLeftWidget(QWidget *widget, int stretch)
+{
+    if (widget == nullptr)
+        return;
+    m_layout->insertWidget(m_layout->indexOf(m_firstSpacer), widget, stretch);
+    updateLayout();
+}
+
+void RibbonTitleBarWidget::addRightWidget(QWidget *widget, int stretch)
+{
+    if (widget == nullptr)
+        return;
+    m_layout->addWidget(widget, stretch);
+    updateLayout();
+}
+
+void RibbonTitleBarWidget::removeWidget(QWidget *widget)
+{
+    if (widget == nullptr)
+        return;
+    m_layout->removeWidget(widget);
+    updateLayout();
+}
+
+QAction *RibbonTitleBarWidget::addTitleButton(const QIcon &icon, const QString &text)
+{
+    auto *action = new QAction(icon, QString(), nullptr);
+    action->setToolTip(text);
+    auto *button = new RibbonTitleBarButton(this);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    button->setFocusPolicy(Qt::WheelFocus);
+    button->setDefaultAction(action);
+    m_layout->addWidget(button);
+    updateLayout();
+    return action;
+}
+
+void RibbonTitleBarWidget::removeTitleButton(QAction *action)
+{
+    for (int i = 0; i < m_layout->count(); ++i) {
+        auto *button = qobject_cast<QToolButton *>(m_layout->itemAt(i)->widget());
+        if (button != nullptr && button->defaultAction() == action) {
+            delete m_layout->takeAt(i);
+            delete button;
+            return;
+        }
+    }
+}
+
+void RibbonTitleBarWidget::setSearchBarAppearance(RibbonBar::SearchBarAppearance appearance)
+{
+    if (m_appearance == appearance)
+        return;
+    m_appearance = appearance;
+    switch (appearance) {
+    case RibbonBar::SearchBarCentral:
+        m_searchSpacer->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+        m_searchBar->setCompact(false);
+        m_searchBar->setVisible(true);
+        break;
+    case RibbonBar::SearchBarCompact:
+        m_searchSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        m_searchBar->setCompact(true);
+        m_searchBar->setVisible(true);
+        break;
+    case RibbonBar::SearchBarHidden:
+        m_searchSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        m_searchBar->setVisible(false);
+        break;
+    }
+    m_layout->invalidate();
+}
+
+void RibbonTitleBarWidget::updateLayout()
+{
+    int left = 6;
+    RibbonSystemButton *button = m_ribbonBar->systemButton();
+    if (button != nullptr && button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        left = button->width() + 6;
+    m_layout->setContentsMargins(left, 0, 0, 0);
+    for (int i = 0; i < m_layout->count(); ++i) {
+        if (QWidget *widget = m_layout->itemAt(i)->widget())
+            widget->updateGeometry();
+    }
+    updateContextualTabs();
+    m_layout->activate();
+    update();
+}
+
+void RibbonTitleBarWidget::clearContextualTabs()
+{
+    // Every tab forgets its run first, also the tabs a rebuild skips.
+    if (m_ribbonBar != nullptr) {
+        if (RibbonTabBar *tabBar = RibbonBarPrivate::get(m_ribbonBar)->tabBar()) {
+            for (int i = 0; i < tabBar->count(); ++i) {
+                if (RibbonTab *tab = tabBar->ribbonTabAt(i))
+                    tab->setContextualTab(nullptr);
+            }
+        }
+    }
+    qDeleteAll(m_contextualTabs);
+    m_contextualTabs.clear();
+}
+
+void RibbonTitleBarWidget::updateContextualTabs()
+{
+    clearContextualTabs();
+    RibbonTabBar *tabBar = RibbonBarPrivate::get(m_ribbonBar)->tabBar();
+    if (m_ribbonBar->isContextualTabsVisible() && tabBar != nullptr) {
+        ContextualTab *current = nullptr;
+        for (int i = 0; i < tabBar->count(); ++i) {
+            RibbonTab *tab = tabBar->ribbonTabAt(i);
+            if (tab == nullptr || !tabBar->isTabVisible(i))
+                continue;
+            const QString title = ContextualTab::tabContextTitle(tab);
+            if (title.isEmpty()) {
+                current = nullptr;
+                continue;
+            }
+            const QString group = ContextualTab::tabContextGroupName(tab);
+            if (current != nullptr && !current->contextGroupName().isEmpty() && group == current->contextGroupName()) {
+                current->lastTab = tab;
+            } else {
+                current = new ContextualTab(m_ribbonBar, tab);
+                m_contextualTabs.append(current);
+            }
+            current->link(tab);
+        }
+    }
+    QRect united;
+    for (ContextualTab *run : std::as_const(m_contextualTabs))
+        united = united.united(run->rect());
+    const QRect spacer = m_firstSpacer->geometry();
+    const int width = !m_contextualTabs.isEmpty() && united.right() > spacer.left() ? united.right() + 1 - spacer.left() : 0;
+    m_firstSpacer->changeSize(width, 0, QSizePolicy::Preferred, QSizePolicy::Expanding);
+}
+
+WindowTitleBar *RibbonTitleBarWidget::hostTitleBar() const
+{
+    WindowTitleBar *titleBar = RibbonBarPrivate::get(m_ribbonBar)->findTitleBar();
+    return titleBar != nullptr && titleBar->widget() == this ? titleBar : nullptr;
+}
+
+QRect RibbonTitleBarWidget::contextualTabsRect() const
+{
+    if (m_contextualTabs.isEmpty())
+        return QRect();
+    QRect r = m_firstSpacer->geometry();
+    int left = r.left();
+    for (ContextualTab *run : m_contextualTabs)
+        left = qMin(left, run->rect().left());
+    r.setLeft(left);
+    return r;
+}
+
+void RibbonTitleBarWidget::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+}
+
+void RibbonTitleBarWidget::refreshCaption()
+{
+    m_captionDirty = false;
+    m_caption.clear();
+    if (parentWidget() == m_ribbonBar)
+        return;
+    QWidget *w = m_ribbonBar->parentWidget();
+    if (w == nullptr)
+        return;
+    QWidget *host = nullptr;
+    if (w->isWindow() || qobject_cast<QMainWindow *>(w) != nullptr)
+        host = w;
+    else if (QWidget *p = w->parentWidget(); p != nullptr && (p->isWindow() || qobject_cast<QMainWindow *>(p) != nullptr))
+        host = p;
+    if (host != nullptr && host->windowHandle() != nullptr)
+        m_caption = host->windowHandle()->title();
+}
+
+void RibbonTitleBarWidget::initTitleBarOption(TitleBarStyleOption *option) const
+{
+    option->initFrom(this);
+    option->text = m_caption;
+    const QRect spacer = m_captionSpacer->geometry();
+    const int a = qMax(spacer.left(), 0);
+    const int b = qMin(width(), spacer.right());
+    QRect caption(a, 0, b - a, height());
+    if (!m_contextualTabs.isEmpty()) {
+        const QRect first = m_contextualTabs.first()->rect();
+        const QRect last = m_contextualTabs.last()->rect();
+        const QRect s(QPoint(first.left(), geometry().top()), QPoint(last.right(), geometry().bottom()));
+        const int roomLeft = s.left() - caption.left();
+        const int roomRight = caption.right() - s.right();
+        caption.setLeft(s.right());
+        if (roomLeft >= roomRight)
+            caption.setWidth(0);
+    }
+    option->captionRect = caption;
+    option->backstageVisible = m_ribbonBar->isBackstageVisible();
+    option->captionAlignment = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;
+    option->titleBarRect = contextualTabsRect();
+    option->captionFont = QApplication::font("QMdiSubWindowTitleBar");
+}
+
+bool RibbonTitleBarWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        updateLayout();
+    else if (event->type() == QEvent::ParentChange)
+        m_captionDirty = true;
+    return QWidget::event(event);
+}
+
+bool RibbonTitleBarWidget::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == m_watchedScrollView && event->type() == QEvent::Move) {
+        update();
+    } else if (object == m_watchedWindow
+               && (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange
+                   || event->type() == QEvent::ModifiedChange)) {
+        m_captionDirty = true;
+        m_searchBar->setFont(QApplication::font("QMdiSubWindowTitleBar"));
+        updateLayout();
+    }
+    return QWidget::eventFilter(object, event);
+}
+
+void RibbonTitleBarWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QRect area = contextualTabsRect();
+        for (ContextualTab *run : std::as_const(m_contextualTabs)) {
+            if (!run->rect().intersected(area).contains(event->position().toPoint()))
+                continue;
+            RibbonTabBar *tabBar = RibbonBarPrivate::get(m_ribbonBar)->tabBar();
+            const int index = run->firstTab != nullptr && tabBar != nullptr ? tabBar->tabIndex(run->firstTab) : -1;
+            if (index != -1) {
+                m_ribbonBar->setCurrentPageIndex(index);
+                event->accept();
+                return;
+            }
+            break;
+        }
+    }
+    event->ignore();
+}
+
+void RibbonTitleBarWidget::paintEvent(QPaintEvent *)
+{
+    if (m_captionDirty)
+        refreshCaption();
+    QPainter painter(this);
+    TitleBarStyleOption option;
+    initTitleBarOption(&option);
+    if (!m_contextualTabs.isEmpty()) {
+        painter.save();
+        painter.setClipRect(contextualTabsRect());
+        for (ContextualTab *run : std::as_const(m_contextualTabs)) {
+            RibbonContextualTabOption tabOption;
+            run->initStyleOption(&tabOption);
+            style()->drawControl(static_cast<QStyle::ControlElement>(CommonStyle::CE_RibbonContextualTab), &tabOption,
+                                 &painter, this);
+        }
+        painter.restore();
+    }
+    style()->drawComplexControl(static_cast<QStyle::ComplexControl>(CommonStyle::CC_RibbonTitleBarWidget), &option,
+                                &painter, this);
+}

@@ -1,0 +1,523 @@
+#include <QtTest/QtTest>
+
+#include "ribbontestutils.h"
+
+#include "ribbonbutton.h"
+#include "ribboncustomizemanager.h"
+#include "ribbonprogressbar.h"
+#include "ribbonmainwindow.h"
+#include "ribbonpage_p.h"
+#include "ribbonpopups_p.h"
+#include "ribbonquickaccessbar.h"
+#include "ribbonsystembutton.h"
+#include "ribbontabbar_p.h"
+#include "ribbontitlebarwidget_p.h"
+
+#include "commonstyle.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QLabel>
+
+class tst_RibbonBar : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void updateBatches();
+    void unmatchedEndUpdate();
+    void resizeInsideBatch();
+    void firstPageSignals();
+    void duplicateInsertWarns();
+    void removeDeletesDetachKeeps();
+    void removeAndDetachUnknownPage();
+    void pageChangeVeto();
+    void outOfRangeIndex();
+    void movePage();
+    void options();
+    void acrylicPropertyName();
+    void systemButtonOnce();
+    void barHeight();
+    void barHeightWithoutTitleRow();
+    void quickAccessBarBelow();
+    void minimizedHeightAndPopup();
+    void minimizationSignals();
+    void minimizationDisabled();
+    void pageSwitchInsideBatch();
+    void pageSwitchAnimation();
+    void bannerPlacement();
+
+    void mainWindow();
+    void mainWindowForeignMenuWidget();
+    void version();
+};
+
+void tst_RibbonBar::initTestCase()
+{
+    qRegisterMetaType<RibbonPage *>();
+}
+
+void tst_RibbonBar::cleanup()
+{
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+void tst_RibbonBar::updateBatches()
+{
+    RibbonBar bar;
+    const int before = layoutPasses(&bar);
+    bar.beginUpdate();
+    bar.beginUpdate();
+    bar.endUpdate();
+    QCOMPARE(layoutPasses(&bar), before);
+    bar.endUpdate();
+    QCOMPARE(layoutPasses(&bar), before + 1);
+}
+
+void tst_RibbonBar::unmatchedEndUpdate()
+{
+    RibbonBar bar;
+    bar.endUpdate();
+    bar.endUpdate();
+    QCOMPARE(RibbonBarPrivate::get(&bar)->m_updateCount, 0);
+    // The next batch still defers and lays out once.
+    const int before = layoutPasses(&bar);
+    bar.beginUpdate();
+    bar.updateLayout();
+    QCOMPARE(layoutPasses(&bar), before);
+    bar.endUpdate();
+    QCOMPARE(layoutPasses(&bar), before + 1);
+}
+
+void tst_RibbonBar::resizeInsideBatch()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+    w.show(800);
+    const int before = layoutPasses(w.bar);
+    const QRect tabs = RibbonBarPrivate::get(w.bar)->tabBar()->geometry();
+    w.bar->beginUpdate();
+    w.window.resize(600, w.window.height());
+    QTRY_COMPARE(w.bar->width(), 600);
+    QCOMPARE(layoutPasses(w.bar), before);
+    QCOMPARE(RibbonBarPrivate::get(w.bar)->tabBar()->geometry(), tabs);
+    w.bar->endUpdate();
+    QCOMPARE(layoutPasses(w.bar), before + 1);
+    QCOMPARE(RibbonBarPrivate::get(w.bar)->tabBar()->width(), 600);
+}
+
+void tst_RibbonBar::firstPageSignals()
+{
+    RibbonBar bar;
+    QSignalSpy indexSpy(&bar, &RibbonBar::currentPageIndexChanged);
+    QSignalSpy pageSpy(&bar, &RibbonBar::currentPageChanged);
+    RibbonPage *page = bar.addPage(QStringLiteral("Home"));
+    QCOMPARE(indexSpy.count(), 1);
+    QCOMPARE(indexSpy.at(0).at(0).toInt(), 0);
+    QCOMPARE(pageSpy.count(), 1);
+    QCOMPARE(pageSpy.at(0).at(0).value<RibbonPage *>(), page);
+    QCOMPARE(bar.currentPage(), page);
+    QCOMPARE(page->ribbonBar(), &bar);
+    QCOMPARE(page->title(), QStringLiteral("Home"));
+
+    // A later page is appended and does not become current.
+    RibbonPage *second = bar.addPage(QStringLiteral("Insert"));
+    QCOMPARE(indexSpy.count(), 1);
+    QCOMPARE(bar.pages(), QList<RibbonPage *>({ page, second }));
+    QCOMPARE(bar.pageIndex(second), 1);
+}
+
+void tst_RibbonBar::duplicateInsertWarns()
+{
+    RibbonBar bar;
+    RibbonPage *page = bar.addPage(QStringLiteral("Home"));
+    QTest::ignoreMessage(QtWarningMsg, "RibbonBar::insertPage: Can't add page twice.");
+    bar.insertPage(0, page);
+    QCOMPARE(bar.pageCount(), 1);
+}
+
+void tst_RibbonBar::removeDeletesDetachKeeps()
+{
+    RibbonBar bar;
+    QPointer<RibbonPage> removed = bar.addPage(QStringLiteral("A"));
+    RibbonPage *detached = bar.addPage(QStringLiteral("B"));
+    bar.addPage(QStringLiteral("C"));
+
+    bar.removePage(removed.data());
+    QVERIFY(removed.isNull());
+    QCOMPARE(bar.pageCount(), 2);
+
+    bar.detachPage(detached);
+    QCOMPARE(bar.pageCount(), 1);
+    QVERIFY(!bar.pages().contains(detached));
+    QCOMPARE(detached->parentWidget(), nullptr);
+    QCOMPARE(detached->ribbonBar(), nullptr);
+    QCOMPARE(detached->defaultAction(), nullptr);
+    // The detached page can join again.
+    bar.addPage(detached);
+    QCOMPARE(bar.pageIndex(detached), 1);
+    bar.detachPage(detached);
+    delete detached;
+    QCOMPARE(bar.pageCount(), 1);
+}
+
+void tst_RibbonBar::removeAndDetachUnknownPage()
+{
+    RibbonBar bar;
+    bar.addPage(QStringLiteral("A"));
+    RibbonPage stranger;
+    bar.removePage(&stranger);
+    bar.detachPage(&stranger);
+    bar.removePage(5);
+    bar.detachPage(-1);
+    QCOMPARE(bar.pageCount(), 1);
+
+    // A page deleted by the application leaves the bar.
+    auto *doomed = bar.addPage(QStringLiteral("B"));
+    delete doomed;
+    QCOMPARE(bar.pageCount(), 1);
+}
+
+void tst_RibbonBar::pageChangeVeto()
+{
+    RibbonBar bar;
+    RibbonPage *first = bar.addPage(QStringLiteral("A"));
+    RibbonPage *second = bar.addPage(QStringLiteral("B"));
+    bool allow = false;
+    RibbonPage *asked = nullptr;
+    connect(&bar, &RibbonBar::pageAboutToBeChanged, this, [&](RibbonPage *page, bool &changed) {
+        asked = page;
+        changed = allow;
+    });
+    QSignalSpy spy(&bar, &RibbonBar::currentPageChanged);
+    bar.setCurrentPageIndex(1);
+    QCOMPARE(asked, second);
+    QCOMPARE(bar.currentPage(), first);
+    QCOMPARE(spy.count(), 0);
+
+    allow = true;
+    bar.setCurrentPageIndex(1);
+    QCOMPARE(bar.currentPage(), second);
+    QCOMPARE(spy.count(), 1);
+    // The shown page follows the current one.
+    QVERIFY(first->isHidden());
+
+    // Setting the current index again emits nothing.
+    asked = nullptr;
+    bar.setCurrentPageIndex(1);
+    QCOMPARE(asked, nullptr);
+    QCOMPARE(spy.count(), 1);
+}
+
+void tst_RibbonBar::outOfRangeIndex()
+{
+    RibbonBar bar;
+    RibbonPage *first = bar.addPage(QStringLiteral("A"));
+    QList<RibbonPage *> asked;
+    connect(&bar, &RibbonBar::pageAboutToBeChanged, this,
+            [&](RibbonPage *page, bool &) { asked.append(page); });
+    bar.setCurrentPageIndex(7);
+    QCOMPARE(asked, QList<RibbonPage *>({ nullptr }));
+    QCOMPARE(bar.currentPage(), first);
+    QCOMPARE(bar.page(7), nullptr);
+    QCOMPARE(bar.page(-1), nullptr);
+}
+
+void tst_RibbonBar::movePage()
+{
+    RibbonBar bar;
+    RibbonPage *a = bar.addPage(QStringLiteral("A"));
+    RibbonPage *b = bar.addPage(QStringLiteral("B"));
+    RibbonPage *c = bar.addPage(QStringLiteral("C"));
+    bar.movePage(a, 2);
+    QCOMPARE(bar.pages(), QList<RibbonPage *>({ b, c, a }));
+    QCOMPARE(bar.currentPage(), a);
+    bar.movePage(0, 9);
+    QCOMPARE(bar.pages(), QList<RibbonPage *>({ b, c, a }));
+}
+
+void tst_RibbonBar::options()
+{
+    RibbonBar bar;
+    QCOMPARE(bar.rowItemCount(), 3);
+    QVERIFY(bar.isTitleGroupsVisible());
+    bar.setTitleGroupsVisible(true);
+    QSignalSpy spy(&bar, &RibbonBar::simplifiedModeChanged);
+    bar.setSimplifiedMode(true);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(bar.rowItemCount(), 1);
+    QVERIFY(!bar.isTitleGroupsVisible());
+    QVERIFY(bar.simplifiedAction()->isChecked());
+    bar.simplifiedAction()->setChecked(false);
+    QVERIFY(!bar.simplifiedMode());
+    QCOMPARE(spy.count(), 2);
+
+    QCOMPARE(bar.quickAccessBarPosition(), RibbonBar::TopPosition);
+    QCOMPARE(bar.quickAccessBar()->objectName(), QStringLiteral("orv_Ribbon_Quick_Access_Bar"));
+    QCOMPARE(bar.systemButton(), nullptr);
+    QCOMPARE(bar.expandDirection(), Qt::RightToLeft);
+    QVERIFY(bar.isContextualTabsVisible());
+    QVERIFY(!bar.isMinimized());
+    QVERIFY(!bar.isBackstageVisible());
+    QCOMPARE(bar.searchBarAppearance(), RibbonBar::SearchBarHidden);
+    QCOMPARE(bar.customizeManager(), bar.customizeManager());
+    QCOMPARE(bar.customizeManager()->parent(), &bar);
+    QCOMPARE(bar.progressBar(), bar.progressBar());
+}
+
+void tst_RibbonBar::acrylicPropertyName()
+{
+    RibbonBar bar;
+    QVERIFY(!bar.isAcrylicEnabled());
+    QVERIFY(bar.setProperty("setAcrylicEnabled", true));
+    QVERIFY(bar.isAcrylicEnabled());
+    QCOMPARE(bar.metaObject()->indexOfProperty("acrylicEnabled"), -1);
+}
+
+void tst_RibbonBar::systemButtonOnce()
+{
+    RibbonBar bar;
+    QAction *first = bar.addSystemButton(QStringLiteral("File"));
+    RibbonSystemButton *button = bar.systemButton();
+    QVERIFY(button != nullptr);
+    QPointer<QMenu> firstMenu = first->menu<QMenu *>();
+    QVERIFY(!firstMenu.isNull());
+    QAction *second = bar.addSystemButton(QStringLiteral("Other"));
+    QCOMPARE(second, first);
+    QCOMPARE(bar.systemButton(), button);
+    QCOMPARE(first->text(), QStringLiteral("File"));
+    QVERIFY(firstMenu.isNull());
+    QVERIFY(first->menu<QMenu *>() != nullptr);
+    QVERIFY(!first->icon().isNull());
+}
+
+namespace {
+
+int expectedPageHeight(RibbonBar *bar)
+{
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(bar);
+    return bar->rowItemCount() * bar->rowItemHeight() + d->groupMargins().top() + d->groupMargins().bottom()
+           + d->pageMargins().top() + d->pageMargins().bottom() + d->groupTitleHeight();
+}
+
+int titleRowHeight(RibbonBar *bar)
+{
+    return bar->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, bar->window());
+}
+
+int overlap(RibbonBar *bar)
+{
+    return bar->style()->pixelMetric(static_cast<QStyle::PixelMetric>(CommonStyle::PM_RibbonTabPageOverlap), nullptr, bar);
+}
+
+} // namespace
+
+void tst_RibbonBar::barHeight()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+    w.show();
+    const int tabs = RibbonBarPrivate::get(w.bar)->tabBar()->sizeHint().height();
+    QVERIFY(tabs > 0);
+    QVERIFY(w.bar->rowItemHeight() > 0);
+    const int expected = titleRowHeight(w.bar) + tabs - overlap(w.bar) + expectedPageHeight(w.bar);
+    QCOMPARE(w.bar->sizeHint().height(), expected);
+    QCOMPARE(w.bar->heightForWidth(10), expected);
+    QCOMPARE(w.bar->heightForWidth(5000), expected);
+    QCOMPARE(w.bar->height(), expected);
+    QCOMPARE(w.bar->sizeHint().width(), 400);
+    // The current page fills the page area.
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    QCOMPARE(w.bar->currentPage()->geometry(), d->m_pageRect);
+    QCOMPARE(d->m_pageRect.top(), titleRowHeight(w.bar) + tabs - overlap(w.bar));
+    QVERIFY(w.bar->currentPage()->isVisible());
+}
+
+void tst_RibbonBar::barHeightWithoutTitleRow()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    w.show();
+    w.bar->setContextualTabsVisible(false);
+    const int tabs = RibbonBarPrivate::get(w.bar)->tabBar()->sizeHint().height();
+    QCOMPARE(w.bar->sizeHint().height(), tabs - overlap(w.bar) + expectedPageHeight(w.bar));
+    // The quick access bar moves to the left of the tab row.
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    QCOMPARE(d->m_quickAccessBarRect.topLeft(), d->m_tabBarRect.topLeft() - QPoint(d->m_quickAccessBarRect.width(), 0));
+    QCOMPARE(w.bar->quickAccessBar()->parentWidget(), d->ribbonBarView());
+}
+
+void tst_RibbonBar::quickAccessBarBelow()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    w.show();
+    const int above = w.bar->sizeHint().height();
+    w.bar->setQuickAccessBarPosition(RibbonBar::BottomPosition);
+    QCOMPARE(w.bar->sizeHint().height(), above + titleRowHeight(w.bar));
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    QCOMPARE(d->m_quickAccessBarRect.top(), d->m_pageAreaRect.bottom() + 1);
+    QCOMPARE(d->m_quickAccessBarRect.width(), w.bar->quickAccessBar()->sizeHint().width());
+}
+
+void tst_RibbonBar::minimizedHeightAndPopup()
+{
+    RibbonWindow w;
+    RibbonPage *home = w.bar->addPage(QStringLiteral("Home"));
+    home->addGroup(QStringLiteral("Clipboard"))->addAction(testIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+    RibbonPage *insert = w.bar->addPage(QStringLiteral("Insert"));
+    w.show();
+    const int full = w.bar->sizeHint().height();
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    w.bar->setMinimized(true);
+    const int tabs = d->tabBar()->sizeHint().height();
+    QCOMPARE(w.bar->sizeHint().height(), titleRowHeight(w.bar) + tabs);
+    QCOMPARE(full - w.bar->sizeHint().height(), expectedPageHeight(w.bar) - overlap(w.bar));
+    QCOMPARE(d->m_pageAreaRect.top(), 0);
+    QCOMPARE(d->m_pageAreaRect.height(), expectedPageHeight(w.bar));
+    QCOMPARE(home->parentWidget(), d->pageParent());
+    QVERIFY(!d->isPagePopupVisible());
+
+    // A click on a tab opens the page in the popup under the tab strip.
+    RibbonTab *tab = d->tabBar()->ribbonTabAt(1);
+    QTest::mouseClick(tab, Qt::LeftButton);
+    QCOMPARE(w.bar->currentPage(), insert);
+    QTRY_VERIFY(d->isPagePopupVisible());
+    QWidget *popup = insert->parentWidget();
+    QCOMPARE(popup->geometry().top(), w.bar->mapToGlobal(QPoint(0, d->m_tabBarRect.bottom())).y());
+    QCOMPARE(popup->width(), w.bar->width());
+    // Clicking the current tab again closes it.
+    QTest::mouseClick(tab, Qt::LeftButton);
+    QTRY_VERIFY(!d->isPagePopupVisible());
+
+    w.bar->setMinimized(false);
+    QCOMPARE(w.bar->sizeHint().height(), full);
+    QCOMPARE(insert->parentWidget(), d->ribbonBarView());
+    QVERIFY(insert->isVisible());
+    QVERIFY(home->isHidden());
+}
+
+void tst_RibbonBar::minimizationSignals()
+{
+    RibbonBar bar;
+    QSignalSpy spy(&bar, &RibbonBar::minimizationChanged);
+    bar.minimize();
+    bar.minimize();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QVERIFY(!bar.isMaximized());
+    bar.setMaximized(true);
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(bar.isMaximized());
+}
+
+void tst_RibbonBar::minimizationDisabled()
+{
+    RibbonBar bar;
+    QSignalSpy spy(&bar, &RibbonBar::minimizationChanged);
+    bar.minimize();
+    bar.setMinimizationEnabled(false);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+    bar.minimize();
+    QVERIFY(!bar.isMinimized());
+    QCOMPARE(spy.count(), 2);
+}
+
+void tst_RibbonBar::pageSwitchInsideBatch()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    RibbonPage *b = w.bar->addPage(QStringLiteral("B"));
+    w.show();
+    const QRect unplaced = b->geometry();
+    w.bar->beginUpdate();
+    w.bar->setCurrentPageIndex(1);
+    QCOMPARE(b->geometry(), unplaced);
+    w.bar->endUpdate();
+    QCOMPARE(b->geometry(), RibbonBarPrivate::get(w.bar)->m_pageRect);
+    QCOMPARE(b->graphicsEffect(), nullptr);
+}
+
+void tst_RibbonBar::pageSwitchAnimation()
+{
+    CommonStyle *style = CommonStyle::ensureStyle();
+    const bool animated = style->isAnimationEnabled();
+    style->setAnimationEnabled(true);
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    RibbonPage *b = w.bar->addPage(QStringLiteral("B"));
+    RibbonPage *c = w.bar->addPage(QStringLiteral("C"));
+    w.show();
+    const QRect target = RibbonBarPrivate::get(w.bar)->m_pageRect;
+    w.bar->setCurrentPageIndex(1);
+    QVERIFY(b->graphicsEffect() != nullptr);
+    QCOMPARE(b->y(), target.y() + target.height());
+    // Switching again stops the first slide and removes its effect.
+    w.bar->setCurrentPageIndex(2);
+    QCOMPARE(b->graphicsEffect(), nullptr);
+    QVERIFY(c->graphicsEffect() != nullptr);
+    QTRY_COMPARE(c->geometry(), target);
+    QTRY_COMPARE(c->graphicsEffect(), nullptr);
+    style->setAnimationEnabled(animated);
+}
+
+void tst_RibbonBar::bannerPlacement()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    w.show();
+    QPixmap logo(40, 20);
+    logo.fill(Qt::red);
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    w.bar->setLogoPixmap(logo, Qt::AlignLeft);
+    QCOMPARE(d->m_bannerRect.left(), d->m_pageAreaRect.left());
+    QCOMPARE(d->m_pageRect.left(), d->m_bannerRect.width());
+    w.bar->setLogoPixmap(logo, Qt::AlignRight);
+    QCOMPARE(d->m_bannerRect.right(), d->m_pageAreaRect.right());
+    QCOMPARE(d->m_pageRect.right(), d->m_pageAreaRect.right() - d->m_bannerRect.width());
+    w.bar->setLogoPixmap(QPixmap(), Qt::AlignRight);
+    QVERIFY(d->m_bannerRect.isNull());
+    // A hidden banner stays hidden across minimizing.
+    w.bar->minimize();
+    w.bar->maximize();
+    QVERIFY(d->m_banner->isHidden());
+}
+
+void tst_RibbonBar::mainWindow()
+{
+    RibbonMainWindow window;
+    QCOMPARE(window.objectName(), QStringLiteral("RibbonMainWindow"));
+    RibbonBar *bar = window.ribbonBar();
+    QVERIFY(bar != nullptr);
+    QCOMPARE(window.ribbonBar(), bar);
+    QCOMPARE(window.menuWidget(), bar);
+    // The widget overload stays reachable next to the style one.
+    auto *central = new QLabel(QStringLiteral("central"));
+    window.setCentralWidget(central);
+    QCOMPARE(window.centralWidget(), central);
+    window.setCentralWidget(static_cast<QStyle *>(nullptr));
+    QCOMPARE(window.centralWidget(), central);
+
+    auto *other = new RibbonBar;
+    window.setRibbonBar(other);
+    QCOMPARE(window.ribbonBar(), other);
+}
+
+void tst_RibbonBar::mainWindowForeignMenuWidget()
+{
+    RibbonMainWindow window;
+    auto *label = new QLabel;
+    window.setMenuWidget(label);
+    QCOMPARE(window.ribbonBar(), nullptr);
+    QCOMPARE(window.menuWidget(), label);
+}
+
+void tst_RibbonBar::version()
+{
+    QCOMPARE(QByteArray(getRibbonVersion()), QByteArray("8.0.1"));
+}
+
+QTEST_MAIN(tst_RibbonBar)
+#include "tst_ribbonbar.moc"

@@ -1,0 +1,368 @@
+#include <QtTest/QtTest>
+
+#include "ribbontestutils.h"
+
+#include "ribbonbuttoncontrols.h"
+#include "ribbongroup_p.h"
+#include "ribbonpage_p.h"
+#include "ribbonpopups_p.h"
+#include "ribbonsearchbar.h"
+#include "ribbonsystembutton.h"
+#include "ribbontabbar_p.h"
+#include "ribbontitlebarwidget_p.h"
+#include "ribbonwidgetcontrols.h"
+
+#include "commonstyle.h"
+#include "styleoptiontab.h"
+
+#include <QtWidgets/QMenu>
+
+using Size = RibbonControlSizeDefinition;
+
+class tst_RibbonTitleBar : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+
+    void contextualRuns_data();
+    void contextualRuns();
+    void contextualClickSelectsFirstPage();
+    void rebuildLeavesNoStaleLinks();
+    void lastContextualTabWideEnough();
+    void titleButtonSize();
+    void titleButtons();
+    void leftMargin();
+    void searchBarAppearance();
+    void caption();
+    void tabText();
+    void tabBarButtons();
+
+    void popupRectOnShiftedScreens_data();
+    void popupRectOnShiftedScreens();
+    void overflowMenuFillsAndEmpties();
+};
+
+void tst_RibbonTitleBar::cleanup()
+{
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+namespace {
+
+RibbonTitleBarWidget *titleOf(RibbonBar *bar)
+{
+    return RibbonBarPrivate::get(bar)->titleBarWidget();
+}
+
+RibbonPage *contextualPage(RibbonBar *bar, const QString &title, const QString &context, const QString &group)
+{
+    RibbonPage *page = bar->addPage(title);
+    page->setContextTitle(context);
+    page->setContextGroupName(group);
+    page->setContextColor(Orvane::ContextColorGreen);
+    return page;
+}
+
+} // namespace
+
+void tst_RibbonTitleBar::contextualRuns_data()
+{
+    // Each page: context title and group; "-" marks a hidden page.
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QList<int>>("runLengths");
+    QTest::newRow("AAA+B") << QStringList({ "A", "A", "A", "B" }) << QList<int>({ 3, 1 });
+    QTest::newRow("hidden tab inside") << QStringList({ "A", "-A", "A" }) << QList<int>({ 3 });
+    QTest::newRow("plain tab inside") << QStringList({ "A", "", "A" }) << QList<int>({ 1, 1 });
+    QTest::newRow("empty group names") << QStringList({ "*", "*" }) << QList<int>({ 1, 1 });
+    QTest::newRow("no contextual tabs") << QStringList({ "", "" }) << QList<int>();
+}
+
+void tst_RibbonTitleBar::contextualRuns()
+{
+    QFETCH(QStringList, pages);
+    QFETCH(QList<int>, runLengths);
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    QList<RibbonPage *> created;
+    for (const QString &spec : pages) {
+        QString group = spec;
+        const bool hidden = group.startsWith(QLatin1Char('-'));
+        if (hidden)
+            group.remove(0, 1);
+        RibbonPage *page = nullptr;
+        if (group.isEmpty())
+            page = w.bar->addPage(QStringLiteral("Plain"));
+        else if (group == QLatin1String("*"))
+            page = contextualPage(w.bar, QStringLiteral("Tools"), QStringLiteral("Tools"), QString());
+        else
+            page = contextualPage(w.bar, QStringLiteral("Tab"), QStringLiteral("Context ") + group, group);
+        if (hidden)
+            page->setVisible(false);
+        created.append(page);
+    }
+    w.show();
+    titleOf(w.bar)->updateLayout();
+    const QList<ContextualTab *> &runs = titleOf(w.bar)->contextualTabs();
+    QCOMPARE(runs.size(), runLengths.size());
+    RibbonTabBar *tabBar = RibbonBarPrivate::get(w.bar)->tabBar();
+    for (int i = 0; i < runs.size(); ++i) {
+        const int first = tabBar->tabIndex(runs[i]->firstTab);
+        const int last = tabBar->tabIndex(runs[i]->lastTab);
+        QCOMPARE(last - first + 1, runLengths[i]);
+        QVERIFY(!runs[i]->rect().isEmpty());
+    }
+    if (!runs.isEmpty())
+        QVERIFY(!titleOf(w.bar)->contextualTabsRect().isNull());
+    else
+        QVERIFY(titleOf(w.bar)->contextualTabsRect().isNull());
+}
+
+void tst_RibbonTitleBar::contextualClickSelectsFirstPage()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    RibbonPage *first = contextualPage(w.bar, QStringLiteral("Design"), QStringLiteral("Table Tools"), QStringLiteral("t"));
+    contextualPage(w.bar, QStringLiteral("Layout"), QStringLiteral("Table Tools"), QStringLiteral("t"));
+    w.show();
+    RibbonTitleBarWidget *title = titleOf(w.bar);
+    title->updateLayout();
+    QCOMPARE(title->contextualTabs().size(), 1);
+    const QRect header = title->contextualTabs().first()->rect().intersected(title->contextualTabsRect());
+    QVERIFY(!header.isEmpty());
+    QTest::mouseClick(title, Qt::LeftButton, Qt::NoModifier, QPoint(header.right() - 2, header.center().y()));
+    QCOMPARE(w.bar->currentPage(), first);
+
+    // A press outside the titles is left for the window.
+    w.bar->setCurrentPageIndex(0);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), title->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(title, &press);
+    QVERIFY(!press.isAccepted());
+    QCOMPARE(w.bar->currentPageIndex(), 0);
+}
+
+void tst_RibbonTitleBar::rebuildLeavesNoStaleLinks()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    RibbonPage *a = contextualPage(w.bar, QStringLiteral("A1"), QStringLiteral("A"), QStringLiteral("a"));
+    RibbonPage *b = contextualPage(w.bar, QStringLiteral("A2"), QStringLiteral("A"), QStringLiteral("a"));
+    w.show();
+    RibbonTitleBarWidget *title = titleOf(w.bar);
+    title->updateLayout();
+    QCOMPARE(title->contextualTabs().size(), 1);
+    // Hide one tab and take the title from the other: both are skipped by
+    // the rebuild, and neither may keep the deleted run.
+    b->setVisible(false);
+    a->setContextTitle(QString());
+    title->updateLayout();
+    QVERIFY(title->contextualTabs().isEmpty());
+    RibbonTabBar *tabBar = RibbonBarPrivate::get(w.bar)->tabBar();
+    for (int i = 0; i < tabBar->count(); ++i) {
+        ContextualTab *run = tabBar->ribbonTabAt(i)->contextualTab();
+        QVERIFY(run == nullptr || title->contextualTabs().contains(run));
+    }
+    // Painting the tabs reads the links.
+    QVERIFY(!w.window.grab().isNull());
+}
+
+void tst_RibbonTitleBar::lastContextualTabWideEnough()
+{
+    RibbonWindow w;
+    const QString context = QStringLiteral("A very long contextual title");
+    contextualPage(w.bar, QStringLiteral("X"), context, QStringLiteral("g"));
+    contextualPage(w.bar, QStringLiteral("Y"), context, QStringLiteral("g"));
+    w.show();
+    titleOf(w.bar)->updateLayout();
+    RibbonTabBar *tabBar = RibbonBarPrivate::get(w.bar)->tabBar();
+    RibbonTab *first = tabBar->ribbonTabAt(0);
+    RibbonTab *last = tabBar->ribbonTabAt(1);
+    const int expected = QFontMetrics(titleOf(w.bar)->font()).horizontalAdvance(context)
+                         + 2 * w.bar->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, tabBar) + 1;
+    QVERIFY(last->sizeHint().width() >= expected);
+    QVERIFY(first->sizeHint().width() < expected);
+}
+
+void tst_RibbonTitleBar::titleButtonSize()
+{
+    RibbonBar bar;
+    RibbonTitleBarButton withText(titleOf(&bar));
+    QAction action(QStringLiteral("Share"));
+    withText.setDefaultAction(&action);
+    withText.resize(50, 30);
+    const int textWidth = withText.fontMetrics().boundingRect(QStringLiteral("Share")).width();
+    QCOMPARE(withText.sizeHint(), QSize(textWidth + 30 + 30 / 4, 30));
+    QCOMPARE(withText.minimumSizeHint(), withText.sizeHint());
+    RibbonTitleBarButton plain(titleOf(&bar));
+    plain.resize(50, 30);
+    QCOMPARE(plain.sizeHint(), QSize(30, 30));
+}
+
+void tst_RibbonTitleBar::titleButtons()
+{
+    RibbonBar bar;
+    QAction *action = bar.addTitleButton(testIcon(), QStringLiteral("Share"));
+    QCOMPARE(action->toolTip(), QStringLiteral("Share"));
+    QVERIFY(action->text().isEmpty());
+    QLayout *layout = titleOf(&bar)->layout();
+    const int count = layout->count();
+    QAction stranger;
+    bar.removeTitleButton(&stranger);
+    QCOMPARE(layout->count(), count);
+    bar.removeTitleButton(action);
+    QCOMPARE(layout->count(), count - 1);
+    delete action;
+}
+
+void tst_RibbonTitleBar::leftMargin()
+{
+    RibbonBar bar;
+    RibbonTitleBarWidget *title = titleOf(&bar);
+    title->updateLayout();
+    QCOMPARE(title->layout()->contentsMargins().left(), 6);
+    bar.addSystemButton(QStringLiteral("File"));
+    RibbonSystemButton *button = bar.systemButton();
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    title->updateLayout();
+    QCOMPARE(title->layout()->contentsMargins().left(), 6);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->resize(40, 20);
+    title->updateLayout();
+    QCOMPARE(title->layout()->contentsMargins().left(), 46);
+}
+
+void tst_RibbonTitleBar::searchBarAppearance()
+{
+    RibbonBar bar;
+    RibbonSearchBar *search = bar.searchBar();
+    QVERIFY(search != nullptr);
+    QVERIFY(search->isHidden());
+    bar.setSearchBarAppearance(RibbonBar::SearchBarCompact);
+    QVERIFY(!search->isHidden());
+    QVERIFY(search->isCompact());
+    bar.setSearchBarAppearance(RibbonBar::SearchBarCentral);
+    QVERIFY(!search->isCompact());
+    QCOMPARE(bar.searchBarAppearance(), RibbonBar::SearchBarCentral);
+}
+
+void tst_RibbonTitleBar::caption()
+{
+    RibbonWindow w;
+    w.window.setWindowTitle(QStringLiteral("Document 1"));
+    w.bar->addPage(QStringLiteral("Home"));
+    w.show();
+    titleOf(w.bar)->grab();
+    QCOMPARE(titleOf(w.bar)->caption(), QStringLiteral("Document 1"));
+    w.window.setWindowTitle(QStringLiteral("Document 2"));
+    titleOf(w.bar)->grab();
+    QCOMPARE(titleOf(w.bar)->caption(), QStringLiteral("Document 2"));
+}
+
+void tst_RibbonTitleBar::tabText()
+{
+    RibbonWindow w;
+    RibbonPage *page = w.bar->addPage(QStringLiteral("home"));
+    RibbonTab *tab = RibbonPagePrivate::get(page)->tab();
+    QCOMPARE(tab->text(), QStringLiteral("home"));
+    StyleOptionTab option;
+    tab->initStyleOption(&option);
+    const bool upper = w.bar->style()->styleHint(static_cast<QStyle::StyleHint>(CommonStyle::SH_RibbonItemUpperCase),
+                                                 &option, tab) != 0;
+    QCOMPARE(option.text, upper ? QStringLiteral("HOME") : QStringLiteral("home"));
+    QCOMPARE(page->title(), QStringLiteral("home"));
+}
+
+void tst_RibbonTitleBar::tabBarButtons()
+{
+    RibbonBar bar;
+    QAction *action = bar.addAction(testIcon(), QStringLiteral("Help"), Qt::ToolButtonTextUnderIcon);
+    QVERIFY(bar.actions().contains(action));
+    RibbonTabBar *tabBar = RibbonBarPrivate::get(&bar)->tabBar();
+    RibbonButton *button = nullptr;
+    for (RibbonButton *candidate : tabBar->findChildren<RibbonButton *>()) {
+        if (candidate->defaultAction() == action)
+            button = candidate;
+    }
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QMenu *menu = bar.addMenu(QStringLiteral("View"));
+    QCOMPARE(menu->title(), QStringLiteral("View"));
+}
+
+void tst_RibbonTitleBar::popupRectOnShiftedScreens_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("popup");
+    QTest::addColumn<QRect>("expected");
+    const QRect right(1920, 0, 1280, 1024);
+    const QRect below(0, 1080, 1920, 1080);
+    const QRect left(-1280, -200, 1280, 1024);
+    QTest::newRow("fits") << right << QRect(2000, 100, 200, 100) << QRect(2000, 100, 200, 100);
+    QTest::newRow("past the right edge") << right << QRect(3150, 100, 200, 100) << QRect(3200 - 4 - 200, 100, 200, 100);
+    QTest::newRow("past the bottom") << below << QRect(100, 2100, 200, 100) << QRect(100, 2160 - 100, 200, 100);
+    QTest::newRow("left of the screen") << right << QRect(1900, 100, 200, 100) << QRect(1920 + 4, 100, 200, 100);
+    QTest::newRow("negative origin, bottom") << left << QRect(-600, 800, 200, 100) << QRect(-600, 824 - 100, 200, 100);
+    QTest::newRow("taller than the screen") << below << QRect(0, 1500, 200, 1500) << QRect(4, 1080, 200, 1500);
+}
+
+void tst_RibbonTitleBar::popupRectOnShiftedScreens()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, popup);
+    QFETCH(QRect, expected);
+    QCOMPARE(orv_ribbonPopupRect(popup, screen, 4), expected);
+}
+
+void tst_RibbonTitleBar::overflowMenuFillsAndEmpties()
+{
+    RibbonWindow w;
+    RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *group = page->addGroup(QStringLiteral("Clipboard"));
+    QAction *paste = group->addAction(testIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+    auto *combo = new RibbonComboBoxControl;
+    group->addControl(combo);
+    // Both live in the overflow menu in the simplified ribbon.
+    for (RibbonControl *control : { group->controlByAction(paste), static_cast<RibbonControl *>(combo) }) {
+        control->sizeDefinition(Size::GroupSimplified)->setVisible(false);
+        control->sizeDefinition(Size::GroupSimplifiedOverflow)->setVisible(true);
+    }
+    w.show();
+    QVERIFY(combo->isVisible());
+    w.bar->setSimplifiedMode(true);
+    QVERIFY(!combo->isVisible());
+    RibbonPagePrivate *pd = RibbonPagePrivate::get(page);
+    QCOMPARE(pd->m_overflowMenu->groups(), QList<RibbonGroup *>({ group }));
+    RibbonOverflowMenuButton *button = RibbonBarPrivate::get(w.bar)->m_overflowMenuButton;
+    QTRY_VERIFY(button->isVisible());
+    QCOMPARE(button->menu(), pd->m_overflowMenu);
+
+    QStringList shown;
+    QAction *second = nullptr;
+    bool comboInMenu = false;
+    QTimer::singleShot(0, this, [&] {
+        QMenu *menu = pd->m_overflowMenu;
+        QTRY_VERIFY(menu->isVisible());
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions)
+            shown.append(action->isSeparator() ? QStringLiteral("[%1]").arg(action->text()) : action->text());
+        second = actions.value(1);
+        comboInMenu = combo->parentWidget() != nullptr && combo->window() == menu;
+        menu->close();
+    });
+    QTest::mousePress(button, Qt::LeftButton);
+    // The section, the button's own action, the combo box itself.
+    QCOMPARE(shown, QStringList({ QStringLiteral("[Clipboard]"), QStringLiteral("Paste"), QString() }));
+    QCOMPARE(second, paste);
+    QVERIFY(comboInMenu);
+    // Closing empties the menu and hands the combo box back.
+    QVERIFY(pd->m_overflowMenu->actions().isEmpty());
+    QCOMPARE(combo->parentWidget(), nullptr);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    w.bar->updateLayout();
+    QCOMPARE(combo->parentWidget(), nullptr);
+    QVERIFY(combo->parentGroup() == group);
+}
+
+QTEST_MAIN(tst_RibbonTitleBar)
+#include "tst_ribbontitlebar.moc"

@@ -1,0 +1,71 @@
+#include <QtTest/QtTest>
+
+#include "ribbonbar.h"
+#include "ribbonpage.h"
+
+#include <QtCore/QTranslator>
+
+// Installing a translator is once per process, so these run in their own
+// program and in this order.
+class tst_RibbonTranslations : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void englishBuiltIn();
+    void unknownNameFails();
+    void compiledFilesPresent_data();
+    void compiledFilesPresent();
+    void loadsOnce();
+};
+
+void tst_RibbonTranslations::englishBuiltIn()
+{
+    QCOMPARE(RibbonBar::tr_compatible("Minimize the Ribbon"), QStringLiteral("Minimize the Ribbon"));
+    QCOMPARE(RibbonBar::tr_compatible(OrvRibbonCustomizeQuickAccessToolBarString),
+             QStringLiteral("Customize Quick Access Toolbar"));
+    RibbonPage page;
+    QCOMPARE(page.title(), QStringLiteral("Untitled"));
+}
+
+void tst_RibbonTranslations::unknownNameFails()
+{
+    QVERIFY(!RibbonBar::loadTranslation(QStringLiteral("xx_XX")));
+    QCOMPARE(RibbonBar::tr_compatible("Minimize the Ribbon"), QStringLiteral("Minimize the Ribbon"));
+}
+
+void tst_RibbonTranslations::compiledFilesPresent_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("minimize");
+    QTest::newRow("de") << "de_DE" << QStringLiteral("Menüband minimieren");
+    QTest::newRow("fr") << "fr_FR" << QStringLiteral("Réduire le ruban");
+    QTest::newRow("pl") << "pl_PL" << QStringLiteral("Minimalizuj wstążkę");
+    QTest::newRow("ru") << "ru_RU" << QStringLiteral("Свернуть ленту");
+    QTest::newRow("zh") << "zh_CN" << QStringLiteral("最小化功能区");
+    QTest::newRow("it, no translations") << "it_IT" << QString();
+}
+
+void tst_RibbonTranslations::compiledFilesPresent()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, minimize);
+    QTranslator translator;
+    QVERIFY(translator.load(QLocale(locale), QString(), QString(), QStringLiteral(":/translations/ribbon")));
+    QCOMPARE(translator.translate("Orvane::RibbonBar", "Minimize the Ribbon"), minimize);
+}
+
+void tst_RibbonTranslations::loadsOnce()
+{
+    QVERIFY(RibbonBar::loadTranslation(QStringLiteral("de_DE")));
+    QCOMPARE(RibbonBar::tr_compatible("Minimize the Ribbon"), QStringLiteral("Menüband minimieren"));
+    QCOMPARE(RibbonBar::tr_compatible("Item %1"), QStringLiteral("Element %1"));
+    RibbonBar bar;
+    QCOMPARE(bar.simplifiedAction()->text(), QStringLiteral("Vereinfachtes Menüband"));
+    // A second call changes nothing, whatever the name.
+    QVERIFY(RibbonBar::loadTranslation(QStringLiteral("fr_FR")));
+    QVERIFY(RibbonBar::loadTranslation(QStringLiteral("nothing")));
+    QCOMPARE(RibbonBar::tr_compatible("Minimize the Ribbon"), QStringLiteral("Menüband minimieren"));
+}
+
+QTEST_MAIN(tst_RibbonTranslations)
+#include "tst_ribbontranslations.moc"
