@@ -80,7 +80,9 @@ bool DockLayoutPanel::canDock(Orvane::DockPanelArea area, DockPanelBase *dragPan
     static const Orvane::DockPanelArea areas[] = { Orvane::InsideDockPanelArea, Orvane::LeftDockPanelArea,
                                                    Orvane::RightDockPanelArea, Orvane::TopDockPanelArea,
                                                    Orvane::BottomDockPanelArea };
-    int mask = 255;
+    // Only the five area bits are tracked, so that a drag whose panels allow
+    // none of the areas clears the mask completely.
+    int mask = 0x1f;
     if (dragPanel != nullptr) {
         const QList<DockPanelBase *> found = dragPanel->findPanels("DockWidgetPanel");
         for (DockPanelBase *panel : found) {

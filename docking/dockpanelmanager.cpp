@@ -151,8 +151,14 @@ void DockPanelManagerPrivate::setCentralPanelVisible(bool visible)
         return;
     DockUpdateBracket bracket(owner);
     centralPanelVisible = visible;
-    if (layoutEngine != nullptr)
-        layoutEngine->cleanupPending = true;
+    if (layoutEngine == nullptr)
+        return;
+    layoutEngine->cleanupPending = true;
+    // The central panel's emptiness changed: the splitters around it follow.
+    if (DockLayoutPanel *central = centralPanel()) {
+        if (central->parentPanel() != nullptr)
+            central->parentPanel()->childLayoutChanged();
+    }
 }
 
 void DockPanelManagerPrivate::focusChanged(QWidget *oldWidget, QWidget *newWidget)

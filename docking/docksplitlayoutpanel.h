@@ -68,6 +68,8 @@ public:
     // when there is no room.
     bool dragLimits(QRect &limits) const;
 
+    DockPanelSplitterPrivate &orv_d() { return *orv_d_ptr; }
+
 protected:
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -39,7 +39,7 @@ public:
     bool inLayout = false;
 };
 
-class DockPanelSplitterPrivate : public QObject
+class ORVANE_DOCKING_AUTOTEST_EXPORT DockPanelSplitterPrivate : public QObject
 {
 public:
     explicit DockPanelSplitterPrivate(DockPanelSplitter *owner)
