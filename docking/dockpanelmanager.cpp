@@ -121,8 +121,8 @@ void DockPanelManagerPrivate::relayout()
     if (layoutEngine == nullptr)
         return;
     ++relayoutCount;
-    layoutEngine->purgeLayoutPanels();
-    layoutEngine->layoutArea(layoutEngine->area);
+    // Where every panel sits is recorded before the tidy-up, so that a group a
+    // panel has just left is tidied in this relayout rather than the next.
     const QList<DockPanelBase *> panels = layoutEngine->panels;
     for (DockPanelBase *panel : panels) {
         auto *layout = qobject_cast<DockLayoutPanel *>(panel->parentPanel());
@@ -131,18 +131,20 @@ void DockPanelManagerPrivate::relayout()
         auto *grand = qobject_cast<DockLayoutPanel *>(layout->parentPanel());
         if (grand != nullptr && grand->layoutType() == DockLayoutPanel::AutoHide)
             continue;
-        if (panel->id().isEmpty())
-            panel->orv_d().setId(layoutEngine->uniqueId(
-                qobject_cast<DockWidgetPanel *>(panel) != nullptr ? static_cast<DockWidgetPanel *>(panel)->caption()
-                                                                  : QString()));
+        if (panel->id().isEmpty()) {
+            auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel);
+            panel->orv_d().setId(layoutEngine->uniqueId(widgetPanel != nullptr ? widgetPanel->caption() : QString()));
+        }
         PanelLayoutInfo &info = layoutEngine->infoFor(panel, panel->id());
         info.lastLayout = layout;
-        DockWindowBase *window = qobject_cast<DockWindowBase *>(panel->window());
+        auto *window = qobject_cast<DockWindowBase *>(panel->window());
         if (window != nullptr && window->isFloatingWindow())
             info.floatingLayout = layout;
         else
             info.dockingLayout = layout;
     }
+    layoutEngine->purgeLayoutPanels();
+    layoutEngine->layoutArea(layoutEngine->area);
 }
 
 void DockPanelManagerPrivate::setCentralPanelVisible(bool visible)

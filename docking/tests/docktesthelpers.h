@@ -8,7 +8,8 @@
 #include "dockpanelmanager_p.h"
 #include "docksplitlayoutpanel_p.h"
 #include "docktabbedlayoutpanel_p.h"
-#include "dockwidgetpanel.h"
+#include "dockwidgetpanel_p.h"
+#include "dpihelpers.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
