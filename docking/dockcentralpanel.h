@@ -16,8 +16,8 @@ public:
     explicit DockCentralPanel(DockLayoutEngine *engine);
     ~DockCentralPanel() override;
 
-    // A previous, different widget leaves the panel and loses its parent; it
-    // is not deleted.
+    // The panel becomes the widget's parent. A previous, different widget
+    // leaves the panel and loses its parent; it is not deleted.
     void setCentralWidget(QWidget *widget);
     QWidget *centralWidget() const;
 

@@ -54,11 +54,7 @@ DockCentralPanel::DockCentralPanel(DockLayoutEngine *engine)
     d.contentLayout->setContentsMargins(0, 0, 0, 0);
 }
 
-DockCentralPanel::~DockCentralPanel()
-{
-    // The application's widget survives its central panel.
-    setCentralWidget(nullptr);
-}
+DockCentralPanel::~DockCentralPanel() = default;
 
 void DockCentralPanel::setCentralWidget(QWidget *widget)
 {
@@ -116,16 +112,22 @@ DockLayoutEngine::~DockLayoutEngine()
 {
     destroying = true;
     rootPanel = nullptr;
+    // The panels go first; each unlinks itself from its container without
+    // moving its widget, which would cost a walk over the window each time.
     const QList<DockPanelBase *> registered = panels;
-    for (DockPanelBase *panel : registered)
-        panel->setParentPanel(nullptr);
-    const QList<DockLayoutPanel *> layouts = layoutPanels;
-    for (DockLayoutPanel *layout : layouts) {
-        if (layout != nullptr)
-            layout->setParentPanel(nullptr);
+    for (DockPanelBase *panel : registered) {
+        if (panels.contains(panel))
+            delete panel;
     }
-    for (DockLayoutPanel *layout : layouts) {
-        if (layout != nullptr && layoutPanels.contains(layout))
+    // Then the containers, top down: deleting one deletes the containers
+    // below it, whose entries become null as they go.
+    for (qsizetype i = 0; i < layoutPanels.size(); ++i) {
+        DockLayoutPanel *layout = layoutPanels.at(i);
+        if (layout != nullptr && layout->parentPanel() == nullptr)
+            delete layout;
+    }
+    for (qsizetype i = 0; i < layoutPanels.size(); ++i) {
+        if (DockLayoutPanel *layout = layoutPanels.at(i))
             delete layout;
     }
     for (DockAutoHideLayoutPanel *&slot : autoHidePanels)
@@ -134,11 +136,6 @@ DockLayoutEngine::~DockLayoutEngine()
     for (DockWindowBase *window : windows) {
         if (window != nullptr && dockWindows.contains(window))
             delete window;
-    }
-    // Panels the application deleted meanwhile have left the list.
-    for (DockPanelBase *panel : registered) {
-        if (panels.contains(panel))
-            delete panel;
     }
 }
 

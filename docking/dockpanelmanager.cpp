@@ -144,6 +144,16 @@ void DockPanelManagerPrivate::relayout()
             info.dockingLayout = layout;
     }
     layoutEngine->purgeLayoutPanels();
+    const QList<DockLayoutPanel *> layouts = layoutEngine->layoutPanels;
+    for (DockLayoutPanel *layout : layouts) {
+        if (auto *split = qobject_cast<DockSplitLayoutPanel *>(layout)) {
+            if (split->orv_d().splittersDirty)
+                split->orv_d().rebuildSplitters();
+        } else if (auto *group = qobject_cast<DockTabbedLayoutPanel *>(layout)) {
+            if (group->orv_d().buttonsDirty)
+                group->orv_d().refreshButtons();
+        }
+    }
     layoutEngine->layoutArea(layoutEngine->area);
 }
 

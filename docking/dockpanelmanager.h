@@ -67,8 +67,8 @@ public:
     void beginUpdate();
     void endUpdate();
 
-    // The manager does not take ownership of widget; a previous central
-    // widget leaves the central panel without being deleted.
+    // The central panel becomes the widget's parent and deletes it with
+    // itself; a replaced central widget leaves without being deleted.
     void setCentralWidget(QWidget *widget);
     QWidget *centralWidget() const;
 

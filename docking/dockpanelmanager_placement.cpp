@@ -98,6 +98,9 @@ void DockPanelManagerPrivate::insertAt(DockPanelBase *panel, Orvane::DockPanelAr
             return nullptr;
         }
         auto *created = new DockSplitLayoutPanel(layoutEngine);
+        // Made in the node's window first: moving a large tree between
+        // windows costs Qt a walk over its whole focus chain.
+        created->setParent(node->parentWidget());
         created->adoptPanel(node, horizontal);
         created->setInsertAnchor(nullptr, after);
         panel->setParentPanel(created);

@@ -270,18 +270,33 @@ void DockSplitLayoutPanelPrivate::rebuildSplitters()
 {
     if (inLayout || (engine != nullptr && engine->destroying))
         return;
-    qDeleteAll(splitters);
-    splitters.clear();
-    if (panels.size() < 2)
+    // Inside an update bracket the relayout rebuilds once, at its end.
+    const DockPanelManager *m = manager();
+    if (m != nullptr && m->orv_d().updateCount > 0) {
+        splittersDirty = true;
         return;
+    }
+    splittersDirty = false;
     auto *split = static_cast<DockSplitLayoutPanel *>(owner);
-    DockPanelBase *previous = nullptr;
-    for (DockPanelBase *child : std::as_const(panels)) {
-        if (child->orv_d().isEmpty())
-            continue;
-        if (previous != nullptr)
-            splitters.append(new DockPanelSplitter(split, previous, child, split));
-        previous = child;
+    QList<QPair<DockPanelBase *, DockPanelBase *>> pairs;
+    if (panels.size() >= 2) {
+        DockPanelBase *previous = nullptr;
+        for (DockPanelBase *child : std::as_const(panels)) {
+            if (child->orv_d().isEmpty())
+                continue;
+            if (previous != nullptr)
+                pairs.append(qMakePair(previous, child));
+            previous = child;
+        }
+    }
+    // Handles are kept and re-aimed; only the difference is made or deleted.
+    while (splitters.size() > pairs.size())
+        delete splitters.takeLast();
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        if (i < splitters.size())
+            splitters.at(i)->setPanels(pairs.at(i).first, pairs.at(i).second);
+        else
+            splitters.append(new DockPanelSplitter(split, pairs.at(i).first, pairs.at(i).second, split));
     }
 }
 
@@ -519,6 +534,18 @@ DockPanelSplitter::DockPanelSplitter(DockSplitLayoutPanel *split, DockPanelBase 
 DockPanelSplitter::~DockPanelSplitter()
 {
     delete orv_d_ptr;
+}
+
+void DockPanelSplitter::setPanels(DockPanelBase *first, DockPanelBase *second)
+{
+    DockPanelSplitterPrivate &d = *orv_d_ptr;
+    d.first = first;
+    d.second = second;
+    const bool horizontalBar = d.split != nullptr && !d.split->isHorizontal();
+    if (horizontalBar != d.horizontalBar) {
+        d.horizontalBar = horizontalBar;
+        setCursor(horizontalBar ? Qt::SplitVCursor : Qt::SplitHCursor);
+    }
 }
 
 DockPanelBase *DockPanelSplitter::firstPanel() const

@@ -62,6 +62,8 @@ public:
     DockPanelSplitter(DockSplitLayoutPanel *split, DockPanelBase *first, DockPanelBase *second, QWidget *parent);
     ~DockPanelSplitter() override;
 
+    // Re-aims the handle at two other neighbours.
+    void setPanels(DockPanelBase *first, DockPanelBase *second);
     DockPanelBase *firstPanel() const;
     DockPanelBase *secondPanel() const;
     // The range the splitter may be moved in, in split coordinates; false

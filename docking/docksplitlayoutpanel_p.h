@@ -37,6 +37,7 @@ public:
     bool collapsing = false;
     bool horizontal = false;
     bool inLayout = false;
+    bool splittersDirty = false;
 };
 
 class ORVANE_DOCKING_AUTOTEST_EXPORT DockPanelSplitterPrivate : public QObject

@@ -171,6 +171,13 @@ void DockTabbedLayoutPanelPrivate::refreshButtons()
 {
     if (engine != nullptr && engine->destroying)
         return;
+    // Inside an update bracket the relayout refreshes once, at its end.
+    const DockPanelManager *m = manager();
+    if (m != nullptr && m->orv_d().updateCount > 0) {
+        buttonsDirty = true;
+        return;
+    }
+    buttonsDirty = false;
     auto *first = panels.isEmpty() ? nullptr : qobject_cast<DockWidgetPanel *>(panels.constFirst());
     if (first != nullptr && first->features().testFlag(DockWidgetPanel::DockPanelHideable) && !first->isFloat())
         Q_EMIT sigVisibilityAutohide(true);
@@ -525,6 +532,11 @@ void DockTabbedLayoutPanel::removeChildPanel(DockPanelBase *panel)
     DockTabbedLayoutPanelPrivate &d = orv_d();
     if (!d.panels.removeOne(panel))
         return;
+    if (d.engine != nullptr && d.engine->destroying) {
+        if (panel == d.currentPanel)
+            d.currentPanel = nullptr;
+        return;
+    }
     d.rebuildTabs();
     if (d.panels.isEmpty()) {
         if (d.active) {

@@ -36,6 +36,7 @@ public:
     bool active = false;
     bool geometryPending = false;
     bool empty = false;
+    bool buttonsDirty = false;
 
 Q_SIGNALS:
     void sigVisibilityAutohide(bool visible);

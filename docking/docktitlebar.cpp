@@ -87,6 +87,9 @@ QSize DockTitleBarPrivate::buttonsSize() const
 
 void DockTitleBarPrivate::layoutButtons()
 {
+    // A hidden bar is laid out when it is shown or resized.
+    if (!owner->isVisible())
+        return;
     int h = owner->fontMetrics().height();
     for (const TitleItem &item : std::as_const(items))
         h = qMax(h, smartMinimumHeight(item.widget));
@@ -292,9 +295,10 @@ QSize DockTitleBar::minimumSizeHint() const
 
 bool DockTitleBar::event(QEvent *event)
 {
-    if (event->type() == QEvent::StyleChange)
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::Show)
         orv_d_ptr->layoutButtons();
-    return QWidget::event(event);
+    return result;
 }
 
 void DockTitleBar::paintEvent(QPaintEvent *)
@@ -396,7 +400,7 @@ QSize DockWidgetTitleButton::sizeHint() const
     ensurePolished();
     const int s = style()->pixelMetric(QStyle::PM_TitleBarButtonIconSize, nullptr, this);
     QStyleOptionToolButton option;
-    initStyleOption(&option);
+    initOption(&option, false);
     return style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(s, s), this);
 }
 
@@ -429,6 +433,11 @@ void DockWidgetTitleButton::paintEvent(QPaintEvent *)
 
 void DockWidgetTitleButton::initStyleOption(QStyleOptionToolButton *option) const
 {
+    initOption(option, true);
+}
+
+void DockWidgetTitleButton::initOption(QStyleOptionToolButton *option, bool withIcon) const
+{
     option->initFrom(this);
     option->subControls = QStyle::SC_ToolButton;
     option->activeSubControls = QStyle::SC_ToolButton;
@@ -453,6 +462,9 @@ void DockWidgetTitleButton::initStyleOption(QStyleOptionToolButton *option) cons
     }
     const int iconSize = int(0.75 * style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this));
     option->iconSize = QSize(iconSize, iconSize);
+    // Measuring needs no pixmaps.
+    if (!withIcon)
+        return;
     switch (buttonType()) {
     case 0:
         option->icon = QIcon(style()->standardPixmap(QStyle::SP_TitleBarCloseButton, option, this));

@@ -79,6 +79,7 @@ protected:
     void initStyleOption(QStyleOptionToolButton *option) const override;
 
 private:
+    void initOption(QStyleOptionToolButton *option, bool withIcon) const;
     bool m_autoHideState = false;
     Q_DISABLE_COPY(DockWidgetTitleButton)
 };

@@ -231,7 +231,8 @@ void TitleBarWrapper::resizeEvent(QResizeEvent *)
 
 bool TitleBarWrapper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_title || !isVisible())
+    const QEvent::Type type = event->type();
+    if (watched != m_title || !isVisible() || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
         return QWidget::eventFilter(watched, event);
     DockWidgetPanelPrivate &d = m_panel->orv_d();
     auto *group = qobject_cast<DockTabbedLayoutPanel *>(m_panel->parentPanel());
@@ -464,7 +465,8 @@ DockWidgetPanel::~DockWidgetPanel()
         if (m != nullptr)
             m->removeDockPanel(this);
     } else if (d.parentPanel != nullptr) {
-        setParentPanel(nullptr);
+        d.parentPanel->removeChildPanel(this);
+        d.parentPanel = nullptr;
     }
     if (d.engine != nullptr)
         d.engine->unregisterPanel(this);
