@@ -386,6 +386,10 @@ void tst_DockManager::managerDeletesItsPanels()
     QPointer<QTextEdit> content = new QTextEdit;
     docked->setWidget(content);
     manager->closeDockPanel(closed);
+    // An active panel in an active group: tearing it down must not report
+    // anything back through a manager that is going away.
+    manager->orv_d().setActivePanel(docked, true);
+    static_cast<DockTabbedLayoutPanel *>(docked->parentPanel())->orv_d().active = true;
     QSignalSpy deactivated(manager, &DockPanelManager::dockPanelDeactivated);
     delete manager;
     QVERIFY(docked.isNull());
