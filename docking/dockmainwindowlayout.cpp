@@ -1,0 +1,103 @@
+#include "dockmainwindowlayout.h"
+
+#include "dockpanelmanager_p.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QWidgetItem>
+
+DockMainWindowLayout::DockMainWindowLayout(QWidget *parent)
+    : CustomLayout(parent)
+{
+    setSpacing(0);
+    setContentsMargins(0, 0, 0, 0);
+}
+
+DockMainWindowLayout::~DockMainWindowLayout()
+{
+    m_barManager = nullptr;
+    m_panelManager = nullptr;
+}
+
+DockBarManager *DockMainWindowLayout::dockBarManager() const
+{
+    return m_barManager;
+}
+
+void DockMainWindowLayout::setDockBarManager(DockBarManager *manager)
+{
+    m_barManager = manager;
+}
+
+DockPanelManager *DockMainWindowLayout::dockPanelManager() const
+{
+    return m_panelManager;
+}
+
+void DockMainWindowLayout::setDockPanelManager(DockPanelManager *manager)
+{
+    m_panelManager = manager;
+}
+
+void DockMainWindowLayout::invalidate()
+{
+    CustomLayout::invalidate();
+}
+
+void DockMainWindowLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    updateGeometry();
+}
+
+void DockMainWindowLayout::updateGeometry()
+{
+    QWidget *parent = parentWidget();
+    const bool updates = parent != nullptr && parent->updatesEnabled();
+    if (updates)
+        parent->setUpdatesEnabled(false);
+    QRect r = geometry();
+    if (QWidgetItem *status = statusBarItem()) {
+        int height = status->hasHeightForWidth() ? status->heightForWidth(r.width()) : status->sizeHint().height();
+        height = qMax(height, status->minimumSize().height());
+        QRect statusRect(r.left(), r.bottom() - height + 1, r.width(), height);
+        if (parent != nullptr)
+            statusRect = QStyle::visualRect(parent->layoutDirection(), r, statusRect);
+        status->setGeometry(statusRect);
+        r.setBottom(statusRect.top() - 1);
+    }
+    if (m_barManager != nullptr) {
+        // The bar sites take their edges and leave the rest.
+        QRect left = r;
+        if (QMetaObject::invokeMethod(reinterpret_cast<QObject *>(m_barManager), "updateLayoutGeometry",
+                                      Q_RETURN_ARG(QRect, left), Q_ARG(QRect, r)))
+            r = left;
+    }
+    if (m_panelManager != nullptr)
+        r = m_panelManager->orv_d().setGeometry(r);
+    if (QWidgetItemV2 *central = centralWidgetItem()) {
+        if (central->widget() != nullptr)
+            central->setGeometry(r);
+    }
+    if (updates)
+        parent->setUpdatesEnabled(true);
+}
+
+QMenu *DockMainWindowLayout::createToolBarsContextMenu() const
+{
+    if (m_barManager == nullptr)
+        return nullptr;
+    QList<QWidget *> bars;
+    QMetaObject::invokeMethod(reinterpret_cast<QObject *>(m_barManager), "toolBarWidgets",
+                              Q_RETURN_ARG(QList<QWidget *>, bars));
+    auto *menu = new QMenu();
+    for (QWidget *bar : std::as_const(bars)) {
+        QAction *action = menu->addAction(bar->windowTitle());
+        action->setCheckable(true);
+        action->setChecked(!bar->isHidden());
+        QObject::connect(action, &QAction::triggered, bar, &QWidget::setVisible);
+    }
+    return menu;
+}

@@ -1,0 +1,41 @@
+#ifndef DOCKMAINWINDOWLAYOUT_H
+#define DOCKMAINWINDOWLAYOUT_H
+
+#include "orvanedocking_global.h"
+
+#include "customlayout.h"
+
+class QMenu;
+class DockBarManager;
+class DockPanelManager;
+
+// The layout of a window that hosts docking: from the outside in, the status
+// bar, the bar sites of a bar manager, the docked panels and the central
+// widget. The managers are not owned.
+class ORVANE_DOCKING_EXPORT DockMainWindowLayout : public CustomLayout
+{
+    Q_OBJECT
+
+public:
+    explicit DockMainWindowLayout(QWidget *parent = nullptr);
+    ~DockMainWindowLayout() override;
+
+    DockBarManager *dockBarManager() const;
+    void setDockBarManager(DockBarManager *manager);
+    DockPanelManager *dockPanelManager() const;
+    void setDockPanelManager(DockPanelManager *manager);
+
+    void invalidate() override;
+    void setGeometry(const QRect &rect) override;
+    void updateGeometry();
+    // One checkable entry per toolbar of the bar manager; null without one.
+    // The caller owns the menu.
+    QMenu *createToolBarsContextMenu() const;
+
+private:
+    DockBarManager *m_barManager = nullptr;
+    DockPanelManager *m_panelManager = nullptr;
+    Q_DISABLE_COPY(DockMainWindowLayout)
+};
+
+#endif // DOCKMAINWINDOWLAYOUT_H

@@ -1,0 +1,48 @@
+#ifndef DOCKPANELBASE_P_H
+#define DOCKPANELBASE_P_H
+
+// Not part of the public API; may change without notice.
+
+#include "dockpanelbase.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QSize>
+
+class DockLayoutEngine;
+
+class ORVANE_DOCKING_AUTOTEST_EXPORT DockPanelBasePrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DockPanelBasePrivate(DockLayoutEngine *engine);
+    ~DockPanelBasePrivate() override;
+
+    virtual bool isEmpty() const;
+    virtual bool isAutoHide() const;
+    // Callers only compare the result with -1.
+    virtual int indexOfPanel(const DockPanelBase *panel) const;
+    // Callers pass (0, 0) as minimum.
+    virtual void sizeLimits(QSize &minimum, QSize &maximum) const;
+    virtual void requestRelayout(bool now);
+    virtual void setPanelGeometry(const QRect &rect);
+    virtual void init();
+    virtual void setId(const QString &id);
+
+    DockPanelManager *manager() const;
+
+    DockPanelBase *owner = nullptr;
+    DockLayoutEngine *engine;
+    DockPanelBase *parentPanel = nullptr;
+    DockWindowBase *dockWindow = nullptr;
+    QString id;
+    QSize dockSize = QSize(-1, -1);
+    // Working values of the split size computation.
+    int wantedLength = 0;
+    int assignedLength = 0;
+
+private Q_SLOTS:
+    void panelObjectNameChanged(const QString &objectName);
+};
+
+#endif // DOCKPANELBASE_P_H

@@ -1,0 +1,645 @@
+#include "dockpanelmanager.h"
+#include "dockpanelmanager_p.h"
+
+#include "commonstyle.h"
+#include "dockcentralpanel.h"
+#include "docklayoutengine_p.h"
+#include "dockmainwindowlayout.h"
+#include "dockpaneloptions.h"
+#include "docksplitlayoutpanel_p.h"
+#include "docktabbedlayoutpanel_p.h"
+#include "dockwidgetpanel_p.h"
+#include "dockwindowbase.h"
+#include "dpihelpers.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+#include <QtCore/QTranslator>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QStyle>
+
+// --- Private part ---
+
+DockPanelManagerPrivate::DockPanelManagerPrivate(DockPanelManager *owner)
+    : owner(owner)
+{
+}
+
+DockPanelManagerPrivate::~DockPanelManagerPrivate()
+{
+    if (qApp != nullptr)
+        disconnect(qApp, SIGNAL(focusChanged(QWidget *, QWidget *)), this,
+                   SLOT(focusChanged(QWidget *, QWidget *)));
+    delete dragDrop;
+    dragDrop = nullptr;
+    DockLayoutEngine *engine = layoutEngine;
+    delete engine;
+    layoutEngine = nullptr;
+    delete options;
+    options = nullptr;
+}
+
+void DockPanelManagerPrivate::init()
+{
+    options = new DockPanelOptions(owner);
+    CommonStyle::ensureStyle();
+    if (auto *widget = qobject_cast<QWidget *>(owner->parent())) {
+        if (auto *layout = qobject_cast<DockMainWindowLayout *>(widget->layout())) {
+            if (layout->dockPanelManager() == nullptr)
+                layout->setDockPanelManager(owner);
+        } else {
+            QLayout *old = widget->layout();
+            if (old == nullptr || qobject_cast<QMainWindow *>(old->parentWidget()) == nullptr) {
+                delete old;
+                auto *created = new DockMainWindowLayout(widget);
+                created->setDockPanelManager(owner);
+            }
+        }
+    }
+    layoutEngine = new DockLayoutEngine(owner);
+    layoutEngine->createCentralPanel();
+    layoutEngine->purgeLayoutPanels();
+    connect(qApp, SIGNAL(focusChanged(QWidget *, QWidget *)), this, SLOT(focusChanged(QWidget *, QWidget *)));
+}
+
+DockLayoutPanel *DockPanelManagerPrivate::centralPanel() const
+{
+    return layoutEngine != nullptr ? layoutEngine->centralPanel : nullptr;
+}
+
+int DockPanelManagerPrivate::splitterWidth() const
+{
+    const QWidget *widget = owner->managedWidget();
+    const QStyle *style = widget != nullptr ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_SplitterWidth, nullptr, widget);
+}
+
+void DockPanelManagerPrivate::setActivePanel(DockWidgetPanel *panel, bool active)
+{
+    if (layoutEngine == nullptr || layoutEngine->destroying)
+        return;
+    if (active) {
+        if (panel == activePanel)
+            return;
+        DockWidgetPanel *old = activePanel;
+        if (old != nullptr)
+            Q_EMIT owner->dockPanelDeactivated(old);
+        activePanel = panel;
+        if (panel != nullptr && panel->inherits("DockDocumentPanel"))
+            activeDocument = panel;
+        if (panel != nullptr)
+            Q_EMIT owner->dockPanelActivated(panel);
+    } else if (panel != nullptr && panel == activePanel) {
+        activePanel = nullptr;
+        Q_EMIT owner->dockPanelDeactivated(panel);
+    }
+}
+
+QRect DockPanelManagerPrivate::setGeometry(const QRect &rect)
+{
+    if (layoutEngine == nullptr || layoutEngine->rootPanel == nullptr)
+        return QRect();
+    layoutEngine->area = rect;
+    layoutEngine->layoutArea(rect);
+    geometryValid = true;
+    DockLayoutPanel *central = centralPanel();
+    if (central == nullptr)
+        return QRect();
+    // The central panel's place in the host's coordinates.
+    QWidget *host = owner->managedWidget();
+    QRect r = central->geometry();
+    if (host != nullptr && central->parentWidget() != nullptr && central->parentWidget() != host
+        && host->isAncestorOf(central))
+        r.moveTopLeft(central->parentWidget()->mapTo(host, r.topLeft()));
+    return r;
+}
+
+void DockPanelManagerPrivate::relayout()
+{
+    if (layoutEngine == nullptr)
+        return;
+    ++relayoutCount;
+    // Where every panel sits is recorded before the tidy-up, so that a group a
+    // panel has just left is tidied in this relayout rather than the next.
+    const QList<DockPanelBase *> panels = layoutEngine->panels;
+    for (DockPanelBase *panel : panels) {
+        auto *layout = qobject_cast<DockLayoutPanel *>(panel->parentPanel());
+        if (layout == nullptr)
+            continue;
+        auto *grand = qobject_cast<DockLayoutPanel *>(layout->parentPanel());
+        if (grand != nullptr && grand->layoutType() == DockLayoutPanel::AutoHide)
+            continue;
+        if (panel->id().isEmpty()) {
+            auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel);
+            panel->orv_d().setId(layoutEngine->uniqueId(widgetPanel != nullptr ? widgetPanel->caption() : QString()));
+        }
+        PanelLayoutInfo &info = layoutEngine->infoFor(panel, panel->id());
+        info.lastLayout = layout;
+        auto *window = qobject_cast<DockWindowBase *>(panel->window());
+        if (window != nullptr && window->isFloatingWindow())
+            info.floatingLayout = layout;
+        else
+            info.dockingLayout = layout;
+    }
+    layoutEngine->purgeLayoutPanels();
+    const QList<DockLayoutPanel *> layouts = layoutEngine->layoutPanels;
+    for (DockLayoutPanel *layout : layouts) {
+        if (auto *split = qobject_cast<DockSplitLayoutPanel *>(layout)) {
+            if (split->orv_d().splittersDirty)
+                split->orv_d().rebuildSplitters();
+        } else if (auto *group = qobject_cast<DockTabbedLayoutPanel *>(layout)) {
+            if (group->orv_d().buttonsDirty)
+                group->orv_d().refreshButtons();
+        }
+    }
+    layoutEngine->layoutArea(layoutEngine->area);
+}
+
+void DockPanelManagerPrivate::setCentralPanelVisible(bool visible)
+{
+    if (centralPanelVisible == visible)
+        return;
+    DockUpdateBracket bracket(owner);
+    centralPanelVisible = visible;
+    if (layoutEngine == nullptr)
+        return;
+    layoutEngine->cleanupPending = true;
+    // The central panel's emptiness changed: the splitters around it follow.
+    if (DockLayoutPanel *central = centralPanel()) {
+        if (central->parentPanel() != nullptr)
+            central->parentPanel()->childLayoutChanged();
+    }
+}
+
+void DockPanelManagerPrivate::focusChanged(QWidget *oldWidget, QWidget *newWidget)
+{
+    if (oldWidget == nullptr || newWidget == nullptr || layoutEngine == nullptr)
+        return;
+    if (newWidget == focusWidget)
+        return;
+    focusWidget = newWidget;
+    const QList<DockLayoutPanel *> layouts = layoutEngine->layoutPanels;
+    for (DockLayoutPanel *layout : layouts) {
+        if (layout == nullptr || !layoutEngine->layoutPanels.contains(layout))
+            continue;
+        const DockLayoutPanel::LayoutType type = layout->layoutType();
+        if (type == DockLayoutPanel::Tabbed || type == DockLayoutPanel::AutoHide)
+            layout->focusChanged(oldWidget, newWidget);
+    }
+    const QList<DockWindowBase *> windows = layoutEngine->dockWindows;
+    for (DockWindowBase *window : windows) {
+        if (window != nullptr && !window->isHidden())
+            QMetaObject::invokeMethod(window, "focusChanged", Q_ARG(QWidget *, oldWidget),
+                                      Q_ARG(QWidget *, newWidget));
+    }
+}
+
+DockWindowBase *DockPanelManagerPrivate::createDockWindow(DockPanelBase *, const QRect &)
+{
+    return nullptr;
+}
+
+// --- Manager ---
+
+DockPanelManager::DockPanelManager(QWidget *widget)
+    : QObject(widget)
+    , orv_d_ptr(nullptr)
+{
+    construct(widget);
+}
+
+DockPanelManager::DockPanelManager(QMainWindow *window)
+    : QObject(new QWidget())
+    , orv_d_ptr(nullptr)
+{
+    auto *host = static_cast<QWidget *>(parent());
+    construct(host);
+    QWidget *central = window != nullptr ? window->centralWidget() : nullptr;
+    if (central == nullptr) {
+        // The host stays outside the window but does not outlive it.
+        if (window != nullptr)
+            connect(window, &QObject::destroyed, host, [host]() { delete host; });
+        return;
+    }
+    window->takeCentralWidget();
+    window->setCentralWidget(host);
+    setCentralWidget(central);
+    if (!orv_d_ptr->centralPanelVisible)
+        orv_d_ptr->setCentralPanelVisible(true);
+}
+
+void DockPanelManager::construct(QWidget *widget)
+{
+    orv_d_ptr = new DockPanelManagerPrivate(this);
+    orv_d_ptr->init();
+    if (widget != nullptr)
+        widget->installEventFilter(this);
+}
+
+DockPanelManager::~DockPanelManager()
+{
+    if (QWidget *host = managedWidget()) {
+        host->removeEventFilter(this);
+        if (auto *layout = qobject_cast<DockMainWindowLayout *>(host->layout())) {
+            if (layout->dockPanelManager() == this)
+                layout->setDockPanelManager(nullptr);
+        }
+    }
+    delete orv_d_ptr;
+    orv_d_ptr = nullptr;
+}
+
+bool DockPanelManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::StyleChange)
+        CommonStyle::ensureStyle();
+    return QObject::eventFilter(watched, event);
+}
+
+QWidget *DockPanelManager::managedWidget() const
+{
+    return qobject_cast<QWidget *>(parent());
+}
+
+DockWidgetPanel *DockPanelManager::addDockPanel(const QString &title, const QSize &sizeHint,
+                                                Orvane::DockPanelArea area, DockPanelBase *targetPanel)
+{
+    DockUpdateBracket bracket(this);
+    auto *panel = new DockWidgetPanel(this);
+    panel->setCaption(title);
+    insertDockPanel(panel, sizeHint, area, targetPanel);
+    return panel;
+}
+
+DockWidgetPanel *DockPanelManager::addDockPanel(const QString &title, Orvane::DockPanelArea area,
+                                                DockPanelBase *targetPanel)
+{
+    return addDockPanel(title, QSize(), area, targetPanel);
+}
+
+void DockPanelManager::insertDockPanel(DockWidgetPanel *panel, const QSize &sizeHint, Orvane::DockPanelArea area,
+                                       DockPanelBase *targetPanel)
+{
+    if (panel == nullptr)
+        return;
+    DockUpdateBracket bracket(this);
+    orv_d_ptr->insertWithSize(panel, sizeHint, area, targetPanel);
+    if (area == Orvane::InsideDockPanelArea && targetPanel != nullptr)
+        orv_d_ptr->joinGroupInBracket(panel, targetPanel);
+}
+
+void DockPanelManager::insertDockPanel(DockWidgetPanel *panel, Orvane::DockPanelArea area,
+                                       DockPanelBase *targetPanel)
+{
+    insertDockPanel(panel, QSize(), area, targetPanel);
+}
+
+DockWindowBase *DockPanelManager::addDockWindow(DockPanelBase *panel, const QRect &rect)
+{
+    if (panel == nullptr)
+        return nullptr;
+    bool handled = true;
+    Q_EMIT aboutToFloat(panel, handled);
+    if (!handled)
+        return nullptr;
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    DockUpdateBracket bracket(this);
+    // Without a window to float in, the panel stays where it is.
+    DockWindowBase *window = d.createDockWindow(panel, rect);
+    d.focusWidget = nullptr;
+    return window;
+}
+
+void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
+{
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    if (panel == nullptr || d.layoutEngine == nullptr)
+        return;
+    bool handled = true;
+    Q_EMIT aboutToShow(panel, handled);
+    if (!handled)
+        return;
+    DockUpdateBracket bracket(this);
+    if (panel->id().isEmpty())
+        panel->orv_d().setId(d.layoutEngine->uniqueId(panel->caption()));
+    const PanelLayoutInfo &info = d.layoutEngine->infoFor(panel, panel->id());
+    if (panel->parentPanel() == nullptr) {
+        if (auto *group = qobject_cast<DockTabbedLayoutPanel *>(info.lastLayout))
+            panel->setParentPanel(group);
+    }
+    if (auto *group = qobject_cast<DockTabbedLayoutPanel *>(panel->parentPanel())) {
+        // info may have moved while the tree changed; look it up again.
+        PanelLayoutInfo &current = d.layoutEngine->infoFor(panel, panel->id());
+        if (current.tabIndex != -1) {
+            group->movePanel(panel, current.tabIndex);
+            current.tabIndex = -1;
+        }
+        group->showPanel(panel, setFocus);
+    }
+    if (panel->parentPanel() == nullptr)
+        setDockPanelFloat(panel, true);
+    if (setFocus) {
+        if (d.geometryValid)
+            panel->show();
+        panel->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void DockPanelManager::closeDockPanel(DockWidgetPanel *panel)
+{
+    if (panel == nullptr)
+        return;
+    DockUpdateBracket bracket(this);
+    QCloseEvent close;
+    close.accept();
+    if (QWidget *content = panel->widget())
+        QCoreApplication::sendEvent(content, &close);
+    if (!close.isAccepted())
+        return;
+    bool handled = true;
+    Q_EMIT aboutToClose(panel, handled);
+    if (handled)
+        panel->setParentPanel(nullptr);
+}
+
+void DockPanelManager::removeDockPanel(DockWidgetPanel *panel)
+{
+    if (panel == nullptr)
+        return;
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    {
+        DockUpdateBracket bracket(this);
+        panel->setParentPanel(nullptr);
+    }
+    if (d.activePanel == panel)
+        d.activePanel = nullptr;
+    if (d.activeDocument == panel)
+        d.activeDocument = nullptr;
+    if (d.focusWidget == panel)
+        d.focusWidget = nullptr;
+}
+
+bool DockPanelManager::restoreDockPanel(DockWidgetPanel *panel)
+{
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    if (panel == nullptr || d.layoutEngine == nullptr || !d.layoutEngine->hasInfo(panel->id()))
+        return false;
+    showDockPanel(panel, true);
+    return true;
+}
+
+void DockPanelManager::forgetDockPanel(const QString &id)
+{
+    if (orv_d_ptr->layoutEngine != nullptr)
+        orv_d_ptr->layoutEngine->forget(id);
+}
+
+void DockPanelManager::clearDockPanels()
+{
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    if (d.layoutEngine == nullptr)
+        return;
+    const QList<DockPanelBase *> panels = d.layoutEngine->panels;
+    for (DockPanelBase *panel : panels) {
+        {
+            DockUpdateBracket bracket(this);
+            panel->setParentPanel(nullptr);
+        }
+        if (d.activePanel == panel)
+            d.activePanel = nullptr;
+        if (d.activeDocument == panel)
+            d.activeDocument = nullptr;
+        if (d.focusWidget == panel)
+            d.focusWidget = nullptr;
+    }
+}
+
+void DockPanelManager::setDockPanelFloat(DockWidgetPanel *panel, bool set)
+{
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    if (panel == nullptr)
+        return;
+    DockWindowBase *top = panel->topDockWindow();
+    const bool floating = top != nullptr && top->isFloatingWindow();
+    const bool autoHidden = panel->isAutoHide();
+    if (!set) {
+        if (!floating && !autoHidden)
+            return;
+        if (autoHidden)
+            setDockPanelAutoHide(panel, false);
+        top = panel->topDockWindow();
+        if (top != nullptr && top->isFloatingWindow())
+            d.dockBack(top->layoutPanel());
+        return;
+    }
+    QWidget *host = managedWidget();
+    QRect rect;
+    DockPanelBase *subject = panel;
+    if (floating || autoHidden) {
+        rect = QRect(100, 100, 250, 350);
+        if (host != nullptr) {
+            const QPoint centre = host->geometry().center();
+            rect.moveTopLeft(QPoint(centre.x() - rect.width() / 2, centre.y() - rect.height() / 2));
+        }
+    } else {
+        if (panel->parentPanel() != nullptr)
+            rect = panel->parentPanel()->geometry();
+        if (rect.isNull()) {
+            const QRect screen = orv_availableGeometry(host);
+            rect = QRect(0, 0, 250, 350);
+            rect.moveCenter(screen.center());
+        } else if (host != nullptr) {
+            rect.moveTopLeft(host->mapToGlobal(rect.topLeft()));
+        }
+        if (panel->parentPanel() != nullptr)
+            subject = panel->parentPanel();
+    }
+    addDockWindow(subject, rect);
+    d.focusWidget = nullptr;
+}
+
+void DockPanelManager::setDockPanelAutoHide(DockWidgetPanel *panel, bool set)
+{
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    if (panel == nullptr)
+        return;
+    if (!set) {
+        if (panel->isAutoHide())
+            d.dockBack(panel->parentPanel());
+        return;
+    }
+    bool handled = true;
+    Q_EMIT aboutToAutoHide(panel, handled);
+    if (handled)
+        d.autoHide(panel);
+}
+
+bool DockPanelManager::isDockPanelFloat(const DockWidgetPanel *panel) const
+{
+    if (panel == nullptr)
+        return false;
+    DockWindowBase *top = panel->topDockWindow();
+    return top != nullptr && top->isFloatingWindow();
+}
+
+bool DockPanelManager::isDockPanelAutoHide(const DockWidgetPanel *panel) const
+{
+    return panel != nullptr && panel->isAutoHide();
+}
+
+bool DockPanelManager::isDockPanelClosed(DockWidgetPanel *panel) const
+{
+    return panel == nullptr || panel->isClosed();
+}
+
+DockWidgetPanel *DockPanelManager::activeDockPanel() const
+{
+    return orv_d_ptr->activePanel;
+}
+
+QList<DockWidgetPanel *> DockPanelManager::widgetPanelList() const
+{
+    QList<DockWidgetPanel *> result;
+    if (orv_d_ptr->layoutEngine == nullptr)
+        return result;
+    for (DockPanelBase *panel : orv_d_ptr->layoutEngine->panels) {
+        if (panel->inherits("DockDocumentPanel"))
+            continue;
+        if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel))
+            result.append(widgetPanel);
+    }
+    return result;
+}
+
+DockLayoutPanel *DockPanelManager::layoutPanel() const
+{
+    return orv_d_ptr->layoutEngine != nullptr ? orv_d_ptr->layoutEngine->rootPanel : nullptr;
+}
+
+void DockPanelManager::bestFit()
+{
+    if (orv_d_ptr->layoutEngine == nullptr)
+        return;
+    const QList<DockLayoutPanel *> layouts = orv_d_ptr->layoutEngine->layoutPanels;
+    for (DockLayoutPanel *layout : layouts) {
+        if (auto *split = qobject_cast<DockSplitLayoutPanel *>(layout))
+            split->captureSizes();
+    }
+}
+
+void DockPanelManager::beginUpdate()
+{
+    ++orv_d_ptr->updateCount;
+}
+
+void DockPanelManager::endUpdate()
+{
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    if (d.updateCount == 0)
+        return;
+    --d.updateCount;
+    if (d.updateCount == 0 && d.ioState == 0 && d.layoutEngine != nullptr && !d.layoutEngine->destroying)
+        d.relayout();
+}
+
+void DockPanelManager::setCentralWidget(QWidget *widget)
+{
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    auto *central = qobject_cast<DockCentralPanel *>(d.centralPanel());
+    if (central == nullptr)
+        return;
+    central->setCentralWidget(widget);
+    d.setCentralPanelVisible(widget != nullptr);
+}
+
+QWidget *DockPanelManager::centralWidget() const
+{
+    const DockPanelManagerPrivate &d = *orv_d_ptr;
+    if (auto *central = qobject_cast<DockCentralPanel *>(d.centralPanel()))
+        return central->centralWidget();
+    if (QWidget *host = managedWidget()) {
+        if (auto *layout = qobject_cast<CustomLayout *>(host->layout()))
+            return layout->centralWidget();
+    }
+    return nullptr;
+}
+
+DockPanelOptions &DockPanelManager::options() const
+{
+    return *orv_d_ptr->options;
+}
+
+int DockPanelManager::margin() const
+{
+    return orv_d_ptr->options->margin();
+}
+
+void DockPanelManager::setMargin(int margin)
+{
+    orv_d_ptr->options->setMargin(margin);
+}
+
+void DockPanelManager::setArrowMarkersShown(bool show)
+{
+    orv_d_ptr->options->setArrowMarkersShown(show);
+}
+
+void DockPanelManager::setDockPanelTransparentWhileDragging(bool transparent)
+{
+    orv_d_ptr->options->setDockPanelTransparentWhileDragging(transparent);
+}
+
+void DockPanelManager::setDockPanelFullContentsWhileDraggingShown(bool show)
+{
+    orv_d_ptr->options->setDockPanelFullContentsWhileDraggingShown(show);
+}
+
+void DockPanelManager::setDefaultPaneFeatures(DockWidgetPanel::DockPanelFeatures features)
+{
+    orv_d_ptr->options->setFeatures(features);
+}
+
+const QString &DockPanelManager::dockWindowTitle() const
+{
+    return orv_d_ptr->dockWindowTitle;
+}
+
+void DockPanelManager::setDockWindowTitle(const QString &title)
+{
+    orv_d_ptr->dockWindowTitle = title;
+}
+
+bool DockPanelManager::loadTranslation(const QString &country)
+{
+    static bool loaded = false;
+    if (loaded)
+        return true;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (country.isEmpty()) {
+        const QStringList languages = QLocale().uiLanguages();
+        for (const QString &language : languages) {
+            if (translator->load(QLocale(language), QString(), QString(), QStringLiteral(":/translations/docking"),
+                                 QString())) {
+                QCoreApplication::installTranslator(translator);
+                loaded = true;
+                return true;
+            }
+        }
+        delete translator;
+        return false;
+    }
+    if (translator->load(country, QStringLiteral(":/translations/docking"))) {
+        QCoreApplication::installTranslator(translator);
+        loaded = true;
+        return true;
+    }
+    delete translator;
+    return false;
+}
+
+QString DockPanelManager::tr_compatible(const char *s, const char *c)
+{
+    return QCoreApplication::translate("Orvane::DockPanelManager", s, c, -1);
+}

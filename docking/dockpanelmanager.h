@@ -1,0 +1,130 @@
+#ifndef DOCKPANELMANAGER_H
+#define DOCKPANELMANAGER_H
+
+#include "dockdefines.h"
+#include "dockwidgetpanel.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QSize>
+
+class QMainWindow;
+class DockLayoutPanel;
+class DockPanelBase;
+class DockPanelManagerPrivate;
+class DockPanelOptions;
+class DockPanelRequestedArgs;
+class DockWindowBase;
+
+// The object through which an application uses the docking panels of one
+// host widget. Every operation that changes the tree runs inside an update
+// bracket; the tree is tidied and laid out once, when the outermost closes.
+// The manager deletes the panels registered with it when it is destroyed.
+class ORVANE_DOCKING_EXPORT DockPanelManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The manager's parent is widget, which hosts the docked tree.
+    explicit DockPanelManager(QWidget *widget);
+    // Hosts the tree in a new widget that becomes the window's central widget,
+    // with the window's former central widget in the central panel. Without a
+    // central widget the host stays outside the window.
+    explicit DockPanelManager(QMainWindow *window);
+    ~DockPanelManager() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QWidget *managedWidget() const;
+
+    DockWidgetPanel *addDockPanel(const QString &title, const QSize &sizeHint, Orvane::DockPanelArea area,
+                                  DockPanelBase *targetPanel = nullptr);
+    DockWidgetPanel *addDockPanel(const QString &title, Orvane::DockPanelArea area,
+                                  DockPanelBase *targetPanel = nullptr);
+    void insertDockPanel(DockWidgetPanel *panel, const QSize &sizeHint, Orvane::DockPanelArea area,
+                         DockPanelBase *targetPanel = nullptr);
+    void insertDockPanel(DockWidgetPanel *panel, Orvane::DockPanelArea area, DockPanelBase *targetPanel = nullptr);
+
+    // Floats panel in a new floating window; null when vetoed or when no
+    // floating window can be made.
+    DockWindowBase *addDockWindow(DockPanelBase *panel, const QRect &rect);
+    void showDockPanel(DockWidgetPanel *panel, bool setFocus = true);
+    void closeDockPanel(DockWidgetPanel *panel);
+    // Detaches the panel without asking anyone.
+    void removeDockPanel(DockWidgetPanel *panel);
+    bool restoreDockPanel(DockWidgetPanel *panel);
+    void forgetDockPanel(const QString &id);
+    // Detaches every panel; they stay registered and alive.
+    void clearDockPanels();
+    void setDockPanelFloat(DockWidgetPanel *panel, bool set);
+    void setDockPanelAutoHide(DockWidgetPanel *panel, bool set);
+    bool isDockPanelFloat(const DockWidgetPanel *panel) const;
+    bool isDockPanelAutoHide(const DockWidgetPanel *panel) const;
+    bool isDockPanelClosed(DockWidgetPanel *panel) const;
+    DockWidgetPanel *activeDockPanel() const;
+    QList<DockWidgetPanel *> widgetPanelList() const;
+    DockLayoutPanel *layoutPanel() const;
+    void bestFit();
+
+    void beginUpdate();
+    void endUpdate();
+
+    // The central panel becomes the widget's parent and deletes it with
+    // itself; a replaced central widget leaves without being deleted.
+    void setCentralWidget(QWidget *widget);
+    QWidget *centralWidget() const;
+
+    DockPanelOptions &options() const;
+    int margin() const;
+    void setMargin(int margin);
+    void setArrowMarkersShown(bool show);
+    void setDockPanelTransparentWhileDragging(bool transparent);
+    void setDockPanelFullContentsWhileDraggingShown(bool show);
+    void setDefaultPaneFeatures(DockWidgetPanel::DockPanelFeatures features);
+
+    const QString &dockWindowTitle() const;
+    void setDockWindowTitle(const QString &title);
+
+    static bool loadTranslation(const QString &country = QString());
+    static QString tr_compatible(const char *s, const char *c = nullptr);
+
+    DockPanelManagerPrivate &orv_d() { return *orv_d_ptr; }
+    const DockPanelManagerPrivate &orv_d() const { return *orv_d_ptr; }
+
+Q_SIGNALS:
+    void aboutToShow(DockPanelBase *panel, bool &handled);
+    void aboutToClose(DockPanelBase *panel, bool &handled);
+    void aboutToAutoHide(DockPanelBase *panel, bool &handled);
+    void aboutToFloat(DockPanelBase *panel, bool &handled);
+    void dockPanelActivated(DockWidgetPanel *panel);
+    void dockPanelDeactivated(DockWidgetPanel *panel);
+    void panelRequested(DockPanelRequestedArgs *args);
+
+private:
+    void construct(QWidget *widget);
+
+    friend class DockPanelManagerPrivate;
+    DockPanelManagerPrivate *orv_d_ptr;
+    Q_DISABLE_COPY(DockPanelManager)
+};
+
+// Opens an update bracket for its lifetime.
+class ORVANE_DOCKING_EXPORT DockUpdateBracket
+{
+public:
+    explicit DockUpdateBracket(DockPanelManager *manager)
+        : m_manager(manager)
+    {
+        if (m_manager != nullptr)
+            m_manager->beginUpdate();
+    }
+    ~DockUpdateBracket()
+    {
+        if (m_manager != nullptr)
+            m_manager->endUpdate();
+    }
+
+private:
+    DockPanelManager *m_manager;
+    Q_DISABLE_COPY(DockUpdateBracket)
+};
+
+#endif // DOCKPANELMANAGER_H

@@ -1,0 +1,72 @@
+#ifndef DOCKPANELMANAGER_P_H
+#define DOCKPANELMANAGER_P_H
+
+// Not part of the public API; may change without notice.
+
+#include "dockpanelmanager.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QRect>
+
+class DockLayoutEngine;
+class DockTabbedLayoutPanel;
+
+class ORVANE_DOCKING_AUTOTEST_EXPORT DockPanelManagerPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DockPanelManagerPrivate(DockPanelManager *owner);
+    ~DockPanelManagerPrivate() override;
+
+    void init();
+    void setActivePanel(DockWidgetPanel *panel, bool active);
+    QRect setGeometry(const QRect &rect);
+    void relayout();
+    DockLayoutPanel *centralPanel() const;
+    int splitterWidth() const;
+
+    // Placement.
+    void insertWithSize(DockWidgetPanel *panel, const QSize &sizeHint, Orvane::DockPanelArea area,
+                        DockPanelBase *target);
+    void insertAt(DockPanelBase *panel, Orvane::DockPanelArea area, DockPanelBase *target);
+    void joinGroup(DockPanelBase *panel, DockPanelBase *target);
+    void joinGroupInBracket(DockPanelBase *panel, DockPanelBase *target);
+    void dockAt(DockPanelBase *panel, Orvane::DockPanelArea area, DockPanelBase *target);
+    void showDropped(QObject *object);
+    void dockBack(DockPanelBase *panel);
+    bool returnOrFloat(DockWidgetPanel *panel, DockTabbedLayoutPanel *group);
+    void autoHide(QWidget *panel);
+    QRect previewRect(QWidget *dragged, Orvane::DockPanelArea area, QObject *target);
+
+    // Makes the floating window of a float operation; null until floating
+    // windows exist in this library.
+    virtual DockWindowBase *createDockWindow(DockPanelBase *panel, const QRect &rect);
+
+    DockPanelManager *owner;
+    DockLayoutEngine *layoutEngine = nullptr;
+    QObject *dragDrop = nullptr;
+    DockWidgetPanel *activePanel = nullptr;
+    DockWidgetPanel *activeDocument = nullptr;
+    QPointer<QWidget> focusWidget;
+    QString dockWindowTitle;
+    DockPanelOptions *options = nullptr;
+    int ioState = 0;
+    bool centralPanelVisible = true;
+    bool geometryValid = false;
+    int minimumPanelExtent = 22;
+    bool closeWholeGroup = false;
+    bool restoreWholeGroup = true;
+    QSize centralMinimumSize = QSize(60, 60);
+    int updateCount = 0;
+    // Counts relayouts, for tests and benchmarks.
+    int relayoutCount = 0;
+
+public Q_SLOTS:
+    void setCentralPanelVisible(bool visible);
+
+private Q_SLOTS:
+    void focusChanged(QWidget *oldWidget, QWidget *newWidget);
+};
+
+#endif // DOCKPANELMANAGER_P_H

@@ -1,0 +1,317 @@
+// Reshaping the layout tree: insertion at an area of a target, tab groups,
+// drops, docking back and the drop preview.
+#include "dockpanelmanager_p.h"
+
+#include "docklayoutengine_p.h"
+#include "docksplitlayoutpanel_p.h"
+#include "docktabbedlayoutpanel_p.h"
+#include "dockwidgetpanel_p.h"
+#include "dockwindowbase.h"
+#include "dpihelpers.h"
+
+#include <QtWidgets/QApplication>
+
+namespace {
+
+bool isHorizontalArea(Orvane::DockPanelArea area)
+{
+    return area == Orvane::LeftDockPanelArea || area == Orvane::RightDockPanelArea;
+}
+
+bool isAfterArea(Orvane::DockPanelArea area)
+{
+    return area == Orvane::RightDockPanelArea || area == Orvane::BottomDockPanelArea;
+}
+
+bool isFloatingRoot(DockPanelBase *panel)
+{
+    DockWindowBase *window = panel->dockWindow();
+    return window != nullptr && window->isFloatingWindow()
+        && static_cast<DockPanelBase *>(window->layoutPanel()) == panel;
+}
+
+QList<DockWidgetPanel *> widgetPanelsBelow(DockPanelBase *panel)
+{
+    QList<DockWidgetPanel *> result;
+    if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel)) {
+        result.append(widgetPanel);
+        return result;
+    }
+    const QList<DockPanelBase *> found = panel->findPanels("DockWidgetPanel", false);
+    for (DockPanelBase *p : found)
+        result.append(static_cast<DockWidgetPanel *>(p));
+    return result;
+}
+
+} // namespace
+
+void DockPanelManagerPrivate::insertWithSize(DockWidgetPanel *panel, const QSize &sizeHint,
+                                             Orvane::DockPanelArea area, DockPanelBase *target)
+{
+    if (panel == nullptr)
+        return;
+    DockUpdateBracket bracket(owner);
+    QSize size = sizeHint;
+    QWidget *host = owner->managedWidget();
+    if (size.isEmpty() && host != nullptr) {
+        if (area == Orvane::InsideDockPanelArea && layoutEngine != nullptr && layoutEngine->rootPanel != nullptr) {
+            size = layoutEngine->rootPanel->size();
+        } else {
+            const QFontMetrics metrics = host->fontMetrics();
+            const QSize s = orv_DPIScaled(QSize(100, 0), host) + metrics.boundingRect(panel->caption()).size();
+            const int least = orv_DPIScaled(100, host);
+            size = QSize(qMax(s.width(), least), qMax(s.height(), least));
+        }
+    }
+    panel->setGeometry(QRect(QPoint(0, 0), size));
+    panel->orv_d().dockSize = panel->size();
+    insertAt(panel, area, target);
+}
+
+void DockPanelManagerPrivate::insertAt(DockPanelBase *panel, Orvane::DockPanelArea area, DockPanelBase *target)
+{
+    if (panel == nullptr || layoutEngine == nullptr)
+        return;
+    if (auto *targetPanel = qobject_cast<DockWidgetPanel *>(target)) {
+        if (targetPanel->isAutoHide() || targetPanel->isClosed())
+            target = nullptr;
+    }
+    if (target == nullptr)
+        target = layoutEngine->rootPanel;
+    if (target == nullptr)
+        return;
+    DockUpdateBracket bracket(owner);
+    const bool horizontal = isHorizontalArea(area);
+    const bool after = isAfterArea(area);
+
+    if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel)) {
+        auto *group = new DockTabbedLayoutPanel(layoutEngine);
+        group->addPanel(widgetPanel);
+        panel = group;
+    }
+
+    const auto wrap = [&](DockPanelBase *node) -> DockSplitLayoutPanel * {
+        auto *split = qobject_cast<DockSplitLayoutPanel *>(node);
+        if (split != nullptr && split->isHorizontal() == horizontal) {
+            split->setInsertAnchor(nullptr, after);
+            panel->setParentPanel(split);
+            return nullptr;
+        }
+        auto *created = new DockSplitLayoutPanel(layoutEngine);
+        // Made in the node's window first: moving a large tree between
+        // windows costs Qt a walk over its whole focus chain.
+        created->setParent(node->parentWidget());
+        created->adoptPanel(node, horizontal);
+        created->setInsertAnchor(nullptr, after);
+        panel->setParentPanel(created);
+        return created;
+    };
+
+    if (isFloatingRoot(target)) {
+        DockWindowBase *window = target->dockWindow();
+        if (DockSplitLayoutPanel *created = wrap(target))
+            window->setLayoutPanel(created);
+    } else if (target == layoutEngine->rootPanel) {
+        if (DockSplitLayoutPanel *created = wrap(target)) {
+            created->setGeometry(QRect());
+            layoutEngine->setRootPanel(created);
+        }
+    } else if (target->parentPanel() != nullptr) {
+        if (qobject_cast<DockTabbedLayoutPanel *>(target->parentPanel()) != nullptr) {
+            target = target->parentPanel();
+            if (target->parentPanel() == nullptr)
+                return;
+        }
+        auto *parent = qobject_cast<DockLayoutPanel *>(target->parentPanel());
+        auto *parentSplit = qobject_cast<DockSplitLayoutPanel *>(parent);
+        if (parentSplit != nullptr && parentSplit->isHorizontal() == horizontal) {
+            parentSplit->setInsertAnchor(target, after);
+            panel->setParentPanel(parentSplit);
+        } else if (parent != nullptr) {
+            auto *created = new DockSplitLayoutPanel(layoutEngine);
+            parent->replaceChildPanel(target, created);
+            created->adoptPanel(target, horizontal);
+            created->setInsertAnchor(target, after);
+            panel->setParentPanel(created);
+        }
+    }
+}
+
+void DockPanelManagerPrivate::joinGroup(DockPanelBase *panel, DockPanelBase *target)
+{
+    if (target == nullptr || panel == nullptr)
+        return;
+    if (qobject_cast<DockWidgetPanel *>(target) != nullptr) {
+        target = target->parentPanel();
+        if (target == nullptr)
+            return;
+    }
+    if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel)) {
+        if (auto *group = qobject_cast<DockTabbedLayoutPanel *>(target))
+            widgetPanel->setParentPanel(group);
+        else
+            widgetPanel->setParentPanel(nullptr);
+    } else {
+        const QList<DockWidgetPanel *> below = widgetPanelsBelow(panel);
+        for (DockWidgetPanel *widgetPanel : below) {
+            widgetPanel->setParentPanel(nullptr);
+            if (target->inherits("DockDocumentLayoutPanel")) {
+                // Document groups arrive with the document area.
+                continue;
+            }
+            if (auto *group = qobject_cast<DockTabbedLayoutPanel *>(target))
+                widgetPanel->setParentPanel(group);
+        }
+    }
+    focusWidget = nullptr;
+}
+
+void DockPanelManagerPrivate::joinGroupInBracket(DockPanelBase *panel, DockPanelBase *target)
+{
+    DockUpdateBracket bracket(owner);
+    joinGroup(panel, target);
+}
+
+void DockPanelManagerPrivate::dockAt(DockPanelBase *panel, Orvane::DockPanelArea area, DockPanelBase *target)
+{
+    if (panel == nullptr)
+        return;
+    if (auto *split = qobject_cast<DockSplitLayoutPanel *>(panel)) {
+        const QList<DockPanelBase *> groups = split->findPanels("DockTabbedLayoutPanel", false);
+        if (groups.size() == 1)
+            panel = groups.constFirst();
+    }
+    DockUpdateBracket bracket(owner);
+    if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel)) {
+        widgetPanel->setParentPanel(nullptr);
+    } else if (auto *layout = qobject_cast<DockLayoutPanel *>(panel)) {
+        DockLayoutPanel *copy = layout->createCopyInstance();
+        if (copy == nullptr)
+            return;
+        panel = copy;
+    }
+    insertAt(panel, area, target);
+    focusWidget = nullptr;
+}
+
+void DockPanelManagerPrivate::showDropped(QObject *object)
+{
+    if (auto *panel = qobject_cast<DockWidgetPanel *>(object))
+        owner->showDockPanel(panel, false);
+}
+
+void DockPanelManagerPrivate::autoHide(QWidget *panel)
+{
+    // Collapsing to an edge needs the auto-hide containers; until they exist
+    // a panel stays where it is.
+    Q_UNUSED(panel)
+}
+
+bool DockPanelManagerPrivate::returnOrFloat(DockWidgetPanel *panel, DockTabbedLayoutPanel *group)
+{
+    if (panel == nullptr)
+        return false;
+    const DockWidgetPanel::DockPanelFeatures f = panel->features();
+    DockWindowBase *top = panel->topDockWindow();
+    const bool floating = top != nullptr && top->isFloatingWindow();
+    const bool allowed = floating ? f.testFlag(DockWidgetPanel::DockPanelDockable)
+                                  : (panel->isAutoHide() || f.testFlag(DockWidgetPanel::DockPanelFloatable));
+    if (!allowed)
+        return false;
+    if (group != nullptr) {
+        joinGroupInBracket(panel, group);
+        return true;
+    }
+    QRect rect;
+    if (panel->parentPanel() != nullptr) {
+        rect = panel->parentPanel()->geometry();
+        QWidget *from = top != nullptr ? static_cast<QWidget *>(top) : owner->managedWidget();
+        if (from != nullptr)
+            rect.moveTopLeft(from->mapToGlobal(rect.topLeft()));
+    }
+    owner->addDockWindow(panel, rect);
+    return true;
+}
+
+void DockPanelManagerPrivate::dockBack(DockPanelBase *panel)
+{
+    if (panel == nullptr || layoutEngine == nullptr)
+        return;
+    DockUpdateBracket bracket(owner);
+    DockWindowBase *top = panel->topDockWindow();
+    auto *asWidget = qobject_cast<DockWidgetPanel *>(panel);
+    const bool autoHidden = asWidget != nullptr ? asWidget->isAutoHide() : panel->orv_d().isAutoHide();
+    const bool docked = !(top != nullptr && top->isFloatingWindow()) && !autoHidden;
+    const auto remembered = [this, docked](DockWidgetPanel *p) -> DockTabbedLayoutPanel * {
+        if (p->id().isEmpty())
+            return nullptr;
+        const PanelLayoutInfo &info = layoutEngine->infoFor(p, p->id());
+        return qobject_cast<DockTabbedLayoutPanel *>(docked ? info.floatingLayout : info.dockingLayout);
+    };
+    auto *split = qobject_cast<DockSplitLayoutPanel *>(panel);
+    auto *tabs = qobject_cast<DockTabbedLayoutPanel *>(panel);
+    if (split == nullptr && tabs == nullptr) {
+        if (asWidget != nullptr)
+            returnOrFloat(asWidget, remembered(asWidget));
+        focusWidget = nullptr;
+        return;
+    }
+    const QList<DockWidgetPanel *> below = widgetPanelsBelow(panel);
+    DockWidgetPanel *active = nullptr;
+    DockWidgetPanel *focused = nullptr;
+    QWidget *focus = QApplication::focusWidget();
+    for (DockWidgetPanel *p : below) {
+        if (p->isActive())
+            active = p;
+        if (focus != nullptr && (focus == p || p->isAncestorOf(focus)))
+            focused = p;
+    }
+    if (tabs != nullptr && tabs->childCount() > 1) {
+        DockTabbedLayoutPanel *running = nullptr;
+        for (DockWidgetPanel *p : below) {
+            if (running == nullptr)
+                running = remembered(p);
+            if (returnOrFloat(p, running))
+                running = qobject_cast<DockTabbedLayoutPanel *>(p->parentPanel());
+        }
+    } else {
+        DockTabbedLayoutPanel *running = nullptr;
+        for (DockWidgetPanel *p : below) {
+            DockTabbedLayoutPanel *own = remembered(p);
+            if (!returnOrFloat(p, own != nullptr ? own : running)) {
+                if (active == p)
+                    active = nullptr;
+                if (focused == p)
+                    focused = nullptr;
+            }
+            running = own != nullptr ? own : qobject_cast<DockTabbedLayoutPanel *>(p->parentPanel());
+        }
+    }
+    if (focused != nullptr)
+        owner->showDockPanel(focused, true);
+    else if (active != nullptr)
+        owner->showDockPanel(active, true);
+    focusWidget = nullptr;
+}
+
+QRect DockPanelManagerPrivate::previewRect(QWidget *dragged, Orvane::DockPanelArea area, QObject *target)
+{
+    if (layoutEngine == nullptr)
+        return QRect();
+    auto *targetPanel = qobject_cast<DockPanelBase *>(target);
+    if (targetPanel == nullptr)
+        targetPanel = layoutEngine->rootPanel;
+    auto *draggedPanel = qobject_cast<DockPanelBase *>(dragged);
+    if (targetPanel == nullptr || draggedPanel == nullptr)
+        return QRect();
+    if (targetPanel != layoutEngine->rootPanel && !isFloatingRoot(targetPanel)) {
+        if (qobject_cast<DockTabbedLayoutPanel *>(targetPanel->parentPanel()) != nullptr)
+            targetPanel = targetPanel->parentPanel();
+        if (targetPanel->parentPanel() == nullptr)
+            return QRect();
+        auto *parentSplit = qobject_cast<DockSplitLayoutPanel *>(targetPanel->parentPanel());
+        if (parentSplit != nullptr && parentSplit->isHorizontal() == isHorizontalArea(area))
+            return parentSplit->previewInsertRect(draggedPanel, area, targetPanel);
+    }
+    return DockSplitLayoutPanel::previewSplitRect(targetPanel, draggedPanel, area);
+}

@@ -1,0 +1,620 @@
+#include "docktabbedlayoutpanel.h"
+#include "docktabbedlayoutpanel_p.h"
+
+#include "docklayoutengine_p.h"
+#include "dockpanelmanager_p.h"
+#include "docktitlebar.h"
+#include "dockwidgetpanel.h"
+#include "dockwidgetpanel_p.h"
+#include "dockwindowbase.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+
+DockTabbedLayoutPanelPrivate::DockTabbedLayoutPanelPrivate(DockLayoutEngine *engine, QTabBar *tabBar)
+    : DockLayoutPanelPrivate(engine)
+    , tabBar(tabBar)
+{
+}
+
+DockTabbedLayoutPanelPrivate::~DockTabbedLayoutPanelPrivate() = default;
+
+bool DockTabbedLayoutPanelPrivate::isAutoHide() const
+{
+    const auto *parent = qobject_cast<const DockLayoutPanel *>(parentPanel);
+    return parent != nullptr && parent->layoutType() == DockLayoutPanel::AutoHide;
+}
+
+void DockTabbedLayoutPanelPrivate::init()
+{
+    DockLayoutPanelPrivate::init();
+    owner->setFocusPolicy(Qt::NoFocus);
+    if (tabBar != nullptr)
+        tabBar->setParent(owner);
+    else
+        tabBar = new DockAreaTabBar(owner);
+    tabBar->setExpanding(false);
+    tabBar->setMovable(true);
+    tabBar->setElideMode(Qt::ElideRight);
+    tabBar->setTabsClosable(false);
+    tabBar->setShape(QTabBar::RoundedSouth);
+    tabBar->hide();
+    connect(tabBar, &QTabBar::currentChanged, this, &DockTabbedLayoutPanelPrivate::slotSetCurrentTab);
+    connect(tabBar, &QTabBar::tabBarClicked, this, &DockTabbedLayoutPanelPrivate::slotSetCurrentTab);
+    connect(tabBar, &QTabBar::tabMoved, this, &DockTabbedLayoutPanelPrivate::slotTabMoved);
+}
+
+void DockTabbedLayoutPanelPrivate::sizeLimits(QSize &minimum, QSize &maximum) const
+{
+    DockLayoutPanelPrivate::sizeLimits(minimum, maximum);
+    if (empty)
+        return;
+    int t = 0;
+    if (group()->isTabBarShown())
+        t = tabBar->sizeHint().height() - owner->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, owner);
+    for (const DockPanelBase *child : panels) {
+        QSize childMin(0, 0);
+        QSize childMax(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        child->orv_d().sizeLimits(childMin, childMax);
+        minimum.setWidth(qMax(minimum.width(), childMin.width()));
+        minimum.setHeight(qMax(minimum.height(), t + childMin.height()));
+        maximum.setWidth(qMin(maximum.width(), childMax.width()));
+        maximum.setHeight(qMin(maximum.height(), childMax.height()));
+    }
+}
+
+void DockTabbedLayoutPanelPrivate::requestRelayout(bool now)
+{
+    if (now)
+        layoutTabs(QRect());
+    DockLayoutPanelPrivate::requestRelayout(now);
+}
+
+void DockTabbedLayoutPanelPrivate::setPanelGeometry(const QRect &rect)
+{
+    if (empty) {
+        owner->setGeometry(rect);
+        return;
+    }
+    owner->setGeometry(rect);
+    tabBar->setVisible(group()->isTabBarShown());
+    layoutTabBar();
+    layoutTabs(rect);
+    geometryPending = false;
+    if (!panels.isEmpty())
+        owner->show();
+}
+
+void DockTabbedLayoutPanelPrivate::layoutTabBar()
+{
+    if (tabBar->isHidden()) {
+        tabBar->setGeometry(0, 0, 0, 0);
+        return;
+    }
+    const int f = owner->style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, owner);
+    const int h = tabBar->sizeHint().height();
+    QRect r(QPoint(f, 0), owner->size());
+    r.setTop(owner->height() - h);
+    tabBar->setGeometry(r);
+    tabBar->raise();
+}
+
+void DockTabbedLayoutPanelPrivate::layoutTabs(const QRect &)
+{
+    const QRect r(QPoint(0, 0), owner->size());
+    for (DockPanelBase *child : std::as_const(panels)) {
+        if (child == currentPanel)
+            continue;
+        child->hide();
+        child->setGeometry(0, 0, 0, 0);
+    }
+    if (currentPanel != nullptr) {
+        currentPanel->setGeometry(r.adjusted(0, 0, 0, -tabBar->geometry().height()));
+        currentPanel->show();
+    }
+}
+
+void DockTabbedLayoutPanelPrivate::insertChild(DockPanelBase *child)
+{
+    panels.append(child);
+    empty = false;
+    rebuildTabs();
+    if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(child))
+        connectTitleBar(widgetPanel, true);
+}
+
+void DockTabbedLayoutPanelPrivate::rebuildTabs()
+{
+    if (engine != nullptr && engine->destroying)
+        return;
+    const bool blocked = tabBar->blockSignals(true);
+    while (tabBar->count() > 0)
+        tabBar->removeTab(tabBar->count() - 1);
+    for (DockPanelBase *child : std::as_const(panels)) {
+        auto *widgetPanel = qobject_cast<DockWidgetPanel *>(child);
+        if (widgetPanel == nullptr)
+            continue;
+        const int index = tabBar->addTab(widgetPanel->icon(), widgetPanel->caption());
+        tabBar->setTabToolTip(index, widgetPanel->caption());
+        tabBar->setTabData(index, QVariant::fromValue<QObject *>(widgetPanel));
+        if (widgetPanel == currentPanel)
+            tabBar->setCurrentIndex(index);
+    }
+    tabBar->blockSignals(blocked);
+}
+
+void DockTabbedLayoutPanelPrivate::connectTitleBar(DockWidgetPanel *panel, bool connectIt)
+{
+    auto *titleBar = qobject_cast<DockTitleBar *>(panel->titleBar());
+    if (titleBar == nullptr)
+        return;
+    if (connectIt) {
+        connect(titleBar, SIGNAL(closeClicked()), this, SLOT(slotCloseDockPanel()), Qt::UniqueConnection);
+        connect(titleBar, SIGNAL(autoHideClicked()), this, SLOT(slotAutoHideDockPanel()), Qt::UniqueConnection);
+        connect(this, SIGNAL(sigVisibilityAutohide(bool)), titleBar, SLOT(setAutoHideButtonVisible(bool)),
+                Qt::UniqueConnection);
+        connect(this, SIGNAL(sigStateAutohide(bool)), titleBar, SLOT(setAutoHideButtonState(bool)),
+                Qt::UniqueConnection);
+        connect(this, SIGNAL(sigActivate(bool)), titleBar, SLOT(setTitleActive(bool)), Qt::UniqueConnection);
+        refreshButtons();
+    } else {
+        disconnect(titleBar, SIGNAL(closeClicked()), this, SLOT(slotCloseDockPanel()));
+        disconnect(titleBar, SIGNAL(autoHideClicked()), this, SLOT(slotAutoHideDockPanel()));
+        disconnect(this, SIGNAL(sigVisibilityAutohide(bool)), titleBar, SLOT(setAutoHideButtonVisible(bool)));
+        disconnect(this, SIGNAL(sigStateAutohide(bool)), titleBar, SLOT(setAutoHideButtonState(bool)));
+        disconnect(this, SIGNAL(sigActivate(bool)), titleBar, SLOT(setTitleActive(bool)));
+    }
+}
+
+void DockTabbedLayoutPanelPrivate::refreshButtons()
+{
+    if (engine != nullptr && engine->destroying)
+        return;
+    // Inside an update bracket the relayout refreshes once, at its end.
+    const DockPanelManager *m = manager();
+    if (m != nullptr && m->orv_d().updateCount > 0) {
+        buttonsDirty = true;
+        return;
+    }
+    buttonsDirty = false;
+    auto *first = panels.isEmpty() ? nullptr : qobject_cast<DockWidgetPanel *>(panels.constFirst());
+    if (first != nullptr && first->features().testFlag(DockWidgetPanel::DockPanelHideable) && !first->isFloat())
+        Q_EMIT sigVisibilityAutohide(true);
+    Q_EMIT sigStateAutohide(isAutoHide());
+}
+
+void DockTabbedLayoutPanelPrivate::slotCloseDockPanel()
+{
+    DockPanelManager *m = manager();
+    if (m != nullptr && currentPanel != nullptr)
+        m->closeDockPanel(currentPanel);
+}
+
+void DockTabbedLayoutPanelPrivate::slotAutoHideDockPanel()
+{
+    DockPanelManager *m = manager();
+    if (m == nullptr || currentPanel == nullptr)
+        return;
+    if (!isAutoHide()) {
+        if (owner->parentWidget() != nullptr)
+            owner->parentWidget()->setFocus(Qt::OtherFocusReason);
+        const int side = engine->autoHideSide(owner);
+        const bool horizontal = side == 1 || side == 2;
+        const int length = horizontal ? owner->width() : owner->height();
+        if (horizontal)
+            dockSize.setWidth(length);
+        else
+            dockSize.setHeight(length);
+        for (DockPanelBase *child : std::as_const(panels)) {
+            if (child->orv_d().isEmpty())
+                continue;
+            if (horizontal)
+                child->orv_d().dockSize.setWidth(length);
+            else
+                child->orv_d().dockSize.setHeight(length);
+        }
+        m->setDockPanelAutoHide(currentPanel, true);
+    } else {
+        m->orv_d().dockBack(owner);
+    }
+}
+
+void DockTabbedLayoutPanelPrivate::slotMenuButtonDockPanel()
+{
+}
+
+void DockTabbedLayoutPanelPrivate::slotSetCurrentTab(int index)
+{
+    auto *panel = qobject_cast<DockWidgetPanel *>(tabBar->tabData(index).value<QObject *>());
+    if (panel != nullptr)
+        group()->setCurrentPanel(panel, true, true);
+}
+
+void DockTabbedLayoutPanelPrivate::slotTabMoved(int from, int to)
+{
+    if (from < 0 || to < 0 || from >= panels.size() || to >= panels.size())
+        return;
+    panels.move(from, to);
+}
+
+DockTabbedLayoutPanel::DockTabbedLayoutPanel(DockLayoutEngine *engine)
+    : DockLayoutPanel(*new DockTabbedLayoutPanelPrivate(engine))
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+DockTabbedLayoutPanel::DockTabbedLayoutPanel(DockTabbedLayoutPanelPrivate &d)
+    : DockLayoutPanel(d)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+DockTabbedLayoutPanel::~DockTabbedLayoutPanel() = default;
+
+DockTabbedLayoutPanelPrivate &DockTabbedLayoutPanel::orv_d()
+{
+    return static_cast<DockTabbedLayoutPanelPrivate &>(DockPanelBase::orv_d());
+}
+
+const DockTabbedLayoutPanelPrivate &DockTabbedLayoutPanel::orv_d() const
+{
+    return static_cast<const DockTabbedLayoutPanelPrivate &>(DockPanelBase::orv_d());
+}
+
+void DockTabbedLayoutPanel::addPanel(DockWidgetPanel *panel)
+{
+    if (panel == nullptr)
+        return;
+    panel->setParentPanel(this);
+    if (panel->orv_d().dockSize.isValid())
+        orv_d().dockSize = panel->orv_d().dockSize;
+    setCurrentPanel(panel, true, true);
+}
+
+void DockTabbedLayoutPanel::setCurrentPanel(DockWidgetPanel *panel, bool activate, bool layoutNow)
+{
+    DockTabbedLayoutPanelPrivate &d = orv_d();
+    if (panel != d.currentPanel) {
+        d.currentPanel = panel;
+        if (layoutNow) {
+            d.geometryPending = true;
+            d.layoutTabs(rect());
+        } else {
+            d.requestRelayout(true);
+        }
+        for (int i = 0; i < d.tabBar->count(); ++i) {
+            if (d.tabBar->tabData(i).value<QObject *>() == panel) {
+                const bool blocked = d.tabBar->blockSignals(true);
+                d.tabBar->setCurrentIndex(i);
+                d.tabBar->blockSignals(blocked);
+                break;
+            }
+        }
+    }
+    if (!activate)
+        return;
+    DockPanelManager *m = dockManager();
+    if (d.active && m != nullptr)
+        m->orv_d().setActivePanel(d.currentPanel, true);
+    if (panel != nullptr && !isHidden()) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == nullptr || (focus != panel && !panel->isAncestorOf(focus)))
+            panel->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+DockWidgetPanel *DockTabbedLayoutPanel::currentPanel() const
+{
+    return orv_d().currentPanel;
+}
+
+void DockTabbedLayoutPanel::showPanel(DockWidgetPanel *panel, bool activate)
+{
+    auto *parent = qobject_cast<DockLayoutPanel *>(parentPanel());
+    if (parent != nullptr && parent->layoutType() == AutoHide) {
+        // Sliding out belongs to the auto-hide container.
+        QMetaObject::invokeMethod(parent, "showPanel", Q_ARG(QWidget *, this), Q_ARG(bool, activate));
+        return;
+    }
+    setCurrentPanel(panel, activate, true);
+    DockWindowBase *window = topDockWindow();
+    if (window != nullptr && window->isFloatingWindow())
+        window->show();
+}
+
+void DockTabbedLayoutPanel::movePanel(DockPanelBase *panel, int index)
+{
+    DockTabbedLayoutPanelPrivate &d = orv_d();
+    index = qMin(index, int(d.panels.size()) - 1);
+    const qsizetype from = d.panels.indexOf(panel);
+    if (index < 0 || from == -1)
+        return;
+    d.panels.move(from, index);
+    d.rebuildTabs();
+}
+
+void DockTabbedLayoutPanel::setCaptionShown(bool shown)
+{
+    orv_d().captionShown = shown;
+}
+
+void DockTabbedLayoutPanel::setEmpty(bool empty)
+{
+    DockTabbedLayoutPanelPrivate &d = orv_d();
+    if (d.empty == empty)
+        return;
+    d.empty = empty;
+    if (empty)
+        setGeometry(0, 0, 0, 0);
+    if (parentPanel() != nullptr)
+        parentPanel()->childLayoutChanged();
+    parentLayoutChanged();
+}
+
+void DockTabbedLayoutPanel::focusCurrentPanel()
+{
+    DockTabbedLayoutPanelPrivate &d = orv_d();
+    QWidget *target = d.currentPanel != nullptr ? static_cast<QWidget *>(d.currentPanel) : this;
+    QWidget *old = QApplication::focusWidget();
+    target->setFocus(Qt::OtherFocusReason);
+    DockPanelManager *m = dockManager();
+    if (m != nullptr) {
+        QWidget *now = QApplication::focusWidget();
+        QMetaObject::invokeMethod(&m->orv_d(), "focusChanged", Q_ARG(QWidget *, old),
+                                  Q_ARG(QWidget *, now != nullptr ? now : target));
+    }
+}
+
+int DockTabbedLayoutPanel::captionHeight() const
+{
+    const DockWidgetPanel *panel = orv_d().currentPanel;
+    if (panel == nullptr || panel->titleBar() == nullptr)
+        return 0;
+    return panel->titleBar()->height();
+}
+
+QTabBar *DockTabbedLayoutPanel::tabBar() const
+{
+    return orv_d().tabBar;
+}
+
+bool DockTabbedLayoutPanel::isActive() const
+{
+    return orv_d().active;
+}
+
+bool DockTabbedLayoutPanel::isCaptionShown() const
+{
+    const DockTabbedLayoutPanelPrivate &d = orv_d();
+    return d.captionShown && d.currentPanel != nullptr
+        && !d.currentPanel->features().testFlag(DockWidgetPanel::DockPanelNoCaption);
+}
+
+bool DockTabbedLayoutPanel::isOverCaptionOrTabs(QRect &rect, const QPoint &pos) const
+{
+    const DockTabbedLayoutPanelPrivate &d = orv_d();
+    if (d.currentPanel != nullptr && d.currentPanel->inherits("DockDocumentPanel"))
+        return false;
+    QRect strip;
+    if (d.currentPanel != nullptr) {
+        const int titleHeight = d.currentPanel->titleBar() != nullptr ? d.currentPanel->titleBar()->height() : 0;
+        strip = QRect(rect.topLeft(), QPoint(rect.right(), rect.top() + titleHeight + 3));
+        rect.setTop(strip.bottom());
+    } else if (parentWidget() != nullptr) {
+        strip = parentWidget()->geometry();
+        strip.setBottom(rect.top());
+    }
+    if (strip.contains(pos))
+        return true;
+    if (isTabBarShown()) {
+        QRect tabs = rect;
+        tabs.setTop(rect.bottom() - d.tabBar->height());
+        return tabs.contains(pos);
+    }
+    return false;
+}
+
+bool DockTabbedLayoutPanel::isTabBarShown() const
+{
+    const DockTabbedLayoutPanelPrivate &d = orv_d();
+    if (parentPanel() == nullptr || d.tabBar->count() < 2)
+        return false;
+    DockWindowBase *window = topDockWindow();
+    return window == nullptr || window->isFloatingWindow();
+}
+
+DockLayoutPanel::LayoutType DockTabbedLayoutPanel::layoutType() const
+{
+    return Tabbed;
+}
+
+DockLayoutPanel *DockTabbedLayoutPanel::createCopyInstance() const
+{
+    auto *copy = new DockTabbedLayoutPanel(orv_d().engine);
+    copy->setGeometry(geometry());
+    copy->orv_d().dockSize = orv_d().dockSize;
+    DockWidgetPanel *current = orv_d().currentPanel;
+    const QList<DockPanelBase *> children = orv_d().panels;
+    for (DockPanelBase *child : children)
+        child->setParentPanel(copy);
+    if (current != nullptr)
+        copy->setCurrentPanel(current, false, true);
+    return copy;
+}
+
+bool DockTabbedLayoutPanel::canDock(Orvane::DockPanelArea area, DockPanelBase *dragPanel, bool center)
+{
+    if (!DockLayoutPanel::canDock(area, dragPanel, center))
+        return false;
+    const bool edge = area == Orvane::LeftDockPanelArea || area == Orvane::RightDockPanelArea
+        || area == Orvane::TopDockPanelArea || area == Orvane::BottomDockPanelArea;
+    if (edge && center) {
+        for (DockPanelBase *p = parentPanel(); p != nullptr; p = p->parentPanel()) {
+            if (p->inherits("DockDocumentLayoutPanel"))
+                return true;
+        }
+    }
+    return dragPanel == nullptr || dragPanel->findPanels("DockDocumentPanel").isEmpty();
+}
+
+void DockTabbedLayoutPanel::updatePanelProperties(DockWidgetPanel *widgetPanel)
+{
+    DockLayoutPanel::updatePanelProperties(widgetPanel);
+    orv_d().rebuildTabs();
+}
+
+void DockTabbedLayoutPanel::childLayoutChanged()
+{
+    DockLayoutPanel::childLayoutChanged();
+    orv_d().refreshButtons();
+}
+
+void DockTabbedLayoutPanel::parentLayoutChanged()
+{
+    DockLayoutPanel::parentLayoutChanged();
+    DockTabbedLayoutPanelPrivate &d = orv_d();
+    if (d.currentPanel != nullptr && d.currentPanel->titleBar() != nullptr
+        && !d.currentPanel->features().testFlag(DockWidgetPanel::DockPanelNoCaption))
+        d.currentPanel->orv_d().titleWrapper->show();
+    d.refreshButtons();
+}
+
+void DockTabbedLayoutPanel::focusChanged(QWidget *, QWidget *newWidget)
+{
+    DockTabbedLayoutPanelPrivate &d = orv_d();
+    DockPanelManager *m = dockManager();
+    if (d.empty || m == nullptr)
+        return;
+    bool inside = newWidget != nullptr
+        && (newWidget == this || isAncestorOf(newWidget)
+            || (newWidget->parentWidget() != nullptr && isAncestorOf(newWidget->parentWidget())));
+    if (!inside) {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (popup != nullptr && popup->parentWidget() != nullptr
+            && (popup->parentWidget() == this || isAncestorOf(popup->parentWidget())))
+            inside = true;
+    }
+    if (inside != d.active) {
+        d.active = inside;
+        m->orv_d().setActivePanel(d.currentPanel, d.active);
+        Q_EMIT d.sigActivate(d.active);
+        return;
+    }
+    if (!d.active || m->activeDockPanel() == d.currentPanel) {
+        Q_EMIT d.sigActivate(d.active);
+        return;
+    }
+    m->orv_d().setActivePanel(d.currentPanel, true);
+    Q_EMIT d.sigActivate(d.active);
+}
+
+void DockTabbedLayoutPanel::focusInEvent(QFocusEvent *event)
+{
+    focusChanged(QApplication::focusWidget(), QApplication::focusWidget());
+    DockLayoutPanel::focusInEvent(event);
+}
+
+void DockTabbedLayoutPanel::focusOutEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        focusChanged(QApplication::focusWidget(), QApplication::focusWidget());
+    DockLayoutPanel::focusOutEvent(event);
+}
+
+void DockTabbedLayoutPanel::insertChildPanel(DockPanelBase *panel)
+{
+    orv_d().insertChild(panel);
+}
+
+void DockTabbedLayoutPanel::removeChildPanel(DockPanelBase *panel)
+{
+    DockTabbedLayoutPanelPrivate &d = orv_d();
+    if (!d.panels.removeOne(panel))
+        return;
+    if (d.engine != nullptr && d.engine->destroying) {
+        if (panel == d.currentPanel)
+            d.currentPanel = nullptr;
+        return;
+    }
+    d.rebuildTabs();
+    if (d.panels.isEmpty()) {
+        if (d.active) {
+            DockPanelManager *m = dockManager();
+            if (m != nullptr && m->managedWidget() != nullptr)
+                m->managedWidget()->setFocus(Qt::OtherFocusReason);
+            d.active = false;
+            if (m != nullptr)
+                m->orv_d().setActivePanel(d.currentPanel, false);
+        }
+        if (!d.empty) {
+            d.empty = true;
+            setGeometry(0, 0, 0, 0);
+            if (parentPanel() != nullptr)
+                parentPanel()->childLayoutChanged();
+            parentLayoutChanged();
+        }
+    }
+    if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel))
+        d.connectTitleBar(widgetPanel, false);
+    if (panel == d.currentPanel) {
+        auto *next = d.panels.isEmpty() ? nullptr : qobject_cast<DockWidgetPanel *>(d.panels.constLast());
+        if (next == nullptr)
+            d.currentPanel = nullptr;
+        else
+            setCurrentPanel(next, true, true);
+    }
+}
+
+// --- Tab bar ---
+
+DockAreaTabBar::DockAreaTabBar(QWidget *parent)
+    : QTabBar(parent)
+{
+}
+
+DockAreaTabBar::~DockAreaTabBar() = default;
+
+void DockAreaTabBar::mousePressEvent(QMouseEvent *event)
+{
+    QTabBar::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        m_pressPos = event->position().toPoint();
+        grabMouse();
+    }
+}
+
+void DockAreaTabBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTabBar::mouseReleaseEvent(event);
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
+    m_pressPos = QPoint(-100, -100);
+}
+
+void DockAreaTabBar::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pressPos == QPoint(-100, -100))
+        return;
+    const int distance = QApplication::startDragDistance();
+    if (rect().adjusted(-distance, -distance, distance, distance).contains(event->position().toPoint())) {
+        QTabBar::mouseMoveEvent(event);
+        return;
+    }
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
+    const QPoint press = m_pressPos;
+    m_pressPos = QPoint(-100, -100);
+    auto *panel = qobject_cast<DockWidgetPanel *>(tabData(currentIndex()).value<QObject *>());
+    if (panel != nullptr && panel->features().testFlag(DockWidgetPanel::DockPanelFloatable)) {
+        // The panel's own mouse handling takes the drag from here.
+        panel->orv_d().pressPoint = panel->mapFromGlobal(mapToGlobal(press));
+        panel->grabMouse();
+    }
+    event->accept();
+}
+
+void DockAreaTabBar::paintEvent(QPaintEvent *event)
+{
+    QTabBar::paintEvent(event);
+}

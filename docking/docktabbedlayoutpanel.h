@@ -1,0 +1,83 @@
+#ifndef DOCKTABBEDLAYOUTPANEL_H
+#define DOCKTABBEDLAYOUTPANEL_H
+
+#include "docklayoutpanel.h"
+
+#include <QtWidgets/QTabBar>
+
+class DockTabbedLayoutPanelPrivate;
+class DockLayoutEngine;
+
+// A tab group: widget panels shown one at a time above a tab bar; the bar
+// shows from two panels on.
+class ORVANE_DOCKING_EXPORT DockTabbedLayoutPanel : public DockLayoutPanel
+{
+    Q_OBJECT
+
+public:
+    explicit DockTabbedLayoutPanel(DockLayoutEngine *engine);
+    ~DockTabbedLayoutPanel() override;
+
+    void addPanel(DockWidgetPanel *panel);
+    void setCurrentPanel(DockWidgetPanel *panel, bool activate, bool layoutNow);
+    DockWidgetPanel *currentPanel() const;
+    void showPanel(DockWidgetPanel *panel, bool activate);
+    void movePanel(DockPanelBase *panel, int index);
+    void setCaptionShown(bool shown);
+    void setEmpty(bool empty);
+    void focusCurrentPanel();
+    int captionHeight() const;
+    QTabBar *tabBar() const;
+    bool isActive() const;
+
+    virtual bool isCaptionShown() const;
+    virtual bool isOverCaptionOrTabs(QRect &rect, const QPoint &pos) const;
+    virtual bool isTabBarShown() const;
+
+    LayoutType layoutType() const override;
+    DockLayoutPanel *createCopyInstance() const override;
+    bool canDock(Orvane::DockPanelArea area, DockPanelBase *dragPanel, bool center) override;
+    void updatePanelProperties(DockWidgetPanel *widgetPanel) override;
+    void childLayoutChanged() override;
+    void parentLayoutChanged() override;
+
+    DockTabbedLayoutPanelPrivate &orv_d();
+    const DockTabbedLayoutPanelPrivate &orv_d() const;
+
+protected:
+    explicit DockTabbedLayoutPanel(DockTabbedLayoutPanelPrivate &d);
+    void focusChanged(QWidget *oldWidget, QWidget *newWidget) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void insertChildPanel(DockPanelBase *panel) override;
+    void removeChildPanel(DockPanelBase *panel) override;
+    friend class DockPanelManagerPrivate;
+    Q_DISABLE_COPY(DockTabbedLayoutPanel)
+};
+
+// The tab bar of a tab group; dragging a tab out of it arms a drag of the
+// tab's panel.
+class ORVANE_DOCKING_EXPORT DockAreaTabBar : public QTabBar
+{
+    Q_OBJECT
+
+public:
+    explicit DockAreaTabBar(QWidget *parent = nullptr);
+    ~DockAreaTabBar() override;
+
+    QPoint pressPosition() const { return m_pressPos; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPoint m_pressPos = QPoint(-100, -100);
+    Q_DISABLE_COPY(DockAreaTabBar)
+};
+
+#endif // DOCKTABBEDLAYOUTPANEL_H

@@ -1,0 +1,54 @@
+#ifndef DOCKTABBEDLAYOUTPANEL_P_H
+#define DOCKTABBEDLAYOUTPANEL_P_H
+
+// Not part of the public API; may change without notice.
+
+#include "docklayoutpanel_p.h"
+#include "docktabbedlayoutpanel.h"
+
+#include <QtCore/QPointer>
+
+class ORVANE_DOCKING_AUTOTEST_EXPORT DockTabbedLayoutPanelPrivate : public DockLayoutPanelPrivate
+{
+    Q_OBJECT
+
+public:
+    explicit DockTabbedLayoutPanelPrivate(DockLayoutEngine *engine, QTabBar *tabBar = nullptr);
+    ~DockTabbedLayoutPanelPrivate() override;
+
+    bool isAutoHide() const override;
+    void sizeLimits(QSize &minimum, QSize &maximum) const override;
+    void requestRelayout(bool now) override;
+    void setPanelGeometry(const QRect &rect) override;
+    void init() override;
+    virtual void layoutTabBar();
+    virtual void insertChild(DockPanelBase *child);
+    virtual void layoutTabs(const QRect &rect);
+
+    DockTabbedLayoutPanel *group() const { return static_cast<DockTabbedLayoutPanel *>(owner); }
+    void rebuildTabs();
+    void connectTitleBar(DockWidgetPanel *panel, bool connectIt);
+    void refreshButtons();
+
+    QPointer<DockWidgetPanel> currentPanel;
+    QTabBar *tabBar = nullptr;
+    bool captionShown = true;
+    bool active = false;
+    bool geometryPending = false;
+    bool empty = false;
+    bool buttonsDirty = false;
+
+Q_SIGNALS:
+    void sigVisibilityAutohide(bool visible);
+    void sigStateAutohide(bool state);
+    void sigActivate(bool active);
+
+protected Q_SLOTS:
+    void slotCloseDockPanel();
+    void slotAutoHideDockPanel();
+    void slotMenuButtonDockPanel();
+    void slotSetCurrentTab(int index);
+    void slotTabMoved(int from, int to);
+};
+
+#endif // DOCKTABBEDLAYOUTPANEL_P_H

@@ -1,0 +1,118 @@
+#ifndef DOCKWIDGETPANEL_P_H
+#define DOCKWIDGETPANEL_P_H
+
+// Not part of the public API; may change without notice.
+
+#include "dockpanelbase_p.h"
+#include "dockwidgetpanel.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QLayout>
+
+class QWidgetItem;
+class DockTitleBar;
+
+// Two slots: 0 the content widget, 1 the title bar wrapper.
+class DockWidgetPanelLayout : public QLayout
+{
+    Q_OBJECT
+
+public:
+    explicit DockWidgetPanelLayout(QWidget *parent);
+    ~DockWidgetPanelLayout() override;
+
+    void addItem(QLayoutItem *item) override;
+    QLayoutItem *itemAt(int index) const override;
+    QLayoutItem *takeAt(int index) override;
+    int count() const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    QSize maximumSize() const override;
+    void setGeometry(const QRect &rect) override;
+
+    QWidget *widgetAt(int slot) const;
+    void setWidgetAt(int slot, QWidget *widget);
+
+    bool verticalTitle = false;
+
+private:
+    QSize sizeFromContent(const QSize &content, bool maximum) const;
+    QLayoutItem *m_items[2] = { nullptr, nullptr };
+};
+
+// Holds the title bar widget (owned) and routes its mouse events to the panel.
+class TitleBarWrapper : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TitleBarWrapper(DockWidgetPanel *panel, DockPanelManager *manager);
+    ~TitleBarWrapper() override;
+
+    QWidget *titleWidget() const { return m_title; }
+    void setTitleWidget(QWidget *widget);
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    DockWidgetPanel *m_panel;
+    DockPanelManager *m_manager;
+    QWidget *m_title = nullptr;
+};
+
+class ORVANE_DOCKING_AUTOTEST_EXPORT DockWidgetPanelPrivate : public DockPanelBasePrivate
+{
+    Q_OBJECT
+
+public:
+    explicit DockWidgetPanelPrivate(DockLayoutEngine *engine);
+    ~DockWidgetPanelPrivate() override;
+
+    bool isAutoHide() const override;
+    void sizeLimits(QSize &minimum, QSize &maximum) const override;
+    void init() override;
+    void setId(const QString &id) override;
+    virtual int allowedAreas() const;
+    // The layout, actions and title bar; run by the panel's constructor once
+    // the panel is complete.
+    void initPanel();
+
+    DockWidgetPanel *panel() const { return static_cast<DockWidgetPanel *>(owner); }
+    DockTitleBar *createTitleBar();
+
+    QAction *closeAction = nullptr;
+    QAction *positionAction = nullptr;
+    QAction *pinAction = nullptr;
+    QAction *autoHideAction = nullptr;
+    QAction *floatAction = nullptr;
+    QAction *dockAction = nullptr;
+    QAction *hideAction = nullptr;
+    QAction *visibleAction = nullptr;
+    QPointer<QMenu> menu;
+    QIcon icon;
+    QString caption;
+    int frameStyle = 22;
+    int features = 0xB7;
+    int allowedAreaBits = 255;
+    QRect floatingRect;
+    QPoint pressPoint = QPoint(-100, -100);
+    DockWidgetPanelLayout *layout = nullptr;
+    TitleBarWrapper *titleWrapper = nullptr;
+    QPointer<QWidget> content;
+    DockPanelManager *ownerManager = nullptr;
+
+public Q_SLOTS:
+    void updateActions();
+    void checkActions();
+    void autoHideChanged(bool checked);
+    void floatingChanged(bool checked);
+    void dockableChanged(bool checked);
+    void hideChanged(bool checked);
+    void visibleChanged(bool checked);
+};
+
+#endif // DOCKWIDGETPANEL_P_H

@@ -1,0 +1,8 @@
+#include "dockwindowbase.h"
+
+DockWindowBase::DockWindowBase(QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+}
+
+DockWindowBase::~DockWindowBase() = default;

@@ -1,0 +1,511 @@
+// The manager, its options, the layout engine and the central panel.
+#include "docktesthelpers.h"
+
+#include "commonstyle.h"
+#include "dockmainwindowlayout.h"
+#include "dockpaneloptions.h"
+#include "docktitlebar.h"
+
+#include <QtCore/QPointer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTextEdit>
+
+class tst_DockManager : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void optionsDefaults();
+    void requestedArgs();
+    void freshManager();
+    void hostsQMainWindow();
+    void hostsQMainWindowWithoutCentralWidget();
+    void styleEnsuredOnStyleChange();
+    void nestedBracketsRelayoutOnce();
+    void bracketWhileLoadingDoesNotRelayout();
+    void unmatchedEndUpdate();
+    void generatedIds();
+    void refusedRenameKeepsNameAndId();
+    void vetoes_data();
+    void vetoes();
+    void closeRefusedByContent();
+    void closedPanelReturnsToRememberedGroup();
+    void closedPanelWithoutGroupStaysClosedWithoutWindow();
+    void restoreUnknownPanel();
+    void clearDockPanels();
+    void marginAppliesAtNextRelayout();
+    void managerDeletesItsPanels();
+    void panelDeletedByApplicationLeavesCleanly();
+    void activationSignals();
+    void emptyGroupRemembered();
+    void centralWidgetSwap();
+};
+
+void tst_DockManager::optionsDefaults()
+{
+    DockPanelOptions options(nullptr);
+    QCOMPARE(int(options.features()), 0);
+    QCOMPARE(options.margin(), 0);
+    QVERIFY(options.isDockPanelFullContentsWhileDraggingShown());
+    QVERIFY(options.isArrowMarkersShown());
+    QVERIFY(options.isDockPanelTransparentWhileDragging());
+    QVERIFY(options.isAutoHideAnimationEnabled());
+    QCOMPARE(options.autoHideAnimationDuration(), 200);
+    QCOMPARE(options.autoHideAnimationEasingCurve().type(), QEasingCurve::OutExpo);
+    QCOMPARE(options.autoHideInactiveInterval(), 1000);
+    QCOMPARE(options.parent(), nullptr);
+}
+
+void tst_DockManager::requestedArgs()
+{
+    DockPanelRequestedArgs args(QStringLiteral("panel_x"), true);
+    QCOMPARE(args.id(), QStringLiteral("panel_x"));
+    QVERIFY(args.isDocument());
+    QVERIFY(!args.isHandled());
+    QCOMPARE(args.panel(), nullptr);
+    args.setPanel(nullptr);
+    QVERIFY(args.isHandled());
+    QCOMPARE(args.panel(), nullptr);
+}
+
+void tst_DockManager::freshManager()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    QCOMPARE(manager.managedWidget(), &host);
+    QVERIFY(qobject_cast<DockMainWindowLayout *>(host.layout()) != nullptr);
+    QCOMPARE(static_cast<DockMainWindowLayout *>(host.layout())->dockPanelManager(), &manager);
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[C]"));
+    const DockLayoutEngine *engine = manager.orv_d().layoutEngine;
+    QCOMPARE(engine->layoutPanels.size(), 2);
+    QVERIFY(engine->layoutPanels.contains(engine->rootPanel));
+    QVERIFY(qobject_cast<DockCentralPanel *>(engine->centralPanel) != nullptr);
+    QVERIFY(qobject_cast<CommonStyle *>(QApplication::style()) != nullptr
+            || QApplication::style()->inherits("CommonStyle"));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockManager::hostsQMainWindow()
+{
+    QMainWindow window;
+    auto *edit = new QTextEdit;
+    window.setCentralWidget(edit);
+    auto *manager = new DockPanelManager(&window);
+    QWidget *host = manager->managedWidget();
+    QVERIFY(host != nullptr);
+    QCOMPARE(window.centralWidget(), host);
+    QCOMPARE(manager->centralWidget(), edit);
+    QVERIFY(manager->orv_d().centralPanelVisible);
+    DockWidgetPanel *left = manager->addDockPanel(QStringLiteral("Left"), Orvane::LeftDockPanelArea);
+    window.resize(640, 480);
+    window.show();
+    QTRY_VERIFY(edit->isVisible());
+    QTRY_VERIFY(left->isVisible());
+    QVERIFY(left->mapTo(&window, QPoint(0, 0)).x() < edit->mapTo(&window, QPoint(0, 0)).x());
+    DOCK_CHECK(*manager);
+}
+
+void tst_DockManager::hostsQMainWindowWithoutCentralWidget()
+{
+    QPointer<QWidget> host;
+    {
+        QMainWindow window;
+        auto *manager = new DockPanelManager(&window);
+        host = manager->managedWidget();
+        QVERIFY(host != nullptr);
+        QVERIFY(window.centralWidget() == nullptr);
+        QCOMPARE(host->parentWidget(), nullptr);
+    }
+    // The host does not outlive the window it was made for.
+    QVERIFY(host.isNull());
+}
+
+void tst_DockManager::styleEnsuredOnStyleChange()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    QVERIFY(QApplication::style()->inherits("CommonStyle"));
+    // A plain style set on the host triggers the style change; the
+    // application style is the suite's again afterwards.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle *plain = QStyleFactory::create(QStringLiteral("Fusion"));
+    host.setStyle(plain);
+    QVERIFY(QApplication::style()->inherits("CommonStyle"));
+    host.setStyle(nullptr);
+    delete plain;
+}
+
+void tst_DockManager::nestedBracketsRelayoutOnce()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    const int before = manager.orv_d().relayoutCount;
+    manager.beginUpdate();
+    manager.beginUpdate();
+    manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    manager.addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+    manager.endUpdate();
+    QCOMPARE(manager.orv_d().relayoutCount, before);
+    manager.endUpdate();
+    QCOMPARE(manager.orv_d().relayoutCount, before + 1);
+    DOCK_CHECK(manager);
+}
+
+void tst_DockManager::bracketWhileLoadingDoesNotRelayout()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    const int before = manager.orv_d().relayoutCount;
+    manager.orv_d().ioState = 1;
+    manager.beginUpdate();
+    manager.endUpdate();
+    QCOMPARE(manager.orv_d().relayoutCount, before);
+    manager.orv_d().ioState = 0;
+}
+
+void tst_DockManager::unmatchedEndUpdate()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    const int before = manager.orv_d().relayoutCount;
+    manager.endUpdate();
+    QCOMPARE(manager.orv_d().updateCount, 0);
+    QCOMPARE(manager.orv_d().relayoutCount, before);
+    manager.beginUpdate();
+    QCOMPARE(manager.orv_d().updateCount, 1);
+    manager.endUpdate();
+    QCOMPARE(manager.orv_d().relayoutCount, before + 1);
+}
+
+void tst_DockManager::generatedIds()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("Panel X"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = manager.addDockPanel(QStringLiteral("panel x"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *c = manager.addDockPanel(QString(), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *d = manager.addDockPanel(QString(), Orvane::LeftDockPanelArea);
+    QCOMPARE(a->id(), QStringLiteral("panel_panel_x"));
+    QCOMPARE(b->id(), QStringLiteral("panel_panel_x_0"));
+    QCOMPARE(c->id(), QStringLiteral("panel_"));
+    QCOMPARE(d->id(), QStringLiteral("panel__0"));
+    QCOMPARE(a->objectName(), a->id());
+    const DockLayoutEngine *engine = manager.orv_d().layoutEngine;
+    QCOMPARE(engine->uniqueId(QStringLiteral("X")), QStringLiteral("panel_x"));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockManager::refusedRenameKeepsNameAndId()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = manager.addDockPanel(QStringLiteral("B"), Orvane::LeftDockPanelArea);
+    const DockLayoutEngine *engine = manager.orv_d().layoutEngine;
+    QVERIFY(engine->layoutInfo.contains(QStringLiteral("panel_b")));
+
+    b->setId(QStringLiteral("panel_a"));
+    QCOMPARE(b->id(), QStringLiteral("panel_b"));
+    QCOMPARE(b->objectName(), QStringLiteral("panel_b"));
+    b->setObjectName(QStringLiteral("panel_a"));
+    QCOMPARE(b->id(), QStringLiteral("panel_b"));
+    QCOMPARE(b->objectName(), QStringLiteral("panel_b"));
+    b->setObjectName(QString());
+    QCOMPARE(b->id(), QStringLiteral("panel_b"));
+    QCOMPARE(b->objectName(), QStringLiteral("panel_b"));
+
+    // An accepted rename moves the layout information along.
+    b->setObjectName(QStringLiteral("tools"));
+    QCOMPARE(b->id(), QStringLiteral("tools"));
+    QVERIFY(engine->layoutInfo.contains(QStringLiteral("tools")));
+    QVERIFY(!engine->layoutInfo.contains(QStringLiteral("panel_b")));
+    QCOMPARE(a->id(), QStringLiteral("panel_a"));
+}
+
+void tst_DockManager::vetoes_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("show") << 0;
+    QTest::newRow("close") << 1;
+    QTest::newRow("auto hide") << 2;
+    QTest::newRow("float") << 3;
+}
+
+void tst_DockManager::vetoes()
+{
+    QFETCH(int, operation);
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *panel = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    if (operation == 0)
+        manager.closeDockPanel(panel);
+    const QString before = DockTest::dump(manager);
+    bool preset = false;
+    int calls = 0;
+    const auto veto = [&](DockPanelBase *p, bool &handled) {
+        QCOMPARE(p, panel);
+        preset = handled;
+        handled = false;
+        ++calls;
+    };
+    switch (operation) {
+    case 0:
+        connect(&manager, &DockPanelManager::aboutToShow, this, veto);
+        manager.showDockPanel(panel);
+        break;
+    case 1:
+        connect(&manager, &DockPanelManager::aboutToClose, this, veto);
+        manager.closeDockPanel(panel);
+        break;
+    case 2:
+        connect(&manager, &DockPanelManager::aboutToAutoHide, this, veto);
+        manager.setDockPanelAutoHide(panel, true);
+        break;
+    case 3:
+        connect(&manager, &DockPanelManager::aboutToFloat, this, veto);
+        QCOMPARE(manager.addDockWindow(panel, QRect(0, 0, 100, 100)), nullptr);
+        break;
+    }
+    QCOMPARE(calls, 1);
+    QVERIFY(preset);
+    QCOMPARE(DockTest::dump(manager), before);
+    DOCK_CHECK(manager);
+}
+
+class RefusingEdit : public QTextEdit
+{
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+void tst_DockManager::closeRefusedByContent()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *panel = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    panel->setWidget(new RefusingEdit);
+    int asked = 0;
+    connect(&manager, &DockPanelManager::aboutToClose, this, [&asked](DockPanelBase *, bool &) { ++asked; });
+    manager.closeDockPanel(panel);
+    QCOMPARE(asked, 0);
+    QVERIFY(!panel->isClosed());
+}
+
+void tst_DockManager::closedPanelReturnsToRememberedGroup()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    // The group made for B on its way in is left empty and tidied away.
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[A*,B]],C]"));
+    manager.closeDockPanel(a);
+    QVERIFY(a->isClosed());
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[B*]],C]"));
+    DOCK_CHECK(manager);
+    manager.orv_d().layoutEngine->infoFor(a, a->id()).tabIndex = 0;
+    manager.showDockPanel(a, false);
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[A*,B]],C]"));
+    QCOMPARE(manager.orv_d().layoutEngine->infoFor(a, a->id()).tabIndex, -1);
+    QVERIFY(manager.restoreDockPanel(b));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockManager::closedPanelWithoutGroupStaysClosedWithoutWindow()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    auto *panel = new DockWidgetPanel(QStringLiteral("Loose"), &manager);
+    int asked = 0;
+    connect(&manager, &DockPanelManager::aboutToFloat, this, [&asked, panel](DockPanelBase *p, bool &) {
+        QCOMPARE(p, panel);
+        ++asked;
+    });
+    manager.showDockPanel(panel, false);
+    // Showing a panel that never had a place asks to float it.
+    QCOMPARE(asked, 1);
+    QVERIFY(panel->isClosed());
+    DOCK_CHECK(manager);
+}
+
+void tst_DockManager::restoreUnknownPanel()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    auto *panel = new DockWidgetPanel(QStringLiteral("Loose"), &manager);
+    panel->setId(QStringLiteral("never_seen"));
+    const QString before = DockTest::dump(manager);
+    QVERIFY(!manager.restoreDockPanel(panel));
+    QCOMPARE(DockTest::dump(manager), before);
+    QVERIFY(panel->isClosed());
+}
+
+void tst_DockManager::clearDockPanels()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    QList<QPointer<DockWidgetPanel>> panels;
+    panels << manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea)
+           << manager.addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea)
+           << manager.addDockPanel(QStringLiteral("C"), Orvane::BottomDockPanelArea);
+    manager.clearDockPanels();
+    for (const QPointer<DockWidgetPanel> &panel : panels) {
+        QVERIFY(!panel.isNull());
+        QVERIFY(panel->isClosed());
+    }
+    QCOMPARE(manager.widgetPanelList().size(), 3);
+    QCOMPARE(manager.widgetPanelList().at(1), panels.at(1).data());
+    DOCK_CHECK(manager);
+}
+
+void tst_DockManager::marginAppliesAtNextRelayout()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    manager.orv_d().setGeometry(QRect(0, 0, 500, 400));
+    QCOMPARE(manager.layoutPanel()->geometry(), QRect(0, 0, 500, 400));
+    manager.setMargin(5);
+    QCOMPARE(manager.layoutPanel()->geometry(), QRect(0, 0, 500, 400));
+    manager.beginUpdate();
+    manager.endUpdate();
+    QCOMPARE(manager.layoutPanel()->geometry(), QRect(5, 5, 490, 390));
+}
+
+void tst_DockManager::managerDeletesItsPanels()
+{
+    auto *host = new QWidget;
+    auto *manager = new DockPanelManager(host);
+    QPointer<DockWidgetPanel> docked = manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> closed = manager->addDockPanel(QStringLiteral("B"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> loose = new DockWidgetPanel(QStringLiteral("C"), manager);
+    QPointer<QTextEdit> content = new QTextEdit;
+    docked->setWidget(content);
+    manager->closeDockPanel(closed);
+    // An active panel in an active group: tearing it down must not report
+    // anything back through a manager that is going away.
+    manager->orv_d().setActivePanel(docked, true);
+    static_cast<DockTabbedLayoutPanel *>(docked->parentPanel())->orv_d().active = true;
+    QSignalSpy deactivated(manager, &DockPanelManager::dockPanelDeactivated);
+    delete manager;
+    QVERIFY(docked.isNull());
+    QVERIFY(closed.isNull());
+    QVERIFY(loose.isNull());
+    QVERIFY(content.isNull());
+    QCOMPARE(deactivated.count(), 0);
+    QVERIFY(host->layout() == nullptr || qobject_cast<DockMainWindowLayout *>(host->layout())->dockPanelManager() == nullptr);
+    host->resize(300, 200); // the layout no longer reaches the manager
+    host->layout()->activate();
+    delete host;
+
+    // Destroying the host destroys the manager and so the panels.
+    host = new QWidget;
+    manager = new DockPanelManager(host);
+    docked = manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    delete host;
+    QVERIFY(docked.isNull());
+}
+
+void tst_DockManager::panelDeletedByApplicationLeavesCleanly()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    host.resize(400, 300);
+    host.show();
+    a->setFocus();
+    delete a;
+    QCOMPARE(manager.widgetPanelList(), QList<DockWidgetPanel *>() << b);
+    QVERIFY(!manager.orv_d().layoutEngine->layoutInfo.contains(QStringLiteral("panel_a")));
+    QVERIFY(manager.activeDockPanel() != a);
+    manager.beginUpdate();
+    manager.endUpdate();
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[B*]],C]"));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockManager::activationSignals()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = manager.addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+    auto *editA = new QTextEdit;
+    auto *editB = new QTextEdit;
+    a->setWidget(editA);
+    b->setWidget(editB);
+    host.resize(600, 400);
+    host.show();
+    auto *central = new QTextEdit;
+    manager.setCentralWidget(central);
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    // Focus tracking follows changes from one widget to another.
+    central->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), central);
+    QCOMPARE(manager.activeDockPanel(), nullptr);
+    QSignalSpy activated(&manager, &DockPanelManager::dockPanelActivated);
+    QSignalSpy deactivated(&manager, &DockPanelManager::dockPanelDeactivated);
+    editA->setFocus();
+    QTRY_COMPARE(manager.activeDockPanel(), a);
+    editB->setFocus();
+    QTRY_COMPARE(manager.activeDockPanel(), b);
+    QVERIFY(activated.count() >= 2);
+    QCOMPARE(activated.last().at(0).value<DockWidgetPanel *>(), b);
+    QVERIFY(deactivated.count() >= 1);
+    QCOMPARE(deactivated.last().at(0).value<DockWidgetPanel *>(), a);
+    auto *titleA = qobject_cast<DockTitleBar *>(a->titleBar());
+    auto *titleB = qobject_cast<DockTitleBar *>(b->titleBar());
+    QVERIFY(titleA != nullptr && titleB != nullptr);
+    QVERIFY(titleB->isTitleActive());
+    QVERIFY(!titleA->isTitleActive());
+}
+
+void tst_DockManager::emptyGroupRemembered()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    QVERIFY(group != nullptr);
+    manager.closeDockPanel(a);
+    // The closed panel remembers its group, which therefore stays.
+    QVERIFY(manager.orv_d().layoutEngine->layoutPanels.contains(group));
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[T[],C]"));
+    DOCK_CHECK(manager);
+    manager.forgetDockPanel(a->id());
+    manager.beginUpdate();
+    manager.orv_d().layoutEngine->cleanupPending = true;
+    manager.endUpdate();
+    QVERIFY(!manager.orv_d().layoutEngine->layoutPanels.contains(group));
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[C]"));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockManager::centralWidgetSwap()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<QLabel> first = new QLabel(QStringLiteral("first"));
+    auto *second = new QLabel(QStringLiteral("second"));
+    manager.setCentralWidget(first);
+    QCOMPARE(manager.centralWidget(), first.data());
+    manager.setCentralWidget(second);
+    QCOMPARE(manager.centralWidget(), second);
+    QVERIFY(!first.isNull());
+    QCOMPARE(first->parentWidget(), nullptr);
+    delete first;
+    manager.setCentralWidget(nullptr);
+    QVERIFY(!manager.orv_d().centralPanelVisible);
+    QCOMPARE(second->parentWidget(), nullptr);
+    delete second;
+    DOCK_CHECK(manager);
+}
+
+QTEST_MAIN(tst_DockManager)
+#include "tst_dockmanager.moc"
