@@ -1,6 +1,8 @@
 #ifndef ORVANENAVIGATION_GLOBAL_H
 #define ORVANENAVIGATION_GLOBAL_H
 
+#include "orvanebase_global.h"
+
 #include <QtCore/qglobal.h>
 
 #if defined(ORVANE_NAVIGATION_LIBRARY)
