@@ -232,7 +232,7 @@ NavigationView *NavigationViewItem::view() const
 
 QSize NavigationViewItem::sizeHint() const
 {
-    const bool wide = m_view->expandingMode() == Orvane::ExpandingMinimal || m_view->isPaneOpen();
+    const bool wide = m_view && (m_view->expandingMode() == Orvane::ExpandingMinimal || m_view->isPaneOpen());
     return orv_DPIScaled(QSize(wide ? m_view->panelOpenLength() : ItemSize.width(), ItemSize.height()), this);
 }
 
@@ -268,7 +268,7 @@ void NavigationViewItem::paintEvent(QPaintEvent *)
         const QString elided = fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
     }
-    if (m_view->currentItem() == this) {
+    if (m_view && m_view->currentItem() == this) {
         const int barWidth = orv_DPIScaled(5, this);
         const int barHeight = int(height() * 0.5);
         const QRect bar(unshifted.left(), unshifted.top() + (unshifted.height() - barHeight) / 2, barWidth, barHeight);

@@ -5,6 +5,8 @@
 #include "navigationnamespace.h"
 #include "navigationpane.h"
 
+#include <QtCore/QPointer>
+
 class NavigationView;
 
 // The item column of a navigation view: a vertical strip of items over a
@@ -100,7 +102,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    NavigationView *m_view;
+    // An item taken out of its view may outlive it.
+    QPointer<NavigationView> m_view;
     QWidget *m_menu = nullptr;
     bool m_destroying = false;
 };
