@@ -541,7 +541,8 @@ void NavigationToolButton::paintContent(QPainter *painter, const QRect &rect, Or
         return;
     if (orientation == Qt::Horizontal) {
         const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideRight, labelRect.width());
-        painter->drawText(QRectF(labelRect), elided, QTextOption());
+        // The label box is as tall as the bar: centre the line in it.
+        painter->drawText(QRectF(labelRect), elided, QTextOption(Qt::AlignLeft | Qt::AlignVCenter));
     } else {
         // Read from bottom to top.
         painter->save();

@@ -122,7 +122,9 @@ bool NavigationFrame::navigateInternal(QWidget *page, const QString &, const QIc
         }
         current->hide();
     }
-    page->setAttribute(Qt::WA_NoSystemBackground);
+    // The page keeps its system background: Qt takes a widget without one
+    // for opaque and paints nothing below it, so a page that does not fill
+    // every pixel itself would show garbage instead of the frame's fill.
     if (page->parentWidget() != this)
         page->setParent(this);
     page->show();

@@ -7,6 +7,7 @@
 #include <QtGui/QIcon>
 #include <QtWidgets/QWidget>
 
+class QVariantAnimation;
 class NavigationFramePrivate;
 
 // One page shown by a frame, as its history remembers it.
@@ -54,8 +55,8 @@ public:
 
     // The animations and the snapshot overlay; exposed so that tests and
     // owners can drive the animations to their end.
-    class QVariantAnimation *moveAnimation() const;
-    class QVariantAnimation *opacityAnimation() const;
+    QVariantAnimation *moveAnimation() const;
+    QVariantAnimation *opacityAnimation() const;
     QWidget *overlay() const;
 
 Q_SIGNALS:

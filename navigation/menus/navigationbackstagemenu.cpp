@@ -1,4 +1,5 @@
 #include "navigationbackstagemenu.h"
+#include "navigationhelpers_p.h"
 
 #include "paintinghelpers.h"
 
@@ -190,7 +191,9 @@ void NavigationBackstageMenuItemGroup::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(palette().color(QPalette::BrightText));
+    const QWidget *menu = m_bar->parentWidget();
+    painter.setPen(orv_navigationTitleColor(palette(), menu ? menu->palette().color(menu->backgroundRole())
+                                                            : palette().color(backgroundRole())));
     painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, m_name);
     if (hasFocus() && m_keyFocus)
         orv_paint_keyboard_focus(&painter, r, palette().color(foregroundRole()));

@@ -1,5 +1,6 @@
 #include "navigationsidepane.h"
 #include "navigationsidepane_p.h"
+#include "navigationhelpers_p.h"
 
 #include "segoemdl2font.h"
 
@@ -52,7 +53,10 @@ QSize NavigationPanelContainer::sizeHint() const
 void NavigationPanelContainer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::BrightText));
+    // The container has no background of its own: the pane's shows through.
+    const QColor background = parentWidget() ? parentWidget()->palette().color(parentWidget()->backgroundRole())
+                                             : palette().color(backgroundRole());
+    painter.setPen(orv_navigationTitleColor(palette(), background));
     painter.drawText(QRect(0, 0, width() - 1, height() - 1), Qt::AlignLeft | Qt::AlignTop, caption);
 }
 

@@ -4,6 +4,7 @@
 #include "navigationframe.h"
 #include "navigationviewitems.h"
 
+class QPropertyAnimation;
 class NavigationViewPrivate;
 
 // A column of items beside a page frame. The column docks beside the pages
@@ -56,7 +57,7 @@ public:
     void setHeaderLength(int length);
     int panelOpenLength() const;
     void setPanelOpenLength(int length);
-    class QPropertyAnimation *menuAnimation() const;
+    QPropertyAnimation *menuAnimation() const;
 
     void beginUpdate();
     void endUpdate();

@@ -1,4 +1,5 @@
 #include "navigationviewitems.h"
+#include "navigationhelpers_p.h"
 
 #include "commonstyle.h"
 #include "dpihelpers.h"
@@ -108,7 +109,7 @@ void NavigationViewHeader::paintEvent(QPaintEvent *)
     QFont font = this->font();
     font.setPixelSize(qMax(1, qRound(r.height() / 2.3)));
     painter.setFont(font);
-    painter.setPen(palette().color(QPalette::BrightText));
+    painter.setPen(orv_navigationTitleColor(palette(), palette().color(QPalette::Window)));
     painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, displayedTitle());
 }
 
