@@ -274,6 +274,29 @@ void tst_NavigationButtons::splitButtonOpensAndClosesMenu()
     QCOMPARE(splitRect.width(), 26);
     QCOMPARE(splitRect.right(), button->width() - 1);
 
+    // Hovering the split part tints it with the palette's mid colour.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Mid, Qt::green);
+    button->setPalette(palette);
+    auto corner = [&]() {
+        QImage image(button->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        button->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image.pixelColor(splitRect.right() - 1, 1);
+    };
+    const QColor plainCorner = corner();
+    QCOMPARE(plainCorner, QColor(Qt::white));
+    // What the application's enter/leave dispatch and a move would set.
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    QMouseEvent move(QEvent::MouseMove, QPointF(splitRect.center()), QPointF(button->mapToGlobal(splitRect.center())),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &move);
+    const QColor hoveredCorner = corner();
+    QVERIFY(hoveredCorner != plainCorner);
+    QVERIFY(hoveredCorner.green() > hoveredCorner.red());
+    button->setAttribute(Qt::WA_UnderMouse, false);
+
     QSignalSpy triggered(action, &QAction::triggered);
     QTest::mouseMove(button, splitRect.center());
     QTest::mouseClick(button, Qt::LeftButton, {}, splitRect.center());

@@ -3,6 +3,7 @@
 
 #include "navigationedgeframe.h"
 #include "navigationedgeframe_p.h"
+#include "nativehelpers.h"
 #include "navigationview.h"
 #include "styleoptiontab.h"
 
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void headerTitle();
     void widgetItem();
     void settingsItemAtTheBottom();
+    void currentItemPainting();
 
     void untitledTab();
     void revisitSelectsExistingTab();
@@ -329,6 +331,59 @@ void tst_NavigationView::settingsItemAtTheBottom()
     QCOMPARE(view.frame()->page(), page);
     QCOMPARE(view.frame()->title(), QStringLiteral("Settings"));
     QCOMPARE(view.currentItem(), settings);
+}
+
+void tst_NavigationView::currentItemPainting()
+{
+    NavigationView view;
+    view.resize(1200, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    NavigationViewPageItem *item = view.addPageItem(squareIcon(64, Qt::red), QStringLiteral("Inbox"),
+                                                    makePage(QStringLiteral("Inbox")));
+    item->resize(320, 48);
+    QPalette palette = item->palette();
+    palette.setColor(item->backgroundRole(), Qt::white);
+    item->setPalette(palette);
+    auto render = [item]() {
+        QImage image(item->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        item->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    auto findRed = [](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(Qt::red))
+                    return QPoint(x, y);
+        return QPoint(-1, -1);
+    };
+
+    // The icon: a square of 48 / 2.5 pixels centred in the 48-pixel column.
+    const QImage plain = render();
+    const int s = qRound(48 / 2.5);
+    QCOMPARE(plain.pixelColor(24, 24), QColor(Qt::red));
+    QVERIFY(plain.pixelColor(24 - s / 2 - 2, 24) != QColor(Qt::red));
+    QVERIFY(plain.pixelColor(24, 24 + s / 2 + 2) != QColor(Qt::red));
+    QCOMPARE(plain.pixelColor(2, 24), QColor(Qt::white));
+
+    item->click();
+    QCOMPARE(view.currentItem(), item);
+    const QImage current = render();
+    // The selection bar, 5 wide and half as tall as the item, at the left.
+    const QColor bar = current.pixelColor(2, 24);
+    QCOMPARE(bar, orv_getColorizationColor());
+    QCOMPARE(current.pixelColor(2, 24 - 12), bar);
+    QVERIFY(current.pixelColor(2, 24 - 13) != bar);
+    QVERIFY(current.pixelColor(5, 24) != bar);
+
+    // Pressed: icon and text move by (2, 2), the selection bar stays.
+    item->setDown(true);
+    const QImage pressed = render();
+    QCOMPARE(findRed(pressed), findRed(plain) + QPoint(2, 2));
+    QCOMPARE(pressed.pixelColor(2, 24 - 12), bar);
+    item->setDown(false);
 }
 
 void tst_NavigationView::untitledTab()
