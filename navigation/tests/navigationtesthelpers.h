@@ -7,6 +7,7 @@
 #include "navigationtoolbutton.h"
 
 #include <QtCore/QAbstractAnimation>
+#include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
@@ -90,9 +91,11 @@ inline void closeActiveMenuSoon(std::function<void(QMenu *)> inspect = {})
             closeActiveMenuSoon(inspect);
             return;
         }
+        QPointer<QMenu> guard(menu);
         if (inspect)
             inspect(menu);
-        menu->close();
+        if (guard)
+            guard->close();
     });
 }
 

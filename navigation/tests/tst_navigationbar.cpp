@@ -106,6 +106,7 @@ private Q_SLOTS:
     void overflowMenuListsButtons();
     void overflowListForgetsDeletedButtons();
     void barDeletedWhileOverflowMenuRuns();
+    void verticalBarLaysOutDownwards();
 };
 
 void tst_NavigationBar::initTestCase()
@@ -580,20 +581,35 @@ void tst_NavigationBar::barDeletedWhileOverflowMenuRuns()
     QPointer<NavigationBar> bar = w->bar;
     NavigationBarOverflowMenuButton *overflow = overflowButton(w->bar);
     bool wasOpen = false;
-    QTimer::singleShot(0, qApp, [&]() {
-        auto check = [&]() {
-            if (!QApplication::activePopupWidget())
-                return false;
-            wasOpen = true;
-            delete w;
-            return true;
-        };
-        if (!check())
-            QTimer::singleShot(10, qApp, check);
+    closeActiveMenuSoon([&](QMenu *) {
+        wasOpen = true;
+        delete w; // takes the running menu with it
     });
     overflow->click();
     QVERIFY(wasOpen);
     QVERIFY(bar.isNull());
+}
+
+void tst_NavigationBar::verticalBarLaysOutDownwards()
+{
+    BarWindow w { Orvane::LeftArea };
+    addLabelledButtons(w.bar, 3);
+    w.window.resize(600, 900);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QCOMPARE(w.bar->width(), 50);
+    int y = 0;
+    for (int i = 0; i < 3; ++i) {
+        NavigationToolButton *button = w.bar->buttonByIndex(i);
+        QCOMPARE(modeOf(button), Orvane::ExpandingFull);
+        QCOMPARE(button->geometry(), QRect(QPoint(0, y), button->sizeHint()));
+        QCOMPARE(button->width(), 50);
+        y += button->height();
+    }
+    // A shorter window collapses the last button first.
+    w.window.resize(600, y + 2 - 10);
+    QTRY_COMPARE(modeOf(w.bar->buttonByIndex(2)), Orvane::ExpandingCompact);
+    QCOMPARE(modeOf(w.bar->buttonByIndex(0)), Orvane::ExpandingFull);
 }
 
 QTEST_MAIN(tst_NavigationBar)
