@@ -1,0 +1,399 @@
+// The fitting of the bar's buttons into its length, and the overflow menu.
+#include "navigationbar.h"
+#include "navigationbar_p.h"
+
+#include "navigationsidepane.h"
+#include "navigationtoolbutton.h"
+#include "navigationtoolbutton_p.h"
+#include "paintinghelpers.h"
+#include "segoemdl2font.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionMenuItem>
+
+namespace {
+
+bool isLayoutVisible(const NavigationToolButton *button)
+{
+    return !button->defaultAction() || button->defaultAction()->isVisible();
+}
+
+} // namespace
+
+// Overflow mode
+
+NavigationBar::OverflowMode NavigationBar::overflowMode() const
+{
+    return orv_d().overflowButton ? Menu : Popup;
+}
+
+void NavigationBar::setOverflowMode(OverflowMode mode)
+{
+    if (mode == overflowMode())
+        return;
+    if (mode == Menu) {
+        orv_d().overflowButton = new NavigationBarOverflowMenuButton(this);
+    } else {
+        delete orv_d().overflowButton;
+        orv_d().overflowButton = nullptr;
+    }
+    updateLayout();
+}
+
+// Measuring
+
+QSize NavigationBar::calcSizeHint(NavigationToolButton *button) const
+{
+    if (overflowMode() == Menu && button->getExpandingMode() == Orvane::ExpandingCollapsed)
+        return QSize(0, 0);
+    return button->sizeHint();
+}
+
+int NavigationBar::calculateButtonsLength() const
+{
+    const Qt::Orientation o = orientation();
+    int total = 0;
+    for (NavigationToolButton *button : orv_d().buttons) {
+        if (isLayoutVisible(button))
+            total += lengthAlong(o, calcSizeHint(button));
+    }
+    return total;
+}
+
+int NavigationBar::getMaxButtonSize() const
+{
+    int result = Orvane::ExpandingFull;
+    for (NavigationToolButton *button : orv_d().buttons) {
+        if (isLayoutVisible(button))
+            result = qMax(result, int(button->getExpandingMode()));
+    }
+    return result;
+}
+
+int NavigationBar::getMinButtonSize() const
+{
+    int result = Orvane::ExpandingCollapsed;
+    for (NavigationToolButton *button : orv_d().buttons) {
+        if (isLayoutVisible(button))
+            result = qMin(result, int(button->getExpandingMode()));
+    }
+    return result;
+}
+
+bool NavigationBar::canReduce() const
+{
+    for (NavigationToolButton *button : orv_d().buttons) {
+        if (isLayoutVisible(button) && button->canReduce())
+            return true;
+    }
+    return false;
+}
+
+QRect NavigationBar::overflowButtonRect() const
+{
+    const QRect r = rect();
+    const bool horizontal = orientation() == Qt::Horizontal;
+    int side = 0;
+    if (orv_d().overflowButton && orv_d().overflowButton->isVisibleTo(this))
+        side = horizontal ? r.height() : r.width();
+    if (horizontal)
+        return QRect(r.right() - side + 1, r.top(), side, r.height());
+    return QRect(r.left(), r.bottom() - side + 1, r.width(), side);
+}
+
+QRect NavigationBar::viewRect() const
+{
+    QRect r = rect();
+    const QRect overflow = overflowButtonRect();
+    if (orientation() == Qt::Horizontal)
+        r.setWidth(r.width() - overflow.width());
+    else
+        r.setHeight(r.height() - overflow.height());
+    return r;
+}
+
+// Fitting
+
+bool NavigationBar::expandButtons(int &length, int available, int level)
+{
+    const Qt::Orientation o = orientation();
+    bool changed = false;
+    for (NavigationToolButton *button : orv_d().buttons) {
+        if (!isLayoutVisible(button))
+            continue;
+        const int mode = button->getExpandingMode();
+        if (mode >= level && mode > 0) {
+            const int before = lengthAlong(o, calcSizeHint(button));
+            button->orv_d().mode = Orvane::ExpandingMode(mode - 1);
+            button->layoutSizeChanged();
+            const int after = lengthAlong(o, calcSizeHint(button));
+            length += after - before;
+            changed = changed || after != before;
+        }
+        if (length > available)
+            break;
+    }
+    return changed;
+}
+
+bool NavigationBar::collapseButtons(int &length, int available, int level)
+{
+    if (length <= available)
+        return false;
+    const Qt::Orientation o = orientation();
+    bool changed = false;
+    for (int i = orv_d().buttons.size() - 1; i >= 0; --i) {
+        NavigationToolButton *button = orv_d().buttons.at(i);
+        if (!isLayoutVisible(button))
+            continue;
+        if (button->getExpandingMode() <= level && button->canReduce()) {
+            const int before = lengthAlong(o, calcSizeHint(button));
+            button->orv_d().mode = Orvane::ExpandingMode(button->getExpandingMode() + 1);
+            button->layoutSizeChanged();
+            const int after = lengthAlong(o, calcSizeHint(button));
+            length += after - before;
+            changed = changed || after != before;
+        }
+        if (length <= available)
+            break;
+    }
+    return changed;
+}
+
+void NavigationBar::adjust()
+{
+    const int available = lengthAlong(orientation(), viewRect().size());
+    int total = calculateButtonsLength();
+    if (total > 0)
+        total += 2;
+
+    for (int level = getMaxButtonSize(); level > 0 && total < available; --level) {
+        if (!expandButtons(total, available, level))
+            break;
+    }
+    if (total <= available || !canReduce())
+        return;
+    int level = getMinButtonSize();
+    while (total > available) {
+        const bool changed = collapseButtons(total, available, level);
+        ++level;
+        if (!changed || !canReduce())
+            break;
+    }
+}
+
+void NavigationBar::updateLayout()
+{
+    if (!orv_d_ptr)
+        return;
+    adjust();
+
+    NavigationBarPrivate &d = orv_d();
+    const Qt::Orientation o = orientation();
+    const bool horizontal = o == Qt::Horizontal;
+    const bool menuMode = overflowMode() == Menu;
+    d.separator1 = 0;
+    d.separator2 = 0;
+    d.leftSidePaneWidth = 0;
+    d.rightSidePaneWidth = 0;
+    if (d.overflowButton)
+        d.overflowButton->overflowMenu()->overflowList.clear();
+
+    auto place = [&](NavigationToolButton *button, int position) {
+        const QSize size = calcSizeHint(button);
+        button->setGeometry(horizontal ? QRect(position, 0, size.width(), size.height())
+                                       : QRect(0, position, size.width(), size.height()));
+        button->updateLayout();
+        return lengthAlong(o, size);
+    };
+    auto noteSidePane = [&](NavigationToolButton *button) {
+        if (auto *pane = qobject_cast<NavigationSidePane *>(button->menu())) {
+            int &width = pane->alignment() == Qt::AlignLeft ? d.leftSidePaneWidth : d.rightSidePaneWidth;
+            width = qMax(width, pane->sizeHint().width());
+        }
+    };
+
+    int leading = 0;
+    int leadingTotal = 0;
+    int trailingTotal = 0;
+    NavigationToolButton *helpButton = nullptr;
+    QList<NavigationToolButton *> leadingGroup;
+    QList<NavigationToolButton *> trailingGroup;
+
+    for (NavigationToolButton *button : std::as_const(d.buttons)) {
+        if (!isLayoutVisible(button)) {
+            button->hide();
+            continue;
+        }
+        if (menuMode && button->getExpandingMode() == Orvane::ExpandingCollapsed) {
+            // Listed in the overflow menu, with no length in the bar.
+            d.overflowButton->overflowMenu()->overflowList.append(button);
+            if (button->parentWidget() == this)
+                button->hide();
+            continue;
+        } else {
+            if (button->parentWidget() != this)
+                button->setParent(this);
+            button->show();
+        }
+        const int length = lengthAlong(o, calcSizeHint(button));
+        if (d.systemAction && button->defaultAction() == d.systemAction) {
+            place(button, leading);
+            d.separator1 = length + 1;
+            leading = length + 3;
+            leadingTotal += length + 3;
+        } else if (d.helpAction && button->defaultAction() == d.helpAction) {
+            helpButton = button;
+            trailingTotal += length + 3;
+        } else if (button->alignment() == Qt::AlignLeft) {
+            leadingGroup.append(button);
+            leadingTotal += length;
+        } else {
+            trailingGroup.append(button);
+            trailingTotal += length;
+        }
+    }
+
+    for (NavigationToolButton *button : std::as_const(leadingGroup))
+        leading += place(button, leading);
+
+    const int available = lengthAlong(o, size()) - lengthAlong(o, overflowButtonRect().size());
+    int trailing = qMax(leadingTotal, available - trailingTotal);
+    for (NavigationToolButton *button : std::as_const(trailingGroup)) {
+        trailing += place(button, trailing);
+        noteSidePane(button);
+    }
+    if (helpButton) {
+        d.separator2 = trailing + 1;
+        place(helpButton, trailing + 3);
+        noteSidePane(helpButton);
+    }
+
+    if (d.overflowButton) {
+        d.overflowButton->setGeometry(overflowButtonRect());
+        d.overflowButton->setVisible(!d.overflowButton->overflowMenu()->overflowList.isEmpty());
+        // The first pass that makes the button visible must also leave it room.
+        if (d.overflowButton->isVisibleTo(this) && d.overflowButton->geometry().isEmpty()) {
+            updateLayout();
+            return;
+        }
+        d.overflowButton->raise();
+    }
+    updateMenuGeometry();
+    update();
+}
+
+// The overflow button and its menu
+
+NavigationBarOverflowMenuButton::NavigationBarOverflowMenuButton(NavigationBar *bar)
+    : NavigationButton(bar)
+    , m_bar(bar)
+    , m_menu(new NavigationBarOverflowMenu(bar))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    hide();
+    connect(this, &QAbstractButton::clicked, this, &NavigationBarOverflowMenuButton::overflowClicked);
+}
+
+NavigationBarOverflowMenuButton::~NavigationBarOverflowMenuButton()
+{
+    delete m_menu;
+}
+
+void NavigationBarOverflowMenuButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (underMouse()) {
+        orv_paintLight(this, &painter, rect());
+        orv_paintLightFrame(this, &painter, rect());
+    }
+    QRect box = rect();
+    if (isDown())
+        box.translate(2, 2);
+    QFont font = this->font();
+    font.setPointSize(12);
+    const SegoeMDL2Font glyphs(font);
+    const int side = qRound(qMin(width(), height()) / 2.5);
+    const QRect glyph = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(side, side), box);
+    glyphs.paint(&painter, SegoeMDL2Font::code(SegoeMDL2Font::IconSymbol(697)), glyph,
+                 palette().color(foregroundRole()));
+    paintFocus(&painter);
+}
+
+void NavigationBarOverflowMenuButton::changeEvent(QEvent *)
+{
+}
+
+void NavigationBarOverflowMenuButton::overflowClicked(bool)
+{
+    const QPoint position = mapToGlobal(rect().bottomLeft());
+    m_menu->setPalette(m_bar->palette());
+    m_menu->clear();
+    for (const QPointer<NavigationToolButton> &button : std::as_const(m_menu->overflowList)) {
+        if (!button)
+            continue;
+        QAction *action = nullptr;
+        if (button->defaultAction() && button->defaultAction()->isSeparator()) {
+            action = new QAction(m_menu);
+            action->setSeparator(true);
+        } else {
+            action = new NavigationOverflowAction(button, m_menu);
+            action->setEnabled(false);
+            button->setEnabled(true);
+        }
+        m_menu->addAction(action);
+    }
+    // The bar, and the menu with it, may be deleted while the menu runs.
+    QPointer<NavigationBarOverflowMenu> menu(m_menu);
+    menu->exec(position);
+    if (!menu)
+        return;
+    // Deletes the temporary actions, which hand their buttons back.
+    menu->clear();
+}
+
+NavigationBarOverflowMenu::NavigationBarOverflowMenu(QWidget *parent)
+    : PopupMenu(parent)
+{
+}
+
+void NavigationBarOverflowMenu::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        const QPalette palette = parentWidget() ? parentWidget()->palette() : this->palette();
+        painter.fillRect(rect(), palette.color(QPalette::Current, QPalette::Base));
+    }
+    PopupMenu::paintEvent(event);
+}
+
+void NavigationBarOverflowMenu::changeEvent(QEvent *)
+{
+}
+
+void NavigationBarOverflowMenu::paintMenuItem(QPainter *painter, QStyleOptionMenuItem *option)
+{
+    style()->drawControl(QStyle::ControlElement(0xF0000007), option, painter, this);
+}
+
+NavigationOverflowAction::NavigationOverflowAction(QWidget *button, QObject *parent)
+    : QWidgetAction(parent)
+    , m_button(button)
+{
+}
+
+QWidget *NavigationOverflowAction::createWidget(QWidget *parent)
+{
+    if (!m_button)
+        return nullptr;
+    m_button->setParent(parent);
+    return m_button;
+}
+
+void NavigationOverflowAction::deleteWidget(QWidget *widget)
+{
+    if (widget && widget == m_button)
+        widget->setParent(nullptr);
+}

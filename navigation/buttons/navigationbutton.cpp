@@ -1,0 +1,241 @@
+#include "navigationbutton.h"
+
+#include "paintinghelpers.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+
+NavigationButton::NavigationButton(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setAttribute(Qt::WA_MouseTracking);
+    setAttribute(Qt::WA_Hover);
+}
+
+NavigationButton::~NavigationButton() = default;
+
+bool NavigationButton::hasKeyFocus() const
+{
+    return hasFocus() && m_keyFocus;
+}
+
+void NavigationButton::paintFocus(QPainter *painter)
+{
+    if (hasKeyFocus())
+        orv_paint_keyboard_focus(painter, rect(), palette().color(foregroundRole()));
+}
+
+void NavigationButton::paintLight(QPainter *painter, bool paintBackground, const QRect &rect)
+{
+    if (!underMouse())
+        return;
+    const QRect r = rect.isEmpty() ? this->rect() : rect;
+    if (paintBackground)
+        orv_paintLight(this, painter, r);
+    orv_paintLightFrame(this, painter, r);
+}
+
+bool NavigationButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::HoverMove)
+        update();
+    return QAbstractButton::event(event);
+}
+
+void NavigationButton::mousePressEvent(QMouseEvent *event)
+{
+    QAbstractButton::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        orv_clickLight(this);
+}
+
+void NavigationButton::focusInEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason)
+        m_keyFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                     || reason == Qt::ShortcutFocusReason;
+    update();
+}
+
+void NavigationButton::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        m_keyFocus = false;
+    update();
+}
+
+void NavigationButton::enterEvent(QEnterEvent *event)
+{
+    QAbstractButton::enterEvent(event);
+    update();
+}
+
+void NavigationButton::leaveEvent(QEvent *event)
+{
+    QAbstractButton::leaveEvent(event);
+    update();
+}
+
+void NavigationButton::paintEvent(QPaintEvent *)
+{
+}
+
+class NavigationItemPrivate
+{
+public:
+    QString brief;
+    QString description;
+    QAction *action = nullptr;
+};
+
+NavigationItem::NavigationItem(QWidget *parent, const QIcon &icon, const QString &text)
+    : NavigationButton(parent)
+    , orv_d_ptr(new NavigationItemPrivate)
+{
+    setIcon(icon);
+    setText(text);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+NavigationItem::~NavigationItem()
+{
+    delete orv_d_ptr;
+}
+
+QAction *NavigationItem::defaultAction() const
+{
+    return orv_d().action;
+}
+
+void NavigationItem::setDefaultAction(QAction *action)
+{
+    orv_d().action = action;
+    actionChanged();
+}
+
+const QString &NavigationItem::brief() const
+{
+    return orv_d().brief;
+}
+
+const QString &NavigationItem::description() const
+{
+    return orv_d().description;
+}
+
+void NavigationItem::setDescription(const QString &brief, const QString &description)
+{
+    orv_d().brief = brief;
+    orv_d().description = description;
+    updateToolTip();
+}
+
+void NavigationItem::setSymbolIcon(SegoeMDL2Font::IconSymbol symbol)
+{
+    setIcon(SegoeMDL2Font::icon(symbol, QColor()));
+}
+
+void NavigationItem::actionChanged()
+{
+    updateToolTip();
+    updateFocusPolicy();
+}
+
+QIcon NavigationItem::actualIcon() const
+{
+    QIcon result = icon();
+    if (result.isNull() && orv_d().action)
+        result = orv_d().action->icon();
+    return result;
+}
+
+void NavigationItem::acceptClick()
+{
+    QAction *action = orv_d().action;
+    if (!action)
+        return;
+    if (action->isCheckable())
+        action->toggle();
+    else
+        action->activate(QAction::Trigger);
+}
+
+void NavigationItem::updateToolTip()
+{
+    QString title = orv_d().brief;
+    if (title.isEmpty())
+        title = actualText();
+    QString tip;
+    if (title.isEmpty())
+        tip = orv_d().description;
+    else if (!orv_d().description.isEmpty())
+        tip = QStringLiteral("<b>%1</b><p>%2</p>").arg(title, orv_d().description);
+    else
+        tip = title;
+    setToolTip(tip);
+}
+
+QString NavigationItem::actualText() const
+{
+    QString result = text();
+    if (result.isEmpty() && orv_d().action)
+        result = orv_d().action->text();
+    return result;
+}
+
+bool NavigationItem::isCheckable() const
+{
+    return orv_d().action && orv_d().action->isCheckable();
+}
+
+bool NavigationItem::isChecked() const
+{
+    return orv_d().action && orv_d().action->isChecked();
+}
+
+bool NavigationItem::isSeparator() const
+{
+    return orv_d().action && orv_d().action->isSeparator();
+}
+
+void NavigationItem::updateFocusPolicy()
+{
+    setFocusPolicy(isSeparator() ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void NavigationItem::nextCheckState()
+{
+    NavigationButton::nextCheckState();
+    acceptClick();
+}
+
+void NavigationItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    NavigationButton::mouseReleaseEvent(event);
+    if (rect().contains(event->position().toPoint()))
+        event->accept();
+    else
+        event->ignore();
+    update();
+}
+
+void NavigationItem::enterEvent(QEnterEvent *event)
+{
+    NavigationButton::enterEvent(event);
+    update();
+}
+
+void NavigationItem::leaveEvent(QEvent *event)
+{
+    NavigationButton::leaveEvent(event);
+    update();
+}
+
+void NavigationItem::showEvent(QShowEvent *)
+{
+}

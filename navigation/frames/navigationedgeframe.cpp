@@ -1,0 +1,396 @@
+#include "navigationedgeframe.h"
+#include "navigationedgeframe_p.h"
+
+#include "paintinghelpers.h"
+#include "segoemdl2font.h"
+#include "styleoptiontab.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyleOptionToolButton>
+#include <QtWidgets/QStylePainter>
+
+// NavigationEdgeButton
+
+NavigationEdgeButton::NavigationEdgeButton(NavigationTabBar *bar, int kind)
+    : QToolButton(bar)
+    , m_bar(bar)
+    , m_kind(kind)
+    , m_addIcon(SegoeMDL2Font::icon(SegoeMDL2Font::IconSymbol(12), QColor()))
+    , m_collapseIcon(SegoeMDL2Font::icon(SegoeMDL2Font::IconSymbol(186), QColor()))
+    , m_expandIcon(SegoeMDL2Font::icon(SegoeMDL2Font::IconSymbol(177), QColor()))
+{
+    setAutoRaise(true);
+}
+
+QSize NavigationEdgeButton::sizeHint() const
+{
+    return QToolButton::sizeHint();
+}
+
+QSize NavigationEdgeButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void NavigationEdgeButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    switch (m_kind) {
+    case AddPage: option.icon = m_addIcon; break;
+    case Expand: option.icon = m_expandIcon; break;
+    case Collapse: option.icon = m_collapseIcon; break;
+    default: break;
+    }
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}
+
+// NavigationTab
+
+NavigationTab::NavigationTab(NavigationTabBar *bar, const QIcon &icon, const QString &text)
+    : AbstractTab(bar, icon, text)
+    , m_bar(bar)
+{
+}
+
+QSize NavigationTab::sizeHint() const
+{
+    QSize size = AbstractTab::sizeHint();
+    size.setWidth(qMax(size.width(), 6 * size.height()));
+    if (m_bar->isExpanded())
+        size.setHeight(6 * size.height());
+    return size;
+}
+
+QSize NavigationTab::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void NavigationTab::initStyleOption(StyleOptionTab *option) const
+{
+    AbstractTab::initStyleOption(option);
+    if (!m_bar->isExpanded())
+        return;
+    const int h = option->rect.height();
+    auto *page = qobject_cast<QWidget *>(object());
+    // Taken once: the snapshot is not refreshed later.
+    if (m_preview.isNull() && page)
+        m_preview = page->grab();
+    option->previewPixmap = m_preview;
+    const int h6 = h / 6;
+    option->previewRect = QRect(option->rect.left(), h6, option->rect.width(), h - h6);
+    option->rect.setHeight(h6);
+}
+
+void NavigationTab::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        orv_clickLight(this);
+    AbstractTab::mousePressEvent(event);
+}
+
+void NavigationTab::paintEvent(QPaintEvent *event)
+{
+    AbstractTab::paintEvent(event);
+    if (underMouse()) {
+        QPainter painter(this);
+        orv_paintLight(this, &painter, rect());
+        orv_paintLightFrame(this, &painter, rect());
+    }
+}
+
+// NavigationTabBar
+
+NavigationTabBar::NavigationTabBar(QWidget *parent)
+    : AbstractTabBar(parent)
+{
+    setScrollable(true);
+    setDirectionRightSide(QBoxLayout::LeftToRight);
+}
+
+void NavigationTabBar::setExpanded(bool expanded)
+{
+    if (m_expanded == expanded)
+        return;
+    setLayoutDirty();
+    m_expanded = expanded;
+    if (m_expandButton) {
+        const int kind = expanded ? NavigationEdgeButton::Collapse : NavigationEdgeButton::Expand;
+        if (m_expandButton->kind() != kind) {
+            m_expandButton->setKind(kind);
+            m_expandButton->update();
+        }
+    }
+    updateGeometry();
+    Q_EMIT this->expanded(expanded);
+}
+
+void NavigationTabBar::setAddPageButtonVisible(bool visible)
+{
+    const bool current = m_addPageButton && !m_addPageButton->isHidden();
+    if (current == visible)
+        return;
+    if (!m_addPageButton) {
+        m_addPageButton = new NavigationEdgeButton(this, NavigationEdgeButton::AddPage);
+        connect(m_addPageButton, &QAbstractButton::clicked, this, &NavigationTabBar::addPageButtonClicked);
+        addWidgetToRightSide(m_addPageButton, 0, Qt::AlignTop);
+    }
+    m_addPageButton->setVisible(visible);
+}
+
+void NavigationTabBar::setExpandButtonVisible(bool visible)
+{
+    const bool current = m_expandButton && !m_expandButton->isHidden();
+    if (current == visible)
+        return;
+    if (!m_expandButton) {
+        m_expandButton = new NavigationEdgeButton(this, m_expanded ? NavigationEdgeButton::Collapse
+                                                                   : NavigationEdgeButton::Expand);
+        connect(m_expandButton, &QAbstractButton::clicked, this, &NavigationTabBar::expandButtonClicked);
+        addWidgetToRightSide(m_expandButton, 0, Qt::AlignTop);
+    }
+    m_expandButton->setVisible(visible);
+    updateLayout(false);
+}
+
+QSize NavigationTabBar::sizeHint() const
+{
+    return AbstractTabBar::sizeHint();
+}
+
+void NavigationTabBar::addPageButtonClicked()
+{
+    Q_EMIT pageRequested();
+}
+
+void NavigationTabBar::expandButtonClicked()
+{
+    setExpanded(!m_expanded);
+}
+
+AbstractTab *NavigationTabBar::createTab(const QIcon &icon, const QString &text, QObject *object)
+{
+    auto *tab = new NavigationTab(this, icon, text);
+    tab->setObject(object);
+    return tab;
+}
+
+void NavigationTabBar::paintTabBarBase(QPainter *, const QStyleOptionTabBarBase *)
+{
+}
+
+void NavigationTabBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        for (NavigationEdgeButton *button : { m_addPageButton, m_expandButton }) {
+            if (button)
+                button->updateGeometry();
+        }
+    }
+    AbstractTabBar::changeEvent(event);
+}
+
+// NavigationEdgeFrame
+
+NavigationEdgeFrame::NavigationEdgeFrame(QWidget *parent)
+    : NavigationFrame(parent)
+    , m_tabBar(new NavigationTabBar(this))
+{
+    m_tabBar->setMovable(true);
+    m_tabBar->setTabsClosable(true);
+    m_tabBar->setElideMode(Qt::ElideRight);
+    m_tabBar->setAddPageButtonVisible(true);
+    connect(m_tabBar, &NavigationTabBar::pageRequested, this, &NavigationEdgeFrame::pageRequested);
+    connect(m_tabBar, &NavigationTabBar::expanded, this, &NavigationEdgeFrame::setExpanded);
+    connect(m_tabBar, &AbstractTabBar::tabCloseRequested, this, &NavigationEdgeFrame::closePage);
+    connect(m_tabBar, &AbstractTabBar::currentChanged, this, &NavigationEdgeFrame::setCurrentPage);
+}
+
+NavigationEdgeFrame::~NavigationEdgeFrame()
+{
+    m_destroyed = true;
+    // The strip outlives this part of the frame; its signals must not
+    // reach the slots of a frame being torn down.
+    m_tabBar->disconnect(this);
+}
+
+NavigationTabBar *NavigationEdgeFrame::tabBar() const
+{
+    return m_tabBar;
+}
+
+bool NavigationEdgeFrame::isAddPageButtonVisible() const
+{
+    return m_tabBar->addPageButton() && !m_tabBar->addPageButton()->isHidden();
+}
+
+void NavigationEdgeFrame::setAddPageButtonVisible(bool visible)
+{
+    m_tabBar->setAddPageButtonVisible(visible);
+}
+
+bool NavigationEdgeFrame::isExpandButtonVisible() const
+{
+    return m_tabBar->expandButton() && !m_tabBar->expandButton()->isHidden();
+}
+
+void NavigationEdgeFrame::setExpandButtonVisible(bool visible)
+{
+    m_tabBar->setExpandButtonVisible(visible);
+}
+
+bool NavigationEdgeFrame::isExpanded() const
+{
+    return m_tabBar->isExpanded();
+}
+
+QSize NavigationEdgeFrame::sizeHint() const
+{
+    return m_tabBar->sizeHint();
+}
+
+QSize NavigationEdgeFrame::minimumSizeHint() const
+{
+    return m_tabBar->minimumSizeHint();
+}
+
+void NavigationEdgeFrame::setExpanded(bool expanded)
+{
+    m_tabBar->setExpanded(expanded);
+    updateLayout();
+}
+
+void NavigationEdgeFrame::setCurrentPage(int index)
+{
+    if (index < 0 || m_destroyed)
+        return;
+    AbstractTab *tab = m_tabBar->tabAt(index);
+    if (auto *page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr)
+        navigateTo(page, Orvane::DrillIn);
+}
+
+int NavigationEdgeFrame::tabIndexOf(const QObject *page) const
+{
+    for (int i = 0; i < m_tabBar->count(); ++i) {
+        if (m_tabBar->tabAt(i)->object() == page)
+            return i;
+    }
+    return -1;
+}
+
+void NavigationEdgeFrame::updateExpandButton()
+{
+    m_tabBar->setExpandButtonVisible(m_tabBar->count() > 0);
+}
+
+void NavigationEdgeFrame::closePage(int index)
+{
+    if (index < 0)
+        return;
+    AbstractTab *tab = m_tabBar->tabAt(index);
+    QWidget *page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr;
+    if (!page)
+        return;
+    const int tabIndex = tabIndexOf(page);
+    if (tabIndex >= 0)
+        m_tabBar->removeTab(tabIndex);
+    updateExpandButton();
+    removePage(page);
+}
+
+void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const QIcon &icon)
+{
+    const QSignalBlocker blocker(m_tabBar);
+    const int existing = tabIndexOf(page);
+    if (existing >= 0) {
+        m_tabBar->setCurrentIndex(existing);
+        return;
+    }
+    QString text = title.isEmpty() ? tr("Untitled Page") : title;
+    QIcon tabIcon = icon;
+    if (auto *view = qobject_cast<NavigationView *>(parent())) {
+        if (NavigationViewPageItem *item = view->findItemByPage(page)) {
+            text = item->text();
+            tabIcon = item->icon();
+        }
+    }
+    const int index = m_tabBar->addTab(tabIcon, text, page);
+    m_tabBar->setCurrentIndex(index);
+    updateExpandButton();
+}
+
+void NavigationEdgeFrame::pageRemoved(QWidget *page)
+{
+    const int index = tabIndexOf(page);
+    if (index >= 0)
+        m_tabBar->removeTab(index);
+    updateExpandButton();
+}
+
+void NavigationEdgeFrame::setDestroyed()
+{
+    m_destroyed = true;
+}
+
+bool NavigationEdgeFrame::navigateInternal(QWidget *page, const QString &title, const QIcon &icon,
+                                           Orvane::TransitionMode transition)
+{
+    if (!NavigationFrame::navigateInternal(page, title, icon, transition))
+        return false;
+    pageAdded(page, title, icon);
+    return true;
+}
+
+void NavigationEdgeFrame::pageDestroyed(QObject *object)
+{
+    NavigationFrame::pageDestroyed(object);
+    // The tab's guarded reference may already be cleared: a tab without a
+    // page is one whose page is gone.
+    const QSignalBlocker blocker(m_destroyed ? m_tabBar : nullptr);
+    for (int i = m_tabBar->count() - 1; i >= 0; --i) {
+        QObject *tabObject = m_tabBar->tabAt(i)->object();
+        if (!tabObject || tabObject == object)
+            m_tabBar->removeTab(i);
+    }
+    updateExpandButton();
+}
+
+QRect NavigationEdgeFrame::getPageRect() const
+{
+    QRect r = rect();
+    r.setTop(m_tabBar->height());
+    return r;
+}
+
+void NavigationEdgeFrame::updateLayout()
+{
+    m_tabBar->resize(width(), m_tabBar->sizeHint().height());
+    NavigationFrame::updateLayout();
+}
+
+void NavigationEdgeFrame::resizeEvent(QResizeEvent *event)
+{
+    NavigationFrame::resizeEvent(event);
+    m_tabBar->resize(width(), m_tabBar->sizeHint().height());
+    m_tabBar->move(0, 0);
+}
+
+// NavigationEdgeView
+
+NavigationEdgeView::NavigationEdgeView(QWidget *parent)
+    : NavigationView(parent, new NavigationEdgeFrame)
+{
+}
+
+NavigationEdgeView::~NavigationEdgeView()
+{
+    frame()->setDestroyed();
+}
+
+NavigationEdgeFrame *NavigationEdgeView::frame() const
+{
+    return static_cast<NavigationEdgeFrame *>(NavigationView::frame());
+}

@@ -1,0 +1,74 @@
+#ifndef NAVIGATIONEDGEFRAME_H
+#define NAVIGATIONEDGEFRAME_H
+
+#include "navigationframe.h"
+#include "navigationview.h"
+
+class NavigationTabBar;
+
+// A page frame with a strip of tabs along its top, one per page it has
+// shown: selecting a tab shows its page, closing one removes the page (which
+// survives, detached), and the strip can show snapshots of the pages.
+class ORVANE_NAVIGATION_EXPORT NavigationEdgeFrame : public NavigationFrame
+{
+    Q_OBJECT
+    Q_PROPERTY(bool addPageButtonVisible READ isAddPageButtonVisible WRITE setAddPageButtonVisible)
+    Q_PROPERTY(bool expandButtonVisible READ isExpandButtonVisible WRITE setExpandButtonVisible)
+public:
+    explicit NavigationEdgeFrame(QWidget *parent = nullptr);
+    ~NavigationEdgeFrame() override;
+
+    bool isAddPageButtonVisible() const;
+    void setAddPageButtonVisible(bool visible);
+    bool isExpandButtonVisible() const;
+    void setExpandButtonVisible(bool visible);
+    bool isExpanded() const;
+    NavigationTabBar *tabBar() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void pageRequested();
+
+protected Q_SLOTS:
+    void setExpanded(bool expanded);
+    void setCurrentPage(int index);
+    void closePage(int index);
+
+protected:
+    void pageAdded(QWidget *page, const QString &title, const QIcon &icon);
+    void pageRemoved(QWidget *page);
+    void setDestroyed();
+
+    void updateLayout() override;
+    void pageDestroyed(QObject *object) override;
+    bool navigateInternal(QWidget *page, const QString &title, const QIcon &icon,
+                          Orvane::TransitionMode transition) override;
+    QRect getPageRect() const override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class NavigationEdgeView;
+    int tabIndexOf(const QObject *page) const;
+    void updateExpandButton();
+    bool m_destroyed = false;
+    NavigationTabBar *m_tabBar;
+};
+
+// A navigation view over its own edge frame.
+class ORVANE_NAVIGATION_EXPORT NavigationEdgeView : public NavigationView
+{
+    Q_OBJECT
+public:
+    explicit NavigationEdgeView(QWidget *parent = nullptr);
+    ~NavigationEdgeView() override;
+
+    NavigationEdgeFrame *frame() const;
+
+Q_SIGNALS:
+    // For applications; the library never emits it.
+    void newTab();
+};
+
+#endif // NAVIGATIONEDGEFRAME_H

@@ -1,0 +1,234 @@
+#include "navigationmainmenu.h"
+
+#include "navigationbar.h"
+#include "navigationbar_p.h"
+
+#include <QtCore/QPropertyAnimation>
+#include <QtGui/QAction>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
+
+// NavigationMainMenu
+
+NavigationMainMenu::NavigationMainMenu(NavigationBar *navigationBar)
+    : NavigationMenu(navigationBar)
+{
+    setItemBar(new NavigationMenuBar(this));
+}
+
+NavigationMainMenu::~NavigationMainMenu() = default;
+
+NavigationMainMenuItem *NavigationMainMenu::addItem(const QIcon &icon, const QString &text, const QColor &color,
+                                                    NavigationMenu *menu)
+{
+    auto *action = new QAction(icon, text, this);
+    QWidget::addAction(action);
+    auto *item = qobject_cast<NavigationMainMenuItem *>(itemByAction(action));
+    if (!item)
+        return nullptr;
+    item->setColor(color);
+    item->setMenu(menu);
+    return item;
+}
+
+QAction *NavigationMainMenu::addAction(const QIcon &icon, const QString &text, const QColor &color,
+                                       NavigationMenu *menu)
+{
+    NavigationMainMenuItem *item = addItem(icon, text, color, menu);
+    return item ? item->defaultAction() : nullptr;
+}
+
+QSize NavigationMainMenu::sizeHint() const
+{
+    return itemBar() ? itemBar()->sizeHint() : NavigationMenu::sizeHint();
+}
+
+NavigationMenuItem *NavigationMainMenu::createItem(const QIcon &icon, const QString &text)
+{
+    return new NavigationMainMenuItem(this, icon, text, QColor(QRgb(0)));
+}
+
+QWidget *NavigationMainMenu::currentMenu() const
+{
+    return m_currentMenu;
+}
+
+void NavigationMainMenu::closeCurrentMenu()
+{
+    QWidget *current = m_currentMenu;
+    if (!current || !current->isVisible())
+        return;
+    if (auto *menu = qobject_cast<NavigationMenu *>(current))
+        menu->hidePanel();
+    else
+        current->setVisible(false);
+}
+
+void NavigationMainMenu::setCurrentMenu(QWidget *menu)
+{
+    if (menu == m_currentMenu)
+        return;
+    closeCurrentMenu();
+    m_currentMenu = menu;
+    if (auto *navigationMenu = qobject_cast<NavigationMenu *>(menu)) {
+        navigationMenu->setOrientation(orientation());
+        updateMenuGeometry();
+        navigationMenu->showPanel();
+    } else if (menu) {
+        menu->setGeometry(calcMenuRect());
+        menu->show();
+        menu->raise();
+    }
+    update();
+}
+
+QRect NavigationMainMenu::calcMenuRect() const
+{
+    if (!m_currentMenu)
+        return QRect();
+    return adjacentRect(barArea(), geometry(), m_currentMenu->sizeHint());
+}
+
+void NavigationMainMenu::updateMenuGeometry()
+{
+    if (!m_currentMenu)
+        return;
+    QRect r = calcMenuRect();
+    QPropertyAnimation *animation = geometryAnimation();
+    if (animation->state() == QAbstractAnimation::Running) {
+        // Follow the menu while it grows: aim at where the sub-menu ends up
+        // beside the full menu, start from where the menu is now.
+        const QRect end = adjacentRect(barArea(), animation->endValue().toRect(), m_currentMenu->sizeHint());
+        r = QRect(adjacentRect(barArea(), geometry(), m_currentMenu->sizeHint()).topLeft(), end.size());
+    }
+    m_currentMenu->setGeometry(r);
+}
+
+void NavigationMainMenu::updateLayout()
+{
+    NavigationMenu::updateLayout();
+    updateMenuGeometry();
+}
+
+void NavigationMainMenu::hideEvent(QHideEvent *event)
+{
+    closeCurrentMenu();
+    m_currentMenu = nullptr;
+    update();
+    NavigationMenu::hideEvent(event);
+}
+
+// NavigationMainMenuItem
+
+NavigationMainMenuItem::NavigationMainMenuItem(NavigationMainMenu *parentMenu, const QIcon &icon,
+                                               const QString &text, const QColor &color)
+    : NavigationMenuItem(parentMenu, icon, text, color)
+{
+}
+
+NavigationMainMenu *NavigationMainMenuItem::parentMenu() const
+{
+    return static_cast<NavigationMainMenu *>(NavigationMenuItem::parentMenu());
+}
+
+NavigationMenu *NavigationMainMenuItem::menu() const
+{
+    return m_subMenu;
+}
+
+void NavigationMainMenuItem::setMenu(NavigationMenu *menu)
+{
+    if (m_subMenu)
+        disconnect(m_subMenu, &NavigationPane::visibleChanged, this, &NavigationMainMenuItem::menuVisibleChanged);
+    m_subMenu = menu;
+    if (menu) {
+        connect(menu, &NavigationPane::visibleChanged, this, &NavigationMainMenuItem::menuVisibleChanged);
+        menu->hide();
+    }
+}
+
+QSize NavigationMainMenuItem::sizeHint() const
+{
+    return QSize(180, 78);
+}
+
+bool NavigationMainMenuItem::isMenuVisible() const
+{
+    return m_subMenu && parentMenu() && parentMenu()->currentMenu() == m_subMenu;
+}
+
+void NavigationMainMenuItem::setMenuVisible(bool visible)
+{
+    NavigationMainMenu *parent = parentMenu();
+    if (!m_subMenu || !parent)
+        return;
+    if (visible)
+        parent->setCurrentMenu(m_subMenu);
+    else if (parent->currentMenu() == m_subMenu)
+        parent->setCurrentMenu(nullptr);
+}
+
+void NavigationMainMenuItem::acceptClick()
+{
+    NavigationMainMenu *parent = parentMenu();
+    if (m_subMenu) {
+        if (parent)
+            parent->setCurrentMenu(isMenuVisible() ? nullptr : m_subMenu.data());
+        return;
+    }
+    if (parent) {
+        parent->closeCurrentMenu();
+        parent->m_currentMenu = nullptr;
+        parent->update();
+    }
+    NavigationMenuItem::acceptClick();
+}
+
+void NavigationMainMenuItem::updateLayout()
+{
+}
+
+void NavigationMainMenuItem::menuVisibleChanged(bool visible)
+{
+    QAction *action = defaultAction();
+    if (action && action->isCheckable() && action->isChecked() != visible)
+        action->setChecked(visible);
+    NavigationMainMenu *parent = parentMenu();
+    if (!visible && parent && parent->currentMenu() == m_subMenu) {
+        parent->m_currentMenu = nullptr;
+        parent->update();
+    }
+}
+
+void NavigationMainMenuItem::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QRect r = rect();
+    if (isDown())
+        r.translate(2, 2);
+    if (!isMenuVisible())
+        r.setBottom(r.bottom() - 8);
+    painter.fillRect(r, color());
+    paintLight(&painter, true, r);
+
+    const QIcon icon = actualIcon();
+    if (!icon.isNull()) {
+        const QRect area = r.adjusted(0, 4, -4, 0);
+        QPixmap pixmap = icon.pixmap(area.size(), QIcon::Normal, QIcon::Off);
+        if (pixmap.height() > area.height())
+            pixmap = pixmap.scaledToHeight(area.height(), Qt::SmoothTransformation);
+        const QSize size = pixmap.size() / pixmap.devicePixelRatio();
+        painter.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignTop | Qt::AlignRight, size, area), pixmap);
+    }
+    const QString text = actualText();
+    if (!text.isEmpty()) {
+        painter.setPen(palette().color(foregroundRole()));
+        QRect textRect = fontMetrics().boundingRect(text);
+        textRect.setWidth(textRect.width() + 2);
+        const QRect area = r.adjusted(10, 0, 0, -4);
+        painter.drawText(QRectF(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignBottom | Qt::AlignLeft,
+                                                    textRect.size(), area)),
+                         text, QTextOption());
+    }
+    paintFocus(&painter);
+}

@@ -1,0 +1,490 @@
+#include "navigationpane.h"
+
+#include "navigationbar.h"
+#include "navigationbar_p.h"
+#include "navigationtoolbutton_p.h"
+
+#include <QtCore/QPropertyAnimation>
+#include <QtGui/QAction>
+#include <QtGui/QActionEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QTransform>
+
+// NavigationMaterialWidget
+
+NavigationMaterialWidget::NavigationMaterialWidget(QWidget *parent)
+    : MaterialWidget(parent)
+{
+}
+
+// NavigationOpacityWidget
+
+NavigationOpacityWidget::NavigationOpacityWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+double NavigationOpacityWidget::opacity() const
+{
+    return m_opacity;
+}
+
+void NavigationOpacityWidget::setOpacity(double opacity)
+{
+    m_opacity = opacity;
+    update();
+}
+
+const QPixmap &NavigationOpacityWidget::pixmap() const
+{
+    return m_pixmap;
+}
+
+void NavigationOpacityWidget::setPixmap(const QPixmap &pixmap)
+{
+    m_pixmap = pixmap;
+    m_opacity = 1.0;
+}
+
+void NavigationOpacityWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setOpacity(m_opacity);
+    painter.drawPixmap(0, 0, m_pixmap);
+}
+
+// NavigationPane
+
+class NavigationPanePrivate
+{
+public:
+    NavigationBar *bar = nullptr;
+    QPropertyAnimation *geometryAnimation = nullptr;
+    QPropertyAnimation *opacityAnimation = nullptr;
+    int flyoutSize = 0;
+    QPointer<NavigationOpacityWidget> overlay;
+};
+
+NavigationPane::NavigationPane(NavigationBar *navigationBar)
+    : NavigationMaterialWidget(navigationBar ? navigationBar->parentWidget() : nullptr)
+    , orv_d_ptr(new NavigationPanePrivate)
+{
+    NavigationPanePrivate &d = orv_d();
+    d.bar = navigationBar;
+    d.geometryAnimation = new QPropertyAnimation(this, "geometry", this);
+    connect(d.geometryAnimation, &QAbstractAnimation::finished, this, &NavigationPane::moveAnimationFinished);
+    d.opacityAnimation = new QPropertyAnimation(this);
+    d.opacityAnimation->setPropertyName("opacity");
+    connect(d.opacityAnimation, &QAbstractAnimation::finished, this, &NavigationPane::opacityAnimationFinished);
+    d.overlay = new NavigationOpacityWidget(parentWidget());
+    d.overlay->hide();
+    hide();
+}
+
+NavigationPane::~NavigationPane()
+{
+    NavigationPanePrivate &d = orv_d();
+    // The overlay belongs to the parent widget; a parentless one is ours.
+    if (d.overlay && !d.overlay->parent())
+        delete d.overlay;
+    delete orv_d_ptr;
+}
+
+NavigationBar *NavigationPane::navigationBar() const
+{
+    return orv_d().bar;
+}
+
+QPropertyAnimation *NavigationPane::geometryAnimation() const
+{
+    return orv_d().geometryAnimation;
+}
+
+QPropertyAnimation *NavigationPane::opacityAnimation() const
+{
+    return orv_d().opacityAnimation;
+}
+
+NavigationOpacityWidget *NavigationPane::overlay() const
+{
+    if (!orv_d().overlay) {
+        // The parent widget that held it is gone: make a new one.
+        auto &d = const_cast<NavigationPanePrivate &>(orv_d());
+        d.overlay = new NavigationOpacityWidget(parentWidget());
+        d.overlay->hide();
+    }
+    return orv_d().overlay;
+}
+
+int NavigationPane::flyoutSize() const
+{
+    return orv_d().flyoutSize;
+}
+
+void NavigationPane::setFlyoutSize(int size)
+{
+    orv_d().flyoutSize = size;
+}
+
+void NavigationPane::showPanel()
+{
+    if (isVisible())
+        return;
+    show();
+    raise();
+    startShowAnimation();
+}
+
+void NavigationPane::hidePanel()
+{
+    if (!isVisible())
+        return;
+    startHideAnimation();
+    hide();
+}
+
+const QColor &NavigationPane::backgroundColor() const
+{
+    return palette().color(backgroundRole());
+}
+
+void NavigationPane::startShowAnimation()
+{
+}
+
+void NavigationPane::startHideAnimation()
+{
+}
+
+void NavigationPane::moveAnimationFinished()
+{
+}
+
+void NavigationPane::opacityAnimationFinished()
+{
+    overlay()->hide();
+}
+
+void NavigationPane::showOverlay(QWidget *parent, const QRect &rect, QWidget *source)
+{
+    NavigationOpacityWidget *o = overlay();
+    if (o->parentWidget() != parent)
+        o->setParent(parent);
+    o->setGeometry(rect);
+    o->setPixmap(source->grab());
+    o->show();
+    o->raise();
+}
+
+QRect NavigationPane::contentRect(Orvane::LayoutArea area) const
+{
+    const int s = orv_d().flyoutSize;
+    QRect r = rect();
+    switch (area) {
+    case Orvane::LeftArea: r.setRight(r.right() - s); break;
+    case Orvane::RightArea: r.setLeft(r.left() + s); break;
+    case Orvane::BottomArea: r.setTop(r.top() + s); break;
+    default: r.setBottom(r.bottom() - s); break;
+    }
+    return r;
+}
+
+void NavigationPane::paintBackground(QPainter *painter, Orvane::LayoutArea area)
+{
+    const QImage &image = orv_navigationImage(QStringLiteral("nav_menu_bottom_flyout.png"));
+    const int s = orv_d().flyoutSize;
+    const QRect content = contentRect(area);
+    QRect strip;
+    int angle = 0;
+    switch (area) {
+    case Orvane::LeftArea:
+        strip = QRect(width() - s, 0, s, height());
+        angle = -90;
+        break;
+    case Orvane::RightArea:
+        strip = QRect(0, 0, s, height());
+        angle = 90;
+        break;
+    case Orvane::BottomArea:
+        strip = QRect(0, 0, width(), s);
+        angle = 180;
+        break;
+    default:
+        strip = QRect(0, height() - s, width(), s);
+        break;
+    }
+    painter->fillRect(content, palette().color(backgroundRole()));
+    if (s > 0 && !image.isNull())
+        painter->drawImage(strip, angle ? image.transformed(QTransform().rotate(angle)) : image);
+}
+
+void NavigationPane::showEvent(QShowEvent *event)
+{
+    NavigationMaterialWidget::showEvent(event);
+    Q_EMIT visibleChanged(true);
+}
+
+void NavigationPane::hideEvent(QHideEvent *event)
+{
+    NavigationMaterialWidget::hideEvent(event);
+    Q_EMIT visibleChanged(false);
+}
+
+// NavigationMenuBar
+
+NavigationMenuBar::NavigationMenuBar(QWidget *parent)
+    : ScrollWidgetBar(parent, Qt::Horizontal)
+{
+    setAmimationSettings(300, QEasingCurve::InBack);
+}
+
+// NavigationMenu
+
+NavigationMenu::NavigationMenu(NavigationBar *navigationBar)
+    : NavigationPane(navigationBar)
+{
+    hide();
+}
+
+NavigationMenu::~NavigationMenu()
+{
+    delete m_itemBar;
+}
+
+NavigationMenuBar *NavigationMenu::itemBar() const
+{
+    return m_itemBar;
+}
+
+void NavigationMenu::setItemBar(NavigationMenuBar *bar)
+{
+    m_itemBar = bar;
+}
+
+void NavigationMenu::addItem(NavigationMenuItem *item)
+{
+    if (m_itemBar && item)
+        m_itemBar->addWidget(item);
+}
+
+void NavigationMenu::removeItem(NavigationMenuItem *item)
+{
+    if (m_itemBar && item)
+        m_itemBar->removeWidget(item);
+}
+
+NavigationMenuItem *NavigationMenu::itemByAction(QAction *action) const
+{
+    if (!m_itemBar || !action)
+        return nullptr;
+    for (int i = 0; i < m_itemBar->getWidgetCount(); ++i) {
+        auto *item = qobject_cast<NavigationMenuItem *>(m_itemBar->getWidget(i));
+        if (item && item->defaultAction() == action)
+            return item;
+    }
+    return nullptr;
+}
+
+void NavigationMenu::beginUpdate()
+{
+    if (m_itemBar)
+        m_itemBar->beginUpdate();
+}
+
+void NavigationMenu::endUpdate()
+{
+    if (m_itemBar)
+        m_itemBar->endUpdate();
+}
+
+bool NavigationMenu::autoClose() const
+{
+    return m_autoClose;
+}
+
+void NavigationMenu::setAutoClose(bool autoClose)
+{
+    m_autoClose = autoClose;
+}
+
+Qt::Orientation NavigationMenu::orientation() const
+{
+    return m_itemBar ? m_itemBar->orientation() : Qt::Horizontal;
+}
+
+void NavigationMenu::setOrientation(Qt::Orientation orientation)
+{
+    if (!m_itemBar)
+        return;
+    m_itemBar->beginUpdate();
+    m_itemBar->setOrientation(orientation);
+    if (orientation == Qt::Vertical) {
+        m_itemBar->setItemIndent(20);
+        m_itemBar->setMargins(QMargins(20, 0, 20, 0));
+    } else {
+        m_itemBar->setItemIndent(10);
+        m_itemBar->setMargins(QMargins(0, 20, 0, 20));
+    }
+    m_itemBar->endUpdate();
+}
+
+Orvane::LayoutArea NavigationMenu::barArea() const
+{
+    NavigationBar *bar = navigationBar();
+    return barLayoutArea(bar ? bar->parentWidget() : parentWidget());
+}
+
+void NavigationMenu::updateLayout()
+{
+    if (m_itemBar)
+        m_itemBar->setGeometry(contentRect(barArea()));
+}
+
+void NavigationMenu::startShowAnimation()
+{
+    QPropertyAnimation *animation = geometryAnimation();
+    animation->stop();
+    animation->setDuration(150);
+    animation->setEasingCurve(QEasingCurve::Linear);
+    const QRect g = geometry();
+    QRect start;
+    switch (barArea()) {
+    case Orvane::LeftArea: start = QRect(g.x(), g.y(), 0, g.height()); break;
+    case Orvane::RightArea: start = QRect(g.x() + g.width(), g.y(), 0, g.height()); break;
+    case Orvane::BottomArea: start = QRect(g.x(), g.y() + g.height(), g.width(), 0); break;
+    default: start = QRect(g.x(), g.y(), g.width(), 0); break;
+    }
+    animation->setStartValue(start);
+    animation->setEndValue(g);
+    animation->start();
+}
+
+void NavigationMenu::startHideAnimation()
+{
+    showOverlay(parentWidget(), geometry(), this);
+    QPropertyAnimation *animation = opacityAnimation();
+    animation->stop();
+    animation->setTargetObject(overlay());
+    animation->setDuration(200);
+    animation->setStartValue(1.0);
+    animation->setEndValue(0.0);
+    animation->start();
+}
+
+void NavigationMenu::closeAfterClick()
+{
+    if (m_autoClose && isVisible()) {
+        startHideAnimation();
+        hide();
+    }
+}
+
+void NavigationMenu::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintBackground(&painter, barArea());
+}
+
+void NavigationMenu::moveEvent(QMoveEvent *event)
+{
+    NavigationPane::moveEvent(event);
+    updateLayout();
+}
+
+void NavigationMenu::resizeEvent(QResizeEvent *event)
+{
+    NavigationPane::resizeEvent(event);
+    updateGeometry();
+    updateLayout();
+}
+
+void NavigationMenu::actionEvent(QActionEvent *event)
+{
+    QAction *action = event->action();
+    switch (event->type()) {
+    case QEvent::ActionAdded: {
+        // A menu without item bar has nowhere to show items.
+        if (!m_itemBar || itemByAction(action))
+            return;
+        NavigationMenuItem *item = createItem(action->icon(), action->text());
+        if (!item)
+            return;
+        item->setDefaultAction(action);
+        addItem(item);
+        break;
+    }
+    case QEvent::ActionChanged:
+        if (NavigationMenuItem *item = itemByAction(action))
+            item->actionChanged();
+        break;
+    case QEvent::ActionRemoved:
+        if (NavigationMenuItem *item = itemByAction(action)) {
+            removeItem(item);
+            item->hide();
+            delete item;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// NavigationMenuItem
+
+NavigationMenuItem::NavigationMenuItem(NavigationMenu *parentMenu, const QIcon &icon, const QString &text,
+                                       const QColor &color)
+    : NavigationItem(parentMenu && parentMenu->itemBar() ? static_cast<QWidget *>(parentMenu->itemBar())
+                                                         : parentMenu,
+                     icon, text)
+    , m_menu(parentMenu)
+    , m_color(color)
+{
+    setAttribute(Qt::WA_MouseTracking);
+}
+
+NavigationMenu *NavigationMenuItem::parentMenu() const
+{
+    return m_menu;
+}
+
+QColor NavigationMenuItem::color() const
+{
+    if (m_color == WindowsColor(WindowsColor::DefaultColor))
+        return palette().color(backgroundRole());
+    return m_color;
+}
+
+void NavigationMenuItem::setColor(const QColor &color)
+{
+    m_color = color;
+}
+
+void NavigationMenuItem::actionChanged()
+{
+    NavigationItem::actionChanged();
+}
+
+void NavigationMenuItem::acceptClick()
+{
+    QPointer<NavigationMenu> menu(m_menu);
+    NavigationItem::acceptClick();
+    if (menu)
+        menu->closeAfterClick();
+}
+
+void NavigationMenuItem::mousePressEvent(QMouseEvent *event)
+{
+    NavigationButton::mousePressEvent(event);
+}
+
+void NavigationMenuItem::mouseDoubleClickEvent(QMouseEvent *)
+{
+}
+
+void NavigationMenuItem::paintEvent(QPaintEvent *)
+{
+}
+
+void NavigationMenuItem::showEvent(QShowEvent *)
+{
+}

@@ -1,0 +1,177 @@
+#ifndef NAVIGATIONPANE_H
+#define NAVIGATIONPANE_H
+
+#include "customlayout.h"
+#include "materialwidget.h"
+#include "navigationbutton.h"
+#include "orvanenavigation_global.h"
+#include "scrollwidgetbar.h"
+#include "windowscolor.h"
+
+class QPropertyAnimation;
+class NavigationBar;
+class NavigationMenuItem;
+class NavigationPanePrivate;
+
+// The material-background base of the navigation panes and the view's column.
+class ORVANE_NAVIGATION_EXPORT NavigationMaterialWidget : public MaterialWidget
+{
+    Q_OBJECT
+public:
+    explicit NavigationMaterialWidget(QWidget *parent = nullptr);
+};
+
+// Shows a snapshot at an opacity; the panes fade with it and the page frame
+// animates its transitions with it.
+class ORVANE_NAVIGATION_EXPORT NavigationOpacityWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(double opacity READ opacity WRITE setOpacity)
+public:
+    explicit NavigationOpacityWidget(QWidget *parent = nullptr);
+
+    double opacity() const;
+    void setOpacity(double opacity);
+    const QPixmap &pixmap() const;
+    // Also sets the opacity back to 1, without repainting.
+    void setPixmap(const QPixmap &pixmap);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    double m_opacity = 1.0;
+    QPixmap m_pixmap;
+};
+
+// A panel that a navigation bar opens beside itself over the window's
+// content: it slides out when shown and fades out when hidden.
+class ORVANE_NAVIGATION_EXPORT NavigationPane : public NavigationMaterialWidget
+{
+    Q_OBJECT
+public:
+    explicit NavigationPane(NavigationBar *navigationBar);
+    ~NavigationPane() override;
+
+    NavigationBar *navigationBar() const;
+    void showPanel();
+    void hidePanel();
+    const QColor &backgroundColor() const;
+
+    // The animations and the snapshot overlay; exposed so that the owner
+    // (and tests) can drive them to their end.
+    QPropertyAnimation *geometryAnimation() const;
+    QPropertyAnimation *opacityAnimation() const;
+    NavigationOpacityWidget *overlay() const;
+    int flyoutSize() const;
+
+Q_SIGNALS:
+    void visibleChanged(bool visible);
+
+protected:
+    virtual void startShowAnimation();
+    virtual void startHideAnimation();
+protected Q_SLOTS:
+    virtual void moveAnimationFinished();
+    virtual void opacityAnimationFinished();
+
+protected:
+    void setFlyoutSize(int size);
+    // The side of the pane away from the bar in area, and the image turned for it.
+    QRect contentRect(Orvane::LayoutArea area) const;
+    void paintBackground(QPainter *painter, Orvane::LayoutArea area);
+    // The overlay, made a child of parent, showing a snapshot of source at rect.
+    void showOverlay(QWidget *parent, const QRect &rect, QWidget *source);
+
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    NavigationPanePrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationPane)
+    Q_DISABLE_COPY(NavigationPane)
+};
+
+// The scrolling strip of items of a navigation menu.
+class ORVANE_NAVIGATION_EXPORT NavigationMenuBar : public ScrollWidgetBar
+{
+public:
+    explicit NavigationMenuBar(QWidget *parent);
+};
+
+// A pane listing one item per action in a scrolling item bar. Concrete
+// menus make the item bar and the items.
+class ORVANE_NAVIGATION_EXPORT NavigationMenu : public NavigationPane
+{
+    Q_OBJECT
+public:
+    explicit NavigationMenu(NavigationBar *navigationBar);
+    ~NavigationMenu() override;
+
+    void addItem(NavigationMenuItem *item);
+    void removeItem(NavigationMenuItem *item);
+    NavigationMenuItem *itemByAction(QAction *action) const;
+    void beginUpdate();
+    void endUpdate();
+    bool autoClose() const;
+    void setAutoClose(bool autoClose);
+    Qt::Orientation orientation() const;
+    void setOrientation(Qt::Orientation orientation);
+    // Null until a concrete menu makes it.
+    NavigationMenuBar *itemBar() const;
+
+    // Added virtual operations; subclasses rely on this order.
+    virtual NavigationMenuItem *createItem(const QIcon &icon, const QString &text) = 0;
+    virtual void updateLayout();
+
+    void startShowAnimation() override;
+    void startHideAnimation() override;
+
+protected:
+    // Takes ownership of the bar.
+    void setItemBar(NavigationMenuBar *bar);
+    Orvane::LayoutArea barArea() const;
+    void closeAfterClick();
+
+    void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void actionEvent(QActionEvent *event) override;
+
+private:
+    friend class NavigationMenuItem;
+    NavigationMenuBar *m_itemBar = nullptr;
+    bool m_autoClose = false;
+    Q_DISABLE_COPY(NavigationMenu)
+};
+
+// An item of a navigation menu, a child of the menu's item bar.
+class ORVANE_NAVIGATION_EXPORT NavigationMenuItem : public NavigationItem
+{
+    Q_OBJECT
+public:
+    NavigationMenuItem(NavigationMenu *parentMenu, const QIcon &icon, const QString &text, const QColor &color);
+
+    NavigationMenu *parentMenu() const;
+    // WindowsColor::DefaultColor stands for the palette's background colour.
+    QColor color() const;
+    void setColor(const QColor &color);
+
+    void actionChanged() override;
+    void acceptClick() override;
+
+    // Added virtual operation.
+    virtual void updateLayout() = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    NavigationMenu *m_menu;
+    QColor m_color;
+};
+
+#endif // NAVIGATIONPANE_H

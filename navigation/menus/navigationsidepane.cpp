@@ -1,0 +1,227 @@
+#include "navigationsidepane.h"
+#include "navigationsidepane_p.h"
+#include "navigationhelpers_p.h"
+
+#include "segoemdl2font.h"
+
+#include <QtCore/QPropertyAnimation>
+#include <QtGui/QPainter>
+
+namespace {
+
+constexpr int Margin = 25;
+constexpr int CaptionHeight = 64;
+constexpr int CloseButtonOffset = 5;
+constexpr int MinimumWidth = 250;
+
+} // namespace
+
+NavigationCloseButton::NavigationCloseButton(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setAttribute(Qt::WA_Hover);
+}
+
+QSize NavigationCloseButton::sizeHint() const
+{
+    return QSize(24, 24);
+}
+
+void NavigationCloseButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QIcon icon = SegoeMDL2Font::icon(SegoeMDL2Font::IconSymbol(202), QColor());
+    if (!underMouse())
+        painter.setOpacity(0.5);
+    const int m = int(height() * 0.2);
+    painter.setPen(palette().color(foregroundRole()));
+    icon.paint(&painter, rect().adjusted(m, m, -m, -m), Qt::AlignCenter,
+               isEnabled() ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+}
+
+NavigationPanelContainer::NavigationPanelContainer(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+QSize NavigationPanelContainer::sizeHint() const
+{
+    const QString text = caption.isEmpty() ? QStringLiteral("Ag") : caption;
+    return fontMetrics().boundingRect(text).size() + QSize(2, 2);
+}
+
+void NavigationPanelContainer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // The container has no background of its own: the pane's shows through.
+    const QColor background = parentWidget() ? parentWidget()->palette().color(parentWidget()->backgroundRole())
+                                             : palette().color(backgroundRole());
+    painter.setPen(orv_navigationTitleColor(palette(), background));
+    painter.drawText(QRect(0, 0, width() - 1, height() - 1), Qt::AlignLeft | Qt::AlignTop, caption);
+}
+
+NavigationSidePane::NavigationSidePane(NavigationBar *navigationBar)
+    : NavigationPane(navigationBar)
+    , m_closeButton(nullptr)
+    , m_container(nullptr)
+{
+    m_container = new NavigationPanelContainer(this);
+    m_container->caption = tr("Untitled");
+    m_container->setAttribute(Qt::WA_NoSystemBackground);
+    m_closeButton = new NavigationCloseButton(this);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &NavigationSidePane::closeClicked);
+    setFlyoutSize(6);
+}
+
+NavigationSidePane::~NavigationSidePane()
+{
+    delete m_widget;
+    delete m_container;
+    delete m_closeButton;
+}
+
+const QString &NavigationSidePane::caption() const
+{
+    return m_container->caption;
+}
+
+void NavigationSidePane::setCaption(const QString &caption)
+{
+    m_container->caption = caption;
+}
+
+Qt::Alignment NavigationSidePane::alignment() const
+{
+    return m_alignment;
+}
+
+void NavigationSidePane::setAlignment(const Qt::Alignment &alignment)
+{
+    m_alignment = alignment;
+}
+
+QWidget *NavigationSidePane::widget() const
+{
+    return m_widget;
+}
+
+QWidget *NavigationSidePane::container() const
+{
+    return m_container;
+}
+
+QAbstractButton *NavigationSidePane::closeButton() const
+{
+    return m_closeButton;
+}
+
+void NavigationSidePane::setWidget(QWidget *widget)
+{
+    ensurePolished();
+    m_widget = widget;
+    if (widget) {
+        widget->setParent(m_container);
+        widget->setFont(font());
+        widget->setPalette(palette());
+    }
+    updateLayout();
+}
+
+QSize NavigationSidePane::sizeHint() const
+{
+    int width = MinimumWidth;
+    if (m_widget)
+        width = qMax(MinimumWidth, 2 * Margin + CloseButtonOffset + m_widget->sizeHint().width());
+    return QSize(width, 1);
+}
+
+QRect NavigationSidePane::containerRect() const
+{
+    const int w = width();
+    const int h = height();
+    const int s = flyoutSize();
+    if (m_alignment == Qt::AlignLeft)
+        return QRect(Margin, Margin, w - 2 * Margin - s, h - 2 * Margin);
+    return QRect(s + Margin, Margin, w - s - 2 * Margin, h - 2 * Margin);
+}
+
+void NavigationSidePane::updateLayout()
+{
+    if (!m_widget)
+        return;
+    const QSize button = m_closeButton->sizeHint();
+    m_closeButton->setGeometry(QRect(QPoint(width() - CloseButtonOffset - button.width(),
+                                            (CaptionHeight - button.height()) / 2),
+                                     button));
+    const QRect r = containerRect();
+    m_container->setGeometry(r);
+    m_widget->setGeometry(0, CaptionHeight, r.width(), r.height() - CaptionHeight);
+}
+
+void NavigationSidePane::startShowAnimation()
+{
+    const QRect r = containerRect();
+    const int shift = m_alignment == Qt::AlignLeft ? -width() : width();
+    const QRect s = r.translated(shift, 0);
+    m_container->setGeometry(s);
+
+    NavigationOpacityWidget *o = overlay();
+    if (o->parentWidget() != this)
+        o->setParent(this);
+    o->setGeometry(r);
+    o->setPixmap(m_container->grab());
+    o->show();
+    o->raise();
+
+    QPropertyAnimation *move = geometryAnimation();
+    QPropertyAnimation *fade = opacityAnimation();
+    move->stop();
+    fade->stop();
+    move->setTargetObject(o);
+    move->setDuration(450);
+    move->setEasingCurve(QEasingCurve::OutExpo);
+    move->setStartValue(s);
+    move->setEndValue(r);
+    move->start();
+    fade->setTargetObject(o);
+    fade->setDuration(450);
+    fade->setEasingCurve(QEasingCurve::InCubic);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->start();
+    m_closeButton->raise();
+}
+
+void NavigationSidePane::startHideAnimation()
+{
+    showOverlay(parentWidget(), geometry(), this);
+    QPropertyAnimation *fade = opacityAnimation();
+    fade->stop();
+    fade->setTargetObject(overlay());
+    fade->setDuration(200);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    fade->start();
+}
+
+void NavigationSidePane::moveAnimationFinished()
+{
+    m_container->setGeometry(geometryAnimation()->endValue().toRect());
+}
+
+void NavigationSidePane::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintBackground(&painter, m_alignment == Qt::AlignLeft ? Orvane::LeftArea : Orvane::RightArea);
+}
+
+void NavigationSidePane::resizeEvent(QResizeEvent *event)
+{
+    NavigationPane::resizeEvent(event);
+    updateLayout();
+}
+
+void NavigationSidePane::closeClicked(bool)
+{
+    hidePanel();
+}

@@ -1,0 +1,638 @@
+// Panes and menus: the base pane, the main and backstage menus, the side
+// pane, and the navigation main windows that host the bar.
+#include "navigationtesthelpers.h"
+
+#include "commonstyle.h"
+#include "customlayout.h"
+#include "navigationbackstagemenu.h"
+#include "navigationbar_p.h"
+#include "navigationmainmenu.h"
+#include "navigationmainwindow.h"
+#include "navigationsidepane.h"
+
+#include <QtCore/QPropertyAnimation>
+#include <QtGui/QAction>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenuBar>
+
+using namespace NavigationTest;
+
+namespace {
+
+struct MenuWindow
+{
+    explicit MenuWindow(Orvane::LayoutArea area = Orvane::TopArea)
+    {
+        window.setLayout(layout = new CustomLayout);
+        bar = new NavigationBar(&window);
+        layout->setCustomBar(bar, area);
+        layout->setCentralWidget(new QWidget);
+        window.resize(900, 700);
+        window.show();
+    }
+    QWidget window;
+    CustomLayout *layout = nullptr;
+    NavigationBar *bar = nullptr;
+};
+
+// A menu that never made an item bar.
+class BareMenu : public NavigationMenu
+{
+public:
+    using NavigationMenu::NavigationMenu;
+    NavigationMenuItem *createItem(const QIcon &, const QString &) override { return nullptr; }
+};
+
+// Opens a menu through a checkable bar action, as the main-menu button does.
+QAction *openThroughBar(NavigationBar *bar, QWidget *menu)
+{
+    QAction *action = bar->addAction(squareIcon(32), QStringLiteral("Menu"), menu);
+    action->setCheckable(true);
+    action->setChecked(true);
+    return action;
+}
+
+} // namespace
+
+class tst_NavigationMenus : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void showAndHideOnlyChangeState();
+    void menuGrowsOutOfTheBar_data();
+    void menuGrowsOutOfTheBar();
+    void hiddenMenuFadesAsSnapshot();
+    void autoCloseAfterItemClick();
+    void defaultColourIsPaletteBackground();
+    void flyoutStripBelowTopMenu();
+    void menuWithoutItemBar();
+
+    void subMenuTileOpensAndCloses();
+    void secondSubMenuReplacesFirst();
+    void hidingMainMenuClosesSubMenu();
+    void openTileIsTaller();
+
+    void backstageGroups();
+    void emptyGroupNameKeepsTextHeight();
+    void setGroupNameRebuildsUnlessUnchanged();
+    void backstageColumnsAndBlocks();
+    void backstageItemSize();
+    void removedActionLeavesGroups();
+
+    void sidePaneDefaults();
+    void sidePaneWidth_data();
+    void sidePaneWidth();
+    void sidePaneLeftShowsFromTheLeft();
+    void sidePaneCloseButtonFades();
+    void sidePaneWithoutWidgetStays();
+
+    void mainWindowBar();
+    void mainWindowParts();
+    void mainWindowQtBar();
+};
+
+void tst_NavigationMenus::initTestCase()
+{
+    orv_initializeNavigationResources();
+    QWidget probe;
+    QCOMPARE(orv_DPIScaled(50, &probe), 50);
+}
+
+void tst_NavigationMenus::init()
+{
+    failOnUnexpectedWarnings();
+}
+
+void tst_NavigationMenus::showAndHideOnlyChangeState()
+{
+    MenuWindow w;
+    NavigationMainMenu menu(w.bar);
+    QSignalSpy visible(&menu, &NavigationPane::visibleChanged);
+    menu.hidePanel();
+    QCOMPARE(visible.count(), 0);
+    menu.showPanel();
+    QCOMPARE(visible.count(), 1);
+    QCOMPARE(visible.last().first().toBool(), true);
+    menu.showPanel();
+    QCOMPARE(visible.count(), 1);
+    menu.hidePanel();
+    QCOMPARE(visible.count(), 2);
+    QCOMPARE(visible.last().first().toBool(), false);
+}
+
+void tst_NavigationMenus::menuGrowsOutOfTheBar_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::newRow("top") << int(Orvane::TopArea);
+    QTest::newRow("left") << int(Orvane::LeftArea);
+    QTest::newRow("bottom") << int(Orvane::BottomArea);
+    QTest::newRow("right") << int(Orvane::RightArea);
+}
+
+void tst_NavigationMenus::menuGrowsOutOfTheBar()
+{
+    QFETCH(int, area);
+    MenuWindow w { Orvane::LayoutArea(area) };
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *menu = new NavigationBackstageMenu(w.bar);
+    menu->addAction(QStringLiteral("Files"), squareIcon(16), QStringLiteral("Open"));
+    openThroughBar(w.bar, menu);
+    QVERIFY(menu->isVisible());
+    const Qt::Orientation expected = area == Orvane::LeftArea || area == Orvane::RightArea ? Qt::Vertical : Qt::Horizontal;
+    QCOMPARE(menu->orientation(), expected);
+
+    QPropertyAnimation *animation = menu->geometryAnimation();
+    QCOMPARE(animation->duration(), 150);
+    const QRect end = animation->endValue().toRect();
+    QCOMPARE(end, adjacentRect(Orvane::LayoutArea(area), w.bar->geometry(), menu->sizeHint()));
+    const QRect start = animation->startValue().toRect();
+    switch (area) {
+    case Orvane::LeftArea: QCOMPARE(start, QRect(end.x(), end.y(), 0, end.height())); break;
+    case Orvane::RightArea: QCOMPARE(start, QRect(end.right() + 1, end.y(), 0, end.height())); break;
+    case Orvane::BottomArea: QCOMPARE(start, QRect(end.x(), end.bottom() + 1, end.width(), 0)); break;
+    default: QCOMPARE(start, QRect(end.x(), end.y(), end.width(), 0)); break;
+    }
+    finishAnimations(menu);
+    QCOMPARE(menu->geometry(), end);
+}
+
+void tst_NavigationMenus::hiddenMenuFadesAsSnapshot()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *menu = new NavigationMainMenu(w.bar);
+    menu->addAction(squareIcon(16), QStringLiteral("New"));
+    openThroughBar(w.bar, menu);
+    finishAnimations(menu);
+    const QRect geometry = menu->geometry();
+    menu->hidePanel();
+    QVERIFY(!menu->isVisible());
+    NavigationOpacityWidget *overlay = menu->overlay();
+    QVERIFY(overlay->isVisible());
+    QCOMPARE(overlay->geometry(), geometry);
+    QCOMPARE(overlay->parentWidget(), &w.window);
+    QCOMPARE(overlay->pixmap().size(), geometry.size());
+    QPropertyAnimation *fade = menu->opacityAnimation();
+    QCOMPARE(fade->targetObject(), overlay);
+    QCOMPARE(fade->duration(), 200);
+    QCOMPARE(fade->startValue().toDouble(), 1.0);
+    QCOMPARE(fade->endValue().toDouble(), 0.0);
+    fade->setCurrentTime(100);
+    QVERIFY(overlay->opacity() > 0.0 && overlay->opacity() < 1.0);
+    finishAnimations(menu);
+    QVERIFY(!overlay->isVisible());
+}
+
+void tst_NavigationMenus::autoCloseAfterItemClick()
+{
+    MenuWindow w;
+    auto *menu = new NavigationMainMenu(w.bar);
+    QAction *action = menu->addAction(squareIcon(16), QStringLiteral("Save"));
+    QSignalSpy triggered(action, &QAction::triggered);
+    QAction *open = openThroughBar(w.bar, menu);
+    auto *tile = qobject_cast<NavigationMainMenuItem *>(menu->itemByAction(action));
+    QVERIFY(tile);
+
+    tile->click();
+    QCOMPARE(triggered.count(), 1);
+    QVERIFY(menu->isVisible());
+
+    menu->setAutoClose(true);
+    tile->click();
+    QCOMPARE(triggered.count(), 2);
+    QVERIFY(!menu->isVisible());
+    // The bar hears of it: its button is off and nothing is open.
+    QVERIFY(!open->isChecked());
+}
+
+void tst_NavigationMenus::defaultColourIsPaletteBackground()
+{
+    MenuWindow w;
+    NavigationMainMenu menu(w.bar);
+    NavigationMainMenuItem *plain = menu.addItem(squareIcon(16), QStringLiteral("Plain"));
+    QCOMPARE(plain->color(), plain->palette().color(plain->backgroundRole()));
+    NavigationMainMenuItem *red = menu.addItem(squareIcon(16), QStringLiteral("Red"), QColor(Qt::red));
+    QCOMPARE(red->color(), QColor(Qt::red));
+    // Actions added directly keep the black tiles of createItem.
+    auto *direct = new QAction(QStringLiteral("Direct"), &menu);
+    menu.addAction(direct);
+    QCOMPARE(static_cast<NavigationMenuItem *>(menu.itemByAction(direct))->color(), QColor(Qt::black));
+}
+
+void tst_NavigationMenus::flyoutStripBelowTopMenu()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *menu = new NavigationBackstageMenu(w.bar);
+    menu->addAction(QStringLiteral("Files"), squareIcon(16), QStringLiteral("Open"));
+    QCOMPARE(menu->flyoutSize(), 6);
+    openThroughBar(w.bar, menu);
+    finishAnimations(menu);
+    QCOMPARE(menu->itemBar()->geometry(), QRect(0, 0, menu->width(), menu->height() - 6));
+
+    QPalette palette = menu->palette();
+    palette.setColor(menu->backgroundRole(), Qt::white);
+    menu->setPalette(palette);
+    QImage image(menu->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        menu->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+    // The strip darkens towards the menu; above it the background is plain.
+    QVERIFY(qGray(image.pixel(menu->width() / 2, menu->height() - 6)) < 255);
+    QCOMPARE(image.pixelColor(1, menu->height() - 7), QColor(Qt::white));
+}
+
+void tst_NavigationMenus::menuWithoutItemBar()
+{
+    MenuWindow w;
+    BareMenu menu(w.bar);
+    auto *action = new QAction(QStringLiteral("Lost"), &menu);
+    menu.addAction(action);
+    QCOMPARE(menu.itemByAction(action), nullptr);
+    QCOMPARE(menu.itemBar(), nullptr);
+    menu.setOrientation(Qt::Vertical);
+    QCOMPARE(menu.orientation(), Qt::Horizontal);
+    menu.beginUpdate();
+    menu.endUpdate();
+    menu.resize(200, 100);
+    menu.removeAction(action);
+    openThroughBar(w.bar, &menu);
+    QVERIFY(menu.isVisible());
+}
+
+void tst_NavigationMenus::subMenuTileOpensAndCloses()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *main = new NavigationMainMenu(w.bar);
+    auto *sub = new NavigationBackstageMenu(w.bar);
+    sub->addAction(QStringLiteral("Recent"), squareIcon(16), QStringLiteral("Report"));
+    NavigationMainMenuItem *tile = main->addItem(squareIcon(16), QStringLiteral("Open"), QColor(Qt::darkGreen), sub);
+    QCOMPARE(tile->menu(), sub);
+    QSignalSpy triggered(tile->defaultAction(), &QAction::triggered);
+    openThroughBar(w.bar, main);
+    finishAnimations(main);
+
+    tile->click();
+    QVERIFY(sub->isVisible());
+    QCOMPARE(main->currentMenu(), sub);
+    finishAnimations(sub);
+    QCOMPARE(sub->geometry(), adjacentRect(Orvane::TopArea, main->geometry(), sub->sizeHint()));
+    tile->click();
+    QVERIFY(!sub->isVisible());
+    QCOMPARE(main->currentMenu(), nullptr);
+    QCOMPARE(triggered.count(), 0);
+}
+
+void tst_NavigationMenus::secondSubMenuReplacesFirst()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *main = new NavigationMainMenu(w.bar);
+    auto *first = new NavigationBackstageMenu(w.bar);
+    auto *second = new NavigationBackstageMenu(w.bar);
+    NavigationMainMenuItem *t1 = main->addItem(squareIcon(16), QStringLiteral("One"), QColor(Qt::blue), first);
+    NavigationMainMenuItem *t2 = main->addItem(squareIcon(16), QStringLiteral("Two"), QColor(Qt::blue), second);
+    openThroughBar(w.bar, main);
+    t1->click();
+    t2->click();
+    QVERIFY(!first->isVisible());
+    QVERIFY(first->overlay()->isVisible());
+    QVERIFY(second->isVisible());
+    QCOMPARE(main->currentMenu(), second);
+
+    // A plain tile closes the open sub-menu before carrying out its action.
+    QAction *plain = main->addAction(squareIcon(16), QStringLiteral("Plain"));
+    QSignalSpy triggered(plain, &QAction::triggered);
+    main->itemByAction(plain)->click();
+    QVERIFY(!second->isVisible());
+    QCOMPARE(main->currentMenu(), nullptr);
+    QCOMPARE(triggered.count(), 1);
+}
+
+void tst_NavigationMenus::hidingMainMenuClosesSubMenu()
+{
+    MenuWindow w;
+    auto *main = new NavigationMainMenu(w.bar);
+    auto *sub = new NavigationBackstageMenu(w.bar);
+    NavigationMainMenuItem *tile = main->addItem(squareIcon(16), QStringLiteral("Open"), QColor(Qt::blue), sub);
+    QAction *button = w.bar->addMainMenuButton(main);
+    button->setChecked(true);
+    QVERIFY(main->isVisible());
+    tile->click();
+    QVERIFY(sub->isVisible());
+    button->setChecked(false);
+    QVERIFY(!main->isVisible());
+    QVERIFY(!sub->isVisible());
+    QCOMPARE(main->currentMenu(), nullptr);
+}
+
+void tst_NavigationMenus::openTileIsTaller()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *main = new NavigationMainMenu(w.bar);
+    auto *sub = new NavigationBackstageMenu(w.bar);
+    NavigationMainMenuItem *tile = main->addItem(QIcon(), QString(), QColor(Qt::red), sub);
+    QCOMPARE(tile->sizeHint(), QSize(180, 78));
+    openThroughBar(w.bar, main);
+    tile->resize(tile->sizeHint());
+    auto rowColour = [tile](int y) { return tile->grab().toImage().pixelColor(90, y); };
+    QVERIFY(rowColour(74) != QColor(Qt::red));
+    QCOMPARE(rowColour(69), QColor(Qt::red));
+    tile->click();
+    QCOMPARE(rowColour(74), QColor(Qt::red));
+}
+
+void tst_NavigationMenus::backstageGroups()
+{
+    MenuWindow w;
+    NavigationBackstageMenu menu(w.bar);
+    NavigationBackstageMenuItem *a1 = menu.addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("First"));
+    NavigationBackstageMenuItem *b = menu.addItem(QStringLiteral("B"), squareIcon(16), QStringLiteral("Second"));
+    NavigationBackstageMenuItem *a2 = menu.addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("Third"));
+    const auto &groups = menu.backstageBar()->groups();
+    QCOMPARE(groups.size(), 2);
+    QCOMPARE(groups.at(0)->name(), QStringLiteral("A"));
+    QCOMPARE(groups.at(0)->items(), QList<NavigationBackstageMenuItem *>({ a1, a2 }));
+    QCOMPARE(groups.at(1)->items(), QList<NavigationBackstageMenuItem *>({ b }));
+    QCOMPARE(groups.at(0)->font().pointSize(), 13);
+    QCOMPARE(groups.at(0)->font().weight(), QFont::Bold);
+    QCOMPARE(menu.backstageBar()->getColumnIndex(a2), 0);
+    QCOMPARE(menu.backstageBar()->getColumnIndex(b), 1);
+    QCOMPARE(menu.backstageBar()->getColumnIndex(groups.at(1)), 1);
+    QCOMPARE(menu.backstageBar()->getColumnIndex(&menu), -1);
+    // "a" is another name: the grouping is case-sensitive.
+    menu.addItem(QStringLiteral("a"), squareIcon(16), QStringLiteral("Fourth"));
+    QCOMPARE(menu.backstageBar()->groups().size(), 3);
+}
+
+void tst_NavigationMenus::emptyGroupNameKeepsTextHeight()
+{
+    MenuWindow w;
+    NavigationBackstageMenu menu(w.bar);
+    menu.addItem(QString(), squareIcon(16), QStringLiteral("One"));
+    menu.addItem(QString(), squareIcon(16), QStringLiteral("Two"));
+    const auto &groups = menu.backstageBar()->groups();
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.at(0)->items().size(), 2);
+    const QFontMetrics metrics(groups.at(0)->font());
+    QCOMPARE(groups.at(0)->titleSize().height(), metrics.boundingRect(QStringLiteral("Ag")).height() + 2);
+}
+
+void tst_NavigationMenus::setGroupNameRebuildsUnlessUnchanged()
+{
+    MenuWindow w;
+    NavigationBackstageMenu menu(w.bar);
+    NavigationBackstageMenuItem *item = menu.addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("One"));
+    QPointer<NavigationBackstageMenuItemGroup> group = menu.backstageBar()->groups().first();
+    item->setGroupName(QStringLiteral("A"));
+    QVERIFY(!group.isNull());
+    item->setGroupName(QString());
+    QVERIFY(group.isNull());
+    group = menu.backstageBar()->groups().first();
+    item->setGroupName(QString());
+    QVERIFY(group.isNull());
+}
+
+void tst_NavigationMenus::backstageColumnsAndBlocks()
+{
+    MenuWindow top;
+    QVERIFY(QTest::qWaitForWindowExposed(&top.window));
+    auto *menu = new NavigationBackstageMenu(top.bar);
+    menu->addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("One"));
+    menu->addItem(QStringLiteral("B"), squareIcon(16), QStringLiteral("Two"));
+    openThroughBar(top.bar, menu);
+    finishAnimations(menu);
+    auto groups = menu->backstageBar()->groups();
+    const int indent = menu->backstageBar()->itemIndent();
+    QCOMPARE(groups.at(0)->pos(), QPoint(25, 13));
+    QCOMPARE(groups.at(1)->pos(), QPoint(25 + groups.at(0)->width() + indent, 13));
+    NavigationBackstageMenuItem *first = groups.at(0)->items().first();
+    QCOMPARE(first->geometry(), QRect(25, 13 + groups.at(0)->height() + 13, groups.at(0)->width(), 50));
+    QCOMPARE(groups.at(0)->columnSize(), QSize(groups.at(0)->width(), groups.at(0)->height() + 13 + 50));
+
+    MenuWindow left { Orvane::LeftArea };
+    QVERIFY(QTest::qWaitForWindowExposed(&left.window));
+    auto *side = new NavigationBackstageMenu(left.bar);
+    side->addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("One"));
+    side->addItem(QStringLiteral("B"), squareIcon(16), QStringLiteral("Two"));
+    openThroughBar(left.bar, side);
+    finishAnimations(side);
+    groups = side->backstageBar()->groups();
+    QCOMPARE(side->backstageBar()->orientation(), Qt::Vertical);
+    QCOMPARE(groups.at(1)->pos(),
+             QPoint(25, 13 + groups.at(0)->columnSize().height() + side->backstageBar()->itemIndent()));
+}
+
+void tst_NavigationMenus::backstageItemSize()
+{
+    MenuWindow w;
+    NavigationBackstageMenu menu(w.bar);
+    NavigationBackstageMenuItem *item = menu.addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("Quarterly report"));
+    QCOMPARE(item->sizeHint(), QSize(labelWidth(item, item->text()) + 50, 50));
+    QCOMPARE(item->color(), item->palette().color(item->backgroundRole()));
+}
+
+void tst_NavigationMenus::removedActionLeavesGroups()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *menu = new NavigationBackstageMenu(w.bar);
+    QAction *a1 = menu->addAction(QStringLiteral("A"), squareIcon(16), QStringLiteral("One"));
+    menu->addAction(QStringLiteral("B"), squareIcon(16), QStringLiteral("Two"));
+    QPointer<NavigationMenuItem> removed = menu->itemByAction(a1);
+    openThroughBar(w.bar, menu);
+    finishAnimations(menu);
+    menu->removeAction(a1);
+    QVERIFY(removed.isNull());
+    const auto &groups = menu->backstageBar()->groups();
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first()->name(), QStringLiteral("B"));
+    // Painting right away touches only live items.
+    QVERIFY(!menu->grab().isNull());
+}
+
+void tst_NavigationMenus::sidePaneDefaults()
+{
+    MenuWindow w;
+    NavigationSidePane pane(w.bar);
+    QCOMPARE(pane.caption(), QStringLiteral("Untitled"));
+    QVERIFY(pane.alignment() != Qt::AlignLeft);
+    QCOMPARE(pane.flyoutSize(), 6);
+    QCOMPARE(pane.parentWidget(), &w.window);
+
+    // The help button names the pane after its brief.
+    QAction *help = w.bar->addHelpButton(&pane);
+    w.bar->buttonByAction(help)->setDescription(QStringLiteral("Help"), QStringLiteral("How to"));
+    QCOMPARE(pane.caption(), QStringLiteral("Help"));
+}
+
+void tst_NavigationMenus::sidePaneWidth_data()
+{
+    QTest::addColumn<int>("widgetWidth");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("wide") << 300 << 355;
+    QTest::newRow("narrow") << 100 << 250;
+}
+
+void tst_NavigationMenus::sidePaneWidth()
+{
+    QFETCH(int, widgetWidth);
+    QFETCH(int, expected);
+    MenuWindow w;
+    NavigationSidePane pane(w.bar);
+    QCOMPARE(pane.sizeHint(), QSize(250, 1));
+    pane.setWidget(new SizedWidget(QSize(widgetWidth, 40)));
+    QCOMPARE(pane.sizeHint(), QSize(expected, 1));
+}
+
+void tst_NavigationMenus::sidePaneLeftShowsFromTheLeft()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *pane = new NavigationSidePane(w.bar);
+    pane->setAlignment(Qt::AlignLeft);
+    auto *content = new QLabel(QStringLiteral("Content"));
+    pane->setWidget(content);
+    w.bar->addAction(squareIcon(32), QStringLiteral("Help"), pane)->setCheckable(true);
+    w.bar->buttonByIndex(0)->setAlignment(Qt::AlignRight);
+    w.window.resize(901, 700);
+    QTRY_COMPARE(w.bar->sidePaneWidth(Qt::AlignLeft), pane->sizeHint().width());
+    w.bar->buttonByIndex(0)->defaultAction()->setChecked(true);
+    QVERIFY(pane->isVisible());
+
+    const int width = pane->width();
+    const QRect container(25, 25, width - 50 - 6, pane->height() - 50);
+    QCOMPARE(pane->containerRect(), container);
+    QPropertyAnimation *move = pane->geometryAnimation();
+    QCOMPARE(move->targetObject(), pane->overlay());
+    QCOMPARE(move->duration(), 450);
+    QCOMPARE(move->startValue().toRect(), container.translated(-width, 0));
+    QCOMPARE(move->endValue().toRect(), container);
+    QCOMPARE(pane->container()->geometry(), container.translated(-width, 0));
+    finishAnimations(pane);
+    QCOMPARE(pane->container()->geometry(), container);
+    QVERIFY(!pane->overlay()->isVisible());
+    QCOMPARE(content->geometry(), QRect(0, 64, container.width(), container.height() - 64));
+    QCOMPARE(pane->closeButton()->geometry(), QRect(width - 5 - 24, 20, 24, 24));
+
+    // The shadow is on the right, towards the window's interior.
+    QImage image(pane->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPalette palette = pane->palette();
+    palette.setColor(pane->backgroundRole(), Qt::white);
+    pane->setPalette(palette);
+    {
+        QPainter painter(&image);
+        pane->render(&painter, QPoint(), QRegion(QRect(0, 0, 10, 10)) + QRegion(QRect(width - 6, 0, 6, 10)),
+                     QWidget::DrawWindowBackground);
+    }
+    QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
+    QVERIFY(qGray(image.pixel(width - 6, 2)) < 255);
+}
+
+void tst_NavigationMenus::sidePaneCloseButtonFades()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *pane = new NavigationSidePane(w.bar);
+    pane->setWidget(new QLabel(QStringLiteral("Text")));
+    QAction *help = w.bar->addHelpButton(pane);
+    help->setChecked(true);
+    QVERIFY(pane->isVisible());
+    finishAnimations(pane);
+    QTest::mouseClick(pane->closeButton(), Qt::LeftButton);
+    QVERIFY(!pane->isVisible());
+    QVERIFY(!help->isChecked());
+    QCOMPARE(pane->opacityAnimation()->duration(), 200);
+    QCOMPARE(pane->overlay()->parentWidget(), &w.window);
+    QVERIFY(pane->overlay()->isVisible());
+    finishAnimations(pane);
+    QVERIFY(!pane->overlay()->isVisible());
+}
+
+void tst_NavigationMenus::sidePaneWithoutWidgetStays()
+{
+    MenuWindow w;
+    NavigationSidePane pane(w.bar);
+    const QRect button = pane.closeButton()->geometry();
+    const QRect container = pane.container()->geometry();
+    pane.resize(400, 300);
+    QCOMPARE(pane.closeButton()->geometry(), button);
+    QCOMPARE(pane.container()->geometry(), container);
+}
+
+void tst_NavigationMenus::mainWindowBar()
+{
+    NavigationMainWindow window;
+    NavigationBar *bar = window.navigationBar();
+    QVERIFY(bar);
+    QCOMPARE(window.navigationBar(), bar);
+    QCOMPARE(window.navigationBarArea(), Orvane::TopArea);
+    QCOMPARE(bar->sizeHint(), QSize(250, 50));
+    window.setNavigationBarArea(Orvane::LeftArea);
+    QCOMPARE(bar->sizeHint(), QSize(50, 250));
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(bar->geometry().left(), 0);
+    QVERIFY(bar->height() > bar->width());
+
+    window.setNavigationBarArea(Orvane::RightArea);
+    auto *second = new NavigationBar(&window);
+    window.setNavigationBar(second);
+    QCOMPARE(window.navigationBarArea(), Orvane::TopArea);
+    QCOMPARE(window.navigationBar(), second);
+
+    window.setNavigationBar(nullptr);
+    auto *label = new QLabel(&window);
+    static_cast<CustomLayout *>(window.layout())->setCustomBar(label, Orvane::TopArea);
+    QCOMPARE(window.navigationBar(), nullptr);
+}
+
+void tst_NavigationMenus::mainWindowParts()
+{
+    NavigationMainWindow window;
+    QStatusBar *status = window.statusBar();
+    QVERIFY(qobject_cast<NavigationStatusBar *>(status));
+    QVERIFY(status->autoFillBackground());
+    QCOMPARE(window.statusBar(), status);
+
+    QMenuBar *menuBar = window.menuBar();
+    QVERIFY(menuBar);
+    QCOMPARE(window.menuBar(), menuBar);
+    auto *label = new QLabel(&window);
+    window.setMenuWidget(label);
+    QCOMPARE(window.menuBar(), nullptr);
+    QCOMPARE(window.menuWidget(), label);
+
+    auto *central = new QLabel(QStringLiteral("Central"));
+    window.setCentralWidget(central);
+    QCOMPARE(window.centralWidget(), central);
+    QVERIFY(window.titleBar());
+    QCOMPARE(window.titleBar(), window.titleBar());
+    QVERIFY(CommonStyle::ensureStyle());
+}
+
+void tst_NavigationMenus::mainWindowQtBar()
+{
+    NavigationMainWindowQt window;
+    auto *menuBar = new QMenuBar;
+    window.setMenuBar(menuBar);
+    NavigationBar *bar = window.navigationBar();
+    QVERIFY(bar);
+    QCOMPARE(window.layout()->menuBar(), bar);
+    QCOMPARE(window.navigationBar(), bar);
+    QCOMPARE(barLayoutArea(bar->parentWidget()), Orvane::TopArea);
+    delete menuBar;
+}
+
+QTEST_MAIN(tst_NavigationMenus)
+#include "tst_navigationmenus.moc"

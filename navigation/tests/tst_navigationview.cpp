@@ -1,0 +1,541 @@
+// The navigation view with its items, and the tabbed edge frame and view.
+#include "navigationtesthelpers.h"
+
+#include "navigationedgeframe.h"
+#include "navigationedgeframe_p.h"
+#include "nativehelpers.h"
+#include "navigationview.h"
+#include "styleoptiontab.h"
+
+#include <QtCore/QPropertyAnimation>
+#include <QtGui/QAction>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+using namespace NavigationTest;
+
+namespace {
+
+QWidget *makePage(const QString &name)
+{
+    auto *page = new QLabel(name);
+    page->setObjectName(name);
+    return page;
+}
+
+} // namespace
+
+class tst_NavigationView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void modeFollowsWidth_data();
+    void modeFollowsWidth();
+    void narrowingClosesWideningOpens();
+    void minimalPaneSlidesIn();
+    void dockedPaneResizesAtOnce();
+    void backButton();
+    void pageItemsNavigate();
+    void removingAndDeletingPageItems();
+    void actionsMakeItems();
+    void itemSizes();
+    void headerTitle();
+    void widgetItem();
+    void settingsItemAtTheBottom();
+    void currentItemPainting();
+
+    void untitledTab();
+    void revisitSelectsExistingTab();
+    void closingTabKeepsPage();
+    void expandButtonFollowsTabs();
+    void expandingMakesTabsTaller();
+    void addPageButtonRequestsPage();
+    void edgeViewTearDownNavigatesNowhere();
+};
+
+void tst_NavigationView::initTestCase()
+{
+    // The thresholds below are device-independent pixels; they are screen
+    // pixels here only while scaling is the identity.
+    QWidget probe;
+    QCOMPARE(orv_DPIScaled(1080, &probe), 1080);
+    QCOMPARE(orv_DPIScaled(639, &probe), 639);
+}
+
+void tst_NavigationView::init()
+{
+    failOnUnexpectedWarnings();
+}
+
+void tst_NavigationView::modeFollowsWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("1080") << 1080 << int(Orvane::ExpandingFull);
+    QTest::newRow("1079") << 1079 << int(Orvane::ExpandingCompact);
+    QTest::newRow("640") << 640 << int(Orvane::ExpandingCompact);
+    QTest::newRow("639") << 639 << int(Orvane::ExpandingMinimal);
+}
+
+void tst_NavigationView::modeFollowsWidth()
+{
+    QFETCH(int, width);
+    QFETCH(int, mode);
+    NavigationView view;
+    view.resize(width, 500);
+    view.show();
+    QCOMPARE(int(view.expandingMode()), mode);
+    QCOMPARE(view.frame()->geometry().top(), 52);
+}
+
+void tst_NavigationView::narrowingClosesWideningOpens()
+{
+    NavigationView view;
+    view.resize(1200, 500);
+    view.show();
+    QVERIFY(view.isPaneOpen());
+    QCOMPARE(view.viewMenuItems()->geometry(), QRect(0, 0, 320, 500));
+    QCOMPARE(view.frame()->geometry(), QRect(320, 52, 880, 448));
+    view.resize(900, 500);
+    QCOMPARE(view.expandingMode(), Orvane::ExpandingCompact);
+    QVERIFY(!view.isPaneOpen());
+    QCOMPARE(view.menuAnimation()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(view.viewMenuItems()->geometry(), QRect(0, 0, 48, 500));
+    QCOMPARE(view.frame()->geometry(), QRect(48, 52, 852, 448));
+    QCOMPARE(view.viewMenuItems()->blendType(), MaterialWidget::InAppBlend);
+    view.resize(1100, 500);
+    QVERIFY(view.isPaneOpen());
+    QCOMPARE(view.viewMenuItems()->blendType(), MaterialWidget::BackgroundBlend);
+}
+
+void tst_NavigationView::minimalPaneSlidesIn()
+{
+    NavigationView view;
+    view.resize(600, 400);
+    view.show();
+    QCOMPARE(view.expandingMode(), Orvane::ExpandingMinimal);
+    QVERIFY(!view.isPaneOpen());
+    QCOMPARE(view.viewMenuItems()->geometry(), QRect(-320, 0, 320, 400));
+    QCOMPARE(view.frame()->geometry(), QRect(0, 52, 600, 348));
+    // Back and menu buttons sit side by side in the header row.
+    QCOMPARE(view.menuButton()->pos(), QPoint(view.backButton()->width() + 3, 0));
+
+    view.menuButton()->click();
+    QVERIFY(view.isPaneOpen());
+    QPropertyAnimation *animation = view.menuAnimation();
+    QCOMPARE(animation->state(), QAbstractAnimation::Running);
+    QCOMPARE(animation->duration(), 250);
+    QCOMPARE(animation->endValue().toRect(), QRect(0, 0, 320, 400));
+    animation->setCurrentTime(250);
+    QCOMPARE(view.viewMenuItems()->geometry(), QRect(0, 0, 320, 400));
+
+    // Inside an update bracket nothing slides.
+    view.beginUpdate();
+    view.setPaneOpen(false);
+    QVERIFY(view.isUpdating());
+    view.endUpdate();
+    QCOMPARE(animation->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(view.viewMenuItems()->x(), -320);
+}
+
+void tst_NavigationView::dockedPaneResizesAtOnce()
+{
+    NavigationView view;
+    view.resize(1200, 400);
+    view.show();
+    view.setPaneOpen(false);
+    QCOMPARE(view.menuAnimation()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(view.viewMenuItems()->width(), 48);
+    QCOMPARE(view.header()->geometry(), QRect(48, 0, 1152, 52));
+    view.setPaneOpen(true);
+    QCOMPARE(view.viewMenuItems()->width(), 320);
+    view.setPanelOpenLength(200);
+    QCOMPARE(view.viewMenuItems()->width(), 200);
+}
+
+void tst_NavigationView::backButton()
+{
+    NavigationView view;
+    view.resize(1200, 400);
+    view.show();
+    NavigationViewPageItem *a = view.addPageItem(squareIcon(16), QStringLiteral("A"), makePage(QStringLiteral("A")));
+    NavigationViewPageItem *b = view.addPageItem(squareIcon(16), QStringLiteral("B"), makePage(QStringLiteral("B")));
+    a->click();
+    b->click();
+    QCOMPARE(view.frame()->page(), b->page());
+    view.backButton()->click();
+    QCOMPARE(view.frame()->page(), a->page());
+    QCOMPARE(view.currentItem(), a);
+    QVERIFY(view.isPaneOpen());
+    view.backButton()->click();
+    QVERIFY(!view.isPaneOpen());
+    QCOMPARE(view.frame()->page(), a->page());
+    view.backButton()->click();
+    QVERIFY(!view.isPaneOpen());
+}
+
+void tst_NavigationView::pageItemsNavigate()
+{
+    NavigationView view;
+    view.resize(1200, 400);
+    view.show();
+    QWidget *page = makePage(QStringLiteral("Mail"));
+    NavigationViewPageItem *item = view.addPageItem(squareIcon(16), QStringLiteral("Mail"), page);
+    QCOMPARE(page->parentWidget(), view.frame());
+    QVERIFY(!page->isVisibleTo(view.frame()));
+    QCOMPARE(item->transition(), Orvane::DrillIn);
+    item->setTransition(Orvane::SlideUp);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(view.frame()->page(), page);
+    QCOMPARE(view.frame()->title(), QStringLiteral("Mail"));
+    QCOMPARE(view.frame()->history().first().transition, Orvane::SlideUp);
+    QCOMPARE(view.currentItem(), item);
+    QCOMPARE(view.findItemByPage(page), item);
+    QCOMPARE(view.findItemByPage(nullptr), nullptr);
+}
+
+void tst_NavigationView::removingAndDeletingPageItems()
+{
+    auto *view = new NavigationView;
+    view->resize(1200, 400);
+    QPointer<QWidget> kept = makePage(QStringLiteral("Kept"));
+    QPointer<QWidget> gone = makePage(QStringLiteral("Gone"));
+    QPointer<NavigationViewPageItem> keptItem = view->addPageItem(squareIcon(16), QStringLiteral("Kept"), kept);
+    QPointer<NavigationViewPageItem> goneItem = view->addPageItem(squareIcon(16), QStringLiteral("Gone"), gone);
+    keptItem->click();
+
+    struct ViewAccess : NavigationView
+    {
+        using NavigationView::removeItem;
+    };
+    const auto remove = &ViewAccess::removeItem;
+    (view->*remove)(keptItem);
+    QVERIFY(!kept.isNull());
+    QCOMPARE(kept->parentWidget(), nullptr);
+    QCOMPARE(keptItem->parentWidget(), nullptr);
+    QCOMPARE(view->items().size(), 1);
+    QCOMPARE(view->currentItem(), nullptr);
+    QVERIFY(view->frame()->history().isEmpty());
+
+    delete goneItem.data();
+    QVERIFY(gone.isNull());
+    QVERIFY(view->items().isEmpty());
+
+    // The view's end deletes its items and their pages, and its frame.
+    QPointer<QWidget> last = makePage(QStringLiteral("Last"));
+    view->addPageItem(squareIcon(16), QStringLiteral("Last"), last)->click();
+    QPointer<NavigationFrame> frame = view->frame();
+    delete view;
+    QVERIFY(last.isNull());
+    QVERIFY(frame.isNull());
+    QVERIFY(!kept.isNull());
+    delete keptItem.data();
+    QVERIFY(kept.isNull());
+}
+
+void tst_NavigationView::actionsMakeItems()
+{
+    NavigationView view;
+    auto *menu = new QWidget(&view);
+    QAction *action = view.addAction(squareIcon(16), QStringLiteral("Share"), menu);
+    QAction *separator = view.addSeparator();
+    QCOMPARE(view.items().size(), 2);
+    NavigationViewItem *item = view.itemByAction(action);
+    QVERIFY(item);
+    QCOMPARE(item->menu(), menu);
+    QVERIFY(qobject_cast<NavigationViewItem *>(item));
+    QPointer<NavigationViewItem> separatorItem = view.itemByAction(separator);
+    QVERIFY(dynamic_cast<NavigationViewItemSeparator *>(separatorItem.data()));
+    QSignalSpy triggered(action, &QAction::triggered);
+    item->click();
+    QCOMPARE(triggered.count(), 1);
+
+    view.removeAction(separator);
+    QVERIFY(separatorItem.isNull());
+    QCOMPARE(view.items().size(), 1);
+    QVERIFY(dynamic_cast<NavigationViewItemHeader *>(view.addHeader(QStringLiteral("Section"))));
+    QCOMPARE(view.items().last()->text(), QStringLiteral("Section"));
+    view.clear();
+    QVERIFY(view.items().isEmpty());
+}
+
+void tst_NavigationView::itemSizes()
+{
+    NavigationView view;
+    view.resize(900, 400);
+    view.show();
+    NavigationViewPageItem *item = view.addPageItem(squareIcon(16), QStringLiteral("Inbox"), nullptr);
+    QCOMPARE(view.expandingMode(), Orvane::ExpandingCompact);
+    QCOMPARE(item->sizeHint(), QSize(48, 48));
+    view.setPaneOpen(true);
+    QCOMPARE(item->sizeHint(), QSize(320, 48));
+    view.setExpandingMode(Orvane::ExpandingMinimal);
+    view.setPaneOpen(false);
+    QCOMPARE(item->sizeHint(), QSize(320, 48));
+    // A click on an item without page navigates nowhere.
+    item->click();
+    QCOMPARE(view.frame()->page(), nullptr);
+}
+
+void tst_NavigationView::headerTitle()
+{
+    NavigationView view;
+    view.resize(1200, 400);
+    view.show();
+    view.addPageItem(squareIcon(16), QStringLiteral("Calendar"), makePage(QStringLiteral("Cal")))->click();
+    QCOMPARE(view.header()->displayedTitle(), QStringLiteral("Calendar"));
+    view.header()->setTitle(QStringLiteral("Own"));
+    QCOMPARE(view.header()->displayedTitle(), QStringLiteral("Own"));
+    QCOMPARE(view.header()->textRect(), view.header()->rect().adjusted(24, 0, -24, 0));
+    view.resize(600, 400);
+    const int inset = view.backButton()->width() + 3 + view.menuButton()->width() + 3 + 12;
+    QCOMPARE(view.header()->textRect().left(), inset);
+}
+
+void tst_NavigationView::widgetItem()
+{
+    NavigationView view;
+    view.resize(1200, 400);
+    view.show();
+    QPointer<QLineEdit> first = new QLineEdit;
+    NavigationViewWidgetItem *item = view.addWidgetItem(squareIcon(16), first);
+    QCOMPARE(first->parentWidget(), item);
+    QCOMPARE(item->sizeHint(), QSize(320, first->sizeHint().height()));
+    item->resize(320, 30);
+    QCOMPARE(first->geometry(), QRect(48, 0, int(320 - 48 - 48 * 0.2), 30));
+    QPointer<QLineEdit> second = new QLineEdit;
+    item->setWidget(second);
+    QVERIFY(first.isNull());
+    QCOMPARE(item->widget(), second.data());
+}
+
+void tst_NavigationView::settingsItemAtTheBottom()
+{
+    NavigationView view;
+    view.resize(1200, 400);
+    view.show();
+    QVERIFY(!view.hasSettingsItem());
+    NavigationViewPageItem *settings = view.settingsItem();
+    QCOMPARE(view.settingsItem(), settings);
+    QCOMPARE(settings->text(), QStringLiteral("Settings"));
+    QVERIFY(!view.items().contains(settings));
+    QCOMPARE(settings->geometry().bottom(), view.viewMenuItems()->height() - 1);
+    QWidget *page = makePage(QStringLiteral("Prefs"));
+    settings->setPage(page);
+    QCOMPARE(view.findItemByPage(page), settings);
+    settings->click();
+    QCOMPARE(view.frame()->page(), page);
+    QCOMPARE(view.frame()->title(), QStringLiteral("Settings"));
+    QCOMPARE(view.currentItem(), settings);
+}
+
+void tst_NavigationView::currentItemPainting()
+{
+    NavigationView view;
+    view.resize(1200, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    NavigationViewPageItem *item = view.addPageItem(squareIcon(64, Qt::red), QStringLiteral("Inbox"),
+                                                    makePage(QStringLiteral("Inbox")));
+    item->resize(320, 48);
+    QPalette palette = item->palette();
+    palette.setColor(item->backgroundRole(), Qt::white);
+    item->setPalette(palette);
+    auto render = [item]() {
+        QImage image(item->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        item->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    auto findRed = [](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(Qt::red))
+                    return QPoint(x, y);
+        return QPoint(-1, -1);
+    };
+
+    // The icon: a square of 48 / 2.5 pixels centred in the 48-pixel column.
+    const QImage plain = render();
+    const int s = qRound(48 / 2.5);
+    QCOMPARE(plain.pixelColor(24, 24), QColor(Qt::red));
+    QVERIFY(plain.pixelColor(24 - s / 2 - 2, 24) != QColor(Qt::red));
+    QVERIFY(plain.pixelColor(24, 24 + s / 2 + 2) != QColor(Qt::red));
+    QCOMPARE(plain.pixelColor(2, 24), QColor(Qt::white));
+
+    item->click();
+    QCOMPARE(view.currentItem(), item);
+    const QImage current = render();
+    // The selection bar, 5 wide and half as tall as the item, at the left.
+    const QColor bar = current.pixelColor(2, 24);
+    QCOMPARE(bar, orv_getColorizationColor());
+    QCOMPARE(current.pixelColor(2, 24 - 12), bar);
+    QVERIFY(current.pixelColor(2, 24 - 13) != bar);
+    QVERIFY(current.pixelColor(5, 24) != bar);
+
+    // Pressed: icon and text move by (2, 2), the selection bar stays.
+    item->setDown(true);
+    const QImage pressed = render();
+    QCOMPARE(findRed(pressed), findRed(plain) + QPoint(2, 2));
+    QCOMPARE(pressed.pixelColor(2, 24 - 12), bar);
+    item->setDown(false);
+}
+
+void tst_NavigationView::untitledTab()
+{
+    NavigationEdgeFrame frame;
+    frame.resize(600, 400);
+    QWidget *page = makePage(QStringLiteral("P"));
+    frame.navigateTo(page);
+    NavigationTabBar *bar = frame.tabBar();
+    QCOMPARE(bar->count(), 1);
+    QCOMPARE(bar->tabAt(0)->text(), QStringLiteral("Untitled Page"));
+    QCOMPARE(bar->tabAt(0)->object(), page);
+    QWidget *named = makePage(QStringLiteral("N"));
+    frame.navigateTo(named, QStringLiteral("Named"));
+    QCOMPARE(bar->tabAt(1)->text(), QStringLiteral("Named"));
+    QCOMPARE(bar->currentIndex(), 1);
+    frame.clear();
+    delete page;
+    delete named;
+}
+
+void tst_NavigationView::revisitSelectsExistingTab()
+{
+    NavigationEdgeFrame frame;
+    frame.resize(600, 400);
+    frame.show();
+    QWidget *a = makePage(QStringLiteral("A"));
+    QWidget *b = makePage(QStringLiteral("B"));
+    frame.navigateTo(a, QStringLiteral("A"));
+    frame.navigateTo(b, QStringLiteral("B"));
+    frame.navigateTo(a);
+    QCOMPARE(frame.tabBar()->count(), 2);
+    QCOMPARE(frame.tabBar()->currentIndex(), 0);
+    // Selecting a tab shows its page.
+    frame.tabBar()->setCurrentIndex(1);
+    QCOMPARE(frame.page(), b);
+    frame.back();
+    QCOMPARE(frame.page(), a);
+    QCOMPARE(frame.tabBar()->currentIndex(), 0);
+    frame.clear();
+    delete a;
+    delete b;
+}
+
+void tst_NavigationView::closingTabKeepsPage()
+{
+    NavigationEdgeFrame frame;
+    frame.resize(600, 400);
+    frame.show();
+    QWidget *a = makePage(QStringLiteral("A"));
+    QWidget *b = makePage(QStringLiteral("B"));
+    frame.navigateTo(a, QStringLiteral("A"));
+    frame.navigateTo(b, QStringLiteral("B"));
+    QCOMPARE(frame.page(), b);
+    Q_EMIT frame.tabBar()->tabCloseRequested(1);
+    QCOMPARE(frame.tabBar()->count(), 1);
+    QCOMPARE(frame.page(), a);
+    QCOMPARE(b->parentWidget(), nullptr);
+    for (const NavigationHistoryEntry &entry : frame.history())
+        QVERIFY(entry.page != b);
+    Q_EMIT frame.tabBar()->tabCloseRequested(-1);
+    QCOMPARE(frame.tabBar()->count(), 1);
+    delete b;
+    frame.clear();
+    delete a;
+}
+
+void tst_NavigationView::expandButtonFollowsTabs()
+{
+    NavigationEdgeFrame frame;
+    frame.resize(600, 400);
+    QVERIFY(frame.isAddPageButtonVisible());
+    QVERIFY(!frame.isExpandButtonVisible());
+    QWidget *a = makePage(QStringLiteral("A"));
+    frame.navigateTo(a);
+    QVERIFY(frame.isExpandButtonVisible());
+    frame.setExpandButtonVisible(false);
+    QVERIFY(!frame.isExpandButtonVisible());
+    QVERIFY(frame.isAddPageButtonVisible());
+    frame.setAddPageButtonVisible(false);
+    QVERIFY(!frame.isAddPageButtonVisible());
+    Q_EMIT frame.tabBar()->tabCloseRequested(0);
+    QCOMPARE(frame.tabBar()->count(), 0);
+    QVERIFY(!frame.isExpandButtonVisible());
+    delete a;
+}
+
+void tst_NavigationView::expandingMakesTabsTaller()
+{
+    NavigationEdgeFrame frame;
+    frame.resize(800, 600);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QWidget *a = makePage(QStringLiteral("A"));
+    frame.navigateTo(a, QStringLiteral("A"), QIcon(), Orvane::NoTransition);
+    QVERIFY(frame.isExpanded());
+    NavigationTabBar *bar = frame.tabBar();
+    NavigationEdgeButton *expand = bar->expandButton();
+    QCOMPARE(expand->kind(), int(NavigationEdgeButton::Collapse));
+    expand->click();
+    QVERIFY(!frame.isExpanded());
+    QCOMPARE(expand->kind(), int(NavigationEdgeButton::Expand));
+    auto *tab = static_cast<NavigationTab *>(bar->tabAt(0));
+    const int plain = tab->sizeHint().height();
+    QCOMPARE(a->y(), bar->height());
+
+    expand->click();
+    QVERIFY(frame.isExpanded());
+    QCOMPARE(tab->sizeHint().height(), 6 * plain);
+    QCOMPARE(bar->sizeHint().height(), bar->height());
+    QVERIFY(bar->height() >= 6 * plain);
+    QCOMPARE(a->geometry(), QRect(0, bar->height(), 800, 600 - bar->height()));
+
+    // The tab shows a snapshot of its page, taken once.
+    StyleOptionTab option;
+    tab->initStyleOption(&option);
+    QVERIFY(!option.previewPixmap.isNull());
+    QVERIFY(option.previewRect.height() > option.rect.height());
+    const qint64 key = tab->preview().cacheKey();
+    tab->initStyleOption(&option);
+    QCOMPARE(tab->preview().cacheKey(), key);
+    frame.clear();
+    delete a;
+}
+
+void tst_NavigationView::addPageButtonRequestsPage()
+{
+    NavigationEdgeFrame frame;
+    QSignalSpy requested(&frame, &NavigationEdgeFrame::pageRequested);
+    frame.tabBar()->addPageButton()->click();
+    QCOMPARE(requested.count(), 1);
+}
+
+void tst_NavigationView::edgeViewTearDownNavigatesNowhere()
+{
+    auto *view = new NavigationEdgeView;
+    view->resize(1200, 500);
+    view->show();
+    QList<NavigationViewPageItem *> items;
+    for (const char *name : { "One", "Two", "Three" })
+        items.append(view->addPageItem(squareIcon(16), QString::fromLatin1(name), makePage(QString::fromLatin1(name))));
+    for (NavigationViewPageItem *item : items)
+        item->click();
+    NavigationEdgeFrame *frame = view->frame();
+    QCOMPARE(frame->tabBar()->count(), 3);
+    // The tab takes the item's text and icon.
+    QCOMPARE(frame->tabBar()->tabAt(1)->text(), QStringLiteral("Two"));
+    int navigations = 0;
+    connect(frame, &NavigationFrame::navigated, frame, [&navigations](QWidget *) { ++navigations; });
+    delete view;
+    QCOMPARE(navigations, 0);
+}
+
+QTEST_MAIN(tst_NavigationView)
+#include "tst_navigationview.moc"

@@ -1,0 +1,91 @@
+#ifndef NAVIGATIONVIEW_H
+#define NAVIGATIONVIEW_H
+
+#include "navigationframe.h"
+#include "navigationviewitems.h"
+
+class QPropertyAnimation;
+class NavigationViewPrivate;
+
+// A column of items beside a page frame. The column docks beside the pages
+// in wide views, stays a strip of icons in medium ones and slides in over
+// the pages in narrow ones (see Orvane::ExpandingMode); page items show
+// their pages in the frame, which the view owns.
+class ORVANE_NAVIGATION_EXPORT NavigationView : public QWidget
+{
+    Q_OBJECT
+public:
+    // Takes ownership of a given frame.
+    explicit NavigationView(QWidget *parent = nullptr, NavigationFrame *frame = nullptr);
+    ~NavigationView() override;
+
+    NavigationFrame *frame() const;
+    NavigationViewHeader *header() const;
+    NavigationViewMenuItems *viewMenuItems() const;
+    NavigationViewBackButton *backButton() const;
+    NavigationViewMenuButton *menuButton() const;
+
+    // The view's item takes ownership of the page or widget.
+    NavigationViewPageItem *addPageItem(const QIcon &icon, const QString &text, QWidget *page);
+    NavigationViewPageItem *addPageItem(SegoeMDL2Font::IconSymbol symbol, const QString &text, QWidget *page);
+    NavigationViewWidgetItem *addWidgetItem(const QIcon &icon, QWidget *widget);
+    NavigationViewWidgetItem *addWidgetItem(SegoeMDL2Font::IconSymbol symbol, QWidget *widget);
+    NavigationViewItemHeader *addHeader(const QString &text);
+    // Only QWidget's own form is kept beside the overloads below.
+    void addAction(QAction *action) { QWidget::addAction(action); }
+    QAction *addAction(const QIcon &icon, const QString &text = QString(), QWidget *menu = nullptr);
+    QAction *addSeparator();
+    NavigationViewPageItem *settingsItem() const;
+    bool hasSettingsItem() const;
+    void clear();
+
+    const QList<NavigationViewItem *> &items() const;
+    NavigationViewItem *itemByAction(QAction *action) const;
+    NavigationViewPageItem *findItemByPage(QWidget *page) const;
+    NavigationViewItem *currentItem() const;
+    void setCurrentItem(NavigationViewItem *item);
+
+    bool isPaneOpen() const;
+    void setPaneOpen(bool open);
+    Orvane::ExpandingMode expandingMode() const;
+    void setExpandingMode(Orvane::ExpandingMode mode);
+    int compactModeThresholdWidth() const;
+    void setCompactModeThresholdWidth(int width);
+    int expandedModeThresholdWidth() const;
+    void setExpandedModeThresholdWidth(int width);
+    int headerLength() const;
+    void setHeaderLength(int length);
+    int panelOpenLength() const;
+    void setPanelOpenLength(int length);
+    QPropertyAnimation *menuAnimation() const;
+
+    void beginUpdate();
+    void endUpdate();
+    bool isUpdating() const;
+
+protected:
+    void updateLayout();
+    // Added virtual operations.
+    virtual void addItem(NavigationViewItem *item);
+    virtual void removeItem(NavigationViewItem *item);
+
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void actionEvent(QActionEvent *event) override;
+
+protected Q_SLOTS:
+    void backButtonClicked();
+    void openButtonClicked();
+    void menuAnimationFinished();
+    void itemDestroyed(QObject *object);
+    void pageNavigated(QWidget *page);
+
+private:
+    friend class NavigationViewItem;
+    friend class NavigationViewPageItem;
+    NavigationViewPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationView)
+    Q_DISABLE_COPY(NavigationView)
+};
+
+#endif // NAVIGATIONVIEW_H

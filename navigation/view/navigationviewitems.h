@@ -1,0 +1,175 @@
+#ifndef NAVIGATIONVIEWITEMS_H
+#define NAVIGATIONVIEWITEMS_H
+
+#include "navigationbutton.h"
+#include "navigationnamespace.h"
+#include "navigationpane.h"
+
+#include <QtCore/QPointer>
+
+class NavigationView;
+
+// The item column of a navigation view: a vertical strip of items over a
+// material background, with the settings item at its bottom.
+class ORVANE_NAVIGATION_EXPORT NavigationViewMenuItems : public NavigationMaterialWidget
+{
+    Q_OBJECT
+public:
+    explicit NavigationViewMenuItems(NavigationView *view);
+    ~NavigationViewMenuItems() override;
+
+    ScrollWidgetBar *itemBar() const;
+    void updateLayout();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    NavigationView *m_view;
+    ScrollWidgetBar *m_itemBar;
+};
+
+// The title strip above the pages.
+class ORVANE_NAVIGATION_EXPORT NavigationViewHeader : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit NavigationViewHeader(NavigationView *view);
+
+    const QString &title() const;
+    // Stores only; the next repaint shows it. Empty shows the page's title.
+    void setTitle(const QString &title);
+    // What the header shows: its title, else the current page's.
+    QString displayedTitle() const;
+    QRect textRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    NavigationView *m_view;
+    QString m_title;
+};
+
+// The view's back button, drawn by the suite's style.
+class ORVANE_NAVIGATION_EXPORT NavigationViewBackButton : public NavigationButton
+{
+public:
+    explicit NavigationViewBackButton(QWidget *parent);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The button that opens and closes the view's item column.
+class ORVANE_NAVIGATION_EXPORT NavigationViewMenuButton : public NavigationButton
+{
+public:
+    explicit NavigationViewMenuButton(QWidget *parent);
+    const QIcon &icon() const;
+    void setIcon(const QIcon &icon);
+    QSize sizeHint() const override;
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QIcon m_icon;
+};
+
+// An item of the view's column; the base of every item kind.
+class ORVANE_NAVIGATION_EXPORT NavigationViewItem : public NavigationItem
+{
+    Q_OBJECT
+public:
+    NavigationViewItem(NavigationView *view, const QIcon &icon = QIcon(), const QString &text = QString());
+    ~NavigationViewItem() override;
+
+    QWidget *menu() const;
+    // Stored only; the item does not own the menu.
+    void setMenu(QWidget *menu);
+    bool isDestroying() const;
+
+    QSize sizeHint() const override;
+    void actionChanged() override;
+
+protected:
+    NavigationView *view() const;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // An item taken out of its view may outlive it.
+    QPointer<NavigationView> m_view;
+    QWidget *m_menu = nullptr;
+    bool m_destroying = false;
+};
+
+class ORVANE_NAVIGATION_EXPORT NavigationViewItemHeader : public NavigationViewItem
+{
+public:
+    explicit NavigationViewItemHeader(NavigationView *view);
+};
+
+class ORVANE_NAVIGATION_EXPORT NavigationViewItemSeparator : public NavigationViewItem
+{
+public:
+    explicit NavigationViewItemSeparator(NavigationView *view);
+};
+
+class ORVANE_NAVIGATION_EXPORT NavigationViewItemGroup : public NavigationViewItem
+{
+    Q_OBJECT
+public:
+    NavigationViewItemGroup(NavigationView *view, const QIcon &icon, const QString &text);
+    NavigationViewItemGroup(NavigationView *view, SegoeMDL2Font::IconSymbol symbol, const QString &text);
+};
+
+// An item that shows a page in the view's frame when clicked; owns the page.
+class ORVANE_NAVIGATION_EXPORT NavigationViewPageItem : public NavigationViewItem
+{
+    Q_OBJECT
+public:
+    NavigationViewPageItem(NavigationView *view, const QIcon &icon, const QString &text, QWidget *page = nullptr);
+    NavigationViewPageItem(NavigationView *view, SegoeMDL2Font::IconSymbol symbol, const QString &text,
+                           QWidget *page = nullptr);
+    ~NavigationViewPageItem() override;
+
+    QWidget *page() const;
+    // Stores only: the page is neither hidden nor re-parented.
+    void setPage(QWidget *page);
+    Orvane::TransitionMode transition() const;
+    void setTransition(Orvane::TransitionMode transition);
+
+    void acceptClick() override;
+
+private:
+    QWidget *m_page;
+    Orvane::TransitionMode m_transition = Orvane::DrillIn;
+};
+
+// An item hosting a widget right of its icon; owns the widget.
+class ORVANE_NAVIGATION_EXPORT NavigationViewWidgetItem : public NavigationViewItem
+{
+    Q_OBJECT
+public:
+    NavigationViewWidgetItem(NavigationView *view, const QIcon &icon, QWidget *widget);
+    NavigationViewWidgetItem(NavigationView *view, SegoeMDL2Font::IconSymbol symbol, QWidget *widget);
+    ~NavigationViewWidgetItem() override;
+
+    QWidget *widget() const;
+    void setWidget(QWidget *widget);
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *m_widget = nullptr;
+};
+
+#endif // NAVIGATIONVIEWITEMS_H
