@@ -424,7 +424,7 @@ void BackstageWidget::send_mouseMoveEvent(QMouseEvent *event)
         m_pressWidget = nullptr;
         m_pressButtons = {};
     }
-    QPointer<QWidget> target = m_pressWidget != nullptr ? m_pressWidget : findWidgetByPos(p);
+    QPointer<QWidget> target = m_pressWidget != nullptr ? m_pressWidget.data() : findWidgetByPos(p);
     dispatchEnterLeave(target, event->globalPosition());
     if (!target.isNull()) {
         MouseEventQt copy(*event, toLocal(target, p));
@@ -445,7 +445,7 @@ void BackstageWidget::send_mouseReleaseEvent(QMouseEvent *event)
     const QPoint p = event->position().toPoint();
     setGlobalPos(event->globalPosition() - QPointF(p));
     QWidget *under = findWidgetByPos(p);
-    QPointer<QWidget> target = m_pressWidget != nullptr ? m_pressWidget : under;
+    QPointer<QWidget> target = m_pressWidget != nullptr ? m_pressWidget.data() : under;
     if (!target.isNull()) {
         MouseEventQt copy(*event, toLocal(target, p));
         copy.accept();

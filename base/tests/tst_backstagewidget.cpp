@@ -64,6 +64,7 @@ private Q_SLOTS:
     void cleanup();
     void paintsTheWidgetAtItsGeometry();
     void pressMoveAndReleaseGoToThePressedChild();
+    void pressedChildDeletedBeforeRelease();
     void tabOnTheLastChildComesBackIgnored();
     void twoShareOneWindow();
     void cursorOfTheWidgetUnderTheMouse();
@@ -149,6 +150,45 @@ void tst_BackstageWidget::pressMoveAndReleaseGoToThePressedChild()
     backstage.send_mousePressEvent(&outside);
     QCOMPARE(left->events.size(), 3);
     QVERIFY(right->events.isEmpty());
+}
+
+// The pressed child deletes itself on the press (a close button, a page
+// switch): the release, the cursor query and the next press find nothing
+// stale.
+void tst_BackstageWidget::pressedChildDeletedBeforeRelease()
+{
+    class SelfDeleting : public QWidget
+    {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void mousePressEvent(QMouseEvent *e) override
+        {
+            e->accept();
+            delete this;
+        }
+    };
+    BackstageWidget backstage(m_host.get(), m_host.get());
+    auto *container = new Recorder;
+    auto *child = new SelfDeleting(container);
+    child->setGeometry(0, 0, 50, 30);
+    child->setCursor(Qt::PointingHandCursor);
+    backstage.setWidget(container, QRect(100, 0, 100, 30));
+    paint(backstage);
+    QPointer<QWidget> guard(child);
+
+    QMouseEvent hover = mouseEvent(QEvent::MouseMove, QPoint(110, 10), Qt::NoButton, Qt::NoButton);
+    backstage.send_mouseMoveEvent(&hover);
+    QVERIFY(backstage.hasCursor());
+    QMouseEvent press = mouseEvent(QEvent::MouseButtonPress, QPoint(110, 10), Qt::LeftButton);
+    backstage.send_mousePressEvent(&press);
+    QVERIFY(guard.isNull());
+    QCOMPARE(backstage.cursor().shape(), Qt::ForbiddenCursor);
+    QMouseEvent release = mouseEvent(QEvent::MouseButtonRelease, QPoint(110, 10), Qt::NoButton);
+    backstage.send_mouseReleaseEvent(&release);
+    // With the child gone the release goes to the widget under the mouse.
+    QCOMPARE(container->events, QList<QEvent::Type>{ QEvent::MouseButtonRelease });
 }
 
 void tst_BackstageWidget::tabOnTheLastChildComesBackIgnored()
