@@ -58,6 +58,7 @@ private Q_SLOTS:
     void systemButtonsAct_data();
     void systemButtonsAct();
     void customButtonsEmit();
+    void receiverDeletesTheWindow();
     void releaseElsewhereDoesNothing();
     void captionDragMovesTheWindow();
     void edgeDragResizes();
@@ -412,6 +413,24 @@ void tst_WindowTitleBar::customButtonsEmit()
     press(window.get(), at);
     release(window.get(), at);
     QCOMPARE(help.count(), 1);
+}
+
+// A receiver of the back button deletes the window at once, inside the
+// frame's own handling of the release.
+void tst_WindowTitleBar::receiverDeletesTheWindow()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    QPointer<WindowTitleBar> bar = WindowTitleBar::find(window.get());
+    bar->setSystemButtonVisible(WindowTitleBar::BackButton, true);
+    QWidget *raw = window.get();
+    connect(bar, &WindowTitleBar::backRequested, this, [&] { window.reset(); });
+    const QPoint at = raw->mapToGlobal(FrameStyle::customButton(0x200).center());
+    hover(raw, at);
+    press(raw, at);
+    release(raw, at);
+    QVERIFY(!window);
+    QVERIFY(bar.isNull());
 }
 
 void tst_WindowTitleBar::releaseElsewhereDoesNothing()
