@@ -731,14 +731,22 @@ void tst_WindowTitleBar::removeAndDeleteInsideEventHandling()
     WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(bar);
     const QMargins framed = window->contentsMargins();
     QVERIFY(framed.top() > 0);
+    QPointer<WindowTitleBar> replacement;
     {
         FilterDepthGuard inside(d);
         bar->removeAndDelete();
         QVERIFY(!bar.isNull());
+        // A title bar on its way out is no longer the window's: asking again gives a new one.
+        QCOMPARE(WindowTitleBar::find(window.get()), nullptr);
+        replacement = WindowTitleBar::get(window.get());
+        QVERIFY(replacement != bar);
     }
     // Deleted as soon as the handling unwound, not by a later turn of a loop.
     QVERIFY(bar.isNull());
+    QVERIFY(!replacement.isNull());
+    QCOMPARE(WindowTitleBar::find(window.get()), replacement.data());
     QCOMPARE(window->contentsMargins(), QMargins());
+    delete replacement.data();
 
     QPointer<WindowTitleBar> second = WindowTitleBar::get(window.get());
     second->show();
