@@ -26,6 +26,8 @@ namespace {
 // More grid values than this means a spacing far too fine for the circle:
 // the automatic spacing is used instead.
 constexpr double MaxGridValues = 2000.0;
+// Minor marks walked per axis at most, whatever the minor count.
+constexpr double MaxMinorMarks = 100000.0;
 
 QBrush interlaceBrush(const ChartFillDrawHelper *fill, const QRectF &rect, const QColor &c1,
                       const QColor &c2)
@@ -141,11 +143,16 @@ double ChartPolarAxisItem::spacing(double length, double pixels)
     return s;
 }
 
-void ChartPolarAxisItem::collectMinorValues(const QList<double> &values, double lo, double hi)
+void ChartPolarAxisItem::collectMinorValues(const QList<double> &values, double lo, double hi, double pixels)
 {
     m_minorValues.clear();
     const int count = m_axis->minorCount();
     if (values.isEmpty() || count <= 0)
+        return;
+    // Marks denser than a few per pixel would only paint a solid band, and
+    // walking them could make one layout take minutes.
+    const double limit = qMin(MaxMinorMarks, 4.0 * qMax(pixels, 0.0) + 64.0);
+    if (double(count) * double(values.size() + 1) > limit)
         return;
     const bool log = m_axis->isLogarithmic();
     const double base = m_axis->logarithmicBase();
@@ -242,7 +249,7 @@ void ChartPolarAxisXItem::calcSize(const QRect &square, int textExtent)
             break;
     }
     collectMinorValues(values, log ? std::pow(base, m_gridStart) : m_gridStart,
-                       log ? std::pow(base, m_gridEnd) : m_gridEnd);
+                       log ? std::pow(base, m_gridEnd) : m_gridEnd, TwoPi * m_radius);
 
     int widest = 0;
     for (const Label &l : std::as_const(m_labels))
@@ -409,7 +416,7 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int textExtent)
             break;
     }
     collectMinorValues(values, qMax(minValue(), m_axis->viewMinValue()),
-                       qMin(maxValue(), m_axis->viewMaxValue()));
+                       qMin(maxValue(), m_axis->viewMaxValue()), length);
     int widest = 0;
     for (const Label &l : std::as_const(m_labels))
         widest = qMax(widest, l.size.width());
