@@ -83,6 +83,8 @@ private Q_SLOTS:
     void extremeRangesEndTheLabels();
     void minorCountsAreBounded_data();
     void minorCountsAreBounded();
+    void oddLogarithmicBases_data();
+    void oddLogarithmicBases();
     void pointPositions();
     void distances();
     void lineRunsAndAreas();
@@ -381,6 +383,35 @@ void tst_ChartPolar::minorCountsAreBounded()
     axis->setMinorCount(4);
     item = build(chart.get());
     QVERIFY(!(argument ? item->axisXItem()->minorValues() : item->axisYItem()->minorValues()).isEmpty());
+}
+
+void tst_ChartPolar::oddLogarithmicBases_data()
+{
+    QTest::addColumn<double>("base");
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("large negative") << -2147483648.0;
+    QTest::newRow("lowest") << std::numeric_limits<double>::lowest();
+}
+
+// A base that gives no logarithm of some grid values: those values draw
+// nothing (no NaN geometry, no out-of-range pixel), the rest paints.
+void tst_ChartPolar::oddLogarithmicBases()
+{
+    QFETCH(double, base);
+    auto *series = new ChartPolarLineSeries2D;
+    const QList<double> values = { 3, 1, 4, 1, 5, 9, 2, 6 };
+    for (int i = 0; i < values.size(); ++i)
+        series->addXY(i, values.at(i));
+    ChartPolarView2D *view = nullptr;
+    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    view->axisY()->setLogarithmic(true);
+    view->axisY()->setLogarithmicBase(base);
+    ChartPolarViewItem *item = build(chart.get());
+    QVERIFY(item);
+    for (const ChartPolarAxisYItem::Label &l : item->axisYItem()->labels()) {
+        const double d = item->axisYItem()->distanceOf(l.value);
+        QVERIFY(!std::isfinite(d) || std::fabs(d) <= 1e9);
+    }
 }
 
 void tst_ChartPolar::pointPositions()
