@@ -146,9 +146,10 @@ void BackstageSharedWindow::reportChanges(const QList<QRectF> &region)
     QRegion changed;
     for (const QRectF &rect : region)
         changed += rect.toAlignedRect();
-    const QList<BackstageWidget *> attached(m_attached.begin(), m_attached.end());
-    for (BackstageWidget *backstage : attached) {
-        if (backstage->widget() == nullptr)
+    // A receiver may delete another backstage widget of this window.
+    const QList<QPointer<BackstageWidget>> attached(m_attached.begin(), m_attached.end());
+    for (const QPointer<BackstageWidget> &backstage : attached) {
+        if (backstage.isNull() || backstage->widget() == nullptr)
             continue;
         const QRegion mine = changed.intersected(backstage->geometry());
         if (mine.isEmpty())

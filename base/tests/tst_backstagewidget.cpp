@@ -73,6 +73,7 @@ private Q_SLOTS:
     void disabledOrMissingWidgetIgnoresInput();
     void destroyedWidgetIsForgotten();
     void repaintsAreReported();
+    void receiverDeletesAnotherBackstageWidget();
 
 private:
     std::unique_ptr<QWidget> m_host;
@@ -384,6 +385,35 @@ void tst_BackstageWidget::repaintsAreReported()
     // In the host's coordinates, inside the backstage geometry.
     QVERIFY(QRectF(100, 5, 100, 20).contains(united));
     QVERIFY(united.intersects(QRectF(110, 5, 20, 20)));
+}
+
+// Two backstage widgets of one window are told of one repaint; the first
+// receiver deletes the other, which must not be told afterwards.
+void tst_BackstageWidget::receiverDeletesAnotherBackstageWidget()
+{
+    QPointer<BackstageWidget> one = new BackstageWidget(m_host.get(), nullptr);
+    QPointer<BackstageWidget> two = new BackstageWidget(m_host.get(), nullptr);
+    auto *first = new QWidget;
+    auto *second = new QWidget;
+    one->setWidget(first, QRect(0, 0, 50, 20));
+    two->setWidget(second, QRect(60, 0, 50, 20));
+    paint(*one);
+    paint(*two);
+    QCoreApplication::processEvents();
+    int told = 0;
+    const auto deleteOther = [&](QPointer<BackstageWidget> other) {
+        ++told;
+        delete other.data();
+    };
+    connect(one.data(), &BackstageWidgetBase::changed, this, [&] { deleteOther(two); });
+    connect(two.data(), &BackstageWidgetBase::changed, this, [&] { deleteOther(one); });
+    first->update();
+    second->update();
+    // The survivor may be told again by a later report; the deleted one never is (ASan).
+    QTRY_VERIFY(told > 0);
+    QVERIFY(one.isNull() != two.isNull());
+    delete one.data();
+    delete two.data();
 }
 
 QTEST_MAIN(tst_BackstageWidget)
