@@ -146,9 +146,10 @@ void BackstageSharedWindow::reportChanges(const QList<QRectF> &region)
     QRegion changed;
     for (const QRectF &rect : region)
         changed += rect.toAlignedRect();
-    const QList<BackstageWidget *> attached(m_attached.begin(), m_attached.end());
-    for (BackstageWidget *backstage : attached) {
-        if (backstage->widget() == nullptr)
+    // A receiver may delete another backstage widget of this window.
+    const QList<QPointer<BackstageWidget>> attached(m_attached.begin(), m_attached.end());
+    for (const QPointer<BackstageWidget> &backstage : attached) {
+        if (backstage.isNull() || backstage->widget() == nullptr)
             continue;
         const QRegion mine = changed.intersected(backstage->geometry());
         if (mine.isEmpty())
@@ -424,7 +425,7 @@ void BackstageWidget::send_mouseMoveEvent(QMouseEvent *event)
         m_pressWidget = nullptr;
         m_pressButtons = {};
     }
-    QPointer<QWidget> target = m_pressWidget != nullptr ? m_pressWidget : findWidgetByPos(p);
+    QPointer<QWidget> target = m_pressWidget != nullptr ? m_pressWidget.data() : findWidgetByPos(p);
     dispatchEnterLeave(target, event->globalPosition());
     if (!target.isNull()) {
         MouseEventQt copy(*event, toLocal(target, p));
@@ -445,7 +446,7 @@ void BackstageWidget::send_mouseReleaseEvent(QMouseEvent *event)
     const QPoint p = event->position().toPoint();
     setGlobalPos(event->globalPosition() - QPointF(p));
     QWidget *under = findWidgetByPos(p);
-    QPointer<QWidget> target = m_pressWidget != nullptr ? m_pressWidget : under;
+    QPointer<QWidget> target = m_pressWidget != nullptr ? m_pressWidget.data() : under;
     if (!target.isNull()) {
         MouseEventQt copy(*event, toLocal(target, p));
         copy.accept();

@@ -115,8 +115,9 @@ private:
     QWidget *keyTarget() const;
 
     QWidget *m_widget = nullptr;
-    QWidget *m_cursorWidget = nullptr;
-    QWidget *m_pressWidget = nullptr;
+    // Children of the widget may die between two events.
+    QPointer<QWidget> m_cursorWidget;
+    QPointer<QWidget> m_pressWidget;
     QGraphicsProxyWidget *m_proxy = nullptr;
     Qt::MouseButtons m_pressButtons;
     QRect m_geometry;

@@ -73,10 +73,13 @@ void WindowTitleBar::removeAndDelete()
 {
     WindowTitleBarPrivate &d = orv_d();
     d.setWindow(nullptr);
-    if (d.m_filterDepth <= 0)
+    if (d.m_filterDepth <= 0) {
         delete this;
-    else
-        d.m_deletePending = true;
+        return;
+    }
+    // No longer the window's, so that asking the window again gives a new one.
+    setParent(nullptr);
+    d.m_deletePending = true;
 }
 
 void WindowTitleBar::windowDestroyed()

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void cleanup();
     void paintsTheWidgetAtItsGeometry();
     void pressMoveAndReleaseGoToThePressedChild();
+    void pressedChildDeletedBeforeRelease();
     void tabOnTheLastChildComesBackIgnored();
     void twoShareOneWindow();
     void cursorOfTheWidgetUnderTheMouse();
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void disabledOrMissingWidgetIgnoresInput();
     void destroyedWidgetIsForgotten();
     void repaintsAreReported();
+    void receiverDeletesAnotherBackstageWidget();
 
 private:
     std::unique_ptr<QWidget> m_host;
@@ -149,6 +151,45 @@ void tst_BackstageWidget::pressMoveAndReleaseGoToThePressedChild()
     backstage.send_mousePressEvent(&outside);
     QCOMPARE(left->events.size(), 3);
     QVERIFY(right->events.isEmpty());
+}
+
+// The pressed child deletes itself on the press (a close button, a page
+// switch): the release, the cursor query and the next press find nothing
+// stale.
+void tst_BackstageWidget::pressedChildDeletedBeforeRelease()
+{
+    class SelfDeleting : public QWidget
+    {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void mousePressEvent(QMouseEvent *e) override
+        {
+            e->accept();
+            delete this;
+        }
+    };
+    BackstageWidget backstage(m_host.get(), m_host.get());
+    auto *container = new Recorder;
+    auto *child = new SelfDeleting(container);
+    child->setGeometry(0, 0, 50, 30);
+    child->setCursor(Qt::PointingHandCursor);
+    backstage.setWidget(container, QRect(100, 0, 100, 30));
+    paint(backstage);
+    QPointer<QWidget> guard(child);
+
+    QMouseEvent hover = mouseEvent(QEvent::MouseMove, QPoint(110, 10), Qt::NoButton, Qt::NoButton);
+    backstage.send_mouseMoveEvent(&hover);
+    QVERIFY(backstage.hasCursor());
+    QMouseEvent press = mouseEvent(QEvent::MouseButtonPress, QPoint(110, 10), Qt::LeftButton);
+    backstage.send_mousePressEvent(&press);
+    QVERIFY(guard.isNull());
+    QCOMPARE(backstage.cursor().shape(), Qt::ForbiddenCursor);
+    QMouseEvent release = mouseEvent(QEvent::MouseButtonRelease, QPoint(110, 10), Qt::NoButton);
+    backstage.send_mouseReleaseEvent(&release);
+    // With the child gone the release goes to the widget under the mouse.
+    QCOMPARE(container->events, QList<QEvent::Type>{ QEvent::MouseButtonRelease });
 }
 
 void tst_BackstageWidget::tabOnTheLastChildComesBackIgnored()
@@ -344,6 +385,35 @@ void tst_BackstageWidget::repaintsAreReported()
     // In the host's coordinates, inside the backstage geometry.
     QVERIFY(QRectF(100, 5, 100, 20).contains(united));
     QVERIFY(united.intersects(QRectF(110, 5, 20, 20)));
+}
+
+// Two backstage widgets of one window are told of one repaint; the first
+// receiver deletes the other, which must not be told afterwards.
+void tst_BackstageWidget::receiverDeletesAnotherBackstageWidget()
+{
+    QPointer<BackstageWidget> one = new BackstageWidget(m_host.get(), nullptr);
+    QPointer<BackstageWidget> two = new BackstageWidget(m_host.get(), nullptr);
+    auto *first = new QWidget;
+    auto *second = new QWidget;
+    one->setWidget(first, QRect(0, 0, 50, 20));
+    two->setWidget(second, QRect(60, 0, 50, 20));
+    paint(*one);
+    paint(*two);
+    QCoreApplication::processEvents();
+    int told = 0;
+    const auto deleteOther = [&](QPointer<BackstageWidget> other) {
+        ++told;
+        delete other.data();
+    };
+    connect(one.data(), &BackstageWidgetBase::changed, this, [&] { deleteOther(two); });
+    connect(two.data(), &BackstageWidgetBase::changed, this, [&] { deleteOther(one); });
+    first->update();
+    second->update();
+    // The survivor may be told again by a later report; the deleted one never is (ASan).
+    QTRY_VERIFY(told > 0);
+    QVERIFY(one.isNull() != two.isNull());
+    delete one.data();
+    delete two.data();
 }
 
 QTEST_MAIN(tst_BackstageWidget)

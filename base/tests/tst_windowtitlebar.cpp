@@ -58,6 +58,7 @@ private Q_SLOTS:
     void systemButtonsAct_data();
     void systemButtonsAct();
     void customButtonsEmit();
+    void receiverDeletesTheWindow();
     void releaseElsewhereDoesNothing();
     void captionDragMovesTheWindow();
     void edgeDragResizes();
@@ -414,6 +415,24 @@ void tst_WindowTitleBar::customButtonsEmit()
     QCOMPARE(help.count(), 1);
 }
 
+// A receiver of the back button deletes the window at once, inside the
+// frame's own handling of the release.
+void tst_WindowTitleBar::receiverDeletesTheWindow()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    QPointer<WindowTitleBar> bar = WindowTitleBar::find(window.get());
+    bar->setSystemButtonVisible(WindowTitleBar::BackButton, true);
+    QWidget *raw = window.get();
+    connect(bar, &WindowTitleBar::backRequested, this, [&] { window.reset(); });
+    const QPoint at = raw->mapToGlobal(FrameStyle::customButton(0x200).center());
+    hover(raw, at);
+    press(raw, at);
+    release(raw, at);
+    QVERIFY(!window);
+    QVERIFY(bar.isNull());
+}
+
 void tst_WindowTitleBar::releaseElsewhereDoesNothing()
 {
     auto window = makeWindow();
@@ -712,14 +731,22 @@ void tst_WindowTitleBar::removeAndDeleteInsideEventHandling()
     WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(bar);
     const QMargins framed = window->contentsMargins();
     QVERIFY(framed.top() > 0);
+    QPointer<WindowTitleBar> replacement;
     {
         FilterDepthGuard inside(d);
         bar->removeAndDelete();
         QVERIFY(!bar.isNull());
+        // A title bar on its way out is no longer the window's: asking again gives a new one.
+        QCOMPARE(WindowTitleBar::find(window.get()), nullptr);
+        replacement = WindowTitleBar::get(window.get());
+        QVERIFY(replacement != bar);
     }
     // Deleted as soon as the handling unwound, not by a later turn of a loop.
     QVERIFY(bar.isNull());
+    QVERIFY(!replacement.isNull());
+    QCOMPARE(WindowTitleBar::find(window.get()), replacement.data());
     QCOMPARE(window->contentsMargins(), QMargins());
+    delete replacement.data();
 
     QPointer<WindowTitleBar> second = WindowTitleBar::get(window.get());
     second->show();

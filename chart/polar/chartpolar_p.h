@@ -65,7 +65,8 @@ public:
 protected:
     // The grid spacing in use, written back into the axis.
     double spacing(double length, double pixels);
-    void collectMinorValues(const QList<double> &values, double lo, double hi);
+    // pixels: the length of the axis on the screen, which bounds how many marks can show.
+    void collectMinorValues(const QList<double> &values, double lo, double hi, double pixels);
 
     QList<double> m_minorValues;
     QPoint m_center;

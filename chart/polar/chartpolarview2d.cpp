@@ -26,6 +26,17 @@ namespace {
 // More grid values than this means a spacing far too fine for the circle:
 // the automatic spacing is used instead.
 constexpr double MaxGridValues = 2000.0;
+// Minor marks walked per axis at most, whatever the minor count.
+constexpr double MaxMinorMarks = 100000.0;
+
+// Whether values are placed on a logarithmic scale: as in the scale transform,
+// a base that gives no logarithm leaves the scale linear, so that grid values
+// and their positions agree.
+bool isLogScale(const ChartAxis *axis)
+{
+    const double base = axis->logarithmicBase();
+    return axis->isLogarithmic() && base > 0.0 && base != 1.0 && std::isfinite(base);
+}
 
 QBrush interlaceBrush(const ChartFillDrawHelper *fill, const QRectF &rect, const QColor &c1,
                       const QColor &c2)
@@ -127,7 +138,7 @@ double ChartPolarAxisItem::spacing(double length, double pixels)
             || !(std::fabs(range) / s <= MaxGridValues);
     if (automatic)
         s = calcGridSpacing(range, length, pixels);
-    if (m_axis->isLogarithmic())
+    if (isLogScale(m_axis))
         s = qMax(s, 1.0);
     if (!(s > 0.0) || !std::isfinite(s) || !(std::fabs(range) / s <= MaxGridValues)) {
         // A range between finite ends can still be wider than a double holds.
@@ -141,13 +152,18 @@ double ChartPolarAxisItem::spacing(double length, double pixels)
     return s;
 }
 
-void ChartPolarAxisItem::collectMinorValues(const QList<double> &values, double lo, double hi)
+void ChartPolarAxisItem::collectMinorValues(const QList<double> &values, double lo, double hi, double pixels)
 {
     m_minorValues.clear();
     const int count = m_axis->minorCount();
     if (values.isEmpty() || count <= 0)
         return;
-    const bool log = m_axis->isLogarithmic();
+    // Marks denser than a few per pixel would only paint a solid band, and
+    // walking them could make one layout take minutes.
+    const double limit = qMin(MaxMinorMarks, 4.0 * qMax(pixels, 0.0) + 64.0);
+    if (double(count) * double(values.size() + 1) > limit)
+        return;
+    const bool log = isLogScale(m_axis);
     const double base = m_axis->logarithmicBase();
     const double s = m_gridSpacing;
     for (int e = 0; e <= values.size(); ++e) {
@@ -220,7 +236,7 @@ void ChartPolarAxisXItem::calcSize(const QRect &square, int textExtent)
     const ChartAxisLabel *label = m_axis->label();
     const ChartAxisTickMarks *ticks = m_axis->tickMarks();
     ChartScaleTypeMap *map = ChartAxisPrivate::get(m_axis)->scaleMap;
-    const bool log = m_axis->isLogarithmic();
+    const bool log = isLogScale(m_axis);
     const double base = m_axis->logarithmicBase();
     const double t = (ticks->isVisible() ? ticks->length() : 0) + m_axis->thickness();
     QList<double> values;
@@ -242,7 +258,7 @@ void ChartPolarAxisXItem::calcSize(const QRect &square, int textExtent)
             break;
     }
     collectMinorValues(values, log ? std::pow(base, m_gridStart) : m_gridStart,
-                       log ? std::pow(base, m_gridEnd) : m_gridEnd);
+                       log ? std::pow(base, m_gridEnd) : m_gridEnd, TwoPi * m_radius);
 
     int widest = 0;
     for (const Label &l : std::as_const(m_labels))
@@ -391,7 +407,7 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int textExtent)
     const ChartAxisLabel *label = m_axis->label();
     const ChartAxisTickMarks *ticks = m_axis->tickMarks();
     ChartScaleTypeMap *map = ChartAxisPrivate::get(m_axis)->scaleMap;
-    const bool log = m_axis->isLogarithmic();
+    const bool log = isLogScale(m_axis);
     const double base = m_axis->logarithmicBase();
     const int placement = m_axis->alignment() == ChartAxis::AxisFar ? 1 : 0;
     QList<double> values;
@@ -409,7 +425,7 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int textExtent)
             break;
     }
     collectMinorValues(values, qMax(minValue(), m_axis->viewMinValue()),
-                       qMin(maxValue(), m_axis->viewMaxValue()));
+                       qMin(maxValue(), m_axis->viewMaxValue()), length);
     int widest = 0;
     for (const Label &l : std::as_const(m_labels))
         widest = qMax(widest, l.size.width());

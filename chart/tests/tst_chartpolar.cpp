@@ -11,6 +11,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -80,6 +81,10 @@ private Q_SLOTS:
     void axisLabels();
     void extremeRangesEndTheLabels_data();
     void extremeRangesEndTheLabels();
+    void minorCountsAreBounded_data();
+    void minorCountsAreBounded();
+    void oddLogarithmicBases_data();
+    void oddLogarithmicBases();
     void pointPositions();
     void distances();
     void lineRunsAndAreas();
@@ -343,6 +348,70 @@ void tst_ChartPolar::extremeRangesEndTheLabels()
     const qsizetype count = argument ? item->axisXItem()->labels().size() : item->axisYItem()->labels().size();
     QVERIFY(count > 0);
     QVERIFY2(count <= 2002, qPrintable(QString::number(count)));
+}
+
+void tst_ChartPolar::minorCountsAreBounded_data()
+{
+    QTest::addColumn<bool>("argument");
+    QTest::addColumn<int>("count");
+    QTest::newRow("arguments, largest int") << true << INT_MAX;
+    QTest::newRow("values, largest int") << false << INT_MAX;
+    QTest::newRow("values, a million") << false << 1000000;
+}
+
+// Minor marks denser than pixels would only paint a solid band: such counts
+// give none, and walking them never takes the layout long.
+void tst_ChartPolar::minorCountsAreBounded()
+{
+    QFETCH(bool, argument);
+    QFETCH(int, count);
+    auto *series = new ChartPolarLineSeries2D;
+    series->addXY(0, 0);
+    series->addXY(10, 10);
+    ChartPolarView2D *view = nullptr;
+    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    ChartAxis *axis = argument ? view->axisX() : view->axisY();
+    fixRange(axis, 0, 10);
+    axis->setGridSpacingAuto(false);
+    axis->setGridSpacing(5);
+    axis->setMinorCount(count);
+    ChartPolarViewItem *item = build(chart.get());
+    QVERIFY(item);
+    const QList<double> &minor = argument ? item->axisXItem()->minorValues() : item->axisYItem()->minorValues();
+    QVERIFY2(minor.isEmpty(), qPrintable(QString::number(minor.size())));
+    // A count the pixels can show still gives its marks.
+    axis->setMinorCount(4);
+    item = build(chart.get());
+    QVERIFY(!(argument ? item->axisXItem()->minorValues() : item->axisYItem()->minorValues()).isEmpty());
+}
+
+void tst_ChartPolar::oddLogarithmicBases_data()
+{
+    QTest::addColumn<double>("base");
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("large negative") << -2147483648.0;
+    QTest::newRow("lowest") << std::numeric_limits<double>::lowest();
+}
+
+// A base that gives no logarithm of some grid values: those values draw
+// nothing (no NaN geometry, no out-of-range pixel), the rest paints.
+void tst_ChartPolar::oddLogarithmicBases()
+{
+    QFETCH(double, base);
+    auto *series = new ChartPolarLineSeries2D;
+    const QList<double> values = { 3, 1, 4, 1, 5, 9, 2, 6 };
+    for (int i = 0; i < values.size(); ++i)
+        series->addXY(i, values.at(i));
+    ChartPolarView2D *view = nullptr;
+    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    view->axisY()->setLogarithmic(true);
+    view->axisY()->setLogarithmicBase(base);
+    ChartPolarViewItem *item = build(chart.get());
+    QVERIFY(item);
+    for (const ChartPolarAxisYItem::Label &l : item->axisYItem()->labels()) {
+        const double d = item->axisYItem()->distanceOf(l.value);
+        QVERIFY(!std::isfinite(d) || std::fabs(d) <= 1e9);
+    }
 }
 
 void tst_ChartPolar::pointPositions()
