@@ -1,16 +1,16 @@
 #include "chartlineseriesitem_p.h"
 #include "chartaxisitem_p.h"
 #include "chartdatapoint.h"
-#include "chartmarker.h"
-#include "chartseries_p.h"
-#include "chartserieslabel.h"
-#include "chartviewitem_p.h"
 #include "chartlinedrawhelper_p.h"
 #include "chartlineseries2d.h"
 #include "chartlineseries2d_p.h"
+#include "chartmarker.h"
 #include "chartpainter_p.h"
+#include "chartseries_p.h"
+#include "chartserieslabel.h"
 #include "charttrenddataformula_p.h"
 #include "chartview2d.h"
+#include "chartviewitem_p.h"
 
 #include <QtGui/QPainter>
 
