@@ -151,6 +151,7 @@ QList<QPolygonF> ChartLineSeriesItem::lineRuns() const
         return runs;
     QPolygonF run;
     const int n = layoutCount();
+    run.reserve(n);
     const ScreenMap map = screenMap();
     for (int i = 0; i < n; ++i) {
         double x = 0, value = 0;
