@@ -31,9 +31,10 @@ void Chart2DModelControllerPrivate::rebuildPoints()
         return;
     t->clear();
     const qint64 n = pointCount();
+    const Cells c = cells();
     for (int i = 0;; ++i) {
-        const QModelIndex xi = xIndex(i);
-        const QModelIndex yi = yIndex(i);
+        const QModelIndex xi = cellIndex(c, i, true);
+        const QModelIndex yi = cellIndex(c, i, false);
         if (!xi.isValid() && !yi.isValid())
             break;
         const double x = xi.isValid() ? modelValue(xi) : double(i);

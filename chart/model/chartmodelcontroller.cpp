@@ -66,26 +66,42 @@ qint64 ChartModelControllerPrivate::pointCount() const
     return qint64(end) - qint64(begin) + 1;
 }
 
-QModelIndex ChartModelControllerPrivate::cellIndex(int i, bool x) const
+ChartModelControllerPrivate::Cells ChartModelControllerPrivate::cells() const
 {
-    if (!model)
-        return QModelIndex();
+    Cells c;
     int begin = 0, end = 0;
-    if (orientation == Qt::Vertical)
+    c.vertical = orientation == Qt::Vertical;
+    if (c.vertical)
         q_ptr->rowRange(begin, end);
     else
         q_ptr->columnRange(begin, end);
-    // As pointCount() and firstIndex(), asked once: called for every cell read.
-    const qint64 n = qint64(end) - qint64(begin) + 1;
-    if (n != -1 && i >= n)
+    c.begin = begin;
+    c.count = qint64(end) - qint64(begin) + 1;
+    if (model) {
+        c.xLine = c.vertical ? q_ptr->axisXColumn() : q_ptr->axisXRow();
+        c.yLine = c.vertical ? q_ptr->axisYColumn() : q_ptr->axisYRow();
+    }
+    return c;
+}
+
+QModelIndex ChartModelControllerPrivate::cellIndex(const Cells &c, int i, bool x) const
+{
+    if (!model)
+        return QModelIndex();
+    if (c.count != -1 && i >= c.count)
         return QModelIndex();
     // Computed wide: a range at the edge of int must not overflow.
-    const qint64 along = qint64(begin) + i;
+    const qint64 along = c.begin + i;
     if (along < 0 || along > std::numeric_limits<int>::max())
         return QModelIndex();
-    if (orientation == Qt::Vertical)
-        return model->index(int(along), x ? q_ptr->axisXColumn() : q_ptr->axisYColumn());
-    return model->index(x ? q_ptr->axisXRow() : q_ptr->axisYRow(), int(along));
+    if (c.vertical)
+        return model->index(int(along), x ? c.xLine : c.yLine);
+    return model->index(x ? c.xLine : c.yLine, int(along));
+}
+
+QModelIndex ChartModelControllerPrivate::cellIndex(int i, bool x) const
+{
+    return cellIndex(cells(), i, x);
 }
 
 QModelIndex ChartModelControllerPrivate::xIndex(int i) const

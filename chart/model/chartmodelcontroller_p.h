@@ -54,6 +54,19 @@ public:
     int rowRangeBegin = ChartModelController::DEFAULT_RANGE;
     int rowRangeEnd = ChartModelController::DEFAULT_RANGE;
 
+    // Where the cells of the points lie, asked of the model once: reading a
+    // long model asks for millions of cells.
+    struct Cells
+    {
+        qint64 begin = 0;
+        qint64 count = 0;
+        int xLine = 0;
+        int yLine = 0;
+        bool vertical = true;
+    };
+    Cells cells() const;
+    QModelIndex cellIndex(const Cells &cells, int i, bool x) const;
+
 protected Q_SLOTS:
     void modelUpdated(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void modelRowsAdded(const QModelIndex &parent, int start, int finish);

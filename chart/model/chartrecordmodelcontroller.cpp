@@ -33,9 +33,10 @@ void ChartRecordModelControllerPrivate::rebuildPoints()
         return;
     t->clear();
     const qint64 n = pointCount();
+    const Cells c = cells();
     for (int i = 0; n == -1 || i < n; ++i) {
-        const QModelIndex xi = xIndex(i);
-        const QModelIndex yi = yIndex(i);
+        const QModelIndex xi = cellIndex(c, i, true);
+        const QModelIndex yi = cellIndex(c, i, false);
         if (!xi.isValid() || !yi.isValid())
             break;
         t->insertCopy(t->count(), makePoint(i, xi, yi));

@@ -88,14 +88,6 @@ int boundValue(int value, int minimum, int maximum)
     return value;
 }
 
-double roundHalfUp(double x)
-{
-    if (!std::isfinite(x))
-        return x;
-    const double n = std::floor(x);
-    return std::fabs(n + 1.0 - x) <= std::fabs(n - x) ? n + 1.0 : n;
-}
-
 int boundedInt(double value)
 {
     if (std::isnan(value))

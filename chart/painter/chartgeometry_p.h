@@ -10,6 +10,8 @@
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 
+#include <cmath>
+
 namespace ChartMath {
 constexpr double Pi = 3.14159265358979323846;
 constexpr double HalfPi = Pi / 2.0;
@@ -29,8 +31,15 @@ ORVANE_CHART_AUTOTEST_EXPORT int compareReal(double a, double b);
 ORVANE_CHART_AUTOTEST_EXPORT int compareReal(double a, double b, double tolerance);
 ORVANE_CHART_AUTOTEST_EXPORT int boundValue(int value, int minimum, int maximum);
 // Rounds halves upwards; the result stays a double so that huge or
-// non-finite input is never squeezed into an int.
-ORVANE_CHART_AUTOTEST_EXPORT double roundHalfUp(double x);
+// non-finite input is never squeezed into an int. Inline: axes round every
+// value they map, a million for a long line.
+inline double roundHalfUp(double x)
+{
+    if (!std::isfinite(x))
+        return x;
+    const double n = std::floor(x);
+    return std::fabs(n + 1.0 - x) <= std::fabs(n - x) ? n + 1.0 : n;
+}
 ORVANE_CHART_AUTOTEST_EXPORT double ellipseAngle(double ratio, double angle);
 ORVANE_CHART_AUTOTEST_EXPORT bool isSweepWithin(double startDegrees, double endDegrees, bool reverse,
                                                 double limit);

@@ -16,9 +16,6 @@ bool Chart2DViewSeriesItem::createCompactPoints()
 {
     m_compactPoints.clear();
     m_compact = false;
-    if (!m_pointsItem)
-        m_pointsItem = new GraphicsItem(this);
-    m_labelsItem = m_viewItem ? m_viewItem->labelsItem() : nullptr;
     if (!m_data)
         return false;
     const int n = m_data->count();
@@ -32,6 +29,9 @@ bool Chart2DViewSeriesItem::createCompactPoints()
         }
         m_compactPoints.push_back({ point->valueX(), point->valueY(), i });
     }
+    // An empty container keeps pointsItem() valid for everything that asks.
+    m_pointsItem = new GraphicsItem(this);
+    m_labelsItem = m_viewItem ? m_viewItem->labelsItem() : nullptr;
     m_compact = true;
     return true;
 }

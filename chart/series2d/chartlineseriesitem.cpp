@@ -1,16 +1,16 @@
 #include "chartlineseriesitem_p.h"
 #include "chartaxisitem_p.h"
 #include "chartdatapoint.h"
-#include "chartmarker.h"
-#include "chartseries_p.h"
-#include "chartserieslabel.h"
-#include "chartviewitem_p.h"
 #include "chartlinedrawhelper_p.h"
 #include "chartlineseries2d.h"
 #include "chartlineseries2d_p.h"
+#include "chartmarker.h"
 #include "chartpainter_p.h"
+#include "chartseries_p.h"
+#include "chartserieslabel.h"
 #include "charttrenddataformula_p.h"
 #include "chartview2d.h"
+#include "chartviewitem_p.h"
 
 #include <QtGui/QPainter>
 
@@ -151,6 +151,7 @@ QList<QPolygonF> ChartLineSeriesItem::lineRuns() const
         return runs;
     QPolygonF run;
     const int n = layoutCount();
+    run.reserve(n);
     const ScreenMap map = screenMap();
     for (int i = 0; i < n; ++i) {
         double x = 0, value = 0;
