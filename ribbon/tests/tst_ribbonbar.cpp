@@ -14,6 +14,7 @@
 #include "ribbontitlebarwidget_p.h"
 
 #include "commonstyle.h"
+#include "dpihelpers.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
@@ -47,6 +48,11 @@ private Q_SLOTS:
     void pageSwitchInsideBatch();
     void pageSwitchAnimation();
     void bannerPlacement();
+    void doubleClickTogglesMinimization();
+    void wheelWhileMinimized();
+    void frameThemeNeedsMenuBar();
+    void cornerWidgetRightToLeft();
+    void simplifiedOverflowButton();
 
     void mainWindow();
     void mainWindowForeignMenuWidget();
@@ -483,6 +489,91 @@ void tst_RibbonBar::bannerPlacement()
     w.bar->minimize();
     w.bar->maximize();
     QVERIFY(d->m_banner->isHidden());
+}
+
+void tst_RibbonBar::doubleClickTogglesMinimization()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    w.bar->addPage(QStringLiteral("B"));
+    w.show();
+    RibbonTab *tab = RibbonBarPrivate::get(w.bar)->tabBar()->ribbonTabAt(1);
+    QSignalSpy spy(w.bar, &RibbonBar::minimizationChanged);
+    QTest::mouseDClick(tab, Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(w.bar->isMinimized());
+    QVERIFY(!RibbonBarPrivate::get(w.bar)->isPagePopupVisible());
+    tab->dblClicked();
+    QVERIFY(!w.bar->isMinimized());
+}
+
+void tst_RibbonBar::wheelWhileMinimized()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    w.bar->addPage(QStringLiteral("B"));
+    w.show();
+    w.bar->minimize();
+    RibbonTabBar *tabBar = RibbonBarPrivate::get(w.bar)->tabBar();
+    const QPointF pos = tabBar->rect().center();
+    QWheelEvent wheel(pos, tabBar->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tabBar, &wheel);
+    QCOMPARE(w.bar->currentPageIndex(), 0);
+}
+
+void tst_RibbonBar::frameThemeNeedsMenuBar()
+{
+    QWidget plain;
+    auto *bar = new RibbonBar(&plain);
+    QSignalSpy spy(bar, &RibbonBar::frameThemeChanged);
+    bar->setFrameThemeEnabled(true);
+    QVERIFY(!bar->isFrameThemeEnabled());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), false);
+
+    RibbonWindow w;
+    QSignalSpy windowSpy(w.bar, &RibbonBar::frameThemeChanged);
+    w.bar->setFrameThemeEnabled(true);
+    w.bar->setFrameThemeEnabled(true);
+    QCOMPARE(windowSpy.count(), 1);
+    QVERIFY(w.bar->isFrameThemeEnabled());
+    w.bar->setFrameThemeEnabled(false);
+    QVERIFY(!w.bar->isFrameThemeEnabled());
+    QCOMPARE(windowSpy.count(), 2);
+}
+
+void tst_RibbonBar::cornerWidgetRightToLeft()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    auto *corner = new QLabel(QStringLiteral("corner"));
+    w.bar->setCornerWidget(corner, Qt::TopRightCorner);
+    w.bar->setLayoutDirection(Qt::RightToLeft);
+    w.show();
+    w.bar->updateLayout();
+    const int hm = w.bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, w.bar);
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    QCOMPARE(d->m_tabBarRect.left(), hm + corner->sizeHint().width());
+    QVERIFY(corner->x() < w.bar->width() / 2);
+}
+
+void tst_RibbonBar::simplifiedOverflowButton()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    w.show();
+    const int normalRow = w.bar->rowItemHeight();
+    w.bar->setSimplifiedMode(true);
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    QCOMPARE(w.bar->rowItemHeight(), normalRow + orv_DPIScaled(5, w.bar));
+    QCOMPARE(d->groupTitleHeight(), 0);
+    QVERIFY(!d->m_overflowButtonRect.isNull());
+    QCOMPARE(d->m_pageRect.width(), d->m_pageAreaRect.width() - d->m_pageAreaRect.height()
+                                        - w.bar->style()->pixelMetric(
+                                            static_cast<QStyle::PixelMetric>(CommonStyle::PM_RibbonTabBarSpacing), nullptr, w.bar));
+    // Nothing in the overflow: the button stays hidden.
+    QVERIFY(d->m_overflowMenuButton->isHidden());
 }
 
 void tst_RibbonBar::mainWindow()
