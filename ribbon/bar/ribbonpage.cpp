@@ -132,7 +132,9 @@ void RibbonPagePrivate::updateLayout(bool updateScroll)
         const QSize s = m_measured.value(group, QSize());
         Q_ASSERT(s == group->sizeHint());
         const QRect r(x - m_scrollOffset, a.top(), s.width(), q->height() - a.top() - a.bottom());
-        group->setGeometry(QStyle::visualRect(q->layoutDirection(), q->rect(), r));
+        const QRect target = QStyle::visualRect(q->layoutDirection(), q->rect(), r);
+        if (group->geometry() != target)
+            group->setGeometry(target);
         x += s.width();
         QRect area(QPoint(0, 0), group->isReduced() ? gd->popup()->sizeHint() : s);
         area = area.marginsRemoved(b);

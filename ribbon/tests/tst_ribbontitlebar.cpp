@@ -290,6 +290,10 @@ void tst_RibbonTitleBar::tabBarButtons()
     QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     QMenu *menu = bar.addMenu(QStringLiteral("View"));
     QCOMPARE(menu->title(), QStringLiteral("View"));
+    // Taking the action from the bar removes its button.
+    QPointer<RibbonButton> guard(button);
+    bar.removeAction(action);
+    QVERIFY(guard.isNull());
 }
 
 void tst_RibbonTitleBar::popupRectOnShiftedScreens_data()
