@@ -509,6 +509,10 @@ void RibbonPage::insertGroup(int index, RibbonGroup *group)
     RibbonPagePrivate &d = orv_d();
     if (group == nullptr || d.m_groups.contains(group))
         return;
+    // A group still on another page leaves it first, so that no page keeps
+    // a group it no longer parents.
+    if (auto *other = qobject_cast<RibbonPage *>(group->parentWidget()); other != nullptr && other != this)
+        other->detachGroup(group);
     RibbonBar *bar = d.m_ribbonBar;
     if (bar != nullptr)
         bar->beginUpdate();

@@ -577,6 +577,15 @@ void tst_RibbonGroup::pageGroupsAndTab()
     RibbonTab *tab = RibbonPagePrivate::get(page)->tab();
     QAction *action = b->addAction(testIcon(), QStringLiteral("x"), Qt::ToolButtonTextUnderIcon);
     QVERIFY(tab->actions().contains(action));
+    // Moving a group to another page takes it off the first.
+    other->addGroup(b);
+    QCOMPARE(page->groups(), QList<RibbonGroup *>({ a, c }));
+    QCOMPARE(other->groups(), QList<RibbonGroup *>({ b }));
+    QVERIFY(!tab->actions().contains(action));
+    page->insertGroup(1, b);
+    QCOMPARE(page->groups(), QList<RibbonGroup *>({ a, b, c }));
+    QCOMPARE(other->groupCount(), 0);
+    QVERIFY(tab->actions().contains(action));
     page->detachGroup(b);
     QCOMPARE(b->parentWidget(), nullptr);
     QVERIFY(b->isHidden());
