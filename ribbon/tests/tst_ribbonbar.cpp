@@ -18,6 +18,7 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QProxyStyle>
 
 class tst_RibbonBar : public QObject
 {
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void frameThemeNeedsMenuBar();
     void cornerWidgetRightToLeft();
     void simplifiedOverflowButton();
+    void backstageHiding();
 
     void mainWindow();
     void mainWindowForeignMenuWidget();
@@ -574,6 +576,60 @@ void tst_RibbonBar::simplifiedOverflowButton()
                                             static_cast<QStyle::PixelMetric>(CommonStyle::PM_RibbonTabBarSpacing), nullptr, w.bar));
     // Nothing in the overflow: the button stays hidden.
     QVERIFY(d->m_overflowMenuButton->isHidden());
+}
+
+namespace {
+
+// A style whose backstage covers the ribbon's tabs.
+class BackstageStyle : public QProxyStyle
+{
+public:
+    BackstageStyle()
+        : QProxyStyle(new CommonStyle)
+    {
+    }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == static_cast<StyleHint>(CommonStyle::SH_RibbonBackstageHideTabs))
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
+void tst_RibbonBar::backstageHiding()
+{
+    {
+        // The default style hides nothing.
+        RibbonWindow w;
+        w.bar->addPage(QStringLiteral("A"));
+        w.show();
+        RibbonBarPrivate::get(w.bar)->setBackstageVisible(true);
+        QVERIFY(RibbonBarPrivate::get(w.bar)->tabBar()->isVisible());
+        RibbonBarPrivate::get(w.bar)->setBackstageVisible(false);
+    }
+    BackstageStyle style;
+    RibbonWindow w;
+    w.bar->setStyle(&style);
+    w.bar->addPage(QStringLiteral("A"));
+    w.bar->addSystemButton(QStringLiteral("File"));
+    w.bar->systemButton()->hide();
+    w.show();
+    RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    QVERIFY(w.bar->quickAccessBar()->isVisible());
+    d->setBackstageVisible(true);
+    QVERIFY(d->tabBar()->isHidden());
+    QVERIFY(w.bar->quickAccessBar()->isHidden());
+    QVERIFY(!w.bar->simplifiedAction()->isVisible());
+    d->setBackstageVisible(false);
+    QVERIFY(!d->tabBar()->isHidden());
+    QVERIFY(!w.bar->quickAccessBar()->isHidden());
+    QVERIFY(w.bar->simplifiedAction()->isVisible());
+    // What the application had hidden stays hidden.
+    QVERIFY(w.bar->systemButton()->isHidden());
+    w.bar->setStyle(nullptr);
 }
 
 void tst_RibbonBar::mainWindow()
