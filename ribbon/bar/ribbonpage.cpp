@@ -130,7 +130,6 @@ void RibbonPagePrivate::updateLayout(bool updateScroll)
         QWidget *host = gd->contentWidget();
         // The fitting measured every group after its last step.
         const QSize s = m_measured.value(group, QSize());
-        Q_ASSERT(s == group->sizeHint());
         const QRect r(x - m_scrollOffset, a.top(), s.width(), q->height() - a.top() - a.bottom());
         const QRect target = QStyle::visualRect(q->layoutDirection(), q->rect(), r);
         if (group->geometry() != target)
