@@ -129,7 +129,8 @@ void RibbonPagePrivate::updateLayout(bool updateScroll)
         RibbonGroupPrivate *gd = RibbonGroupPrivate::get(group);
         QWidget *host = gd->contentWidget();
         // The fitting measured every group after its last step.
-        const QSize s = m_measured.value(group, QSize());
+        const auto measured = m_measured.constFind(group);
+        const QSize s = measured != m_measured.constEnd() ? *measured : group->sizeHint();
         const QRect r(x - m_scrollOffset, a.top(), s.width(), q->height() - a.top() - a.bottom());
         const QRect target = QStyle::visualRect(q->layoutDirection(), q->rect(), r);
         if (group->geometry() != target)
