@@ -626,8 +626,15 @@ void tst_RibbonGroup::pageScrollChunks()
     if (QApplication::doubleClickInterval() == 400 || QApplication::doubleClickInterval() == 500) {
         d->startScrollAnimation(0, 400);
         QCOMPARE(d->m_scrollStep, 50.0);
-        d->forcedStopScrollTimer();
     }
+    // Leaving the scroll button stops the glide where it stands.
+    d->startScrollAnimation(0, 400);
+    const int stoppedAt = d->m_scrollOffset;
+    QVERIFY(stoppedAt > 0 && stoppedAt < 400);
+    QVERIFY(d->m_scrollTimer.isActive());
+    d->forcedStopScrollTimer();
+    QVERIFY(!d->m_scrollTimer.isActive());
+    QCOMPARE(d->m_scrollOffset, stoppedAt);
 }
 
 QTEST_MAIN(tst_RibbonGroup)
