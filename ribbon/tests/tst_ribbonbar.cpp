@@ -24,6 +24,7 @@ class tst_RibbonBar : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void initTestCase();
     void cleanup();
 
@@ -60,6 +61,13 @@ private Q_SLOTS:
     void mainWindowForeignMenuWidget();
     void version();
 };
+
+void tst_RibbonBar::init()
+{
+    // Any warning fails the test, except the offscreen platform's notes on
+    // what it cannot do.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
 
 void tst_RibbonBar::initTestCase()
 {

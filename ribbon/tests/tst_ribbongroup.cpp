@@ -24,6 +24,7 @@ class tst_RibbonGroup : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void columnsOfRows_data();
@@ -57,6 +58,13 @@ private Q_SLOTS:
     void pageGroupsAndTab();
     void pageScrollChunks();
 };
+
+void tst_RibbonGroup::init()
+{
+    // Any warning fails the test, except the offscreen platform's notes on
+    // what it cannot do.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
 
 void tst_RibbonGroup::cleanup()
 {

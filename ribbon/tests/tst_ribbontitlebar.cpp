@@ -23,6 +23,7 @@ class tst_RibbonTitleBar : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void contextualRuns_data();
@@ -44,6 +45,13 @@ private Q_SLOTS:
     void simplifiedFittingMovesControlsToOverflow();
     void pagePopupForwardsTabClicks();
 };
+
+void tst_RibbonTitleBar::init()
+{
+    // Any warning fails the test, except the offscreen platform's notes on
+    // what it cannot do.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
 
 void tst_RibbonTitleBar::cleanup()
 {
