@@ -3,6 +3,7 @@
 #include "ribbontestutils.h"
 
 #include "ribbonbutton.h"
+#include "ribbongroup_p.h"
 #include "ribboncustomizemanager.h"
 #include "ribbonprogressbar.h"
 #include "ribbonmainwindow.h"
@@ -17,6 +18,8 @@
 #include "dpihelpers.h"
 
 #include <QtCore/QPointer>
+
+#include <memory>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProxyStyle>
 
@@ -56,6 +59,7 @@ private Q_SLOTS:
     void cornerWidgetRightToLeft();
     void simplifiedOverflowButton();
     void backstageHiding();
+    void destructionWhileBusy();
 
     void mainWindow();
     void mainWindowForeignMenuWidget();
@@ -638,6 +642,40 @@ void tst_RibbonBar::backstageHiding()
     // What the application had hidden stays hidden.
     QVERIFY(w.bar->systemButton()->isHidden());
     w.bar->setStyle(nullptr);
+}
+
+void tst_RibbonBar::destructionWhileBusy()
+{
+    // A minimised bar with its page popup open, a collapsed group with its
+    // popup open, contextual pages and a running page slide all go at once.
+    CommonStyle *style = CommonStyle::ensureStyle();
+    const bool animated = style->isAnimationEnabled();
+    style->setAnimationEnabled(true);
+    {
+        auto w = std::make_unique<RibbonWindow>();
+        RibbonPage *home = w->bar->addPage(QStringLiteral("Home"));
+        RibbonGroup *group = home->addGroup(QStringLiteral("G"));
+        for (int i = 0; i < 3; ++i)
+            group->addAction(testIcon(), QStringLiteral("Command %1").arg(i), Qt::ToolButtonTextUnderIcon);
+        RibbonPage *tools = w->bar->addPage(QStringLiteral("Tools"));
+        tools->setContextTitle(QStringLiteral("Table"));
+        tools->setContextGroupName(QStringLiteral("t"));
+        w->show();
+        w->bar->setCurrentPageIndex(1);
+        w->bar->setCurrentPageIndex(0);
+        w->setBarWidth(12);
+        QVERIFY(group->isReduced());
+        QTest::mouseClick(group, Qt::LeftButton);
+        QTRY_VERIFY(RibbonGroupPrivate::get(group)->popup()->isVisible());
+        // Deleting the page deletes its group and the open popup with it.
+        delete home;
+        QCOMPARE(w->bar->pageCount(), 1);
+        w->bar->minimize();
+        RibbonBarPrivate::get(w->bar)->showPagePopup(w->bar->currentPage());
+        QTRY_VERIFY(RibbonBarPrivate::get(w->bar)->isPagePopupVisible());
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    style->setAnimationEnabled(animated);
 }
 
 void tst_RibbonBar::mainWindow()
