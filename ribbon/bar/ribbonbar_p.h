@@ -82,6 +82,7 @@ public:
     void syncTitleBarPalette();
     int titleAndTabsHeight() const;
     void updateWindowTitleBar();
+    void setBackstageVisible(bool visible);
 
     // Minimization and page switching.
     void showPagePopup(RibbonPage *page);
@@ -141,6 +142,8 @@ public:
     int m_rowItemCount = 3;
     int m_updateCount = 0;
     bool m_destroying = false;
+    // The first layout pass has shown the quick access bar.
+    bool m_quickAccessBarPlaced = false;
     // Layout passes run so far; read by tests and benchmarks.
     int m_layoutPassCount = 0;
 };

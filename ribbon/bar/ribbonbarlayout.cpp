@@ -27,6 +27,8 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStyleOption>
 
+#include <utility>
+
 namespace {
 
 // Setting an equal font still walks every child; the layout pass sets fonts
@@ -285,14 +287,24 @@ void RibbonBarPrivate::updateTitleBarWidget()
     if (m_quickAccessBar == nullptr)
         return;
     if (m_contextualTabsVisible && m_quickAccessBarPosition == RibbonBar::TopPosition) {
-        if (m_quickAccessBar->parentWidget() != m_titleBarWidget)
+        // Hidden at start-up until the first pass places it; shown again when
+        // it moves, and otherwise left as the application or the backstage
+        // set it.
+        const bool move = m_quickAccessBar->parentWidget() != m_titleBarWidget;
+        if (move)
             m_titleBarWidget->insertLeftWidget(m_quickAccessBar, 0);
-        // Hidden at start-up until the first pass places it.
-        m_quickAccessBar->show();
+        if (move || !m_quickAccessBarPlaced)
+            m_quickAccessBar->show();
+        m_quickAccessBarPlaced = true;
     } else {
-        m_titleBarWidget->removeWidget(m_quickAccessBar);
-        m_quickAccessBar->setParent(m_ribbonBarView);
-        m_quickAccessBar->show();
+        const bool move = m_quickAccessBar->parentWidget() != m_ribbonBarView;
+        if (move) {
+            m_titleBarWidget->removeWidget(m_quickAccessBar);
+            m_quickAccessBar->setParent(m_ribbonBarView);
+        }
+        if (move || !m_quickAccessBarPlaced)
+            m_quickAccessBar->show();
+        m_quickAccessBarPlaced = true;
     }
 }
 
@@ -361,6 +373,42 @@ void RibbonBarPrivate::updateWindowTitleBar()
     }
     titleBar->setVisible(true);
     titleBar->update(QRect());
+}
+
+void RibbonBarPrivate::setBackstageVisible(bool visible)
+{
+    RibbonBar *q = orv_q_ptr;
+    if (q->style()->styleHint(static_cast<QStyle::StyleHint>(CommonStyle::SH_RibbonBackstageHideTabs)) == 0)
+        return;
+    q->beginUpdate();
+    RibbonUpdateGuard guard(q);
+    WindowTitleBar *titleBar = findTitleBar();
+    if (visible) {
+        for (QWidget *widget : { static_cast<QWidget *>(m_tabBar), static_cast<QWidget *>(m_quickAccessBar),
+                                 static_cast<QWidget *>(m_systemButton) }) {
+            if (widget != nullptr && !widget->isHidden() && !m_hiddenWidgets.contains(widget)) {
+                m_hiddenWidgets.append(widget);
+                widget->hide();
+            }
+        }
+        if (m_simplifiedAction != nullptr && m_simplifiedAction->isVisible()) {
+            m_hiddenActions.append(m_simplifiedAction);
+            m_simplifiedAction->setVisible(false);
+        }
+        if (titleBar != nullptr) {
+            m_sysMenuButtonVisible = titleBar->isSysMenuButtonVisible();
+            titleBar->setSysMenuButtonVisible(false);
+        }
+    } else {
+        for (QWidget *widget : std::as_const(m_hiddenWidgets))
+            widget->show();
+        m_hiddenWidgets.clear();
+        for (QAction *action : std::as_const(m_hiddenActions))
+            action->setVisible(true);
+        m_hiddenActions.clear();
+        if (titleBar != nullptr)
+            titleBar->setSysMenuButtonVisible(m_sysMenuButtonVisible);
+    }
 }
 
 // ---------------------------------------------------------------------------

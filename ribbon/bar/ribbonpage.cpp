@@ -129,10 +129,12 @@ void RibbonPagePrivate::updateLayout(bool updateScroll)
         RibbonGroupPrivate *gd = RibbonGroupPrivate::get(group);
         QWidget *host = gd->contentWidget();
         // The fitting measured every group after its last step.
-        const QSize s = m_measured.value(group, QSize());
-        Q_ASSERT(s == group->sizeHint());
+        const auto measured = m_measured.constFind(group);
+        const QSize s = measured != m_measured.constEnd() ? *measured : group->sizeHint();
         const QRect r(x - m_scrollOffset, a.top(), s.width(), q->height() - a.top() - a.bottom());
-        group->setGeometry(QStyle::visualRect(q->layoutDirection(), q->rect(), r));
+        const QRect target = QStyle::visualRect(q->layoutDirection(), q->rect(), r);
+        if (group->geometry() != target)
+            group->setGeometry(target);
         x += s.width();
         QRect area(QPoint(0, 0), group->isReduced() ? gd->popup()->sizeHint() : s);
         area = area.marginsRemoved(b);
@@ -507,6 +509,10 @@ void RibbonPage::insertGroup(int index, RibbonGroup *group)
     RibbonPagePrivate &d = orv_d();
     if (group == nullptr || d.m_groups.contains(group))
         return;
+    // A group still on another page leaves it first, so that no page keeps
+    // a group it no longer parents.
+    if (auto *other = qobject_cast<RibbonPage *>(group->parentWidget()); other != nullptr && other != this)
+        other->detachGroup(group);
     RibbonBar *bar = d.m_ribbonBar;
     if (bar != nullptr)
         bar->beginUpdate();

@@ -100,7 +100,8 @@ void RibbonGroupPopup::popup(const QPoint &pos)
     QPalette palette = m_group->palette();
     palette.setResolveMask(0xFFFFFF);
     setPalette(palette);
-    const QRect screen = orv_availableGeometry(this);
+    // The screen that holds the group; the popup has none before it shows.
+    const QRect screen = orv_availableGeometry(m_group);
     const int frame = style()->pixelMetric(QStyle::PM_MenuDesktopFrameWidth, nullptr, m_group);
     setGeometry(orv_ribbonPopupRect(QRect(pos, sizeHint()), screen, frame));
     show();

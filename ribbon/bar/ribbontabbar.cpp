@@ -16,6 +16,7 @@
 #include "styleoptiontab.h"
 #include "windowtitlebar.h"
 
+#include <QtGui/QActionEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
 #include <QtWidgets/QMenu>
@@ -344,6 +345,17 @@ bool RibbonTabBar::event(QEvent *event)
     }
     if (event->type() == QEvent::PaletteChange && m_ribbonBar != nullptr)
         RibbonBarPrivate::get(m_ribbonBar)->syncTitleBarPalette();
+    if (event->type() == QEvent::ActionRemoved) {
+        // An action the bar no longer has loses its button at the strip's end.
+        QAction *action = static_cast<QActionEvent *>(event)->action();
+        const QList<RibbonButton *> buttons = findChildren<RibbonButton *>();
+        for (RibbonButton *button : buttons) {
+            if (button->defaultAction() == action) {
+                removeWidget(button);
+                delete button;
+            }
+        }
+    }
     return AbstractTabBar::event(event);
 }
 

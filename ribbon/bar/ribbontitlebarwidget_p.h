@@ -5,6 +5,7 @@
 
 #include "ribbonbar.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
@@ -81,8 +82,8 @@ private:
     QList<ContextualTab *> m_contextualTabs;
     QString m_caption;
     bool m_captionDirty = false;
-    QObject *m_watchedWindow = nullptr;
-    QObject *m_watchedScrollView = nullptr;
+    QPointer<QObject> m_watchedWindow;
+    QPointer<QObject> m_watchedScrollView;
 };
 
 #endif // RIBBONTITLEBARWIDGET_P_H

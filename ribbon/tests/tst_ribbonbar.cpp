@@ -3,6 +3,7 @@
 #include "ribbontestutils.h"
 
 #include "ribbonbutton.h"
+#include "ribbongroup_p.h"
 #include "ribboncustomizemanager.h"
 #include "ribbonprogressbar.h"
 #include "ribbonmainwindow.h"
@@ -14,14 +15,19 @@
 #include "ribbontitlebarwidget_p.h"
 
 #include "commonstyle.h"
+#include "dpihelpers.h"
 
 #include <QtCore/QPointer>
+
+#include <memory>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QProxyStyle>
 
 class tst_RibbonBar : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void initTestCase();
     void cleanup();
 
@@ -47,11 +53,25 @@ private Q_SLOTS:
     void pageSwitchInsideBatch();
     void pageSwitchAnimation();
     void bannerPlacement();
+    void doubleClickTogglesMinimization();
+    void wheelWhileMinimized();
+    void frameThemeNeedsMenuBar();
+    void cornerWidgetRightToLeft();
+    void simplifiedOverflowButton();
+    void backstageHiding();
+    void destructionWhileBusy();
 
     void mainWindow();
     void mainWindowForeignMenuWidget();
     void version();
 };
+
+void tst_RibbonBar::init()
+{
+    // Any warning fails the test, except the offscreen platform's notes on
+    // what it cannot do.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
 
 void tst_RibbonBar::initTestCase()
 {
@@ -483,6 +503,179 @@ void tst_RibbonBar::bannerPlacement()
     w.bar->minimize();
     w.bar->maximize();
     QVERIFY(d->m_banner->isHidden());
+}
+
+void tst_RibbonBar::doubleClickTogglesMinimization()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    w.bar->addPage(QStringLiteral("B"));
+    w.show();
+    RibbonTab *tab = RibbonBarPrivate::get(w.bar)->tabBar()->ribbonTabAt(1);
+    QSignalSpy spy(w.bar, &RibbonBar::minimizationChanged);
+    QTest::mouseDClick(tab, Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(w.bar->isMinimized());
+    QVERIFY(!RibbonBarPrivate::get(w.bar)->isPagePopupVisible());
+    tab->dblClicked();
+    QVERIFY(!w.bar->isMinimized());
+}
+
+void tst_RibbonBar::wheelWhileMinimized()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    w.bar->addPage(QStringLiteral("B"));
+    w.show();
+    w.bar->minimize();
+    RibbonTabBar *tabBar = RibbonBarPrivate::get(w.bar)->tabBar();
+    const QPointF pos = tabBar->rect().center();
+    QWheelEvent wheel(pos, tabBar->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tabBar, &wheel);
+    QCOMPARE(w.bar->currentPageIndex(), 0);
+}
+
+void tst_RibbonBar::frameThemeNeedsMenuBar()
+{
+    QWidget plain;
+    auto *bar = new RibbonBar(&plain);
+    QSignalSpy spy(bar, &RibbonBar::frameThemeChanged);
+    bar->setFrameThemeEnabled(true);
+    QVERIFY(!bar->isFrameThemeEnabled());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), false);
+
+    RibbonWindow w;
+    QSignalSpy windowSpy(w.bar, &RibbonBar::frameThemeChanged);
+    w.bar->setFrameThemeEnabled(true);
+    w.bar->setFrameThemeEnabled(true);
+    QCOMPARE(windowSpy.count(), 1);
+    QVERIFY(w.bar->isFrameThemeEnabled());
+    w.bar->setFrameThemeEnabled(false);
+    QVERIFY(!w.bar->isFrameThemeEnabled());
+    QCOMPARE(windowSpy.count(), 2);
+}
+
+void tst_RibbonBar::cornerWidgetRightToLeft()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    auto *corner = new QLabel(QStringLiteral("corner"));
+    w.bar->setCornerWidget(corner, Qt::TopRightCorner);
+    w.bar->setLayoutDirection(Qt::RightToLeft);
+    w.show();
+    w.bar->updateLayout();
+    const int hm = w.bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, w.bar);
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    QCOMPARE(d->m_tabBarRect.left(), hm + corner->sizeHint().width());
+    QVERIFY(corner->x() < w.bar->width() / 2);
+}
+
+void tst_RibbonBar::simplifiedOverflowButton()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    w.show();
+    const int normalRow = w.bar->rowItemHeight();
+    w.bar->setSimplifiedMode(true);
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    QCOMPARE(w.bar->rowItemHeight(), normalRow + orv_DPIScaled(5, w.bar));
+    QCOMPARE(d->groupTitleHeight(), 0);
+    QVERIFY(!d->m_overflowButtonRect.isNull());
+    QCOMPARE(d->m_pageRect.width(), d->m_pageAreaRect.width() - d->m_pageAreaRect.height()
+                                        - w.bar->style()->pixelMetric(
+                                            static_cast<QStyle::PixelMetric>(CommonStyle::PM_RibbonTabBarSpacing), nullptr, w.bar));
+    // Nothing in the overflow: the button stays hidden.
+    QVERIFY(d->m_overflowMenuButton->isHidden());
+}
+
+namespace {
+
+// A style whose backstage covers the ribbon's tabs.
+class BackstageStyle : public QProxyStyle
+{
+public:
+    BackstageStyle()
+        : QProxyStyle(new CommonStyle)
+    {
+    }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == static_cast<StyleHint>(CommonStyle::SH_RibbonBackstageHideTabs))
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
+void tst_RibbonBar::backstageHiding()
+{
+    {
+        // The default style hides nothing.
+        RibbonWindow w;
+        w.bar->addPage(QStringLiteral("A"));
+        w.show();
+        RibbonBarPrivate::get(w.bar)->setBackstageVisible(true);
+        QVERIFY(RibbonBarPrivate::get(w.bar)->tabBar()->isVisible());
+        RibbonBarPrivate::get(w.bar)->setBackstageVisible(false);
+    }
+    BackstageStyle style;
+    RibbonWindow w;
+    w.bar->setStyle(&style);
+    w.bar->addPage(QStringLiteral("A"));
+    w.bar->addSystemButton(QStringLiteral("File"));
+    w.bar->systemButton()->hide();
+    w.show();
+    RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    QVERIFY(w.bar->quickAccessBar()->isVisible());
+    d->setBackstageVisible(true);
+    QVERIFY(d->tabBar()->isHidden());
+    QVERIFY(w.bar->quickAccessBar()->isHidden());
+    QVERIFY(!w.bar->simplifiedAction()->isVisible());
+    d->setBackstageVisible(false);
+    QVERIFY(!d->tabBar()->isHidden());
+    QVERIFY(!w.bar->quickAccessBar()->isHidden());
+    QVERIFY(w.bar->simplifiedAction()->isVisible());
+    // What the application had hidden stays hidden.
+    QVERIFY(w.bar->systemButton()->isHidden());
+    w.bar->setStyle(nullptr);
+}
+
+void tst_RibbonBar::destructionWhileBusy()
+{
+    // A minimised bar with its page popup open, a collapsed group with its
+    // popup open, contextual pages and a running page slide all go at once.
+    CommonStyle *style = CommonStyle::ensureStyle();
+    const bool animated = style->isAnimationEnabled();
+    style->setAnimationEnabled(true);
+    {
+        auto w = std::make_unique<RibbonWindow>();
+        RibbonPage *home = w->bar->addPage(QStringLiteral("Home"));
+        RibbonGroup *group = home->addGroup(QStringLiteral("G"));
+        for (int i = 0; i < 3; ++i)
+            group->addAction(testIcon(), QStringLiteral("Command %1").arg(i), Qt::ToolButtonTextUnderIcon);
+        RibbonPage *tools = w->bar->addPage(QStringLiteral("Tools"));
+        tools->setContextTitle(QStringLiteral("Table"));
+        tools->setContextGroupName(QStringLiteral("t"));
+        w->show();
+        w->bar->setCurrentPageIndex(1);
+        w->bar->setCurrentPageIndex(0);
+        w->setBarWidth(12);
+        QVERIFY(group->isReduced());
+        QTest::mouseClick(group, Qt::LeftButton);
+        QTRY_VERIFY(RibbonGroupPrivate::get(group)->popup()->isVisible());
+        // Deleting the page deletes its group and the open popup with it.
+        delete home;
+        QCOMPARE(w->bar->pageCount(), 1);
+        w->bar->minimize();
+        RibbonBarPrivate::get(w->bar)->showPagePopup(w->bar->currentPage());
+        QTRY_VERIFY(RibbonBarPrivate::get(w->bar)->isPagePopupVisible());
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    style->setAnimationEnabled(animated);
 }
 
 void tst_RibbonBar::mainWindow()

@@ -61,6 +61,7 @@ class tst_RibbonControls : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void buttonAsksStyleOnce();
     void buttonLargeIconWaitsForRefresh();
     void buttonMinimumSize();
@@ -84,6 +85,13 @@ private Q_SLOTS:
     void widgetControlContentPlacement();
     void editorControls();
 };
+
+void tst_RibbonControls::init()
+{
+    // Any warning fails the test, except the offscreen platform's notes on
+    // what it cannot do.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
 
 void tst_RibbonControls::buttonAsksStyleOnce()
 {

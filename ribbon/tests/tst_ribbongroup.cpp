@@ -24,6 +24,7 @@ class tst_RibbonGroup : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void columnsOfRows_data();
@@ -57,6 +58,13 @@ private Q_SLOTS:
     void pageGroupsAndTab();
     void pageScrollChunks();
 };
+
+void tst_RibbonGroup::init()
+{
+    // Any warning fails the test, except the offscreen platform's notes on
+    // what it cannot do.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
 
 void tst_RibbonGroup::cleanup()
 {
@@ -577,6 +585,15 @@ void tst_RibbonGroup::pageGroupsAndTab()
     RibbonTab *tab = RibbonPagePrivate::get(page)->tab();
     QAction *action = b->addAction(testIcon(), QStringLiteral("x"), Qt::ToolButtonTextUnderIcon);
     QVERIFY(tab->actions().contains(action));
+    // Moving a group to another page takes it off the first.
+    other->addGroup(b);
+    QCOMPARE(page->groups(), QList<RibbonGroup *>({ a, c }));
+    QCOMPARE(other->groups(), QList<RibbonGroup *>({ b }));
+    QVERIFY(!tab->actions().contains(action));
+    page->insertGroup(1, b);
+    QCOMPARE(page->groups(), QList<RibbonGroup *>({ a, b, c }));
+    QCOMPARE(other->groupCount(), 0);
+    QVERIFY(tab->actions().contains(action));
     page->detachGroup(b);
     QCOMPARE(b->parentWidget(), nullptr);
     QVERIFY(b->isHidden());
@@ -617,8 +634,15 @@ void tst_RibbonGroup::pageScrollChunks()
     if (QApplication::doubleClickInterval() == 400 || QApplication::doubleClickInterval() == 500) {
         d->startScrollAnimation(0, 400);
         QCOMPARE(d->m_scrollStep, 50.0);
-        d->forcedStopScrollTimer();
     }
+    // Leaving the scroll button stops the glide where it stands.
+    d->startScrollAnimation(0, 400);
+    const int stoppedAt = d->m_scrollOffset;
+    QVERIFY(stoppedAt > 0 && stoppedAt < 400);
+    QVERIFY(d->m_scrollTimer.isActive());
+    d->forcedStopScrollTimer();
+    QVERIFY(!d->m_scrollTimer.isActive());
+    QCOMPARE(d->m_scrollOffset, stoppedAt);
 }
 
 QTEST_MAIN(tst_RibbonGroup)

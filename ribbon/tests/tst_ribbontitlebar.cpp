@@ -23,6 +23,7 @@ class tst_RibbonTitleBar : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void contextualRuns_data();
@@ -41,7 +42,16 @@ private Q_SLOTS:
     void popupRectOnShiftedScreens_data();
     void popupRectOnShiftedScreens();
     void overflowMenuFillsAndEmpties();
+    void simplifiedFittingMovesControlsToOverflow();
+    void pagePopupForwardsTabClicks();
 };
+
+void tst_RibbonTitleBar::init()
+{
+    // Any warning fails the test, except the offscreen platform's notes on
+    // what it cannot do.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
 
 void tst_RibbonTitleBar::cleanup()
 {
@@ -288,6 +298,10 @@ void tst_RibbonTitleBar::tabBarButtons()
     QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     QMenu *menu = bar.addMenu(QStringLiteral("View"));
     QCOMPARE(menu->title(), QStringLiteral("View"));
+    // Taking the action from the bar removes its button.
+    QPointer<RibbonButton> guard(button);
+    bar.removeAction(action);
+    QVERIFY(guard.isNull());
 }
 
 void tst_RibbonTitleBar::popupRectOnShiftedScreens_data()
@@ -362,6 +376,73 @@ void tst_RibbonTitleBar::overflowMenuFillsAndEmpties()
     w.bar->updateLayout();
     QCOMPARE(combo->parentWidget(), nullptr);
     QVERIFY(combo->parentGroup() == group);
+}
+
+void tst_RibbonTitleBar::simplifiedFittingMovesControlsToOverflow()
+{
+    RibbonWindow w;
+    RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
+    QList<RibbonGroup *> groups;
+    for (int g = 0; g < 2; ++g) {
+        RibbonGroup *group = page->addGroup(QStringLiteral("G%1").arg(g));
+        for (int i = 0; i < 3; ++i)
+            group->addAction(testIcon(), QStringLiteral("Command %1").arg(i), Qt::ToolButtonTextUnderIcon);
+        groups.append(group);
+    }
+    w.show(1600);
+    w.bar->setSimplifiedMode(true);
+    for (RibbonGroup *group : groups)
+        QCOMPARE(int(RibbonGroupPrivate::get(group)->storedSize()), int(Size::GroupSimplified));
+    RibbonPagePrivate *pd = RibbonPagePrivate::get(page);
+    const QMargins margins = RibbonBarPrivate::get(w.bar)->pageMargins();
+    const int full = pd->contentWidth();
+    // A page one pixel too narrow for the row sends the last group's last
+    // control to the overflow menu, and only that one.
+    RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    const int reserved = d->m_pageAreaRect.width() - d->m_pageRect.width();
+    w.setBarWidth(full - 1 + margins.left() + margins.right() + reserved);
+    QList<int> sizes;
+    for (RibbonGroup *group : groups) {
+        for (int i = 0; i < group->controlCount(); ++i)
+            sizes.append(group->controlByIndex(i)->currentSize());
+    }
+    QCOMPARE(sizes, QList<int>({ 16, 16, 16, 16, 16, 32 }));
+    QCOMPARE(pd->m_overflowMenu->groups(), QList<RibbonGroup *>({ groups[1] }));
+    QTRY_VERIFY(d->m_overflowMenuButton->isVisible());
+    QVERIFY(groups[1]->controlByIndex(2)->isHidden());
+    // No group ever goes above the simplified size there, nor below it in
+    // the normal ribbon.
+    w.setBarWidth(5000);
+    for (RibbonGroup *group : groups)
+        QCOMPARE(int(RibbonGroupPrivate::get(group)->storedSize()), int(Size::GroupSimplified));
+    QVERIFY(d->m_overflowMenuButton->isHidden());
+    w.bar->setSimplifiedMode(false);
+    for (RibbonGroup *group : groups) {
+        QCOMPARE(int(RibbonGroupPrivate::get(group)->storedSize()), int(Size::GroupLarge));
+        QCOMPARE(int(group->controlByIndex(2)->currentSize()), int(Size::GroupLarge));
+    }
+}
+
+void tst_RibbonTitleBar::pagePopupForwardsTabClicks()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"))->addGroup(QStringLiteral("G"));
+    RibbonPage *b = w.bar->addPage(QStringLiteral("B"));
+    w.show();
+    w.bar->minimize();
+    RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    d->showPagePopup(w.bar->currentPage());
+    QTRY_VERIFY(d->isPagePopupVisible());
+    RibbonTab *tab = d->tabBar()->ribbonTabAt(1);
+    const QPoint global = tab->mapToGlobal(tab->rect().center());
+    QWidget *popup = w.bar->currentPage()->parentWidget();
+    if (QApplication::widgetAt(global) != tab)
+        QSKIP("The platform does not find widgets at a global position");
+    QMouseEvent press(QEvent::MouseButtonPress, popup->mapFromGlobal(QPointF(global)), QPointF(global), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(QApplication::sendEvent(popup, &press));
+    QTRY_COMPARE(w.bar->currentPage(), b);
+    d->hidePagePopup();
 }
 
 QTEST_MAIN(tst_RibbonTitleBar)

@@ -11,12 +11,20 @@ class tst_RibbonTranslations : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void englishBuiltIn();
     void unknownNameFails();
     void compiledFilesPresent_data();
     void compiledFilesPresent();
     void loadsOnce();
 };
+
+void tst_RibbonTranslations::init()
+{
+    // Any warning fails the test, except the offscreen platform's notes on
+    // what it cannot do.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
 
 void tst_RibbonTranslations::englishBuiltIn()
 {
