@@ -41,6 +41,7 @@ private Q_SLOTS:
     void marginAppliesAtNextRelayout();
     void managerDeletesItsPanels();
     void panelDeletedByApplicationLeavesCleanly();
+    void groupDeletedByApplication();
     void activationSignals();
     void emptyGroupRemembered();
     void centralWidgetSwap();
@@ -426,6 +427,25 @@ void tst_DockManager::panelDeletedByApplicationLeavesCleanly()
     manager.beginUpdate();
     manager.endUpdate();
     QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[B*]],C]"));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockManager::groupDeletedByApplication()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    manager.addDockPanel(QStringLiteral("C"), Orvane::RightDockPanelArea);
+    delete a->parentPanel();
+    // The panels survive their container and are closed.
+    QVERIFY(!a.isNull() && !b.isNull());
+    QVERIFY(a->isClosed() && b->isClosed());
+    manager.beginUpdate();
+    manager.endUpdate();
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[C,T[C*]]"));
+    DOCK_CHECK(manager);
+    manager.showDockPanel(a, false);
     DOCK_CHECK(manager);
 }
 
