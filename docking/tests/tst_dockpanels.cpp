@@ -10,7 +10,9 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QWidgetAction>
 #include <QtWidgets/QTextEdit>
 
 // Stands in for a toolbar that hosts a title bar.
@@ -37,6 +39,10 @@ private Q_SLOTS:
     void placeholderPainting();
     void setWidget();
 
+    void menuReplacement();
+    void frameStyleFollowsContent();
+    void stateQueriesOnNull();
+    void titleBarWidgetAction();
     void titleBarButtons();
     void titleBarUntypedAndUnknownTypes();
     void titleBarRemovesActions();
@@ -255,6 +261,72 @@ void tst_DockPanels::setWidget()
     QTRY_VERIFY(second->isVisible());
     // The content sits below the title bar.
     QCOMPARE(second->geometry().top(), panel->titleBar()->parentWidget()->geometry().bottom() + 1);
+}
+
+void tst_DockPanels::menuReplacement()
+{
+    DockWidgetPanel *panel = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<QMenu> old = panel->menuButton();
+    auto *replacement = new QMenu;
+    panel->setMenuButton(nullptr);
+    QCOMPARE(panel->menuButton(), old.data());
+    panel->setMenuButton(replacement);
+    QCOMPARE(panel->menuButton(), replacement);
+    QCOMPARE(replacement->parent(), panel);
+    QCOMPARE(static_cast<DockTitleBar *>(panel->titleBar())->button(2)->defaultAction()->menu(), replacement);
+    QTRY_VERIFY(old.isNull());
+}
+
+void tst_DockPanels::frameStyleFollowsContent()
+{
+    DockWidgetPanel *panel = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QCOMPARE(panel->orv_d().frameStyle, 22);
+    auto *framed = new QTextEdit; // a QFrame with a shape
+    panel->setWidget(framed);
+    QCOMPARE(panel->orv_d().frameStyle, 16);
+    auto *bare = new QFrame;
+    bare->setFrameShape(QFrame::NoFrame);
+    panel->setWidget(bare);
+    QCOMPARE(panel->orv_d().frameStyle, 16);
+    panel->setWidget(new QWidget);
+    QCOMPARE(panel->orv_d().frameStyle, 22);
+}
+
+void tst_DockPanels::stateQueriesOnNull()
+{
+    QVERIFY(m_manager->isDockPanelClosed(nullptr));
+    QVERIFY(!m_manager->isDockPanelAutoHide(nullptr));
+    QVERIFY(!m_manager->isDockPanelFloat(nullptr));
+    DockWidgetPanel *panel = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QVERIFY(!m_manager->isDockPanelClosed(panel));
+    QVERIFY(!panel->isFloat() && !panel->isAutoHide());
+    QVERIFY(panel->isActive()); // the current tab of its group
+    // Operations on null change nothing.
+    const QString before = DockTest::dump(*m_manager);
+    m_manager->showDockPanel(nullptr);
+    m_manager->closeDockPanel(nullptr);
+    m_manager->setDockPanelFloat(nullptr, true);
+    m_manager->setDockPanelAutoHide(nullptr, true);
+    m_manager->removeDockPanel(nullptr);
+    QVERIFY(!m_manager->restoreDockPanel(nullptr));
+    QCOMPARE(m_manager->addDockWindow(nullptr, QRect()), nullptr);
+    QCOMPARE(DockTest::dump(*m_manager), before);
+}
+
+void tst_DockPanels::titleBarWidgetAction()
+{
+    QWidget parent;
+    auto *bar = new DockTitleBar(&parent);
+    auto *action = new QWidgetAction(nullptr);
+    auto *label = new QLabel(QStringLiteral("extra"));
+    action->setDefaultWidget(label);
+    bar->addAction(action);
+    QCOMPARE(action->parent(), bar);
+    QCOMPARE(label->parentWidget(), bar);
+    QVERIFY(label->testAttribute(Qt::WA_LayoutUsesWidgetRect));
+    bar->removeAction(action);
+    // The widget goes back to its action, which still owns it.
+    QVERIFY(label->parentWidget() != bar);
 }
 
 void tst_DockPanels::titleBarButtons()
