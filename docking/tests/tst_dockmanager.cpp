@@ -33,6 +33,7 @@ private Q_SLOTS:
     void refusedRenameKeepsNameAndId();
     void vetoes_data();
     void vetoes();
+    void unpinningADockedPanel();
     void closeRefusedByContent();
     void closedPanelReturnsToRememberedGroup();
     void closedPanelWithoutGroupStaysClosedWithoutWindow();
@@ -283,6 +284,23 @@ class RefusingEdit : public QTextEdit
 protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
+
+void tst_DockManager::unpinningADockedPanel()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *panel = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    int asked = 0;
+    connect(&manager, &DockPanelManager::aboutToAutoHide, this, [&asked](DockPanelBase *, bool &) { ++asked; });
+    connect(&manager, &DockPanelManager::aboutToFloat, this, [&asked](DockPanelBase *, bool &) { ++asked; });
+    const QString before = DockTest::dump(manager);
+    manager.setDockPanelAutoHide(panel, false);
+    manager.setDockPanelFloat(panel, false);
+    QCOMPARE(asked, 0);
+    QCOMPARE(DockTest::dump(manager), before);
+    QVERIFY(!manager.isDockPanelAutoHide(panel));
+    QVERIFY(!manager.isDockPanelFloat(panel));
+}
 
 void tst_DockManager::closeRefusedByContent()
 {
