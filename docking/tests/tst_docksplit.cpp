@@ -101,7 +101,7 @@ void tst_DockSplit::makeHost(QWidget &host, int splitterWidth)
 
 void tst_DockSplit::shares_data()
 {
-    QTest::addColumn<QList<int>>("spec"); // wanted, minimum, maximum per child
+    QTest::addColumn<QList<int>>("rows"); // wanted, minimum, maximum per child
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("centralShown");
     QTest::addColumn<QList<int>>("expected");
@@ -124,7 +124,7 @@ void tst_DockSplit::shares_data()
 
 void tst_DockSplit::shares()
 {
-    QFETCH(QList<int>, spec);
+    QFETCH(QList<int>, rows);
     QFETCH(int, length);
     QFETCH(bool, centralShown);
     QFETCH(QList<int>, expected);
@@ -137,15 +137,15 @@ void tst_DockSplit::shares()
         manager.orv_d().setCentralPanelVisible(false);
     QList<DockPanelBase *> children;
     QList<FakePanel *> owned;
-    for (int i = 0; i < spec.size(); i += 3) {
-        if (spec.at(i) == -1) {
+    for (int i = 0; i < rows.size(); i += 3) {
+        if (rows.at(i) == -1) {
             children.append(engine->centralPanel);
             continue;
         }
         auto *panel = new FakePanel(engine);
-        panel->fake().dockSize = QSize(spec.at(i), spec.at(i));
-        panel->fake().min = QSize(spec.at(i + 1), 0);
-        panel->fake().max = QSize(spec.at(i + 2), QWIDGETSIZE_MAX);
+        panel->fake().dockSize = QSize(rows.at(i), rows.at(i));
+        panel->fake().min = QSize(rows.at(i + 1), 0);
+        panel->fake().max = QSize(rows.at(i + 2), QWIDGETSIZE_MAX);
         children.append(panel);
         owned.append(panel);
     }
