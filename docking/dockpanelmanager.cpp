@@ -14,6 +14,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
+#include <QtCore/QPointer>
 #include <QtCore/QTranslator>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
@@ -300,9 +301,11 @@ DockWindowBase *DockPanelManager::addDockWindow(DockPanelBase *panel, const QRec
 {
     if (panel == nullptr)
         return nullptr;
+    // A handler may delete the panel it is asked about.
+    QPointer<DockPanelBase> guard(panel);
     bool handled = true;
     Q_EMIT aboutToFloat(panel, handled);
-    if (!handled)
+    if (!handled || guard.isNull())
         return nullptr;
     DockPanelManagerPrivate &d = *orv_d_ptr;
     DockUpdateBracket bracket(this);
@@ -317,9 +320,10 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
     DockPanelManagerPrivate &d = *orv_d_ptr;
     if (panel == nullptr || d.layoutEngine == nullptr)
         return;
+    QPointer<DockWidgetPanel> guard(panel);
     bool handled = true;
     Q_EMIT aboutToShow(panel, handled);
-    if (!handled)
+    if (!handled || guard.isNull())
         return;
     DockUpdateBracket bracket(this);
     if (panel->id().isEmpty())
@@ -340,6 +344,8 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
     }
     if (panel->parentPanel() == nullptr)
         setDockPanelFloat(panel, true);
+    if (guard.isNull())
+        return;
     if (setFocus) {
         if (d.geometryValid)
             panel->show();
@@ -352,15 +358,17 @@ void DockPanelManager::closeDockPanel(DockWidgetPanel *panel)
     if (panel == nullptr)
         return;
     DockUpdateBracket bracket(this);
+    // The content and the handlers may delete the panel.
+    QPointer<DockWidgetPanel> guard(panel);
     QCloseEvent close;
     close.accept();
     if (QWidget *content = panel->widget())
         QCoreApplication::sendEvent(content, &close);
-    if (!close.isAccepted())
+    if (!close.isAccepted() || guard.isNull())
         return;
     bool handled = true;
     Q_EMIT aboutToClose(panel, handled);
-    if (handled)
+    if (handled && !guard.isNull())
         panel->setParentPanel(nullptr);
 }
 
@@ -470,9 +478,10 @@ void DockPanelManager::setDockPanelAutoHide(DockWidgetPanel *panel, bool set)
             d.dockBack(panel->parentPanel());
         return;
     }
+    QPointer<DockWidgetPanel> guard(panel);
     bool handled = true;
     Q_EMIT aboutToAutoHide(panel, handled);
-    if (handled)
+    if (handled && !guard.isNull())
         d.autoHide(panel);
 }
 

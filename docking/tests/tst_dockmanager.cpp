@@ -35,6 +35,9 @@ private Q_SLOTS:
     void vetoes();
     void unpinningADockedPanel();
     void closeRefusedByContent();
+    void contentDeletingItsPanelOnClose();
+    void panelDeletedByVetoHandler_data();
+    void panelDeletedByVetoHandler();
     void closedPanelReturnsToRememberedGroup();
     void closedPanelWithoutGroupStaysClosedWithoutWindow();
     void restoreUnknownPanel();
@@ -302,6 +305,76 @@ void tst_DockManager::unpinningADockedPanel()
     QVERIFY(!manager.isDockPanelFloat(panel));
 }
 
+void tst_DockManager::panelDeletedByVetoHandler_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<bool>("allow");
+    for (const bool allow : { true, false }) {
+        const char *suffix = allow ? " allowed" : " refused";
+        QTest::newRow(qPrintable(QStringLiteral("show") + QLatin1String(suffix))) << 0 << allow;
+        QTest::newRow(qPrintable(QStringLiteral("close") + QLatin1String(suffix))) << 1 << allow;
+        QTest::newRow(qPrintable(QStringLiteral("auto hide") + QLatin1String(suffix))) << 2 << allow;
+        QTest::newRow(qPrintable(QStringLiteral("float") + QLatin1String(suffix))) << 3 << allow;
+    }
+}
+
+// A handler may delete the panel it is asked about; the operation then ends
+// without touching it, whatever the handler answered.
+void tst_DockManager::panelDeletedByVetoHandler()
+{
+    QFETCH(int, operation);
+    QFETCH(bool, allow);
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> panel = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *other = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, panel);
+    host.resize(400, 300);
+    host.show();
+    if (operation == 0)
+        manager.closeDockPanel(panel);
+    const auto deleting = [&](DockPanelBase *p, bool &handled) {
+        delete p;
+        handled = allow;
+    };
+    switch (operation) {
+    case 0:
+        connect(&manager, &DockPanelManager::aboutToShow, this, deleting);
+        manager.showDockPanel(panel, true);
+        break;
+    case 1:
+        connect(&manager, &DockPanelManager::aboutToClose, this, deleting);
+        manager.closeDockPanel(panel);
+        break;
+    case 2:
+        connect(&manager, &DockPanelManager::aboutToAutoHide, this, deleting);
+        manager.setDockPanelAutoHide(panel, true);
+        break;
+    case 3:
+        connect(&manager, &DockPanelManager::aboutToFloat, this, deleting);
+        QCOMPARE(manager.addDockWindow(panel, QRect(0, 0, 100, 100)), nullptr);
+        break;
+    }
+    QVERIFY(panel.isNull());
+    QCOMPARE(manager.widgetPanelList(), QList<DockWidgetPanel *>() << other);
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[B*]],C]"));
+    DOCK_CHECK(manager);
+}
+
+// Closing asks the content first; content that deletes its panel on close
+// ends the close there.
+class SelfDeletingContent : public QLabel
+{
+public:
+    QWidget *panel = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->accept();
+        delete panel;
+    }
+};
+
 void tst_DockManager::closeRefusedByContent()
 {
     QWidget host;
@@ -313,6 +386,25 @@ void tst_DockManager::closeRefusedByContent()
     manager.closeDockPanel(panel);
     QCOMPARE(asked, 0);
     QVERIFY(!panel->isClosed());
+}
+
+void tst_DockManager::contentDeletingItsPanelOnClose()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> panel = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *other = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, panel);
+    auto *content = new SelfDeletingContent;
+    content->panel = panel;
+    panel->setWidget(content);
+    int asked = 0;
+    connect(&manager, &DockPanelManager::aboutToClose, this, [&asked](DockPanelBase *, bool &) { ++asked; });
+    manager.closeDockPanel(panel);
+    QVERIFY(panel.isNull());
+    QCOMPARE(asked, 0);
+    QCOMPARE(manager.widgetPanelList(), QList<DockWidgetPanel *>() << other);
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[B*]],C]"));
+    DOCK_CHECK(manager);
 }
 
 void tst_DockManager::closedPanelReturnsToRememberedGroup()
