@@ -47,6 +47,8 @@ private Q_SLOTS:
     void panelDeletedByApplicationLeavesCleanly();
     void groupDeletedByApplication();
     void activationSignals();
+    void activationHandlerChangesTheTree_data();
+    void activationHandlerChangesTheTree();
     void emptyGroupRemembered();
     void centralWidgetSwap();
 };
@@ -594,6 +596,74 @@ void tst_DockManager::activationSignals()
     QVERIFY(titleA != nullptr && titleB != nullptr);
     QVERIFY(titleB->isTitleActive());
     QVERIFY(!titleA->isTitleActive());
+}
+
+void tst_DockManager::activationHandlerChangesTheTree_data()
+{
+    QTest::addColumn<bool>("onActivation");
+    QTest::addColumn<bool>("deleteIt");
+    // Deleting the activated panel itself is left out: activation follows the
+    // focus, and a widget deleted while it takes the focus breaks the toolkit.
+    QTest::newRow("activated panel closed") << true << false;
+    QTest::newRow("deactivated panel deleted") << false << true;
+    QTest::newRow("deactivated panel closed") << false << false;
+}
+
+// Handlers of the activation signals may delete or close the panel they are
+// told about while a tab group switches its current panel.
+void tst_DockManager::activationHandlerChangesTheTree()
+{
+    QFETCH(bool, onActivation);
+    QFETCH(bool, deleteIt);
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    auto *editA = new QTextEdit;
+    a->setWidget(editA);
+    b->setWidget(new QTextEdit);
+    auto *central = new QTextEdit;
+    manager.setCentralWidget(central);
+    host.resize(600, 400);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    QVERIFY(group != nullptr);
+    group->setCurrentPanel(a, false, true);
+    central->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), central);
+    editA->setFocus();
+    QTRY_COMPARE(manager.activeDockPanel(), a.data());
+    QVERIFY(group->isActive());
+
+    DockWidgetPanel *victim = onActivation ? b.data() : a.data();
+    const QPointer<DockWidgetPanel> survivor = onActivation ? a : b;
+    int calls = 0;
+    const auto handler = [&](DockWidgetPanel *panel) {
+        if (panel != victim || calls++ > 0)
+            return;
+        if (deleteIt)
+            delete panel;
+        else
+            manager.closeDockPanel(panel);
+    };
+    if (onActivation)
+        connect(&manager, &DockPanelManager::dockPanelActivated, this, handler);
+    else
+        connect(&manager, &DockPanelManager::dockPanelDeactivated, this, handler);
+    // The user clicks B's tab.
+    group->tabBar()->setCurrentIndex(1);
+    QCOMPARE(calls, 1);
+    if (deleteIt)
+        QVERIFY(a.isNull());
+    else
+        QVERIFY(victim->isClosed());
+    QVERIFY(!survivor.isNull());
+    manager.beginUpdate();
+    manager.endUpdate();
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[%1*]],C]").arg(survivor->caption()));
+    DOCK_CHECK(manager);
 }
 
 void tst_DockManager::emptyGroupRemembered()
