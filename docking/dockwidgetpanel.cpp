@@ -223,6 +223,14 @@ QSize TitleBarWrapper::sizeHint() const
     return minimumSizeHint();
 }
 
+void TitleBarWrapper::childEvent(QChildEvent *event)
+{
+    QWidget::childEvent(event);
+    // A title widget deleted elsewhere gives its room back to the content.
+    if (event->removed())
+        updateGeometry();
+}
+
 void TitleBarWrapper::resizeEvent(QResizeEvent *)
 {
     if (m_title != nullptr)

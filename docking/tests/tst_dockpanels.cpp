@@ -38,6 +38,8 @@ private Q_SLOTS:
     void pressWithoutDrag();
     void placeholderPainting();
     void setWidget();
+    void titleBarDeletedByApplication_data();
+    void titleBarDeletedByApplication();
 
     void menuReplacement();
     void frameStyleFollowsContent();
@@ -261,6 +263,42 @@ void tst_DockPanels::setWidget()
     QTRY_VERIFY(second->isVisible());
     // The content sits below the title bar.
     QCOMPARE(second->geometry().top(), panel->titleBar()->parentWidget()->geometry().bottom() + 1);
+}
+
+void tst_DockPanels::titleBarDeletedByApplication_data()
+{
+    QTest::addColumn<bool>("own");
+    QTest::newRow("the panel's title bar") << false;
+    QTest::newRow("a title widget of the application") << true;
+}
+
+// A title widget deleted by the application leaves the panel without one,
+// rather than with a dangling pointer that the panel would use or delete again.
+void tst_DockPanels::titleBarDeletedByApplication()
+{
+    QFETCH(bool, own);
+    DockWidgetPanel *a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    a->setWidget(new QTextEdit);
+    if (own)
+        a->setTitleBar(new QLabel(QStringLiteral("Mine")));
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    QVERIFY(a->titleBar() != nullptr);
+    delete a->titleBar();
+    QCOMPARE(a->titleBar(), nullptr);
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    QVERIFY(group != nullptr);
+    group->setCurrentPanel(a, false, true);
+    a->layout()->activate();
+    QCOMPARE(a->widget()->geometry().top(), 0);
+    group->setCurrentPanel(b, false, true);
+    a->setFeatures(a->features() | DockWidgetPanel::DockPanelNoCaption);
+    m_manager->closeDockPanel(a);
+    QVERIFY(a->isClosed());
+    DOCK_CHECK(*m_manager);
+    delete a;
+    DOCK_CHECK(*m_manager);
 }
 
 void tst_DockPanels::menuReplacement()
