@@ -51,6 +51,7 @@ private Q_SLOTS:
     void titleBarDrawsThroughStyle();
     void titleBarInToolBarNeverActive();
     void titleBarButtonsClosePinAndMenu();
+    void closeButtonWhoseHandlerDeletesThePanel();
     void titleBarFollowsCaption();
 
     void tabBarShownFromTwoPanels();
@@ -532,6 +533,29 @@ void tst_DockPanels::titleBarButtonsClosePinAndMenu()
     QVERIFY(!panel->isClosed());
     bar->button(0)->click();
     QVERIFY(panel->isClosed());
+    DOCK_CHECK(*m_manager);
+}
+
+// The close button's click may end with its own panel, title bar and button
+// deleted by the application.
+void tst_DockPanels::closeButtonWhoseHandlerDeletesThePanel()
+{
+    QPointer<DockWidgetPanel> a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    QVERIFY(group != nullptr);
+    group->setCurrentPanel(a, false, true);
+    m_host->show();
+    QTRY_VERIFY(a->isVisible());
+    auto *bar = qobject_cast<DockTitleBar *>(a->titleBar());
+    QVERIFY(bar != nullptr);
+    QPointer<QToolButton> close = bar->button(0);
+    QVERIFY(!close.isNull() && close->isVisible());
+    connect(m_manager, &DockPanelManager::aboutToClose, this, [](DockPanelBase *p, bool &) { delete p; });
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(a.isNull());
+    QVERIFY(close.isNull());
+    QCOMPARE(m_manager->widgetPanelList(), QList<DockWidgetPanel *>() << b);
     DOCK_CHECK(*m_manager);
 }
 
