@@ -121,6 +121,24 @@ void DockPanelManagerPrivate::relayout()
 {
     if (layoutEngine == nullptr)
         return;
+    if (inRelayout) {
+        relayoutAgain = true;
+        return;
+    }
+    inRelayout = true;
+    // Handlers that change the tree on every pass get a few reruns; what is
+    // left waits for the next relayout.
+    for (int pass = 0; pass < 8; ++pass) {
+        relayoutAgain = false;
+        relayoutOnce();
+        if (!relayoutAgain || layoutEngine == nullptr || layoutEngine->destroying)
+            break;
+    }
+    inRelayout = false;
+}
+
+void DockPanelManagerPrivate::relayoutOnce()
+{
     ++relayoutCount;
     // Where every panel sits is recorded before the tidy-up, so that a group a
     // panel has just left is tidied in this relayout rather than the next.

@@ -279,8 +279,13 @@ void DockSplitLayoutPanelPrivate::insertChild(DockPanelBase *child)
 
 void DockSplitLayoutPanelPrivate::rebuildSplitters()
 {
-    if (inLayout || (engine != nullptr && engine->destroying))
+    if (engine != nullptr && engine->destroying)
         return;
+    // Changed while the geometry pass runs: the next relayout rebuilds.
+    if (inLayout) {
+        splittersDirty = true;
+        return;
+    }
     // Inside an update bracket the relayout rebuilds once, at its end.
     const DockPanelManager *m = manager();
     if (m != nullptr && m->orv_d().updateCount > 0) {

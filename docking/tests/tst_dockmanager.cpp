@@ -7,6 +7,7 @@
 #include "docktitlebar.h"
 
 #include <QtCore/QPointer>
+#include <functional>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -45,8 +46,11 @@ private Q_SLOTS:
     void marginAppliesAtNextRelayout();
     void managerDeletesItsPanels();
     void panelDeletedByApplicationLeavesCleanly();
+    void lastPanelOfAGroupDeletedByApplication();
     void groupDeletedByApplication();
     void activationSignals();
+    void layoutHandlerChangesTheTree_data();
+    void layoutHandlerChangesTheTree();
     void activationHandlerChangesTheTree_data();
     void activationHandlerChangesTheTree();
     void emptyGroupRemembered();
@@ -542,6 +546,21 @@ void tst_DockManager::panelDeletedByApplicationLeavesCleanly()
     DOCK_CHECK(manager);
 }
 
+// The group of a deleted panel is remembered by nobody and goes with it.
+void tst_DockManager::lastPanelOfAGroupDeletedByApplication()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    manager.addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+    QPointer<DockLayoutPanel> group = qobject_cast<DockLayoutPanel *>(a->parentPanel());
+    QVERIFY(!group.isNull());
+    delete a;
+    QVERIFY(group.isNull());
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[C,T[B*]]"));
+    DOCK_CHECK(manager);
+}
+
 void tst_DockManager::groupDeletedByApplication()
 {
     QWidget host;
@@ -664,6 +683,66 @@ void tst_DockManager::activationHandlerChangesTheTree()
     manager.endUpdate();
     QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[%1*]],C]").arg(survivor->caption()));
     DOCK_CHECK(manager);
+}
+
+// Content that reshapes the docking tree from its own resize, while the
+// manager lays the tree out.
+class ReshapingContent : public QLabel
+{
+public:
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        if (onResize) {
+            const std::function<void()> once = onResize;
+            onResize = nullptr;
+            once();
+        }
+    }
+};
+
+void tst_DockManager::layoutHandlerChangesTheTree_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("expected");
+    // A closed panel keeps its group; a deleted one takes it along.
+    QTest::newRow("closes a neighbour") << 0 << "H[V[T[A*],T[]],C,T[C*]]";
+    QTest::newRow("deletes a neighbour") << 1 << "H[V[T[A*]],C,T[C*]]";
+    QTest::newRow("adds a panel") << 2 << "H[V[T[A*],T[B*]],C,V[T[C*],T[D*]]]";
+}
+
+void tst_DockManager::layoutHandlerChangesTheTree()
+{
+    QFETCH(int, change);
+    QFETCH(QString, expected);
+    QWidget host;
+    DockPanelManager manager(&host);
+    host.resize(800, 600);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::BottomDockPanelArea, a);
+    DockWidgetPanel *c = manager.addDockPanel(QStringLiteral("C"), Orvane::RightDockPanelArea);
+    auto *content = new ReshapingContent;
+    a->setWidget(content);
+    content->onResize = [&]() {
+        if (change == 0)
+            manager.closeDockPanel(b);
+        else if (change == 1)
+            delete b;
+        else
+            manager.addDockPanel(QStringLiteral("D"), Orvane::BottomDockPanelArea, c);
+    };
+    manager.beginUpdate();
+    a->orv_d().dockSize = QSize(250, 250);
+    a->parentPanel()->orv_d().dockSize = QSize(250, 250);
+    manager.endUpdate();
+    QVERIFY(!content->onResize);
+    DOCK_CHECK(manager);
+    QCOMPARE(DockTest::dump(manager), expected);
 }
 
 void tst_DockManager::emptyGroupRemembered()
