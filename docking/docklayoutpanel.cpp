@@ -41,8 +41,25 @@ DockLayoutPanel::DockLayoutPanel(DockLayoutPanelPrivate &d)
 
 DockLayoutPanel::~DockLayoutPanel()
 {
-    if (orv_d().engine != nullptr)
-        orv_d().engine->unregisterLayoutPanel(this);
+    DockLayoutPanelPrivate &d = orv_d();
+    // A container deleted by itself lets its children go (the manager owns
+    // the panels) and leaves its parent's list; while the engine tears the
+    // whole tree down, Qt's parenthood does it.
+    if (d.engine == nullptr || !d.engine->destroying) {
+        const QList<DockPanelBase *> children = d.panels;
+        for (DockPanelBase *child : children)
+            child->setParentPanel(nullptr);
+        d.panels.clear();
+        if (DockPanelBase *parent = d.parentPanel) {
+            d.parentPanel = nullptr;
+            parent->removeChildPanel(this);
+            parent->childLayoutChanged();
+            if (d.engine != nullptr)
+                d.engine->cleanupPending = true;
+        }
+    }
+    if (d.engine != nullptr)
+        d.engine->unregisterLayoutPanel(this);
 }
 
 DockLayoutPanelPrivate &DockLayoutPanel::orv_d()

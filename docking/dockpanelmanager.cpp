@@ -14,6 +14,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
+#include <QtCore/QPointer>
 #include <QtCore/QTranslator>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
@@ -120,6 +121,24 @@ void DockPanelManagerPrivate::relayout()
 {
     if (layoutEngine == nullptr)
         return;
+    if (inRelayout) {
+        relayoutAgain = true;
+        return;
+    }
+    inRelayout = true;
+    // Handlers that change the tree on every pass get a few reruns; what is
+    // left waits for the next relayout.
+    for (int pass = 0; pass < 8; ++pass) {
+        relayoutAgain = false;
+        relayoutOnce();
+        if (!relayoutAgain || layoutEngine == nullptr || layoutEngine->destroying)
+            break;
+    }
+    inRelayout = false;
+}
+
+void DockPanelManagerPrivate::relayoutOnce()
+{
     ++relayoutCount;
     // Where every panel sits is recorded before the tidy-up, so that a group a
     // panel has just left is tidied in this relayout rather than the next.
@@ -300,9 +319,11 @@ DockWindowBase *DockPanelManager::addDockWindow(DockPanelBase *panel, const QRec
 {
     if (panel == nullptr)
         return nullptr;
+    // A handler may delete the panel it is asked about.
+    QPointer<DockPanelBase> guard(panel);
     bool handled = true;
     Q_EMIT aboutToFloat(panel, handled);
-    if (!handled)
+    if (!handled || guard.isNull())
         return nullptr;
     DockPanelManagerPrivate &d = *orv_d_ptr;
     DockUpdateBracket bracket(this);
@@ -317,9 +338,10 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
     DockPanelManagerPrivate &d = *orv_d_ptr;
     if (panel == nullptr || d.layoutEngine == nullptr)
         return;
+    QPointer<DockWidgetPanel> guard(panel);
     bool handled = true;
     Q_EMIT aboutToShow(panel, handled);
-    if (!handled)
+    if (!handled || guard.isNull())
         return;
     DockUpdateBracket bracket(this);
     if (panel->id().isEmpty())
@@ -340,6 +362,8 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
     }
     if (panel->parentPanel() == nullptr)
         setDockPanelFloat(panel, true);
+    if (guard.isNull())
+        return;
     if (setFocus) {
         if (d.geometryValid)
             panel->show();
@@ -352,15 +376,17 @@ void DockPanelManager::closeDockPanel(DockWidgetPanel *panel)
     if (panel == nullptr)
         return;
     DockUpdateBracket bracket(this);
+    // The content and the handlers may delete the panel.
+    QPointer<DockWidgetPanel> guard(panel);
     QCloseEvent close;
     close.accept();
     if (QWidget *content = panel->widget())
         QCoreApplication::sendEvent(content, &close);
-    if (!close.isAccepted())
+    if (!close.isAccepted() || guard.isNull())
         return;
     bool handled = true;
     Q_EMIT aboutToClose(panel, handled);
-    if (handled)
+    if (handled && !guard.isNull())
         panel->setParentPanel(nullptr);
 }
 
@@ -470,9 +496,10 @@ void DockPanelManager::setDockPanelAutoHide(DockWidgetPanel *panel, bool set)
             d.dockBack(panel->parentPanel());
         return;
     }
+    QPointer<DockWidgetPanel> guard(panel);
     bool handled = true;
     Q_EMIT aboutToAutoHide(panel, handled);
-    if (handled)
+    if (handled && !guard.isNull())
         d.autoHide(panel);
 }
 

@@ -23,6 +23,7 @@ public:
     void setActivePanel(DockWidgetPanel *panel, bool active);
     QRect setGeometry(const QRect &rect);
     void relayout();
+    void relayoutOnce();
     DockLayoutPanel *centralPanel() const;
     int splitterWidth() const;
 
@@ -61,6 +62,10 @@ public:
     int updateCount = 0;
     // Counts relayouts, for tests and benchmarks.
     int relayoutCount = 0;
+    // A relayout asked for while one runs (by a handler of the layout's own
+    // events) is run after it instead of inside it.
+    bool inRelayout = false;
+    bool relayoutAgain = false;
 
 public Q_SLOTS:
     void setCentralPanelVisible(bool visible);

@@ -76,6 +76,13 @@ void DockPanelManagerPrivate::insertAt(DockPanelBase *panel, Orvane::DockPanelAr
         if (targetPanel->isAutoHide() || targetPanel->isClosed())
             target = nullptr;
     }
+    // A target inside the panel being placed leaves with it: nothing to go beside.
+    for (DockPanelBase *node = target; node != nullptr; node = node->parentPanel()) {
+        if (node == panel) {
+            target = nullptr;
+            break;
+        }
+    }
     if (target == nullptr)
         target = layoutEngine->rootPanel;
     if (target == nullptr)

@@ -33,6 +33,13 @@ qint64 mulDiv64(qint64 a, qint64 b, qint64 c)
 #endif
 }
 
+// Lengths summed along a split stop at the largest widget size instead of
+// overflowing.
+int cappedSum(qint64 a, qint64 b)
+{
+    return int(qBound(qint64(0), a + b, qint64(QWIDGETSIZE_MAX)));
+}
+
 int axisLength(const QSize &size, bool horizontal)
 {
     return horizontal ? size.width() : size.height();
@@ -83,26 +90,26 @@ void DockSplitLayoutPanelPrivate::sizeLimits(QSize &minimum, QSize &maximum) con
             minimum = childMin;
             maximum = childMax;
         } else if (horizontal) {
-            minimum.setWidth(minimum.width() + childMin.width());
-            maximum.setWidth(qMin(QWIDGETSIZE_MAX, maximum.width() + childMax.width()));
+            minimum.setWidth(cappedSum(minimum.width(), childMin.width()));
+            maximum.setWidth(cappedSum(maximum.width(), childMax.width()));
             minimum.setHeight(qMax(minimum.height(), childMin.height()));
             maximum.setHeight(qMin(maximum.height(), childMax.height()));
         } else {
-            minimum.setHeight(minimum.height() + childMin.height());
-            maximum.setHeight(qMin(QWIDGETSIZE_MAX, maximum.height() + childMax.height()));
+            minimum.setHeight(cappedSum(minimum.height(), childMin.height()));
+            maximum.setHeight(cappedSum(maximum.height(), childMax.height()));
             minimum.setWidth(qMax(minimum.width(), childMin.width()));
             maximum.setWidth(qMin(maximum.width(), childMax.width()));
         }
         ++count;
     }
     if (count > 1) {
-        const int extra = (count - 1) * splitterWidth();
+        const qint64 extra = qint64(count - 1) * splitterWidth();
         if (horizontal) {
-            minimum.rwidth() += extra;
-            maximum.setWidth(qMin(QWIDGETSIZE_MAX, maximum.width() + extra));
+            minimum.setWidth(cappedSum(minimum.width(), extra));
+            maximum.setWidth(cappedSum(maximum.width(), extra));
         } else {
-            minimum.rheight() += extra;
-            maximum.setHeight(qMin(QWIDGETSIZE_MAX, maximum.height() + extra));
+            minimum.setHeight(cappedSum(minimum.height(), extra));
+            maximum.setHeight(cappedSum(maximum.height(), extra));
         }
     }
 }
@@ -197,16 +204,23 @@ void DockSplitLayoutPanelPrivate::layoutPass(const QRect &rect, const QList<Dock
     computeSizes(manager(), children, rect, horizontal, true);
     const DockPanelManager *m = manager();
     const int w = m != nullptr ? m->orv_d().splitterWidth() : splitterWidth();
-    QRect cursor = rect;
+    // The running edge is kept in 64 bits: children held at huge minimums
+    // would carry it past the range of int; places beyond it are clamped.
+    const qint64 limit = qint64(INT_MAX) - QWIDGETSIZE_MAX - w - 2;
+    qint64 start = horizontal ? rect.left() : rect.top();
     int index = 0;
     for (DockPanelBase *child : children) {
         const int length = qAbs(child->orv_d().assignedLength);
+        const int at = int(qMin(start, limit));
+        QRect cursor = rect;
         QRect splitterRect;
         if (horizontal) {
-            cursor.setWidth(length);
+            cursor.moveLeft(at);
+            cursor.setWidth(qMin(length, QWIDGETSIZE_MAX));
             splitterRect = QRect(cursor.right() + 1, rect.top(), w, rect.height());
         } else {
-            cursor.setHeight(length);
+            cursor.moveTop(at);
+            cursor.setHeight(qMin(length, QWIDGETSIZE_MAX));
             splitterRect = QRect(rect.left(), cursor.bottom() + 1, rect.width(), w);
         }
         if (index < splitters.size()) {
@@ -215,10 +229,7 @@ void DockSplitLayoutPanelPrivate::layoutPass(const QRect &rect, const QList<Dock
             ++index;
         }
         child->orv_d().setPanelGeometry(cursor);
-        if (horizontal)
-            cursor.setLeft(cursor.right() + w + 1);
-        else
-            cursor.setTop(cursor.bottom() + w + 1);
+        start += qint64(length) + w;
     }
     inLayout = false;
 }
@@ -268,8 +279,13 @@ void DockSplitLayoutPanelPrivate::insertChild(DockPanelBase *child)
 
 void DockSplitLayoutPanelPrivate::rebuildSplitters()
 {
-    if (inLayout || (engine != nullptr && engine->destroying))
+    if (engine != nullptr && engine->destroying)
         return;
+    // Changed while the geometry pass runs: the next relayout rebuilds.
+    if (inLayout) {
+        splittersDirty = true;
+        return;
+    }
     // Inside an update bracket the relayout rebuilds once, at its end.
     const DockPanelManager *m = manager();
     if (m != nullptr && m->orv_d().updateCount > 0) {

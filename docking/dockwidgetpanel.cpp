@@ -223,6 +223,14 @@ QSize TitleBarWrapper::sizeHint() const
     return minimumSizeHint();
 }
 
+void TitleBarWrapper::childEvent(QChildEvent *event)
+{
+    QWidget::childEvent(event);
+    // A title widget deleted elsewhere gives its room back to the content.
+    if (event->removed())
+        updateGeometry();
+}
+
 void TitleBarWrapper::resizeEvent(QResizeEvent *)
 {
     if (m_title != nullptr)
@@ -462,6 +470,9 @@ DockWidgetPanel::~DockWidgetPanel()
     // While the engine (and so its manager) is being destroyed, nothing is
     // called back: the engine detaches and deletes its panels itself.
     if (d.engine != nullptr && !d.engine->destroying) {
+        // Forgotten first, so that the relayout on leaving also drops the
+        // group that only this panel remembered.
+        d.engine->unregisterPanel(this);
         if (m != nullptr)
             m->removeDockPanel(this);
     } else if (d.parentPanel != nullptr) {

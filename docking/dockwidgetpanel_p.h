@@ -57,11 +57,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void childEvent(QChildEvent *event) override;
 
 private:
     DockWidgetPanel *m_panel;
     DockPanelManager *m_manager;
-    QWidget *m_title = nullptr;
+    // The application may delete a title widget it set.
+    QPointer<QWidget> m_title;
 };
 
 class ORVANE_DOCKING_AUTOTEST_EXPORT DockWidgetPanelPrivate : public DockPanelBasePrivate

@@ -7,6 +7,7 @@
 #include "docktitlebar.h"
 
 #include <QtCore/QPointer>
+#include <functional>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -33,7 +34,11 @@ private Q_SLOTS:
     void refusedRenameKeepsNameAndId();
     void vetoes_data();
     void vetoes();
+    void unpinningADockedPanel();
     void closeRefusedByContent();
+    void contentDeletingItsPanelOnClose();
+    void panelDeletedByVetoHandler_data();
+    void panelDeletedByVetoHandler();
     void closedPanelReturnsToRememberedGroup();
     void closedPanelWithoutGroupStaysClosedWithoutWindow();
     void restoreUnknownPanel();
@@ -41,7 +46,13 @@ private Q_SLOTS:
     void marginAppliesAtNextRelayout();
     void managerDeletesItsPanels();
     void panelDeletedByApplicationLeavesCleanly();
+    void lastPanelOfAGroupDeletedByApplication();
+    void groupDeletedByApplication();
     void activationSignals();
+    void layoutHandlerChangesTheTree_data();
+    void layoutHandlerChangesTheTree();
+    void activationHandlerChangesTheTree_data();
+    void activationHandlerChangesTheTree();
     void emptyGroupRemembered();
     void centralWidgetSwap();
 };
@@ -283,6 +294,93 @@ protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
 
+void tst_DockManager::unpinningADockedPanel()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *panel = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    int asked = 0;
+    connect(&manager, &DockPanelManager::aboutToAutoHide, this, [&asked](DockPanelBase *, bool &) { ++asked; });
+    connect(&manager, &DockPanelManager::aboutToFloat, this, [&asked](DockPanelBase *, bool &) { ++asked; });
+    const QString before = DockTest::dump(manager);
+    manager.setDockPanelAutoHide(panel, false);
+    manager.setDockPanelFloat(panel, false);
+    QCOMPARE(asked, 0);
+    QCOMPARE(DockTest::dump(manager), before);
+    QVERIFY(!manager.isDockPanelAutoHide(panel));
+    QVERIFY(!manager.isDockPanelFloat(panel));
+}
+
+void tst_DockManager::panelDeletedByVetoHandler_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<bool>("allow");
+    for (const bool allow : { true, false }) {
+        const char *suffix = allow ? " allowed" : " refused";
+        QTest::newRow(qPrintable(QStringLiteral("show") + QLatin1String(suffix))) << 0 << allow;
+        QTest::newRow(qPrintable(QStringLiteral("close") + QLatin1String(suffix))) << 1 << allow;
+        QTest::newRow(qPrintable(QStringLiteral("auto hide") + QLatin1String(suffix))) << 2 << allow;
+        QTest::newRow(qPrintable(QStringLiteral("float") + QLatin1String(suffix))) << 3 << allow;
+    }
+}
+
+// A handler may delete the panel it is asked about; the operation then ends
+// without touching it, whatever the handler answered.
+void tst_DockManager::panelDeletedByVetoHandler()
+{
+    QFETCH(int, operation);
+    QFETCH(bool, allow);
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> panel = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *other = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, panel);
+    host.resize(400, 300);
+    host.show();
+    if (operation == 0)
+        manager.closeDockPanel(panel);
+    const auto deleting = [&](DockPanelBase *p, bool &handled) {
+        delete p;
+        handled = allow;
+    };
+    switch (operation) {
+    case 0:
+        connect(&manager, &DockPanelManager::aboutToShow, this, deleting);
+        manager.showDockPanel(panel, true);
+        break;
+    case 1:
+        connect(&manager, &DockPanelManager::aboutToClose, this, deleting);
+        manager.closeDockPanel(panel);
+        break;
+    case 2:
+        connect(&manager, &DockPanelManager::aboutToAutoHide, this, deleting);
+        manager.setDockPanelAutoHide(panel, true);
+        break;
+    case 3:
+        connect(&manager, &DockPanelManager::aboutToFloat, this, deleting);
+        QCOMPARE(manager.addDockWindow(panel, QRect(0, 0, 100, 100)), nullptr);
+        break;
+    }
+    QVERIFY(panel.isNull());
+    QCOMPARE(manager.widgetPanelList(), QList<DockWidgetPanel *>() << other);
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[B*]],C]"));
+    DOCK_CHECK(manager);
+}
+
+// Closing asks the content first; content that deletes its panel on close
+// ends the close there.
+class SelfDeletingContent : public QLabel
+{
+public:
+    QWidget *panel = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->accept();
+        delete panel;
+    }
+};
+
 void tst_DockManager::closeRefusedByContent()
 {
     QWidget host;
@@ -294,6 +392,25 @@ void tst_DockManager::closeRefusedByContent()
     manager.closeDockPanel(panel);
     QCOMPARE(asked, 0);
     QVERIFY(!panel->isClosed());
+}
+
+void tst_DockManager::contentDeletingItsPanelOnClose()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> panel = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *other = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, panel);
+    auto *content = new SelfDeletingContent;
+    content->panel = panel;
+    panel->setWidget(content);
+    int asked = 0;
+    connect(&manager, &DockPanelManager::aboutToClose, this, [&asked](DockPanelBase *, bool &) { ++asked; });
+    manager.closeDockPanel(panel);
+    QVERIFY(panel.isNull());
+    QCOMPARE(asked, 0);
+    QCOMPARE(manager.widgetPanelList(), QList<DockWidgetPanel *>() << other);
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[B*]],C]"));
+    DOCK_CHECK(manager);
 }
 
 void tst_DockManager::closedPanelReturnsToRememberedGroup()
@@ -429,6 +546,40 @@ void tst_DockManager::panelDeletedByApplicationLeavesCleanly()
     DOCK_CHECK(manager);
 }
 
+// The group of a deleted panel is remembered by nobody and goes with it.
+void tst_DockManager::lastPanelOfAGroupDeletedByApplication()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    manager.addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+    QPointer<DockLayoutPanel> group = qobject_cast<DockLayoutPanel *>(a->parentPanel());
+    QVERIFY(!group.isNull());
+    delete a;
+    QVERIFY(group.isNull());
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[C,T[B*]]"));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockManager::groupDeletedByApplication()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    manager.addDockPanel(QStringLiteral("C"), Orvane::RightDockPanelArea);
+    delete a->parentPanel();
+    // The panels survive their container and are closed.
+    QVERIFY(!a.isNull() && !b.isNull());
+    QVERIFY(a->isClosed() && b->isClosed());
+    manager.beginUpdate();
+    manager.endUpdate();
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[C,T[C*]]"));
+    DOCK_CHECK(manager);
+    manager.showDockPanel(a, false);
+    DOCK_CHECK(manager);
+}
+
 void tst_DockManager::activationSignals()
 {
     QWidget host;
@@ -464,6 +615,134 @@ void tst_DockManager::activationSignals()
     QVERIFY(titleA != nullptr && titleB != nullptr);
     QVERIFY(titleB->isTitleActive());
     QVERIFY(!titleA->isTitleActive());
+}
+
+void tst_DockManager::activationHandlerChangesTheTree_data()
+{
+    QTest::addColumn<bool>("onActivation");
+    QTest::addColumn<bool>("deleteIt");
+    // Deleting the activated panel itself is left out: activation follows the
+    // focus, and a widget deleted while it takes the focus breaks the toolkit.
+    QTest::newRow("activated panel closed") << true << false;
+    QTest::newRow("deactivated panel deleted") << false << true;
+    QTest::newRow("deactivated panel closed") << false << false;
+}
+
+// Handlers of the activation signals may delete or close the panel they are
+// told about while a tab group switches its current panel.
+void tst_DockManager::activationHandlerChangesTheTree()
+{
+    QFETCH(bool, onActivation);
+    QFETCH(bool, deleteIt);
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    auto *editA = new QTextEdit;
+    a->setWidget(editA);
+    b->setWidget(new QTextEdit);
+    auto *central = new QTextEdit;
+    manager.setCentralWidget(central);
+    host.resize(600, 400);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    QVERIFY(group != nullptr);
+    group->setCurrentPanel(a, false, true);
+    central->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), central);
+    editA->setFocus();
+    QTRY_COMPARE(manager.activeDockPanel(), a.data());
+    QVERIFY(group->isActive());
+
+    DockWidgetPanel *victim = onActivation ? b.data() : a.data();
+    const QPointer<DockWidgetPanel> survivor = onActivation ? a : b;
+    int calls = 0;
+    const auto handler = [&](DockWidgetPanel *panel) {
+        if (panel != victim || calls++ > 0)
+            return;
+        if (deleteIt)
+            delete panel;
+        else
+            manager.closeDockPanel(panel);
+    };
+    if (onActivation)
+        connect(&manager, &DockPanelManager::dockPanelActivated, this, handler);
+    else
+        connect(&manager, &DockPanelManager::dockPanelDeactivated, this, handler);
+    // The user clicks B's tab.
+    group->tabBar()->setCurrentIndex(1);
+    QCOMPARE(calls, 1);
+    if (deleteIt)
+        QVERIFY(a.isNull());
+    else
+        QVERIFY(victim->isClosed());
+    QVERIFY(!survivor.isNull());
+    manager.beginUpdate();
+    manager.endUpdate();
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[%1*]],C]").arg(survivor->caption()));
+    DOCK_CHECK(manager);
+}
+
+// Content that reshapes the docking tree from its own resize, while the
+// manager lays the tree out.
+class ReshapingContent : public QLabel
+{
+public:
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        if (onResize) {
+            const std::function<void()> once = onResize;
+            onResize = nullptr;
+            once();
+        }
+    }
+};
+
+void tst_DockManager::layoutHandlerChangesTheTree_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("expected");
+    // A closed panel keeps its group; a deleted one takes it along.
+    QTest::newRow("closes a neighbour") << 0 << "H[V[T[A*],T[]],C,T[C*]]";
+    QTest::newRow("deletes a neighbour") << 1 << "H[V[T[A*]],C,T[C*]]";
+    QTest::newRow("adds a panel") << 2 << "H[V[T[A*],T[B*]],C,V[T[C*],T[D*]]]";
+}
+
+void tst_DockManager::layoutHandlerChangesTheTree()
+{
+    QFETCH(int, change);
+    QFETCH(QString, expected);
+    QWidget host;
+    DockPanelManager manager(&host);
+    host.resize(800, 600);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::BottomDockPanelArea, a);
+    DockWidgetPanel *c = manager.addDockPanel(QStringLiteral("C"), Orvane::RightDockPanelArea);
+    auto *content = new ReshapingContent;
+    a->setWidget(content);
+    content->onResize = [&]() {
+        if (change == 0)
+            manager.closeDockPanel(b);
+        else if (change == 1)
+            delete b;
+        else
+            manager.addDockPanel(QStringLiteral("D"), Orvane::BottomDockPanelArea, c);
+    };
+    manager.beginUpdate();
+    a->orv_d().dockSize = QSize(250, 250);
+    a->parentPanel()->orv_d().dockSize = QSize(250, 250);
+    manager.endUpdate();
+    QVERIFY(!content->onResize);
+    DOCK_CHECK(manager);
+    QCOMPARE(DockTest::dump(manager), expected);
 }
 
 void tst_DockManager::emptyGroupRemembered()

@@ -10,7 +10,9 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QWidgetAction>
 #include <QtWidgets/QTextEdit>
 
 // Stands in for a toolbar that hosts a title bar.
@@ -36,13 +38,20 @@ private Q_SLOTS:
     void pressWithoutDrag();
     void placeholderPainting();
     void setWidget();
+    void titleBarDeletedByApplication_data();
+    void titleBarDeletedByApplication();
 
+    void menuReplacement();
+    void frameStyleFollowsContent();
+    void stateQueriesOnNull();
+    void titleBarWidgetAction();
     void titleBarButtons();
     void titleBarUntypedAndUnknownTypes();
     void titleBarRemovesActions();
     void titleBarDrawsThroughStyle();
     void titleBarInToolBarNeverActive();
     void titleBarButtonsClosePinAndMenu();
+    void closeButtonWhoseHandlerDeletesThePanel();
     void titleBarFollowsCaption();
 
     void tabBarShownFromTwoPanels();
@@ -257,6 +266,108 @@ void tst_DockPanels::setWidget()
     QCOMPARE(second->geometry().top(), panel->titleBar()->parentWidget()->geometry().bottom() + 1);
 }
 
+void tst_DockPanels::titleBarDeletedByApplication_data()
+{
+    QTest::addColumn<bool>("own");
+    QTest::newRow("the panel's title bar") << false;
+    QTest::newRow("a title widget of the application") << true;
+}
+
+// A title widget deleted by the application leaves the panel without one,
+// rather than with a dangling pointer that the panel would use or delete again.
+void tst_DockPanels::titleBarDeletedByApplication()
+{
+    QFETCH(bool, own);
+    DockWidgetPanel *a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    a->setWidget(new QTextEdit);
+    if (own)
+        a->setTitleBar(new QLabel(QStringLiteral("Mine")));
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    QVERIFY(a->titleBar() != nullptr);
+    delete a->titleBar();
+    QCOMPARE(a->titleBar(), nullptr);
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    QVERIFY(group != nullptr);
+    group->setCurrentPanel(a, false, true);
+    a->layout()->activate();
+    QCOMPARE(a->widget()->geometry().top(), 0);
+    group->setCurrentPanel(b, false, true);
+    a->setFeatures(a->features() | DockWidgetPanel::DockPanelNoCaption);
+    m_manager->closeDockPanel(a);
+    QVERIFY(a->isClosed());
+    DOCK_CHECK(*m_manager);
+    delete a;
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockPanels::menuReplacement()
+{
+    DockWidgetPanel *panel = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<QMenu> old = panel->menuButton();
+    auto *replacement = new QMenu;
+    panel->setMenuButton(nullptr);
+    QCOMPARE(panel->menuButton(), old.data());
+    panel->setMenuButton(replacement);
+    QCOMPARE(panel->menuButton(), replacement);
+    QCOMPARE(replacement->parent(), panel);
+    QCOMPARE(static_cast<DockTitleBar *>(panel->titleBar())->button(2)->defaultAction()->menu(), replacement);
+    QTRY_VERIFY(old.isNull());
+}
+
+void tst_DockPanels::frameStyleFollowsContent()
+{
+    DockWidgetPanel *panel = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QCOMPARE(panel->orv_d().frameStyle, 22);
+    auto *framed = new QTextEdit; // a QFrame with a shape
+    panel->setWidget(framed);
+    QCOMPARE(panel->orv_d().frameStyle, 16);
+    auto *bare = new QFrame;
+    bare->setFrameShape(QFrame::NoFrame);
+    panel->setWidget(bare);
+    QCOMPARE(panel->orv_d().frameStyle, 16);
+    panel->setWidget(new QWidget);
+    QCOMPARE(panel->orv_d().frameStyle, 22);
+}
+
+void tst_DockPanels::stateQueriesOnNull()
+{
+    QVERIFY(m_manager->isDockPanelClosed(nullptr));
+    QVERIFY(!m_manager->isDockPanelAutoHide(nullptr));
+    QVERIFY(!m_manager->isDockPanelFloat(nullptr));
+    DockWidgetPanel *panel = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QVERIFY(!m_manager->isDockPanelClosed(panel));
+    QVERIFY(!panel->isFloat() && !panel->isAutoHide());
+    QVERIFY(panel->isActive()); // the current tab of its group
+    // Operations on null change nothing.
+    const QString before = DockTest::dump(*m_manager);
+    m_manager->showDockPanel(nullptr);
+    m_manager->closeDockPanel(nullptr);
+    m_manager->setDockPanelFloat(nullptr, true);
+    m_manager->setDockPanelAutoHide(nullptr, true);
+    m_manager->removeDockPanel(nullptr);
+    QVERIFY(!m_manager->restoreDockPanel(nullptr));
+    QCOMPARE(m_manager->addDockWindow(nullptr, QRect()), nullptr);
+    QCOMPARE(DockTest::dump(*m_manager), before);
+}
+
+void tst_DockPanels::titleBarWidgetAction()
+{
+    QWidget parent;
+    auto *bar = new DockTitleBar(&parent);
+    auto *action = new QWidgetAction(nullptr);
+    auto *label = new QLabel(QStringLiteral("extra"));
+    action->setDefaultWidget(label);
+    bar->addAction(action);
+    QCOMPARE(action->parent(), bar);
+    QCOMPARE(label->parentWidget(), bar);
+    QVERIFY(label->testAttribute(Qt::WA_LayoutUsesWidgetRect));
+    bar->removeAction(action);
+    // The widget goes back to its action, which still owns it.
+    QVERIFY(label->parentWidget() != bar);
+}
+
 void tst_DockPanels::titleBarButtons()
 {
     QWidget parent;
@@ -422,6 +533,29 @@ void tst_DockPanels::titleBarButtonsClosePinAndMenu()
     QVERIFY(!panel->isClosed());
     bar->button(0)->click();
     QVERIFY(panel->isClosed());
+    DOCK_CHECK(*m_manager);
+}
+
+// The close button's click may end with its own panel, title bar and button
+// deleted by the application.
+void tst_DockPanels::closeButtonWhoseHandlerDeletesThePanel()
+{
+    QPointer<DockWidgetPanel> a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    QVERIFY(group != nullptr);
+    group->setCurrentPanel(a, false, true);
+    m_host->show();
+    QTRY_VERIFY(a->isVisible());
+    auto *bar = qobject_cast<DockTitleBar *>(a->titleBar());
+    QVERIFY(bar != nullptr);
+    QPointer<QToolButton> close = bar->button(0);
+    QVERIFY(!close.isNull() && close->isVisible());
+    connect(m_manager, &DockPanelManager::aboutToClose, this, [](DockPanelBase *p, bool &) { delete p; });
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(a.isNull());
+    QVERIFY(close.isNull());
+    QCOMPARE(m_manager->widgetPanelList(), QList<DockWidgetPanel *>() << b);
     DOCK_CHECK(*m_manager);
 }
 

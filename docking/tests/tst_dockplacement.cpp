@@ -53,7 +53,7 @@ void tst_DockPlacement::placement_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");
 
-    // "add:X:area:target" adds panel X; "close:X", "show:X", "drop:X:area:target"
+    // "add:X:area:target" adds panel X; "insert:X:area:target" places it again; "close:X", "show:X", "drop:X:area:target"
     // (X's group dropped at the area of target; "central" names the central panel).
     QTest::newRow("left") << QStringList{ "add:A:left:-" } << "H[T[A*],C]";
     QTest::newRow("right") << QStringList{ "add:A:right:-" } << "H[C,T[A*]]";
@@ -81,6 +81,11 @@ void tst_DockPlacement::placement_data()
         << QStringList{ "add:A:left:-", "drop:A:right:central" } << "H[C,T[A*]]";
     QTest::newRow("drop below another panel")
         << QStringList{ "add:A:left:-", "add:B:right:-", "drop:B:bottom:A" } << "H[V[T[A*],T[B*]],C]";
+    // A panel placed at an area of itself, or of a panel inside it, has no
+    // target to go beside: it goes to the edge of the root.
+    QTest::newRow("inserted next to itself") << QStringList{ "add:A:left:-", "insert:A:right:A" } << "H[C,T[A*]]";
+    QTest::newRow("group dropped next to its own panel")
+        << QStringList{ "add:A:left:-", "add:B:inside:A", "drop:A:bottom:B" } << "V[H[C],T[A*,B]]";
     QTest::newRow("single-child splits fold")
         << QStringList{ "add:A:left:-", "add:B:bottom:A", "drop:A:right:central" } << "H[V[T[B*]],C,T[A*]]";
 }
@@ -102,6 +107,9 @@ void tst_DockPlacement::placement()
                 : static_cast<DockPanelBase *>(byCaption(manager, parts.at(3)));
             QVERIFY(parts.at(3) == QLatin1String("-") || target != nullptr);
             manager.addDockPanel(parts.at(1), areaFrom(parts.at(2)), target);
+        } else if (op == QLatin1String("insert")) {
+            manager.insertDockPanel(byCaption(manager, parts.at(1)), areaFrom(parts.at(2)),
+                                    byCaption(manager, parts.at(3)));
         } else if (op == QLatin1String("close")) {
             manager.closeDockPanel(byCaption(manager, parts.at(1)));
         } else if (op == QLatin1String("show")) {

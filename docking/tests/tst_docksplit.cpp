@@ -73,6 +73,8 @@ private Q_SLOTS:
     void shares_data();
     void shares();
     void hugeSizesDoNotOverflow();
+    void hugeMinimumsDoNotOverflow_data();
+    void hugeMinimumsDoNotOverflow();
     void geometryPassPlacesSplitters();
     void hiddenCentralTakesNoRoom();
     void emptyChildrenGetNoSplitter();
@@ -101,7 +103,7 @@ void tst_DockSplit::makeHost(QWidget &host, int splitterWidth)
 
 void tst_DockSplit::shares_data()
 {
-    QTest::addColumn<QList<int>>("spec"); // wanted, minimum, maximum per child
+    QTest::addColumn<QList<int>>("rows"); // wanted, minimum, maximum per child
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("centralShown");
     QTest::addColumn<QList<int>>("expected");
@@ -124,7 +126,7 @@ void tst_DockSplit::shares_data()
 
 void tst_DockSplit::shares()
 {
-    QFETCH(QList<int>, spec);
+    QFETCH(QList<int>, rows);
     QFETCH(int, length);
     QFETCH(bool, centralShown);
     QFETCH(QList<int>, expected);
@@ -137,15 +139,15 @@ void tst_DockSplit::shares()
         manager.orv_d().setCentralPanelVisible(false);
     QList<DockPanelBase *> children;
     QList<FakePanel *> owned;
-    for (int i = 0; i < spec.size(); i += 3) {
-        if (spec.at(i) == -1) {
+    for (int i = 0; i < rows.size(); i += 3) {
+        if (rows.at(i) == -1) {
             children.append(engine->centralPanel);
             continue;
         }
         auto *panel = new FakePanel(engine);
-        panel->fake().dockSize = QSize(spec.at(i), spec.at(i));
-        panel->fake().min = QSize(spec.at(i + 1), 0);
-        panel->fake().max = QSize(spec.at(i + 2), QWIDGETSIZE_MAX);
+        panel->fake().dockSize = QSize(rows.at(i), rows.at(i));
+        panel->fake().min = QSize(rows.at(i + 1), 0);
+        panel->fake().max = QSize(rows.at(i + 2), QWIDGETSIZE_MAX);
         children.append(panel);
         owned.append(panel);
     }
@@ -179,6 +181,54 @@ void tst_DockSplit::hugeSizesDoNotOverflow()
     }
     QCOMPARE(total, qint64(length - 5 * 199));
     qDeleteAll(children);
+}
+
+void tst_DockSplit::hugeMinimumsDoNotOverflow_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("side by side") << true;
+    QTest::newRow("stacked") << false;
+}
+
+// Two hundred children that each insist on the largest widget size: their
+// limits and places stay within the range of a widget's coordinates.
+void tst_DockSplit::hugeMinimumsDoNotOverflow()
+{
+    QFETCH(bool, horizontal);
+    QWidget host;
+    makeHost(host, 5);
+    DockPanelManager manager(&host);
+    DockLayoutEngine *engine = manager.orv_d().layoutEngine;
+    auto *split = new DockSplitLayoutPanel(engine);
+    split->setHorizontal(horizontal);
+    QList<FakePanel *> children;
+    for (int i = 0; i < 200; ++i) {
+        auto *panel = new FakePanel(engine);
+        panel->fake().min = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        panel->fake().dockSize = QSize(100, 100);
+        panel->setParentPanel(split);
+        children.append(panel);
+    }
+    QSize minimum(0, 0);
+    QSize maximum(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    split->orv_d().sizeLimits(minimum, maximum);
+    QCOMPARE(minimum, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(maximum, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    split->orv_d().setPanelGeometry(QRect(0, 0, 2000, 1000));
+    QCOMPARE(children.first()->geometry().topLeft(), QPoint(0, 0));
+    int previous = -1;
+    for (FakePanel *child : children) {
+        const QRect g = child->geometry();
+        const int start = horizontal ? g.left() : g.top();
+        QVERIFY2(start >= previous, qPrintable(QStringLiteral("%1 after %2").arg(start).arg(previous)));
+        QVERIFY(horizontal ? g.width() >= 0 : g.height() >= 0);
+        previous = start;
+    }
+    for (FakePanel *child : children)
+        child->setParentPanel(nullptr);
+    qDeleteAll(children);
+    delete split;
 }
 
 void tst_DockSplit::geometryPassPlacesSplitters()
