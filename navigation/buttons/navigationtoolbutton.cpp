@@ -681,35 +681,43 @@ bool NavigationToolButton::hitButton(const QPoint &pos) const
 
 // NavigationWidgetButton
 
+class NavigationWidgetButtonPrivate
+{
+public:
+    QWidget *widget = nullptr;
+};
+
 NavigationWidgetButton::NavigationWidgetButton(NavigationBar *navigationBar)
     : NavigationToolButton(navigationBar)
+    , orv_d_ptr(new NavigationWidgetButtonPrivate)
 {
 }
 
 NavigationWidgetButton::~NavigationWidgetButton()
 {
-    delete m_widget;
+    delete orv_d().widget;
+    delete orv_d_ptr;
 }
 
 QWidget *NavigationWidgetButton::widget() const
 {
-    return m_widget;
+    return orv_d().widget;
 }
 
 void NavigationWidgetButton::setWidget(QWidget *widget)
 {
-    if (widget == m_widget)
+    if (widget == orv_d().widget)
         return;
-    delete m_widget;
-    m_widget = widget;
-    if (m_widget)
-        m_widget->setParent(this);
+    delete orv_d().widget;
+    orv_d().widget = widget;
+    if (orv_d().widget)
+        orv_d().widget->setParent(this);
 }
 
 QWidget *NavigationWidgetButton::takeWidget()
 {
-    QWidget *widget = m_widget;
-    m_widget = nullptr;
+    QWidget *widget = orv_d().widget;
+    orv_d().widget = nullptr;
     if (widget) {
         widget->hide();
         widget->setParent(nullptr);
@@ -719,9 +727,9 @@ QWidget *NavigationWidgetButton::takeWidget()
 
 QSize NavigationWidgetButton::calcContentSize(Orvane::ExpandingMode mode, Qt::Orientation orientation) const
 {
-    if (!m_widget)
+    if (!orv_d().widget)
         return NavigationToolButton::calcContentSize(mode, orientation);
-    QSize size = m_widget->sizeHint();
+    QSize size = orv_d().widget->sizeHint();
     if (mode == Orvane::ExpandingCollapsed)
         size.setWidth(0);
     else if (mode == Orvane::ExpandingMinimal)
@@ -743,22 +751,22 @@ bool NavigationWidgetButton::isPopupMode() const
 
 bool NavigationWidgetButton::isPopupModeSupported() const
 {
-    return m_widget ? true : NavigationToolButton::isPopupModeSupported();
+    return orv_d().widget ? true : NavigationToolButton::isPopupModeSupported();
 }
 
 void NavigationWidgetButton::layoutSizeChanged()
 {
-    if (!m_widget)
+    if (!orv_d().widget)
         return;
     if (isPopupMode()) {
         NavigationToolButtonPopup *popup = buttonPopup();
-        if (m_widget->parentWidget() != popup)
-            m_widget->setParent(popup);
-        m_widget->show();
-    } else if (m_widget->parentWidget() != this) {
-        m_widget->setParent(this);
+        if (orv_d().widget->parentWidget() != popup)
+            orv_d().widget->setParent(popup);
+        orv_d().widget->show();
+    } else if (orv_d().widget->parentWidget() != this) {
+        orv_d().widget->setParent(this);
         updateLayout();
-        m_widget->show();
+        orv_d().widget->show();
     }
 }
 
@@ -772,23 +780,23 @@ void NavigationWidgetButton::placeWidget(const QRect &rect, Orvane::ExpandingMod
 {
     QRect iconRect, labelRect;
     calcContentRects(rect, mode, orientation, &iconRect, &labelRect);
-    m_widget->setGeometry(labelRect);
+    orv_d().widget->setGeometry(labelRect);
 }
 
 void NavigationWidgetButton::updateLayout()
 {
-    if (m_widget && m_widget->parentWidget() == this)
+    if (orv_d().widget && orv_d().widget->parentWidget() == this)
         placeWidget(buttonRect(), contentExpandingMode(), orientation());
 }
 
 void NavigationWidgetButton::updatePopupLayout()
 {
     NavigationToolButton::updatePopupLayout();
-    if (m_widget) {
+    if (orv_d().widget) {
         NavigationToolButtonPopup *popup = buttonPopup();
-        if (m_widget->parentWidget() != popup)
-            m_widget->setParent(popup);
-        m_widget->show();
+        if (orv_d().widget->parentWidget() != popup)
+            orv_d().widget->setParent(popup);
+        orv_d().widget->show();
         placeWidget(popup->rect().isEmpty() ? QRect(QPoint(0, 0), popup->sizeHint()) : QRect(QPoint(0, 0), popup->size()),
                     Orvane::ExpandingFull, Qt::Horizontal);
     }

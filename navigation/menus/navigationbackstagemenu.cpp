@@ -75,10 +75,22 @@ void NavigationBackstageMenu::actionEvent(QActionEvent *event)
 
 // NavigationBackstageMenuItem
 
+class NavigationBackstageMenuItemPrivate
+{
+public:
+    QString groupName;
+};
+
 NavigationBackstageMenuItem::NavigationBackstageMenuItem(NavigationBackstageMenu *parentMenu, const QIcon &icon,
                                                          const QString &text, const QColor &color)
     : NavigationMenuItem(parentMenu, icon, text, color)
+    , orv_d_ptr(new NavigationBackstageMenuItemPrivate)
 {
+}
+
+NavigationBackstageMenuItem::~NavigationBackstageMenuItem()
+{
+    delete orv_d_ptr;
 }
 
 NavigationBackstageMenu *NavigationBackstageMenuItem::parentMenu() const
@@ -88,14 +100,14 @@ NavigationBackstageMenu *NavigationBackstageMenuItem::parentMenu() const
 
 const QString &NavigationBackstageMenuItem::groupName() const
 {
-    return m_groupName;
+    return orv_d().groupName;
 }
 
 void NavigationBackstageMenuItem::setGroupName(const QString &name)
 {
-    if (!name.isEmpty() && name == m_groupName)
+    if (!name.isEmpty() && name == orv_d().groupName)
         return;
-    m_groupName = name;
+    orv_d().groupName = name;
     if (NavigationBackstageMenu *menu = parentMenu())
         menu->backstageBar()->rebuildGroups();
 }

@@ -35,6 +35,7 @@ protected:
     void actionEvent(QActionEvent *event) override;
 };
 
+class NavigationBackstageMenuItemPrivate;
 // An item of a backstage menu: a colour square with the icon, and the text.
 class ORVANE_NAVIGATION_EXPORT NavigationBackstageMenuItem : public NavigationMenuItem
 {
@@ -42,6 +43,7 @@ class ORVANE_NAVIGATION_EXPORT NavigationBackstageMenuItem : public NavigationMe
 public:
     NavigationBackstageMenuItem(NavigationBackstageMenu *parentMenu, const QIcon &icon, const QString &text,
                                 const QColor &color);
+    ~NavigationBackstageMenuItem() override;
 
     NavigationBackstageMenu *parentMenu() const;
     const QString &groupName() const;
@@ -55,7 +57,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_groupName;
+    NavigationBackstageMenuItemPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationBackstageMenuItem)
 };
 
 // The title of one group, followed by its items.
