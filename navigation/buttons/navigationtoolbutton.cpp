@@ -581,7 +581,8 @@ void NavigationToolButton::paintPopupContent(QPainter *painter, const QRect &rec
         const QRect iconRect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, iconSize, tile);
         actualIcon().paint(&p, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
         p.setClipping(false);
-        static const QPixmap arrow = QPixmap::fromImage(orv_navigationImage(QStringLiteral("nav_button_popup_arrow.png")));
+        static const QPixmap arrow =
+            QPixmap::fromImage(orv_navigationImage(QStringLiteral("nav_button_popup_arrow.png")));
         if (!arrow.isNull())
             p.drawPixmap(arrowRect, arrow);
     }
@@ -797,7 +798,7 @@ void NavigationWidgetButton::updatePopupLayout()
         if (orv_d().widget->parentWidget() != popup)
             orv_d().widget->setParent(popup);
         orv_d().widget->show();
-        placeWidget(popup->rect().isEmpty() ? QRect(QPoint(0, 0), popup->sizeHint()) : QRect(QPoint(0, 0), popup->size()),
-                    Orvane::ExpandingFull, Qt::Horizontal);
+        const QSize size = popup->rect().isEmpty() ? popup->sizeHint() : popup->size();
+        placeWidget(QRect(QPoint(0, 0), size), Orvane::ExpandingFull, Qt::Horizontal);
     }
 }

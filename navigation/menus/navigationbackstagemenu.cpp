@@ -1,4 +1,5 @@
 #include "navigationbackstagemenu.h"
+#include "navigationbackstagemenu_p.h"
 #include "navigationhelpers_p.h"
 
 #include "paintinghelpers.h"

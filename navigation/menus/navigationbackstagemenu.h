@@ -7,6 +7,7 @@
 
 class NavigationBackstageMenuItem;
 class NavigationBackstageMenuBar;
+class NavigationBackstageMenuItemGroup;
 
 // A navigation menu whose items are grouped under bold titles: columns
 // beside a horizontal bar, blocks one below the other beside a vertical bar.
@@ -59,35 +60,6 @@ protected:
 private:
     NavigationBackstageMenuItemPrivate *orv_d_ptr;
     ORV_DECLARE_PRIVATE(NavigationBackstageMenuItem)
-};
-
-// The title of one group, followed by its items.
-class ORVANE_NAVIGATION_AUTOTEST_EXPORT NavigationBackstageMenuItemGroup : public QWidget
-{
-public:
-    NavigationBackstageMenuItemGroup(NavigationBackstageMenuBar *bar, const QString &name);
-
-    const QString &name() const { return m_name; }
-    // Guarded: an item deleted by its owner drops out.
-    QList<NavigationBackstageMenuItem *> items() const;
-    void addItem(NavigationBackstageMenuItem *item) { m_items.append(item); }
-    QSize columnSize() const { return m_columnSize; }
-    void setColumnSize(const QSize &size) { m_columnSize = size; }
-
-    virtual QSize titleSize() const;
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
-private:
-    NavigationBackstageMenuBar *m_bar;
-    QString m_name;
-    QList<QPointer<NavigationBackstageMenuItem>> m_items;
-    QSize m_columnSize;
-    bool m_keyFocus = false;
 };
 
 // The item bar of a backstage menu: groups its items by name.

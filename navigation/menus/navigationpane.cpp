@@ -453,32 +453,45 @@ void NavigationMenu::actionEvent(QActionEvent *event)
 
 // NavigationMenuItem
 
+class NavigationMenuItemPrivate
+{
+public:
+    NavigationMenu *menu = nullptr;
+    QColor color;
+};
+
 NavigationMenuItem::NavigationMenuItem(NavigationMenu *parentMenu, const QIcon &icon, const QString &text,
                                        const QColor &color)
     : NavigationItem(parentMenu && parentMenu->itemBar() ? static_cast<QWidget *>(parentMenu->itemBar())
                                                          : parentMenu,
                      icon, text)
-    , m_menu(parentMenu)
-    , m_color(color)
+    , orv_d_ptr(new NavigationMenuItemPrivate)
 {
+    orv_d().menu = parentMenu;
+    orv_d().color = color;
     setAttribute(Qt::WA_MouseTracking);
+}
+
+NavigationMenuItem::~NavigationMenuItem()
+{
+    delete orv_d_ptr;
 }
 
 NavigationMenu *NavigationMenuItem::parentMenu() const
 {
-    return m_menu;
+    return orv_d().menu;
 }
 
 QColor NavigationMenuItem::color() const
 {
-    if (m_color == WindowsColor(WindowsColor::DefaultColor))
+    if (orv_d().color == WindowsColor(WindowsColor::DefaultColor))
         return palette().color(backgroundRole());
-    return m_color;
+    return orv_d().color;
 }
 
 void NavigationMenuItem::setColor(const QColor &color)
 {
-    m_color = color;
+    orv_d().color = color;
 }
 
 void NavigationMenuItem::actionChanged()
@@ -488,7 +501,7 @@ void NavigationMenuItem::actionChanged()
 
 void NavigationMenuItem::acceptClick()
 {
-    QPointer<NavigationMenu> menu(m_menu);
+    QPointer<NavigationMenu> menu(orv_d().menu);
     NavigationItem::acceptClick();
     if (menu)
         menu->closeAfterClick();

@@ -148,12 +148,15 @@ private:
     Q_DISABLE_COPY(NavigationMenu)
 };
 
+class NavigationMenuItemPrivate;
+
 // An item of a navigation menu, a child of the menu's item bar.
 class ORVANE_NAVIGATION_EXPORT NavigationMenuItem : public NavigationItem
 {
     Q_OBJECT
 public:
     NavigationMenuItem(NavigationMenu *parentMenu, const QIcon &icon, const QString &text, const QColor &color);
+    ~NavigationMenuItem() override;
 
     NavigationMenu *parentMenu() const;
     // WindowsColor::DefaultColor stands for the palette's background colour.
@@ -173,8 +176,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    NavigationMenu *m_menu;
-    QColor m_color;
+    NavigationMenuItemPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationMenuItem)
 };
 
 #endif // NAVIGATIONPANE_H

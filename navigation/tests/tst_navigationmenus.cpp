@@ -5,10 +5,12 @@
 #include "commonstyle.h"
 #include "customlayout.h"
 #include "navigationbackstagemenu.h"
+#include "navigationbackstagemenu_p.h"
 #include "navigationbar_p.h"
 #include "navigationmainmenu.h"
 #include "navigationmainwindow.h"
 #include "navigationsidepane.h"
+#include "navigationtoolbutton.h"
 
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QAction>
@@ -142,7 +144,8 @@ void tst_NavigationMenus::menuGrowsOutOfTheBar()
     menu->addAction(QStringLiteral("Files"), squareIcon(16), QStringLiteral("Open"));
     openThroughBar(w.bar, menu);
     QVERIFY(menu->isVisible());
-    const Qt::Orientation expected = area == Orvane::LeftArea || area == Orvane::RightArea ? Qt::Vertical : Qt::Horizontal;
+    const bool side = area == Orvane::LeftArea || area == Orvane::RightArea;
+    const Qt::Orientation expected = side ? Qt::Vertical : Qt::Horizontal;
     QCOMPARE(menu->orientation(), expected);
 
     QPropertyAnimation *animation = menu->geometryAnimation();
@@ -435,7 +438,8 @@ void tst_NavigationMenus::backstageItemSize()
 {
     MenuWindow w;
     NavigationBackstageMenu menu(w.bar);
-    NavigationBackstageMenuItem *item = menu.addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("Quarterly report"));
+    NavigationBackstageMenuItem *item =
+        menu.addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("Quarterly report"));
     QCOMPARE(item->sizeHint(), QSize(labelWidth(item, item->text()) + 50, 50));
     QCOMPARE(item->color(), item->palette().color(item->backgroundRole()));
 }
@@ -575,6 +579,7 @@ void tst_NavigationMenus::mainWindowBar()
     NavigationBar *bar = window.navigationBar();
     QVERIFY(bar);
     QCOMPARE(window.navigationBar(), bar);
+    NavigationToolButton *separator = bar->buttonByAction(bar->addSeparator());
     QCOMPARE(window.navigationBarArea(), Orvane::TopArea);
     QCOMPARE(bar->sizeHint(), QSize(250, 50));
     window.setNavigationBarArea(Orvane::LeftArea);
@@ -584,6 +589,21 @@ void tst_NavigationMenus::mainWindowBar()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(bar->geometry().left(), 0);
     QVERIFY(bar->height() > bar->width());
+
+    // The window turns the buttons' images with the bar: a separator lies
+    // across a vertical bar.
+    bar->resize(bar->width(), bar->height() + 1);
+    QCOMPARE(separator->size(), QSize(50, 3));
+    QImage image(separator->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        separator->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    }
+    int inked = 0;
+    for (int x = 0; x < image.width(); ++x)
+        inked += image.pixelColor(x, 1) != QColor(Qt::white) ? 1 : 0;
+    QVERIFY2(inked >= 20, qPrintable(QString::number(inked)));
 
     window.setNavigationBarArea(Orvane::RightArea);
     auto *second = new NavigationBar(&window);
