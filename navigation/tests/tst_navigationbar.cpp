@@ -107,6 +107,7 @@ private Q_SLOTS:
     void overflowListForgetsDeletedButtons();
     void barDeletedWhileOverflowMenuRuns();
     void verticalBarLaysOutDownwards();
+    void barWithoutThickness();
 };
 
 void tst_NavigationBar::initTestCase()
@@ -610,6 +611,20 @@ void tst_NavigationBar::verticalBarLaysOutDownwards()
     w.window.resize(600, y + 2 - 10);
     QTRY_COMPARE(modeOf(w.bar->buttonByIndex(2)), Orvane::ExpandingCompact);
     QCOMPARE(modeOf(w.bar->buttonByIndex(0)), Orvane::ExpandingFull);
+}
+
+void tst_NavigationBar::barWithoutThickness()
+{
+    FreeBar w;
+    addLabelledButtons(w.bar, 3);
+    w.bar->setOverflowMode(NavigationBar::Menu);
+    w.bar->resize(40, 0);
+    NavigationBarOverflowMenuButton *overflow = overflowButton(w.bar);
+    QVERIFY(!overflow->overflowMenu()->overflowList.isEmpty());
+    QVERIFY(overflow->isVisibleTo(w.bar));
+    w.bar->resize(0, 0);
+    w.bar->resize(300, 50);
+    QCOMPARE(overflow->geometry(), QRect(250, 0, 50, 50));
 }
 
 QTEST_MAIN(tst_NavigationBar)
