@@ -71,7 +71,7 @@ void NavigationOpacityWidget::paintEvent(QPaintEvent *)
 class NavigationPanePrivate
 {
 public:
-    NavigationBar *bar = nullptr;
+    QPointer<NavigationBar> bar; // the pane may outlive its bar
     QPropertyAnimation *geometryAnimation = nullptr;
     QPropertyAnimation *opacityAnimation = nullptr;
     int flyoutSize = 0;

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void defaultColourIsPaletteBackground();
     void flyoutStripBelowTopMenu();
     void menuWithoutItemBar();
+    void menuOutlivesItsBar();
 
     void subMenuTileOpensAndCloses();
     void secondSubMenuReplacesFirst();
@@ -267,6 +268,21 @@ void tst_NavigationMenus::menuWithoutItemBar()
     menu.removeAction(action);
     openThroughBar(w.bar, &menu);
     QVERIFY(menu.isVisible());
+}
+
+void tst_NavigationMenus::menuOutlivesItsBar()
+{
+    MenuWindow w { Orvane::LeftArea };
+    auto *menu = new NavigationBackstageMenu(w.bar);
+    menu->addAction(QStringLiteral("A"), squareIcon(16), QStringLiteral("One"));
+    delete w.bar;
+    w.bar = nullptr;
+    QCOMPARE(menu->navigationBar(), nullptr);
+    menu->resize(300, 200);
+    menu->showPanel();
+    finishAnimations(menu);
+    QVERIFY(!menu->grab().isNull());
+    menu->hidePanel();
 }
 
 void tst_NavigationMenus::subMenuTileOpensAndCloses()
