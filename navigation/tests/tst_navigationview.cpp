@@ -95,10 +95,12 @@ void tst_NavigationView::modeFollowsWidth()
 void tst_NavigationView::narrowingClosesWideningOpens()
 {
     NavigationView view;
+    NavigationViewPageItem *item = view.addPageItem(squareIcon(16), QStringLiteral("Inbox"), nullptr);
     view.resize(1200, 500);
     view.show();
     QVERIFY(view.isPaneOpen());
     QCOMPARE(view.viewMenuItems()->geometry(), QRect(0, 0, 320, 500));
+    QCOMPARE(item->size(), QSize(320, 48));
     QCOMPARE(view.frame()->geometry(), QRect(320, 52, 880, 448));
     view.resize(900, 500);
     QCOMPARE(view.expandingMode(), Orvane::ExpandingCompact);
@@ -106,6 +108,9 @@ void tst_NavigationView::narrowingClosesWideningOpens()
     QCOMPARE(view.menuAnimation()->state(), QAbstractAnimation::Stopped);
     QCOMPARE(view.viewMenuItems()->geometry(), QRect(0, 0, 48, 500));
     QCOMPARE(view.frame()->geometry(), QRect(48, 52, 852, 448));
+    // The items follow the column's width.
+    QCOMPARE(item->size(), QSize(48, 48));
+    QCOMPARE(item->pos().x(), 0);
     QCOMPARE(view.viewMenuItems()->blendType(), MaterialWidget::InAppBlend);
     view.resize(1100, 500);
     QVERIFY(view.isPaneOpen());
