@@ -84,6 +84,7 @@ private Q_SLOTS:
     void setGroupNameRebuildsUnlessUnchanged();
     void backstageColumnsAndBlocks();
     void backstageItemSize();
+    void backstageItemHighlight();
     void removedActionLeavesGroups();
 
     void sidePaneDefaults();
@@ -458,6 +459,47 @@ void tst_NavigationMenus::backstageItemSize()
         menu.addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("Quarterly report"));
     QCOMPARE(item->sizeHint(), QSize(labelWidth(item, item->text()) + 50, 50));
     QCOMPARE(item->color(), item->palette().color(item->backgroundRole()));
+}
+
+void tst_NavigationMenus::backstageItemHighlight()
+{
+    MenuWindow w;
+    NavigationBackstageMenu menu(w.bar);
+    NavigationBackstageMenuItem *item =
+        menu.addItem(QStringLiteral("A"), QIcon(), QStringLiteral("Report"), QColor(Qt::red));
+    item->resize(200, 50);
+    QPalette palette = item->palette();
+    palette.setColor(item->backgroundRole(), Qt::white);
+    item->setPalette(palette);
+    auto render = [item]() {
+        QImage image(item->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        item->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    const QImage plain = render();
+    // The colour square at (5, 5) with a side of 40.
+    QCOMPARE(plain.pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(plain.pixelColor(44, 44), QColor(Qt::red));
+    QCOMPARE(plain.pixelColor(4, 4), QColor(Qt::white));
+    QCOMPARE(plain.pixelColor(150, 2), QColor(Qt::white));
+
+    item->setAttribute(Qt::WA_UnderMouse, true);
+    const QImage hovered = render();
+    const QColor hover = hovered.pixelColor(150, 2);
+    QVERIFY(hover != QColor(Qt::white));
+    QCOMPARE(hover.red(), hover.green()); // grey
+
+    item->setDown(true);
+    const QImage pressed = render();
+    QVERIFY(pressed.pixelColor(150, 2).red() < hover.red());
+    // The square moves by (2, 2).
+    QVERIFY(pressed.pixelColor(5, 5) != QColor(Qt::red));
+    QCOMPARE(pressed.pixelColor(7, 7), QColor(Qt::red));
+    QCOMPARE(pressed.pixelColor(46, 46), QColor(Qt::red));
+    item->setDown(false);
+    item->setAttribute(Qt::WA_UnderMouse, false);
 }
 
 void tst_NavigationMenus::removedActionLeavesGroups()
