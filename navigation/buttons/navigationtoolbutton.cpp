@@ -685,7 +685,9 @@ bool NavigationToolButton::hitButton(const QPoint &pos) const
 class NavigationWidgetButtonPrivate
 {
 public:
-    QWidget *widget = nullptr;
+    // Guarded: the application (or the widget action owning it) may delete
+    // the hosted widget before the button.
+    QPointer<QWidget> widget;
 };
 
 NavigationWidgetButton::NavigationWidgetButton(NavigationBar *navigationBar)

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void itemSizes();
     void headerTitle();
     void widgetItem();
+    void widgetAndPageDeletedByTheApplication();
     void settingsItemAtTheBottom();
     void currentItemPainting();
 
@@ -316,6 +317,32 @@ void tst_NavigationView::widgetItem()
     item->setWidget(second);
     QVERIFY(first.isNull());
     QCOMPARE(item->widget(), second.data());
+}
+
+void tst_NavigationView::widgetAndPageDeletedByTheApplication()
+{
+    auto *view = new NavigationView;
+    view->resize(1200, 400);
+    view->show();
+    auto *edit = new QLineEdit;
+    QPointer<NavigationViewWidgetItem> widgetItem = view->addWidgetItem(squareIcon(16), edit);
+    auto *page = makePage(QStringLiteral("Closed"));
+    QPointer<NavigationViewPageItem> pageItem = view->addPageItem(squareIcon(16), QStringLiteral("Closed"), page);
+    pageItem->click();
+    QCOMPARE(view->frame()->page(), page);
+
+    delete edit;
+    delete page;
+    QCOMPARE(widgetItem->widget(), nullptr);
+    QCOMPARE(pageItem->page(), nullptr);
+    NavigationViewWidgetItem *empty = view->addWidgetItem(squareIcon(16), nullptr);
+    QCOMPARE(widgetItem->sizeHint(), empty->sizeHint());
+    widgetItem->resize(300, 40);
+    pageItem->click(); // nothing left to show
+    QCOMPARE(view->frame()->page(), nullptr);
+    delete view; // deletes neither a second time
+    QVERIFY(widgetItem.isNull());
+    QVERIFY(pageItem.isNull());
 }
 
 void tst_NavigationView::settingsItemAtTheBottom()

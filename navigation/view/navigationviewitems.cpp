@@ -8,6 +8,7 @@
 #include "segoemdl2font.h"
 #include "windowtitlebar.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
@@ -237,7 +238,7 @@ class NavigationViewItemPrivate
 {
 public:
     QPointer<NavigationView> view;
-    QWidget *menu = nullptr;
+    QPointer<QWidget> menu; // the application's, which may delete it first
     bool destroying = false;
 };
 
@@ -357,7 +358,8 @@ NavigationViewItemGroup::NavigationViewItemGroup(NavigationView *view, SegoeMDL2
 class NavigationViewPageItemPrivate
 {
 public:
-    QWidget *page = nullptr;
+    // Guarded: the application may delete the page before the item.
+    QPointer<QWidget> page;
     Orvane::TransitionMode transition = Orvane::DrillIn;
 };
 
@@ -415,7 +417,8 @@ void NavigationViewPageItem::acceptClick()
 class NavigationViewWidgetItemPrivate
 {
 public:
-    QWidget *widget = nullptr;
+    // Guarded: the application may delete the widget before the item.
+    QPointer<QWidget> widget;
 };
 
 NavigationViewWidgetItem::NavigationViewWidgetItem(NavigationView *view, const QIcon &icon, QWidget *widget)
