@@ -178,8 +178,8 @@ NavigationBackstageMenuItemGroup::NavigationBackstageMenuItemGroup(NavigationBac
 QList<NavigationBackstageMenuItem *> NavigationBackstageMenuItemGroup::items() const
 {
     QList<NavigationBackstageMenuItem *> result;
-    for (const QPointer<NavigationBackstageMenuItem> &item : m_items) {
-        if (item)
+    for (const QPointer<QWidget> &widget : m_items) {
+        if (auto *item = qobject_cast<NavigationBackstageMenuItem *>(widget.data()))
             result.append(item);
     }
     return result;
@@ -323,6 +323,13 @@ void NavigationBackstageMenuBar::updateLayout()
 
 void NavigationBackstageMenuBar::updateItemsLayout()
 {
+    // An item deleted by its owner leaves no empty group behind.
+    for (NavigationBackstageMenuItemGroup *group : std::as_const(m_groups)) {
+        if (group->hasLostItems()) {
+            rebuildGroups();
+            return;
+        }
+    }
     if (getWidgetCount() == 0)
         return;
     setMargins(QMargins(25, 13, 25, 13));

@@ -12,9 +12,11 @@ public:
     NavigationBackstageMenuItemGroup(NavigationBackstageMenuBar *bar, const QString &name);
 
     const QString &name() const { return m_name; }
-    // Guarded: an item deleted by its owner drops out.
+    // Guarded: an item deleted by its owner drops out, already while it is
+    // being destroyed (no longer an item then).
     QList<NavigationBackstageMenuItem *> items() const;
     void addItem(NavigationBackstageMenuItem *item) { m_items.append(item); }
+    bool hasLostItems() const { return items().size() != m_items.size(); }
     QSize columnSize() const { return m_columnSize; }
     void setColumnSize(const QSize &size) { m_columnSize = size; }
 
@@ -29,7 +31,7 @@ protected:
 private:
     NavigationBackstageMenuBar *m_bar;
     QString m_name;
-    QList<QPointer<NavigationBackstageMenuItem>> m_items;
+    QList<QPointer<QWidget>> m_items;
     QSize m_columnSize;
     bool m_keyFocus = false;
 };

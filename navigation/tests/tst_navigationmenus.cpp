@@ -86,6 +86,7 @@ private Q_SLOTS:
     void backstageItemSize();
     void backstageItemHighlight();
     void removedActionLeavesGroups();
+    void deletedItemLeavesGroups();
 
     void sidePaneDefaults();
     void sidePaneWidth_data();
@@ -518,6 +519,34 @@ void tst_NavigationMenus::removedActionLeavesGroups()
     QCOMPARE(groups.size(), 1);
     QCOMPARE(groups.first()->name(), QStringLiteral("B"));
     // Painting right away touches only live items.
+    QVERIFY(!menu->grab().isNull());
+}
+
+void tst_NavigationMenus::deletedItemLeavesGroups()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *menu = new NavigationBackstageMenu(w.bar);
+    NavigationBackstageMenuItem *one = menu->addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("One"));
+    NavigationBackstageMenuItem *two = menu->addItem(QStringLiteral("B"), squareIcon(16), QStringLiteral("Two"));
+    NavigationBackstageMenuItem *three = menu->addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("Three"));
+    openThroughBar(w.bar, menu);
+    finishAnimations(menu);
+    const auto &groups = menu->backstageBar()->groups();
+    QCOMPARE(groups.size(), 2);
+
+    // Deleted by the application, not through its action: the dying item is
+    // neither measured nor placed, and a group left empty goes.
+    delete one;
+    QCOMPARE(groups.size(), 2);
+    // Groups follow the first appearance of their names among the items left.
+    QCOMPARE(groups.at(0)->name(), QStringLiteral("B"));
+    QCOMPARE(groups.at(1)->items(), QList<NavigationBackstageMenuItem *>({ three }));
+    QCOMPARE(three->y(), groups.at(1)->geometry().bottom() + 1 + 13);
+    delete three;
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first()->name(), QStringLiteral("B"));
+    QCOMPARE(menu->backstageBar()->getColumnIndex(two), 0);
     QVERIFY(!menu->grab().isNull());
 }
 
