@@ -4,6 +4,7 @@
 
 #include "segoemdl2font.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QPainter>
 
@@ -65,7 +66,7 @@ class NavigationSidePanePrivate
 public:
     NavigationCloseButton *closeButton = nullptr;
     NavigationPanelContainer *container = nullptr;
-    QWidget *widget = nullptr;
+    QPointer<QWidget> widget; // the application may delete it first
     Qt::Alignment alignment = Qt::AlignRight;
 };
 

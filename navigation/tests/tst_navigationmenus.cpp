@@ -94,6 +94,7 @@ private Q_SLOTS:
     void sidePaneLeftShowsFromTheLeft();
     void sidePaneCloseButtonFades();
     void sidePaneWithoutWidgetStays();
+    void sidePaneWidgetDeletedByItsOwner();
 
     void mainWindowBar();
     void mainWindowParts();
@@ -658,6 +659,25 @@ void tst_NavigationMenus::sidePaneWithoutWidgetStays()
     pane.resize(400, 300);
     QCOMPARE(pane.closeButton()->geometry(), button);
     QCOMPARE(pane.container()->geometry(), container);
+}
+
+void tst_NavigationMenus::sidePaneWidgetDeletedByItsOwner()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *pane = new NavigationSidePane(w.bar);
+    auto *content = new SizedWidget(QSize(400, 40));
+    pane->setWidget(content);
+    QAction *help = w.bar->addHelpButton(pane);
+    help->setChecked(true);
+    finishAnimations(pane);
+    delete content;
+    QCOMPARE(pane->widget(), nullptr);
+    QCOMPARE(pane->sizeHint(), QSize(250, 1));
+    w.window.resize(950, 720); // lays the pane out again
+    help->setChecked(false);
+    finishAnimations(pane);
+    delete pane; // does not delete the widget a second time
 }
 
 void tst_NavigationMenus::mainWindowBar()
