@@ -322,8 +322,10 @@ QIcon NavigationBar::createIcon(NavigationIcon icon)
     case New: return symbol(13);
     case Delete: {
         QIcon result;
-        result.addPixmap(QPixmap(QStringLiteral(":/res/NavigationBar/nav_button_delete_off.png")), QIcon::Normal, QIcon::Off);
-        result.addPixmap(QPixmap(QStringLiteral(":/res/NavigationBar/nav_button_delete_on.png")), QIcon::Normal, QIcon::On);
+        result.addPixmap(QPixmap(QStringLiteral(":/res/NavigationBar/nav_button_delete_off.png")), QIcon::Normal,
+                         QIcon::Off);
+        result.addPixmap(QPixmap(QStringLiteral(":/res/NavigationBar/nav_button_delete_on.png")), QIcon::Normal,
+                         QIcon::On);
         return result;
     }
     case Settings: return symbol(980);

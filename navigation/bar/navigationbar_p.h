@@ -78,6 +78,7 @@ public:
     QPointer<QWidget> currentMenu;
     int leftSidePaneWidth = 0;
     int rightSidePaneWidth = 0;
+    bool secondPass = false;
 };
 
 // Helpers shared by the bar, its buttons and its menus.

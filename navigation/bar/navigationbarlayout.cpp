@@ -275,8 +275,11 @@ void NavigationBar::updateLayout()
         d.overflowButton->setGeometry(overflowButtonRect());
         d.overflowButton->setVisible(!d.overflowButton->overflowMenu()->overflowList.isEmpty());
         // The first pass that makes the button visible must also leave it room.
-        if (d.overflowButton->isVisibleTo(this) && d.overflowButton->geometry().isEmpty()) {
+        if (d.overflowButton->isVisibleTo(this) && d.overflowButton->geometry().isEmpty() && !d.secondPass) {
+            // Once only: a bar without thickness never gives the button room.
+            d.secondPass = true;
             updateLayout();
+            d.secondPass = false;
             return;
         }
         d.overflowButton->raise();

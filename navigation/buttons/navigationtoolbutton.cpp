@@ -581,7 +581,8 @@ void NavigationToolButton::paintPopupContent(QPainter *painter, const QRect &rec
         const QRect iconRect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, iconSize, tile);
         actualIcon().paint(&p, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
         p.setClipping(false);
-        static const QPixmap arrow = QPixmap::fromImage(orv_navigationImage(QStringLiteral("nav_button_popup_arrow.png")));
+        static const QPixmap arrow =
+            QPixmap::fromImage(orv_navigationImage(QStringLiteral("nav_button_popup_arrow.png")));
         if (!arrow.isNull())
             p.drawPixmap(arrowRect, arrow);
     }
@@ -681,35 +682,45 @@ bool NavigationToolButton::hitButton(const QPoint &pos) const
 
 // NavigationWidgetButton
 
+class NavigationWidgetButtonPrivate
+{
+public:
+    // Guarded: the application (or the widget action owning it) may delete
+    // the hosted widget before the button.
+    QPointer<QWidget> widget;
+};
+
 NavigationWidgetButton::NavigationWidgetButton(NavigationBar *navigationBar)
     : NavigationToolButton(navigationBar)
+    , orv_d_ptr(new NavigationWidgetButtonPrivate)
 {
 }
 
 NavigationWidgetButton::~NavigationWidgetButton()
 {
-    delete m_widget;
+    delete orv_d().widget;
+    delete orv_d_ptr;
 }
 
 QWidget *NavigationWidgetButton::widget() const
 {
-    return m_widget;
+    return orv_d().widget;
 }
 
 void NavigationWidgetButton::setWidget(QWidget *widget)
 {
-    if (widget == m_widget)
+    if (widget == orv_d().widget)
         return;
-    delete m_widget;
-    m_widget = widget;
-    if (m_widget)
-        m_widget->setParent(this);
+    delete orv_d().widget;
+    orv_d().widget = widget;
+    if (orv_d().widget)
+        orv_d().widget->setParent(this);
 }
 
 QWidget *NavigationWidgetButton::takeWidget()
 {
-    QWidget *widget = m_widget;
-    m_widget = nullptr;
+    QWidget *widget = orv_d().widget;
+    orv_d().widget = nullptr;
     if (widget) {
         widget->hide();
         widget->setParent(nullptr);
@@ -719,9 +730,9 @@ QWidget *NavigationWidgetButton::takeWidget()
 
 QSize NavigationWidgetButton::calcContentSize(Orvane::ExpandingMode mode, Qt::Orientation orientation) const
 {
-    if (!m_widget)
+    if (!orv_d().widget)
         return NavigationToolButton::calcContentSize(mode, orientation);
-    QSize size = m_widget->sizeHint();
+    QSize size = orv_d().widget->sizeHint();
     if (mode == Orvane::ExpandingCollapsed)
         size.setWidth(0);
     else if (mode == Orvane::ExpandingMinimal)
@@ -743,22 +754,22 @@ bool NavigationWidgetButton::isPopupMode() const
 
 bool NavigationWidgetButton::isPopupModeSupported() const
 {
-    return m_widget ? true : NavigationToolButton::isPopupModeSupported();
+    return orv_d().widget ? true : NavigationToolButton::isPopupModeSupported();
 }
 
 void NavigationWidgetButton::layoutSizeChanged()
 {
-    if (!m_widget)
+    if (!orv_d().widget)
         return;
     if (isPopupMode()) {
         NavigationToolButtonPopup *popup = buttonPopup();
-        if (m_widget->parentWidget() != popup)
-            m_widget->setParent(popup);
-        m_widget->show();
-    } else if (m_widget->parentWidget() != this) {
-        m_widget->setParent(this);
+        if (orv_d().widget->parentWidget() != popup)
+            orv_d().widget->setParent(popup);
+        orv_d().widget->show();
+    } else if (orv_d().widget->parentWidget() != this) {
+        orv_d().widget->setParent(this);
         updateLayout();
-        m_widget->show();
+        orv_d().widget->show();
     }
 }
 
@@ -772,24 +783,24 @@ void NavigationWidgetButton::placeWidget(const QRect &rect, Orvane::ExpandingMod
 {
     QRect iconRect, labelRect;
     calcContentRects(rect, mode, orientation, &iconRect, &labelRect);
-    m_widget->setGeometry(labelRect);
+    orv_d().widget->setGeometry(labelRect);
 }
 
 void NavigationWidgetButton::updateLayout()
 {
-    if (m_widget && m_widget->parentWidget() == this)
+    if (orv_d().widget && orv_d().widget->parentWidget() == this)
         placeWidget(buttonRect(), contentExpandingMode(), orientation());
 }
 
 void NavigationWidgetButton::updatePopupLayout()
 {
     NavigationToolButton::updatePopupLayout();
-    if (m_widget) {
+    if (orv_d().widget) {
         NavigationToolButtonPopup *popup = buttonPopup();
-        if (m_widget->parentWidget() != popup)
-            m_widget->setParent(popup);
-        m_widget->show();
-        placeWidget(popup->rect().isEmpty() ? QRect(QPoint(0, 0), popup->sizeHint()) : QRect(QPoint(0, 0), popup->size()),
-                    Orvane::ExpandingFull, Qt::Horizontal);
+        if (orv_d().widget->parentWidget() != popup)
+            orv_d().widget->setParent(popup);
+        orv_d().widget->show();
+        const QSize size = popup->rect().isEmpty() ? popup->sizeHint() : popup->size();
+        placeWidget(QRect(QPoint(0, 0), size), Orvane::ExpandingFull, Qt::Horizontal);
     }
 }

@@ -102,6 +102,7 @@ private:
 };
 
 // A bar button hosting any widget in place of the label. In a vertical bar
+class NavigationWidgetButtonPrivate;
 // the widget always goes into the popup: it is never rotated.
 class ORVANE_NAVIGATION_EXPORT NavigationWidgetButton : public NavigationToolButton
 {
@@ -126,7 +127,8 @@ public:
 
 private:
     void placeWidget(const QRect &rect, Orvane::ExpandingMode mode, Qt::Orientation orientation);
-    QWidget *m_widget = nullptr;
+    NavigationWidgetButtonPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationWidgetButton)
     Q_DISABLE_COPY(NavigationWidgetButton)
 };
 

@@ -195,87 +195,96 @@ void NavigationTabBar::changeEvent(QEvent *event)
 
 // NavigationEdgeFrame
 
+class NavigationEdgeFramePrivate
+{
+public:
+    bool destroyed = false;
+    NavigationTabBar *tabBar = nullptr;
+};
+
 NavigationEdgeFrame::NavigationEdgeFrame(QWidget *parent)
     : NavigationFrame(parent)
-    , m_tabBar(new NavigationTabBar(this))
+    , orv_d_ptr(new NavigationEdgeFramePrivate)
 {
-    m_tabBar->setMovable(true);
-    m_tabBar->setTabsClosable(true);
-    m_tabBar->setElideMode(Qt::ElideRight);
-    m_tabBar->setAddPageButtonVisible(true);
-    connect(m_tabBar, &NavigationTabBar::pageRequested, this, &NavigationEdgeFrame::pageRequested);
-    connect(m_tabBar, &NavigationTabBar::expanded, this, &NavigationEdgeFrame::setExpanded);
-    connect(m_tabBar, &AbstractTabBar::tabCloseRequested, this, &NavigationEdgeFrame::closePage);
-    connect(m_tabBar, &AbstractTabBar::currentChanged, this, &NavigationEdgeFrame::setCurrentPage);
+    orv_d().tabBar = new NavigationTabBar(this);
+    orv_d().tabBar->setMovable(true);
+    orv_d().tabBar->setTabsClosable(true);
+    orv_d().tabBar->setElideMode(Qt::ElideRight);
+    orv_d().tabBar->setAddPageButtonVisible(true);
+    connect(orv_d().tabBar, &NavigationTabBar::pageRequested, this, &NavigationEdgeFrame::pageRequested);
+    connect(orv_d().tabBar, &NavigationTabBar::expanded, this, &NavigationEdgeFrame::setExpanded);
+    connect(orv_d().tabBar, &AbstractTabBar::tabCloseRequested, this, &NavigationEdgeFrame::closePage);
+    connect(orv_d().tabBar, &AbstractTabBar::currentChanged, this, &NavigationEdgeFrame::setCurrentPage);
 }
 
 NavigationEdgeFrame::~NavigationEdgeFrame()
 {
-    m_destroyed = true;
+    orv_d().destroyed = true;
     // The strip outlives this part of the frame; its signals must not
     // reach the slots of a frame being torn down.
-    m_tabBar->disconnect(this);
+    orv_d().tabBar->disconnect(this);
+    delete orv_d_ptr;
 }
 
 NavigationTabBar *NavigationEdgeFrame::tabBar() const
 {
-    return m_tabBar;
+    return orv_d().tabBar;
 }
 
 bool NavigationEdgeFrame::isAddPageButtonVisible() const
 {
-    return m_tabBar->addPageButton() && !m_tabBar->addPageButton()->isHidden();
+    return orv_d().tabBar->addPageButton() && !orv_d().tabBar->addPageButton()->isHidden();
 }
 
 void NavigationEdgeFrame::setAddPageButtonVisible(bool visible)
 {
-    m_tabBar->setAddPageButtonVisible(visible);
+    orv_d().tabBar->setAddPageButtonVisible(visible);
 }
 
 bool NavigationEdgeFrame::isExpandButtonVisible() const
 {
-    return m_tabBar->expandButton() && !m_tabBar->expandButton()->isHidden();
+    return orv_d().tabBar->expandButton() && !orv_d().tabBar->expandButton()->isHidden();
 }
 
 void NavigationEdgeFrame::setExpandButtonVisible(bool visible)
 {
-    m_tabBar->setExpandButtonVisible(visible);
+    orv_d().tabBar->setExpandButtonVisible(visible);
 }
 
 bool NavigationEdgeFrame::isExpanded() const
 {
-    return m_tabBar->isExpanded();
+    return orv_d().tabBar->isExpanded();
 }
 
 QSize NavigationEdgeFrame::sizeHint() const
 {
-    return m_tabBar->sizeHint();
+    return orv_d().tabBar->sizeHint();
 }
 
 QSize NavigationEdgeFrame::minimumSizeHint() const
 {
-    return m_tabBar->minimumSizeHint();
+    return orv_d().tabBar->minimumSizeHint();
 }
 
 void NavigationEdgeFrame::setExpanded(bool expanded)
 {
-    m_tabBar->setExpanded(expanded);
+    orv_d().tabBar->setExpanded(expanded);
     updateLayout();
 }
 
 void NavigationEdgeFrame::setCurrentPage(int index)
 {
-    if (index < 0 || m_destroyed)
+    if (index < 0 || orv_d().destroyed)
         return;
-    AbstractTab *tab = m_tabBar->tabAt(index);
+    AbstractTab *tab = orv_d().tabBar->tabAt(index);
     if (auto *page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr)
         navigateTo(page, Orvane::DrillIn);
 }
 
 int NavigationEdgeFrame::tabIndexOf(const QObject *page) const
 {
-    for (int i = 0; i < m_tabBar->count(); ++i) {
-        if (m_tabBar->tabAt(i)->object() == page)
+    for (int i = 0; i < orv_d().tabBar->count(); ++i) {
+        if (orv_d().tabBar->tabAt(i)->object() == page)
             return i;
     }
     return -1;
@@ -283,30 +292,30 @@ int NavigationEdgeFrame::tabIndexOf(const QObject *page) const
 
 void NavigationEdgeFrame::updateExpandButton()
 {
-    m_tabBar->setExpandButtonVisible(m_tabBar->count() > 0);
+    orv_d().tabBar->setExpandButtonVisible(orv_d().tabBar->count() > 0);
 }
 
 void NavigationEdgeFrame::closePage(int index)
 {
     if (index < 0)
         return;
-    AbstractTab *tab = m_tabBar->tabAt(index);
+    AbstractTab *tab = orv_d().tabBar->tabAt(index);
     QWidget *page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr;
     if (!page)
         return;
     const int tabIndex = tabIndexOf(page);
     if (tabIndex >= 0)
-        m_tabBar->removeTab(tabIndex);
+        orv_d().tabBar->removeTab(tabIndex);
     updateExpandButton();
     removePage(page);
 }
 
 void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const QIcon &icon)
 {
-    const QSignalBlocker blocker(m_tabBar);
+    const QSignalBlocker blocker(orv_d().tabBar);
     const int existing = tabIndexOf(page);
     if (existing >= 0) {
-        m_tabBar->setCurrentIndex(existing);
+        orv_d().tabBar->setCurrentIndex(existing);
         return;
     }
     QString text = title.isEmpty() ? tr("Untitled Page") : title;
@@ -317,8 +326,8 @@ void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const Q
             tabIcon = item->icon();
         }
     }
-    const int index = m_tabBar->addTab(tabIcon, text, page);
-    m_tabBar->setCurrentIndex(index);
+    const int index = orv_d().tabBar->addTab(tabIcon, text, page);
+    orv_d().tabBar->setCurrentIndex(index);
     updateExpandButton();
 }
 
@@ -326,13 +335,13 @@ void NavigationEdgeFrame::pageRemoved(QWidget *page)
 {
     const int index = tabIndexOf(page);
     if (index >= 0)
-        m_tabBar->removeTab(index);
+        orv_d().tabBar->removeTab(index);
     updateExpandButton();
 }
 
 void NavigationEdgeFrame::setDestroyed()
 {
-    m_destroyed = true;
+    orv_d().destroyed = true;
 }
 
 bool NavigationEdgeFrame::navigateInternal(QWidget *page, const QString &title, const QIcon &icon,
@@ -349,11 +358,11 @@ void NavigationEdgeFrame::pageDestroyed(QObject *object)
     NavigationFrame::pageDestroyed(object);
     // The tab's guarded reference may already be cleared: a tab without a
     // page is one whose page is gone.
-    const QSignalBlocker blocker(m_destroyed ? m_tabBar : nullptr);
-    for (int i = m_tabBar->count() - 1; i >= 0; --i) {
-        QObject *tabObject = m_tabBar->tabAt(i)->object();
+    const QSignalBlocker blocker(orv_d().destroyed ? orv_d().tabBar : nullptr);
+    for (int i = orv_d().tabBar->count() - 1; i >= 0; --i) {
+        QObject *tabObject = orv_d().tabBar->tabAt(i)->object();
         if (!tabObject || tabObject == object)
-            m_tabBar->removeTab(i);
+            orv_d().tabBar->removeTab(i);
     }
     updateExpandButton();
 }
@@ -361,21 +370,21 @@ void NavigationEdgeFrame::pageDestroyed(QObject *object)
 QRect NavigationEdgeFrame::getPageRect() const
 {
     QRect r = rect();
-    r.setTop(m_tabBar->height());
+    r.setTop(orv_d().tabBar->height());
     return r;
 }
 
 void NavigationEdgeFrame::updateLayout()
 {
-    m_tabBar->resize(width(), m_tabBar->sizeHint().height());
+    orv_d().tabBar->resize(width(), orv_d().tabBar->sizeHint().height());
     NavigationFrame::updateLayout();
 }
 
 void NavigationEdgeFrame::resizeEvent(QResizeEvent *event)
 {
     NavigationFrame::resizeEvent(event);
-    m_tabBar->resize(width(), m_tabBar->sizeHint().height());
-    m_tabBar->move(0, 0);
+    orv_d().tabBar->resize(width(), orv_d().tabBar->sizeHint().height());
+    orv_d().tabBar->move(0, 0);
 }
 
 // NavigationEdgeView

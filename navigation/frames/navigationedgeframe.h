@@ -8,6 +8,7 @@ class NavigationTabBar;
 
 // A page frame with a strip of tabs along its top, one per page it has
 // shown: selecting a tab shows its page, closing one removes the page (which
+class NavigationEdgeFramePrivate;
 // survives, detached), and the strip can show snapshots of the pages.
 class ORVANE_NAVIGATION_EXPORT NavigationEdgeFrame : public NavigationFrame
 {
@@ -52,8 +53,8 @@ private:
     friend class NavigationEdgeView;
     int tabIndexOf(const QObject *page) const;
     void updateExpandButton();
-    bool m_destroyed = false;
-    NavigationTabBar *m_tabBar;
+    NavigationEdgeFramePrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationEdgeFrame)
 };
 
 // A navigation view over its own edge frame.

@@ -3,8 +3,11 @@
 #include "navigationpane.h"
 #include "navigationview.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QVariantAnimation>
 #include <QtGui/QPainter>
+
+#include <utility>
 
 const char *getNavigationUIVersion()
 {
@@ -21,6 +24,18 @@ public:
     QVariantAnimation *opacityAnimation = nullptr;
     NavigationOpacityWidget *overlay = nullptr;
     bool backward = false;
+    // The entry that back() or forward() is moving to, kept in step with
+    // removals made by receivers of the navigation signals; -1 otherwise.
+    int targetIndex = -1;
+
+    // An entry has gone: the indexes at or after it move down by one.
+    void entryRemoved(int index)
+    {
+        if (currentIndex >= index)
+            --currentIndex;
+        if (targetIndex >= index)
+            --targetIndex;
+    }
 
     const NavigationHistoryEntry *current() const
     {
@@ -104,12 +119,14 @@ void NavigationFrame::navigateTo(QWidget *page, Orvane::TransitionMode transitio
 
 bool NavigationFrame::navigateInternal(QWidget *page, const QString &, const QIcon &, Orvane::TransitionMode transition)
 {
-    QWidget *current = this->page();
-    if (!page || page == current)
+    if (!page || page == this->page())
         return false;
+    // A receiver may delete either page, e.g. to close the one it leaves.
+    QPointer<QWidget> current = this->page();
+    QPointer<QWidget> target = page;
     bool cancel = false;
     Q_EMIT aboutToBeNavigated(page, cancel);
-    if (cancel)
+    if (cancel || !target)
         return false;
     if (current) {
         if (transition == Orvane::DrillIn) {
@@ -140,12 +157,7 @@ void NavigationFrame::back()
     NavigationFramePrivate &d = orv_d();
     if (d.currentIndex < 1)
         return;
-    const NavigationHistoryEntry entry = d.history.at(d.currentIndex - 1);
-    if (!navigateInternal(entry.page, entry.title, entry.icon, entry.transition))
-        return;
-    d.currentIndex = qMin(d.currentIndex - 1, int(d.history.size()) - 1);
-    d.backward = true;
-    startAnimation(entry.transition);
+    moveInHistory(d.currentIndex - 1, true);
 }
 
 void NavigationFrame::forward()
@@ -153,11 +165,21 @@ void NavigationFrame::forward()
     NavigationFramePrivate &d = orv_d();
     if (d.currentIndex >= d.history.size() - 1)
         return;
-    const NavigationHistoryEntry entry = d.history.at(d.currentIndex + 1);
-    if (!navigateInternal(entry.page, entry.title, entry.icon, entry.transition))
+    moveInHistory(d.currentIndex + 1, false);
+}
+
+void NavigationFrame::moveInHistory(int index, bool backward)
+{
+    NavigationFramePrivate &d = orv_d();
+    const NavigationHistoryEntry entry = d.history.at(index);
+    // Receivers of the signals may remove entries, which moves the target.
+    const int outerTarget = std::exchange(d.targetIndex, index);
+    const bool moved = navigateInternal(entry.page, entry.title, entry.icon, entry.transition);
+    const int target = std::exchange(d.targetIndex, outerTarget);
+    if (!moved)
         return;
-    d.currentIndex = qMin(d.currentIndex + 1, int(d.history.size()) - 1);
-    d.backward = false;
+    d.currentIndex = qBound(-1, target, int(d.history.size()) - 1);
+    d.backward = backward;
     startAnimation(entry.transition);
 }
 
@@ -242,8 +264,7 @@ void NavigationFrame::removeFromHistory(int index)
         return;
     QWidget *page = d.history.at(index).page;
     d.history.removeAt(index);
-    if (d.currentIndex >= index)
-        --d.currentIndex;
+    d.entryRemoved(index);
     if (page && indexOfObject(page) < 0)
         disconnect(page, &QObject::destroyed, this, &NavigationFrame::pageDestroyed);
 }
@@ -284,8 +305,7 @@ void NavigationFrame::pageDestroyed(QObject *object)
         NavigationFramePrivate &d = orv_d();
         d.history[index].page = nullptr;
         d.history.removeAt(index);
-        if (d.currentIndex >= index)
-            --d.currentIndex;
+        d.entryRemoved(index);
     }
 }
 

@@ -91,6 +91,7 @@ private Q_SLOTS:
 
 private:
     int indexOfObject(const QObject *object) const;
+    void moveInHistory(int index, bool backward);
     NavigationFramePrivate *orv_d_ptr;
     ORV_DECLARE_PRIVATE(NavigationFrame)
     Q_DISABLE_COPY(NavigationFrame)

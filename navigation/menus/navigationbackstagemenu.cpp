@@ -1,4 +1,5 @@
 #include "navigationbackstagemenu.h"
+#include "navigationbackstagemenu_p.h"
 #include "navigationhelpers_p.h"
 
 #include "paintinghelpers.h"
@@ -75,10 +76,22 @@ void NavigationBackstageMenu::actionEvent(QActionEvent *event)
 
 // NavigationBackstageMenuItem
 
+class NavigationBackstageMenuItemPrivate
+{
+public:
+    QString groupName;
+};
+
 NavigationBackstageMenuItem::NavigationBackstageMenuItem(NavigationBackstageMenu *parentMenu, const QIcon &icon,
                                                          const QString &text, const QColor &color)
     : NavigationMenuItem(parentMenu, icon, text, color)
+    , orv_d_ptr(new NavigationBackstageMenuItemPrivate)
 {
+}
+
+NavigationBackstageMenuItem::~NavigationBackstageMenuItem()
+{
+    delete orv_d_ptr;
 }
 
 NavigationBackstageMenu *NavigationBackstageMenuItem::parentMenu() const
@@ -88,14 +101,14 @@ NavigationBackstageMenu *NavigationBackstageMenuItem::parentMenu() const
 
 const QString &NavigationBackstageMenuItem::groupName() const
 {
-    return m_groupName;
+    return orv_d().groupName;
 }
 
 void NavigationBackstageMenuItem::setGroupName(const QString &name)
 {
-    if (!name.isEmpty() && name == m_groupName)
+    if (!name.isEmpty() && name == orv_d().groupName)
         return;
-    m_groupName = name;
+    orv_d().groupName = name;
     if (NavigationBackstageMenu *menu = parentMenu())
         menu->backstageBar()->rebuildGroups();
 }
@@ -165,8 +178,8 @@ NavigationBackstageMenuItemGroup::NavigationBackstageMenuItemGroup(NavigationBac
 QList<NavigationBackstageMenuItem *> NavigationBackstageMenuItemGroup::items() const
 {
     QList<NavigationBackstageMenuItem *> result;
-    for (const QPointer<NavigationBackstageMenuItem> &item : m_items) {
-        if (item)
+    for (const QPointer<QWidget> &widget : m_items) {
+        if (auto *item = qobject_cast<NavigationBackstageMenuItem *>(widget.data()))
             result.append(item);
     }
     return result;
@@ -310,6 +323,13 @@ void NavigationBackstageMenuBar::updateLayout()
 
 void NavigationBackstageMenuBar::updateItemsLayout()
 {
+    // An item deleted by its owner leaves no empty group behind.
+    for (NavigationBackstageMenuItemGroup *group : std::as_const(m_groups)) {
+        if (group->hasLostItems()) {
+            rebuildGroups();
+            return;
+        }
+    }
     if (getWidgetCount() == 0)
         return;
     setMargins(QMargins(25, 13, 25, 13));

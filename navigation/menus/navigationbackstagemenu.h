@@ -7,6 +7,7 @@
 
 class NavigationBackstageMenuItem;
 class NavigationBackstageMenuBar;
+class NavigationBackstageMenuItemGroup;
 
 // A navigation menu whose items are grouped under bold titles: columns
 // beside a horizontal bar, blocks one below the other beside a vertical bar.
@@ -35,6 +36,7 @@ protected:
     void actionEvent(QActionEvent *event) override;
 };
 
+class NavigationBackstageMenuItemPrivate;
 // An item of a backstage menu: a colour square with the icon, and the text.
 class ORVANE_NAVIGATION_EXPORT NavigationBackstageMenuItem : public NavigationMenuItem
 {
@@ -42,6 +44,7 @@ class ORVANE_NAVIGATION_EXPORT NavigationBackstageMenuItem : public NavigationMe
 public:
     NavigationBackstageMenuItem(NavigationBackstageMenu *parentMenu, const QIcon &icon, const QString &text,
                                 const QColor &color);
+    ~NavigationBackstageMenuItem() override;
 
     NavigationBackstageMenu *parentMenu() const;
     const QString &groupName() const;
@@ -55,36 +58,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_groupName;
-};
-
-// The title of one group, followed by its items.
-class ORVANE_NAVIGATION_AUTOTEST_EXPORT NavigationBackstageMenuItemGroup : public QWidget
-{
-public:
-    NavigationBackstageMenuItemGroup(NavigationBackstageMenuBar *bar, const QString &name);
-
-    const QString &name() const { return m_name; }
-    // Guarded: an item deleted by its owner drops out.
-    QList<NavigationBackstageMenuItem *> items() const;
-    void addItem(NavigationBackstageMenuItem *item) { m_items.append(item); }
-    QSize columnSize() const { return m_columnSize; }
-    void setColumnSize(const QSize &size) { m_columnSize = size; }
-
-    virtual QSize titleSize() const;
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
-private:
-    NavigationBackstageMenuBar *m_bar;
-    QString m_name;
-    QList<QPointer<NavigationBackstageMenuItem>> m_items;
-    QSize m_columnSize;
-    bool m_keyFocus = false;
+    NavigationBackstageMenuItemPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationBackstageMenuItem)
 };
 
 // The item bar of a backstage menu: groups its items by name.

@@ -10,13 +10,23 @@
 
 // NavigationMainMenu
 
+class NavigationMainMenuPrivate
+{
+public:
+    QPointer<QWidget> currentMenu;
+};
+
 NavigationMainMenu::NavigationMainMenu(NavigationBar *navigationBar)
     : NavigationMenu(navigationBar)
+    , orv_d_ptr(new NavigationMainMenuPrivate)
 {
     setItemBar(new NavigationMenuBar(this));
 }
 
-NavigationMainMenu::~NavigationMainMenu() = default;
+NavigationMainMenu::~NavigationMainMenu()
+{
+    delete orv_d_ptr;
+}
 
 NavigationMainMenuItem *NavigationMainMenu::addItem(const QIcon &icon, const QString &text, const QColor &color,
                                                     NavigationMenu *menu)
@@ -50,12 +60,12 @@ NavigationMenuItem *NavigationMainMenu::createItem(const QIcon &icon, const QStr
 
 QWidget *NavigationMainMenu::currentMenu() const
 {
-    return m_currentMenu;
+    return orv_d().currentMenu;
 }
 
 void NavigationMainMenu::closeCurrentMenu()
 {
-    QWidget *current = m_currentMenu;
+    QWidget *current = orv_d().currentMenu;
     if (!current || !current->isVisible())
         return;
     if (auto *menu = qobject_cast<NavigationMenu *>(current))
@@ -66,10 +76,10 @@ void NavigationMainMenu::closeCurrentMenu()
 
 void NavigationMainMenu::setCurrentMenu(QWidget *menu)
 {
-    if (menu == m_currentMenu)
+    if (menu == orv_d().currentMenu)
         return;
     closeCurrentMenu();
-    m_currentMenu = menu;
+    orv_d().currentMenu = menu;
     if (auto *navigationMenu = qobject_cast<NavigationMenu *>(menu)) {
         navigationMenu->setOrientation(orientation());
         updateMenuGeometry();
@@ -84,24 +94,24 @@ void NavigationMainMenu::setCurrentMenu(QWidget *menu)
 
 QRect NavigationMainMenu::calcMenuRect() const
 {
-    if (!m_currentMenu)
+    if (!orv_d().currentMenu)
         return QRect();
-    return adjacentRect(barArea(), geometry(), m_currentMenu->sizeHint());
+    return adjacentRect(barArea(), geometry(), orv_d().currentMenu->sizeHint());
 }
 
 void NavigationMainMenu::updateMenuGeometry()
 {
-    if (!m_currentMenu)
+    if (!orv_d().currentMenu)
         return;
     QRect r = calcMenuRect();
     QPropertyAnimation *animation = geometryAnimation();
     if (animation->state() == QAbstractAnimation::Running) {
         // Follow the menu while it grows: aim at where the sub-menu ends up
         // beside the full menu, start from where the menu is now.
-        const QRect end = adjacentRect(barArea(), animation->endValue().toRect(), m_currentMenu->sizeHint());
-        r = QRect(adjacentRect(barArea(), geometry(), m_currentMenu->sizeHint()).topLeft(), end.size());
+        const QRect end = adjacentRect(barArea(), animation->endValue().toRect(), orv_d().currentMenu->sizeHint());
+        r = QRect(adjacentRect(barArea(), geometry(), orv_d().currentMenu->sizeHint()).topLeft(), end.size());
     }
-    m_currentMenu->setGeometry(r);
+    orv_d().currentMenu->setGeometry(r);
 }
 
 void NavigationMainMenu::updateLayout()
@@ -113,17 +123,29 @@ void NavigationMainMenu::updateLayout()
 void NavigationMainMenu::hideEvent(QHideEvent *event)
 {
     closeCurrentMenu();
-    m_currentMenu = nullptr;
+    orv_d().currentMenu = nullptr;
     update();
     NavigationMenu::hideEvent(event);
 }
 
 // NavigationMainMenuItem
 
+class NavigationMainMenuItemPrivate
+{
+public:
+    QPointer<NavigationMenu> subMenu;
+};
+
 NavigationMainMenuItem::NavigationMainMenuItem(NavigationMainMenu *parentMenu, const QIcon &icon,
                                                const QString &text, const QColor &color)
     : NavigationMenuItem(parentMenu, icon, text, color)
+    , orv_d_ptr(new NavigationMainMenuItemPrivate)
 {
+}
+
+NavigationMainMenuItem::~NavigationMainMenuItem()
+{
+    delete orv_d_ptr;
 }
 
 NavigationMainMenu *NavigationMainMenuItem::parentMenu() const
@@ -133,14 +155,14 @@ NavigationMainMenu *NavigationMainMenuItem::parentMenu() const
 
 NavigationMenu *NavigationMainMenuItem::menu() const
 {
-    return m_subMenu;
+    return orv_d().subMenu;
 }
 
 void NavigationMainMenuItem::setMenu(NavigationMenu *menu)
 {
-    if (m_subMenu)
-        disconnect(m_subMenu, &NavigationPane::visibleChanged, this, &NavigationMainMenuItem::menuVisibleChanged);
-    m_subMenu = menu;
+    if (orv_d().subMenu)
+        disconnect(orv_d().subMenu, &NavigationPane::visibleChanged, this, &NavigationMainMenuItem::menuVisibleChanged);
+    orv_d().subMenu = menu;
     if (menu) {
         connect(menu, &NavigationPane::visibleChanged, this, &NavigationMainMenuItem::menuVisibleChanged);
         menu->hide();
@@ -154,31 +176,31 @@ QSize NavigationMainMenuItem::sizeHint() const
 
 bool NavigationMainMenuItem::isMenuVisible() const
 {
-    return m_subMenu && parentMenu() && parentMenu()->currentMenu() == m_subMenu;
+    return orv_d().subMenu && parentMenu() && parentMenu()->currentMenu() == orv_d().subMenu;
 }
 
 void NavigationMainMenuItem::setMenuVisible(bool visible)
 {
     NavigationMainMenu *parent = parentMenu();
-    if (!m_subMenu || !parent)
+    if (!orv_d().subMenu || !parent)
         return;
     if (visible)
-        parent->setCurrentMenu(m_subMenu);
-    else if (parent->currentMenu() == m_subMenu)
+        parent->setCurrentMenu(orv_d().subMenu);
+    else if (parent->currentMenu() == orv_d().subMenu)
         parent->setCurrentMenu(nullptr);
 }
 
 void NavigationMainMenuItem::acceptClick()
 {
     NavigationMainMenu *parent = parentMenu();
-    if (m_subMenu) {
+    if (orv_d().subMenu) {
         if (parent)
-            parent->setCurrentMenu(isMenuVisible() ? nullptr : m_subMenu.data());
+            parent->setCurrentMenu(isMenuVisible() ? nullptr : orv_d().subMenu.data());
         return;
     }
     if (parent) {
         parent->closeCurrentMenu();
-        parent->m_currentMenu = nullptr;
+        parent->orv_d().currentMenu = nullptr;
         parent->update();
     }
     NavigationMenuItem::acceptClick();
@@ -194,8 +216,8 @@ void NavigationMainMenuItem::menuVisibleChanged(bool visible)
     if (action && action->isCheckable() && action->isChecked() != visible)
         action->setChecked(visible);
     NavigationMainMenu *parent = parentMenu();
-    if (!visible && parent && parent->currentMenu() == m_subMenu) {
-        parent->m_currentMenu = nullptr;
+    if (!visible && parent && parent->currentMenu() == orv_d().subMenu) {
+        parent->orv_d().currentMenu = nullptr;
         parent->update();
     }
 }

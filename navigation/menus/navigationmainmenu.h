@@ -8,6 +8,7 @@
 class NavigationMainMenuItem;
 
 // The menu of the bar's main-menu button: coloured tiles in a strip along
+class NavigationMainMenuPrivate;
 // the bar; a tile carries out its action or opens a further menu beside.
 class ORVANE_NAVIGATION_EXPORT NavigationMainMenu : public NavigationMenu
 {
@@ -43,9 +44,11 @@ private:
     QRect calcMenuRect() const;
     void updateMenuGeometry();
 
-    QPointer<QWidget> m_currentMenu;
+    NavigationMainMenuPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationMainMenu)
 };
 
+class NavigationMainMenuItemPrivate;
 // A tile of the main menu.
 class ORVANE_NAVIGATION_EXPORT NavigationMainMenuItem : public NavigationMenuItem
 {
@@ -53,6 +56,7 @@ class ORVANE_NAVIGATION_EXPORT NavigationMainMenuItem : public NavigationMenuIte
 public:
     NavigationMainMenuItem(NavigationMainMenu *parentMenu, const QIcon &icon, const QString &text,
                            const QColor &color);
+    ~NavigationMainMenuItem() override;
 
     NavigationMainMenu *parentMenu() const;
     NavigationMenu *menu() const;
@@ -71,7 +75,8 @@ private Q_SLOTS:
     void menuVisibleChanged(bool visible);
 
 private:
-    QPointer<NavigationMenu> m_subMenu;
+    NavigationMainMenuItemPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationMainMenuItem)
 };
 
 #endif // NAVIGATIONMAINMENU_H

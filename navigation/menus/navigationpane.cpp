@@ -19,38 +19,51 @@ NavigationMaterialWidget::NavigationMaterialWidget(QWidget *parent)
 
 // NavigationOpacityWidget
 
+class NavigationOpacityWidgetPrivate
+{
+public:
+    double opacity = 1.0;
+    QPixmap pixmap;
+};
+
 NavigationOpacityWidget::NavigationOpacityWidget(QWidget *parent)
     : QWidget(parent)
+    , orv_d_ptr(new NavigationOpacityWidgetPrivate)
 {
+}
+
+NavigationOpacityWidget::~NavigationOpacityWidget()
+{
+    delete orv_d_ptr;
 }
 
 double NavigationOpacityWidget::opacity() const
 {
-    return m_opacity;
+    return orv_d().opacity;
 }
 
 void NavigationOpacityWidget::setOpacity(double opacity)
 {
-    m_opacity = opacity;
+    orv_d().opacity = opacity;
     update();
 }
 
 const QPixmap &NavigationOpacityWidget::pixmap() const
 {
-    return m_pixmap;
+    return orv_d().pixmap;
 }
 
 void NavigationOpacityWidget::setPixmap(const QPixmap &pixmap)
 {
-    m_pixmap = pixmap;
-    m_opacity = 1.0;
+    orv_d().pixmap = pixmap;
+    orv_d().opacity = 1.0;
 }
 
 void NavigationOpacityWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setOpacity(m_opacity);
-    painter.drawPixmap(0, 0, m_pixmap);
+    painter.setOpacity(orv_d().opacity);
+    painter.drawPixmap(0, 0, orv_d().pixmap);
 }
 
 // NavigationPane
@@ -58,7 +71,7 @@ void NavigationOpacityWidget::paintEvent(QPaintEvent *)
 class NavigationPanePrivate
 {
 public:
-    NavigationBar *bar = nullptr;
+    QPointer<NavigationBar> bar; // the pane may outlive its bar
     QPropertyAnimation *geometryAnimation = nullptr;
     QPropertyAnimation *opacityAnimation = nullptr;
     int flyoutSize = 0;
@@ -240,45 +253,54 @@ NavigationMenuBar::NavigationMenuBar(QWidget *parent)
 
 // NavigationMenu
 
+class NavigationMenuPrivate
+{
+public:
+    NavigationMenuBar *itemBar = nullptr;
+    bool autoClose = false;
+};
+
 NavigationMenu::NavigationMenu(NavigationBar *navigationBar)
     : NavigationPane(navigationBar)
+    , orv_d_ptr(new NavigationMenuPrivate)
 {
     hide();
 }
 
 NavigationMenu::~NavigationMenu()
 {
-    delete m_itemBar;
+    delete orv_d().itemBar;
+    delete orv_d_ptr;
 }
 
 NavigationMenuBar *NavigationMenu::itemBar() const
 {
-    return m_itemBar;
+    return orv_d().itemBar;
 }
 
 void NavigationMenu::setItemBar(NavigationMenuBar *bar)
 {
-    m_itemBar = bar;
+    orv_d().itemBar = bar;
 }
 
 void NavigationMenu::addItem(NavigationMenuItem *item)
 {
-    if (m_itemBar && item)
-        m_itemBar->addWidget(item);
+    if (orv_d().itemBar && item)
+        orv_d().itemBar->addWidget(item);
 }
 
 void NavigationMenu::removeItem(NavigationMenuItem *item)
 {
-    if (m_itemBar && item)
-        m_itemBar->removeWidget(item);
+    if (orv_d().itemBar && item)
+        orv_d().itemBar->removeWidget(item);
 }
 
 NavigationMenuItem *NavigationMenu::itemByAction(QAction *action) const
 {
-    if (!m_itemBar || !action)
+    if (!orv_d().itemBar || !action)
         return nullptr;
-    for (int i = 0; i < m_itemBar->getWidgetCount(); ++i) {
-        auto *item = qobject_cast<NavigationMenuItem *>(m_itemBar->getWidget(i));
+    for (int i = 0; i < orv_d().itemBar->getWidgetCount(); ++i) {
+        auto *item = qobject_cast<NavigationMenuItem *>(orv_d().itemBar->getWidget(i));
         if (item && item->defaultAction() == action)
             return item;
     }
@@ -287,45 +309,45 @@ NavigationMenuItem *NavigationMenu::itemByAction(QAction *action) const
 
 void NavigationMenu::beginUpdate()
 {
-    if (m_itemBar)
-        m_itemBar->beginUpdate();
+    if (orv_d().itemBar)
+        orv_d().itemBar->beginUpdate();
 }
 
 void NavigationMenu::endUpdate()
 {
-    if (m_itemBar)
-        m_itemBar->endUpdate();
+    if (orv_d().itemBar)
+        orv_d().itemBar->endUpdate();
 }
 
 bool NavigationMenu::autoClose() const
 {
-    return m_autoClose;
+    return orv_d().autoClose;
 }
 
 void NavigationMenu::setAutoClose(bool autoClose)
 {
-    m_autoClose = autoClose;
+    orv_d().autoClose = autoClose;
 }
 
 Qt::Orientation NavigationMenu::orientation() const
 {
-    return m_itemBar ? m_itemBar->orientation() : Qt::Horizontal;
+    return orv_d().itemBar ? orv_d().itemBar->orientation() : Qt::Horizontal;
 }
 
 void NavigationMenu::setOrientation(Qt::Orientation orientation)
 {
-    if (!m_itemBar)
+    if (!orv_d().itemBar)
         return;
-    m_itemBar->beginUpdate();
-    m_itemBar->setOrientation(orientation);
+    orv_d().itemBar->beginUpdate();
+    orv_d().itemBar->setOrientation(orientation);
     if (orientation == Qt::Vertical) {
-        m_itemBar->setItemIndent(20);
-        m_itemBar->setMargins(QMargins(20, 0, 20, 0));
+        orv_d().itemBar->setItemIndent(20);
+        orv_d().itemBar->setMargins(QMargins(20, 0, 20, 0));
     } else {
-        m_itemBar->setItemIndent(10);
-        m_itemBar->setMargins(QMargins(0, 20, 0, 20));
+        orv_d().itemBar->setItemIndent(10);
+        orv_d().itemBar->setMargins(QMargins(0, 20, 0, 20));
     }
-    m_itemBar->endUpdate();
+    orv_d().itemBar->endUpdate();
 }
 
 Orvane::LayoutArea NavigationMenu::barArea() const
@@ -336,8 +358,8 @@ Orvane::LayoutArea NavigationMenu::barArea() const
 
 void NavigationMenu::updateLayout()
 {
-    if (m_itemBar)
-        m_itemBar->setGeometry(contentRect(barArea()));
+    if (orv_d().itemBar)
+        orv_d().itemBar->setGeometry(contentRect(barArea()));
 }
 
 void NavigationMenu::startShowAnimation()
@@ -373,7 +395,7 @@ void NavigationMenu::startHideAnimation()
 
 void NavigationMenu::closeAfterClick()
 {
-    if (m_autoClose && isVisible()) {
+    if (orv_d().autoClose && isVisible()) {
         startHideAnimation();
         hide();
     }
@@ -404,7 +426,7 @@ void NavigationMenu::actionEvent(QActionEvent *event)
     switch (event->type()) {
     case QEvent::ActionAdded: {
         // A menu without item bar has nowhere to show items.
-        if (!m_itemBar || itemByAction(action))
+        if (!orv_d().itemBar || itemByAction(action))
             return;
         NavigationMenuItem *item = createItem(action->icon(), action->text());
         if (!item)
@@ -431,32 +453,45 @@ void NavigationMenu::actionEvent(QActionEvent *event)
 
 // NavigationMenuItem
 
+class NavigationMenuItemPrivate
+{
+public:
+    NavigationMenu *menu = nullptr;
+    QColor color;
+};
+
 NavigationMenuItem::NavigationMenuItem(NavigationMenu *parentMenu, const QIcon &icon, const QString &text,
                                        const QColor &color)
     : NavigationItem(parentMenu && parentMenu->itemBar() ? static_cast<QWidget *>(parentMenu->itemBar())
                                                          : parentMenu,
                      icon, text)
-    , m_menu(parentMenu)
-    , m_color(color)
+    , orv_d_ptr(new NavigationMenuItemPrivate)
 {
+    orv_d().menu = parentMenu;
+    orv_d().color = color;
     setAttribute(Qt::WA_MouseTracking);
+}
+
+NavigationMenuItem::~NavigationMenuItem()
+{
+    delete orv_d_ptr;
 }
 
 NavigationMenu *NavigationMenuItem::parentMenu() const
 {
-    return m_menu;
+    return orv_d().menu;
 }
 
 QColor NavigationMenuItem::color() const
 {
-    if (m_color == WindowsColor(WindowsColor::DefaultColor))
+    if (orv_d().color == WindowsColor(WindowsColor::DefaultColor))
         return palette().color(backgroundRole());
-    return m_color;
+    return orv_d().color;
 }
 
 void NavigationMenuItem::setColor(const QColor &color)
 {
-    m_color = color;
+    orv_d().color = color;
 }
 
 void NavigationMenuItem::actionChanged()
@@ -466,7 +501,7 @@ void NavigationMenuItem::actionChanged()
 
 void NavigationMenuItem::acceptClick()
 {
-    QPointer<NavigationMenu> menu(m_menu);
+    QPointer<NavigationMenu> menu(orv_d().menu);
     NavigationItem::acceptClick();
     if (menu)
         menu->closeAfterClick();

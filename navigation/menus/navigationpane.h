@@ -22,6 +22,7 @@ public:
 };
 
 // Shows a snapshot at an opacity; the panes fade with it and the page frame
+class NavigationOpacityWidgetPrivate;
 // animates its transitions with it.
 class ORVANE_NAVIGATION_EXPORT NavigationOpacityWidget : public QWidget
 {
@@ -29,6 +30,7 @@ class ORVANE_NAVIGATION_EXPORT NavigationOpacityWidget : public QWidget
     Q_PROPERTY(double opacity READ opacity WRITE setOpacity)
 public:
     explicit NavigationOpacityWidget(QWidget *parent = nullptr);
+    ~NavigationOpacityWidget() override;
 
     double opacity() const;
     void setOpacity(double opacity);
@@ -40,8 +42,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    double m_opacity = 1.0;
-    QPixmap m_pixmap;
+    NavigationOpacityWidgetPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationOpacityWidget)
 };
 
 // A panel that a navigation bar opens beside itself over the window's
@@ -100,6 +102,7 @@ public:
 };
 
 // A pane listing one item per action in a scrolling item bar. Concrete
+class NavigationMenuPrivate;
 // menus make the item bar and the items.
 class ORVANE_NAVIGATION_EXPORT NavigationMenu : public NavigationPane
 {
@@ -140,10 +143,12 @@ protected:
 
 private:
     friend class NavigationMenuItem;
-    NavigationMenuBar *m_itemBar = nullptr;
-    bool m_autoClose = false;
+    NavigationMenuPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationMenu)
     Q_DISABLE_COPY(NavigationMenu)
 };
+
+class NavigationMenuItemPrivate;
 
 // An item of a navigation menu, a child of the menu's item bar.
 class ORVANE_NAVIGATION_EXPORT NavigationMenuItem : public NavigationItem
@@ -151,6 +156,7 @@ class ORVANE_NAVIGATION_EXPORT NavigationMenuItem : public NavigationItem
     Q_OBJECT
 public:
     NavigationMenuItem(NavigationMenu *parentMenu, const QIcon &icon, const QString &text, const QColor &color);
+    ~NavigationMenuItem() override;
 
     NavigationMenu *parentMenu() const;
     // WindowsColor::DefaultColor stands for the palette's background colour.
@@ -170,8 +176,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    NavigationMenu *m_menu;
-    QColor m_color;
+    NavigationMenuItemPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationMenuItem)
 };
 
 #endif // NAVIGATIONPANE_H

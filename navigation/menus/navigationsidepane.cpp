@@ -4,6 +4,7 @@
 
 #include "segoemdl2font.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QPainter>
 
@@ -60,67 +61,76 @@ void NavigationPanelContainer::paintEvent(QPaintEvent *)
     painter.drawText(QRect(0, 0, width() - 1, height() - 1), Qt::AlignLeft | Qt::AlignTop, caption);
 }
 
+class NavigationSidePanePrivate
+{
+public:
+    NavigationCloseButton *closeButton = nullptr;
+    NavigationPanelContainer *container = nullptr;
+    QPointer<QWidget> widget; // the application may delete it first
+    Qt::Alignment alignment = Qt::AlignRight;
+};
+
 NavigationSidePane::NavigationSidePane(NavigationBar *navigationBar)
     : NavigationPane(navigationBar)
-    , m_closeButton(nullptr)
-    , m_container(nullptr)
+    , orv_d_ptr(new NavigationSidePanePrivate)
 {
-    m_container = new NavigationPanelContainer(this);
-    m_container->caption = tr("Untitled");
-    m_container->setAttribute(Qt::WA_NoSystemBackground);
-    m_closeButton = new NavigationCloseButton(this);
-    connect(m_closeButton, &QAbstractButton::clicked, this, &NavigationSidePane::closeClicked);
+    orv_d().container = new NavigationPanelContainer(this);
+    orv_d().container->caption = tr("Untitled");
+    orv_d().container->setAttribute(Qt::WA_NoSystemBackground);
+    orv_d().closeButton = new NavigationCloseButton(this);
+    connect(orv_d().closeButton, &QAbstractButton::clicked, this, &NavigationSidePane::closeClicked);
     setFlyoutSize(6);
 }
 
 NavigationSidePane::~NavigationSidePane()
 {
-    delete m_widget;
-    delete m_container;
-    delete m_closeButton;
+    delete orv_d().widget;
+    delete orv_d().container;
+    delete orv_d().closeButton;
+    delete orv_d_ptr;
 }
 
 const QString &NavigationSidePane::caption() const
 {
-    return m_container->caption;
+    return orv_d().container->caption;
 }
 
 void NavigationSidePane::setCaption(const QString &caption)
 {
-    m_container->caption = caption;
+    orv_d().container->caption = caption;
 }
 
 Qt::Alignment NavigationSidePane::alignment() const
 {
-    return m_alignment;
+    return orv_d().alignment;
 }
 
 void NavigationSidePane::setAlignment(const Qt::Alignment &alignment)
 {
-    m_alignment = alignment;
+    orv_d().alignment = alignment;
 }
 
 QWidget *NavigationSidePane::widget() const
 {
-    return m_widget;
+    return orv_d().widget;
 }
 
 QWidget *NavigationSidePane::container() const
 {
-    return m_container;
+    return orv_d().container;
 }
 
 QAbstractButton *NavigationSidePane::closeButton() const
 {
-    return m_closeButton;
+    return orv_d().closeButton;
 }
 
 void NavigationSidePane::setWidget(QWidget *widget)
 {
     ensurePolished();
-    m_widget = widget;
+    orv_d().widget = widget;
     if (widget) {
-        widget->setParent(m_container);
+        widget->setParent(orv_d().container);
         widget->setFont(font());
         widget->setPalette(palette());
     }
@@ -130,8 +140,8 @@ void NavigationSidePane::setWidget(QWidget *widget)
 QSize NavigationSidePane::sizeHint() const
 {
     int width = MinimumWidth;
-    if (m_widget)
-        width = qMax(MinimumWidth, 2 * Margin + CloseButtonOffset + m_widget->sizeHint().width());
+    if (orv_d().widget)
+        width = qMax(MinimumWidth, 2 * Margin + CloseButtonOffset + orv_d().widget->sizeHint().width());
     return QSize(width, 1);
 }
 
@@ -140,36 +150,36 @@ QRect NavigationSidePane::containerRect() const
     const int w = width();
     const int h = height();
     const int s = flyoutSize();
-    if (m_alignment == Qt::AlignLeft)
+    if (orv_d().alignment == Qt::AlignLeft)
         return QRect(Margin, Margin, w - 2 * Margin - s, h - 2 * Margin);
     return QRect(s + Margin, Margin, w - s - 2 * Margin, h - 2 * Margin);
 }
 
 void NavigationSidePane::updateLayout()
 {
-    if (!m_widget)
+    if (!orv_d().widget)
         return;
-    const QSize button = m_closeButton->sizeHint();
-    m_closeButton->setGeometry(QRect(QPoint(width() - CloseButtonOffset - button.width(),
+    const QSize button = orv_d().closeButton->sizeHint();
+    orv_d().closeButton->setGeometry(QRect(QPoint(width() - CloseButtonOffset - button.width(),
                                             (CaptionHeight - button.height()) / 2),
                                      button));
     const QRect r = containerRect();
-    m_container->setGeometry(r);
-    m_widget->setGeometry(0, CaptionHeight, r.width(), r.height() - CaptionHeight);
+    orv_d().container->setGeometry(r);
+    orv_d().widget->setGeometry(0, CaptionHeight, r.width(), r.height() - CaptionHeight);
 }
 
 void NavigationSidePane::startShowAnimation()
 {
     const QRect r = containerRect();
-    const int shift = m_alignment == Qt::AlignLeft ? -width() : width();
+    const int shift = orv_d().alignment == Qt::AlignLeft ? -width() : width();
     const QRect s = r.translated(shift, 0);
-    m_container->setGeometry(s);
+    orv_d().container->setGeometry(s);
 
     NavigationOpacityWidget *o = overlay();
     if (o->parentWidget() != this)
         o->setParent(this);
     o->setGeometry(r);
-    o->setPixmap(m_container->grab());
+    o->setPixmap(orv_d().container->grab());
     o->show();
     o->raise();
 
@@ -189,7 +199,7 @@ void NavigationSidePane::startShowAnimation()
     fade->setStartValue(0.0);
     fade->setEndValue(1.0);
     fade->start();
-    m_closeButton->raise();
+    orv_d().closeButton->raise();
 }
 
 void NavigationSidePane::startHideAnimation()
@@ -206,13 +216,13 @@ void NavigationSidePane::startHideAnimation()
 
 void NavigationSidePane::moveAnimationFinished()
 {
-    m_container->setGeometry(geometryAnimation()->endValue().toRect());
+    orv_d().container->setGeometry(geometryAnimation()->endValue().toRect());
 }
 
 void NavigationSidePane::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintBackground(&painter, m_alignment == Qt::AlignLeft ? Orvane::LeftArea : Orvane::RightArea);
+    paintBackground(&painter, orv_d().alignment == Qt::AlignLeft ? Orvane::LeftArea : Orvane::RightArea);
 }
 
 void NavigationSidePane::resizeEvent(QResizeEvent *event)

@@ -7,6 +7,7 @@ class NavigationCloseButton;
 class NavigationPanelContainer;
 
 // A full-height panel that the bar slides in at the left or right edge of
+class NavigationSidePanePrivate;
 // its window: a caption, a close button and one hosted widget.
 class ORVANE_NAVIGATION_EXPORT NavigationSidePane : public NavigationPane
 {
@@ -46,10 +47,8 @@ private Q_SLOTS:
     void closeClicked(bool checked);
 
 private:
-    NavigationCloseButton *m_closeButton;
-    NavigationPanelContainer *m_container;
-    QWidget *m_widget = nullptr;
-    Qt::Alignment m_alignment = Qt::AlignRight;
+    NavigationSidePanePrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationSidePane)
 };
 
 #endif // NAVIGATIONSIDEPANE_H

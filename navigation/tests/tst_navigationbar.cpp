@@ -87,6 +87,7 @@ private Q_SLOTS:
     void specialButtonsAreCreatedOnce();
     void widgetActionWrapsPlainWidget();
     void widgetActionWithoutWidget();
+    void hostedWidgetDeletedByItsOwner();
     void clearKeepsForeignButtons();
     void createIcon();
     void secondMenuReplacesFirst();
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void overflowListForgetsDeletedButtons();
     void barDeletedWhileOverflowMenuRuns();
     void verticalBarLaysOutDownwards();
+    void barWithoutThickness();
 };
 
 void tst_NavigationBar::initTestCase()
@@ -201,6 +203,36 @@ void tst_NavigationBar::widgetActionWrapsPlainWidget()
     w.bar->removeAction(buttonAction);
     QVERIFY(!own.isNull());
     QCOMPARE(buttonAction->defaultWidget(), own.data());
+}
+
+void tst_NavigationBar::hostedWidgetDeletedByItsOwner()
+{
+    BarWindow w;
+    w.window.resize(800, 300);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+
+    // A widget given to addWidget and then deleted by the application.
+    auto *edit = new QLineEdit;
+    QAction *plain = w.bar->addWidget(edit, squareIcon(32));
+    QPointer<NavigationWidgetButton> host = qobject_cast<NavigationWidgetButton *>(w.bar->buttonByAction(plain));
+    QVERIFY(host);
+    delete edit;
+    QCOMPARE(host->widget(), nullptr);
+    w.window.resize(300, 300); // measures and places the button again
+    QVERIFY(host->sizeHint().isValid());
+
+    // A widget action deleted with its default widget: the action deletes the
+    // widget before the bar hears that the action is gone.
+    auto *action = new QWidgetAction(nullptr);
+    action->setDefaultWidget(new QLineEdit);
+    w.bar->addAction(action);
+    QPointer<NavigationToolButton> wrapper = w.bar->buttonByAction(action);
+    QVERIFY(wrapper);
+    delete action;
+    QVERIFY(wrapper.isNull());
+    QCOMPARE(w.bar->buttonByAction(action), nullptr);
+    w.window.resize(500, 300);
 }
 
 void tst_NavigationBar::widgetActionWithoutWidget()
@@ -610,6 +642,20 @@ void tst_NavigationBar::verticalBarLaysOutDownwards()
     w.window.resize(600, y + 2 - 10);
     QTRY_COMPARE(modeOf(w.bar->buttonByIndex(2)), Orvane::ExpandingCompact);
     QCOMPARE(modeOf(w.bar->buttonByIndex(0)), Orvane::ExpandingFull);
+}
+
+void tst_NavigationBar::barWithoutThickness()
+{
+    FreeBar w;
+    addLabelledButtons(w.bar, 3);
+    w.bar->setOverflowMode(NavigationBar::Menu);
+    w.bar->resize(40, 0);
+    NavigationBarOverflowMenuButton *overflow = overflowButton(w.bar);
+    QVERIFY(!overflow->overflowMenu()->overflowList.isEmpty());
+    QVERIFY(overflow->isVisibleTo(w.bar));
+    w.bar->resize(0, 0);
+    w.bar->resize(300, 50);
+    QCOMPARE(overflow->geometry(), QRect(250, 0, 50, 50));
 }
 
 QTEST_MAIN(tst_NavigationBar)

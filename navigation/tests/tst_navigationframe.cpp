@@ -5,6 +5,8 @@
 
 #include <QtCore/QVariantAnimation>
 
+#include <utility>
+
 using namespace NavigationTest;
 
 namespace {
@@ -71,6 +73,8 @@ private Q_SLOTS:
     void destroyedPageLeavesHistory();
     void removedPagesSurvive();
     void navigatedSeesOldState();
+    void receiverDeletesThePageLeft_data();
+    void receiverDeletesThePageLeft();
 };
 
 void tst_NavigationFrame::init()
@@ -334,6 +338,77 @@ void tst_NavigationFrame::navigatedSeesOldState()
     frame.navigateTo(p[1], Orvane::NoTransition);
     QCOMPARE(argument, p[1]);
     QCOMPARE(seenPage, p[0]);
+}
+
+void tst_NavigationFrame::receiverDeletesThePageLeft_data()
+{
+    QTest::addColumn<bool>("beforeTheChange");
+    QTest::addColumn<int>("transition");
+    QTest::newRow("about to be navigated, drill in") << true << int(Orvane::DrillIn);
+    QTest::newRow("about to be navigated, slide up") << true << int(Orvane::SlideUp);
+    QTest::newRow("navigated, drill in") << false << int(Orvane::DrillIn);
+    QTest::newRow("navigated, none") << false << int(Orvane::NoTransition);
+}
+
+// An application that closes a page as soon as it is left: the frame must
+// neither touch the deleted page nor lose track of the page it shows.
+void tst_NavigationFrame::receiverDeletesThePageLeft()
+{
+    QFETCH(bool, beforeTheChange);
+    QFETCH(int, transition);
+    const auto mode = Orvane::TransitionMode(transition);
+    Pages p;
+    NavigationFrame frame;
+    frame.resize(300, 200);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.navigateTo(p[0], Orvane::NoTransition);
+    frame.navigateTo(p[1], Orvane::NoTransition);
+    frame.navigateTo(p[2], Orvane::NoTransition);
+
+    QWidget *closing = nullptr;
+    auto closeLeftPage = [&] {
+        if (closing) {
+            p.list.removeOne(closing);
+            delete std::exchange(closing, nullptr);
+        }
+    };
+    if (beforeTheChange) {
+        connect(&frame, &NavigationFrame::aboutToBeNavigated, &frame, [&](QWidget *, bool &) { closeLeftPage(); });
+    } else {
+        connect(&frame, &NavigationFrame::navigated, &frame, [&](QWidget *) { closeLeftPage(); });
+    }
+
+    // Back from C to B, C closed on the way.
+    QWidget *a = p[0], *b = p[1], *d = p[3];
+    closing = p[2];
+    frame.back();
+    QCOMPARE(historyPages(frame), QList<QWidget *>({ a, b }));
+    QCOMPARE(frame.currentIndex(), 1);
+    QCOMPARE(frame.page(), b);
+    QVERIFY(b->isVisible());
+
+    // Forward to a new page D, B closed on the way.
+    closing = b;
+    frame.navigateTo(d, mode);
+    QCOMPARE(historyPages(frame), QList<QWidget *>({ a, d }));
+    QCOMPARE(frame.currentIndex(), 1);
+    QCOMPARE(frame.page(), d);
+    QVERIFY(d->isVisible());
+    finishAnimations(&frame);
+    QCOMPARE(d->geometry(), frame.rect());
+
+    // Back to A, D closed on the way; nothing is left to go forward to.
+    closing = d;
+    frame.back();
+    QCOMPARE(historyPages(frame), QList<QWidget *>({ a }));
+    QCOMPARE(frame.currentIndex(), 0);
+    QCOMPARE(frame.page(), a);
+    QVERIFY(!frame.canForward());
+    QVERIFY(!frame.canBack());
+    frame.forward();
+    frame.back();
+    QCOMPARE(frame.page(), a);
 }
 
 QTEST_MAIN(tst_NavigationFrame)

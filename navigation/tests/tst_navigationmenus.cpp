@@ -5,10 +5,12 @@
 #include "commonstyle.h"
 #include "customlayout.h"
 #include "navigationbackstagemenu.h"
+#include "navigationbackstagemenu_p.h"
 #include "navigationbar_p.h"
 #include "navigationmainmenu.h"
 #include "navigationmainwindow.h"
 #include "navigationsidepane.h"
+#include "navigationtoolbutton.h"
 
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QAction>
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void defaultColourIsPaletteBackground();
     void flyoutStripBelowTopMenu();
     void menuWithoutItemBar();
+    void menuOutlivesItsBar();
 
     void subMenuTileOpensAndCloses();
     void secondSubMenuReplacesFirst();
@@ -81,7 +84,9 @@ private Q_SLOTS:
     void setGroupNameRebuildsUnlessUnchanged();
     void backstageColumnsAndBlocks();
     void backstageItemSize();
+    void backstageItemHighlight();
     void removedActionLeavesGroups();
+    void deletedItemLeavesGroups();
 
     void sidePaneDefaults();
     void sidePaneWidth_data();
@@ -89,6 +94,7 @@ private Q_SLOTS:
     void sidePaneLeftShowsFromTheLeft();
     void sidePaneCloseButtonFades();
     void sidePaneWithoutWidgetStays();
+    void sidePaneWidgetDeletedByItsOwner();
 
     void mainWindowBar();
     void mainWindowParts();
@@ -142,7 +148,8 @@ void tst_NavigationMenus::menuGrowsOutOfTheBar()
     menu->addAction(QStringLiteral("Files"), squareIcon(16), QStringLiteral("Open"));
     openThroughBar(w.bar, menu);
     QVERIFY(menu->isVisible());
-    const Qt::Orientation expected = area == Orvane::LeftArea || area == Orvane::RightArea ? Qt::Vertical : Qt::Horizontal;
+    const bool side = area == Orvane::LeftArea || area == Orvane::RightArea;
+    const Qt::Orientation expected = side ? Qt::Vertical : Qt::Horizontal;
     QCOMPARE(menu->orientation(), expected);
 
     QPropertyAnimation *animation = menu->geometryAnimation();
@@ -264,6 +271,21 @@ void tst_NavigationMenus::menuWithoutItemBar()
     menu.removeAction(action);
     openThroughBar(w.bar, &menu);
     QVERIFY(menu.isVisible());
+}
+
+void tst_NavigationMenus::menuOutlivesItsBar()
+{
+    MenuWindow w { Orvane::LeftArea };
+    auto *menu = new NavigationBackstageMenu(w.bar);
+    menu->addAction(QStringLiteral("A"), squareIcon(16), QStringLiteral("One"));
+    delete w.bar;
+    w.bar = nullptr;
+    QCOMPARE(menu->navigationBar(), nullptr);
+    menu->resize(300, 200);
+    menu->showPanel();
+    finishAnimations(menu);
+    QVERIFY(!menu->grab().isNull());
+    menu->hidePanel();
 }
 
 void tst_NavigationMenus::subMenuTileOpensAndCloses()
@@ -435,9 +457,51 @@ void tst_NavigationMenus::backstageItemSize()
 {
     MenuWindow w;
     NavigationBackstageMenu menu(w.bar);
-    NavigationBackstageMenuItem *item = menu.addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("Quarterly report"));
+    NavigationBackstageMenuItem *item =
+        menu.addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("Quarterly report"));
     QCOMPARE(item->sizeHint(), QSize(labelWidth(item, item->text()) + 50, 50));
     QCOMPARE(item->color(), item->palette().color(item->backgroundRole()));
+}
+
+void tst_NavigationMenus::backstageItemHighlight()
+{
+    MenuWindow w;
+    NavigationBackstageMenu menu(w.bar);
+    NavigationBackstageMenuItem *item =
+        menu.addItem(QStringLiteral("A"), QIcon(), QStringLiteral("Report"), QColor(Qt::red));
+    item->resize(200, 50);
+    QPalette palette = item->palette();
+    palette.setColor(item->backgroundRole(), Qt::white);
+    item->setPalette(palette);
+    auto render = [item]() {
+        QImage image(item->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        item->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    const QImage plain = render();
+    // The colour square at (5, 5) with a side of 40.
+    QCOMPARE(plain.pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(plain.pixelColor(44, 44), QColor(Qt::red));
+    QCOMPARE(plain.pixelColor(4, 4), QColor(Qt::white));
+    QCOMPARE(plain.pixelColor(150, 2), QColor(Qt::white));
+
+    item->setAttribute(Qt::WA_UnderMouse, true);
+    const QImage hovered = render();
+    const QColor hover = hovered.pixelColor(150, 2);
+    QVERIFY(hover != QColor(Qt::white));
+    QCOMPARE(hover.red(), hover.green()); // grey
+
+    item->setDown(true);
+    const QImage pressed = render();
+    QVERIFY(pressed.pixelColor(150, 2).red() < hover.red());
+    // The square moves by (2, 2).
+    QVERIFY(pressed.pixelColor(5, 5) != QColor(Qt::red));
+    QCOMPARE(pressed.pixelColor(7, 7), QColor(Qt::red));
+    QCOMPARE(pressed.pixelColor(46, 46), QColor(Qt::red));
+    item->setDown(false);
+    item->setAttribute(Qt::WA_UnderMouse, false);
 }
 
 void tst_NavigationMenus::removedActionLeavesGroups()
@@ -456,6 +520,34 @@ void tst_NavigationMenus::removedActionLeavesGroups()
     QCOMPARE(groups.size(), 1);
     QCOMPARE(groups.first()->name(), QStringLiteral("B"));
     // Painting right away touches only live items.
+    QVERIFY(!menu->grab().isNull());
+}
+
+void tst_NavigationMenus::deletedItemLeavesGroups()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *menu = new NavigationBackstageMenu(w.bar);
+    NavigationBackstageMenuItem *one = menu->addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("One"));
+    NavigationBackstageMenuItem *two = menu->addItem(QStringLiteral("B"), squareIcon(16), QStringLiteral("Two"));
+    NavigationBackstageMenuItem *three = menu->addItem(QStringLiteral("A"), squareIcon(16), QStringLiteral("Three"));
+    openThroughBar(w.bar, menu);
+    finishAnimations(menu);
+    const auto &groups = menu->backstageBar()->groups();
+    QCOMPARE(groups.size(), 2);
+
+    // Deleted by the application, not through its action: the dying item is
+    // neither measured nor placed, and a group left empty goes.
+    delete one;
+    QCOMPARE(groups.size(), 2);
+    // Groups follow the first appearance of their names among the items left.
+    QCOMPARE(groups.at(0)->name(), QStringLiteral("B"));
+    QCOMPARE(groups.at(1)->items(), QList<NavigationBackstageMenuItem *>({ three }));
+    QCOMPARE(three->y(), groups.at(1)->geometry().bottom() + 1 + 13);
+    delete three;
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first()->name(), QStringLiteral("B"));
+    QCOMPARE(menu->backstageBar()->getColumnIndex(two), 0);
     QVERIFY(!menu->grab().isNull());
 }
 
@@ -569,12 +661,32 @@ void tst_NavigationMenus::sidePaneWithoutWidgetStays()
     QCOMPARE(pane.container()->geometry(), container);
 }
 
+void tst_NavigationMenus::sidePaneWidgetDeletedByItsOwner()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *pane = new NavigationSidePane(w.bar);
+    auto *content = new SizedWidget(QSize(400, 40));
+    pane->setWidget(content);
+    QAction *help = w.bar->addHelpButton(pane);
+    help->setChecked(true);
+    finishAnimations(pane);
+    delete content;
+    QCOMPARE(pane->widget(), nullptr);
+    QCOMPARE(pane->sizeHint(), QSize(250, 1));
+    w.window.resize(950, 720); // lays the pane out again
+    help->setChecked(false);
+    finishAnimations(pane);
+    delete pane; // does not delete the widget a second time
+}
+
 void tst_NavigationMenus::mainWindowBar()
 {
     NavigationMainWindow window;
     NavigationBar *bar = window.navigationBar();
     QVERIFY(bar);
     QCOMPARE(window.navigationBar(), bar);
+    NavigationToolButton *separator = bar->buttonByAction(bar->addSeparator());
     QCOMPARE(window.navigationBarArea(), Orvane::TopArea);
     QCOMPARE(bar->sizeHint(), QSize(250, 50));
     window.setNavigationBarArea(Orvane::LeftArea);
@@ -584,6 +696,21 @@ void tst_NavigationMenus::mainWindowBar()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(bar->geometry().left(), 0);
     QVERIFY(bar->height() > bar->width());
+
+    // The window turns the buttons' images with the bar: a separator lies
+    // across a vertical bar.
+    bar->resize(bar->width(), bar->height() + 1);
+    QCOMPARE(separator->size(), QSize(50, 3));
+    QImage image(separator->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        separator->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    }
+    int inked = 0;
+    for (int x = 0; x < image.width(); ++x)
+        inked += image.pixelColor(x, 1) != QColor(Qt::white) ? 1 : 0;
+    QVERIFY2(inked >= 20, qPrintable(QString::number(inked)));
 
     window.setNavigationBarArea(Orvane::RightArea);
     auto *second = new NavigationBar(&window);

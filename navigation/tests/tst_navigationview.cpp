@@ -45,6 +45,7 @@ private Q_SLOTS:
     void itemSizes();
     void headerTitle();
     void widgetItem();
+    void widgetAndPageDeletedByTheApplication();
     void settingsItemAtTheBottom();
     void currentItemPainting();
 
@@ -95,10 +96,12 @@ void tst_NavigationView::modeFollowsWidth()
 void tst_NavigationView::narrowingClosesWideningOpens()
 {
     NavigationView view;
+    NavigationViewPageItem *item = view.addPageItem(squareIcon(16), QStringLiteral("Inbox"), nullptr);
     view.resize(1200, 500);
     view.show();
     QVERIFY(view.isPaneOpen());
     QCOMPARE(view.viewMenuItems()->geometry(), QRect(0, 0, 320, 500));
+    QCOMPARE(item->size(), QSize(320, 48));
     QCOMPARE(view.frame()->geometry(), QRect(320, 52, 880, 448));
     view.resize(900, 500);
     QCOMPARE(view.expandingMode(), Orvane::ExpandingCompact);
@@ -106,6 +109,9 @@ void tst_NavigationView::narrowingClosesWideningOpens()
     QCOMPARE(view.menuAnimation()->state(), QAbstractAnimation::Stopped);
     QCOMPARE(view.viewMenuItems()->geometry(), QRect(0, 0, 48, 500));
     QCOMPARE(view.frame()->geometry(), QRect(48, 52, 852, 448));
+    // The items follow the column's width.
+    QCOMPARE(item->size(), QSize(48, 48));
+    QCOMPARE(item->pos().x(), 0);
     QCOMPARE(view.viewMenuItems()->blendType(), MaterialWidget::InAppBlend);
     view.resize(1100, 500);
     QVERIFY(view.isPaneOpen());
@@ -311,6 +317,32 @@ void tst_NavigationView::widgetItem()
     item->setWidget(second);
     QVERIFY(first.isNull());
     QCOMPARE(item->widget(), second.data());
+}
+
+void tst_NavigationView::widgetAndPageDeletedByTheApplication()
+{
+    auto *view = new NavigationView;
+    view->resize(1200, 400);
+    view->show();
+    auto *edit = new QLineEdit;
+    QPointer<NavigationViewWidgetItem> widgetItem = view->addWidgetItem(squareIcon(16), edit);
+    auto *page = makePage(QStringLiteral("Closed"));
+    QPointer<NavigationViewPageItem> pageItem = view->addPageItem(squareIcon(16), QStringLiteral("Closed"), page);
+    pageItem->click();
+    QCOMPARE(view->frame()->page(), page);
+
+    delete edit;
+    delete page;
+    QCOMPARE(widgetItem->widget(), nullptr);
+    QCOMPARE(pageItem->page(), nullptr);
+    NavigationViewWidgetItem *empty = view->addWidgetItem(squareIcon(16), nullptr);
+    QCOMPARE(widgetItem->sizeHint(), empty->sizeHint());
+    widgetItem->resize(300, 40);
+    pageItem->click(); // nothing left to show
+    QCOMPARE(view->frame()->page(), nullptr);
+    delete view; // deletes neither a second time
+    QVERIFY(widgetItem.isNull());
+    QVERIFY(pageItem.isNull());
 }
 
 void tst_NavigationView::settingsItemAtTheBottom()

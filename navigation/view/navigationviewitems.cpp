@@ -8,6 +8,7 @@
 #include "segoemdl2font.h"
 #include "windowtitlebar.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
@@ -20,35 +21,46 @@ const QSize ItemSize(48, 48);
 
 // NavigationViewMenuItems
 
+class NavigationViewMenuItemsPrivate
+{
+public:
+    NavigationView *view = nullptr;
+    ScrollWidgetBar *itemBar = nullptr;
+};
+
 NavigationViewMenuItems::NavigationViewMenuItems(NavigationView *view)
     : NavigationMaterialWidget(view)
-    , m_view(view)
-    , m_itemBar(new ScrollWidgetBar(this, Qt::Horizontal))
+    , orv_d_ptr(new NavigationViewMenuItemsPrivate)
 {
-    m_itemBar->setOrientation(Qt::Vertical);
-    m_itemBar->setMargins(QMargins(0, 0, 0, 0));
-    m_itemBar->setItemIndent(0);
+    orv_d().view = view;
+    orv_d().itemBar = new ScrollWidgetBar(this, Qt::Horizontal);
+    orv_d().itemBar->setOrientation(Qt::Vertical);
+    orv_d().itemBar->setMargins(QMargins(0, 0, 0, 0));
+    orv_d().itemBar->setItemIndent(0);
 }
 
-NavigationViewMenuItems::~NavigationViewMenuItems() = default;
+NavigationViewMenuItems::~NavigationViewMenuItems()
+{
+    delete orv_d_ptr;
+}
 
 ScrollWidgetBar *NavigationViewMenuItems::itemBar() const
 {
-    return m_itemBar;
+    return orv_d().itemBar;
 }
 
 void NavigationViewMenuItems::updateLayout()
 {
-    QWidget *menuButton = m_view->menuButton();
+    QWidget *menuButton = orv_d().view->menuButton();
     const int top = (menuButton ? menuButton->y() + menuButton->sizeHint().height() : 0) + 10;
     int bottom = height();
-    if (m_view->hasSettingsItem()) {
-        NavigationViewPageItem *settings = m_view->settingsItem();
+    if (orv_d().view->hasSettingsItem()) {
+        NavigationViewPageItem *settings = orv_d().view->settingsItem();
         const QSize s = settings->sizeHint();
         bottom -= s.height();
         settings->setGeometry(QRect(QPoint(0, bottom), s));
     }
-    m_itemBar->setGeometry(0, top, width(), qMax(0, bottom - top));
+    orv_d().itemBar->setGeometry(0, top, width(), qMax(0, bottom - top));
 }
 
 void NavigationViewMenuItems::paintEvent(QPaintEvent *event)
@@ -64,36 +76,49 @@ void NavigationViewMenuItems::resizeEvent(QResizeEvent *event)
 
 // NavigationViewHeader
 
+class NavigationViewHeaderPrivate
+{
+public:
+    NavigationView *view = nullptr;
+    QString title;
+};
+
 NavigationViewHeader::NavigationViewHeader(NavigationView *view)
     : QWidget(view)
-    , m_view(view)
+    , orv_d_ptr(new NavigationViewHeaderPrivate)
 {
+    orv_d().view = view;
+}
+
+NavigationViewHeader::~NavigationViewHeader()
+{
+    delete orv_d_ptr;
 }
 
 const QString &NavigationViewHeader::title() const
 {
-    return m_title;
+    return orv_d().title;
 }
 
 void NavigationViewHeader::setTitle(const QString &title)
 {
-    m_title = title;
+    orv_d().title = title;
 }
 
 QString NavigationViewHeader::displayedTitle() const
 {
-    if (!m_title.isEmpty())
-        return m_title;
-    return m_view->frame() ? m_view->frame()->title() : QString();
+    if (!orv_d().title.isEmpty())
+        return orv_d().title;
+    return orv_d().view->frame() ? orv_d().view->frame()->title() : QString();
 }
 
 QRect NavigationViewHeader::textRect() const
 {
     int inset = 24;
-    if (m_view->expandingMode() == Orvane::ExpandingMinimal) {
+    if (orv_d().view->expandingMode() == Orvane::ExpandingMinimal) {
         inset = 12;
-        for (QWidget *button : { static_cast<QWidget *>(m_view->backButton()),
-                                 static_cast<QWidget *>(m_view->menuButton()) }) {
+        for (QWidget *button : { static_cast<QWidget *>(orv_d().view->backButton()),
+                                 static_cast<QWidget *>(orv_d().view->menuButton()) }) {
             if (button && !button->isHidden())
                 inset += button->width() + 3;
         }
@@ -138,19 +163,31 @@ void NavigationViewBackButton::paintEvent(QPaintEvent *)
 
 // NavigationViewMenuButton
 
+class NavigationViewMenuButtonPrivate
+{
+public:
+    QIcon icon;
+};
+
 NavigationViewMenuButton::NavigationViewMenuButton(QWidget *parent)
     : NavigationButton(parent)
+    , orv_d_ptr(new NavigationViewMenuButtonPrivate)
 {
+}
+
+NavigationViewMenuButton::~NavigationViewMenuButton()
+{
+    delete orv_d_ptr;
 }
 
 const QIcon &NavigationViewMenuButton::icon() const
 {
-    return m_icon;
+    return orv_d().icon;
 }
 
 void NavigationViewMenuButton::setIcon(const QIcon &icon)
 {
-    m_icon = icon;
+    orv_d().icon = icon;
 }
 
 QSize NavigationViewMenuButton::sizeHint() const
@@ -179,12 +216,12 @@ void NavigationViewMenuButton::paintEvent(QPaintEvent *)
         r.translate(2, 2);
     const int s = qRound(qMin(width(), height()) / 2.5);
     QPixmap pixmap;
-    if (m_icon.isNull()) {
+    if (orv_d().icon.isNull()) {
         QFont font = this->font();
         font.setPointSize(12);
         pixmap = SegoeMDL2Font(font).pixmap(SegoeMDL2Font::IconSymbol(445), palette().color(foregroundRole()));
     } else {
-        pixmap = m_icon.pixmap(QSize(s, s), QIcon::Normal, QIcon::Off);
+        pixmap = orv_d().icon.pixmap(QSize(s, s), QIcon::Normal, QIcon::Off);
         if (pixmap.height() > r.height())
             pixmap = pixmap.scaledToHeight(r.height(), Qt::SmoothTransformation);
     }
@@ -197,44 +234,55 @@ void NavigationViewMenuButton::paintEvent(QPaintEvent *)
 
 // NavigationViewItem
 
+class NavigationViewItemPrivate
+{
+public:
+    QPointer<NavigationView> view;
+    QPointer<QWidget> menu; // the application's, which may delete it first
+    bool destroying = false;
+};
+
 NavigationViewItem::NavigationViewItem(NavigationView *view, const QIcon &icon, const QString &text)
     : NavigationItem(view->viewMenuItems(), icon, text)
-    , m_view(view)
+    , orv_d_ptr(new NavigationViewItemPrivate)
 {
+    orv_d().view = view;
 }
 
 NavigationViewItem::~NavigationViewItem()
 {
-    m_destroying = true;
+    orv_d().destroying = true;
     // Leave the view while this is still an item.
-    if (m_view)
-        m_view->removeItem(this);
+    if (orv_d().view)
+        orv_d().view->removeItem(this);
+    delete orv_d_ptr;
 }
 
 QWidget *NavigationViewItem::menu() const
 {
-    return m_menu;
+    return orv_d().menu;
 }
 
 void NavigationViewItem::setMenu(QWidget *menu)
 {
-    m_menu = menu;
+    orv_d().menu = menu;
 }
 
 bool NavigationViewItem::isDestroying() const
 {
-    return m_destroying;
+    return orv_d().destroying;
 }
 
 NavigationView *NavigationViewItem::view() const
 {
-    return m_view;
+    return orv_d().view;
 }
 
 QSize NavigationViewItem::sizeHint() const
 {
-    const bool wide = m_view && (m_view->expandingMode() == Orvane::ExpandingMinimal || m_view->isPaneOpen());
-    return orv_DPIScaled(QSize(wide ? m_view->panelOpenLength() : ItemSize.width(), ItemSize.height()), this);
+    const NavigationView *view = orv_d().view;
+    const bool wide = view && (view->expandingMode() == Orvane::ExpandingMinimal || view->isPaneOpen());
+    return orv_DPIScaled(QSize(wide ? view->panelOpenLength() : ItemSize.width(), ItemSize.height()), this);
 }
 
 void NavigationViewItem::actionChanged()
@@ -269,7 +317,7 @@ void NavigationViewItem::paintEvent(QPaintEvent *)
         const QString elided = fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
     }
-    if (m_view && m_view->currentItem() == this) {
+    if (orv_d().view && orv_d().view->currentItem() == this) {
         const int barWidth = orv_DPIScaled(5, this);
         const int barHeight = int(height() * 0.5);
         const QRect bar(unshifted.left(), unshifted.top() + (unshifted.height() - barHeight) / 2, barWidth, barHeight);
@@ -307,56 +355,75 @@ NavigationViewItemGroup::NavigationViewItemGroup(NavigationView *view, SegoeMDL2
 
 // NavigationViewPageItem
 
+class NavigationViewPageItemPrivate
+{
+public:
+    // Guarded: the application may delete the page before the item.
+    QPointer<QWidget> page;
+    Orvane::TransitionMode transition = Orvane::DrillIn;
+};
+
 NavigationViewPageItem::NavigationViewPageItem(NavigationView *view, const QIcon &icon, const QString &text,
                                                QWidget *page)
     : NavigationViewItem(view, icon, text)
-    , m_page(page)
+    , orv_d_ptr(new NavigationViewPageItemPrivate)
 {
+    orv_d().page = page;
 }
 
 NavigationViewPageItem::NavigationViewPageItem(NavigationView *view, SegoeMDL2Font::IconSymbol symbol,
                                                const QString &text, QWidget *page)
     : NavigationViewItem(view, QIcon(), text)
-    , m_page(page)
+    , orv_d_ptr(new NavigationViewPageItemPrivate)
 {
+    orv_d().page = page;
     setSymbolIcon(symbol);
 }
 
 NavigationViewPageItem::~NavigationViewPageItem()
 {
-    delete m_page;
+    delete orv_d().page;
+    delete orv_d_ptr;
 }
 
 QWidget *NavigationViewPageItem::page() const
 {
-    return m_page;
+    return orv_d().page;
 }
 
 void NavigationViewPageItem::setPage(QWidget *page)
 {
-    m_page = page;
+    orv_d().page = page;
 }
 
 Orvane::TransitionMode NavigationViewPageItem::transition() const
 {
-    return m_transition;
+    return orv_d().transition;
 }
 
 void NavigationViewPageItem::setTransition(Orvane::TransitionMode transition)
 {
-    m_transition = transition;
+    orv_d().transition = transition;
 }
 
 void NavigationViewPageItem::acceptClick()
 {
     if (view() && view()->frame())
-        view()->frame()->navigateTo(m_page, m_transition);
+        view()->frame()->navigateTo(orv_d().page, orv_d().transition);
 }
 
 // NavigationViewWidgetItem
 
+class NavigationViewWidgetItemPrivate
+{
+public:
+    // Guarded: the application may delete the widget before the item.
+    QPointer<QWidget> widget;
+};
+
 NavigationViewWidgetItem::NavigationViewWidgetItem(NavigationView *view, const QIcon &icon, QWidget *widget)
     : NavigationViewItem(view, icon, QString())
+    , orv_d_ptr(new NavigationViewWidgetItemPrivate)
 {
     setWidget(widget);
 }
@@ -364,6 +431,7 @@ NavigationViewWidgetItem::NavigationViewWidgetItem(NavigationView *view, const Q
 NavigationViewWidgetItem::NavigationViewWidgetItem(NavigationView *view, SegoeMDL2Font::IconSymbol symbol,
                                                    QWidget *widget)
     : NavigationViewItem(view, QIcon(), QString())
+    , orv_d_ptr(new NavigationViewWidgetItemPrivate)
 {
     setSymbolIcon(symbol);
     setWidget(widget);
@@ -371,39 +439,40 @@ NavigationViewWidgetItem::NavigationViewWidgetItem(NavigationView *view, SegoeMD
 
 NavigationViewWidgetItem::~NavigationViewWidgetItem()
 {
-    delete m_widget;
+    delete orv_d().widget;
+    delete orv_d_ptr;
 }
 
 QWidget *NavigationViewWidgetItem::widget() const
 {
-    return m_widget;
+    return orv_d().widget;
 }
 
 void NavigationViewWidgetItem::setWidget(QWidget *widget)
 {
-    if (widget == m_widget)
+    if (widget == orv_d().widget)
         return;
-    delete m_widget;
-    m_widget = widget;
-    if (m_widget) {
-        m_widget->setParent(this);
-        m_widget->show();
+    delete orv_d().widget;
+    orv_d().widget = widget;
+    if (orv_d().widget) {
+        orv_d().widget->setParent(this);
+        orv_d().widget->show();
     }
 }
 
 QSize NavigationViewWidgetItem::sizeHint() const
 {
     QSize size = NavigationViewItem::sizeHint();
-    if (m_widget)
-        size.setHeight(m_widget->sizeHint().height());
+    if (orv_d().widget)
+        size.setHeight(orv_d().widget->sizeHint().height());
     return size;
 }
 
 void NavigationViewWidgetItem::resizeEvent(QResizeEvent *event)
 {
     NavigationViewItem::resizeEvent(event);
-    if (!m_widget)
+    if (!orv_d().widget)
         return;
     const int a = orv_DPIScaled(ItemSize.width(), this);
-    m_widget->setGeometry(a, 0, int(width() - a - a * 0.2), height());
+    orv_d().widget->setGeometry(a, 0, int(width() - a - a * 0.2), height());
 }

@@ -10,6 +10,7 @@
 class NavigationView;
 
 // The item column of a navigation view: a vertical strip of items over a
+class NavigationViewMenuItemsPrivate;
 // material background, with the settings item at its bottom.
 class ORVANE_NAVIGATION_EXPORT NavigationViewMenuItems : public NavigationMaterialWidget
 {
@@ -26,16 +27,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    NavigationView *m_view;
-    ScrollWidgetBar *m_itemBar;
+    NavigationViewMenuItemsPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationViewMenuItems)
 };
 
+class NavigationViewHeaderPrivate;
 // The title strip above the pages.
 class ORVANE_NAVIGATION_EXPORT NavigationViewHeader : public QWidget
 {
     Q_OBJECT
 public:
     explicit NavigationViewHeader(NavigationView *view);
+    ~NavigationViewHeader() override;
 
     const QString &title() const;
     // Stores only; the next repaint shows it. Empty shows the page's title.
@@ -48,8 +51,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    NavigationView *m_view;
-    QString m_title;
+    NavigationViewHeaderPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationViewHeader)
 };
 
 // The view's back button, drawn by the suite's style.
@@ -63,11 +66,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+class NavigationViewMenuButtonPrivate;
 // The button that opens and closes the view's item column.
 class ORVANE_NAVIGATION_EXPORT NavigationViewMenuButton : public NavigationButton
 {
 public:
     explicit NavigationViewMenuButton(QWidget *parent);
+    ~NavigationViewMenuButton() override;
     const QIcon &icon() const;
     void setIcon(const QIcon &icon);
     QSize sizeHint() const override;
@@ -78,9 +83,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QIcon m_icon;
+    NavigationViewMenuButtonPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationViewMenuButton)
 };
 
+class NavigationViewItemPrivate;
 // An item of the view's column; the base of every item kind.
 class ORVANE_NAVIGATION_EXPORT NavigationViewItem : public NavigationItem
 {
@@ -103,9 +110,8 @@ protected:
 
 private:
     // An item taken out of its view may outlive it.
-    QPointer<NavigationView> m_view;
-    QWidget *m_menu = nullptr;
-    bool m_destroying = false;
+    NavigationViewItemPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationViewItem)
 };
 
 class ORVANE_NAVIGATION_EXPORT NavigationViewItemHeader : public NavigationViewItem
@@ -128,6 +134,7 @@ public:
     NavigationViewItemGroup(NavigationView *view, SegoeMDL2Font::IconSymbol symbol, const QString &text);
 };
 
+class NavigationViewPageItemPrivate;
 // An item that shows a page in the view's frame when clicked; owns the page.
 class ORVANE_NAVIGATION_EXPORT NavigationViewPageItem : public NavigationViewItem
 {
@@ -147,10 +154,11 @@ public:
     void acceptClick() override;
 
 private:
-    QWidget *m_page;
-    Orvane::TransitionMode m_transition = Orvane::DrillIn;
+    NavigationViewPageItemPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationViewPageItem)
 };
 
+class NavigationViewWidgetItemPrivate;
 // An item hosting a widget right of its icon; owns the widget.
 class ORVANE_NAVIGATION_EXPORT NavigationViewWidgetItem : public NavigationViewItem
 {
@@ -169,7 +177,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *m_widget = nullptr;
+    NavigationViewWidgetItemPrivate *orv_d_ptr;
+    ORV_DECLARE_PRIVATE(NavigationViewWidgetItem)
 };
 
 #endif // NAVIGATIONVIEWITEMS_H

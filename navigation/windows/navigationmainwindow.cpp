@@ -2,6 +2,7 @@
 
 #include "commonstyle.h"
 #include "navigationbar.h"
+#include "navigationtoolbutton.h"
 #include "windowtitlebar.h"
 
 #include <QtWidgets/QMenuBar>
@@ -77,6 +78,13 @@ Orvane::LayoutArea NavigationMainWindow::navigationBarArea() const
 void NavigationMainWindow::setNavigationBarArea(Orvane::LayoutArea area)
 {
     windowLayout()->setCustomBarArea(area);
+    // The buttons' images are turned for the bar's side; the bar's owner
+    // renews them when the side changes.
+    if (auto *bar = qobject_cast<NavigationBar *>(windowLayout()->customBar())) {
+        for (int i = 0; i < bar->buttonCount(); ++i)
+            bar->buttonByIndex(i)->updateIcon();
+        bar->update();
+    }
 }
 
 QMenuBar *NavigationMainWindow::menuBar() const
