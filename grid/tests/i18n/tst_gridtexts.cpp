@@ -81,6 +81,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("translator");
         QTest::newRow("first with a file") << "ja_JP:it_IT:de_DE" << "loaded" << "Errore dati" << "translator";
         QTest::newRow("french") << "fr_FR" << "loaded" << "Erreur de données" << "translator";
+        QTest::newRow("polish") << "pl_PL" << "loaded" << "Błąd danych" << "translator";
+        QTest::newRow("russian") << "ru_RU" << "loaded" << "Ошибка данных" << "translator";
+        // A file without translations installs, and the English text shows.
+        QTest::newRow("chinese") << "zh_CN" << "loaded" << "Data Error" << "translator";
         QTest::newRow("none has a file") << "ja_JP:ko_KR" << "none" << "Data Error" << "no-translator";
     }
 
