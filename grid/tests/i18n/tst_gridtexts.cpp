@@ -1,3 +1,4 @@
+#include "gridbase.h"
 #include "gridtexts.h"
 
 #include <QtCore/QCoreApplication>
@@ -39,6 +40,7 @@ private Q_SLOTS:
         QVERIFY(!GridTexts::isTranslationInstalled());
         QCOMPARE(GridTexts::translate("Data Error"), QStringLiteral("Data Error"));
         QCOMPARE(GridTexts::text(16), QStringLiteral("Data Error"));
+        QCOMPARE(GridBase::tr_compatible("Data Error"), QStringLiteral("Data Error"));
     }
 
     void unknownCountryLeavesTheFlagUnset()
@@ -54,8 +56,10 @@ private Q_SLOTS:
         QVERIFY(GridTexts::loadTranslation(QStringLiteral("de_DE")));
         QVERIFY(GridTexts::isTranslationInstalled());
         QCOMPARE(GridTexts::text(16), QStringLiteral("Datenfehler"));
+        QVERIFY(GridBase::loadTranslation(QStringLiteral("fr_FR")));
         QVERIFY(GridTexts::loadTranslation(QStringLiteral("fr_FR")));
         QCOMPARE(GridTexts::text(16), QStringLiteral("Datenfehler"));
+        QCOMPARE(GridBase::tr_compatible("Data Error"), QStringLiteral("Datenfehler"));
         QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator *>().size(), 1);
     }
 

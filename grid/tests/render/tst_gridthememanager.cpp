@@ -1,5 +1,7 @@
 #include "gridthememanager.h"
 
+#include "gridbase.h"
+
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtTest/QTest>
@@ -200,6 +202,32 @@ private Q_SLOTS:
         QVERIFY(GridThemeManager::instance()->getIcon(GridThemeManager::ZoomOutIcon).cacheKey() != red.cacheKey());
         QVERIFY(!GridThemeManager::instance()->hasShadeColor());
         GridThemeManager::releaseGrid(a);
+        QCOMPARE(GridThemeManager::existingInstance(), nullptr);
+    }
+
+    void theLastGridWidgetEndsTheManager()
+    {
+        QCOMPARE(GridThemeManager::existingInstance(), nullptr);
+        auto *first = new Grid;
+        GridThemeManager *manager = GridThemeManager::existingInstance();
+        QVERIFY(manager);
+        QCOMPARE(GridBase::themeManager(), manager);
+        auto *second = new TreeGrid;
+        QCOMPARE(GridBase::themeManager(), manager);
+        QCOMPARE(manager->grids(), QList<GridBase *>({first, second}));
+        manager->setShadeColor(Qt::darkGreen);
+        delete first;
+        QCOMPARE(GridThemeManager::existingInstance(), manager);
+        QCOMPARE(manager->grids(), QList<GridBase *>({second}));
+        delete second;
+        QCOMPARE(GridThemeManager::existingInstance(), nullptr);
+        // Asking without a grid creates a fresh manager, without the old shade.
+        GridThemeManager *fresh = GridBase::themeManager();
+        QVERIFY(fresh);
+        QVERIFY(!fresh->hasShadeColor());
+        auto *third = new Grid;
+        QCOMPARE(GridThemeManager::existingInstance(), fresh);
+        delete third;
         QCOMPARE(GridThemeManager::existingInstance(), nullptr);
     }
 };
