@@ -74,7 +74,9 @@ GridColumn::~GridColumn()
         delete m_buttons.takeLast();
     }
     deleteFilterPopup();
-    if (view && view->modelController() && m_dataBinding)
+    // Two columns may show one model column and then share its binding: the
+    // last of them destroys it.
+    if (view && view->modelController() && m_dataBinding && !view->getColumnByDataBinding(m_dataBinding))
         view->modelController()->destroyDataBinding(m_dataBinding);
     m_dataBinding = nullptr;
 }
