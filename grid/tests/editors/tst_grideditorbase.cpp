@@ -59,6 +59,29 @@ private Q_SLOTS:
         QVERIFY(!editor.isVisible());
     }
 
+    void validationArguments()
+    {
+        TestSite site;
+        CountingEditor editor;
+        PlainRepository repository;
+        editor.initEditor(&repository, &site);
+        EditorValidationEventArgs args(&editor, QStringLiteral("typed"), QStringLiteral("shown"));
+        QVERIFY(args.isValueValid());
+        QVERIFY(!args.isHandled());
+        QCOMPARE(args.errorHint(), QStringLiteral("Validation Error"));
+        QCOMPARE(args.editingValue(), QVariant(QStringLiteral("typed")));
+        QCOMPARE(args.editValue(), QVariant(QStringLiteral("shown")));
+        QCOMPARE(args.editor(), static_cast<GridEditor *>(&editor));
+        QCOMPARE(args.dataBinding(), nullptr);
+        QVERIFY(!args.modelIndex().isValid());
+        QVERIFY(!args.isEditingValueChanged());
+        // Replacing counts even with an equal value.
+        args.setEditingValue(QStringLiteral("typed"));
+        QVERIFY(args.isEditingValueChanged());
+        EditorValidationEventArgs orphan(nullptr, QVariant(), QVariant());
+        QCOMPARE(orphan.dataBinding(), nullptr);
+    }
+
     void editModeCreatesTheWidgetOnce()
     {
         Fixture f;
