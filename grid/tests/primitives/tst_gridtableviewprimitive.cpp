@@ -1,0 +1,282 @@
+#include "primitivestestsupport.h"
+
+#include "gridcellbutton.h"
+#include "gridcellprimitive.h"
+#include "grideventargs.h"
+#include "gridheaderpanelprimitive.h"
+#include "gridrowheaderprimitive.h"
+#include "gridviewport.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+// The table view primitive end to end: painting, row metrics and scrolling,
+// the item pool, header clicks and signals raised while painting.
+class tst_GridTableViewPrimitive : public QObject
+{
+    Q_OBJECT
+
+private:
+    static int distinctColors(const QImage &image, const QRect &rect)
+    {
+        QSet<QRgb> colors;
+        const QRect r = rect.intersected(image.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x)
+                colors.insert(image.pixel(x, y));
+        }
+        return int(colors.size());
+    }
+    static QImage grabViewport(const TableFixture &f)
+    {
+        return f.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+private Q_SLOTS:
+    void placeholderWithoutView()
+    {
+        Grid grid;
+        grid.resize(400, 200);
+        grid.show();
+        auto *viewport = qobject_cast<GridViewport *>(grid.gridViewport());
+        QVERIFY(viewport);
+        QVERIFY(!viewport->rootView());
+        const QImage image = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // A one-pixel gray frame and something drawn in the middle (the logo and the text).
+        QCOMPARE(QColor(image.pixel(0, image.height() / 2)), QColor(Qt::gray));
+        QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() - 1)), QColor(Qt::gray));
+        QVERIFY(distinctColors(image, QRect(1, 1, image.width() - 2, image.height() - 2)) > 2);
+    }
+
+    void grabShowsHeadersAndRows()
+    {
+        TableFixture f(50, 3);
+        GridColumn *column = f.column(0);
+        QVERIFY(column);
+        GraphicPrimitive *header = column->columnPrimitive();
+        QVERIFY(header);
+        QVERIFY(header->visibility());
+        QVERIFY(header->height() > 0);
+        const QHash<int, GridRowLayoutItem *> items = f.placedItems();
+        QVERIFY(items.contains(0));
+        GraphicPrimitive *cell = items.value(0)->cellPrimitive(0);
+        QVERIFY(cell && cell->visibility());
+        const QRect headerRect(header->mapToSite(QPoint(0, 0)), header->size());
+        const QRect cellRect(cell->mapToSite(QPoint(0, 0)), cell->size());
+        QVERIFY(cellRect.top() >= headerRect.bottom());
+        const QImage image = grabViewport(f);
+        // The caption and the value are drawn: more than the panel colours in each.
+        QVERIFY(distinctColors(image, headerRect) > 2);
+        QVERIFY(distinctColors(image, cellRect) > 2);
+    }
+
+    void rowModeScrollWithPinnedRows()
+    {
+        TableFixture f(40, 2);
+        f.controller()->getGridRow(0).setPinned(true);
+        f.controller()->getGridRow(1).setPinned(true);
+        f.settle();
+        QCOMPARE(f.controller()->getPinnedGridRowAtBeginningCount(), 2);
+        f.view()->verticalScrollBar()->setValue(48);
+        f.settle();
+        int remainder = -1;
+        QCOMPARE(f.layout()->firstVisibleRow(&remainder), 4);
+        QCOMPARE(remainder, 0);
+        QCOMPARE(f.engine()->firstScrollingRowIndex(), 4);
+        // The pinned rows stay placed above the scrolling ones.
+        const QHash<int, GridRowLayoutItem *> items = f.placedItems();
+        QCOMPARE(items.value(0)->kind(), int(GridRowLayoutItem::PinnedRowKind));
+        QCOMPARE(items.value(1)->kind(), int(GridRowLayoutItem::PinnedRowKind));
+        QVERIFY(!items.contains(2));
+    }
+
+    void fixedTopExtentWithNewRowAndPinnedRows()
+    {
+        TableFixture f(10, 2, QSize(400, 300), [](GridTableView *view) {
+            view->options().setGridLines(Orvane::LinesHorizontal);
+            view->options().setGridLineWidth(1);
+            view->options().setCellHeight(20);
+            view->options().setNewRowPlace(Orvane::AtBeginning);
+        });
+        GridViewPrimitiveBase *layout = f.layout();
+        f.controller()->getGridRow(0).setPinned(true);
+        f.controller()->getGridRow(1).setPinned(true);
+        layout->setRowState(f.controller()->getGridRow(0), GridViewPrimitiveBase::RowSizeRole, 20.0);
+        layout->setRowState(f.controller()->getGridRow(1), GridViewPrimitiveBase::RowSizeRole, 22.0);
+        f.settle();
+        QCOMPARE(layout->newRowHeight(), 21);
+        GridRowsPrimitiveAbstract *rows = layout->rowsPrimitive();
+        rows->updateFixedExtents();
+        QCOMPARE(rows->fixedTopExtent(), 21 + 5 + 20 + 22 + 5);
+        QCOMPARE(rows->fixedBottomExtent(), 0);
+        rows->updateLayout();
+        QCOMPARE(rows->topSplitter()->rect(), QRect(0, 68, rows->topSplitter()->width(), 5));
+        QVERIFY(rows->topSplitter()->visibility());
+        QVERIFY(!rows->bottomSplitter()->visibility());
+        QCOMPARE(f.placedItems().value(0)->rect().top(), 26);
+    }
+
+    void pixelModeFindsRowAndRemainder()
+    {
+        TableFixture f(3, 1, QSize(300, 60), [](GridTableView *view) {
+            view->options().setScrollRowStyle(Orvane::ScrollByPixel);
+        });
+        GridViewPrimitiveBase *layout = f.layout();
+        const int heights[] = {20, 30, 20};
+        for (int i = 0; i < 3; ++i)
+            layout->setRowState(f.controller()->getGridRow(i), GridViewPrimitiveBase::RowSizeRole, heights[i]);
+        layout->setScrollY(25);
+        int remainder = -1;
+        QCOMPARE(layout->firstVisibleRow(&remainder), 1);
+        QCOMPARE(remainder, 5);
+        layout->setScrollY(0);
+        QCOMPARE(layout->firstVisibleRow(&remainder), 0);
+        QCOMPARE(remainder, 0);
+    }
+
+    void allRowsFitNeedNoRowsScrollBar()
+    {
+        TableFixture f(3, 2, QSize(400, 400));
+        int min = -1, max = -1, page = -1, step = -1;
+        QVERIFY(!f.layout()->rowsScrollRange(&min, &max, &page, &step));
+        QCOMPARE(min, 0);
+        QCOMPARE(max, 0);
+        QCOMPARE(page, 0);
+        QCOMPARE(step, 24);
+    }
+
+    void poolSizeFollowsTheAreaNotTheModel_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("100 rows") << 100;
+        QTest::newRow("100000 rows") << 100000;
+    }
+    void poolSizeFollowsTheAreaNotTheModel()
+    {
+        QFETCH(int, rows);
+        TableFixture f(rows, 2, QSize(400, 300), [](GridTableView *view) { view->options().setCellHeight(20); });
+        QCOMPARE(int(f.layout()->metrics().cellSize.height()), 20);
+        f.engine()->ensureItems(2000);
+        QCOMPARE(f.engine()->itemCount(), 104);
+        f.engine()->ensureItems(100000);
+        QCOMPARE(f.engine()->itemCount(), 700);
+    }
+
+    void poolOfAShownViewDoesNotGrowWithTheModel()
+    {
+        TableFixture small(100, 2, QSize(400, 600));
+        TableFixture large(100000, 2, QSize(400, 600));
+        QCOMPARE(large.engine()->itemCount(), small.engine()->itemCount());
+        QVERIFY(large.engine()->itemCount() < 100);
+    }
+
+    void scrollingOneRowKeepsItems()
+    {
+        TableFixture f(200, 3, QSize(400, 300));
+        const QHash<int, GridRowLayoutItem *> before = f.placedItems();
+        QVERIFY(before.size() > 5);
+        f.view()->verticalScrollBar()->setValue(24);
+        // One rows pass, as the scroll timer runs it: freshness describes the last pass only.
+        f.layout()->updateRowsScrollTimeout();
+        const QHash<int, GridRowLayoutItem *> after = f.placedItems();
+        int fresh = 0;
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.contains(it.key())) {
+                QCOMPARE(it.value(), before.value(it.key()));
+                QVERIFY(!it.value()->isFresh());
+            } else {
+                QVERIFY(it.value()->isFresh());
+                ++fresh;
+            }
+        }
+        QCOMPARE(fresh, 1);
+        QVERIFY(!after.contains(0));
+    }
+
+    void zeroMinimalRowHeightDoesNotDivide()
+    {
+        TableFixture f(50, 2, QSize(400, 300), [](GridTableView *view) { view->options().setCellHeight(0); });
+        f.engine()->ensureItems(2000);
+        QVERIFY(f.engine()->itemCount() > 0);
+        QVERIFY(f.engine()->itemCount() <= 700);
+        f.layout()->updateRowsLayout(true);
+        (void)grabViewport(f);
+    }
+
+    void headerClickSorts()
+    {
+        TableFixture f(30, 2);
+        f.model->setData(f.model->index(0, 0), QStringLiteral("zzz"));
+        f.settle();
+        GraphicPrimitive *header = f.column(0)->columnPrimitive();
+        QVERIFY(header);
+        const QPoint center = header->mapToSite(QPoint(header->width() / 2, header->height() / 2));
+        QTest::mouseMove(f.viewport(), center);
+        QTRY_VERIFY(header->isMouseOver());
+        QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QCoreApplication::processEvents();
+        QCOMPARE(int(f.view()->getColumnSortOrder(f.column(0))), int(Orvane::SortAscending));
+        QVariant last;
+        f.controller()->getModelValue(f.view()->getRow(29).modelIndex(0), Qt::DisplayRole, last);
+        QCOMPARE(last.toString(), QStringLiteral("zzz"));
+    }
+
+    void cellButtonStateIsNotRaisedInsidePaint()
+    {
+        TableFixture f(20, 2);
+        GridColumn *column = f.column(1);
+        column->addButton(GridColumn::ClearButtonIcon);
+        f.settle();
+        int calls = 0;
+        bool insidePaint = false;
+        QWidget *viewport = f.viewport();
+        connect(column, &GridColumn::buttonStateChanged, this, [&](CellButtonEventArgs *args) {
+            ++calls;
+            insidePaint = insidePaint || viewport->paintingActive();
+            args->setEnabled(false);
+            // A handler that touches the model must not re-enter the paint that asked.
+            f.model->setData(f.model->index(args->row().rowIndex() < 0 ? 0 : 0, 0), QStringLiteral("changed"));
+        });
+        for (GridRowLayoutItem *item : f.placedItems())
+            item->refresh();
+        viewport->repaint();
+        QTRY_VERIFY(calls > 0);
+        QVERIFY(!insidePaint);
+        auto *cell = static_cast<GridTableCellPrimitive *>(f.placedItems().value(2)->cellPrimitive(1));
+        QVERIFY(cell);
+        QTRY_VERIFY(!cell->buttonGraphics().isEmpty() && !cell->buttonGraphics().first()->isEnabled());
+    }
+
+    void ctrlWheelZoomsAndEscapeIsNotConsumed()
+    {
+        TableFixture f(10, 2);
+        const double before = f.view()->options().zoomFactor();
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(120, 0), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        f.layout()->wheelEvent(QPoint(10, 10), &wheel);
+        QVERIFY(wheel.isAccepted());
+        QVERIFY(f.view()->options().zoomFactor() > before);
+
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        f.layout()->keyPressEvent(&escape);
+        QVERIFY(!escape.isAccepted());
+    }
+
+    void fixedSeparatorDrawsNothingWithoutFixedColumns()
+    {
+        TableFixture f(10, 3);
+        int left = 0;
+        int right = 0;
+        f.layout()->fixedSeparator()->lineOffsets(&left, &right);
+        QCOMPARE(left, -1);
+        QCOMPARE(right, -1);
+        f.column(0)->setFixedPosition(Orvane::AtBeginning);
+        f.settle();
+        f.layout()->fixedSeparator()->lineOffsets(&left, &right);
+        QVERIFY(left > 0);
+        QCOMPARE(right, -1);
+    }
+};
+
+QTEST_MAIN(tst_GridTableViewPrimitive)
+#include "tst_gridtableviewprimitive.moc"
