@@ -17,9 +17,14 @@
 #include "gridviewaccess_p.h"
 #include "gridviewbase.h"
 #include "gridviewoptions.h"
+#include "gridmodeldatabinding.h"
 #include "gridviewprimitivebase.h"
 
+#include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QTextDocument>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
@@ -185,10 +190,15 @@ GridDataRowPrimitive::GridDataRowPrimitive(GraphicPrimitive *parent, GridRowLayo
 {
     setId(GridHitInfo::DataRowItem);
     setOverflow(OverflowHidden);
+    m_previewRow = new GridTablePreviewRowPrimitive(item ? item->view() : nullptr, this, item);
+    m_previewRow->setVisibility(false);
 }
 
 GridDataRowPrimitive::~GridDataRowPrimitive()
 {
+    // The expand button may sit in a cell: give it back to the preview row first.
+    if (m_previewRow && m_previewRow->expandButton()->parentGP() != m_previewRow)
+        m_previewRow->expandButton()->setParentGP(m_previewRow);
     clearCells();
 }
 
@@ -207,11 +217,13 @@ void GridDataRowPrimitive::removeColumn(GridColumnBase *column)
     GridTableCellPrimitive *cell = m_cells.take(column);
     if (!cell)
         return;
-    // The row header may have been placed inside this cell: take it out first.
+    // The row header and the preview's expand button may have been placed inside this cell: take them out first.
     if (GraphicPrimitive *header = m_item ? m_item->rowHeader() : nullptr) {
         if (header->parentGP() == cell)
             header->setParentGP(parentGP());
     }
+    if (m_previewRow && m_previewRow->expandButton()->parentGP() == cell)
+        m_previewRow->expandButton()->setParentGP(m_previewRow);
     delete cell;
 }
 
@@ -238,6 +250,8 @@ void GridDataRowPrimitive::invalidateContexts()
 {
     for (GridTableCellPrimitive *cell : std::as_const(m_cells))
         cell->invalidateContext();
+    if (m_previewRow)
+        m_previewRow->invalidateContext();
 }
 
 bool GridDataRowPrimitive::isOnSizingGrip(const QPoint &point) const
@@ -557,4 +571,281 @@ void GridNewRowPrimitive::mouseReleaseEvent(const QPoint &, QMouseEvent *e)
     if (m_view && !dragging && e->button() == Qt::LeftButton && !isLeftButtonDblClicked() && isMouseOver())
         OrvGridViewAccess::showNewRowEditor(m_view);
     update();
+}
+
+// ---------------------------------------------------------------------------
+// GridTablePreviewRowPrimitive
+
+namespace {
+
+QSet<const GridTablePreviewRowPrimitive *> &livePreviewRows()
+{
+    static QSet<const GridTablePreviewRowPrimitive *> rows;
+    return rows;
+}
+
+} // namespace
+
+GridTablePreviewRowPrimitive::GridTablePreviewRowPrimitive(GridViewBase *view, GraphicPrimitive *parent,
+                                                           GridRowLayoutItem *item)
+    : GridTableCellPrimitiveAbstract(view, parent, item, nullptr), m_document(new QTextDocument())
+{
+    setId(GridHitInfo::PreviewRow);
+    m_document->setDocumentMargin(0);
+    m_expandButton = new GridPreviewExpandButtonPrimitive(this, this);
+    livePreviewRows().insert(this);
+}
+
+GridTablePreviewRowPrimitive::~GridTablePreviewRowPrimitive()
+{
+    livePreviewRows().remove(this);
+    // The application's widget stays the application's.
+    QWidget *current = widget();
+    setWidget(nullptr);
+    giveBack(current);
+    if (m_expandButton->parentGP() != this)
+        delete m_expandButton;
+    delete m_document;
+}
+
+bool GridTablePreviewRowPrimitive::isAlive(const GridTablePreviewRowPrimitive *row)
+{
+    return livePreviewRows().contains(row);
+}
+
+void GridTablePreviewRowPrimitive::giveBack(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->setParent(m_widgetParent.data());
+    m_widgetParent = nullptr;
+}
+
+void GridTablePreviewRowPrimitive::invalidateContext()
+{
+    m_contextStale = true;
+    m_effectPending = true;
+}
+
+void GridTablePreviewRowPrimitive::updateLayout()
+{
+    GridViewBase *v = view();
+    if (!v)
+        return;
+    const int style = int(v->options().previewRowExpandStyle());
+    m_expandButton->setVisibility(style != 0);
+    if (style == 0) {
+        m_expandButton->setRect(QRect());
+        setWidgetMargins(5, 5, 5, 5);
+        return;
+    }
+    const QSize hint = m_expandButton->sizeHint();
+    const Qt::LayoutDirection direction = control() ? control()->layoutDirection() : Qt::LeftToRight;
+    GraphicPrimitive *host = m_expandButton->parentGP();
+    if (style == 2 && host && host != this) {
+        setWidgetMargins(5, 5, 5, 5);
+        auto *cell = static_cast<GridTableCellPrimitive *>(host);
+        QRect r = host->boundedRect();
+        r.setWidth(cell->contentIndent());
+        m_expandButton->setRect(QStyle::alignedRect(direction, Qt::AlignRight | Qt::AlignVCenter, hint, r));
+        return;
+    }
+    const bool horizontal = !v->layout() || v->layout()->orientation() == Qt::Horizontal;
+    if (horizontal) {
+        m_expandButton->setRect(
+            QStyle::alignedRect(direction, Qt::AlignHCenter | Qt::AlignBottom, hint, boundedRect()));
+        setWidgetMargins(5, 0, 5, hint.height());
+    } else {
+        m_expandButton->setRect(
+            QStyle::alignedRect(direction, Qt::AlignRight | Qt::AlignVCenter, hint, boundedRect()));
+        setWidgetMargins(0, 5, hint.width(), 5);
+    }
+}
+
+void GridTablePreviewRowPrimitive::paintEvent(QPainter &painter)
+{
+    m_painting = true;
+    GridTableCellPrimitiveAbstract::paintEvent(painter);
+    m_painting = false;
+}
+
+void GridTablePreviewRowPrimitive::updateContext()
+{
+    m_contextStale = false;
+    const GridRow row = gridRow();
+    GridViewBase *v = view();
+    if (!row.isValid() || !v)
+        return;
+    if (m_painting) {
+        // A receiver may change the model or hand over a widget: it runs after this paint, never inside it.
+        if (!m_queued) {
+            m_queued = true;
+            QTimer::singleShot(0, v, [this]() {
+                if (!isAlive(this))
+                    return;
+                m_queued = false;
+                applyPreview();
+                update();
+            });
+        }
+        return;
+    }
+    applyPreview();
+}
+
+void GridTablePreviewRowPrimitive::applyPreview()
+{
+    const GridRow row = gridRow();
+    GridViewBase *v = view();
+    if (!row.isValid() || !v)
+        return;
+    PreviewRowArgs args(row, widget());
+    Q_EMIT v->previewRowChanged(&args);
+    if (!isAlive(this))
+        return;
+    if (args.widget() != widget()) {
+        QWidget *replaced = widget();
+        QWidget *replacement = args.widget();
+        QWidget *replacementParent = replacement ? replacement->parentWidget() : nullptr;
+        if (replacement)
+            replacement->setAttribute(Qt::WA_NoSystemBackground);
+        setWidget(replacement);
+        // The replaced widget is hidden and handed back to the application, not deleted.
+        giveBack(replaced);
+        m_widgetParent = replacementParent;
+    }
+    if (widget())
+        return;
+    QVariant value;
+    GridModelDataBinding *binding = v->modelController() ? v->modelController()->previewRowDataBinding() : nullptr;
+    const bool read = binding && binding->getValue(row, binding->displayRole(), value);
+    if (read && value.isValid())
+        m_document->setHtml(value.toString());
+    else
+        m_document->setHtml(QStringLiteral("<b><font color='#FF0000'>Preview is empty.</font></b>"));
+}
+
+void GridTablePreviewRowPrimitive::initStyleOption(GridEditorStyleOption &option)
+{
+    GridViewBase *v = view();
+    if (!m_item || !v)
+        return;
+    GridModelDataBinding *binding = v->modelController() ? v->modelController()->previewRowDataBinding() : nullptr;
+    m_item->initCellStyleOption(&option, binding, -1, isMouseOver(), true, boundedRect(), 0);
+}
+
+void GridTablePreviewRowPrimitive::paintContent(QPainter &painter, const GridEditorStyleOption &option)
+{
+    GridViewBase *v = view();
+    if (!v || !v->layout() || !v->layout()->isPreviewExpanded(gridRow()))
+        return;
+    if (widget()) {
+        EmbedGraphicPrimitive::paintEvent(painter);
+        return;
+    }
+    QRect r = boundedRect();
+    const bool horizontal = v->layout()->orientation() == Qt::Horizontal;
+    if (m_expandButton->visibility() && m_expandButton->parentGP() == this) {
+        if (horizontal)
+            r.setBottom(r.bottom() - m_expandButton->height());
+        else
+            r.setRight(r.right() - m_expandButton->width());
+    }
+    m_textRect = r;
+    const QRect drawing = r.adjusted(3, 3, -3, -3);
+    const QFont font = orv_scaledFont(painter.font(), v->options().zoomFactor());
+    if (m_document->defaultFont() != font)
+        m_document->setDefaultFont(font);
+    if (m_document->textWidth() != drawing.width())
+        m_document->setTextWidth(drawing.width());
+    orv_drawTextDocument(&painter, m_document, option.palette, drawing);
+}
+
+QString GridTablePreviewRowPrimitive::anchorAt(const QPoint &point) const
+{
+    if (widget() || !m_textRect.contains(point))
+        return QString();
+    return m_document->documentLayout()->anchorAt(point - m_textRect.adjusted(3, 3, -3, -3).topLeft());
+}
+
+void GridTablePreviewRowPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *)
+{
+    setCursor(anchorAt(point).isEmpty() ? QCursor() : QCursor(Qt::PointingHandCursor));
+}
+
+void GridTablePreviewRowPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
+{
+    const QString anchor = anchorAt(point);
+    GridViewBase *v = view();
+    if (!anchor.isEmpty() && v && checkClickEvent(e, false, Qt::LeftButton)) {
+        PreviewRowLinkEventArgs args(gridRow(), anchor);
+        args.setHandled(true);
+        Q_EMIT v->previewLinkActivated(&args);
+        if (args.isHandled()) {
+            e->accept();
+            return;
+        }
+    }
+    GridTableCellPrimitiveAbstract::mouseReleaseEvent(point, e);
+}
+
+// ---------------------------------------------------------------------------
+// GridPreviewExpandButtonPrimitive
+
+GridPreviewExpandButtonPrimitive::GridPreviewExpandButtonPrimitive(GridTablePreviewRowPrimitive *previewRow,
+                                                                   GraphicPrimitive *parent)
+    : GraphicPrimitive(parent), m_previewRow(previewRow)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize GridPreviewExpandButtonPrimitive::sizeHint() const
+{
+    GridViewBase *v = m_previewRow->view();
+    const double zoom = v ? v->options().zoomFactor() : 1.0;
+    const int side = int(std::lround(orv_DPIScaled(16, control()) * zoom));
+    if (v && int(v->options().previewRowExpandStyle()) == 1)
+        return QSize(side * 4, side);
+    return QSize(side, side);
+}
+
+void GridPreviewExpandButtonPrimitive::paintEvent(QPainter &painter)
+{
+    GridViewBase *v = m_previewRow->view();
+    if (!v || !v->layout() || !v->grid())
+        return;
+    const QRect r(0, 0, width(), height());
+    const bool expanded = v->layout()->isPreviewExpanded(m_previewRow->gridRow());
+    if (int(v->options().previewRowExpandStyle()) == 1) {
+        painter.save();
+        if (isMouseOver())
+            painter.fillRect(r, QColor(0, 0, 0, 40));
+        QFont font = painter.font();
+        font.setPixelSize(qMax(1, int(r.height() / 1.5)));
+        font.setWeight(QFont::Bold);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.setOpacity(0.7);
+        painter.drawText(QRectF(r), v->options().previewRowText(), QTextOption(Qt::AlignCenter));
+        painter.restore();
+        return;
+    }
+    const int m = int(std::lround(v->grid()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, v->grid())
+                                  * v->options().zoomFactor()));
+    const QRect iconRect = r.adjusted(m, m, -m, -m);
+    orv_getIcon(expanded ? GridThemeManager::PreviewRowButtonCollapse : GridThemeManager::PreviewRowButtonExpand,
+                iconRect.size(), v->grid())
+        .paint(&painter, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+}
+
+void GridPreviewExpandButtonPrimitive::mouseReleaseEvent(const QPoint &, QMouseEvent *e)
+{
+    GridViewBase *v = m_previewRow->view();
+    if (!v || !v->layout() || !checkClickEvent(e, false, Qt::LeftButton))
+        return;
+    const GridRow row = m_previewRow->gridRow();
+    if (row.isValid())
+        v->layout()->setPreviewExpanded(row, !v->layout()->isPreviewExpanded(row));
+    e->accept();
 }

@@ -1,17 +1,25 @@
 #ifndef GRIDROWPRIMITIVES_H
 #define GRIDROWPRIMITIVES_H
 
+#include "gridcellprimitive.h"
 #include "gridhitinfo.h"
 #include "scrollablegraphicprimitive.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
 
 class GridColumnBase;
 class GridEditorStyleOption;
 class GridRowLayoutItem;
 class GridTableCellPrimitive;
+class GridPreviewExpandButtonPrimitive;
 class GridTableGroupBranchButton;
+class GridTablePreviewRowPrimitive;
 class GridViewBase;
+QT_BEGIN_NAMESPACE
+class QTextDocument;
+QT_END_NAMESPACE
 
 // Background, grid lines, group indent bands and row panel of a row.
 class ORVANE_GRID_EXPORT GridRowPrimitiveAbstract : public ScrollableGraphicPrimitive
@@ -52,6 +60,7 @@ public:
     bool isOnSizingGrip(const QPoint &point) const;
     GridTableCellPrimitive *cell(const GridColumnBase *column) const { return m_cells.value(column, nullptr); }
     const QHash<const GridColumnBase *, GridTableCellPrimitive *> &cells() const { return m_cells; }
+    GridTablePreviewRowPrimitive *previewRow() const { return m_previewRow; }
 
     void paintEvent(QPainter &painter) override;
     void mouseMoveEvent(const QPoint &point, QMouseEvent *e) override;
@@ -60,6 +69,7 @@ public:
 
 private:
     QHash<const GridColumnBase *, GridTableCellPrimitive *> m_cells;
+    GridTablePreviewRowPrimitive *m_previewRow = nullptr;
 };
 
 // A data row whose cells scroll with the column header.
@@ -123,6 +133,60 @@ public:
 
 private:
     GridViewBase *m_view;
+};
+
+// The preview of a record below its cells: the preview binding's value as rich
+// text, or a widget that the application supplies (and keeps: a replaced widget
+// is hidden and handed back, never deleted by the grid).
+class ORVANE_GRID_EXPORT GridTablePreviewRowPrimitive : public GridTableCellPrimitiveAbstract
+{
+public:
+    GridTablePreviewRowPrimitive(GridViewBase *view, GraphicPrimitive *parent, GridRowLayoutItem *item);
+    ~GridTablePreviewRowPrimitive() override;
+
+    GridPreviewExpandButtonPrimitive *expandButton() const { return m_expandButton; }
+    QTextDocument *document() const { return m_document; }
+    void invalidateContext();
+
+    void updateLayout() override;
+    void paintEvent(QPainter &painter) override;
+    void mouseMoveEvent(const QPoint &point, QMouseEvent *e) override;
+    void mouseReleaseEvent(const QPoint &point, QMouseEvent *e) override;
+
+    void updateContext() override;
+    void initStyleOption(GridEditorStyleOption &option) override;
+    void editorMousePressEvent(const QPoint &, QMouseEvent *) override {}
+    void editorMouseDoubleClickEvent(const QPoint &, QMouseEvent *) override {}
+    void editorMouseReleaseEvent(const QPoint &, QMouseEvent *) override {}
+    void paintContent(QPainter &painter, const GridEditorStyleOption &option) override;
+
+    static bool isAlive(const GridTablePreviewRowPrimitive *row);
+
+private:
+    QString anchorAt(const QPoint &point) const;
+    void applyPreview();
+
+    void giveBack(QWidget *widget);
+
+    GridPreviewExpandButtonPrimitive *m_expandButton;
+    QTextDocument *m_document;
+    QPointer<QWidget> m_widgetParent;
+    QRect m_textRect;
+    bool m_painting = false;
+    bool m_queued = false;
+};
+
+// Expands or collapses a record's preview.
+class ORVANE_GRID_EXPORT GridPreviewExpandButtonPrimitive : public GraphicPrimitive
+{
+public:
+    GridPreviewExpandButtonPrimitive(GridTablePreviewRowPrimitive *previewRow, GraphicPrimitive *parent);
+    QSize sizeHint() const override;
+    void paintEvent(QPainter &painter) override;
+    void mouseReleaseEvent(const QPoint &point, QMouseEvent *e) override;
+
+private:
+    GridTablePreviewRowPrimitive *m_previewRow;
 };
 
 template <>

@@ -381,6 +381,10 @@ void GridTableRowLayoutItem::refresh()
                 cell->invalidateContext();
                 cell->update();
             }
+            if (row->previewRow()) {
+                row->previewRow()->invalidateContext();
+                row->previewRow()->update();
+            }
         }
     }
 }
@@ -417,6 +421,10 @@ void GridTableRowLayoutItem::showDataRow(bool show)
     if (layout->cellRowCount() >= 1 && (m_kind == PinnedRowKind || m_kind == DataRowKind))
         heights = layout->rowHeightsOf(m_rowIndex);
     GridTableViewOptions *tableOptions = GridTableViewOptions::get(m_view);
+    const bool preview = options.isPreviewRowEnabled() && (m_kind == PinnedRowKind || m_kind == DataRowKind);
+    GridTableCellPrimitive *firstCell = nullptr;
+    GridColumnBase *firstColumn = nullptr;
+    int cellEnd = 0;
     bool firstFound = false;
     for (auto it = dataRow->cells().cbegin(); it != dataRow->cells().cend(); ++it) {
         GridColumnBase *column = const_cast<GridColumnBase *>(it.key());
@@ -436,6 +444,8 @@ void GridTableRowLayoutItem::showDataRow(bool show)
         cell->setLeadingInset(0);
         if (item->isFirst()) {
             firstFound = true;
+            firstCell = cell;
+            firstColumn = column;
             if (office) {
                 if (horizontal)
                     rect.setLeft(m_indentRect.width());
@@ -476,12 +486,13 @@ void GridTableRowLayoutItem::showDataRow(bool show)
             else
                 rect.setTop(rect.top() - back);
         }
-        if (item->isBottom()) {
+        if (item->isBottom() && !preview) {
             if (horizontal)
                 rect.setBottom(m_rect.height() - reserve - 1);
             else
                 rect.setRight(m_rect.width() - reserve - 1);
         }
+        cellEnd = qMax(cellEnd, horizontal ? rect.bottom() + 1 : rect.right() + 1);
         cell->setRect(rect);
         cell->updateCellLayout();
         cell->updateWidgetFont();
@@ -495,7 +506,41 @@ void GridTableRowLayoutItem::showDataRow(bool show)
         }
         cell->setMasked(!fixed);
     }
-    Q_UNUSED(firstFound);
+    GridTablePreviewRowPrimitive *previewRow = dataRow->previewRow();
+    if (!previewRow)
+        return;
+    GraphicPrimitive *expand = previewRow->expandButton();
+    const bool showPreview = firstFound && preview;
+    previewRow->setVisibility(showPreview);
+    if (!showPreview) {
+        if (expand->parentGP() != previewRow)
+            expand->setParentGP(previewRow);
+        return;
+    }
+    if (int(options.previewRowExpandStyle()) == 2 && firstCell) {
+        const QSize hint = expand->sizeHint();
+        firstCell->setLeadingInset(firstCell->leadingInset() + (horizontal ? hint.width() : hint.height()));
+        if (expand->parentGP() != firstCell)
+            expand->setParentGP(firstCell);
+        firstCell->updateCellLayout();
+    } else if (expand->parentGP() != previewRow) {
+        expand->setParentGP(previewRow);
+    }
+    const bool fixed = firstColumn && int(firstColumn->fixedPosition()) != 0;
+    ScrollableGraphicPrimitive::setFixedGPX(previewRow, horizontal ? fixed : true);
+    ScrollableGraphicPrimitive::setFixedGPY(previewRow, horizontal ? true : fixed);
+    previewRow->setMasked(!fixed);
+    if (horizontal) {
+        previewRow->setBorder(0, 0, 0, L);
+        previewRow->setRect(QRect(m_indentRect.width(), cellEnd, dataRow->width() - m_indentRect.width(),
+                                  dataRow->height() - cellEnd - reserve));
+    } else {
+        previewRow->setBorder(0, V, 0, 0);
+        previewRow->setRect(QRect(cellEnd, m_indentRect.height(), dataRow->width() - cellEnd - reserve,
+                                  dataRow->height() - m_indentRect.height()));
+    }
+    previewRow->setBorderPen(dataRow->borderPen());
+    previewRow->updateLayout();
 }
 
 void GridTableRowLayoutItem::showGroupRow(bool show)

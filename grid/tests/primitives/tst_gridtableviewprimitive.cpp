@@ -5,10 +5,13 @@
 #include "grideventargs.h"
 #include "gridheaderpanelprimitive.h"
 #include "gridrowheaderprimitive.h"
+#include "gridrowprimitives.h"
 #include "gridviewport.h"
 
 #include <QtGui/QImage>
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
 
 // The table view primitive end to end: painting, row metrics and scrolling,
 // the item pool, header clicks and signals raised while painting.
@@ -245,6 +248,46 @@ private Q_SLOTS:
         auto *cell = static_cast<GridTableCellPrimitive *>(f.placedItems().value(2)->cellPrimitive(1));
         QVERIFY(cell);
         QTRY_VERIFY(!cell->buttonGraphics().isEmpty() && !cell->buttonGraphics().first()->isEnabled());
+    }
+
+    void previewWidgetIsHandedBackWhenReplaced()
+    {
+        TableFixture f(10, 2, QSize(400, 400), [](GridTableView *view) {
+            view->options().setPreviewRowEnabled(true);
+            view->options().setPreviewRowHeight(40);
+        });
+        QWidget owner;
+        QPointer<QLabel> first = new QLabel(QStringLiteral("first"), &owner);
+        QPointer<QLabel> second = new QLabel(QStringLiteral("second"), &owner);
+        QLabel *handed = first;
+        bool insidePaint = false;
+        QWidget *viewport = f.viewport();
+        connect(f.view(), &GridViewBase::previewRowChanged, this, [&](PreviewRowArgs *args) {
+            insidePaint = insidePaint || viewport->paintingActive();
+            if (args->row().rowIndex() == 0)
+                args->setWidget(handed);
+        });
+        auto *row0 = static_cast<GridDataRowPrimitive *>(f.placedItems().value(0)->dataRow());
+        GridTablePreviewRowPrimitive *preview = row0->previewRow();
+        QVERIFY(preview->visibility());
+        preview->invalidateContext();
+        viewport->repaint();
+        QTRY_COMPARE(preview->widget(), static_cast<QWidget *>(first.data()));
+        QVERIFY(!insidePaint);
+
+        handed = second;
+        preview->invalidateContext();
+        viewport->repaint();
+        QTRY_COMPARE(preview->widget(), static_cast<QWidget *>(second.data()));
+        // The replaced widget is alive, hidden and back with its owner.
+        QVERIFY(first);
+        QVERIFY(!first->isVisible());
+        QCOMPARE(first->parentWidget(), &owner);
+
+        // Deleting the grid gives the current one back as well.
+        f.grid.reset();
+        QVERIFY(second);
+        QCOMPARE(second->parentWidget(), &owner);
     }
 
     void ctrlWheelZoomsAndEscapeIsNotConsumed()
