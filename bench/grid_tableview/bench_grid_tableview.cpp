@@ -3,6 +3,7 @@
 // full repaint of a 1920 x 1080 view. Both paint into an image of the same size.
 #include "orvanebench.h"
 
+#include "graphiccontrol.h"
 #include "gridbase.h"
 #include "gridtableview.h"
 #include "gridviewoptions.h"
@@ -65,12 +66,15 @@ struct Views
     std::unique_ptr<Grid> grid;
     std::unique_ptr<QTableView> table;
 
-    Views(int rows, const QSize &size)
+    // cellHeight: the cell height that makes the wanted number of rows fit (-1: the style's).
+    Views(int rows, const QSize &size, int cellHeight = -1)
         : model(std::make_unique<GeneratedModel>(rows, 8)), grid(std::make_unique<Grid>()),
           table(std::make_unique<QTableView>())
     {
         grid->resize(size);
         grid->setViewType(Grid::TableView);
+        if (cellHeight > 0)
+            grid->rootView()->options().setCellHeight(cellHeight);
         grid->rootView()->setModel(model.get());
         grid->show();
         table->resize(size);
@@ -137,7 +141,8 @@ private Q_SLOTS:
 
     void fullRepaint1920x1080()
     {
-        Views views(1000000, QSize(1920, 1080));
+        // 40 visible rows of 8 columns: 1080 pixels less the header over 40 rows of 26 pixels.
+        Views views(1000000, QSize(1920, 1080), 25);
         QWidget *ourViewport = views.grid->gridViewport();
         QImage ours(ourViewport->size(), QImage::Format_ARGB32_Premultiplied);
         QImage theirs(views.table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);

@@ -489,7 +489,7 @@ void GridTableCellPrimitive::initStyleOption(GridEditorStyleOption &option)
     }
 }
 
-void GridTableCellPrimitive::paintContent(QPainter &painter, const GridEditorStyleOption &option)
+void GridTableCellPrimitive::paintContent(QPainter &painter, GridEditorStyleOption &option)
 {
     if (widget()) {
         EmbedGraphicPrimitive::paintEvent(painter);
@@ -497,13 +497,14 @@ void GridTableCellPrimitive::paintContent(QPainter &painter, const GridEditorSty
     }
     if (!m_editor || !m_editor->isVisible())
         return;
-    GridEditorStyleOption content(option);
-    content.rect = widgetRect();
-    m_editor->paintEvent(painter, content);
+    // The option is this paint's own: the editor draws in the widget rectangle.
+    option.rect = widgetRect();
+    m_editor->paintEvent(painter, option);
 }
 
 void GridTableCellPrimitive::updateCellLayout()
 {
+    m_laidOut = true;
     int leadingSum = contentIndent();
     int trailingSum = 0;
     bool animating = false;
@@ -987,7 +988,7 @@ void GridTreeCellPrimitive::mouseOutEvent()
     GridTableCellPrimitive::mouseOutEvent();
 }
 
-void GridTreeCellPrimitive::paintContent(QPainter &painter, const GridEditorStyleOption &option)
+void GridTreeCellPrimitive::paintContent(QPainter &painter, GridEditorStyleOption &option)
 {
     paintBranches(painter, option);
     GridTableCellPrimitive::paintContent(painter, option);

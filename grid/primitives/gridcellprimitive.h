@@ -41,7 +41,7 @@ public:
     virtual void editorMousePressEvent(const QPoint &point, QMouseEvent *e) = 0;
     virtual void editorMouseDoubleClickEvent(const QPoint &point, QMouseEvent *e) = 0;
     virtual void editorMouseReleaseEvent(const QPoint &point, QMouseEvent *e) = 0;
-    virtual void paintContent(QPainter &painter, const GridEditorStyleOption &option) = 0;
+    virtual void paintContent(QPainter &painter, GridEditorStyleOption &option) = 0;
     virtual void paintBackground(QPainter &painter, const GridEditorStyleOption &option);
 
     GridRow gridRow() const;
@@ -74,6 +74,7 @@ public:
     void resetEditor();
     void invalidateContext();
     void updateCellLayout();
+    bool isLaidOut() const { return m_laidOut; }
     void updateWidgetFont();
     virtual int contentIndent() const;
     int leadingInset() const { return m_leadingInset; }
@@ -101,7 +102,7 @@ public:
     void editorMousePressEvent(const QPoint &point, QMouseEvent *e) override;
     void editorMouseDoubleClickEvent(const QPoint &point, QMouseEvent *e) override;
     void editorMouseReleaseEvent(const QPoint &point, QMouseEvent *e) override;
-    void paintContent(QPainter &painter, const GridEditorStyleOption &option) override;
+    void paintContent(QPainter &painter, GridEditorStyleOption &option) override;
 
     // GridEditorSite
     void invalidate(bool fullyViewUpdate = false) override;
@@ -127,6 +128,7 @@ protected:
     QList<GridTableCellButtonGraphic *> m_buttons;
     bool m_painting = false;
     bool m_buttonStatesQueued = false;
+    bool m_laidOut = false;
 };
 
 // One cell button of a column, drawn as a tool button inside the cell.
@@ -202,7 +204,7 @@ public:
     void mousePressEvent(const QPoint &point, QMouseEvent *e) override;
     void mouseDoubleClickEvent(const QPoint &point, QMouseEvent *e) override;
     void mouseOutEvent() override;
-    void paintContent(QPainter &painter, const GridEditorStyleOption &option) override;
+    void paintContent(QPainter &painter, GridEditorStyleOption &option) override;
 
 private:
     void paintBranches(QPainter &painter, const GridEditorStyleOption &option);

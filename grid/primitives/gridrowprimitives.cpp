@@ -735,7 +735,7 @@ void GridTablePreviewRowPrimitive::initStyleOption(GridEditorStyleOption &option
     m_item->initCellStyleOption(&option, binding, -1, isMouseOver(), true, boundedRect(), 0);
 }
 
-void GridTablePreviewRowPrimitive::paintContent(QPainter &painter, const GridEditorStyleOption &option)
+void GridTablePreviewRowPrimitive::paintContent(QPainter &painter, GridEditorStyleOption &option)
 {
     GridViewBase *v = view();
     if (!v || !v->layout() || !v->layout()->isPreviewExpanded(gridRow()))

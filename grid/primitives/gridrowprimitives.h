@@ -158,7 +158,7 @@ public:
     void editorMousePressEvent(const QPoint &, QMouseEvent *) override {}
     void editorMouseDoubleClickEvent(const QPoint &, QMouseEvent *) override {}
     void editorMouseReleaseEvent(const QPoint &, QMouseEvent *) override {}
-    void paintContent(QPainter &painter, const GridEditorStyleOption &option) override;
+    void paintContent(QPainter &painter, GridEditorStyleOption &option) override;
 
     static bool isAlive(const GridTablePreviewRowPrimitive *row);
 

@@ -161,6 +161,7 @@ public:
     void ensureItems(int length);
     void clearItems();
     int focusedRowIndex() const { return m_focusedRowIndex; }
+    bool isRelayout() const { return m_relayout; }
 
 public Q_SLOTS:
     void updateNewRowOpacity();

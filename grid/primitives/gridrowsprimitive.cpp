@@ -441,6 +441,7 @@ void GridTableRowLayoutItem::showDataRow(bool show)
             rect.translate(offset, 0);
         else
             rect.translate(0, offset);
+        const int oldInset = cell->leadingInset();
         cell->setLeadingInset(0);
         if (item->isFirst()) {
             firstFound = true;
@@ -493,9 +494,14 @@ void GridTableRowLayoutItem::showDataRow(bool show)
                 rect.setRight(m_rect.width() - reserve - 1);
         }
         cellEnd = qMax(cellEnd, horizontal ? rect.bottom() + 1 : rect.right() + 1);
+        // Recycled items keep their cells' geometry: lay a cell out again only when it changed.
+        const bool relayout = cell->rect() != rect || !cell->buttonGraphics().isEmpty()
+                              || cell->leadingInset() != oldInset || cell->widget() || m_engine->isRelayout();
         cell->setRect(rect);
-        cell->updateCellLayout();
-        cell->updateWidgetFont();
+        if (relayout || !cell->isLaidOut()) {
+            cell->updateCellLayout();
+            cell->updateWidgetFont();
+        }
         const bool fixed = int(column->fixedPosition()) != 0;
         if (horizontal) {
             ScrollableGraphicPrimitive::setFixedGPX(cell, fixed);
