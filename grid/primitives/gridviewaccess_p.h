@@ -6,7 +6,11 @@
 #ifndef GRIDVIEWACCESS_P_H
 #define GRIDVIEWACCESS_P_H
 
+#include "gridbase.h"
+#include "gridprimitivehelpers.h"
 #include "gridviewbase.h"
+
+#include <QtWidgets/QStyle>
 
 #include <type_traits>
 #include <utility>
@@ -88,14 +92,18 @@ int applyingStates(const T *view)
         return view->isUpdating() ? 1 : 0;
 }
 
-// The tree indentation step of a tree view, 0 for other views.
+// The tree indentation step of a tree view (the style's tree indentation), 0 for other views.
 template <typename T = GridViewBase>
 int treeIndentation(const T *view)
 {
-    if constexpr (HasTreeIndentation<T>::value)
+    if constexpr (HasTreeIndentation<T>::value) {
         return view->treeIndentation();
-    else
-        return (void)view, 0;
+    } else {
+        if (!view || !orv_isTreeGrid(view) || !view->grid())
+            return 0;
+        QWidget *grid = view->grid();
+        return grid->style()->pixelMetric(QStyle::PM_TreeViewIndentation, nullptr, grid);
+    }
 }
 
 template <typename T = GridViewBase>

@@ -1,7 +1,8 @@
 # The table-view primitives: header layout, view primitive, rows, cells and headers.
 foreach(_orv_grid_primitives_test
         tst_gridcolumnheaderlayout
-        tst_gridtableviewprimitive)
+        tst_gridtableviewprimitive
+        tst_gridtreecellprimitive)
     orvane_add_test(${_orv_grid_primitives_test}
         SOURCES primitives/${_orv_grid_primitives_test}.cpp primitives/primitivestestsupport.h
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
