@@ -1,0 +1,120 @@
+#include "gridbase.h"
+#include "grideditoreventargs.h"
+#include "gridcolumn.h"
+#include "grideditorrepository.h"
+#include "gridmodeldatabinding.h"
+#include "gridstringeditor.h"
+#include "gridtableview.h"
+#include "gridviewbase.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+// A column's repository as the view makes it: on first use, by type, and
+// replaced by the application.
+class tst_GridEditorColumn : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Fixture
+    {
+        explicit Fixture(int rows)
+            : model(rows, 2)
+        {
+            for (int row = 0; row < rows; ++row) {
+                model.setData(model.index(row, 0), QStringLiteral("name %1").arg(row));
+                model.setData(model.index(row, 1), row * 10);
+            }
+            grid.setViewType(Grid::TableView);
+            view = grid.rootView();
+            view->setModel(&model);
+            column = qobject_cast<GridColumn *>(view->addColumn(0, QStringLiteral("Name")));
+        }
+        QStandardItemModel model;
+        Grid grid;
+        GridViewBase *view = nullptr;
+        GridColumn *column = nullptr;
+    };
+
+private Q_SLOTS:
+    void createdOnce()
+    {
+        Fixture f(3);
+        QSignalSpy created(f.view, &GridViewBase::editorRepositoryCreated);
+        auto *column = qobject_cast<GridColumn *>(f.view->addColumn(0, QStringLiteral("Again")));
+        QVERIFY(column);
+        QCOMPARE(column->editorType(), GridEditor::Auto);
+        GridEditorRepository *repository = column->editorRepository();
+        QVERIFY(qobject_cast<GridStringEditorRepository *>(repository));
+        QCOMPARE(created.count(), 1);
+        QCOMPARE(created.at(0).at(1).value<GridEditorRepository *>(), repository);
+        QCOMPARE(column->editorRepository(), repository);
+        QCOMPARE(created.count(), 1);
+        QCOMPARE(repository->view(), f.view);
+        QCOMPARE(repository->dataBinding(), column->dataBinding());
+        // Once the column holds it, the binding carries the kind's defaults.
+        QCOMPARE(column->dataBinding()->defaultValue(Qt::DisplayRole), QVariant(QString()));
+    }
+
+    void setEditorTypeEmitsOnce()
+    {
+        Fixture f(3);
+        f.column->editorRepository();
+        QSignalSpy created(f.view, &GridViewBase::editorRepositoryCreated);
+        f.column->setEditorType(GridEditor::Custom);
+        QCOMPARE(created.count(), 1);
+        QCOMPARE(f.column->editorType(), GridEditor::Custom);
+        QVERIFY(qobject_cast<GridStringEditorRepository *>(f.column->editorRepository()));
+        QCOMPARE(created.count(), 1);
+    }
+
+    void anApplicationRepositoryEmitsNothing()
+    {
+        Fixture f(3);
+        QSignalSpy created(f.view, &GridViewBase::editorRepositoryCreated);
+        auto *own = new GridStringEditorRepository;
+        own->setMaxLength(5);
+        f.column->setEditorRepository(own);
+        QCOMPARE(f.column->editorRepository(), own);
+        QCOMPARE(own->view(), f.view);
+        QCOMPARE(created.count(), 0);
+        f.column->setEditorRepository(nullptr);
+        QCOMPARE(created.count(), 0);
+        // The next use makes one by type again.
+        GridEditorRepository *made = f.column->editorRepository();
+        QVERIFY(made);
+        QCOMPARE(created.count(), 1);
+    }
+
+    void integerColumnOffersEverySummary()
+    {
+        Fixture f(2);
+        auto *numbers = qobject_cast<GridColumn *>(f.view->addColumn(1, QStringLiteral("Number")));
+        QVERIFY(numbers);
+        numbers->editorRepository();
+        QCOMPARE(int(numbers->dataBinding()->supportedSummaryTypes()), 31);
+    }
+
+    void emptyModelGivesCountOnly()
+    {
+        Fixture f(0);
+        GridEditorRepository *repository = f.column->editorRepository();
+        QVERIFY(qobject_cast<GridStringEditorRepository *>(repository));
+        QCOMPARE(int(f.column->dataBinding()->supportedSummaryTypes()), int(GridSummary::Count));
+    }
+
+    void displayTextGoesThroughTheRepository()
+    {
+        Fixture f(2);
+        connect(f.view, &GridViewBase::editorValueToText, this, [](EditorValueToTextEventArgs *args) {
+            args->setHandled(true);
+        });
+        // Handled without a text: the column shows nothing.
+        QCOMPARE(f.column->editorRepository()->valueToText(QStringLiteral("x")), QString());
+    }
+};
+
+QTEST_MAIN(tst_GridEditorColumn)
+#include "tst_grideditorcolumn.moc"
