@@ -4,6 +4,7 @@
 #include "grideditoreventargs.h"
 #include "grideditorrepository_p.h"
 #include "gridbase.h"
+#include "gridprimitivehelpers.h"
 #include "gridviewbase.h"
 
 #include "dpihelpers.h"
@@ -11,11 +12,6 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
-
-#if __has_include("gridprimitivehelpers.h")
-#include "gridprimitivehelpers.h"
-#define ORV_HAVE_DRAW_ICON_TEXT 1
-#endif
 
 GridEditorBase::GridEditorBase()
     : orv_d_ptr(new GridEditorBasePrivate)
@@ -200,32 +196,9 @@ void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOpt
     const Qt::Alignment iconAlignment =
         d.repository ? d.repository->iconAlignment() : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
     bool fits = true;
-#ifdef ORV_HAVE_DRAW_ICON_TEXT
     orv_drawIconText(&painter, option.direction, option.palette, rect, icon, option.decorationSize,
                      option.state.testFlag(QStyle::State_Enabled), iconAlignment, text, option.decorationAlignment,
                      Qt::ElideRight, margin, &fits, option.findText,
                      Qt::CaseSensitivity(option.findCaseSensitivity));
-#else
-    // Until the shared drawing helper lands: icon, then the elided text.
-    QRect r = rect;
-    if (!icon.isNull()) {
-        const QRect iconRect = QStyle::alignedRect(option.direction, iconAlignment, option.decorationSize, r);
-        icon.paint(&painter, iconRect, Qt::AlignCenter,
-                   option.state.testFlag(QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
-        if (option.direction == Qt::RightToLeft)
-            r.setRight(r.right() - margin - option.decorationSize.width());
-        else
-            r.setLeft(r.left() + margin + option.decorationSize.width());
-    }
-    if (!r.isEmpty()) {
-        const int textWidth = painter.fontMetrics().boundingRect(text).width() + 1;
-        fits = r.width() >= textWidth;
-        const QString shown = fits ? text : painter.fontMetrics().elidedText(text, Qt::ElideRight, r.width());
-        if (!shown.isEmpty())
-            painter.drawText(r, int(option.decorationAlignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
-    } else {
-        fits = false;
-    }
-#endif
     d.textTruncated = !fits;
 }
