@@ -399,6 +399,9 @@ void GridTableCellPrimitive::resetEditor()
     if (m_view)
         Q_EMIT m_view->editorDestroying(editor);
     delete editor;
+    // The next paint makes the column's new editor and loads the value into it.
+    m_contextStale = true;
+    update();
 }
 
 GridEditor *GridTableCellPrimitive::createEditor()

@@ -446,9 +446,10 @@ void GridColumnPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *)
     update();
 }
 
-void GridColumnPrimitive::mousePressEvent(const QPoint &point, QMouseEvent *)
+void GridColumnPrimitive::mousePressEvent(const QPoint &point, QMouseEvent *e)
 {
     m_pressedSubControls = hitTestSubControls(point);
+    e->accept();
     update();
 }
 
@@ -460,6 +461,7 @@ void GridColumnPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
     }
     const int pressed = m_pressedSubControls;
     m_pressedSubControls = 0;
+    e->accept();
     auto *column = qobject_cast<GridColumn *>(m_column);
     GridViewBase *v = view();
     if ((pressed & 1) && column) {
