@@ -3,7 +3,8 @@ foreach(_orv_grid_primitives_test
         tst_gridcolumnheaderlayout
         tst_gridtableviewprimitive
         tst_gridtreecellprimitive
-        tst_gridcellprimitive)
+        tst_gridcellprimitive
+        tst_gridprimitivehelpers)
     orvane_add_test(${_orv_grid_primitives_test}
         SOURCES primitives/${_orv_grid_primitives_test}.cpp primitives/primitivestestsupport.h
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)

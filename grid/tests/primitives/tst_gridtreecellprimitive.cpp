@@ -1,6 +1,7 @@
 #include "primitivestestsupport.h"
 
 #include "gridcellprimitive.h"
+#include "gridcolumnheaderlayout.h"
 #include "graphiccontrol.h"
 #include "gridrowprimitives.h"
 
@@ -136,6 +137,28 @@ private Q_SLOTS:
         QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, point);
         QTRY_VERIFY(!controller->isRowExpanded(controller->getGridRow(0)));
         QCOMPARE(controller->getGridRowCount(), before);
+    }
+
+    void bestFitOverAllRowsAddsTheIndentation()
+    {
+        TreeFixture f;
+        GridModelController *controller = f.view()->modelController();
+        auto *column = qobject_cast<GridColumn *>(f.view()->getColumn(0));
+        QVERIFY(column);
+        const QString deep(40, QLatin1Char('M'));
+        f.model->item(1)->child(0)->child(0)->setText(deep);
+        QVERIFY(controller->expandRow(controller->getGridRow(1)));
+        QVERIFY(controller->expandRow(controller->getGridRow(2)));
+        f.settle();
+        QCOMPARE(controller->treeDepth(controller->getGridRow(3)), 3);
+        GridColumnHeaderLayout *header = f.layout()->columnHeaderLayout();
+        header->bestFitWidth(column, Orvane::FitToHeader | 4);
+        const int indentation =
+            f.grid->style()->pixelMetric(QStyle::PM_TreeViewIndentation, nullptr, f.grid.get());
+        const int text = QFontMetrics(f.view()->getColumnFont(column)).horizontalAdvance(deep);
+        // The deepest row needs three indentation steps before its value.
+        QVERIFY2(header->columnWidth(column) >= 3 * indentation + text,
+                 qPrintable(QStringLiteral("%1 < %2").arg(header->columnWidth(column)).arg(3 * indentation + text)));
     }
 
     void childRowsIndentOneStepMore()
