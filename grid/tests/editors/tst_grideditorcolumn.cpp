@@ -8,6 +8,7 @@
 #include "gridviewbase.h"
 
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -103,6 +104,44 @@ private Q_SLOTS:
         GridEditorRepository *repository = f.column->editorRepository();
         QVERIFY(qobject_cast<GridStringEditorRepository *>(repository));
         QCOMPARE(int(f.column->dataBinding()->supportedSummaryTypes()), int(GridSummary::Count));
+    }
+
+    void hyperlinkCursorOverAShownCell()
+    {
+        Fixture f(5);
+        f.grid.resize(400, 300);
+        f.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        auto *repository = qobject_cast<GridStringEditorRepository *>(f.column->editorRepository());
+        QVERIFY(repository);
+        repository->setHLink(true);
+        int columnIndex = -1;
+        for (int i = 0; i < f.view->getColumnCount(); ++i) {
+            if (f.view->getColumn(i) == f.column)
+                columnIndex = i;
+        }
+        QVERIFY(columnIndex >= 0);
+        QRect cellRect;
+        QTRY_VERIFY([&] {
+            const QList<GridHitInfo> hits = f.grid.hitInfoAll();
+            for (const GridHitInfo &hit : hits) {
+                if (hit.info() == GridHitInfo::Cell && hit.row() == 1 && hit.column() == columnIndex
+                    && !hit.rect().isEmpty()) {
+                    cellRect = hit.rect();
+                    return true;
+                }
+            }
+            return false;
+        }());
+        QWidget *viewport = f.grid.viewport();
+        // The first move only enters the viewport; the second one hovers the cell.
+        QTest::mouseMove(viewport, cellRect.center() - QPoint(1, 0));
+        QTest::mouseMove(viewport, cellRect.center());
+        QTRY_VERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+        // Leaving the cell gives the pointer back.
+        QTest::mouseMove(viewport, QPoint(viewport->width() - 2, viewport->height() - 2));
+        QTRY_COMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void displayTextGoesThroughTheRepository()
