@@ -188,7 +188,11 @@ bool GridTexts::loadTranslation(const QString &country)
         delete translator;
         return false;
     }
-    QCoreApplication::installTranslator(translator);
+    // Without an application object nothing can be installed.
+    if (!QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
     translationInstalled = true;
     return true;
 }
