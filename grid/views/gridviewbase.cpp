@@ -625,7 +625,6 @@ void GridViewBase::setColumnVisible(GridColumnBase *column, bool visible)
     if (!column)
         return;
     GridViewUpdateLocker lock(this);
-    orv_resetColumnHeaderLayout(this, true);
     markColumnsChanged();
     if (visible) {
         if (m_controller && m_controller->focusedColumnIndex() == -1)

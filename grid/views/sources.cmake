@@ -4,6 +4,7 @@ target_sources(OrvaneGrid PRIVATE
     views/gridcellbutton.h
     views/gridcolumn.cpp views/gridcolumn.h
     views/gridcolumnbase.cpp views/gridcolumnbase.h views/gridcolumnbase_p.h
+    views/gridcontextmenu.cpp views/gridcontextmenu.h
     views/grideventargs.cpp views/grideventargs.h
     views/gridtableview.cpp views/gridtableview.h
     views/gridviewbase.cpp views/gridviewbase.h views/gridviewbase_p.h

@@ -1,0 +1,166 @@
+#include "viewstestsupport.h"
+
+#include "graphicprimitive.h"
+#include "gridcolumn.h"
+#include "grideventargs.h"
+#include "gridmodelcontroller.h"
+
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+// A grid with a table view over a model, shown offscreen, with the primitives.
+class tst_GridTableView : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Fixture
+    {
+        std::unique_ptr<QStandardItemModel> model;
+        Grid grid;
+        GridTableView *view = nullptr;
+        explicit Fixture(int rows = 200, int columns = 4)
+        {
+            model = makeModel(rows, columns);
+            grid.resize(640, 400);
+            grid.setViewType(Grid::TableView);
+            view = static_cast<GridTableView *>(grid.rootView());
+            view->setModel(model.get());
+            grid.show();
+        }
+        GridColumn *column(int i) const { return qobject_cast<GridColumn *>(view->getColumn(i)); }
+        QList<GridHitInfo> hits(GridHitInfo::Info info) const
+        {
+            QList<GridHitInfo> result;
+            const QList<GridHitInfo> all = grid.hitInfoAll();
+            for (const GridHitInfo &hit : all) {
+                if (hit.info() == info)
+                    result.append(hit);
+            }
+            return result;
+        }
+        GridHitInfo cellHit(int column) const
+        {
+            GridHitInfo top;
+            for (const GridHitInfo &hit : hits(GridHitInfo::Cell)) {
+                if (hit.column() == column && (top.info() == GridHitInfo::Unknown || hit.rect().top() < top.rect().top()))
+                    top = hit;
+            }
+            return top;
+        }
+    };
+
+    // The viewport leaves synthesised clicks unaccepted; QTest reports that.
+    static void expectUnacceptedClick()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "Mouse event \"MousePress\" not accepted by receiving widget");
+        QTest::ignoreMessage(QtWarningMsg, "Mouse event \"MouseRelease\" not accepted by receiving widget");
+    }
+
+    static bool needsPrimitives(const Fixture &f)
+    {
+        return f.view->layout() != nullptr;
+    }
+
+private Q_SLOTS:
+    void placeholderWithoutView()
+    {
+        Grid grid;
+        grid.resize(300, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QImage image = grid.grab().toImage();
+        // Something is drawn inside the frame: the placeholder is not a flat fill.
+        const QRgb corner = image.pixel(image.width() / 2, 5);
+        bool varied = false;
+        for (int y = 10; y < image.height() - 10 && !varied; y += 3) {
+            for (int x = 10; x < image.width() - 10 && !varied; x += 3)
+                varied = image.pixel(x, y) != corner;
+        }
+        QVERIFY(varied);
+        QCOMPARE(grid.hitInfoAll().size(), 0);
+    }
+
+    void showsRowsAndHeaders()
+    {
+        Fixture f;
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QTRY_VERIFY(!f.hits(GridHitInfo::ColumnHeader).isEmpty());
+        QCOMPARE(f.hits(GridHitInfo::ColumnHeader).size(), 4);
+        const GridHitInfo cell = f.cellHit(1);
+        QCOMPARE(int(cell.info()), int(GridHitInfo::Cell));
+        QCOMPARE(cell.row(), 0);
+        QCOMPARE(f.grid.hitInfo(cell.rect().center()).row(), 0);
+        QCOMPARE(f.grid.hitInfo(cell.rect().center()).column(), 1);
+        const GridHitInfo header = f.grid.hitInfo(f.hits(GridHitInfo::ColumnHeader).first().rect().center());
+        QCOMPARE(int(header.info()), int(GridHitInfo::ColumnHeader));
+        QCOMPARE(header.row(), -1);
+        const QImage image = f.grid.grab().toImage();
+        QVERIFY(!image.isNull());
+    }
+
+    void headerClickSorts()
+    {
+        Fixture f(20);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QTRY_VERIFY(f.column(0)->columnPrimitive());
+        GraphicPrimitive *header = f.column(0)->columnPrimitive();
+        const QPoint centre = header->mapToSite(QPoint(header->width() / 3, header->height() / 2));
+        int clicked = 0;
+        connect(f.view, &GridViewBase::columnClicked, this, [&clicked](ColumnClickEventArgs *) { ++clicked; });
+        QTest::mouseMove(f.grid.viewport(), centre);
+        QTRY_VERIFY(header->isMouseOver());
+        expectUnacceptedClick();
+        QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_COMPARE(clicked, 1);
+        QCOMPARE(int(f.column(0)->sortOrder()), 1);
+        expectUnacceptedClick();
+        QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre, 400);
+        QTRY_COMPARE(int(f.column(0)->sortOrder()), 2);
+        QCOMPARE(f.view->getRow(0).modelIndex(0).data().toString(), QStringLiteral("r9c0"));
+    }
+
+    void scrolls()
+    {
+        Fixture f(500);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QTRY_VERIFY(f.cellHit(0).info() == GridHitInfo::Cell);
+        QCOMPARE(f.cellHit(0).row(), 0);
+        QScrollBar *bar = f.grid.verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->singleStep() * 10);
+        QTRY_VERIFY(f.cellHit(0).row() > 0);
+        const int first = f.cellHit(0).row();
+        QVERIFY(first >= 5);
+    }
+
+    void focusScrollsIntoView()
+    {
+        Fixture f(500);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QVERIFY(f.view->setCellFocus(300, 0));
+        QTRY_VERIFY(f.grid.verticalScrollBar()->value() > 0);
+        auto shown = [&f]() {
+            for (const GridHitInfo &hit : f.hits(GridHitInfo::Cell)) {
+                if (hit.row() == 300)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(shown());
+    }
+};
+
+QTEST_MAIN(tst_GridTableView)
+#include "tst_gridtableview.moc"
