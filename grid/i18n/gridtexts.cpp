@@ -166,6 +166,9 @@ bool GridTexts::loadTranslation(const QString &country)
     // A second call never replaces the language installed first.
     if (translationInstalled)
         return true;
+    // Without an application object nothing can be installed.
+    if (!QCoreApplication::instance())
+        return false;
     auto *translator = new QTranslator(QCoreApplication::instance());
     bool loaded = false;
     if (country.isEmpty()) {
@@ -188,11 +191,9 @@ bool GridTexts::loadTranslation(const QString &country)
         delete translator;
         return false;
     }
-    // Without an application object nothing can be installed.
-    if (!QCoreApplication::installTranslator(translator)) {
-        delete translator;
-        return false;
-    }
+    // installTranslator() answers false for a file without translations
+    // (zh_CN) although it installs it, so its result is not the test.
+    QCoreApplication::installTranslator(translator);
     translationInstalled = true;
     return true;
 }

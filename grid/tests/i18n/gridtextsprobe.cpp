@@ -9,6 +9,16 @@
 
 int main(int argc, char **argv)
 {
+    // Asked before the application exists, nothing can be installed; once it
+    // exists, the same call succeeds.
+    if (argc > 1 && qstrcmp(argv[1], "--before-application") == 0) {
+        const bool early = GridTexts::loadTranslation(QStringLiteral("de_DE"));
+        QCoreApplication app(argc, argv);
+        const bool installedEarly = GridTexts::isTranslationInstalled();
+        const bool late = GridTexts::loadTranslation(QStringLiteral("de_DE"));
+        QTextStream(stdout) << early << installedEarly << late << ' ' << GridTexts::text(16) << '\n';
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     const bool loaded = GridTexts::loadTranslation();
     QTextStream out(stdout);

@@ -114,6 +114,16 @@ private Q_SLOTS:
         QCOMPARE(lines.at(1), dataError);
         QCOMPARE(lines.at(2), translator);
     }
+
+    void nothingInstalledBeforeTheApplication()
+    {
+        QProcess probe;
+        probe.start(QCoreApplication::applicationDirPath() + QLatin1String("/gridtextsprobe"),
+                    QStringList({QStringLiteral("--before-application")}));
+        QVERIFY(probe.waitForFinished(60000));
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QStringLiteral("001 Datenfehler"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_GridTexts)
