@@ -57,12 +57,14 @@ QWidget *createGridPage()
     auto *view = static_cast<GridTableView *>(grid->rootView());
     view->setModel(createPeopleModel(grid, 3000));
     view->beginUpdate();
+    view->tableOptions().setColumnAutoWidth(true);
+    for (int column : {0, 1, 4})
+        view->getColumnByModelColumn(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (auto *revenue = qobject_cast<GridColumn *>(view->getColumnByModelColumn(3)))
         revenue->setSortOrder(Orvane::SortDescending);
     if (auto *department = qobject_cast<GridColumn *>(view->getColumnByModelColumn(1)))
         department->setGroupIndex(0);
     view->endUpdate();
-    view->bestFit();
     layout->addWidget(grid, 1);
     return page;
 }
