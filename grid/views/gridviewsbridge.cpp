@@ -12,6 +12,8 @@
 #ifdef ORV_GRID_WITH_PRIMITIVES
 #  include "gridcolumnheaderlayout.h"
 #  include "gridrowslayoutengine.h"
+#  include "gridcolumnbuttons.h"
+#  include "gridheaderpanelprimitive.h"
 #  include "gridtableviewprimitive.h"
 #  include "gridviewport.h"
 #  include "gridviewprimitivebase.h"
@@ -407,9 +409,14 @@ void orv_setFilterAutoHide(GridViewBase *view, bool autoHide)
 
 void orv_setQuickButtonMaxDropDownCount(GridViewBase *view, int count)
 {
-    // The quick customization popup reads the option when it opens.
+#ifdef ORV_HAVE_TABLE_PRIMITIVE
+    auto *table = view ? dynamic_cast<GridTableViewPrimitive *>(view->layout()) : nullptr;
+    if (table && table->headerPanel() && table->headerPanel()->quickButton())
+        table->headerPanel()->quickButton()->setMaxDropDownCount(count);
+#else
     Q_UNUSED(view);
     Q_UNUSED(count);
+#endif
 }
 
 void orv_showQuickButtonPopup(GridViewBase *view, const QPoint &pos)

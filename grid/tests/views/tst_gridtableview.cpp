@@ -1,11 +1,13 @@
 #include "viewstestsupport.h"
 
+#include "graphiccontrol.h"
 #include "graphicprimitive.h"
 #include "gridcolumn.h"
 #include "grideventargs.h"
 #include "gridmodelcontroller.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 #include <QtTest/QSignalSpy>
@@ -53,11 +55,16 @@ private:
         }
     };
 
-    // The viewport leaves synthesised clicks unaccepted; QTest reports that.
-    static void expectUnacceptedClick()
+    // A press and a release at one point, delivered straight to the widget.
+    static void click(QWidget *widget, const QPoint &pos)
     {
-        QTest::ignoreMessage(QtWarningMsg, "Mouse event \"MousePress\" not accepted by receiving widget");
-        QTest::ignoreMessage(QtWarningMsg, "Mouse event \"MouseRelease\" not accepted by receiving widget");
+        const QPointF global = widget->mapToGlobal(QPointF(pos));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
     }
 
     static bool needsPrimitives(const Fixture &f)
@@ -117,12 +124,12 @@ private Q_SLOTS:
         connect(f.view, &GridViewBase::columnClicked, this, [&clicked](ColumnClickEventArgs *) { ++clicked; });
         QTest::mouseMove(f.grid.viewport(), centre);
         QTRY_VERIFY(header->isMouseOver());
-        expectUnacceptedClick();
-        QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        click(f.grid.viewport(), centre);
         QTRY_COMPARE(clicked, 1);
         QCOMPARE(int(f.column(0)->sortOrder()), 1);
-        expectUnacceptedClick();
-        QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre, 400);
+        // Far enough apart not to count as a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        click(f.grid.viewport(), centre);
         QTRY_COMPARE(int(f.column(0)->sortOrder()), 2);
         QCOMPARE(f.view->getRow(0).modelIndex(0).data().toString(), QStringLiteral("r9c0"));
     }
@@ -159,6 +166,76 @@ private Q_SLOTS:
             return false;
         };
         QTRY_VERIFY(shown());
+    }
+
+    void mousePolicyFocusDoesNotScroll()
+    {
+        Fixture f(500);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        int reported = -1;
+        connect(f.view, &GridViewBase::focusRowChanged, this, [&reported](int, int row) { reported = row; });
+        QVERIFY(f.view->setCellFocus(300, 0, Qt::NoModifier, GridEditor::OtherMouseEvents));
+        QCOMPARE(reported, 300);
+        QCOMPARE(f.grid.verticalScrollBar()->value(), 0);
+    }
+
+    void fixingColumnsMovesThem()
+    {
+        Fixture f(10, 5);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        // Fixed at the right with none there: after the last visible column.
+        f.column(1)->setFixedPosition(Orvane::AtEnd);
+        QTRY_COMPARE(f.column(1)->visualIndex(), 4);
+        QCOMPARE(f.view->getLastColumn(), f.column(1));
+        // Fixed at the left: right after the last left-fixed column.
+        f.column(3)->setFixedPosition(Orvane::AtBeginning);
+        QCOMPARE(f.column(3)->visualIndex(), 0);
+        f.column(4)->setFixedPosition(Orvane::AtBeginning);
+        QCOMPARE(f.column(4)->visualIndex(), 1);
+        QCOMPARE(f.view->getFirstColumn(), f.column(3));
+        // Unfixing puts it back at the place of the remaining fixed column.
+        f.column(3)->setFixedPosition(Orvane::NoPosition);
+        QCOMPARE(int(f.column(3)->fixedPosition()), 0);
+        QCOMPARE(f.view->getFirstColumn(), f.column(4));
+    }
+
+    void lastColumnKeepsItsWidthUnderAutoWidth()
+    {
+        Fixture f(10, 3);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QTRY_VERIFY(f.column(2)->isShowingLast());
+        QVERIFY(f.view->isHorizontalResizable(f.column(2)));
+        f.view->tableOptions().setColumnAutoWidth(true);
+        QVERIFY(!f.view->isHorizontalResizable(f.column(2)));
+        QVERIFY(f.view->isHorizontalResizable(f.column(1)));
+        f.column(1)->setHorSizingEnabled(false);
+        QVERIFY(!f.view->isHorizontalResizable(f.column(1)));
+        QCOMPARE(f.view->getPreviousResizeColumn(f.column(1)), f.view->getColumn(0));
+        QCOMPARE(f.view->getNextResizeColumn(f.column(1)), f.view->getColumn(1));
+    }
+
+    void scrollToColumnAlignsTheEnd()
+    {
+        Fixture f(10, 12);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        for (int i = 0; i < 12; ++i)
+            f.column(i)->setWidth(120);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QTRY_VERIFY(f.grid.horizontalScrollBar()->maximum() > 0);
+        f.view->scrollToColumn(8, false);
+        GraphicPrimitive *header = f.column(8)->columnPrimitive();
+        QVERIFY(header);
+        QTRY_VERIFY(f.grid.horizontalScrollBar()->value() > 0);
+        const int right = header->mapToSite(QPoint(header->width(), 0)).x();
+        GraphicPrimitive *layout = f.column(0)->columnPrimitive()->control()->rootPrimitive();
+        QTRY_COMPARE(right, layout->mapToSite(QPoint(layout->width(), 0)).x());
     }
 };
 
