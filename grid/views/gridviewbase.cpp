@@ -49,6 +49,8 @@ GridViewBase::GridViewBase(GridBase *grid)
       m_filterPanelWidget(nullptr),
       m_focusActivationPolicy(0),
       m_focusModifiers(Qt::NoModifier),
+      m_keepSelection(false),
+      m_editingColumn(nullptr),
       m_selectionAnchorRow(-1)
 {
 }
@@ -900,6 +902,9 @@ void GridViewBase::applyFocusToSelection(int rowIndex, int columnIndex)
 {
     if (!m_controller || rowIndex < 0 || !m_options)
         return;
+    if (m_keepSelection && (m_controller->isRowSelected(getRow(rowIndex))
+                            || m_controller->isCellSelected(GridCell(m_controller, rowIndex, columnIndex))))
+        return;
     const GridViewOptions::SelectionPolicy policy = m_options->selectionPolicy();
     const bool rows = policy == GridViewOptions::RowSelection || policy == GridViewOptions::MultiRowSelection;
     const bool multi = m_options->isMultiSelect();
@@ -1047,10 +1052,50 @@ bool GridViewBase::checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag 
 
 bool GridViewBase::showEditor(GridEditor::ActivationPolicyFlag activationPolicy)
 {
-    Q_UNUSED(activationPolicy);
-    // In-cell editing opens through the cell primitives; the view answers
-    // whether an editor is open.
-    return isEditing();
+    if (!m_controller)
+        return false;
+    GridViewUpdateLocker lock(this);
+    return showEditorInternal(activationPolicy);
+}
+
+bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activationPolicy)
+{
+    if (m_activeEditor)
+        return true;
+    const GridRow row = getRow(focusedRowIndex());
+    if (!row.isValid() || row.type() != GridRow::DataRow)
+        return false;
+    GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    if (!column)
+        return false;
+    EditorEventArgs args(column, row, activationPolicy);
+    Q_EMIT editorStarting(&args);
+    if (args.isHandled())
+        return true;
+#ifdef ORV_GRID_WITH_EDITORS
+    GridEditorRepository *repository = column->editorRepository();
+    if (!repository || !repository->isEnabled() || !repository->isEditable())
+        return false;
+#endif
+    const QModelIndex index = column->dataBinding() ? row.modelIndex(column->dataBinding()->column()) : QModelIndex();
+    const Qt::ItemFlags flags = index.isValid() ? index.model()->flags(index) : Qt::ItemFlags();
+    if (!(flags & Qt::ItemIsEnabled) || !(flags & Qt::ItemIsEditable))
+        return false;
+    GraphicPrimitive *cell = orv_focusedCellPrimitive(this, getColumnIndex(column));
+    GridEditor *editor = orv_cellCreateEditor(cell);
+    if (!editor)
+        return false;
+    delete m_editingRow;
+    m_editingRow = new GridPersistentRow(row);
+    m_editingCell = cell;
+    m_editingColumn = column;
+    m_activeEditor = editor;
+    editor->setEditMode(true);
+    orv_cellStartEditing(cell);
+    Q_EMIT editorEditModeChanged(editor);
+    Q_EMIT editorStarted(&args);
+    m_editorStateChanged = true;
+    return true;
 }
 
 void GridViewBase::hideEditor()
@@ -1069,12 +1114,16 @@ void GridViewBase::cancelEditing()
     if (!m_activeEditor)
         return;
     GridEditor *editor = m_activeEditor;
-    const GridColumnBase *column = getColumn(focusedColumnIndex());
-    const GridRow row = getRow(focusedRowIndex());
+    GraphicPrimitive *cell = m_editingCell;
+    const GridColumnBase *column = m_editingColumn;
+    const GridRow row = m_editingRow ? m_editingRow->row() : GridRow();
+    if (orv_cellIsAlive(cell))
+        orv_cellStopEditing(cell);
     editor->setEditMode(false);
     Q_EMIT editorEditModeChanged(editor);
     m_activeEditor = nullptr;
     m_editingCell = nullptr;
+    m_editingColumn = nullptr;
     delete m_editingRow;
     m_editingRow = nullptr;
     m_editorStateChanged = true;
@@ -1088,7 +1137,7 @@ bool GridViewBase::closeEditor()
     if (!m_activeEditor)
         return true;
     GridViewUpdateLocker lock(this);
-    EditorEventArgs args(getColumn(focusedColumnIndex()), getRow(focusedRowIndex()), GridEditor::NotActivate);
+    EditorEventArgs args(m_editingColumn, m_editingRow ? m_editingRow->row() : GridRow(), GridEditor::NotActivate);
     Q_EMIT editorStoping(&args);
     if (args.isHandled())
         return false;
@@ -1109,7 +1158,7 @@ bool GridViewBase::postEditor()
     GridEditorSite *site = m_activeEditor->site();
     if (!site || !m_controller)
         return false;
-    EditorEventArgs args(getColumn(focusedColumnIndex()), getRow(focusedRowIndex()), GridEditor::NotActivate);
+    EditorEventArgs args(m_editingColumn, m_editingRow ? m_editingRow->row() : GridRow(), GridEditor::NotActivate);
     Q_EMIT editorPosting(&args);
     if (args.isHandled())
         return true;

@@ -206,6 +206,14 @@ public:
     void cancelEditing();
     bool closeEditor();
     bool postEditor();
+    // Set when an editor opened or closed since the last mouse press on a cell.
+    bool isEditorStartedMarker() const { return m_editorStateChanged; }
+    void setEditorStartedMarker(bool started) { m_editorStateChanged = started; }
+    // While set, a focus change onto a selected row or cell keeps the selection.
+    void setKeepSelection(bool keep) { m_keepSelection = keep; }
+    bool keepSelection() const { return m_keepSelection; }
+    // The states that the update cycle is applying; 0 outside it.
+    int applyingStates() const { return m_applyingStates; }
     void resetEditor(const GridColumn *column);
 
     // Panels and zoom.
@@ -311,6 +319,7 @@ protected:
 
 private:
     bool closeEditorForColumn(const GridColumnBase *column);
+    bool showEditorInternal(GridEditor::ActivationPolicyFlag activationPolicy);
     void applyFocusToSelection(int rowIndex, int columnIndex);
 
     QList<GridColumnBase *> m_columns;
@@ -331,6 +340,8 @@ private:
     QWidget *m_filterPanelWidget;
     int m_focusActivationPolicy;
     Qt::KeyboardModifiers m_focusModifiers;
+    bool m_keepSelection;
+    const GridColumnBase *m_editingColumn;
     int m_selectionAnchorRow;
 
     friend class GridBase;

@@ -10,6 +10,7 @@
 #include "scrollablegraphicprimitive.h"
 
 #ifdef ORV_GRID_WITH_PRIMITIVES
+#  include "gridcellprimitive.h"
 #  include "gridcolumnheaderlayout.h"
 #  include "gridrowslayoutengine.h"
 #  include "gridcolumnbuttons.h"
@@ -521,4 +522,78 @@ int orv_findPageRow(GridViewBase *view, int rowIndex, bool up)
 #endif
     Q_UNUSED(rowIndex);
     return up ? 0 : count - 1;
+}
+
+// Cells and their editors.
+
+#ifdef ORV_HAVE_VIEW_PRIMITIVE
+static GridTableCellPrimitive *liveCell(GraphicPrimitive *primitive)
+{
+    auto *cell = orv_primitive_cast<GridTableCellPrimitive>(primitive);
+    return cell && GridTableCellPrimitive::isAlive(cell) ? cell : nullptr;
+}
+#endif
+
+GraphicPrimitive *orv_focusedCellPrimitive(GridViewBase *view, int columnIndex)
+{
+#ifdef ORV_HAVE_VIEW_PRIMITIVE
+    GridRowsLayoutEngine *engine = view && view->layout() ? view->layout()->rowsLayoutEngine() : nullptr;
+    GridRowLayoutItem *item = engine ? engine->focusedRowItem() : nullptr;
+    return item ? item->cellPrimitive(columnIndex) : nullptr;
+#else
+    Q_UNUSED(view);
+    Q_UNUSED(columnIndex);
+    return nullptr;
+#endif
+}
+
+GridEditor *orv_cellCreateEditor(GraphicPrimitive *primitive)
+{
+#ifdef ORV_HAVE_VIEW_PRIMITIVE
+    GridTableCellPrimitive *cell = liveCell(primitive);
+    return cell ? cell->createEditor() : nullptr;
+#else
+    Q_UNUSED(primitive);
+    return nullptr;
+#endif
+}
+
+bool orv_cellIsAlive(GraphicPrimitive *primitive)
+{
+#ifdef ORV_HAVE_VIEW_PRIMITIVE
+    return liveCell(primitive) != nullptr;
+#else
+    Q_UNUSED(primitive);
+    return false;
+#endif
+}
+
+void orv_cellStartEditing(GraphicPrimitive *primitive)
+{
+#ifdef ORV_HAVE_VIEW_PRIMITIVE
+    GridTableCellPrimitive *cell = liveCell(primitive);
+    if (!cell)
+        return;
+    cell->invalidateContext();
+    cell->updateContext();
+    cell->updateWidgetFont();
+    cell->setFocus();
+    cell->update();
+#else
+    Q_UNUSED(primitive);
+#endif
+}
+
+void orv_cellStopEditing(GraphicPrimitive *primitive)
+{
+#ifdef ORV_HAVE_VIEW_PRIMITIVE
+    GridTableCellPrimitive *cell = liveCell(primitive);
+    if (!cell)
+        return;
+    cell->setWidget(nullptr);
+    cell->invalidateContext();
+    cell->update();
+#else
+    Q_UNUSED(primitive);
+#endif
 }

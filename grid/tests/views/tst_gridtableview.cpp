@@ -3,12 +3,14 @@
 #include "graphiccontrol.h"
 #include "graphicprimitive.h"
 #include "gridcolumn.h"
+#include "grideditor.h"
 #include "grideventargs.h"
 #include "gridmodelcontroller.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -236,6 +238,59 @@ private Q_SLOTS:
         const int right = header->mapToSite(QPoint(header->width(), 0)).x();
         GraphicPrimitive *layout = f.column(0)->columnPrimitive()->control()->rootPrimitive();
         QTRY_COMPARE(right, layout->mapToSite(QPoint(layout->width(), 0)).x());
+    }
+
+    void editingPostsToTheModel()
+    {
+        QStringList events;
+        Fixture f(20, 3);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QVERIFY(f.view->setCellFocus(2, 1));
+        connect(f.view, &GridViewBase::editorStarted, this, [&events](EditorEventArgs *args) {
+            events << QStringLiteral("started %1").arg(args->row().rowIndex());
+        });
+        connect(f.view, &GridViewBase::editorStoped, this, [&events](EditorEventArgs *args) {
+            events << QStringLiteral("stopped %1").arg(args->row().rowIndex());
+        });
+        QVERIFY(f.view->showEditor());
+        QVERIFY(f.view->isEditing());
+        QVERIFY(f.view->editingPrimitive());
+        auto *edit = qobject_cast<QLineEdit *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), QStringLiteral("r2c1"));
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("edited"));
+        QVERIFY(f.view->isModified());
+        QVERIFY(f.view->closeEditor());
+        QVERIFY(!f.view->isEditing());
+        QCOMPARE(f.model->index(2, 1).data().toString(), QStringLiteral("edited"));
+        QCOMPARE(events, QStringList({QStringLiteral("started 2"), QStringLiteral("stopped 2")}));
+
+        // A cancelled edit leaves the model as it was.
+        QVERIFY(f.view->showEditor());
+        edit = qobject_cast<QLineEdit *>(f.view->activeEditor()->getCellWidget());
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("dropped"));
+        f.view->cancelEditing();
+        QCOMPARE(f.model->index(2, 1).data().toString(), QStringLiteral("edited"));
+    }
+
+    void refusedStartOpensNoEditor()
+    {
+        Fixture f(5, 2);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QVERIFY(f.view->setCellFocus(1, 0));
+        connect(f.view, &GridViewBase::editorStarting, this, [](EditorEventArgs *args) { args->setHandled(true); });
+        QVERIFY(f.view->showEditor());
+        QVERIFY(!f.view->isEditing());
+        f.model->item(1, 1)->setEditable(false);
+        QVERIFY(f.view->setCellFocus(1, 1));
+        disconnect(f.view, &GridViewBase::editorStarting, this, nullptr);
+        QVERIFY(!f.view->showEditor());
     }
 };
 
