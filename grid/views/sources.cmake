@@ -27,3 +27,12 @@ if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/editors/sources.cmake")
     set_property(SOURCE views/gridviewbase.cpp views/gridcolumn.cpp views/gridviewoptions.cpp
                  APPEND PROPERTY COMPILE_DEFINITIONS ORV_GRID_WITH_EDITORS)
 endif()
+
+# The grid's images, drawn by tools/gridresgen (output committed), embedded as ":/res/...".
+file(GLOB _orv_grid_images CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/views/resources/*.png"
+    "${CMAKE_CURRENT_SOURCE_DIR}/views/resources/Grid/*.png")
+qt_add_resources(OrvaneGrid "orvanegrid_images"
+    PREFIX "/res"
+    BASE "${CMAKE_CURRENT_SOURCE_DIR}/views/resources"
+    FILES ${_orv_grid_images})

@@ -164,6 +164,36 @@ private Q_SLOTS:
         QCOMPARE(f.view->focusedColumnIndex(), 1);
     }
 
+    void anotherModelRebuildsTheColumns()
+    {
+        Fixture f;
+        f.view->getColumn(0)->setCaption(QStringLiteral("Own"));
+        auto other = makeModel(2, 5);
+        other->setHeaderData(4, Qt::Horizontal, QStringLiteral("Last"));
+        QSignalSpy updated(f.view, &GridViewBase::columnsUpdated);
+        f.view->setModel(other.get());
+        QCOMPARE(f.view->getColumnCount(), 5);
+        QCOMPARE(f.view->getColumn(0)->caption(), QStringLiteral("H0"));
+        QCOMPARE(f.view->getColumn(4)->caption(), QStringLiteral("Last"));
+        QCOMPARE(f.view->getRowCount(), 2);
+        QVERIFY(updated.count() >= 1);
+        f.view->setModel(nullptr);
+        QCOMPARE(f.view->getColumnCount(), 0);
+        QCOMPARE(f.view->getRowCount(), 0);
+    }
+
+    void noAutomaticColumnsWhenSwitchedOff()
+    {
+        std::unique_ptr<QStandardItemModel> model = makeModel(3, 3);
+        CountingGrid grid;
+        grid.setViewType(Grid::TableView);
+        grid.rootView()->options().setAutoCreateColumns(false);
+        grid.rootView()->setModel(model.get());
+        QCOMPARE(grid.rootView()->getColumnCount(), 0);
+        QCOMPARE(grid.rootView()->getRowCount(), 3);
+        grid.rootView()->setModel(nullptr);
+    }
+
     void viewDiesWithItsGrid()
     {
         QPointer<GridViewBase> view;

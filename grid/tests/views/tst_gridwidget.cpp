@@ -3,6 +3,7 @@
 #include "gridthememanager.h"
 
 #include <QtGui/QFont>
+#include <QtGui/QImage>
 #include <QtGui/QPalette>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyleFactory>
@@ -135,6 +136,26 @@ private Q_SLOTS:
         grid.rootView()->options().setZoomEnabled(false);
         QCOMPARE(grid.scaleFactor(), 1.0);
         QVERIFY(!grid.setScaleFactor(2.5));
+    }
+
+    void imageBundleIsRegistered_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *name : {":res/grid_glass_bg.png", ":res/Grid/scroll_left_cursor.png",
+                                 ":res/Grid/scroll_right_cursor.png", ":res/Grid/remove_cursor.png",
+                                 ":res/Grid/combobox_text_icon.png", ":res/Grid/combobox_image_icon.png",
+                                 ":res/Grid/combobox_table_icon.png", ":res/Grid/preview_row_button.png",
+                                 ":res/Grid/widget_bar_arrow_next.png", ":res/Grid/widget_bar_arrow_prev.png",
+                                 ":res/Grid/default_background_pattern.png", ":res/Grid/summaryMenuSum.png",
+                                 ":res/Grid/summaryMenuMin.png", ":res/Grid/summaryMenuMax.png",
+                                 ":res/Grid/summaryMenuAvg.png", ":res/Grid/summaryMenuCount.png"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void imageBundleIsRegistered()
+    {
+        QFETCH(QString, path);
+        QVERIFY(!QImage(path).isNull());
     }
 
     void versionString()
