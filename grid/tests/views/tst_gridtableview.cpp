@@ -277,6 +277,26 @@ private Q_SLOTS:
         QCOMPARE(f.model->index(2, 1).data().toString(), QStringLiteral("edited"));
     }
 
+    void keysReachTheView()
+    {
+        Fixture f(30, 3);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QVERIFY(f.view->setCellFocus(0, 0));
+        f.grid.setFocus();
+        QTest::keyClick(&f.grid, Qt::Key_Down);
+        QTRY_COMPARE(f.view->focusedRowIndex(), 1);
+        QTest::keyClick(&f.grid, Qt::Key_Right);
+        QTRY_COMPARE(f.view->focusedColumnIndex(), 1);
+        // The default activation policy opens editors on Enter (not on F2).
+        QTest::keyClick(&f.grid, Qt::Key_F2);
+        QVERIFY(!f.view->isEditing());
+        QTest::keyClick(&f.grid, Qt::Key_Return);
+        QTRY_VERIFY(f.view->isEditing());
+        f.view->cancelEditing();
+    }
+
     void refusedStartOpensNoEditor()
     {
         Fixture f(5, 2);
