@@ -8,6 +8,7 @@
 #include "gridcolumn.h"
 #include "gridcolumnheaderlayout.h"
 #include "gridheaderstyleoption.h"
+#include "grideditorrepository.h"
 #include "gridmodelcontroller.h"
 #include "gridpersistentrow.h"
 #include "gridprimitivehelpers.h"
@@ -870,7 +871,17 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (view->isEditing()) {
+        if (view->isFindPanelVisible() && mods == Qt::ShiftModifier) {
+            view->hideFindPanel(false);
+            view->showRowOnScreen(view->focusedRowIndex(), view->focusedRowIndex());
+        } else if (view->isFindPanelVisible() && mods == Qt::NoModifier) {
+            view->findNext();
+        } else if (view->isEditing()) {
+            GridEditor *editor = view->activeEditor();
+            GridEditorRepository *repository = editor ? editor->editorRepository() : nullptr;
+            // A value that does not validate keeps the editor open and the key unconsumed.
+            if (repository && repository->validateOnEnter() && !editor->validate())
+                return;
             view->closeEditor();
         } else if (view->checkActivationEditorPolicy(GridEditor::ActivateByEnter)) {
             view->showEditor(GridEditor::ActivateByEnter);
@@ -899,6 +910,10 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
                 view->hideNewRowEditor();
             else if (view->isEditing())
                 view->hideEditor();
+            else if (view->isFieldChooserVisible())
+                view->hideFieldChooser();
+            else if (view->isFindPanelVisible())
+                view->hideFindPanel(true);
             else
                 e->ignore();
             return;

@@ -305,6 +305,42 @@ private Q_SLOTS:
         QVERIFY(!escape.isAccepted());
     }
 
+    void verticalViewStacksRowsLeftToRight()
+    {
+        auto model = makePrimitiveModel(30, 3);
+        Grid grid;
+        grid.resize(500, 300);
+        grid.setViewType(Grid::TableViewVertical);
+        GridViewBase *view = grid.rootView();
+        QVERIFY(view);
+        view->setModel(model.get());
+        grid.show();
+        GridViewPrimitiveBase *layout = view->layout();
+        QCOMPARE(layout->orientation(), Qt::Vertical);
+        QCoreApplication::processEvents();
+        layout->updateLayout();
+        layout->updateRowsLayout(true);
+        GridRowsLayoutEngine *engine = layout->rowsLayoutEngine();
+        GridRowLayoutItem *first = nullptr;
+        GridRowLayoutItem *second = nullptr;
+        for (int i = 0; i < engine->itemCount(); ++i) {
+            GridRowLayoutItem *item = engine->item(i);
+            if (item->rowIndex() == 0 && item->kind() != GridRowLayoutItem::NoneKind)
+                first = item;
+            if (item->rowIndex() == 1 && item->kind() != GridRowLayoutItem::NoneKind)
+                second = item;
+        }
+        QVERIFY(first && second);
+        QCOMPARE(second->rect().left(), first->rect().right() + 1);
+        QCOMPARE(second->rect().top(), first->rect().top());
+        // The header item stays on top and the columns run down the leading edge.
+        QCOMPARE(layout->headerItem()->rect().top(), 0);
+        QCOMPARE(layout->columnsItem()->rect().left(), 0);
+        QVERIFY(layout->centralRowsItem()->rect().left() >= layout->columnsItem()->rect().right());
+        (void)grid.gridViewport()->grab();
+        grid.setViewType(Grid::UndefinedView);
+    }
+
     void fixedSeparatorDrawsNothingWithoutFixedColumns()
     {
         TableFixture f(10, 3);
