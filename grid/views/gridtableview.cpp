@@ -10,6 +10,7 @@
 
 #ifdef ORV_GRID_WITH_PRIMITIVES
 #  include "gridcolumnheaderlayout.h"
+#  include "gridprimitivehelpers.h"
 #  define ORV_HAVE_HEADER_LAYOUT 1
 #endif
 
@@ -59,10 +60,16 @@ QString GridTableColumn::getToolTipText() const
 
 void GridTableColumn::updateActions()
 {
+#ifdef ORV_HAVE_HEADER_LAYOUT
+    GridBase *grid = viewBase() ? viewBase()->grid() : nullptr;
+    m_fixedLeftAction->setIcon(orv_getIcon(GridThemeManager::FixedLeftIcon, QSize(64, 64), grid));
+    m_fixedRightAction->setIcon(orv_getIcon(GridThemeManager::FixedRightIcon, QSize(64, 64), grid));
+#else
     if (GridThemeManager *manager = GridBase::themeManager()) {
         m_fixedLeftAction->setIcon(manager->getIcon(GridThemeManager::FixedLeftIcon));
         m_fixedRightAction->setIcon(manager->getIcon(GridThemeManager::FixedRightIcon));
     }
+#endif
     const Orvane::ItemPosition position = fixedPosition();
     m_fixedLeftAction->setChecked(position == Orvane::AtBeginning);
     m_fixedRightAction->setChecked(position == Orvane::AtEnd);

@@ -50,6 +50,8 @@ GridViewBase::GridViewBase(GridBase *grid)
       m_focusActivationPolicy(0),
       m_focusModifiers(Qt::NoModifier),
       m_keepSelection(false),
+      m_selectionAnchorColumn(-1),
+      m_extendSelects(true),
       m_editingColumn(nullptr),
       m_selectionAnchorRow(-1)
 {
@@ -286,8 +288,7 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
             m_focusedCell = GridCell(m_controller, m_focusedCell.rowIndex(), newColumn);
             orv_repaintColumnsItem(this);
         }
-        if (m_options && m_options->selectionPolicy() != GridViewOptions::IgnoreSelection
-            && applying.testFlag(FocusChanged))
+        if (m_options && m_options->selectionPolicy() != GridViewOptions::IgnoreSelection)
             applyFocusToSelection(newRow, newColumn);
         orv_setFocusedPrimitive(this);
     }
@@ -877,9 +878,11 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
         GridViewUpdateLocker lock(this);
         m_focusActivationPolicy = int(activationPolicy);
         m_focusModifiers = modifiers;
-        m_controller->setFocusCell(getRow(rowIndex), columnIndex);
-        m_states |= FocusChanged;
+        if (m_controller->setFocusCell(getRow(rowIndex), columnIndex))
+            m_states |= FocusChanged;
     }
+    m_focusModifiers = Qt::NoModifier;
+    m_focusActivationPolicy = 0;
     m_editorStateChanged = false;
     if (checkActivationEditorPolicy(activationPolicy))
         showEditor(activationPolicy);
@@ -900,33 +903,58 @@ bool GridViewBase::setFocusedColumnIndex(int columnIndex, Qt::KeyboardModifiers 
 
 void GridViewBase::applyFocusToSelection(int rowIndex, int columnIndex)
 {
-    if (!m_controller || rowIndex < 0 || !m_options)
-        return;
-    if (m_keepSelection && (m_controller->isRowSelected(getRow(rowIndex))
-                            || m_controller->isCellSelected(GridCell(m_controller, rowIndex, columnIndex))))
+    if (!m_controller || !m_options)
         return;
     const GridViewOptions::SelectionPolicy policy = m_options->selectionPolicy();
     const bool rows = policy == GridViewOptions::RowSelection || policy == GridViewOptions::MultiRowSelection;
-    const bool multi = m_options->isMultiSelect();
-    const int lastColumn = qMax(0, int(m_columns.size()) - 1);
-    int top = rowIndex;
-    int bottom = rowIndex;
-    Orvane::SelectionOperators op = Orvane::Clear | Orvane::Select;
-    if (multi && (m_focusModifiers & Qt::ShiftModifier) && m_selectionAnchorRow >= 0) {
-        top = qMin(m_selectionAnchorRow, rowIndex);
-        bottom = qMax(m_selectionAnchorRow, rowIndex);
-    } else if (multi && (m_focusModifiers & Qt::ControlModifier)) {
-        op = Orvane::Toggle;
-        m_selectionAnchorRow = rowIndex;
-    } else {
-        m_selectionAnchorRow = rowIndex;
+    const GridRow row = getRow(rowIndex);
+    bool wasSelected = false;
+    if (row.isValid())
+        wasSelected = rows ? m_controller->isRowSelected(row)
+                           : m_controller->isCellSelected(GridCell(m_controller, rowIndex, columnIndex));
+    if (wasSelected && m_keepSelection)
+        return;
+    Orvane::SelectionOperators op;
+    Qt::KeyboardModifiers modifiers = m_focusModifiers;
+    if (!m_options->isMultiSelect()) {
+        modifiers &= ~Qt::ShiftModifier;
+        op |= Orvane::Clear;
     }
-    const int left = rows ? 0 : qMax(0, columnIndex);
-    const int right = rows ? lastColumn : qMax(0, columnIndex);
-    const GridCellSelectionRange range(m_controller, GridCell(m_controller, top, left),
-                                       GridCell(m_controller, bottom, right));
-    m_controller->selectRanges({range}, op);
-    m_focusModifiers = Qt::NoModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    if (!shift && !ctrl) {
+        op |= Orvane::Clear | Orvane::Select;
+        m_selectionAnchorRow = rowIndex;
+        m_selectionAnchorColumn = columnIndex;
+    }
+    if (wasSelected && !shift && !ctrl)
+        return;
+    if (ctrl) {
+        if ((m_focusActivationPolicy & GridEditor::SelectCurrentEvent) && !shift) {
+            m_extendSelects = !wasSelected;
+            op |= m_extendSelects ? Orvane::Select : Orvane::Deselect;
+            m_selectionAnchorRow = rowIndex;
+            m_selectionAnchorColumn = columnIndex;
+        }
+    } else {
+        m_extendSelects = true;
+    }
+    if (shift)
+        op |= Orvane::Current | (m_extendSelects ? Orvane::Select : Orvane::Deselect);
+    if (!op)
+        return;
+    const int fromRow = m_selectionAnchorRow == -1 ? rowIndex : m_selectionAnchorRow;
+    int fromColumn = m_selectionAnchorColumn == -1 ? columnIndex : m_selectionAnchorColumn;
+    int toColumn = columnIndex;
+    if (rows) {
+        GridColumn *first = getFirstColumn();
+        GridColumn *last = getLastColumn();
+        if (first && last) {
+            fromColumn = first->index();
+            toColumn = last->index();
+        }
+    }
+    selectRange(fromRow, rowIndex, fromColumn, toColumn, op);
 }
 
 void GridViewBase::showRowOnScreen(int oldRowIndex, int rowIndex)
@@ -937,45 +965,73 @@ void GridViewBase::showRowOnScreen(int oldRowIndex, int rowIndex)
 
 void GridViewBase::selectAll()
 {
-    if (!m_controller || getRowCount() == 0 || m_columns.isEmpty())
+    GridColumn *first = getFirstColumn();
+    GridColumn *last = getLastColumn();
+    if (!m_controller || !first || !last || getRowCount() == 0)
         return;
-    const GridCellSelectionRange range(m_controller, GridCell(m_controller, 0, 0),
-                                       GridCell(m_controller, getRowCount() - 1, int(m_columns.size()) - 1));
-    m_controller->selectRanges({range}, Orvane::Clear | Orvane::Select);
+    selectRange(0, getRowCount() - 1, first->index(), last->index(), Orvane::Select);
+    orv_repaintLayout(this);
 }
 
 void GridViewBase::deselectAll()
 {
-    if (m_controller)
-        m_controller->clearSelect();
+    if (!m_controller)
+        return;
+    m_controller->selectRanges({}, Orvane::Clear);
+    orv_repaintLayout(this);
 }
 
-void GridViewBase::selectRange(int startRow, int startColumn, int endRow, int endColumn,
+void GridViewBase::selectRange(int firstRowIndex, int lastRowIndex, int firstColumnIndex, int lastColumnIndex,
                                Orvane::SelectionOperators operators)
 {
     if (!m_controller)
         return;
-    const GridCellSelectionRange range(m_controller, GridCell(m_controller, startRow, startColumn),
-                                       GridCell(m_controller, endRow, endColumn));
-    m_controller->selectRanges({range}, operators);
+    const GridRow from = getRow(qMin(firstRowIndex, lastRowIndex));
+    const GridRow to = getRow(qMax(firstRowIndex, lastRowIndex));
+    GridColumnBase *first = getColumn(firstColumnIndex);
+    GridColumnBase *last = getColumn(lastColumnIndex);
+    if (first && last && orv_isColumnAfter(this, first, last))
+        std::swap(first, last);
+    QList<GridColumn *> columns;
+    for (GridColumn *column = qobject_cast<GridColumn *>(first); column;
+         column = getNextColumn(column)) {
+        if (column->isVisible() && hasVisibleParent(column))
+            columns.append(column);
+        if (column == last)
+            break;
+    }
+    selectColumnRange(from, to, columns, operators);
+}
+
+void GridViewBase::selectRow(int rowIndex, Orvane::SelectionOperators operators)
+{
+    selectRowRange(rowIndex, rowIndex, operators);
 }
 
 void GridViewBase::selectRowRange(int first, int last, Orvane::SelectionOperators operators)
 {
-    selectRange(first, 0, last, qMax(0, int(m_columns.size()) - 1), operators);
+    GridColumn *firstColumn = getFirstColumn();
+    GridColumn *lastColumn = getLastColumn();
+    if (!firstColumn || !lastColumn || !m_options)
+        return;
+    selectRange(first, m_options->isMultiSelect() ? last : first, firstColumn->index(), lastColumn->index(),
+                operators);
 }
 
 void GridViewBase::selectColumnRange(const GridRow &first, const GridRow &last, const QList<GridColumn *> &columns,
                                      Orvane::SelectionOperators operators)
 {
-    if (!m_controller || columns.isEmpty())
+    if (!m_controller)
         return;
     QList<GridCellSelectionRange> ranges;
     for (GridColumn *column : columns) {
         const int index = getColumnIndex(column);
         ranges.append(GridCellSelectionRange(m_controller, GridCell(first, index), GridCell(last, index)));
     }
+    if (columns.isEmpty())
+        ranges.append(GridCellSelectionRange(m_controller, GridCell(first, -1), GridCell(last, -1)));
     m_controller->selectRanges(ranges, operators);
+    orv_repaintRows(this);
 }
 
 void GridViewBase::navigatePageUp(Qt::KeyboardModifiers modifiers)

@@ -187,8 +187,11 @@ public:
     void showRowOnScreen(int oldRowIndex, int rowIndex);
     void selectAll();
     void deselectAll();
-    void selectRange(int startRow, int startColumn, int endRow, int endColumn,
+    // Rows first, then columns: the cells of the visible columns from firstColumnIndex to
+    // lastColumnIndex in visual order, on the rows between the two row indexes.
+    void selectRange(int firstRowIndex, int lastRowIndex, int firstColumnIndex, int lastColumnIndex,
                      Orvane::SelectionOperators operators);
+    void selectRow(int rowIndex, Orvane::SelectionOperators operators);
     void selectRowRange(int first, int last, Orvane::SelectionOperators operators);
     void selectColumnRange(const GridRow &first, const GridRow &last, const QList<GridColumn *> &columns,
                            Orvane::SelectionOperators operators);
@@ -341,6 +344,8 @@ private:
     int m_focusActivationPolicy;
     Qt::KeyboardModifiers m_focusModifiers;
     bool m_keepSelection;
+    int m_selectionAnchorColumn;
+    bool m_extendSelects;
     const GridColumnBase *m_editingColumn;
     int m_selectionAnchorRow;
 

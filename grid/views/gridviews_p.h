@@ -68,6 +68,7 @@ bool orv_cellIsAlive(GraphicPrimitive *cell);
 void orv_cellStartEditing(GraphicPrimitive *cell);
 void orv_cellStopEditing(GraphicPrimitive *cell);
 int orv_findPageRow(GridViewBase *view, int rowIndex, bool up);
+bool orv_isColumnAfter(const GridViewBase *view, GridColumnBase *a, GridColumnBase *b);
 void orv_hideFooter(GridViewBase *view);
 void orv_showFooter(GridViewBase *view);
 void orv_groupPanelInsertColumn(GridViewBase *view, GridColumnBase *column, int index);

@@ -597,3 +597,15 @@ void orv_cellStopEditing(GraphicPrimitive *primitive)
     Q_UNUSED(primitive);
 #endif
 }
+
+bool orv_isColumnAfter(const GridViewBase *view, GridColumnBase *a, GridColumnBase *b)
+{
+#ifdef ORV_HAVE_VIEW_PRIMITIVE
+    if (view && view->layout())
+        return view->layout()->isColumnAfter(a, b);
+#endif
+    Q_UNUSED(view);
+    Q_UNUSED(a);
+    Q_UNUSED(b);
+    return false;
+}

@@ -2,6 +2,7 @@
 
 #include "gridcolumn.h"
 #include "gridmodelcontroller.h"
+#include "gridcell.h"
 
 #include <QtWidgets/QApplication>
 #include <QtTest/QSignalSpy>
@@ -109,6 +110,48 @@ private Q_SLOTS:
         // The focus selects the row under the default row selection.
         QVERIFY(f.view->modelController()->isRowSelected(f.view->getRow(3)));
         QVERIFY(!f.view->modelController()->isRowSelected(f.view->getRow(2)));
+    }
+
+    void selectionFollowsTheFocus()
+    {
+        Fixture f(8, 3);
+        GridModelController *c = f.view->modelController();
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        QVERIFY(f.view->setCellFocus(1, 0));
+        QVERIFY(f.view->setCellFocus(3, 0, Qt::ShiftModifier));
+        for (int row = 0; row < 5; ++row)
+            QCOMPARE(c->isRowSelected(f.view->getRow(row)), row >= 1 && row <= 3);
+        // Ctrl with the keyboard only moves the focus.
+        QVERIFY(f.view->setCellFocus(6, 0, Qt::ControlModifier));
+        QVERIFY(!c->isRowSelected(f.view->getRow(6)));
+        QVERIFY(c->isRowSelected(f.view->getRow(2)));
+        // Ctrl with a click (SelectCurrentEvent) toggles the row and moves the anchor.
+        QVERIFY(f.view->setCellFocus(2, 0, Qt::ControlModifier, GridEditor::SelectCurrentEvent));
+        QVERIFY(!c->isRowSelected(f.view->getRow(2)));
+        QVERIFY(c->isRowSelected(f.view->getRow(3)));
+        // A plain move selects just the new row.
+        QVERIFY(f.view->setCellFocus(5, 1));
+        for (int row = 0; row < 8; ++row)
+            QCOMPARE(c->isRowSelected(f.view->getRow(row)), row == 5);
+        f.view->selectAll();
+        QVERIFY(c->isAllSelected());
+        f.view->deselectAll();
+        QVERIFY(!c->isRowSelected(f.view->getRow(5)));
+    }
+
+    void singleSelectionIgnoresShift()
+    {
+        Fixture f(6, 3);
+        GridModelController *c = f.view->modelController();
+        f.view->options().setSelectionPolicy(GridViewOptions::CellSelection);
+        QVERIFY(f.view->setCellFocus(1, 1));
+        QVERIFY(f.view->setCellFocus(3, 2, Qt::ShiftModifier));
+        QVERIFY(c->isCellSelected(GridCell(c, 3, 2)));
+        QVERIFY(!c->isCellSelected(GridCell(c, 1, 1)));
+        QVERIFY(!c->isCellSelected(GridCell(c, 3, 1)));
+        f.view->selectRowRange(0, 4, Orvane::Clear | Orvane::Select);
+        QVERIFY(c->isCellSelected(GridCell(c, 0, 2)));
+        QVERIFY(!c->isCellSelected(GridCell(c, 1, 0)));
     }
 
     void horizontalHeaderDataRenamesWithoutRelayout()
