@@ -371,6 +371,22 @@ void GridViewPrimitiveBase::setPreviewExpanded(const GridRow &row, bool expanded
         m_view->requestUpdateLayout(false);
 }
 
+void GridViewPrimitiveBase::storeRowSize(const GridRow &row, int size)
+{
+    if (!m_view || !row.isValid())
+        return;
+    GridViewOptions &options = m_view->options();
+    if (options.isPreviewRowEnabled() && int(options.previewRowExpandStyle()) != 0 && !isPreviewExpanded(row))
+        return;
+    // The natural extent, measured without the stored size.
+    const QVariant stored = rowState(row, RowSizeRole);
+    if (stored.isValid())
+        setRowState(row, RowSizeRole, QVariant());
+    const int natural = rowHeight(row, false) - GridViewPrimitiveBase::rowHeight(row, false);
+    const double zoom = m_metrics.zoomFactor > 0 ? m_metrics.zoomFactor : 1.0;
+    setRowState(row, RowSizeRole, double(qMax(size, natural)) / zoom);
+}
+
 void GridViewPrimitiveBase::cleanupRowStates(bool reset)
 {
     bool previews = false;

@@ -113,6 +113,8 @@ public:
     void setRowState(const GridRow &row, int role, const QVariant &value);
     bool isPreviewExpanded(const GridRow &row) const;
     void setPreviewExpanded(const GridRow &row, bool expanded);
+    // Keeps a row size set by the user, never below the row's natural extent (table views).
+    void storeRowSize(const GridRow &row, int size);
     void cleanupRowStates(bool reset);
     int rowStateCount() const { return int(m_rowStates.size()); }
     int rowSizingGripExtent() const;

@@ -305,6 +305,72 @@ private Q_SLOTS:
         QVERIFY(!escape.isAccepted());
     }
 
+    void groupRowsShowCaptionsAndToggle()
+    {
+        TableFixture f(30, 3);
+        for (int r = 0; r < 30; ++r)
+            f.model->setData(f.model->index(r, 2), QStringLiteral("g%1").arg(r % 3));
+        f.view()->setColumnGroupIndex(f.column(2), 0, false, false);
+        f.settle();
+        GridModelController *controller = f.controller();
+        QVERIFY(controller->hasGrouping());
+        const GridRow first = controller->getGridRow(0);
+        QVERIFY(first.type() != GridRow::DataRow);
+        const QHash<int, GridRowLayoutItem *> items = f.placedItems();
+        GridRowLayoutItem *groupItem = items.value(0);
+        QVERIFY(groupItem);
+        QCOMPARE(groupItem->kind(), int(GridRowLayoutItem::GroupRowKind));
+        auto *groupRow = static_cast<GridGroupRowPrimitive *>(groupItem->groupRow());
+        QVERIFY(groupRow->visibility());
+        QCOMPARE(groupRow->captionText(), QStringLiteral(" H2: g0"));
+        // Data rows are indented one level below their group.
+        QCOMPARE(f.layout()->rowIndent(GridRow()), 15);
+
+        const bool expanded = first.isGroupExpanded();
+        const int before = controller->getGridRowCount();
+        GraphicPrimitive *button = groupRow->branchButton();
+        const QPoint center = button->mapToSite(QPoint(button->width() / 2, button->height() / 2));
+        QTest::mouseMove(f.viewport(), center);
+        QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QTRY_COMPARE(controller->getGridRow(0).isGroupExpanded(), !expanded);
+        QVERIFY(controller->getGridRowCount() != before);
+    }
+
+    void groupFootersCloseExpandedGroups()
+    {
+        TableFixture f(12, 3, QSize(400, 600), [](GridTableView *view) {
+            view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
+        });
+        for (int r = 0; r < 12; ++r)
+            f.model->setData(f.model->index(r, 2), QStringLiteral("g%1").arg(r % 2));
+        f.view()->setColumnGroupIndex(f.column(2), 0, false, false);
+        GridModelController *controller = f.controller();
+        controller->expandAllGroup();
+        f.settle();
+        int footers = 0;
+        for (int i = 0; i < f.engine()->itemCount(); ++i) {
+            if (f.engine()->item(i)->kind() == GridRowLayoutItem::SummaryRowKind)
+                ++footers;
+        }
+        // One footer after the last data row of each of the two groups.
+        QCOMPARE(footers, 2);
+    }
+
+    void storedRowSizeKeepsTheNaturalMinimum()
+    {
+        TableFixture f(10, 2);
+        GridViewPrimitiveBase *layout = f.layout();
+        const GridRow row = f.controller()->getGridRow(3);
+        const int natural = layout->rowHeight(row, false);
+        layout->storeRowSize(row, natural + 30);
+        QCOMPARE(layout->rowHeight(row, false), natural + 30);
+        layout->storeRowSize(row, 2);
+        QCOMPARE(layout->rowHeight(row, false), natural);
+        f.view()->options().setZoomFactor(2.0);
+        f.settle();
+        QCOMPARE(layout->rowState(row, GridViewPrimitiveBase::RowSizeRole).toDouble(), double(natural));
+    }
+
     void verticalViewStacksRowsLeftToRight()
     {
         auto model = makePrimitiveModel(30, 3);
