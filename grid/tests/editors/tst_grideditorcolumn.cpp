@@ -9,6 +9,7 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -142,6 +143,42 @@ private Q_SLOTS:
         // Leaving the cell gives the pointer back.
         QTest::mouseMove(viewport, QPoint(viewport->width() - 2, viewport->height() - 2));
         QTRY_COMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void immediatePostWritesEveryEdit_data()
+    {
+        QTest::addColumn<bool>("immediatePost");
+        QTest::newRow("immediate") << true;
+        QTest::newRow("on posting only") << false;
+    }
+
+    void immediatePostWritesEveryEdit()
+    {
+        QFETCH(bool, immediatePost);
+        Fixture f(5);
+        f.grid.resize(400, 300);
+        f.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        auto *repository = qobject_cast<GridStringEditorRepository *>(f.column->editorRepository());
+        QVERIFY(repository);
+        repository->setImmediatePost(immediatePost);
+        int columnIndex = -1;
+        for (int i = 0; i < f.view->getColumnCount(); ++i) {
+            if (f.view->getColumn(i) == f.column)
+                columnIndex = i;
+        }
+        QVERIFY(f.view->setCellFocus(1, columnIndex));
+        QVERIFY(f.view->showEditor());
+        QVERIFY(f.view->activeEditor());
+        auto *lineEdit = qobject_cast<QLineEdit *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(lineEdit);
+        QCOMPARE(lineEdit->text(), QStringLiteral("name 1"));
+        lineEdit->end(false);
+        QTest::keyClicks(lineEdit, QStringLiteral("Z"));
+        QCOMPARE(f.model.data(f.model.index(1, 0)).toString(),
+                 immediatePost ? QStringLiteral("name 1Z") : QStringLiteral("name 1"));
+        QVERIFY(f.view->postEditor());
+        QCOMPARE(f.model.data(f.model.index(1, 0)).toString(), QStringLiteral("name 1Z"));
     }
 
     void displayTextGoesThroughTheRepository()
