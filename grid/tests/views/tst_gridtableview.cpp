@@ -297,6 +297,30 @@ private Q_SLOTS:
         f.view->cancelEditing();
     }
 
+    void verticalViewTurnsTheArrows()
+    {
+        auto model = makeModel(10, 4);
+        Grid grid;
+        grid.resize(500, 300);
+        grid.setViewType(Grid::TableViewVertical);
+        auto *view = static_cast<GridTableView *>(grid.rootView());
+        if (!view->layout())
+            QSKIP("the layout primitives are not built here");
+        view->setModel(model.get());
+        QCOMPARE(view->orientation(), Qt::Vertical);
+        QVERIFY(view->setCellFocus(2, 1));
+        view->navigateDown(Qt::NoModifier);
+        QCOMPARE(view->focusedColumnIndex(), 2);
+        QCOMPARE(view->focusedRowIndex(), 2);
+        view->navigateRight(Qt::NoModifier);
+        QCOMPARE(view->focusedRowIndex(), 3);
+        view->navigateUp(Qt::NoModifier);
+        QCOMPARE(view->focusedColumnIndex(), 1);
+        view->navigateLeft(Qt::NoModifier);
+        QCOMPARE(view->focusedRowIndex(), 2);
+        view->setModel(nullptr);
+    }
+
     void refusedStartOpensNoEditor()
     {
         Fixture f(5, 2);
