@@ -1,6 +1,7 @@
 #include "gridviewprimitivebase.h"
 
 #include "dpihelpers.h"
+#include "griddragdropobject.h"
 #include "gridcellbutton.h"
 #include "gridcellprimitive.h"
 #include "graphiccontrol.h"
@@ -21,6 +22,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QScrollBar>
@@ -35,11 +37,117 @@ const int RowScrollUnit = 24;
 
 } // namespace
 
+bool orv_edgeZone(int direction, const QRect &rect, const QPoint &point, int *distance, bool *backward)
+{
+    if (!rect.contains(point))
+        return false;
+    const int zone = 50;
+    const int position = direction == 1 ? point.x() : point.y();
+    const int first = direction == 1 ? rect.left() : rect.top();
+    const int last = direction == 1 ? rect.right() : rect.bottom();
+    if (position < first + zone) {
+        *backward = true;
+        *distance = position - first;
+        return true;
+    }
+    if (position > last - zone) {
+        *backward = false;
+        *distance = last - position;
+        return true;
+    }
+    return false;
+}
+
 GridViewPrimitiveBase::GridViewPrimitiveBase(GraphicControl *control)
-    : GridViewLayoutPrimitive(control), m_rowsScrollTimer(new QTimer(this))
+    : GridViewLayoutPrimitive(control), m_rowsScrollTimer(new QTimer(this)), m_autoScrollTimer(new QTimer(this))
 {
     m_rowsScrollTimer->setSingleShot(true);
     connect(m_rowsScrollTimer, &QTimer::timeout, this, &GridViewPrimitiveBase::updateRowsScrollTimeout);
+    m_autoScrollTimer->setSingleShot(true);
+    connect(m_autoScrollTimer, &QTimer::timeout, this, &GridViewPrimitiveBase::autoScrollToCursorTimeout);
+}
+
+void GridViewPrimitiveBase::checkAutoScroll(const QPoint &globalPoint)
+{
+    if (m_autoScrollActive || !m_view)
+        return;
+    GridViewOptions &options = m_view->options();
+    if (!options.columnAutoScroll() && !options.rowsAutoScroll())
+        return;
+    const QRect area = rowsScreenRect();
+    const bool horizontal = orientation() == Qt::Horizontal;
+    int distance = 0;
+    bool backward = false;
+    const bool hit = orv_edgeZone(horizontal ? 1 : 2, area, globalPoint, &distance, &backward)
+                     || orv_edgeZone(horizontal ? 2 : 1, area, globalPoint, &distance, &backward);
+    if (hit)
+        m_autoScrollTimer->start(500);
+    else
+        m_autoScrollTimer->stop();
+}
+
+void GridViewPrimitiveBase::autoScrollSteps(const QPoint &globalPoint, int *columnsStep, int *rowsStep) const
+{
+    *columnsStep = 0;
+    *rowsStep = 0;
+    if (!m_view)
+        return;
+    const QRect area = rowsScreenRect();
+    const bool horizontal = orientation() == Qt::Horizontal;
+    int distance = 0;
+    bool backward = false;
+    // Closer to the edge scrolls faster.
+    if (m_view->options().columnAutoScroll()
+        && orv_edgeZone(horizontal ? 1 : 2, area, globalPoint, &distance, &backward)) {
+        const int step = (50 - distance) / 7 + 1;
+        *columnsStep = backward ? -step : step;
+    }
+    if (m_view->options().rowsAutoScroll()
+        && orv_edgeZone(horizontal ? 2 : 1, area, globalPoint, &distance, &backward)) {
+        int f = 50 - distance;
+        if (!isPixelScroll())
+            f /= 7;
+        *rowsStep = backward ? -(f + 1) : f + 1;
+    }
+}
+
+void GridViewPrimitiveBase::autoScrollToCursorTimeout()
+{
+    GraphicControl *ctrl = control();
+    if (!m_view || !ctrl)
+        return;
+    const QPoint cursor = orv_cursor(ctrl);
+    GridDragDropObject *drag = ctrl->getDragDropObject();
+    int columnsStep = 0;
+    int rowsStep = 0;
+    autoScrollSteps(cursor, &columnsStep, &rowsStep);
+    if (!m_autoScrollActive && drag && (columnsStep != 0 || rowsStep != 0))
+        m_autoScrollActive = true;
+    const bool horizontal = orientation() == Qt::Horizontal;
+    QScrollBar *columnsBar = horizontal ? m_view->horizontalScrollBar() : m_view->verticalScrollBar();
+    QScrollBar *rowsBar = horizontal ? m_view->verticalScrollBar() : m_view->horizontalScrollBar();
+    bool moved = false;
+    auto move = [&moved](QScrollBar *bar, int step) {
+        if (!bar || step == 0)
+            return;
+        if ((step < 0 && bar->value() > bar->minimum()) || (step > 0 && bar->value() < bar->maximum())) {
+            bar->setValue(bar->value() + step);
+            moved = true;
+        }
+    };
+    move(columnsBar, columnsStep);
+    move(rowsBar, rowsStep);
+    if (moved) {
+        m_autoScrollTimer->start(30);
+    } else {
+        m_autoScrollActive = false;
+        m_autoScrollTimer->stop();
+    }
+    if (QWidget *grid = m_view->grid()) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(grid->mapFromGlobal(cursor)), QPointF(cursor), Qt::NoButton,
+                          Qt::MouseButtons(Qt::AllButtons), Qt::KeyboardModifierMask);
+        QCoreApplication::sendEvent(grid, &event);
+    }
 }
 
 GridViewPrimitiveBase::~GridViewPrimitiveBase()

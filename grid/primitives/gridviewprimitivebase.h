@@ -21,6 +21,11 @@ class GridRowsLayoutEngine;
 class GridRowsPrimitiveAbstract;
 class GridViewBase;
 
+// Whether a point lies in the 50-pixel zone inside an edge of rect along a direction (1: x, 2: y); the
+// distance from that edge and whether it is the leading one are returned.
+ORVANE_GRID_EXPORT bool orv_edgeZone(int direction, const QRect &rect, const QPoint &point, int *distance,
+                                     bool *backward);
+
 // Sizes of a view that depend on its zoom factor and line style.
 struct ORVANE_GRID_EXPORT GridZoomMetrics
 {
@@ -128,6 +133,12 @@ public:
     bool rowStep(int row, bool up, int *next, int *height, int *count);
     void updateRowsLayout(bool force);
     void scrollRows();
+    // Starts the edge scrolling of a drag when the point (global) lies near an edge of the rows area.
+    void checkAutoScroll(const QPoint &globalPoint);
+    bool isAutoScrollActive() const { return m_autoScrollActive; }
+    QTimer *autoScrollTimer() const { return m_autoScrollTimer; }
+    // One edge-scrolling step at a global point: how far the columns and the rows move (0: not at all).
+    void autoScrollSteps(const QPoint &globalPoint, int *columnsStep, int *rowsStep) const;
     int rowsScrollPosition() const;
     int columnsScrollPosition() const;
 
@@ -144,6 +155,7 @@ public:
 
 public Q_SLOTS:
     void updateRowsScrollTimeout();
+    void autoScrollToCursorTimeout();
     void fieldChooserButtonClicked();
     void filterButtonClicked();
     void findButtonClicked();
@@ -162,6 +174,8 @@ protected:
     GraphicPrimitive *m_footerSummary = nullptr;
     GridColumnHeaderLayout *m_columnHeaderLayout = nullptr;
     QTimer *m_rowsScrollTimer;
+    QTimer *m_autoScrollTimer;
+    bool m_autoScrollActive = false;
     int m_rowsExtent = -1;
     int m_cellRowCount = 0;
     QList<quint16> m_rowHeights;

@@ -371,6 +371,57 @@ private Q_SLOTS:
         QCOMPARE(layout->rowState(row, GridViewPrimitiveBase::RowSizeRole).toDouble(), double(natural));
     }
 
+    void edgeZones_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("hit");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<bool>("backward");
+        QTest::newRow("leading x") << 1 << QPoint(110, 150) << true << 10 << true;
+        QTest::newRow("trailing x") << 1 << QPoint(289, 150) << true << 10 << false;
+        QTest::newRow("middle x") << 1 << QPoint(200, 150) << false << 0 << false;
+        QTest::newRow("trailing y") << 2 << QPoint(200, 299) << true << 0 << false;
+        QTest::newRow("outside") << 1 << QPoint(50, 150) << false << 0 << false;
+    }
+    void edgeZones()
+    {
+        QFETCH(int, direction);
+        QFETCH(QPoint, point);
+        QFETCH(bool, hit);
+        const QRect rect(100, 100, 200, 200);
+        int distance = 0;
+        bool backward = false;
+        QCOMPARE(orv_edgeZone(direction, rect, point, &distance, &backward), hit);
+        if (hit) {
+            QTEST(distance, "distance");
+            QTEST(backward, "backward");
+        }
+    }
+
+    void dragNearAnEdgeScrollsFasterCloserToIt()
+    {
+        TableFixture f(100, 8, QSize(400, 300), [](GridTableView *view) {
+            view->options().setColumnAutoScroll(true);
+            view->options().setRowsAutoScroll(true);
+        });
+        const QRect area = f.layout()->rowsScreenRect();
+        QVERIFY(area.width() > 120 && area.height() > 120);
+        int columns = 0;
+        int rows = 0;
+        f.layout()->autoScrollSteps(QPoint(area.right() - 10, area.center().y()), &columns, &rows);
+        QCOMPARE(columns, 6);
+        QCOMPARE(rows, 0);
+        f.layout()->autoScrollSteps(QPoint(area.left(), area.center().y()), &columns, &rows);
+        QCOMPARE(columns, -8);
+        f.layout()->autoScrollSteps(QPoint(area.center().x(), area.bottom() - 1), &columns, &rows);
+        QCOMPARE(columns, 0);
+        QCOMPARE(rows, (50 - 1) / 7 + 1);
+        f.layout()->autoScrollSteps(area.center(), &columns, &rows);
+        QCOMPARE(columns, 0);
+        QCOMPARE(rows, 0);
+    }
+
     void verticalViewStacksRowsLeftToRight()
     {
         auto model = makePrimitiveModel(30, 3);
