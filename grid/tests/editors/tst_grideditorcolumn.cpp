@@ -10,6 +10,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolTip>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -179,6 +180,42 @@ private Q_SLOTS:
                  immediatePost ? QStringLiteral("name 1Z") : QStringLiteral("name 1"));
         QVERIFY(f.view->postEditor());
         QCOMPARE(f.model.data(f.model.index(1, 0)).toString(), QStringLiteral("name 1Z"));
+    }
+
+    void rejectedValueIsNotPosted()
+    {
+        Fixture f(5);
+        f.grid.resize(400, 300);
+        f.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        connect(f.view, &GridViewBase::editorValidating, this, [](EditorValidationEventArgs *args) {
+            args->setHandled(true);
+            args->setValueValid(!args->editingValue().toString().contains(QLatin1Char('!')));
+        });
+        int columnIndex = -1;
+        for (int i = 0; i < f.view->getColumnCount(); ++i) {
+            if (f.view->getColumn(i) == f.column)
+                columnIndex = i;
+        }
+        QVERIFY(f.view->setCellFocus(2, columnIndex));
+        QVERIFY(f.view->showEditor());
+        auto *lineEdit = qobject_cast<QLineEdit *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(lineEdit);
+        lineEdit->end(false);
+        QTest::keyClicks(lineEdit, QStringLiteral("!"));
+        // The cell shows the default hint as a tool tip, which the offscreen platform cannot raise.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QVERIFY(!f.view->postEditor());
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Validation Error"));
+        QCOMPARE(f.model.data(f.model.index(2, 0)).toString(), QStringLiteral("name 2"));
+        // The user's text stays for correction; a valid one then posts.
+        QVERIFY(f.view->isEditing());
+        QCOMPARE(lineEdit->text(), QStringLiteral("name 2!"));
+        QTest::keyClick(lineEdit, Qt::Key_Backspace);
+        QTest::keyClicks(lineEdit, QStringLiteral("?"));
+        QVERIFY(f.view->postEditor());
+        QCOMPARE(f.model.data(f.model.index(2, 0)).toString(), QStringLiteral("name 2?"));
     }
 
     void displayTextGoesThroughTheRepository()
