@@ -32,6 +32,7 @@
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 GridViewBase::GridViewBase(GridBase *grid)
     : QObject(grid),
@@ -363,7 +364,7 @@ void GridViewBase::addColumns()
         std::sort(m_columns.begin(), m_columns.end(),
                   [&key](GridColumnBase *a, GridColumnBase *b) { return key(a) < key(b); });
     }
-    for (GridColumnBase *column : qAsConst(m_columns))
+    for (GridColumnBase *column : std::as_const(m_columns))
         column->orv_d().cachedIndex = -1;
 }
 
@@ -1311,7 +1312,7 @@ void GridViewBase::showFilterEditor() {}
 
 void GridViewBase::setActionIcons()
 {
-    for (GridColumnBase *column : qAsConst(m_columns)) {
+    for (GridColumnBase *column : std::as_const(m_columns)) {
         if (GridColumn *data = qobject_cast<GridColumn *>(column))
             data->updateActions();
     }

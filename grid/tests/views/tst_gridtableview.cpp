@@ -9,6 +9,7 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
@@ -150,6 +151,21 @@ private Q_SLOTS:
         QTRY_VERIFY(f.cellHit(0).row() > 0);
         const int first = f.cellHit(0).row();
         QVERIFY(first >= 5);
+    }
+
+    void wheelScrollsRows()
+    {
+        Fixture f(500);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QTRY_VERIFY(f.grid.verticalScrollBar()->maximum() > 0);
+        const QPoint pos = f.cellHit(1).rect().center();
+        QWheelEvent wheel(QPointF(pos), f.grid.viewport()->mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.grid.viewport(), &wheel);
+        QTRY_VERIFY(f.grid.verticalScrollBar()->value() > 0);
+        QTRY_VERIFY(f.cellHit(0).row() > 0);
     }
 
     void focusScrollsIntoView()
