@@ -337,6 +337,36 @@ private Q_SLOTS:
         view->setModel(nullptr);
     }
 
+    void doubleClickOpensTheEditor()
+    {
+        Fixture f(20, 3);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QTRY_VERIFY(f.cellHit(2).info() == GridHitInfo::Cell);
+        QRect cell;
+        for (const GridHitInfo &hit : f.hits(GridHitInfo::Cell)) {
+            if (hit.row() == 3 && hit.column() == 2)
+                cell = hit.rect();
+        }
+        QVERIFY(cell.isValid());
+        QWidget *viewport = f.grid.viewport();
+        QTest::mouseMove(viewport, cell.center());
+        click(viewport, cell.center());
+        QTRY_COMPARE(f.view->focusedRowIndex(), 3);
+        QCOMPARE(f.view->focusedColumnIndex(), 2);
+        QVERIFY(!f.view->isEditing());
+        const QPointF global = viewport->mapToGlobal(QPointF(cell.center()));
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(cell.center()), global, Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(viewport, &dbl);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(cell.center()), global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+        QTRY_VERIFY(f.view->isEditing());
+        f.view->cancelEditing();
+    }
+
     void refusedStartOpensNoEditor()
     {
         Fixture f(5, 2);
