@@ -27,8 +27,11 @@ QSize GridViewLayoutItemPrimitive::sizeHint() const
     for (GraphicPrimitive *child : childrenGP()) {
         child->updateLayout();
         const QSize hint = child->sizeHint();
-        width = qMax(width, hint.width() + borderLeft() + borderRight());
-        height += hint.height() + borderTop() + borderBottom();
+        // Borders frame content: a child with nothing to show adds nothing, so an empty footer takes no strip.
+        if (hint.width() > 0)
+            width = qMax(width, hint.width() + borderLeft() + borderRight());
+        if (hint.height() > 0)
+            height += hint.height() + borderTop() + borderBottom();
     }
     return QSize(width, height);
 }
@@ -247,6 +250,11 @@ void GridViewLayoutPrimitive::setFooterAutoHide(bool autoHide)
 {
     m_footerTimer->stop();
     m_footerAutoHide = autoHide;
+}
+
+bool GridViewLayoutPrimitive::isFooterTimerActive() const
+{
+    return m_footerTimer->isActive();
 }
 
 void GridViewLayoutPrimitive::footerUpdateTimeout()

@@ -87,6 +87,8 @@ public:
     bool isFooterShown() const { return m_footerShown; }
     int footerExtent() const { return m_footerExtent; }
     int footerBase() const { return m_footerBase; }
+    // A footer slide or the delay before one is pending.
+    bool isFooterTimerActive() const;
 
     GraphicPrimitive *headerItem() const { return m_headerItem; }
     GraphicPrimitive *columnsItem() const { return m_columnsItem; }

@@ -4,7 +4,8 @@ foreach(_orv_grid_primitives_test
         tst_gridtableviewprimitive
         tst_gridtreecellprimitive
         tst_gridcellprimitive
-        tst_gridprimitivehelpers)
+        tst_gridprimitivehelpers
+        tst_gridviewlayoutprimitive)
     orvane_add_test(${_orv_grid_primitives_test}
         SOURCES primitives/${_orv_grid_primitives_test}.cpp primitives/primitivestestsupport.h
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
