@@ -3,6 +3,7 @@
 #include "gridcolumn.h"
 #include "grideventargs.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -104,6 +105,42 @@ private Q_SLOTS:
         QCOMPARE(removing.index(0), model->index(2, 0));
         QVERIFY(!removing.index(2).isValid());
         grid.rootView()->setModel(nullptr);
+    }
+
+    void viewSignalsInPublishedOrder()
+    {
+        const QStringList expected = {
+            "columnClicked(ColumnClickEventArgs*)", "rowClicked(RowClickEventArgs*)",
+            "rowDblClicked(RowClickEventArgs*)", "cellClicked(CellClickEventArgs*)",
+            "cellDblClicked(CellClickEventArgs*)", "summaryCalculated()", "contextMenu(ContextMenuEventArgs*)",
+            "error(ErrorEventArgs*)", "columnsUpdated()", "columnMoved(const GridColumnBase*,int)",
+            "columnVisibleChanged(GridColumnBase*,bool)", "groupExpanding(GridModelGroup*,bool&)",
+            "groupExpanded(GridModelGroup*)", "groupCollapsing(GridModelGroup*,bool&)",
+            "groupCollapsed(GridModelGroup*)", "rowRemoving(RowRemovingEventArgs*)", "filterActivated()",
+            "filterDeactivated()", "columnFilterMenuUpdating(ColumnFilterMenuArgs*)",
+            "columnFilterMenuUpdated(ColumnFilterMenuArgs*)", "focusRowChanged(int,int)",
+            "focusColumnChanged(int,int)", "editorRepositoryCreated(const GridColumn*,GridEditorRepository*)",
+            "editorCreated(GridEditor*)", "editorDestroying(GridEditor*)", "editorModifying(GridEditor*)",
+            "editorEditModeChanged(GridEditor*)", "editorUpdated(GridEditor*)", "editorStarting(EditorEventArgs*)",
+            "editorStarted(EditorEventArgs*)", "editorStoping(EditorEventArgs*)", "editorStoped(EditorEventArgs*)",
+            "editorValidating(EditorValidationEventArgs*)", "editorPosting(EditorEventArgs*)",
+            "editorPosted(EditorEventArgs*)", "editorValueToText(EditorValueToTextEventArgs*)",
+            "relationConnecting(RelationEventArgs*)", "startDragDrop(DragArgs*)", "endDragDrop(DragArgs*)",
+            "checkDragDrop(DragDropArgs*)", "dragDrop(DragDropArgs*)", "newRowEditorClicked(NewRowEventArgs*)",
+            "startGrouping(ColumnGroupArgs*)", "groupingChanged()", "sortingChanged()",
+            "selectionChanged(GridSelection*,GridSelection*)", "zoomChanged(int)",
+            "summaryFooterTextChanging(SummaryTextEventArgs*)",
+            "summaryGroupTextChanging(SummaryGroupTextEventArgs*)",
+            "previewLinkActivated(PreviewRowLinkEventArgs*)", "columnLinkActivated(ColumnLinkEventArgs*)",
+            "editorLinkActivated(EditorLinkEventArgs*)", "previewRowChanged(PreviewRowArgs*)"};
+        const QMetaObject &meta = GridViewBase::staticMetaObject;
+        QStringList signals;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            if (meta.method(i).methodType() == QMetaMethod::Signal)
+                signals << QString::fromLatin1(meta.method(i).methodSignature());
+        }
+        QCOMPARE(signals, expected);
+        QCOMPARE(QString::fromLatin1(meta.className()), QStringLiteral("GridViewBase"));
     }
 
     void handledErrorShowsNoMessageBox()
