@@ -197,38 +197,6 @@ void GridTableView::navigateRight(Qt::KeyboardModifiers modifiers)
         doNavigateNextRow(modifiers);
 }
 
-void GridTableView::doNavigatePrevRow(Qt::KeyboardModifiers modifiers)
-{
-    const int row = focusedRowIndex();
-    if (row > 0)
-        setFocusedRowIndex(row - 1, modifiers);
-    else if (row < 0 && getRowCount() > 0)
-        setFocusedRowIndex(0, modifiers);
-}
-
-void GridTableView::doNavigateNextRow(Qt::KeyboardModifiers modifiers)
-{
-    const int row = focusedRowIndex();
-    if (row + 1 < getRowCount())
-        setFocusedRowIndex(row + 1, modifiers);
-}
-
-void GridTableView::doNavigatePrevColumn(Qt::KeyboardModifiers modifiers)
-{
-    GridColumn *current = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
-    GridColumn *prev = current ? getPrevColumn(current) : getFirstColumn();
-    if (prev)
-        setFocusedColumnIndex(prev->index(), modifiers);
-}
-
-void GridTableView::doNavigateNextColumn(Qt::KeyboardModifiers modifiers)
-{
-    GridColumn *current = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
-    GridColumn *next = getNextColumn(current);
-    if (next)
-        setFocusedColumnIndex(next->index(), modifiers);
-}
-
 void GridTableView::setColumnFixedPosition(GridColumnBase *column, Orvane::ItemPosition position)
 {
     if (!column)

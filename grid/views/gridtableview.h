@@ -72,10 +72,6 @@ protected:
     int getMaximumVisualIndex(const GridColumnBase *anchor) const;
     GridTableViewPrimitive *tableLayout() const;
 
-    void doNavigatePrevRow(Qt::KeyboardModifiers modifiers);
-    void doNavigateNextRow(Qt::KeyboardModifiers modifiers);
-    void doNavigatePrevColumn(Qt::KeyboardModifiers modifiers);
-    void doNavigateNextColumn(Qt::KeyboardModifiers modifiers);
 
 private:
     GridTableViewOptions *m_tableOptions;

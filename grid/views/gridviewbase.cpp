@@ -960,8 +960,12 @@ void GridViewBase::applyFocusToSelection(int rowIndex, int columnIndex)
 
 void GridViewBase::showRowOnScreen(int oldRowIndex, int rowIndex)
 {
-    Q_UNUSED(oldRowIndex);
-    orv_ensureRowVisible(this, rowIndex);
+    orv_showRowOnScreen(this, oldRowIndex, rowIndex);
+}
+
+void GridViewBase::scrollToRow(const GridRow &row, bool firstPosition)
+{
+    orv_scrollToRow(this, row, firstPosition);
 }
 
 void GridViewBase::selectAll()
@@ -1037,34 +1041,129 @@ void GridViewBase::selectColumnRange(const GridRow &first, const GridRow &last, 
 
 void GridViewBase::navigatePageUp(Qt::KeyboardModifiers modifiers)
 {
-    setFocusedRowIndex(orv_findPageRow(this, focusedRowIndex(), true), modifiers);
+    if (!getRow(focusedRowIndex()).isValid())
+        return;
+    setCellFocus(orv_findPageRow(this, focusedRowIndex(), true), focusedColumnIndex(), modifiers,
+                 GridEditor::ActivateByKeyboardFocus);
 }
 
 void GridViewBase::navigatePageDown(Qt::KeyboardModifiers modifiers)
 {
-    setFocusedRowIndex(orv_findPageRow(this, focusedRowIndex(), false), modifiers);
+    if (!getRow(focusedRowIndex()).isValid())
+        return;
+    setCellFocus(orv_findPageRow(this, focusedRowIndex(), false), focusedColumnIndex(), modifiers,
+                 GridEditor::ActivateByKeyboardFocus);
 }
 
 void GridViewBase::navigateTab(Qt::KeyboardModifiers modifiers)
 {
-    GridColumn *current = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
-    if (GridColumn *next = getNextColumn(current)) {
-        setFocusedColumnIndex(next->index(), modifiers);
-    } else if (focusedRowIndex() + 1 < getRowCount()) {
-        GridColumn *first = getFirstColumn();
-        setCellFocus(focusedRowIndex() + 1, first ? first->index() : -1, modifiers);
+    const int rowIndex = focusedRowIndex();
+    const GridRow row = getRow(rowIndex);
+    if (!row.isValid() || focusedColumnIndex() == -1)
+        return;
+    if (row.type() == GridRow::DataRow) {
+        GridColumn *current = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+        if (GridColumn *next = current ? getNextColumn(current) : nullptr) {
+            setCellFocus(rowIndex, next->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
+            return;
+        }
     }
+    const int target = rowIndex + 1 >= getRowCount() ? 0 : rowIndex + 1;
+    if (GridColumn *first = getFirstColumn())
+        setCellFocus(target, first->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
 }
 
 void GridViewBase::navigateBacktab(Qt::KeyboardModifiers modifiers)
 {
-    GridColumn *current = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
-    if (GridColumn *prev = current ? getPrevColumn(current) : nullptr) {
-        setFocusedColumnIndex(prev->index(), modifiers);
-    } else if (focusedRowIndex() > 0) {
-        GridColumn *last = getLastColumn();
-        setCellFocus(focusedRowIndex() - 1, last ? last->index() : -1, modifiers);
+    const int rowIndex = focusedRowIndex();
+    const GridRow row = getRow(rowIndex);
+    if (!row.isValid() || focusedColumnIndex() == -1)
+        return;
+    if (row.type() == GridRow::DataRow) {
+        GridColumn *current = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+        if (GridColumn *prev = current ? getPrevColumn(current) : nullptr) {
+            setCellFocus(rowIndex, prev->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
+            return;
+        }
     }
+    const int target = rowIndex - 1 < 0 ? getRowCount() - 1 : rowIndex - 1;
+    if (GridColumn *last = getLastColumn())
+        setCellFocus(target, last->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
+}
+
+void GridViewBase::doNavigateNextRow(Qt::KeyboardModifiers modifiers)
+{
+    const int rowIndex = focusedRowIndex();
+    // The new-item row is opened by the editing flow, which this view does not offer yet.
+    if (m_options && rowIndex == getRowCount() - 1 && m_options->newRowPlace() == Orvane::AtEnd)
+        return;
+    if (isNewRowEditing()) {
+        if (m_options && m_options->newRowPlace() == Orvane::AtBeginning)
+            hideNewRowEditor();
+        return;
+    }
+    if (rowIndex + 1 < getRowCount())
+        setFocusedRowIndex(rowIndex + 1, modifiers, GridEditor::ActivateByKeyboardFocus);
+}
+
+void GridViewBase::doNavigatePrevRow(Qt::KeyboardModifiers modifiers)
+{
+    const int index = focusedRowIndex() == -1 ? getRowCount() : focusedRowIndex();
+    if (m_options && index == 0 && m_options->newRowPlace() == Orvane::AtBeginning)
+        return;
+    if (isNewRowEditing()) {
+        if (m_options && m_options->newRowPlace() == Orvane::AtEnd)
+            hideNewRowEditor();
+        return;
+    }
+    if (index - 1 >= 0 && index - 1 < getRowCount())
+        setFocusedRowIndex(index - 1, modifiers, GridEditor::ActivateByKeyboardFocus);
+}
+
+void GridViewBase::doNavigateNextColumn(Qt::KeyboardModifiers modifiers)
+{
+    GridRow row = getRow(focusedRowIndex());
+    if (!row.isValid())
+        return;
+    if (row.type() == GridRow::GroupRow) {
+        if (!row.setGroupExpanded(true))
+            doNavigateNextRow(modifiers);
+        return;
+    }
+    GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    if (qobject_cast<TreeGrid *>(m_grid) && column && column->dataBinding() && column->dataBinding()->column() == 0
+        && m_controller->expandRow(row))
+        return;
+    GridColumn *next = getNextColumn(column);
+    if (!next)
+        next = getFirstColumn();
+    if (!next)
+        return;
+    setFocusedColumnIndex(next->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
+    orv_repaintLayout(this);
+}
+
+void GridViewBase::doNavigatePrevColumn(Qt::KeyboardModifiers modifiers)
+{
+    GridRow row = getRow(focusedRowIndex());
+    if (!row.isValid())
+        return;
+    if (row.type() == GridRow::GroupRow) {
+        if (!row.setGroupExpanded(false))
+            doNavigatePrevRow(modifiers);
+        return;
+    }
+    GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    if (qobject_cast<TreeGrid *>(m_grid) && column && column->dataBinding() && column->dataBinding()->column() == 0
+        && m_controller->collapseRow(row))
+        return;
+    GridColumn *prev = column ? getPrevColumn(column) : nullptr;
+    if (!prev)
+        prev = getLastColumn();
+    if (!prev)
+        return;
+    setFocusedColumnIndex(prev->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
+    orv_repaintLayout(this);
 }
 
 void GridViewBase::focusInEvent(QFocusEvent *)

@@ -185,6 +185,8 @@ public:
     bool setFocusedColumnIndex(int columnIndex, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                                GridEditor::ActivationPolicyFlag activationPolicy = GridEditor::NotActivate);
     void showRowOnScreen(int oldRowIndex, int rowIndex);
+    // Scrolls the row to the top of the rows area, or to its bottom.
+    void scrollToRow(const GridRow &row, bool firstPosition);
     void selectAll();
     void deselectAll();
     // Rows first, then columns: the cells of the visible columns from firstColumnIndex to
@@ -315,6 +317,10 @@ protected:
     void controllerChanging();
     void controllerChanged(GridModelController::Changes changes);
     void changeGrouping(GridColumnBase *column, int groupIndex, bool caseSensitive, bool localeAware);
+    void doNavigatePrevRow(Qt::KeyboardModifiers modifiers);
+    void doNavigateNextRow(Qt::KeyboardModifiers modifiers);
+    void doNavigatePrevColumn(Qt::KeyboardModifiers modifiers);
+    void doNavigateNextColumn(Qt::KeyboardModifiers modifiers);
     void setColumnSortIndex(const GridColumnBase *column, int index);
     void setStates(GridViewStates states) { m_states = states; }
     void addStates(GridViewStates states) { m_states |= states; }

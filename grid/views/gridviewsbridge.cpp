@@ -428,7 +428,21 @@ void orv_showQuickButtonPopup(GridViewBase *view, const QPoint &pos)
 
 void orv_setFocusedPrimitive(GridViewBase *view)
 {
+#ifdef ORV_HAVE_VIEW_PRIMITIVE
+    GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
+    GridRowsLayoutEngine *engine = layout ? layout->rowsLayoutEngine() : nullptr;
+    GridRowLayoutItem *item = engine ? engine->focusedRowItem() : nullptr;
+    if (!item)
+        return;
+    GraphicPrimitive *target = nullptr;
+    if (item->hasCells())
+        target = item->cellPrimitive(view->focusedColumnIndex());
+    else if (item->isGroupRowItem())
+        target = item->groupRow();
+    (target ? target : layout)->setFocus();
+#else
     orv_repaintRows(view);
+#endif
 }
 
 void orv_hideFooter(GridViewBase *view)
@@ -474,36 +488,70 @@ void orv_groupPanelRemoveColumnAt(GridViewBase *view, int index)
     orv_repaintLayout(view);
 }
 
-void orv_ensureRowVisible(GridViewBase *view, int rowIndex)
+void orv_scrollToRow(GridViewBase *view, const GridRow &row, bool firstPosition)
 {
 #ifdef ORV_HAVE_VIEW_PRIMITIVE
     GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
     GridModelController *controller = view ? view->modelController() : nullptr;
-    if (!layout || !controller || rowIndex < 0 || rowIndex >= controller->getGridRowCount())
+    if (!layout || !controller || !row.isValid() || row.isPinned())
         return;
-    const int begin = controller->getPinnedGridRowAtBeginningCount();
-    const int end = controller->getGridRowCount() - controller->getPinnedGridRowAtEndCount();
-    if (rowIndex < begin || rowIndex >= end)
-        return; // pinned rows are always on screen
-    int remainder = 0;
-    const int first = layout->firstVisibleRow(&remainder);
-    int left = 0;
-    const int last = first < 0 ? -1 : layout->findPageRow(first, false, &left);
-    const bool partlyHidden = rowIndex == last && left < 0;
-    if (first >= 0 && rowIndex >= first && rowIndex <= last && !partlyHidden && !(rowIndex == first && remainder > 0))
-        return;
-    const int target = (first >= 0 && rowIndex > first) ? layout->findPageRow(rowIndex, true) : rowIndex;
-    if (target < begin)
-        return;
+    GridRow target = row;
+    int offset = 0;
+    if (!firstPosition)
+        target = view->getRow(layout->findPageRow(row.rowIndex(), true, &offset));
     QScrollBar *bar = layout->orientation() == Qt::Horizontal ? view->verticalScrollBar()
                                                               : view->horizontalScrollBar();
-    if (!bar)
+    if (!target.isValid() || !bar)
         return;
-    const int value = layout->isPixelScroll() ? layout->blockHeight(begin, target - begin)
-                                              : (target - begin) * qMax(1, bar->singleStep());
-    bar->setValue(value);
+    int position = 0;
+    if (view->options().scrollRowStyle() == Orvane::ScrollByPixel) {
+        layout->computeRowOffsets();
+        position = layout->rowLayoutIndex(target.rowIndex());
+        if (position == -1)
+            return;
+        if (offset < 0)
+            position -= offset;
+    } else {
+        int index = target.rowIndex();
+        const int lastUnpinned = controller->getGridRowCount() - controller->getPinnedGridRowAtEndCount() - 1;
+        // A page whose last row shows only in part starts one row block later.
+        if (!firstPosition && offset < 0 && index < row.rowIndex() && index < lastUnpinned) {
+            int next = index;
+            layout->rowStep(index, false, &next, nullptr, nullptr);
+            index = next;
+        }
+        position = (index - controller->getPinnedGridRowAtBeginningCount()) * 24;
+    }
+    bar->setSliderPosition(position);
 #else
     Q_UNUSED(view);
+    Q_UNUSED(row);
+    Q_UNUSED(firstPosition);
+#endif
+}
+
+void orv_showRowOnScreen(GridViewBase *view, int oldRowIndex, int rowIndex)
+{
+#ifdef ORV_HAVE_VIEW_PRIMITIVE
+    GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
+    const GridRow row = view ? view->getRow(rowIndex) : GridRow();
+    if (!layout || !row.isValid())
+        return;
+    GridRowsLayoutEngine *engine = layout->rowsLayoutEngine();
+    if (engine && engine->isRowFullyVisible(rowIndex)) {
+        orv_repaintRows(view);
+        return;
+    }
+    bool firstPosition = oldRowIndex >= rowIndex;
+    if (layout->isPixelScroll()) {
+        layout->computeRowOffsets();
+        firstPosition = layout->rowLayoutIndex(oldRowIndex) >= layout->rowLayoutIndex(rowIndex);
+    }
+    orv_scrollToRow(view, row, firstPosition);
+    layout->updateRowsScrollTimeout();
+#else
+    Q_UNUSED(view);
+    Q_UNUSED(oldRowIndex);
     Q_UNUSED(rowIndex);
 #endif
 }

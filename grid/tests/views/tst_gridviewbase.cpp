@@ -188,11 +188,51 @@ private Q_SLOTS:
         QCOMPARE(f.view->focusedRowIndex(), 1);
         f.view->navigateLeft(Qt::NoModifier);
         QCOMPARE(f.view->focusedColumnIndex(), 0);
+        // Moving past the first column wraps within the row.
         f.view->navigateLeft(Qt::NoModifier);
+        QCOMPARE(f.view->focusedColumnIndex(), 2);
+        QCOMPARE(f.view->focusedRowIndex(), 1);
+        f.view->navigateRight(Qt::NoModifier);
         QCOMPARE(f.view->focusedColumnIndex(), 0);
+        // Tab runs over the row's columns and on to the next row; Backtab back again.
+        f.view->navigateTab(Qt::NoModifier);
+        f.view->navigateTab(Qt::NoModifier);
+        f.view->navigateTab(Qt::NoModifier);
+        QCOMPARE(f.view->focusedRowIndex(), 2);
+        QCOMPARE(f.view->focusedColumnIndex(), 0);
+        f.view->navigateBacktab(Qt::NoModifier);
+        QCOMPARE(f.view->focusedRowIndex(), 1);
+        QCOMPARE(f.view->focusedColumnIndex(), 2);
+        // Tab on the last cell wraps to the first row.
+        QVERIFY(f.view->setCellFocus(f.view->getRowCount() - 1, 2));
+        f.view->navigateTab(Qt::NoModifier);
+        QCOMPARE(f.view->focusedRowIndex(), 0);
         f.view->navigatePageDown(Qt::NoModifier);
         QVERIFY(f.view->focusedRowIndex() > 1);
         QVERIFY(f.view->focusedRowIndex() < f.view->getRowCount());
+    }
+
+    void arrowsOpenAndCloseGroups()
+    {
+        Fixture f(6, 3);
+        for (int r = 0; r < 6; ++r)
+            f.model->setData(f.model->index(r, 1), r % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
+        qobject_cast<GridColumn *>(f.view->getColumn(1))->setGroupIndex(0);
+        QVERIFY(f.view->modelController()->hasGrouping());
+        QVERIFY(f.view->setCellFocus(0, 0));
+        GridRow group = f.view->getRow(0);
+        QCOMPARE(int(group.type()), int(GridRow::GroupRow));
+        const bool expanded = group.isGroupExpanded();
+        if (expanded) {
+            f.view->navigateLeft(Qt::NoModifier);
+            QVERIFY(!f.view->getRow(0).isGroupExpanded());
+        }
+        f.view->navigateRight(Qt::NoModifier);
+        QVERIFY(f.view->getRow(0).isGroupExpanded());
+        QCOMPARE(f.view->focusedRowIndex(), 0);
+        // On an open group Right moves to the next row.
+        f.view->navigateRight(Qt::NoModifier);
+        QCOMPARE(f.view->focusedRowIndex(), 1);
     }
 
     void hidingTheFocusedColumnMovesTheFocus()
