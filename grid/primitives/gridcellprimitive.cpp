@@ -91,7 +91,7 @@ void GridTableCellPrimitiveAbstract::paintBackground(QPainter &painter, const Gr
     QWidget *widget = m_view->grid()->styleOptionWidget(rowWise);
     if (!widget)
         widget = m_view->grid();
-    widget->setProperty("_orv_no_animation", true);
+    orv_setNoAnimation(widget, true);
     widget->style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, widget);
     GraphicControl *ctrl = control();
     const bool newRowEditing = m_view->isNewRowEditing();
@@ -857,7 +857,7 @@ void GridTableCellButtonGraphic::paintEvent(QPainter &painter)
         option.state |= QStyle::State_MouseOver;
     if (view->options().cellButtonAutoRaise())
         option.state |= QStyle::State_AutoRaise;
-    grid->setProperty("_orv_no_animation", true);
+    orv_setNoAnimation(grid, true);
     grid->style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, grid);
 }
 
@@ -1026,7 +1026,7 @@ void GridTreeCellPrimitive::paintBranches(QPainter &painter, const GridEditorSty
                 branch.state &= ~QStyle::State_Sibling;
         }
         branch.rect = r;
-        grid->setProperty("_orv_no_animation", true);
+        orv_setNoAnimation(grid, true);
         grid->style()->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, &painter, grid);
         r.translate(step, 0);
     }

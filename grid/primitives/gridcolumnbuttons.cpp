@@ -129,7 +129,7 @@ void GridColumnQuickButtonPrimitive::paintEvent(QPainter &painter)
     option.rect = QRect(0, 0, width(), height());
     if (isActive() && isMouseOver())
         option.state |= QStyle::State_MouseOver;
-    grid->setProperty("_orv_no_animation", true);
+    orv_setNoAnimation(grid, true);
     grid->style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, grid);
     if (!isMenuAvailable())
         return;
@@ -306,7 +306,7 @@ void GridTableQuickSelectButtonPrimitive::paintEvent(QPainter &painter)
     {
         QPainter p(&pixmap);
         option.palette = widget->palette();
-        widget->setProperty("_orv_no_animation", true);
+        orv_setNoAnimation(widget, true);
         widget->style()->drawControl(multi ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, &option, &p, widget);
     }
     QSize target = indicator;

@@ -372,7 +372,7 @@ void GridColumnPrimitive::drawHeaderSection(QPainter *painter, const GridHeaderS
     QWidget *grid = v ? v->grid() : nullptr;
     if (!grid)
         return;
-    grid->setProperty("_orv_no_animation", false);
+    orv_setNoAnimation(grid, false);
     if (qobject_cast<CommonStyle *>(grid->style())) {
         grid->style()->drawComplexControl(HeaderSectionControl, &option, painter, grid);
         return;

@@ -11,6 +11,7 @@
 #include "gridviewoptions.h"
 #include "gridviewprimitivebase.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
@@ -332,6 +333,65 @@ void orv_drawTextDocument(QPainter *painter, QTextDocument *document, const QPal
 void orv_drawText(QPainter *painter, const QString &text, const QRect &rect, int flags)
 {
     painter->drawText(rect, flags, text);
+}
+
+namespace {
+
+// The values set during the current paint pass, by widget; widgets live through one pass.
+QHash<const QWidget *, bool> &noAnimationCache()
+{
+    static QHash<const QWidget *, bool> cache;
+    return cache;
+}
+
+} // namespace
+
+void orv_setNoAnimation(QWidget *widget, bool noAnimation)
+{
+    if (!widget)
+        return;
+    QHash<const QWidget *, bool> &cache = noAnimationCache();
+    // A property lookup by name walks the widget's whole meta-object: skip it while the value holds.
+    const auto it = cache.constFind(widget);
+    if (it != cache.cend() && it.value() == noAnimation)
+        return;
+    widget->setProperty("_orv_no_animation", noAnimation);
+    cache.insert(widget, noAnimation);
+}
+
+void orv_resetNoAnimationCache()
+{
+    noAnimationCache().clear();
+}
+
+namespace {
+quint64 s_paintPass = 1;
+int s_paintDepth = 0;
+} // namespace
+
+quint64 orv_paintPass()
+{
+    return s_paintPass;
+}
+
+quint64 orv_currentPaintPass()
+{
+    return s_paintDepth > 0 ? s_paintPass : 0;
+}
+
+void orv_beginPaintPass()
+{
+    ++s_paintPass;
+    ++s_paintDepth;
+    orv_resetNoAnimationCache();
+}
+
+void orv_endPaintPass()
+{
+    if (s_paintDepth > 0)
+        --s_paintDepth;
+    // A nested pass (a grid painted inside another one) ends with a fresh number for the outer one.
+    ++s_paintPass;
 }
 
 QPixmap orv_createDevicePixmap(QPainter *painter, const QSize &size)

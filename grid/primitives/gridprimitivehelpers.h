@@ -63,6 +63,18 @@ ORVANE_GRID_EXPORT void orv_drawTextDocument(QPainter *painter, QTextDocument *d
                                              const QRect &rect);
 ORVANE_GRID_EXPORT void orv_drawText(QPainter *painter, const QString &text, const QRect &rect, int flags);
 
+// Sets the widget's "_orv_no_animation" property that the style reads; repeated settings of the same
+// value during one paint pass cost nothing (orv_resetNoAnimationCache starts a pass).
+ORVANE_GRID_EXPORT void orv_setNoAnimation(QWidget *widget, bool noAnimation);
+ORVANE_GRID_EXPORT void orv_resetNoAnimationCache();
+// A number that changes with every paint pass of a grid viewport: state that cannot change during
+// one pass (selection, focus) may be cached for it.
+ORVANE_GRID_EXPORT quint64 orv_paintPass();
+// 0 outside a viewport paint pass.
+ORVANE_GRID_EXPORT quint64 orv_currentPaintPass();
+ORVANE_GRID_EXPORT void orv_beginPaintPass();
+ORVANE_GRID_EXPORT void orv_endPaintPass();
+
 // A pixmap of size times the painter device's pixel ratio, with that ratio set.
 ORVANE_GRID_EXPORT QPixmap orv_createDevicePixmap(QPainter *painter, const QSize &size);
 // QStyle::alignedRect, with the size first scaled down to fit the rectangle.

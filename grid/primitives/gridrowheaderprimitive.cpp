@@ -105,7 +105,7 @@ void GridTableRowHeaderPrimitive::paintEvent(QPainter &painter)
     option.orientation = Qt::Horizontal;
     option.selectedPosition = QStyleOptionHeader::NotAdjacent;
     option.rect = boundedRect();
-    grid->setProperty("_orv_no_animation", true);
+    orv_setNoAnimation(grid, true);
     grid->style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, grid);
     if (m_indicatorRect.isNull())
         return;
@@ -285,7 +285,7 @@ void GridRowSplitterPrimitive::paintEvent(QPainter &painter)
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.rect = QRect(QPoint(0, 0), h.size());
         QWidget *grid = m_view->grid();
-        grid->setProperty("_orv_no_animation", true);
+        orv_setNoAnimation(grid, true);
         grid->style()->drawControl(QStyle::CE_Splitter, &option, &p, grid);
     }
     painter.drawPixmap(b, pixmap);

@@ -115,7 +115,7 @@ void GridRowPrimitiveAbstract::paintRowPanel(QPainter *painter, GridEditorStyleO
     QWidget *widget = v->grid()->styleOptionWidget(rowWise);
     if (!widget)
         widget = v->grid();
-    widget->setProperty("_orv_no_animation", true);
+    orv_setNoAnimation(widget, true);
     widget->style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, painter, widget);
     if (group) {
         option.rect = given;
@@ -479,7 +479,7 @@ void GridTableGroupBranchButton::paintEvent(QPainter &painter)
         option.state |= QStyle::State_Open;
     if (isMouseOver())
         option.state |= QStyle::State_MouseOver;
-    v->grid()->setProperty("_orv_no_animation", true);
+    orv_setNoAnimation(v->grid(), true);
     v->grid()->style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, &painter, v->grid());
 }
 
@@ -538,7 +538,7 @@ void GridNewRowPrimitive::paintEvent(QPainter &painter)
     if (R != 0) {
         painter.save();
         option.rect = indicator;
-        grid->setProperty("_orv_no_animation", true);
+        orv_setNoAnimation(grid, true);
         grid->style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, grid);
         painter.restore();
         const QSize size(int(std::lround(11 * zoom)), int(std::lround(11 * zoom)));

@@ -108,6 +108,7 @@ void GridRowLayoutItem::showSummaryRow(bool show)
 
 void GridRowLayoutItem::setRow(int rowIndex, int kind)
 {
+    m_selectedPass = 0;
     m_row = m_view ? m_view->getRow(rowIndex) : GridRow();
     if (rowIndex == m_rowIndex && kind == m_kind && kind != NoneKind)
         return;
@@ -237,6 +238,15 @@ bool GridRowLayoutItem::isRowSelected() const
 {
     if (!m_view || !m_row.isValid() || !(m_kind == PinnedRowKind || m_kind == DataRowKind || m_kind == GroupRowKind))
         return false;
+    // Every cell of the row asks while it paints; the selection cannot change during one paint pass.
+    const quint64 pass = orv_currentPaintPass();
+    if (pass != 0) {
+        if (m_selectedPass == pass)
+            return m_selected;
+        m_selectedPass = pass;
+        m_selected = m_view->modelController()->isRowSelected(m_row);
+        return m_selected;
+    }
     return m_view->modelController()->isRowSelected(m_row);
 }
 
@@ -410,6 +420,7 @@ bool GridRowsLayoutEngine::addEntry(const GridRow &row, bool summary, int place)
             item->m_kind = entry.kind;
         }
         item->m_row = row;
+        item->m_selectedPass = 0;
         item->m_fresh = false;
         item->refresh();
         item->m_placed = true;

@@ -110,6 +110,8 @@ protected:
     GraphicPrimitive *m_dataRow = nullptr;
     GraphicPrimitive *m_groupRow = nullptr;
     GraphicPrimitive *m_summaryRow = nullptr;
+    mutable quint64 m_selectedPass = 0;
+    mutable bool m_selected = false;
 
     friend class GridRowsLayoutEngine;
 };

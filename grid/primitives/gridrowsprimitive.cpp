@@ -377,14 +377,12 @@ void GridTableRowLayoutItem::refresh()
 {
     if (hasCells()) {
         if (auto *row = static_cast<GridDataRowPrimitive *>(m_dataRow)) {
-            for (GridTableCellPrimitive *cell : row->cells()) {
+            for (GridTableCellPrimitive *cell : row->cells())
                 cell->invalidateContext();
-                cell->update();
-            }
-            if (row->previewRow()) {
+            if (row->previewRow())
                 row->previewRow()->invalidateContext();
-                row->previewRow()->update();
-            }
+            // One repaint request for the row covers its cells.
+            row->update();
         }
     }
 }

@@ -49,10 +49,14 @@ bool GridViewport::isPaintLocked() const
 
 void GridViewport::paintEvent(QPaintEvent *e)
 {
+    // Others may have changed the style's animation property or the selection since the last pass.
+    orv_beginPaintPass();
     if (rootPrimitive()) {
         GraphicControl::paintEvent(e);
+        orv_endPaintPass();
         return;
     }
+    orv_endPaintPass();
     QPainter painter(this);
     const QRect r = rect();
     painter.fillRect(r, palette().color(backgroundRole()));
