@@ -367,6 +367,22 @@ private Q_SLOTS:
         f.view->cancelEditing();
     }
 
+    void modelDeletedUnderTheGrid()
+    {
+        Fixture f(50, 3);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QVERIFY(f.view->setCellFocus(4, 1));
+        QVERIFY(f.view->showEditor());
+        f.model.reset();
+        QVERIFY(!f.view->isEditing());
+        QCOMPARE(f.view->getRowCount(), 0);
+        const QImage image = f.grid.grab().toImage();
+        QVERIFY(!image.isNull());
+        QCOMPARE(f.grid.hitInfo(QPoint(50, 60)).row(), -1);
+    }
+
     void refusedStartOpensNoEditor()
     {
         Fixture f(5, 2);
