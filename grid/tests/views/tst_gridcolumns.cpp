@@ -4,6 +4,7 @@
 #include "grideventargs.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
+#include "gridthememanager.h"
 
 #include <QtGui/QAction>
 
@@ -328,6 +329,20 @@ private Q_SLOTS:
         QCOMPARE(actions.at(0)->text(), QStringLiteral("Fixed At Top"));
         QCOMPARE(actions.at(1)->text(), QStringLiteral("Fixed At Bottom"));
         grid.rootView()->setModel(nullptr);
+    }
+
+    void themeIconsReachTheFixedActions()
+    {
+        Fixture f;
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        GridBase::themeManager()->setIcon(GridThemeManager::FixedLeftIcon, QIcon(red));
+        GridBase::themeManager()->updateViews();
+        QAction *fixedLeft = f.column(0)->actionGroup().at(0);
+        const QImage shown = fixedLeft->icon().pixmap(16, 16).toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(QColor(shown.pixel(8, 8)), QColor(Qt::red));
+        GridBase::themeManager()->setIcon(GridThemeManager::FixedLeftIcon, QIcon());
     }
 
     void columnFontResolves()
