@@ -221,6 +221,24 @@ private Q_SLOTS:
         QCOMPARE(f.view->getFirstColumn(), f.column(4));
     }
 
+    void movingAColumnReportsWhereItCameFrom()
+    {
+        Fixture f(5, 4);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QList<int> from;
+        connect(f.view, &GridViewBase::columnMoved, this,
+                [&from](const GridColumnBase *, int visual) { from.append(visual); });
+        f.column(0)->setVisualIndex(3);
+        QCOMPARE(from, QList<int>{0});
+        QCOMPARE(f.column(0)->visualIndex(), 3);
+        QCOMPARE(f.column(0)->index(), 0);
+        QCOMPARE(f.view->getFirstColumn(), f.column(1));
+        QCOMPARE(f.view->getLastColumn(), f.column(0));
+        QCOMPARE(f.view->getNextColumn(f.column(3)), f.column(0));
+    }
+
     void lastColumnKeepsItsWidthUnderAutoWidth()
     {
         Fixture f(10, 3);
