@@ -329,8 +329,11 @@ void GridTableViewPrimitive::updateClipRects()
             clip.translate(-H, 0);
         if (GridRowsLayoutEngine *engine = rowsLayoutEngine())
             engine->setClipRect(clip);
-        clip.setHeight(qMax(0, R.height() - pinned));
-        m_rowsPrimitive->mask().setRect(clip);
+        // The rows primitive's children (rows, row headers) are placed in its own coordinates, where the row
+        // header takes the first H pixels: its mask spans from 0 to the right fixed columns, and between the
+        // pinned areas, so that neither the row headers nor the end of the rows are cut off.
+        m_rowsPrimitive->mask().setRect(QRect(0, m_rowsPrimitive->fixedTopExtent(), qMax(0, C.width() - F),
+                                              qMax(0, R.height() - pinned)));
     } else {
         QRect clip(0, start, C.width(), qMax(0, C.height() - F - start));
         setColumnsClipRect(clip);
@@ -341,8 +344,8 @@ void GridTableViewPrimitive::updateClipRects()
             clip.translate(0, -H);
         if (GridRowsLayoutEngine *engine = rowsLayoutEngine())
             engine->setClipRect(clip);
-        clip.setWidth(qMax(0, R.width() - pinned));
-        m_rowsPrimitive->mask().setRect(clip);
+        m_rowsPrimitive->mask().setRect(QRect(m_rowsPrimitive->fixedTopExtent(), 0, qMax(0, R.width() - pinned),
+                                              qMax(0, C.height() - F)));
     }
 }
 

@@ -10,6 +10,9 @@
 #include "gridcolumnheaderlayout.h"
 #include "gridheaderstyleoption.h"
 #include "grideditorrepository.h"
+#include "gridfilter.h"
+#include "gridfiltergroupcondition.h"
+#include "gridfiltervaluecondition.h"
 #include "gridmodelcontroller.h"
 #include "gridpersistentrow.h"
 #include "gridprimitivehelpers.h"
@@ -237,6 +240,28 @@ void GridViewPrimitiveBase::deleteFilterPopups()
         if (auto *column = qobject_cast<GridColumn *>(m_view->getColumn(i)))
             column->deleteFilterPopup();
     }
+}
+
+bool GridViewPrimitiveBase::applyColumnFilterPopups()
+{
+    GridFilter *filter = m_view ? m_view->filter() : nullptr;
+    if (!filter || m_view->getColumnCount() == 0)
+        return false;
+    auto *group = new GridFilterGroupCondition(filter);
+    bool found = false;
+    for (int i = 0; i < m_view->getColumnCount(); ++i) {
+        auto *column = qobject_cast<GridColumn *>(m_view->getColumn(i));
+        if (!column || !column->filterPopup() || !column->filterPopupCondition())
+            continue;
+        group->addCondition(column->filterPopupCondition()->clone());
+        found = true;
+    }
+    if (!found) {
+        delete group;
+        return false;
+    }
+    filter->setCondition(group, true);
+    return true;
 }
 
 void GridViewPrimitiveBase::paintHeaderBackground(QPainter &painter, const QRect &rect)

@@ -69,6 +69,8 @@ public:
     int cellRowCount() const { return m_cellRowCount; }
 
     void deleteFilterPopups();
+    // Gathers the conditions of the columns' open filter popups into the view's filter; false when none.
+    bool applyColumnFilterPopups();
     // The click sequence in progress on a cell; takes ownership and deletes the previous one.
     class CellMouseClickHandler *clickHandler() const { return m_clickHandler; }
     void setClickHandler(class CellMouseClickHandler *handler);

@@ -82,8 +82,13 @@ private Q_SLOTS:
     {
         TableFixture f(20, 3);
         GridTableViewPrimitive *layout = f.layout();
-        QVERIFY(layout->rowHeaderWidth() >= 0);
+        QVERIFY(layout->rowHeaderWidth() > 0);
         QCOMPARE(layout->headerPanel()->mask().rect().left(), layout->rowHeaderWidth());
+        // The rows keep their row headers and their last pixels: the rows' mask spans the whole width.
+        const QRect rowsMask = layout->rowsPrimitive()->mask().rect();
+        QCOMPARE(rowsMask.left(), 0);
+        QCOMPARE(rowsMask.right(), layout->columnsItem()->boundedRect().width() - 1);
+        QCOMPARE(rowsMask.top(), layout->rowsPrimitive()->fixedTopExtent());
         f.view()->options().setRowStyle(GridViewOptions::RowStyleOffice);
         f.settle();
         QCOMPARE(layout->headerPanel()->mask().rect().left(), 0);
