@@ -534,6 +534,13 @@ void GridNewRowPrimitive::paintEvent(QPainter &painter)
         textPart.setLeft(bounds.left() + R);
     else
         textPart.setTop(bounds.top() + R);
+    // The prompt does not scroll: centre its text in the part of the row that can be seen.
+    if (GraphicPrimitive *rows = parentGP()) {
+        if (horizontal)
+            textPart.setRight(qMin(textPart.right(), rows->width() - 1));
+        else
+            textPart.setBottom(qMin(textPart.bottom(), rows->height() - 1));
+    }
     const double zoom = m_view->options().zoomFactor();
     if (R != 0) {
         painter.save();
