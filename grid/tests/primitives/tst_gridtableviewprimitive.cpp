@@ -290,6 +290,46 @@ private Q_SLOTS:
         QCOMPARE(second->parentWidget(), &owner);
     }
 
+    void modelChangesWhileShown()
+    {
+        TableFixture f(200, 4);
+        f.view()->verticalScrollBar()->setValue(24 * 50);
+        f.layout()->updateRowsScrollTimeout();
+        (void)grabViewport(f);
+        // Rows removed under the shown ones, then the model emptied and refilled.
+        f.model->removeRows(40, 100);
+        f.settle();
+        (void)grabViewport(f);
+        QVERIFY(f.engine()->firstScrollingRowIndex() < f.controller()->getGridRowCount());
+        f.model->removeRows(0, f.model->rowCount());
+        f.settle();
+        (void)grabViewport(f);
+        QCOMPARE(f.placedItems().size(), 0);
+        f.model->insertRows(0, 5);
+        for (int r = 0; r < 5; ++r)
+            f.model->setData(f.model->index(r, 0), QStringLiteral("n%1").arg(r));
+        f.settle();
+        (void)grabViewport(f);
+        QCOMPARE(f.placedItems().size(), 5);
+        // A column removed and another added while rows are shown.
+        QVERIFY(f.view()->removeColumn(1));
+        f.settle();
+        (void)grabViewport(f);
+        for (GridRowLayoutItem *item : f.placedItems())
+            QVERIFY(item->cellPrimitive(f.view()->getColumnCount()) == nullptr);
+        f.view()->addColumn(1, QStringLiteral("Again"));
+        f.settle();
+        const QImage image = grabViewport(f);
+        QVERIFY(!image.isNull());
+        GridRowLayoutItem *item = f.placedItems().value(0);
+        QVERIFY(item && item->cellPrimitive(f.view()->getColumnCount() - 1));
+        // A model reset keeps nothing of the old rows.
+        f.model->clear();
+        f.settle();
+        (void)grabViewport(f);
+        QCOMPARE(f.placedItems().size(), 0);
+    }
+
     void ctrlWheelZoomsAndEscapeIsNotConsumed()
     {
         TableFixture f(10, 2);
