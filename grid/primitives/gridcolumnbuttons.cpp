@@ -335,7 +335,7 @@ void GridTableQuickSelectButtonPrimitive::mouseReleaseEvent(const QPoint &, QMou
         GridColumn *first = m_view->getFirstColumn();
         GridColumn *last = m_view->getLastColumn();
         if (first && last)
-            m_view->selectRange(m_item->rowIndex(), first->index(), m_item->rowIndex(), last->index(), operators);
+            m_view->selectRange(m_item->rowIndex(), m_item->rowIndex(), first->index(), last->index(), operators);
     } else if (controller && controller->isAllSelected()) {
         m_view->deselectAll();
     } else {

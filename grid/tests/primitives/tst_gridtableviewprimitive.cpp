@@ -2,6 +2,7 @@
 
 #include "gridcellbutton.h"
 #include "gridcellprimitive.h"
+#include "gridcolumnbuttons.h"
 #include "grideventargs.h"
 #include "gridheaderpanelprimitive.h"
 #include "gridrowheaderprimitive.h"
@@ -328,6 +329,26 @@ private Q_SLOTS:
         f.settle();
         (void)grabViewport(f);
         QCOMPARE(f.placedItems().size(), 0);
+    }
+
+    void rowQuickSelectSelectsItsRow()
+    {
+        TableFixture f(20, 3, QSize(400, 300), [](GridTableView *view) {
+            view->tableOptions().setRowsQuickSelection(true);
+        });
+        GridRowLayoutItem *item = f.placedItems().value(4);
+        QVERIFY(item);
+        auto *header = static_cast<GridTableRowHeaderPrimitive *>(item->rowHeader());
+        QVERIFY(header && header->visibility());
+        GridTableQuickSelectButtonPrimitive *button = header->quickSelectButton();
+        QVERIFY(button->visibility());
+        const QPoint center = button->mapToSite(QPoint(button->width() / 2, button->height() / 2));
+        QTest::mouseMove(f.viewport(), center);
+        QTRY_VERIFY(button->isMouseOver());
+        QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QTRY_VERIFY(f.controller()->isRowSelected(f.controller()->getGridRow(4)));
+        // Single selection: the click cleared the rest.
+        QVERIFY(!f.controller()->isRowSelected(f.controller()->getGridRow(0)));
     }
 
     void ctrlWheelZoomsAndEscapeIsNotConsumed()
