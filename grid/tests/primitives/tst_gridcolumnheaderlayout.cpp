@@ -173,6 +173,27 @@ private Q_SLOTS:
         QVERIFY(allRows > headerOnly);
     }
 
+    void bestFitOfShownRowsIgnoresRowsOutOfView()
+    {
+        TableFixture f(300, 2);
+        f.view()->tableOptions().setColumnAutoWidth(false);
+        const QString longText(50, QLatin1Char('W'));
+        f.model->setData(f.model->index(250, 1), longText);
+        f.settle();
+        GridColumnHeaderLayout *h = f.header();
+        h->bestFitWidth(f.column(1), Orvane::FitToViewContent);
+        const int shown = h->columnWidth(f.column(1));
+        h->bestFitWidth(f.column(1), Orvane::FitToViewContent | 4);
+        const int all = h->columnWidth(f.column(1));
+        QVERIFY(all > shown);
+        QVERIFY(all >= QFontMetrics(f.view()->getColumnFont(f.column(1))).horizontalAdvance(longText));
+        // Once the long row is shown, fitting to the shown rows finds it too.
+        f.view()->verticalScrollBar()->setValue(24 * 245);
+        f.layout()->updateRowsScrollTimeout();
+        h->bestFitWidth(f.column(1), Orvane::FitToViewContent);
+        QCOMPARE(h->columnWidth(f.column(1)), all);
+    }
+
     void cloneCopiesGeometry()
     {
         TableFixture f(5, 3);
