@@ -100,6 +100,13 @@ GridBase::~GridBase()
         delete view;
     }
     orv_viewportSetRootView(m_viewport, nullptr);
+    // Views made for this grid but never shown by it are finalised while the grid is still whole.
+    const QList<GridViewBase *> others = findChildren<GridViewBase *>(QString(), Qt::FindDirectChildrenOnly);
+    for (GridViewBase *other : others) {
+        other->m_states = GridViewBase::ViewDestroying;
+        other->finalize();
+        delete other;
+    }
     GridThemeManager::releaseGrid(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "gridthememanager.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtGui/QPalette>
@@ -52,6 +53,21 @@ private Q_SLOTS:
         QCOMPARE(grid.created, 2);
         // A new view starts with default options.
         QCOMPARE(grid.rootView()->options().zoomFactor(), 1.0);
+    }
+
+    void viewsNeverShownDieWithTheGrid()
+    {
+        auto model = makeModel(3, 2);
+        QPointer<GridViewBase> spare;
+        {
+            Grid grid;
+            grid.setViewType(Grid::TableView);
+            spare = RecordingTableView::make(&grid);
+            spare->setModel(model.get());
+            QCOMPARE(spare->getColumnCount(), 2);
+            QVERIFY(grid.rootView() != spare);
+        }
+        QVERIFY(!spare);
     }
 
     void otherGridKindsMakeNoViewYet()
