@@ -2,7 +2,9 @@
 
 #include "graphiccontrol.h"
 #include "gridcellprimitive.h"
+#include "gridcellbutton.h"
 #include "grideditor.h"
+#include "grideventargs.h"
 #include "grideditorrepository.h"
 #include "grideditorstyleoption.h"
 #include "gridheaderpanelprimitive.h"
@@ -162,6 +164,49 @@ private Q_SLOTS:
         QVERIFY(log.moves.isEmpty());
         // Its neighbour in the same column is shown as usual.
         QVERIFY(cellOf(f, 3, 1)->editor()->isVisible());
+    }
+
+    void cellButtonsTakeTheirPlaceAndReportClicks()
+    {
+        TableFixture f(20, 2, QSize(500, 300));
+        GridColumn *column = f.column(1);
+        column->setWidth(200);
+        column->addButton(GridColumn::SelectButtonIcon, Orvane::AtEnd, GridColumn::FixedPolicy);
+        column->addButton(GridColumn::ClearButtonIcon, Orvane::AtBeginning, GridColumn::MouseOverPolicy);
+        f.view()->layout()->updateZoomMetrics();
+        f.settle();
+        GridTableCellPrimitive *cell = cellOf(f, 2, 1);
+        QVERIFY(cell);
+        QCOMPARE(cell->buttonGraphics().size(), 2);
+        GridTableCellButtonGraphic *fixed = cell->buttonGraphics().at(0);
+        GridTableCellButtonGraphic *hover = cell->buttonGraphics().at(1);
+        QVERIFY(fixed->button()->width() > 0);
+        // Away from the cell: an earlier test may have left the mouse over it.
+        QTest::mouseMove(f.viewport(), QPoint(1, 1));
+        QTRY_VERIFY(!cell->isMouseOverRecursive());
+        cell->updateCellLayout();
+        // The fixed button shows at the trailing edge; the hover button waits for the mouse.
+        QVERIFY(fixed->visibility());
+        QCOMPARE(fixed->currentWidth(), fixed->button()->width());
+        QVERIFY(fixed->rect().right() <= cell->boundedRect().right());
+        QVERIFY(fixed->rect().left() > cell->boundedRect().center().x());
+        QVERIFY(!hover->visibility());
+        QVERIFY(cell->widgetMargins().right() >= fixed->currentWidth());
+
+        int clicked = -1;
+        GridRow clickedRow;
+        connect(column, &GridColumn::buttonClicked, this, [&](CellButtonClickEventArgs *args) {
+            clicked = args->buttonIndex();
+            clickedRow = args->row();
+        });
+        const QPoint center = fixed->mapToSite(QPoint(fixed->width() / 2, fixed->height() / 2));
+        QTest::mouseMove(f.viewport(), center);
+        QTRY_VERIFY(fixed->isMouseOver());
+        // Hovering the cell shows the hover button too.
+        QTRY_VERIFY(hover->visibility());
+        QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QTRY_COMPARE(clicked, 0);
+        QCOMPARE(clickedRow.rowIndex(), 2);
     }
 
     void headerMenuButtonRunsTheColumnMenu()
