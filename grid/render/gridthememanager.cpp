@@ -1,14 +1,35 @@
 #include "gridthememanager.h"
 
+#include "fluenticons.h"
+
 #include <QtWidgets/QApplication>
 
 namespace {
 
-GridThemeManager::IconProvider &iconProvider()
+enum IconTint { Shade, Red, NoTint };
+
+struct BuiltInIcon
 {
-    static GridThemeManager::IconProvider provider;
-    return provider;
-}
+    int symbol;
+    IconTint tint;
+};
+
+// The icon-font symbol and tint of each kind, indexed by the kind's value.
+const BuiltInIcon builtInIcons[] = {
+    {0, NoTint}, // NoIcon
+    {2721, Shade}, {2550, Shade}, {2098, Shade}, {2100, Shade}, {4462, Shade}, {4872, Shade}, {4874, Shade},
+    {3488, Shade}, {3492, Shade}, {186, Shade}, {226, Shade}, {2610, Shade}, {1993, Shade}, {1992, Shade},
+    {1069, Shade}, {5329, Shade}, {5331, Shade}, {4189, Shade}, {4882, Shade},
+    {1654, Red}, // ClearButtonIcon
+    {2715, Shade}, {3878, Shade}, {334, Shade}, {3200, Shade}, {3208, Shade}, {4016, Shade}, {1084, Shade},
+    {1080, Shade}, {59, Shade}, {53, Shade}, {61, Shade}, {3137, Shade}, {3139, Shade}, {4041, Shade},
+    {4039, Shade}, {14, Shade}, {2104, Shade}, {2102, Shade},
+    {1059, NoTint}, // EditorPopupOk
+    {3598, Red}, // EditorPopupCancel
+    {1652, Red}, // EditorPopupCross
+};
+static_assert(sizeof(builtInIcons) / sizeof(builtInIcons[0]) == GridThemeManager::EditorPopupCross + 1,
+              "one built-in icon per kind");
 
 GridThemeManager::GridRefresher &gridRefresher()
 {
@@ -29,7 +50,7 @@ QPalette gridPalette()
 
 } // namespace
 
-void GridThemeManager::setBuiltInIconProvider(const IconProvider &provider) { iconProvider() = provider; }
+QColor GridThemeManager::libraryColor() { return QColor(194, 28, 20); }
 void GridThemeManager::setGridRefresher(const GridRefresher &refresher) { gridRefresher() = refresher; }
 
 GridThemeManager::GridThemeManager()
@@ -86,7 +107,15 @@ QIcon GridThemeManager::getIcon(IconKind kind) const
     const auto it = m_icons.constFind(kind);
     if (it != m_icons.constEnd())
         return it.value();
-    return iconProvider() ? iconProvider()(kind, *this) : QIcon();
+    if (kind <= NoIcon || kind > EditorPopupCross)
+        return QIcon();
+    const BuiltInIcon &builtIn = builtInIcons[kind];
+    QColor color;
+    if (builtIn.tint == Shade)
+        color = m_shadeColor;
+    else if (builtIn.tint == Red)
+        color = libraryColor();
+    return FluentIcons::icon(FluentIcons::IconSymbol(builtIn.symbol), color);
 }
 
 void GridThemeManager::setShadeColor(const QColor &c)
@@ -111,12 +140,15 @@ void GridThemeManager::setShadeColor(const QColor &c)
 
 QGradient GridThemeManager::shadeGradient(const QRect &r) const
 {
-    QLinearGradient gradient(0, 0, r.width(), r.height());
-    const QColor mid = m_shadePalette.color(QPalette::Mid);
-    const QColor start = mid.darker(200);
-    QColor end = mid;
+    return rubberBandGradient(m_shadePalette.color(QPalette::Mid), r);
+}
+
+QGradient rubberBandGradient(const QColor &color, const QRect &rect)
+{
+    QLinearGradient gradient(0, 0, rect.width(), rect.height());
+    QColor end = color;
     end.setAlpha(90);
-    gradient.setColorAt(0, start);
+    gradient.setColorAt(0, color.darker(200));
     gradient.setColorAt(1, end);
     return gradient;
 }

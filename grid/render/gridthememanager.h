@@ -66,13 +66,13 @@ public:
         EditorPopupCross = 41
     };
 
-    // The views' hooks: the built-in icon of a kind (coloured from the
-    // manager) and the refresh of one grid's view. Unset, the built-in icon
-    // is null and refreshing does nothing.
-    using IconProvider = std::function<QIcon(IconKind, const GridThemeManager &)>;
+    // The views' hook: refreshes one registered grid (its view's action
+    // icons and a repaint). Unset, updateViews() does nothing.
     using GridRefresher = std::function<void(GridBase *)>;
-    static void setBuiltInIconProvider(const IconProvider &provider);
     static void setGridRefresher(const GridRefresher &refresher);
+
+    // The library colour of the icons that stay red whatever the shade.
+    static QColor libraryColor();
 
     ~GridThemeManager();
     GridThemeManager(const GridThemeManager &other);
@@ -85,7 +85,11 @@ public:
     bool hasGrid() const;
     const QList<GridBase *> &grids() const { return m_grids; }
 
+    // A non-null icon replaces the built-in icon of the kind, a null one
+    // restores it. Neither refreshes the grids: call updateViews().
     void setIcon(IconKind kind, const QIcon &icon);
+    // The override of the kind, else a new built-in icon (drawn from the
+    // icon font in the shade colour, or red); null for NoIcon and unknown kinds.
     QIcon getIcon(IconKind kind) const;
 
     void setShadeColor(const QColor &color);
@@ -116,5 +120,10 @@ private:
     QHash<IconKind, QIcon> m_icons;
     friend class GridBase;
 };
+
+// The gradient of shadeGradient() for a colour the caller gives: from the
+// top-left to the bottom-right of rect, the colour darkened at the start and
+// with alpha 90 at the end.
+ORVANE_GRID_EXPORT QGradient rubberBandGradient(const QColor &color, const QRect &rect);
 
 #endif // GRIDTHEMEMANAGER_H

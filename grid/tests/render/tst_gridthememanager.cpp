@@ -1,5 +1,7 @@
 #include "gridthememanager.h"
 
+#include "gridbase.h"
+
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtTest/QTest>
@@ -26,7 +28,6 @@ class tst_GridThemeManager : public QObject
 private Q_SLOTS:
     void cleanup()
     {
-        GridThemeManager::setBuiltInIconProvider({});
         GridThemeManager::setGridRefresher({});
     }
 
@@ -36,14 +37,71 @@ private Q_SLOTS:
         QVERIFY(!manager.hasShadeColor());
         QVERIFY(!manager.hasGrid());
         QCOMPARE(manager.shadePalette(), QApplication::palette("Orvane::GridBase"));
-        QVERIFY(manager.getIcon(GridThemeManager::SortAscendingIcon).isNull());
+        QVERIFY(!manager.getIcon(GridThemeManager::SortAscendingIcon).isNull());
+    }
+
+    void noIconForNoKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("NoIcon") << int(GridThemeManager::NoIcon);
+        QTest::newRow("past the last") << int(GridThemeManager::EditorPopupCross) + 1;
+    }
+
+    void noIconForNoKind()
+    {
+        QFETCH(int, kind);
+        TestThemeManager manager;
+        QVERIFY(manager.getIcon(GridThemeManager::IconKind(kind)).isNull());
+    }
+
+    void builtInIconColours_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("ClearButtonIcon") << int(GridThemeManager::ClearButtonIcon) << true;
+        QTest::newRow("EditorPopupCancel") << int(GridThemeManager::EditorPopupCancel) << true;
+        QTest::newRow("EditorPopupCross") << int(GridThemeManager::EditorPopupCross) << true;
+        QTest::newRow("SortAscendingIcon") << int(GridThemeManager::SortAscendingIcon) << false;
+        QTest::newRow("ZoomOutIcon") << int(GridThemeManager::ZoomOutIcon) << false;
+    }
+
+    void builtInIconColours()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, red);
+        TestThemeManager manager;
+        const QColor shade(20, 160, 60);
+        manager.setShadeColor(shade);
+        const QImage image = manager.getIcon(GridThemeManager::IconKind(kind)).pixmap(QSize(32, 32)).toImage();
+        QVERIFY(!image.isNull());
+        // The most opaque pixel carries the icon's colour.
+        QColor strongest(Qt::transparent);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() > strongest.alpha())
+                    strongest = c;
+            }
+        QCOMPARE(strongest.alpha(), 255);
+        strongest.setAlpha(255);
+        QCOMPARE(strongest, red ? GridThemeManager::libraryColor() : shade);
+    }
+
+    void rubberBandGradientIgnoresTheManager()
+    {
+        TestThemeManager manager;
+        manager.setShadeColor(Qt::green);
+        const QGradient gradient = rubberBandGradient(Qt::white, QRect(5, 5, 30, 40));
+        QCOMPARE(gradient.type(), QGradient::LinearGradient);
+        const auto &linear = static_cast<const QLinearGradient &>(gradient);
+        QCOMPARE(linear.start(), QPointF(0, 0));
+        QCOMPARE(linear.finalStop(), QPointF(30, 40));
+        QCOMPARE(gradient.stops().first().second, QColor(Qt::white).darker(200));
+        QCOMPARE(gradient.stops().last().second, QColor(255, 255, 255, 90));
     }
 
     void iconsOverrideTheBuiltInOnes()
     {
-        GridThemeManager::setBuiltInIconProvider([](GridThemeManager::IconKind kind, const GridThemeManager &) {
-            return kind == GridThemeManager::ZoomInIcon ? colourIcon(Qt::blue) : QIcon();
-        });
         TestThemeManager manager;
         QVERIFY(!manager.getIcon(GridThemeManager::ZoomInIcon).isNull());
         const QIcon red = colourIcon(Qt::red);
@@ -69,13 +127,14 @@ private Q_SLOTS:
         TestThemeManager manager;
         auto *grid = reinterpret_cast<GridBase *>(quintptr(0x10));
         manager.addGrid(grid);
-        manager.setIcon(GridThemeManager::NewRowIcon, colourIcon(Qt::red));
+        const QIcon red = colourIcon(Qt::red);
+        manager.setIcon(GridThemeManager::NewRowIcon, red);
         manager.setShadeColor(Qt::darkCyan);
         GridThemeManager moved(std::move(manager));
         QVERIFY(moved.hasGrid());
         QVERIFY(!manager.hasGrid());
-        QVERIFY(manager.getIcon(GridThemeManager::NewRowIcon).isNull());
-        QVERIFY(!moved.getIcon(GridThemeManager::NewRowIcon).isNull());
+        QVERIFY(manager.getIcon(GridThemeManager::NewRowIcon).cacheKey() != red.cacheKey());
+        QCOMPARE(moved.getIcon(GridThemeManager::NewRowIcon).cacheKey(), red.cacheKey());
         QCOMPARE(manager.shadeColor(), QColor(Qt::darkCyan));
         QCOMPARE(moved.shadeColor(), QColor(Qt::darkCyan));
     }
@@ -133,15 +192,42 @@ private Q_SLOTS:
         GridThemeManager::registerGrid(b);
         GridThemeManager *first = GridThemeManager::existingInstance();
         QVERIFY(first);
-        first->setIcon(GridThemeManager::ZoomOutIcon, colourIcon(Qt::red));
+        const QIcon red = colourIcon(Qt::red);
+        first->setIcon(GridThemeManager::ZoomOutIcon, red);
         GridThemeManager::releaseGrid(a);
         QCOMPARE(GridThemeManager::existingInstance(), first);
         GridThemeManager::releaseGrid(b);
         QCOMPARE(GridThemeManager::existingInstance(), nullptr);
         GridThemeManager::registerGrid(a);
-        QVERIFY(GridThemeManager::instance()->getIcon(GridThemeManager::ZoomOutIcon).isNull());
+        QVERIFY(GridThemeManager::instance()->getIcon(GridThemeManager::ZoomOutIcon).cacheKey() != red.cacheKey());
         QVERIFY(!GridThemeManager::instance()->hasShadeColor());
         GridThemeManager::releaseGrid(a);
+        QCOMPARE(GridThemeManager::existingInstance(), nullptr);
+    }
+
+    void theLastGridWidgetEndsTheManager()
+    {
+        QCOMPARE(GridThemeManager::existingInstance(), nullptr);
+        auto *first = new Grid;
+        GridThemeManager *manager = GridThemeManager::existingInstance();
+        QVERIFY(manager);
+        QCOMPARE(GridBase::themeManager(), manager);
+        auto *second = new TreeGrid;
+        QCOMPARE(GridBase::themeManager(), manager);
+        QCOMPARE(manager->grids(), QList<GridBase *>({first, second}));
+        manager->setShadeColor(Qt::darkGreen);
+        delete first;
+        QCOMPARE(GridThemeManager::existingInstance(), manager);
+        QCOMPARE(manager->grids(), QList<GridBase *>({second}));
+        delete second;
+        QCOMPARE(GridThemeManager::existingInstance(), nullptr);
+        // Asking without a grid creates a fresh manager, without the old shade.
+        GridThemeManager *fresh = GridBase::themeManager();
+        QVERIFY(fresh);
+        QVERIFY(!fresh->hasShadeColor());
+        auto *third = new Grid;
+        QCOMPARE(GridThemeManager::existingInstance(), fresh);
+        delete third;
         QCOMPARE(GridThemeManager::existingInstance(), nullptr);
     }
 };

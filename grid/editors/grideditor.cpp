@@ -1,0 +1,13 @@
+#include "grideditor.h"
+
+GridEditor::GridEditor()
+    : QObject(nullptr)
+{
+}
+
+GridEditor::~GridEditor() = default;
+
+GridEditorSite::GridEditorSite() = default;
+GridEditorSite::GridEditorSite(const GridEditorSite &) = default;
+GridEditorSite &GridEditorSite::operator=(const GridEditorSite &) = default;
+GridEditorSite::~GridEditorSite() = default;

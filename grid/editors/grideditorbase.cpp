@@ -1,0 +1,204 @@
+#include "grideditorbase.h"
+#include "grideditorbase_p.h"
+
+#include "grideditoreventargs.h"
+#include "grideditorrepository_p.h"
+#include "gridbase.h"
+#include "gridprimitivehelpers.h"
+#include "gridviewbase.h"
+
+#include "dpihelpers.h"
+#include "grideditorstyleoption.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
+
+GridEditorBase::GridEditorBase()
+    : orv_d_ptr(new GridEditorBasePrivate)
+{
+}
+
+GridEditorBase::~GridEditorBase()
+{
+    auto &d = orv_d();
+    if (d.repository)
+        d.repository->orv_d().editors.removeOne(this);
+    d.repository = nullptr;
+    d.site = nullptr;
+    delete orv_d_ptr;
+}
+
+void GridEditorBase::initEditor(GridEditorRepository *repository, GridEditorSite *site)
+{
+    auto &d = orv_d();
+    d.site = site;
+    d.repository = repository;
+    if (repository && !repository->orv_d().editors.contains(this))
+        repository->orv_d().editors.append(this);
+    repositoryUpdated();
+}
+
+GridEditorRepository *GridEditorBase::editorRepository() const { return orv_d().repository; }
+GridEditorSite *GridEditorBase::site() const { return orv_d().site; }
+bool GridEditorBase::isEditMode() { return orv_d().editMode; }
+
+void GridEditorBase::setEditMode(bool mode)
+{
+    auto &d = orv_d();
+    if (d.editMode == mode)
+        return;
+    d.editMode = mode;
+    if (mode)
+        createEditModeContext();
+    else
+        destroyEditModeContext();
+}
+
+QVariant GridEditorBase::getContextValue() { return orv_d().contextValue; }
+
+QString GridEditorBase::getToolTipText()
+{
+    const auto &d = orv_d();
+    if (d.textTruncated && d.repository && d.repository->isHintVisible())
+        return d.repository->valueToText(d.contextValue);
+    return QString();
+}
+
+void GridEditorBase::updateContext(const QVariant &value)
+{
+    auto &d = orv_d();
+    d.contextValue = value;
+    d.contextModified = false;
+    d.validated = true;
+    d.editingValue = d.editMode ? value : QVariant();
+    if (QWidget *widget = getCellWidget()) {
+        if (d.site)
+            widget->setEnabled(d.site->isEnabled());
+    }
+    if (GridViewBase *view = d.repository ? d.repository->view() : nullptr)
+        Q_EMIT view->editorUpdated(this);
+}
+
+bool GridEditorBase::isContextModified() { return orv_d().editMode && orv_d().contextModified; }
+bool GridEditorBase::isValidated() { return orv_d().validated; }
+QWidget *GridEditorBase::getCellWidget() { return nullptr; }
+void GridEditorBase::repositoryUpdated() {}
+
+bool GridEditorBase::validate()
+{
+    auto &d = orv_d();
+    if (!d.repository || !d.repository->isValidationEnabled()) {
+        d.contextValue = d.editingValue;
+        return true;
+    }
+    if (d.validated)
+        return true;
+    EditorValidationEventArgs args(this, d.editingValue, d.contextValue);
+    if (GridViewBase *view = d.repository->view())
+        Q_EMIT view->editorValidating(&args);
+    if (!args.isHandled()) {
+        d.contextValue = d.editingValue;
+        return true;
+    }
+    if (args.isEditingValueChanged()) {
+        d.editingValue = args.editingValue();
+        d.validated = false;
+        setValueToWidget(d.editingValue);
+    }
+    d.validated = args.isValueValid();
+    if (d.validated) {
+        d.contextValue = args.editingValue();
+        return true;
+    }
+    if (!args.errorHint().isEmpty() && d.site)
+        d.site->showHint(args.errorHint());
+    return false;
+}
+
+bool GridEditorBase::isVisible() { return orv_d().visible; }
+void GridEditorBase::setVisible(bool visible) { orv_d().visible = visible; }
+
+void GridEditorBase::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
+{
+    const auto &d = orv_d();
+    if (!d.repository)
+        return;
+    paintSimpleText(painter, option, d.repository->valueToText(d.contextValue));
+}
+
+void GridEditorBase::mouseMoveEvent(QMouseEvent *) {}
+void GridEditorBase::mousePressEvent(QMouseEvent *) {}
+void GridEditorBase::mouseReleaseEvent(QMouseEvent *) {}
+void GridEditorBase::mouseClickEvent(QMouseEvent *) {}
+void GridEditorBase::mouseDblClickEvent(QMouseEvent *) {}
+void GridEditorBase::mouseOverEvent(QEnterEvent *) {}
+void GridEditorBase::mouseOutEvent() {}
+void GridEditorBase::wheelEvent(QWheelEvent *) {}
+void GridEditorBase::focusInEvent(QFocusEvent *) {}
+void GridEditorBase::focusOutEvent(QFocusEvent *) {}
+void GridEditorBase::keyPressEvent(QKeyEvent *) {}
+
+const QVariant &GridEditorBase::getEditingValue() const { return orv_d().editingValue; }
+
+void GridEditorBase::setEditingValue(const QVariant &value)
+{
+    auto &d = orv_d();
+    d.editingValue = value;
+    d.validated = false;
+}
+
+void GridEditorBase::beginUpdateContext() { ++orv_d().updateContextDepth; }
+void GridEditorBase::endUpdateContext() { --orv_d().updateContextDepth; }
+bool GridEditorBase::isContextUpdating() const { return orv_d().updateContextDepth > 0; }
+
+void GridEditorBase::editingValueUpdated(const QVariant &value, bool updateSite)
+{
+    auto &d = orv_d();
+    if (d.updateContextDepth > 0)
+        return;
+    d.editingValue = value;
+    d.validated = false;
+    if (d.repository && (d.repository->validateOnEnter() || validate()))
+        setContextModified(true);
+    if (updateSite && d.site)
+        d.site->invalidate(false);
+}
+
+void GridEditorBase::setContextModified(bool modified)
+{
+    auto &d = orv_d();
+    d.contextModified = modified;
+    if (!modified || !d.repository)
+        return;
+    GridViewBase *view = d.repository->view();
+    if (!view)
+        return;
+    Q_EMIT view->editorModifying(this);
+    if (d.repository && d.repository->immediatePost())
+        view->postEditor();
+}
+
+void GridEditorBase::setTextTruncated(bool truncated) { orv_d().textTruncated = truncated; }
+
+void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOption &option, const QString &text)
+{
+    auto &d = orv_d();
+    GridViewBase *view = d.repository ? d.repository->view() : nullptr;
+    const QWidget *grid = view ? view->grid() : nullptr;
+    const int margin = orv_DPIScaled(4, grid);
+    painter.setPen(option.palette.color(option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+    painter.setFont(option.font);
+    const QRect rect = option.rect.adjusted(margin, 0, -margin, 0);
+    QIcon icon = option.icon;
+    if (icon.isNull() && d.repository)
+        icon = d.repository->icon();
+    const Qt::Alignment iconAlignment =
+        d.repository ? d.repository->iconAlignment() : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+    bool fits = true;
+    orv_drawIconText(&painter, option.direction, option.palette, rect, icon, option.decorationSize,
+                     option.state.testFlag(QStyle::State_Enabled), iconAlignment, text, option.decorationAlignment,
+                     Qt::ElideRight, margin, &fits, option.findText,
+                     Qt::CaseSensitivity(option.findCaseSensitivity));
+    d.textTruncated = !fits;
+}

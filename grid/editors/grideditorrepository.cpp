@@ -1,0 +1,190 @@
+#include "grideditorrepository.h"
+#include "grideditorrepository_p.h"
+
+#include "grideditoreventargs.h"
+#include "gridmodeldatabinding.h"
+#include "gridviewbase.h"
+
+#include <QtGui/QFontMetrics>
+
+GridEditorRepository::GridEditorRepository()
+    : QObject(nullptr)
+    , orv_d_ptr(new GridEditorRepositoryPrivate)
+{
+}
+
+GridEditorRepository::GridEditorRepository(GridEditorRepositoryPrivate &dd)
+    : QObject(nullptr)
+    , orv_d_ptr(&dd)
+{
+}
+
+GridEditorRepository::~GridEditorRepository()
+{
+    delete orv_d_ptr;
+}
+
+int GridEditorRepository::widthForHeight(int height, const QFont &font, const QVariant &value)
+{
+    Q_UNUSED(height);
+    const QString text = valueToText(value);
+    if (text.isEmpty())
+        return -1;
+    const QFontMetrics metrics(font);
+    return metrics.size(Qt::TextSingleLine, text).width() + metrics.height();
+}
+
+int GridEditorRepository::heightForWidth(int width, const QFont &font, const QVariant &value)
+{
+    Q_UNUSED(width);
+    Q_UNUSED(font);
+    Q_UNUSED(value);
+    return -1;
+}
+
+void GridEditorRepository::initialize(GridViewBase *view, GridModelDataBinding *binding)
+{
+    auto &d = orv_d();
+    d.view = view;
+    d.dataBinding = binding;
+    if (binding && !binding->isAutoValue()) {
+        binding->setDefaultValue(d.defaultDisplayValue, Qt::DisplayRole);
+        binding->setDefaultValue(d.defaultEditValue, Qt::EditRole);
+    }
+}
+
+GridViewBase *GridEditorRepository::view() const { return orv_d().view; }
+GridModelDataBinding *GridEditorRepository::dataBinding() const { return orv_d().dataBinding; }
+
+QVariant GridEditorRepository::defaultValue(Qt::ItemDataRole role) const
+{
+    const auto &d = orv_d();
+    return d.dataBinding ? d.dataBinding->defaultValue(role) : QVariant();
+}
+
+void GridEditorRepository::setDefaultValue(const QVariant &value, Qt::ItemDataRole role)
+{
+    if (GridModelDataBinding *binding = orv_d().dataBinding)
+        binding->setDefaultValue(value, role);
+}
+
+void GridEditorRepository::removeDefaultValue(Qt::ItemDataRole role)
+{
+    if (GridModelDataBinding *binding = orv_d().dataBinding)
+        binding->removeDefaultValue(role);
+}
+
+void GridEditorRepository::setDefaultDisplayValue(const QVariant &value) { orv_d().defaultDisplayValue = value; }
+void GridEditorRepository::setDefaultEditValue(const QVariant &value) { orv_d().defaultEditValue = value; }
+
+QString GridEditorRepository::valueToText(const QVariant &value)
+{
+    if (GridViewBase *view = orv_d().view) {
+        EditorValueToTextEventArgs args(this, value);
+        Q_EMIT view->editorValueToText(&args);
+        if (args.isHandled())
+            return args.text();
+    }
+    return convertToText(value);
+}
+
+QString GridEditorRepository::convertToText(const QVariant &value)
+{
+    return value.toString();
+}
+
+// Setters that notify only on a change.
+#define ORV_REPOSITORY_SETTER_ON_CHANGE(member, value) \
+    do {                                               \
+        auto &d = orv_d();                             \
+        if (d.member == (value))                       \
+            return;                                    \
+        d.member = (value);                            \
+        changed();                                     \
+    } while (false)
+
+Qt::Alignment GridEditorRepository::alignment() const { return orv_d().alignment; }
+void GridEditorRepository::setAlignment(Qt::Alignment alignment) { ORV_REPOSITORY_SETTER_ON_CHANGE(alignment, alignment); }
+
+QIcon GridEditorRepository::icon() const { return orv_d().icon; }
+void GridEditorRepository::setIcon(const QIcon &icon)
+{
+    orv_d().icon = icon;
+    changed();
+}
+
+Qt::Alignment GridEditorRepository::iconAlignment() const { return orv_d().iconAlignment; }
+void GridEditorRepository::setIconAlignment(Qt::Alignment alignment)
+{
+    ORV_REPOSITORY_SETTER_ON_CHANGE(iconAlignment, alignment);
+}
+
+bool GridEditorRepository::isEnabled() const { return orv_d().enabled; }
+void GridEditorRepository::setEnabled(bool enabled) { ORV_REPOSITORY_SETTER_ON_CHANGE(enabled, enabled); }
+
+bool GridEditorRepository::isEditable() const { return orv_d().editable; }
+void GridEditorRepository::setEditable(bool editable) { ORV_REPOSITORY_SETTER_ON_CHANGE(editable, editable); }
+
+bool GridEditorRepository::transparentBackground() const { return orv_d().transparentBackground; }
+void GridEditorRepository::setTransparentBackground(bool transparent)
+{
+    ORV_REPOSITORY_SETTER_ON_CHANGE(transparentBackground, transparent);
+}
+
+GridEditor::ActivationPolicy GridEditorRepository::editorActivationPolicy() const { return orv_d().activationPolicy; }
+void GridEditorRepository::setEditorActivationPolicy(GridEditor::ActivationPolicy policy)
+{
+    ORV_REPOSITORY_SETTER_ON_CHANGE(activationPolicy, policy);
+}
+
+bool GridEditorRepository::autoSelect() const { return orv_d().autoSelect; }
+void GridEditorRepository::setAutoSelect(bool autoSelect) { ORV_REPOSITORY_SETTER_ON_CHANGE(autoSelect, autoSelect); }
+
+bool GridEditorRepository::isHintVisible() const { return orv_d().hintVisible; }
+void GridEditorRepository::setHintVisible(bool visible) { ORV_REPOSITORY_SETTER_ON_CHANGE(hintVisible, visible); }
+
+bool GridEditorRepository::validateOnEnter() const { return orv_d().validateOnEnter; }
+void GridEditorRepository::setValidateOnEnter(bool validateOnEnter)
+{
+    ORV_REPOSITORY_SETTER_ON_CHANGE(validateOnEnter, validateOnEnter);
+}
+
+bool GridEditorRepository::isValidationEnabled() const { return orv_d().validationEnabled; }
+void GridEditorRepository::setValidationEnabled(bool enabled)
+{
+    orv_d().validationEnabled = enabled;
+    changed();
+}
+
+QValidator *GridEditorRepository::validator() const { return orv_d().validator; }
+void GridEditorRepository::setValidator(QValidator *validator) { ORV_REPOSITORY_SETTER_ON_CHANGE(validator, validator); }
+
+const QLocale &GridEditorRepository::locale() const { return orv_d().locale; }
+void GridEditorRepository::setLocale(const QLocale &locale)
+{
+    orv_d().locale = locale;
+    changed();
+}
+
+bool GridEditorRepository::immediatePost() const { return orv_d().immediatePost; }
+void GridEditorRepository::setImmediatePost(bool immediatePost) { orv_d().immediatePost = immediatePost; }
+
+#undef ORV_REPOSITORY_SETTER_ON_CHANGE
+
+QList<GridEditor *> GridEditorRepository::editors() const
+{
+    return orv_d().editors;
+}
+
+void GridEditorRepository::changed()
+{
+    // An editor's repositoryUpdated may not delete editors of this list, but
+    // iterating over a copy keeps a misbehaving one from invalidating the loop.
+    const QList<GridEditor *> editors = orv_d().editors;
+    for (GridEditor *editor : editors) {
+        if (orv_d().editors.contains(editor))
+            editor->repositoryUpdated();
+    }
+    if (GridViewBase *view = orv_d().view)
+        view->editorRepositoryChanged(this);
+}

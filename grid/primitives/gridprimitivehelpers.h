@@ -1,0 +1,84 @@
+#ifndef GRIDPRIMITIVEHELPERS_H
+#define GRIDPRIMITIVEHELPERS_H
+
+#include "gridrow.h"
+#include "gridthememanager.h"
+#include "orvanegrid_global.h"
+
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtGui/QFont>
+#include <QtGui/QIcon>
+#include <QtGui/QPalette>
+
+QT_BEGIN_NAMESPACE
+class QPainter;
+class QTextDocument;
+class QWidget;
+QT_END_NAMESPACE
+
+class GridBase;
+class GridColumnBase;
+class GridEditorStyleOption;
+class GridModelDataBinding;
+class GridViewBase;
+class GridViewOptions;
+
+// Measuring and painting helpers shared by headers, buttons, cells, editors
+// and the viewport placeholder.
+
+// The font at a zoom factor (point size, or pixel size for pixel-sized fonts).
+ORVANE_GRID_EXPORT QFont orv_scaledFont(const QFont &font, double zoom);
+
+// Size of an icon and a caption with the header margins, at a zoom factor.
+ORVANE_GRID_EXPORT QSize orv_captionSizeHint(const QWidget *widget, const GridColumnBase *column, const QFont &font,
+                                             double zoom, const QString &text, QTextDocument *document);
+
+// Draws an icon and a single-line text (elided, optionally highlighting every
+// occurrence of `highlight`); returns the text area left after the icon.
+ORVANE_GRID_EXPORT QRect orv_drawIconText(QPainter *painter, Qt::LayoutDirection direction,
+                                          const QPalette &palette, const QRect &rect, const QIcon &icon,
+                                          const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment,
+                                          const QString &text, Qt::Alignment textAlignment,
+                                          Qt::TextElideMode elideMode, int spacing, bool *fits = nullptr,
+                                          const QString &highlight = QString(),
+                                          Qt::CaseSensitivity caseSensitivity = Qt::CaseInsensitive);
+
+// The icon of a kind; the kinds a grid's style sheet can replace use its pixmap scaled to size.
+ORVANE_GRID_EXPORT QIcon orv_getIcon(GridThemeManager::IconKind kind, const QSize &size, GridBase *grid);
+
+// Fills a cell's style option from the view, the row and the model's decoration roles.
+ORVANE_GRID_EXPORT void orv_initCellStyleOption(GridViewBase *view, GridEditorStyleOption *option,
+                                                GridModelDataBinding *binding, const GridRow &row, int column,
+                                                bool focusByColumn, bool selected, bool enabled, bool focusedRow,
+                                                bool mouseOver, const QRect &rect, int alignment);
+
+ORVANE_GRID_EXPORT void orv_paintRemoveButton(QPainter *painter, const QRect &rect, bool hovered, bool pressed,
+                                              const QWidget *widget);
+ORVANE_GRID_EXPORT QFont orv_groupRowFont(int level, const GridViewOptions *options);
+ORVANE_GRID_EXPORT int orv_groupRowHeight(int level, const QWidget *widget, const GridViewOptions *options);
+ORVANE_GRID_EXPORT int orv_summaryItemHeight(GridBase *grid, const GridViewOptions *options, bool group);
+ORVANE_GRID_EXPORT bool orv_isTreeGrid(const GridViewBase *view);
+ORVANE_GRID_EXPORT void orv_drawTextDocument(QPainter *painter, QTextDocument *document, const QPalette &palette,
+                                             const QRect &rect);
+ORVANE_GRID_EXPORT void orv_drawText(QPainter *painter, const QString &text, const QRect &rect, int flags);
+
+// Sets the widget's "_orv_no_animation" property that the style reads; repeated settings of the same
+// value during one paint pass cost nothing (orv_resetNoAnimationCache starts a pass).
+ORVANE_GRID_EXPORT void orv_setNoAnimation(QWidget *widget, bool noAnimation);
+ORVANE_GRID_EXPORT void orv_resetNoAnimationCache();
+// A number that changes with every paint pass of a grid viewport: state that cannot change during
+// one pass (selection, focus) may be cached for it.
+ORVANE_GRID_EXPORT quint64 orv_paintPass();
+// 0 outside a viewport paint pass.
+ORVANE_GRID_EXPORT quint64 orv_currentPaintPass();
+ORVANE_GRID_EXPORT void orv_beginPaintPass();
+ORVANE_GRID_EXPORT void orv_endPaintPass();
+
+// A pixmap of size times the painter device's pixel ratio, with that ratio set.
+ORVANE_GRID_EXPORT QPixmap orv_createDevicePixmap(QPainter *painter, const QSize &size);
+// QStyle::alignedRect, with the size first scaled down to fit the rectangle.
+ORVANE_GRID_EXPORT QRect orv_fittedAlignedRect(Qt::LayoutDirection direction, Qt::Alignment alignment,
+                                               const QSize &size, const QRect &rect);
+
+#endif // GRIDPRIMITIVEHELPERS_H

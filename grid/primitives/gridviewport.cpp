@@ -1,0 +1,74 @@
+#include "gridviewport.h"
+
+#include "dpihelpers.h"
+#include "gridbase.h"
+#include "gridprimitivehelpers.h"
+#include "gridviewbase.h"
+#include "gridviewprimitivebase.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QStyle>
+
+GridViewport::GridViewport(QWidget *parent)
+    : GraphicControl(parent)
+{
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+GridViewport::~GridViewport() = default;
+
+void GridViewport::setRootView(GridViewBase *view)
+{
+    m_rootView = view;
+    if (!view || !view->layout()) {
+        // The view owns its primitive tree: forget the root instead of deleting it.
+        if (rootPrimitive())
+            deleteGPNotify(rootPrimitive());
+        update();
+        return;
+    }
+    GraphicPrimitive *root = view->layout();
+    if (rootPrimitive() != root) {
+        if (rootPrimitive())
+            deleteGPNotify(rootPrimitive());
+        setRoot(root);
+    }
+    update();
+}
+
+GridNativeDragObject *GridViewport::createNativeDragDropObject(const QPoint &pos)
+{
+    return GraphicControl::createNativeDragDropObject(pos);
+}
+
+bool GridViewport::isPaintLocked() const
+{
+    return m_rootView && m_rootView->isUpdating();
+}
+
+void GridViewport::paintEvent(QPaintEvent *e)
+{
+    // Others may have changed the style's animation property or the selection since the last pass.
+    orv_beginPaintPass();
+    if (rootPrimitive()) {
+        GraphicControl::paintEvent(e);
+        orv_endPaintPass();
+        return;
+    }
+    orv_endPaintPass();
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r, palette().color(backgroundRole()));
+    const QPixmap pixmap(QStringLiteral(":res/orvanelogo32x32.png"));
+    const QString text = GridBase::tr_compatible("The grid is not configured to show data.");
+    const int contentWidth =
+        qMin(r.width(), painter.fontMetrics().horizontalAdvance(text) + orv_DPIScaled(10, this) + pixmap.width());
+    const QRect content = QStyle::alignedRect(layoutDirection(), Qt::AlignHCenter | Qt::AlignVCenter,
+                                              QSize(contentWidth, r.height()), r);
+    painter.setPen(Qt::gray);
+    orv_drawIconText(&painter, Qt::LeftToRight, palette(), content, QIcon(pixmap), pixmap.size(), true,
+                     Qt::AlignLeft | Qt::AlignVCenter, text, Qt::AlignHCenter | Qt::AlignVCenter, Qt::ElideRight, 5);
+    painter.setPen(Qt::gray);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,1100 @@
+#include "gridviewprimitivebase.h"
+
+#include "dpihelpers.h"
+#include "griddragdropobject.h"
+#include "gridcellbutton.h"
+#include "gridcellprimitive.h"
+#include "graphiccontrol.h"
+#include "gridbase.h"
+#include "gridcolumn.h"
+#include "gridcolumnheaderlayout.h"
+#include "gridheaderstyleoption.h"
+#include "grideditorrepository.h"
+#include "gridfilter.h"
+#include "gridfiltergroupcondition.h"
+#include "gridfiltervaluecondition.h"
+#include "gridmodelcontroller.h"
+#include "gridpersistentrow.h"
+#include "gridprimitivehelpers.h"
+#include "gridrowslayoutengine.h"
+#include "gridrowsprimitive.h"
+#include "gridtableview.h"
+#include "gridviewbase.h"
+#include "gridviewoptions.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
+
+#include <cmath>
+
+namespace {
+
+const int RowScrollUnit = 24;
+
+} // namespace
+
+bool orv_edgeZone(int direction, const QRect &rect, const QPoint &point, int *distance, bool *backward)
+{
+    if (!rect.contains(point))
+        return false;
+    const int zone = 50;
+    const int position = direction == 1 ? point.x() : point.y();
+    const int first = direction == 1 ? rect.left() : rect.top();
+    const int last = direction == 1 ? rect.right() : rect.bottom();
+    if (position < first + zone) {
+        *backward = true;
+        *distance = position - first;
+        return true;
+    }
+    if (position > last - zone) {
+        *backward = false;
+        *distance = last - position;
+        return true;
+    }
+    return false;
+}
+
+GridViewPrimitiveBase::GridViewPrimitiveBase(GraphicControl *control)
+    : GridViewLayoutPrimitive(control), m_rowsScrollTimer(new QTimer(this)), m_autoScrollTimer(new QTimer(this))
+{
+    m_rowsScrollTimer->setSingleShot(true);
+    connect(m_rowsScrollTimer, &QTimer::timeout, this, &GridViewPrimitiveBase::updateRowsScrollTimeout);
+    m_autoScrollTimer->setSingleShot(true);
+    connect(m_autoScrollTimer, &QTimer::timeout, this, &GridViewPrimitiveBase::autoScrollToCursorTimeout);
+}
+
+void GridViewPrimitiveBase::checkAutoScroll(const QPoint &globalPoint)
+{
+    if (m_autoScrollActive || !m_view)
+        return;
+    GridViewOptions &options = m_view->options();
+    if (!options.columnAutoScroll() && !options.rowsAutoScroll())
+        return;
+    const QRect area = rowsScreenRect();
+    const bool horizontal = orientation() == Qt::Horizontal;
+    int distance = 0;
+    bool backward = false;
+    const bool hit = orv_edgeZone(horizontal ? 1 : 2, area, globalPoint, &distance, &backward)
+                     || orv_edgeZone(horizontal ? 2 : 1, area, globalPoint, &distance, &backward);
+    if (hit)
+        m_autoScrollTimer->start(500);
+    else
+        m_autoScrollTimer->stop();
+}
+
+void GridViewPrimitiveBase::autoScrollSteps(const QPoint &globalPoint, int *columnsStep, int *rowsStep) const
+{
+    *columnsStep = 0;
+    *rowsStep = 0;
+    if (!m_view)
+        return;
+    const QRect area = rowsScreenRect();
+    const bool horizontal = orientation() == Qt::Horizontal;
+    int distance = 0;
+    bool backward = false;
+    // Closer to the edge scrolls faster.
+    if (m_view->options().columnAutoScroll()
+        && orv_edgeZone(horizontal ? 1 : 2, area, globalPoint, &distance, &backward)) {
+        const int step = (50 - distance) / 7 + 1;
+        *columnsStep = backward ? -step : step;
+    }
+    if (m_view->options().rowsAutoScroll()
+        && orv_edgeZone(horizontal ? 2 : 1, area, globalPoint, &distance, &backward)) {
+        int f = 50 - distance;
+        if (!isPixelScroll())
+            f /= 7;
+        *rowsStep = backward ? -(f + 1) : f + 1;
+    }
+}
+
+void GridViewPrimitiveBase::autoScrollToCursorTimeout()
+{
+    GraphicControl *ctrl = control();
+    if (!m_view || !ctrl)
+        return;
+    const QPoint cursor = orv_cursor(ctrl);
+    GridDragDropObject *drag = ctrl->getDragDropObject();
+    int columnsStep = 0;
+    int rowsStep = 0;
+    autoScrollSteps(cursor, &columnsStep, &rowsStep);
+    if (!m_autoScrollActive && drag && (columnsStep != 0 || rowsStep != 0))
+        m_autoScrollActive = true;
+    const bool horizontal = orientation() == Qt::Horizontal;
+    QScrollBar *columnsBar = horizontal ? m_view->horizontalScrollBar() : m_view->verticalScrollBar();
+    QScrollBar *rowsBar = horizontal ? m_view->verticalScrollBar() : m_view->horizontalScrollBar();
+    bool moved = false;
+    auto move = [&moved](QScrollBar *bar, int step) {
+        if (!bar || step == 0)
+            return;
+        if ((step < 0 && bar->value() > bar->minimum()) || (step > 0 && bar->value() < bar->maximum())) {
+            bar->setValue(bar->value() + step);
+            moved = true;
+        }
+    };
+    move(columnsBar, columnsStep);
+    move(rowsBar, rowsStep);
+    if (moved) {
+        m_autoScrollTimer->start(30);
+    } else {
+        m_autoScrollActive = false;
+        m_autoScrollTimer->stop();
+    }
+    if (QWidget *grid = m_view->grid()) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(grid->mapFromGlobal(cursor)), QPointF(cursor), Qt::NoButton,
+                          Qt::MouseButtons(Qt::AllButtons), Qt::KeyboardModifierMask);
+        QCoreApplication::sendEvent(grid, &event);
+    }
+}
+
+GridViewPrimitiveBase::~GridViewPrimitiveBase()
+{
+    cleanupRowStates(true);
+    delete m_clickHandler;
+    m_clickHandler = nullptr;
+    delete m_columnHeaderLayout;
+    m_columnHeaderLayout = nullptr;
+}
+
+GridRowsLayoutEngine *GridViewPrimitiveBase::rowsLayoutEngine() const
+{
+    return m_rowsPrimitive ? m_rowsPrimitive->layoutEngine() : nullptr;
+}
+
+void GridViewPrimitiveBase::initialize(GridViewBase *view)
+{
+    m_view = view;
+    m_columnHeaderLayout = new GridColumnHeaderLayout(view);
+    // The group, find and filter panels are not built here: their pointers stay null.
+    m_rowsPrimitive = createRowsPrimitive(centralRowsItem());
+    if (m_rowsPrimitive) {
+        ScrollableGraphicPrimitive::setFixedGPX(m_rowsPrimitive, true);
+        ScrollableGraphicPrimitive::setFixedGPY(m_rowsPrimitive, true);
+    }
+    m_footerSummary = createFooterSummaryPrimitive(bottomRowsItem());
+    if (m_footerSummary) {
+        ScrollableGraphicPrimitive::setFixedGPX(m_footerSummary, true);
+        ScrollableGraphicPrimitive::setFixedGPY(m_footerSummary, true);
+    }
+    if (QScrollBar *bar = view->horizontalScrollBar())
+        connect(bar, &QScrollBar::valueChanged, this, [this](int value) { scrollHorChanged(value); });
+    if (QScrollBar *bar = view->verticalScrollBar())
+        connect(bar, &QScrollBar::valueChanged, this, [this](int value) { scrollVerChanged(value); });
+    updateZoomMetrics();
+}
+
+void GridViewPrimitiveBase::columnAdded(GridColumnBase *column)
+{
+    if (!m_columnHeaderLayout)
+        return;
+    if (qobject_cast<GridColumn *>(column)) {
+        m_columnHeaderLayout->addColumnItem(column);
+        if (GridRowsLayoutEngine *engine = rowsLayoutEngine())
+            engine->addColumn(column);
+    } else {
+        m_columnHeaderLayout->addGroupItem(column);
+    }
+}
+
+void GridViewPrimitiveBase::columnRemoved(GridColumnBase *column)
+{
+    if (!m_columnHeaderLayout)
+        return;
+    if (qobject_cast<GridColumn *>(column)) {
+        if (GridRowsLayoutEngine *engine = rowsLayoutEngine())
+            engine->removeColumn(column);
+    }
+    m_columnHeaderLayout->removeItem(column);
+}
+
+int GridViewPrimitiveBase::columnVisualIndex(GridColumnBase *column) const
+{
+    return m_columnHeaderLayout ? m_columnHeaderLayout->visualIndex(column) : -1;
+}
+
+void GridViewPrimitiveBase::setColumnVisualIndex(GridColumnBase *column, int index)
+{
+    if (m_columnHeaderLayout)
+        m_columnHeaderLayout->setVisualIndex(column, index);
+}
+
+void GridViewPrimitiveBase::setClickHandler(CellMouseClickHandler *handler)
+{
+    if (handler == m_clickHandler)
+        return;
+    delete m_clickHandler;
+    m_clickHandler = handler;
+}
+
+void GridViewPrimitiveBase::deleteFilterPopups()
+{
+    if (!m_view)
+        return;
+    for (int i = 0; i < m_view->getColumnCount(); ++i) {
+        if (auto *column = qobject_cast<GridColumn *>(m_view->getColumn(i)))
+            column->deleteFilterPopup();
+    }
+}
+
+bool GridViewPrimitiveBase::applyColumnFilterPopups()
+{
+    GridFilter *filter = m_view ? m_view->filter() : nullptr;
+    if (!filter || m_view->getColumnCount() == 0)
+        return false;
+    auto *group = new GridFilterGroupCondition(filter);
+    bool found = false;
+    for (int i = 0; i < m_view->getColumnCount(); ++i) {
+        auto *column = qobject_cast<GridColumn *>(m_view->getColumn(i));
+        if (!column || !column->filterPopup() || !column->filterPopupCondition())
+            continue;
+        group->addCondition(column->filterPopupCondition()->clone());
+        found = true;
+    }
+    if (!found) {
+        delete group;
+        return false;
+    }
+    filter->setCondition(group, true);
+    return true;
+}
+
+void GridViewPrimitiveBase::paintHeaderBackground(QPainter &painter, const QRect &rect)
+{
+    GridViewLayoutPrimitive::paintHeaderBackground(painter, rect);
+    if (m_view)
+        painter.fillRect(rect, m_view->options().groupsHeaderBrush());
+}
+
+void GridViewPrimitiveBase::updateZoomMetrics()
+{
+    if (!m_view)
+        return;
+    GridViewOptions &options = m_view->options();
+    QWidget *grid = m_view->grid();
+    const double zoom = options.zoomFactor();
+    const int lines = int(options.gridLines());
+    const bool vertical = orientation() == Qt::Vertical;
+    m_metrics.zoomFactor = zoom;
+    m_metrics.lines2D = lines == 2 || (lines == 4 && !vertical) || (lines == 6 && vertical);
+    m_metrics.verticalLineWidth = (lines == 1 || lines == 2 || lines == 5 || lines == 6) ? options.gridLineWidth() : 0;
+    m_metrics.horizontalLineWidth = (lines >= 1 && lines <= 4) ? options.gridLineWidth() : 0;
+
+    QStyleOptionViewItem item;
+    if (grid)
+        item.initFrom(grid);
+    item.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasCheckIndicator
+                    | QStyleOptionViewItem::HasDecoration;
+    item.font = options.cellFont();
+    item.fontMetrics = QFontMetrics(item.font);
+    item.text = QStringLiteral("Hg");
+    if (m_metrics.verticalLineWidth == 0 && m_metrics.horizontalLineWidth == 0)
+        item.viewItemPosition = QStyleOptionViewItem::OnlyOne;
+    QStyle *style = grid ? grid->style() : nullptr;
+    QSize cell = style ? style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), grid) : QSize(100, 20);
+    if (options.cellWidth() != -1)
+        cell.setWidth(options.cellWidth());
+    if (options.cellHeight() != -1)
+        cell.setHeight(options.cellHeight());
+    m_metrics.cellSize = cell;
+    GridBase *gridBase = m_view->grid();
+    m_metrics.footerSummaryItemSize = QSize(80, orv_summaryItemHeight(gridBase, &options, false));
+    m_metrics.groupSummaryItemSize = QSize(80, orv_summaryItemHeight(gridBase, &options, true));
+    if (style) {
+        QStyleOptionButton button;
+        button.initFrom(grid);
+        m_metrics.checkBoxSize = style->sizeFromContents(QStyle::CT_CheckBox, &button, QSize(), grid) + QSize(1, 1);
+        m_metrics.radioButtonSize =
+            style->sizeFromContents(QStyle::CT_RadioButton, &button, QSize(), grid) + QSize(1, 1);
+        const int iconSide = int(std::lround(style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grid) * zoom));
+        const QFont buttonFont = orv_scaledFont(options.cellFont(), zoom);
+        for (int i = 0; i < m_view->getColumnCount(); ++i) {
+            auto *column = qobject_cast<GridColumn *>(m_view->getColumn(i));
+            if (!column)
+                continue;
+            for (GridCellButton *cellButton : column->buttons()) {
+                QStyleOptionToolButton tool;
+                tool.initFrom(grid);
+                tool.iconSize = QSize(iconSide, iconSide);
+                tool.text = cellButton->text();
+                tool.font = buttonFont;
+                QSize size = tool.iconSize;
+                if (!tool.text.isEmpty())
+                    size.rwidth() += QFontMetrics(buttonFont).size(Qt::TextSingleLine, tool.text).width() + 3;
+                cellButton->setWidth(style->sizeFromContents(QStyle::CT_ToolButton, &tool, size, grid).width());
+            }
+        }
+    }
+}
+
+void GridViewPrimitiveBase::showZoomIndicator()
+{
+    // Without a zoom indicator primitive the metrics still follow the zoom.
+    updateZoomMetrics();
+}
+
+QSize GridViewPrimitiveBase::columnHeaderSizeHint(GridColumnBase *column, int)
+{
+    if (!column || !m_view || !m_view->grid())
+        return QSize();
+    GridHeaderStyleOption option;
+    column->initStyleOption(&option);
+    QWidget *grid = m_view->grid();
+    return grid->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), grid);
+}
+
+int GridViewPrimitiveBase::rowHeight(const GridRow &row, bool withGroupFooters)
+{
+    int height = 0;
+    if (!withGroupFooters || !row.isValid())
+        return height;
+    const bool endsGroup =
+        (row.type() == GridRow::DataRow && row.last()) || (row.type() != GridRow::DataRow && !row.isGroupExpanded());
+    if (!endsGroup)
+        return height;
+    GridRow current = row.type() == GridRow::DataRow ? row.groupRow() : row;
+    // Each step climbs one level, so a malformed group chain cannot loop forever.
+    for (int guard = 0; current.isValid() && guard < 256; ++guard) {
+        height += summaryRowHeight(current);
+        if (!current.last())
+            break;
+        current = current.parentGroupRow();
+    }
+    return height;
+}
+
+void GridViewPrimitiveBase::setColumnsClipRect(const QRect &)
+{
+}
+
+QRect GridViewPrimitiveBase::columnsScreenRect() const
+{
+    const QRect r = GraphicPrimitive::boundedRect();
+    return QRect(mapToGlobal(r.topLeft()), r.size());
+}
+
+QRect GridViewPrimitiveBase::rowsScreenRect() const
+{
+    if (!m_rowsPrimitive)
+        return QRect();
+    const QRect r = m_rowsPrimitive->GraphicPrimitive::boundedRect();
+    return QRect(m_rowsPrimitive->mapToGlobal(r.topLeft()), r.size());
+}
+
+int GridViewPrimitiveBase::rowBlock(int row, int *count) const
+{
+    if (count)
+        *count = 1;
+    return row;
+}
+
+bool GridViewPrimitiveBase::isAlternateRow(const GridRow &row) const
+{
+    return m_view && row.isValid() && row.type() == GridRow::DataRow && (row.rowIndex() & 1)
+           && m_view->options().alternatingRowColors();
+}
+
+// ---------------------------------------------------------------------------
+// Row metrics
+
+bool GridViewPrimitiveBase::isPixelScroll() const
+{
+    return m_view && int(m_view->options().scrollRowStyle()) == 1;
+}
+
+int GridViewPrimitiveBase::gridRowCount() const
+{
+    GridModelController *controller = m_view ? m_view->modelController() : nullptr;
+    return controller ? controller->getGridRowCount() : 0;
+}
+
+int GridViewPrimitiveBase::pinnedBeginCount() const
+{
+    GridModelController *controller = m_view ? m_view->modelController() : nullptr;
+    return controller ? controller->getPinnedGridRowAtBeginningCount() : 0;
+}
+
+int GridViewPrimitiveBase::pinnedEndCount() const
+{
+    GridModelController *controller = m_view ? m_view->modelController() : nullptr;
+    return controller ? controller->getPinnedGridRowAtEndCount() : 0;
+}
+
+void GridViewPrimitiveBase::resetRowHeights()
+{
+    m_rowsExtent = -1;
+    const int rows = gridRowCount();
+    m_cellRowCount = (m_view && m_view->options().rowAutoHeight()) ? recordCellRowCount() : 0;
+    m_rowHeights.fill(0, qsizetype(rows) * m_cellRowCount);
+    m_rowOffsets.clear();
+    if (isPixelScroll())
+        m_rowOffsets.fill(0, rows);
+}
+
+int GridViewPrimitiveBase::rowCellHeightSum(const GridRow &row)
+{
+    if (m_cellRowCount < 1 || !row.isValid())
+        return 0;
+    const qsizetype start = qsizetype(row.rowIndex()) * m_cellRowCount;
+    if (start < 0 || start + m_cellRowCount > m_rowHeights.size())
+        return 0;
+    quint16 *heights = m_rowHeights.data() + start;
+    if (heights[0] == 0)
+        calculateRowHeights(row, heights);
+    int sum = 0;
+    for (int i = 0; i < m_cellRowCount; ++i)
+        sum += heights[i];
+    return sum;
+}
+
+const quint16 *GridViewPrimitiveBase::rowHeightsOf(int rowIndex) const
+{
+    const qsizetype start = qsizetype(rowIndex) * m_cellRowCount;
+    if (m_cellRowCount < 1 || rowIndex < 0 || start + m_cellRowCount > m_rowHeights.size())
+        return nullptr;
+    return m_rowHeights.constData() + start;
+}
+
+int GridViewPrimitiveBase::rowLayoutIndex(int index) const
+{
+    return index >= 0 && index < m_rowOffsets.size() ? m_rowOffsets.at(index) : -1;
+}
+
+QVariant GridViewPrimitiveBase::rowState(const GridRow &row, int role) const
+{
+    GridPersistentRow *state = m_rowStates.value(QPersistentModelIndex(row.modelIndex(0)), nullptr);
+    return state ? state->getValue(role) : QVariant();
+}
+
+void GridViewPrimitiveBase::setRowState(const GridRow &row, int role, const QVariant &value)
+{
+    const QPersistentModelIndex key(row.modelIndex(0));
+    GridPersistentRow *state = m_rowStates.value(key, nullptr);
+    if (!state) {
+        if (!value.isValid() || !key.isValid())
+            return;
+        state = new GridPersistentRow(row);
+        m_rowStates.insert(key, state);
+    }
+    state->setValue(role, value);
+    resetRowHeights();
+}
+
+bool GridViewPrimitiveBase::isPreviewExpanded(const GridRow &row) const
+{
+    if (!m_view || int(m_view->options().previewRowExpandStyle()) == 0)
+        return true;
+    return rowState(row, PreviewExpandedRole).toBool();
+}
+
+void GridViewPrimitiveBase::setPreviewExpanded(const GridRow &row, bool expanded)
+{
+    if (expanded) {
+        setRowState(row, PreviewExpandedRole, true);
+    } else {
+        setRowState(row, PreviewExpandedRole, QVariant());
+        setRowState(row, RowSizeRole, QVariant());
+    }
+    if (m_view)
+        m_view->requestUpdateLayout(false);
+}
+
+void GridViewPrimitiveBase::storeRowSize(const GridRow &row, int size)
+{
+    if (!m_view || !row.isValid())
+        return;
+    GridViewOptions &options = m_view->options();
+    if (options.isPreviewRowEnabled() && int(options.previewRowExpandStyle()) != 0 && !isPreviewExpanded(row))
+        return;
+    // The natural extent, measured without the stored size.
+    const QVariant stored = rowState(row, RowSizeRole);
+    if (stored.isValid())
+        setRowState(row, RowSizeRole, QVariant());
+    const int natural = rowHeight(row, false) - GridViewPrimitiveBase::rowHeight(row, false);
+    const double zoom = m_metrics.zoomFactor > 0 ? m_metrics.zoomFactor : 1.0;
+    setRowState(row, RowSizeRole, double(qMax(size, natural)) / zoom);
+}
+
+void GridViewPrimitiveBase::cleanupRowStates(bool reset)
+{
+    bool previews = false;
+    bool sizing = false;
+    if (m_view && !reset) {
+        previews = m_view->options().isPreviewRowEnabled() && int(m_view->options().previewRowExpandStyle()) != 0;
+        GridTableViewOptions *table = GridTableViewOptions::get(m_view);
+        sizing = table && table->rowSizingEnabled();
+    }
+    const bool keep = !reset && m_view && !m_view->isDestroying() && (previews || sizing);
+    QHash<QPersistentModelIndex, GridPersistentRow *> kept;
+    for (GridPersistentRow *state : std::as_const(m_rowStates)) {
+        if (keep && state->isValid()) {
+            if (!previews)
+                state->setValue(PreviewExpandedRole, QVariant());
+            if (!sizing)
+                state->setValue(RowSizeRole, QVariant());
+            if (state->hasValues()) {
+                kept.insert(QPersistentModelIndex(state->modelIndex()), state);
+                continue;
+            }
+        }
+        delete state;
+    }
+    m_rowStates = kept;
+}
+
+int GridViewPrimitiveBase::rowSizingGripExtent() const
+{
+    GridTableViewOptions *table = m_view ? GridTableViewOptions::get(m_view) : nullptr;
+    return table && table->rowSizingEnabled() ? orv_DPIScaled(4, control()) : 0;
+}
+
+int GridViewPrimitiveBase::rowIndent(const GridRow &row) const
+{
+    if (!m_view)
+        return 0;
+    if (!row.isValid()) {
+        GridModelController *controller = m_view->modelController();
+        return controller ? controller->groupingDepth() * 15 : 0;
+    }
+    if (row.type() != GridRow::DataRow)
+        return row.depth() * 15;
+    const bool office = int(m_view->options().rowStyle()) == 1;
+    return (office ? row.depth() : row.depth() + 1) * 15;
+}
+
+QSize GridViewPrimitiveBase::rowsAreaSize() const
+{
+    QSize size = ScrollableGraphicPrimitive::boundedRect().size();
+    const int footer = qMax(0, m_footerExtent);
+    if (orientation() == Qt::Horizontal) {
+        size.setHeight(qMax(0, size.height() - footer - bottomRowsItem()->height() - topRowsItem()->height()
+                                   - columnsItem()->height() - headerItem()->height()));
+    } else {
+        size.setWidth(qMax(0, size.width() - topRowsItem()->width() - columnsItem()->width()
+                                  - bottomRowsItem()->width()));
+        size.setHeight(qMax(0, size.height() - footer - headerItem()->height()));
+    }
+    return size;
+}
+
+QRect GridViewPrimitiveBase::rowsViewRect() const
+{
+    QRect r(QPoint(0, 0), rowsAreaSize());
+    const int top = m_rowsPrimitive ? m_rowsPrimitive->fixedTopExtent() : 0;
+    const int bottom = m_rowsPrimitive ? m_rowsPrimitive->fixedBottomExtent() : 0;
+    if (orientation() == Qt::Horizontal) {
+        const int height = r.height();
+        r.setTop(qMin(height, top));
+        r.setHeight(qMax(0, height - r.top() - bottom));
+    } else {
+        const int width = r.width();
+        r.setLeft(qMin(width, top));
+        r.setWidth(qMax(0, width - r.left() - bottom));
+    }
+    return r;
+}
+
+QRect GridViewPrimitiveBase::columnsViewRect() const
+{
+    const int a = rowHeaderWidth();
+    if (orientation() == Qt::Horizontal)
+        return QRect(a, 0, columnsItem()->width() - a, 0);
+    return QRect(0, a, 0, columnsItem()->height() - a);
+}
+
+int GridViewPrimitiveBase::blockHeight(int start, int count)
+{
+    if (!m_view)
+        return 0;
+    GridModelController *controller = m_view->modelController();
+    const bool footers = int(m_view->options().groupSummaryPlace()) == 3;
+    const GridRow first = controller->getGridRow(start);
+    int height = rowHeight(first, footers);
+    if (m_view->options().rowAutoHeight()) {
+        for (int i = start + 1; i < start + count; ++i)
+            height = qMax(height, rowHeight(controller->getGridRow(i), footers));
+    }
+    return height;
+}
+
+int GridViewPrimitiveBase::computeRowOffsets()
+{
+    GridModelController *controller = m_view ? m_view->modelController() : nullptr;
+    const int rowCount = gridRowCount();
+    if (m_rowOffsets.size() != rowCount)
+        m_rowOffsets.fill(0, rowCount);
+    int b = pinnedBeginCount();
+    int sum = 0;
+    while (controller && b >= 0 && b < rowCount) {
+        int n = 1;
+        const int start = rowBlock(b, &n);
+        const int h = blockHeight(start, n);
+        for (int i = b; i < b + n && i < rowCount; ++i)
+            m_rowOffsets[i] = sum;
+        sum += h;
+        const int next = start + qMax(1, n);
+        if (next >= rowCount - pinnedEndCount())
+            break;
+        b = next;
+    }
+    m_rowsExtent = sum;
+    return sum;
+}
+
+int GridViewPrimitiveBase::rowsScrollPosition() const
+{
+    return orientation() == Qt::Horizontal ? scrollY() : scrollX();
+}
+
+int GridViewPrimitiveBase::columnsScrollPosition() const
+{
+    return orientation() == Qt::Horizontal ? scrollX() : scrollY();
+}
+
+int GridViewPrimitiveBase::firstVisibleRow(int *remainder)
+{
+    if (remainder)
+        *remainder = 0;
+    const int rowCount = gridRowCount();
+    if (rowCount <= 0)
+        return -1;
+    const int s = rowsScrollPosition();
+    if (!isPixelScroll()) {
+        const int row = s / RowScrollUnit + pinnedBeginCount();
+        if (row >= rowCount - pinnedEndCount())
+            return -1;
+        return rowBlock(row);
+    }
+    if (m_rowsExtent == -1)
+        computeRowOffsets();
+    int lo = 0;
+    int hi = int(m_rowOffsets.size()) - 1;
+    int found = -1;
+    const int firstUnpinned = pinnedBeginCount();
+    lo = firstUnpinned;
+    hi = qMin(hi, rowCount - pinnedEndCount() - 1);
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (m_rowOffsets.at(mid) <= s) {
+            found = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    if (found < 0)
+        return -1;
+    const int d = rowBlock(found);
+    if (d < 0 || d >= rowCount)
+        return d;
+    if (remainder)
+        *remainder = s - m_rowOffsets.at(d);
+    return d;
+}
+
+bool GridViewPrimitiveBase::rowsScrollRange(int *min, int *max, int *page, int *step)
+{
+    if (m_rowsPrimitive)
+        m_rowsPrimitive->updateFixedExtents();
+    const QRect view = rowsViewRect();
+    const int visible = orientation() == Qt::Horizontal ? view.height() : view.width();
+    const int rowCount = gridRowCount();
+    const int firstUnpinned = pinnedBeginCount();
+    int cur = rowCount - pinnedEndCount() - 1;
+    int sum = 0;
+    while (cur >= firstUnpinned && cur >= 0) {
+        int n = 1;
+        const int start = rowBlock(cur, &n);
+        sum += blockHeight(start, n);
+        if (sum > visible) {
+            *min = 0;
+            if (isPixelScroll()) {
+                if (m_rowsExtent == -1)
+                    computeRowOffsets();
+                *max = qMax(0, m_rowsExtent - visible);
+            } else {
+                const int last = start + n - 1;
+                *max = (last - firstUnpinned + 1) * RowScrollUnit;
+            }
+            *page = visible;
+            *step = RowScrollUnit;
+            return true;
+        }
+        cur = start - 1;
+    }
+    *min = *max = *page = 0;
+    *step = RowScrollUnit;
+    return false;
+}
+
+int GridViewPrimitiveBase::findPageRow(int row, bool up, int *remaining)
+{
+    const int rowCount = gridRowCount();
+    const int begin = pinnedBeginCount();
+    const int lastUnpinned = rowCount - pinnedEndCount() - 1;
+    if (row < begin || row > lastUnpinned)
+        return -1;
+    const QRect view = rowsViewRect();
+    int left = orientation() == Qt::Horizontal ? view.height() : view.width();
+    int cur = row;
+    while (cur >= begin && cur <= lastUnpinned) {
+        int n = 1;
+        const int start = rowBlock(cur, &n);
+        left -= blockHeight(start, n);
+        const int next = up ? start - 1 : start + n;
+        if (next >= begin && next <= lastUnpinned && left >= 0)
+            cur = next;
+        else
+            break;
+    }
+    if (remaining)
+        *remaining = left;
+    return rowBlock(cur);
+}
+
+bool GridViewPrimitiveBase::rowStep(int row, bool up, int *next, int *height, int *count)
+{
+    int n = 1;
+    const int start = rowBlock(row, &n);
+    if (count)
+        *count = n;
+    if (height)
+        *height = blockHeight(start, n);
+    const int result = up ? start - 1 : start + n;
+    if (next)
+        *next = result;
+    const int rowCount = gridRowCount();
+    if (result < 0 || result >= rowCount || !m_view)
+        return false;
+    GridModelController *controller = m_view->modelController();
+    return controller->getGridRow(result).pinnedPosition() == controller->getGridRow(row).pinnedPosition();
+}
+
+void GridViewPrimitiveBase::updateRowsLayout(bool force)
+{
+    GridRowsLayoutEngine *engine = rowsLayoutEngine();
+    if (!m_view || !engine || !m_view->modelController() || !m_view->modelController()->model()
+        || m_view->isUpdating())
+        return;
+    GridModelController *controller = m_view->modelController();
+    const QRect rect = rowsViewRect();
+    const bool horizontal = orientation() == Qt::Horizontal;
+    const int extent = horizontal ? rect.height() : rect.width();
+    const int width = horizontal ? headerContentWidth() : headerContentHeight();
+    int offset = 0;
+    const int first = firstVisibleRow(&offset);
+    engine->beginLayout(width, extent, offset, force);
+    if (first != -1) {
+        const int rowCount = gridRowCount();
+        const int begin = pinnedBeginCount();
+        const int end = pinnedEndCount();
+        for (int i = 0; i < begin; ++i) {
+            if (!engine->addPinnedRow(controller->getGridRow(i), true))
+                break;
+        }
+        for (int i = rowCount - end; i < rowCount; ++i) {
+            if (!engine->addPinnedRow(controller->getGridRow(i), false))
+                break;
+        }
+        for (int i = first; i < rowCount - end; ++i) {
+            if (!engine->addRow(controller->getGridRow(i)))
+                break;
+        }
+    }
+    engine->endLayout();
+}
+
+void GridViewPrimitiveBase::scrollRows()
+{
+    const bool dragging = control() && int(control()->dragDropState()) == 2;
+    if (isPixelScroll() || (m_view && m_view->options().fastScrollEffect()) || dragging) {
+        updateRowsScrollTimeout();
+    } else if (!m_rowsScrollTimer->isActive()) {
+        m_rowsScrollTimer->start(25);
+    }
+}
+
+void GridViewPrimitiveBase::updateRowsScrollTimeout()
+{
+    updateRowsLayout(false);
+    if (m_rowsPrimitive && m_view && !m_view->isUpdating() && !m_rowsPrimitive->isUpdating())
+        m_rowsPrimitive->update();
+}
+
+void GridViewPrimitiveBase::scrollXEvent(int value)
+{
+    if (orientation() == Qt::Vertical) {
+        scrollRows();
+        return;
+    }
+    Q_UNUSED(value);
+    columnsItem()->update();
+    if (m_rowsPrimitive)
+        m_rowsPrimitive->update();
+    if (m_footerSummary)
+        m_footerSummary->update();
+}
+
+void GridViewPrimitiveBase::scrollYEvent(int value)
+{
+    if (orientation() == Qt::Horizontal) {
+        scrollRows();
+        return;
+    }
+    Q_UNUSED(value);
+    columnsItem()->update();
+    if (m_rowsPrimitive)
+        m_rowsPrimitive->update();
+    if (m_footerSummary)
+        m_footerSummary->update();
+}
+
+void GridViewPrimitiveBase::updateScrollBars()
+{
+    setHorScrollBarVisible(overflowX() == OverflowScroll);
+    setVerScrollBarVisible(overflowY() == OverflowScroll);
+    if (!m_view)
+        return;
+    QScrollBar *columnsBar = orientation() == Qt::Horizontal ? m_view->horizontalScrollBar()
+                                                             : m_view->verticalScrollBar();
+    QScrollBar *rowsBar = orientation() == Qt::Horizontal ? m_view->verticalScrollBar()
+                                                          : m_view->horizontalScrollBar();
+    int min = 0, max = 0, page = 0, step = 24;
+    if (columnsBar) {
+        columnsScrollRange(&min, &max, &page, &step);
+        columnsBar->setRange(min, max);
+        columnsBar->setPageStep(page);
+        columnsBar->setSingleStep(step);
+    }
+    if (rowsBar) {
+        rowsScrollRange(&min, &max, &page, &step);
+        rowsBar->setRange(min, max);
+        rowsBar->setPageStep(page);
+        rowsBar->setSingleStep(step);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Primitive side
+
+void GridViewPrimitiveBase::baseBorderStep()
+{
+    if (!m_view)
+        return;
+    GridViewOptions &options = m_view->options();
+    const QPen pen = options.groupsHeaderBorderPen();
+    headerItem()->setBorder(pen.width());
+    headerItem()->setBorderPen(pen);
+    footerItem()->setBorder(pen.width());
+    footerItem()->setBorderPen(pen);
+    if (pen.width() == 0) {
+        const QPen line = options.gridLinePen();
+        footerItem()->setBorderTop(line.width());
+        footerItem()->setBorderPen(line);
+    }
+    if (m_groupPanel)
+        m_groupPanel->setVisibility(options.groupsHeader());
+}
+
+void GridViewPrimitiveBase::updateLayout()
+{
+    baseBorderStep();
+    GridViewLayoutPrimitive::updateLayout();
+}
+
+QSize GridViewPrimitiveBase::sizeHint() const
+{
+    auto *self = const_cast<GridViewPrimitiveBase *>(this);
+    if (m_footerExtent == -1)
+        self->updateLayout();
+    QSize size = headerItem()->size();
+    size.setHeight(size.height() + qMax(0, m_footerExtent));
+    const int rows = qMin(self->gridRowCount(), 15);
+    const int h = self->rowHeight(GridRow(), false);
+    if (orientation() == Qt::Horizontal)
+        size.setHeight(size.height() + columnsItem()->height() + h * rows);
+    else
+        size.setWidth(size.width() + columnsItem()->width() + h * rows);
+    return size;
+}
+
+void GridViewPrimitiveBase::paintEvent(QPainter &painter)
+{
+    if (!m_view || m_view->options().isTransparentBackground())
+        return;
+    painter.fillRect(GraphicPrimitive::boundedRect(), m_view->options().backgroundColor());
+}
+
+void GridViewPrimitiveBase::wheelEvent(const QPoint &point, QWheelEvent *e)
+{
+    if (m_view && m_view->grid() && m_view->grid()->isKineticAnimationEnabled())
+        return;
+    if (m_view && (e->modifiers() & Qt::ControlModifier)) {
+        const QPoint delta = e->angleDelta();
+        const int value = qAbs(delta.x()) > qAbs(delta.y()) ? delta.x() : delta.y();
+        if (value > 0)
+            m_view->zoomIn();
+        else if (value < 0)
+            m_view->zoomOut();
+        e->accept();
+        return;
+    }
+    // Rows scroll through the grid's own scroll bars.
+    QScrollBar *bar = nullptr;
+    if (m_view) {
+        const QPoint delta = e->angleDelta();
+        bar = qAbs(delta.x()) > qAbs(delta.y()) ? m_view->horizontalScrollBar() : m_view->verticalScrollBar();
+    }
+    if (bar) {
+        QCoreApplication::sendEvent(bar, e);
+        return;
+    }
+    ScrollableGraphicPrimitive::wheelEvent(point, e);
+}
+
+void GridViewPrimitiveBase::showContextMenuEvent(const QPoint &, QContextMenuEvent *e)
+{
+    if (m_view && !m_view->options().isMainMenuDisabled())
+        m_view->showContextMenu(e->pos());
+}
+
+void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
+{
+    e->ignore();
+    if (!m_view)
+        return;
+    GridViewBase *view = m_view;
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        if (mods == Qt::ControlModifier) {
+            view->setCellFocus(view->focusedRowIndex(), view->focusedColumnIndex(), mods,
+                               GridEditor::SelectCurrentEvent);
+            e->accept();
+        }
+        break;
+    case Qt::Key_A:
+        if (mods == Qt::ControlModifier) {
+            if (view->options().isMultiSelect())
+                view->selectAll();
+            e->accept();
+        }
+        break;
+    case Qt::Key_Tab:
+        view->navigateTab(mods);
+        e->accept();
+        break;
+    case Qt::Key_Backtab:
+        view->navigateBacktab(mods);
+        e->accept();
+        break;
+    case Qt::Key_PageUp:
+        view->navigatePageUp(mods);
+        e->accept();
+        break;
+    case Qt::Key_PageDown:
+        view->navigatePageDown(mods);
+        e->accept();
+        break;
+    case Qt::Key_Up:
+        view->navigateUp(mods);
+        e->accept();
+        break;
+    case Qt::Key_Down:
+        view->navigateDown(mods);
+        e->accept();
+        break;
+    case Qt::Key_Left:
+        view->navigateLeft(mods);
+        e->accept();
+        break;
+    case Qt::Key_Right:
+        view->navigateRight(mods);
+        e->accept();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (view->isFindPanelVisible() && mods == Qt::ShiftModifier) {
+            view->hideFindPanel(false);
+            view->showRowOnScreen(view->focusedRowIndex(), view->focusedRowIndex());
+        } else if (view->isFindPanelVisible() && mods == Qt::NoModifier) {
+            view->findNext();
+        } else if (view->isEditing()) {
+            GridEditor *editor = view->activeEditor();
+            GridEditorRepository *repository = editor ? editor->editorRepository() : nullptr;
+            // A value that does not validate keeps the editor open and the key unconsumed.
+            if (repository && repository->validateOnEnter() && !editor->validate())
+                return;
+            view->closeEditor();
+        } else if (view->checkActivationEditorPolicy(GridEditor::ActivateByEnter)) {
+            view->showEditor(GridEditor::ActivateByEnter);
+        }
+        e->accept();
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (view->getRowCount() > 0) {
+            const int row = e->key() == Qt::Key_Home ? 0 : view->getRowCount() - 1;
+            if (view->setFocusedRowIndex(row, mods, GridEditor::ActivateByKeyPress))
+                e->accept();
+        }
+        break;
+    case Qt::Key_F2:
+        if (!view->isEditing()) {
+            if (view->checkActivationEditorPolicy(GridEditor::ActivateByKeyPress_F2))
+                view->showEditor(GridEditor::ActivateByKeyPress_F2);
+            e->accept();
+        }
+        break;
+    default:
+        if (e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            if (view->isNewRowEditing())
+                view->hideNewRowEditor();
+            else if (view->isEditing())
+                view->hideEditor();
+            else if (view->isFieldChooserVisible())
+                view->hideFieldChooser();
+            else if (view->isFindPanelVisible())
+                view->hideFindPanel(true);
+            else
+                e->ignore();
+            return;
+        }
+        break;
+    }
+    if (e->isAccepted() || view->isEditing()
+        || !view->checkActivationEditorPolicy(GridEditor::ActivateByKeyPress))
+        return;
+    const QString text = e->text();
+    if (text.isEmpty())
+        return;
+    const QChar c = text.at(0);
+    if (!(c.isLetterOrNumber() || c.isSymbol() || c.isSpace() || c.isPunct()))
+        return;
+    const bool eat = view->checkActivationEditorPolicy(GridEditor::EatingKeyEvents);
+    const int policy = GridEditor::ActivateByKeyPress | (eat ? GridEditor::EatingKeyEvents : 0);
+    if (view->showEditor(GridEditor::ActivationPolicyFlag(policy)) && eat) {
+        if (GraphicPrimitive *editing = view->editingPrimitive())
+            editing->keyPressEvent(e);
+    }
+    e->accept();
+}
+
+void GridViewPrimitiveBase::fieldChooserButtonClicked()
+{
+}
+
+void GridViewPrimitiveBase::filterButtonClicked()
+{
+}
+
+void GridViewPrimitiveBase::findButtonClicked()
+{
+}

@@ -1,0 +1,19 @@
+# The view layout primitives and every primitive of the table views: viewport,
+# view layout, column header layout, rows layout engine, rows, cells, headers.
+target_sources(OrvaneGrid PRIVATE
+    primitives/gridcellprimitive.cpp primitives/gridcellprimitive.h
+    primitives/gridcolumnbuttons.cpp primitives/gridcolumnbuttons.h
+    primitives/gridcolumnheaderlayout.cpp primitives/gridcolumnheaderlayout.h
+    primitives/gridheaderpanelprimitive.cpp primitives/gridheaderpanelprimitive.h
+    primitives/gridprimitivehelpers.cpp primitives/gridprimitivehelpers.h
+    primitives/gridrowheaderprimitive.cpp primitives/gridrowheaderprimitive.h
+    primitives/gridrowprimitives.cpp primitives/gridrowprimitives.h
+    primitives/gridrowslayoutengine.cpp primitives/gridrowslayoutengine.h
+    primitives/gridrowsprimitive.cpp primitives/gridrowsprimitive.h
+    primitives/gridtableviewprimitive.cpp primitives/gridtableviewprimitive.h
+    primitives/gridviewlayoutprimitive.cpp primitives/gridviewlayoutprimitive.h
+    primitives/gridviewaccess_p.h
+    primitives/gridviewport.cpp primitives/gridviewport.h
+    primitives/gridviewprimitivebase.cpp primitives/gridviewprimitivebase.h
+)
+target_include_directories(OrvaneGrid PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/primitives")

@@ -1,0 +1,11 @@
+# The cell editors: repository, base editor, choice by type, string editor.
+foreach(_orv_grid_editor_test
+        tst_grideditorrepository
+        tst_grideditorbase
+        tst_grideditorchoice
+        tst_gridstringeditor
+        tst_grideditorcolumn)
+    orvane_add_test(${_orv_grid_editor_test}
+        SOURCES editors/${_orv_grid_editor_test}.cpp editors/editortestsupport.h
+        LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+endforeach()

@@ -1,0 +1,242 @@
+#include "grideditorchoice.h"
+#include "grideditorrepository.h"
+#include "gridmodeldatabinding.h"
+#include "gridstringeditor.h"
+
+#include <QtGui/QBitmap>
+#include <QtGui/QColor>
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QTest>
+
+Q_DECLARE_METATYPE(GridEditor::Type)
+
+namespace {
+
+using Types = GridSummary::SummaryTypes;
+const int Count = GridSummary::Count;
+const int Range = GridSummary::Min | GridSummary::Max | GridSummary::Count;
+const int All = 31;
+
+// A repository standing for a kind whose own repository is not part of the
+// library yet; it remembers the decision it was made for.
+class KindRepository : public GridStringEditorRepository
+{
+public:
+    explicit KindRepository(const GridEditorChoice::Decision &d) : decision(d) {}
+    GridEditorChoice::Decision decision;
+};
+
+} // namespace
+
+class tst_GridEditorChoice : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        for (int kind = GridEditor::Auto; kind <= GridEditor::Custom; ++kind)
+            GridEditorChoice::registerFactory(GridEditor::Type(kind), {});
+    }
+
+    void autoByValue_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<GridEditor::Type>("kind");
+        QTest::addColumn<int>("summaries");
+        QTest::addColumn<bool>("integerDecimals");
+        QTest::newRow("invalid") << QVariant() << GridEditor::String << Count << false;
+        QTest::newRow("bool") << QVariant(true) << GridEditor::CheckBox << 15 << false;
+        QTest::newRow("int") << QVariant(5) << GridEditor::Numeric << All << true;
+        QTest::newRow("uint") << QVariant(5u) << GridEditor::Numeric << All << true;
+        QTest::newRow("qlonglong") << QVariant(qlonglong(5)) << GridEditor::Numeric << All << false;
+        QTest::newRow("qulonglong") << QVariant(qulonglong(5)) << GridEditor::Numeric << All << false;
+        QTest::newRow("double") << QVariant(2.5) << GridEditor::Numeric << All << false;
+        QTest::newRow("QChar") << QVariant(QChar('x')) << GridEditor::String << Range << false;
+        QTest::newRow("QVariantMap") << QVariant(QVariantMap()) << GridEditor::ComboBox << Count << false;
+        QTest::newRow("QVariantList") << QVariant(QVariantList()) << GridEditor::ComboBox << Count << false;
+        QTest::newRow("QStringList") << QVariant(QStringList()) << GridEditor::ComboBox << Count << false;
+        QTest::newRow("QString") << QVariant(QStringLiteral("s")) << GridEditor::String << Count << false;
+        QTest::newRow("QDate") << QVariant(QDate(2020, 1, 2)) << GridEditor::Date << Range << false;
+        QTest::newRow("QTime") << QVariant(QTime(1, 2)) << GridEditor::Time << All << false;
+        QTest::newRow("QDateTime") << QVariant(QDateTime(QDate(2020, 1, 2), QTime(1, 2))) << GridEditor::DateTime
+                                   << Range << false;
+        QTest::newRow("QPixmap") << QVariant(QPixmap()) << GridEditor::ComboBoxPicture << Count << false;
+        QTest::newRow("QIcon") << QVariant(QIcon()) << GridEditor::ComboBoxPicture << Count << false;
+        QTest::newRow("QImage") << QVariant(QImage()) << GridEditor::ComboBoxPicture << Count << false;
+        QTest::newRow("QBitmap") << QVariant(QBitmap()) << GridEditor::ComboBoxPicture << Count << false;
+        QTest::newRow("QColor") << QVariant(QColor(Qt::red)) << GridEditor::Color << Count << false;
+        QTest::newRow("QByteArray (other)") << QVariant(QByteArray("x")) << GridEditor::String << Count << false;
+        QTest::newRow("QUrl (other)") << QVariant(QUrl()) << GridEditor::String << Count << false;
+    }
+
+    void autoByValue()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(GridEditor::Type, kind);
+        QFETCH(int, summaries);
+        QFETCH(bool, integerDecimals);
+        const auto d = GridEditorChoice::decide(GridEditor::Auto, value, Qt::ItemIsEnabled | Qt::ItemIsEditable);
+        QCOMPARE(d.kind, kind);
+        QCOMPARE(int(d.summaryTypes), summaries);
+        QVERIFY(d.setsSummaryTypes);
+        QCOMPARE(d.integerDecimals, integerDecimals);
+        QVERIFY(!d.tristate);
+    }
+
+    void explicitTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<GridEditor::Type>("kind");
+        QTest::addColumn<int>("summaries");
+        QTest::addColumn<bool>("setsSummaries");
+        QTest::newRow("String") << 1 << GridEditor::String << Count << true;
+        QTest::newRow("Memo") << 2 << GridEditor::Memo << Count << true;
+        QTest::newRow("ComboBoxBlob") << 3 << GridEditor::ComboBoxBlob << Count << true;
+        QTest::newRow("Numeric") << 4 << GridEditor::Numeric << All << true;
+        QTest::newRow("CheckBox") << 5 << GridEditor::CheckBox << 0 << false;
+        QTest::newRow("Color") << 6 << GridEditor::Color << Count << true;
+        QTest::newRow("ComboBox") << 7 << GridEditor::ComboBox << Count << true;
+        QTest::newRow("Table") << 8 << GridEditor::Table << Count << true;
+        QTest::newRow("DateTime") << 9 << GridEditor::DateTime << Range << true;
+        QTest::newRow("Time") << 10 << GridEditor::Time << All << true;
+        QTest::newRow("Date") << 11 << GridEditor::Date << Range << true;
+        QTest::newRow("Picture") << 12 << GridEditor::Picture << Count << true;
+        QTest::newRow("ComboBoxPicture") << 13 << GridEditor::ComboBoxPicture << Count << true;
+        QTest::newRow("DelegateAdapter") << 14 << GridEditor::DelegateAdapter << Count << true;
+        QTest::newRow("ProgressBar") << 15 << GridEditor::ProgressBar << All << true;
+        QTest::newRow("Custom") << 16 << GridEditor::String << Count << true;
+        QTest::newRow("above Custom") << 17 << GridEditor::String << Count << true;
+    }
+
+    void explicitTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(GridEditor::Type, kind);
+        QFETCH(int, summaries);
+        QFETCH(bool, setsSummaries);
+        // The value of the first row does not matter once a type is given.
+        const auto d = GridEditorChoice::decide(GridEditor::Type(type), QVariant(5), Qt::ItemIsEnabled);
+        QCOMPARE(d.kind, kind);
+        QCOMPARE(d.setsSummaryTypes, setsSummaries);
+        if (setsSummaries)
+            QCOMPARE(int(d.summaryTypes), summaries);
+        QVERIFY(!d.integerDecimals);
+    }
+
+    void tristateOnlyForCheckBoxes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("tristate");
+        QTest::newRow("Auto bool") << int(GridEditor::Auto) << QVariant(false) << true;
+        QTest::newRow("explicit CheckBox") << int(GridEditor::CheckBox) << QVariant(QStringLiteral("x")) << true;
+        QTest::newRow("Auto int") << int(GridEditor::Auto) << QVariant(1) << false;
+        QTest::newRow("String") << int(GridEditor::String) << QVariant(true) << false;
+    }
+
+    void tristateOnlyForCheckBoxes()
+    {
+        QFETCH(int, type);
+        QFETCH(QVariant, value);
+        QFETCH(bool, tristate);
+        const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsAutoTristate;
+        QCOMPARE(GridEditorChoice::decide(GridEditor::Type(type), value, flags).tristate, tristate);
+        QVERIFY(!GridEditorChoice::decide(GridEditor::Type(type), value, Qt::ItemIsEnabled).tristate);
+    }
+
+    void emptyModelGivesAStringRepository()
+    {
+        QStandardItemModel model(0, 1);
+        GridModelDataBinding binding(nullptr, 0);
+        binding.setSupportedSummaryTypes(Types(All));
+        GridEditorRepository *r = GridEditorChoice::createRepository(nullptr, GridEditor::Auto, &binding,
+                                                                     model.index(0, 0), Qt::AlignCenter);
+        QVERIFY(qobject_cast<GridStringEditorRepository *>(r));
+        QCOMPARE(int(binding.supportedSummaryTypes()), Count);
+        // Only the kind's own defaults, no typed ones.
+        QCOMPARE(binding.defaultValue(Qt::DisplayRole), QVariant(QString()));
+        QCOMPARE(binding.defaultValue(Qt::EditRole), QVariant(QString()));
+        QCOMPARE(r->alignment(), Qt::AlignCenter);
+        QCOMPARE(r->dataBinding(), &binding);
+        delete r;
+    }
+
+    void integersAskForNoDecimals()
+    {
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), 5);
+        GridModelDataBinding binding(nullptr, 0);
+        QList<GridEditorChoice::Decision> made;
+        GridEditorChoice::registerFactory(GridEditor::Numeric, [&made](const GridEditorChoice::Decision &d) {
+            made << d;
+            return new KindRepository(d);
+        });
+        GridEditorRepository *r = GridEditorChoice::createRepository(nullptr, GridEditor::Auto, &binding,
+                                                                     model.index(0, 0), Qt::AlignRight);
+        QCOMPARE(made.size(), 1);
+        QVERIFY(made.first().integerDecimals);
+        QVERIFY(dynamic_cast<KindRepository *>(r));
+        QCOMPARE(int(binding.supportedSummaryTypes()), All);
+        // The typed defaults of the first row's value replace the kind's.
+        QCOMPARE(binding.defaultValue(Qt::DisplayRole), QVariant(0));
+        QCOMPARE(binding.defaultValue(Qt::DisplayRole).metaType(), QMetaType::fromType<int>());
+        delete r;
+    }
+
+    void autoTristateSwitchesTheBindingToCheckState()
+    {
+        QStandardItemModel model(1, 1);
+        auto *item = new QStandardItem;
+        item->setData(true, Qt::DisplayRole);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsAutoTristate);
+        model.setItem(0, 0, item);
+        GridModelDataBinding binding(nullptr, 0);
+        QList<GridEditorChoice::Decision> made;
+        GridEditorChoice::registerFactory(GridEditor::CheckBox, [&made](const GridEditorChoice::Decision &d) {
+            made << d;
+            return new KindRepository(d);
+        });
+        GridEditorRepository *r = GridEditorChoice::createRepository(nullptr, GridEditor::Auto, &binding,
+                                                                     model.index(0, 0), Qt::AlignCenter);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.first().kind, GridEditor::CheckBox);
+        QVERIFY(made.first().tristate);
+        QCOMPARE(binding.displayRole(), Qt::CheckStateRole);
+        QCOMPARE(binding.editRole(), Qt::CheckStateRole);
+        QCOMPARE(int(binding.supportedSummaryTypes()), 15);
+        delete r;
+    }
+
+    void explicitCheckBoxKeepsTheSummaries()
+    {
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), QStringLiteral("yes"));
+        GridModelDataBinding binding(nullptr, 0);
+        binding.setSupportedSummaryTypes(Types(GridSummary::Sum | GridSummary::Avg));
+        GridEditorRepository *r = GridEditorChoice::createRepository(nullptr, GridEditor::CheckBox, &binding,
+                                                                     model.index(0, 0), Qt::AlignCenter);
+        QCOMPARE(int(binding.supportedSummaryTypes()), int(GridSummary::Sum | GridSummary::Avg));
+        QCOMPARE(binding.displayRole(), Qt::DisplayRole);
+        delete r;
+    }
+
+    void kindsWithoutFactoryFallBackToString()
+    {
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), QDate(2021, 3, 4));
+        GridModelDataBinding binding(nullptr, 0);
+        GridEditorRepository *r = GridEditorChoice::createRepository(nullptr, GridEditor::Auto, &binding,
+                                                                     model.index(0, 0), Qt::AlignLeft);
+        QVERIFY(qobject_cast<GridStringEditorRepository *>(r));
+        QCOMPARE(int(binding.supportedSummaryTypes()), Range);
+        QCOMPARE(binding.defaultValue(Qt::DisplayRole).metaType(), QMetaType::fromType<QDate>());
+        delete r;
+    }
+};
+
+QTEST_MAIN(tst_GridEditorChoice)
+#include "tst_grideditorchoice.moc"

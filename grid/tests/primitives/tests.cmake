@@ -1,0 +1,13 @@
+# The table-view primitives: header layout, view primitive, rows, cells and headers.
+foreach(_orv_grid_primitives_test
+        tst_gridcolumnheaderlayout
+        tst_gridtableviewprimitive
+        tst_gridtreecellprimitive
+        tst_gridcellprimitive
+        tst_gridprimitivehelpers
+        tst_gridviewlayoutprimitive
+        tst_gridcolumnheaderbands)
+    orvane_add_test(${_orv_grid_primitives_test}
+        SOURCES primitives/${_orv_grid_primitives_test}.cpp primitives/primitivestestsupport.h
+        LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+endforeach()

@@ -1,0 +1,539 @@
+#include "primitivestestsupport.h"
+
+#include "gridcellbutton.h"
+#include "gridcellprimitive.h"
+#include "gridcolumnbuttons.h"
+#include "grideventargs.h"
+#include "gridheaderpanelprimitive.h"
+#include "gridrowheaderprimitive.h"
+#include "gridrowprimitives.h"
+#include "gridviewport.h"
+
+#include <QtGui/QImage>
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+// The table view primitive end to end: painting, row metrics and scrolling,
+// the item pool, header clicks and signals raised while painting.
+class tst_GridTableViewPrimitive : public QObject
+{
+    Q_OBJECT
+
+private:
+    static int distinctColors(const QImage &image, const QRect &rect)
+    {
+        QSet<QRgb> colors;
+        const QRect r = rect.intersected(image.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x)
+                colors.insert(image.pixel(x, y));
+        }
+        return int(colors.size());
+    }
+    static QImage grabViewport(const TableFixture &f)
+    {
+        return f.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+private Q_SLOTS:
+    void placeholderWithoutView()
+    {
+        Grid grid;
+        grid.resize(400, 200);
+        grid.show();
+        auto *viewport = qobject_cast<GridViewport *>(grid.gridViewport());
+        QVERIFY(viewport);
+        QVERIFY(!viewport->rootView());
+        const QImage image = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // A one-pixel gray frame and something drawn in the middle (the logo and the text).
+        QCOMPARE(QColor(image.pixel(0, image.height() / 2)), QColor(Qt::gray));
+        QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() - 1)), QColor(Qt::gray));
+        QVERIFY(distinctColors(image, QRect(1, 1, image.width() - 2, image.height() - 2)) > 2);
+    }
+
+    void grabShowsHeadersAndRows()
+    {
+        TableFixture f(50, 3);
+        GridColumn *column = f.column(0);
+        QVERIFY(column);
+        GraphicPrimitive *header = column->columnPrimitive();
+        QVERIFY(header);
+        QVERIFY(header->visibility());
+        QVERIFY(header->height() > 0);
+        const QHash<int, GridRowLayoutItem *> items = f.placedItems();
+        QVERIFY(items.contains(0));
+        GraphicPrimitive *cell = items.value(0)->cellPrimitive(0);
+        QVERIFY(cell && cell->visibility());
+        const QRect headerRect(header->mapToSite(QPoint(0, 0)), header->size());
+        const QRect cellRect(cell->mapToSite(QPoint(0, 0)), cell->size());
+        QVERIFY(cellRect.top() >= headerRect.bottom());
+        const QImage image = grabViewport(f);
+        // The caption and the value are drawn: more than the panel colours in each.
+        QVERIFY(distinctColors(image, headerRect) > 2);
+        QVERIFY(distinctColors(image, cellRect) > 2);
+    }
+
+    void rowModeScrollWithPinnedRows()
+    {
+        TableFixture f(40, 2);
+        f.controller()->getGridRow(0).setPinned(true);
+        f.controller()->getGridRow(1).setPinned(true);
+        f.settle();
+        QCOMPARE(f.controller()->getPinnedGridRowAtBeginningCount(), 2);
+        f.view()->verticalScrollBar()->setValue(48);
+        f.settle();
+        int remainder = -1;
+        QCOMPARE(f.layout()->firstVisibleRow(&remainder), 4);
+        QCOMPARE(remainder, 0);
+        QCOMPARE(f.engine()->firstScrollingRowIndex(), 4);
+        // The pinned rows stay placed above the scrolling ones.
+        const QHash<int, GridRowLayoutItem *> items = f.placedItems();
+        QCOMPARE(items.value(0)->kind(), int(GridRowLayoutItem::PinnedRowKind));
+        QCOMPARE(items.value(1)->kind(), int(GridRowLayoutItem::PinnedRowKind));
+        QVERIFY(!items.contains(2));
+    }
+
+    void fixedTopExtentWithNewRowAndPinnedRows()
+    {
+        TableFixture f(10, 2, QSize(400, 300), [](GridTableView *view) {
+            view->options().setGridLines(Orvane::LinesHorizontal);
+            view->options().setGridLineWidth(1);
+            view->options().setCellHeight(20);
+            view->options().setNewRowPlace(Orvane::AtBeginning);
+        });
+        GridViewPrimitiveBase *layout = f.layout();
+        f.controller()->getGridRow(0).setPinned(true);
+        f.controller()->getGridRow(1).setPinned(true);
+        layout->setRowState(f.controller()->getGridRow(0), GridViewPrimitiveBase::RowSizeRole, 20.0);
+        layout->setRowState(f.controller()->getGridRow(1), GridViewPrimitiveBase::RowSizeRole, 22.0);
+        f.settle();
+        QCOMPARE(layout->newRowHeight(), 21);
+        GridRowsPrimitiveAbstract *rows = layout->rowsPrimitive();
+        rows->updateFixedExtents();
+        QCOMPARE(rows->fixedTopExtent(), 21 + 5 + 20 + 22 + 5);
+        QCOMPARE(rows->fixedBottomExtent(), 0);
+        rows->updateLayout();
+        QCOMPARE(rows->topSplitter()->rect(), QRect(0, 68, rows->topSplitter()->width(), 5));
+        QVERIFY(rows->topSplitter()->visibility());
+        QVERIFY(!rows->bottomSplitter()->visibility());
+        QCOMPARE(f.placedItems().value(0)->rect().top(), 26);
+    }
+
+    void pixelModeFindsRowAndRemainder()
+    {
+        TableFixture f(3, 1, QSize(300, 60), [](GridTableView *view) {
+            view->options().setScrollRowStyle(Orvane::ScrollByPixel);
+        });
+        GridViewPrimitiveBase *layout = f.layout();
+        const int heights[] = {20, 30, 20};
+        for (int i = 0; i < 3; ++i)
+            layout->setRowState(f.controller()->getGridRow(i), GridViewPrimitiveBase::RowSizeRole, heights[i]);
+        layout->setScrollY(25);
+        int remainder = -1;
+        QCOMPARE(layout->firstVisibleRow(&remainder), 1);
+        QCOMPARE(remainder, 5);
+        layout->setScrollY(0);
+        QCOMPARE(layout->firstVisibleRow(&remainder), 0);
+        QCOMPARE(remainder, 0);
+    }
+
+    void allRowsFitNeedNoRowsScrollBar()
+    {
+        TableFixture f(3, 2, QSize(400, 400));
+        int min = -1, max = -1, page = -1, step = -1;
+        QVERIFY(!f.layout()->rowsScrollRange(&min, &max, &page, &step));
+        QCOMPARE(min, 0);
+        QCOMPARE(max, 0);
+        QCOMPARE(page, 0);
+        QCOMPARE(step, 24);
+    }
+
+    void poolSizeFollowsTheAreaNotTheModel_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("100 rows") << 100;
+        QTest::newRow("100000 rows") << 100000;
+    }
+    void poolSizeFollowsTheAreaNotTheModel()
+    {
+        QFETCH(int, rows);
+        TableFixture f(rows, 2, QSize(400, 300), [](GridTableView *view) { view->options().setCellHeight(20); });
+        QCOMPARE(int(f.layout()->metrics().cellSize.height()), 20);
+        f.engine()->ensureItems(2000);
+        QCOMPARE(f.engine()->itemCount(), 104);
+        f.engine()->ensureItems(100000);
+        QCOMPARE(f.engine()->itemCount(), 700);
+    }
+
+    void poolOfAShownViewDoesNotGrowWithTheModel()
+    {
+        TableFixture small(100, 2, QSize(400, 600));
+        TableFixture large(100000, 2, QSize(400, 600));
+        QCOMPARE(large.engine()->itemCount(), small.engine()->itemCount());
+        QVERIFY(large.engine()->itemCount() < 100);
+    }
+
+    void scrollingOneRowKeepsItems()
+    {
+        TableFixture f(200, 3, QSize(400, 300));
+        const QHash<int, GridRowLayoutItem *> before = f.placedItems();
+        QVERIFY(before.size() > 5);
+        f.view()->verticalScrollBar()->setValue(24);
+        // One rows pass, as the scroll timer runs it: freshness describes the last pass only.
+        f.layout()->updateRowsScrollTimeout();
+        const QHash<int, GridRowLayoutItem *> after = f.placedItems();
+        int fresh = 0;
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.contains(it.key())) {
+                QCOMPARE(it.value(), before.value(it.key()));
+                QVERIFY(!it.value()->isFresh());
+            } else {
+                QVERIFY(it.value()->isFresh());
+                ++fresh;
+            }
+        }
+        QCOMPARE(fresh, 1);
+        QVERIFY(!after.contains(0));
+    }
+
+    void zeroMinimalRowHeightDoesNotDivide()
+    {
+        TableFixture f(50, 2, QSize(400, 300), [](GridTableView *view) { view->options().setCellHeight(0); });
+        f.engine()->ensureItems(2000);
+        QVERIFY(f.engine()->itemCount() > 0);
+        QVERIFY(f.engine()->itemCount() <= 700);
+        f.layout()->updateRowsLayout(true);
+        (void)grabViewport(f);
+    }
+
+    void headerClickSorts()
+    {
+        TableFixture f(30, 2);
+        f.model->setData(f.model->index(0, 0), QStringLiteral("zzz"));
+        f.settle();
+        GraphicPrimitive *header = f.column(0)->columnPrimitive();
+        QVERIFY(header);
+        const QPoint center = header->mapToSite(QPoint(header->width() / 2, header->height() / 2));
+        QTest::mouseMove(f.viewport(), center);
+        QTRY_VERIFY(header->isMouseOver());
+        QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QCoreApplication::processEvents();
+        QCOMPARE(int(f.view()->getColumnSortOrder(f.column(0))), int(Orvane::SortAscending));
+        QVariant last;
+        f.controller()->getModelValue(f.view()->getRow(29).modelIndex(0), Qt::DisplayRole, last);
+        QCOMPARE(last.toString(), QStringLiteral("zzz"));
+    }
+
+    void cellButtonStateIsNotRaisedInsidePaint()
+    {
+        TableFixture f(20, 2);
+        GridColumn *column = f.column(1);
+        column->addButton(GridColumn::ClearButtonIcon);
+        f.settle();
+        int calls = 0;
+        bool insidePaint = false;
+        QWidget *viewport = f.viewport();
+        connect(column, &GridColumn::buttonStateChanged, this, [&](CellButtonEventArgs *args) {
+            ++calls;
+            insidePaint = insidePaint || viewport->paintingActive();
+            args->setEnabled(false);
+            // A handler that touches the model must not re-enter the paint that asked.
+            f.model->setData(f.model->index(args->row().rowIndex() < 0 ? 0 : 0, 0), QStringLiteral("changed"));
+        });
+        for (GridRowLayoutItem *item : f.placedItems())
+            item->refresh();
+        viewport->repaint();
+        QTRY_VERIFY(calls > 0);
+        QVERIFY(!insidePaint);
+        auto *cell = static_cast<GridTableCellPrimitive *>(f.placedItems().value(2)->cellPrimitive(1));
+        QVERIFY(cell);
+        QTRY_VERIFY(!cell->buttonGraphics().isEmpty() && !cell->buttonGraphics().first()->isEnabled());
+    }
+
+    void previewWidgetIsHandedBackWhenReplaced()
+    {
+        TableFixture f(10, 2, QSize(400, 400), [](GridTableView *view) {
+            view->options().setPreviewRowEnabled(true);
+            view->options().setPreviewRowHeight(40);
+        });
+        QWidget owner;
+        QPointer<QLabel> first = new QLabel(QStringLiteral("first"), &owner);
+        QPointer<QLabel> second = new QLabel(QStringLiteral("second"), &owner);
+        QLabel *handed = first;
+        bool insidePaint = false;
+        QWidget *viewport = f.viewport();
+        connect(f.view(), &GridViewBase::previewRowChanged, this, [&](PreviewRowArgs *args) {
+            insidePaint = insidePaint || viewport->paintingActive();
+            if (args->row().rowIndex() == 0)
+                args->setWidget(handed);
+        });
+        auto *row0 = static_cast<GridDataRowPrimitive *>(f.placedItems().value(0)->dataRow());
+        GridTablePreviewRowPrimitive *preview = row0->previewRow();
+        QVERIFY(preview->visibility());
+        preview->invalidateContext();
+        viewport->repaint();
+        QTRY_COMPARE(preview->widget(), static_cast<QWidget *>(first.data()));
+        QVERIFY(!insidePaint);
+
+        handed = second;
+        preview->invalidateContext();
+        viewport->repaint();
+        QTRY_COMPARE(preview->widget(), static_cast<QWidget *>(second.data()));
+        // The replaced widget is alive, hidden and back with its owner.
+        QVERIFY(first);
+        QVERIFY(!first->isVisible());
+        QCOMPARE(first->parentWidget(), &owner);
+
+        // Deleting the grid gives the current one back as well.
+        f.grid.reset();
+        QVERIFY(second);
+        QCOMPARE(second->parentWidget(), &owner);
+    }
+
+    void modelChangesWhileShown()
+    {
+        TableFixture f(200, 4);
+        f.view()->verticalScrollBar()->setValue(24 * 50);
+        f.layout()->updateRowsScrollTimeout();
+        (void)grabViewport(f);
+        // Rows removed under the shown ones, then the model emptied and refilled.
+        f.model->removeRows(40, 100);
+        f.settle();
+        (void)grabViewport(f);
+        QVERIFY(f.engine()->firstScrollingRowIndex() < f.controller()->getGridRowCount());
+        f.model->removeRows(0, f.model->rowCount());
+        f.settle();
+        (void)grabViewport(f);
+        QCOMPARE(f.placedItems().size(), 0);
+        f.model->insertRows(0, 5);
+        for (int r = 0; r < 5; ++r)
+            f.model->setData(f.model->index(r, 0), QStringLiteral("n%1").arg(r));
+        f.settle();
+        (void)grabViewport(f);
+        QCOMPARE(f.placedItems().size(), 5);
+        // A column removed and another added while rows are shown.
+        QVERIFY(f.view()->removeColumn(1));
+        f.settle();
+        (void)grabViewport(f);
+        for (GridRowLayoutItem *item : f.placedItems())
+            QVERIFY(item->cellPrimitive(f.view()->getColumnCount()) == nullptr);
+        f.view()->addColumn(1, QStringLiteral("Again"));
+        f.settle();
+        const QImage image = grabViewport(f);
+        QVERIFY(!image.isNull());
+        GridRowLayoutItem *item = f.placedItems().value(0);
+        QVERIFY(item && item->cellPrimitive(f.view()->getColumnCount() - 1));
+        // A model reset keeps nothing of the old rows.
+        f.model->clear();
+        f.settle();
+        (void)grabViewport(f);
+        QCOMPARE(f.placedItems().size(), 0);
+    }
+
+    void rowQuickSelectSelectsItsRow()
+    {
+        TableFixture f(20, 3, QSize(400, 300), [](GridTableView *view) {
+            view->tableOptions().setRowsQuickSelection(true);
+        });
+        GridRowLayoutItem *item = f.placedItems().value(4);
+        QVERIFY(item);
+        auto *header = static_cast<GridTableRowHeaderPrimitive *>(item->rowHeader());
+        QVERIFY(header && header->visibility());
+        GridTableQuickSelectButtonPrimitive *button = header->quickSelectButton();
+        QVERIFY(button->visibility());
+        const QPoint center = button->mapToSite(QPoint(button->width() / 2, button->height() / 2));
+        QTest::mouseMove(f.viewport(), center);
+        QTRY_VERIFY(button->isMouseOver());
+        QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QTRY_VERIFY(f.controller()->isRowSelected(f.controller()->getGridRow(4)));
+        // Single selection: the click cleared the rest.
+        QVERIFY(!f.controller()->isRowSelected(f.controller()->getGridRow(0)));
+    }
+
+    void ctrlWheelZoomsAndEscapeIsNotConsumed()
+    {
+        TableFixture f(10, 2);
+        const double before = f.view()->options().zoomFactor();
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(120, 0), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        f.layout()->wheelEvent(QPoint(10, 10), &wheel);
+        QVERIFY(wheel.isAccepted());
+        QVERIFY(f.view()->options().zoomFactor() > before);
+
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        f.layout()->keyPressEvent(&escape);
+        QVERIFY(!escape.isAccepted());
+    }
+
+    void groupRowsShowCaptionsAndToggle()
+    {
+        TableFixture f(30, 3);
+        for (int r = 0; r < 30; ++r)
+            f.model->setData(f.model->index(r, 2), QStringLiteral("g%1").arg(r % 3));
+        f.view()->setColumnGroupIndex(f.column(2), 0, false, false);
+        f.settle();
+        GridModelController *controller = f.controller();
+        QVERIFY(controller->hasGrouping());
+        const GridRow first = controller->getGridRow(0);
+        QVERIFY(first.type() != GridRow::DataRow);
+        const QHash<int, GridRowLayoutItem *> items = f.placedItems();
+        GridRowLayoutItem *groupItem = items.value(0);
+        QVERIFY(groupItem);
+        QCOMPARE(groupItem->kind(), int(GridRowLayoutItem::GroupRowKind));
+        auto *groupRow = static_cast<GridGroupRowPrimitive *>(groupItem->groupRow());
+        QVERIFY(groupRow->visibility());
+        QCOMPARE(groupRow->captionText(), QStringLiteral(" H2: g0"));
+        // Data rows are indented one level below their group.
+        QCOMPARE(f.layout()->rowIndent(GridRow()), 15);
+
+        const bool expanded = first.isGroupExpanded();
+        const int before = controller->getGridRowCount();
+        GraphicPrimitive *button = groupRow->branchButton();
+        const QPoint center = button->mapToSite(QPoint(button->width() / 2, button->height() / 2));
+        QTest::mouseMove(f.viewport(), center);
+        QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QTRY_COMPARE(controller->getGridRow(0).isGroupExpanded(), !expanded);
+        QVERIFY(controller->getGridRowCount() != before);
+    }
+
+    void groupFootersCloseExpandedGroups()
+    {
+        TableFixture f(12, 3, QSize(400, 600), [](GridTableView *view) {
+            view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
+        });
+        for (int r = 0; r < 12; ++r)
+            f.model->setData(f.model->index(r, 2), QStringLiteral("g%1").arg(r % 2));
+        f.view()->setColumnGroupIndex(f.column(2), 0, false, false);
+        GridModelController *controller = f.controller();
+        controller->expandAllGroup();
+        f.settle();
+        int footers = 0;
+        for (int i = 0; i < f.engine()->itemCount(); ++i) {
+            if (f.engine()->item(i)->kind() == GridRowLayoutItem::SummaryRowKind)
+                ++footers;
+        }
+        // One footer after the last data row of each of the two groups.
+        QCOMPARE(footers, 2);
+    }
+
+    void storedRowSizeKeepsTheNaturalMinimum()
+    {
+        TableFixture f(10, 2);
+        GridViewPrimitiveBase *layout = f.layout();
+        const GridRow row = f.controller()->getGridRow(3);
+        const int natural = layout->rowHeight(row, false);
+        layout->storeRowSize(row, natural + 30);
+        QCOMPARE(layout->rowHeight(row, false), natural + 30);
+        layout->storeRowSize(row, 2);
+        QCOMPARE(layout->rowHeight(row, false), natural);
+        f.view()->options().setZoomFactor(2.0);
+        f.settle();
+        QCOMPARE(layout->rowState(row, GridViewPrimitiveBase::RowSizeRole).toDouble(), double(natural));
+    }
+
+    void edgeZones_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("hit");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<bool>("backward");
+        QTest::newRow("leading x") << 1 << QPoint(110, 150) << true << 10 << true;
+        QTest::newRow("trailing x") << 1 << QPoint(289, 150) << true << 10 << false;
+        QTest::newRow("middle x") << 1 << QPoint(200, 150) << false << 0 << false;
+        QTest::newRow("trailing y") << 2 << QPoint(200, 299) << true << 0 << false;
+        QTest::newRow("outside") << 1 << QPoint(50, 150) << false << 0 << false;
+    }
+    void edgeZones()
+    {
+        QFETCH(int, direction);
+        QFETCH(QPoint, point);
+        QFETCH(bool, hit);
+        const QRect rect(100, 100, 200, 200);
+        int distance = 0;
+        bool backward = false;
+        QCOMPARE(orv_edgeZone(direction, rect, point, &distance, &backward), hit);
+        if (hit) {
+            QTEST(distance, "distance");
+            QTEST(backward, "backward");
+        }
+    }
+
+    void dragNearAnEdgeScrollsFasterCloserToIt()
+    {
+        TableFixture f(100, 8, QSize(400, 300), [](GridTableView *view) {
+            view->options().setColumnAutoScroll(true);
+            view->options().setRowsAutoScroll(true);
+        });
+        const QRect area = f.layout()->rowsScreenRect();
+        QVERIFY(area.width() > 120 && area.height() > 120);
+        int columns = 0;
+        int rows = 0;
+        f.layout()->autoScrollSteps(QPoint(area.right() - 10, area.center().y()), &columns, &rows);
+        QCOMPARE(columns, 6);
+        QCOMPARE(rows, 0);
+        f.layout()->autoScrollSteps(QPoint(area.left(), area.center().y()), &columns, &rows);
+        QCOMPARE(columns, -8);
+        f.layout()->autoScrollSteps(QPoint(area.center().x(), area.bottom() - 1), &columns, &rows);
+        QCOMPARE(columns, 0);
+        QCOMPARE(rows, (50 - 1) / 7 + 1);
+        f.layout()->autoScrollSteps(area.center(), &columns, &rows);
+        QCOMPARE(columns, 0);
+        QCOMPARE(rows, 0);
+    }
+
+    void verticalViewStacksRowsLeftToRight()
+    {
+        auto model = makePrimitiveModel(30, 3);
+        Grid grid;
+        grid.resize(500, 300);
+        grid.setViewType(Grid::TableViewVertical);
+        GridViewBase *view = grid.rootView();
+        QVERIFY(view);
+        view->setModel(model.get());
+        grid.show();
+        GridViewPrimitiveBase *layout = view->layout();
+        QCOMPARE(layout->orientation(), Qt::Vertical);
+        QCoreApplication::processEvents();
+        layout->updateLayout();
+        layout->updateRowsLayout(true);
+        GridRowsLayoutEngine *engine = layout->rowsLayoutEngine();
+        GridRowLayoutItem *first = nullptr;
+        GridRowLayoutItem *second = nullptr;
+        for (int i = 0; i < engine->itemCount(); ++i) {
+            GridRowLayoutItem *item = engine->item(i);
+            if (item->rowIndex() == 0 && item->kind() != GridRowLayoutItem::NoneKind)
+                first = item;
+            if (item->rowIndex() == 1 && item->kind() != GridRowLayoutItem::NoneKind)
+                second = item;
+        }
+        QVERIFY(first && second);
+        QCOMPARE(second->rect().left(), first->rect().right() + 1);
+        QCOMPARE(second->rect().top(), first->rect().top());
+        // The header item stays on top and the columns run down the leading edge.
+        QCOMPARE(layout->headerItem()->rect().top(), 0);
+        QCOMPARE(layout->columnsItem()->rect().left(), 0);
+        QVERIFY(layout->centralRowsItem()->rect().left() >= layout->columnsItem()->rect().right());
+        (void)grid.gridViewport()->grab();
+        grid.setViewType(Grid::UndefinedView);
+    }
+
+    void fixedSeparatorDrawsNothingWithoutFixedColumns()
+    {
+        TableFixture f(10, 3);
+        int left = 0;
+        int right = 0;
+        f.layout()->fixedSeparator()->lineOffsets(&left, &right);
+        QCOMPARE(left, -1);
+        QCOMPARE(right, -1);
+        f.column(0)->setFixedPosition(Orvane::AtBeginning);
+        f.settle();
+        f.layout()->fixedSeparator()->lineOffsets(&left, &right);
+        QVERIFY(left > 0);
+        QCOMPARE(right, -1);
+    }
+};
+
+QTEST_MAIN(tst_GridTableViewPrimitive)
+#include "tst_gridtableviewprimitive.moc"

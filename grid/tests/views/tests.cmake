@@ -1,0 +1,12 @@
+# The grid widgets, views, options, columns and signal arguments.
+foreach(_orv_grid_views_test
+        tst_gridwidget
+        tst_gridviewbase
+        tst_gridviewoptions
+        tst_gridcolumns
+        tst_grideventargs
+        tst_gridtableview)
+    orvane_add_test(${_orv_grid_views_test}
+        SOURCES views/${_orv_grid_views_test}.cpp views/viewstestsupport.h
+        LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+endforeach()

@@ -1,0 +1,67 @@
+#ifndef VIEWSTESTSUPPORT_H
+#define VIEWSTESTSUPPORT_H
+
+#include "gridbase.h"
+#include "gridtableview.h"
+
+#include <QtGui/QStandardItemModel>
+
+#include <memory>
+
+// A table view that records what reaches updateOptions.
+class RecordingTableView : public GridTableView
+{
+public:
+    static RecordingTableView *make(GridBase *grid)
+    {
+        RecordingTableView *view = new RecordingTableView(grid);
+        view->initialize();
+        return view;
+    }
+    QList<int> optionChanges;
+    void markDestroying() { setStates(ViewDestroying); }
+    static void destroy(GridViewBase *view) { destroyView(view); }
+    void clearDestroying() { setStates(NoChanges); }
+
+protected:
+    explicit RecordingTableView(GridBase *grid) : GridTableView(grid) {}
+    void updateOptions(GridViewOptionsAbstract::Changes changes) override
+    {
+        optionChanges.append(int(changes));
+        GridTableView::updateOptions(changes);
+    }
+};
+
+// A grid that counts the views it creates and makes recording table views.
+class CountingGrid : public Grid
+{
+public:
+    using Grid::scaleFactor;
+    using Grid::setScaleFactor;
+    int created = 0;
+    RecordingTableView *recordingView() const { return static_cast<RecordingTableView *>(rootView()); }
+
+protected:
+    GridViewBase *createView(GridViewType type) override
+    {
+        if (type != TableView)
+            return Grid::createView(type);
+        ++created;
+        return RecordingTableView::make(this);
+    }
+};
+
+// rows x columns of "r<row>c<column>" with headers "H<column>".
+inline std::unique_ptr<QStandardItemModel> makeModel(int rows, int columns)
+{
+    auto model = std::make_unique<QStandardItemModel>(rows, columns);
+    for (int c = 0; c < columns; ++c)
+        model->setHeaderData(c, Qt::Horizontal, QStringLiteral("H%1").arg(c));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            model->setData(model->index(r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
+    }
+    return model;
+}
+
+#endif // VIEWSTESTSUPPORT_H

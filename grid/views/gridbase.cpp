@@ -1,0 +1,451 @@
+#include "gridbase.h"
+
+#include "commonstyle.h"
+#include "dpihelpers.h"
+#include "graphiccontrol.h"
+#include "graphicprimitive.h"
+#include "gridmodelcontroller.h"
+#include "gridtableview.h"
+#include "gridtexts.h"
+#include "gridthememanager.h"
+#include "gridviews_p.h"
+#include "scrollablegraphicprimitive.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QScroller>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
+#include <QtWidgets/QTableView>
+
+namespace {
+
+void refreshGrid(GridBase *grid)
+{
+    if (!grid)
+        return;
+    GridViewBase *view = grid->rootView();
+    if (view && !view->isDestroying())
+        view->setActionIcons();
+    grid->update();
+    if (grid->viewport())
+        grid->viewport()->update();
+}
+
+QPointer<QTableView> &sharedStyleTable()
+{
+    static QPointer<QTableView> table;
+    return table;
+}
+
+void deleteSharedStyleTable()
+{
+    delete sharedStyleTable().data();
+}
+
+} // namespace
+
+const char *getGridVersion()
+{
+    return "10.0.1";
+}
+
+Qt::PenStyle borderStyleToPenStyle(int style)
+{
+    switch (style) {
+    case 25:
+        return Qt::DotLine;
+    case 26:
+        return Qt::DashLine;
+    case 27:
+        return Qt::DashDotLine;
+    case 28:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+GridStyleSheetInfo::GridStyleSheetInfo()
+{
+    clear();
+}
+
+void GridStyleSheetInfo::clear()
+{
+    values = QList<QVariant>(SlotCount);
+}
+
+GridBase::GridBase(QWidget *parent) : AbstractScrollArea(parent), m_viewport(nullptr), m_viewType(0)
+{
+    m_viewport = orv_createGridViewport(this);
+    setViewport(m_viewport);
+    CommonStyle::ensureStyle();
+    setFocusPolicy(Qt::StrongFocus);
+    m_viewport->setAutoFillBackground(false);
+    m_viewport->setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(false);
+    setBackgroundRole(QPalette::Base);
+    GridThemeManager::setGridRefresher(&refreshGrid);
+    GridThemeManager::registerGrid(this);
+}
+
+GridBase::~GridBase()
+{
+    QScroller::ungrabGesture(m_viewport);
+    if (GridViewBase *view = rootView()) {
+        view->m_states = GridViewBase::ViewDestroying;
+        view->finalize();
+        delete view;
+    }
+    orv_viewportSetRootView(m_viewport, nullptr);
+    // Views made for this grid but never shown by it are finalised while the grid is still whole.
+    const QList<GridViewBase *> others = findChildren<GridViewBase *>(QString(), Qt::FindDirectChildrenOnly);
+    for (GridViewBase *other : others) {
+        other->m_states = GridViewBase::ViewDestroying;
+        other->finalize();
+        delete other;
+    }
+    GridThemeManager::releaseGrid(this);
+}
+
+GridViewBase *GridBase::rootView() const
+{
+    return orv_viewportRootView(m_viewport);
+}
+
+void GridBase::setRootView(GridViewBase *view)
+{
+    if (GridViewBase *old = rootView()) {
+        if (old == view)
+            return;
+        old->m_states = GridViewBase::ViewDestroying;
+        old->finalize();
+        orv_viewportSetRootView(m_viewport, nullptr);
+        delete old;
+    }
+    orv_viewportSetRootView(m_viewport, view);
+    if (!view)
+        return;
+    view->options().m_scrollBars = Orvane::ScrollBarsAuto;
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        style()->unpolish(this);
+        style()->polish(this);
+    }
+    view->updateOptions(GridViewOptionsAbstract::All);
+}
+
+void GridBase::changeViewType(int type)
+{
+    if (type == m_viewType)
+        return;
+    setRootView(nullptr);
+    m_viewType = type;
+    setRootView(createViewForType(type));
+    if (m_viewport)
+        m_viewport->update();
+}
+
+GridModelController *GridBase::createController(GridViewInterface *view) const
+{
+    return new GridModelController(view);
+}
+
+GridThemeManager *GridBase::themeManager()
+{
+    return GridThemeManager::instance();
+}
+
+bool GridBase::loadTranslation(const QString &country)
+{
+    return GridTexts::loadTranslation(country);
+}
+
+QString GridBase::tr_compatible(const char *s, const char *c)
+{
+    return GridTexts::translate(s, c);
+}
+
+QVariant GridBase::styleSheetProperty(int slot) const
+{
+    if (slot < 0 || slot >= m_styleSheetInfo.values.size())
+        return QVariant();
+    return m_styleSheetInfo.values.at(slot);
+}
+
+void GridBase::setStyleSheetProperty(int slot, const QVariant &value)
+{
+    if (slot < 0 || slot >= m_styleSheetInfo.values.size())
+        return;
+    m_styleSheetInfo.values[slot] = value;
+}
+
+QWidget *GridBase::styleOptionWidget(bool rowWise) const
+{
+    if (qobject_cast<QStyle *>(style()) && style()->inherits("QStyleSheetStyle"))
+        return const_cast<GridBase *>(this);
+    QPointer<QTableView> &table = sharedStyleTable();
+    if (!table) {
+        table = new QTableView;
+        table->setAttribute(Qt::WA_DontShowOnScreen);
+        qAddPostRoutine(deleteSharedStyleTable);
+    }
+    table->setSelectionBehavior(rowWise ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    GridViewBase *view = rootView();
+    table->setAlternatingRowColors(view ? view->options().alternatingRowColors() : false);
+    return table;
+}
+
+QSize GridBase::sizeHint() const
+{
+    if (rootView()) {
+        const QSize hint = orv_layoutSizeHint(rootView());
+        if (hint.isValid())
+            return hint;
+    }
+    return orv_DPIScaled(QSize(200, 200), this);
+}
+
+GridHitInfo GridBase::hitInfo(const QPoint &pos)
+{
+    GridViewBase *view = rootView();
+    GraphicPrimitive *primitive = m_viewport ? m_viewport->hitTest(pos) : nullptr;
+    return orv_primitiveHitInfo(view, view ? view->modelController() : nullptr, primitive);
+}
+
+QList<GridHitInfo> GridBase::hitInfoAll() const
+{
+    QList<GridHitInfo> result;
+    GridViewBase *view = rootView();
+    GraphicPrimitive *root = m_viewport ? m_viewport->rootPrimitive() : nullptr;
+    if (!root)
+        return result;
+    GridModelController *controller = view ? view->modelController() : nullptr;
+    QList<GraphicPrimitive *> stack{root};
+    // Depth first, parents before their children, children in order.
+    while (!stack.isEmpty()) {
+        GraphicPrimitive *primitive = stack.takeLast();
+        const GridHitInfo info = orv_primitiveHitInfo(view, controller, primitive);
+        if (info.info() != GridHitInfo::Unknown)
+            result.append(info);
+        const QList<GraphicPrimitive *> &children = primitive->childrenGP();
+        for (int i = int(children.size()) - 1; i >= 0; --i) {
+            if (children.at(i)->visibility())
+                stack.append(children.at(i));
+        }
+    }
+    return result;
+}
+
+bool GridBase::event(QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::InputMethodQuery:
+        return m_viewport ? m_viewport->event(e) : AbstractScrollArea::event(e);
+    case QEvent::PaletteChange:
+        paletteChanged();
+        e->accept();
+        return true;
+    case QEvent::FontChange:
+        fontChanged();
+        e->accept();
+        return true;
+    case QEvent::StyleChange:
+        styleChanged();
+        return AbstractScrollArea::event(e);
+    default:
+        break;
+    }
+    return AbstractScrollArea::event(e);
+}
+
+bool GridBase::viewportEvent(QEvent *e)
+{
+    if (e->type() == QEvent::Wheel && m_viewport) {
+        e->ignore();
+        if (m_viewport->event(e) && e->isAccepted())
+            return true;
+    }
+    e->ignore();
+    const bool result = AbstractScrollArea::viewportEvent(e);
+    if (e->isAccepted())
+        return result;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Paint:
+    case QEvent::Resize:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return false;
+    default:
+        return result;
+    }
+}
+
+void GridBase::scrollContentsBy(int dx, int dy)
+{
+    ScrollableGraphicPrimitive *layout = orv_scrollableLayout(rootView());
+    if (!rootView() || !layout) {
+        if (!rootView())
+            QAbstractScrollArea::scrollContentsBy(dx, dy);
+        return;
+    }
+    if (dx != 0)
+        layout->scrollHorChanged(int(horizontalOffset()));
+    if (dy != 0)
+        layout->scrollVerChanged(int(verticalOffset()));
+}
+
+double GridBase::scaleFactor() const
+{
+    GridViewBase *view = rootView();
+    return view ? view->options().zoomFactor() : AbstractScrollArea::scaleFactor();
+}
+
+bool GridBase::setScaleFactor(double factor)
+{
+    GridViewBase *view = rootView();
+    if (!view)
+        return AbstractScrollArea::setScaleFactor(factor);
+    const double before = view->options().zoomFactor();
+    view->options().setZoomFactor(factor);
+    return view->options().zoomFactor() != before;
+}
+
+void GridBase::initStyleOption(QStyleOptionFrame *option) const
+{
+    QFrame::initStyleOption(option);
+    GridViewBase *view = rootView();
+    if (view && view->options().isTransparentBackground()) {
+        option->palette.setBrush(QPalette::All, QPalette::Base, QBrush(Qt::transparent));
+        option->palette.setBrush(QPalette::All, QPalette::Button, QBrush(Qt::transparent));
+    }
+}
+
+void GridBase::paletteChanged()
+{
+    if (GridViewBase *view = rootView()) {
+        if (m_viewport)
+            m_viewport->setPalette(palette());
+        view->updateOptions(GridViewOptionsAbstract::PaletteChanged);
+    }
+}
+
+void GridBase::fontChanged()
+{
+    if (GridViewBase *view = rootView())
+        view->updateOptions(GridViewOptionsAbstract::FontChanged);
+}
+
+void GridBase::styleChanged()
+{
+    CommonStyle::ensureStyle();
+    if (!testAttribute(Qt::WA_StyleSheet))
+        m_styleSheetInfo.clear();
+    themeManager()->styleChanged();
+    if (GridViewBase *view = rootView())
+        view->updateOptions(GridViewOptionsAbstract::StyleChanged);
+}
+
+// Grid.
+
+Grid::Grid() : GridBase(nullptr) {}
+Grid::Grid(QWidget *parent) : GridBase(parent) {}
+
+void Grid::setViewType(GridViewType type)
+{
+    changeViewType(int(type));
+}
+
+Grid::GridViewType Grid::viewType() const
+{
+    return GridViewType(m_viewType);
+}
+
+GridViewBase *Grid::createView(GridViewType viewType)
+{
+    switch (viewType) {
+    case TableView:
+        return GridTableView::create(this);
+    case TableViewVertical:
+        return GridTableViewVertical::create(this);
+    default:
+        // The banded views are not part of this library yet.
+        return nullptr;
+    }
+}
+
+GridViewBase *Grid::createViewForType(int type)
+{
+    return createView(GridViewType(type));
+}
+
+// Card grid.
+
+CardGrid::CardGrid() : GridBase(nullptr) {}
+CardGrid::CardGrid(QWidget *parent) : GridBase(parent) {}
+
+void CardGrid::setViewType(GridViewType type)
+{
+    changeViewType(int(type));
+}
+
+CardGrid::GridViewType CardGrid::viewType() const
+{
+    return GridViewType(m_viewType);
+}
+
+GridViewBase *CardGrid::createView(GridViewType)
+{
+    // The card views are not part of this library yet.
+    return nullptr;
+}
+
+GridViewBase *CardGrid::createViewForType(int type)
+{
+    return createView(GridViewType(type));
+}
+
+// Tree grid.
+
+TreeGrid::TreeGrid() : GridBase(nullptr) {}
+TreeGrid::TreeGrid(QWidget *parent) : GridBase(parent) {}
+
+void TreeGrid::setViewType(GridViewType type)
+{
+    changeViewType(int(type));
+}
+
+TreeGrid::GridViewType TreeGrid::viewType() const
+{
+    return GridViewType(m_viewType);
+}
+
+GridViewBase *TreeGrid::createView(GridViewType)
+{
+    // The tree views are not part of this library yet.
+    return nullptr;
+}
+
+GridViewBase *TreeGrid::createViewForType(int type)
+{
+    return createView(GridViewType(type));
+}

@@ -1,0 +1,1591 @@
+#include "gridviewbase.h"
+#include "gridviewbase_p.h"
+
+#include "gridbase.h"
+#include "gridcolumn.h"
+#include "gridcolumnbase_p.h"
+#include "grideditorrepository.h"
+#include "grideventargs.h"
+#include "gridfilter.h"
+#include "gridmodeldatabinding.h"
+#include "gridpersistentrow.h"
+#include "gridselection.h"
+#include "gridsqlsupport.h"
+#include "gridtableview.h"
+#include "gridviews_p.h"
+#include "gridcellselectionrange.h"
+#include "grideditorsite.h"
+
+#ifdef ORV_GRID_WITH_EDITORS
+#  include "grideditorchoice.h"
+#  define ORV_HAVE_EDITOR_CHOICE 1
+#endif
+#ifdef ORV_GRID_WITH_PRIMITIVES
+#  include "gridcolumnheaderlayout.h"
+#  include "gridviewprimitivebase.h"
+#  define ORV_HAVE_HEADER_LAYOUT 1
+#endif
+
+#include <QtCore/QAbstractItemModel>
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+#include <utility>
+
+GridViewBase::GridViewBase(GridBase *grid)
+    : QObject(grid),
+      m_states(NoChanges),
+      m_applyingStates(0),
+      m_editingRow(nullptr),
+      m_activeEditor(nullptr),
+      m_editingCell(nullptr),
+      m_editorStateChanged(false),
+      m_newRowModified(false),
+      m_options(nullptr),
+      m_layout(nullptr),
+      m_grid(grid),
+      m_controller(nullptr),
+      m_filterPanelWidget(nullptr),
+      m_focusActivationPolicy(0),
+      m_focusModifiers(Qt::NoModifier),
+      m_keepSelection(false),
+      m_selectionAnchorColumn(-1),
+      m_extendSelects(true),
+      m_editingColumn(nullptr),
+      m_selectionAnchorRow(-1)
+{
+}
+
+GridViewBase::~GridViewBase()
+{
+    delete m_options;
+    m_options = nullptr;
+}
+
+void GridViewBase::initialize()
+{
+    m_controller = m_grid->createController(new GridViewInterfaceImpl(this));
+    m_options = new GridViewOptions(this);
+    m_layout = createLayout();
+    orv_initializeLayout(this);
+}
+
+void GridViewBase::finalize()
+{
+    if (m_controller) {
+        GridViewUpdateLocker lock(this);
+        m_controller->setModel(nullptr, QModelIndex());
+    }
+    hideFilterPanel();
+    if (m_controller) {
+        GridViewUpdateLocker lock(this);
+        cancelEditing();
+    }
+    if (m_controller) {
+        GridViewUpdateLocker lock(this);
+        while (!m_columns.isEmpty())
+            removeColumn(int(m_columns.size()) - 1);
+    } else {
+        while (!m_columns.isEmpty())
+            removeColumn(int(m_columns.size()) - 1);
+    }
+    GridViewPrimitiveBase *layout = m_layout;
+    m_layout = nullptr;
+    orv_deleteLayout(layout);
+    delete m_filterPanelWidget;
+    m_filterPanelWidget = nullptr;
+    delete m_editingRow;
+    m_editingRow = nullptr;
+    delete m_controller;
+    m_controller = nullptr;
+    qDeleteAll(m_providers);
+    m_providers.clear();
+}
+
+void GridViewBase::destroyView(GridViewBase *view)
+{
+    if (!view)
+        return;
+    view->m_states = ViewDestroying;
+    view->finalize();
+    delete view;
+}
+
+QAbstractItemModel *GridViewBase::model() const
+{
+    return m_controller ? m_controller->model() : nullptr;
+}
+
+void GridViewBase::setModel(QAbstractItemModel *model, const QModelIndex &rootIndex)
+{
+    if (!m_controller)
+        return;
+    GridViewUpdateLocker lock(this);
+    m_controller->setModel(model, rootIndex);
+}
+
+GridFilter *GridViewBase::filter() const
+{
+    return m_controller ? m_controller->filter() : nullptr;
+}
+
+GridSelection *GridViewBase::selection() const
+{
+    return m_controller ? m_controller->selection() : nullptr;
+}
+
+void GridViewBase::beginUpdate()
+{
+    if (m_controller)
+        m_controller->beginUpdate();
+}
+
+void GridViewBase::endUpdate()
+{
+    if (!m_controller)
+        return;
+    m_controller->endUpdate();
+    if (m_controller->isDataUpdating())
+        return;
+    if (m_states.testFlag(ViewDestroying))
+        return;
+    const GridViewStates taken = m_states;
+    m_states = NoChanges;
+    applyChanges(GridModelController::Changes(), taken);
+}
+
+bool GridViewBase::isUpdating() const
+{
+    return m_controller && m_controller->isDataUpdating();
+}
+
+void GridViewBase::requestUpdateLayout(bool updateMetrics)
+{
+    if (isDestroying())
+        return;
+    GridViewUpdateLocker lock(this);
+    m_states |= RequestUpdateLayout;
+    if (updateMetrics)
+        m_states |= UpdateMetrics;
+}
+
+void GridViewBase::markColumnsChanged()
+{
+    m_states |= ColumnsChanged;
+}
+
+QScrollBar *GridViewBase::horizontalScrollBar() const
+{
+    return m_grid ? m_grid->horizontalScrollBar() : nullptr;
+}
+
+QScrollBar *GridViewBase::verticalScrollBar() const
+{
+    return m_grid ? m_grid->verticalScrollBar() : nullptr;
+}
+
+void GridViewBase::updateOptions(GridViewOptionsAbstract::Changes changes)
+{
+    if (m_options)
+        m_options->updateOptions(changes);
+    orv_updateFindPanelStyle(this);
+    if (isDestroying())
+        return;
+    GridViewUpdateLocker lock(this);
+    m_states |= RequestUpdateLayout | UpdateMetrics;
+}
+
+GridViewPrimitiveBase *GridViewBase::createLayout()
+{
+    return nullptr;
+}
+
+void GridViewBase::updateControllerModel() {}
+
+void GridViewBase::controllerChanging()
+{
+    if (isDestroying())
+        return;
+    if (m_states & (ColumnsChanged | UpdateMetrics))
+        orv_resetColumnHeaderLayout(this, m_states.testFlag(ColumnsChanged));
+    orv_repaintLayout(this);
+}
+
+void GridViewBase::controllerChanged(GridModelController::Changes changes)
+{
+    const GridViewStates taken = m_states;
+    m_states = NoChanges;
+    applyChanges(changes, taken);
+}
+
+void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewStates states)
+{
+    if (states.testFlag(UpdateMetrics))
+        orv_layoutUpdateZoomMetrics(this);
+    if (!changes && !states)
+        return;
+    if (changes == GridModelController::Changes(GridModelController::ControllerLayoutChanged)) {
+        orv_layoutUpdateLayout(this);
+        return;
+    }
+
+    m_applyingStates = int(states);
+    if (changes) {
+        if (changes.testFlag(GridModelController::ControllerModelRowsChanged))
+            orv_cleanupRowStates(this, false);
+        if (changes & (GridModelController::ControllerRowsChanged | GridModelController::ControllerDataChanged)) {
+            orv_layoutResetRowItems(this);
+            m_applyingStates |= ControllerChanged;
+        }
+    }
+    const GridViewStates applying = GridViewStates(m_applyingStates);
+
+    bool relayout = !(states == NoChanges || states == GridViewStates(ControllerChanged))
+                    && !(changes & (GridModelController::ControllerRowsChanged
+                                    | GridModelController::ControllerLayoutChanged));
+
+    if (changes.testFlag(GridModelController::ControllerRowsChanged) || states.testFlag(ColumnsChanged)
+        || states.testFlag(RequestUpdateLayout)) {
+        orv_layoutResetRowHeights(this);
+        relayout = true;
+        if (states.testFlag(ColumnsChanged))
+            Q_EMIT columnsUpdated();
+    } else if (changes.testFlag(GridModelController::ControllerDataChanged) && qobject_cast<GridTableView *>(this)
+               && m_options && m_options->rowAutoHeight()) {
+        orv_layoutResetRowHeights(this);
+        relayout = true;
+    }
+
+    bool focusCheck = applying.testFlag(FocusChanged);
+    if (!focusCheck && m_controller)
+        focusCheck = m_controller->ensureFocus(m_options ? m_options->keepFocusedRow() : true);
+
+    if (relayout) {
+        orv_layoutUpdateLayout(this);
+    } else {
+        orv_layoutUpdateRowsLayout(this, true);
+        orv_repaintRows(this);
+    }
+
+    if (focusCheck && m_controller) {
+        const bool scrollToFocus =
+            applying.testFlag(FocusChanged) && m_focusActivationPolicy != int(GridEditor::OtherMouseEvents);
+        const int newRow = m_controller->focusedRowIndex();
+        const int newColumn = m_controller->focusedColumnIndex();
+        const int oldRow = m_focusedCell.rowIndex();
+        const int oldColumn = m_focusedCell.columnIndex();
+        if (newRow != oldRow) {
+            if (scrollToFocus)
+                showRowOnScreen(oldRow, newRow);
+            Q_EMIT focusRowChanged(oldRow, newRow);
+            m_focusedCell = GridCell(m_controller, newRow, m_focusedCell.columnIndex());
+        }
+        if (newColumn != oldColumn) {
+            if (scrollToFocus)
+                showColumnOnScreen(oldColumn, newColumn);
+            Q_EMIT focusColumnChanged(oldColumn, newColumn);
+            m_focusedCell = GridCell(m_controller, m_focusedCell.rowIndex(), newColumn);
+            orv_repaintColumnsItem(this);
+        }
+        if (m_options && m_options->selectionPolicy() != GridViewOptions::IgnoreSelection)
+            applyFocusToSelection(newRow, newColumn);
+        orv_setFocusedPrimitive(this);
+    }
+    m_applyingStates = 0;
+}
+
+// Rows.
+
+int GridViewBase::getRowCount() const
+{
+    return m_controller ? m_controller->getGridRowCount() : 0;
+}
+
+GridRow GridViewBase::getRow(int rowIndex) const
+{
+    if (!m_controller || rowIndex < 0 || rowIndex >= m_controller->getGridRowCount())
+        return GridRow();
+    return m_controller->getGridRow(rowIndex);
+}
+
+// Columns.
+
+GridColumnBase *GridViewBase::addColumn(int modelColumn, const QString &caption)
+{
+    QAbstractItemModel *m = model();
+    if (!m || modelColumn < 0 || modelColumn >= m->columnCount(QModelIndex()))
+        return nullptr;
+    GridViewUpdateLocker lock(this);
+    QString text = caption;
+    if (text.isEmpty())
+        text = m->headerData(modelColumn, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        text = QStringLiteral("Column %1").arg(modelColumn);
+    GridColumnBase *column = createColumn(modelColumn, text);
+    if (!column)
+        return nullptr;
+    m_columns.append(column);
+    column->initialize();
+    markColumnsChanged();
+    return column;
+}
+
+GridColumnBase *GridViewBase::addColumn(const QString &modelColumnName, const QString &caption)
+{
+    QAbstractItemModel *m = model();
+    if (!m)
+        return nullptr;
+    const int count = m->columnCount(QModelIndex());
+    for (int i = 0; i < count; ++i) {
+        if (m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == modelColumnName)
+            return addColumn(i, caption);
+    }
+    return nullptr;
+}
+
+void GridViewBase::addColumns()
+{
+    if (!m_controller)
+        return;
+    GridViewUpdateLocker lock(this);
+    bool added = false;
+    const int count = m_controller->getModelColumnCount();
+    for (int i = 0; i < count; ++i) {
+        if (!getColumnByModelColumn(i) && addColumn(i, QString()))
+            added = true;
+    }
+    if (added) {
+        auto key = [](GridColumnBase *column) {
+            GridColumn *data = qobject_cast<GridColumn *>(column);
+            return data && data->dataBinding() ? data->dataBinding()->column() : -1;
+        };
+        std::sort(m_columns.begin(), m_columns.end(),
+                  [&key](GridColumnBase *a, GridColumnBase *b) { return key(a) < key(b); });
+    }
+    for (GridColumnBase *column : std::as_const(m_columns))
+        column->orv_d().cachedIndex = -1;
+}
+
+bool GridViewBase::removeColumn(int index)
+{
+    if (index < 0 || index >= m_columns.size())
+        return false;
+    GridViewUpdateLocker lock(this);
+    GridColumnBase *column = m_columns.takeAt(index);
+    for (int i = index; i < m_columns.size(); ++i)
+        m_columns.at(i)->orv_d().cachedIndex = -1;
+    column->orv_d().cachedIndex = -1;
+    column->finalize();
+    delete column;
+    markColumnsChanged();
+    return true;
+}
+
+void GridViewBase::removeColumns()
+{
+    GridViewUpdateLocker lock(this);
+    while (!m_columns.isEmpty())
+        removeColumn(int(m_columns.size()) - 1);
+}
+
+GridColumnBase *GridViewBase::getColumn(int index) const
+{
+    return index >= 0 && index < m_columns.size() ? m_columns.at(index) : nullptr;
+}
+
+GridColumnBase *GridViewBase::getColumnByCaption(const QString &caption) const
+{
+    for (GridColumnBase *column : m_columns) {
+        if (column->caption() == caption)
+            return column;
+    }
+    return nullptr;
+}
+
+GridColumnBase *GridViewBase::getColumnByModelColumnName(const QString &name) const
+{
+    for (GridColumnBase *column : m_columns) {
+        GridColumn *data = qobject_cast<GridColumn *>(column);
+        if (data && data->dataBinding() && data->dataBinding()->columnName() == name)
+            return column;
+    }
+    return nullptr;
+}
+
+GridColumnBase *GridViewBase::getColumnByDataBinding(const GridModelDataBinding *binding) const
+{
+    if (!binding)
+        return nullptr;
+    for (GridColumnBase *column : m_columns) {
+        GridColumn *data = qobject_cast<GridColumn *>(column);
+        if (data && data->dataBinding() == binding)
+            return column;
+    }
+    return nullptr;
+}
+
+GridColumnBase *GridViewBase::getColumnByModelColumn(int modelColumn) const
+{
+    for (GridColumnBase *column : m_columns) {
+        GridColumn *data = qobject_cast<GridColumn *>(column);
+        if (data && data->dataBinding() && data->dataBinding()->column() == modelColumn)
+            return column;
+    }
+    return nullptr;
+}
+
+GridModelDataBinding *GridViewBase::getDataBinding(const GridColumnBase *column) const
+{
+    const GridColumn *data = qobject_cast<const GridColumn *>(column);
+    return data ? data->dataBinding() : nullptr;
+}
+
+Orvane::SortOrder GridViewBase::getColumnSortOrder(const GridColumnBase *column) const
+{
+    return m_controller ? m_controller->getSortOrder(getDataBinding(column)) : Orvane::SortNone;
+}
+
+int GridViewBase::getColumnSortIndex(const GridColumnBase *) const
+{
+    return -1;
+}
+
+void GridViewBase::setColumnSortIndex(const GridColumnBase *, int) {}
+
+int GridViewBase::columnGroupIndex(const GridColumnBase *column) const
+{
+    return int(m_groups.indexOf(const_cast<GridColumnBase *>(column)));
+}
+
+GridColumnBase *GridViewBase::groupColumnByIndex(int index) const
+{
+    return index >= 0 && index < m_groups.size() ? m_groups.at(index) : nullptr;
+}
+
+bool GridViewBase::isColumnVisible(const GridColumnBase *column) const
+{
+    return column && column->isVisible() && hasVisibleParent(column);
+}
+
+int GridViewBase::actualWidth() const
+{
+    return orv_columnsViewRect(this).width();
+}
+
+GridColumnBase *GridViewBase::getPrevious(const GridColumnBase *column) const
+{
+#ifdef ORV_HAVE_HEADER_LAYOUT
+    if (GridColumnHeaderLayout *header = orv_headerLayout(this))
+        return header->previousColumn(const_cast<GridColumnBase *>(column));
+#endif
+    const int index = int(m_columns.indexOf(const_cast<GridColumnBase *>(column)));
+    return index > 0 ? m_columns.at(index - 1) : nullptr;
+}
+
+int GridViewBase::getColumnIndex(const GridColumnBase *column) const
+{
+    if (!column)
+        return -1;
+    int &cached = column->orv_d().cachedIndex;
+    if (cached != -1 && cached < m_columns.size() && m_columns.at(cached) == column)
+        return cached;
+    cached = int(m_columns.indexOf(const_cast<GridColumnBase *>(column)));
+    return cached;
+}
+
+GridColumn *GridViewBase::getFirstColumn() const
+{
+    return getNextColumn(nullptr);
+}
+
+GridColumn *GridViewBase::getLastColumn() const
+{
+    return getPrevColumn(nullptr);
+}
+
+GridColumn *GridViewBase::getNextColumn(const GridColumn *anchor) const
+{
+    if (anchor && !isColumnVisible(anchor))
+        anchor = nullptr;
+#ifdef ORV_HAVE_HEADER_LAYOUT
+    if (GridColumnHeaderLayout *header = orv_headerLayout(this)) {
+        GridColumnBase *from = const_cast<GridColumn *>(anchor);
+        if (from && !header->findItem(from))
+            from = nullptr;
+        GridColumnBase *next = header->nextVisualColumn(from);
+        while (next && (!qobject_cast<GridColumn *>(next) || !isColumnVisible(next)))
+            next = header->nextVisualColumn(next);
+        return qobject_cast<GridColumn *>(next);
+    }
+#endif
+    int from = anchor ? int(m_columns.indexOf(const_cast<GridColumn *>(anchor))) + 1 : 0;
+    for (int i = from; i < m_columns.size(); ++i) {
+        GridColumn *column = qobject_cast<GridColumn *>(m_columns.at(i));
+        if (column && isColumnVisible(column))
+            return column;
+    }
+    return nullptr;
+}
+
+GridColumn *GridViewBase::getPrevColumn(const GridColumn *anchor) const
+{
+    if (anchor && !isColumnVisible(anchor))
+        anchor = nullptr;
+#ifdef ORV_HAVE_HEADER_LAYOUT
+    if (GridColumnHeaderLayout *header = orv_headerLayout(this)) {
+        GridColumnBase *from = const_cast<GridColumn *>(anchor);
+        if (from && !header->findItem(from))
+            from = nullptr;
+        GridColumnBase *prev = header->previousVisualColumn(from);
+        while (prev && (!qobject_cast<GridColumn *>(prev) || !isColumnVisible(prev)))
+            prev = header->previousVisualColumn(prev);
+        return qobject_cast<GridColumn *>(prev);
+    }
+#endif
+    int from = anchor ? int(m_columns.indexOf(const_cast<GridColumn *>(anchor))) - 1 : int(m_columns.size()) - 1;
+    for (int i = from; i >= 0; --i) {
+        GridColumn *column = qobject_cast<GridColumn *>(m_columns.at(i));
+        if (column && isColumnVisible(column))
+            return column;
+    }
+    return nullptr;
+}
+
+bool GridViewBase::hasVisibleParent(const GridColumnBase *) const
+{
+    return true;
+}
+
+int GridViewBase::getVisualIndex(const GridColumnBase *column) const
+{
+    return orv_layoutVisualIndexOf(this, const_cast<GridColumnBase *>(column));
+}
+
+void GridViewBase::setVisualIndex(const GridColumnBase *column, int index)
+{
+    GridViewUpdateLocker lock(this);
+    GridColumnBase *c = const_cast<GridColumnBase *>(column);
+    const int from = orv_layoutVisualIndexOf(this, c);
+    orv_layoutMoveColumnTo(this, c, index);
+    Q_EMIT columnMoved(column, from);
+}
+
+Orvane::ItemPosition GridViewBase::getColumnFixedPosition(const GridColumnBase *column)
+{
+    return column ? Orvane::ItemPosition(column->orv_d().fixedPosition) : Orvane::NoPosition;
+}
+
+void GridViewBase::setColumnFixedPosition(GridColumnBase *column, Orvane::ItemPosition position)
+{
+    if (column)
+        column->orv_d().fixedPosition = position;
+}
+
+int GridViewBase::getColumnRowIndex(const GridColumn *) const
+{
+    return 0;
+}
+
+int GridViewBase::getColumnHeight(const GridColumnBase *) const
+{
+    return m_options ? m_options->columnHeight() : -1;
+}
+
+QFont GridViewBase::getColumnFont(const GridColumnBase *column)
+{
+    QFont font = column ? column->font() : QFont();
+    if (m_options)
+        font = font.resolve(m_options->columnFont());
+    if (m_grid)
+        font = font.resolve(m_grid->font());
+    return font;
+}
+
+QPen GridViewBase::getColumnPen(const GridColumnBase *column)
+{
+    if (column && column->pen() != QPen())
+        return column->pen();
+    const GridColumn *data = qobject_cast<const GridColumn *>(column);
+    if (m_options && m_options->modelDecoration() && data && data->dataBinding() && model()) {
+        const QVariant v =
+            model()->headerData(data->dataBinding()->column(), Qt::Horizontal, Qt::ForegroundRole);
+        QPen pen;
+        if (v.userType() == QMetaType::QColor)
+            pen.setColor(v.value<QColor>());
+        else if (v.userType() == QMetaType::QBrush)
+            pen.setBrush(v.value<QBrush>());
+        else if (v.userType() == QMetaType::QPen)
+            pen = v.value<QPen>();
+        if (pen != QPen())
+            return pen;
+    }
+    return m_options ? m_options->columnPen() : QPen();
+}
+
+void GridViewBase::setColumnVisible(GridColumnBase *column, bool visible)
+{
+    if (!column)
+        return;
+    GridViewUpdateLocker lock(this);
+    markColumnsChanged();
+    if (visible) {
+        if (m_controller && m_controller->focusedColumnIndex() == -1)
+            setCellFocus(focusedRowIndex(), column->index(), Qt::NoModifier, GridEditor::NotActivate);
+    } else {
+        closeEditorForColumn(column);
+        const int index = column->index();
+        if (index != -1 && m_controller && index == m_controller->focusedColumnIndex()) {
+            GridColumn *first = getFirstColumn();
+            setFocusedColumnIndex(first ? first->index() : -1, Qt::NoModifier, GridEditor::NotActivate);
+        }
+    }
+}
+
+bool GridViewBase::closeEditorForColumn(const GridColumnBase *column)
+{
+    if (!m_activeEditor)
+        return true;
+    if (m_activeEditor->site() && m_activeEditor->site()->dataBinding() == getDataBinding(column)) {
+        if (!closeEditor())
+            hideEditor();
+    }
+    return true;
+}
+
+void GridViewBase::setColumnSortOrder(GridColumnBase *column, Orvane::SortOrder order, bool caseSensitive,
+                                      bool localeAware)
+{
+    if (!m_controller)
+        return;
+    GridModelDataBinding *binding = getDataBinding(column);
+    if (!binding || order == m_controller->getSortOrder(binding))
+        return;
+    {
+        GridViewUpdateLocker lock(this);
+        m_controller->setSortOrder(binding, -1, order, caseSensitive, localeAware);
+    }
+    Q_EMIT sortingChanged();
+}
+
+void GridViewBase::setColumnGroupIndex(GridColumnBase *column, int groupIndex, bool caseSensitive,
+                                       bool localeAware)
+{
+    if (!column)
+        return;
+    // Indexes below -1 mean ungrouping as well.
+    if (groupIndex < -1)
+        groupIndex = -1;
+    const int current = columnGroupIndex(column);
+    if (groupIndex == current)
+        return;
+    ColumnGroupArgs args(column, groupIndex);
+    Q_EMIT startGrouping(&args);
+    if (args.isHandled())
+        return;
+    {
+        GridViewUpdateLocker lock(this);
+        if (groupIndex == -1) {
+            orv_groupPanelRemoveColumnAt(this, current);
+            m_groups.removeAt(current);
+        } else {
+            const int n = int(m_groups.size());
+            groupIndex = qMin(groupIndex, n);
+            if (current != -1) {
+                groupIndex = qMin(groupIndex, n - 1);
+                if (groupIndex != current)
+                    m_groups.move(current, groupIndex);
+                orv_groupPanelMoveColumn(this, current, groupIndex);
+            } else {
+                orv_groupPanelInsertColumn(this, column, groupIndex);
+                m_groups.insert(groupIndex, column);
+            }
+        }
+        changeGrouping(column, groupIndex, caseSensitive, localeAware);
+    }
+    Q_EMIT groupingChanged();
+}
+
+void GridViewBase::changeGrouping(GridColumnBase *column, int groupIndex, bool caseSensitive, bool localeAware)
+{
+    if (!m_controller)
+        return;
+    GridModelDataBinding *binding = getDataBinding(column);
+    if (!binding)
+        return;
+    GridViewUpdateLocker lock(this);
+    Orvane::SortOrder order = Orvane::SortNone;
+    if (groupIndex != -1) {
+        order = m_controller->getSortOrder(binding);
+        if (order == Orvane::SortNone)
+            order = Orvane::SortAscending;
+    }
+    m_controller->setGroupOrder(binding, groupIndex, order, caseSensitive, localeAware);
+}
+
+void GridViewBase::clearGrouping()
+{
+    // A receiver of startGrouping may refuse; stop once a pass changes nothing.
+    while (!m_groups.isEmpty()) {
+        const int before = int(m_groups.size());
+        GridColumnBase *first = m_groups.first();
+        GridColumn *data = qobject_cast<GridColumn *>(first);
+        setColumnGroupIndex(first, -1, data ? data->sortCaseSensitivity() : false,
+                            data ? data->isSortLocaleAware() : false);
+        if (m_groups.size() == before)
+            break;
+    }
+}
+
+void GridViewBase::clearSorting()
+{
+    if (m_controller)
+        m_controller->clearSorting();
+    Q_EMIT sortingChanged();
+}
+
+void GridViewBase::bestFit(Orvane::BestFitModeFlags mode)
+{
+    orv_cleanupRowStates(this, true);
+#ifdef ORV_HAVE_HEADER_LAYOUT
+    if (GridColumnHeaderLayout *header = orv_headerLayout(this))
+        header->bestFitSize(int(mode));
+#else
+    Q_UNUSED(mode);
+#endif
+    if (!isDestroying()) {
+        GridViewUpdateLocker lock(this);
+        m_states |= RequestUpdateLayout;
+    }
+}
+
+void GridViewBase::textAlignmentChanged(GridColumnBase *column)
+{
+#ifdef ORV_GRID_WITH_EDITORS
+    if (GridColumn *data = qobject_cast<GridColumn *>(column)) {
+        if (GridEditorRepository *repository = data->editorRepository())
+            repository->setAlignment(data->textAlignment());
+    }
+#else
+    Q_UNUSED(column);
+#endif
+    orv_repaintLayout(this);
+}
+
+void GridViewBase::columnCreated(GridColumnBase *column)
+{
+    orv_layoutColumnAdded(this, column);
+    if (m_controller)
+        GridSQLSupport::setPrimaryKey(m_controller->model(), getDataBinding(column));
+}
+
+void GridViewBase::columnDestroying(GridColumnBase *column)
+{
+    orv_layoutColumnRemoved(this, column);
+}
+
+void GridViewBase::columnWidthChanged(GridColumnBase *) {}
+
+bool GridViewBase::checkMove(const GridColumnBase *column) const
+{
+    const GridColumn *data = qobject_cast<const GridColumn *>(column);
+    if (!data || !data->isMovingEnabled())
+        return false;
+    if (m_options && m_options->isLastColumnMovingEnabled())
+        return true;
+    int visible = 0;
+    for (GridColumnBase *c : m_columns) {
+        if (isColumnVisible(c) && ++visible > 1)
+            return true;
+    }
+    return false;
+}
+
+bool GridViewBase::checkRemove(const GridColumnBase *column) const
+{
+    const GridColumn *data = qobject_cast<const GridColumn *>(column);
+    return data && m_options && m_options->isColumnHidingEnabled() && data->isHidingEnabled();
+}
+
+bool GridViewBase::checkGrouping(const GridColumnBase *column) const
+{
+    const GridColumn *data = qobject_cast<const GridColumn *>(column);
+    return data && m_options && m_options->isGroupingEnabled() && data->isGroupingEnabled();
+}
+
+bool GridViewBase::hasGroupingIndent(const GridColumnBase *column) const
+{
+    if (!column || !m_controller || !m_controller->hasGrouping())
+        return false;
+#ifdef ORV_HAVE_HEADER_LAYOUT
+    if (GridColumnHeaderLayout *header = orv_headerLayout(this))
+        return header->isFirstInRow(const_cast<GridColumnBase *>(column));
+#endif
+    return getFirstColumn() == column;
+}
+
+bool GridViewBase::isHorizontalResizable(const GridColumnBase *) const
+{
+    return false;
+}
+
+bool GridViewBase::isVerticalResizable(const GridColumnBase *) const
+{
+    return false;
+}
+
+GridColumnBase *GridViewBase::getPreviousResizeColumn(const GridColumnBase *) const
+{
+    return nullptr;
+}
+
+GridColumnBase *GridViewBase::getNextResizeColumn(const GridColumnBase *column) const
+{
+    return const_cast<GridColumnBase *>(column);
+}
+
+// Focus, navigation and selection.
+
+int GridViewBase::focusedRowIndex() const
+{
+    return m_controller ? m_controller->focusedRowIndex() : -1;
+}
+
+int GridViewBase::focusedColumnIndex() const
+{
+    return m_controller ? m_controller->focusedColumnIndex() : -1;
+}
+
+bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModifiers modifiers,
+                                GridEditor::ActivationPolicyFlag activationPolicy)
+{
+    if (!m_controller)
+        return false;
+    const int oldRow = m_controller->focusedRowIndex();
+    const int oldColumn = m_controller->focusedColumnIndex();
+    const bool cellChanges = rowIndex != oldRow || columnIndex != oldColumn;
+    if (cellChanges && isEditing() && !closeEditor())
+        return false;
+    if (cellChanges && !m_controller->isNewRowMode()) {
+        const Orvane::EditStrategy strategy = m_controller->editStrategy();
+        const bool submit = strategy == Orvane::OnFieldChange || (strategy == Orvane::OnRowChange && rowIndex != oldRow);
+        if (submit && !m_controller->submitData()) {
+            raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't submit row data to model."));
+            return false;
+        }
+    }
+    {
+        GridViewUpdateLocker lock(this);
+        m_focusActivationPolicy = int(activationPolicy);
+        m_focusModifiers = modifiers;
+        if (m_controller->setFocusCell(getRow(rowIndex), columnIndex))
+            m_states |= FocusChanged;
+    }
+    m_focusModifiers = Qt::NoModifier;
+    m_focusActivationPolicy = 0;
+    m_editorStateChanged = false;
+    if (checkActivationEditorPolicy(activationPolicy))
+        showEditor(activationPolicy);
+    return true;
+}
+
+bool GridViewBase::setFocusedRowIndex(int rowIndex, Qt::KeyboardModifiers modifiers,
+                                      GridEditor::ActivationPolicyFlag activationPolicy)
+{
+    return setCellFocus(rowIndex, focusedColumnIndex(), modifiers, activationPolicy);
+}
+
+bool GridViewBase::setFocusedColumnIndex(int columnIndex, Qt::KeyboardModifiers modifiers,
+                                         GridEditor::ActivationPolicyFlag activationPolicy)
+{
+    return setCellFocus(focusedRowIndex(), columnIndex, modifiers, activationPolicy);
+}
+
+void GridViewBase::applyFocusToSelection(int rowIndex, int columnIndex)
+{
+    if (!m_controller || !m_options)
+        return;
+    const GridViewOptions::SelectionPolicy policy = m_options->selectionPolicy();
+    const bool rows = policy == GridViewOptions::RowSelection || policy == GridViewOptions::MultiRowSelection;
+    const GridRow row = getRow(rowIndex);
+    bool wasSelected = false;
+    if (row.isValid())
+        wasSelected = rows ? m_controller->isRowSelected(row)
+                           : m_controller->isCellSelected(GridCell(m_controller, rowIndex, columnIndex));
+    if (wasSelected && m_keepSelection)
+        return;
+    Orvane::SelectionOperators op;
+    Qt::KeyboardModifiers modifiers = m_focusModifiers;
+    if (!m_options->isMultiSelect()) {
+        modifiers &= ~Qt::ShiftModifier;
+        op |= Orvane::Clear;
+    }
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    if (!shift && !ctrl) {
+        op |= Orvane::Clear | Orvane::Select;
+        m_selectionAnchorRow = rowIndex;
+        m_selectionAnchorColumn = columnIndex;
+    }
+    if (wasSelected && !shift && !ctrl)
+        return;
+    if (ctrl) {
+        if ((m_focusActivationPolicy & GridEditor::SelectCurrentEvent) && !shift) {
+            m_extendSelects = !wasSelected;
+            op |= m_extendSelects ? Orvane::Select : Orvane::Deselect;
+            m_selectionAnchorRow = rowIndex;
+            m_selectionAnchorColumn = columnIndex;
+        }
+    } else {
+        m_extendSelects = true;
+    }
+    if (shift)
+        op |= Orvane::Current | (m_extendSelects ? Orvane::Select : Orvane::Deselect);
+    if (!op)
+        return;
+    const int fromRow = m_selectionAnchorRow == -1 ? rowIndex : m_selectionAnchorRow;
+    int fromColumn = m_selectionAnchorColumn == -1 ? columnIndex : m_selectionAnchorColumn;
+    int toColumn = columnIndex;
+    if (rows) {
+        GridColumn *first = getFirstColumn();
+        GridColumn *last = getLastColumn();
+        if (first && last) {
+            fromColumn = first->index();
+            toColumn = last->index();
+        }
+    }
+    selectRange(fromRow, rowIndex, fromColumn, toColumn, op);
+}
+
+void GridViewBase::showRowOnScreen(int oldRowIndex, int rowIndex)
+{
+    orv_showRowOnScreen(this, oldRowIndex, rowIndex);
+}
+
+void GridViewBase::scrollToRow(const GridRow &row, bool firstPosition)
+{
+    orv_scrollToRow(this, row, firstPosition);
+}
+
+void GridViewBase::selectAll()
+{
+    GridColumn *first = getFirstColumn();
+    GridColumn *last = getLastColumn();
+    if (!m_controller || !first || !last || getRowCount() == 0)
+        return;
+    selectRange(0, getRowCount() - 1, first->index(), last->index(), Orvane::Select);
+    orv_repaintLayout(this);
+}
+
+void GridViewBase::deselectAll()
+{
+    if (!m_controller)
+        return;
+    m_controller->selectRanges({}, Orvane::Clear);
+    orv_repaintLayout(this);
+}
+
+void GridViewBase::selectRange(int firstRowIndex, int lastRowIndex, int firstColumnIndex, int lastColumnIndex,
+                               Orvane::SelectionOperators operators)
+{
+    if (!m_controller)
+        return;
+    const GridRow from = getRow(qMin(firstRowIndex, lastRowIndex));
+    const GridRow to = getRow(qMax(firstRowIndex, lastRowIndex));
+    GridColumnBase *first = getColumn(firstColumnIndex);
+    GridColumnBase *last = getColumn(lastColumnIndex);
+    if (first && last && orv_isColumnAfter(this, first, last))
+        std::swap(first, last);
+    QList<GridColumn *> columns;
+    for (GridColumn *column = qobject_cast<GridColumn *>(first); column;
+         column = getNextColumn(column)) {
+        if (column->isVisible() && hasVisibleParent(column))
+            columns.append(column);
+        if (column == last)
+            break;
+    }
+    selectColumnRange(from, to, columns, operators);
+}
+
+void GridViewBase::selectRow(int rowIndex, Orvane::SelectionOperators operators)
+{
+    selectRowRange(rowIndex, rowIndex, operators);
+}
+
+void GridViewBase::selectRowRange(int first, int last, Orvane::SelectionOperators operators)
+{
+    GridColumn *firstColumn = getFirstColumn();
+    GridColumn *lastColumn = getLastColumn();
+    if (!firstColumn || !lastColumn || !m_options)
+        return;
+    selectRange(first, m_options->isMultiSelect() ? last : first, firstColumn->index(), lastColumn->index(),
+                operators);
+}
+
+void GridViewBase::selectColumnRange(const GridRow &first, const GridRow &last, const QList<GridColumn *> &columns,
+                                     Orvane::SelectionOperators operators)
+{
+    if (!m_controller)
+        return;
+    QList<GridCellSelectionRange> ranges;
+    for (GridColumn *column : columns) {
+        const int index = getColumnIndex(column);
+        ranges.append(GridCellSelectionRange(m_controller, GridCell(first, index), GridCell(last, index)));
+    }
+    if (columns.isEmpty())
+        ranges.append(GridCellSelectionRange(m_controller, GridCell(first, -1), GridCell(last, -1)));
+    m_controller->selectRanges(ranges, operators);
+    orv_repaintRows(this);
+}
+
+void GridViewBase::navigatePageUp(Qt::KeyboardModifiers modifiers)
+{
+    if (!getRow(focusedRowIndex()).isValid())
+        return;
+    setCellFocus(orv_findPageRow(this, focusedRowIndex(), true), focusedColumnIndex(), modifiers,
+                 GridEditor::ActivateByKeyboardFocus);
+}
+
+void GridViewBase::navigatePageDown(Qt::KeyboardModifiers modifiers)
+{
+    if (!getRow(focusedRowIndex()).isValid())
+        return;
+    setCellFocus(orv_findPageRow(this, focusedRowIndex(), false), focusedColumnIndex(), modifiers,
+                 GridEditor::ActivateByKeyboardFocus);
+}
+
+void GridViewBase::navigateTab(Qt::KeyboardModifiers modifiers)
+{
+    const int rowIndex = focusedRowIndex();
+    const GridRow row = getRow(rowIndex);
+    if (!row.isValid() || focusedColumnIndex() == -1)
+        return;
+    if (row.type() == GridRow::DataRow) {
+        GridColumn *current = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+        if (GridColumn *next = current ? getNextColumn(current) : nullptr) {
+            setCellFocus(rowIndex, next->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
+            return;
+        }
+    }
+    const int target = rowIndex + 1 >= getRowCount() ? 0 : rowIndex + 1;
+    if (GridColumn *first = getFirstColumn())
+        setCellFocus(target, first->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
+}
+
+void GridViewBase::navigateBacktab(Qt::KeyboardModifiers modifiers)
+{
+    const int rowIndex = focusedRowIndex();
+    const GridRow row = getRow(rowIndex);
+    if (!row.isValid() || focusedColumnIndex() == -1)
+        return;
+    if (row.type() == GridRow::DataRow) {
+        GridColumn *current = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+        if (GridColumn *prev = current ? getPrevColumn(current) : nullptr) {
+            setCellFocus(rowIndex, prev->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
+            return;
+        }
+    }
+    const int target = rowIndex - 1 < 0 ? getRowCount() - 1 : rowIndex - 1;
+    if (GridColumn *last = getLastColumn())
+        setCellFocus(target, last->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
+}
+
+void GridViewBase::doNavigateNextRow(Qt::KeyboardModifiers modifiers)
+{
+    const int rowIndex = focusedRowIndex();
+    // The new-item row is opened by the editing flow, which this view does not offer yet.
+    if (m_options && rowIndex == getRowCount() - 1 && m_options->newRowPlace() == Orvane::AtEnd)
+        return;
+    if (isNewRowEditing()) {
+        if (m_options && m_options->newRowPlace() == Orvane::AtBeginning)
+            hideNewRowEditor();
+        return;
+    }
+    if (rowIndex + 1 < getRowCount())
+        setFocusedRowIndex(rowIndex + 1, modifiers, GridEditor::ActivateByKeyboardFocus);
+}
+
+void GridViewBase::doNavigatePrevRow(Qt::KeyboardModifiers modifiers)
+{
+    const int index = focusedRowIndex() == -1 ? getRowCount() : focusedRowIndex();
+    if (m_options && index == 0 && m_options->newRowPlace() == Orvane::AtBeginning)
+        return;
+    if (isNewRowEditing()) {
+        if (m_options && m_options->newRowPlace() == Orvane::AtEnd)
+            hideNewRowEditor();
+        return;
+    }
+    if (index - 1 >= 0 && index - 1 < getRowCount())
+        setFocusedRowIndex(index - 1, modifiers, GridEditor::ActivateByKeyboardFocus);
+}
+
+void GridViewBase::doNavigateNextColumn(Qt::KeyboardModifiers modifiers)
+{
+    GridRow row = getRow(focusedRowIndex());
+    if (!row.isValid())
+        return;
+    if (row.type() == GridRow::GroupRow) {
+        if (!row.setGroupExpanded(true))
+            doNavigateNextRow(modifiers);
+        return;
+    }
+    GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    if (qobject_cast<TreeGrid *>(m_grid) && column && column->dataBinding() && column->dataBinding()->column() == 0
+        && m_controller->expandRow(row))
+        return;
+    GridColumn *next = getNextColumn(column);
+    if (!next)
+        next = getFirstColumn();
+    if (!next)
+        return;
+    setFocusedColumnIndex(next->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
+    orv_repaintLayout(this);
+}
+
+void GridViewBase::doNavigatePrevColumn(Qt::KeyboardModifiers modifiers)
+{
+    GridRow row = getRow(focusedRowIndex());
+    if (!row.isValid())
+        return;
+    if (row.type() == GridRow::GroupRow) {
+        if (!row.setGroupExpanded(false))
+            doNavigatePrevRow(modifiers);
+        return;
+    }
+    GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    if (qobject_cast<TreeGrid *>(m_grid) && column && column->dataBinding() && column->dataBinding()->column() == 0
+        && m_controller->collapseRow(row))
+        return;
+    GridColumn *prev = column ? getPrevColumn(column) : nullptr;
+    if (!prev)
+        prev = getLastColumn();
+    if (!prev)
+        return;
+    setFocusedColumnIndex(prev->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
+    orv_repaintLayout(this);
+}
+
+void GridViewBase::focusInEvent(QFocusEvent *)
+{
+    orv_repaintRows(this);
+}
+
+void GridViewBase::focusOutEvent(QFocusEvent *)
+{
+    orv_repaintRows(this);
+}
+
+// Editing.
+
+bool GridViewBase::isNewRowEditing() const
+{
+    return m_controller && m_controller->isNewRowMode();
+}
+
+bool GridViewBase::isModified() const
+{
+    return m_activeEditor && m_activeEditor->isContextModified();
+}
+
+bool GridViewBase::checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag activationPolicy) const
+{
+    if (activationPolicy == GridEditor::NotActivate)
+        return false;
+    GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    if (!column || isFindPanelVisible())
+        return false;
+#ifdef ORV_GRID_WITH_EDITORS
+    GridEditorRepository *repository = column->editorRepository();
+    if (!repository)
+        return false;
+    const GridEditor::ActivationPolicy policy = repository->editorActivationPolicy();
+    return policy && (policy & activationPolicy) == GridEditor::ActivationPolicy(activationPolicy);
+#else
+    return false;
+#endif
+}
+
+bool GridViewBase::showEditor(GridEditor::ActivationPolicyFlag activationPolicy)
+{
+    if (!m_controller)
+        return false;
+    GridViewUpdateLocker lock(this);
+    return showEditorInternal(activationPolicy);
+}
+
+bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activationPolicy)
+{
+    if (m_activeEditor)
+        return true;
+    const GridRow row = getRow(focusedRowIndex());
+    if (!row.isValid() || row.type() != GridRow::DataRow)
+        return false;
+    GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    if (!column)
+        return false;
+    EditorEventArgs args(column, row, activationPolicy);
+    Q_EMIT editorStarting(&args);
+    if (args.isHandled())
+        return true;
+#ifdef ORV_GRID_WITH_EDITORS
+    GridEditorRepository *repository = column->editorRepository();
+    if (!repository || !repository->isEnabled() || !repository->isEditable())
+        return false;
+#endif
+    const QModelIndex index = column->dataBinding() ? row.modelIndex(column->dataBinding()->column()) : QModelIndex();
+    const Qt::ItemFlags flags = index.isValid() ? index.model()->flags(index) : Qt::ItemFlags();
+    if (!(flags & Qt::ItemIsEnabled) || !(flags & Qt::ItemIsEditable))
+        return false;
+    GraphicPrimitive *cell = orv_focusedCellPrimitive(this, getColumnIndex(column));
+    GridEditor *editor = orv_cellCreateEditor(cell);
+    if (!editor)
+        return false;
+    delete m_editingRow;
+    m_editingRow = new GridPersistentRow(row);
+    m_editingCell = cell;
+    m_editingColumn = column;
+    m_activeEditor = editor;
+    editor->setEditMode(true);
+    orv_cellStartEditing(cell);
+    Q_EMIT editorEditModeChanged(editor);
+    Q_EMIT editorStarted(&args);
+    m_editorStateChanged = true;
+    return true;
+}
+
+void GridViewBase::hideEditor()
+{
+    cancelEditing();
+}
+
+void GridViewBase::hideNewRowEditor()
+{
+    if (m_controller && m_controller->isNewRowMode())
+        m_controller->endAddRow(true);
+}
+
+void GridViewBase::cancelEditing()
+{
+    if (!m_activeEditor)
+        return;
+    GridEditor *editor = m_activeEditor;
+    GraphicPrimitive *cell = m_editingCell;
+    const GridColumnBase *column = m_editingColumn;
+    const GridRow row = m_editingRow ? m_editingRow->row() : GridRow();
+    if (orv_cellIsAlive(cell))
+        orv_cellStopEditing(cell);
+    editor->setEditMode(false);
+    Q_EMIT editorEditModeChanged(editor);
+    m_activeEditor = nullptr;
+    m_editingCell = nullptr;
+    m_editingColumn = nullptr;
+    delete m_editingRow;
+    m_editingRow = nullptr;
+    m_editorStateChanged = true;
+    EditorEventArgs args(column, row, GridEditor::NotActivate);
+    Q_EMIT editorStoped(&args);
+    orv_repaintRows(this);
+}
+
+bool GridViewBase::closeEditor()
+{
+    if (!m_activeEditor)
+        return true;
+    GridViewUpdateLocker lock(this);
+    EditorEventArgs args(m_editingColumn, m_editingRow ? m_editingRow->row() : GridRow(), GridEditor::NotActivate);
+    Q_EMIT editorStoping(&args);
+    if (args.isHandled())
+        return false;
+    if (!postEditor())
+        return false;
+    cancelEditing();
+    return true;
+}
+
+bool GridViewBase::postEditor()
+{
+    if (!m_activeEditor)
+        return true;
+    if (!m_activeEditor->isContextModified())
+        return true;
+    if (!m_activeEditor->validate())
+        return false;
+    GridEditorSite *site = m_activeEditor->site();
+    if (!site || !m_controller)
+        return false;
+    EditorEventArgs args(m_editingColumn, m_editingRow ? m_editingRow->row() : GridRow(), GridEditor::NotActivate);
+    Q_EMIT editorPosting(&args);
+    if (args.isHandled())
+        return true;
+    GridModelDataBinding *binding = site->dataBinding();
+    const Qt::ItemDataRole role = binding ? binding->editRole() : Qt::EditRole;
+    if (!m_controller->setModelValue(site->modelIndex(), role, m_activeEditor->getContextValue()))
+        return false;
+    Q_EMIT editorPosted(&args);
+    return true;
+}
+
+void GridViewBase::resetEditor(const GridColumn *column)
+{
+    orv_resetColumnEditors(this, column);
+}
+
+void GridViewBase::editorRepositoryChanged(GridEditorRepository *) {}
+
+GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *column)
+{
+    if (!column)
+        return nullptr;
+#ifdef ORV_HAVE_EDITOR_CHOICE
+    QModelIndex probe;
+    if (model() && column->dataBinding())
+        probe = model()->index(0, column->dataBinding()->column(),
+                               m_controller ? m_controller->parentIndex() : QModelIndex());
+    GridEditorRepository *repository = GridEditorChoice::createRepository(
+        this, column->editorType(), column->dataBinding(), probe, column->textAlignment());
+    if (repository)
+        Q_EMIT editorRepositoryCreated(column, repository);
+    return repository;
+#else
+    return nullptr;
+#endif
+}
+
+// Errors.
+
+void GridViewBase::raiseError(const QString &error, const QString &description)
+{
+    ErrorEventArgs args(this, error, description);
+    Q_EMIT this->error(&args);
+    if (args.isHandled())
+        return;
+    QMessageBox::critical(m_grid, args.error(), args.description(), QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+// Panels and zoom.
+
+void GridViewBase::showContextMenu(const QPoint &) {}
+
+void GridViewBase::zoomIn()
+{
+    if (m_options)
+        m_options->setZoomFactor(qMin(3.0, m_options->zoomFactor() + 0.25));
+}
+
+void GridViewBase::zoomOut()
+{
+    if (m_options)
+        m_options->setZoomFactor(m_options->zoomFactor() - 0.25);
+}
+
+bool GridViewBase::isFindPanelVisible() const
+{
+    return false;
+}
+
+void GridViewBase::showFindPanel(bool) {}
+void GridViewBase::hideFindPanel(bool) {}
+void GridViewBase::findNext() {}
+
+bool GridViewBase::isFieldChooserVisible() const
+{
+    return false;
+}
+
+void GridViewBase::showFieldChooser() {}
+void GridViewBase::hideFieldChooser() {}
+void GridViewBase::showFilterDialog(int) {}
+
+void GridViewBase::showFilterPanel()
+{
+    orv_showFooter(this);
+}
+
+void GridViewBase::hideFilterPanel()
+{
+    orv_hideFooter(this);
+}
+
+void GridViewBase::showFilterEditor() {}
+
+void GridViewBase::setActionIcons()
+{
+    for (GridColumnBase *column : std::as_const(m_columns)) {
+        if (GridColumn *data = qobject_cast<GridColumn *>(column))
+            data->updateActions();
+    }
+}
+
+// The update locker.
+
+GridViewUpdateLocker::GridViewUpdateLocker(GridViewBase *view) : m_view(view)
+{
+    Q_ASSERT(view);
+    m_view->beginUpdate();
+}
+
+GridViewUpdateLocker::~GridViewUpdateLocker()
+{
+    m_view->endUpdate();
+}
+
+// Field chooser providers.
+
+GridFieldChooserProvider::GridFieldChooserProvider(GridViewBase *view) : m_view(view) {}
+GridFieldChooserProvider::~GridFieldChooserProvider() = default;
+
+// The controller's callbacks.
+
+GridViewInterfaceImpl::GridViewInterfaceImpl(GridViewBase *view) : m_view(view) {}
+GridViewInterfaceImpl::~GridViewInterfaceImpl() = default;
+
+void GridViewInterfaceImpl::controllerChanging()
+{
+    m_view->controllerChanging();
+}
+
+void GridViewInterfaceImpl::controllerChanged(GridModelController::Changes changes)
+{
+    m_view->controllerChanged(changes);
+}
+
+void GridViewInterfaceImpl::relationConnecting(RelationEventArgs *args)
+{
+    Q_EMIT m_view->relationConnecting(args);
+}
+
+void GridViewInterfaceImpl::groupExpanding(GridModelGroup *group, bool *allow)
+{
+    bool dummy = true;
+    Q_EMIT m_view->groupExpanding(group, allow ? *allow : dummy);
+}
+
+void GridViewInterfaceImpl::groupExpanded(GridModelGroup *group)
+{
+    Q_EMIT m_view->groupExpanded(group);
+}
+
+void GridViewInterfaceImpl::groupCollapsing(GridModelGroup *group, bool *allow)
+{
+    bool dummy = true;
+    Q_EMIT m_view->groupCollapsing(group, allow ? *allow : dummy);
+}
+
+void GridViewInterfaceImpl::groupCollapsed(GridModelGroup *group)
+{
+    Q_EMIT m_view->groupCollapsed(group);
+}
+
+void GridViewInterfaceImpl::filterActivated()
+{
+    Q_EMIT m_view->filterActivated();
+}
+
+void GridViewInterfaceImpl::filterDeactivated()
+{
+    Q_EMIT m_view->filterDeactivated();
+}
+
+void GridViewInterfaceImpl::selectionChanged(GridSelection *selection, GridSelection *oldSelection)
+{
+    Q_EMIT m_view->selectionChanged(selection, oldSelection);
+}
+
+GridModelDataBinding *GridViewInterfaceImpl::getDataBinding(int columnIndex) const
+{
+    return m_view->getDataBinding(m_view->getColumn(columnIndex));
+}
+
+int GridViewInterfaceImpl::firstColumnIndex() const
+{
+    GridColumn *first = m_view->getFirstColumn();
+    return first ? m_view->getColumnIndex(first) : -1;
+}
+
+QString GridViewInterfaceImpl::getColumnCaption(int modelColumn) const
+{
+    GridColumnBase *column = m_view->getColumnByModelColumn(modelColumn);
+    return column ? column->caption() : QString();
+}
+
+QString GridViewInterfaceImpl::getDisplayText(int modelColumn, const QVariant &value) const
+{
+    GridColumn *column = qobject_cast<GridColumn *>(m_view->getColumnByModelColumn(modelColumn));
+    if (!column)
+        return QString();
+#ifdef ORV_GRID_WITH_EDITORS
+    if (GridEditorRepository *repository = column->editorRepository())
+        return repository->valueToText(value);
+#endif
+    return value.toString();
+}
+
+void GridViewInterfaceImpl::modelReset(bool full)
+{
+    {
+        GridViewUpdateLocker lock(m_view);
+        m_view->cancelEditing();
+    }
+    if (!full)
+        return;
+    m_view->m_focusedCell = GridCell();
+    m_view->hideFilterPanel();
+    GridViewUpdateLocker lock(m_view);
+    while (m_view->getColumnCount() > 0)
+        m_view->removeColumn(m_view->getColumnCount() - 1);
+}
+
+void GridViewInterfaceImpl::modelColumnsChanged()
+{
+    if (m_view->isDestroying())
+        return;
+    if (m_view->options().autoCreateColumns())
+        m_view->addColumns();
+    if (m_view->isDestroying())
+        return;
+    GridViewUpdateLocker lock(m_view);
+    m_view->addStates(GridViewBase::RequestUpdateLayout);
+}
+
+void GridViewInterfaceImpl::columnInserted(int modelColumn)
+{
+    m_view->addColumn(modelColumn, QString());
+}
+
+bool GridViewInterfaceImpl::columnRemoved(GridModelDataBinding *binding)
+{
+    GridColumnBase *column = m_view->getColumnByDataBinding(binding);
+    if (!qobject_cast<GridColumn *>(column))
+        return false;
+    return m_view->removeColumn(m_view->getColumnIndex(column));
+}
+
+void GridViewInterfaceImpl::headerDataChanged(GridModelDataBinding *binding, Qt::Orientation orientation,
+                                              const QVariant &value)
+{
+    if (orientation != Qt::Horizontal)
+        return;
+    if (GridColumn *column = qobject_cast<GridColumn *>(m_view->getColumnByDataBinding(binding)))
+        column->orv_d().caption = value.toString();
+}
+
+int GridViewInterfaceImpl::keepGroupLevelExpanded() const
+{
+    return m_view->m_options ? m_view->m_options->keepGroupLevelExpanded() : -1;
+}
+
+bool GridViewInterfaceImpl::isDestroying() const
+{
+    return m_view->isDestroying();
+}
+
+bool GridViewInterfaceImpl::isTreeMode() const
+{
+    return qobject_cast<TreeGrid *>(m_view->grid()) != nullptr;
+}
+
+bool GridViewInterfaceImpl::showWaitCursor() const
+{
+    return m_view->m_options ? m_view->m_options->showWaitCursor() : false;
+}

@@ -1,0 +1,397 @@
+#ifndef GRIDVIEWBASE_H
+#define GRIDVIEWBASE_H
+
+#include "orvanegrid_global.h"
+#include "gridcell.h"
+#include "grideditor.h"
+#include "gridmodelcontroller.h"
+#include "gridrow.h"
+#include "gridviewoptions.h"
+#include "orvanegridviewsnamespace.h"
+
+#include <QtCore/QList>
+#include <QtCore/QModelIndex>
+#include <QtCore/QObject>
+#include <QtGui/QFont>
+#include <QtGui/QPen>
+
+QT_BEGIN_NAMESPACE
+class QAbstractItemModel;
+class QFocusEvent;
+class QScrollBar;
+QT_END_NAMESPACE
+
+class CellClickEventArgs;
+class ColumnClickEventArgs;
+class ColumnFilterMenuArgs;
+class ColumnGroupArgs;
+class ColumnLinkEventArgs;
+class ContextMenuEventArgs;
+class DragArgs;
+class DragDropArgs;
+class EditorEventArgs;
+class EditorLinkEventArgs;
+class EditorValidationEventArgs;
+class EditorValueToTextEventArgs;
+class ErrorEventArgs;
+class GraphicPrimitive;
+class GridBase;
+class GridColumn;
+class GridColumnBase;
+class GridEditorRepository;
+class GridFieldChooserProvider;
+class GridFilter;
+class GridModelDataBinding;
+class GridPersistentRow;
+class GridSelection;
+class GridViewInterfaceImpl;
+class GridViewPrimitiveBase;
+class NewRowEventArgs;
+class PreviewRowArgs;
+class PreviewRowLinkEventArgs;
+class RelationEventArgs;
+class RowClickEventArgs;
+class RowRemovingEventArgs;
+class SummaryGroupTextEventArgs;
+class SummaryTextEventArgs;
+struct GridModelGroup;
+
+// The base of every grid view. A view belongs to one grid widget, owns the
+// model controller that turns the model into rows, its options, its layout
+// primitive and its columns. Every change runs inside an update bracket and is
+// collected as state flags, applied once when the outermost bracket closes.
+class ORVANE_GRID_EXPORT GridViewBase : public QObject
+{
+    Q_OBJECT
+public:
+    enum GridViewState
+    {
+        NoChanges = 0,
+        ColumnsChanged = 0x1,
+        ControllerChanged = 0x2,
+        RequestUpdateLayout = 0x4,
+        GroupExpanded = 0x8,
+        GroupCollapsed = 0x10,
+        FocusChanged = 0x20,
+        UpdateMetrics = 0x40,
+        RESERVEDFLAG0 = 0x80,
+        ViewDestroying = 0x100
+    };
+    Q_DECLARE_FLAGS(GridViewStates, GridViewState)
+
+    explicit GridViewBase(GridBase *grid);
+    ~GridViewBase() override;
+
+    GridBase *grid() const { return m_grid; }
+    GridModelController *modelController() const { return m_controller; }
+    GridViewOptions &options() const { return *m_options; }
+    GridViewPrimitiveBase *layout() const { return m_layout; }
+    QAbstractItemModel *model() const;
+    void setModel(QAbstractItemModel *model, const QModelIndex &rootIndex = QModelIndex());
+    GridFilter *filter() const;
+    GridSelection *selection() const;
+
+    virtual void beginUpdate();
+    virtual void endUpdate();
+    bool isUpdating() const;
+    void requestUpdateLayout(bool updateMetrics = false);
+    void markColumnsChanged();
+    bool isDestroying() const { return m_states.testFlag(ViewDestroying); }
+    GridViewStates states() const { return m_states; }
+
+    QScrollBar *horizontalScrollBar() const;
+    QScrollBar *verticalScrollBar() const;
+
+    // Rows.
+    int getRowCount() const;
+    GridRow getRow(int rowIndex) const;
+
+    // Columns.
+    GridColumnBase *addColumn(int modelColumn, const QString &caption = QString());
+    GridColumnBase *addColumn(const QString &modelColumnName, const QString &caption = QString());
+    virtual void addColumns();
+    bool removeColumn(int index);
+    void removeColumns();
+    int getColumnCount() const { return int(m_columns.size()); }
+    GridColumnBase *getColumn(int index) const;
+    GridColumnBase *getColumnByCaption(const QString &caption) const;
+    GridColumnBase *getColumnByModelColumnName(const QString &name) const;
+    GridColumnBase *getColumnByDataBinding(const GridModelDataBinding *binding) const;
+    GridColumnBase *getColumnByModelColumn(int modelColumn) const;
+    GridModelDataBinding *getDataBinding(const GridColumnBase *column) const;
+    Orvane::SortOrder getColumnSortOrder(const GridColumnBase *column) const;
+    int getColumnSortIndex(const GridColumnBase *column) const;
+    int columnGroupIndex(const GridColumnBase *column) const;
+    GridColumnBase *groupColumnByIndex(int index) const;
+    int groupColumnCount() const { return int(m_groups.size()); }
+    const QList<GridColumnBase *> &groups() const { return m_groups; }
+    const QList<GridColumnBase *> &columns() const { return m_columns; }
+    bool isColumnVisible(const GridColumnBase *column) const;
+    int actualWidth() const;
+    GridColumnBase *getPrevious(const GridColumnBase *column) const;
+
+    void setColumnSortOrder(GridColumnBase *column, Orvane::SortOrder order, bool caseSensitive, bool localeAware);
+    void setColumnGroupIndex(GridColumnBase *column, int groupIndex, bool caseSensitive, bool localeAware);
+    void clearGrouping();
+    void clearSorting();
+    void textAlignmentChanged(GridColumnBase *column);
+
+    virtual GridColumnBase *createColumn(int modelColumn, const QString &caption) = 0;
+    virtual QFont getColumnFont(const GridColumnBase *column);
+    virtual QPen getColumnPen(const GridColumnBase *column);
+    virtual int getColumnHeight(const GridColumnBase *column) const;
+    virtual GridColumn *getFirstColumn() const;
+    virtual GridColumn *getLastColumn() const;
+    virtual GridColumn *getNextColumn(const GridColumn *anchor) const;
+    virtual GridColumn *getPrevColumn(const GridColumn *anchor) const;
+    virtual bool hasVisibleParent(const GridColumnBase *column) const;
+    virtual int getVisualIndex(const GridColumnBase *column) const;
+    virtual void setVisualIndex(const GridColumnBase *column, int index);
+    virtual int getColumnIndex(const GridColumnBase *column) const;
+    virtual Orvane::ItemPosition getColumnFixedPosition(const GridColumnBase *column);
+    virtual void setColumnFixedPosition(GridColumnBase *column, Orvane::ItemPosition position);
+    virtual int getColumnRowIndex(const GridColumn *column) const;
+    virtual void setColumnVisible(GridColumnBase *column, bool visible);
+    virtual void columnCreated(GridColumnBase *column);
+    virtual void columnDestroying(GridColumnBase *column);
+    virtual void columnWidthChanged(GridColumnBase *column);
+    virtual bool checkMove(const GridColumnBase *column) const;
+    virtual bool checkRemove(const GridColumnBase *column) const;
+    virtual bool checkGrouping(const GridColumnBase *column) const;
+    virtual bool hasGroupingIndent(const GridColumnBase *column) const;
+    virtual bool isHorizontalResizable(const GridColumnBase *column) const;
+    virtual bool isVerticalResizable(const GridColumnBase *column) const;
+    virtual GridColumnBase *getPreviousResizeColumn(const GridColumnBase *column) const;
+    virtual GridColumnBase *getNextResizeColumn(const GridColumnBase *column) const;
+
+    // Keyboard navigation.
+    virtual void navigatePageUp(Qt::KeyboardModifiers modifiers);
+    virtual void navigatePageDown(Qt::KeyboardModifiers modifiers);
+    virtual void navigateTab(Qt::KeyboardModifiers modifiers);
+    virtual void navigateBacktab(Qt::KeyboardModifiers modifiers);
+    virtual void navigateUp(Qt::KeyboardModifiers modifiers) = 0;
+    virtual void navigateDown(Qt::KeyboardModifiers modifiers) = 0;
+    virtual void navigateLeft(Qt::KeyboardModifiers modifiers) = 0;
+    virtual void navigateRight(Qt::KeyboardModifiers modifiers) = 0;
+    virtual void showColumnOnScreen(int oldColumnIndex, int columnIndex) = 0;
+
+    // Focus and selection.
+    int focusedRowIndex() const;
+    int focusedColumnIndex() const;
+    bool setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                      GridEditor::ActivationPolicyFlag activationPolicy = GridEditor::NotActivate);
+    bool setFocusedRowIndex(int rowIndex, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                            GridEditor::ActivationPolicyFlag activationPolicy = GridEditor::NotActivate);
+    bool setFocusedColumnIndex(int columnIndex, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                               GridEditor::ActivationPolicyFlag activationPolicy = GridEditor::NotActivate);
+    void showRowOnScreen(int oldRowIndex, int rowIndex);
+    // Scrolls the row to the top of the rows area, or to its bottom.
+    void scrollToRow(const GridRow &row, bool firstPosition);
+    void selectAll();
+    void deselectAll();
+    // Rows first, then columns: the cells of the visible columns from firstColumnIndex to
+    // lastColumnIndex in visual order, on the rows between the two row indexes.
+    void selectRange(int firstRowIndex, int lastRowIndex, int firstColumnIndex, int lastColumnIndex,
+                     Orvane::SelectionOperators operators);
+    void selectRow(int rowIndex, Orvane::SelectionOperators operators);
+    void selectRowRange(int first, int last, Orvane::SelectionOperators operators);
+    void selectColumnRange(const GridRow &first, const GridRow &last, const QList<GridColumn *> &columns,
+                           Orvane::SelectionOperators operators);
+
+    // Editing.
+    bool isEditing() const { return m_activeEditor != nullptr; }
+    bool isNewRowEditing() const;
+    bool isModified() const;
+    GridEditor *activeEditor() const { return m_activeEditor; }
+    GraphicPrimitive *editingPrimitive() const { return m_editingCell; }
+    bool checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag activationPolicy) const;
+    bool showEditor(GridEditor::ActivationPolicyFlag activationPolicy = GridEditor::NotActivate);
+    void hideEditor();
+    void hideNewRowEditor();
+    void cancelEditing();
+    bool closeEditor();
+    bool postEditor();
+    // Set when an editor opened or closed since the last mouse press on a cell.
+    bool isEditorStartedMarker() const { return m_editorStateChanged; }
+    void setEditorStartedMarker(bool started) { m_editorStateChanged = started; }
+    // While set, a focus change onto a selected row or cell keeps the selection.
+    void setKeepSelection(bool keep) { m_keepSelection = keep; }
+    bool keepSelection() const { return m_keepSelection; }
+    // The states that the update cycle is applying; 0 outside it.
+    int applyingStates() const { return m_applyingStates; }
+    void resetEditor(const GridColumn *column);
+
+    // Panels and zoom.
+    void showContextMenu(const QPoint &pos);
+    void zoomIn();
+    void zoomOut();
+    bool isFindPanelVisible() const;
+    void showFindPanel(bool = false);
+    void hideFindPanel(bool = false);
+    void findNext();
+    bool isFieldChooserVisible() const;
+    void showFieldChooser();
+    void hideFieldChooser();
+    void showFilterDialog(int = 0);
+    void showFilterPanel();
+    void hideFilterPanel();
+    void showFilterEditor();
+
+    // Refreshes the theme-dependent icons of the view's actions.
+    void setActionIcons();
+
+    const QList<GridFieldChooserProvider *> &fieldChooserProviders() const { return m_providers; }
+
+public Q_SLOTS:
+    void bestFit(Orvane::BestFitModeFlags mode = Orvane::FitToHeaderAndViewContent);
+
+Q_SIGNALS:
+    void columnClicked(ColumnClickEventArgs *args);
+    void rowClicked(RowClickEventArgs *args);
+    void rowDblClicked(RowClickEventArgs *args);
+    void cellClicked(CellClickEventArgs *args);
+    void cellDblClicked(CellClickEventArgs *args);
+    void summaryCalculated();
+    void contextMenu(ContextMenuEventArgs *args);
+    void error(ErrorEventArgs *args);
+    void columnsUpdated();
+    void columnMoved(const GridColumnBase *column, int fromVisualIndex);
+    void columnVisibleChanged(GridColumnBase *column, bool visible);
+    void groupExpanding(GridModelGroup *group, bool &allow);
+    void groupExpanded(GridModelGroup *group);
+    void groupCollapsing(GridModelGroup *group, bool &allow);
+    void groupCollapsed(GridModelGroup *group);
+    void rowRemoving(RowRemovingEventArgs *args);
+    void filterActivated();
+    void filterDeactivated();
+    void columnFilterMenuUpdating(ColumnFilterMenuArgs *args);
+    void columnFilterMenuUpdated(ColumnFilterMenuArgs *args);
+    void focusRowChanged(int oldRowIndex, int rowIndex);
+    void focusColumnChanged(int oldColumnIndex, int columnIndex);
+    void editorRepositoryCreated(const GridColumn *column, GridEditorRepository *repository);
+    void editorCreated(GridEditor *editor);
+    void editorDestroying(GridEditor *editor);
+    void editorModifying(GridEditor *editor);
+    void editorEditModeChanged(GridEditor *editor);
+    void editorUpdated(GridEditor *editor);
+    void editorStarting(EditorEventArgs *args);
+    void editorStarted(EditorEventArgs *args);
+    void editorStoping(EditorEventArgs *args);
+    void editorStoped(EditorEventArgs *args);
+    void editorValidating(EditorValidationEventArgs *args);
+    void editorPosting(EditorEventArgs *args);
+    void editorPosted(EditorEventArgs *args);
+    void editorValueToText(EditorValueToTextEventArgs *args);
+    void relationConnecting(RelationEventArgs *args);
+    void startDragDrop(DragArgs *args);
+    void endDragDrop(DragArgs *args);
+    void checkDragDrop(DragDropArgs *args);
+    void dragDrop(DragDropArgs *args);
+    void newRowEditorClicked(NewRowEventArgs *args);
+    void startGrouping(ColumnGroupArgs *args);
+    void groupingChanged();
+    void sortingChanged();
+    void selectionChanged(GridSelection *selection, GridSelection *oldSelection);
+    void zoomChanged(int value);
+    void summaryFooterTextChanging(SummaryTextEventArgs *args);
+    void summaryGroupTextChanging(SummaryGroupTextEventArgs *args);
+    void previewLinkActivated(PreviewRowLinkEventArgs *args);
+    void columnLinkActivated(ColumnLinkEventArgs *args);
+    void editorLinkActivated(EditorLinkEventArgs *args);
+    void previewRowChanged(PreviewRowArgs *args);
+
+protected:
+    static void destroyView(GridViewBase *view);
+    virtual void initialize();
+    virtual void finalize();
+    virtual void updateControllerModel();
+    virtual void raiseError(const QString &error, const QString &description);
+    virtual void updateOptions(GridViewOptionsAbstract::Changes changes);
+    virtual GridViewPrimitiveBase *createLayout();
+    virtual void focusInEvent(QFocusEvent *event);
+    virtual void focusOutEvent(QFocusEvent *event);
+    virtual void editorRepositoryChanged(GridEditorRepository *repository);
+    GridEditorRepository *createEditorRepository(const GridColumn *column);
+
+    void applyChanges(GridModelController::Changes controllerChanges, GridViewStates viewStates);
+    void controllerChanging();
+    void controllerChanged(GridModelController::Changes changes);
+    void changeGrouping(GridColumnBase *column, int groupIndex, bool caseSensitive, bool localeAware);
+    void doNavigatePrevRow(Qt::KeyboardModifiers modifiers);
+    void doNavigateNextRow(Qt::KeyboardModifiers modifiers);
+    void doNavigatePrevColumn(Qt::KeyboardModifiers modifiers);
+    void doNavigateNextColumn(Qt::KeyboardModifiers modifiers);
+    void setColumnSortIndex(const GridColumnBase *column, int index);
+    void setStates(GridViewStates states) { m_states = states; }
+    void addStates(GridViewStates states) { m_states |= states; }
+    QList<GridFieldChooserProvider *> &providers() { return m_providers; }
+
+private:
+    bool closeEditorForColumn(const GridColumnBase *column);
+    bool showEditorInternal(GridEditor::ActivationPolicyFlag activationPolicy);
+    void applyFocusToSelection(int rowIndex, int columnIndex);
+
+    QList<GridColumnBase *> m_columns;
+    QList<GridColumnBase *> m_groups;
+    GridViewStates m_states;
+    int m_applyingStates;
+    GridCell m_focusedCell;
+    QList<GridFieldChooserProvider *> m_providers;
+    GridPersistentRow *m_editingRow;
+    GridEditor *m_activeEditor;
+    GraphicPrimitive *m_editingCell;
+    bool m_editorStateChanged;
+    bool m_newRowModified;
+    GridViewOptions *m_options;
+    GridViewPrimitiveBase *m_layout;
+    GridBase *m_grid;
+    GridModelController *m_controller;
+    QWidget *m_filterPanelWidget;
+    int m_focusActivationPolicy;
+    Qt::KeyboardModifiers m_focusModifiers;
+    bool m_keepSelection;
+    int m_selectionAnchorColumn;
+    bool m_extendSelects;
+    const GridColumnBase *m_editingColumn;
+    int m_selectionAnchorRow;
+
+    friend class GridBase;
+    friend class GridColumnBase;
+    friend class GridColumn;
+    friend class GridEditorRepository;
+    friend class GridViewInterfaceImpl;
+    friend class GridViewOptions;
+    Q_DISABLE_COPY(GridViewBase)
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(GridViewBase::GridViewStates)
+
+// The scope-guard form of the update bracket; the end also runs when an
+// exception leaves the scope.
+class ORVANE_GRID_EXPORT GridViewUpdateLocker
+{
+public:
+    explicit GridViewUpdateLocker(GridViewBase *view);
+    ~GridViewUpdateLocker();
+
+private:
+    GridViewBase *m_view;
+    Q_DISABLE_COPY(GridViewUpdateLocker)
+};
+
+// The abstract source of one list of the field chooser.
+class ORVANE_GRID_EXPORT GridFieldChooserProvider
+{
+public:
+    explicit GridFieldChooserProvider(GridViewBase *view);
+    virtual ~GridFieldChooserProvider();
+    GridViewBase *view() const { return m_view; }
+    virtual QString caption() const = 0;
+    virtual QString emptyText() const = 0;
+    virtual QList<GridColumnBase *> items() const = 0;
+
+private:
+    GridViewBase *m_view;
+};
+
+#endif // GRIDVIEWBASE_H

@@ -1,0 +1,80 @@
+#ifndef GRIDVIEWS_P_H
+#define GRIDVIEWS_P_H
+
+#include "orvanegrid_global.h"
+
+#include <QtCore/QRect>
+#include <QtCore/QSize>
+#include <QtCore/Qt>
+
+class GraphicControl;
+class GraphicPrimitive;
+class GridBase;
+class GridColumn;
+class GridColumnBase;
+class GridColumnHeaderLayout;
+class GridEditor;
+class GridRow;
+class GridViewBase;
+class GridViewPrimitiveBase;
+class ScrollableGraphicPrimitive;
+
+// The views' calls into the layout primitives, in one place. Each does nothing
+// (or answers a neutral value) while the view has no layout.
+GraphicControl *orv_createGridViewport(GridBase *grid);
+void orv_viewportSetRootView(GraphicControl *viewport, GridViewBase *view);
+GridViewBase *orv_viewportRootView(const GraphicControl *viewport);
+
+GridViewPrimitiveBase *orv_createTableLayout(GridViewBase *view);
+void orv_initializeLayout(GridViewBase *view);
+void orv_deleteLayout(GridViewPrimitiveBase *layout);
+GraphicPrimitive *orv_layoutPrimitive(const GridViewBase *view);
+ScrollableGraphicPrimitive *orv_scrollableLayout(const GridViewBase *view);
+ORVANE_GRID_AUTOTEST_EXPORT GridColumnHeaderLayout *orv_headerLayout(const GridViewBase *view);
+Qt::Orientation orv_layoutOrientation(const GridViewBase *view);
+void orv_setLayoutOrientation(GridViewBase *view, Qt::Orientation orientation);
+QSize orv_layoutSizeHint(const GridViewBase *view);
+QRect orv_columnsViewRect(const GridViewBase *view);
+
+void orv_repaintLayout(GridViewBase *view);
+void orv_repaintRows(GridViewBase *view);
+void orv_repaintColumnsItem(GridViewBase *view);
+void orv_layoutUpdateLayout(GridViewBase *view);
+void orv_layoutUpdateZoomMetrics(GridViewBase *view);
+void orv_layoutUpdateRowsLayout(GridViewBase *view, bool force);
+void orv_layoutResetRowHeights(GridViewBase *view);
+void orv_layoutResetRowItems(GridViewBase *view);
+void orv_cleanupRowStates(GridViewBase *view, bool reset);
+void orv_resetColumnHeaderLayout(GridViewBase *view, bool columnsChanged);
+void orv_layoutColumnAdded(GridViewBase *view, GridColumnBase *column);
+void orv_layoutColumnRemoved(GridViewBase *view, GridColumnBase *column);
+void orv_layoutColumnChanged(GridViewBase *view, GridColumnBase *column);
+void orv_layoutColumnEditorChanged(GridViewBase *view, GridColumnBase *column, bool create);
+int orv_layoutVisualIndexOf(const GridViewBase *view, GridColumnBase *column);
+void orv_layoutMoveColumnTo(GridViewBase *view, GridColumnBase *column, int index);
+void orv_cellButtonsChanged(GridViewBase *view, GridColumn *column);
+void orv_resetColumnEditors(GridViewBase *view, const GridColumn *column);
+void orv_updateFindPanelStyle(GridViewBase *view);
+void orv_showZoomIndicator(GridViewBase *view, double factor);
+void orv_updateRowsFocus(GridViewBase *view);
+bool orv_filterAutoHide(const GridViewBase *view);
+void orv_setFilterAutoHide(GridViewBase *view, bool autoHide);
+void orv_setQuickButtonMaxDropDownCount(GridViewBase *view, int count);
+void orv_showQuickButtonPopup(GridViewBase *view, const QPoint &pos);
+void orv_setFocusedPrimitive(GridViewBase *view);
+void orv_showRowOnScreen(GridViewBase *view, int oldRowIndex, int rowIndex);
+void orv_scrollToRow(GridViewBase *view, const GridRow &row, bool firstPosition);
+GraphicPrimitive *orv_focusedCellPrimitive(GridViewBase *view, int columnIndex);
+GridEditor *orv_cellCreateEditor(GraphicPrimitive *cell);
+bool orv_cellIsAlive(GraphicPrimitive *cell);
+void orv_cellStartEditing(GraphicPrimitive *cell);
+void orv_cellStopEditing(GraphicPrimitive *cell);
+int orv_findPageRow(GridViewBase *view, int rowIndex, bool up);
+bool orv_isColumnAfter(const GridViewBase *view, GridColumnBase *a, GridColumnBase *b);
+void orv_hideFooter(GridViewBase *view);
+void orv_showFooter(GridViewBase *view);
+void orv_groupPanelInsertColumn(GridViewBase *view, GridColumnBase *column, int index);
+void orv_groupPanelMoveColumn(GridViewBase *view, int from, int to);
+void orv_groupPanelRemoveColumnAt(GridViewBase *view, int index);
+
+#endif // GRIDVIEWS_P_H

@@ -1,0 +1,38 @@
+# The grid widgets, the views, their options, columns and signal arguments.
+target_sources(OrvaneGrid PRIVATE
+    views/gridbase.cpp views/gridbase.h
+    views/gridcellbutton.h
+    views/gridcolumn.cpp views/gridcolumn.h
+    views/gridcolumnbase.cpp views/gridcolumnbase.h views/gridcolumnbase_p.h
+    views/gridcontextmenu.cpp views/gridcontextmenu.h
+    views/grideventargs.cpp views/grideventargs.h
+    views/gridtableview.cpp views/gridtableview.h
+    views/gridviewbase.cpp views/gridviewbase.h views/gridviewbase_p.h
+    views/gridviewoptions.cpp views/gridviewoptions.h
+    views/gridviews_p.h views/gridviewsbridge.cpp
+    views/orvanegridviewsnamespace.h
+)
+# The views name the editor interface in their signatures.
+target_include_directories(OrvaneGrid PUBLIC
+    "${CMAKE_CURRENT_SOURCE_DIR}/views"
+    "${CMAKE_CURRENT_SOURCE_DIR}/editors")
+# The views call into the primitives and the editor layer only when those layers are built.
+if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/primitives/sources.cmake")
+    target_include_directories(OrvaneGrid PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/primitives")
+    set_property(SOURCE views/gridbase.cpp views/gridcolumn.cpp views/gridcolumnbase.cpp views/gridtableview.cpp
+                 views/gridviewbase.cpp views/gridviewsbridge.cpp
+                 APPEND PROPERTY COMPILE_DEFINITIONS ORV_GRID_WITH_PRIMITIVES)
+endif()
+if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/editors/sources.cmake")
+    set_property(SOURCE views/gridviewbase.cpp views/gridcolumn.cpp views/gridviewoptions.cpp
+                 APPEND PROPERTY COMPILE_DEFINITIONS ORV_GRID_WITH_EDITORS)
+endif()
+
+# The grid's images, drawn by tools/gridresgen (output committed), embedded as ":/res/...".
+file(GLOB _orv_grid_images CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/views/resources/*.png"
+    "${CMAKE_CURRENT_SOURCE_DIR}/views/resources/Grid/*.png")
+qt_add_resources(OrvaneGrid "orvanegrid_images"
+    PREFIX "/res"
+    BASE "${CMAKE_CURRENT_SOURCE_DIR}/views/resources"
+    FILES ${_orv_grid_images})
