@@ -509,7 +509,8 @@ void tst_ChartLines::pointsWithoutItemsFollowTheModel()
     model.setData(model.index(0, 0), 3.5);
     model.setData(model.index(0, 1), 9);
     f.render();
-    QCOMPARE(runOf(), QPolygonF({ f.screen(0, 1), f.screen(1, 7), f.screen(2, 3), f.screen(3.5, 9) }));
+    QCOMPARE(runOf(),
+             QPolygonF({ f.screen(0, 1), f.screen(1, 7), f.screen(2, 3), f.screen(3.5, 9) }));
 
     // Its hit reports the point's place in the table.
     ChartHitInfo hit;
