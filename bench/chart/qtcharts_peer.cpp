@@ -2,7 +2,7 @@
 // QChartView, rendered at 1920 x 1080, and 1,000 hit tests at the points.
 // Usage: bench_chart_qtcharts COUNT; prints "PAINT <ns>" and "HIT <ns> <hits>".
 // With "line COUNT": a QLineSeries of COUNT wave points rendered at 1920 x
-// 1080; prints "LINE <ns>".
+// 1080; prints "LINE <ns>". Exits with 2 when the chart drew nothing.
 #include "orvanebench.h"
 #include "wavemodel.h"
 
@@ -19,6 +19,35 @@
 
 #include <memory>
 
+namespace {
+
+// A view that was never shown has no size and no layout when it renders:
+// its chart draws nothing. Shown off screen with updates held back, it lays
+// the chart out without painting it, and render() paints it once.
+void layOut(QChartView *view)
+{
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    view->setUpdatesEnabled(false);
+    view->show();
+    QCoreApplication::processEvents();
+    view->setUpdatesEnabled(true);
+}
+
+// Whether the chart drew its data: more than a few axis lines' worth of
+// pixels differ from the white the image started as.
+bool drewData(const QImage &image)
+{
+    qint64 inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            inked += line[x] != 0xFFFFFFFFu;
+    }
+    return inked > qint64(image.width()) * image.height() / 100;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -28,6 +57,7 @@ int main(int argc, char **argv)
             return 1;
         WaveModel wave(n);
         QImage image(QSize(1920, 1080), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
         std::unique_ptr<QChartView> view;
         const double ns = OrvaneBench::nsOnce([&] {
             auto *chart = new QChart;
@@ -43,9 +73,12 @@ int main(int argc, char **argv)
             view = std::make_unique<QChartView>(chart);
             view->setRenderHint(QPainter::Antialiasing);
             view->resize(image.size());
+            layOut(view.get());
             QPainter p(&image);
             view->render(&p);
         }, 1);
+        if (!drewData(image))
+            return 2;
         QTextStream(stdout) << "LINE " << QString::number(ns, 'f', 0) << Qt::endl;
         return 0;
     }
@@ -61,6 +94,7 @@ int main(int argc, char **argv)
         model.setData(model.index(i, 1), rng.bounded(1000.0));
     }
     QImage image(frame, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
     std::unique_ptr<QChartView> view;
     QScatterSeries *scatter = nullptr;
     // Qt Charts needs tens of seconds for 100,000 points: one sample then.
@@ -79,9 +113,12 @@ int main(int argc, char **argv)
         chart->createDefaultAxes();
         view = std::make_unique<QChartView>(chart);
         view->resize(frame);
+        layOut(view.get());
         QPainter p(&image);
         view->render(&p);
     }, samples);
+    if (!drewData(image))
+        return 2;
 
     QRandomGenerator probeRng(7);
     QList<QPoint> probes;

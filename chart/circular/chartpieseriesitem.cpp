@@ -421,12 +421,15 @@ ChartPieSeriesItem::innerRadialFaces(const QList<ChartPieSeriesSliceItem *> &sli
             ring.append(slice);
     }
     using Key = ChartPie3DSeriesSliceItem;
-    auto inPlace = [](const Key *s) { return s->keyPoint(Key::Center) == s->keyPoint(Key::OverallCenter); };
+    auto inPlace = [](const Key *s) {
+        return s->keyPoint(Key::Center) == s->keyPoint(Key::OverallCenter);
+    };
     const qsizetype n = ring.size();
     for (qsizetype i = 0; n > 1 && i < n; ++i) {
         const Key *a = ring.at(i);
         const Key *b = ring.at((i + 1) % n);
-        const double gap = std::remainder(a->keyPoint(Key::Angles).y() - b->keyPoint(Key::Angles).x(), TwoPi);
+        const double gap =
+                std::remainder(a->keyPoint(Key::Angles).y() - b->keyPoint(Key::Angles).x(), TwoPi);
         if (!(std::fabs(gap) < 1e-9) || !inPlace(a) || !inPlace(b)
             || a->keyPoint(Key::Radii) != b->keyPoint(Key::Radii)
             || a->keyPoint(Key::Depth) != b->keyPoint(Key::Depth))

@@ -273,19 +273,21 @@ void ChartSplineSeriesItem::paint(QPainter *painter)
         return;
     }
     ChartLineSeries2D *s = lineSeries();
-    const bool solid = s
-        && static_cast<const ChartLineSeries2DPrivate *>(ChartSeriesPrivate::get(s))->line->dashStyle()
-            == Qt::SolidLine;
+    const auto *d =
+            s ? static_cast<const ChartLineSeries2DPrivate *>(ChartSeriesPrivate::get(s)) : nullptr;
+    const bool solid = d && d->line->dashStyle() == Qt::SolidLine;
     auto *view = qobject_cast<ChartView2D *>(this->view());
     const bool rotated = view && view->isRotated();
     for (const QPolygonF &run : lineRuns()) {
         // A long run's curve, sampled, is drawn per pixel column as a line
         // is: its pieces are narrower than a pixel, and one path through a
         // million curves takes the rasteriser seconds.
-        if (solid && run.size() >= DenseRun)
-            strokeRuns(painter, { decimated(ChartPainter::splinePolyline(run, 4, rotated), rotated) }, false);
-        else
+        if (solid && run.size() >= DenseRun) {
+            const QPolygonF curve = ChartPainter::splinePolyline(run, 4, rotated);
+            strokeRuns(painter, { decimated(curve, rotated) }, false);
+        } else {
             strokeRuns(painter, { run }, true);
+        }
     }
     cp->endAntialiasing(painter);
     ChartPointSeriesItem::paint(painter);

@@ -201,7 +201,8 @@ QPointF ChartPointSeriesItem::hitCentre(int i) const
     return item->screenPoint();
 }
 
-bool ChartPointSeriesItem::hitPoint(int i, const QPoint &point, ChartHitInfo *hit, unsigned int flags)
+bool ChartPointSeriesItem::hitPoint(int i, const QPoint &point, ChartHitInfo *hit,
+                                    unsigned int flags)
 {
     if (!m_compact)
         return m_pointsItem->childItem(i)->hitTest(point, hit, flags);

@@ -4,11 +4,12 @@
 #include "chartlineseriesitem_p.h"
 #include "chartpainter_p.h"
 #include "chartpointseriesitem_p.h"
-#include "chartrecorder.h"
 #include "charthitinfo.h"
+#include "chartrecorder.h"
 #include "charttrenddataformula.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 
 #include <cmath>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void denseSplineDrawnPerPixelColumn();
     void pointsWithoutItemsLayOutAlike_data();
     void pointsWithoutItemsLayOutAlike();
+    void pointsWithoutItemsFollowTheModel();
     void legendPictures();
 };
 
@@ -474,6 +476,51 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike()
     b = compact.item<ChartLineSeriesItem>();
     QVERIFY(!b->isCompact());
     QCOMPARE(b->pointsItem()->childCount(), int(points.size()));
+}
+
+void tst_ChartLines::pointsWithoutItemsFollowTheModel()
+{
+    QStandardItemModel model(3, 2);
+    for (int r = 0; r < 3; ++r) {
+        model.setData(model.index(r, 0), r);
+        model.setData(model.index(r, 1), r + 1);
+    }
+    KindFixture f;
+    auto *s = new ChartLineSeries2D;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    s->label()->setVisible(false);
+    s->setMarkerVisible(false);
+    s->setModel(&model);
+    f.chart.appendSeries(s);
+    f.fixAxes(0, 4, 0, 10);
+    f.render();
+    auto runOf = [&] {
+        auto *item = f.item<ChartLineSeriesItem>();
+        return item && item->isCompact() ? item->lineRuns().value(0) : QPolygonF();
+    };
+    QCOMPARE(runOf(), QPolygonF({ f.screen(0, 1), f.screen(1, 2), f.screen(2, 3) }));
+
+    model.setData(model.index(1, 1), 7);
+    f.render();
+    QCOMPARE(runOf(), QPolygonF({ f.screen(0, 1), f.screen(1, 7), f.screen(2, 3) }));
+
+    // A row added before the others joins the line in argument order.
+    model.insertRow(0);
+    model.setData(model.index(0, 0), 3.5);
+    model.setData(model.index(0, 1), 9);
+    f.render();
+    QCOMPARE(runOf(),
+             QPolygonF({ f.screen(0, 1), f.screen(1, 7), f.screen(2, 3), f.screen(3.5, 9) }));
+
+    // Its hit reports the point's place in the table.
+    ChartHitInfo hit;
+    QVERIFY(f.item<ChartLineSeriesItem>()->hitTest(f.screen(3.5, 9).toPoint(), &hit,
+                                                   ChartHitInfo::HitDataPoint));
+    QCOMPARE(hit.pointIndex(), unsigned(s->at(0)->index()));
+
+    model.removeRows(0, 2);
+    f.render();
+    QCOMPARE(runOf(), QPolygonF({ f.screen(1, 7), f.screen(2, 3) }));
 }
 
 void tst_ChartLines::legendPictures()
