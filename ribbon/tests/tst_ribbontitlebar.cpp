@@ -301,7 +301,21 @@ void tst_RibbonTitleBar::tabBarButtons()
     // Taking the action from the bar removes its button.
     QPointer<RibbonButton> guard(button);
     bar.removeAction(action);
-    QVERIFY(guard.isNull());
+    QVERIFY(guard.isNull() || guard->isHidden());
+    QTRY_VERIFY(guard.isNull());
+
+    // Deleting an action the strip shows: Qt still walks the action's widgets
+    // after the bar let it go, so its button must outlive that walk.
+    QAction *doomed = bar.addAction(testIcon(), QStringLiteral("Share"), Qt::ToolButtonIconOnly);
+    QPointer<RibbonButton> doomedButton;
+    for (RibbonButton *candidate : tabBar->findChildren<RibbonButton *>()) {
+        if (candidate->defaultAction() == doomed)
+            doomedButton = candidate;
+    }
+    QVERIFY(!doomedButton.isNull());
+    delete doomed;
+    QVERIFY(!bar.actions().contains(doomed));
+    QTRY_VERIFY(doomedButton.isNull());
 }
 
 void tst_RibbonTitleBar::popupRectOnShiftedScreens_data()
