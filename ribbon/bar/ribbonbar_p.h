@@ -121,12 +121,13 @@ public:
     QAction *m_simplifiedAction = nullptr;
     RibbonTabBar *m_tabBar = nullptr;
     RibbonPagePopup *m_pagePopup = nullptr;
-    RibbonQuickAccessBar *m_quickAccessBar = nullptr;
-    RibbonProgressBar *m_progressBar = nullptr;
-    RibbonSystemButton *m_systemButton = nullptr;
+    // Handed out to the application, which may delete them.
+    QPointer<RibbonQuickAccessBar> m_quickAccessBar;
+    QPointer<RibbonProgressBar> m_progressBar;
+    QPointer<RibbonSystemButton> m_systemButton;
     RibbonBarBanner *m_banner = nullptr;
     RibbonOverflowMenuButton *m_overflowMenuButton = nullptr;
-    QList<QWidget *> m_hiddenWidgets;
+    QList<QPointer<QWidget>> m_hiddenWidgets;
     QList<QAction *> m_hiddenActions;
     bool m_frameThemeEnabled = false;
     bool m_sysMenuButtonVisible = true;
@@ -138,7 +139,7 @@ public:
     bool m_titleGroupsVisible = true;
     RibbonBar::BarPosition m_quickAccessBarPosition = RibbonBar::TopPosition;
     QPixmap m_titleBackground;
-    RibbonCustomizeManager *m_customizeManager = nullptr;
+    QPointer<RibbonCustomizeManager> m_customizeManager;
     int m_rowItemCount = 3;
     int m_updateCount = 0;
     bool m_destroying = false;

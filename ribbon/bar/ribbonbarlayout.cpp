@@ -400,8 +400,10 @@ void RibbonBarPrivate::setBackstageVisible(bool visible)
             titleBar->setSysMenuButtonVisible(false);
         }
     } else {
-        for (QWidget *widget : std::as_const(m_hiddenWidgets))
-            widget->show();
+        for (QWidget *widget : std::as_const(m_hiddenWidgets)) {
+            if (widget != nullptr)
+                widget->show();
+        }
         m_hiddenWidgets.clear();
         for (QAction *action : std::as_const(m_hiddenActions))
             action->setVisible(true);

@@ -72,7 +72,7 @@ void RibbonPagePrivate::setPageVisible(bool visible)
     orv_q_ptr->setVisible(visible);
 }
 
-void RibbonPagePrivate::removeGroupAt(int index, bool deleteGroup)
+void RibbonPagePrivate::removeGroupAt(int index, bool deleteGroup, bool reparent)
 {
     if (index < 0 || index >= m_groups.size())
         return;
@@ -86,9 +86,10 @@ void RibbonPagePrivate::removeGroupAt(int index, bool deleteGroup)
     }
     m_groups.removeAt(index);
     QObject::disconnect(group, nullptr, orv_q_ptr, nullptr);
+    m_measured.remove(group);
     if (deleteGroup)
         delete group;
-    else
+    else if (reparent)
         group->setParent(nullptr);
     updateLayout(true);
 }

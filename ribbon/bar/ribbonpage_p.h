@@ -29,7 +29,8 @@ public:
     int contentWidth() const { return m_contentWidth; }
     bool isOverflowMenuEmpty() const;
     void setPageVisible(bool visible);
-    void removeGroupAt(int index, bool deleteGroup);
+    // A group being destroyed leaves without being reparented.
+    void removeGroupAt(int index, bool deleteGroup, bool reparent = true);
 
     void updateLayout(bool updateScroll);
     int fitGroupsToWidth(int contentWidth, int availableWidth);

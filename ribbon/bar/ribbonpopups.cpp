@@ -327,10 +327,22 @@ RibbonOverflowAction::RibbonOverflowAction(RibbonControl *control, QObject *pare
     : QWidgetAction(parent)
     , m_control(control)
 {
+    // A control deleted while the open menu shows it: the menu would go on
+    // laying out the dead widget, so the action leaves every menu first.
+    connect(control, &QObject::destroyed, this, [this] {
+        m_control = nullptr;
+        const QList<QObject *> owners = associatedObjects();
+        for (QObject *owner : owners) {
+            if (auto *widget = qobject_cast<QWidget *>(owner))
+                widget->removeAction(this);
+        }
+    });
 }
 
 QWidget *RibbonOverflowAction::createWidget(QWidget *parent)
 {
+    if (m_control == nullptr)
+        return nullptr;
     m_control->setParent(parent);
     return m_control;
 }

@@ -347,12 +347,15 @@ bool RibbonTabBar::event(QEvent *event)
         RibbonBarPrivate::get(m_ribbonBar)->syncTitleBarPalette();
     if (event->type() == QEvent::ActionRemoved) {
         // An action the bar no longer has loses its button at the strip's end.
+        // Deferred: when the action is being deleted, Qt goes on to visit the
+        // button from its own list of the action's widgets.
         QAction *action = static_cast<QActionEvent *>(event)->action();
         const QList<RibbonButton *> buttons = findChildren<RibbonButton *>();
         for (RibbonButton *button : buttons) {
             if (button->defaultAction() == action) {
                 removeWidget(button);
-                delete button;
+                button->hide();
+                button->deleteLater();
             }
         }
     }

@@ -171,17 +171,22 @@ void RibbonTitleBarWidget::setSearchBarAppearance(RibbonBar::SearchBarAppearance
     switch (appearance) {
     case RibbonBar::SearchBarCentral:
         m_searchSpacer->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
-        m_searchBar->setCompact(false);
-        m_searchBar->setVisible(true);
+        if (m_searchBar != nullptr) {
+            m_searchBar->setCompact(false);
+            m_searchBar->setVisible(true);
+        }
         break;
     case RibbonBar::SearchBarCompact:
         m_searchSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
-        m_searchBar->setCompact(true);
-        m_searchBar->setVisible(true);
+        if (m_searchBar != nullptr) {
+            m_searchBar->setCompact(true);
+            m_searchBar->setVisible(true);
+        }
         break;
     case RibbonBar::SearchBarHidden:
         m_searchSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
-        m_searchBar->setVisible(false);
+        if (m_searchBar != nullptr)
+            m_searchBar->setVisible(false);
         break;
     }
     m_layout->invalidate();
@@ -334,7 +339,8 @@ bool RibbonTitleBarWidget::eventFilter(QObject *object, QEvent *event)
                && (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange
                    || event->type() == QEvent::ModifiedChange)) {
         m_captionDirty = true;
-        m_searchBar->setFont(QApplication::font("QMdiSubWindowTitleBar"));
+        if (m_searchBar != nullptr)
+            m_searchBar->setFont(QApplication::font("QMdiSubWindowTitleBar"));
         updateLayout();
     }
     return QWidget::eventFilter(object, event);

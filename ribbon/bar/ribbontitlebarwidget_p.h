@@ -4,6 +4,7 @@
 // Not part of the public API; may change.
 
 #include "ribbonbar.h"
+#include "ribbonsearchbar.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QToolButton>
@@ -78,7 +79,8 @@ private:
     QSpacerItem *m_captionSpacer;
     QSpacerItem *m_searchSpacer;
     RibbonBar::SearchBarAppearance m_appearance = RibbonBar::SearchBarCentral;
-    RibbonSearchBar *m_searchBar;
+    // Handed out to the application, which may delete it.
+    QPointer<RibbonSearchBar> m_searchBar;
     QList<ContextualTab *> m_contextualTabs;
     QString m_caption;
     bool m_captionDirty = false;

@@ -7,7 +7,6 @@
 
 #include <QtGui/QActionEvent>
 #include <QtWidgets/QStyleOptionToolButton>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QStylePainter>
 
 #include <utility>
@@ -16,38 +15,38 @@ class RibbonButtonPrivate
 {
 public:
     // What the style's answer depends on besides font and style, which
-    // clear the memo when they change.
+    // clear the memo when they change. Taken from the filled option, so that
+    // whatever Qt folds into it (extra actions giving a menu, an action's
+    // priority dropping the label, a missing icon) is part of the key.
     struct Look
     {
         QString text;
-        qint64 icon = 0;
         QSize iconSize;
         int toolButtonStyle = 0;
         int arrowType = 0;
-        int popupMode = 0;
-        bool menu = false;
+        int features = 0;
+        int subControls = 0;
         bool wordWrap = false;
         bool operator==(const Look &o) const
         {
-            return text == o.text && icon == o.icon && iconSize == o.iconSize && toolButtonStyle == o.toolButtonStyle
-                   && arrowType == o.arrowType && popupMode == o.popupMode && menu == o.menu && wordWrap == o.wordWrap;
+            return text == o.text && iconSize == o.iconSize && toolButtonStyle == o.toolButtonStyle
+                   && arrowType == o.arrowType && features == o.features && subControls == o.subControls
+                   && wordWrap == o.wordWrap;
         }
     };
     // Sizes of the last few looks: a control switching between its forms
     // asks the style once per form.
     QList<QPair<Look, QSize>> m_memo;
 
-    Look currentLook() const
+    Look lookOf(const QStyleOptionToolButton &option) const
     {
-        const RibbonButton *q = orv_q_ptr;
         Look look;
-        look.text = q->text();
-        look.icon = q->icon().cacheKey();
-        look.iconSize = q->iconSize();
-        look.toolButtonStyle = q->toolButtonStyle();
-        look.arrowType = q->arrowType();
-        look.popupMode = q->popupMode();
-        look.menu = q->menu() != nullptr || (q->defaultAction() != nullptr && q->defaultAction()->menu<QMenu *>() != nullptr);
+        look.text = option.text;
+        look.iconSize = option.iconSize;
+        look.toolButtonStyle = option.toolButtonStyle;
+        look.arrowType = option.arrowType;
+        look.features = int(option.features);
+        look.subControls = int(option.subControls);
         look.wordWrap = m_wordWrap;
         return look;
     }
@@ -138,15 +137,15 @@ QSize RibbonButton::sizeHint() const
         return d.m_sizeHint;
     d.m_toolButtonStyle = toolButtonStyle();
     d.m_arrowType = arrowType();
-    const RibbonButtonPrivate::Look look = d.currentLook();
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    const RibbonButtonPrivate::Look look = d.lookOf(option);
     for (const auto &entry : std::as_const(d.m_memo)) {
         if (entry.first == look) {
             d.m_sizeHint = entry.second;
             return d.m_sizeHint;
         }
     }
-    QStyleOptionToolButton option;
-    initStyleOption(&option);
     d.m_sizeHint = style()->sizeFromContents(static_cast<QStyle::ContentsType>(CommonStyle::CT_RibbonButton),
                                              &option, QSize(), this);
     if (d.m_memo.size() >= 4)

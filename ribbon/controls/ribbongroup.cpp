@@ -7,6 +7,7 @@
 #include "ribbonbuttoncontrols.h"
 #include "ribboncontrols_p.h"
 #include "ribbonpage.h"
+#include "ribbonpage_p.h"
 #include "ribbonpopups_p.h"
 
 #include "commonstyle.h"
@@ -534,6 +535,11 @@ RibbonGroup::RibbonGroup(RibbonPage *page, const QString &title)
 
 RibbonGroup::~RibbonGroup()
 {
+    // Deleted by the application: the page must not keep it.
+    if (auto *page = qobject_cast<RibbonPage *>(parentWidget())) {
+        if (RibbonPagePrivate *pd = RibbonPagePrivate::get(page))
+            pd->removeGroupAt(pd->m_groups.indexOf(this), false, false);
+    }
     RibbonGroupPrivate &d = orv_d();
     // Controls go first, also those living in the popup; nothing relays out.
     const QList<RibbonControl *> controls = d.m_controls;

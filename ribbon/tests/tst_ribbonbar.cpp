@@ -60,6 +60,7 @@ private Q_SLOTS:
     void simplifiedOverflowButton();
     void backstageHiding();
     void destructionWhileBusy();
+    void partsDeletedByApplication();
 
     void mainWindow();
     void mainWindowForeignMenuWidget();
@@ -641,6 +642,49 @@ void tst_RibbonBar::backstageHiding()
     QVERIFY(w.bar->simplifiedAction()->isVisible());
     // What the application had hidden stays hidden.
     QVERIFY(w.bar->systemButton()->isHidden());
+    w.bar->setStyle(nullptr);
+}
+
+void tst_RibbonBar::partsDeletedByApplication()
+{
+    // The bar hands these out; an application may delete them, and the bar
+    // then lays out, hides and restores without them.
+    BackstageStyle style;
+    RibbonWindow w;
+    w.bar->setStyle(&style);
+    RibbonPage *page = w.bar->addPage(QStringLiteral("A"));
+    page->addGroup(QStringLiteral("G"))->addAction(testIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextUnderIcon);
+    w.bar->addSystemButton(QStringLiteral("File"));
+    w.bar->progressBar();
+    w.bar->customizeManager();
+    w.show();
+    RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    d->setBackstageVisible(true);
+    delete w.bar->quickAccessBar();
+    delete w.bar->systemButton();
+    delete w.bar->searchBar();
+    delete w.bar->progressBar();
+    delete w.bar->customizeManager();
+    d->setBackstageVisible(false);
+    QVERIFY(d->tabBar()->isVisible());
+    QCOMPARE(w.bar->quickAccessBar(), nullptr);
+    QCOMPARE(w.bar->systemButton(), nullptr);
+    QCOMPARE(w.bar->searchBar(), nullptr);
+    QVERIFY(!w.bar->isBackstageVisible());
+
+    w.bar->setQuickAccessBarPosition(RibbonBar::BottomPosition);
+    w.bar->setSearchBarAppearance(RibbonBar::SearchBarCompact);
+    w.bar->setSearchBarAppearance(RibbonBar::SearchBarHidden);
+    w.window.setWindowTitle(QStringLiteral("Renamed"));
+    w.setBarWidth(500);
+    w.bar->setQuickAccessBarPosition(RibbonBar::TopPosition);
+    w.setBarWidth(700);
+    // Made anew on demand.
+    QVERIFY(w.bar->progressBar() != nullptr);
+    QVERIFY(w.bar->customizeManager() != nullptr);
+    QVERIFY(w.bar->addSystemButton(QStringLiteral("File")) != nullptr);
+    QVERIFY(w.bar->systemButton() != nullptr);
+    w.setBarWidth(600);
     w.bar->setStyle(nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
@@ -63,6 +64,8 @@ class tst_RibbonControls : public QObject
 private Q_SLOTS:
     void init();
     void buttonAsksStyleOnce();
+    void buttonSizeFollowsEveryLookInput_data();
+    void buttonSizeFollowsEveryLookInput();
     void buttonLargeIconWaitsForRefresh();
     void buttonMinimumSize();
     void buttonSimplifiedMode();
@@ -138,6 +141,65 @@ void tst_RibbonControls::buttonAsksStyleOnce()
     button.setFont(font);
     button.sizeHint();
     QCOMPARE(style.calls, 7);
+}
+
+// Each change that alters what the style is shown must give the size a freshly
+// made button of the same look has, also after earlier looks were remembered.
+enum LookChange { ExtraAction, LowPriority, MenuAdded, DelayedPopup };
+
+static void applyLookChange(RibbonButton &button, QAction *action, int change)
+{
+    switch (change) {
+    case ExtraAction:
+        button.addAction(new QAction(QStringLiteral("More"), &button));
+        break;
+    case LowPriority:
+        action->setPriority(QAction::LowPriority);
+        break;
+    case MenuAdded:
+        button.setMenu(new QMenu(&button));
+        button.changed();
+        break;
+    case DelayedPopup:
+        button.setMenu(new QMenu(&button));
+        button.setPopupMode(QToolButton::MenuButtonPopup);
+        button.changed();
+        button.sizeHint();
+        button.setPopupMode(QToolButton::DelayedPopup);
+        button.changed();
+        break;
+    }
+}
+
+void tst_RibbonControls::buttonSizeFollowsEveryLookInput_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("extra action") << int(ExtraAction);
+    QTest::newRow("low priority") << int(LowPriority);
+    QTest::newRow("menu added") << int(MenuAdded);
+    QTest::newRow("delayed popup") << int(DelayedPopup);
+}
+
+void tst_RibbonControls::buttonSizeFollowsEveryLookInput()
+{
+    QFETCH(int, change);
+    CommonStyle style;
+    auto setUp = [&style](RibbonButton &button) {
+        button.setStyle(&style);
+        auto *action = new QAction(testIcon(), QStringLiteral("Paste"), &button);
+        button.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button.setDefaultAction(action);
+        return action;
+    };
+    RibbonButton button;
+    QAction *action = setUp(button);
+    const QSize before = button.sizeHint();
+    applyLookChange(button, action, change);
+
+    RibbonButton fresh;
+    applyLookChange(fresh, setUp(fresh), change);
+    QVERIFY(fresh.sizeHint() != before);
+    QCOMPARE(button.sizeHint(), fresh.sizeHint());
 }
 
 void tst_RibbonControls::buttonLargeIconWaitsForRefresh()

@@ -56,6 +56,7 @@ private Q_SLOTS:
 
     void pageBasics();
     void pageGroupsAndTab();
+    void groupDeletedByApplication();
     void pageScrollChunks();
 };
 
@@ -568,6 +569,39 @@ void tst_RibbonGroup::pageBasics()
     QCOMPARE(spy.count(), 1);
     page.setContextColor(Orvane::ContextColorGreen);
     QCOMPARE(page.contextColor(), QColor(113, 190, 89));
+}
+
+void tst_RibbonGroup::groupDeletedByApplication()
+{
+    RibbonWindow w;
+    RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *a = page->addGroup(QStringLiteral("a"));
+    RibbonGroup *b = page->addGroup(QStringLiteral("b"));
+    QAction *own = new QAction(QStringLiteral("Own"), &w.window);
+    a->addAction(own, Qt::ToolButtonTextUnderIcon);
+    for (const QString &text : { QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste") })
+        b->addAction(testIcon(), text, Qt::ToolButtonTextUnderIcon);
+    w.show();
+    RibbonTab *tab = RibbonPagePrivate::get(page)->tab();
+    QVERIFY(tab->actions().contains(own));
+
+    delete a;
+    QCOMPARE(page->groups(), QList<RibbonGroup *>({ b }));
+    QCOMPARE(page->groupCount(), 1);
+    QVERIFY(!tab->actions().contains(own));
+    // Fitting and placing after the deletion only see the group left.
+    w.setBarWidth(12);
+    QVERIFY(b->isReduced());
+    w.setBarWidth(800);
+    QVERIFY(!b->isReduced());
+    // A reduced group deleted while its popup is open takes the popup along.
+    w.setBarWidth(12);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    delete b;
+    QCOMPARE(page->groupCount(), 0);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    w.setBarWidth(600);
 }
 
 void tst_RibbonGroup::pageGroupsAndTab()

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void popupRectOnShiftedScreens_data();
     void popupRectOnShiftedScreens();
     void overflowMenuFillsAndEmpties();
+    void overflowMenuOwnerDeletedWhileOpen_data();
+    void overflowMenuOwnerDeletedWhileOpen();
     void simplifiedFittingMovesControlsToOverflow();
     void pagePopupForwardsTabClicks();
 };
@@ -301,7 +303,21 @@ void tst_RibbonTitleBar::tabBarButtons()
     // Taking the action from the bar removes its button.
     QPointer<RibbonButton> guard(button);
     bar.removeAction(action);
-    QVERIFY(guard.isNull());
+    QVERIFY(guard.isNull() || guard->isHidden());
+    QTRY_VERIFY(guard.isNull());
+
+    // Deleting an action the strip shows: Qt still walks the action's widgets
+    // after the bar let it go, so its button must outlive that walk.
+    QAction *doomed = bar.addAction(testIcon(), QStringLiteral("Share"), Qt::ToolButtonIconOnly);
+    QPointer<RibbonButton> doomedButton;
+    for (RibbonButton *candidate : tabBar->findChildren<RibbonButton *>()) {
+        if (candidate->defaultAction() == doomed)
+            doomedButton = candidate;
+    }
+    QVERIFY(!doomedButton.isNull());
+    delete doomed;
+    QVERIFY(!bar.actions().contains(doomed));
+    QTRY_VERIFY(doomedButton.isNull());
 }
 
 void tst_RibbonTitleBar::popupRectOnShiftedScreens_data()
@@ -421,6 +437,56 @@ void tst_RibbonTitleBar::simplifiedFittingMovesControlsToOverflow()
         QCOMPARE(int(RibbonGroupPrivate::get(group)->storedSize()), int(Size::GroupLarge));
         QCOMPARE(int(group->controlByIndex(2)->currentSize()), int(Size::GroupLarge));
     }
+}
+
+void tst_RibbonTitleBar::overflowMenuOwnerDeletedWhileOpen_data()
+{
+    QTest::addColumn<bool>("wholeGroup");
+    QTest::newRow("control") << false;
+    QTest::newRow("group") << true;
+}
+
+void tst_RibbonTitleBar::overflowMenuOwnerDeletedWhileOpen()
+{
+    QFETCH(bool, wholeGroup);
+    RibbonWindow w;
+    RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *group = page->addGroup(QStringLiteral("Clipboard"));
+    QAction *paste = group->addAction(testIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+    auto *combo = new RibbonComboBoxControl;
+    group->addControl(combo);
+    for (RibbonControl *control : { group->controlByAction(paste), static_cast<RibbonControl *>(combo) }) {
+        control->sizeDefinition(Size::GroupSimplified)->setVisible(false);
+        control->sizeDefinition(Size::GroupSimplifiedOverflow)->setVisible(true);
+    }
+    w.show();
+    w.bar->setSimplifiedMode(true);
+    RibbonPagePrivate *pd = RibbonPagePrivate::get(page);
+    RibbonOverflowMenuButton *button = RibbonBarPrivate::get(w.bar)->m_overflowMenuButton;
+    QTRY_VERIFY(button->isVisible());
+
+    int entriesLeft = -1;
+    QTimer::singleShot(0, this, [&] {
+        QMenu *menu = pd->m_overflowMenu;
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(combo->window(), menu);
+        if (wholeGroup)
+            delete group;
+        else
+            delete combo;
+        // The menu lays itself out again without the dead widget.
+        menu->adjustSize();
+        entriesLeft = menu->actions().size();
+        menu->close();
+    });
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    // The section and the button's action stay while only the combo box goes.
+    QCOMPARE(entriesLeft, wholeGroup ? 1 : 2);
+    QCOMPARE(page->groupCount(), wholeGroup ? 0 : 1);
+    if (!wholeGroup)
+        QCOMPARE(group->controlCount(), 1);
+    w.setBarWidth(500);
 }
 
 void tst_RibbonTitleBar::pagePopupForwardsTabClicks()
