@@ -37,6 +37,8 @@ private Q_SLOTS:
     void unpinningADockedPanel();
     void closeRefusedByContent();
     void contentDeletingItsPanelOnClose();
+    void dockBackWithHandlerDeletingPanels_data();
+    void dockBackWithHandlerDeletingPanels();
     void panelDeletedByVetoHandler_data();
     void panelDeletedByVetoHandler();
     void closedPanelReturnsToRememberedGroup();
@@ -410,6 +412,46 @@ void tst_DockManager::contentDeletingItsPanelOnClose()
     QCOMPARE(asked, 0);
     QCOMPARE(manager.widgetPanelList(), QList<DockWidgetPanel *>() << other);
     QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[B*]],C]"));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockManager::dockBackWithHandlerDeletingPanels_data()
+{
+    QTest::addColumn<bool>("other");
+    QTest::addColumn<int>("expectedAsked"); // panels after a refused one join its group unasked
+    QTest::newRow("the panel asked about") << false << 2;
+    QTest::newRow("the next panel of the group") << true << 1;
+}
+
+// Docking a group back (a caption double click) asks about each of its panels
+// in turn; a handler may delete panels of the group on the way.
+void tst_DockManager::dockBackWithHandlerDeletingPanels()
+{
+    QFETCH(bool, other);
+    QFETCH(int, expectedAsked);
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    QPointer<DockWidgetPanel> c = manager.addDockPanel(QStringLiteral("C"), Orvane::InsideDockPanelArea, a);
+    DockWidgetPanel *d = manager.addDockPanel(QStringLiteral("D"), Orvane::RightDockPanelArea);
+    auto *group = a->parentPanel();
+    int asked = 0;
+    connect(&manager, &DockPanelManager::aboutToFloat, this, [&](DockPanelBase *p, bool &handled) {
+        ++asked;
+        handled = false;
+        if (other)
+            delete (p == a.data() ? b.data() : nullptr);
+        else if (p == a.data())
+            delete p;
+    });
+    manager.orv_d().dockBack(group);
+    QVERIFY(a.isNull() != other);
+    QVERIFY(b.isNull() == other);
+    QVERIFY(!c.isNull());
+    QCOMPARE(asked, expectedAsked);
+    QCOMPARE(manager.widgetPanelList().size(), 3);
+    QVERIFY(manager.widgetPanelList().contains(d));
     DOCK_CHECK(manager);
 }
 
