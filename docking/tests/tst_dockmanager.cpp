@@ -45,6 +45,7 @@ private Q_SLOTS:
     void closedPanelWithoutGroupStaysClosedWithoutWindow();
     void restoreUnknownPanel();
     void clearDockPanels();
+    void clearDockPanelsWithHandlerDeletingAPanel();
     void marginAppliesAtNextRelayout();
     void managerDeletesItsPanels();
     void panelDeletedByApplicationLeavesCleanly();
@@ -519,6 +520,38 @@ void tst_DockManager::clearDockPanels()
     }
     QCOMPARE(manager.widgetPanelList().size(), 3);
     QCOMPARE(manager.widgetPanelList().at(1), panels.at(1).data());
+    DOCK_CHECK(manager);
+}
+
+// Closing the current panel of an active group activates the next one; a
+// handler of that may delete a panel that clearing has not reached yet.
+void tst_DockManager::clearDockPanelsWithHandlerDeletingAPanel()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    QPointer<DockWidgetPanel> c = manager.addDockPanel(QStringLiteral("C"), Orvane::RightDockPanelArea);
+    auto *editA = new QTextEdit;
+    a->setWidget(editA);
+    b->setWidget(new QTextEdit);
+    auto *central = new QTextEdit;
+    manager.setCentralWidget(central);
+    host.resize(600, 400);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    static_cast<DockTabbedLayoutPanel *>(a->parentPanel())->setCurrentPanel(a, false, true);
+    central->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), central);
+    editA->setFocus();
+    QTRY_COMPARE(manager.activeDockPanel(), a.data());
+    connect(&manager, &DockPanelManager::dockPanelActivated, this, [&](DockWidgetPanel *) { delete c; });
+    manager.clearDockPanels();
+    QVERIFY(c.isNull());
+    QVERIFY(!a.isNull() && a->isClosed());
+    QVERIFY(!b.isNull() && b->isClosed());
+    QCOMPARE(manager.widgetPanelList().size(), 2);
     DOCK_CHECK(manager);
 }
 
