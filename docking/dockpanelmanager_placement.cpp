@@ -160,9 +160,19 @@ void DockPanelManagerPrivate::joinGroup(DockPanelBase *panel, DockPanelBase *tar
         else
             widgetPanel->setParentPanel(nullptr);
     } else {
-        const QList<DockWidgetPanel *> below = widgetPanelsBelow(panel);
-        for (DockWidgetPanel *widgetPanel : below) {
+        // Taking panels out of an active group activates others, whose
+        // handlers may delete panels not moved yet.
+        QList<QPointer<DockWidgetPanel>> below;
+        for (DockWidgetPanel *p : widgetPanelsBelow(panel))
+            below.append(p);
+        const QPointer<DockPanelBase> targetGuard(target);
+        for (const QPointer<DockWidgetPanel> &guard : std::as_const(below)) {
+            DockWidgetPanel *widgetPanel = guard.data();
+            if (widgetPanel == nullptr)
+                continue;
             widgetPanel->setParentPanel(nullptr);
+            if (guard.isNull() || targetGuard.isNull())
+                continue;
             if (target->inherits("DockDocumentLayoutPanel")) {
                 // Document groups arrive with the document area.
                 continue;
