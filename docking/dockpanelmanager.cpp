@@ -359,6 +359,9 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
             current.tabIndex = -1;
         }
         group->showPanel(panel, setFocus);
+        // The activation that showing brings may delete the panel.
+        if (guard.isNull())
+            return;
     }
     if (panel->parentPanel() == nullptr)
         setDockPanelFloat(panel, true);

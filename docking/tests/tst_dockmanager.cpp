@@ -46,6 +46,7 @@ private Q_SLOTS:
     void restoreUnknownPanel();
     void clearDockPanels();
     void clearDockPanelsWithHandlerDeletingAPanel();
+    void showDockPanelWithHandlerDeletingIt();
     void marginAppliesAtNextRelayout();
     void managerDeletesItsPanels();
     void panelDeletedByApplicationLeavesCleanly();
@@ -552,6 +553,42 @@ void tst_DockManager::clearDockPanelsWithHandlerDeletingAPanel()
     QVERIFY(!a.isNull() && a->isClosed());
     QVERIFY(!b.isNull() && b->isClosed());
     QCOMPARE(manager.widgetPanelList().size(), 2);
+    DOCK_CHECK(manager);
+}
+
+// Showing a panel of the active group activates it; the activation handler
+// may delete it.
+void tst_DockManager::showDockPanelWithHandlerDeletingIt()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    a->setWidget(new QTextEdit);
+    b->setWidget(new QTextEdit);
+    auto *central = new QTextEdit;
+    manager.setCentralWidget(central);
+    host.resize(600, 400);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    auto *group = static_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    group->setCurrentPanel(a, false, true);
+    central->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), central);
+    // The focus on the group's tab bar makes the group active without being
+    // inside either panel.
+    group->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    group->tabBar()->setFocus();
+    QTRY_VERIFY(group->isActive());
+    bool deleted = false;
+    connect(&manager, &DockPanelManager::dockPanelActivated, this, [&](DockWidgetPanel *p) {
+        if (p == b.data() && !std::exchange(deleted, true))
+            delete p;
+    });
+    manager.showDockPanel(b, true);
+    QVERIFY(b.isNull());
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[A*]],C]"));
     DOCK_CHECK(manager);
 }
 
