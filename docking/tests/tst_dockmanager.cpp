@@ -31,6 +31,8 @@ private Q_SLOTS:
     void bracketWhileLoadingDoesNotRelayout();
     void unmatchedEndUpdate();
     void generatedIds();
+    void generatedIdsKeepPercentSigns_data();
+    void generatedIdsKeepPercentSigns();
     void refusedRenameKeepsNameAndId();
     void vetoes_data();
     void vetoes();
@@ -213,6 +215,29 @@ void tst_DockManager::generatedIds()
     const DockLayoutEngine *engine = manager.orv_d().layoutEngine;
     QCOMPARE(engine->uniqueId(QStringLiteral("X")), QStringLiteral("panel_x"));
     DOCK_CHECK(manager);
+}
+
+void tst_DockManager::generatedIdsKeepPercentSigns_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("%2") << "Load %2" << "panel_load_%2" << "panel_load_%2_0";
+    QTest::newRow("%1") << "%1" << "panel_%1" << "panel_%1_0";
+}
+
+// A caption is text, not a pattern: its percent signs stay in the id.
+void tst_DockManager::generatedIdsKeepPercentSigns()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = manager.addDockPanel(caption, Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = manager.addDockPanel(caption, Orvane::LeftDockPanelArea);
+    QCOMPARE(a->id(), first);
+    QCOMPARE(b->id(), second);
 }
 
 void tst_DockManager::refusedRenameKeepsNameAndId()
