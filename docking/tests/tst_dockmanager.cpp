@@ -31,18 +31,24 @@ private Q_SLOTS:
     void bracketWhileLoadingDoesNotRelayout();
     void unmatchedEndUpdate();
     void generatedIds();
+    void generatedIdsKeepPercentSigns_data();
+    void generatedIdsKeepPercentSigns();
     void refusedRenameKeepsNameAndId();
     void vetoes_data();
     void vetoes();
     void unpinningADockedPanel();
     void closeRefusedByContent();
     void contentDeletingItsPanelOnClose();
+    void dockBackWithHandlerDeletingPanels_data();
+    void dockBackWithHandlerDeletingPanels();
     void panelDeletedByVetoHandler_data();
     void panelDeletedByVetoHandler();
     void closedPanelReturnsToRememberedGroup();
     void closedPanelWithoutGroupStaysClosedWithoutWindow();
     void restoreUnknownPanel();
     void clearDockPanels();
+    void clearDockPanelsWithHandlerDeletingAPanel();
+    void showDockPanelWithHandlerDeletingIt();
     void marginAppliesAtNextRelayout();
     void managerDeletesItsPanels();
     void panelDeletedByApplicationLeavesCleanly();
@@ -209,6 +215,29 @@ void tst_DockManager::generatedIds()
     const DockLayoutEngine *engine = manager.orv_d().layoutEngine;
     QCOMPARE(engine->uniqueId(QStringLiteral("X")), QStringLiteral("panel_x"));
     DOCK_CHECK(manager);
+}
+
+void tst_DockManager::generatedIdsKeepPercentSigns_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("%2") << "Load %2" << "panel_load_%2" << "panel_load_%2_0";
+    QTest::newRow("%1") << "%1" << "panel_%1" << "panel_%1_0";
+}
+
+// A caption is text, not a pattern: its percent signs stay in the id.
+void tst_DockManager::generatedIdsKeepPercentSigns()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = manager.addDockPanel(caption, Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = manager.addDockPanel(caption, Orvane::LeftDockPanelArea);
+    QCOMPARE(a->id(), first);
+    QCOMPARE(b->id(), second);
 }
 
 void tst_DockManager::refusedRenameKeepsNameAndId()
@@ -413,6 +442,46 @@ void tst_DockManager::contentDeletingItsPanelOnClose()
     DOCK_CHECK(manager);
 }
 
+void tst_DockManager::dockBackWithHandlerDeletingPanels_data()
+{
+    QTest::addColumn<bool>("other");
+    QTest::addColumn<int>("expectedAsked"); // panels after a refused one join its group unasked
+    QTest::newRow("the panel asked about") << false << 2;
+    QTest::newRow("the next panel of the group") << true << 1;
+}
+
+// Docking a group back (a caption double click) asks about each of its panels
+// in turn; a handler may delete panels of the group on the way.
+void tst_DockManager::dockBackWithHandlerDeletingPanels()
+{
+    QFETCH(bool, other);
+    QFETCH(int, expectedAsked);
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    QPointer<DockWidgetPanel> c = manager.addDockPanel(QStringLiteral("C"), Orvane::InsideDockPanelArea, a);
+    DockWidgetPanel *d = manager.addDockPanel(QStringLiteral("D"), Orvane::RightDockPanelArea);
+    auto *group = a->parentPanel();
+    int asked = 0;
+    connect(&manager, &DockPanelManager::aboutToFloat, this, [&](DockPanelBase *p, bool &handled) {
+        ++asked;
+        handled = false;
+        if (other)
+            delete (p == a.data() ? b.data() : nullptr);
+        else if (p == a.data())
+            delete p;
+    });
+    manager.orv_d().dockBack(group);
+    QVERIFY(a.isNull() != other);
+    QVERIFY(b.isNull() == other);
+    QVERIFY(!c.isNull());
+    QCOMPARE(asked, expectedAsked);
+    QCOMPARE(manager.widgetPanelList().size(), 3);
+    QVERIFY(manager.widgetPanelList().contains(d));
+    DOCK_CHECK(manager);
+}
+
 void tst_DockManager::closedPanelReturnsToRememberedGroup()
 {
     QWidget host;
@@ -477,6 +546,74 @@ void tst_DockManager::clearDockPanels()
     }
     QCOMPARE(manager.widgetPanelList().size(), 3);
     QCOMPARE(manager.widgetPanelList().at(1), panels.at(1).data());
+    DOCK_CHECK(manager);
+}
+
+// Closing the current panel of an active group activates the next one; a
+// handler of that may delete a panel that clearing has not reached yet.
+void tst_DockManager::clearDockPanelsWithHandlerDeletingAPanel()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    QPointer<DockWidgetPanel> c = manager.addDockPanel(QStringLiteral("C"), Orvane::RightDockPanelArea);
+    auto *editA = new QTextEdit;
+    a->setWidget(editA);
+    b->setWidget(new QTextEdit);
+    auto *central = new QTextEdit;
+    manager.setCentralWidget(central);
+    host.resize(600, 400);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    static_cast<DockTabbedLayoutPanel *>(a->parentPanel())->setCurrentPanel(a, false, true);
+    central->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), central);
+    editA->setFocus();
+    QTRY_COMPARE(manager.activeDockPanel(), a.data());
+    connect(&manager, &DockPanelManager::dockPanelActivated, this, [&](DockWidgetPanel *) { delete c; });
+    manager.clearDockPanels();
+    QVERIFY(c.isNull());
+    QVERIFY(!a.isNull() && a->isClosed());
+    QVERIFY(!b.isNull() && b->isClosed());
+    QCOMPARE(manager.widgetPanelList().size(), 2);
+    DOCK_CHECK(manager);
+}
+
+// Showing a panel of the active group activates it; the activation handler
+// may delete it.
+void tst_DockManager::showDockPanelWithHandlerDeletingIt()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    QPointer<DockWidgetPanel> a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    a->setWidget(new QTextEdit);
+    b->setWidget(new QTextEdit);
+    auto *central = new QTextEdit;
+    manager.setCentralWidget(central);
+    host.resize(600, 400);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    auto *group = static_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    group->setCurrentPanel(a, false, true);
+    central->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), central);
+    // The focus on the group's tab bar makes the group active without being
+    // inside either panel.
+    group->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    group->tabBar()->setFocus();
+    QTRY_VERIFY(group->isActive());
+    bool deleted = false;
+    connect(&manager, &DockPanelManager::dockPanelActivated, this, [&](DockWidgetPanel *p) {
+        if (p == b.data() && !std::exchange(deleted, true))
+            delete p;
+    });
+    manager.showDockPanel(b, true);
+    QVERIFY(b.isNull());
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[A*]],C]"));
     DOCK_CHECK(manager);
 }
 

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void titleBarDrawsThroughStyle();
     void titleBarInToolBarNeverActive();
     void titleBarButtonsClosePinAndMenu();
+    void closeButtonWhoseHandlerDeletesThePanel_data();
     void closeButtonWhoseHandlerDeletesThePanel();
     void titleBarFollowsCaption();
 
@@ -536,13 +537,22 @@ void tst_DockPanels::titleBarButtonsClosePinAndMenu()
     DOCK_CHECK(*m_manager);
 }
 
+void tst_DockPanels::closeButtonWhoseHandlerDeletesThePanel_data()
+{
+    QTest::addColumn<bool>("alone");
+    QTest::newRow("with a neighbour in its group") << false;
+    QTest::newRow("alone in its group") << true;
+}
+
 // The close button's click may end with its own panel, title bar and button
-// deleted by the application.
+// deleted by the application, and with them the group whose slot asked.
 void tst_DockPanels::closeButtonWhoseHandlerDeletesThePanel()
 {
+    QFETCH(bool, alone);
     QPointer<DockWidgetPanel> a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
-    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
-    auto *group = qobject_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), alone ? Orvane::RightDockPanelArea
+                                                                            : Orvane::InsideDockPanelArea, a);
+    QPointer<DockTabbedLayoutPanel> group = qobject_cast<DockTabbedLayoutPanel *>(a->parentPanel());
     QVERIFY(group != nullptr);
     group->setCurrentPanel(a, false, true);
     m_host->show();
@@ -555,6 +565,7 @@ void tst_DockPanels::closeButtonWhoseHandlerDeletesThePanel()
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(a.isNull());
     QVERIFY(close.isNull());
+    QCOMPARE(group.isNull(), alone);
     QCOMPARE(m_manager->widgetPanelList(), QList<DockWidgetPanel *>() << b);
     DOCK_CHECK(*m_manager);
 }

@@ -5,6 +5,8 @@
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
+#include <QtCore/QPointer>
 
 class tst_DockPlacement : public QObject
 {
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void dockSideOfPanels_data();
     void dockSideOfPanels();
     void joinGroupOfLayout();
+    void joinGroupWithHandlerDeletingAPanel();
     void showDroppedShowsWithoutFocus();
 };
 
@@ -197,6 +200,42 @@ void tst_DockPlacement::joinGroupOfLayout()
     QCOMPARE(DockTest::dump(manager), QStringLiteral("H[T[A*,B,C],C]"));
     QVERIFY(manager.orv_d().focusWidget.isNull());
     Q_UNUSED(c)
+    DOCK_CHECK(manager);
+}
+
+// Taking the current panel out of an active group activates the next one; a
+// handler of that may delete a panel of the group not moved yet.
+void tst_DockPlacement::joinGroupWithHandlerDeletingAPanel()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = manager.addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+    QPointer<DockWidgetPanel> c = manager.addDockPanel(QStringLiteral("C"), Orvane::InsideDockPanelArea, b);
+    QPointer<DockWidgetPanel> d = manager.addDockPanel(QStringLiteral("D"), Orvane::InsideDockPanelArea, b);
+    auto *editB = new QTextEdit;
+    b->setWidget(editB);
+    c->setWidget(new QTextEdit);
+    auto *central = new QTextEdit;
+    manager.setCentralWidget(central);
+    host.resize(600, 400);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    auto *group = static_cast<DockTabbedLayoutPanel *>(b->parentPanel());
+    group->setCurrentPanel(b, false, true);
+    central->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), central);
+    editB->setFocus();
+    QTRY_COMPARE(manager.activeDockPanel(), b.data());
+    bool deleted = false;
+    connect(&manager, &DockPanelManager::dockPanelActivated, this, [&](DockWidgetPanel *) {
+        if (!std::exchange(deleted, true))
+            delete d;
+    });
+    manager.orv_d().joinGroupInBracket(group, a);
+    QVERIFY(d.isNull());
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[T[A*,B,C],C]"));
     DOCK_CHECK(manager);
 }
 

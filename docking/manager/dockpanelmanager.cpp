@@ -359,6 +359,9 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
             current.tabIndex = -1;
         }
         group->showPanel(panel, setFocus);
+        // The activation that showing brings may delete the panel.
+        if (guard.isNull())
+            return;
     }
     if (panel->parentPanel() == nullptr)
         setDockPanelFloat(panel, true);
@@ -427,8 +430,15 @@ void DockPanelManager::clearDockPanels()
     DockPanelManagerPrivate &d = *orv_d_ptr;
     if (d.layoutEngine == nullptr)
         return;
-    const QList<DockPanelBase *> panels = d.layoutEngine->panels;
-    for (DockPanelBase *panel : panels) {
+    // Handlers of the activation that closing brings may delete panels not
+    // reached yet.
+    QList<QPointer<DockPanelBase>> panels;
+    for (DockPanelBase *panel : std::as_const(d.layoutEngine->panels))
+        panels.append(panel);
+    for (const QPointer<DockPanelBase> &guard : std::as_const(panels)) {
+        DockPanelBase *panel = guard.data();
+        if (panel == nullptr || d.layoutEngine == nullptr)
+            continue;
         {
             DockUpdateBracket bracket(this);
             panel->setParentPanel(nullptr);

@@ -9,6 +9,7 @@
 #include "dockwindowbase.h"
 #include "dpihelpers.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -159,9 +160,19 @@ void DockPanelManagerPrivate::joinGroup(DockPanelBase *panel, DockPanelBase *tar
         else
             widgetPanel->setParentPanel(nullptr);
     } else {
-        const QList<DockWidgetPanel *> below = widgetPanelsBelow(panel);
-        for (DockWidgetPanel *widgetPanel : below) {
+        // Taking panels out of an active group activates others, whose
+        // handlers may delete panels not moved yet.
+        QList<QPointer<DockWidgetPanel>> below;
+        for (DockWidgetPanel *p : widgetPanelsBelow(panel))
+            below.append(p);
+        const QPointer<DockPanelBase> targetGuard(target);
+        for (const QPointer<DockWidgetPanel> &guard : std::as_const(below)) {
+            DockWidgetPanel *widgetPanel = guard.data();
+            if (widgetPanel == nullptr)
+                continue;
             widgetPanel->setParentPanel(nullptr);
+            if (guard.isNull() || targetGuard.isNull())
+                continue;
             if (target->inherits("DockDocumentLayoutPanel")) {
                 // Document groups arrive with the document area.
                 continue;
@@ -263,29 +274,40 @@ void DockPanelManagerPrivate::dockBack(DockPanelBase *panel)
         focusWidget = nullptr;
         return;
     }
-    const QList<DockWidgetPanel *> below = widgetPanelsBelow(panel);
-    DockWidgetPanel *active = nullptr;
-    DockWidgetPanel *focused = nullptr;
+    // Each panel is asked about in turn (aboutToFloat); a handler may delete
+    // panels of the group on the way.
+    QList<QPointer<DockWidgetPanel>> below;
+    for (DockWidgetPanel *p : widgetPanelsBelow(panel))
+        below.append(p);
+    QPointer<DockWidgetPanel> active;
+    QPointer<DockWidgetPanel> focused;
     QWidget *focus = QApplication::focusWidget();
-    for (DockWidgetPanel *p : below) {
+    for (DockWidgetPanel *p : std::as_const(below)) {
         if (p->isActive())
             active = p;
         if (focus != nullptr && (focus == p || p->isAncestorOf(focus)))
             focused = p;
     }
     if (tabs != nullptr && tabs->childCount() > 1) {
-        DockTabbedLayoutPanel *running = nullptr;
-        for (DockWidgetPanel *p : below) {
-            if (running == nullptr)
+        QPointer<DockTabbedLayoutPanel> running;
+        for (const QPointer<DockWidgetPanel> &p : std::as_const(below)) {
+            if (p.isNull())
+                continue;
+            if (running.isNull())
                 running = remembered(p);
-            if (returnOrFloat(p, running))
+            if (returnOrFloat(p, running) && !p.isNull())
                 running = qobject_cast<DockTabbedLayoutPanel *>(p->parentPanel());
         }
     } else {
-        DockTabbedLayoutPanel *running = nullptr;
-        for (DockWidgetPanel *p : below) {
+        QPointer<DockTabbedLayoutPanel> running;
+        for (const QPointer<DockWidgetPanel> &p : std::as_const(below)) {
+            if (p.isNull())
+                continue;
             DockTabbedLayoutPanel *own = remembered(p);
-            if (!returnOrFloat(p, own != nullptr ? own : running)) {
+            const bool moved = returnOrFloat(p, own != nullptr ? own : running.data());
+            if (p.isNull())
+                continue;
+            if (!moved) {
                 if (active == p)
                     active = nullptr;
                 if (focused == p)
@@ -294,9 +316,9 @@ void DockPanelManagerPrivate::dockBack(DockPanelBase *panel)
             running = own != nullptr ? own : qobject_cast<DockTabbedLayoutPanel *>(p->parentPanel());
         }
     }
-    if (focused != nullptr)
+    if (!focused.isNull())
         owner->showDockPanel(focused, true);
-    else if (active != nullptr)
+    else if (!active.isNull())
         owner->showDockPanel(active, true);
     focusWidget = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "dockwidgetpanel_p.h"
 #include "dockwindowbase.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
@@ -295,8 +296,14 @@ void DockTabbedLayoutPanel::setCurrentPanel(DockWidgetPanel *panel, bool activat
     if (!activate)
         return;
     DockPanelManager *m = dockManager();
-    if (d.active && m != nullptr)
+    if (d.active && m != nullptr) {
+        // The activation handlers may delete or move the panel, or this group.
+        const QPointer<DockTabbedLayoutPanel> self(this);
+        const QPointer<DockWidgetPanel> guard(panel);
         m->orv_d().setActivePanel(d.currentPanel, true);
+        if (self.isNull() || (panel != nullptr && (guard.isNull() || guard->parentPanel() != this)))
+            return;
+    }
     if (panel != nullptr && !isHidden()) {
         QWidget *focus = QApplication::focusWidget();
         if (focus == nullptr || (focus != panel && !panel->isAncestorOf(focus)))

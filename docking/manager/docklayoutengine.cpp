@@ -225,7 +225,8 @@ QString DockLayoutEngine::uniqueId(const QString &caption) const
     if (!layoutInfo.contains(base) && findPanel(base) == nullptr)
         return base;
     for (int i = 0;; ++i) {
-        const QString candidate = QStringLiteral("%1_%2").arg(base).arg(i);
+        // One pass: a percent sign of the caption is not a placeholder.
+        const QString candidate = QStringLiteral("%1_%2").arg(base, QString::number(i));
         if (!layoutInfo.contains(candidate) && findPanel(candidate) == nullptr)
             return candidate;
     }
