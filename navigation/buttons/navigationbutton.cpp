@@ -2,6 +2,7 @@
 
 #include "paintinghelpers.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QMouseEvent>
@@ -90,7 +91,7 @@ class NavigationItemPrivate
 public:
     QString brief;
     QString description;
-    QAction *action = nullptr;
+    QPointer<QAction> action; // an action may die before the item bound to it
 };
 
 NavigationItem::NavigationItem(QWidget *parent, const QIcon &icon, const QString &text)

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void widgetActionWrapsPlainWidget();
     void widgetActionWithoutWidget();
     void hostedWidgetDeletedByItsOwner();
+    void ownButtonOutlivesItsAction();
     void clearKeepsForeignButtons();
     void createIcon();
     void secondMenuReplacesFirst();
@@ -233,6 +234,29 @@ void tst_NavigationBar::hostedWidgetDeletedByItsOwner()
     QVERIFY(wrapper.isNull());
     QCOMPARE(w.bar->buttonByAction(action), nullptr);
     w.window.resize(500, 300);
+}
+
+void tst_NavigationBar::ownButtonOutlivesItsAction()
+{
+    BarWindow w;
+    w.window.resize(800, 300);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    // A button the application made and bound to an action the bar never saw.
+    auto *button = new NavigationToolButton(w.bar);
+    auto *action = new QAction(squareIcon(32), QStringLiteral("Pinned"));
+    action->setCheckable(true);
+    button->setDefaultAction(action);
+    w.bar->addButton(button);
+    w.window.resize(700, 300);
+    const int labelled = button->sizeHint().width();
+
+    delete action;
+    QCOMPARE(button->defaultAction(), nullptr);
+    QVERIFY(button->sizeHint().width() < labelled); // neither icon nor text left
+    w.window.resize(600, 300);
+    QVERIFY(!button->grab().isNull());
+    button->click();
 }
 
 void tst_NavigationBar::widgetActionWithoutWidget()
