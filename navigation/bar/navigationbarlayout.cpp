@@ -397,6 +397,7 @@ QWidget *NavigationOverflowAction::createWidget(QWidget *parent)
 
 void NavigationOverflowAction::deleteWidget(QWidget *widget)
 {
-    if (widget && widget == m_button)
+    // A bar that grew while the menu ran has taken its button back already.
+    if (widget && widget == m_button && !qobject_cast<NavigationBar *>(widget->parentWidget()))
         widget->setParent(nullptr);
 }

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void switchingBackToPopupMode();
     void overflowMenuListsButtons();
     void overflowListForgetsDeletedButtons();
+    void barWidenedWhileOverflowMenuRuns();
     void barDeletedWhileOverflowMenuRuns();
     void verticalBarLaysOutDownwards();
     void barWithoutThickness();
@@ -625,6 +626,26 @@ void tst_NavigationBar::overflowListForgetsDeletedButtons()
     closeActiveMenuSoon([&](QMenu *menu) { entries = menu->actions().size(); });
     overflow->click();
     QCOMPARE(entries, listed - 2);
+}
+
+void tst_NavigationBar::barWidenedWhileOverflowMenuRuns()
+{
+    FreeBar w;
+    addLabelledButtons(w.bar, 4);
+    w.bar->setOverflowMode(NavigationBar::Menu);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.bar->resize(150, 50);
+    NavigationBarOverflowMenuButton *overflow = overflowButton(w.bar);
+    const QList<QPointer<NavigationToolButton>> listed = overflow->overflowMenu()->overflowList;
+    QVERIFY(listed.size() >= 2);
+    // Room for every button while the menu runs: the bar takes its buttons
+    // back, and closing the menu must not take them away again.
+    closeActiveMenuSoon([&](QMenu *) { w.bar->resize(2000, 50); });
+    overflow->click();
+    for (const auto &button : listed) {
+        QCOMPARE(button->parentWidget(), w.bar);
+        QVERIFY(button->isVisible());
+    }
 }
 
 void tst_NavigationBar::barDeletedWhileOverflowMenuRuns()
