@@ -68,6 +68,7 @@ private Q_SLOTS:
     void menuGrowsOutOfTheBar_data();
     void menuGrowsOutOfTheBar();
     void hiddenMenuFadesAsSnapshot();
+    void menuDeletedWhileFading();
     void autoCloseAfterItemClick();
     void defaultColourIsPaletteBackground();
     void flyoutStripBelowTopMenu();
@@ -191,6 +192,23 @@ void tst_NavigationMenus::hiddenMenuFadesAsSnapshot()
     fade->setCurrentTime(100);
     QVERIFY(overlay->opacity() > 0.0 && overlay->opacity() < 1.0);
     finishAnimations(menu);
+    QVERIFY(!overlay->isVisible());
+}
+
+void tst_NavigationMenus::menuDeletedWhileFading()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *menu = new NavigationMainMenu(w.bar);
+    menu->addAction(squareIcon(16), QStringLiteral("New"));
+    openThroughBar(w.bar, menu);
+    finishAnimations(menu);
+    menu->hidePanel();
+    QPointer<NavigationOpacityWidget> overlay = menu->overlay();
+    QVERIFY(overlay->isVisible());
+    // The fade dies with the menu: its snapshot must not stay on the window.
+    delete menu;
+    QVERIFY(!overlay.isNull()); // the window's, as long as the window lives
     QVERIFY(!overlay->isVisible());
 }
 
