@@ -217,7 +217,14 @@ void NavigationItem::nextCheckState()
 
 void NavigationItem::mouseReleaseEvent(QMouseEvent *event)
 {
+    // The click may run a command that deletes this item (one that removes
+    // its own action, or closes the window).
+    QPointer<NavigationItem> guard(this);
     NavigationButton::mouseReleaseEvent(event);
+    if (!guard) {
+        event->accept();
+        return;
+    }
     if (rect().contains(event->position().toPoint()))
         event->accept();
     else
