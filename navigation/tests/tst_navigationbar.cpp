@@ -100,6 +100,7 @@ private Q_SLOTS:
     void exactFitKeepsModes();
     void shrinkingCollapsesFromTheLast();
     void growingExpandsFromTheFirst();
+    void iconOnlyButtonDoesNotStopTheCollapse();
     void popupModeCollapsesToSquares();
     void menuModeMovesButtonsToOverflow();
     void systemAndHelpButtonsFrameTheBar();
@@ -460,6 +461,25 @@ void tst_NavigationBar::growingExpandsFromTheFirst()
     }
     w.bar->resize(total + 2, 50);
     QCOMPARE(modes(w.bar), QList<int>({ 0, 0, 0, 0 }));
+}
+
+// An icon-only button changes mode without changing length: a level at which
+// only such buttons step must not end the collapse while others can shrink.
+void tst_NavigationBar::iconOnlyButtonDoesNotStopTheCollapse()
+{
+    FreeBar w;
+    addLabelledButtons(w.bar, 3);
+    w.bar->addAction(squareIcon(32), QString());
+    NavigationToolButton *iconOnly = w.bar->buttonByIndex(3);
+    // Labels shortened by earlier passes; the icon-only button still at 0.
+    for (int i = 0; i < 3; ++i)
+        setModeOf(w.bar->buttonByIndex(i), Orvane::ExpandingCompact);
+    QCOMPARE(modeOf(iconOnly), Orvane::ExpandingFull);
+    const int compact = fullLength(w.bar);
+
+    w.bar->resize(compact + 2 - 1, 50); // one pixel short
+    QCOMPARE(modes(w.bar).mid(0, 3), QList<int>({ 1, 1, 2 }));
+    QVERIFY(fullLength(w.bar) + 2 <= w.bar->width());
 }
 
 void tst_NavigationBar::popupModeCollapsesToSquares()
