@@ -78,6 +78,7 @@ private Q_SLOTS:
     void subMenuTileOpensAndCloses();
     void secondSubMenuReplacesFirst();
     void hidingMainMenuClosesSubMenu();
+    void deletingMainMenuClosesSubMenu();
     void openTileIsTaller();
 
     void backstageGroups();
@@ -371,6 +372,21 @@ void tst_NavigationMenus::hidingMainMenuClosesSubMenu()
     QVERIFY(!main->isVisible());
     QVERIFY(!sub->isVisible());
     QCOMPARE(main->currentMenu(), nullptr);
+}
+
+void tst_NavigationMenus::deletingMainMenuClosesSubMenu()
+{
+    MenuWindow w;
+    auto *main = new NavigationMainMenu(w.bar);
+    auto *sub = new NavigationBackstageMenu(w.bar);
+    NavigationMainMenuItem *tile = main->addItem(squareIcon(16), QStringLiteral("Open"), QColor(Qt::blue), sub);
+    QAction *button = w.bar->addMainMenuButton(main);
+    button->setChecked(true);
+    tile->click();
+    QVERIFY(sub->isVisible());
+    // The application rebuilds its main menu while it is open.
+    delete main;
+    QVERIFY(!sub->isVisible());
 }
 
 void tst_NavigationMenus::openTileIsTaller()
