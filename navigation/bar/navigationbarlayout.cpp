@@ -128,9 +128,10 @@ bool NavigationBar::expandButtons(int &length, int available, int level)
             const int before = lengthAlong(o, calcSizeHint(button));
             button->orv_d().mode = Orvane::ExpandingMode(mode - 1);
             button->layoutSizeChanged();
-            const int after = lengthAlong(o, calcSizeHint(button));
-            length += after - before;
-            changed = changed || after != before;
+            length += lengthAlong(o, calcSizeHint(button)) - before;
+            // A step counts even when the length stays (an icon-only button):
+            // stopping there would leave other buttons unfitted.
+            changed = true;
         }
         if (length > available)
             break;
@@ -152,9 +153,10 @@ bool NavigationBar::collapseButtons(int &length, int available, int level)
             const int before = lengthAlong(o, calcSizeHint(button));
             button->orv_d().mode = Orvane::ExpandingMode(button->getExpandingMode() + 1);
             button->layoutSizeChanged();
-            const int after = lengthAlong(o, calcSizeHint(button));
-            length += after - before;
-            changed = changed || after != before;
+            length += lengthAlong(o, calcSizeHint(button)) - before;
+            // A step counts even when the length stays (an icon-only button):
+            // stopping there would leave other buttons unfitted.
+            changed = true;
         }
         if (length <= available)
             break;
@@ -397,6 +399,7 @@ QWidget *NavigationOverflowAction::createWidget(QWidget *parent)
 
 void NavigationOverflowAction::deleteWidget(QWidget *widget)
 {
-    if (widget && widget == m_button)
+    // A bar that grew while the menu ran has taken its button back already.
+    if (widget && widget == m_button && !qobject_cast<NavigationBar *>(widget->parentWidget()))
         widget->setParent(nullptr);
 }

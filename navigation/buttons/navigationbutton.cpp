@@ -2,6 +2,7 @@
 
 #include "paintinghelpers.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QMouseEvent>
@@ -90,7 +91,7 @@ class NavigationItemPrivate
 public:
     QString brief;
     QString description;
-    QAction *action = nullptr;
+    QPointer<QAction> action; // an action may die before the item bound to it
 };
 
 NavigationItem::NavigationItem(QWidget *parent, const QIcon &icon, const QString &text)
@@ -216,7 +217,14 @@ void NavigationItem::nextCheckState()
 
 void NavigationItem::mouseReleaseEvent(QMouseEvent *event)
 {
+    // The click may run a command that deletes this item (one that removes
+    // its own action, or closes the window).
+    QPointer<NavigationItem> guard(this);
     NavigationButton::mouseReleaseEvent(event);
+    if (!guard) {
+        event->accept();
+        return;
+    }
     if (rect().contains(event->position().toPoint()))
         event->accept();
     else

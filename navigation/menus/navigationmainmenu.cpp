@@ -25,7 +25,12 @@ NavigationMainMenu::NavigationMainMenu(NavigationBar *navigationBar)
 
 NavigationMainMenu::~NavigationMainMenu()
 {
+    // An open sub-menu belongs to the application and would stay open beside
+    // nothing.
+    closeCurrentMenu();
+    orv_d().currentMenu = nullptr;
     delete orv_d_ptr;
+    orv_d_ptr = nullptr;
 }
 
 NavigationMainMenuItem *NavigationMainMenu::addItem(const QIcon &icon, const QString &text, const QColor &color,
@@ -60,7 +65,8 @@ NavigationMenuItem *NavigationMainMenu::createItem(const QIcon &icon, const QStr
 
 QWidget *NavigationMainMenu::currentMenu() const
 {
-    return orv_d().currentMenu;
+    // Asked by its tiles while the menu's base classes tear down.
+    return orv_d_ptr ? orv_d().currentMenu.data() : nullptr;
 }
 
 void NavigationMainMenu::closeCurrentMenu()

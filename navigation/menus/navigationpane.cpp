@@ -100,6 +100,8 @@ NavigationPane::~NavigationPane()
     // The overlay belongs to the parent widget; a parentless one is ours.
     if (d.overlay && !d.overlay->parent())
         delete d.overlay;
+    else if (d.overlay)
+        d.overlay->hide(); // a fade cut short must not leave its snapshot behind
     delete orv_d_ptr;
 }
 

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void widgetActionWrapsPlainWidget();
     void widgetActionWithoutWidget();
     void hostedWidgetDeletedByItsOwner();
+    void ownButtonOutlivesItsAction();
     void clearKeepsForeignButtons();
     void createIcon();
     void secondMenuReplacesFirst();
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void exactFitKeepsModes();
     void shrinkingCollapsesFromTheLast();
     void growingExpandsFromTheFirst();
+    void iconOnlyButtonDoesNotStopTheCollapse();
     void popupModeCollapsesToSquares();
     void menuModeMovesButtonsToOverflow();
     void systemAndHelpButtonsFrameTheBar();
@@ -106,6 +108,7 @@ private Q_SLOTS:
     void switchingBackToPopupMode();
     void overflowMenuListsButtons();
     void overflowListForgetsDeletedButtons();
+    void barWidenedWhileOverflowMenuRuns();
     void barDeletedWhileOverflowMenuRuns();
     void verticalBarLaysOutDownwards();
     void barWithoutThickness();
@@ -233,6 +236,29 @@ void tst_NavigationBar::hostedWidgetDeletedByItsOwner()
     QVERIFY(wrapper.isNull());
     QCOMPARE(w.bar->buttonByAction(action), nullptr);
     w.window.resize(500, 300);
+}
+
+void tst_NavigationBar::ownButtonOutlivesItsAction()
+{
+    BarWindow w;
+    w.window.resize(800, 300);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    // A button the application made and bound to an action the bar never saw.
+    auto *button = new NavigationToolButton(w.bar);
+    auto *action = new QAction(squareIcon(32), QStringLiteral("Pinned"));
+    action->setCheckable(true);
+    button->setDefaultAction(action);
+    w.bar->addButton(button);
+    w.window.resize(700, 300);
+    const int labelled = button->sizeHint().width();
+
+    delete action;
+    QCOMPARE(button->defaultAction(), nullptr);
+    QVERIFY(button->sizeHint().width() < labelled); // neither icon nor text left
+    w.window.resize(600, 300);
+    QVERIFY(!button->grab().isNull());
+    button->click();
 }
 
 void tst_NavigationBar::widgetActionWithoutWidget()
@@ -437,6 +463,25 @@ void tst_NavigationBar::growingExpandsFromTheFirst()
     QCOMPARE(modes(w.bar), QList<int>({ 0, 0, 0, 0 }));
 }
 
+// An icon-only button changes mode without changing length: a level at which
+// only such buttons step must not end the collapse while others can shrink.
+void tst_NavigationBar::iconOnlyButtonDoesNotStopTheCollapse()
+{
+    FreeBar w;
+    addLabelledButtons(w.bar, 3);
+    w.bar->addAction(squareIcon(32), QString());
+    NavigationToolButton *iconOnly = w.bar->buttonByIndex(3);
+    // Labels shortened by earlier passes; the icon-only button still at 0.
+    for (int i = 0; i < 3; ++i)
+        setModeOf(w.bar->buttonByIndex(i), Orvane::ExpandingCompact);
+    QCOMPARE(modeOf(iconOnly), Orvane::ExpandingFull);
+    const int compact = fullLength(w.bar);
+
+    w.bar->resize(compact + 2 - 1, 50); // one pixel short
+    QCOMPARE(modes(w.bar).mid(0, 3), QList<int>({ 1, 1, 2 }));
+    QVERIFY(fullLength(w.bar) + 2 <= w.bar->width());
+}
+
 void tst_NavigationBar::popupModeCollapsesToSquares()
 {
     FreeBar w;
@@ -601,6 +646,26 @@ void tst_NavigationBar::overflowListForgetsDeletedButtons()
     closeActiveMenuSoon([&](QMenu *menu) { entries = menu->actions().size(); });
     overflow->click();
     QCOMPARE(entries, listed - 2);
+}
+
+void tst_NavigationBar::barWidenedWhileOverflowMenuRuns()
+{
+    FreeBar w;
+    addLabelledButtons(w.bar, 4);
+    w.bar->setOverflowMode(NavigationBar::Menu);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.bar->resize(150, 50);
+    NavigationBarOverflowMenuButton *overflow = overflowButton(w.bar);
+    const QList<QPointer<NavigationToolButton>> listed = overflow->overflowMenu()->overflowList;
+    QVERIFY(listed.size() >= 2);
+    // Room for every button while the menu runs: the bar takes its buttons
+    // back, and closing the menu must not take them away again.
+    closeActiveMenuSoon([&](QMenu *) { w.bar->resize(2000, 50); });
+    overflow->click();
+    for (const auto &button : listed) {
+        QCOMPARE(button->parentWidget(), w.bar);
+        QVERIFY(button->isVisible());
+    }
 }
 
 void tst_NavigationBar::barDeletedWhileOverflowMenuRuns()

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void splitButtonOpensAndClosesMenu();
     void leftBarTurnsButtons();
     void popupButtonTriggersItsAction();
+    void clickThatRemovesTheButton();
     void widgetButtonHostsWidget();
 };
 
@@ -355,6 +356,31 @@ void tst_NavigationButtons::popupButtonTriggersItsAction()
     QTest::mouseClick(popup, Qt::LeftButton, {}, popup->rect().center());
     QCOMPARE(triggered.count(), 1);
     QTRY_VERIFY(!popup->isVisible());
+}
+
+// A command that removes itself ("dismiss"): the button dies inside its own
+// mouse release.
+void tst_NavigationButtons::clickThatRemovesTheButton()
+{
+    BarWindow w;
+    w.window.resize(600, 300);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QAction *dismiss = w.bar->addAction(squareIcon(32), QStringLiteral("Dismiss"));
+    w.window.resize(700, 300);
+    QPointer<NavigationToolButton> button = w.bar->buttonByAction(dismiss);
+    QVERIFY(button);
+    int triggered = 0;
+    connect(dismiss, &QAction::triggered, w.bar, [&] {
+        ++triggered;
+        w.bar->removeAction(dismiss);
+    });
+    const QPoint inside = button->rect().center();
+    QTest::mouseMove(button, inside);
+    QTest::mouseClick(button, Qt::LeftButton, {}, inside);
+    QCOMPARE(triggered, 1);
+    QVERIFY(button.isNull());
+    QCOMPARE(w.bar->buttonCount(), 0);
 }
 
 void tst_NavigationButtons::widgetButtonHostsWidget()

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void menuGrowsOutOfTheBar_data();
     void menuGrowsOutOfTheBar();
     void hiddenMenuFadesAsSnapshot();
+    void menuDeletedWhileFading();
     void autoCloseAfterItemClick();
     void defaultColourIsPaletteBackground();
     void flyoutStripBelowTopMenu();
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void subMenuTileOpensAndCloses();
     void secondSubMenuReplacesFirst();
     void hidingMainMenuClosesSubMenu();
+    void deletingMainMenuClosesSubMenu();
     void openTileIsTaller();
 
     void backstageGroups();
@@ -191,6 +193,23 @@ void tst_NavigationMenus::hiddenMenuFadesAsSnapshot()
     fade->setCurrentTime(100);
     QVERIFY(overlay->opacity() > 0.0 && overlay->opacity() < 1.0);
     finishAnimations(menu);
+    QVERIFY(!overlay->isVisible());
+}
+
+void tst_NavigationMenus::menuDeletedWhileFading()
+{
+    MenuWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto *menu = new NavigationMainMenu(w.bar);
+    menu->addAction(squareIcon(16), QStringLiteral("New"));
+    openThroughBar(w.bar, menu);
+    finishAnimations(menu);
+    menu->hidePanel();
+    QPointer<NavigationOpacityWidget> overlay = menu->overlay();
+    QVERIFY(overlay->isVisible());
+    // The fade dies with the menu: its snapshot must not stay on the window.
+    delete menu;
+    QVERIFY(!overlay.isNull()); // the window's, as long as the window lives
     QVERIFY(!overlay->isVisible());
 }
 
@@ -353,6 +372,21 @@ void tst_NavigationMenus::hidingMainMenuClosesSubMenu()
     QVERIFY(!main->isVisible());
     QVERIFY(!sub->isVisible());
     QCOMPARE(main->currentMenu(), nullptr);
+}
+
+void tst_NavigationMenus::deletingMainMenuClosesSubMenu()
+{
+    MenuWindow w;
+    auto *main = new NavigationMainMenu(w.bar);
+    auto *sub = new NavigationBackstageMenu(w.bar);
+    NavigationMainMenuItem *tile = main->addItem(squareIcon(16), QStringLiteral("Open"), QColor(Qt::blue), sub);
+    QAction *button = w.bar->addMainMenuButton(main);
+    button->setChecked(true);
+    tile->click();
+    QVERIFY(sub->isVisible());
+    // The application rebuilds its main menu while it is open.
+    delete main;
+    QVERIFY(!sub->isVisible());
 }
 
 void tst_NavigationMenus::openTileIsTaller()

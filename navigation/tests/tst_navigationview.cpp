@@ -47,6 +47,7 @@ private Q_SLOTS:
     void widgetItem();
     void widgetAndPageDeletedByTheApplication();
     void settingsItemAtTheBottom();
+    void settingsItemDeletedByTheApplication();
     void currentItemPainting();
 
     void untitledTab();
@@ -363,6 +364,29 @@ void tst_NavigationView::settingsItemAtTheBottom()
     QCOMPARE(view.frame()->page(), page);
     QCOMPARE(view.frame()->title(), QStringLiteral("Settings"));
     QCOMPARE(view.currentItem(), settings);
+}
+
+void tst_NavigationView::settingsItemDeletedByTheApplication()
+{
+    NavigationView view;
+    view.resize(1200, 400);
+    view.show();
+    NavigationViewPageItem *settings = view.settingsItem();
+    QPointer<QWidget> page = makePage(QStringLiteral("Prefs"));
+    settings->setPage(page);
+    settings->click();
+    QCOMPARE(view.currentItem(), settings);
+
+    delete settings; // takes its page along
+    QVERIFY(page.isNull());
+    QVERIFY(!view.hasSettingsItem());
+    QCOMPARE(view.currentItem(), nullptr);
+    QCOMPARE(view.frame()->page(), nullptr);
+    view.resize(1100, 380); // lays the column out without it
+    QVERIFY(!view.hasSettingsItem());
+    NavigationViewPageItem *again = view.settingsItem(); // a new one on request
+    QVERIFY(again);
+    QCOMPARE(again->geometry().bottom(), view.viewMenuItems()->height() - 1);
 }
 
 void tst_NavigationView::currentItemPainting()

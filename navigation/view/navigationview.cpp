@@ -410,6 +410,13 @@ void NavigationView::removeItem(NavigationViewItem *item)
     NavigationViewPrivate &d = orv_d();
     if (item == d.currentItem)
         d.currentItem = nullptr;
+    // The settings item is not in the list but may be deleted all the same.
+    if (item == d.settingsItem) {
+        d.settingsItem = nullptr;
+        if (d.menuItems)
+            d.menuItems->updateLayout();
+        return;
+    }
     if (d.items.removeAll(item) == 0)
         return;
     d.menuItems->itemBar()->removeWidget(item);
