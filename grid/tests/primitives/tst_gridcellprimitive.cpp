@@ -209,6 +209,29 @@ private Q_SLOTS:
         QCOMPARE(clickedRow.rowIndex(), 2);
     }
 
+    void editingEmbedsTheEditorsWidgetInTheCell()
+    {
+        TableFixture f(20, 2);
+        GridTableView *view = f.view();
+        QVERIFY(view->setCellFocus(3, 1));
+        f.settle();
+        QVERIFY(view->showEditor(GridEditor::NotActivate));
+        QVERIFY(view->isEditing());
+        GridTableCellPrimitive *cell = cellOf(f, 3, 1);
+        QVERIFY(cell && cell->editor());
+        QCOMPARE(cell->editor(), view->activeEditor());
+        QWidget *widget = cell->widget();
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget(), static_cast<QWidget *>(f.viewport()));
+        QCOMPARE(cell->editor()->getContextValue(), QVariant(QStringLiteral("r3c1")));
+        view->cancelEditing();
+        QVERIFY(!view->isEditing());
+        QVERIFY(!cell->widget());
+        // Painting after editing shows the value through the editor again.
+        f.viewport()->repaint();
+        QVERIFY(!cell->isContextStale());
+    }
+
     void headerMenuButtonRunsTheColumnMenu()
     {
         TableFixture f(5, 2);
