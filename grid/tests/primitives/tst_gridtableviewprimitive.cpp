@@ -197,6 +197,26 @@ private Q_SLOTS:
         QVERIFY(!after.contains(0));
     }
 
+    void focusedRowKeepsItsItemOutOfView()
+    {
+        TableFixture f(300, 3);
+        QVERIFY(f.view()->setCellFocus(2, 1));
+        f.settle();
+        GridRowLayoutItem *focused = f.placedItems().value(2);
+        QVERIFY(focused);
+        GraphicPrimitive *cell = focused->cellPrimitive(1);
+        f.view()->verticalScrollBar()->setValue(24 * 150);
+        f.layout()->updateRowsScrollTimeout();
+        // Out of view the item is kept back, showing nothing, so that no other row takes it.
+        QVERIFY(!f.placedItems().contains(2));
+        QCOMPARE(focused->kind(), int(GridRowLayoutItem::NoneKind));
+        f.view()->verticalScrollBar()->setValue(0);
+        f.layout()->updateRowsScrollTimeout();
+        QCOMPARE(f.placedItems().value(2), focused);
+        QCOMPARE(focused->cellPrimitive(1), cell);
+        QCOMPARE(f.engine()->focusedRowItem(), focused);
+    }
+
     void zeroMinimalRowHeightDoesNotDivide()
     {
         TableFixture f(50, 2, QSize(400, 300), [](GridTableView *view) { view->options().setCellHeight(0); });
