@@ -129,11 +129,11 @@ private Q_SLOTS:
         const int heights[] = {20, 30, 20};
         for (int i = 0; i < 3; ++i)
             layout->setRowState(f.controller()->getGridRow(i), GridViewPrimitiveBase::RowSizeRole, heights[i]);
-        layout->setScrollY(25);
+        layout->setViewScroll(Qt::Vertical, 25);
         int remainder = -1;
         QCOMPARE(layout->firstVisibleRow(&remainder), 1);
         QCOMPARE(remainder, 5);
-        layout->setScrollY(0);
+        layout->setViewScroll(Qt::Vertical, 0);
         QCOMPARE(layout->firstVisibleRow(&remainder), 0);
         QCOMPARE(remainder, 0);
     }
