@@ -861,10 +861,18 @@ void GridTableCellButtonGraphic::paintEvent(QPainter &painter)
     grid->style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, grid);
 }
 
+void GridTableCellButtonGraphic::mousePressEvent(const QPoint &, QMouseEvent *e)
+{
+    if (m_enabled && e->button() == Qt::LeftButton)
+        e->accept();
+    update();
+}
+
 void GridTableCellButtonGraphic::mouseReleaseEvent(const QPoint &, QMouseEvent *e)
 {
     GridViewBase *view = m_cell->view();
     if (view && m_enabled && e->button() == Qt::LeftButton && isMouseOver()) {
+        e->accept();
         auto *column = qobject_cast<GridColumn *>(m_cell->column());
         auto *tableColumn = qobject_cast<GridTableColumn *>(view->getColumn(m_cell->columnIndex()));
         if (column) {
@@ -983,6 +991,17 @@ void GridTreeCellPrimitive::mouseDoubleClickEvent(const QPoint &point, QMouseEve
         return;
     }
     GridTableCellPrimitive::mouseDoubleClickEvent(point, e);
+}
+
+void GridTreeCellPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
+{
+    const QRect branch = branchRect();
+    if (!branch.isEmpty() && branch.contains(point)) {
+        // The press on the indicator toggled the row; its release starts no click of the cell.
+        e->accept();
+        return;
+    }
+    GridTableCellPrimitive::mouseReleaseEvent(point, e);
 }
 
 void GridTreeCellPrimitive::mouseOutEvent()

@@ -147,6 +147,7 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
 
     void paintEvent(QPainter &painter) override;
+    void mousePressEvent(const QPoint &point, QMouseEvent *e) override;
     void mouseReleaseEvent(const QPoint &point, QMouseEvent *e) override;
     void mouseOverEvent(const QPoint &point) override;
     void mouseOutEvent() override;
@@ -203,6 +204,7 @@ public:
     void mouseMoveEvent(const QPoint &point, QMouseEvent *e) override;
     void mousePressEvent(const QPoint &point, QMouseEvent *e) override;
     void mouseDoubleClickEvent(const QPoint &point, QMouseEvent *e) override;
+    void mouseReleaseEvent(const QPoint &point, QMouseEvent *e) override;
     void mouseOutEvent() override;
     void paintContent(QPainter &painter, GridEditorStyleOption &option) override;
 

@@ -316,8 +316,9 @@ void GridTableQuickSelectButtonPrimitive::paintEvent(QPainter &painter)
     painter.drawPixmap(QStyle::alignedRect(directionOf(this), Qt::AlignCenter, target, boundedRect()), pixmap);
 }
 
-void GridTableQuickSelectButtonPrimitive::mousePressEvent(const QPoint &, QMouseEvent *)
+void GridTableQuickSelectButtonPrimitive::mousePressEvent(const QPoint &, QMouseEvent *e)
 {
+    e->accept();
     update();
 }
 
@@ -325,6 +326,7 @@ void GridTableQuickSelectButtonPrimitive::mouseReleaseEvent(const QPoint &, QMou
 {
     if (!m_view || !checkClickEvent(e, false, Qt::LeftButton) || !isMouseOver())
         return;
+    e->accept();
     GridModelController *controller = m_view->modelController();
     if (m_item) {
         if (m_item->rowIndex() == -1)

@@ -485,8 +485,17 @@ void GridTableGroupBranchButton::paintEvent(QPainter &painter)
 
 void GridTableGroupBranchButton::mousePressEvent(const QPoint &, QMouseEvent *e)
 {
-    if (checkClickEvent(e, false, Qt::LeftButton) && m_item)
+    if (checkClickEvent(e, false, Qt::LeftButton) && m_item) {
+        e->accept();
         m_item->toggleGroupExpanded();
+    }
+}
+
+void GridTableGroupBranchButton::mouseReleaseEvent(const QPoint &, QMouseEvent *e)
+{
+    // The press did the work; the release belongs to it.
+    if (e->button() == Qt::LeftButton)
+        e->accept();
 }
 
 void GridTableGroupBranchButton::mouseOverEvent(const QPoint &)

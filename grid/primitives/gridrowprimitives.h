@@ -115,6 +115,7 @@ public:
     GridTableGroupBranchButton(GraphicPrimitive *parent, GridRowLayoutItem *item);
     void paintEvent(QPainter &painter) override;
     void mousePressEvent(const QPoint &point, QMouseEvent *e) override;
+    void mouseReleaseEvent(const QPoint &point, QMouseEvent *e) override;
     void mouseOverEvent(const QPoint &point) override;
     void mouseOutEvent() override;
 

@@ -183,9 +183,9 @@ void GridViewPrimitiveBase::initialize(GridViewBase *view)
         ScrollableGraphicPrimitive::setFixedGPY(m_footerSummary, true);
     }
     if (QScrollBar *bar = view->horizontalScrollBar())
-        connect(bar, &QScrollBar::valueChanged, this, [this](int value) { scrollHorChanged(value); });
+        connect(bar, &QScrollBar::valueChanged, this, [this](int value) { setViewScroll(Qt::Horizontal, value); });
     if (QScrollBar *bar = view->verticalScrollBar())
-        connect(bar, &QScrollBar::valueChanged, this, [this](int value) { scrollVerChanged(value); });
+        connect(bar, &QScrollBar::valueChanged, this, [this](int value) { setViewScroll(Qt::Vertical, value); });
     updateZoomMetrics();
 }
 
@@ -826,8 +826,27 @@ void GridViewPrimitiveBase::updateRowsScrollTimeout()
         m_rowsPrimitive->update();
 }
 
+void GridViewPrimitiveBase::setViewScroll(Qt::Orientation orientation, int value)
+{
+    int &current = orientation == Qt::Horizontal ? m_viewScrollX : m_viewScrollY;
+    if (current == value)
+        return;
+    current = value;
+    // Scrolling the columns moves cells and headers, and with them any embedded editor widget: the clip pass
+    // must place it again. Scrolling the rows relayouts them, which marks what moved.
+    const bool columns = (orientation == Qt::Horizontal) == (this->orientation() == Qt::Horizontal);
+    if (columns && control())
+        control()->changed();
+    if (orientation == Qt::Horizontal)
+        scrollXEvent(value);
+    else
+        scrollYEvent(value);
+}
+
 void GridViewPrimitiveBase::scrollXEvent(int value)
 {
+    // Reached also through ScrollableGraphicPrimitive::scrollHorChanged: keep the offset the children read.
+    m_viewScrollX = value;
     if (orientation() == Qt::Vertical) {
         scrollRows();
         return;
@@ -842,6 +861,7 @@ void GridViewPrimitiveBase::scrollXEvent(int value)
 
 void GridViewPrimitiveBase::scrollYEvent(int value)
 {
+    m_viewScrollY = value;
     if (orientation() == Qt::Horizontal) {
         scrollRows();
         return;

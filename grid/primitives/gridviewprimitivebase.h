@@ -154,6 +154,11 @@ public:
     void updateScrollBars() override;
     void scrollXEvent(int value) override;
     void scrollYEvent(int value) override;
+    // The view's scroll offsets follow the grid's scroll bars; they move no child of this primitive (all are
+    // fixed), so they are kept here instead of marking the whole tree changed on every scroll step.
+    int scrollX() const override { return m_viewScrollX; }
+    int scrollY() const override { return m_viewScrollY; }
+    void setViewScroll(Qt::Orientation orientation, int value);
 
 public Q_SLOTS:
     void updateRowsScrollTimeout();
@@ -176,6 +181,8 @@ protected:
     GraphicPrimitive *m_footerSummary = nullptr;
     GridColumnHeaderLayout *m_columnHeaderLayout = nullptr;
     QTimer *m_rowsScrollTimer;
+    int m_viewScrollX = 0;
+    int m_viewScrollY = 0;
     QTimer *m_autoScrollTimer;
     bool m_autoScrollActive = false;
     int m_rowsExtent = -1;

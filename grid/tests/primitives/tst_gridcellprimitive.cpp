@@ -9,7 +9,9 @@
 #include "grideditorstyleoption.h"
 #include "gridheaderpanelprimitive.h"
 
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QTextDocument>
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 
@@ -207,6 +209,71 @@ private Q_SLOTS:
         QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, center);
         QTRY_COMPARE(clicked, 0);
         QCOMPARE(clickedRow.rowIndex(), 2);
+    }
+
+    void editingEmbedsTheEditorsWidgetInTheCell()
+    {
+        TableFixture f(20, 2);
+        GridTableView *view = f.view();
+        QVERIFY(view->setCellFocus(3, 1));
+        f.settle();
+        QVERIFY(view->showEditor(GridEditor::NotActivate));
+        QVERIFY(view->isEditing());
+        GridTableCellPrimitive *cell = cellOf(f, 3, 1);
+        QVERIFY(cell && cell->editor());
+        QCOMPARE(cell->editor(), view->activeEditor());
+        QWidget *widget = cell->widget();
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget(), static_cast<QWidget *>(f.viewport()));
+        QCOMPARE(cell->editor()->getContextValue(), QVariant(QStringLiteral("r3c1")));
+        view->cancelEditing();
+        QVERIFY(!view->isEditing());
+        QVERIFY(!cell->widget());
+        // Painting after editing shows the value through the editor again.
+        f.viewport()->repaint();
+        QVERIFY(!cell->isContextStale());
+    }
+
+    void htmlCaptionLinkIsSwallowedUnlessReleased_data()
+    {
+        QTest::addColumn<bool>("receiverClearsHandled");
+        QTest::newRow("handled by default") << false;
+        QTest::newRow("receiver lets the click sort") << true;
+    }
+    void htmlCaptionLinkIsSwallowedUnlessReleased()
+    {
+        QFETCH(bool, receiverClearsHandled);
+        TableFixture f(5, 2, QSize(500, 200));
+        GridColumn *column = f.column(0);
+        column->setWidth(300);
+        column->setHtmlCaption(QStringLiteral("<a href=\"target\">LINKLINKLINK</a>"));
+        f.settle();
+        auto *header = static_cast<GridColumnPrimitive *>(column->columnPrimitive());
+        QVERIFY(header);
+        header->updateHtmlCaption();
+        QVERIFY(header->captionDocument());
+        // Find a point on the link through the caption's own layout.
+        QPoint onLink(-1, -1);
+        for (int x = 0; x < header->width() && onLink.x() < 0; ++x) {
+            const QPoint p(x, header->height() / 2);
+            if (!header->captionDocument()->documentLayout()->anchorAt(header->mapToCaption(p)).isEmpty())
+                onLink = p;
+        }
+        if (onLink.x() < 0)
+            QSKIP("The style gives the caption no room in this header");
+        QString anchor;
+        connect(f.view(), &GridViewBase::columnLinkActivated, this, [&](ColumnLinkEventArgs *args) {
+            anchor = args->anchor();
+            if (receiverClearsHandled)
+                args->setHandled(false);
+        });
+        const QPoint site = header->mapToSite(onLink);
+        QTest::mouseMove(f.viewport(), site);
+        QTRY_VERIFY(header->isMouseOver());
+        QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, site);
+        QCOMPARE(anchor, QStringLiteral("target"));
+        QCOMPARE(int(f.view()->getColumnSortOrder(column)),
+                 int(receiverClearsHandled ? Orvane::SortAscending : Orvane::SortNone));
     }
 
     void headerMenuButtonRunsTheColumnMenu()

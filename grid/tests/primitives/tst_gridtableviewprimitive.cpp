@@ -129,11 +129,11 @@ private Q_SLOTS:
         const int heights[] = {20, 30, 20};
         for (int i = 0; i < 3; ++i)
             layout->setRowState(f.controller()->getGridRow(i), GridViewPrimitiveBase::RowSizeRole, heights[i]);
-        layout->setScrollY(25);
+        layout->setViewScroll(Qt::Vertical, 25);
         int remainder = -1;
         QCOMPARE(layout->firstVisibleRow(&remainder), 1);
         QCOMPARE(remainder, 5);
-        layout->setScrollY(0);
+        layout->setViewScroll(Qt::Vertical, 0);
         QCOMPARE(layout->firstVisibleRow(&remainder), 0);
         QCOMPARE(remainder, 0);
     }
@@ -195,6 +195,26 @@ private Q_SLOTS:
         }
         QCOMPARE(fresh, 1);
         QVERIFY(!after.contains(0));
+    }
+
+    void focusedRowKeepsItsItemOutOfView()
+    {
+        TableFixture f(300, 3);
+        QVERIFY(f.view()->setCellFocus(2, 1));
+        f.settle();
+        GridRowLayoutItem *focused = f.placedItems().value(2);
+        QVERIFY(focused);
+        GraphicPrimitive *cell = focused->cellPrimitive(1);
+        f.view()->verticalScrollBar()->setValue(24 * 150);
+        f.layout()->updateRowsScrollTimeout();
+        // Out of view the item is kept back, showing nothing, so that no other row takes it.
+        QVERIFY(!f.placedItems().contains(2));
+        QCOMPARE(focused->kind(), int(GridRowLayoutItem::NoneKind));
+        f.view()->verticalScrollBar()->setValue(0);
+        f.layout()->updateRowsScrollTimeout();
+        QCOMPARE(f.placedItems().value(2), focused);
+        QCOMPARE(focused->cellPrimitive(1), cell);
+        QCOMPARE(f.engine()->focusedRowItem(), focused);
     }
 
     void zeroMinimalRowHeightDoesNotDivide()
