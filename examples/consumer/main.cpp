@@ -3,14 +3,26 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QVariant>
 #include <QtGui/QImage>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
 
 #include <chart.h>
 #include <chartpointseries.h>
 #include <commonstyle.h>
+#include <dockpanelmanager.h>
+#include <dockwidgetpanel.h>
 #include <fastinfosetstreamreader.h>
 #include <fastinfosetstreamwriter.h>
+#include <gridbase.h>
 #include <gridvariantcompare.h>
+#include <gridviewbase.h>
+#include <navigationbar.h>
+#include <navigationmainwindow.h>
+#include <ribbonbar.h>
+#include <ribbongroup.h>
+#include <ribbonmainwindow.h>
+#include <ribbonpage.h>
 #include <styledefs.h>
 
 #include <cstdio>
@@ -62,6 +74,28 @@ int main(int argc, char **argv)
     chart.render(&image);
     if (image.pixelColor(image.rect().center()).alpha() == 0)
         return fail("the chart painted nothing");
+
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    QStandardItemModel model(3, 2);
+    grid.rootView()->setModel(&model);
+    if (grid.rootView()->getColumnCount() != 2)
+        return fail("the grid made no columns for the model");
+
+    RibbonMainWindow ribbonWindow;
+    RibbonPage *page = ribbonWindow.ribbonBar()->addPage(QStringLiteral("Home"));
+    page->addGroup(QStringLiteral("Clipboard"))->addAction(QIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+    if (ribbonWindow.ribbonBar()->page(0) != page)
+        return fail("the ribbon lost its page");
+
+    QMainWindow dockWindow;
+    DockPanelManager docking(&dockWindow);
+    if (!docking.addDockPanel(QStringLiteral("Output"), Orvane::BottomDockPanelArea))
+        return fail("no dock panel");
+
+    NavigationMainWindow navigationWindow;
+    if (!navigationWindow.navigationBar()->addAction(NavigationBar::Home, QStringLiteral("Home")))
+        return fail("no navigation action");
 
     std::puts("orvane-consumer: ok");
     return 0;
