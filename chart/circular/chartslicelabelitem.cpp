@@ -191,7 +191,7 @@ QRectF ChartSliceLabelItem::flatBox() const
     }
     case ChartPieSeriesLabel::PieLabelOutside: {
         const int l = label->lineLength();
-        const QPointF e = m_anchor + QPointF(l * std::cos(m_angle), -l * std::sin(m_angle));
+        const QPointF e = m_anchor + QPointF(l * std::cos(m_angle), -double(l) * std::sin(m_angle));
         QPointF textTopLeft;
         return ::labelRect(e, m_angle, tp.size(), b, textTopLeft);
     }
@@ -250,7 +250,7 @@ void ChartSliceLabelItem::paintFlat(QPainter *painter)
     }
     case ChartPieSeriesLabel::PieLabelOutside: {
         const int l = label->lineLength();
-        const QPointF e = m_anchor + QPointF(l * std::cos(m_angle), -l * std::sin(m_angle));
+        const QPointF e = m_anchor + QPointF(l * std::cos(m_angle), -double(l) * std::sin(m_angle));
         QPointF textTopLeft;
         const QRectF box = ::labelRect(e, m_angle, tp.size(), b, textTopLeft);
         ld->fill->fillRect(painter, box, background, background);

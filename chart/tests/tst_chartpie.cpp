@@ -14,6 +14,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void threeDFullTurnAndDepthOrder();
     void threeDInnerRadialFaces();
     void flatLabels();
+    void extremeLabelLines_data();
+    void extremeLabelLines();
     void radialRotation_data();
     void radialRotation();
     void doughnutInsideLabels();
@@ -524,6 +527,33 @@ void tst_ChartPie::threeDInnerRadialFaces()
     QCOMPARE(facesOf(4), 0u);
     // The gap the moved slice leaves shows its faces: the picture differs.
     QVERIFY(render() != inPlace);
+}
+
+void tst_ChartPie::extremeLabelLines_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("smallest int") << INT_MIN;
+    QTest::newRow("largest int") << INT_MAX;
+}
+
+// Any line length the label takes lays out and paints outside labels
+// without an int overflow.
+void tst_ChartPie::extremeLabelLines()
+{
+    QFETCH(int, length);
+    auto *series = new ChartPieSeries2D;
+    for (int i = 0; i < 4; ++i)
+        series->add(1, false, QStringLiteral("L%1").arg(i));
+    series->label()->setLineLength(length);
+    std::unique_ptr<Chart> chart(makeChart(series));
+    ChartPieViewItem *view = build(chart.get());
+    QVERIFY(view);
+    const QList<ChartSliceLabelItem *> labels = labelItems(view);
+    QCOMPARE(labels.size(), 4);
+    for (ChartSliceLabelItem *label : labels) {
+        const QRectF box = label->flatBox();
+        QVERIFY(std::isfinite(box.x()) && std::isfinite(box.y()));
+    }
 }
 
 void tst_ChartPie::flatLabels()
