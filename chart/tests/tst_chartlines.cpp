@@ -403,11 +403,16 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike_data()
     QList<QPointF> many;
     for (int i = 0; i < 3000; ++i)
         many.append(QPointF((i * 7919) % 3000, std::sin(i * 0.3) * 100));
+    // Long enough that a sort stable only for short runs reorders the ties.
+    QList<QPointF> ties;
+    for (int i = 0; i < 600; ++i)
+        ties.append(QPointF((i * 7919) % 60, (i * 37) % 101));
     QTest::addColumn<bool>("texts");
     for (int kind = 0; kind < 3; ++kind) {
         QTest::addRow("%d mixed", kind) << kind << mixed << false;
         QTest::addRow("%d many", kind) << kind << many << false;
         QTest::addRow("%d text arguments", kind) << kind << mixed << true;
+        QTest::addRow("%d many ties", kind) << kind << ties << false;
     }
 }
 
