@@ -50,6 +50,7 @@ private Q_SLOTS:
     void itemKinds();
     void lineRuns_data();
     void lineRuns();
+    void manyShortRunsKeepTheirOwnSize();
     void pointsJoinedInArgumentOrder();
     void paintedSegments();
     void splineRuns();
@@ -142,6 +143,28 @@ void tst_ChartLines::lineRuns()
             QCOMPARE(got.at(r).at(k), f.screen(i, values.at(i)));
         }
     }
+}
+
+// A long series broken by many gaps: each run holds room for its own points,
+// not for the whole series (thousands of runs times the series' length).
+void tst_ChartLines::manyShortRunsKeepTheirOwnSize()
+{
+    KindFixture f;
+    QList<QPointF> points;
+    for (int i = 0; i < 6000; ++i)
+        points.append(QPointF(i, i % 3 == 2 ? NaN : double(i % 7)));
+    addSeries<ChartLineSeries2D>(f, points);
+    f.render();
+    auto *item = f.item<ChartLineSeriesItem>();
+    QVERIFY(item);
+    const QList<QPolygonF> runs = item->lineRuns();
+    QCOMPARE(runs.size(), 2000);
+    qsizetype room = 0;
+    for (const QPolygonF &run : runs) {
+        QCOMPARE(run.size(), 2);
+        room += run.capacity();
+    }
+    QVERIFY2(room <= 4 * points.size(), qPrintable(QString::number(room)));
 }
 
 void tst_ChartLines::pointsJoinedInArgumentOrder()
