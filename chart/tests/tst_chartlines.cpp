@@ -430,12 +430,18 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike_data()
     QList<QPointF> ties;
     for (int i = 0; i < 600; ++i)
         ties.append(QPointF((i * 7919) % 60, (i * 37) % 101));
+    // A point without an argument amid a long series whose neighbours, taken
+    // pairwise, look ordered.
+    QList<QPointF> gapArgument{ { 50, 3 }, { NaN, 4 } };
+    for (int i = 0; i < 40; ++i)
+        gapArgument.append(QPointF(i, (i * 13) % 17));
     QTest::addColumn<bool>("texts");
     for (int kind = 0; kind < 3; ++kind) {
         QTest::addRow("%d mixed", kind) << kind << mixed << false;
         QTest::addRow("%d many", kind) << kind << many << false;
         QTest::addRow("%d text arguments", kind) << kind << mixed << true;
         QTest::addRow("%d many ties", kind) << kind << ties << false;
+        QTest::addRow("%d gap argument", kind) << kind << gapArgument << false;
     }
 }
 
@@ -488,6 +494,8 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike()
     int hits = 0;
     for (int i = 0; i < points.size(); ++i) {
         const double x = texts ? s->at(i)->valueX() : points.at(i).x();
+        if (std::isnan(x))
+            continue;
         const QPoint probe = withItems.screen(x, points.at(i).y()).toPoint();
         ChartHitInfo expected, got;
         const bool hit = a->hitTest(probe, &expected, ChartHitInfo::HitDataPoint);
