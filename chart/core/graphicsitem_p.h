@@ -37,11 +37,12 @@ public:
     GraphicsItem *parentItem() const;
     const QList<GraphicsItem *> &childItems() const { return m_childItems; }
 
-    // Reorders the children (for sorted series); not stable for ties.
+    // Reorders the children (for sorted series). Stable: points of equal
+    // argument keep their data order, as points kept without items do.
     template <typename LessThan>
     void sortChildItems(LessThan lessThan)
     {
-        std::sort(m_childItems.begin(), m_childItems.end(), lessThan);
+        std::stable_sort(m_childItems.begin(), m_childItems.end(), lessThan);
     }
 
 protected:

@@ -5,6 +5,7 @@
 #include "chartseriespointitem_p.h"
 
 #include <algorithm>
+#include <cmath>
 
 Chart2DViewSeriesItem::Chart2DViewSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem,
                                              bool sorted)
@@ -44,12 +45,25 @@ void Chart2DViewSeriesItem::readCompactArguments()
         p.x = m_data->at(p.index)->valueX();
 }
 
+namespace {
+
+// Ascending arguments, points without one (NaN) after all others: sorting
+// needs a strict order, and both point storages must agree on it.
+bool argumentBefore(double a, double b)
+{
+    return a < b || (!std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
 void Chart2DViewSeriesItem::sortPointItems()
 {
     if (m_compact) {
         if (!m_sorted)
             return;
-        auto less = [](const CompactPoint &a, const CompactPoint &b) { return a.x < b.x; };
+        auto less = [](const CompactPoint &a, const CompactPoint &b) {
+            return argumentBefore(a.x, b.x);
+        };
         // Most long series arrive in argument order already.
         if (!std::is_sorted(m_compactPoints.begin(), m_compactPoints.end(), less))
             std::stable_sort(m_compactPoints.begin(), m_compactPoints.end(), less);
@@ -60,7 +74,7 @@ void Chart2DViewSeriesItem::sortPointItems()
     m_pointsItem->sortChildItems([](GraphicsItem *a, GraphicsItem *b) {
         const ChartDataPoint *pa = static_cast<ChartSeriesPointItem *>(a)->point();
         const ChartDataPoint *pb = static_cast<ChartSeriesPointItem *>(b)->point();
-        return pa && pb && pa->valueX() < pb->valueX();
+        return argumentBefore(pa ? pa->valueX() : qQNaN(), pb ? pb->valueX() : qQNaN());
     });
 }
 

@@ -159,8 +159,13 @@ QList<QPolygonF> ChartLineSeriesItem::lineRuns() const
             ? toScreen(map, x, value)
             : QPointF(qQNaN(), qQNaN());
         if (!isFinitePoint(p)) {
-            if (run.size() > 1)
+            if (run.size() > 1) {
+                // Room for its own points only: the room reserved for the
+                // whole series, kept by each of many short runs, adds up.
+                run.squeeze();
                 runs.append(run);
+                run = QPolygonF();
+            }
             run.clear();
             continue;
         }

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void itemKinds();
     void lineRuns_data();
     void lineRuns();
+    void manyShortRunsKeepTheirOwnSize();
     void pointsJoinedInArgumentOrder();
     void paintedSegments();
     void splineRuns();
@@ -142,6 +143,28 @@ void tst_ChartLines::lineRuns()
             QCOMPARE(got.at(r).at(k), f.screen(i, values.at(i)));
         }
     }
+}
+
+// A long series broken by many gaps: each run holds room for its own points,
+// not for the whole series (thousands of runs times the series' length).
+void tst_ChartLines::manyShortRunsKeepTheirOwnSize()
+{
+    KindFixture f;
+    QList<QPointF> points;
+    for (int i = 0; i < 6000; ++i)
+        points.append(QPointF(i, i % 3 == 2 ? NaN : double(i % 7)));
+    addSeries<ChartLineSeries2D>(f, points);
+    f.render();
+    auto *item = f.item<ChartLineSeriesItem>();
+    QVERIFY(item);
+    const QList<QPolygonF> runs = item->lineRuns();
+    QCOMPARE(runs.size(), 2000);
+    qsizetype room = 0;
+    for (const QPolygonF &run : runs) {
+        QCOMPARE(run.size(), 2);
+        room += run.capacity();
+    }
+    QVERIFY2(room <= 4 * points.size(), qPrintable(QString::number(room)));
 }
 
 void tst_ChartLines::pointsJoinedInArgumentOrder()
@@ -403,11 +426,22 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike_data()
     QList<QPointF> many;
     for (int i = 0; i < 3000; ++i)
         many.append(QPointF((i * 7919) % 3000, std::sin(i * 0.3) * 100));
+    // Long enough that a sort stable only for short runs reorders the ties.
+    QList<QPointF> ties;
+    for (int i = 0; i < 600; ++i)
+        ties.append(QPointF((i * 7919) % 60, (i * 37) % 101));
+    // A point without an argument amid a long series whose neighbours, taken
+    // pairwise, look ordered.
+    QList<QPointF> gapArgument{ { 50, 3 }, { NaN, 4 } };
+    for (int i = 0; i < 40; ++i)
+        gapArgument.append(QPointF(i, (i * 13) % 17));
     QTest::addColumn<bool>("texts");
     for (int kind = 0; kind < 3; ++kind) {
         QTest::addRow("%d mixed", kind) << kind << mixed << false;
         QTest::addRow("%d many", kind) << kind << many << false;
         QTest::addRow("%d text arguments", kind) << kind << mixed << true;
+        QTest::addRow("%d many ties", kind) << kind << ties << false;
+        QTest::addRow("%d gap argument", kind) << kind << gapArgument << false;
     }
 }
 
@@ -460,6 +494,8 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike()
     int hits = 0;
     for (int i = 0; i < points.size(); ++i) {
         const double x = texts ? s->at(i)->valueX() : points.at(i).x();
+        if (std::isnan(x))
+            continue;
         const QPoint probe = withItems.screen(x, points.at(i).y()).toPoint();
         ChartHitInfo expected, got;
         const bool hit = a->hitTest(probe, &expected, ChartHitInfo::HitDataPoint);
