@@ -535,6 +535,12 @@ void tst_RibbonBar::wheelWhileMinimized()
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(tabBar, &wheel);
     QCOMPARE(w.bar->currentPageIndex(), 0);
+    // The same wheel on the open ribbon switches tabs, so the check above can fail.
+    w.bar->maximize();
+    QWheelEvent again(pos, tabBar->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tabBar, &again);
+    QCOMPARE(w.bar->currentPageIndex(), 1);
 }
 
 void tst_RibbonBar::frameThemeNeedsMenuBar()
