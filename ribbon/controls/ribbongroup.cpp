@@ -635,7 +635,7 @@ void RibbonGroup::setOptionButtonAction(QAction *action)
     RibbonGroupPrivate &d = orv_d();
     if (d.m_optionAction == action)
         return;
-    delete d.m_optionAction;
+    delete d.m_optionAction.data();
     d.m_optionAction = action;
     if (action != nullptr && action->parent() == nullptr)
         action->setParent(this);

@@ -532,6 +532,16 @@ void tst_RibbonGroup::optionButton()
     f.group->setOptionButtonAction(first);
     f.group->setOptionButtonAction(new QAction);
     QVERIFY(first.isNull());
+
+    // An option action its owner deleted is not deleted again by the next one.
+    auto *owner = new QObject;
+    f.group->setOptionButtonAction(new QAction(owner));
+    delete owner;
+    QCOMPARE(f.group->optionButtonAction(), nullptr);
+    QPointer<QAction> next = new QAction;
+    f.group->setOptionButtonAction(next);
+    QCOMPARE(f.group->optionButtonAction(), next.data());
+    QCOMPARE(button->defaultAction(), next.data());
 }
 
 void tst_RibbonGroup::titleFontDefault()
