@@ -314,6 +314,10 @@ void RibbonBar::insertPage(int index, RibbonPage *page)
         qWarning("RibbonBar::insertPage: Can't add page twice.");
         return;
     }
+    // A page still on another bar leaves it first, so that no bar keeps a
+    // tab for, or later deletes, a page it no longer holds.
+    if (RibbonBar *other = page->ribbonBar(); other != nullptr && other != this)
+        other->detachPage(page);
     beginUpdate();
     RibbonUpdateGuard guard(this);
     RibbonPagePrivate::get(page)->setRibbonBar(this);

@@ -14,6 +14,7 @@
 #include "ribbonstyleoption.h"
 #include "segoemdl2font.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QActionEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -296,10 +297,13 @@ void RibbonOverflowMenuButton::mousePressEvent(QMouseEvent *event)
     event->ignore();
     if (event->button() != Qt::LeftButton)
         return;
-    if (auto *overflow = qobject_cast<RibbonOverflowMenu *>(menu())) {
+    // The menu runs its own loop; an entry's handler may delete the page
+    // that owns the menu before it returns.
+    if (QPointer<RibbonOverflowMenu> overflow = qobject_cast<RibbonOverflowMenu *>(menu())) {
         overflow->fillMenu();
         QToolButton::mousePressEvent(event);
-        overflow->clear();
+        if (!overflow.isNull())
+            overflow->clear();
     } else {
         QToolButton::mousePressEvent(event);
     }

@@ -19,7 +19,8 @@ public:
     RibbonGroup *m_parentGroup = nullptr;
     QList<RibbonControlSizeDefinition *> m_sizeDefinitions;
     RibbonControlSizeDefinition::GroupSize m_currentSize = RibbonControlSizeDefinition::GroupLarge;
-    QAction *m_defaultAction = nullptr;
+    // Often owned by the application, which may delete it.
+    QPointer<QAction> m_defaultAction;
 
     // The stored size brought into the range of the ribbon's mode.
     RibbonControlSizeDefinition::GroupSize normalisedSize() const;

@@ -635,7 +635,7 @@ void RibbonGroup::setOptionButtonAction(QAction *action)
     RibbonGroupPrivate &d = orv_d();
     if (d.m_optionAction == action)
         return;
-    delete d.m_optionAction;
+    delete d.m_optionAction.data();
     d.m_optionAction = action;
     if (action != nullptr && action->parent() == nullptr)
         action->setParent(this);
@@ -798,6 +798,10 @@ void RibbonGroup::addControl(RibbonControl *control)
     RibbonGroupPrivate &d = orv_d();
     if (control == nullptr || d.m_controls.contains(control))
         return;
+    // A control still in another group leaves it first, so that no group
+    // lays out or deletes a control another one holds.
+    if (RibbonGroup *other = control->parentGroup(); other != nullptr && other != this)
+        other->removeControl(control);
     control->orv_d().m_parentGroup = this;
     d.m_controls.append(control);
     control->sizeChanged(d.m_currentSize);

@@ -80,7 +80,8 @@ public:
     // Bookkeeping of the last walk, also written by measuring.
     mutable bool m_hasOverflowControls = false;
     mutable QSize m_contentSize;
-    QAction *m_optionAction = nullptr;
+    // Owned by the group, but its owner may have deleted it first.
+    QPointer<QAction> m_optionAction;
     QString m_title;
     QFont m_titleFont;
     QColor m_titleColor;

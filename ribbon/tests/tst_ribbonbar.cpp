@@ -38,6 +38,7 @@ private Q_SLOTS:
     void duplicateInsertWarns();
     void removeDeletesDetachKeeps();
     void removeAndDetachUnknownPage();
+    void pageMovedToAnotherBar();
     void pageChangeVeto();
     void outOfRangeIndex();
     void movePage();
@@ -198,6 +199,32 @@ void tst_RibbonBar::removeAndDetachUnknownPage()
     auto *doomed = bar.addPage(QStringLiteral("B"));
     delete doomed;
     QCOMPARE(bar.pageCount(), 1);
+}
+
+void tst_RibbonBar::pageMovedToAnotherBar()
+{
+    RibbonWindow first;
+    RibbonWindow second;
+    first.bar->addPage(QStringLiteral("A"));
+    QPointer<RibbonPage> moved = first.bar->addPage(QStringLiteral("B"));
+    moved->addGroup(QStringLiteral("G"))->addAction(testIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextUnderIcon);
+    second.bar->addPage(QStringLiteral("Z"));
+    first.show();
+    second.show();
+    first.bar->setCurrentPageIndex(1);
+
+    // Added to the second bar, the page leaves the first, which then neither
+    // lists it nor deletes it.
+    second.bar->addPage(moved);
+    QCOMPARE(moved->ribbonBar(), second.bar);
+    QCOMPARE(first.bar->pageCount(), 1);
+    QVERIFY(!first.bar->pages().contains(moved.data()));
+    QCOMPARE(second.bar->pages(), QList<RibbonPage *>({ second.bar->page(0), moved.data() }));
+    first.bar->clearPages();
+    QVERIFY(!moved.isNull());
+    second.bar->setCurrentPageIndex(1);
+    QCOMPARE(second.bar->currentPage(), moved.data());
+    QTRY_VERIFY(moved->isVisible());
 }
 
 void tst_RibbonBar::pageChangeVeto()
@@ -535,6 +562,12 @@ void tst_RibbonBar::wheelWhileMinimized()
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(tabBar, &wheel);
     QCOMPARE(w.bar->currentPageIndex(), 0);
+    // The same wheel on the open ribbon switches tabs, so the check above can fail.
+    w.bar->maximize();
+    QWheelEvent again(pos, tabBar->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tabBar, &again);
+    QCOMPARE(w.bar->currentPageIndex(), 1);
 }
 
 void tst_RibbonBar::frameThemeNeedsMenuBar()

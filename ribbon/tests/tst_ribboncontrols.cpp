@@ -85,6 +85,7 @@ private Q_SLOTS:
 
     void widgetControlLabel();
     void widgetControlIgnoresAction();
+    void defaultActionDeletedByOwner();
     void widgetControlContentPlacement();
     void editorControls();
 };
@@ -460,6 +461,28 @@ void tst_RibbonControls::widgetControlLabel()
     QCOMPARE(combo->sizeHint().width(), editor.width() + margin + icon.width() + margin + text);
     combo->sizeChanged(Size::GroupSmall);
     QCOMPARE(combo->sizeHint().width(), editor.width() + margin + icon.width());
+}
+
+void tst_RibbonControls::defaultActionDeletedByOwner()
+{
+    // The application gives a control an action it keeps owning, then
+    // deletes it: the control measures and lays out as one without action.
+    RibbonWindow w;
+    RibbonGroup *group = w.bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("G"));
+    group->addAction(testIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextUnderIcon);
+    auto *combo = new RibbonComboBoxControl;
+    group->addControl(combo);
+    w.show();
+    const QSize bare = combo->sizeHint();
+    auto *action = new QAction(testIcon(), QStringLiteral("Font"));
+    combo->setDefaultAction(action);
+    QVERIFY(combo->sizeHint().width() > bare.width());
+    delete action;
+    QCOMPARE(combo->defaultAction(), nullptr);
+    QCOMPARE(combo->sizeHint(), bare);
+    w.setBarWidth(300);
+    w.setBarWidth(800);
+    QCOMPARE(group->controlCount(), 2);
 }
 
 void tst_RibbonControls::widgetControlIgnoresAction()

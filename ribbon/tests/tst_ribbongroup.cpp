@@ -57,6 +57,7 @@ private Q_SLOTS:
     void pageBasics();
     void pageGroupsAndTab();
     void groupDeletedByApplication();
+    void controlMovedToAnotherGroup();
     void pageScrollChunks();
 };
 
@@ -532,6 +533,16 @@ void tst_RibbonGroup::optionButton()
     f.group->setOptionButtonAction(first);
     f.group->setOptionButtonAction(new QAction);
     QVERIFY(first.isNull());
+
+    // An option action its owner deleted is not deleted again by the next one.
+    auto *owner = new QObject;
+    f.group->setOptionButtonAction(new QAction(owner));
+    delete owner;
+    QCOMPARE(f.group->optionButtonAction(), nullptr);
+    QPointer<QAction> next = new QAction;
+    f.group->setOptionButtonAction(next);
+    QCOMPARE(f.group->optionButtonAction(), next.data());
+    QCOMPARE(button->defaultAction(), next.data());
 }
 
 void tst_RibbonGroup::titleFontDefault()
@@ -602,6 +613,33 @@ void tst_RibbonGroup::groupDeletedByApplication()
     QCOMPARE(page->groupCount(), 0);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     w.setBarWidth(600);
+}
+
+void tst_RibbonGroup::controlMovedToAnotherGroup()
+{
+    RibbonWindow w;
+    RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *a = page->addGroup(QStringLiteral("a"));
+    RibbonGroup *b = page->addGroup(QStringLiteral("b"));
+    a->addAction(testIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextUnderIcon);
+    b->addAction(testIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextUnderIcon);
+    auto *combo = new RibbonComboBoxControl;
+    a->addControl(combo);
+    w.show();
+
+    // Added to a second group, the control leaves the first, which then
+    // neither lays it out nor deletes it.
+    b->addControl(combo);
+    QCOMPARE(combo->parentGroup(), b);
+    QCOMPARE(a->controlCount(), 1);
+    QCOMPARE(b->controlCount(), 2);
+    QCOMPARE(b->controlByIndex(1), combo);
+    QPointer<RibbonComboBoxControl> guard(combo);
+    delete a;
+    QVERIFY(!guard.isNull());
+    w.setBarWidth(700);
+    QCOMPARE(combo->parentWidget(), b);
+    QVERIFY(combo->isVisible());
 }
 
 void tst_RibbonGroup::pageGroupsAndTab()

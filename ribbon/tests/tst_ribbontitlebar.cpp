@@ -441,14 +441,16 @@ void tst_RibbonTitleBar::simplifiedFittingMovesControlsToOverflow()
 
 void tst_RibbonTitleBar::overflowMenuOwnerDeletedWhileOpen_data()
 {
-    QTest::addColumn<bool>("wholeGroup");
-    QTest::newRow("control") << false;
-    QTest::newRow("group") << true;
+    QTest::addColumn<int>("owner");
+    QTest::newRow("control") << 0;
+    QTest::newRow("group") << 1;
+    QTest::newRow("page") << 2;
 }
 
 void tst_RibbonTitleBar::overflowMenuOwnerDeletedWhileOpen()
 {
-    QFETCH(bool, wholeGroup);
+    QFETCH(int, owner);
+    const bool wholeGroup = owner == 1;
     RibbonWindow w;
     RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
     RibbonGroup *group = page->addGroup(QStringLiteral("Clipboard"));
@@ -470,6 +472,11 @@ void tst_RibbonTitleBar::overflowMenuOwnerDeletedWhileOpen()
         QMenu *menu = pd->m_overflowMenu;
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(combo->window(), menu);
+        if (owner == 2) {
+            // The page takes its menu along while the menu runs.
+            delete page;
+            return;
+        }
         if (wholeGroup)
             delete group;
         else
@@ -479,8 +486,18 @@ void tst_RibbonTitleBar::overflowMenuOwnerDeletedWhileOpen()
         entriesLeft = menu->actions().size();
         menu->close();
     });
+    if (owner == 2) {
+        // Qt's tool button lets go of the menu it ran, which is gone.
+        for (int i = 0; i < 2; ++i)
+            QTest::ignoreMessage(QtWarningMsg, "QObject::disconnect: Unexpected nullptr parameter");
+    }
     QTest::mousePress(button, Qt::LeftButton);
     QTest::mouseRelease(button, Qt::LeftButton);
+    if (owner == 2) {
+        QCOMPARE(w.bar->pageCount(), 0);
+        w.setBarWidth(500);
+        return;
+    }
     // The section and the button's action stay while only the combo box goes.
     QCOMPARE(entriesLeft, wholeGroup ? 1 : 2);
     QCOMPARE(page->groupCount(), wholeGroup ? 0 : 1);
