@@ -56,6 +56,7 @@ private Q_SLOTS:
     void titleBarFollowsCaption();
 
     void tabBarShownFromTwoPanels();
+    void tabBarMadeWithTheSecondPanel();
     void tabSwitchAndReorder();
     void removingPanelsPicksCurrent();
     void lastPanelLeavingActiveGroup();
@@ -602,6 +603,29 @@ void tst_DockPanels::tabBarShownFromTwoPanels()
     QCOMPARE(bar.bottom(), group->height() - 1);
     QCOMPARE(a->geometry().bottom() + 1, bar.top());
     QVERIFY(b->isHidden());
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockPanels::tabBarMadeWithTheSecondPanel()
+{
+    DockWidgetPanel *a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    m_host->show();
+    QTRY_VERIFY(a->isVisible());
+    auto *group = static_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    // Found without asking the group, which would make one.
+    const auto ownBar = [group] { return group->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly); };
+    QCOMPARE(ownBar(), nullptr);
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    QTabBar *tabs = ownBar();
+    QVERIFY(tabs != nullptr);
+    QCOMPARE(tabs->count(), 2);
+    QTRY_VERIFY(tabs->isVisible());
+    QCOMPARE(group->tabBar(), tabs);
+    // The bar made late still switches the group.
+    const int other = tabs->tabData(0).value<QObject *>() == group->currentPanel() ? 1 : 0;
+    tabs->setCurrentIndex(other);
+    QCOMPARE(group->currentPanel(), tabs->tabData(other).value<QObject *>());
+    QVERIFY(b->isVisible() != a->isVisible());
     DOCK_CHECK(*m_manager);
 }
 
