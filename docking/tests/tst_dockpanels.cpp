@@ -57,6 +57,7 @@ private Q_SLOTS:
 
     void tabBarShownFromTwoPanels();
     void tabBarMadeWithTheSecondPanel();
+    void titleButtonsMadeWhenShown();
     void tabSwitchAndReorder();
     void removingPanelsPicksCurrent();
     void lastPanelLeavingActiveGroup();
@@ -626,6 +627,31 @@ void tst_DockPanels::tabBarMadeWithTheSecondPanel()
     tabs->setCurrentIndex(other);
     QCOMPARE(group->currentPanel(), tabs->tabData(other).value<QObject *>());
     QVERIFY(b->isVisible() != a->isVisible());
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockPanels::titleButtonsMadeWhenShown()
+{
+    m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+    auto *bar = qobject_cast<DockTitleBar *>(b->titleBar());
+    QVERIFY(bar != nullptr);
+    const auto made = [bar] {
+        return bar->findChildren<DockWidgetTitleButton *>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    // A hidden bar sizes itself as if its buttons were there.
+    QCOMPARE(made(), 0);
+    const QSize minimum = bar->minimumSizeHint();
+    const QSize preferred = bar->sizeHint();
+    QVERIFY(minimum.width() > 0);
+    m_host->show();
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(made(), 3);
+    QCOMPARE(bar->minimumSizeHint(), minimum);
+    QCOMPARE(bar->sizeHint(), preferred);
+    // Laid out in the row once made.
+    QVERIFY(bar->button(0)->isVisible());
+    QVERIFY(bar->rect().contains(bar->button(0)->geometry()));
     DOCK_CHECK(*m_manager);
 }
 
