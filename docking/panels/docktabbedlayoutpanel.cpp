@@ -31,10 +31,23 @@ void DockTabbedLayoutPanelPrivate::init()
 {
     DockLayoutPanelPrivate::init();
     owner->setFocusPolicy(Qt::NoFocus);
+    // A group shows its tabs only from two panels on; its own tab bar is made
+    // then (see ensureTabBar), since most groups hold a single panel.
     if (tabBar != nullptr)
-        tabBar->setParent(owner);
-    else
-        tabBar = new DockAreaTabBar(owner);
+        setUpTabBar(tabBar);
+}
+
+QTabBar *DockTabbedLayoutPanelPrivate::ensureTabBar()
+{
+    if (tabBar == nullptr)
+        setUpTabBar(new DockAreaTabBar(owner));
+    return tabBar;
+}
+
+void DockTabbedLayoutPanelPrivate::setUpTabBar(QTabBar *bar)
+{
+    tabBar = bar;
+    tabBar->setParent(owner);
     tabBar->setExpanding(false);
     tabBar->setMovable(true);
     tabBar->setElideMode(Qt::ElideRight);
@@ -79,7 +92,8 @@ void DockTabbedLayoutPanelPrivate::setPanelGeometry(const QRect &rect)
         return;
     }
     owner->setGeometry(rect);
-    tabBar->setVisible(group()->isTabBarShown());
+    if (tabBar != nullptr)
+        tabBar->setVisible(group()->isTabBarShown());
     layoutTabBar();
     layoutTabs(rect);
     geometryPending = false;
@@ -89,6 +103,8 @@ void DockTabbedLayoutPanelPrivate::setPanelGeometry(const QRect &rect)
 
 void DockTabbedLayoutPanelPrivate::layoutTabBar()
 {
+    if (tabBar == nullptr)
+        return;
     if (tabBar->isHidden()) {
         tabBar->setGeometry(0, 0, 0, 0);
         return;
@@ -111,7 +127,8 @@ void DockTabbedLayoutPanelPrivate::layoutTabs(const QRect &)
         child->setGeometry(0, 0, 0, 0);
     }
     if (currentPanel != nullptr) {
-        currentPanel->setGeometry(r.adjusted(0, 0, 0, -tabBar->geometry().height()));
+        const int tabsHeight = tabBar != nullptr ? tabBar->geometry().height() : 0;
+        currentPanel->setGeometry(r.adjusted(0, 0, 0, -tabsHeight));
         currentPanel->show();
     }
 }
@@ -129,6 +146,14 @@ void DockTabbedLayoutPanelPrivate::rebuildTabs()
 {
     if (engine != nullptr && engine->destroying)
         return;
+    if (tabBar == nullptr) {
+        qsizetype tabs = 0;
+        for (const DockPanelBase *child : std::as_const(panels))
+            tabs += qobject_cast<const DockWidgetPanel *>(child) != nullptr ? 1 : 0;
+        if (tabs < 2)
+            return;
+        ensureTabBar();
+    }
     const bool blocked = tabBar->blockSignals(true);
     while (tabBar->count() > 0)
         tabBar->removeTab(tabBar->count() - 1);
@@ -227,6 +252,8 @@ void DockTabbedLayoutPanelPrivate::slotMenuButtonDockPanel()
 
 void DockTabbedLayoutPanelPrivate::slotSetCurrentTab(int index)
 {
+    if (tabBar == nullptr)
+        return;
     auto *panel = qobject_cast<DockWidgetPanel *>(tabBar->tabData(index).value<QObject *>());
     if (panel != nullptr)
         group()->setCurrentPanel(panel, true, true);
@@ -284,7 +311,7 @@ void DockTabbedLayoutPanel::setCurrentPanel(DockWidgetPanel *panel, bool activat
         } else {
             d.requestRelayout(true);
         }
-        for (int i = 0; i < d.tabBar->count(); ++i) {
+        for (int i = 0; d.tabBar != nullptr && i < d.tabBar->count(); ++i) {
             if (d.tabBar->tabData(i).value<QObject *>() == panel) {
                 const bool blocked = d.tabBar->blockSignals(true);
                 d.tabBar->setCurrentIndex(i);
@@ -383,7 +410,12 @@ int DockTabbedLayoutPanel::captionHeight() const
 
 QTabBar *DockTabbedLayoutPanel::tabBar() const
 {
-    return orv_d().tabBar;
+    auto &d = const_cast<DockTabbedLayoutPanelPrivate &>(orv_d());
+    if (d.tabBar == nullptr) {
+        d.ensureTabBar();
+        d.rebuildTabs();
+    }
+    return d.tabBar;
 }
 
 bool DockTabbedLayoutPanel::isActive() const
@@ -425,7 +457,7 @@ bool DockTabbedLayoutPanel::isOverCaptionOrTabs(QRect &rect, const QPoint &pos) 
 bool DockTabbedLayoutPanel::isTabBarShown() const
 {
     const DockTabbedLayoutPanelPrivate &d = orv_d();
-    if (parentPanel() == nullptr || d.tabBar->count() < 2)
+    if (parentPanel() == nullptr || d.tabBar == nullptr || d.tabBar->count() < 2)
         return false;
     DockWindowBase *window = topDockWindow();
     return window == nullptr || window->isFloatingWindow();

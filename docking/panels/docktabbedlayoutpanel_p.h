@@ -27,10 +27,13 @@ public:
 
     DockTabbedLayoutPanel *group() const { return static_cast<DockTabbedLayoutPanel *>(owner); }
     void rebuildTabs();
+    QTabBar *ensureTabBar();
+    void setUpTabBar(QTabBar *bar);
     void connectTitleBar(DockWidgetPanel *panel, bool connectIt);
     void refreshButtons();
 
     QPointer<DockWidgetPanel> currentPanel;
+    // Null until the group first holds two panels or someone asks for it.
     QTabBar *tabBar = nullptr;
     bool captionShown = true;
     bool active = false;

@@ -240,6 +240,9 @@ void TitleBarWrapper::resizeEvent(QResizeEvent *)
 bool TitleBarWrapper::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // The title shows the menu button: the menu must exist before a click.
+    if (watched == m_title && type == QEvent::Show)
+        m_panel->orv_d().ensureMenu();
     if (watched != m_title || !isVisible() || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
         return QWidget::eventFilter(watched, event);
     DockWidgetPanelPrivate &d = m_panel->orv_d();
@@ -327,8 +330,6 @@ void DockWidgetPanelPrivate::initPanel()
     const auto tr = [](const char *s) { return DockPanelManager::tr_compatible(s); };
     positionAction = new QAction(tr("Window Position"), p);
     positionAction->setProperty("Type_Button", 2);
-    menu = new QMenu(p);
-    positionAction->setMenu(menu);
     pinAction = new QAction(QObject::tr("Auto Hide"), p);
     pinAction->setProperty("Type_Button", 1);
     floatAction = new QAction(tr("&Float"), p);
@@ -347,13 +348,25 @@ void DockWidgetPanelPrivate::initPanel()
     visibleAction->setChecked(parentPanel != nullptr);
     connect(visibleAction, &QAction::triggered, this, &DockWidgetPanelPrivate::visibleChanged);
 
+    createTitleBar();
+}
+
+QMenu *DockWidgetPanelPrivate::ensureMenu()
+{
+    // Built on first use: most panels never open it, and every widget made
+    // up front costs again when the panel goes.
+    if (menuMade)
+        return menu;
+    menuMade = true;
+    DockWidgetPanel *p = panel();
+    menu = new QMenu(p);
+    positionAction->setMenu(menu);
     menu->addAction(floatAction);
     menu->addAction(dockAction);
     menu->addAction(autoHideAction);
     menu->addAction(hideAction);
     connect(menu.data(), &QMenu::aboutToShow, this, &DockWidgetPanelPrivate::updateActions);
-
-    createTitleBar();
+    return menu;
 }
 
 void DockWidgetPanelPrivate::setId(const QString &newId)
@@ -626,7 +639,7 @@ bool DockWidgetPanel::isAreaAllowed(Orvane::DockPanelAreas area) const
 
 QMenu *DockWidgetPanel::menuButton() const
 {
-    return orv_d().menu;
+    return const_cast<DockWidgetPanelPrivate &>(orv_d()).ensureMenu();
 }
 
 void DockWidgetPanel::setMenuButton(QMenu *menu)
@@ -639,6 +652,7 @@ void DockWidgetPanel::setMenuButton(QMenu *menu)
         d.menu->deleteLater();
     }
     d.menu = menu;
+    d.menuMade = true;
     menu->setParent(this, menu->windowFlags());
     d.positionAction->setMenu(menu);
 }

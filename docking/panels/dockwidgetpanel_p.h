@@ -85,6 +85,7 @@ public:
 
     DockWidgetPanel *panel() const { return static_cast<DockWidgetPanel *>(owner); }
     DockTitleBar *createTitleBar();
+    QMenu *ensureMenu();
 
     QAction *closeAction = nullptr;
     QAction *positionAction = nullptr;
@@ -95,6 +96,8 @@ public:
     QAction *hideAction = nullptr;
     QAction *visibleAction = nullptr;
     QPointer<QMenu> menu;
+    // Made once: a menu the application deleted is not rebuilt behind its back.
+    bool menuMade = false;
     QIcon icon;
     QString caption;
     int frameStyle = 22;

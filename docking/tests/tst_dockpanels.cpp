@@ -56,6 +56,8 @@ private Q_SLOTS:
     void titleBarFollowsCaption();
 
     void tabBarShownFromTwoPanels();
+    void tabBarMadeWithTheSecondPanel();
+    void titleButtonsMadeWhenShown();
     void tabSwitchAndReorder();
     void removingPanelsPicksCurrent();
     void lastPanelLeavingActiveGroup();
@@ -521,6 +523,8 @@ void tst_DockPanels::titleBarButtonsClosePinAndMenu()
     QVERIFY(!bar->button(0)->isHidden());
     QVERIFY(!bar->button(1)->isHidden());
     QVERIFY(!bar->button(2)->isHidden());
+    // The shown title's menu button carries the menu before anyone asks the panel for it.
+    QVERIFY(bar->button(2)->defaultAction()->menu() != nullptr);
     QCOMPARE(bar->button(2)->defaultAction()->menu(), panel->menuButton());
     int autoHideAsked = 0;
     connect(m_manager, &DockPanelManager::aboutToAutoHide, this,
@@ -600,6 +604,54 @@ void tst_DockPanels::tabBarShownFromTwoPanels()
     QCOMPARE(bar.bottom(), group->height() - 1);
     QCOMPARE(a->geometry().bottom() + 1, bar.top());
     QVERIFY(b->isHidden());
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockPanels::tabBarMadeWithTheSecondPanel()
+{
+    DockWidgetPanel *a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    m_host->show();
+    QTRY_VERIFY(a->isVisible());
+    auto *group = static_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    // Found without asking the group, which would make one.
+    const auto ownBar = [group] { return group->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly); };
+    QCOMPARE(ownBar(), nullptr);
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    QTabBar *tabs = ownBar();
+    QVERIFY(tabs != nullptr);
+    QCOMPARE(tabs->count(), 2);
+    QTRY_VERIFY(tabs->isVisible());
+    QCOMPARE(group->tabBar(), tabs);
+    // The bar made late still switches the group.
+    const int other = tabs->tabData(0).value<QObject *>() == group->currentPanel() ? 1 : 0;
+    tabs->setCurrentIndex(other);
+    QCOMPARE(group->currentPanel(), tabs->tabData(other).value<QObject *>());
+    QVERIFY(b->isVisible() != a->isVisible());
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockPanels::titleButtonsMadeWhenShown()
+{
+    m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+    auto *bar = qobject_cast<DockTitleBar *>(b->titleBar());
+    QVERIFY(bar != nullptr);
+    const auto made = [bar] {
+        return bar->findChildren<DockWidgetTitleButton *>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    // A hidden bar sizes itself as if its buttons were there.
+    QCOMPARE(made(), 0);
+    const QSize minimum = bar->minimumSizeHint();
+    const QSize preferred = bar->sizeHint();
+    QVERIFY(minimum.width() > 0);
+    m_host->show();
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(made(), 3);
+    QCOMPARE(bar->minimumSizeHint(), minimum);
+    QCOMPARE(bar->sizeHint(), preferred);
+    // Laid out in the row once made.
+    QVERIFY(bar->button(0)->isVisible());
+    QVERIFY(bar->rect().contains(bar->button(0)->geometry()));
     DOCK_CHECK(*m_manager);
 }
 

@@ -4,6 +4,7 @@
 #include "docktitlebarstyleoption.h"
 #include "dpihelpers.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QActionEvent>
 #include <QtGui/QPainter>
@@ -16,10 +17,28 @@ namespace {
 
 struct TitleItem
 {
+    // Null for a title button not made yet.
     QWidget *widget = nullptr;
     bool widgetAction = false;
     QAction *action = nullptr;
 };
+
+// The size hint of a title button, measured on a real one, kept for the
+// title bars that share its style, font and resolution.
+struct TitleButtonHint
+{
+    QPointer<QStyle> style;
+    QString fontKey;
+    int dpi = 0;
+    qreal ratio = 0;
+    QSize hint;
+};
+
+TitleButtonHint &titleButtonHint()
+{
+    static TitleButtonHint hint;
+    return hint;
+}
 
 int typeOf(const QAction *action, bool *ok = nullptr)
 {
@@ -60,6 +79,20 @@ public:
     void layoutButtons();
     void updateButtonVisibility();
     QSize buttonsSize() const;
+    // Title buttons are made when the bar is first shown or a button is
+    // asked for: panels in hidden windows and behind tabs never need them,
+    // and each widget made costs again when the panel goes.
+    void makeButtons();
+    void makeButton(TitleItem &item);
+    QToolButton *findButton(int type) const;
+    bool hasUnmadeButtons() const;
+    bool wouldBeVisible(const TitleItem &item) const;
+    // Whether the remembered hint is valid for this bar's buttons; style
+    // sheets and class fonts can make each bar's differ.
+    bool hintFits() const;
+    void rememberHint(const QWidget *button) const;
+    // Makes the buttons when the remembered hint cannot stand in for them.
+    void ensureMeasurable() const;
 
     DockTitleBar *owner;
     QIcon icon;
@@ -70,15 +103,128 @@ public:
     bool dockable = false;
     bool autoHideButtonVisible = false;
     bool menuButtonVisible = false;
+    bool buttonsMade = false;
+    bool autoHideState = false;
 };
+
+bool DockTitleBarPrivate::hasUnmadeButtons() const
+{
+    for (const TitleItem &item : items) {
+        if (item.widget == nullptr)
+            return true;
+    }
+    return false;
+}
+
+bool DockTitleBarPrivate::wouldBeVisible(const TitleItem &item) const
+{
+    switch (typeOf(item.action)) {
+    case 0:
+        return closeButtonVisible;
+    case 1:
+        return autoHideButtonVisible;
+    case 2:
+        return menuButtonVisible;
+    default:
+        return true;
+    }
+}
+
+bool DockTitleBarPrivate::hintFits() const
+{
+    const TitleButtonHint &cached = titleButtonHint();
+    if (cached.style == nullptr || !cached.hint.isValid())
+        return false;
+    if (owner->testAttribute(Qt::WA_StyleSheet) || !qApp->styleSheet().isEmpty())
+        return false;
+    const QFont appFont = QApplication::font();
+    for (const char *name : { "DockWidgetTitleButton", "QToolButton", "QAbstractButton" }) {
+        if (QApplication::font(name) != appFont)
+            return false;
+    }
+    return cached.style == owner->style() && cached.fontKey == owner->font().key()
+        && cached.dpi == owner->logicalDpiY() && cached.ratio == owner->devicePixelRatioF();
+}
+
+void DockTitleBarPrivate::rememberHint(const QWidget *button) const
+{
+    if (owner->testAttribute(Qt::WA_StyleSheet) || !qApp->styleSheet().isEmpty())
+        return;
+    TitleButtonHint &cached = titleButtonHint();
+    cached.style = owner->style();
+    cached.fontKey = owner->font().key();
+    cached.dpi = owner->logicalDpiY();
+    cached.ratio = owner->devicePixelRatioF();
+    cached.hint = button->sizeHint();
+}
+
+void DockTitleBarPrivate::ensureMeasurable() const
+{
+    if (hasUnmadeButtons() && !hintFits())
+        const_cast<DockTitleBarPrivate *>(this)->makeButtons();
+}
+
+void DockTitleBarPrivate::makeButton(TitleItem &item)
+{
+    QAction *action = item.action;
+    auto *button = new DockWidgetTitleButton(owner);
+    button->setFocusPolicy(Qt::ClickFocus);
+    button->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    button->setDefaultAction(action);
+    switch (typeOf(action)) {
+    case 0:
+        connect(button, &QToolButton::clicked, owner, &DockTitleBar::closeClicked);
+        break;
+    case 1:
+        button->setAutoHideState(autoHideState);
+        connect(button, &QToolButton::clicked, owner, &DockTitleBar::autoHideClicked);
+        break;
+    case 2:
+        button->setPopupMode(QToolButton::InstantPopup);
+        connect(button, &QToolButton::clicked, owner, &DockTitleBar::menuClicked);
+        break;
+    default:
+        break;
+    }
+    item.widget = button;
+    button->show();
+    rememberHint(button);
+}
+
+void DockTitleBarPrivate::makeButtons()
+{
+    if (buttonsMade)
+        return;
+    buttonsMade = true;
+    if (!hasUnmadeButtons())
+        return;
+    for (TitleItem &item : items) {
+        if (item.widget == nullptr)
+            makeButton(item);
+    }
+    updateButtonVisibility();
+}
+
+QToolButton *DockTitleBarPrivate::findButton(int type) const
+{
+    for (const TitleItem &item : items) {
+        auto *button = qobject_cast<QToolButton *>(item.widget);
+        if (button == nullptr || item.widgetAction)
+            continue;
+        if (typeOf(button->defaultAction()) == type)
+            return button;
+    }
+    return nullptr;
+}
 
 QSize DockTitleBarPrivate::buttonsSize() const
 {
+    ensureMeasurable();
     QSize size(0, 0);
     for (const TitleItem &item : items) {
-        if (item.widget->isHidden())
+        if (item.widget == nullptr ? !wouldBeVisible(item) : item.widget->isHidden())
             continue;
-        const QSize hint = item.widget->sizeHint();
+        const QSize hint = item.widget == nullptr ? titleButtonHint().hint : item.widget->sizeHint();
         size.rwidth() += hint.width();
         size.setHeight(qMax(size.height(), hint.height()));
     }
@@ -112,7 +258,7 @@ void DockTitleBarPrivate::updateButtonVisibility()
 {
     const bool visible[3] = { closeButtonVisible, autoHideButtonVisible, menuButtonVisible };
     for (int type = 0; type < 3; ++type) {
-        if (QToolButton *button = owner->button(type))
+        if (QToolButton *button = findButton(type))
             button->setVisible(visible[type]);
     }
     layoutButtons();
@@ -187,14 +333,8 @@ void DockTitleBar::setFeatures(DockWidgetPanel::DockPanelFeatures features)
 
 QToolButton *DockTitleBar::button(int type) const
 {
-    for (const TitleItem &item : orv_d_ptr->items) {
-        auto *button = qobject_cast<QToolButton *>(item.widget);
-        if (button == nullptr || item.widgetAction)
-            continue;
-        if (typeOf(button->defaultAction()) == type)
-            return button;
-    }
-    return nullptr;
+    orv_d_ptr->makeButtons();
+    return orv_d_ptr->findButton(type);
 }
 
 bool DockTitleBar::isTitleActive() const
@@ -212,7 +352,8 @@ void DockTitleBar::setAutoHideButtonVisible(bool visible)
 
 void DockTitleBar::setAutoHideButtonState(bool state)
 {
-    auto *pin = qobject_cast<DockWidgetTitleButton *>(button(1));
+    orv_d_ptr->autoHideState = state;
+    auto *pin = qobject_cast<DockWidgetTitleButton *>(orv_d_ptr->findButton(1));
     if (pin == nullptr || pin->autoHideState() == state)
         return;
     pin->setAutoHideState(state);
@@ -226,8 +367,8 @@ void DockTitleBar::setTitleActive(bool state)
         return;
     QWidget *focus = QApplication::focusWidget();
     if (focus != nullptr) {
-        QWidget *close = button(0);
-        QWidget *pin = button(1);
+        QWidget *close = d.findButton(0);
+        QWidget *pin = d.findButton(1);
         QWidget *under = childAt(mapFromGlobal(QCursor::pos()));
         const auto isTitleButton = [close, pin](QWidget *w) {
             return w != nullptr && (w == close || w == pin);
@@ -264,8 +405,9 @@ void DockTitleBar::initStyleOption(DockTitleBarStyleOption *option) const
         const int start = 2 * metrics.horizontalAdvance(QLatin1Char('X')) + metrics.horizontalAdvance(d.title);
         int end = width();
         for (const TitleItem &item : d.items) {
-            if (!item.widget->isHidden()) {
-                end = item.widget->geometry().left();
+            // A button not made yet would still sit at its first place.
+            if (item.widget == nullptr ? d.wouldBeVisible(item) : !item.widget->isHidden()) {
+                end = item.widget == nullptr ? 0 : item.widget->geometry().left();
                 break;
             }
         }
@@ -288,13 +430,19 @@ QSize DockTitleBar::minimumSizeHint() const
     const int width = d.buttonsSize().width();
     int height = 2 * style()->pixelMetric(QStyle::PM_DockWidgetTitleBarButtonMargin, nullptr, this);
     height = qMax(height, QFontMetrics(parentWidget()->font()).boundingRect(QLatin1Char('X')).height());
-    for (const TitleItem &item : d.items)
-        height = qMax(height, smartMinimumHeight(item.widget));
+    for (const TitleItem &item : d.items) {
+        // A title button's minimum height is its hint's (fixed vertical policy).
+        const int itemHeight = item.widget == nullptr ? titleButtonHint().hint.height()
+                                                      : smartMinimumHeight(item.widget);
+        height = qMax(height, itemHeight);
+    }
     return QSize(width, height + 2 * orv_DPIScaled(2, this));
 }
 
 bool DockTitleBar::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show)
+        orv_d_ptr->makeButtons();
     const bool result = QWidget::event(event);
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::Show)
         orv_d_ptr->layoutButtons();
@@ -323,8 +471,10 @@ void DockTitleBar::actionEvent(QActionEvent *event)
         TitleItem item;
         item.action = action;
         bool typed = false;
-        const int type = typeOf(action, &typed);
+        typeOf(action, &typed);
         if (auto *widgetAction = qobject_cast<QWidgetAction *>(action)) {
+            // Keep the made order of the row.
+            d.makeButtons();
             widgetAction->setParent(this);
             item.widget = widgetAction->requestWidget(this);
             item.widgetAction = true;
@@ -334,27 +484,18 @@ void DockTitleBar::actionEvent(QActionEvent *event)
                 item.widget->setVisible(action->isVisible());
             }
         } else if (typed) {
-            auto *button = new DockWidgetTitleButton(this);
-            button->setFocusPolicy(Qt::ClickFocus);
-            button->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-            button->setDefaultAction(action);
-            switch (type) {
-            case 0:
-                connect(button, &QToolButton::clicked, this, &DockTitleBar::closeClicked);
-                break;
-            case 1:
-                connect(button, &QToolButton::clicked, this, &DockTitleBar::autoHideClicked);
-                break;
-            case 2:
-                button->setPopupMode(QToolButton::InstantPopup);
-                connect(button, &QToolButton::clicked, this, &DockTitleBar::menuClicked);
-                break;
-            default:
-                break;
-            }
-            item.widget = button;
             d.items.append(item);
+            // Made now once the bar shows or nothing can stand in for its hint.
+            if (d.buttonsMade || !d.hintFits())
+                d.makeButtons();
+            if (d.buttonsMade && d.items.constLast().widget == nullptr)
+                d.makeButton(d.items.last());
+            item = d.items.constLast();
+            if (item.widget == nullptr)
+                d.updateButtonVisibility();
         } else {
+            // Keep the made order of the row.
+            d.makeButtons();
             auto *button = new QToolButton(this);
             button->setDefaultAction(action);
             item.widget = button;
