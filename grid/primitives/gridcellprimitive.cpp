@@ -88,9 +88,7 @@ void GridTableCellPrimitiveAbstract::paintBackground(QPainter &painter, const Gr
         return;
     const int policy = int(m_view->options().selectionPolicy());
     const bool rowWise = policy == 1 || policy == 3;
-    QWidget *widget = m_view->grid()->styleOptionWidget(rowWise);
-    if (!widget)
-        widget = m_view->grid();
+    QWidget *widget = orv_styleOptionWidget(m_view->grid(), rowWise);
     orv_setNoAnimation(widget, true);
     widget->style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, widget);
     GraphicControl *ctrl = control();
