@@ -32,10 +32,16 @@ GridRowLayoutItem::GridRowLayoutItem(GridRowsLayoutEngine *engine)
 
 GridRowLayoutItem::~GridRowLayoutItem()
 {
+    // Each pointer is cleared as its primitive goes: the data row asks for the row header while it takes
+    // its cells down.
     delete m_summaryRow;
+    m_summaryRow = nullptr;
     delete m_rowHeader;
+    m_rowHeader = nullptr;
     delete m_dataRow;
+    m_dataRow = nullptr;
     delete m_groupRow;
+    m_groupRow = nullptr;
 }
 
 GridViewPrimitiveBase *GridRowLayoutItem::viewLayout() const

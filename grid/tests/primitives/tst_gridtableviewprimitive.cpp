@@ -371,6 +371,30 @@ private Q_SLOTS:
         QVERIFY(!f.controller()->isRowSelected(f.controller()->getGridRow(0)));
     }
 
+    void standAloneEnginePrintsRows()
+    {
+        TableFixture f(30, 3);
+        std::unique_ptr<GridRowsLayoutEngine> engine(f.layout()->rowsPrimitive()->createLayoutEngine());
+        QVERIFY(engine->isPrivateRows());
+        QVERIFY(!engine->isFastScrollEffect());
+        engine->beginLayout(f.layout()->headerContentWidth(), 200, 0, true);
+        int added = 0;
+        while (added < 30 && engine->addRow(f.controller()->getGridRow(added)))
+            ++added;
+        engine->endLayout();
+        QVERIFY(added > 3);
+        QImage image(f.layout()->headerContentWidth(), 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        int extent = 0;
+        engine->printRows(&painter, &extent);
+        painter.end();
+        const int rowHeight = f.layout()->rowHeight(f.controller()->getGridRow(0), false);
+        QCOMPARE(extent, engine->usedEntryCount() * rowHeight);
+        // The live view is untouched.
+        QVERIFY(f.placedItems().contains(0));
+    }
+
     void ctrlWheelZoomsAndEscapeIsNotConsumed()
     {
         TableFixture f(10, 2);
