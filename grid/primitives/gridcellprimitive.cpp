@@ -391,6 +391,10 @@ void GridTableCellPrimitive::resetEditor()
 {
     if (!m_editor)
         return;
+    // The view must not keep an editor that goes away (its column removed, its repository replaced):
+    // editing ends first.
+    if (m_view && m_view->activeEditor() == m_editor)
+        m_view->cancelEditing();
     setWidget(nullptr);
     GridEditor *editor = m_editor;
     m_editor = nullptr;
