@@ -10,6 +10,8 @@
 #include "gridviewport.h"
 
 #include <QtGui/QImage>
+
+#include <algorithm>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
@@ -393,6 +395,59 @@ private Q_SLOTS:
         QCOMPARE(extent, engine->usedEntryCount() * rowHeight);
         // The live view is untouched.
         QVERIFY(f.placedItems().contains(0));
+    }
+
+    void optionsChangedWhileShown_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::newRow("zoom 2") << 0;
+        QTest::newRow("zoom 0.5") << 1;
+        QTest::newRow("2D lines") << 2;
+        QTest::newRow("no lines") << 3;
+        QTest::newRow("row auto height") << 4;
+        QTest::newRow("office rows") << 5;
+        QTest::newRow("new row at the end") << 6;
+        QTest::newRow("preview rows") << 7;
+        QTest::newRow("pixel scrolling") << 8;
+        QTest::newRow("alternating colours") << 9;
+    }
+    void optionsChangedWhileShown()
+    {
+        QFETCH(int, option);
+        TableFixture f(300, 4, QSize(500, 300));
+        f.model->setData(f.model->index(1, 1), QStringLiteral("a longer value\nover two lines"));
+        f.view()->verticalScrollBar()->setValue(24);
+        f.layout()->updateRowsScrollTimeout();
+        GridViewOptions &options = f.view()->options();
+        switch (option) {
+        case 0: options.setZoomFactor(2.0); break;
+        case 1: options.setZoomFactor(0.5); break;
+        case 2: options.setGridLines(Orvane::LinesBoth2D); break;
+        case 3: options.setGridLines(Orvane::LinesNone); break;
+        case 4: options.setRowAutoHeight(true); break;
+        case 5: options.setRowStyle(GridViewOptions::RowStyleOffice); break;
+        case 6: options.setNewRowPlace(Orvane::AtEnd); break;
+        case 7: options.setPreviewRowEnabled(true); break;
+        case 8: options.setScrollRowStyle(Orvane::ScrollByPixel); break;
+        default: options.setAlternatingRowColors(true); break;
+        }
+        f.settle();
+        (void)grabViewport(f);
+        const QHash<int, GridRowLayoutItem *> items = f.placedItems();
+        QVERIFY(!items.isEmpty());
+        // Rows follow one another without gaps or overlaps.
+        QList<int> rows = items.keys();
+        std::sort(rows.begin(), rows.end());
+        for (int i = 1; i < rows.size(); ++i) {
+            if (rows.at(i) != rows.at(i - 1) + 1)
+                continue;
+            QCOMPARE(items.value(rows.at(i))->rect().top(), items.value(rows.at(i - 1))->rect().bottom() + 1);
+        }
+        // And the view still scrolls.
+        f.view()->verticalScrollBar()->setValue(f.view()->verticalScrollBar()->maximum());
+        f.layout()->updateRowsScrollTimeout();
+        (void)grabViewport(f);
+        QVERIFY(f.placedItems().contains(299));
     }
 
     void ctrlWheelZoomsAndEscapeIsNotConsumed()
