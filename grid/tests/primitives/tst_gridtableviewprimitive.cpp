@@ -450,6 +450,28 @@ private Q_SLOTS:
         QVERIFY(f.placedItems().contains(299));
     }
 
+    void resizedToNothingAndBack()
+    {
+        TableFixture f(100, 3);
+        f.grid->resize(0, 0);
+        f.settle();
+        (void)grabViewport(f);
+        QVERIFY(f.engine()->itemCount() <= 700);
+        f.grid->resize(600, 500);
+        f.settle();
+        (void)grabViewport(f);
+        QVERIFY(f.placedItems().contains(0));
+        QVERIFY(f.placedItems().size() > 5);
+        // Switching the view away shows the placeholder, and back shows rows again.
+        f.grid->setViewType(Grid::UndefinedView);
+        QVERIFY(!f.grid->rootView());
+        (void)f.grid->gridViewport()->grab();
+        f.grid->setViewType(Grid::TableView);
+        f.view()->setModel(f.model.get());
+        f.settle();
+        QVERIFY(f.placedItems().contains(0));
+    }
+
     void ctrlWheelZoomsAndEscapeIsNotConsumed()
     {
         TableFixture f(10, 2);
