@@ -219,6 +219,26 @@ private Q_SLOTS:
         QCOMPARE(f.engine()->focusedRowItem(), focused);
     }
 
+    void fullyVisibleRows()
+    {
+        TableFixture f(100, 2, QSize(400, 300));
+        GridRowsLayoutEngine *engine = f.engine();
+        QVERIFY(!engine->isRowFullyVisible(-1));
+        QVERIFY(engine->isRowFullyVisible(0));
+        // The last placed row reaches past the bottom of the rows area.
+        int last = -1;
+        for (int row : f.placedItems().keys())
+            last = qMax(last, row);
+        QVERIFY(last > 0);
+        const QRect area(QPoint(0, 0), f.layout()->rowsAreaSize());
+        const QRect lastRect = f.placedItems().value(last)->rect();
+        if (lastRect.bottom() < area.height())
+            QSKIP("The rows fit the area exactly at this style's row height");
+        QVERIFY(!engine->isRowFullyVisible(last));
+        QVERIFY(engine->isRowFullyVisible(last - 1));
+        QVERIFY(!engine->isRowFullyVisible(99));
+    }
+
     void zeroMinimalRowHeightDoesNotDivide()
     {
         TableFixture f(50, 2, QSize(400, 300), [](GridTableView *view) { view->options().setCellHeight(0); });
