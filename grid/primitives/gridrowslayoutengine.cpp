@@ -684,15 +684,17 @@ void GridRowsLayoutEngine::pulseStep()
     if (int(options.newRowHighlightEffect()) != 0) {
         opacity = low;
     } else {
-        if (opacity >= 0.8)
+        // Steps of 0.07 do not land exactly on the bounds in floating point: compare with a tolerance.
+        const double epsilon = 1e-9;
+        if (opacity >= 0.8 - epsilon)
             m_pulseFalling = true;
         if (m_pulseFalling) {
             opacity -= 0.07;
-            if (opacity <= low)
+            if (opacity <= low + epsilon)
                 m_pulseFalling = false;
         } else {
             opacity += 0.07;
-            if (opacity >= 0.8)
+            if (opacity >= 0.8 - epsilon)
                 m_pulseFalling = true;
         }
     }

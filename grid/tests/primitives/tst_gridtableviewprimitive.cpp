@@ -16,6 +16,23 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
+namespace {
+
+// Reaches the new-row pulse of an engine, which otherwise runs only while a new row is edited.
+class PulseEngine : public GridTableRowsLayoutEngine
+{
+public:
+    using GridTableRowsLayoutEngine::GridTableRowsLayoutEngine;
+    void pulseOn(GridRowLayoutItem *item)
+    {
+        m_pulseItem = item;
+        item->setOpacity(1.0);
+    }
+    void step() { pulseStep(); }
+};
+
+} // namespace
+
 // The table view primitive end to end: painting, row metrics and scrolling,
 // the item pool, header clicks and signals raised while painting.
 class tst_GridTableViewPrimitive : public QObject
@@ -237,6 +254,39 @@ private Q_SLOTS:
         QVERIFY(!engine->isRowFullyVisible(last));
         QVERIFY(engine->isRowFullyVisible(last - 1));
         QVERIFY(!engine->isRowFullyVisible(99));
+    }
+
+    void newRowPulseFallsAndRises()
+    {
+        TableFixture f(5, 2);
+        f.view()->options().setNewRowHighlightEffect(Orvane::FlashEffect);
+        f.view()->options().setNewRowOpacity(0.3);
+        f.view()->options().setNewRowFlashInterval(1000);
+        PulseEngine engine(f.view(), nullptr);
+        engine.createNewRowItem();
+        engine.pulseOn(engine.newRowItem());
+        QList<double> seen;
+        for (int i = 0; i < 20; ++i) {
+            engine.step();
+            seen << engine.newRowItem()->opacity();
+        }
+        // Down by 0.07 from 1.0 to the first value at or below 0.3, then up again by 0.07.
+        QVERIFY(qAbs(seen.at(0) - 0.93) < 1e-9);
+        int low = 0;
+        while (seen.at(low) > 0.3 + 1e-9)
+            ++low;
+        QCOMPARE(low, 9); // 1.0 - 10 × 0.07
+        QVERIFY(qAbs(seen.at(low) - 0.3) < 1e-9);
+        QVERIFY(qAbs(seen.at(low + 1) - (seen.at(low) + 0.07)) < 1e-9);
+        for (int i = 1; i <= low; ++i)
+            QVERIFY(qAbs(seen.at(i) - (seen.at(i - 1) - 0.07)) < 1e-9);
+
+        // With another highlight effect the opacity stays at the new-row opacity.
+        f.view()->options().setNewRowHighlightEffect(Orvane::NoHighlightEffect);
+        engine.step();
+        QCOMPARE(engine.newRowItem()->opacity(), 0.3);
+        engine.step();
+        QCOMPARE(engine.newRowItem()->opacity(), 0.3);
     }
 
     void zeroMinimalRowHeightDoesNotDivide()
