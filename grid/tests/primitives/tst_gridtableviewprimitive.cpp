@@ -608,6 +608,31 @@ private Q_SLOTS:
         QCOMPARE(footers, 2);
     }
 
+    void nestedGroupsCloseWithTwoFooters()
+    {
+        TableFixture f(12, 3, QSize(400, 900), [](GridTableView *view) {
+            view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
+        });
+        for (int r = 0; r < 12; ++r) {
+            f.model->setData(f.model->index(r, 2), QStringLiteral("o%1").arg(r % 2));
+            f.model->setData(f.model->index(r, 1), QStringLiteral("i%1").arg(r % 3));
+        }
+        f.view()->setColumnGroupIndex(f.column(2), 0, false, false);
+        f.view()->setColumnGroupIndex(f.column(1), 1, false, false);
+        GridModelController *controller = f.controller();
+        controller->expandAllGroup();
+        f.settle();
+        QCOMPARE(controller->groupingDepth(), 2);
+        int footers = 0;
+        for (int i = 0; i < f.engine()->itemCount(); ++i) {
+            if (f.engine()->item(i)->kind() == GridRowLayoutItem::SummaryRowKind)
+                ++footers;
+        }
+        // Every inner group closes with a footer, and the last inner group of each outer one with a second.
+        QCOMPARE(footers, 6 + 2);
+        QCOMPARE(f.layout()->rowIndent(GridRow()), 30);
+    }
+
     void storedRowSizeKeepsTheNaturalMinimum()
     {
         TableFixture f(10, 2);
