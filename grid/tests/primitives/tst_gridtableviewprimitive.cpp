@@ -542,6 +542,36 @@ private Q_SLOTS:
         QVERIFY(f.placedItems().contains(0));
     }
 
+    void officeRowHeaderLivesInTheFirstCell()
+    {
+        TableFixture f(20, 3, QSize(400, 300), [](GridTableView *view) {
+            view->tableOptions().setRowsQuickSelection(true);
+            view->options().setRowStyle(GridViewOptions::RowStyleOffice);
+        });
+        GridRowLayoutItem *item = f.placedItems().value(3);
+        QVERIFY(item);
+        auto *header = static_cast<GridTableRowHeaderPrimitive *>(item->rowHeader());
+        auto *firstCell = static_cast<GridTableCellPrimitive *>(item->cellPrimitive(0));
+        QVERIFY(header && firstCell);
+        QCOMPARE(header->parentGP(), static_cast<GraphicPrimitive *>(firstCell));
+        QCOMPARE(firstCell->leadingInset(), f.layout()->rowHeaderWidth());
+        // The data row starts at the row's leading edge.
+        QCOMPARE(item->dataRow()->rect().left(), item->rect().left());
+        GridTableQuickSelectButtonPrimitive *button = header->quickSelectButton();
+        const QPoint center = button->mapToSite(QPoint(button->width() / 2, button->height() / 2));
+        QTest::mouseMove(f.viewport(), center);
+        QTRY_VERIFY(button->isMouseOver());
+        QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QTRY_VERIFY(f.controller()->isRowSelected(f.controller()->getGridRow(3)));
+        // Removing the first column takes the header out before its cell goes; it moves into the new first cell.
+        QVERIFY(f.view()->removeColumn(0));
+        f.settle();
+        (void)grabViewport(f);
+        GridRowLayoutItem *after = f.placedItems().value(3);
+        QVERIFY(after);
+        QCOMPARE(after->rowHeader()->parentGP(), after->cellPrimitive(0));
+    }
+
     void ctrlWheelZoomsAndEscapeIsNotConsumed()
     {
         TableFixture f(10, 2);
