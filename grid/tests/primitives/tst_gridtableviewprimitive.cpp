@@ -572,6 +572,31 @@ private Q_SLOTS:
         QCOMPARE(after->rowHeader()->parentGP(), after->cellPrimitive(0));
     }
 
+    void homeEndAndSelectAllKeys()
+    {
+        TableFixture f(50, 2, QSize(400, 300), [](GridTableView *view) {
+            view->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        });
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        f.layout()->keyPressEvent(&end);
+        QVERIFY(end.isAccepted());
+        QCOMPARE(f.view()->focusedRowIndex(), 49);
+        QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+        f.layout()->keyPressEvent(&home);
+        QCOMPARE(f.view()->focusedRowIndex(), 0);
+        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+        f.layout()->keyPressEvent(&all);
+        QVERIFY(all.isAccepted());
+        QVERIFY(f.controller()->isAllSelected());
+        // Without multi-selection Ctrl+A is still taken but selects nothing more.
+        f.view()->options().setSelectionPolicy(GridViewOptions::RowSelection);
+        f.view()->deselectAll();
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+        f.layout()->keyPressEvent(&again);
+        QVERIFY(again.isAccepted());
+        QVERIFY(!f.controller()->isAllSelected());
+    }
+
     void ctrlWheelZoomsAndEscapeIsNotConsumed()
     {
         TableFixture f(10, 2);
