@@ -88,9 +88,7 @@ void GridTableCellPrimitiveAbstract::paintBackground(QPainter &painter, const Gr
         return;
     const int policy = int(m_view->options().selectionPolicy());
     const bool rowWise = policy == 1 || policy == 3;
-    QWidget *widget = m_view->grid()->styleOptionWidget(rowWise);
-    if (!widget)
-        widget = m_view->grid();
+    QWidget *widget = orv_styleOptionWidget(m_view->grid(), rowWise);
     orv_setNoAnimation(widget, true);
     widget->style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, widget);
     GraphicControl *ctrl = control();
@@ -393,6 +391,10 @@ void GridTableCellPrimitive::resetEditor()
 {
     if (!m_editor)
         return;
+    // The view must not keep an editor that goes away (its column removed, its repository replaced):
+    // editing ends first.
+    if (m_view && m_view->activeEditor() == m_editor)
+        m_view->cancelEditing();
     setWidget(nullptr);
     GridEditor *editor = m_editor;
     m_editor = nullptr;

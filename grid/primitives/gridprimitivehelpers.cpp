@@ -394,6 +394,29 @@ void orv_endPaintPass()
     ++s_paintPass;
 }
 
+QWidget *orv_styleOptionWidget(GridBase *grid, bool rowWise)
+{
+    if (!grid)
+        return nullptr;
+    // One entry: the shared widget is configured for one selection kind at a time, so only a run of
+    // requests of the same kind may reuse the answer.
+    static quint64 cachedPass = 0;
+    static const GridBase *cachedGrid = nullptr;
+    static bool cachedRowWise = false;
+    static QWidget *cachedWidget = nullptr;
+    const quint64 pass = orv_currentPaintPass();
+    if (pass != 0 && cachedPass == pass && cachedGrid == grid && cachedRowWise == rowWise && cachedWidget)
+        return cachedWidget;
+    QWidget *widget = grid->styleOptionWidget(rowWise);
+    if (!widget)
+        widget = grid;
+    cachedPass = pass;
+    cachedGrid = grid;
+    cachedRowWise = rowWise;
+    cachedWidget = widget;
+    return widget;
+}
+
 QPixmap orv_createDevicePixmap(QPainter *painter, const QSize &size)
 {
     const qreal ratio = painter && painter->device() ? painter->device()->devicePixelRatioF() : 1.0;

@@ -75,6 +75,9 @@ ORVANE_GRID_EXPORT quint64 orv_currentPaintPass();
 ORVANE_GRID_EXPORT void orv_beginPaintPass();
 ORVANE_GRID_EXPORT void orv_endPaintPass();
 
+// GridBase::styleOptionWidget, asked once per grid and selection kind in a paint pass.
+ORVANE_GRID_EXPORT QWidget *orv_styleOptionWidget(GridBase *grid, bool rowWise);
+
 // A pixmap of size times the painter device's pixel ratio, with that ratio set.
 ORVANE_GRID_EXPORT QPixmap orv_createDevicePixmap(QPainter *painter, const QSize &size);
 // QStyle::alignedRect, with the size first scaled down to fit the rectangle.

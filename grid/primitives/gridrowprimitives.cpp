@@ -112,9 +112,7 @@ void GridRowPrimitiveAbstract::paintRowPanel(QPainter *painter, GridEditorStyleO
                 option.rect.setTop(option.rect.top() + 15 - borderBottom());
         }
     }
-    QWidget *widget = v->grid()->styleOptionWidget(rowWise);
-    if (!widget)
-        widget = v->grid();
+    QWidget *widget = orv_styleOptionWidget(v->grid(), rowWise);
     orv_setNoAnimation(widget, true);
     widget->style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, painter, widget);
     if (group) {

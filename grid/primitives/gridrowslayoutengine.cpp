@@ -32,10 +32,16 @@ GridRowLayoutItem::GridRowLayoutItem(GridRowsLayoutEngine *engine)
 
 GridRowLayoutItem::~GridRowLayoutItem()
 {
+    // Each pointer is cleared as its primitive goes: the data row asks for the row header while it takes
+    // its cells down.
     delete m_summaryRow;
+    m_summaryRow = nullptr;
     delete m_rowHeader;
+    m_rowHeader = nullptr;
     delete m_dataRow;
+    m_dataRow = nullptr;
     delete m_groupRow;
+    m_groupRow = nullptr;
 }
 
 GridViewPrimitiveBase *GridRowLayoutItem::viewLayout() const
@@ -678,15 +684,17 @@ void GridRowsLayoutEngine::pulseStep()
     if (int(options.newRowHighlightEffect()) != 0) {
         opacity = low;
     } else {
-        if (opacity >= 0.8)
+        // Steps of 0.07 do not land exactly on the bounds in floating point: compare with a tolerance.
+        const double epsilon = 1e-9;
+        if (opacity >= 0.8 - epsilon)
             m_pulseFalling = true;
         if (m_pulseFalling) {
             opacity -= 0.07;
-            if (opacity <= low)
+            if (opacity <= low + epsilon)
                 m_pulseFalling = false;
         } else {
             opacity += 0.07;
-            if (opacity >= 0.8)
+            if (opacity >= 0.8 - epsilon)
                 m_pulseFalling = true;
         }
     }

@@ -373,6 +373,9 @@ bool GridViewBase::removeColumn(int index)
     if (index < 0 || index >= m_columns.size())
         return false;
     GridViewUpdateLocker lock(this);
+    // The open editor belongs to a cell of the column: close it before the cells go.
+    if (m_activeEditor && m_editingColumn == m_columns.at(index))
+        cancelEditing();
     GridColumnBase *column = m_columns.takeAt(index);
     for (int i = index; i < m_columns.size(); ++i)
         m_columns.at(i)->orv_d().cachedIndex = -1;

@@ -276,6 +276,32 @@ private Q_SLOTS:
                  int(receiverClearsHandled ? Orvane::SortAscending : Orvane::SortNone));
     }
 
+    void teardownWhileEditingOrScrolled()
+    {
+        {
+            TableFixture f(20, 2);
+            QVERIFY(f.view()->setCellFocus(3, 1));
+            f.settle();
+            QVERIFY(f.view()->showEditor(GridEditor::NotActivate));
+            QVERIFY(cellOf(f, 3, 1)->widget());
+            // The column of the open editor goes first, then the whole grid.
+            QVERIFY(f.view()->removeColumn(1));
+            f.settle();
+            f.viewport()->repaint();
+        }
+        {
+            TableFixture f(200, 2);
+            QVERIFY(f.view()->setCellFocus(2, 1));
+            f.settle();
+            QVERIFY(f.view()->showEditor(GridEditor::NotActivate));
+            // The editing row scrolled out of view keeps its reserved item; the grid then goes with it.
+            f.view()->verticalScrollBar()->setValue(24 * 100);
+            f.layout()->updateRowsScrollTimeout();
+            f.viewport()->repaint();
+            QVERIFY(f.view()->isEditing());
+        }
+    }
+
     void headerMenuButtonRunsTheColumnMenu()
     {
         TableFixture f(5, 2);

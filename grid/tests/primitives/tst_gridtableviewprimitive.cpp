@@ -10,9 +10,28 @@
 #include "gridviewport.h"
 
 #include <QtGui/QImage>
+
+#include <algorithm>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
+
+namespace {
+
+// Reaches the new-row pulse of an engine, which otherwise runs only while a new row is edited.
+class PulseEngine : public GridTableRowsLayoutEngine
+{
+public:
+    using GridTableRowsLayoutEngine::GridTableRowsLayoutEngine;
+    void pulseOn(GridRowLayoutItem *item)
+    {
+        m_pulseItem = item;
+        item->setOpacity(1.0);
+    }
+    void step() { pulseStep(); }
+};
+
+} // namespace
 
 // The table view primitive end to end: painting, row metrics and scrolling,
 // the item pool, header clicks and signals raised while painting.
@@ -217,6 +236,59 @@ private Q_SLOTS:
         QCOMPARE(f.engine()->focusedRowItem(), focused);
     }
 
+    void fullyVisibleRows()
+    {
+        TableFixture f(100, 2, QSize(400, 300));
+        GridRowsLayoutEngine *engine = f.engine();
+        QVERIFY(!engine->isRowFullyVisible(-1));
+        QVERIFY(engine->isRowFullyVisible(0));
+        // The last placed row reaches past the bottom of the rows area.
+        int last = -1;
+        for (int row : f.placedItems().keys())
+            last = qMax(last, row);
+        QVERIFY(last > 0);
+        const QRect area(QPoint(0, 0), f.layout()->rowsAreaSize());
+        const QRect lastRect = f.placedItems().value(last)->rect();
+        if (lastRect.bottom() < area.height())
+            QSKIP("The rows fit the area exactly at this style's row height");
+        QVERIFY(!engine->isRowFullyVisible(last));
+        QVERIFY(engine->isRowFullyVisible(last - 1));
+        QVERIFY(!engine->isRowFullyVisible(99));
+    }
+
+    void newRowPulseFallsAndRises()
+    {
+        TableFixture f(5, 2);
+        f.view()->options().setNewRowHighlightEffect(Orvane::FlashEffect);
+        f.view()->options().setNewRowOpacity(0.3);
+        f.view()->options().setNewRowFlashInterval(1000);
+        PulseEngine engine(f.view(), nullptr);
+        engine.createNewRowItem();
+        engine.pulseOn(engine.newRowItem());
+        QList<double> seen;
+        for (int i = 0; i < 20; ++i) {
+            engine.step();
+            seen << engine.newRowItem()->opacity();
+        }
+        // Down by 0.07 from 1.0 to the first value at or below 0.3, then up again by 0.07.
+        QVERIFY(qAbs(seen.at(0) - 0.93) < 1e-9);
+        int low = 0;
+        while (seen.at(low) > 0.3 + 1e-9)
+            ++low;
+        QCOMPARE(low, 9); // 1.0 - 10 × 0.07
+        QVERIFY(qAbs(seen.at(low) - 0.3) < 1e-9);
+        QVERIFY(qAbs(seen.at(low + 1) - (seen.at(low) + 0.07)) < 1e-9);
+        for (int i = 1; i <= low; ++i)
+            QVERIFY(qAbs(seen.at(i) - (seen.at(i - 1) - 0.07)) < 1e-9);
+
+        // With another highlight effect the opacity stays at the new-row opacity.
+        f.view()->options().setNewRowHighlightEffect(Orvane::NoHighlightEffect);
+        engine.step();
+        QCOMPARE(engine.newRowItem()->opacity(), 0.3);
+        engine.step();
+        QCOMPARE(engine.newRowItem()->opacity(), 0.3);
+    }
+
     void zeroMinimalRowHeightDoesNotDivide()
     {
         TableFixture f(50, 2, QSize(400, 300), [](GridTableView *view) { view->options().setCellHeight(0); });
@@ -371,6 +443,160 @@ private Q_SLOTS:
         QVERIFY(!f.controller()->isRowSelected(f.controller()->getGridRow(0)));
     }
 
+    void standAloneEnginePrintsRows()
+    {
+        TableFixture f(30, 3);
+        std::unique_ptr<GridRowsLayoutEngine> engine(f.layout()->rowsPrimitive()->createLayoutEngine());
+        QVERIFY(engine->isPrivateRows());
+        QVERIFY(!engine->isFastScrollEffect());
+        engine->beginLayout(f.layout()->headerContentWidth(), 200, 0, true);
+        int added = 0;
+        while (added < 30 && engine->addRow(f.controller()->getGridRow(added)))
+            ++added;
+        engine->endLayout();
+        QVERIFY(added > 3);
+        QImage image(f.layout()->headerContentWidth(), 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        int extent = 0;
+        engine->printRows(&painter, &extent);
+        painter.end();
+        const int rowHeight = f.layout()->rowHeight(f.controller()->getGridRow(0), false);
+        QCOMPARE(extent, engine->usedEntryCount() * rowHeight);
+        // The live view is untouched.
+        QVERIFY(f.placedItems().contains(0));
+    }
+
+    void optionsChangedWhileShown_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::newRow("zoom 2") << 0;
+        QTest::newRow("zoom 0.5") << 1;
+        QTest::newRow("2D lines") << 2;
+        QTest::newRow("no lines") << 3;
+        QTest::newRow("row auto height") << 4;
+        QTest::newRow("office rows") << 5;
+        QTest::newRow("new row at the end") << 6;
+        QTest::newRow("preview rows") << 7;
+        QTest::newRow("pixel scrolling") << 8;
+        QTest::newRow("alternating colours") << 9;
+    }
+    void optionsChangedWhileShown()
+    {
+        QFETCH(int, option);
+        TableFixture f(300, 4, QSize(500, 300));
+        f.model->setData(f.model->index(1, 1), QStringLiteral("a longer value\nover two lines"));
+        f.view()->verticalScrollBar()->setValue(24);
+        f.layout()->updateRowsScrollTimeout();
+        GridViewOptions &options = f.view()->options();
+        switch (option) {
+        case 0: options.setZoomFactor(2.0); break;
+        case 1: options.setZoomFactor(0.5); break;
+        case 2: options.setGridLines(Orvane::LinesBoth2D); break;
+        case 3: options.setGridLines(Orvane::LinesNone); break;
+        case 4: options.setRowAutoHeight(true); break;
+        case 5: options.setRowStyle(GridViewOptions::RowStyleOffice); break;
+        case 6: options.setNewRowPlace(Orvane::AtEnd); break;
+        case 7: options.setPreviewRowEnabled(true); break;
+        case 8: options.setScrollRowStyle(Orvane::ScrollByPixel); break;
+        default: options.setAlternatingRowColors(true); break;
+        }
+        f.settle();
+        (void)grabViewport(f);
+        const QHash<int, GridRowLayoutItem *> items = f.placedItems();
+        QVERIFY(!items.isEmpty());
+        // Rows follow one another without gaps or overlaps.
+        QList<int> rows = items.keys();
+        std::sort(rows.begin(), rows.end());
+        for (int i = 1; i < rows.size(); ++i) {
+            if (rows.at(i) != rows.at(i - 1) + 1)
+                continue;
+            QCOMPARE(items.value(rows.at(i))->rect().top(), items.value(rows.at(i - 1))->rect().bottom() + 1);
+        }
+        // And the view still scrolls.
+        f.view()->verticalScrollBar()->setValue(f.view()->verticalScrollBar()->maximum());
+        f.layout()->updateRowsScrollTimeout();
+        (void)grabViewport(f);
+        QVERIFY(f.placedItems().contains(299));
+    }
+
+    void resizedToNothingAndBack()
+    {
+        TableFixture f(100, 3);
+        f.grid->resize(0, 0);
+        f.settle();
+        (void)grabViewport(f);
+        QVERIFY(f.engine()->itemCount() <= 700);
+        f.grid->resize(600, 500);
+        f.settle();
+        (void)grabViewport(f);
+        QVERIFY(f.placedItems().contains(0));
+        QVERIFY(f.placedItems().size() > 5);
+        // Switching the view away shows the placeholder, and back shows rows again.
+        f.grid->setViewType(Grid::UndefinedView);
+        QVERIFY(!f.grid->rootView());
+        (void)f.grid->gridViewport()->grab();
+        f.grid->setViewType(Grid::TableView);
+        f.view()->setModel(f.model.get());
+        f.settle();
+        QVERIFY(f.placedItems().contains(0));
+    }
+
+    void officeRowHeaderLivesInTheFirstCell()
+    {
+        TableFixture f(20, 3, QSize(400, 300), [](GridTableView *view) {
+            view->tableOptions().setRowsQuickSelection(true);
+            view->options().setRowStyle(GridViewOptions::RowStyleOffice);
+        });
+        GridRowLayoutItem *item = f.placedItems().value(3);
+        QVERIFY(item);
+        auto *header = static_cast<GridTableRowHeaderPrimitive *>(item->rowHeader());
+        auto *firstCell = static_cast<GridTableCellPrimitive *>(item->cellPrimitive(0));
+        QVERIFY(header && firstCell);
+        QCOMPARE(header->parentGP(), static_cast<GraphicPrimitive *>(firstCell));
+        QCOMPARE(firstCell->leadingInset(), f.layout()->rowHeaderWidth());
+        // The data row starts at the row's leading edge.
+        QCOMPARE(item->dataRow()->rect().left(), item->rect().left());
+        GridTableQuickSelectButtonPrimitive *button = header->quickSelectButton();
+        const QPoint center = button->mapToSite(QPoint(button->width() / 2, button->height() / 2));
+        QTest::mouseMove(f.viewport(), center);
+        QTRY_VERIFY(button->isMouseOver());
+        QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QTRY_VERIFY(f.controller()->isRowSelected(f.controller()->getGridRow(3)));
+        // Removing the first column takes the header out before its cell goes; it moves into the new first cell.
+        QVERIFY(f.view()->removeColumn(0));
+        f.settle();
+        (void)grabViewport(f);
+        GridRowLayoutItem *after = f.placedItems().value(3);
+        QVERIFY(after);
+        QCOMPARE(after->rowHeader()->parentGP(), after->cellPrimitive(0));
+    }
+
+    void homeEndAndSelectAllKeys()
+    {
+        TableFixture f(50, 2, QSize(400, 300), [](GridTableView *view) {
+            view->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        });
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        f.layout()->keyPressEvent(&end);
+        QVERIFY(end.isAccepted());
+        QCOMPARE(f.view()->focusedRowIndex(), 49);
+        QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+        f.layout()->keyPressEvent(&home);
+        QCOMPARE(f.view()->focusedRowIndex(), 0);
+        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+        f.layout()->keyPressEvent(&all);
+        QVERIFY(all.isAccepted());
+        QVERIFY(f.controller()->isAllSelected());
+        // Without multi-selection Ctrl+A is still taken but selects nothing more.
+        f.view()->options().setSelectionPolicy(GridViewOptions::RowSelection);
+        f.view()->deselectAll();
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+        f.layout()->keyPressEvent(&again);
+        QVERIFY(again.isAccepted());
+        QVERIFY(!f.controller()->isAllSelected());
+    }
+
     void ctrlWheelZoomsAndEscapeIsNotConsumed()
     {
         TableFixture f(10, 2);
@@ -435,6 +661,31 @@ private Q_SLOTS:
         }
         // One footer after the last data row of each of the two groups.
         QCOMPARE(footers, 2);
+    }
+
+    void nestedGroupsCloseWithTwoFooters()
+    {
+        TableFixture f(12, 3, QSize(400, 900), [](GridTableView *view) {
+            view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
+        });
+        for (int r = 0; r < 12; ++r) {
+            f.model->setData(f.model->index(r, 2), QStringLiteral("o%1").arg(r % 2));
+            f.model->setData(f.model->index(r, 1), QStringLiteral("i%1").arg(r % 3));
+        }
+        f.view()->setColumnGroupIndex(f.column(2), 0, false, false);
+        f.view()->setColumnGroupIndex(f.column(1), 1, false, false);
+        GridModelController *controller = f.controller();
+        controller->expandAllGroup();
+        f.settle();
+        QCOMPARE(controller->groupingDepth(), 2);
+        int footers = 0;
+        for (int i = 0; i < f.engine()->itemCount(); ++i) {
+            if (f.engine()->item(i)->kind() == GridRowLayoutItem::SummaryRowKind)
+                ++footers;
+        }
+        // Every inner group closes with a footer, and the last inner group of each outer one with a second.
+        QCOMPARE(footers, 6 + 2);
+        QCOMPARE(f.layout()->rowIndent(GridRow()), 30);
     }
 
     void storedRowSizeKeepsTheNaturalMinimum()

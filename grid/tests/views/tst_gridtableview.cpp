@@ -401,6 +401,23 @@ private Q_SLOTS:
         QCOMPARE(f.grid.hitInfo(QPoint(50, 60)).row(), -1);
     }
 
+    void removingTheEditedColumnClosesTheEditor()
+    {
+        Fixture f(10, 3);
+        if (!needsPrimitives(f))
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QVERIFY(f.view->setCellFocus(1, 1));
+        QVERIFY(f.view->showEditor());
+        int stopped = 0;
+        connect(f.view, &GridViewBase::editorStoped, this, [&stopped](EditorEventArgs *) { ++stopped; });
+        QVERIFY(f.view->removeColumn(1));
+        QVERIFY(!f.view->isEditing());
+        QVERIFY(!f.view->isModified());
+        QCOMPARE(stopped, 1);
+        QVERIFY(!f.grid.grab().isNull());
+    }
+
     void refusedStartOpensNoEditor()
     {
         Fixture f(5, 2);
