@@ -176,6 +176,20 @@ void tst_ChartLines::pointsJoinedInArgumentOrder()
     const QList<QPolygonF> runs = f.item<ChartLineSeriesItem>()->lineRuns();
     QCOMPARE(runs.size(), 1);
     QCOMPARE(runs.first(), QPolygonF({ f.screen(0, 1), f.screen(1, 3), f.screen(2, 5) }));
+
+    // A point without an argument goes after the others and breaks no run,
+    // with point items or without.
+    for (bool markers : { false, true }) {
+        KindFixture g;
+        auto *s = addSeries<ChartLineSeries2D>(g, { { 2, 5 }, { NaN, 4 }, { 0, 1 }, { 1, 3 } });
+        s->setMarkerVisible(markers);
+        g.fixAxes(0, 2, 0, 6);
+        g.render();
+        auto *item = g.item<ChartLineSeriesItem>();
+        QCOMPARE(item->isCompact(), !markers);
+        QCOMPARE(item->lineRuns(),
+                 QList<QPolygonF>{ QPolygonF({ g.screen(0, 1), g.screen(1, 3), g.screen(2, 5) }) });
+    }
 }
 
 void tst_ChartLines::paintedSegments()
