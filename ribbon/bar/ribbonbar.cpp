@@ -262,6 +262,13 @@ void RibbonBarPrivate::removePageAt(int index, bool deletePage)
     m_tabBar->removeTab(index);
 }
 
+void RibbonBarPrivate::toggledQuickAccessBarPos()
+{
+    orv_q_ptr->setQuickAccessBarPosition(m_quickAccessBarPosition == RibbonBar::TopPosition
+                                             ? RibbonBar::BottomPosition
+                                             : RibbonBar::TopPosition);
+}
+
 void RibbonBarPrivate::toggledSimplifiedMode(bool on)
 {
     orv_q_ptr->setSimplifiedMode(on);

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void barHeight();
     void barHeightWithoutTitleRow();
     void quickAccessBarBelow();
+    void quickAccessBarPositionToggle();
     void minimizedHeightAndPopup();
     void minimizationSignals();
     void minimizationDisabled();
@@ -407,6 +408,22 @@ void tst_RibbonBar::quickAccessBarBelow()
     const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
     QCOMPARE(d->m_quickAccessBarRect.top(), d->m_pageAreaRect.bottom() + 1);
     QCOMPARE(d->m_quickAccessBarRect.width(), w.bar->quickAccessBar()->sizeHint().width());
+}
+
+void tst_RibbonBar::quickAccessBarPositionToggle()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    w.show();
+    const int above = w.bar->sizeHint().height();
+    // The ribbon's context menu reaches the toggle by slot name on the private object.
+    QObject *d = RibbonBarPrivate::get(w.bar);
+    QVERIFY(QMetaObject::invokeMethod(d, "toggledQuickAccessBarPos"));
+    QCOMPARE(w.bar->quickAccessBarPosition(), RibbonBar::BottomPosition);
+    QCOMPARE(w.bar->sizeHint().height(), above + titleRowHeight(w.bar));
+    QVERIFY(QMetaObject::invokeMethod(d, "toggledQuickAccessBarPos"));
+    QCOMPARE(w.bar->quickAccessBarPosition(), RibbonBar::TopPosition);
+    QCOMPARE(w.bar->sizeHint().height(), above);
 }
 
 void tst_RibbonBar::minimizedHeightAndPopup()
