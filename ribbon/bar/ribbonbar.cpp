@@ -201,8 +201,13 @@ QWidget *RibbonBarPrivate::pageParent() const
 QFont RibbonBarPrivate::ribbonFont() const
 {
     QFont font = orv_q_ptr->font();
-    if (m_simplifiedMode)
-        font.setPointSizeF(font.pointSizeF() * 1.2);
+    if (m_simplifiedMode) {
+        // A font given in pixels has no point size (-1); scaling that would warn and leave it unchanged.
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * 1.2);
+        else if (font.pixelSize() > 0)
+            font.setPixelSize(qRound(font.pixelSize() * 1.2));
+    }
     return font;
 }
 

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void frameThemeNeedsMenuBar();
     void cornerWidgetRightToLeft();
     void simplifiedOverflowButton();
+    void simplifiedFontScales_data();
+    void simplifiedFontScales();
     void backstageHiding();
     void destructionWhileBusy();
     void partsDeletedByApplication();
@@ -621,6 +623,33 @@ void tst_RibbonBar::cornerWidgetRightToLeft()
     const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
     QCOMPARE(d->m_tabBarRect.left(), hm + corner->sizeHint().width());
     QVERIFY(corner->x() < w.bar->width() / 2);
+}
+
+void tst_RibbonBar::simplifiedFontScales_data()
+{
+    QTest::addColumn<bool>("inPixels");
+    QTest::newRow("points") << false;
+    QTest::newRow("pixels") << true;
+}
+
+void tst_RibbonBar::simplifiedFontScales()
+{
+    QFETCH(bool, inPixels);
+    RibbonBar bar;
+    QFont font = bar.font();
+    if (inPixels)
+        font.setPixelSize(20);
+    else
+        font.setPointSizeF(10.0);
+    bar.setFont(font);
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(&bar);
+    QCOMPARE(d->ribbonFont(), bar.font());
+    bar.setSimplifiedMode(true);
+    const QFont scaled = d->ribbonFont();
+    if (inPixels)
+        QCOMPARE(scaled.pixelSize(), 24);
+    else
+        QCOMPARE(scaled.pointSizeF(), 12.0);
 }
 
 void tst_RibbonBar::simplifiedOverflowButton()
