@@ -201,8 +201,13 @@ QWidget *RibbonBarPrivate::pageParent() const
 QFont RibbonBarPrivate::ribbonFont() const
 {
     QFont font = orv_q_ptr->font();
-    if (m_simplifiedMode)
-        font.setPointSizeF(font.pointSizeF() * 1.2);
+    if (m_simplifiedMode) {
+        // A font given in pixels has no point size (-1); scaling that would warn and leave it unchanged.
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * 1.2);
+        else if (font.pixelSize() > 0)
+            font.setPixelSize(qRound(font.pixelSize() * 1.2));
+    }
     return font;
 }
 
@@ -260,6 +265,13 @@ void RibbonBarPrivate::removePageAt(int index, bool deletePage)
             delete page;
     }
     m_tabBar->removeTab(index);
+}
+
+void RibbonBarPrivate::toggledQuickAccessBarPos()
+{
+    orv_q_ptr->setQuickAccessBarPosition(m_quickAccessBarPosition == RibbonBar::TopPosition
+                                             ? RibbonBar::BottomPosition
+                                             : RibbonBar::TopPosition);
 }
 
 void RibbonBarPrivate::toggledSimplifiedMode(bool on)

@@ -92,6 +92,7 @@ public:
     void updatePageFont(QWidget *page);
 
 public Q_SLOTS:
+    void toggledQuickAccessBarPos();
     void toggledMinimized();
     void toggledSimplifiedMode(bool on);
     void currentChanged(int index);

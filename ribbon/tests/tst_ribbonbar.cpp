@@ -48,6 +48,7 @@ private Q_SLOTS:
     void barHeight();
     void barHeightWithoutTitleRow();
     void quickAccessBarBelow();
+    void quickAccessBarPositionToggle();
     void minimizedHeightAndPopup();
     void minimizationSignals();
     void minimizationDisabled();
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void frameThemeNeedsMenuBar();
     void cornerWidgetRightToLeft();
     void simplifiedOverflowButton();
+    void simplifiedFontScales_data();
+    void simplifiedFontScales();
     void backstageHiding();
     void destructionWhileBusy();
     void partsDeletedByApplication();
@@ -409,6 +412,22 @@ void tst_RibbonBar::quickAccessBarBelow()
     QCOMPARE(d->m_quickAccessBarRect.width(), w.bar->quickAccessBar()->sizeHint().width());
 }
 
+void tst_RibbonBar::quickAccessBarPositionToggle()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    w.show();
+    const int above = w.bar->sizeHint().height();
+    // The ribbon's context menu reaches the toggle by slot name on the private object.
+    QObject *d = RibbonBarPrivate::get(w.bar);
+    QVERIFY(QMetaObject::invokeMethod(d, "toggledQuickAccessBarPos"));
+    QCOMPARE(w.bar->quickAccessBarPosition(), RibbonBar::BottomPosition);
+    QCOMPARE(w.bar->sizeHint().height(), above + titleRowHeight(w.bar));
+    QVERIFY(QMetaObject::invokeMethod(d, "toggledQuickAccessBarPos"));
+    QCOMPARE(w.bar->quickAccessBarPosition(), RibbonBar::TopPosition);
+    QCOMPARE(w.bar->sizeHint().height(), above);
+}
+
 void tst_RibbonBar::minimizedHeightAndPopup()
 {
     RibbonWindow w;
@@ -604,6 +623,33 @@ void tst_RibbonBar::cornerWidgetRightToLeft()
     const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
     QCOMPARE(d->m_tabBarRect.left(), hm + corner->sizeHint().width());
     QVERIFY(corner->x() < w.bar->width() / 2);
+}
+
+void tst_RibbonBar::simplifiedFontScales_data()
+{
+    QTest::addColumn<bool>("inPixels");
+    QTest::newRow("points") << false;
+    QTest::newRow("pixels") << true;
+}
+
+void tst_RibbonBar::simplifiedFontScales()
+{
+    QFETCH(bool, inPixels);
+    RibbonBar bar;
+    QFont font = bar.font();
+    if (inPixels)
+        font.setPixelSize(20);
+    else
+        font.setPointSizeF(10.0);
+    bar.setFont(font);
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(&bar);
+    QCOMPARE(d->ribbonFont(), bar.font());
+    bar.setSimplifiedMode(true);
+    const QFont scaled = d->ribbonFont();
+    if (inPixels)
+        QCOMPARE(scaled.pixelSize(), 24);
+    else
+        QCOMPARE(scaled.pointSizeF(), 12.0);
 }
 
 void tst_RibbonBar::simplifiedOverflowButton()
