@@ -34,6 +34,7 @@ private Q_SLOTS:
     void generatedIdsKeepPercentSigns_data();
     void generatedIdsKeepPercentSigns();
     void refusedRenameKeepsNameAndId();
+    void layoutRecordOfAPanel();
     void vetoes_data();
     void vetoes();
     void unpinningADockedPanel();
@@ -238,6 +239,50 @@ void tst_DockManager::generatedIdsKeepPercentSigns()
     DockWidgetPanel *b = manager.addDockPanel(caption, Orvane::LeftDockPanelArea);
     QCOMPARE(a->id(), first);
     QCOMPARE(b->id(), second);
+}
+
+void tst_DockManager::layoutRecordOfAPanel()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockLayoutEngine *engine = manager.orv_d().layoutEngine;
+
+    // A panel never placed has no id yet: asking for its record names it.
+    auto *loose = new DockWidgetPanel(QStringLiteral("Fresh Panel"), &manager);
+    QVERIFY(loose->id().isEmpty());
+    PanelLayoutInfo *looseRecord = loose->layoutRecord();
+    QVERIFY(looseRecord != nullptr);
+    QCOMPARE(loose->id(), QStringLiteral("panel_fresh_panel"));
+    QCOMPARE(loose->objectName(), loose->id());
+    QCOMPARE(looseRecord, &engine->infoFor(loose, loose->id()));
+    QCOMPARE(loose->layoutRecord(), looseRecord);
+    QCOMPARE(looseRecord->tabIndex, -1);
+    QCOMPARE(loose->otherStateLayout(false), nullptr);
+    QCOMPARE(loose->otherStateLayout(true), nullptr);
+
+    // A docked panel's record holds its group as docking and last layout, and
+    // keeps it while the panel is closed.
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("Tools"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = manager.addDockPanel(QStringLiteral("Output"), Orvane::InsideDockPanelArea, a);
+    auto *group = qobject_cast<DockLayoutPanel *>(a->parentPanel());
+    QVERIFY(group != nullptr);
+    QCOMPARE(b->parentPanel(), group);
+    const PanelLayoutInfo *record = a->layoutRecord();
+    QCOMPARE(record->dockingLayout, group);
+    QCOMPARE(record->lastLayout, group);
+    QCOMPARE(a->otherStateLayout(false), group);
+    QCOMPARE(a->otherStateLayout(true), nullptr);
+    manager.closeDockPanel(a);
+    QVERIFY(a->isClosed());
+    QCOMPARE(a->otherStateLayout(false), group);
+    manager.showDockPanel(a);
+    QCOMPARE(a->parentPanel(), group);
+    DOCK_CHECK(manager);
+
+    auto *orphan = new DockWidgetPanel(nullptr);
+    QCOMPARE(orphan->layoutRecord(), nullptr);
+    QCOMPARE(orphan->otherStateLayout(false), nullptr);
+    delete orphan;
 }
 
 void tst_DockManager::refusedRenameKeepsNameAndId()
