@@ -4,6 +4,7 @@
 #include "commonstyle.h"
 #include "dockmainwindowlayout.h"
 #include "dockpaneloptions.h"
+#include "dockwindowbase.h"
 #include "docktitlebar.h"
 
 #include <QtCore/QPointer>
@@ -15,6 +16,24 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QTextEdit>
+
+namespace {
+// A window hosting no tree, recording the focus changes it is told of.
+class RecordingWindow : public DockWindowBase
+{
+public:
+    DockLayoutPanel *layoutPanel() const override { return nullptr; }
+    void setLayoutPanel(DockLayoutPanel *) override {}
+    void relayout() override {}
+    void checkEmpty() override {}
+    bool isFloatingWindow() const override { return true; }
+    void focusChanged(QWidget *oldWidget, QWidget *newWidget) override
+    {
+        changes.append(qMakePair(oldWidget, newWidget));
+    }
+    QList<QPair<QWidget *, QWidget *>> changes;
+};
+} // namespace
 
 class tst_DockManager : public QObject
 {
@@ -56,6 +75,7 @@ private Q_SLOTS:
     void lastPanelOfAGroupDeletedByApplication();
     void groupDeletedByApplication();
     void activationSignals();
+    void focusChangesReachShownWindows();
     void layoutHandlerChangesTheTree_data();
     void layoutHandlerChangesTheTree();
     void activationHandlerChangesTheTree_data();
@@ -760,6 +780,36 @@ void tst_DockManager::groupDeletedByApplication()
     DOCK_CHECK(manager);
     manager.showDockPanel(a, false);
     DOCK_CHECK(manager);
+}
+
+void tst_DockManager::focusChangesReachShownWindows()
+{
+    QWidget host;
+    DockPanelManager manager(&host); // its engine deletes the windows
+    DockLayoutEngine *engine = manager.orv_d().layoutEngine;
+    auto *shown = new RecordingWindow;
+    auto *hidden = new RecordingWindow;
+    engine->registerWindow(shown);
+    engine->registerWindow(hidden);
+    shown->show();
+    QWidget first;
+    QWidget second;
+    const auto change = [&manager](QWidget *oldWidget, QWidget *newWidget) {
+        QVERIFY(QMetaObject::invokeMethod(&manager.orv_d(), "focusChanged", Q_ARG(QWidget *, oldWidget),
+                                          Q_ARG(QWidget *, newWidget)));
+    };
+    change(&first, &second);
+    QCOMPARE(shown->changes.size(), 1);
+    QCOMPARE(shown->changes.constFirst().first, &first);
+    QCOMPARE(shown->changes.constFirst().second, &second);
+    QVERIFY(hidden->changes.isEmpty());
+    change(&first, &second); // the same widget again: nothing to pass on
+    change(nullptr, &first); // the first focus of a window is not a change
+    QCOMPARE(shown->changes.size(), 1);
+    hidden->show();
+    change(&second, &first);
+    QCOMPARE(shown->changes.size(), 2);
+    QCOMPARE(hidden->changes.size(), 1);
 }
 
 void tst_DockManager::activationSignals()
