@@ -209,9 +209,8 @@ void DockPanelManagerPrivate::focusChanged(QWidget *oldWidget, QWidget *newWidge
     }
     const QList<DockWindowBase *> windows = layoutEngine->dockWindows;
     for (DockWindowBase *window : windows) {
-        if (window != nullptr && !window->isHidden())
-            QMetaObject::invokeMethod(window, "focusChanged", Q_ARG(QWidget *, oldWidget),
-                                      Q_ARG(QWidget *, newWidget));
+        if (window != nullptr && layoutEngine->dockWindows.contains(window) && !window->isHidden())
+            window->focusChanged(oldWidget, newWidget);
     }
 }
 

@@ -662,6 +662,24 @@ QAction *DockWidgetPanel::visibleAction() const
     return orv_d().visibleAction;
 }
 
+PanelLayoutInfo *DockWidgetPanel::layoutRecord()
+{
+    DockLayoutEngine *engine = orv_d().engine;
+    if (engine == nullptr)
+        return nullptr;
+    if (id().isEmpty())
+        orv_d().setId(engine->uniqueId(caption()));
+    return &engine->infoFor(this, id());
+}
+
+DockLayoutPanel *DockWidgetPanel::otherStateLayout(bool docked)
+{
+    const PanelLayoutInfo *info = layoutRecord();
+    if (info == nullptr)
+        return nullptr;
+    return docked ? info->floatingLayout : info->dockingLayout;
+}
+
 bool DockWidgetPanel::isClosed() const
 {
     return parentPanel() == nullptr;

@@ -11,6 +11,8 @@ class QMenu;
 class QStyleOptionFrame;
 class DockPanelManager;
 class DockWidgetPanelPrivate;
+class DockLayoutPanel;
+struct PanelLayoutInfo;
 
 // The panel an application fills: caption, icon, one content widget and a
 // title bar. Its state (closed, docked, floating, auto-hidden) is where it
@@ -70,6 +72,13 @@ public:
     QMenu *menuButton() const;
     void setMenuButton(QMenu *menu);
     QAction *visibleAction() const;
+
+    // The layout information kept under the panel's id (a panel without an id
+    // first gets one from its caption); null for a panel without a manager.
+    PanelLayoutInfo *layoutRecord();
+    // The layout the panel returns to when it changes state: the floating
+    // layout when docked is true, the docking layout otherwise.
+    DockLayoutPanel *otherStateLayout(bool docked);
 
     bool isClosed() const;
     bool isAutoHide() const;

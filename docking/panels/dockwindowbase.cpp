@@ -6,3 +6,7 @@ DockWindowBase::DockWindowBase(QWidget *parent, Qt::WindowFlags flags)
 }
 
 DockWindowBase::~DockWindowBase() = default;
+
+void DockWindowBase::focusChanged(QWidget *, QWidget *)
+{
+}

@@ -26,6 +26,9 @@ public:
     virtual void checkEmpty() = 0;
     // True for a floating window, false for an auto-hide window.
     virtual bool isFloatingWindow() const = 0;
+    // Every change of the application's focus reaches a shown window; the
+    // default ignores it.
+    virtual void focusChanged(QWidget *oldWidget, QWidget *newWidget);
 
 private:
     Q_DISABLE_COPY(DockWindowBase)

@@ -4,6 +4,7 @@
 #include "commonstyle.h"
 #include "dockmainwindowlayout.h"
 #include "dockpaneloptions.h"
+#include "dockwindowbase.h"
 #include "docktitlebar.h"
 
 #include <QtCore/QPointer>
@@ -15,6 +16,24 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QTextEdit>
+
+namespace {
+// A window hosting no tree, recording the focus changes it is told of.
+class RecordingWindow : public DockWindowBase
+{
+public:
+    DockLayoutPanel *layoutPanel() const override { return nullptr; }
+    void setLayoutPanel(DockLayoutPanel *) override {}
+    void relayout() override {}
+    void checkEmpty() override {}
+    bool isFloatingWindow() const override { return true; }
+    void focusChanged(QWidget *oldWidget, QWidget *newWidget) override
+    {
+        changes.append(qMakePair(oldWidget, newWidget));
+    }
+    QList<QPair<QWidget *, QWidget *>> changes;
+};
+} // namespace
 
 class tst_DockManager : public QObject
 {
@@ -34,6 +53,7 @@ private Q_SLOTS:
     void generatedIdsKeepPercentSigns_data();
     void generatedIdsKeepPercentSigns();
     void refusedRenameKeepsNameAndId();
+    void layoutRecordOfAPanel();
     void vetoes_data();
     void vetoes();
     void unpinningADockedPanel();
@@ -55,6 +75,7 @@ private Q_SLOTS:
     void lastPanelOfAGroupDeletedByApplication();
     void groupDeletedByApplication();
     void activationSignals();
+    void focusChangesReachShownWindows();
     void layoutHandlerChangesTheTree_data();
     void layoutHandlerChangesTheTree();
     void activationHandlerChangesTheTree_data();
@@ -238,6 +259,50 @@ void tst_DockManager::generatedIdsKeepPercentSigns()
     DockWidgetPanel *b = manager.addDockPanel(caption, Orvane::LeftDockPanelArea);
     QCOMPARE(a->id(), first);
     QCOMPARE(b->id(), second);
+}
+
+void tst_DockManager::layoutRecordOfAPanel()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockLayoutEngine *engine = manager.orv_d().layoutEngine;
+
+    // A panel never placed has no id yet: asking for its record names it.
+    auto *loose = new DockWidgetPanel(QStringLiteral("Fresh Panel"), &manager);
+    QVERIFY(loose->id().isEmpty());
+    PanelLayoutInfo *looseRecord = loose->layoutRecord();
+    QVERIFY(looseRecord != nullptr);
+    QCOMPARE(loose->id(), QStringLiteral("panel_fresh_panel"));
+    QCOMPARE(loose->objectName(), loose->id());
+    QCOMPARE(looseRecord, &engine->infoFor(loose, loose->id()));
+    QCOMPARE(loose->layoutRecord(), looseRecord);
+    QCOMPARE(looseRecord->tabIndex, -1);
+    QCOMPARE(loose->otherStateLayout(false), nullptr);
+    QCOMPARE(loose->otherStateLayout(true), nullptr);
+
+    // A docked panel's record holds its group as docking and last layout, and
+    // keeps it while the panel is closed.
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("Tools"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = manager.addDockPanel(QStringLiteral("Output"), Orvane::InsideDockPanelArea, a);
+    auto *group = qobject_cast<DockLayoutPanel *>(a->parentPanel());
+    QVERIFY(group != nullptr);
+    QCOMPARE(b->parentPanel(), group);
+    const PanelLayoutInfo *record = a->layoutRecord();
+    QCOMPARE(record->dockingLayout, group);
+    QCOMPARE(record->lastLayout, group);
+    QCOMPARE(a->otherStateLayout(false), group);
+    QCOMPARE(a->otherStateLayout(true), nullptr);
+    manager.closeDockPanel(a);
+    QVERIFY(a->isClosed());
+    QCOMPARE(a->otherStateLayout(false), group);
+    manager.showDockPanel(a);
+    QCOMPARE(a->parentPanel(), group);
+    DOCK_CHECK(manager);
+
+    auto *orphan = new DockWidgetPanel(nullptr);
+    QCOMPARE(orphan->layoutRecord(), nullptr);
+    QCOMPARE(orphan->otherStateLayout(false), nullptr);
+    delete orphan;
 }
 
 void tst_DockManager::refusedRenameKeepsNameAndId()
@@ -715,6 +780,36 @@ void tst_DockManager::groupDeletedByApplication()
     DOCK_CHECK(manager);
     manager.showDockPanel(a, false);
     DOCK_CHECK(manager);
+}
+
+void tst_DockManager::focusChangesReachShownWindows()
+{
+    QWidget host;
+    DockPanelManager manager(&host); // its engine deletes the windows
+    DockLayoutEngine *engine = manager.orv_d().layoutEngine;
+    auto *shown = new RecordingWindow;
+    auto *hidden = new RecordingWindow;
+    engine->registerWindow(shown);
+    engine->registerWindow(hidden);
+    shown->show();
+    QWidget first;
+    QWidget second;
+    const auto change = [&manager](QWidget *oldWidget, QWidget *newWidget) {
+        QVERIFY(QMetaObject::invokeMethod(&manager.orv_d(), "focusChanged", Q_ARG(QWidget *, oldWidget),
+                                          Q_ARG(QWidget *, newWidget)));
+    };
+    change(&first, &second);
+    QCOMPARE(shown->changes.size(), 1);
+    QCOMPARE(shown->changes.constFirst().first, &first);
+    QCOMPARE(shown->changes.constFirst().second, &second);
+    QVERIFY(hidden->changes.isEmpty());
+    change(&first, &second); // the same widget again: nothing to pass on
+    change(nullptr, &first); // the first focus of a window is not a change
+    QCOMPARE(shown->changes.size(), 1);
+    hidden->show();
+    change(&second, &first);
+    QCOMPARE(shown->changes.size(), 2);
+    QCOMPARE(hidden->changes.size(), 1);
 }
 
 void tst_DockManager::activationSignals()
