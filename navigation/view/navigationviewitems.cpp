@@ -25,15 +25,20 @@ class NavigationViewMenuItemsPrivate
 {
 public:
     NavigationView *view = nullptr;
-    ScrollWidgetBar *itemBar = nullptr;
+    NavigationViewMenuItemBar *itemBar = nullptr;
 };
+
+NavigationViewMenuItemBar::NavigationViewMenuItemBar(QWidget *parent)
+    : ScrollWidgetBar(parent, Qt::Horizontal)
+{
+}
 
 NavigationViewMenuItems::NavigationViewMenuItems(NavigationView *view)
     : NavigationMaterialWidget(view)
     , orv_d_ptr(new NavigationViewMenuItemsPrivate)
 {
     orv_d().view = view;
-    orv_d().itemBar = new ScrollWidgetBar(this, Qt::Horizontal);
+    orv_d().itemBar = new NavigationViewMenuItemBar(this);
     orv_d().itemBar->setOrientation(Qt::Vertical);
     orv_d().itemBar->setMargins(QMargins(0, 0, 0, 0));
     orv_d().itemBar->setItemIndent(0);

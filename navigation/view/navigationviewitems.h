@@ -9,8 +9,15 @@
 
 class NavigationView;
 
-// The item column of a navigation view: a vertical strip of items over a
+// The scrolling bar that holds a navigation view's items.
+class ORVANE_NAVIGATION_EXPORT NavigationViewMenuItemBar : public ScrollWidgetBar
+{
+public:
+    explicit NavigationViewMenuItemBar(QWidget *parent);
+};
+
 class NavigationViewMenuItemsPrivate;
+// The item column of a navigation view: a vertical strip of items over a
 // material background, with the settings item at its bottom.
 class ORVANE_NAVIGATION_EXPORT NavigationViewMenuItems : public NavigationMaterialWidget
 {
