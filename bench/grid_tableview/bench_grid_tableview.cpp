@@ -101,6 +101,17 @@ void paintInto(QWidget *widget, QImage &image)
     widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
+// With ORVANE_BENCH_IMAGES set to a folder, both images of a case are saved there, to check that both
+// sides paint the same cells.
+void saveImages(const char *name, const QImage &ours, const QImage &theirs)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_BENCH_IMAGES");
+    if (folder.isEmpty())
+        return;
+    ours.save(QStringLiteral("%1/%2-ours.png").arg(folder, QLatin1String(name)));
+    theirs.save(QStringLiteral("%1/%2-qtableview.png").arg(folder, QLatin1String(name)));
+}
+
 } // namespace
 
 class bench_GridTableView : public QObject
@@ -135,6 +146,7 @@ private Q_SLOTS:
             theirBar->setValue(next);
             paintInto(views.table->viewport(), theirs);
         });
+        saveImages("scroll", ours, theirs);
         OrvaneBench::report(QStringLiteral("scroll 1,000,000 x 8 by one page and repaint (800 x 600)"), oursNs,
                             QStringLiteral("QTableView"), theirsNs, QStringLiteral("<= 1"));
     }
@@ -151,6 +163,7 @@ private Q_SLOTS:
         const int rows = views.grid->rootView()->layout()->rowsLayoutEngine()
                              ? views.grid->rootView()->layout()->rowsLayoutEngine()->usedEntryCount()
                              : 0;
+        saveImages("repaint", ours, theirs);
         OrvaneBench::report(QStringLiteral("full repaint 1920 x 1080, %1 visible rows x 8 columns").arg(rows), oursNs,
                             QStringLiteral("QTableView"), theirsNs, QStringLiteral("<= 1"));
     }
