@@ -122,9 +122,10 @@ private Q_SLOTS:
     void scrollPageAndRepaint()
     {
         Views views(1000000, QSize(800, 600));
-        QWidget *ourViewport = views.grid->gridViewport();
-        QImage ours(ourViewport->size(), QImage::Format_ARGB32_Premultiplied);
-        QImage theirs(views.table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        // Whole widgets: our viewport holds the column header, QTableView's header is a child of its own.
+        QWidget *ourWidget = views.grid.get();
+        QImage ours(views.grid->size(), QImage::Format_ARGB32_Premultiplied);
+        QImage theirs(views.table->size(), QImage::Format_ARGB32_Premultiplied);
         GridViewPrimitiveBase *layout = views.grid->rootView()->layout();
         QScrollBar *ourBar = views.grid->rootView()->verticalScrollBar();
         QScrollBar *theirBar = views.table->verticalScrollBar();
@@ -137,14 +138,14 @@ private Q_SLOTS:
             ourBar->setValue(next);
             // The rows pass that the coalescing timer would run before the next paint.
             layout->updateRowsScrollTimeout();
-            paintInto(ourViewport, ours);
+            paintInto(ourWidget, ours);
         });
         const double theirsNs = OrvaneBench::nsPerCall([&]() {
             int next = theirBar->value() + theirBar->pageStep();
             if (next > theirBar->maximum())
                 next = 0;
             theirBar->setValue(next);
-            paintInto(views.table->viewport(), theirs);
+            paintInto(views.table.get(), theirs);
         });
         saveImages("scroll", ours, theirs);
         OrvaneBench::report(QStringLiteral("scroll 1,000,000 x 8 by one page and repaint (800 x 600)"), oursNs,
@@ -155,11 +156,12 @@ private Q_SLOTS:
     {
         // 40 visible rows of 8 columns: 1080 pixels less the header over 40 rows of 26 pixels.
         Views views(1000000, QSize(1920, 1080), 25);
-        QWidget *ourViewport = views.grid->gridViewport();
-        QImage ours(ourViewport->size(), QImage::Format_ARGB32_Premultiplied);
-        QImage theirs(views.table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-        const double oursNs = OrvaneBench::nsPerCall([&]() { paintInto(ourViewport, ours); });
-        const double theirsNs = OrvaneBench::nsPerCall([&]() { paintInto(views.table->viewport(), theirs); });
+        // Whole widgets: our viewport holds the column header, QTableView's header is a child of its own.
+        QWidget *ourWidget = views.grid.get();
+        QImage ours(views.grid->size(), QImage::Format_ARGB32_Premultiplied);
+        QImage theirs(views.table->size(), QImage::Format_ARGB32_Premultiplied);
+        const double oursNs = OrvaneBench::nsPerCall([&]() { paintInto(ourWidget, ours); });
+        const double theirsNs = OrvaneBench::nsPerCall([&]() { paintInto(views.table.get(), theirs); });
         const int rows = views.grid->rootView()->layout()->rowsLayoutEngine()
                              ? views.grid->rootView()->layout()->rowsLayoutEngine()->usedEntryCount()
                              : 0;
