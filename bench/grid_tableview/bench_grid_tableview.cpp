@@ -101,6 +101,17 @@ void paintInto(QWidget *widget, QImage &image)
     widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
+// With ORVANE_BENCH_IMAGES set to a folder, both images of a case are saved there, to check that both
+// sides paint the same cells.
+void saveImages(const char *name, const QImage &ours, const QImage &theirs)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_BENCH_IMAGES");
+    if (folder.isEmpty())
+        return;
+    ours.save(QStringLiteral("%1/%2-ours.png").arg(folder, QLatin1String(name)));
+    theirs.save(QStringLiteral("%1/%2-qtableview.png").arg(folder, QLatin1String(name)));
+}
+
 } // namespace
 
 class bench_GridTableView : public QObject
@@ -111,9 +122,10 @@ private Q_SLOTS:
     void scrollPageAndRepaint()
     {
         Views views(1000000, QSize(800, 600));
-        QWidget *ourViewport = views.grid->gridViewport();
-        QImage ours(ourViewport->size(), QImage::Format_ARGB32_Premultiplied);
-        QImage theirs(views.table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        // Whole widgets: our viewport holds the column header, QTableView's header is a child of its own.
+        QWidget *ourWidget = views.grid.get();
+        QImage ours(views.grid->size(), QImage::Format_ARGB32_Premultiplied);
+        QImage theirs(views.table->size(), QImage::Format_ARGB32_Premultiplied);
         GridViewPrimitiveBase *layout = views.grid->rootView()->layout();
         QScrollBar *ourBar = views.grid->rootView()->verticalScrollBar();
         QScrollBar *theirBar = views.table->verticalScrollBar();
@@ -126,15 +138,16 @@ private Q_SLOTS:
             ourBar->setValue(next);
             // The rows pass that the coalescing timer would run before the next paint.
             layout->updateRowsScrollTimeout();
-            paintInto(ourViewport, ours);
+            paintInto(ourWidget, ours);
         });
         const double theirsNs = OrvaneBench::nsPerCall([&]() {
             int next = theirBar->value() + theirBar->pageStep();
             if (next > theirBar->maximum())
                 next = 0;
             theirBar->setValue(next);
-            paintInto(views.table->viewport(), theirs);
+            paintInto(views.table.get(), theirs);
         });
+        saveImages("scroll", ours, theirs);
         OrvaneBench::report(QStringLiteral("scroll 1,000,000 x 8 by one page and repaint (800 x 600)"), oursNs,
                             QStringLiteral("QTableView"), theirsNs, QStringLiteral("<= 1"));
     }
@@ -143,14 +156,16 @@ private Q_SLOTS:
     {
         // 40 visible rows of 8 columns: 1080 pixels less the header over 40 rows of 26 pixels.
         Views views(1000000, QSize(1920, 1080), 25);
-        QWidget *ourViewport = views.grid->gridViewport();
-        QImage ours(ourViewport->size(), QImage::Format_ARGB32_Premultiplied);
-        QImage theirs(views.table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-        const double oursNs = OrvaneBench::nsPerCall([&]() { paintInto(ourViewport, ours); });
-        const double theirsNs = OrvaneBench::nsPerCall([&]() { paintInto(views.table->viewport(), theirs); });
+        // Whole widgets: our viewport holds the column header, QTableView's header is a child of its own.
+        QWidget *ourWidget = views.grid.get();
+        QImage ours(views.grid->size(), QImage::Format_ARGB32_Premultiplied);
+        QImage theirs(views.table->size(), QImage::Format_ARGB32_Premultiplied);
+        const double oursNs = OrvaneBench::nsPerCall([&]() { paintInto(ourWidget, ours); });
+        const double theirsNs = OrvaneBench::nsPerCall([&]() { paintInto(views.table.get(), theirs); });
         const int rows = views.grid->rootView()->layout()->rowsLayoutEngine()
                              ? views.grid->rootView()->layout()->rowsLayoutEngine()->usedEntryCount()
                              : 0;
+        saveImages("repaint", ours, theirs);
         OrvaneBench::report(QStringLiteral("full repaint 1920 x 1080, %1 visible rows x 8 columns").arg(rows), oursNs,
                             QStringLiteral("QTableView"), theirsNs, QStringLiteral("<= 1"));
     }

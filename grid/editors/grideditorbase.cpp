@@ -199,6 +199,6 @@ void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOpt
     orv_drawIconText(&painter, option.direction, option.palette, rect, icon, option.decorationSize,
                      option.state.testFlag(QStyle::State_Enabled), iconAlignment, text, option.decorationAlignment,
                      Qt::ElideRight, margin, &fits, option.findText,
-                     Qt::CaseSensitivity(option.findCaseSensitivity));
+                     Qt::CaseSensitivity(option.findCaseSensitivity), &d.textWidth);
     d.textTruncated = !fits;
 }

@@ -9,6 +9,7 @@
 
 #include "grideditorbase.h"
 #include "grideditorrepository.h"
+#include "gridprimitivehelpers.h"
 
 #include <QtCore/QPointer>
 
@@ -29,6 +30,7 @@ public:
     bool contextModified = false;
     bool visible = true;
     int updateContextDepth = 0;
+    OrvTextWidthCache textWidth;
 };
 
 #endif // GRIDEDITORBASE_P_H

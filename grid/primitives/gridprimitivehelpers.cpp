@@ -13,6 +13,7 @@
 
 #include <QtCore/QHash>
 #include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextLayout>
@@ -72,7 +73,8 @@ QSize orv_captionSizeHint(const QWidget *widget, const GridColumnBase *column, c
 QRect orv_drawIconText(QPainter *painter, Qt::LayoutDirection direction, const QPalette &palette, const QRect &rect,
                        const QIcon &icon, const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment,
                        const QString &text, Qt::Alignment textAlignment, Qt::TextElideMode elideMode, int spacing,
-                       bool *fits, const QString &highlight, Qt::CaseSensitivity caseSensitivity)
+                       bool *fits, const QString &highlight, Qt::CaseSensitivity caseSensitivity,
+                       OrvTextWidthCache *widthCache)
 {
     if (fits)
         *fits = false;
@@ -103,11 +105,23 @@ QRect orv_drawIconText(QPainter *painter, Qt::LayoutDirection direction, const Q
             from = at + int(highlight.size());
         }
     }
-    const QRect textRect = painter->fontMetrics().boundingRect(text).adjusted(0, 0, 1, 0);
+    const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
+    int textWidth;
+    if (widthCache && widthCache->dpi == dpi && widthCache->text == text && widthCache->font == painter->font()) {
+        textWidth = widthCache->width;
+    } else {
+        textWidth = painter->fontMetrics().boundingRect(text).width() + 1;
+        if (widthCache) {
+            widthCache->text = text;
+            widthCache->font = painter->font();
+            widthCache->dpi = dpi;
+            widthCache->width = textWidth;
+        }
+    }
     if (fits)
-        *fits = r.width() >= textRect.width();
+        *fits = r.width() >= textWidth;
     QString shown = text;
-    if (r.width() < textRect.width())
+    if (r.width() < textWidth)
         shown = painter->fontMetrics().elidedText(text, elideMode, r.width(), 0);
     if (shown.isEmpty())
         return r;

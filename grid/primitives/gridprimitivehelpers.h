@@ -34,6 +34,16 @@ ORVANE_GRID_EXPORT QFont orv_scaledFont(const QFont &font, double zoom);
 ORVANE_GRID_EXPORT QSize orv_captionSizeHint(const QWidget *widget, const GridColumnBase *column, const QFont &font,
                                              double zoom, const QString &text, QTextDocument *document);
 
+// The last text measured by orv_drawIconText for one caller: measuring shapes the text as drawing does, so a
+// cell repainted with an unchanged value skips it.
+struct OrvTextWidthCache
+{
+    QString text;
+    QFont font;
+    int dpi = -1;
+    int width = -1;
+};
+
 // Draws an icon and a single-line text (elided, optionally highlighting every
 // occurrence of `highlight`); returns the text area left after the icon.
 ORVANE_GRID_EXPORT QRect orv_drawIconText(QPainter *painter, Qt::LayoutDirection direction,
@@ -42,7 +52,8 @@ ORVANE_GRID_EXPORT QRect orv_drawIconText(QPainter *painter, Qt::LayoutDirection
                                           const QString &text, Qt::Alignment textAlignment,
                                           Qt::TextElideMode elideMode, int spacing, bool *fits = nullptr,
                                           const QString &highlight = QString(),
-                                          Qt::CaseSensitivity caseSensitivity = Qt::CaseInsensitive);
+                                          Qt::CaseSensitivity caseSensitivity = Qt::CaseInsensitive,
+                                          OrvTextWidthCache *widthCache = nullptr);
 
 // The icon of a kind; the kinds a grid's style sheet can replace use its pixmap scaled to size.
 ORVANE_GRID_EXPORT QIcon orv_getIcon(GridThemeManager::IconKind kind, const QSize &size, GridBase *grid);

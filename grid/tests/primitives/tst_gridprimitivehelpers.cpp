@@ -50,6 +50,42 @@ private Q_SLOTS:
         QVERIFY(fits);
     }
 
+    // The remembered width of the last text is used only for the same text, font and resolution.
+    void drawIconTextWidthCacheFollowsTextAndFont()
+    {
+        QImage image(400, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont small = painter.font();
+        small.setPixelSize(10);
+        QFont large = small;
+        large.setPixelSize(30);
+        const QString text = QStringLiteral("Name 123456");
+        painter.setFont(small);
+        const int smallWidth = painter.fontMetrics().boundingRect(text).width() + 1;
+        painter.setFont(large);
+        QVERIFY(painter.fontMetrics().boundingRect(text).width() + 1 > smallWidth);
+        const QRect rect(0, 0, smallWidth, 60);
+        OrvTextWidthCache cache;
+        bool fits = false;
+        auto draw = [&](const QFont &font, const QString &value) {
+            painter.setFont(font);
+            orv_drawIconText(&painter, Qt::LeftToRight, QPalette(), rect, QIcon(), QSize(), true, Qt::AlignLeft,
+                             value, Qt::AlignLeft, Qt::ElideRight, 0, &fits, QString(), Qt::CaseInsensitive, &cache);
+        };
+        draw(small, text);
+        QVERIFY(fits);
+        QCOMPARE(cache.width, smallWidth);
+        draw(small, text);
+        QVERIFY(fits);
+        draw(large, text);
+        QVERIFY(!fits);
+        draw(large, QStringLiteral("N"));
+        QVERIFY(fits);
+        draw(small, text + text);
+        QVERIFY(!fits);
+    }
+
     void styleSheetIconIsScaledToFit()
     {
         Grid grid;
