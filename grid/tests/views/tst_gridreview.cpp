@@ -1,0 +1,70 @@
+#include "viewstestsupport.h"
+
+#include "gridcolumn.h"
+#include "grideditor.h"
+#include "grideventargs.h"
+#include "gridviewoptions.h"
+
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <limits>
+
+// Model changes, deletions and odd values while a table view shows rows or edits a cell.
+class tst_GridReview : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Fixture
+    {
+        std::unique_ptr<QStandardItemModel> model;
+        std::unique_ptr<Grid> grid;
+        GridTableView *view = nullptr;
+        explicit Fixture(int rows = 50, int columns = 4)
+            : model(makeModel(rows, columns)), grid(std::make_unique<Grid>())
+        {
+            grid->resize(640, 400);
+            grid->setViewType(Grid::TableView);
+            view = static_cast<GridTableView *>(grid->rootView());
+            view->setModel(model.get());
+            grid->show();
+        }
+        ~Fixture() { grid.reset(); }
+        void paint() const { grid->grab(); }
+    };
+
+private Q_SLOTS:
+    void oddZoomFactors_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << true;
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity() << false;
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << false;
+        QTest::newRow("huge") << 1e300 << false;
+    }
+    void oddZoomFactors()
+    {
+        QFETCH(double, factor);
+        QFETCH(bool, ignored);
+        Fixture f(30, 3);
+        QSignalSpy zoom(f.view, &GridViewBase::zoomChanged);
+        f.view->options().setZoomFactor(factor);
+        QCOMPARE(zoom.count(), ignored ? 0 : 1);
+        QVERIFY(std::isfinite(f.view->options().zoomFactor()));
+        QVERIFY(f.view->options().zoomFactor() >= 0.25);
+        for (const QList<QVariant> &args : zoom)
+            QVERIFY(args.at(0).toInt() > 0);
+        f.paint();
+        f.view->zoomIn();
+        QVERIFY(std::isfinite(f.view->options().zoomFactor()));
+    }
+};
+
+QTEST_MAIN(tst_GridReview)
+#include "tst_gridreview.moc"
