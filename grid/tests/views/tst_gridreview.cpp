@@ -64,6 +64,39 @@ private Q_SLOTS:
         f.view->zoomIn();
         QVERIFY(std::isfinite(f.view->options().zoomFactor()));
     }
+
+    // The editing row is looked up after the rows moved, while the model is already half destroyed.
+    void modelDeletedWhileEditingMovedRows_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("row inserted above") << 0;
+        QTest::newRow("row removed above") << 1;
+        QTest::newRow("sorted") << 2;
+    }
+    void modelDeletedWhileEditingMovedRows()
+    {
+        QFETCH(int, change);
+        Fixture f(20, 3);
+        if (!f.view->layout())
+            QSKIP("the layout primitives are not built here");
+        QVERIFY(QTest::qWaitForWindowExposed(f.grid.get()));
+        QVERIFY(f.view->setCellFocus(6, 1));
+        QVERIFY(f.view->showEditor());
+        QVERIFY(f.view->isEditing());
+        if (change == 0)
+            f.model->insertRows(0, 1);
+        else if (change == 1)
+            f.model->removeRows(0, 1);
+        else
+            f.view->setColumnSortOrder(f.view->getColumn(0), Orvane::SortDescending, false, false);
+        int stopped = 0;
+        connect(f.view, &GridViewBase::editorStoped, this, [&stopped](EditorEventArgs *) { ++stopped; });
+        f.model.reset();
+        QVERIFY(!f.view->isEditing());
+        QCOMPARE(stopped, 1);
+        QCOMPARE(f.view->getRowCount(), 0);
+        f.paint();
+    }
 };
 
 QTEST_MAIN(tst_GridReview)
