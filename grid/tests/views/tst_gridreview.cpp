@@ -97,6 +97,43 @@ private Q_SLOTS:
         QCOMPARE(f.view->getRowCount(), 0);
         f.paint();
     }
+
+    // Receivers of the signals a paint pass gives (editor made for a cell, value shown as text) change the model.
+    void modelChangedFromSignalsOfThePaint_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::newRow("rows removed") << 0 << 1;
+        QTest::newRow("model cleared") << 1 << 0;
+        QTest::newRow("columns removed") << 2 << 40;
+    }
+    void modelChangedFromSignalsOfThePaint()
+    {
+        QFETCH(int, change);
+        QFETCH(int, rowsLeft);
+        Fixture f(40, 3);
+        if (!f.view->layout())
+            QSKIP("the layout primitives are not built here");
+        int created = 0;
+        QStandardItemModel *model = f.model.get();
+        auto mutate = [&created, model, change]() {
+            if (++created != 1)
+                return;
+            if (change == 0)
+                model->removeRows(0, model->rowCount() - 1);
+            else if (change == 1)
+                model->clear();
+            else
+                model->removeColumns(0, 2);
+        };
+        connect(f.view, &GridViewBase::editorCreated, this, mutate);
+        f.paint();
+        QTRY_VERIFY(created > 0);
+        f.paint();
+        QCoreApplication::processEvents();
+        f.paint();
+        QCOMPARE(f.view->getRowCount(), rowsLeft);
+    }
 };
 
 QTEST_MAIN(tst_GridReview)
