@@ -134,6 +134,24 @@ private Q_SLOTS:
         f.paint();
         QCOMPARE(f.view->getRowCount(), rowsLeft);
     }
+
+    // INT_MAX is the usual way of saying "no maximum width".
+    void unboundedMaximumColumnWidth()
+    {
+        Fixture f(10, 3);
+        if (!f.view->layout())
+            QSKIP("the layout primitives are not built here");
+        GridColumnBase *column = f.view->getColumn(0);
+        f.view->setColumnSortOrder(column, Orvane::SortAscending, false, false);
+        column->setMaxWidth(std::numeric_limits<int>::max());
+        f.view->getColumn(1)->setMaxWidth(std::numeric_limits<int>::max());
+        f.paint();
+        column->setWidth(500);
+        f.view->bestFit();
+        f.view->options().setZoomFactor(3.0);
+        f.paint();
+        QVERIFY(column->width() > 0);
+    }
 };
 
 QTEST_MAIN(tst_GridReview)
