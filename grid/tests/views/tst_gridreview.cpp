@@ -152,6 +152,29 @@ private Q_SLOTS:
         f.paint();
         QVERIFY(column->width() > 0);
     }
+
+    // Sizes no one means, from code or a style sheet, must not overflow the layout's arithmetic.
+    void absurdCellSizes_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("max") << std::numeric_limits<int>::max();
+        QTest::newRow("min") << std::numeric_limits<int>::min();
+    }
+    void absurdCellSizes()
+    {
+        QFETCH(int, value);
+        Fixture f(30, 3);
+        if (!f.view->layout())
+            QSKIP("the layout primitives are not built here");
+        f.view->options().setCellHeight(value);
+        f.view->options().setCellWidth(value);
+        f.view->options().setGridLineWidth(value);
+        f.paint();
+        f.view->options().setZoomFactor(2.0);
+        f.grid->verticalScrollBar()->setValue(f.grid->verticalScrollBar()->maximum());
+        f.paint();
+        QVERIFY(f.view->getRowCount() == 30);
+    }
 };
 
 QTEST_MAIN(tst_GridReview)
