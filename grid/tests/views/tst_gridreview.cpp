@@ -169,11 +169,18 @@ private Q_SLOTS:
         f.view->options().setCellHeight(value);
         f.view->options().setCellWidth(value);
         f.view->options().setGridLineWidth(value);
+        f.view->options().setGroupRowHeight(value);
+        f.view->options().setPreviewRowHeight(value);
         f.paint();
         f.view->options().setZoomFactor(2.0);
         f.grid->verticalScrollBar()->setValue(f.grid->verticalScrollBar()->maximum());
         f.paint();
-        QVERIFY(f.view->getRowCount() == 30);
+        QCOMPARE(f.view->getRowCount(), 30);
+        // Group rows take the group row height.
+        f.view->setColumnGroupIndex(f.view->getColumn(0), 0, false, false);
+        f.grid->verticalScrollBar()->setValue(f.grid->verticalScrollBar()->maximum());
+        f.paint();
+        QVERIFY(f.view->getRowCount() > 0);
     }
 };
 
