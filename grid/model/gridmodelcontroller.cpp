@@ -1020,7 +1020,8 @@ void GridModelController::unregisterPersistentRow(GridPersistentRow *row)
 
 int GridModelController::getRowIndexByPersistentRow(const GridPersistentRow *row)
 {
-    if (!row->isValid())
+    // A model already in its destructor can no longer answer parent() for the row's index.
+    if (!row->isValid() || m_modelBeingDestroyed)
         return -1;
     const int record = m_records->recordOf(row->modelIndex());
     if (record < 0)

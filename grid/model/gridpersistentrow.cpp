@@ -125,7 +125,7 @@ GridRow GridPersistentRow::row() const
 
 int GridPersistentRow::record() const
 {
-    if (!isValid() || !m_controller)
+    if (!isValid() || !m_controller || m_controller->m_modelBeingDestroyed)
         return -1;
     return m_controller->m_records->recordOf(m_index);
 }

@@ -26,6 +26,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtCore/QSet>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
@@ -419,8 +420,15 @@ GridEditor *GridTableCellPrimitive::createEditor()
         return nullptr;
     m_editor->initEditor(repository, this);
     m_editor->setEditMode(false);
-    if (m_view)
+    if (m_view && m_painting) {
+        // A receiver may change the model and so delete this cell: it runs after this paint, never inside it.
+        QTimer::singleShot(0, m_editor, [view = QPointer<GridViewBase>(m_view), editor = m_editor]() {
+            if (view)
+                Q_EMIT view->editorCreated(editor);
+        });
+    } else if (m_view) {
         Q_EMIT m_view->editorCreated(m_editor);
+    }
     return m_editor;
 }
 

@@ -11,9 +11,18 @@
 
 namespace {
 
+// Widths beyond this are held there: an unbounded maximum (INT_MAX) plus extras, sums and zoom must stay ints.
+constexpr int MaximumItemWidth = 1 << 24;
+
 int roundAway(double value)
 {
+    value = qBound(-double(MaximumItemWidth) * 128, value, double(MaximumItemWidth) * 128);
     return value >= 0 ? int(std::floor(value + 0.5)) : -int(std::floor(-value + 0.5));
+}
+
+int boundedWidth(qint64 width)
+{
+    return int(qBound(-qint64(MaximumItemWidth), width, qint64(MaximumItemWidth)));
 }
 
 } // namespace
@@ -76,8 +85,8 @@ void GridColumnHeaderItem::updateMinMax()
         return;
     const int extra = m_column->extraWidth();
     if (!m_layout->isVerticalLayout() || isGroup()) {
-        m_minWidth = extra + m_column->minWidth();
-        m_maxWidth = extra + m_column->maxWidth();
+        m_minWidth = boundedWidth(qint64(extra) + m_column->minWidth());
+        m_maxWidth = boundedWidth(qint64(extra) + m_column->maxWidth());
         return;
     }
     int minimum = 20;
@@ -86,8 +95,8 @@ void GridColumnHeaderItem::updateMinMax()
         if (sibling->m_rowIndex != m_rowIndex || !sibling->m_column)
             continue;
         const int e = sibling->m_column->extraWidth();
-        minimum = qMax(minimum, e + sibling->m_column->minWidth());
-        maximum = qMin(maximum, e + sibling->m_column->maxWidth());
+        minimum = qMax(minimum, boundedWidth(qint64(e) + sibling->m_column->minWidth()));
+        maximum = qMin(maximum, boundedWidth(qint64(e) + sibling->m_column->maxWidth()));
     }
     m_minWidth = minimum;
     m_maxWidth = maximum;
@@ -377,8 +386,8 @@ void GridGroupColumnHeaderItem::updateMinMax()
     int counted = 0;
     // Row passes run upwards from 0; negative row indexes were refused by setRowIndex.
     while (counted < m_children.size()) {
-        int sumMin = 0;
-        int sumMax = 0;
+        qint64 sumMin = 0;
+        qint64 sumMax = 0;
         bool rowHasChildren = false;
         for (GridColumnHeaderItem *child : std::as_const(m_children)) {
             if (child->m_rowIndex > i)
@@ -394,9 +403,9 @@ void GridGroupColumnHeaderItem::updateMinMax()
             }
         }
         if (!m_layout->isVerticalLayout()) {
-            m_minWidth = qMax(m_minWidth, sumMin);
+            m_minWidth = qMax(m_minWidth, boundedWidth(sumMin));
             if (sumMax > 0)
-                m_maxWidth = qMin(m_maxWidth, sumMax);
+                m_maxWidth = qMin(m_maxWidth, boundedWidth(sumMax));
         }
         if (rowHasChildren) {
             ++i;

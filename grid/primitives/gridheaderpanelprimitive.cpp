@@ -297,7 +297,7 @@ int orv_previewExtent(GridViewBase *view, const GridRow &row, int lineWidth)
     GridViewOptions &options = view->options();
     int c = 0;
     if (layout->isPreviewExpanded(row))
-        c = options.previewRowHeight();
+        c = qBound(0, options.previewRowHeight(), 10000);
     else if (int(options.previewRowExpandStyle()) == 1)
         c = 16;
     if (c == 0)

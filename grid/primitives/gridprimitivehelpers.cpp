@@ -303,8 +303,9 @@ QFont orv_groupRowFont(int level, const GridViewOptions *options)
 int orv_groupRowHeight(int level, const QWidget *widget, const GridViewOptions *options)
 {
     const double zoom = options->zoomFactor();
+    // Held like the cell height, so that the extents summed from it stay ints.
     if (options->groupRowHeight() > 0)
-        return int(zoom * options->groupRowHeight());
+        return int(zoom * qMin(options->groupRowHeight(), 10000));
     return orv_captionSizeHint(widget, nullptr, orv_groupRowFont(level, options), zoom, QStringLiteral("Ag"), nullptr)
         .height();
 }

@@ -282,8 +282,11 @@ void GridViewPrimitiveBase::updateZoomMetrics()
     const bool vertical = orientation() == Qt::Vertical;
     m_metrics.zoomFactor = zoom;
     m_metrics.lines2D = lines == 2 || (lines == 4 && !vertical) || (lines == 6 && vertical);
-    m_metrics.verticalLineWidth = (lines == 1 || lines == 2 || lines == 5 || lines == 6) ? options.gridLineWidth() : 0;
-    m_metrics.horizontalLineWidth = (lines >= 1 && lines <= 4) ? options.gridLineWidth() : 0;
+    // Absurd sizes from the options or a style sheet (INT_MAX, INT_MIN) are held in a range whose zoomed sums
+    // stay ints; row heights are 16-bit anyway.
+    const int lineWidth = qBound(0, options.gridLineWidth(), 1000);
+    m_metrics.verticalLineWidth = (lines == 1 || lines == 2 || lines == 5 || lines == 6) ? lineWidth : 0;
+    m_metrics.horizontalLineWidth = (lines >= 1 && lines <= 4) ? lineWidth : 0;
 
     QStyleOptionViewItem item;
     if (grid)
@@ -301,7 +304,7 @@ void GridViewPrimitiveBase::updateZoomMetrics()
         cell.setWidth(options.cellWidth());
     if (options.cellHeight() != -1)
         cell.setHeight(options.cellHeight());
-    m_metrics.cellSize = cell;
+    m_metrics.cellSize = QSize(qBound(0, cell.width(), 100000), qBound(0, cell.height(), 10000));
     GridBase *gridBase = m_view->grid();
     m_metrics.footerSummaryItemSize = QSize(80, orv_summaryItemHeight(gridBase, &options, false));
     m_metrics.groupSummaryItemSize = QSize(80, orv_summaryItemHeight(gridBase, &options, true));

@@ -513,7 +513,11 @@ void GridViewOptions::setZoomEnabled(bool enabled)
 
 void GridViewOptions::setZoomFactor(double factor)
 {
-    factor = qMax(factor, 0.25);
+    // NaN and absurd factors (a layout document may carry any number) would overflow the int conversions of
+    // every scaled size: NaN is ignored, large factors are held at a generous upper bound.
+    if (qIsNaN(factor))
+        return;
+    factor = qBound(0.25, factor, 100.0);
     if (fuzzyEqual(factor, m_zoomFactor))
         return;
     m_zoomFactor = factor;

@@ -10,3 +10,4 @@ foreach(_orv_grid_views_test
         SOURCES views/${_orv_grid_views_test}.cpp views/viewstestsupport.h
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 endforeach()
+orvane_add_test(tst_gridreview SOURCES views/tst_gridreview.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
