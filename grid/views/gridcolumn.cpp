@@ -14,10 +14,7 @@
 #include "gridviews_p.h"
 #include "paintinghelpers.h"
 
-#ifdef ORV_GRID_WITH_PRIMITIVES
 #  include "gridcolumnheaderlayout.h"
-#  define ORV_HAVE_HEADER_LAYOUT 1
-#endif
 
 #include <QtCore/QAbstractItemModel>
 #include <QtGui/QMouseEvent>
@@ -223,18 +220,15 @@ void GridColumn::setChecked(bool checked)
 
 int GridColumn::rowSpan() const
 {
-#ifdef ORV_HAVE_HEADER_LAYOUT
     if (GridColumnHeaderLayout *header = orv_headerLayout(viewBase())) {
         if (GridColumnHeaderItem *item = header->findItem(this))
             return item->rowSpan();
     }
-#endif
     return 1;
 }
 
 void GridColumn::setRowSpan(int span)
 {
-#ifdef ORV_HAVE_HEADER_LAYOUT
     GridViewBase *view = viewBase();
     GridColumnHeaderLayout *header = orv_headerLayout(view);
     GridColumnHeaderItem *item = header ? header->findItem(this) : nullptr;
@@ -243,9 +237,6 @@ void GridColumn::setRowSpan(int span)
     GridViewUpdateLocker lock(view);
     item->setRowSpan(span);
     view->markColumnsChanged();
-#else
-    Q_UNUSED(span);
-#endif
 }
 
 void GridColumn::setFooterSummary(GridSummary::SummaryType type)
@@ -360,10 +351,8 @@ int GridColumn::extraWidth() const
         orv_getPixelMetric(QStyle::PM_HeaderMargin, grid) + orv_getPixelMetric(int(QStyle::PM_CustomBase) + 10, grid);
     int buttons = 0;
     bool vertical = false;
-#ifdef ORV_HAVE_HEADER_LAYOUT
     if (GridColumnHeaderLayout *header = orv_headerLayout(view))
         vertical = header->isVerticalLayout();
-#endif
     if (!vertical)
         buttons = extraCellWidth();
     const int w = (isFilterButtonVisible() ? part : 0) + (isMenuButtonVisible() ? part : 0) + (m_checkable ? part : 0);

@@ -8,10 +8,7 @@
 #include "gridviews_p.h"
 #include "paintinghelpers.h"
 
-#ifdef ORV_GRID_WITH_PRIMITIVES
 #  include "gridcolumnheaderlayout.h"
-#  define ORV_HAVE_HEADER_LAYOUT 1
-#endif
 
 #include "graphicprimitive.h"
 
@@ -111,17 +108,14 @@ void GridColumnBase::setFixedPosition(Orvane::ItemPosition position)
 
 int GridColumnBase::width() const
 {
-#ifdef ORV_HAVE_HEADER_LAYOUT
     GridColumnHeaderLayout *header = orv_headerLayout(orv_d().view);
     if (header && header->findItem(this))
         return header->columnWidth(const_cast<GridColumnBase *>(this));
-#endif
     return -1;
 }
 
 void GridColumnBase::setWidth(int width)
 {
-#ifdef ORV_HAVE_HEADER_LAYOUT
     GridViewBase *view = orv_d().view;
     GridColumnHeaderLayout *header = orv_headerLayout(view);
     if (!header || !header->setColumnWidth(this, width))
@@ -129,9 +123,6 @@ void GridColumnBase::setWidth(int width)
     GridViewUpdateLocker lock(view);
     view->columnWidthChanged(this);
     view->requestUpdateLayout();
-#else
-    Q_UNUSED(width);
-#endif
 }
 
 int GridColumnBase::minWidth() const
@@ -441,19 +432,15 @@ QList<QAction *> &GridColumnBase::actionGroup()
 
 bool GridColumnBase::isShowingFirst() const
 {
-#ifdef ORV_HAVE_HEADER_LAYOUT
     if (GridColumnHeaderLayout *header = orv_headerLayout(orv_d().view))
         return header->isFirstInRow(const_cast<GridColumnBase *>(this));
-#endif
     return false;
 }
 
 bool GridColumnBase::isShowingLast() const
 {
-#ifdef ORV_HAVE_HEADER_LAYOUT
     if (GridColumnHeaderLayout *header = orv_headerLayout(orv_d().view))
         return header->isLastInRow(const_cast<GridColumnBase *>(this));
-#endif
     return false;
 }
 

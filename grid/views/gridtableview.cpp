@@ -8,11 +8,8 @@
 #include "graphicprimitive.h"
 #include "scrollablegraphicprimitive.h"
 
-#ifdef ORV_GRID_WITH_PRIMITIVES
 #  include "gridcolumnheaderlayout.h"
 #  include "gridprimitivehelpers.h"
-#  define ORV_HAVE_HEADER_LAYOUT 1
-#endif
 
 #include <QtCore/QAbstractItemModel>
 #include <QtGui/QAction>
@@ -60,16 +57,9 @@ QString GridTableColumn::getToolTipText() const
 
 void GridTableColumn::updateActions()
 {
-#ifdef ORV_HAVE_HEADER_LAYOUT
     GridBase *grid = viewBase() ? viewBase()->grid() : nullptr;
     m_fixedLeftAction->setIcon(orv_getIcon(GridThemeManager::FixedLeftIcon, QSize(64, 64), grid));
     m_fixedRightAction->setIcon(orv_getIcon(GridThemeManager::FixedRightIcon, QSize(64, 64), grid));
-#else
-    if (GridThemeManager *manager = GridBase::themeManager()) {
-        m_fixedLeftAction->setIcon(manager->getIcon(GridThemeManager::FixedLeftIcon));
-        m_fixedRightAction->setIcon(manager->getIcon(GridThemeManager::FixedRightIcon));
-    }
-#endif
     const Orvane::ItemPosition position = fixedPosition();
     m_fixedLeftAction->setChecked(position == Orvane::AtBeginning);
     m_fixedRightAction->setChecked(position == Orvane::AtEnd);
@@ -77,12 +67,8 @@ void GridTableColumn::updateActions()
 
 void GridTableColumn::bestFit(Orvane::BestFitModeFlags mode)
 {
-#ifdef ORV_HAVE_HEADER_LAYOUT
     if (GridColumnHeaderLayout *header = orv_headerLayout(viewBase()))
         header->bestFitWidth(this, int(mode));
-#else
-    Q_UNUSED(mode);
-#endif
     if (GridViewBase *v = viewBase())
         v->requestUpdateLayout();
 }
@@ -205,7 +191,6 @@ void GridTableView::setColumnFixedPosition(GridColumnBase *column, Orvane::ItemP
     if (position == old)
         return;
     GridViewUpdateLocker lock(this);
-#ifdef ORV_HAVE_HEADER_LAYOUT
     if (GridColumnHeaderLayout *header = orv_headerLayout(this)) {
         GridColumnHeaderItem *left = nullptr;
         GridColumnHeaderItem *right = nullptr;
@@ -229,20 +214,16 @@ void GridTableView::setColumnFixedPosition(GridColumnBase *column, Orvane::ItemP
         if (index >= 0)
             setVisualIndex(column, index);
     }
-#endif
     GridViewBase::setColumnFixedPosition(column, position);
     markColumnsChanged();
 }
 
 int GridTableView::getMaximumVisualIndex(const GridColumnBase *anchor) const
 {
-#ifdef ORV_HAVE_HEADER_LAYOUT
     if (GridColumnHeaderLayout *header = orv_headerLayout(this)) {
         GridColumnBase *last = header->lastVisibleColumn(const_cast<GridColumnBase *>(anchor));
         return last ? getVisualIndex(last) : 0;
     }
-#endif
-    Q_UNUSED(anchor);
     return 0;
 }
 

@@ -16,15 +16,9 @@
 #include "gridcellselectionrange.h"
 #include "grideditorsite.h"
 
-#ifdef ORV_GRID_WITH_EDITORS
 #  include "grideditorchoice.h"
-#  define ORV_HAVE_EDITOR_CHOICE 1
-#endif
-#ifdef ORV_GRID_WITH_PRIMITIVES
 #  include "gridcolumnheaderlayout.h"
 #  include "gridviewprimitivebase.h"
-#  define ORV_HAVE_HEADER_LAYOUT 1
-#endif
 
 #include <QtCore/QAbstractItemModel>
 #include <QtGui/QFocusEvent>
@@ -479,10 +473,8 @@ int GridViewBase::actualWidth() const
 
 GridColumnBase *GridViewBase::getPrevious(const GridColumnBase *column) const
 {
-#ifdef ORV_HAVE_HEADER_LAYOUT
     if (GridColumnHeaderLayout *header = orv_headerLayout(this))
         return header->previousColumn(const_cast<GridColumnBase *>(column));
-#endif
     const int index = int(m_columns.indexOf(const_cast<GridColumnBase *>(column)));
     return index > 0 ? m_columns.at(index - 1) : nullptr;
 }
@@ -512,7 +504,6 @@ GridColumn *GridViewBase::getNextColumn(const GridColumn *anchor) const
 {
     if (anchor && !isColumnVisible(anchor))
         anchor = nullptr;
-#ifdef ORV_HAVE_HEADER_LAYOUT
     if (GridColumnHeaderLayout *header = orv_headerLayout(this)) {
         GridColumnBase *from = const_cast<GridColumn *>(anchor);
         if (from && !header->findItem(from))
@@ -522,7 +513,6 @@ GridColumn *GridViewBase::getNextColumn(const GridColumn *anchor) const
             next = header->nextVisualColumn(next);
         return qobject_cast<GridColumn *>(next);
     }
-#endif
     int from = anchor ? int(m_columns.indexOf(const_cast<GridColumn *>(anchor))) + 1 : 0;
     for (int i = from; i < m_columns.size(); ++i) {
         GridColumn *column = qobject_cast<GridColumn *>(m_columns.at(i));
@@ -536,7 +526,6 @@ GridColumn *GridViewBase::getPrevColumn(const GridColumn *anchor) const
 {
     if (anchor && !isColumnVisible(anchor))
         anchor = nullptr;
-#ifdef ORV_HAVE_HEADER_LAYOUT
     if (GridColumnHeaderLayout *header = orv_headerLayout(this)) {
         GridColumnBase *from = const_cast<GridColumn *>(anchor);
         if (from && !header->findItem(from))
@@ -546,7 +535,6 @@ GridColumn *GridViewBase::getPrevColumn(const GridColumn *anchor) const
             prev = header->previousVisualColumn(prev);
         return qobject_cast<GridColumn *>(prev);
     }
-#endif
     int from = anchor ? int(m_columns.indexOf(const_cast<GridColumn *>(anchor))) - 1 : int(m_columns.size()) - 1;
     for (int i = from; i >= 0; --i) {
         GridColumn *column = qobject_cast<GridColumn *>(m_columns.at(i));
@@ -751,12 +739,8 @@ void GridViewBase::clearSorting()
 void GridViewBase::bestFit(Orvane::BestFitModeFlags mode)
 {
     orv_cleanupRowStates(this, true);
-#ifdef ORV_HAVE_HEADER_LAYOUT
     if (GridColumnHeaderLayout *header = orv_headerLayout(this))
         header->bestFitSize(int(mode));
-#else
-    Q_UNUSED(mode);
-#endif
     if (!isDestroying()) {
         GridViewUpdateLocker lock(this);
         m_states |= RequestUpdateLayout;
@@ -765,14 +749,10 @@ void GridViewBase::bestFit(Orvane::BestFitModeFlags mode)
 
 void GridViewBase::textAlignmentChanged(GridColumnBase *column)
 {
-#ifdef ORV_GRID_WITH_EDITORS
     if (GridColumn *data = qobject_cast<GridColumn *>(column)) {
         if (GridEditorRepository *repository = data->editorRepository())
             repository->setAlignment(data->textAlignment());
     }
-#else
-    Q_UNUSED(column);
-#endif
     orv_repaintLayout(this);
 }
 
@@ -821,10 +801,8 @@ bool GridViewBase::hasGroupingIndent(const GridColumnBase *column) const
 {
     if (!column || !m_controller || !m_controller->hasGrouping())
         return false;
-#ifdef ORV_HAVE_HEADER_LAYOUT
     if (GridColumnHeaderLayout *header = orv_headerLayout(this))
         return header->isFirstInRow(const_cast<GridColumnBase *>(column));
-#endif
     return getFirstColumn() == column;
 }
 
@@ -1198,15 +1176,11 @@ bool GridViewBase::checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag 
     GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
     if (!column || isFindPanelVisible())
         return false;
-#ifdef ORV_GRID_WITH_EDITORS
     GridEditorRepository *repository = column->editorRepository();
     if (!repository)
         return false;
     const GridEditor::ActivationPolicy policy = repository->editorActivationPolicy();
     return policy && (policy & activationPolicy) == GridEditor::ActivationPolicy(activationPolicy);
-#else
-    return false;
-#endif
 }
 
 bool GridViewBase::showEditor(GridEditor::ActivationPolicyFlag activationPolicy)
@@ -1231,11 +1205,9 @@ bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activatio
     Q_EMIT editorStarting(&args);
     if (args.isHandled())
         return true;
-#ifdef ORV_GRID_WITH_EDITORS
     GridEditorRepository *repository = column->editorRepository();
     if (!repository || !repository->isEnabled() || !repository->isEditable())
         return false;
-#endif
     const QModelIndex index = column->dataBinding() ? row.modelIndex(column->dataBinding()->column()) : QModelIndex();
     const Qt::ItemFlags flags = index.isValid() ? index.model()->flags(index) : Qt::ItemFlags();
     if (!(flags & Qt::ItemIsEnabled) || !(flags & Qt::ItemIsEditable))
@@ -1340,7 +1312,6 @@ GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *col
 {
     if (!column)
         return nullptr;
-#ifdef ORV_HAVE_EDITOR_CHOICE
     QModelIndex probe;
     if (model() && column->dataBinding())
         probe = model()->index(0, column->dataBinding()->column(),
@@ -1350,9 +1321,6 @@ GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *col
     if (repository)
         Q_EMIT editorRepositoryCreated(column, repository);
     return repository;
-#else
-    return nullptr;
-#endif
 }
 
 // Errors.
@@ -1517,10 +1485,8 @@ QString GridViewInterfaceImpl::getDisplayText(int modelColumn, const QVariant &v
     GridColumn *column = qobject_cast<GridColumn *>(m_view->getColumnByModelColumn(modelColumn));
     if (!column)
         return QString();
-#ifdef ORV_GRID_WITH_EDITORS
     if (GridEditorRepository *repository = column->editorRepository())
         return repository->valueToText(value);
-#endif
     return value.toString();
 }
 

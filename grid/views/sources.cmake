@@ -16,17 +16,8 @@ target_sources(OrvaneGrid PRIVATE
 target_include_directories(OrvaneGrid PUBLIC
     "${CMAKE_CURRENT_SOURCE_DIR}/views"
     "${CMAKE_CURRENT_SOURCE_DIR}/editors")
-# The views call into the primitives and the editor layer only when those layers are built.
-if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/primitives/sources.cmake")
-    target_include_directories(OrvaneGrid PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/primitives")
-    set_property(SOURCE views/gridbase.cpp views/gridcolumn.cpp views/gridcolumnbase.cpp views/gridtableview.cpp
-                 views/gridviewbase.cpp views/gridviewsbridge.cpp
-                 APPEND PROPERTY COMPILE_DEFINITIONS ORV_GRID_WITH_PRIMITIVES)
-endif()
-if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/editors/sources.cmake")
-    set_property(SOURCE views/gridviewbase.cpp views/gridcolumn.cpp views/gridviewoptions.cpp
-                 APPEND PROPERTY COMPILE_DEFINITIONS ORV_GRID_WITH_EDITORS)
-endif()
+# The views reach the primitives through their bridge.
+target_include_directories(OrvaneGrid PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/primitives")
 
 # The grid's images, drawn by tools/gridresgen (output committed), embedded as ":/res/...".
 file(GLOB _orv_grid_images CONFIGURE_DEPENDS

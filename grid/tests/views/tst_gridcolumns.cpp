@@ -321,8 +321,7 @@ private Q_SLOTS:
 
         Grid grid;
         grid.setViewType(Grid::TableViewVertical);
-        if (!grid.rootView()->layout())
-            QSKIP("the orientation lives in the layout primitives, not built here");
+        QVERIFY(grid.rootView()->layout());
         auto model = makeModel(2, 2);
         grid.rootView()->setModel(model.get());
         const QList<QAction *> &actions = grid.rootView()->getColumn(0)->actionGroup();

@@ -77,8 +77,7 @@ private Q_SLOTS:
     {
         QFETCH(int, change);
         Fixture f(20, 3);
-        if (!f.view->layout())
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(f.grid.get()));
         QVERIFY(f.view->setCellFocus(6, 1));
         QVERIFY(f.view->showEditor());
@@ -112,8 +111,7 @@ private Q_SLOTS:
         QFETCH(int, change);
         QFETCH(int, rowsLeft);
         Fixture f(40, 3);
-        if (!f.view->layout())
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         int created = 0;
         QStandardItemModel *model = f.model.get();
         auto mutate = [&created, model, change]() {
@@ -139,8 +137,7 @@ private Q_SLOTS:
     void unboundedMaximumColumnWidth()
     {
         Fixture f(10, 3);
-        if (!f.view->layout())
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         GridColumnBase *column = f.view->getColumn(0);
         f.view->setColumnSortOrder(column, Orvane::SortAscending, false, false);
         column->setMaxWidth(std::numeric_limits<int>::max());
@@ -164,8 +161,7 @@ private Q_SLOTS:
     {
         QFETCH(int, value);
         Fixture f(30, 3);
-        if (!f.view->layout())
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         f.view->options().setCellHeight(value);
         f.view->options().setCellWidth(value);
         f.view->options().setGridLineWidth(value);

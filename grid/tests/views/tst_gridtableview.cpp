@@ -70,11 +70,6 @@ private:
         QApplication::sendEvent(widget, &release);
     }
 
-    static bool needsPrimitives(const Fixture &f)
-    {
-        return f.view->layout() != nullptr;
-    }
-
 private Q_SLOTS:
     void placeholderWithoutView()
     {
@@ -97,8 +92,7 @@ private Q_SLOTS:
     void showsRowsAndHeaders()
     {
         Fixture f;
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QTRY_VERIFY(!f.hits(GridHitInfo::ColumnHeader).isEmpty());
         QCOMPARE(f.hits(GridHitInfo::ColumnHeader).size(), 4);
@@ -117,8 +111,7 @@ private Q_SLOTS:
     void headerClickSorts()
     {
         Fixture f(20);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QTRY_VERIFY(f.column(0)->columnPrimitive());
         GraphicPrimitive *header = f.column(0)->columnPrimitive();
@@ -140,8 +133,7 @@ private Q_SLOTS:
     void scrolls()
     {
         Fixture f(500);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QTRY_VERIFY(f.cellHit(0).info() == GridHitInfo::Cell);
         QCOMPARE(f.cellHit(0).row(), 0);
@@ -156,8 +148,7 @@ private Q_SLOTS:
     void wheelScrollsRows()
     {
         Fixture f(500);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QTRY_VERIFY(f.grid.verticalScrollBar()->maximum() > 0);
         const QPoint pos = f.cellHit(1).rect().center();
@@ -171,8 +162,7 @@ private Q_SLOTS:
     void focusScrollsIntoView()
     {
         Fixture f(500);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QVERIFY(f.view->setCellFocus(300, 0));
         QTRY_VERIFY(f.grid.verticalScrollBar()->value() > 0);
@@ -189,8 +179,7 @@ private Q_SLOTS:
     void mousePolicyFocusDoesNotScroll()
     {
         Fixture f(500);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         int reported = -1;
         connect(f.view, &GridViewBase::focusRowChanged, this, [&reported](int, int row) { reported = row; });
@@ -202,8 +191,7 @@ private Q_SLOTS:
     void fixingColumnsMovesThem()
     {
         Fixture f(10, 5);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         // Fixed at the right with none there: after the last visible column.
         f.column(1)->setFixedPosition(Orvane::AtEnd);
@@ -224,8 +212,7 @@ private Q_SLOTS:
     void movingAColumnReportsWhereItCameFrom()
     {
         Fixture f(5, 4);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QList<int> from;
         connect(f.view, &GridViewBase::columnMoved, this,
@@ -242,8 +229,7 @@ private Q_SLOTS:
     void lastColumnKeepsItsWidthUnderAutoWidth()
     {
         Fixture f(10, 3);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QTRY_VERIFY(f.column(2)->isShowingLast());
         QVERIFY(f.view->isHorizontalResizable(f.column(2)));
@@ -259,8 +245,7 @@ private Q_SLOTS:
     void scrollToColumnAlignsTheEnd()
     {
         Fixture f(10, 12);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         for (int i = 0; i < 12; ++i)
             f.column(i)->setWidth(120);
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
@@ -278,8 +263,7 @@ private Q_SLOTS:
     {
         QStringList events;
         Fixture f(20, 3);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QVERIFY(f.view->setCellFocus(2, 1));
         connect(f.view, &GridViewBase::editorStarted, this, [&events](EditorEventArgs *args) {
@@ -314,8 +298,7 @@ private Q_SLOTS:
     void keysReachTheView()
     {
         Fixture f(30, 3);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QVERIFY(f.view->setCellFocus(0, 0));
         f.grid.setFocus();
@@ -338,8 +321,7 @@ private Q_SLOTS:
         grid.resize(500, 300);
         grid.setViewType(Grid::TableViewVertical);
         auto *view = static_cast<GridTableView *>(grid.rootView());
-        if (!view->layout())
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(view->layout());
         view->setModel(model.get());
         QCOMPARE(view->orientation(), Qt::Vertical);
         QVERIFY(view->setCellFocus(2, 1));
@@ -358,8 +340,7 @@ private Q_SLOTS:
     void doubleClickOpensTheEditor()
     {
         Fixture f(20, 3);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QTRY_VERIFY(f.cellHit(2).info() == GridHitInfo::Cell);
         QRect cell;
@@ -388,8 +369,7 @@ private Q_SLOTS:
     void modelDeletedUnderTheGrid()
     {
         Fixture f(50, 3);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QVERIFY(f.view->setCellFocus(4, 1));
         QVERIFY(f.view->showEditor());
@@ -404,8 +384,7 @@ private Q_SLOTS:
     void removingTheEditedColumnClosesTheEditor()
     {
         Fixture f(10, 3);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QVERIFY(f.view->setCellFocus(1, 1));
         QVERIFY(f.view->showEditor());
@@ -421,8 +400,7 @@ private Q_SLOTS:
     void refusedStartOpensNoEditor()
     {
         Fixture f(5, 2);
-        if (!needsPrimitives(f))
-            QSKIP("the layout primitives are not built here");
+        QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QVERIFY(f.view->setCellFocus(1, 0));
         connect(f.view, &GridViewBase::editorStarting, this, [](EditorEventArgs *args) { args->setHandled(true); });
