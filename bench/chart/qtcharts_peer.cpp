@@ -4,6 +4,7 @@
 // With "line COUNT": a QLineSeries of COUNT wave points rendered at 1920 x
 // 1080; prints "LINE <ns>". Exits with 2 when the chart drew nothing.
 #include "orvanebench.h"
+#include "qtchartspeer.h"
 #include "wavemodel.h"
 
 #include <QtCharts/QLineSeries>
@@ -18,35 +19,6 @@
 #include <QtWidgets/QApplication>
 
 #include <memory>
-
-namespace {
-
-// A view that was never shown has no size and no layout when it renders:
-// its chart draws nothing. Shown off screen with updates held back, it lays
-// the chart out without painting it, and render() paints it once.
-void layOut(QChartView *view)
-{
-    view->setAttribute(Qt::WA_DontShowOnScreen);
-    view->setUpdatesEnabled(false);
-    view->show();
-    QCoreApplication::processEvents();
-    view->setUpdatesEnabled(true);
-}
-
-// Whether the chart drew its data: more than a few axis lines' worth of
-// pixels differ from the white the image started as.
-bool drewData(const QImage &image)
-{
-    qint64 inked = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            inked += line[x] != 0xFFFFFFFFu;
-    }
-    return inked > qint64(image.width()) * image.height() / 100;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -73,11 +45,11 @@ int main(int argc, char **argv)
             view = std::make_unique<QChartView>(chart);
             view->setRenderHint(QPainter::Antialiasing);
             view->resize(image.size());
-            layOut(view.get());
+            OrvaneBench::layOutChartView(view.get());
             QPainter p(&image);
             view->render(&p);
         }, 1);
-        if (!drewData(image))
+        if (!OrvaneBench::drewData(image))
             return 2;
         QTextStream(stdout) << "LINE " << QString::number(ns, 'f', 0) << Qt::endl;
         return 0;
@@ -113,11 +85,11 @@ int main(int argc, char **argv)
         chart->createDefaultAxes();
         view = std::make_unique<QChartView>(chart);
         view->resize(frame);
-        layOut(view.get());
+        OrvaneBench::layOutChartView(view.get());
         QPainter p(&image);
         view->render(&p);
     }, samples);
-    if (!drewData(image))
+    if (!OrvaneBench::drewData(image))
         return 2;
 
     QRandomGenerator probeRng(7);

@@ -3,6 +3,7 @@
 // with 2 when the chart drew nothing.
 // Usage: bench_chart_pie_qtcharts COUNT; prints "PAINT <ns>".
 #include "orvanebench.h"
+#include "qtchartspeer.h"
 
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -14,35 +15,6 @@
 #include <QtWidgets/QApplication>
 
 #include <memory>
-
-namespace {
-
-// A view that was never shown has no size and no layout when it renders:
-// its chart draws nothing. Shown off screen with updates held back, it lays
-// the chart out without painting it, and render() paints it once.
-void layOut(QChartView *view)
-{
-    view->setAttribute(Qt::WA_DontShowOnScreen);
-    view->setUpdatesEnabled(false);
-    view->show();
-    QCoreApplication::processEvents();
-    view->setUpdatesEnabled(true);
-}
-
-// Whether the chart drew its slices: a good part of the image is no longer
-// the white it started as.
-bool drewData(const QImage &image)
-{
-    qint64 inked = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            inked += line[x] != 0xFFFFFFFFu;
-    }
-    return inked > qint64(image.width()) * image.height() / 100;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -69,11 +41,11 @@ int main(int argc, char **argv)
         chart->addSeries(series);
         QChartView view(chart);
         view.resize(frame);
-        layOut(&view);
+        OrvaneBench::layOutChartView(&view);
         QPainter p(&image);
         view.render(&p);
     }, 3);
-    if (!drewData(image))
+    if (!OrvaneBench::drewData(image))
         return 2;
     QTextStream out(stdout);
     out << "PAINT " << QString::number(paint, 'f', 0) << Qt::endl;
