@@ -318,6 +318,29 @@ const QVariant *GridFilterRowScope::value(int column, int role)
     return m_entries.last().bound ? &m_entries.last().value : nullptr;
 }
 
+std::shared_ptr<const GridLikeMatcher> GridLikeMatcher::create(QStringView needle)
+{
+    if (needle.isEmpty())
+        return nullptr;
+    for (QChar c : needle) {
+        if (c.unicode() >= 0x80)
+            return nullptr;
+    }
+    auto matcher = std::make_shared<GridLikeMatcher>();
+    matcher->m_needle = needle.toString().toLower();
+    if (needle.size() <= 64) {
+        matcher->m_shiftAnd = true;
+        matcher->m_last = quint64(1) << (needle.size() - 1);
+        for (qsizetype j = 0; j < needle.size(); ++j) {
+            const char16_t c = matcher->m_needle.at(j).unicode();
+            matcher->m_masks[c] |= quint64(1) << j;
+            if (c >= u'a' && c <= u'z')
+                matcher->m_masks[c - (u'a' - u'A')] |= quint64(1) << j;
+        }
+    }
+    return matcher;
+}
+
 QString GridFilter::getPresentation(GridFilterCondition *condition)
 {
     if (!condition)

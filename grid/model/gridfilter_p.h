@@ -16,6 +16,8 @@
 #include <QtCore/QVarLengthArray>
 #include <QtCore/QVariant>
 
+#include <memory>
+
 class GridFilter;
 class GridFilterCondition;
 class QModelIndex;
@@ -40,6 +42,61 @@ public:
     // Readers of the filter element pass it back here to be validated before
     // anything changes.
     static bool readFilterElement(GridFilter *filter, IXmlStreamReader *reader);
+};
+
+// Case-insensitive containment of an all-ASCII needle, where case folding
+// is plain lower-casing. Needles of up to 64 characters are found by one
+// shift-and pass over the haystack, with no branch on what it holds.
+class GridLikeMatcher
+{
+public:
+    // A matcher when the needle is all ASCII and not empty, else nullptr.
+    static std::shared_ptr<const GridLikeMatcher> create(QStringView needle);
+
+    // 1 or 0, or -1 when the haystack has another character than ASCII
+    // (some fold to ASCII letters, such as the Kelvin sign) and the full
+    // comparison must decide.
+    int contains(QStringView haystack) const
+    {
+        const char16_t *h = haystack.utf16();
+        const qsizetype size = haystack.size();
+        if (m_shiftAnd) {
+            quint64 state = 0;
+            quint64 seen = 0;
+            char16_t any = 0;
+            for (qsizetype i = 0; i < size; ++i) {
+                any |= h[i];
+                state = ((state << 1) | 1) & m_masks[h[i] & 0x7f];
+                seen |= state;
+            }
+            if (any >= 0x80)
+                return -1;
+            return (seen & m_last) != 0;
+        }
+        char16_t any = 0;
+        for (qsizetype i = 0; i < size; ++i)
+            any |= h[i];
+        if (any >= 0x80)
+            return -1;
+        const qsizetype m = m_needle.size();
+        const char16_t *n = reinterpret_cast<const char16_t *>(m_needle.utf16());
+        for (qsizetype i = 0; i + m <= size; ++i) {
+            qsizetype j = 0;
+            while (j < m && lower(h[i + j]) == n[j])
+                ++j;
+            if (j == m)
+                return 1;
+        }
+        return 0;
+    }
+
+private:
+    static char16_t lower(char16_t c) { return char16_t(c - u'A') < 26 ? char16_t(c + 32) : c; }
+
+    QString m_needle; // lower-cased
+    bool m_shiftAnd = false;
+    quint64 m_last = 0;
+    quint64 m_masks[128] = {};
 };
 
 // The values of the row a filter is testing, read once however many of its

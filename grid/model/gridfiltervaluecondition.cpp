@@ -45,45 +45,7 @@ int kindOf(int type)
     }
 }
 
-char16_t asciiLower(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-}
-
-// Case-insensitive containment for the common all-ASCII case, where case
-// folding is plain lower-casing: 1 or 0, or -1 when either side has another
-// character (some fold to ASCII letters, such as the Kelvin sign) and the
-// full comparison must decide.
-int containsAsciiCaseInsensitive(QStringView haystack, QStringView needle)
-{
-    const qsizetype m = needle.size();
-    if (m == 0)
-        return -1;
-    const char16_t *n = needle.utf16();
-    for (qsizetype j = 0; j < m; ++j) {
-        if (n[j] >= 0x80)
-            return -1;
-    }
-    const char16_t *h = haystack.utf16();
-    const qsizetype size = haystack.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (h[i] >= 0x80)
-            return -1;
-    }
-    const char16_t first = asciiLower(n[0]);
-    for (qsizetype i = 0; i + m <= size; ++i) {
-        if (asciiLower(h[i]) != first)
-            continue;
-        qsizetype j = 1;
-        while (j < m && asciiLower(h[i + j]) == asciiLower(n[j]))
-            ++j;
-        if (j == m)
-            return 1;
-    }
-    return 0;
-}
-
-bool containsCaseInsensitive(const QVariant &v, const QVariant &pattern)
+bool containsCaseInsensitive(const QVariant &v, const QVariant &pattern, const GridLikeMatcher *ascii)
 {
     QString valueText;
     QStringView value;
@@ -93,16 +55,12 @@ bool containsCaseInsensitive(const QVariant &v, const QVariant &pattern)
         valueText = v.toString();
         value = valueText;
     }
-    QString patternText;
-    QStringView needle;
-    if (pattern.userType() == QMetaType::QString) {
-        needle = *static_cast<const QString *>(pattern.constData());
-    } else {
-        patternText = pattern.toString();
-        needle = patternText;
+    if (ascii) {
+        const int fast = ascii->contains(value);
+        if (fast >= 0)
+            return fast == 1;
     }
-    const int fast = containsAsciiCaseInsensitive(value, needle);
-    return fast >= 0 ? fast == 1 : value.contains(needle, Qt::CaseInsensitive);
+    return value.contains(pattern.toString(), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -143,6 +101,7 @@ GridFilterValueCondition::GridFilterValueCondition(GridFilterValueCondition &&ot
     other.m_values.clear();
     other.m_positions.clear();
     other.m_convertedType = -1;
+    other.m_likeMatcherReady = false;
 }
 
 GridFilterValueCondition &GridFilterValueCondition::operator=(const GridFilterValueCondition &other)
@@ -156,6 +115,7 @@ GridFilterValueCondition &GridFilterValueCondition::operator=(const GridFilterVa
         m_positions = other.m_positions;
         m_hasBlank = other.m_hasBlank;
         m_convertedType = -1;
+        m_likeMatcherReady = false;
     }
     return *this;
 }
@@ -173,7 +133,9 @@ GridFilterValueCondition &GridFilterValueCondition::operator=(GridFilterValueCon
         other.m_values.clear();
         other.m_positions.clear();
         m_convertedType = -1;
+        m_likeMatcherReady = false;
         other.m_convertedType = -1;
+        other.m_likeMatcherReady = false;
     }
     return *this;
 }
@@ -233,6 +195,7 @@ void GridFilterValueCondition::addValue(const QVariant &v)
     m_values.append(v);
     m_hasBlank = m_hasBlank || !v.isValid();
     m_convertedType = -1;
+    m_likeMatcherReady = false;
 }
 
 void GridFilterValueCondition::clearValues()
@@ -241,6 +204,7 @@ void GridFilterValueCondition::clearValues()
     m_positions.clear();
     m_hasBlank = false;
     m_convertedType = -1;
+    m_likeMatcherReady = false;
 }
 
 // The values as the comparison sees them: converted to the row value's type
@@ -268,6 +232,16 @@ const QList<QVariant> &GridFilterValueCondition::valuesAs(int type) const
     return m_converted;
 }
 
+const GridLikeMatcher *GridFilterValueCondition::likeMatcher() const
+{
+    if (!m_likeMatcherReady) {
+        m_likeMatcher = m_values.isEmpty() ? nullptr
+                                           : GridLikeMatcher::create(m_values.constFirst().toString());
+        m_likeMatcherReady = true;
+    }
+    return m_likeMatcher.get();
+}
+
 bool GridFilterValueCondition::testValue(const QVariant &v) const
 {
     // Tested in the order of how often filters use them, with plain branches:
@@ -280,7 +254,7 @@ bool GridFilterValueCondition::testValue(const QVariant &v) const
         // The pattern "*value*" with the value taken literally: wildcard
         // characters in the value match only themselves, and "*" runs over
         // every character, "/" included.
-        const bool match = containsCaseInsensitive(v, m_values.constFirst());
+        const bool match = containsCaseInsensitive(v, m_values.constFirst(), likeMatcher());
         return op == FilterLike ? match : !match;
     }
     if (op == FilterLess || op == FilterLessEqual || op == FilterGreater || op == FilterGreaterEqual) {

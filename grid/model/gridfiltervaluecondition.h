@@ -8,7 +8,10 @@
 #include <QtCore/QMetaType>
 #include <QtCore/QVariant>
 
+#include <memory>
 #include <vector>
+
+class GridLikeMatcher;
 
 // Tests the value of one model column of a row, under one item data role,
 // against a set of values with one operator. The values keep the order in
@@ -48,6 +51,7 @@ public:
 private:
     bool testValue(const QVariant &v) const;
     const QList<QVariant> &valuesAs(int type) const;
+    const GridLikeMatcher *likeMatcher() const;
 
     int m_modelColumn;
     Qt::ItemDataRole m_modelRole;
@@ -63,6 +67,11 @@ private:
     // The same values as doubles when all are numbers a double holds exactly.
     mutable std::vector<double> m_convertedNumbers;
     mutable bool m_convertedAreNumbers = false;
+    // Like's matcher when its value is all ASCII, else none.
+    mutable std::shared_ptr<const GridLikeMatcher> m_likeMatcher;
+    mutable bool m_likeMatcherReady = false;
+
+    friend class GridFilterEvaluator;
 };
 
 Q_DECLARE_METATYPE(GridFilterValueCondition)

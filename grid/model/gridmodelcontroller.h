@@ -330,6 +330,7 @@ private:
     friend class GridPersistentRow;
     friend class GridRecordsPinnedRowsRule;
     friend class GridRow;
+    friend class GridRowsValidator;
     friend class GridSelection;
     friend class GridSummary;
     friend class GridViewBase;

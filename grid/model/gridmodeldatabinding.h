@@ -121,6 +121,7 @@ private:
     bool m_autoValue;
     QHash<Qt::ItemDataRole, QVariant> m_defaultValues;
 
+    friend class GridFilterEvaluator;
     friend class GridModelController;
     friend class GridModelRecords;
 };

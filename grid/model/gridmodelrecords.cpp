@@ -1,5 +1,6 @@
 #include "gridmodelrecords_p.h"
 
+#include "gridfilterevaluator_p.h"
 #include "gridmergesort_p.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -576,7 +578,9 @@ void GridModelRecords::insertRecords(const QModelIndex &parent, int first, int l
         insertPinnedChildren(parentNode);
 
     const bool pinnedAny = !m_pinnedRowsRule->isEmpty();
-    const bool validate = needsValidation();
+    std::optional<GridRowsValidator> validator;
+    if (needsValidation())
+        validator.emplace(m_controller, m_model, parentIndex);
     std::vector<Node *> block;
     block.reserve(size_t(parentNode->children->size()));
     int row = 0;
@@ -584,7 +588,7 @@ void GridModelRecords::insertRecords(const QModelIndex &parent, int first, int l
         const int r = row++;
         if (child->recordChunk || (pinnedAny && pinnedSign(child) != 0))
             return;
-        if (validate && !m_controller->validateIndex(m_model->index(r, 0, parentIndex)))
+        if (validator && !validator->acceptsRow(r))
             return;
         block.push_back(child);
     });

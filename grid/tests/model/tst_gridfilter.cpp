@@ -3,6 +3,7 @@
 #include "gridmodeltestsupport.h"
 
 #include "gridfilter_p.h"
+#include "gridfilterevaluator_p.h"
 #include "gridfilterhistory.h"
 #include "gridfiltervaluecodec_p.h"
 #include "xmlstreamreader.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void filterHidesRowsKeepsNewRow();
     void activationCallsTheViewOnce();
     void changesMatchRebuildWithValueFilter();
+    void preparedTestMatchesTheConditions();
     void factoryAndTypeIds();
     void historyKeepsFiveEntries();
     void historyAfterGoingBack();
@@ -68,16 +70,22 @@ struct ValueFixture : Fixture
         });
         bind();
     }
-    // Rows (by their column-1 number) that the filter accepts.
+    // Rows (by their column-1 number) that the filter accepts; a rebuild's
+    // prepared test of all rows must agree.
     QList<int> accepted(GridFilterGroupCondition *root)
     {
         GridFilter *filter = controller->filter();
         filter->setCondition(root);
         QList<int> rows;
+        QList<int> prepared;
+        GridFilterEvaluator evaluator(filter, model.get(), QModelIndex());
         for (int r = 0; r < model->rowCount(); ++r) {
             if (filter->validateIndex(model->index(r, 0)))
                 rows.append(r);
+            if (evaluator.acceptsRow(r))
+                prepared.append(r);
         }
+        [&] { QCOMPARE(prepared, rows); }();
         return rows;
     }
 };
@@ -410,6 +418,100 @@ public:
 };
 
 } // namespace
+
+// The test a rebuild prepares once for all rows answers as the conditions do
+// row by row: random trees of every operator over cells of mixed types, with
+// conditions of other classes and of another filter among them, rows of the
+// top level and of a parent row.
+void tst_GridFilter::preparedTestMatchesTheConditions()
+{
+    QRandomGenerator random(5);
+    const QList<QVariant> pool{QVariant(), 0, 3, 7, 2.5, -1.0, QStringLiteral("a"), QStringLiteral("K"),
+                               QStringLiteral("\u212A"), QStringLiteral("Ab"), QStringLiteral("12"),
+                               QString(), true};
+    const auto cell = [&](int column) -> QVariant {
+        switch (column) {
+        case 0:
+            return random.bounded(5) ? QVariant(int(random.bounded(10))) : QVariant();
+        case 1:
+            return random.generateDouble() * 10.0;
+        case 2: {
+            static const QStringList words{QStringLiteral("Abc"), QStringLiteral("kilo"),
+                                           QStringLiteral("7 \u212A"), QStringLiteral("\u017Fun"),
+                                           QStringLiteral("\u00C9t\u00C9"), QStringLiteral("a12b"),
+                                           QString()};
+            return words.at(int(random.bounded(int(words.size()))));
+        }
+        default:
+            return pool.at(int(random.bounded(int(pool.size()))));
+        }
+    };
+    Fixture f;
+    f.fillTable(60, 4, [&](int, int c) { return cell(c); });
+    // Rows under the first row, so that a parent other than the root is tested too.
+    QStandardItem *parentItem = f.model->item(0, 0);
+    for (int r = 0; r < 20; ++r) {
+        QList<QStandardItem *> items;
+        for (int c = 0; c < 4; ++c) {
+            auto *item = new QStandardItem;
+            item->setData(cell(c), Qt::DisplayRole);
+            items.append(item);
+        }
+        parentItem->appendRow(items);
+    }
+    f.bind();
+    GridFilter *filter = f.controller->filter();
+    GridFilter otherFilter(f.controller.get());
+
+    std::function<GridFilterGroupCondition *(int)> makeGroup;
+    std::vector<GridFilterCondition *> foreign;
+    makeGroup = [&](int depth) {
+        auto *group = new GridFilterGroupCondition;
+        static const int ops[] = {Condition::FilterOr, Condition::FilterAnd, Condition::FilterNot,
+                                  Condition::FilterGroupUndefined, 9};
+        group->setGroupOperator(Condition::GroupOperator(ops[random.bounded(5)]));
+        const int children = int(random.bounded(4));
+        for (int i = 0; i < children; ++i) {
+            const int kind = int(random.bounded(10));
+            if (kind == 0 && depth < 3) {
+                group->addCondition(makeGroup(depth + 1));
+            } else if (kind == 1) {
+                group->addCondition(new OddRowCondition);
+            } else {
+                auto *value = new GridFilterValueCondition;
+                value->setModelColumn(int(random.bounded(5))); // 4: no such column
+                value->setModelRole(random.bounded(4) ? Qt::DisplayRole : Qt::ToolTipRole);
+                value->setValueOperator(Condition::ValueOperator(int(random.bounded(9)) - 1));
+                const int values = int(random.bounded(3));
+                for (int v = 0; v < values; ++v)
+                    value->addValue(pool.at(int(random.bounded(int(pool.size())))));
+                group->addCondition(value);
+                if (kind == 2)
+                    foreign.push_back(value);
+            }
+        }
+        return group;
+    };
+    for (int round = 0; round < 200; ++round) {
+        foreign.clear();
+        filter->setCondition(makeGroup(0));
+        for (GridFilterCondition *condition : foreign)
+            condition->setFilter(&otherFilter); // reads through that filter
+        for (const QModelIndex &parent : {QModelIndex(), f.model->index(0, 0)}) {
+            GridFilterEvaluator evaluator(filter, f.model.get(), parent);
+            for (int r = 0; r < f.model->rowCount(parent); ++r) {
+                const bool expected = filter->validateIndex(f.model->index(r, 0, parent));
+                if (evaluator.acceptsRow(r) != expected)
+                    QFAIL(qPrintable(QStringLiteral("round %1, row %2 of %3: %4")
+                                         .arg(round)
+                                         .arg(r)
+                                         .arg(parent.isValid() ? QStringLiteral("the first row")
+                                                               : QStringLiteral("the top level"))
+                                         .arg(filter->getPresentation(filter->condition()))));
+            }
+        }
+    }
+}
 
 void tst_GridFilter::factoryAndTypeIds()
 {

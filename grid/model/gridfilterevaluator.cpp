@@ -1,0 +1,271 @@
+#include "gridfilterevaluator_p.h"
+
+#include "gridfilter.h"
+#include "gridfilter_p.h"
+#include "gridfiltergroupcondition.h"
+#include "gridfiltervaluecondition.h"
+#include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
+#include "gridpersistentrow.h"
+#include "gridsortkeys_p.h"
+
+#include <QtCore/QAbstractItemModel>
+
+#include <typeinfo>
+
+GridFilterEvaluator::GridFilterEvaluator(GridFilter *filter, const QAbstractItemModel *model,
+                                         const QModelIndex &parent)
+    : m_filter(filter)
+    , m_model(model)
+    , m_parent(parent)
+    , m_columnCount(model ? model->columnCount(parent) : 0)
+{
+    if (GridFilterGroupCondition *root = filter->condition())
+        m_root = prepare(root);
+}
+
+GridFilterEvaluator::GridFilterEvaluator(GridFilterEvaluator &&) noexcept = default;
+GridFilterEvaluator &GridFilterEvaluator::operator=(GridFilterEvaluator &&) noexcept = default;
+GridFilterEvaluator::~GridFilterEvaluator() = default;
+
+int GridFilterEvaluator::prepare(GridFilterCondition *condition)
+{
+    const int index = int(m_nodes.size());
+    m_nodes.push_back(Node { Other, 0, 0, -1, nullptr, nullptr });
+    m_nodes[size_t(index)].condition = condition;
+    // Only the exact classes: a subclass may test differently.
+    const std::type_info &type = typeid(*condition);
+    if (type == typeid(GridFilterGroupCondition)) {
+        auto *group = static_cast<GridFilterGroupCondition *>(condition);
+        std::vector<int> children;
+        children.reserve(size_t(group->count()));
+        for (int i = 0; i < group->count(); ++i)
+            children.push_back(prepare(group->getCondition(i)));
+        Node &node = m_nodes[size_t(index)];
+        switch (group->groupOperator()) {
+        case GridFilterCondition::FilterOr:
+            node.kind = GroupOr;
+            break;
+        case GridFilterCondition::FilterAnd:
+            node.kind = GroupAnd;
+            break;
+        case GridFilterCondition::FilterNot:
+            node.kind = GroupNot;
+            break;
+        default:
+            node.kind = GroupNever;
+            break;
+        }
+        node.first = int(m_children.size());
+        node.count = int(children.size());
+        m_children.insert(m_children.end(), children.begin(), children.end());
+    } else if (type == typeid(GridFilterValueCondition) && condition->filter() == m_filter) {
+        // A value condition of another filter reads through that filter's
+        // controller: it stays an Other node.
+        auto *value = static_cast<GridFilterValueCondition *>(condition);
+        GridModelController *controller = m_filter->controller();
+        GridModelDataBinding *binding = controller ? controller->getDataBinding(value->modelColumn())
+                                                   : nullptr;
+        int slot = -1;
+        if (binding) {
+            const int role = int(value->modelRole());
+            for (size_t s = 0; s < m_slots.size(); ++s) {
+                if (m_slots[s].binding == binding && m_slots[s].role == role)
+                    slot = int(s);
+            }
+            if (slot < 0) {
+                slot = int(m_slots.size());
+                const bool plain = binding->m_relationMode != GridModelDataBinding::Relation
+                                   || !binding->isRelationModelColumnRoleSupported(Qt::ItemDataRole(role));
+                m_slots.push_back(Slot { binding, binding->m_column, role, plain, 0, QVariant() });
+            }
+        }
+        Node &node = m_nodes[size_t(index)];
+        node.slot = slot;
+        node.kind = Value;
+        const GridFilterCondition::ValueOperator op = value->valueOperator();
+        if (op == GridFilterCondition::FilterLike || op == GridFilterCondition::FilterNotLike) {
+            node.matcher = value->likeMatcher();
+            if (node.matcher)
+                node.kind = Like;
+        } else if ((op == GridFilterCondition::FilterLess || op == GridFilterCondition::FilterLessEqual
+                    || op == GridFilterCondition::FilterGreater
+                    || op == GridFilterCondition::FilterGreaterEqual)
+                   && !value->values().isEmpty()) {
+            node.kind = Compare;
+        }
+    }
+    return index;
+}
+
+bool GridFilterEvaluator::acceptsRow(int row)
+{
+    if (m_root < 0)
+        return true;
+    m_row = row;
+    ++m_stamp;
+    if (m_stamp == 0) { // wrapped: no slot may look read
+        for (Slot &slot : m_slots)
+            slot.stamp = 0;
+        m_stamp = 1;
+    }
+    m_rowIndexMade = false;
+    return test(m_root);
+}
+
+// The kinds a filter mostly holds come first, as plain branches: a jump
+// table's one indirect jump mispredicts whenever the next row takes
+// another path through the conditions.
+bool GridFilterEvaluator::test(int index)
+{
+    const Node &node = m_nodes[size_t(index)];
+    if (node.kind == Like)
+        return node.slot < 0 || testLike(node);
+    if (node.kind == Compare)
+        return node.slot < 0 || testCompare(node);
+    if (node.kind == GroupAnd) {
+        for (int i = 0; i < node.count; ++i) {
+            if (!test(m_children[size_t(node.first + i)]))
+                return false;
+        }
+        return true;
+    }
+    return testOther(node);
+}
+
+bool GridFilterEvaluator::testOther(const Node &node)
+{
+    switch (node.kind) {
+    case Value:
+        return node.slot < 0
+               || static_cast<const GridFilterValueCondition *>(node.condition)->testValue(cell(node.slot));
+    case GroupOr:
+        if (node.count == 0)
+            return true;
+        for (int i = 0; i < node.count; ++i) {
+            if (test(m_children[size_t(node.first + i)]))
+                return true;
+        }
+        return false;
+    case GroupNot:
+        if (node.count == 0)
+            return true;
+        if (!test(m_children[size_t(node.first)]))
+            return false;
+        for (int i = 1; i < node.count; ++i) {
+            if (test(m_children[size_t(node.first + i)]))
+                return false;
+        }
+        return true;
+    case GroupNever:
+        return node.count == 0;
+    case Other:
+        break;
+    default:
+        Q_UNREACHABLE();
+    }
+    // The condition reads the row itself, sharing the values it reads with
+    // the suite's conditions inside it as validateIndex() lets it.
+    const QModelIndex &rowIndex = this->rowIndex();
+    GridFilterRowScope scope(m_filter, rowIndex);
+    return node.condition->isTrue(rowIndex);
+}
+
+bool GridFilterEvaluator::testLike(const Node &node)
+{
+    const auto *condition = static_cast<const GridFilterValueCondition *>(node.condition);
+    const QVariant &v = cell(node.slot);
+    if (v.userType() == QMetaType::QString) {
+        const int found = node.matcher->contains(*static_cast<const QString *>(v.constData()));
+        if (found >= 0)
+            return (found == 1) == (condition->valueOperator() == GridFilterCondition::FilterLike);
+    }
+    return condition->testValue(v);
+}
+
+bool GridFilterEvaluator::testCompare(const Node &node)
+{
+    const auto *condition = static_cast<const GridFilterValueCondition *>(node.condition);
+    const QVariant &v = cell(node.slot);
+    const int type = v.userType();
+    // The values as numbers of the row value's type, once the condition has
+    // converted them for that type; else its own test converts them.
+    if (type != condition->m_convertedType || !condition->m_convertedAreNumbers)
+        return condition->testValue(v);
+    const double number = type == QMetaType::Double ? *static_cast<const double *>(v.constData())
+                                                    : v.toDouble();
+    const GridFilterCondition::ValueOperator op = condition->valueOperator();
+    for (const double w : condition->m_convertedNumbers) {
+        const int c = orv_compareDoubles(number, w);
+        const bool pass = op == GridFilterCondition::FilterLess        ? c < 0
+                          : op == GridFilterCondition::FilterLessEqual ? c <= 0
+                          : op == GridFilterCondition::FilterGreater   ? c > 0
+                                                                       : c >= 0;
+        if (!pass)
+            return false;
+    }
+    return true;
+}
+
+const QVariant &GridFilterEvaluator::cell(int index)
+{
+    Slot &slot = m_slots[size_t(index)];
+    if (slot.stamp != m_stamp)
+        read(slot);
+    return slot.value;
+}
+
+void GridFilterEvaluator::read(Slot &slot)
+{
+    slot.stamp = m_stamp;
+    // As GridModelDataBinding::getValue() reaches the column from the row's
+    // index, with the parent's column count taken once.
+    const QModelIndex columnIndex = slot.column < m_columnCount
+                                        ? m_model->index(m_row, slot.column, m_parent)
+                                        : QModelIndex();
+    if (slot.plain)
+        slot.value = columnIndex.isValid() ? m_model->data(columnIndex, slot.role) : QVariant();
+    else if (!slot.binding->readColumnIndex(columnIndex, slot.role, slot.value))
+        slot.value = QVariant();
+}
+
+const QModelIndex &GridFilterEvaluator::rowIndex()
+{
+    if (!m_rowIndexMade) {
+        m_rowIndex = m_model->index(m_row, 0, m_parent);
+        m_rowIndexMade = true;
+    }
+    return m_rowIndex;
+}
+
+// --- GridRowsValidator -------------------------------------------------------------
+
+GridRowsValidator::GridRowsValidator(const GridModelController *controller,
+                                     const QAbstractItemModel *model, const QModelIndex &parent)
+    : m_model(model)
+    , m_parent(parent)
+{
+    if (controller->m_newRow) {
+        const QModelIndex newRow = controller->m_newRow->modelIndex();
+        if (newRow.isValid() && newRow.model() == model && newRow.parent() == parent)
+            m_newRow = newRow;
+    }
+    m_evaluators.reserve(3);
+    for (GridFilter *filter : {controller->m_relationFilter, controller->m_filter, controller->m_findFilter}) {
+        if (filter->isActive())
+            m_evaluators.emplace_back(filter, model, parent);
+    }
+}
+
+GridRowsValidator::~GridRowsValidator() = default;
+
+bool GridRowsValidator::acceptsRow(int row)
+{
+    if (m_newRow.isValid() && row == m_newRow.row() && m_model->index(row, 0, m_parent) == m_newRow)
+        return true;
+    for (GridFilterEvaluator &evaluator : m_evaluators) {
+        if (!evaluator.acceptsRow(row))
+            return false;
+    }
+    return true;
+}
