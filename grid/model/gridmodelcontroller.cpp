@@ -497,6 +497,21 @@ int GridModelController::findRowIndexByRecord(int record) const
 {
     int lo = -1;
     int hi = m_gridRowCount;
+    if (m_groups.isEmpty()) {
+        // Without group rows a grid row's record is worked out directly, as
+        // GridRow::record() does, without making the row.
+        const int atEnd = getPinnedGridRowAtEndCount();
+        const int firstAtEnd = m_gridRowCount - atEnd;
+        const int tail = m_records->count() - m_gridRowCount;
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            if ((mid < firstAtEnd ? mid : tail + mid) > record)
+                hi = mid;
+            else
+                lo = mid;
+        }
+        return lo;
+    }
     while (hi - lo > 1) {
         const int mid = lo + (hi - lo) / 2;
         if (GridRow::compareByRecord(mid, record, const_cast<GridModelController *>(this)))
@@ -1274,8 +1289,20 @@ void GridModelController::deselectRemovedRows(const QModelIndex &parent, int sta
             if (rowIndex >= 0)
                 rows.push_back(rowIndex);
         }
-        std::sort(rows.begin(), rows.end());
-        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        if (rows.size() > size_t(m_gridRowCount) / 32) {
+            // Many of the grid's rows: ordered by marking them, in one pass.
+            std::vector<bool> marked(size_t(m_gridRowCount), false);
+            for (int row : rows)
+                marked[size_t(row)] = true;
+            rows.clear();
+            for (int row = 0; row < m_gridRowCount; ++row) {
+                if (marked[size_t(row)])
+                    rows.push_back(row);
+            }
+        } else {
+            std::sort(rows.begin(), rows.end());
+            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        }
         // Runs of adjacent grid rows that go.
         std::vector<std::pair<int, int>> runs;
         for (int row : rows) {
