@@ -206,6 +206,45 @@ void BenchGridFilterSummary::filterTwoConditions()
     QVERIFY(read > Rows);
     OrvaneBench::report(QStringLiteral("reading the cells alone through the model, 1M rows"), floor,
                         QStringLiteral("filterAcceptsRow alone"), peerTest);
+
+    // The least a filter behind the item-model interface spends on this
+    // test: the cells read, the text searched by one shift-and pass (no
+    // branch on the characters), the number compared, and no list built.
+    const QString needle = LikeText.toLower();
+    quint64 masks[128] = {};
+    for (qsizetype j = 0; j < needle.size(); ++j) {
+        const char16_t c = needle.at(j).unicode();
+        masks[c] |= quint64(1) << j;
+        if (c >= u'a' && c <= u'z')
+            masks[c - (u'a' - u'A')] |= quint64(1) << j;
+    }
+    const quint64 last = quint64(1) << (needle.size() - 1);
+    // Through the interface, as a filter that knows nothing of the model
+    // reads it; the ASCII search stands only where the text is all ASCII.
+    const QAbstractItemModel *source = &model;
+    int least = 0;
+    const double leastNs = OrvaneBench::nsOnce([&] {
+        least = 0;
+        for (int r = 0; r < Rows; ++r) {
+            const QVariant text = source->data(source->index(r, TextColumn));
+            const QString &s = *static_cast<const QString *>(text.constData());
+            quint64 state = 0;
+            quint64 seen = 0;
+            char16_t any = 0;
+            for (const QChar c : s) {
+                any |= c.unicode();
+                state = ((state << 1) | 1) & masks[c.unicode() & 0x7f];
+                seen |= state;
+            }
+            if (any >= 0x80 || !(seen & last))
+                continue;
+            const double v = source->data(source->index(r, DoubleColumn)).toDouble();
+            least += v >= Low && v <= High;
+        }
+    });
+    QCOMPARE(least, peerAccepted);
+    OrvaneBench::report(QStringLiteral("the least test through the model (reads, ASCII search, no list), 1M rows"),
+                        leastNs, QStringLiteral("QSortFilterProxyModel::filterAcceptsRow"), peer);
 }
 
 void BenchGridFilterSummary::summaryOneChange()
