@@ -11,6 +11,7 @@
 
 #include <QtCore/QAbstractItemModel>
 
+#include <new>
 #include <typeinfo>
 
 GridFilterEvaluator::GridFilterEvaluator(GridFilter *filter, const QAbstractItemModel *model,
@@ -56,9 +57,24 @@ int GridFilterEvaluator::prepare(GridFilterCondition *condition)
             node.kind = GroupNever;
             break;
         }
-        node.first = int(m_children.size());
-        node.count = int(children.size());
-        m_children.insert(m_children.end(), children.begin(), children.end());
+        // A group inside a group of the same operator joins its parent's
+        // children in its place: the same tests in the same order, one call
+        // less per row. An empty OR decides alone (it holds), so it stays.
+        const Kind kind = node.kind;
+        std::vector<int> joined;
+        joined.reserve(children.size());
+        for (const int child : children) {
+            const Node &c = m_nodes[size_t(child)];
+            if ((kind == GroupAnd || kind == GroupOr) && c.kind == kind && c.count > 0)
+                joined.insert(joined.end(), m_children.begin() + c.first,
+                              m_children.begin() + c.first + c.count);
+            else if (!(kind == GroupAnd && c.kind == GroupAnd))
+                joined.push_back(child);
+        }
+        Node &self = m_nodes[size_t(index)];
+        self.first = int(m_children.size());
+        self.count = int(joined.size());
+        m_children.insert(m_children.end(), joined.begin(), joined.end());
     } else if (type == typeid(GridFilterValueCondition) && condition->filter() == m_filter) {
         // A value condition of another filter reads through that filter's
         // controller: it stays an Other node.
@@ -77,7 +93,7 @@ int GridFilterEvaluator::prepare(GridFilterCondition *condition)
                 slot = int(m_slots.size());
                 const bool plain = binding->m_relationMode != GridModelDataBinding::Relation
                                    || !binding->isRelationModelColumnRoleSupported(Qt::ItemDataRole(role));
-                m_slots.push_back(Slot { binding, binding->m_column, role, plain, 0, QVariant() });
+                m_slots.push_back(Slot { binding, binding->m_column, role, plain, false, 0, {} });
             }
         }
         Node &node = m_nodes[size_t(index)];
@@ -103,14 +119,15 @@ bool GridFilterEvaluator::acceptsRow(int row)
     if (m_root < 0)
         return true;
     m_row = row;
-    ++m_stamp;
-    if (m_stamp == 0) { // wrapped: no slot may look read
-        for (Slot &slot : m_slots)
-            slot.stamp = 0;
-        m_stamp = 1;
-    }
     m_rowIndexMade = false;
-    return test(m_root);
+    const bool accepted = test(m_root);
+    for (Slot &slot : m_slots) {
+        if (slot.live) {
+            slot.value().~QVariant();
+            slot.live = false;
+        }
+    }
+    return accepted;
 }
 
 // The kinds a filter mostly holds come first, as plain branches: a jump
@@ -125,7 +142,12 @@ bool GridFilterEvaluator::test(int index)
         return node.slot < 0 || testCompare(node);
     if (node.kind == GroupAnd) {
         for (int i = 0; i < node.count; ++i) {
-            if (!test(m_children[size_t(node.first + i)]))
+            const int index = m_children[size_t(node.first + i)];
+            const Node &child = m_nodes[size_t(index)];
+            const bool holds = child.kind == Like      ? child.slot < 0 || testLike(child)
+                               : child.kind == Compare ? child.slot < 0 || testCompare(child)
+                                                       : test(index);
+            if (!holds)
                 return false;
         }
         return true;
@@ -138,7 +160,7 @@ bool GridFilterEvaluator::testOther(const Node &node)
     switch (node.kind) {
     case Value:
         return node.slot < 0
-               || static_cast<const GridFilterValueCondition *>(node.condition)->testValue(cell(node.slot));
+               || static_cast<const GridFilterValueCondition *>(node.condition)->testValue(cell(node.slot).value());
     case GroupOr:
         if (node.count == 0)
             return true;
@@ -174,27 +196,28 @@ bool GridFilterEvaluator::testOther(const Node &node)
 bool GridFilterEvaluator::testLike(const Node &node)
 {
     const auto *condition = static_cast<const GridFilterValueCondition *>(node.condition);
-    const QVariant &v = cell(node.slot);
-    if (v.userType() == QMetaType::QString) {
-        const int found = node.matcher->contains(*static_cast<const QString *>(v.constData()));
+    Slot &slot = cell(node.slot);
+    if (slot.type == QMetaType::QString) {
+        const int found = node.matcher->contains(*static_cast<const QString *>(slot.value().constData()));
         if (found >= 0)
-            return (found == 1) == (condition->valueOperator() == GridFilterCondition::FilterLike);
+            return (found == 1) == (condition->m_valueOperator == GridFilterCondition::FilterLike);
     }
-    return condition->testValue(v);
+    return condition->testValue(slot.value());
 }
 
 bool GridFilterEvaluator::testCompare(const Node &node)
 {
     const auto *condition = static_cast<const GridFilterValueCondition *>(node.condition);
-    const QVariant &v = cell(node.slot);
-    const int type = v.userType();
+    Slot &slot = cell(node.slot);
+    const int type = slot.type;
     // The values as numbers of the row value's type, once the condition has
     // converted them for that type; else its own test converts them.
     if (type != condition->m_convertedType || !condition->m_convertedAreNumbers)
-        return condition->testValue(v);
-    const double number = type == QMetaType::Double ? *static_cast<const double *>(v.constData())
-                                                    : v.toDouble();
-    const GridFilterCondition::ValueOperator op = condition->valueOperator();
+        return condition->testValue(slot.value());
+    const double number = type == QMetaType::Double
+                              ? *static_cast<const double *>(slot.value().constData())
+                              : slot.value().toDouble();
+    const GridFilterCondition::ValueOperator op = condition->m_valueOperator;
     for (const double w : condition->m_convertedNumbers) {
         const int c = orv_compareDoubles(number, w);
         const bool pass = op == GridFilterCondition::FilterLess        ? c < 0
@@ -207,26 +230,32 @@ bool GridFilterEvaluator::testCompare(const Node &node)
     return true;
 }
 
-const QVariant &GridFilterEvaluator::cell(int index)
+GridFilterEvaluator::Slot &GridFilterEvaluator::cell(int index)
 {
     Slot &slot = m_slots[size_t(index)];
-    if (slot.stamp != m_stamp)
+    if (!slot.live)
         read(slot);
-    return slot.value;
+    return slot;
 }
 
 void GridFilterEvaluator::read(Slot &slot)
 {
-    slot.stamp = m_stamp;
     // As GridModelDataBinding::getValue() reaches the column from the row's
     // index, with the parent's column count taken once.
     const QModelIndex columnIndex = slot.column < m_columnCount
                                         ? m_model->index(m_row, slot.column, m_parent)
                                         : QModelIndex();
-    if (slot.plain)
-        slot.value = columnIndex.isValid() ? m_model->data(columnIndex, slot.role) : QVariant();
-    else if (!slot.binding->readColumnIndex(columnIndex, slot.role, slot.value))
-        slot.value = QVariant();
+    if (!slot.plain) {
+        QVariant *value = new (slot.storage) QVariant();
+        if (!slot.binding->readColumnIndex(columnIndex, slot.role, *value))
+            *value = QVariant();
+    } else if (columnIndex.isValid()) {
+        new (slot.storage) QVariant(m_model->data(columnIndex, slot.role));
+    } else {
+        new (slot.storage) QVariant();
+    }
+    slot.type = slot.value().userType();
+    slot.live = true;
 }
 
 const QModelIndex &GridFilterEvaluator::rowIndex()

@@ -68,8 +68,12 @@ private:
         int column;
         int role;
         bool plain; // read straight from the model, not through a relation
-        unsigned stamp;
-        QVariant value;
+        bool live; // holds the value of the row being tested
+        int type; // the value's type, taken once per read
+        // The value is made in place by the read and ends with the row, as a
+        // local variable of the row's test would: cheaper than replacing it.
+        alignas(QVariant) unsigned char storage[sizeof(QVariant)];
+        QVariant &value() { return *reinterpret_cast<QVariant *>(storage); }
     };
 
     int prepare(GridFilterCondition *condition);
@@ -77,7 +81,7 @@ private:
     bool testOther(const Node &node);
     bool testLike(const Node &node);
     bool testCompare(const Node &node);
-    inline const QVariant &cell(int slot);
+    inline Slot &cell(int slot);
     void read(Slot &slot);
     const QModelIndex &rowIndex();
 
@@ -90,7 +94,6 @@ private:
     std::vector<int> m_children;
     std::vector<Slot> m_slots;
     int m_row = -1;
-    unsigned m_stamp = 0;
     bool m_rowIndexMade = false;
     QModelIndex m_rowIndex;
 };

@@ -562,16 +562,24 @@ void GridModelRecords::insertRecords(const QModelIndex &parent, int first, int l
     Node *parentNode = nodeOf(parent);
     if (!parentNode)
         return;
-    const bool parentShown = isShown(parentNode);
     if (first >= 0) {
         if (!parentNode->children)
             return;
+        const bool parentShown = isShown(parentNode);
         last = qMin(last, parentNode->children->size() - 1);
         for (int row = first; row <= last; ++row)
             insertNodeRecord(parentNode->children->at(row), parentShown && parentNode->expanded);
         return;
     }
-    if (!parentShown)
+    insertChildRecords(parentNode, nullptr);
+}
+
+// Gives a shown node's rows that pass the filters their records. The pass
+// that reads every row also hands back the expanded ones, in row order, so
+// that a rebuild need not walk the rows again to find them.
+void GridModelRecords::insertChildRecords(Node *parentNode, std::vector<Node *> *expanded)
+{
+    if (!isShown(parentNode))
         return;
     const QModelIndex parentIndex = indexOfNode(parentNode);
     if (ensureChildList(parentNode, parentIndex))
@@ -586,6 +594,8 @@ void GridModelRecords::insertRecords(const QModelIndex &parent, int first, int l
     int row = 0;
     parentNode->children->forEach([&](Node *child) {
         const int r = row++;
+        if (expanded && child->expanded)
+            expanded->push_back(child);
         if (child->recordChunk || (pinnedAny && pinnedSign(child) != 0))
             return;
         if (validator && !validator->acceptsRow(r))
@@ -615,14 +625,12 @@ void GridModelRecords::insertChildren(Node *node)
 {
     if (!node->expanded)
         return;
-    insertRecords(indexOfNode(node), -1, -1);
-    if (!node->children || !isShown(node))
-        return;
     std::vector<Node *> expanded;
-    node->children->forEach([&expanded](Node *child) {
-        if (child->expanded && child->recordChunk)
-            expanded.push_back(child);
-    });
+    insertChildRecords(node, &expanded);
+    // Only those that have their record show their rows.
+    expanded.erase(std::remove_if(expanded.begin(), expanded.end(),
+                                  [](const Node *child) { return !child->recordChunk; }),
+                   expanded.end());
     for (Node *child : expanded)
         insertChildren(child);
 }

@@ -140,6 +140,7 @@ private:
     void insertChildren(Node *node);
     void insertPinnedChildren(Node *node);
     void insertNodeRecord(Node *node, bool parentShown);
+    void insertChildRecords(Node *parentNode, std::vector<Node *> *expanded);
     int upperBound(const Node *node) const;
     void takeBlock(Node *node, std::vector<Node *> *block);
     void removeDescendantRecords(Node *node);
