@@ -174,7 +174,9 @@ void BenchGridFilterSummary::filterTwoConditions()
                         QStringLiteral("QSortFilterProxyModel::filterAcceptsRow"), peer,
                         QStringLiteral("<= 0.5"));
 
-    // The test alone, row by row, without building either list.
+    // The single-row test alone (what a changed row is checked with), row
+    // by row, without building either list; a rebuild prepares the
+    // conditions once instead.
     int oursAccepted = 0;
     const double oursTest = OrvaneBench::nsOnce([&] {
         oursAccepted = 0;
@@ -188,7 +190,7 @@ void BenchGridFilterSummary::filterTwoConditions()
             peerAccepted += proxy.accepts(r);
     });
     QCOMPARE(oursAccepted, peerAccepted);
-    OrvaneBench::report(QStringLiteral("the filter's test alone, 1M rows"), oursTest,
+    OrvaneBench::report(QStringLiteral("GridFilter::validateIndex row by row, 1M rows"), oursTest,
                         QStringLiteral("filterAcceptsRow alone"), peerTest);
 
     // What any filter behind the item-model interface pays: the cells it
@@ -245,6 +247,14 @@ void BenchGridFilterSummary::filterTwoConditions()
     QCOMPARE(least, peerAccepted);
     OrvaneBench::report(QStringLiteral("the least test through the model (reads, ASCII search, no list), 1M rows"),
                         leastNs, QStringLiteral("QSortFilterProxyModel::filterAcceptsRow"), peer);
+
+    // The other half of a filter's work: the grid's record list rebuilt
+    // with no test at all (every row listed).
+    filter->setActive(false);
+    const double listNs = timedAfter([] {}, [&] { controller.refresh(); });
+    QCOMPARE(controller.getRecordCount(), Rows);
+    OrvaneBench::report(QStringLiteral("the record list rebuilt with no filter, 1M rows"), listNs,
+                        QStringLiteral("QSortFilterProxyModel::filterAcceptsRow"), peer);
 }
 
 void BenchGridFilterSummary::summaryOneChange()
