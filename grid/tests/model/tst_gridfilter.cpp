@@ -38,6 +38,9 @@ private Q_SLOTS:
     void activationCallsTheViewOnce();
     void changesMatchRebuildWithValueFilter();
     void preparedTestMatchesTheConditions();
+    void likeMatchesTheFullComparison();
+    void likeFollowsItsValue();
+    void rebuildShowsTheRowsTheControllerAccepts();
     void factoryAndTypeIds();
     void historyKeepsFiveEntries();
     void historyAfterGoingBack();
@@ -511,6 +514,236 @@ void tst_GridFilter::preparedTestMatchesTheConditions()
             }
         }
     }
+}
+
+// Like against the full case-insensitive comparison of the text, over values
+// of up to and past 64 characters, characters next to the letters in the
+// ASCII table, and texts with characters outside ASCII.
+void tst_GridFilter::likeMatchesTheFullComparison()
+{
+    QRandomGenerator random(11);
+    const QString alphabet = QStringLiteral("aAbBzZ@[`{_0 \u007F\u00E9\u00C9\u212A\u017Fk");
+    const auto text = [&](int length, int letters) {
+        QString s;
+        for (int i = 0; i < length; ++i)
+            s.append(alphabet.at(int(random.bounded(letters))));
+        return s;
+    };
+    QList<QVariant> cells;
+    for (int r = 0; r < 40; ++r)
+        cells.append(text(int(random.bounded(r % 4 ? 140 : 12)), r % 2 ? 7 : int(alphabet.size())));
+    ValueFixture f(cells);
+    for (int round = 0; round < 300; ++round) {
+        // Short and long values (the search changes past 64 characters): a
+        // random text, a piece of a cell with its letters' case turned, or
+        // such a piece with one character changed, which a cell nearly holds.
+        static const int lengths[] = {1, 2, 3, 5, 8, 63, 64, 65, 70};
+        const int length = lengths[random.bounded(9)];
+        const int kind = int(random.bounded(3));
+        QString cell;
+        for (int tries = 0; tries < 20 && cell.size() < length; ++tries)
+            cell = cells.at(int(random.bounded(int(cells.size())))).toString();
+        QString needle;
+        if (kind == 0 || cell.size() < length) {
+            needle = text(length, 13);
+        } else {
+            needle = cell.mid(int(random.bounded(int(cell.size() - length + 1))), length);
+            for (QChar &c : needle) {
+                if (c.unicode() < 0x80 && random.bounded(2))
+                    c = c.isUpper() ? c.toLower() : c.toUpper();
+            }
+            if (kind == 2) {
+                const int at = std::array<int, 3>{0, length - 1, length / 2}[random.bounded(3)];
+                needle[at] = needle.at(at).toLower() == u'b' ? u'a' : u'b';
+            }
+        }
+        for (const Condition::ValueOperator op : {Condition::FilterLike, Condition::FilterNotLike}) {
+            QList<int> expected;
+            for (int r = 0; r < cells.size(); ++r) {
+                const bool found = cells.at(r).toString().contains(needle, Qt::CaseInsensitive);
+                if (found == (op == Condition::FilterLike))
+                    expected.append(r);
+            }
+            auto *root = new GridFilterGroupCondition;
+            root->addValue(0, Qt::DisplayRole, needle, op);
+            const QList<int> rows = f.accepted(root);
+            QVERIFY2(rows == expected, qPrintable(QStringLiteral("round %1, value of %2 characters")
+                                                      .arg(round)
+                                                      .arg(needle.size())));
+        }
+    }
+}
+
+// Like searches for its value as it is now, after the value changed, was
+// copied or moved in, once it had already been tested.
+void tst_GridFilter::likeFollowsItsValue()
+{
+    ValueFixture f({QStringLiteral("abc"), QStringLiteral("xyz"), QStringLiteral("ABX"), QStringLiteral("kz")});
+    auto *root = new GridFilterGroupCondition;
+    GridFilterValueCondition *like = root->addValue(0, Qt::DisplayRole, QStringLiteral("ab"), Condition::FilterLike);
+    QCOMPARE(f.accepted(root), (QList<int>{0, 2}));
+    like->clearValues();
+    QCOMPARE(f.accepted(root), (QList<int>{0, 1, 2, 3})); // no value: every row
+    like->addValue(QStringLiteral("Z"));
+    QCOMPARE(f.accepted(root), (QList<int>{1, 3}));
+    GridFilterValueCondition other;
+    other.setModelColumn(0);
+    other.setValueOperator(Condition::FilterLike);
+    other.addValue(QStringLiteral("x"));
+    *like = other;
+    QCOMPARE(f.accepted(root), (QList<int>{1, 2}));
+    GridFilterValueCondition moved(other);
+    moved.clearValues();
+    moved.addValue(QStringLiteral("c"));
+    *like = std::move(moved);
+    QCOMPARE(f.accepted(root), (QList<int>{0}));
+    like->setValueOperator(Condition::FilterNotLike);
+    QCOMPARE(f.accepted(root), (QList<int>{1, 2, 3}));
+}
+
+// A rebuild of a tree with expanded rows at two levels, a relation binding
+// and the new row under an expanded parent keeps exactly the rows the
+// controller's own row test accepts whose parents are shown and expanded.
+void tst_GridFilter::rebuildShowsTheRowsTheControllerAccepts()
+{
+    QRandomGenerator random(23);
+    QStandardItemModel towns;
+    towns.setColumnCount(2);
+    const QStringList names{QStringLiteral("Oslo"), QStringLiteral("Bergen"), QStringLiteral("Troms\u00F8"),
+                            QStringLiteral("Bod\u00F8")};
+    for (int t = 0; t < names.size(); ++t) {
+        auto *key = new QStandardItem;
+        key->setData(10 * (t + 1), Qt::DisplayRole);
+        towns.appendRow({key, new QStandardItem(names.at(t))});
+    }
+    Fixture f(true);
+    f.fillTable(0, 3);
+    const auto makeRow = [&](int level) {
+        QList<QStandardItem *> items;
+        for (int c = 0; c < 3; ++c) {
+            auto *item = new QStandardItem;
+            if (c == 0)
+                item->setData(int(random.bounded(10)), Qt::DisplayRole);
+            else if (c == 1)
+                item->setData(10 * int(random.bounded(6)), Qt::DisplayRole); // 50: no such town
+            else
+                item->setData(names.at(int(random.bounded(int(names.size())))).left(level + 3),
+                              Qt::DisplayRole);
+            item->setData(int(random.bounded(3)), Qt::ToolTipRole);
+            items.append(item);
+        }
+        return items;
+    };
+    for (int r = 0; r < 14; ++r) {
+        const QList<QStandardItem *> row = makeRow(0);
+        f.model->appendRow(row);
+        const int children = int(random.bounded(5));
+        for (int c = 0; c < children; ++c) {
+            const QList<QStandardItem *> child = makeRow(1);
+            row.first()->appendRow(child);
+            const int grandChildren = int(random.bounded(4));
+            for (int g = 0; g < grandChildren; ++g)
+                child.first()->appendRow(makeRow(2));
+        }
+    }
+    f.bind();
+    // Column 1 shows the town of its key; its tool tips are the model's own.
+    GridModelDataBinding *relation = f.controller->getDataBinding(1);
+    relation->setRelationModel(&towns);
+    relation->setForeignKey(0, Qt::DisplayRole, Qt::DisplayRole);
+    relation->setRoleMapping(Qt::DisplayRole, 1);
+    QCOMPARE(relation->relationMode(), GridModelDataBinding::Relation);
+    for (int r = 0; r < f.model->rowCount(); ++r) {
+        const QModelIndex top = f.model->index(r, 0);
+        if (r % 3 == 0)
+            continue;
+        f.controller->expand(top);
+        for (int c = 0; c < f.model->rowCount(top); ++c) {
+            if (c % 2 == 0)
+                f.controller->expand(f.model->index(c, 0, top));
+        }
+    }
+    // The new row, empty, under the first expanded parent with rows.
+    QModelIndex newRowParent;
+    for (int r = 0; r < f.model->rowCount() && !newRowParent.isValid(); ++r) {
+        if (r % 3 != 0 && f.model->rowCount(f.model->index(r, 0)) > 0)
+            newRowParent = f.model->index(r, 0);
+    }
+    QVERIFY(newRowParent.isValid());
+    QVERIFY(f.controller->addNewRow(newRowParent));
+    const QModelIndex newRow = f.controller->newRowModelIndex();
+    QVERIFY(newRow.isValid());
+
+    const QList<QVariant> pool{QVariant(), 0, 3, 7, 20, 40, QStringLiteral("er"), QStringLiteral("OSLO"),
+                               QStringLiteral("Bergen"), QStringLiteral("\u00F8"), QStringLiteral("tr"),
+                               QString()};
+    std::function<GridFilterGroupCondition *(int)> makeGroup;
+    makeGroup = [&](int depth) {
+        auto *group = new GridFilterGroupCondition;
+        static const int ops[] = {Condition::FilterOr, Condition::FilterAnd, Condition::FilterNot,
+                                  Condition::FilterGroupUndefined};
+        group->setGroupOperator(Condition::GroupOperator(ops[random.bounded(4)]));
+        const int children = int(random.bounded(4));
+        for (int i = 0; i < children; ++i) {
+            const int kind = int(random.bounded(8));
+            if (kind < 3 && depth < 4) {
+                group->addCondition(makeGroup(depth + 1));
+            } else if (kind == 3) {
+                group->addCondition(new OddRowCondition);
+            } else {
+                auto *value = new GridFilterValueCondition;
+                value->setModelColumn(int(random.bounded(4))); // 3: no such column
+                value->setModelRole(random.bounded(3) ? Qt::DisplayRole : Qt::ToolTipRole);
+                value->setValueOperator(Condition::ValueOperator(int(random.bounded(9)) - 1));
+                const int values = int(random.bounded(3));
+                for (int v = 0; v < values; ++v)
+                    value->addValue(pool.at(int(random.bounded(int(pool.size())))));
+                group->addCondition(value);
+            }
+        }
+        return group;
+    };
+    GridFilter *filter = f.controller->filter();
+    filter->setActive(true);
+    int shownUnderParents = 0;
+    int newRowShown = 0;
+    for (int round = 0; round < 120; ++round) {
+        filter->setCondition(makeGroup(0));
+        // The rows to show, found row by row through the controller's test.
+        QList<QPersistentModelIndex> expected;
+        std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+            for (int r = 0; r < f.model->rowCount(parent); ++r) {
+                const QModelIndex index = f.model->index(r, 0, parent);
+                if (!f.controller->validateIndex(index))
+                    continue;
+                expected.append(index);
+                if (f.controller->isExpanded(index))
+                    walk(index);
+            }
+        };
+        walk(QModelIndex());
+        QList<QPersistentModelIndex> shown;
+        for (int i = 0; i < f.controller->getRecordCount(); ++i)
+            shown.append(f.records()->modelIndex(i, 0));
+        std::sort(expected.begin(), expected.end());
+        std::sort(shown.begin(), shown.end());
+        QVERIFY2(shown == expected, qPrintable(QStringLiteral("round %1: %2 rows shown, %3 expected; %4")
+                                                   .arg(round)
+                                                   .arg(shown.size())
+                                                   .arg(expected.size())
+                                                   .arg(filter->getPresentation(filter->condition()))));
+        // The new row stays whatever the filter says of it, where its parent shows its rows.
+        QCOMPARE(shown.contains(newRow), shown.contains(QPersistentModelIndex(newRowParent)));
+        newRowShown += shown.contains(newRow) ? 1 : 0;
+        shownUnderParents += int(std::count_if(shown.cbegin(), shown.cend(), [&](const QPersistentModelIndex &i) {
+            return i.parent().isValid() && i.parent().parent().isValid();
+        }));
+        VERIFY_CONSISTENCY(f.controller.get());
+    }
+    // The rounds reached rows two levels down, and the new row.
+    QVERIFY(shownUnderParents > 0);
+    QVERIFY(newRowShown > 0);
+    f.controller->endAddRow(true);
 }
 
 void tst_GridFilter::factoryAndTypeIds()
