@@ -39,7 +39,7 @@ void Chart2DModelControllerPrivate::rebuildPoints()
             break;
         const double x = xi.isValid() ? modelValue(xi) : double(i);
         const double y = yi.isValid() ? modelValue(yi) : double(i);
-        t->appendXY(x, y, QString(), QColor());
+        t->appendValues(x, y);
         if (!(i < n))
             break;
     }

@@ -22,13 +22,17 @@ bool Chart2DViewSeriesItem::createCompactPoints()
     const int n = m_data->count();
     m_compactPoints.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
-        const ChartDataPoint *point = m_data->at(i);
-        if (point->numValue() == 4) {
+        // Read without making the table's points: a bound model's points
+        // are made only when asked for.
+        double x = 0, y = 0;
+        int values = 0;
+        m_data->values(i, &x, &y, &values);
+        if (values == 4) {
             m_compactPoints.clear();
             m_compactPoints.shrink_to_fit();
             return false;
         }
-        m_compactPoints.push_back({ point->valueX(), point->valueY(), i });
+        m_compactPoints.push_back({ x, y, i });
     }
     // An empty container keeps pointsItem() valid for everything that asks.
     m_pointsItem = new GraphicsItem(this);
