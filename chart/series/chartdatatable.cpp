@@ -2,7 +2,7 @@
 #include "chart.h"
 #include "chartseries.h"
 
-void ChartPointBlocks::appendPlain(double x, double y)
+void ChartPointBlocks::appendPlainSlow(double x, double y)
 {
     const int block = m_size >> Shift;
     if (block == int(m_blocks.size()))
@@ -75,11 +75,6 @@ ChartDataPoint *ChartDataTablePrivate::appendXY(double x, double y, const QStrin
     stored.m_table = this;
     stored.m_index = count() - 1;
     return &stored;
-}
-
-void ChartDataTablePrivate::appendValues(double x, double y)
-{
-    m_points.appendPlain(x, y);
 }
 
 void ChartDataTablePrivate::linkPlain(ChartDataPoint &slot, double x, double y, int index)

@@ -22,7 +22,7 @@ class ChartDataTablePrivate;
 // A block whose points all carry only an argument and a value (as a bound
 // model's do) keeps just those two numbers until one of its points is asked
 // for; then the block's points are made, once, and stay where they are.
-class ChartPointBlocks
+class ORVANE_CHART_AUTOTEST_EXPORT ChartPointBlocks
 {
 public:
     explicit ChartPointBlocks(ChartDataTablePrivate *table) : m_table(table) { }
@@ -58,7 +58,16 @@ public:
     }
     // A new last point of an argument and a value only; made into a point of
     // the table when first asked for.
-    void appendPlain(double x, double y);
+    void appendPlain(double x, double y)
+    {
+        const size_t block = size_t(m_size >> Shift);
+        if (block < m_blocks.size() && !m_blocks[block].points) {
+            m_blocks[block].plain[m_size & Mask] = { x, y };
+            ++m_size;
+            return;
+        }
+        appendPlainSlow(x, y);
+    }
     ChartDataPoint &append(const ChartDataPoint &point)
     {
         ChartDataPoint &slot = appendSlot();
@@ -116,6 +125,7 @@ private:
             makePoints(block);
         return b.points.get();
     }
+    void appendPlainSlow(double x, double y);
     void makePoints(int block) const;
     void makeAllPoints();
 
@@ -141,7 +151,7 @@ public:
     ChartDataPoint *appendXY(double x, double y, const QString &label, const QColor &color);
     // Like appendXY without label or colour, for callers that need no
     // pointer: the point is made when first asked for.
-    void appendValues(double x, double y);
+    void appendValues(double x, double y) { m_points.appendPlain(x, y); }
     // The argument, first value and number of values of point index (inside
     // the table), read without making a point that was not asked for yet.
     void values(int index, double *x, double *y, int *numValue) const
