@@ -13,27 +13,51 @@ Chart2DViewSeriesItem::Chart2DViewSeriesItem(ChartDataTablePrivate *data, ChartV
 {
 }
 
+namespace {
+
+// Ascending arguments, points without one (NaN) after all others: sorting
+// needs a strict order, and both point storages must agree on it.
+bool argumentBefore(double a, double b)
+{
+    return a < b || (!std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
 bool Chart2DViewSeriesItem::createCompactPoints()
 {
     m_compactPoints.clear();
     m_compact = false;
+    m_extentsKnown = false;
     if (!m_data)
         return false;
     const int n = m_data->count();
     m_compactPoints.reserve(size_t(n));
+    Extent arguments, values;
+    bool inOrder = true;
+    double previousX = 0;
     for (int i = 0; i < n; ++i) {
         // Read without making the table's points: a bound model's points
         // are made only when asked for.
         double x = 0, y = 0;
-        int values = 0;
-        m_data->values(i, &x, &y, &values);
-        if (values == 4) {
+        int count = 0;
+        m_data->values(i, &x, &y, &count);
+        if (count == 4) {
             m_compactPoints.clear();
             m_compactPoints.shrink_to_fit();
             return false;
         }
         m_compactPoints.push_back({ x, y, i });
+        arguments.take(x);
+        values.take(y);
+        if (i > 0 && argumentBefore(x, previousX))
+            inOrder = false;
+        previousX = x;
     }
+    m_argumentExtent = arguments;
+    m_valueExtent = values;
+    m_extentsKnown = true;
+    m_compactInOrder = inOrder;
     // An empty container keeps pointsItem() valid for everything that asks.
     m_pointsItem = new GraphicsItem(this);
     m_labelsItem = m_viewItem ? m_viewItem->labelsItem() : nullptr;
@@ -47,18 +71,23 @@ void Chart2DViewSeriesItem::readCompactArguments()
         return;
     for (CompactPoint &p : m_compactPoints)
         p.x = m_data->at(p.index)->valueX();
+    m_extentsKnown = false;
+    m_compactInOrder = false;
 }
 
-namespace {
-
-// Ascending arguments, points without one (NaN) after all others: sorting
-// needs a strict order, and both point storages must agree on it.
-bool argumentBefore(double a, double b)
+const Chart2DViewSeriesItem::Extent &Chart2DViewSeriesItem::compactExtent(bool values) const
 {
-    return a < b || (!std::isnan(a) && std::isnan(b));
+    if (!m_extentsKnown) {
+        m_argumentExtent = Extent();
+        m_valueExtent = Extent();
+        for (const CompactPoint &p : m_compactPoints) {
+            m_argumentExtent.take(p.x);
+            m_valueExtent.take(p.value);
+        }
+        m_extentsKnown = true;
+    }
+    return values ? m_valueExtent : m_argumentExtent;
 }
-
-} // namespace
 
 void Chart2DViewSeriesItem::sortPointItems()
 {
@@ -69,8 +98,15 @@ void Chart2DViewSeriesItem::sortPointItems()
             return argumentBefore(a.x, b.x);
         };
         // Most long series arrive in argument order already.
-        if (!std::is_sorted(m_compactPoints.begin(), m_compactPoints.end(), less))
-            std::stable_sort(m_compactPoints.begin(), m_compactPoints.end(), less);
+        if (m_compactInOrder
+            || std::is_sorted(m_compactPoints.begin(), m_compactPoints.end(), less)) {
+            m_compactInOrder = true;
+            return;
+        }
+        std::stable_sort(m_compactPoints.begin(), m_compactPoints.end(), less);
+        m_compactInOrder = true;
+        // Ties between equal extremes (0 and -0) are taken in point order.
+        m_extentsKnown = false;
         return;
     }
     if (!m_sorted || !m_pointsItem)

@@ -6,6 +6,7 @@
 
 #include "chartseriesitem_p.h"
 
+#include <cmath>
 #include <vector>
 
 class ChartAxisItem;
@@ -40,6 +41,28 @@ public:
     // Takes the arguments of the compact points from the table again, after
     // an argument axis has given the points new ones.
     void readCompactArguments();
+    // The smallest and largest finite argument and value of the compact
+    // points, as an axis finds them taking the points in their order.
+    struct Extent
+    {
+        double lo = 0.0;
+        double hi = 0.0;
+        bool found = false;
+        void take(double v)
+        {
+            // An infinite value has no place on an axis: skipped like a gap.
+            if (!std::isfinite(v))
+                return;
+            if (!found) {
+                lo = hi = v;
+                found = true;
+            } else {
+                lo = qMin(lo, v);
+                hi = qMax(hi, v);
+            }
+        }
+    };
+    const Extent &compactExtent(bool values) const;
 
 protected:
     // Keeps the points compactly and creates no point items; for series whose
@@ -49,6 +72,12 @@ protected:
 
     std::vector<CompactPoint> m_compactPoints;
     bool m_compact = false;
+    // Found while the compact points are made: a million points are not
+    // walked again for each axis and for the order check.
+    bool m_compactInOrder = false;
+    mutable bool m_extentsKnown = false;
+    mutable Extent m_argumentExtent;
+    mutable Extent m_valueExtent;
 
 private:
     ChartAxisItem *m_axisX = nullptr;

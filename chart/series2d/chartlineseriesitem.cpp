@@ -79,19 +79,32 @@ public:
     {
         m_run.reserve(reduced ? qMin(expected, DenseRun) : expected);
     }
-    void add(const QPointF &p)
+    // Inline: called for each of a million points.
+    Q_ALWAYS_INLINE void add(const QPointF &p)
     {
-        if (m_columns) {
-            addToColumn(p);
+        if (Q_LIKELY(m_columns)) {
+            // A column stays open while points are reduced.
+            const double c = column(p);
+            if (c == m_column) {
+                ++m_count;
+                const double l = level(p);
+                if (l < m_lowLevel) {
+                    m_low = p;
+                    m_lowLevel = l;
+                    m_lowAt = m_count;
+                }
+                if (l > m_highLevel) {
+                    m_high = p;
+                    m_highLevel = l;
+                    m_highAt = m_count;
+                }
+                m_last = p;
+                return;
+            }
+            nextColumn(p, c);
             return;
         }
-        m_run.append(p);
-        if (m_reduced && m_run.size() == DenseRun) {
-            m_columns = true;
-            for (const QPointF &q : std::as_const(m_run))
-                addToColumn(q);
-            m_run.clear();
-        }
+        addWhole(p);
     }
     // Ends the current run; a run of one point is no line. The last run
     // keeps its room: it is not one of many.
@@ -128,26 +141,24 @@ public:
 private:
     double column(const QPointF &p) const { return std::floor(m_rotated ? p.y() : p.x()); }
     double level(const QPointF &p) const { return m_rotated ? p.x() : p.y(); }
-    void addToColumn(const QPointF &p)
+    Q_NEVER_INLINE void addWhole(const QPointF &p)
     {
-        const double c = column(p);
-        if (m_open && c == m_column) {
-            ++m_count;
-            if (level(p) < level(m_low)) {
-                m_low = p;
-                m_lowAt = m_count;
-            }
-            if (level(p) > level(m_high)) {
-                m_high = p;
-                m_highAt = m_count;
-            }
-            m_last = p;
-            return;
+        m_run.append(p);
+        if (m_reduced && m_run.size() == DenseRun) {
+            m_columns = true;
+            nextColumn(m_run.first(), column(m_run.first()));
+            for (qsizetype i = 1; i < m_run.size(); ++i)
+                add(m_run.at(i));
+            m_run.clear();
         }
+    }
+    Q_NEVER_INLINE void nextColumn(const QPointF &p, double c)
+    {
         closeColumn();
         m_open = true;
         m_column = c;
         m_first = m_low = m_high = m_last = p;
+        m_lowLevel = m_highLevel = level(p);
         m_count = m_lowAt = m_highAt = 0;
     }
     // The column's first, lowest and highest in their order, and last point,
@@ -179,6 +190,7 @@ private:
     bool m_open = false;
     double m_column = 0;
     QPointF m_first, m_low, m_high, m_last;
+    double m_lowLevel = 0, m_highLevel = 0;
     qsizetype m_count = 0, m_lowAt = 0, m_highAt = 0;
 };
 

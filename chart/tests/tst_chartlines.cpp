@@ -451,8 +451,13 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike_data()
     QList<QPointF> gapArgument{ { 50, 3 }, { NaN, 4 } };
     for (int i = 0; i < 40; ++i)
         gapArgument.append(QPointF(i, (i * 13) % 17));
+    // Infinite values are left out of the ranges; zeros of both signs.
+    const double inf = std::numeric_limits<double>::infinity();
+    const QList<QPointF> extremes{ { 2, -0.0 }, { 0, 0.0 }, { 1, inf }, { 3, -inf },
+                                   { 4, 7 },    { -0.0, 3 }, { inf, 2 } };
     QTest::addColumn<bool>("texts");
     for (int kind = 0; kind < 3; ++kind) {
+        QTest::addRow("%d extremes", kind) << kind << extremes << false;
         QTest::addRow("%d mixed", kind) << kind << mixed << false;
         QTest::addRow("%d many", kind) << kind << many << false;
         QTest::addRow("%d text arguments", kind) << kind << mixed << true;
@@ -510,7 +515,7 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike()
     int hits = 0;
     for (int i = 0; i < points.size(); ++i) {
         const double x = texts ? s->at(i)->valueX() : points.at(i).x();
-        if (std::isnan(x))
+        if (std::isnan(x) || std::isinf(x) || std::isinf(points.at(i).y()))
             continue;
         const QPoint probe = withItems.screen(x, points.at(i).y()).toPoint();
         ChartHitInfo expected, got;
