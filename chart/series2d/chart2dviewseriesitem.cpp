@@ -27,6 +27,7 @@ bool argumentBefore(double a, double b)
 bool Chart2DViewSeriesItem::createCompactPoints()
 {
     m_compactPoints.clear();
+    m_compactIndex.clear();
     m_compact = false;
     m_extentsKnown = false;
     if (!m_data)
@@ -47,7 +48,7 @@ bool Chart2DViewSeriesItem::createCompactPoints()
             m_compactPoints.shrink_to_fit();
             return false;
         }
-        m_compactPoints.push_back({ x, y, i });
+        m_compactPoints.push_back({ x, y });
         arguments.take(x);
         values.take(y);
         if (i > 0 && argumentBefore(x, previousX))
@@ -69,8 +70,8 @@ void Chart2DViewSeriesItem::readCompactArguments()
 {
     if (!m_compact)
         return;
-    for (CompactPoint &p : m_compactPoints)
-        p.x = m_data->at(p.index)->valueX();
+    for (size_t i = 0; i < m_compactPoints.size(); ++i)
+        m_compactPoints[i].x = m_data->at(compactIndex(int(i)))->valueX();
     m_extentsKnown = false;
     m_compactInOrder = false;
 }
@@ -103,7 +104,24 @@ void Chart2DViewSeriesItem::sortPointItems()
             m_compactInOrder = true;
             return;
         }
-        std::stable_sort(m_compactPoints.begin(), m_compactPoints.end(), less);
+        // Sorted with their table places, which are kept from now on.
+        struct Placed
+        {
+            CompactPoint point;
+            int index;
+        };
+        const size_t n = m_compactPoints.size();
+        std::vector<Placed> placed(n);
+        for (size_t i = 0; i < n; ++i)
+            placed[i] = { m_compactPoints[i], compactIndex(int(i)) };
+        std::stable_sort(placed.begin(), placed.end(), [&less](const Placed &a, const Placed &b) {
+            return less(a.point, b.point);
+        });
+        m_compactIndex.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            m_compactPoints[i] = placed[i].point;
+            m_compactIndex[i] = placed[i].index;
+        }
         m_compactInOrder = true;
         // Ties between equal extremes (0 and -0) are taken in point order.
         m_extentsKnown = false;
