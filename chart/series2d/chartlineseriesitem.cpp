@@ -74,8 +74,10 @@ QPolygonF ChartLineSeriesItem::perPixelColumn(const QPolygonF &run, bool rotated
 class ChartLineSeriesItem::RunBuilder
 {
 public:
-    RunBuilder(bool reduced, bool rotated, bool squeeze, qsizetype expected)
-        : m_reduced(reduced), m_rotated(rotated), m_squeeze(squeeze)
+    // whole: the points' coordinates are whole pixels (or not finite), so
+    // that a point's column needs no rounding down.
+    RunBuilder(bool reduced, bool rotated, bool squeeze, bool whole, qsizetype expected)
+        : m_reduced(reduced), m_rotated(rotated), m_squeeze(squeeze), m_whole(whole)
     {
         m_run.reserve(reduced ? qMin(expected, DenseRun) : expected);
     }
@@ -139,7 +141,11 @@ public:
     }
 
 private:
-    double column(const QPointF &p) const { return std::floor(m_rotated ? p.y() : p.x()); }
+    double column(const QPointF &p) const
+    {
+        const double c = m_rotated ? p.y() : p.x();
+        return m_whole ? c : std::floor(c);
+    }
     double level(const QPointF &p) const { return m_rotated ? p.x() : p.y(); }
     Q_NEVER_INLINE void addWhole(const QPointF &p)
     {
@@ -185,6 +191,7 @@ private:
     bool m_reduced;
     bool m_rotated;
     bool m_squeeze;
+    bool m_whole;
     bool m_columns = false;
     // The open pixel column: its points' positions counted from its first.
     bool m_open = false;
@@ -266,8 +273,9 @@ QList<QPolygonF> ChartLineSeriesItem::buildRuns(bool reduced) const
     if (!m_pointsItem)
         return {};
     const int n = layoutCount();
-    RunBuilder runs(reduced, isRotated(), true, n);
     const ScreenMap map = screenMap();
+    // The axis maps round to whole pixels.
+    RunBuilder runs(reduced, isRotated(), true, map.valid, n);
     for (int i = 0; i < n; ++i) {
         double x = 0, value = 0;
         const QPointF p = layoutPoint(i, &x, &value) && !std::isnan(value)
@@ -414,8 +422,8 @@ QList<QPolygonF> ChartStepLineSeriesItem::buildRuns(bool reduced) const
     bool previous = false;
     double previousX = 0, previousValue = 0;
     const int n = layoutCount();
-    RunBuilder runs(reduced, isRotated(), false, 0);
     const ScreenMap map = screenMap();
+    RunBuilder runs(reduced, isRotated(), false, map.valid, 0);
     for (int i = 0; i < n; ++i) {
         double x = 0, value = 0;
         const QPointF p = layoutPoint(i, &x, &value) && !std::isnan(value)
