@@ -49,12 +49,15 @@ public:
         *numValue = 1;
     }
 
-    // A new last slot, as a default-constructed point.
+    // A new last slot, as a default-constructed point. A block of plain
+    // points gets its points made first, of the points it holds.
     ChartDataPoint &appendSlot()
     {
         if ((m_size >> Shift) == int(m_blocks.size()))
             m_blocks.emplace_back().points.reset(new ChartDataPoint[BlockSize]);
-        return (*this)[m_size++];
+        ChartDataPoint &slot = (*this)[m_size];
+        ++m_size;
+        return slot;
     }
     // A new last point of an argument and a value only; made into a point of
     // the table when first asked for.
