@@ -210,6 +210,9 @@ void bench_Chart::millionPointLine()
     const int n = 1000000;
     WaveModel wave(n);
     QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
+    // Filled before timing, as the peer's image is: neither side pays for
+    // the image's fresh memory.
+    image.fill(Qt::white);
 
     // Ours: bind the model, build the item tree, lay out and paint.
     std::unique_ptr<Chart> chart;

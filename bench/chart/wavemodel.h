@@ -1,11 +1,14 @@
-// A table model of n rows (x = row, y = a wave), computed on demand, that
-// both chart libraries of the line benchmark are fed from.
+// A table model of n rows (x = row, y = a wave) that both chart libraries of
+// the line benchmark are fed from. The wave is computed once, when the model
+// is made, so that neither side's timed part pays for computing it: reading
+// a row costs what reading a stored value through the model costs.
 #ifndef WAVEMODEL_H
 #define WAVEMODEL_H
 
 #include <QtCore/QAbstractTableModel>
 
 #include <cmath>
+#include <vector>
 
 inline double waveValue(int row)
 {
@@ -15,10 +18,15 @@ inline double waveValue(int row)
 class WaveModel : public QAbstractTableModel
 {
 public:
-    explicit WaveModel(int rows) : m_rows(rows) { }
+    explicit WaveModel(int rows)
+    {
+        m_values.reserve(size_t(rows));
+        for (int row = 0; row < rows; ++row)
+            m_values.push_back(waveValue(row));
+    }
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : m_rows;
+        return parent.isValid() ? 0 : int(m_values.size());
     }
     int columnCount(const QModelIndex &parent = QModelIndex()) const override
     {
@@ -28,11 +36,11 @@ public:
     {
         if (!index.isValid() || role != Qt::DisplayRole)
             return QVariant();
-        return index.column() == 0 ? double(index.row()) : waveValue(index.row());
+        return index.column() == 0 ? double(index.row()) : m_values[size_t(index.row())];
     }
 
 private:
-    int m_rows;
+    std::vector<double> m_values;
 };
 
 #endif // WAVEMODEL_H

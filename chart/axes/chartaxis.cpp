@@ -142,8 +142,18 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
                 continue;
             auto *compact = qobject_cast<Chart2DViewSeriesItem *>(series);
             if (compact && compact->isCompact()) {
-                for (const Chart2DViewSeriesItem::CompactPoint &p : compact->compactPoints())
-                    take(values ? p.value : p.x);
+                // The series' extent, merged as its points one by one would.
+                const Chart2DViewSeriesItem::Extent &e = compact->compactExtent(values);
+                if (!e.found)
+                    continue;
+                if (!found) {
+                    lo = e.lo;
+                    hi = e.hi;
+                    found = true;
+                } else {
+                    lo = qMin(lo, e.lo);
+                    hi = qMax(hi, e.hi);
+                }
                 continue;
             }
             for (GraphicsItem *child : series->pointsItem()->childItems()) {

@@ -5,11 +5,8 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDateTime>
 
-double Chart2DModelControllerPrivate::modelValue(const QModelIndex &index) const
+double Chart2DModelControllerPrivate::variantValue(const QVariant &v)
 {
-    if (!model)
-        return 0.0;
-    const QVariant v = model->data(index, Qt::DisplayRole);
     if (v.metaType().id() == QMetaType::QDate)
         return double(v.toDate().startOfDay().toMSecsSinceEpoch());
     if (v.metaType().id() == QMetaType::QDateTime)
@@ -39,7 +36,7 @@ void Chart2DModelControllerPrivate::rebuildPoints()
             break;
         const double x = xi.isValid() ? modelValue(xi) : double(i);
         const double y = yi.isValid() ? modelValue(yi) : double(i);
-        t->appendXY(x, y, QString(), QColor());
+        t->appendValues(x, y);
         if (!(i < n))
             break;
     }

@@ -84,21 +84,6 @@ ChartModelControllerPrivate::Cells ChartModelControllerPrivate::cells() const
     return c;
 }
 
-QModelIndex ChartModelControllerPrivate::cellIndex(const Cells &c, int i, bool x) const
-{
-    if (!model)
-        return QModelIndex();
-    if (c.count != -1 && i >= c.count)
-        return QModelIndex();
-    // Computed wide: a range at the edge of int must not overflow.
-    const qint64 along = c.begin + i;
-    if (along < 0 || along > std::numeric_limits<int>::max())
-        return QModelIndex();
-    if (c.vertical)
-        return model->index(int(along), x ? c.xLine : c.yLine);
-    return model->index(x ? c.xLine : c.yLine, int(along));
-}
-
 QModelIndex ChartModelControllerPrivate::cellIndex(int i, bool x) const
 {
     return cellIndex(cells(), i, x);

@@ -4,10 +4,13 @@
 
 #include "chartmodelcontroller.h"
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QModelIndex>
 #include <QtCore/QPointer>
+#include <QtCore/QVariant>
 
-class QAbstractItemModel;
+#include <limits>
+
 class ChartDataTablePrivate;
 class ChartDataPoint;
 class ChartSeries;
@@ -65,7 +68,22 @@ public:
         bool vertical = true;
     };
     Cells cells() const;
-    QModelIndex cellIndex(const Cells &cells, int i, bool x) const;
+    // Inline: binding a long model asks for millions of cells.
+    QModelIndex cellIndex(const Cells &c, int i, bool x) const
+    {
+        QAbstractItemModel *m = model.data();
+        if (!m)
+            return QModelIndex();
+        if (c.count != -1 && i >= c.count)
+            return QModelIndex();
+        // Computed wide: a range at the edge of int must not overflow.
+        const qint64 along = c.begin + i;
+        if (along < 0 || along > std::numeric_limits<int>::max())
+            return QModelIndex();
+        if (c.vertical)
+            return m->index(int(along), x ? c.xLine : c.yLine);
+        return m->index(x ? c.xLine : c.yLine, int(along));
+    }
 
 protected Q_SLOTS:
     void modelUpdated(const QModelIndex &topLeft, const QModelIndex &bottomRight);
@@ -92,7 +110,19 @@ class ORVANE_CHART_AUTOTEST_EXPORT Chart2DModelControllerPrivate : public ChartM
 {
     Q_OBJECT
 public:
-    double modelValue(const QModelIndex &index) const;
+    double modelValue(const QModelIndex &index) const
+    {
+        QAbstractItemModel *m = model.data();
+        if (!m)
+            return 0.0;
+        const QVariant v = m->data(index, Qt::DisplayRole);
+        // Most models hold numbers as doubles: read without a conversion.
+        if (v.metaType() == QMetaType::fromType<double>())
+            return *static_cast<const double *>(v.constData());
+        return variantValue(v);
+    }
+    // A cell's number; dates and times as milliseconds since the epoch.
+    static double variantValue(const QVariant &v);
     void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex) override;
     void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;
     void rebuildPoints() override;

@@ -2,6 +2,38 @@
 #include "chart.h"
 #include "chartseries.h"
 
+void ChartPointBlocks::appendPlainSlow(double x, double y)
+{
+    const int block = m_size >> Shift;
+    if (block == int(m_blocks.size()))
+        m_blocks.emplace_back().plain.reset(new Plain[BlockSize]);
+    Block &b = m_blocks[size_t(block)];
+    if (b.points)
+        m_table->linkPlain(b.points[m_size & Mask], x, y, m_size);
+    else
+        b.plain[m_size & Mask] = { x, y };
+    ++m_size;
+}
+
+void ChartPointBlocks::makePoints(int block) const
+{
+    Block &b = m_blocks[size_t(block)];
+    b.points.reset(new ChartDataPoint[BlockSize]);
+    const int first = block << Shift;
+    const int n = qMin(BlockSize, m_size - first);
+    for (int i = 0; i < n; ++i)
+        m_table->linkPlain(b.points[i], b.plain[i].x, b.plain[i].y, first + i);
+    b.plain.reset();
+}
+
+void ChartPointBlocks::makeAllPoints()
+{
+    for (int block = 0; block < int(m_blocks.size()); ++block) {
+        if (!m_blocks[size_t(block)].points)
+            makePoints(block);
+    }
+}
+
 ChartDataTablePrivate::ChartDataTablePrivate() = default;
 
 ChartDataTablePrivate::~ChartDataTablePrivate() = default;
@@ -45,6 +77,16 @@ ChartDataPoint *ChartDataTablePrivate::appendXY(double x, double y, const QStrin
     return &stored;
 }
 
+void ChartDataTablePrivate::linkPlain(ChartDataPoint &slot, double x, double y, int index)
+{
+    // What appendXY gives a point without label or colour.
+    slot.m_valueX = x;
+    slot.m_valueY = y;
+    slot.init();
+    slot.m_table = this;
+    slot.m_index = index;
+}
+
 ChartDataPoint *ChartDataTablePrivate::appendXYY1(double x, double y, double y1,
                                                   const QString &label, const QColor &color)
 {
@@ -82,9 +124,14 @@ int ChartDataTablePrivate::appendXYLists(const QList<double> &xvalues,
     if (yvalues.size() != n || (!labels.isEmpty() && labels.size() != n)
         || (!colors.isEmpty() && colors.size() != n))
         return 0;
-    for (qsizetype i = 0; i < n; ++i)
-        appendXY(xvalues.at(i), yvalues.at(i), labels.isEmpty() ? QString() : labels.at(i),
-                 colors.isEmpty() ? QColor() : colors.at(i));
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString label = labels.isEmpty() ? QString() : labels.at(i);
+        const QColor color = colors.isEmpty() ? QColor() : colors.at(i);
+        if (label.isNull() && !color.isValid())
+            appendValues(xvalues.at(i), yvalues.at(i));
+        else
+            appendXY(xvalues.at(i), yvalues.at(i), label, color);
+    }
     return int(n);
 }
 
@@ -96,9 +143,14 @@ int ChartDataTablePrivate::appendPointList(const QList<QPointF> &values,
     if (n == 0 || (!labels.isEmpty() && labels.size() != n)
         || (!colors.isEmpty() && colors.size() != n))
         return 0;
-    for (qsizetype i = 0; i < n; ++i)
-        appendXY(values.at(i).x(), values.at(i).y(), labels.isEmpty() ? QString() : labels.at(i),
-                 colors.isEmpty() ? QColor() : colors.at(i));
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString label = labels.isEmpty() ? QString() : labels.at(i);
+        const QColor color = colors.isEmpty() ? QColor() : colors.at(i);
+        if (label.isNull() && !color.isValid())
+            appendValues(values.at(i).x(), values.at(i).y());
+        else
+            appendXY(values.at(i).x(), values.at(i).y(), label, color);
+    }
     return int(n);
 }
 

@@ -15,20 +15,61 @@
 
 class ChartSeries;
 
+class ChartDataTablePrivate;
+
 // Points in blocks of a fixed size: appending never moves a point, and a
 // million points take a thousand allocations rather than one per point or two.
-class ChartPointBlocks
+// A block whose points all carry only an argument and a value (as a bound
+// model's do) keeps just those two numbers until one of its points is asked
+// for; then the block's points are made, once, and stay where they are.
+class ORVANE_CHART_AUTOTEST_EXPORT ChartPointBlocks
 {
 public:
+    explicit ChartPointBlocks(ChartDataTablePrivate *table) : m_table(table) { }
+
     int size() const { return m_size; }
-    ChartDataPoint &operator[](int i) { return m_blocks[size_t(i >> Shift)][i & Mask]; }
-    const ChartDataPoint &operator[](int i) const { return m_blocks[size_t(i >> Shift)][i & Mask]; }
-    // A new last slot, as a default-constructed point.
+    ChartDataPoint &operator[](int i) { return points(i >> Shift)[i & Mask]; }
+    const ChartDataPoint &operator[](int i) const { return points(i >> Shift)[i & Mask]; }
+
+    // The argument, first value and number of values of point i, read
+    // without making the point.
+    void values(int i, double *x, double *y, int *numValue) const
+    {
+        const Block &b = m_blocks[size_t(i >> Shift)];
+        if (b.points) {
+            const ChartDataPoint &p = b.points[i & Mask];
+            *x = p.valueX();
+            *y = p.valueY();
+            *numValue = p.numValue();
+            return;
+        }
+        const Plain &p = b.plain[i & Mask];
+        *x = p.x;
+        *y = p.y;
+        *numValue = 1;
+    }
+
+    // A new last slot, as a default-constructed point. A block of plain
+    // points gets its points made first, of the points it holds.
     ChartDataPoint &appendSlot()
     {
         if ((m_size >> Shift) == int(m_blocks.size()))
-            m_blocks.emplace_back(new ChartDataPoint[BlockSize]);
-        return (*this)[m_size++];
+            m_blocks.emplace_back().points.reset(new ChartDataPoint[BlockSize]);
+        ChartDataPoint &slot = (*this)[m_size];
+        ++m_size;
+        return slot;
+    }
+    // A new last point of an argument and a value only; made into a point of
+    // the table when first asked for.
+    void appendPlain(double x, double y)
+    {
+        const size_t block = size_t(m_size >> Shift);
+        if (block < m_blocks.size() && !m_blocks[block].points) {
+            m_blocks[block].plain[m_size & Mask] = { x, y };
+            ++m_size;
+            return;
+        }
+        appendPlainSlow(x, y);
     }
     ChartDataPoint &append(const ChartDataPoint &point)
     {
@@ -40,6 +81,7 @@ public:
     // point may be one of those that move.
     ChartDataPoint &insert(int index, ChartDataPoint point)
     {
+        makeAllPoints();
         append(point);
         for (int i = m_size - 1; i > index; --i)
             (*this)[i] = (*this)[i - 1];
@@ -49,6 +91,7 @@ public:
     }
     void erase(int index, int n)
     {
+        makeAllPoints();
         for (int i = index; i + n < m_size; ++i)
             (*this)[i] = (*this)[i + n];
         // Slots past the end hold no texts or links.
@@ -67,7 +110,31 @@ private:
     static constexpr int Shift = 10;
     static constexpr int BlockSize = 1 << Shift;
     static constexpr int Mask = BlockSize - 1;
-    std::vector<std::unique_ptr<ChartDataPoint[]>> m_blocks;
+    struct Plain
+    {
+        double x;
+        double y;
+    };
+    struct Block
+    {
+        std::unique_ptr<ChartDataPoint[]> points;
+        std::unique_ptr<Plain[]> plain;
+    };
+
+    ChartDataPoint *points(int block) const
+    {
+        Block &b = m_blocks[size_t(block)];
+        if (!b.points)
+            makePoints(block);
+        return b.points.get();
+    }
+    void appendPlainSlow(double x, double y);
+    void makePoints(int block) const;
+    void makeAllPoints();
+
+    ChartDataTablePrivate *m_table;
+    // Mutable: reading a point makes its block's points.
+    mutable std::vector<Block> m_blocks;
     int m_size = 0;
 };
 
@@ -85,6 +152,15 @@ public:
     const ChartDataPoint *at(int index) const;
 
     ChartDataPoint *appendXY(double x, double y, const QString &label, const QColor &color);
+    // Like appendXY without label or colour, for callers that need no
+    // pointer: the point is made when first asked for.
+    void appendValues(double x, double y) { m_points.appendPlain(x, y); }
+    // The argument, first value and number of values of point index (inside
+    // the table), read without making a point that was not asked for yet.
+    void values(int index, double *x, double *y, int *numValue) const
+    {
+        m_points.values(index, x, y, numValue);
+    }
     ChartDataPoint *appendXYY1(double x, double y, double y1, const QString &label,
                                const QColor &color);
     ChartDataPoint *appendXYY1Y2Y3(const QString &argX, double y, double y1, double y2, double y3,
@@ -127,10 +203,14 @@ public:
     void requestUpdate();
 
 private:
+    friend class ChartPointBlocks;
     ChartDataPoint *store(const ChartDataPoint &point);
+    // Gives a default-made slot the values and link of a point appended with
+    // an argument and a value only, at index.
+    void linkPlain(ChartDataPoint &slot, double x, double y, int index);
 
     ChartSeries *m_series = nullptr;
-    ChartPointBlocks m_points;
+    ChartPointBlocks m_points { this };
     QString m_name;
     QString m_legendText;
     QString m_pointLegendFormat;

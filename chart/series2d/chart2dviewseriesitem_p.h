@@ -6,6 +6,7 @@
 
 #include "chartseriesitem_p.h"
 
+#include <cmath>
 #include <vector>
 
 class ChartAxisItem;
@@ -26,20 +27,46 @@ public:
     Chart2DViewItem *view2DItem() const;
     QPointF valueToScreen(double x, double y) const;
 
-    // A point kept without an item of its own: its argument, its display
-    // value and its place in the data table.
+    // A point kept without an item of its own: its argument and its display
+    // value.
     struct CompactPoint
     {
         double x;
         double value;
-        int index;
     };
     // True when the points live in compactPoints() instead of point items.
     bool isCompact() const { return m_compact; }
     const std::vector<CompactPoint> &compactPoints() const { return m_compactPoints; }
+    // The place in the data table of compact point i.
+    int compactIndex(int i) const
+    {
+        return m_compactIndex.empty() ? i : m_compactIndex[size_t(i)];
+    }
     // Takes the arguments of the compact points from the table again, after
     // an argument axis has given the points new ones.
     void readCompactArguments();
+    // The smallest and largest finite argument and value of the compact
+    // points, as an axis finds them taking the points in their order.
+    struct Extent
+    {
+        double lo = 0.0;
+        double hi = 0.0;
+        bool found = false;
+        void take(double v)
+        {
+            // An infinite value has no place on an axis: skipped like a gap.
+            if (!std::isfinite(v))
+                return;
+            if (!found) {
+                lo = hi = v;
+                found = true;
+            } else {
+                lo = qMin(lo, v);
+                hi = qMax(hi, v);
+            }
+        }
+    };
+    const Extent &compactExtent(bool values) const;
 
 protected:
     // Keeps the points compactly and creates no point items; for series whose
@@ -48,7 +75,16 @@ protected:
     bool createCompactPoints();
 
     std::vector<CompactPoint> m_compactPoints;
+    // The table places of the compact points, kept only once sorting has
+    // moved them: a million points in table order need none.
+    std::vector<int> m_compactIndex;
     bool m_compact = false;
+    // Found while the compact points are made: a million points are not
+    // walked again for each axis and for the order check.
+    bool m_compactInOrder = false;
+    mutable bool m_extentsKnown = false;
+    mutable Extent m_argumentExtent;
+    mutable Extent m_valueExtent;
 
 private:
     ChartAxisItem *m_axisX = nullptr;

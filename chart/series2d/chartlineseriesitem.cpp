@@ -19,8 +19,7 @@
 namespace {
 
 constexpr qsizetype StrokePiece = 64;
-// Runs at least this long are drawn per pixel column.
-constexpr qsizetype DenseRun = 1024;
+constexpr qsizetype DenseRun = ChartLineSeriesItem::DenseRun;
 
 bool isFinitePoint(const QPointF &p)
 {
@@ -37,11 +36,9 @@ void strokeStyled(QPainter *painter, const QPolygonF &run, const QColor &color, 
     painter->setPen(old);
 }
 
-// Consecutive points in one pixel column (row, on a rotated view) are drawn
-// as their first, lowest, highest and last point: the column's extent and
-// the line's way in and out stay, the stroking shrinks to a few points per
-// pixel.
-QPolygonF decimated(const QPolygonF &run, bool rotated)
+} // namespace
+
+QPolygonF ChartLineSeriesItem::perPixelColumn(const QPolygonF &run, bool rotated)
 {
     const qsizetype n = run.size();
     if (n < DenseRun)
@@ -70,7 +67,139 @@ QPolygonF decimated(const QPolygonF &run, bool rotated)
     return out;
 }
 
-} // namespace
+// The points of a line, run after run. Reduced, a run that reaches DenseRun
+// points is from then on kept per pixel column as it grows (the result of
+// perPixelColumn, without the whole run held first: a million points are
+// 16 MB of fresh memory per paint).
+class ChartLineSeriesItem::RunBuilder
+{
+public:
+    // whole: the points' coordinates are whole pixels (or not finite), so
+    // that a point's column needs no rounding down.
+    RunBuilder(bool reduced, bool rotated, bool squeeze, bool whole, qsizetype expected)
+        : m_reduced(reduced), m_rotated(rotated), m_squeeze(squeeze), m_whole(whole)
+    {
+        m_run.reserve(reduced ? qMin(expected, DenseRun) : expected);
+    }
+    // Inline: called for each of a million points.
+    Q_ALWAYS_INLINE void add(const QPointF &p)
+    {
+        if (Q_LIKELY(m_columns)) {
+            // A column stays open while points are reduced.
+            const double c = column(p);
+            if (c == m_column) {
+                ++m_count;
+                const double l = level(p);
+                if (l < m_lowLevel) {
+                    m_low = p;
+                    m_lowLevel = l;
+                    m_lowAt = m_count;
+                }
+                if (l > m_highLevel) {
+                    m_high = p;
+                    m_highLevel = l;
+                    m_highAt = m_count;
+                }
+                m_last = p;
+                return;
+            }
+            nextColumn(p, c);
+            return;
+        }
+        addWhole(p);
+    }
+    // Ends the current run; a run of one point is no line. The last run
+    // keeps its room: it is not one of many.
+    void endRun(bool last = false)
+    {
+        if (m_columns) {
+            closeColumn();
+            m_runs.append(m_out);
+            m_out = QPolygonF();
+            m_columns = false;
+            m_open = false;
+            m_run.clear();
+            return;
+        }
+        if (m_run.size() > 1) {
+            if (m_squeeze && !last) {
+                // Room for its own points only: the room reserved for the
+                // whole series, kept by each of many short runs, adds up.
+                m_run.squeeze();
+                m_runs.append(m_run);
+                m_run = QPolygonF();
+            } else {
+                m_runs.append(m_run);
+            }
+        }
+        m_run.clear();
+    }
+    QList<QPolygonF> take()
+    {
+        endRun(true);
+        return std::move(m_runs);
+    }
+
+private:
+    double column(const QPointF &p) const
+    {
+        const double c = m_rotated ? p.y() : p.x();
+        return m_whole ? c : std::floor(c);
+    }
+    double level(const QPointF &p) const { return m_rotated ? p.x() : p.y(); }
+    Q_NEVER_INLINE void addWhole(const QPointF &p)
+    {
+        m_run.append(p);
+        if (m_reduced && m_run.size() == DenseRun) {
+            m_columns = true;
+            nextColumn(m_run.first(), column(m_run.first()));
+            for (qsizetype i = 1; i < m_run.size(); ++i)
+                add(m_run.at(i));
+            m_run.clear();
+        }
+    }
+    Q_NEVER_INLINE void nextColumn(const QPointF &p, double c)
+    {
+        closeColumn();
+        m_open = true;
+        m_column = c;
+        m_first = m_low = m_high = m_last = p;
+        m_lowLevel = m_highLevel = level(p);
+        m_count = m_lowAt = m_highAt = 0;
+    }
+    // The column's first, lowest and highest in their order, and last point,
+    // each once.
+    void closeColumn()
+    {
+        if (!m_open)
+            return;
+        const bool lowFirst = m_lowAt <= m_highAt;
+        const qsizetype at[4] = { 0, lowFirst ? m_lowAt : m_highAt,
+                                  lowFirst ? m_highAt : m_lowAt, m_count };
+        const QPointF *point[4] = { &m_first, lowFirst ? &m_low : &m_high,
+                                    lowFirst ? &m_high : &m_low, &m_last };
+        for (int k = 0; k < 4; ++k) {
+            if (k == 0 || at[k] != at[k - 1])
+                m_out.append(*point[k]);
+        }
+        m_open = false;
+    }
+
+    QList<QPolygonF> m_runs;
+    QPolygonF m_run;
+    QPolygonF m_out;
+    bool m_reduced;
+    bool m_rotated;
+    bool m_squeeze;
+    bool m_whole;
+    bool m_columns = false;
+    // The open pixel column: its points' positions counted from its first.
+    bool m_open = false;
+    double m_column = 0;
+    QPointF m_first, m_low, m_high, m_last;
+    double m_lowLevel = 0, m_highLevel = 0;
+    qsizetype m_count = 0, m_lowAt = 0, m_highAt = 0;
+};
 
 ChartLineSeriesItem::ChartLineSeriesItem(ChartDataTablePrivate *data, ChartViewItem *viewItem)
     : ChartPointSeriesItem(data, viewItem, true)
@@ -133,47 +262,32 @@ ChartLineSeriesItem::ScreenMap ChartLineSeriesItem::screenMap() const
     return map;
 }
 
-QPointF ChartLineSeriesItem::toScreen(const ScreenMap &map, double x, double value) const
+bool ChartLineSeriesItem::isRotated() const
 {
-    if (!map.valid)
-        return valueToScreen(x, value);
-    if (std::isnan(x) || std::isnan(value))
-        return QPointF(qQNaN(), qQNaN());
-    const double px = map.x.map(x);
-    const double py = map.y.map(value);
-    return map.rotated ? QPointF(py, px) : QPointF(px, py);
+    auto *view = qobject_cast<ChartView2D *>(this->view());
+    return view && view->isRotated();
 }
 
-QList<QPolygonF> ChartLineSeriesItem::lineRuns() const
+QList<QPolygonF> ChartLineSeriesItem::buildRuns(bool reduced) const
 {
-    QList<QPolygonF> runs;
     if (!m_pointsItem)
-        return runs;
-    QPolygonF run;
+        return {};
     const int n = layoutCount();
-    run.reserve(n);
     const ScreenMap map = screenMap();
+    // The axis maps round to whole pixels.
+    RunBuilder runs(reduced, isRotated(), true, map.valid, n);
     for (int i = 0; i < n; ++i) {
         double x = 0, value = 0;
         const QPointF p = layoutPoint(i, &x, &value) && !std::isnan(value)
             ? toScreen(map, x, value)
             : QPointF(qQNaN(), qQNaN());
         if (!isFinitePoint(p)) {
-            if (run.size() > 1) {
-                // Room for its own points only: the room reserved for the
-                // whole series, kept by each of many short runs, adds up.
-                run.squeeze();
-                runs.append(run);
-                run = QPolygonF();
-            }
-            run.clear();
+            runs.endRun();
             continue;
         }
-        run.append(p);
+        runs.add(p);
     }
-    if (run.size() > 1)
-        runs.append(run);
-    return runs;
+    return runs.take();
 }
 
 bool ChartLineSeriesItem::paintFormula(QPainter *painter)
@@ -247,12 +361,7 @@ void ChartLineSeriesItem::paint(QPainter *painter)
         cp->endAntialiasing(painter);
         return;
     }
-    QList<QPolygonF> runs = lineRuns();
-    auto *view = qobject_cast<ChartView2D *>(this->view());
-    const bool rotated = view && view->isRotated();
-    for (QPolygonF &run : runs)
-        run = decimated(run, rotated);
-    strokeRuns(painter, runs, false);
+    strokeRuns(painter, paintRuns(), false);
     cp->endAntialiasing(painter);
     ChartPointSeriesItem::paint(painter);
 }
@@ -289,7 +398,7 @@ void ChartSplineSeriesItem::paint(QPainter *painter)
         // million curves takes the rasteriser seconds.
         if (solid && run.size() >= DenseRun) {
             const QPolygonF curve = ChartPainter::splinePolyline(run, 4, rotated);
-            strokeRuns(painter, { decimated(curve, rotated) }, false);
+            strokeRuns(painter, { perPixelColumn(curve, rotated) }, false);
         } else {
             strokeRuns(painter, { run }, true);
         }
@@ -304,27 +413,24 @@ ChartSeriesPointItem *ChartStepLineSeriesItem::createPointItem(ChartDataPoint *p
     return new ChartStepLineSeriesPointItem(point, parent);
 }
 
-QList<QPolygonF> ChartStepLineSeriesItem::lineRuns() const
+QList<QPolygonF> ChartStepLineSeriesItem::buildRuns(bool reduced) const
 {
-    QList<QPolygonF> runs;
     auto *s = qobject_cast<ChartStepLineSeries2D *>(series());
     if (!m_pointsItem || !s)
-        return runs;
+        return {};
     const bool inverted = s->invertedStep();
-    QPolygonF run;
     bool previous = false;
     double previousX = 0, previousValue = 0;
     const int n = layoutCount();
     const ScreenMap map = screenMap();
+    RunBuilder runs(reduced, isRotated(), false, map.valid, 0);
     for (int i = 0; i < n; ++i) {
         double x = 0, value = 0;
         const QPointF p = layoutPoint(i, &x, &value) && !std::isnan(value)
             ? toScreen(map, x, value)
             : QPointF(qQNaN(), qQNaN());
         if (!isFinitePoint(p)) {
-            if (run.size() > 1)
-                runs.append(run);
-            run.clear();
+            runs.endRun();
             previous = false;
             continue;
         }
@@ -332,16 +438,14 @@ QList<QPolygonF> ChartStepLineSeriesItem::lineRuns() const
             // Across first, then up or down; inverted, the other way round.
             const QPointF corner = inverted ? toScreen(map, previousX, value)
                                             : toScreen(map, x, previousValue);
-            run.append(corner);
+            runs.add(corner);
         }
-        run.append(p);
+        runs.add(p);
         previous = true;
         previousX = x;
         previousValue = value;
     }
-    if (run.size() > 1)
-        runs.append(run);
-    return runs;
+    return runs.take();
 }
 
 void ChartStepLineSeriesItem::paintLegendMarker(QPainter *painter, const QRect &rect)

@@ -7,6 +7,8 @@
 #include "chartaxis_p.h"
 #include "chartpointseriesitem_p.h"
 
+#include <cmath>
+
 class ChartLineSeries2D;
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartLineSeriesItem : public ChartPointSeriesItem
@@ -24,7 +26,17 @@ public:
     ChartLineSeries2D *lineSeries() const;
     // The runs of screen points between gaps, in argument order; what the
     // item joins (step corners included for step lines).
-    virtual QList<QPolygonF> lineRuns() const;
+    QList<QPolygonF> lineRuns() const { return buildRuns(false); }
+    // The runs as painted: each run of at least DenseRun points reduced as
+    // perPixelColumn() reduces it, without holding the whole run first.
+    QList<QPolygonF> paintRuns() const { return buildRuns(true); }
+
+    // Runs at least this long are drawn per pixel column.
+    static constexpr qsizetype DenseRun = 1024;
+    // Consecutive points in one pixel column (row, on a rotated view) as
+    // their first, lowest, highest and last point; runs shorter than
+    // DenseRun as they are.
+    static QPolygonF perPixelColumn(const QPolygonF &run, bool rotated);
 
 protected:
     // The argument and display value of the i-th point in layout order, in
@@ -40,7 +52,21 @@ protected:
         bool valid = false;
     };
     ScreenMap screenMap() const;
-    QPointF toScreen(const ScreenMap &map, double x, double value) const;
+    QPointF toScreen(const ScreenMap &map, double x, double value) const
+    {
+        if (!map.valid)
+            return valueToScreen(x, value);
+        if (std::isnan(x) || std::isnan(value))
+            return QPointF(qQNaN(), qQNaN());
+        const double px = map.x.map(x);
+        const double py = map.y.map(value);
+        return map.rotated ? QPointF(py, px) : QPointF(px, py);
+    }
+    // Gathers screen points into runs; reduced, a long run is kept per
+    // pixel column as it grows.
+    class RunBuilder;
+    virtual QList<QPolygonF> buildRuns(bool reduced) const;
+    bool isRotated() const;
     // Draws the trend curve of a formula instead of the points; false when
     // the series has no such formula.
     bool paintFormula(QPainter *painter);
@@ -62,7 +88,9 @@ public:
     using ChartLineSeriesItem::ChartLineSeriesItem;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     void paintLegendMarker(QPainter *painter, const QRect &rect) override;
-    QList<QPolygonF> lineRuns() const override;
+
+protected:
+    QList<QPolygonF> buildRuns(bool reduced) const override;
 };
 
 class ORVANE_CHART_AUTOTEST_EXPORT ChartStepLineSeriesPointItem : public ChartPointSeriesPointItem

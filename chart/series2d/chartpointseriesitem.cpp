@@ -211,7 +211,7 @@ bool ChartPointSeriesItem::hitPoint(int i, const QPoint &point, ChartHitInfo *hi
     ChartPointSeries *s = pointSeries();
     if (!s || !markerSquareContains(hitCentre(i), s->markerSize(), point))
         return false;
-    return ChartSeriesPointItem::reportHit(m_data->at(m_compactPoints[size_t(i)].index), hit);
+    return ChartSeriesPointItem::reportHit(m_data->at(compactIndex(i)), hit);
 }
 
 void ChartPointSeriesItem::buildHitIndex()

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void pointsWithoutItemsLayOutAlike_data();
     void pointsWithoutItemsLayOutAlike();
     void pointsWithoutItemsFollowTheModel();
+    void paintRunsArePerColumnRuns_data();
+    void paintRunsArePerColumnRuns();
     void legendPictures();
 };
 
@@ -449,8 +451,13 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike_data()
     QList<QPointF> gapArgument{ { 50, 3 }, { NaN, 4 } };
     for (int i = 0; i < 40; ++i)
         gapArgument.append(QPointF(i, (i * 13) % 17));
+    // Infinite values are left out of the ranges; zeros of both signs.
+    const double inf = std::numeric_limits<double>::infinity();
+    const QList<QPointF> extremes{ { 2, -0.0 }, { 0, 0.0 }, { 1, inf }, { 3, -inf },
+                                   { 4, 7 },    { -0.0, 3 }, { inf, 2 } };
     QTest::addColumn<bool>("texts");
     for (int kind = 0; kind < 3; ++kind) {
+        QTest::addRow("%d extremes", kind) << kind << extremes << false;
         QTest::addRow("%d mixed", kind) << kind << mixed << false;
         QTest::addRow("%d many", kind) << kind << many << false;
         QTest::addRow("%d text arguments", kind) << kind << mixed << true;
@@ -508,7 +515,7 @@ void tst_ChartLines::pointsWithoutItemsLayOutAlike()
     int hits = 0;
     for (int i = 0; i < points.size(); ++i) {
         const double x = texts ? s->at(i)->valueX() : points.at(i).x();
-        if (std::isnan(x))
+        if (std::isnan(x) || std::isinf(x) || std::isinf(points.at(i).y()))
             continue;
         const QPoint probe = withItems.screen(x, points.at(i).y()).toPoint();
         ChartHitInfo expected, got;
@@ -571,6 +578,62 @@ void tst_ChartLines::pointsWithoutItemsFollowTheModel()
     model.removeRows(0, 2);
     f.render();
     QCOMPARE(runOf(), QPolygonF({ f.screen(1, 7), f.screen(2, 3) }));
+}
+
+void tst_ChartLines::paintRunsArePerColumnRuns_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<QList<QPointF>>("points");
+    // Dense runs on both sides of a gap, a short one after a second gap,
+    // runs just below and at the length that is reduced, and flat stretches
+    // whose lowest and highest points tie.
+    QList<QPointF> gaps;
+    for (int i = 0; i < 6000; ++i)
+        gaps.append(QPointF(i, i == 2500 || i == 5990 ? NaN : 500 + 300 * std::sin(i * 0.37)));
+    QList<QPointF> below, at, flat;
+    for (int i = 0; i < ChartLineSeriesItem::DenseRun - 1; ++i)
+        below.append(QPointF(i, (i * 37) % 101));
+    for (int i = 0; i < ChartLineSeriesItem::DenseRun; ++i)
+        at.append(QPointF(i, (i * 37) % 101));
+    for (int i = 0; i < 5000; ++i)
+        flat.append(QPointF(i, (i / 700) % 2 ? 5 : (i % 3) * 2.0));
+    for (int kind = 0; kind < 2; ++kind) {
+        for (bool rotated : { false, true }) {
+            QTest::addRow("%d %d gaps", kind, rotated) << kind << rotated << gaps;
+            QTest::addRow("%d %d below", kind, rotated) << kind << rotated << below;
+            QTest::addRow("%d %d at", kind, rotated) << kind << rotated << at;
+            QTest::addRow("%d %d flat", kind, rotated) << kind << rotated << flat;
+        }
+    }
+}
+
+// Painting reduces long runs as they are gathered; the result must be the
+// runs reduced afterwards.
+void tst_ChartLines::paintRunsArePerColumnRuns()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, rotated);
+    QFETCH(QList<QPointF>, points);
+    KindFixture f;
+    ChartLineSeries2D *s = kind == 0 ? addSeries<ChartLineSeries2D>(f, points)
+                                     : addSeries<ChartStepLineSeries2D>(f, points);
+    s->setMarkerVisible(false);
+    f.view()->setRotated(rotated);
+    f.render();
+    auto *item = f.item<ChartLineSeriesItem>();
+    QVERIFY(item && item->isCompact());
+    const QList<QPolygonF> runs = item->lineRuns();
+    QVERIFY(!runs.isEmpty());
+    QList<QPolygonF> expected;
+    for (const QPolygonF &run : runs)
+        expected.append(ChartLineSeriesItem::perPixelColumn(run, rotated));
+    const QList<QPolygonF> got = item->paintRuns();
+    QCOMPARE(got, expected);
+    // Long runs shrink, short ones are kept whole.
+    for (int i = 0; i < runs.size(); ++i)
+        QVERIFY(runs.at(i).size() < ChartLineSeriesItem::DenseRun ? got.at(i) == runs.at(i)
+                                                                  : got.at(i).size() < runs.at(i).size());
 }
 
 void tst_ChartLines::legendPictures()

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void tableAppendsAndIndexes();
     void tableRefusesBadIndexes();
     void tableEditsAcrossBlocks();
+    void plainPointsMadeWhenAsked();
     void pointCopiesOutliveTheirSeries();
     void labelFormats_data();
     void labelFormats();
@@ -212,6 +213,84 @@ void tst_ChartSeries::tableEditsAcrossBlocks()
     table.appendXY(1, 2, QString(), QColor());
     QCOMPARE(table.at(0)->valueY(), 2.0);
     QVERIFY(table.at(0)->label().isEmpty());
+}
+
+void tst_ChartSeries::plainPointsMadeWhenAsked()
+{
+    // Points appended with values only are made when first asked for; they
+    // must equal points appended whole, keep their address once made, and
+    // survive edits across blocks.
+    ChartDataTablePrivate plain, whole;
+    const int n = 2600;
+    for (int i = 0; i < n; ++i) {
+        const double x = i * 0.5, y = i == 7 ? qQNaN() : std::sin(i) * 100;
+        if (i == 1500) {
+            // A point with a label amid plain ones.
+            plain.appendXY(x, y, QStringLiteral("L"), Qt::red);
+            whole.appendXY(x, y, QStringLiteral("L"), Qt::red);
+            continue;
+        }
+        plain.appendValues(x, y);
+        whole.appendXY(x, y, QString(), QColor());
+    }
+    QCOMPARE(plain.count(), n);
+    // Values are read alike before and after a point is made.
+    for (int i : { 0, 1023, 1024, 1500, n - 1 }) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        int v1 = 0, v2 = 0;
+        plain.values(i, &x1, &y1, &v1);
+        whole.values(i, &x2, &y2, &v2);
+        QCOMPARE(x1, x2);
+        QCOMPARE(y1, y2);
+        QCOMPARE(v1, v2);
+    }
+    ChartDataPoint *early = plain.at(1030);
+    QVERIFY(early);
+    for (int i = 0; i < 1000; ++i)
+        plain.appendValues(n + i, i);
+    QCOMPARE(plain.at(1030), early);
+    for (int i = 0; i < 1000; ++i)
+        whole.appendXY(n + i, i, QString(), QColor());
+    const ChartDataTablePrivate &readOnly = plain;
+    for (int i = 0; i < plain.count(); ++i) {
+        const ChartDataPoint *a = i % 2 ? readOnly.at(i) : plain.at(i);
+        const ChartDataPoint *b = whole.at(i);
+        QCOMPARE(a->valueX(), b->valueX());
+        if (std::isnan(b->valueY()))
+            QVERIFY(std::isnan(a->valueY()));
+        else
+            QCOMPARE(a->valueY(), b->valueY());
+        QCOMPARE(a->numValue(), b->numValue());
+        QCOMPARE(a->index(), b->index());
+        QCOMPARE(a->axisLabelX(), b->axisLabelX());
+        QCOMPARE(a->label(), b->label());
+        QCOMPARE(a->color(), b->color());
+        QCOMPARE(a->paletteIndex(), b->paletteIndex());
+        QCOMPARE(a->special(), b->special());
+    }
+
+    // Edits made before any point was asked for.
+    ChartDataTablePrivate edited;
+    QList<double> expected;
+    for (int i = 0; i < 3000; ++i) {
+        edited.appendValues(i, i * 3.0);
+        expected.append(i * 3.0);
+    }
+    QVERIFY(edited.insertPoint(1024, ChartDataPoint(0, -5)));
+    expected.insert(1024, -5);
+    QVERIFY(edited.removeRange(10, 2000));
+    expected.remove(10, 2000);
+    edited.appendValues(1, 42);
+    expected.append(42);
+    QCOMPARE(edited.count(), int(expected.size()));
+    for (int i = 0; i < edited.count(); ++i) {
+        double x = 0, y = 0;
+        int values = 0;
+        edited.values(i, &x, &y, &values);
+        QCOMPARE(y, expected.at(i));
+        QCOMPARE(edited.at(i)->valueY(), expected.at(i));
+    }
+    QCOMPARE(edited.at(edited.count() - 1)->index(), edited.count() - 1);
 }
 
 void tst_ChartSeries::tableRefusesBadIndexes()
