@@ -76,9 +76,9 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
         m_depth = 0;
         return;
     }
-    int depth = m_axis->thickness();
+    int depth = orv_axisSize(m_axis->thickness());
     if (m_axis->tickMarks()->isVisible())
-        depth += m_axis->tickMarks()->length();
+        depth += orv_axisSize(m_axis->tickMarks()->length());
     if (isScrollBarVisible())
         depth += 10;
     depth += textExtent == -1 ? this->textExtent() : textExtent;
@@ -214,7 +214,7 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
         return;
     const QRect &R = m_rect;
     const int s = isScrollBarVisible() ? 10 : 0;
-    const int T = m_axis->thickness();
+    const int T = orv_axisSize(m_axis->thickness());
     const bool near = m_axis->alignment() == ChartAxis::AxisNear;
     ChartPainter *cp = ChartPainter::painter();
     if (isVertical()) {
@@ -236,7 +236,7 @@ void Chart2DViewAxisItem::paintTickMarks(QPainter *painter)
     if (!ticks->isVisible())
         return;
     const QRect &R = m_rect;
-    const int T = m_axis->thickness();
+    const int T = orv_axisSize(m_axis->thickness());
     const int o = isScrollBarVisible() ? T + 9 : T - 1;
     const bool near = m_axis->alignment() == ChartAxis::AxisNear;
     const bool vertical = isVertical();
@@ -259,15 +259,15 @@ void Chart2DViewAxisItem::paintTickMarks(QPainter *painter)
         }
         cp->drawLine(painter, a, b, color, width);
     };
-    const int L = ticks->length();
+    const int L = orv_axisSize(ticks->length());
     const int c = ticks->isCrossAxis() ? o + L : 0;
     for (const ChartAxisLabelEntry &e : std::as_const(m_labels))
-        mark(position(e.value), L, c, ticks->thickness());
+        mark(position(e.value), L, c, orv_axisSize(ticks->thickness()));
     if (ticks->isMinorVisible()) {
-        const int Lm = ticks->minorLength();
+        const int Lm = orv_axisSize(ticks->minorLength());
         const int cm = ticks->isCrossAxis() ? o + Lm : 0;
         for (double v : minorPositions())
-            mark(position(v), Lm, cm, ticks->minorThickness());
+            mark(position(v), Lm, cm, orv_axisSize(ticks->minorThickness()));
     }
 }
 
@@ -278,7 +278,8 @@ void Chart2DViewAxisItem::paintLabels(QPainter *painter)
         return;
     const QRect &R = m_rect;
     const int s = isScrollBarVisible() ? 10 : 0;
-    const int f = s + m_axis->thickness() + (m_axis->tickMarks()->isVisible() ? m_axis->tickMarks()->length() : 0);
+    const int f = s + orv_axisSize(m_axis->thickness())
+                  + (m_axis->tickMarks()->isVisible() ? orv_axisSize(m_axis->tickMarks()->length()) : 0);
     const bool near = m_axis->alignment() == ChartAxis::AxisNear;
     const bool vertical = isVertical();
     const int side = labelSide();

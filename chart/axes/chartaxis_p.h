@@ -13,6 +13,15 @@ class ChartFillDrawHelper;
 class ChartScaleTypeMap;
 class GraphicsItem;
 
+// The size of an axis line or of its tick marks as layout and painting add
+// them up: a value far beyond any screen is held there, so that the sums
+// cannot overflow. The settings keep the value as it was set.
+inline int orv_axisSize(int size)
+{
+    constexpr int Limit = 100000;
+    return size < -Limit ? -Limit : (size > Limit ? Limit : size);
+}
+
 // An axis's map from values to pixels, taken once for many values.
 struct ChartAxisMapping
 {

@@ -238,7 +238,7 @@ void ChartPolarAxisXItem::calcSize(const QRect &square, int textExtent)
     ChartScaleTypeMap *map = ChartAxisPrivate::get(m_axis)->scaleMap;
     const bool log = isLogScale(m_axis);
     const double base = m_axis->logarithmicBase();
-    const double t = (ticks->isVisible() ? ticks->length() : 0) + m_axis->thickness();
+    const double t = (ticks->isVisible() ? orv_axisSize(ticks->length()) : 0) + orv_axisSize(m_axis->thickness());
     QList<double> values;
     // Bounded, and ended where a step no longer moves the value on.
     for (double p = m_gridStart; p < m_gridEnd - 1e-6 && m_labels.size() <= MaxGridValues; p += s) {
@@ -264,7 +264,7 @@ void ChartPolarAxisXItem::calcSize(const QRect &square, int textExtent)
     for (const Label &l : std::as_const(m_labels))
         widest = qMax(widest, l.size.width());
     m_size = !m_axis->isVisible() ? 0
-                                  : m_axis->thickness() + (ticks->isVisible() ? ticks->length() : 0)
+                                  : orv_axisSize(m_axis->thickness()) + (ticks->isVisible() ? orv_axisSize(ticks->length()) : 0)
                     + (label->isVisible() ? widest : 0);
     if (m_axis->isVisible() && label->isVisible()) {
         if (ChartPolarViewItem *view = polarViewItem()) {
@@ -290,7 +290,7 @@ void ChartPolarAxisXItem::paint(QPainter *painter)
         return;
     }
     const QColor color = m_axis->color();
-    const int thickness = m_axis->thickness();
+    const int thickness = orv_axisSize(m_axis->thickness());
     const QPointF c(m_center);
     if (thickness > 0) {
         if (isCircle())
@@ -304,15 +304,15 @@ void ChartPolarAxisXItem::paint(QPainter *painter)
         cp->drawLine(painter, c + dir * from, c + dir * to, color, width);
     };
     if (ticks->isVisible()) {
-        const int length = ticks->length();
+        const int length = orv_axisSize(ticks->length());
         const double from = m_radius - (ticks->isCrossAxis() ? thickness + length - 1 : 0);
         for (const Label &l : std::as_const(m_labels))
-            spoke(l.angle, from, m_radius + length + thickness - 1, ticks->thickness());
+            spoke(l.angle, from, m_radius + length + thickness - 1, orv_axisSize(ticks->thickness()));
         if (ticks->isMinorVisible() && isCircle()) {
-            const int minor = ticks->minorLength();
+            const int minor = orv_axisSize(ticks->minorLength());
             const double mfrom = m_radius - (ticks->isCrossAxis() ? thickness + minor - 1 : 0);
             for (double v : std::as_const(m_minorValues))
-                spoke(angleOf(v), mfrom, m_radius + minor + thickness - 1, ticks->minorThickness());
+                spoke(angleOf(v), mfrom, m_radius + minor + thickness - 1, orv_axisSize(ticks->minorThickness()));
         }
     }
     const ChartAxisLabel *label = m_axis->label();
@@ -430,7 +430,7 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int textExtent)
     for (const Label &l : std::as_const(m_labels))
         widest = qMax(widest, l.size.width());
     m_size = !m_axis->isVisible() ? 0
-                                  : m_axis->thickness() + (ticks->isVisible() ? ticks->length() : 0)
+                                  : orv_axisSize(m_axis->thickness()) + (ticks->isVisible() ? orv_axisSize(ticks->length()) : 0)
                     + (label->isVisible() ? widest : 0);
 }
 
@@ -447,7 +447,7 @@ void ChartPolarAxisYItem::paint(QPainter *painter)
     if (!m_axis->isVisible())
         return;
     ChartPainter *cp = ChartPainter::painter();
-    const int thickness = m_axis->thickness();
+    const int thickness = orv_axisSize(m_axis->thickness());
     const bool far = m_axis->alignment() == ChartAxis::AxisFar;
     const QColor color = m_axis->color();
     const int x = far ? int(float(m_strip.left() + thickness / 2.0f - 0.5f))
@@ -471,16 +471,16 @@ void ChartPolarAxisYItem::paint(QPainter *painter)
     };
     if (ticks->isVisible()) {
         for (const Label &l : std::as_const(m_labels))
-            tick(l.value, ticks->length(), ticks->thickness());
+            tick(l.value, orv_axisSize(ticks->length()), orv_axisSize(ticks->thickness()));
         if (ticks->isMinorVisible()) {
             for (double v : std::as_const(m_minorValues))
-                tick(v, ticks->minorLength(), ticks->minorThickness());
+                tick(v, orv_axisSize(ticks->minorLength()), orv_axisSize(ticks->minorThickness()));
         }
     }
     const ChartAxisLabel *label = m_axis->label();
     if (!label->isVisible())
         return;
-    const int tickLength = ticks->isVisible() ? ticks->length() : 0;
+    const int tickLength = ticks->isVisible() ? orv_axisSize(ticks->length()) : 0;
     const int ax = far ? m_strip.left() + thickness + tickLength
                        : m_strip.right() - (thickness + tickLength);
     for (const Label &l : std::as_const(m_labels)) {

@@ -13,6 +13,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void scrollThumb();
     void hitTests();
     void layoutGaps();
+    void extremeSizes_data();
+    void extremeSizes();
 };
 
 void tst_ChartAxis::defaults()
@@ -502,6 +505,45 @@ void tst_ChartAxis::layoutGaps()
     secondary->setAlignment(ChartAxis::AxisNear);
     f.render();
     QCOMPARE(f.view->axisY()->boundingRect().left() - secondary->boundingRect().right(), 10);
+}
+
+void tst_ChartAxis::extremeSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("largest int") << INT_MAX;
+    QTest::newRow("smallest int") << INT_MIN;
+    QTest::newRow("large") << 1000000;
+}
+
+// Axis line and tick sizes far beyond any screen neither overflow the layout
+// nor stay in it once sane sizes are set again; the settings keep them.
+void tst_ChartAxis::extremeSizes()
+{
+    QFETCH(int, size);
+    Fixture f({ { 0, 0 }, { 10, 10 } });
+    const QRect plot = f.viewItem()->plotRect();
+    for (ChartAxis *axis : { static_cast<ChartAxis *>(f.view->axisX()), static_cast<ChartAxis *>(f.view->axisY()) }) {
+        ChartAxisTickMarks *ticks = axis->tickMarks();
+        ticks->setCrossAxis(true);
+        axis->setThickness(size);
+        ticks->setLength(size);
+        ticks->setMinorLength(size);
+        ticks->setThickness(size);
+        ticks->setMinorThickness(size);
+    }
+    f.render();
+    QCOMPARE(f.view->axisY()->thickness(), size);
+    QCOMPARE(f.view->axisY()->tickMarks()->minorLength(), size);
+    for (ChartAxis *axis : { static_cast<ChartAxis *>(f.view->axisX()), static_cast<ChartAxis *>(f.view->axisY()) }) {
+        ChartAxisTickMarks *ticks = axis->tickMarks();
+        ticks->setCrossAxis(false);
+        axis->setThickness(1);
+        ticks->setLength(5);
+        ticks->setMinorLength(2);
+        ticks->setThickness(1);
+        ticks->setMinorThickness(1);
+    }
+    QCOMPARE(f.viewItem()->plotRect(), plot);
 }
 
 QTEST_MAIN(tst_ChartAxis)

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void gridAndAngles();
     void startAngleAndTypeUpdate();
     void axisLabels();
+    void extremeAxisSizes_data();
+    void extremeAxisSizes();
     void extremeRangesEndTheLabels_data();
     void extremeRangesEndTheLabels();
     void minorCountsAreBounded_data();
@@ -270,6 +272,48 @@ void tst_ChartPolar::startAngleAndTypeUpdate()
     ChartPrivate::get(chart.get())->updateState = 0;
     view->setType(ChartPolarView2D::Polygon);
     QCOMPARE(ChartPrivate::get(chart.get())->updateState, 2);
+}
+
+void tst_ChartPolar::extremeAxisSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("largest int") << INT_MAX;
+    QTest::newRow("smallest int") << INT_MIN;
+}
+
+// Axis line and tick sizes far beyond any screen neither overflow the polar
+// layout nor stay in it once sane sizes are set again.
+void tst_ChartPolar::extremeAxisSizes()
+{
+    QFETCH(int, size);
+    auto *series = new ChartPolarPointSeries2D;
+    series->addXY(0, 10);
+    series->addXY(50, 5);
+    ChartPolarView2D *view = nullptr;
+    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    ChartPolarViewItem *item = build(chart.get());
+    QVERIFY(item);
+    const QPoint center = item->center();
+    const int radius = item->radius();
+    const auto setSizes = [view](int thickness, int length, int minorLength, bool cross) {
+        for (ChartAxis *axis : { static_cast<ChartAxis *>(view->axisX()), static_cast<ChartAxis *>(view->axisY()) }) {
+            ChartAxisTickMarks *ticks = axis->tickMarks();
+            ticks->setCrossAxis(cross);
+            axis->setThickness(thickness);
+            ticks->setLength(length);
+            ticks->setMinorLength(minorLength);
+            ticks->setThickness(thickness);
+            ticks->setMinorThickness(thickness);
+        }
+    };
+    setSizes(size, size, size, true);
+    QVERIFY(build(chart.get()));
+    QCOMPARE(view->axisX()->tickMarks()->length(), size);
+    setSizes(1, 5, 2, false);
+    item = build(chart.get());
+    QVERIFY(item);
+    QCOMPARE(item->center(), center);
+    QCOMPARE(item->radius(), radius);
 }
 
 void tst_ChartPolar::axisLabels()
