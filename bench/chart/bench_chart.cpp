@@ -24,7 +24,9 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace OrvaneBench;
 
@@ -208,18 +210,22 @@ void bench_Chart::labelArrangement()
 void bench_Chart::millionPointLine()
 {
     const int n = 1000000;
+    const int Runs = 3;
     WaveModel wave(n);
     QImage image(FrameSize, QImage::Format_ARGB32_Premultiplied);
     // Filled before timing, as the peer's image is: neither side pays for
     // the image's fresh memory.
     image.fill(Qt::white);
 
-    // Ours: bind the model, build the item tree, lay out and paint.
+    // Ours: bind the model, build the item tree, lay out and paint; the
+    // median of three runs, each chart torn down outside the timing (the
+    // peer's runs are three processes of their own).
     std::unique_ptr<Chart> chart;
     ChartLineSeries2D *series = nullptr;
-    double bindNs = 0;
-    const double ours = nsOnce([&] {
+    std::vector<std::pair<double, double>> runs; // whole run, bind part
+    for (int run = 0; run < Runs; ++run) {
         chart.reset();
+        image.fill(Qt::white);
         QElapsedTimer timer;
         timer.start();
         chart = std::make_unique<Chart>();
@@ -230,9 +236,13 @@ void bench_Chart::millionPointLine()
         series->label()->setVisible(false);
         series->setModel(&wave);
         chart->appendSeries(series);
-        bindNs = double(timer.nsecsElapsed());
+        const double bind = double(timer.nsecsElapsed());
         paintChart(chart.get(), image);
-    }, 1);
+        runs.emplace_back(double(timer.nsecsElapsed()), bind);
+    }
+    std::sort(runs.begin(), runs.end());
+    const double ours = runs[runs.size() / 2].first;
+    const double bindNs = runs[runs.size() / 2].second;
     QCOMPARE(series->count(), n);
     QElapsedTimer repaint;
     repaint.start();
@@ -261,17 +271,22 @@ void bench_Chart::millionPointLine()
     report(QStringLiteral("1000000-point line bind+rebuild+paint"), ours,
            QStringLiteral("one QPainter::drawPolyline"), floor, QStringLiteral("<= 3"));
 
-    QProcess peer;
-    peer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_chart_qtcharts"),
-               { QStringLiteral("line"), QString::number(n) });
-    QVERIFY(peer.waitForFinished(1800000));
-    QCOMPARE(peer.exitCode(), 0);
-    double peerNs = 0;
-    for (const QByteArray &line : peer.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> parts = line.split(' ');
-        if (parts.value(0) == "LINE")
-            peerNs = parts.value(1).toDouble();
+    std::vector<double> peerRuns;
+    for (int run = 0; run < Runs; ++run) {
+        QProcess peer;
+        peer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_chart_qtcharts"),
+                   { QStringLiteral("line"), QString::number(n) });
+        QVERIFY(peer.waitForFinished(1800000));
+        QCOMPARE(peer.exitCode(), 0);
+        for (const QByteArray &line : peer.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.value(0) == "LINE")
+                peerRuns.push_back(parts.value(1).toDouble());
+        }
     }
+    QCOMPARE(int(peerRuns.size()), Runs);
+    std::sort(peerRuns.begin(), peerRuns.end());
+    const double peerNs = peerRuns[peerRuns.size() / 2];
     QVERIFY(peerNs > 0);
     report(QStringLiteral("1000000-point line bind+rebuild+paint"), ours,
            QStringLiteral("QtCharts QLineSeries"), peerNs, QStringLiteral("<= 0.1"));
