@@ -32,8 +32,7 @@ GridFilterEvaluator::~GridFilterEvaluator() = default;
 int GridFilterEvaluator::prepare(GridFilterCondition *condition)
 {
     const int index = int(m_nodes.size());
-    m_nodes.push_back(Node { Other, 0, 0, -1, nullptr, nullptr });
-    m_nodes[size_t(index)].condition = condition;
+    m_nodes.push_back(Node { Other, 0, 0, -1, condition, nullptr });
     // Only the exact classes: a subclass may test differently.
     const std::type_info &type = typeid(*condition);
     if (type == typeid(GridFilterGroupCondition)) {
@@ -142,11 +141,11 @@ bool GridFilterEvaluator::test(int index)
         return node.slot < 0 || testCompare(node);
     if (node.kind == GroupAnd) {
         for (int i = 0; i < node.count; ++i) {
-            const int index = m_children[size_t(node.first + i)];
-            const Node &child = m_nodes[size_t(index)];
+            const int childIndex = m_children[size_t(node.first + i)];
+            const Node &child = m_nodes[size_t(childIndex)];
             const bool holds = child.kind == Like      ? child.slot < 0 || testLike(child)
                                : child.kind == Compare ? child.slot < 0 || testCompare(child)
-                                                       : test(index);
+                                                       : test(childIndex);
             if (!holds)
                 return false;
         }

@@ -60,7 +60,7 @@ private:
         int count = 0;
         int slot = -1; // values: the cell read, or -1 when the column has no binding
         GridFilterCondition *condition = nullptr;
-        const GridLikeMatcher *matcher; // Like: held by the condition
+        const GridLikeMatcher *matcher = nullptr; // Like: held by the condition
     };
     struct Slot
     {
