@@ -121,21 +121,8 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
 {
     if (!autoRange)
         return;
-    double lo = 0.0, hi = 1.0;
-    bool found = false;
+    Chart2DViewSeriesItem::Extent extent;
     const bool values = axis->isValuesAxis();
-    // An infinite value has no place on the axis: skipped like a gap.
-    auto take = [&](double v) {
-        if (!std::isfinite(v))
-            return;
-        if (!found) {
-            lo = hi = v;
-            found = true;
-        } else {
-            lo = qMin(lo, v);
-            hi = qMax(hi, v);
-        }
-    };
     if (item) {
         for (ChartSeriesItem *series : item->seriesItems()) {
             if (!series->dataTable() || !series->pointsItem())
@@ -143,17 +130,7 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
             auto *compact = qobject_cast<Chart2DViewSeriesItem *>(series);
             if (compact && compact->isCompact()) {
                 // The series' extent, merged as its points one by one would.
-                const Chart2DViewSeriesItem::Extent &e = compact->compactExtent(values);
-                if (!e.found)
-                    continue;
-                if (!found) {
-                    lo = e.lo;
-                    hi = e.hi;
-                    found = true;
-                } else {
-                    lo = qMin(lo, e.lo);
-                    hi = qMax(hi, e.hi);
-                }
+                extent.merge(compact->compactExtent(values));
                 continue;
             }
             for (GraphicsItem *child : series->pointsItem()->childItems()) {
@@ -162,22 +139,18 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
                 if (!point)
                     continue;
                 if (values) {
-                    take(pointItem->displayValue());
+                    extent.take(pointItem->displayValue());
                     if (point->numValue() == 4)
-                        take(point->valueY1());
+                        extent.take(point->valueY1());
                 } else {
-                    take(point->valueX());
+                    extent.take(point->valueX());
                 }
             }
         }
     }
-    // Infinite values would make the range unusable: keep a finite one.
-    if (!std::isfinite(lo) || !std::isfinite(hi)) {
-        lo = 0.0;
-        hi = 1.0;
-    }
-    minimum = lo;
-    maximum = hi;
+    // The extent holds finite values only; with none, the unit range.
+    minimum = extent.found ? extent.lo : 0.0;
+    maximum = extent.found ? extent.hi : 1.0;
     adjustRange(item);
     if (viewAutoRange) {
         viewMinimum = minimum;

@@ -45,8 +45,8 @@ public:
     // Takes the arguments of the compact points from the table again, after
     // an argument axis has given the points new ones.
     void readCompactArguments();
-    // The smallest and largest finite argument and value of the compact
-    // points, as an axis finds them taking the points in their order.
+    // The smallest and largest finite values taken, in the order taken (the
+    // axes find their automatic ranges with it too).
     struct Extent
     {
         double lo = 0.0;
@@ -63,6 +63,18 @@ public:
             } else {
                 lo = qMin(lo, v);
                 hi = qMax(hi, v);
+            }
+        }
+        // As taking the other's points after these would.
+        void merge(const Extent &other)
+        {
+            if (!other.found)
+                return;
+            if (!found) {
+                *this = other;
+            } else {
+                lo = qMin(lo, other.lo);
+                hi = qMax(hi, other.hi);
             }
         }
     };
