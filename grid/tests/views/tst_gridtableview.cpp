@@ -458,11 +458,15 @@ private Q_SLOTS:
     // Cells of a column fixed at the right are painted, hit and selectable in every scrolling row.
     void columnFixedAtTheRightTakesClicks()
     {
-        Fixture f(30, 8);
+        Fixture f(30, 20);
         QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         f.column(1)->setFixedPosition(Orvane::AtEnd);
         QTRY_VERIFY(f.hits(GridHitInfo::ColumnHeader).size() >= 2);
+        // The other columns scroll under it.
+        QScrollBar *hbar = f.grid.horizontalScrollBar();
+        QTRY_VERIFY(hbar->maximum() > 0);
+        hbar->setValue(hbar->maximum() / 2);
         QRect cell;
         QTRY_VERIFY((cell = [&] {
                         for (const GridHitInfo &hit : f.grid.hitInfoAll()) {
