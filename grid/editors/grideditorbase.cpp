@@ -21,6 +21,7 @@ GridEditorBase::GridEditorBase()
 GridEditorBase::~GridEditorBase()
 {
     auto &d = orv_d();
+    *d.alive = false;
     if (d.repository)
         d.repository->orv_d().editors.removeOne(this);
     d.repository = nullptr;
@@ -94,8 +95,12 @@ bool GridEditorBase::validate()
     if (d.validated)
         return true;
     EditorValidationEventArgs args(this, d.editingValue, d.contextValue);
-    if (GridViewBase *view = d.repository->view())
+    if (GridViewBase *view = d.repository->view()) {
+        const std::shared_ptr<bool> alive = d.alive;
         Q_EMIT view->editorValidating(&args);
+        if (!*alive)
+            return false;
+    }
     if (!args.isHandled()) {
         d.contextValue = d.editingValue;
         return true;
@@ -158,8 +163,11 @@ void GridEditorBase::editingValueUpdated(const QVariant &value, bool updateSite)
         return;
     d.editingValue = value;
     d.validated = false;
+    const std::shared_ptr<bool> alive = d.alive;
     if (d.repository && (d.repository->validateOnEnter() || validate()))
         setContextModified(true);
+    if (!*alive)
+        return;
     if (updateSite && d.site)
         d.site->invalidate(false);
 }
@@ -173,8 +181,10 @@ void GridEditorBase::setContextModified(bool modified)
     GridViewBase *view = d.repository->view();
     if (!view)
         return;
+    const std::shared_ptr<bool> alive = d.alive;
+    const QPointer<GridViewBase> viewGuard(view);
     Q_EMIT view->editorModifying(this);
-    if (d.repository && d.repository->immediatePost())
+    if (*alive && viewGuard && d.repository && d.repository->immediatePost())
         view->postEditor();
 }
 

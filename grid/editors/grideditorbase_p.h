@@ -13,6 +13,8 @@
 
 #include <QtCore/QPointer>
 
+#include <memory>
+
 class GridEditorBasePrivate
 {
 public:
@@ -31,6 +33,9 @@ public:
     bool visible = true;
     int updateContextDepth = 0;
     OrvTextWidthCache textWidth;
+    // Cleared by the destructor: receivers of the view's signals may delete the
+    // editor (by changing the model) while one of its functions still runs.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 #endif // GRIDEDITORBASE_P_H

@@ -389,8 +389,8 @@ bool GridFilter::saveDataToXML(IXmlStreamWriter *writer, bool withHistory)
         writer->writeAttribute(QStringLiteral("active"), QStringLiteral("true"));
     if (m_condition && !m_condition->saveToXML(writer))
         return false;
-    if (withHistory && m_history)
-        m_history->saveToXML(writer);
+    if (withHistory && m_history && !m_history->saveToXML(writer))
+        return false;
     writer->writeEndElement();
     return true;
 }

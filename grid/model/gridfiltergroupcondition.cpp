@@ -220,7 +220,8 @@ bool GridFilterGroupCondition::saveToXML(IXmlStreamWriter *xmlwriter)
     xmlwriter->writeAttribute(QStringLiteral("operator"), QString::number(int(m_groupOperator)));
     for (GridFilterCondition *child : std::as_const(m_children)) {
         xmlwriter->writeStartElement(QStringLiteral("Orvane:Item"));
-        child->saveToXML(xmlwriter);
+        if (!child->saveToXML(xmlwriter))
+            return false;
         xmlwriter->writeEndElement();
     }
     xmlwriter->writeEndElement();

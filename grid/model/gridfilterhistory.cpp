@@ -80,8 +80,10 @@ bool GridFilterHistory::saveToXML(IXmlStreamWriter *xmlwriter)
     xmlwriter->writeStartElement(QStringLiteral("Orvane:FilterHistory"));
     if (m_currentIndex >= 0)
         xmlwriter->writeAttribute(QStringLiteral("currentIndex"), QString::number(m_currentIndex));
-    for (GridFilterGroupCondition *entry : std::as_const(m_entries))
-        entry->saveToXML(xmlwriter);
+    for (GridFilterGroupCondition *entry : std::as_const(m_entries)) {
+        if (!entry->saveToXML(xmlwriter))
+            return false;
+    }
     xmlwriter->writeEndElement();
     return true;
 }

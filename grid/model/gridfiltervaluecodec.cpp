@@ -41,7 +41,7 @@ bool namesOnlyListedZones(const QByteArray &bytes)
 
 } // namespace
 
-bool GridFilterValueCodec::isAllowedType(int type)
+bool GridFilterValueCodec::isScalarType(int type)
 {
     switch (type) {
     case QMetaType::UnknownType:
@@ -64,11 +64,37 @@ bool GridFilterValueCodec::isAllowedType(int type)
     }
 }
 
+bool GridFilterValueCodec::isAllowedType(int type)
+{
+    if (isScalarType(type))
+        return true;
+    // Built-in values of fixed shape, or made of texts only: reading them
+    // creates nothing but the value itself.
+    switch (type) {
+    case QMetaType::QPoint:
+    case QMetaType::QPointF:
+    case QMetaType::QSize:
+    case QMetaType::QSizeF:
+    case QMetaType::QRect:
+    case QMetaType::QRectF:
+    case QMetaType::QLine:
+    case QMetaType::QLineF:
+    case QMetaType::QUrl:
+    case QMetaType::QUuid:
+    case QMetaType::QStringList:
+    case QMetaType::QColor:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString GridFilterValueCodec::encode(const QVariant &value)
 {
     QVariant v = value;
+    // Written as anything else, the value would mean something else when read back.
     if (!isAllowedType(v.userType()))
-        v = v.canConvert<QString>() ? QVariant(v.toString()) : QVariant();
+        return QString();
     if (v.userType() == QMetaType::QDateTime) {
         // A zone the reader would refuse is written by its offset instead.
         const QDateTime dateTime = v.toDateTime();
@@ -102,6 +128,16 @@ bool GridFilterValueCodec::decode(QStringView text, QVariant &value)
         return false;
     if (type == QMetaType::QDateTime && !namesOnlyListedZones(bytes))
         return false;
+    // Qt reserves a list's count before it reads the items: each text takes four bytes at least.
+    if (type == QMetaType::QStringList) {
+        constexpr qsizetype CountAt = 4 + 1;
+        if (bytes.size() < CountAt + 4)
+            return false;
+        const quint32 count = (quint32(quint8(bytes[CountAt])) << 24) | (quint32(quint8(bytes[CountAt + 1])) << 16)
+                              | (quint32(quint8(bytes[CountAt + 2])) << 8) | quint32(quint8(bytes[CountAt + 3]));
+        if (qint64(count) * 4 > qint64(bytes.size() - CountAt - 4))
+            return false;
+    }
     QDataStream stream(bytes);
     stream.setVersion(StreamVersion);
     QVariant read;

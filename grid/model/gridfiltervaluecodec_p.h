@@ -17,15 +17,18 @@
 // QDataStream form as a QVariant, at a pinned stream version so that every
 // build writes and reads the same bytes.
 //
-// Only the types a filter value can have are written and read: booleans,
-// numbers, characters, texts, byte arrays, dates, times and date-times, and
-// the empty value. The reader checks the type before Qt deserialises
-// anything, so that a document can never make Qt create an arbitrary type.
+// Only harmless built-in types are written and read: booleans, numbers,
+// characters, texts, byte arrays, dates, times and date-times, the empty
+// value, points, sizes, rectangles, lines, URLs, UUIDs, text lists and
+// colours. The reader checks the type before Qt deserialises anything, so
+// that a document can never make Qt create an arbitrary type.
 class ORVANE_GRID_AUTOTEST_EXPORT GridFilterValueCodec
 {
 public:
+    // The scalar types among them: those a cell value converts to from its text.
+    static bool isScalarType(int type);
     static bool isAllowedType(int type);
-    // A value of another type is written as its text.
+    // A null string for a value of another type: it cannot be written faithfully.
     static QString encode(const QVariant &value);
     // False for malformed Base64, a type outside the allowed ones, a stream
     // that ends early or carries more than the value, and oversized input.

@@ -377,8 +377,11 @@ bool GridFilterValueCondition::saveToXML(IXmlStreamWriter *xmlwriter)
     xmlwriter->writeAttribute(QStringLiteral("role"), QString::number(int(m_modelRole)));
     xmlwriter->writeAttribute(QStringLiteral("operator"), QString::number(int(m_valueOperator)));
     for (const QVariant &v : std::as_const(m_values)) {
+        const QString text = GridFilterValueCodec::encode(v);
+        if (text.isNull())
+            return false;
         xmlwriter->writeStartElement(QStringLiteral("Orvane:Value"));
-        xmlwriter->writeCharacters(GridFilterValueCodec::encode(v));
+        xmlwriter->writeCharacters(text);
         xmlwriter->writeEndElement();
     }
     xmlwriter->writeEndElement();

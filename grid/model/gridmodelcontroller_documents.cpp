@@ -15,7 +15,7 @@ namespace {
 // convert from text without side effects.
 bool readableGroupType(int type)
 {
-    return GridFilterValueCodec::isAllowedType(type);
+    return GridFilterValueCodec::isScalarType(type);
 }
 
 QString textOf(const QVariant &value)

@@ -68,7 +68,8 @@ int GridRow::record() const
 
 QModelIndex GridRow::modelIndex(int column) const
 {
-    if (!m_controller)
+    // A model in its destructor answers nothing: its views are told while it goes.
+    if (!m_controller || m_controller->m_modelBeingDestroyed)
         return QModelIndex();
     if (!m_cachedIndex.isValid()) {
         const int rec = record();

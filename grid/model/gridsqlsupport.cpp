@@ -1,5 +1,6 @@
 #include "gridsqlsupport.h"
 
+#include "gridcolumn.h"
 #include "gridmodeldatabinding.h"
 
 #include <QtSql/QSqlDatabase>
@@ -22,11 +23,24 @@ QSqlTableModel *GridSQLSupport::createSQLModel(QSqlDatabase &database, const QSt
         return nullptr;
     };
     // The name goes into the model's statements: only a table the database
-    // itself lists may be named.
-    if (!database.tables(QSql::AllTables).contains(tableName))
-        return fail();
+    // itself lists may be named, and it is named as listed.
+    const QStringList tables = database.tables(QSql::AllTables);
+    QString listed;
+    if (tables.contains(tableName)) {
+        listed = tableName;
+    } else {
+        for (const QString &table : tables) {
+            if (table.compare(tableName, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!listed.isNull())
+                return fail(); // which one is meant depends on the database's rules
+            listed = table;
+        }
+        if (listed.isNull())
+            return fail();
+    }
     auto *model = new QSqlTableModel(parent, database);
-    model->setTable(tableName);
+    model->setTable(listed);
     model->select();
     if (model->lastError().type() != QSqlError::NoError) {
         delete model;
@@ -47,4 +61,10 @@ void GridSQLSupport::setPrimaryKey(QAbstractItemModel *model, GridModelDataBindi
         if (field.name() == name && field.isAutoValue())
             dataBinding->setAutoValue(true);
     }
+}
+
+void GridSQLSupport::setPrimaryKey(QAbstractItemModel *model, GridColumnBase *column)
+{
+    if (auto *data = qobject_cast<GridColumn *>(column))
+        setPrimaryKey(model, data->dataBinding());
 }

@@ -371,7 +371,10 @@ void GridSummary::buildCaches(void *progress)
     GridModelRecordsAbstract *records = m_controller->m_records;
     const int n = records->count();
     for (const Setting *s : std::as_const(wanted)) {
-        if (!usesCache(s->type) || !s->dataBinding || cacheOf(s->dataBinding->column(), s->role))
+        // Min and Max read their values afresh, but an in-place update needs
+        // to know whether the changed cell was counted before.
+        const bool wanted = usesCache(s->type) || s->type == GridSummary::Min || s->type == GridSummary::Max;
+        if (!wanted || !s->dataBinding || cacheOf(s->dataBinding->column(), s->role))
             continue;
         ColumnCache cache;
         cache.column = s->dataBinding->column();
@@ -521,7 +524,7 @@ bool GridSummary::do_calculate_summary(GridModelDataBinding *groupDataBinding, v
 
 // One record's value of a setting changed: correct the value in place.
 bool GridSummary::updateValue(SummaryValue &value, int &extreme, KeptSum &kept,
-                              const Setting &setting, int record, double oldNumber, bool oldReadable)
+                              const Setting &setting, int record, double oldNumber, int oldReadable)
 {
     if (value.type != setting.type)
         return false;
@@ -530,7 +533,9 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, KeptSum &kept,
         if (!cache)
             return false;
         const bool readable = cache->readable[size_t(record)];
-        value.count += int(readable) - int(oldReadable);
+        if (oldReadable == ReadableUnknown)
+            return false;
+        value.count += int(readable) - int(oldReadable == WasReadable);
         if (setting.type == Count) {
             value.value = value.count > 0 ? QVariant(double(value.count)) : QVariant();
         } else {
@@ -538,7 +543,7 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, KeptSum &kept,
             // An infinity taken out leaves no number to go on from.
             if (!std::isfinite(kept.sum) || !std::isfinite(oldNumber) || !std::isfinite(number))
                 return false;
-            if (oldReadable)
+            if (oldReadable == WasReadable)
                 addKept(kept.sum, kept.carry, -oldNumber);
             if (readable)
                 addKept(kept.sum, kept.carry, number);
@@ -553,6 +558,14 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, KeptSum &kept,
                                                         setting.role, v);
     if (!readable)
         return false; // the count may change: count again
+    // The extreme was counted; of another record it is known only when a
+    // cache of the column says whether it was readable before.
+    if (record != extreme) {
+        if (oldReadable == ReadableUnknown)
+            return false;
+        if (oldReadable == WasUnreadable)
+            ++value.count;
+    }
     const bool none = extreme < 0;
     const int c = none ? 0 : orv_compareVariants(v, value.value, false, false);
     if (setting.type == Min) {
@@ -626,16 +639,16 @@ bool GridSummary::rowValuesChanged(const QModelIndex &index, int firstColumn, in
         cache.readable[size_t(record)] = ok;
         cache.numbers[size_t(record)] = ok ? v.toDouble() : 0.0;
     }
-    const auto oldOf = [&olds](const Setting &s, double &number, bool &readable) {
+    const auto oldOf = [&olds](const Setting &s, double &number, int &readable) {
         for (const Old &o : olds) {
             if (o.cache->column == s.dataBinding->column() && o.cache->role == s.role) {
                 number = o.number;
-                readable = o.readable;
+                readable = o.readable ? WasReadable : WasUnreadable;
                 return;
             }
         }
         number = 0.0;
-        readable = true;
+        readable = ReadableUnknown;
     };
 
     for (const Setting &s : std::as_const(m_footerSettings)) {
@@ -645,7 +658,7 @@ bool GridSummary::rowValuesChanged(const QModelIndex &index, int firstColumn, in
         if (column >= m_footerValues.size())
             return false;
         double number;
-        bool readable;
+        int readable;
         oldOf(s, number, readable);
         if (!updateValue(m_footerValues[column], m_footerExtremes[size_t(column)],
                          m_footerSums[size_t(column)], s, record, number, readable))
@@ -671,7 +684,7 @@ bool GridSummary::rowValuesChanged(const QModelIndex &index, int firstColumn, in
             if (at < 0 || at >= m_groupValues.size())
                 return false;
             double number;
-            bool readable;
+            int readable;
             oldOf(*s, number, readable);
             if (!updateValue(m_groupValues[at], m_groupExtremes[size_t(at)], m_groupSums[size_t(at)],
                              *s, record, number, readable))

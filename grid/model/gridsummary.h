@@ -135,8 +135,10 @@ private:
     void buildCaches(void *progress);
     bool accumulate(SummaryValue &value, int &extreme, KeptSum &kept, const Setting &setting,
                     int first, int last, void *progress);
+    // Whether a record's value was readable before a change, when known.
+    enum OldReadable { WasUnreadable = 0, WasReadable = 1, ReadableUnknown = 2 };
     bool updateValue(SummaryValue &value, int &extreme, KeptSum &kept, const Setting &setting,
-                     int record, double oldNumber, bool oldReadable);
+                     int record, double oldNumber, int oldReadable);
 
     GridModelController *m_controller;
     QList<Setting> m_footerSettings;

@@ -53,10 +53,25 @@ QSet<const GridTableCellPrimitive *> &liveCells()
     return cells;
 }
 
+QSet<const GridTableCellPrimitiveAbstract *> &liveContentCells()
+{
+    static QSet<const GridTableCellPrimitiveAbstract *> cells;
+    return cells;
+}
+
 bool isDataKind(int kind)
 {
     return kind == GridRowLayoutItem::PinnedRowKind || kind == GridRowLayoutItem::DataRowKind
            || kind == GridRowLayoutItem::GroupRowKind;
+}
+
+
+// A cell button's hit names the cell it sits in.
+void resolveCellButtonHit(GraphicPrimitive *primitive, int *row, int *column)
+{
+    GridTableCellPrimitive *cell = static_cast<GridTableCellButtonGraphic *>(primitive)->cell();
+    *row = cell ? cell->gridRow().rowIndex() : -1;
+    *column = cell ? cell->columnIndex() : -1;
 }
 
 } // namespace
@@ -68,6 +83,17 @@ GridTableCellPrimitiveAbstract::GridTableCellPrimitiveAbstract(GridViewBase *vie
                                                                GridRowLayoutItem *item, GridColumnBase *column)
     : EmbedGraphicPrimitive(parent), m_view(view), m_column(column), m_item(item)
 {
+    liveContentCells().insert(this);
+}
+
+GridTableCellPrimitiveAbstract::~GridTableCellPrimitiveAbstract()
+{
+    liveContentCells().remove(this);
+}
+
+bool GridTableCellPrimitiveAbstract::isLive(const GridTableCellPrimitiveAbstract *cell)
+{
+    return liveContentCells().contains(cell);
 }
 
 GridRow GridTableCellPrimitiveAbstract::gridRow() const
@@ -175,7 +201,7 @@ void GridTableCellPrimitiveAbstract::mousePressEvent(const QPoint &point, QMouse
     OrvGridViewAccess::setEditorStartedMarker(m_view, false);
     const bool noActivation = !m_column || (e->modifiers() & Qt::ControlModifier);
     const bool wasEditing = m_view->isEditing();
-    if (!handler->mousePress(e, noActivation))
+    if (!handler->mousePress(e, noActivation) || !isLive(this))
         return;
     QPoint target = point;
     updatePressedPrimitive(e, target);
@@ -197,15 +223,20 @@ void GridTableCellPrimitiveAbstract::mouseReleaseEvent(const QPoint &point, QMou
     OrvGridViewAccess::setEditorStartedMarker(m_view, false);
     const bool noActivation = !m_column || (e->modifiers() & Qt::ControlModifier);
     const bool wasEditing = m_view->isEditing();
-    handler->mouseRelease(e, noActivation);
-    QPoint target = point;
-    updatePressedPrimitive(e, target);
-    if (!forwardsClickToEditor(!wasEditing && m_view->isEditing()))
-        return;
-    if (GraphicControl *ctrl = control()) {
-        if (auto *pressed = orv_primitive_cast<GridTableCellPrimitiveAbstract>(ctrl->pressedGP()))
-            pressed->editorMouseReleaseEvent(target, e);
+    // The click signals go out last: their receivers may change the model or the columns and so delete
+    // this cell, the editor and the handler.
+    CellMouseClickHandler::Click click = handler->mouseRelease(e, noActivation);
+    if (isLive(this)) {
+        QPoint target = point;
+        updatePressedPrimitive(e, target);
+        if (forwardsClickToEditor(!wasEditing && m_view->isEditing())) {
+            if (GraphicControl *ctrl = control()) {
+                if (auto *pressed = orv_primitive_cast<GridTableCellPrimitiveAbstract>(ctrl->pressedGP()))
+                    pressed->editorMouseReleaseEvent(target, e);
+            }
+        }
     }
+    click.emitSignals();
 }
 
 void GridTableCellPrimitiveAbstract::mouseDoubleClickEvent(const QPoint &point, QMouseEvent *e)
@@ -218,7 +249,7 @@ void GridTableCellPrimitiveAbstract::mouseDoubleClickEvent(const QPoint &point, 
     OrvGridViewAccess::setEditorStartedMarker(m_view, false);
     const bool noActivation = !m_column || (e->modifiers() & Qt::ControlModifier);
     const bool wasEditing = m_view->isEditing();
-    if (!handler->mouseDoubleClick(e, noActivation))
+    if (!handler->mouseDoubleClick(e, noActivation) || !isLive(this))
         return;
     QPoint target = point;
     updatePressedPrimitive(e, target);
@@ -273,7 +304,7 @@ bool CellMouseClickHandler::mousePress(QMouseEvent *e, bool noActivation)
     return false;
 }
 
-void CellMouseClickHandler::mouseRelease(QMouseEvent *e, bool noActivation)
+CellMouseClickHandler::Click CellMouseClickHandler::mouseRelease(QMouseEvent *e, bool noActivation)
 {
     const GridRow r = row();
     GridViewPrimitiveBase *layout = m_view->layout();
@@ -282,19 +313,42 @@ void CellMouseClickHandler::mouseRelease(QMouseEvent *e, bool noActivation)
         m_view->setCellFocus(r.rowIndex(), m_columnIndex, e->modifiers(),
                              m_wasFocused ? GridEditor::ActivateByClickFocused : GridEditor::ActivateByClickNoFocused);
     }
-    RowClickEventArgs rowArgs(r);
-    CellClickEventArgs cellArgs(GridCell(r, m_columnIndex));
-    if (m_doubleClicked) {
-        Q_EMIT m_view->rowDblClicked(&rowArgs);
-        Q_EMIT m_view->cellDblClicked(&cellArgs);
-    } else {
-        Q_EMIT m_view->rowClicked(&rowArgs);
-        Q_EMIT m_view->cellClicked(&cellArgs);
-    }
+    Click click(m_view, *m_row, m_columnIndex, m_doubleClicked);
+    layout = m_view->layout();
     if (layout && layout->rowsPrimitive())
         layout->rowsPrimitive()->update();
     m_pressed = false;
     m_doubleClicked = false;
+    return click;
+}
+
+CellMouseClickHandler::Click::Click(GridViewBase *view, const GridPersistentRow &row, int columnIndex,
+                                    bool doubleClicked)
+    : m_view(view), m_row(std::make_unique<GridPersistentRow>(row)), m_columnIndex(columnIndex),
+      m_doubleClicked(doubleClicked)
+{
+}
+
+CellMouseClickHandler::Click::Click(Click &&) noexcept = default;
+CellMouseClickHandler::Click::~Click() = default;
+
+void CellMouseClickHandler::Click::emitSignals()
+{
+    if (!m_view || !m_row)
+        return;
+    // The row is read again for each signal: a receiver of the first may have removed it.
+    RowClickEventArgs rowArgs(m_row->row());
+    if (m_doubleClicked)
+        Q_EMIT m_view->rowDblClicked(&rowArgs);
+    else
+        Q_EMIT m_view->rowClicked(&rowArgs);
+    if (!m_view)
+        return;
+    CellClickEventArgs cellArgs(GridCell(m_row->row(), m_columnIndex));
+    if (m_doubleClicked)
+        Q_EMIT m_view->cellDblClicked(&cellArgs);
+    else
+        Q_EMIT m_view->cellClicked(&cellArgs);
 }
 
 bool CellMouseClickHandler::mouseDoubleClick(QMouseEvent *e, bool noActivation)
@@ -827,6 +881,11 @@ GridTableCellButtonGraphic::GridTableCellButtonGraphic(GridTableCellPrimitive *c
     : GraphicPrimitive(cell), m_cell(cell), m_button(button)
 {
     setId(GridHitInfo::CellButton);
+    static const bool registered = [] {
+        orv_setHitCellResolver(GridHitInfo::CellButton, resolveCellButtonHit);
+        return true;
+    }();
+    Q_UNUSED(registered);
     setVisibility(false);
 }
 

@@ -6,6 +6,10 @@
 #include "gridhitinfo.h"
 #include "gridrow.h"
 
+#include <QtCore/QPointer>
+
+#include <memory>
+
 QT_BEGIN_NAMESPACE
 class QMouseEvent;
 QT_END_NAMESPACE
@@ -25,6 +29,7 @@ class ORVANE_GRID_EXPORT GridTableCellPrimitiveAbstract : public EmbedGraphicPri
 public:
     GridTableCellPrimitiveAbstract(GridViewBase *view, GraphicPrimitive *parent, GridRowLayoutItem *item,
                                    GridColumnBase *column);
+    ~GridTableCellPrimitiveAbstract() override;
 
     GridViewBase *view() const { return m_view; }
     GridColumnBase *column() const { return m_column; }
@@ -50,6 +55,8 @@ public:
 protected:
     bool updatePressedPrimitive(QMouseEvent *e, QPoint &point);
     bool forwardsClickToEditor(bool startedEditing) const;
+    // Whether the cell still exists: the view's signals run application code that may delete it.
+    static bool isLive(const GridTableCellPrimitiveAbstract *cell);
 
     GridViewBase *m_view;
     GridColumnBase *m_column;
@@ -170,8 +177,24 @@ public:
     CellMouseClickHandler(const CellMouseClickHandler &) = delete;
     CellMouseClickHandler &operator=(const CellMouseClickHandler &) = delete;
 
+    // The click signals of one release, emitted when the caller has done its own work.
+    class ORVANE_GRID_EXPORT Click
+    {
+    public:
+        Click(GridViewBase *view, const GridPersistentRow &row, int columnIndex, bool doubleClicked);
+        Click(Click &&other) noexcept;
+        ~Click();
+        void emitSignals();
+
+    private:
+        QPointer<GridViewBase> m_view;
+        std::unique_ptr<GridPersistentRow> m_row;
+        int m_columnIndex;
+        bool m_doubleClicked;
+    };
+
     bool mousePress(QMouseEvent *e, bool noActivation);
-    void mouseRelease(QMouseEvent *e, bool noActivation);
+    Click mouseRelease(QMouseEvent *e, bool noActivation);
     bool mouseDoubleClick(QMouseEvent *e, bool noActivation);
 
     bool isPressed() const { return m_pressed; }

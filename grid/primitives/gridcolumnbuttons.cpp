@@ -36,6 +36,14 @@ Qt::LayoutDirection directionOf(const GraphicPrimitive *primitive)
     return primitive->control() ? primitive->control()->layoutDirection() : Qt::LeftToRight;
 }
 
+
+void resolveFilterButtonHit(GraphicPrimitive *primitive, int *row, int *column)
+{
+    GridColumn *c = static_cast<GridTableColumnFilterButton *>(primitive)->column();
+    *row = -1;
+    *column = c ? qMax(0, c->index()) : 0;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -364,6 +372,11 @@ GridTableColumnFilterButton::GridTableColumnFilterButton(GridColumn *column, Gra
     : GraphicPrimitive(parent), m_column(column)
 {
     setId(GridHitInfo::ColumnFilterButton);
+    static const bool registered = [] {
+        orv_setHitCellResolver(GridHitInfo::ColumnFilterButton, resolveFilterButtonHit);
+        return true;
+    }();
+    Q_UNUSED(registered);
     setCursor(Qt::PointingHandCursor);
 }
 

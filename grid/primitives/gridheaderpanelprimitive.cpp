@@ -16,6 +16,7 @@
 #include "gridviewoptions.h"
 #include "gridviewprimitivebase.h"
 
+#include <QtCore/QSet>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
@@ -40,6 +41,22 @@ GridColumnPrimitive::MenuExecutor &menuExecutor()
 int roundAway(double value)
 {
     return value >= 0 ? int(std::floor(value + 0.5)) : -int(std::floor(-value + 0.5));
+}
+
+
+// Headers alive: the signals of a click run application code that may remove the column and its header.
+QSet<const GridColumnPrimitive *> &liveHeaders()
+{
+    static QSet<const GridColumnPrimitive *> headers;
+    return headers;
+}
+
+// A header's hit names its column; a header that stands for none answers 0.
+void resolveHeaderHit(GraphicPrimitive *primitive, int *row, int *column)
+{
+    GridColumnBase *c = static_cast<GridColumnPrimitive *>(primitive)->column();
+    *row = -1;
+    *column = c ? qMax(0, c->index()) : 0;
 }
 
 } // namespace
@@ -311,11 +328,13 @@ int orv_previewExtent(GridViewBase *view, const GridRow &row, int lineWidth)
 GridColumnPrimitive::GridColumnPrimitive(GraphicPrimitive *parent, GridColumnBase *column)
     : GridColumnPrimitiveBase(parent), m_column(column)
 {
+    liveHeaders().insert(this);
     updateHtmlCaption();
 }
 
 GridColumnPrimitive::~GridColumnPrimitive()
 {
+    liveHeaders().remove(this);
     delete m_captionDocument;
 }
 
@@ -474,6 +493,8 @@ void GridColumnPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
             menuExecutor()(&menu, global);
         else
             menu.exec(global);
+        if (!liveHeaders().contains(this))
+            return;
     } else if ((pressed & 2) && column) {
         QRect r = QRect(0, 0, width(), height());
         if (GraphicControl *ctrl = control()) {
@@ -484,14 +505,20 @@ void GridColumnPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
             }
         }
         column->showFilterPopup(mapToGlobal(r.bottomLeft()));
+        if (!liveHeaders().contains(this))
+            return;
     } else if ((pressed & 4) && column) {
         column->setChecked(!column->isChecked());
+        if (!liveHeaders().contains(this))
+            return;
     } else {
         const QString anchor = anchorAt(point);
         if (!anchor.isEmpty() && v) {
             ColumnLinkEventArgs args(m_column, anchor);
             args.setHandled(true);
             Q_EMIT v->columnLinkActivated(&args);
+            if (!liveHeaders().contains(this))
+                return;
             if (args.isHandled()) {
                 e->accept();
                 update();
@@ -499,6 +526,8 @@ void GridColumnPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
             }
         }
         clickEvent(e);
+        if (!liveHeaders().contains(this))
+            return;
     }
     update();
 }
@@ -562,6 +591,11 @@ GridTableColumnPrimitive::GridTableColumnPrimitive(GraphicPrimitive *parent, Gri
     : GridColumnPrimitive(parent, column)
 {
     setId(GridHitInfo::ColumnHeader);
+    static const bool registered = [] {
+        orv_setHitCellResolver(GridHitInfo::ColumnHeader, resolveHeaderHit);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 GridColumnBase *GridTableColumnPrimitive::sizingEdgeAt(const QPoint &point, int *kind) const

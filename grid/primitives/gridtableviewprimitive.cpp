@@ -330,9 +330,9 @@ void GridTableViewPrimitive::updateClipRects()
         if (GridRowsLayoutEngine *engine = rowsLayoutEngine())
             engine->setClipRect(clip);
         // The rows primitive's children (rows, row headers) are placed in its own coordinates, where the row
-        // header takes the first H pixels: its mask spans from 0 to the right fixed columns, and between the
-        // pinned areas, so that neither the row headers nor the end of the rows are cut off.
-        m_rowsPrimitive->mask().setRect(QRect(0, m_rowsPrimitive->fixedTopExtent(), qMax(0, C.width() - F),
+        // header takes the first H pixels: its mask spans the whole width, fixed columns at both ends included
+        // (the engine's clip keeps the scrolling cells out of them), and lies between the pinned areas.
+        m_rowsPrimitive->mask().setRect(QRect(0, m_rowsPrimitive->fixedTopExtent(), qMax(0, C.width()),
                                               qMax(0, R.height() - pinned)));
     } else {
         QRect clip(0, start, C.width(), qMax(0, C.height() - F - start));
@@ -345,7 +345,7 @@ void GridTableViewPrimitive::updateClipRects()
         if (GridRowsLayoutEngine *engine = rowsLayoutEngine())
             engine->setClipRect(clip);
         m_rowsPrimitive->mask().setRect(QRect(m_rowsPrimitive->fixedTopExtent(), 0, qMax(0, R.width() - pinned),
-                                              qMax(0, C.height() - F)));
+                                              qMax(0, C.height())));
     }
 }
 

@@ -29,6 +29,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QWidget>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
 
@@ -831,30 +832,30 @@ void GridViewPrimitiveBase::updateRowsScrollTimeout()
 
 void GridViewPrimitiveBase::setViewScroll(Qt::Orientation orientation, int value)
 {
-    int &current = orientation == Qt::Horizontal ? m_viewScrollX : m_viewScrollY;
-    if (current == value)
-        return;
-    current = value;
-    // Scrolling the columns moves cells and headers, and with them any embedded editor widget: the clip pass
-    // must place it again. Scrolling the rows relayouts them, which marks what moved.
-    const bool columns = (orientation == Qt::Horizontal) == (this->orientation() == Qt::Horizontal);
-    if (columns && control())
-        control()->changed();
     if (orientation == Qt::Horizontal)
-        scrollXEvent(value);
+        scrollHorChanged(value);
     else
-        scrollYEvent(value);
+        scrollVerChanged(value);
+}
+
+void GridViewPrimitiveBase::syncScrollBar(Qt::Orientation orientation, int value)
+{
+    QScrollBar *bar = !m_view ? nullptr
+                      : orientation == Qt::Horizontal ? m_view->horizontalScrollBar()
+                                                      : m_view->verticalScrollBar();
+    // A value out of the bar's range comes back clamped through valueChanged.
+    if (bar && bar->value() != value)
+        bar->setValue(value);
 }
 
 void GridViewPrimitiveBase::scrollXEvent(int value)
 {
-    // Reached also through ScrollableGraphicPrimitive::scrollHorChanged: keep the offset the children read.
-    m_viewScrollX = value;
+    syncScrollBar(Qt::Horizontal, value);
     if (orientation() == Qt::Vertical) {
         scrollRows();
         return;
     }
-    Q_UNUSED(value);
+    // Scrolling the columns moves cells and headers, and with them any embedded editor widget.
     columnsItem()->update();
     if (m_rowsPrimitive)
         m_rowsPrimitive->update();
@@ -864,12 +865,11 @@ void GridViewPrimitiveBase::scrollXEvent(int value)
 
 void GridViewPrimitiveBase::scrollYEvent(int value)
 {
-    m_viewScrollY = value;
+    syncScrollBar(Qt::Vertical, value);
     if (orientation() == Qt::Horizontal) {
         scrollRows();
         return;
     }
-    Q_UNUSED(value);
     columnsItem()->update();
     if (m_rowsPrimitive)
         m_rowsPrimitive->update();
@@ -900,6 +900,9 @@ void GridViewPrimitiveBase::updateScrollBars()
         rowsBar->setPageStep(page);
         rowsBar->setSingleStep(step);
     }
+    // Offsets set on this primitive directly (setScrollX, setScrollY) reach the bars here.
+    syncScrollBar(Qt::Horizontal, scrollX());
+    syncScrollBar(Qt::Vertical, scrollY());
 }
 
 // ---------------------------------------------------------------------------
@@ -1104,8 +1107,17 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
     const bool eat = view->checkActivationEditorPolicy(GridEditor::EatingKeyEvents);
     const int policy = GridEditor::ActivateByKeyPress | (eat ? GridEditor::EatingKeyEvents : 0);
     if (view->showEditor(GridEditor::ActivationPolicyFlag(policy)) && eat) {
-        if (GraphicPrimitive *editing = view->editingPrimitive())
+        GridEditor *editor = view->activeEditor();
+        QWidget *widget = editor ? editor->getCellWidget() : nullptr;
+        if (widget) {
+            // The key that opened the editor is its first input: it goes to the editor's widget as typed.
+            QWidget *target = widget->focusWidget() ? widget->focusWidget() : widget;
+            QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                           e->nativeModifiers(), e->text(), e->isAutoRepeat(), e->count());
+            QCoreApplication::sendEvent(target, &copy);
+        } else if (GraphicPrimitive *editing = view->editingPrimitive()) {
             editing->keyPressEvent(e);
+        }
     }
     e->accept();
 }

@@ -154,11 +154,10 @@ public:
     void updateScrollBars() override;
     void scrollXEvent(int value) override;
     void scrollYEvent(int value) override;
-    // The view's scroll offsets follow the grid's scroll bars; they move no child of this primitive (all are
-    // fixed), so they are kept here instead of marking the whole tree changed on every scroll step.
-    int scrollX() const override { return m_viewScrollX; }
-    int scrollY() const override { return m_viewScrollY; }
+    // The scroll offsets of this primitive are the grid's scroll bar values: a bar moves them, and moving them
+    // moves the bar.
     void setViewScroll(Qt::Orientation orientation, int value);
+    void syncScrollBar(Qt::Orientation orientation, int value);
 
 public Q_SLOTS:
     void updateRowsScrollTimeout();
@@ -181,8 +180,6 @@ protected:
     GraphicPrimitive *m_footerSummary = nullptr;
     GridColumnHeaderLayout *m_columnHeaderLayout = nullptr;
     QTimer *m_rowsScrollTimer;
-    int m_viewScrollX = 0;
-    int m_viewScrollY = 0;
     QTimer *m_autoScrollTimer;
     bool m_autoScrollActive = false;
     int m_rowsExtent = -1;

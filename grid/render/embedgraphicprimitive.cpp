@@ -66,18 +66,26 @@ bool EmbededWidgetHolder::eventFilter(QObject *watched, QEvent *event)
                                                  - primitive->boundedRect().topLeft());
         MouseEventQt copy(*me, QPointF(site));
         copy.setAccepted(false);
+        // The control's handlers may delete the primitive, and with it this
+        // holder, or the widget itself: then the press has been dealt with.
+        const QPointer<EmbededWidgetHolder> self(this);
+        const QPointer<QWidget> target(w);
         control->event(&copy);
+        if (!self || !target)
+            return true;
         if (copy.isAccepted())
             return true;
         break;
     }
     case QEvent::FocusIn:
-        if (control && control->activeGP() == primitive)
-            QCoreApplication::sendEvent(control, event);
-        break;
     case QEvent::FocusOut:
-        if (control && control->activeGP() == primitive)
+        if (control && control->activeGP() == primitive) {
+            const QPointer<EmbededWidgetHolder> self(this);
+            const QPointer<QObject> target(watched);
             QCoreApplication::sendEvent(control, event);
+            if (!self || !target)
+                return true;
+        }
         break;
     case QEvent::Paint:
         if (!painting)

@@ -6,12 +6,46 @@
 #include "nativehelpers.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPointingDevice>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGestureEvent>
+
+namespace {
+
+// Offers an event to start and then to its ancestors until one accepts it. The
+// chain is taken before any handler runs: a handler may delete the primitive,
+// an ancestor or the whole control without accepting the event.
+template <class Handler>
+bool bubbleEvent(GraphicControl *control, GraphicControlPrivate &d, GraphicPrimitive *start, QEvent *e,
+                 Handler handler)
+{
+    QList<GraphicPrimitive *> chain;
+    for (GraphicPrimitive *p = start; p; p = p->parentGP())
+        chain.append(p);
+    const QPointer<GraphicControl> guard(control);
+    d.bubbleChains.append(&chain);
+    bool accepted = false;
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        GraphicPrimitive *p = chain.at(i);
+        if (!p)
+            continue;
+        handler(p, e);
+        if (!guard)
+            return e->isAccepted();
+        if (e->isAccepted()) {
+            accepted = true;
+            break;
+        }
+    }
+    d.bubbleChains.removeOne(&chain);
+    return accepted;
+}
+
+} // namespace
 
 GraphicControl::GraphicControl(QWidget *parent)
     : GraphicControl(*new GraphicControlPrivate, parent)
@@ -214,6 +248,12 @@ void GraphicControl::deleteGPNotify(GraphicPrimitive *primitive)
         d.root = nullptr;
     if (d.active == primitive)
         d.active = nullptr;
+    for (QList<GraphicPrimitive *> *chain : std::as_const(d.bubbleChains)) {
+        for (GraphicPrimitive *&entry : *chain) {
+            if (entry == primitive)
+                entry = nullptr;
+        }
+    }
     if (d.dragObject) {
         if (d.dragObject->m_source == primitive)
             d.dragObject->m_source = nullptr;
@@ -472,11 +512,9 @@ void GraphicControl::wheelEvent(QWheelEvent *e)
     if (!target)
         target = d.focused;
     e->setAccepted(false);
-    for (GraphicPrimitive *p = target; p; p = p->parentGP()) {
-        p->wheelEvent(eventPoint(p, pos), e);
-        if (e->isAccepted())
-            break;
-    }
+    bubbleEvent(this, d, target, e, [pos, this](GraphicPrimitive *p, QEvent *event) {
+        p->wheelEvent(eventPoint(p, pos), static_cast<QWheelEvent *>(event));
+    });
 }
 
 void GraphicControl::contextMenuEvent(QContextMenuEvent *e)
@@ -489,11 +527,12 @@ void GraphicControl::keyPressEvent(QKeyEvent *e)
 {
     if (GraphicPrimitive *focused = orv_d().focused) {
         e->setAccepted(false);
-        for (GraphicPrimitive *p = focused; p; p = p->parentGP()) {
-            p->keyPressEvent(e);
-            if (e->isAccepted())
-                return;
-        }
+        const QPointer<GraphicControl> guard(this);
+        const bool accepted = bubbleEvent(this, orv_d(), focused, e, [](GraphicPrimitive *p, QEvent *event) {
+            p->keyPressEvent(static_cast<QKeyEvent *>(event));
+        });
+        if (accepted || !guard)
+            return;
     }
     QWidget::keyPressEvent(e);
 }
@@ -502,11 +541,12 @@ void GraphicControl::keyReleaseEvent(QKeyEvent *e)
 {
     if (GraphicPrimitive *focused = orv_d().focused) {
         e->setAccepted(false);
-        for (GraphicPrimitive *p = focused; p; p = p->parentGP()) {
-            p->keyReleaseEvent(e);
-            if (e->isAccepted())
-                return;
-        }
+        const QPointer<GraphicControl> guard(this);
+        const bool accepted = bubbleEvent(this, orv_d(), focused, e, [](GraphicPrimitive *p, QEvent *event) {
+            p->keyReleaseEvent(static_cast<QKeyEvent *>(event));
+        });
+        if (accepted || !guard)
+            return;
     }
     QWidget::keyReleaseEvent(e);
 }

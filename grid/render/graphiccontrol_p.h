@@ -10,6 +10,7 @@
 #include "graphiccontrol.h"
 
 #include <QtCore/QBasicTimer>
+#include <QtCore/QList>
 #include <QtCore/QSet>
 
 class ORVANE_GRID_AUTOTEST_EXPORT GraphicControlPrivate
@@ -31,6 +32,9 @@ public:
     QBasicTimer pressTimer;
     bool changed = true;
     QSet<EmbedGraphicPrimitive *> embeded;
+    // The ancestor chains of the events being bubbled (nested when a handler
+    // sends another event); deleteGPNotify clears the entries of deleted ones.
+    QList<QList<GraphicPrimitive *> *> bubbleChains;
 
     ORV_DECLARE_PUBLIC(GraphicControl)
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include <QtCore/QVarLengthArray>
 #include <QtGui/QFocusEvent>
@@ -163,12 +164,13 @@ void GraphicPrimitivePrivate::buildIndex()
             continue;
         }
         index.order.push_back(i);
-        sumW += qMax(1, cd.rect.width());
-        sumH += qMax(1, cd.rect.height());
-        minX = qMin(minX, cd.rect.left());
-        maxX = qMax(maxX, cd.rect.left() + cd.rect.width());
-        minY = qMin(minY, cd.rect.top());
-        maxY = qMax(maxY, cd.rect.top() + cd.rect.height());
+        const QRect r = cd.rect.normalized();
+        sumW += qMax(1, r.width());
+        sumH += qMax(1, r.height());
+        minX = qMin(minX, r.left());
+        maxX = qMax(maxX, r.left() + r.width());
+        minY = qMin(minY, r.top());
+        maxY = qMax(maxY, r.top() + r.height());
     }
     if (index.order.empty())
         return;
@@ -177,16 +179,20 @@ void GraphicPrimitivePrivate::buildIndex()
     const double spreadY = double(qint64(maxY) - minY) / (double(sumH) / n);
     index.vertical = spreadY > spreadX;
     const bool vertical = index.vertical;
-    auto start = [&](int i) {
+    // The span QRect::contains accepts along the axis, also for a negative extent.
+    auto span = [&](int i) {
         const QRect &r = children.at(i)->orv_d().rect;
-        return vertical ? r.top() : r.left();
+        const int origin = vertical ? r.top() : r.left();
+        const int extent = vertical ? r.height() : r.width();
+        return extent < 0 ? std::make_pair(origin + extent, origin + 1) : std::make_pair(origin, origin + extent);
     };
-    std::stable_sort(index.order.begin(), index.order.end(), [&](int a, int b) { return start(a) < start(b); });
+    std::stable_sort(index.order.begin(), index.order.end(),
+                     [&](int a, int b) { return span(a).first < span(b).first; });
     int running = INT_MIN;
     for (int i : index.order) {
-        const QRect &r = children.at(i)->orv_d().rect;
-        index.starts.push_back(vertical ? r.top() : r.left());
-        running = qMax(running, vertical ? r.top() + r.height() : r.left() + r.width());
+        const auto [first, end] = span(i);
+        index.starts.push_back(first);
+        running = qMax(running, end);
         index.maxEnd.push_back(running);
     }
 }

@@ -1,5 +1,6 @@
 #include "gridhitinfo.h"
 #include "graphicprimitive.h"
+#include "gridviewbase.h"
 
 #include <array>
 
@@ -26,9 +27,23 @@ void resolve(GraphicPrimitive *primitive, int *row, int *column)
 
 GridHitInfo::GridHitInfo() : m_info(Unknown), m_view(nullptr), m_cell(nullptr, -1, -1) {}
 
-GridHitInfo::GridHitInfo(Info info, GridViewBase *view, const QRect &rect, const GridCell &cell)
-    : m_info(info), m_view(view), m_rect(rect), m_cell(cell)
+GridHitInfo::GridHitInfo(Info info, GridViewBase *view, const QRect &rect, int row, int column)
+    : m_info(info), m_view(view), m_rect(rect), m_cell(view ? view->modelController() : nullptr, row, column)
 {
+}
+
+GridRow GridHitInfo::row() const
+{
+    if (!m_cell.controller() || m_cell.rowIndex() < 0)
+        return GridRow();
+    return m_cell.row();
+}
+
+QModelIndex GridHitInfo::modelIndex() const
+{
+    if (!m_cell.controller() || m_cell.rowIndex() < 0)
+        return QModelIndex();
+    return m_cell.modelIndex();
 }
 
 const char *GridHitInfo::kindName(int id)
@@ -59,10 +74,10 @@ void orv_setHitCellResolver(GridHitInfo::Info kind, GridHitCellResolver resolver
         resolvers()[size_t(kind)] = resolver;
 }
 
-GridHitInfo orv_primitiveHitInfo(GridViewBase *view, GridModelController *controller, GraphicPrimitive *primitive)
+GridHitInfo orv_primitiveHitInfo(GridViewBase *view, GraphicPrimitive *primitive)
 {
     if (!primitive)
-        return GridHitInfo(GridHitInfo::Unknown, view, QRect(), GridCell(controller, -1, -1));
+        return GridHitInfo(GridHitInfo::Unknown, view, QRect(), -1, -1);
 
     const QRect rect(primitive->mapToSite(QPoint(0, 0)), primitive->size());
     const int id = primitive->id();
@@ -94,7 +109,7 @@ GridHitInfo orv_primitiveHitInfo(GridViewBase *view, GridModelController *contro
     default:
         break;
     }
-    return GridHitInfo(GridHitInfo::Info(id), view, rect, GridCell(controller, row, column));
+    return GridHitInfo(GridHitInfo::Info(id), view, rect, row, column);
 }
 
 ColumnMovePosition orv_dropPosition(const GraphicPrimitive *primitive, const QPoint &point,

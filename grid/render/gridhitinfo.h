@@ -3,6 +3,7 @@
 
 #include "orvanegrid_global.h"
 #include "gridcell.h"
+#include "gridrow.h"
 #include "graphicprimitive.h"
 
 #include <QtCore/QPoint>
@@ -49,14 +50,17 @@ public:
     };
 
     GridHitInfo();
-    GridHitInfo(Info info, GridViewBase *view, const QRect &rect, const GridCell &cell);
+    // The cell is built on the view's model controller (none without a view).
+    GridHitInfo(Info info, GridViewBase *view, const QRect &rect, int row, int column);
 
     Info info() const { return m_info; }
     GridViewBase *view() const { return m_view; }
     const QRect &rect() const { return m_rect; }
     const GridCell &cell() const { return m_cell; }
-    int row() const { return m_cell.rowIndex(); }
-    int column() const { return m_cell.columnIndex(); }
+    // The grid row of the stored row index; invalid without one.
+    GridRow row() const;
+    int columnIndex() const { return m_cell.columnIndex(); }
+    QModelIndex modelIndex() const;
 
     // The enumerator's name of a kind id; null for ids no primitive carries.
     static const char *kindName(int id);
@@ -74,8 +78,7 @@ using GridHitCellResolver = void (*)(GraphicPrimitive *primitive, int *row, int 
 ORVANE_GRID_EXPORT void orv_setHitCellResolver(GridHitInfo::Info kind, GridHitCellResolver resolver);
 
 // Turns a hit primitive (or none) into hit information for a view.
-ORVANE_GRID_EXPORT GridHitInfo orv_primitiveHitInfo(GridViewBase *view, GridModelController *controller,
-                                                    GraphicPrimitive *primitive);
+ORVANE_GRID_EXPORT GridHitInfo orv_primitiveHitInfo(GridViewBase *view, GraphicPrimitive *primitive);
 
 ORVANE_GRID_EXPORT ColumnMovePosition orv_dropPosition(const GraphicPrimitive *primitive, const QPoint &point,
                                                        Qt::Orientation orientation, bool rowsAllowed);

@@ -211,7 +211,7 @@ GridHitInfo GridBase::hitInfo(const QPoint &pos)
 {
     GridViewBase *view = rootView();
     GraphicPrimitive *primitive = m_viewport ? m_viewport->hitTest(pos) : nullptr;
-    return orv_primitiveHitInfo(view, view ? view->modelController() : nullptr, primitive);
+    return orv_primitiveHitInfo(view, primitive);
 }
 
 QList<GridHitInfo> GridBase::hitInfoAll() const
@@ -221,12 +221,11 @@ QList<GridHitInfo> GridBase::hitInfoAll() const
     GraphicPrimitive *root = m_viewport ? m_viewport->rootPrimitive() : nullptr;
     if (!root)
         return result;
-    GridModelController *controller = view ? view->modelController() : nullptr;
     QList<GraphicPrimitive *> stack{root};
     // Depth first, parents before their children, children in order.
     while (!stack.isEmpty()) {
         GraphicPrimitive *primitive = stack.takeLast();
-        const GridHitInfo info = orv_primitiveHitInfo(view, controller, primitive);
+        const GridHitInfo info = orv_primitiveHitInfo(view, primitive);
         if (info.info() != GridHitInfo::Unknown)
             result.append(info);
         const QList<GraphicPrimitive *> &children = primitive->childrenGP();

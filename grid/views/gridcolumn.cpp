@@ -17,6 +17,7 @@
 #  include "gridcolumnheaderlayout.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -388,32 +389,44 @@ void GridColumn::click(QMouseEvent *event)
     GridViewBase *view = viewBase();
     if (!view)
         return;
+    // Receivers may remove this column, change the model or replace it: nothing of
+    // theirs is touched after a signal that they may have changed.
+    const QPointer<GridColumn> self(this);
+    const QPointer<GridViewBase> viewGuard(view);
     ColumnClickEventArgs args(this);
     Q_EMIT view->columnClicked(&args);
-    if (args.isHandled())
+    if (!self || !viewGuard || args.isHandled() || viewBase() != view)
         return;
     GridModelController *controller = view->modelController();
     if (!controller)
         return;
-    GridViewUpdateLocker lock(view);
-    const Orvane::SortOrder current = controller->getSortOrder(m_dataBinding);
     const Qt::KeyboardModifiers modifiers = event ? event->modifiers() : Qt::NoModifier;
     if (modifiers & Qt::ControlModifier) {
         view->setColumnSortOrder(this, Orvane::SortNone, m_sortCaseSensitivity, m_sortLocaleAware);
         return;
     }
-    if (modifiers != Qt::ShiftModifier) {
-        controller->clearSorting();
-        Q_EMIT view->sortingChanged();
-    }
+    const Orvane::SortOrder current = controller->getSortOrder(m_dataBinding);
     const Orvane::SortOrder newOrder =
         (current != Orvane::SortNone && current != Orvane::SortDescending) ? Orvane::SortDescending
                                                                            : Orvane::SortAscending;
     const bool grouped = groupIndex() != -1;
     const bool allowed = grouped ? view->options().isGroupSortEnabled() && m_groupSortEnabled
                                  : view->options().isSortEnabled() && m_sortEnabled;
-    if (allowed)
-        view->setColumnSortOrder(this, newOrder, m_sortCaseSensitivity, m_sortLocaleAware);
+    GridModelDataBinding *binding = view->getDataBinding(this);
+    bool changed = false;
+    {
+        GridViewUpdateLocker lock(view);
+        if (modifiers != Qt::ShiftModifier) {
+            controller->clearSorting();
+            changed = true;
+        }
+        if (allowed && binding && newOrder != controller->getSortOrder(binding)) {
+            controller->setSortOrder(binding, -1, newOrder, m_sortCaseSensitivity, m_sortLocaleAware);
+            changed = true;
+        }
+    }
+    if (changed)
+        Q_EMIT view->sortingChanged();
 }
 
 void GridColumn::updateActions() {}

@@ -21,6 +21,7 @@
 #  include "gridviewprimitivebase.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QPointer>
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
@@ -760,7 +761,7 @@ void GridViewBase::columnCreated(GridColumnBase *column)
 {
     orv_layoutColumnAdded(this, column);
     if (m_controller)
-        GridSQLSupport::setPrimaryKey(m_controller->model(), getDataBinding(column));
+        GridSQLSupport::setPrimaryKey(m_controller->model(), column);
 }
 
 void GridViewBase::columnDestroying(GridColumnBase *column)
@@ -843,6 +844,11 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
 {
     if (!m_controller)
         return false;
+    const GridRow target = getRow(rowIndex);
+    if (!target.isValid() && m_options && m_options->keepFocusedRow())
+        return false;
+    // Closing the editor or submitting may reorder the rows: the target is followed by its model row.
+    const GridPersistentRow persistentTarget(target);
     const int oldRow = m_controller->focusedRowIndex();
     const int oldColumn = m_controller->focusedColumnIndex();
     const bool cellChanges = rowIndex != oldRow || columnIndex != oldColumn;
@@ -860,7 +866,8 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
         GridViewUpdateLocker lock(this);
         m_focusActivationPolicy = int(activationPolicy);
         m_focusModifiers = modifiers;
-        if (m_controller->setFocusCell(getRow(rowIndex), columnIndex))
+        const GridRow row = target.isValid() ? persistentTarget.row() : target;
+        if (m_controller->setFocusCell(row, columnIndex))
             m_states |= FocusChanged;
     }
     m_focusModifiers = Qt::NoModifier;
@@ -1195,16 +1202,23 @@ bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activatio
 {
     if (m_activeEditor)
         return true;
-    const GridRow row = getRow(focusedRowIndex());
+    GridRow row = getRow(focusedRowIndex());
     if (!row.isValid() || row.type() != GridRow::DataRow)
         return false;
     GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
     if (!column)
         return false;
     EditorEventArgs args(column, row, activationPolicy);
+    const QPointer<GridColumn> columnGuard(column);
     Q_EMIT editorStarting(&args);
     if (args.isHandled())
         return true;
+    // Receivers may have changed the model, the columns or the focus.
+    if (m_activeEditor || !columnGuard || getColumn(focusedColumnIndex()) != column)
+        return false;
+    row = getRow(focusedRowIndex());
+    if (!row.isValid() || row.type() != GridRow::DataRow)
+        return false;
     GridEditorRepository *repository = column->editorRepository();
     if (!repository || !repository->isEnabled() || !repository->isEditable())
         return false;
@@ -1223,9 +1237,10 @@ bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activatio
     m_activeEditor = editor;
     editor->setEditMode(true);
     orv_cellStartEditing(cell);
-    Q_EMIT editorEditModeChanged(editor);
-    Q_EMIT editorStarted(&args);
     m_editorStateChanged = true;
+    Q_EMIT editorEditModeChanged(editor);
+    if (m_activeEditor == editor)
+        Q_EMIT editorStarted(&args);
     return true;
 }
 
@@ -1248,19 +1263,22 @@ void GridViewBase::cancelEditing()
     GraphicPrimitive *cell = m_editingCell;
     const GridColumnBase *column = m_editingColumn;
     const GridRow row = m_editingRow ? m_editingRow->row() : GridRow();
-    if (orv_cellIsAlive(cell))
-        orv_cellStopEditing(cell);
-    editor->setEditMode(false);
-    Q_EMIT editorEditModeChanged(editor);
+    // The edit is over before any receiver hears of it: they may start another or change the model.
     m_activeEditor = nullptr;
     m_editingCell = nullptr;
     m_editingColumn = nullptr;
     delete m_editingRow;
     m_editingRow = nullptr;
     m_editorStateChanged = true;
+    if (orv_cellIsAlive(cell))
+        orv_cellStopEditing(cell);
+    editor->setEditMode(false);
     EditorEventArgs args(column, row, GridEditor::NotActivate);
-    Q_EMIT editorStoped(&args);
     orv_repaintRows(this);
+    const QPointer<GridViewBase> self(this);
+    Q_EMIT editorEditModeChanged(editor);
+    if (self)
+        Q_EMIT editorStoped(&args);
 }
 
 bool GridViewBase::closeEditor()
@@ -1273,7 +1291,7 @@ bool GridViewBase::closeEditor()
     if (args.isHandled())
         return false;
     if (!postEditor())
-        return false;
+        return !m_activeEditor; // a receiver may have ended the edit meanwhile
     cancelEditing();
     return true;
 }
@@ -1284,19 +1302,39 @@ bool GridViewBase::postEditor()
         return true;
     if (!m_activeEditor->isContextModified())
         return true;
-    if (!m_activeEditor->validate())
+    // The value belongs to the row the edit was opened on, wherever that row
+    // is now; a row that left the model or the visible rows takes it along.
+    auto editingRow = [this] { return m_editingRow ? m_editingRow->row() : GridRow(); };
+    if (!editingRow().isValid())
+        return true;
+    GridEditor *editor = m_activeEditor;
+    // Receivers of the signals below may end the edit (and so delete the
+    // editor and its cell) or change the model.
+    if (!editor->validate() || m_activeEditor != editor)
         return false;
-    GridEditorSite *site = m_activeEditor->site();
+    GridRow row = editingRow();
+    if (!row.isValid())
+        return true;
+    GridEditorSite *site = editor->site();
     if (!site || !m_controller)
         return false;
-    EditorEventArgs args(m_editingColumn, m_editingRow ? m_editingRow->row() : GridRow(), GridEditor::NotActivate);
+    const QVariant value = editor->getContextValue();
+    EditorEventArgs args(m_editingColumn, row, GridEditor::NotActivate);
     Q_EMIT editorPosting(&args);
     if (args.isHandled())
         return true;
+    if (m_activeEditor != editor || !m_controller)
+        return false;
+    row = editingRow();
+    if (!row.isValid())
+        return true;
     GridModelDataBinding *binding = site->dataBinding();
     const Qt::ItemDataRole role = binding ? binding->editRole() : Qt::EditRole;
-    if (!m_controller->setModelValue(site->modelIndex(), role, m_activeEditor->getContextValue()))
+    const QModelIndex index = binding ? row.modelIndex(binding->column()) : QModelIndex();
+    if (!m_controller->setModelValue(index, role, value)) {
+        site->showHint(GridBase::tr_compatible("Can't set value to model."));
         return false;
+    }
     Q_EMIT editorPosted(&args);
     return true;
 }

@@ -127,7 +127,7 @@ private Q_SLOTS:
         QTRY_VERIFY([&] {
             const QList<GridHitInfo> hits = f.grid.hitInfoAll();
             for (const GridHitInfo &hit : hits) {
-                if (hit.info() == GridHitInfo::Cell && hit.row() == 1 && hit.column() == columnIndex
+                if (hit.info() == GridHitInfo::Cell && hit.row().rowIndex() == 1 && hit.columnIndex() == columnIndex
                     && !hit.rect().isEmpty()) {
                     cellRect = hit.rect();
                     return true;

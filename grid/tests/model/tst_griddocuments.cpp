@@ -3,6 +3,9 @@
 
 #include "griddragdrop.h"
 #include "gridsqlsupport.h"
+#include "gridbase.h"
+#include "gridcolumn.h"
+#include "gridtableview.h"
 #include "xmlstreamreader.h"
 #include "xmlstreamwriter.h"
 
@@ -40,6 +43,9 @@ private Q_SLOTS:
     void sqlModel();
     void sqlModelRefusals();
     void sqlPrimaryKey();
+    void sqlTableNamedInAnotherCase_data();
+    void sqlTableNamedInAnotherCase();
+    void sqlPrimaryKeyOfAColumn();
 };
 
 void tst_GridDocuments::init()
@@ -504,6 +510,71 @@ void tst_GridDocuments::sqlPrimaryKey()
         GridSQLSupport::setPrimaryKey(f.model.get(), id);
         QVERIFY(!id->isAutoValue());
         f.controller->setModel(nullptr);
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+// SQLite takes a table name in any letter case; the model gets the name as the
+// database lists it.
+void tst_GridDocuments::sqlTableNamedInAnotherCase_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("as created") << "People" << "People";
+    QTest::newRow("lower case") << "people" << "People";
+    QTest::newRow("upper case") << "PEOPLE" << "People";
+    QTest::newRow("another name") << "persons" << QString();
+    QTest::newRow("a prefix of the name") << "peop" << QString();
+}
+
+void tst_GridDocuments::sqlTableNamedInAnotherCase()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, table);
+    const QString connection = QStringLiteral("tst_griddocuments_case");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE People (id INTEGER PRIMARY KEY, name TEXT)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO People (name) VALUES ('Ann')")));
+        std::unique_ptr<QSqlTableModel> model(GridSQLSupport::createSQLModel(db, asked, nullptr));
+        QCOMPARE(model != nullptr, !table.isNull());
+        if (model) {
+            QCOMPARE(model->tableName(), table);
+            QVERIFY(model->rowCount() > 0);
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+// The column form, as the view uses it when it creates a column for a model.
+void tst_GridDocuments::sqlPrimaryKeyOfAColumn()
+{
+    const QString connection = QStringLiteral("tst_griddocuments_column_key");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE k (id INTEGER PRIMARY KEY, v TEXT)")));
+        std::unique_ptr<QSqlTableModel> model(GridSQLSupport::createSQLModel(db, QStringLiteral("k"), nullptr));
+        QVERIFY(model);
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        auto *view = static_cast<GridTableView *>(grid.rootView());
+        view->setModel(model.get());
+        auto *id = qobject_cast<GridColumn *>(view->getColumn(0));
+        auto *v = qobject_cast<GridColumn *>(view->getColumn(1));
+        QVERIFY(id && v);
+        id->dataBinding()->setAutoValue(false);
+        GridSQLSupport::setPrimaryKey(model.get(), static_cast<GridColumnBase *>(id));
+        QVERIFY(id->dataBinding()->isAutoValue());
+        GridSQLSupport::setPrimaryKey(model.get(), static_cast<GridColumnBase *>(v));
+        QVERIFY(!v->dataBinding()->isAutoValue());
+        GridSQLSupport::setPrimaryKey(model.get(), static_cast<GridColumnBase *>(nullptr));
+        view->setModel(nullptr);
     }
     QSqlDatabase::removeDatabase(connection);
 }

@@ -16,6 +16,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
 #include <QtCore/QUrl>
+#include <QtCore/QRectF>
+#include <QtGui/QColor>
+#include <QtGui/QTransform>
+#include <QtCore/QUuid>
 #include <QtTest/QSignalSpy>
 
 using Condition = GridFilterCondition;
@@ -54,6 +58,9 @@ private Q_SLOTS:
     void valueCodecRefusesOtherTypes_data();
     void valueCodecRefusesOtherTypes();
     void saveToFileReportsFailure();
+    void builtInValuesKeepTheirMeaning_data();
+    void builtInValuesKeepTheirMeaning();
+    void unstorableValueRefusesTheSave();
 };
 
 void tst_GridFilter::init()
@@ -1043,7 +1050,7 @@ void tst_GridFilter::valueCodecRefusesOtherTypes_data()
     QTest::newRow("text") << stream(QStringLiteral("x")) << true;
     QTest::newRow("list of variants") << stream(QVariantList{1, 2}) << false;
     QTest::newRow("map") << stream(QVariantMap{{QStringLiteral("a"), 1}}) << false;
-    QTest::newRow("image type id") << stream(QVariant::fromValue(QSize(1, 1))) << false;
+    QTest::newRow("gui type id") << stream(QVariant::fromValue(QTransform())) << false;
     QByteArray user;
     {
         QDataStream s(&user, QIODevice::WriteOnly);
@@ -1082,10 +1089,9 @@ void tst_GridFilter::valueCodecRefusesOtherTypes()
     if (!ok)
         QCOMPARE(value, QVariant(QStringLiteral("unchanged")));
     QVERIFY(!GridFilterValueCodec::decode(u"not base64!", value));
-    // Written, a value of another type becomes its text.
+    // A value of a type outside the list is not written at all.
     QVariant back;
-    QVERIFY(GridFilterValueCodec::decode(GridFilterValueCodec::encode(QUrl(QStringLiteral("http://x/"))), back));
-    QCOMPARE(back, QVariant(QStringLiteral("http://x/")));
+    QVERIFY(GridFilterValueCodec::encode(QVariant::fromValue(QList<QVariant>{1, 2})).isNull());
     // A date-time in a zone of the application's own making is written by its
     // offset, so that it reads back.
     const QDateTime custom(QDate(2024, 5, 1), QTime(12, 0),
@@ -1113,6 +1119,89 @@ void tst_GridFilter::saveToFileReportsFailure()
         QVERIFY(!filter->saveToDevice(&full)); // a full disk
     }
 #endif
+}
+
+// A filter on values of a built-in type accepts the same rows after a save and
+// a load; two different values stay two.
+void tst_GridFilter::builtInValuesKeepTheirMeaning_data()
+{
+    QTest::addColumn<QList<QVariant>>("cells");
+    QTest::addColumn<QList<QVariant>>("values");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("points") << QList<QVariant>{QPoint(1, 2), QPoint(3, 4), QPoint(1, 2), QVariant()}
+                            << QList<QVariant>{QPoint(1, 2)} << QList<int>{0, 2};
+    QTest::newRow("two points") << QList<QVariant>{QPoint(1, 2), QPoint(3, 4), QPoint(5, 6)}
+                                << QList<QVariant>{QPoint(1, 2), QPoint(5, 6)} << QList<int>{0, 2};
+    QTest::newRow("rectangles") << QList<QVariant>{QRectF(0, 0, 1, 1), QRectF(0, 0, 2, 2)}
+                                << QList<QVariant>{QRectF(0, 0, 2, 2)} << QList<int>{1};
+    QTest::newRow("colours") << QList<QVariant>{QColor(Qt::red), QColor(Qt::blue)}
+                             << QList<QVariant>{QColor(Qt::blue)} << QList<int>{1};
+    QTest::newRow("URLs") << QList<QVariant>{QUrl(QStringLiteral("http://a/")), QUrl(QStringLiteral("http://b/"))}
+                          << QList<QVariant>{QUrl(QStringLiteral("http://a/"))} << QList<int>{0};
+    const QUuid id = QUuid::createUuid();
+    QTest::newRow("UUIDs") << QList<QVariant>{QUuid::createUuid(), id} << QList<QVariant>{id} << QList<int>{1};
+    QTest::newRow("text lists") << QList<QVariant>{QStringList{"a", "b"}, QStringList{"c"}}
+                                << QList<QVariant>{QStringList{"c"}} << QList<int>{1};
+}
+
+void tst_GridFilter::builtInValuesKeepTheirMeaning()
+{
+    QFETCH(QList<QVariant>, cells);
+    QFETCH(QList<QVariant>, values);
+    QFETCH(QList<int>, expected);
+    // The values sit in a role of their own: the model tester wants display texts.
+    const auto fixture = [&cells](ValueFixture &f) {
+        for (int r = 0; r < cells.size(); ++r)
+            f.model->setData(f.model->index(r, 0), cells.at(r), Qt::UserRole);
+    };
+    const QList<QVariant> numbers(cells.size(), QVariant(0));
+    ValueFixture f(numbers);
+    fixture(f);
+    auto *root = new GridFilterGroupCondition;
+    GridFilterValueCondition *condition = root->addValue(0, Qt::UserRole, values.first(), Condition::FilterEqual);
+    for (qsizetype i = 1; i < values.size(); ++i)
+        condition->addValue(values.at(i));
+    QCOMPARE(f.accepted(root), expected);
+    const QByteArray saved = document(f.controller->filter());
+
+    ValueFixture g(numbers);
+    fixture(g);
+    QVERIFY(load(g.controller->filter(), saved));
+    const auto *read = static_cast<GridFilterValueCondition *>(g.controller->filter()->condition()->getCondition(0));
+    QCOMPARE(read->values(), values);
+    auto *copy = new GridFilterGroupCondition;
+    copy->addValue(0, Qt::UserRole, read->values().first(), Condition::FilterEqual);
+    for (qsizetype i = 1; i < read->values().size(); ++i)
+        static_cast<GridFilterValueCondition *>(copy->getCondition(0))->addValue(read->values().at(i));
+    QCOMPARE(g.accepted(copy), expected);
+}
+
+// A value the document cannot hold faithfully fails the save; the filter and
+// a file already there stay as they were.
+void tst_GridFilter::unstorableValueRefusesTheSave()
+{
+    ValueFixture f({1, 2});
+    GridFilter *filter = f.controller->filter();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("filter.xml"));
+    QVERIFY(filter->saveToFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    auto *root = new GridFilterGroupCondition;
+    auto *inner = root->addGroup(Condition::FilterAnd);
+    inner->addValue(0, Qt::DisplayRole, QVariant::fromValue(QList<QVariant>{1, 2}), Condition::FilterEqual);
+    filter->setCondition(root, true);
+    QVERIFY(!filter->saveToFile(path));
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(!filter->saveToDevice(&buffer));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(filter->condition(), root);
 }
 
 QTEST_MAIN(tst_GridFilter)

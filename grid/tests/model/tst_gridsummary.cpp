@@ -27,6 +27,8 @@ private Q_SLOTS:
     void singleChangesMatchAFullPass_data();
     void singleChangesMatchAFullPass();
     void singleChangeReadsOneRow();
+    void extremeCountsACellTurnedReadable_data();
+    void extremeCountsACellTurnedReadable();
     void replacedLargeValueKeepsTheSmallOnes_data();
     void replacedLargeValueKeepsTheSmallOnes();
     void sectionRoundTrip();
@@ -291,6 +293,50 @@ void tst_GridSummary::singleChangeReadsOneRow()
     model->setData(model->index(10, 1), 1010);
     QVERIFY2(model->reads < 50, qPrintable(QString::number(model->reads)));
     QCOMPARE(f.controller->summary()->getFooterSummaryValue(b).value.toDouble(), before + 1000);
+}
+
+void tst_GridSummary::extremeCountsACellTurnedReadable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("newKey");
+    QTest::newRow("min, turns readable") << int(GridSummary::Min) << 3;
+    QTest::newRow("max, turns readable") << int(GridSummary::Max) << 1;
+    QTest::newRow("min, turns unreadable") << int(GridSummary::Min) << -1;
+    QTest::newRow("max, stays unreadable") << int(GridSummary::Max) << 8;
+}
+
+// Through a relation a cell may have no value to read; when one turns readable
+// (or stops being so) the in-place Min and Max count it as a full pass does.
+void tst_GridSummary::extremeCountsACellTurnedReadable()
+{
+    QFETCH(int, kind);
+    QFETCH(int, newKey);
+    QStandardItemModel towns;
+    towns.setColumnCount(2);
+    for (const char *name : {"Oslo", "Bergen", "Tromsø", "Bodø"})
+        towns.appendRow({new QStandardItem(QString::fromUtf8(name)), new QStandardItem(QString::fromUtf8(name))});
+    Fixture f;
+    const QList<int> keys{0, 1, 9, 2};
+    f.fillTable(4, 1, [&keys](int r, int) { return QVariant(keys.at(r)); });
+    f.bind();
+    GridModelDataBinding *b = f.view->columns.at(0);
+    b->setRelationModel(&towns);
+    b->setRoleMapping(Qt::DisplayRole, 1);
+    GridSummary *summary = f.controller->summary();
+    summary->setFooterSetting(b, Qt::DisplayRole, GridSummary::SummaryType(kind));
+    QCOMPARE(summary->getFooterSummaryValue(b).count, 3);
+    f.model->setData(f.model->index(2, 0), newKey);
+    const GridSummary::SummaryValue kept = summary->getFooterSummaryValue(b);
+    f.controller->refresh();
+    const GridSummary::SummaryValue full = summary->getFooterSummaryValue(b);
+    QCOMPARE(full.count, newKey >= 0 && newKey < 4 ? 4 : 3);
+    QCOMPARE(kept.count, full.count);
+    QCOMPARE(kept.value, full.value);
+    // A readable cell turning unreadable is counted out as well.
+    f.model->setData(f.model->index(0, 0), 7);
+    const int afterOut = summary->getFooterSummaryValue(b).count;
+    f.controller->refresh();
+    QCOMPARE(afterOut, summary->getFooterSummaryValue(b).count);
 }
 
 void tst_GridSummary::replacedLargeValueKeepsTheSmallOnes_data()

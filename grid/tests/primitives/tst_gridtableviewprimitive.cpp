@@ -148,6 +148,9 @@ private Q_SLOTS:
         const int heights[] = {20, 30, 20};
         for (int i = 0; i < 3; ++i)
             layout->setRowState(f.controller()->getGridRow(i), GridViewPrimitiveBase::RowSizeRole, heights[i]);
+        // The offsets are the grid's scroll bar values: the bar needs its range first.
+        f.settle();
+        QVERIFY(f.grid->verticalScrollBar()->maximum() >= 25);
         layout->setViewScroll(Qt::Vertical, 25);
         int remainder = -1;
         QCOMPARE(layout->firstVisibleRow(&remainder), 1);

@@ -75,6 +75,16 @@ public:
         log << QStringLiteral("key:%1").arg(e->key());
         if (acceptKeys)
             e->accept();
+        if (onKey)
+            onKey();
+    }
+    void keyReleaseEvent(QKeyEvent *e) override
+    {
+        log << QStringLiteral("keyup:%1").arg(e->key());
+        if (acceptKeys)
+            e->accept();
+        if (onKey)
+            onKey();
     }
     void focusInEvent(QFocusEvent *e) override
     {
@@ -87,6 +97,8 @@ public:
         log << QStringLiteral("wheel");
         if (acceptWheel)
             e->accept();
+        if (onWheel)
+            onWheel();
     }
     void timeoutEvent() override { ++timeouts; }
     void toolTipEvent(const QPoint &p, QHelpEvent *) override
@@ -130,6 +142,9 @@ public:
     DropResult dropResult = DropUnhandled;
     QRegion lastClip;
     std::function<void()> onPress;
+    // Run after the key (press or release) or wheel handler, which does not accept.
+    std::function<void()> onKey;
+    std::function<void()> onWheel;
     std::function<GridDragDropObject *(GraphicPrimitive *)> dragFactory;
 };
 

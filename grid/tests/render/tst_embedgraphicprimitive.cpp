@@ -31,12 +31,15 @@ class TestEmbed : public EmbedGraphicPrimitive
 public:
     using EmbedGraphicPrimitive::EmbedGraphicPrimitive;
     bool acceptPress = false;
+    bool deleteOnPress = false;
     QStringList log;
     void mousePressEvent(const QPoint &, QMouseEvent *e) override
     {
         log << QStringLiteral("press");
         if (acceptPress)
             e->accept();
+        if (deleteOnPress)
+            delete this;
     }
     void mouseOverEvent(const QPoint &) override { log << QStringLiteral("over"); }
     void mouseMoveEvent(const QPoint &, QMouseEvent *e) override
@@ -102,6 +105,34 @@ private Q_SLOTS:
         QVERIFY(m_control->embededPrimitives().isEmpty());
         // The widget stays its creator's.
         QCOMPARE(w->parentWidget(), m_control.get());
+    }
+
+    // A forwarded press whose handler deletes the primitive, and with it the
+    // holder that forwarded it; the widget stays its creator's and is left alone.
+    void pressDeletingThePrimitiveEndsTheForwarding_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("not accepted") << false;
+        QTest::newRow("accepted") << true;
+    }
+    void pressDeletingThePrimitiveEndsTheForwarding()
+    {
+        QFETCH(bool, accepted);
+        auto *e = new TestEmbed(m_root);
+        e->setRect(QRect(10, 10, 100, 30));
+        auto *w = new Probe(m_control.get());
+        e->setWidget(w);
+        m_control->layoutUpdated();
+        e->acceptPress = accepted;
+        e->deleteOnPress = true;
+        sendMouse(w, QEvent::MouseButtonPress, QPoint(5, 5));
+        QVERIFY(m_root->childrenGP().isEmpty());
+        QVERIFY(m_control->embededPrimitives().isEmpty());
+        QCOMPARE(w->presses, 0);
+        sendMouse(w, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
+        // Detached: later presses go to the widget itself.
+        sendMouse(w, QEvent::MouseButtonPress, QPoint(5, 5));
+        QCOMPARE(w->presses, 1);
     }
 
     void widgetIsMaskedToItsVisibleHalf()

@@ -643,6 +643,81 @@ private Q_SLOTS:
         sendMouse(m_control.get(), QEvent::MouseButtonRelease, QPoint(10, 10), Qt::LeftButton, Qt::NoButton);
     }
 
+    // A handler that deletes its primitive or an ancestor without accepting
+    // the event: the rest of the chain is offered the event, the dead are not.
+    void bubblingSurvivesHandlersThatDelete_data()
+    {
+        QTest::addColumn<int>("event");
+        QTest::addColumn<bool>("parentDies");
+        const char *events[] = {"key press", "key release", "wheel"};
+        for (int e = 0; e < 3; ++e) {
+            QTest::addRow("%s deletes itself", events[e]) << e << false;
+            QTest::addRow("%s deletes its parent", events[e]) << e << true;
+        }
+    }
+    void bubblingSurvivesHandlersThatDelete()
+    {
+        QFETCH(int, event);
+        QFETCH(bool, parentDies);
+        makeControl();
+        auto *outer = new TestPrimitive(m_root, QRect(0, 0, 150, 150));
+        auto *parent = new TestPrimitive(outer, QRect(0, 0, 100, 100));
+        auto *child = new TestPrimitive(parent, QRect(0, 0, 50, 50));
+        outer->acceptKeys = true;
+        outer->acceptWheel = true;
+        const std::function<void()> kill = [child, parent, parentDies] {
+            if (parentDies)
+                delete parent;
+            else
+                delete child;
+        };
+        child->onKey = kill;
+        child->onWheel = kill;
+        m_control->setFocusGP(child, Qt::OtherFocusReason);
+        if (event == 2) {
+            QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_control.get(), &wheel);
+            QVERIFY(wheel.isAccepted());
+        } else {
+            QKeyEvent key(event == 0 ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier,
+                          QStringLiteral("a"));
+            QCoreApplication::sendEvent(m_control.get(), &key);
+            QVERIFY(key.isAccepted());
+        }
+        QCOMPARE(outer->log.size(), 1);
+        QCOMPARE(outer->childrenGP().size(), parentDies ? 0 : 1);
+        if (!parentDies) {
+            QCOMPARE(parent->log.size(), 1);
+            QCOMPARE(parent->childrenGP().size(), 0);
+        }
+    }
+
+    // The hit test's index (used from a couple of dozen children on) takes a
+    // rectangle of negative extent as the plain scan and the paint do.
+    void negativeExtentChildrenAreHit_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("few children") << 4;
+        QTest::newRow("many children") << 40;
+    }
+    void negativeExtentChildrenAreHit()
+    {
+        QFETCH(int, count);
+        makeControl(QSize(600, 200));
+        auto *panel = new TestPrimitive(m_root, QRect(0, 0, 600, 200));
+        QList<TestPrimitive *> children;
+        for (int i = 0; i < count; ++i)
+            children << new TestPrimitive(panel, QRect(10 + i * 14, 10, 10, 20));
+        auto *negativeWidth = children.at(1);
+        negativeWidth->setRect(QRect(34, 40, -10, 20));
+        auto *negativeHeight = children.at(2);
+        negativeHeight->setRect(QRect(40, 100, 10, -20));
+        QCOMPARE(m_control->hitTest(QPoint(28, 50)), negativeWidth);
+        QCOMPARE(m_control->hitTest(QPoint(44, 90)), negativeHeight);
+        QCOMPARE(m_control->hitTest(QPoint(12, 15)), children.at(0));
+    }
+
     void destroyingTheControlDeletesTheTree()
     {
         bool childGone = false;

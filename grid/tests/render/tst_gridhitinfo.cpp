@@ -134,10 +134,10 @@ private Q_SLOTS:
 
     void hitOnNothing()
     {
-        const GridHitInfo info = orv_primitiveHitInfo(nullptr, nullptr, m_control->hitTest(QPoint(500, 500)));
+        const GridHitInfo info = orv_primitiveHitInfo(nullptr, m_control->hitTest(QPoint(500, 500)));
         QCOMPARE(info.info(), GridHitInfo::Unknown);
-        QCOMPARE(info.row(), -1);
-        QCOMPARE(info.column(), -1);
+        QCOMPARE(info.cell().rowIndex(), -1);
+        QCOMPARE(info.columnIndex(), -1);
         QVERIFY(!info.rect().isValid());
     }
 
@@ -157,11 +157,11 @@ private Q_SLOTS:
         cell->column = 3;
         GraphicPrimitive *hit = m_control->hitTest(QPoint(40, 50));
         QCOMPARE(hit, cell);
-        const GridHitInfo info = orv_primitiveHitInfo(nullptr, nullptr, hit);
+        const GridHitInfo info = orv_primitiveHitInfo(nullptr, hit);
         QCOMPARE(info.info(), GridHitInfo::Cell);
         QCOMPARE(info.rect(), QRect(32, 42, 60, 20));
-        QCOMPARE(info.row(), 7);
-        QCOMPARE(info.column(), 3);
+        QCOMPARE(info.cell().rowIndex(), 7);
+        QCOMPARE(info.columnIndex(), 3);
     }
 
     void hitCellByKind_data()
@@ -190,12 +190,12 @@ private Q_SLOTS:
                                                                       : GridHitCellResolver(answerBoth));
         auto *p = new GraphicPrimitive(m_root);
         p->setId(id);
-        const GridHitInfo info = orv_primitiveHitInfo(nullptr, nullptr, p);
+        const GridHitInfo info = orv_primitiveHitInfo(nullptr, p);
         for (int kind : {4, 9, 10, 13, 14, 16})
             orv_setHitCellResolver(GridHitInfo::Info(kind), nullptr);
         QCOMPARE(int(info.info()), id);
-        QCOMPARE(info.row(), row);
-        QCOMPARE(info.column(), column);
+        QCOMPARE(info.cell().rowIndex(), row);
+        QCOMPARE(info.columnIndex(), column);
     }
 
     void dropPosition_data()

@@ -2,6 +2,8 @@
 
 #include "graphiccontrol.h"
 #include "graphicprimitive.h"
+#include "gridviewprimitivebase.h"
+#include "scrollablegraphicprimitive.h"
 #include "gridcolumn.h"
 #include "grideditor.h"
 #include "grideventargs.h"
@@ -15,6 +17,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+#include <algorithm>
 
 // A grid with a table view over a model, shown offscreen, with the primitives.
 class tst_GridTableView : public QObject
@@ -51,7 +55,7 @@ private:
         {
             GridHitInfo top;
             for (const GridHitInfo &hit : hits(GridHitInfo::Cell)) {
-                if (hit.column() == column && (top.info() == GridHitInfo::Unknown || hit.rect().top() < top.rect().top()))
+                if (hit.columnIndex() == column && (top.info() == GridHitInfo::Unknown || hit.rect().top() < top.rect().top()))
                     top = hit;
             }
             return top;
@@ -98,12 +102,12 @@ private Q_SLOTS:
         QCOMPARE(f.hits(GridHitInfo::ColumnHeader).size(), 4);
         const GridHitInfo cell = f.cellHit(1);
         QCOMPARE(int(cell.info()), int(GridHitInfo::Cell));
-        QCOMPARE(cell.row(), 0);
-        QCOMPARE(f.grid.hitInfo(cell.rect().center()).row(), 0);
-        QCOMPARE(f.grid.hitInfo(cell.rect().center()).column(), 1);
+        QCOMPARE(cell.row().rowIndex(), 0);
+        QCOMPARE(f.grid.hitInfo(cell.rect().center()).row().rowIndex(), 0);
+        QCOMPARE(f.grid.hitInfo(cell.rect().center()).columnIndex(), 1);
         const GridHitInfo header = f.grid.hitInfo(f.hits(GridHitInfo::ColumnHeader).first().rect().center());
         QCOMPARE(int(header.info()), int(GridHitInfo::ColumnHeader));
-        QCOMPARE(header.row(), -1);
+        QCOMPARE(header.row().rowIndex(), -1);
         const QImage image = f.grid.grab().toImage();
         QVERIFY(!image.isNull());
     }
@@ -136,12 +140,12 @@ private Q_SLOTS:
         QVERIFY(f.view->layout());
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         QTRY_VERIFY(f.cellHit(0).info() == GridHitInfo::Cell);
-        QCOMPARE(f.cellHit(0).row(), 0);
+        QCOMPARE(f.cellHit(0).row().rowIndex(), 0);
         QScrollBar *bar = f.grid.verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         bar->setValue(bar->singleStep() * 10);
-        QTRY_VERIFY(f.cellHit(0).row() > 0);
-        const int first = f.cellHit(0).row();
+        QTRY_VERIFY(f.cellHit(0).row().rowIndex() > 0);
+        const int first = f.cellHit(0).row().rowIndex();
         QVERIFY(first >= 5);
     }
 
@@ -156,7 +160,7 @@ private Q_SLOTS:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(f.grid.viewport(), &wheel);
         QTRY_VERIFY(f.grid.verticalScrollBar()->value() > 0);
-        QTRY_VERIFY(f.cellHit(0).row() > 0);
+        QTRY_VERIFY(f.cellHit(0).row().rowIndex() > 0);
     }
 
     void focusScrollsIntoView()
@@ -168,7 +172,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.grid.verticalScrollBar()->value() > 0);
         auto shown = [&f]() {
             for (const GridHitInfo &hit : f.hits(GridHitInfo::Cell)) {
-                if (hit.row() == 300)
+                if (hit.row().rowIndex() == 300)
                     return true;
             }
             return false;
@@ -345,7 +349,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.cellHit(2).info() == GridHitInfo::Cell);
         QRect cell;
         for (const GridHitInfo &hit : f.hits(GridHitInfo::Cell)) {
-            if (hit.row() == 3 && hit.column() == 2)
+            if (hit.row().rowIndex() == 3 && hit.columnIndex() == 2)
                 cell = hit.rect();
         }
         QVERIFY(cell.isValid());
@@ -378,7 +382,7 @@ private Q_SLOTS:
         QCOMPARE(f.view->getRowCount(), 0);
         const QImage image = f.grid.grab().toImage();
         QVERIFY(!image.isNull());
-        QCOMPARE(f.grid.hitInfo(QPoint(50, 60)).row(), -1);
+        QCOMPARE(f.grid.hitInfo(QPoint(50, 60)).row().rowIndex(), -1);
     }
 
     void removingTheEditedColumnClosesTheEditor()
@@ -410,6 +414,123 @@ private Q_SLOTS:
         QVERIFY(f.view->setCellFocus(1, 1));
         disconnect(f.view, &GridViewBase::editorStarting, this, nullptr);
         QVERIFY(!f.view->showEditor());
+    }
+
+    // Each header's hit names its own column; a cell's hit gives its row and model index.
+    void hitsNameTheirColumnAndModelIndex()
+    {
+        Fixture f(20, 4);
+        QVERIFY(f.view->layout());
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QTRY_COMPARE(f.hits(GridHitInfo::ColumnHeader).size(), 4);
+        QList<int> columns;
+        for (const GridHitInfo &hit : f.hits(GridHitInfo::ColumnHeader)) {
+            const GridHitInfo at = f.grid.hitInfo(hit.rect().center());
+            QCOMPARE(int(at.info()), int(GridHitInfo::ColumnHeader));
+            QVERIFY(!at.row().isValid());
+            QVERIFY(!at.modelIndex().isValid());
+            columns << at.columnIndex();
+        }
+        std::sort(columns.begin(), columns.end());
+        QCOMPARE(columns, QList<int>({0, 1, 2, 3}));
+        // Moved to the front, a column keeps its index.
+        f.column(2)->setFixedPosition(Orvane::AtBeginning);
+        const auto leftmost = [&f] {
+            QRect left;
+            for (const GridHitInfo &hit : f.hits(GridHitInfo::ColumnHeader)) {
+                if (left.isNull() || hit.rect().left() < left.left())
+                    left = hit.rect();
+            }
+            return f.grid.hitInfo(left.center()).columnIndex();
+        };
+        QTRY_COMPARE(leftmost(), 2);
+        const GridHitInfo cell = f.cellHit(3);
+        QCOMPARE(cell.row().rowIndex(), 0);
+        QCOMPARE(cell.row().type(), GridRow::DataRow);
+        QCOMPARE(cell.modelIndex(), f.model->index(0, 3));
+        const GridHitInfo made(GridHitInfo::Cell, f.view, QRect(1, 2, 3, 4), 5, 1);
+        QCOMPARE(made.row().rowIndex(), 5);
+        QCOMPARE(made.columnIndex(), 1);
+        QCOMPARE(made.modelIndex(), f.model->index(5, 1));
+        QCOMPARE(made.view(), f.view);
+    }
+
+    // Cells of a column fixed at the right are painted, hit and selectable in every scrolling row.
+    void columnFixedAtTheRightTakesClicks()
+    {
+        Fixture f(30, 20);
+        QVERIFY(f.view->layout());
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        f.column(1)->setFixedPosition(Orvane::AtEnd);
+        QTRY_VERIFY(f.hits(GridHitInfo::ColumnHeader).size() >= 2);
+        // The other columns scroll under it.
+        QScrollBar *hbar = f.grid.horizontalScrollBar();
+        QTRY_VERIFY(hbar->maximum() > 0);
+        hbar->setValue(hbar->maximum() / 2);
+        QRect cell;
+        QTRY_VERIFY((cell = [&] {
+                        for (const GridHitInfo &hit : f.grid.hitInfoAll()) {
+                            if (hit.info() == GridHitInfo::Cell && hit.row().rowIndex() == 3 && hit.columnIndex() == 1)
+                                return hit.rect();
+                        }
+                        return QRect();
+                    }()).isValid());
+        QWidget *viewport = f.grid.viewport();
+        QVERIFY(cell.right() < viewport->width());
+        QVERIFY(cell.center().x() > viewport->width() / 2);
+        const GridHitInfo at = f.grid.hitInfo(cell.center());
+        QCOMPARE(int(at.info()), int(GridHitInfo::Cell));
+        QCOMPARE(at.columnIndex(), 1);
+        QCOMPARE(at.row().rowIndex(), 3);
+        click(viewport, cell.center());
+        QTRY_COMPARE(f.view->focusedRowIndex(), 3);
+        QCOMPARE(f.view->focusedColumnIndex(), 1);
+        // The cell's text is painted.
+        const QImage image = f.grid.viewport()->grab().toImage();
+        const QColor background = image.pixelColor(cell.right() - 2, cell.bottom() - 1);
+        bool painted = false;
+        for (int x = cell.left() + 2; x < cell.right() - 2 && !painted; ++x) {
+            for (int y = cell.top() + 2; y < cell.bottom() - 2 && !painted; ++y)
+                painted = image.pixelColor(x, y) != background;
+        }
+        QVERIFY(painted);
+    }
+
+    // Scrolling through the view's primitive and through the grid's scroll bars is one scrolling.
+    void primitiveAndScrollBarsScrollAlike()
+    {
+        Fixture f(300, 12);
+        GraphicPrimitive *root = f.view->layout();
+        QVERIFY(root);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        auto *layout = static_cast<ScrollableGraphicPrimitive *>(f.view->layout());
+        QScrollBar *bar = f.grid.verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > bar->singleStep() * 10);
+        const int offset = bar->singleStep() * 8;
+        layout->setScrollY(25);
+        QCOMPARE(layout->scrollY(), 25);
+        bar->setValue(offset);
+        QCOMPARE(layout->scrollY(), offset);
+        QTRY_VERIFY(f.cellHit(0).row().rowIndex() > 0);
+        const int first = f.cellHit(0).row().rowIndex();
+        bar->setValue(0);
+        QCOMPARE(layout->scrollY(), 0);
+        QTRY_COMPARE(f.cellHit(0).row().rowIndex(), 0);
+        layout->scrollVerChanged(offset);
+        QCOMPARE(layout->scrollY(), offset);
+        QCOMPARE(bar->value(), offset);
+        QTRY_COMPARE(f.cellHit(0).row().rowIndex(), first);
+        QScrollBar *hbar = f.grid.horizontalScrollBar();
+        QTRY_VERIFY(hbar->maximum() > 0);
+        hbar->setValue(hbar->maximum());
+        QCOMPARE(layout->scrollX(), hbar->maximum());
+        layout->scrollHorChanged(0);
+        QCOMPARE(hbar->value(), 0);
+        // Set on the primitive alone, the offset reaches the bar with the next layout.
+        layout->setScrollY(12);
+        f.view->layout()->updateLayout();
+        QCOMPARE(bar->value(), 12);
+        QCOMPARE(layout->scrollY(), 12);
     }
 };
 
