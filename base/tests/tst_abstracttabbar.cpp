@@ -381,6 +381,8 @@ void tst_AbstractTabBar::receiverDeletesTheBar_data()
     QTest::newRow("a key") << "key";
     QTest::newRow("moveTab") << "moveTab";
     QTest::newRow("a dropped drag") << "drop";
+    QTest::newRow("a close request") << "close";
+    QTest::newRow("the question before a change") << "about";
 }
 
 // Receivers of the bar's signals delete it; nothing touches it afterwards.
@@ -391,6 +393,7 @@ void tst_AbstractTabBar::receiverDeletesTheBar()
     auto *bar = new Bar;
     QPointer<Bar> guard(bar);
     bar->setMovable(true);
+    bar->setTabsClosable(how == QLatin1String("close"));
     fill(*bar, how == QLatin1String("removeLast") ? 1 : 3);
     bar->setCurrentIndex(how == QLatin1String("removeBefore") ? 2 : 0);
     bar->resize(400, 40);
@@ -403,10 +406,14 @@ void tst_AbstractTabBar::receiverDeletesTheBar()
     };
     if (how == QLatin1String("moveTab") || how == QLatin1String("drop"))
         connect(bar, &AbstractTabBar::tabMoved, this, die);
+    else if (how == QLatin1String("close"))
+        connect(bar, &AbstractTabBar::tabCloseRequested, this, die);
+    else if (how == QLatin1String("about"))
+        connect(bar, &AbstractTabBar::currentAboutToBeChanged, this, die);
     else
         connect(bar, &AbstractTabBar::currentChanged, this, die);
 
-    if (how == QLatin1String("setCurrentIndex")) {
+    if (how == QLatin1String("setCurrentIndex") || how == QLatin1String("about")) {
         bar->setCurrentIndex(1);
     } else if (how == QLatin1String("removeCurrent") || how == QLatin1String("removeLast")) {
         bar->removeTab(0);
@@ -422,6 +429,18 @@ void tst_AbstractTabBar::receiverDeletesTheBar()
         QApplication::sendEvent(bar, &down);
     } else if (how == QLatin1String("key")) {
         QTest::keyClick(bar, Qt::Key_Right);
+    } else if (how == QLatin1String("close")) {
+        AbstractTab *tab = bar->tabAt(1);
+        const QPoint close = closeArea(tab).center();
+        QMouseEvent move(QEvent::MouseMove, QPointF(close), tab->mapToGlobal(QPointF(close)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tab, &move);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(close), tab->mapToGlobal(QPointF(close)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tab, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(close), tab->mapToGlobal(QPointF(close)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tab, &release);
     } else if (how == QLatin1String("moveTab")) {
         // The current tab changes place: two signals, the first deletes.
         bar->moveTab(0, 2);

@@ -134,6 +134,8 @@ private Q_SLOTS:
     void multiColumnKeys();
     void widgetActionDefaultWidgetGivenBack();
     void execPagingKeepsTheKeyboardItem();
+    void execReceiverDeletesTheMenu_data();
+    void execReceiverDeletesTheMenu();
     void execClosedFromTimer();
     void execClickOnItem();
 };
@@ -472,6 +474,59 @@ void tst_PopupMenu::execPagingKeepsTheKeyboardItem()
     }
     QVERIFY(!menu.strip()->previousButton()->isHidden());
     menu.close();
+}
+
+void tst_PopupMenu::execReceiverDeletesTheMenu_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("triggered by a click on the view") << "click";
+    QTest::newRow("hovered by a move over the view") << "hover";
+    QTest::newRow("triggered by Return") << "key";
+}
+
+// Receivers of the menu's signals delete it while it handles the input.
+void tst_PopupMenu::execReceiverDeletesTheMenu()
+{
+    QFETCH(QString, how);
+    auto *menu = new Menu;
+    QPointer<Menu> guard(menu);
+    fill(*menu, 8);
+    menu->setMaxItemCount(4);
+    menu->popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAction *target = menu->actions().at(1);
+    int emitted = 0;
+    const auto die = [&] {
+        ++emitted;
+        delete guard.data();
+    };
+    if (how == QLatin1String("hover"))
+        connect(menu, &QMenu::hovered, this, die);
+    else
+        connect(menu, &QMenu::triggered, this, die);
+    QWidget *view = menu->view();
+    const QPoint at = view->mapFrom(menu, menu->actionGeometry(target).center());
+    const QPoint global = view->mapToGlobal(at);
+    if (how == QLatin1String("key")) {
+        menu->setActiveAction(target);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &press);
+    } else {
+        // Far enough from where the menu opened for QMenu to take it as a move.
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(global), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCursor::setPos(global + QPoint(0, 40));
+        QApplication::sendEvent(view, &move);
+        if (how == QLatin1String("click") && !guard.isNull()) {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(view, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(global), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &release);
+        }
+    }
+    QCOMPARE(emitted, 1);
+    QVERIFY(guard.isNull());
 }
 
 void tst_PopupMenu::execClosedFromTimer()
