@@ -375,8 +375,11 @@ void BackstageWidget::updateMousePressWidget(QWidget *widget, Qt::MouseButtons b
 
 void BackstageWidget::dispatchEnterLeave(QWidget *enter, const QPointF &globalPos)
 {
+    const QPointer<BackstageWidget> self(this);
+    const QPointer<QWidget> entered(enter);
     QApplicationPrivate::dispatchEnterLeave(enter, m_hoverWidget, globalPos);
-    m_hoverWidget = enter;
+    if (!self.isNull())
+        m_hoverWidget = entered;
 }
 
 void BackstageWidget::send_mousePressEvent(QMouseEvent *event)
@@ -426,12 +429,19 @@ void BackstageWidget::send_mouseMoveEvent(QMouseEvent *event)
         m_pressButtons = {};
     }
     QPointer<QWidget> target = m_pressWidget != nullptr ? m_pressWidget.data() : findWidgetByPos(p);
+    // Handlers of the events sent below may delete this object (with the
+    // window that owns it, or by taking the widget out of the caption).
+    const QPointer<BackstageWidget> self(this);
     dispatchEnterLeave(target, event->globalPosition());
+    if (self.isNull())
+        return;
     if (!target.isNull()) {
         MouseEventQt copy(*event, toLocal(target, p));
         copy.ignore();
         sendSpontaneous(target, &copy);
         event->setAccepted(copy.isAccepted());
+        if (self.isNull())
+            return;
     }
     checkCursor(p);
 }
@@ -447,14 +457,21 @@ void BackstageWidget::send_mouseReleaseEvent(QMouseEvent *event)
     setGlobalPos(event->globalPosition() - QPointF(p));
     QWidget *under = findWidgetByPos(p);
     QPointer<QWidget> target = m_pressWidget != nullptr ? m_pressWidget.data() : under;
+    // A clicked() handler may delete this object: with the window, or by
+    // taking the widget out of the caption.
+    const QPointer<BackstageWidget> self(this);
     if (!target.isNull()) {
         MouseEventQt copy(*event, toLocal(target, p));
         copy.accept();
         sendSpontaneous(target, &copy);
         event->setAccepted(copy.isAccepted());
+        if (self.isNull())
+            return;
     }
     if (m_widget != nullptr)
         dispatchEnterLeave(findWidgetByPos(p), event->globalPosition());
+    if (self.isNull())
+        return;
     checkCursor(p);
 }
 
@@ -467,7 +484,10 @@ void BackstageWidget::send_mouseOverEvent(const QPoint &pos)
     setGlobalPos(QPointF(cursor - pos));
     if (!m_widget->isEnabled())
         return;
+    const QPointer<BackstageWidget> self(this);
     dispatchEnterLeave(findWidgetByPos(pos), QPointF(cursor));
+    if (self.isNull())
+        return;
     checkCursor(pos);
 }
 
@@ -476,7 +496,10 @@ void BackstageWidget::send_mouseOutEvent(const QPoint &pos)
     m_pressWidget = nullptr;
     if (m_widget == nullptr || !m_widget->isEnabled())
         return;
+    const QPointer<BackstageWidget> self(this);
     dispatchEnterLeave(nullptr, QPointF(-1, -1));
+    if (self.isNull())
+        return;
     m_hoverWidget = nullptr;
     checkCursor(pos);
 }
@@ -517,9 +540,10 @@ void BackstageWidget::send_keyPressEvent(QKeyEvent *event, const QPoint &globalO
         return;
     }
     QWidget *before = m_widget->focusWidget();
+    const QPointer<BackstageWidget> self(this);
     sendSpontaneous(m_widget, event);
     // Focus that stayed put inside the widget lets the host move it on.
-    if (m_widget != nullptr && m_widget->focusWidget() == before)
+    if (!self.isNull() && m_widget != nullptr && m_widget->focusWidget() == before)
         event->ignore();
 }
 
@@ -548,8 +572,9 @@ void BackstageWidget::send_shortcutEvent(QKeyEvent *event)
         return;
     }
     event->ignore();
+    const QPointer<BackstageWidget> self(this);
     sendSpontaneous(keyTarget(), event);
-    if (!event->isAccepted())
+    if (!self.isNull() && !event->isAccepted())
         tryShortcut(event);
 }
 

@@ -372,10 +372,10 @@ void WindowTitleBar::updateLayout()
     d.updateLayout();
 }
 
-void WindowTitleBar::startDrag(QWidget *window, const QPoint &globalPos)
+WindowTitleBar::DragResult WindowTitleBar::startDrag(QWidget *window, const QPoint &globalPos)
 {
     if (window == nullptr || window->windowHandle() == nullptr)
-        return;
+        return DragNotStarted;
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     // The point the caller holds stays under the cursor; then the window
@@ -384,7 +384,16 @@ void WindowTitleBar::startDrag(QWidget *window, const QPoint &globalPos)
     const QPoint cursor = orv_lastCursorPos(window);
     if (cursor != globalPos)
         window->setGeometry(window->geometry().translated(cursor - globalPos));
-    WindowMoveLoop::run(window, cursor);
+    switch (WindowMoveLoop::exec(window, cursor)) {
+    case WindowMoveLoop::Completed:
+        return DragCompleted;
+    case WindowMoveLoop::Cancelled:
+        return DragCancelled;
+    case WindowMoveLoop::Interrupted:
+        return DragInterrupted;
+    default:
+        return DragNotStarted;
+    }
 }
 
 void orv_updateTitleBarWidgetPosition(QWidget *window)

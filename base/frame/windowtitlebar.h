@@ -108,9 +108,19 @@ public:
     void update(const QRect &rect = QRect());
     void updateLayout();
 
+    // How startDrag() ended.
+    enum DragResult
+    {
+        DragNotStarted = -1, // no window, one not shown, or a move already runs
+        DragCompleted = 0, // the button was released
+        DragCancelled = 1, // Escape: the window is back where it was
+        DragInterrupted = 2 // the window was hidden or destroyed meanwhile
+    };
+    Q_ENUM(DragResult)
+
     // Moves the window with the mouse from globalPos until the button is
     // released (or Escape puts it back); blocks meanwhile.
-    static void startDrag(QWidget *window, const QPoint &globalPos);
+    static DragResult startDrag(QWidget *window, const QPoint &globalPos);
 
 Q_SIGNALS:
     void backRequested();

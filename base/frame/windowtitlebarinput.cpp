@@ -50,15 +50,23 @@ int WindowTitleBarPrivate::hitTestArea(const QPointF &pos) const
 {
     if (m_window == nullptr)
         return 0;
-    double c = 0;
-    if (!isMaximized() && !isFullScreen() && isResizable()) {
-        const double f = qMax(double(orv_DPIScaled(5, m_window)), systemFrameMargins().left());
-        c = hasGlow() ? qMin(m_borderThickness, f) : f;
-    }
     const double w = m_windowSize.width();
     const double h = m_windowSize.height();
     if (!QRectF(0, 0, w, h).contains(pos))
         return 0;
+    // The client comes before the resize band: the band reaches no further
+    // than the frame there.
+    if (!isNonClientArea(pos))
+        return 0;
+    double c = 0;
+    if (!isMaximized() && !isFullScreen() && isResizable()) {
+        const double f = qMax(double(orv_DPIScaled(5, m_window)), systemFrameMargins().left());
+        c = hasGlow() ? qMin(m_borderThickness, f) : f;
+        // The frame plus a grip of a few pixels beside it; the system's
+        // (invisible) frame margins are no reason to take more of the caption.
+        const double grip = qMin(double(orv_DPIScaled(4, m_window)), 6.0);
+        c = qMin(c, effectiveBorderThickness() + grip);
+    }
     const QRectF areas[] = {
         QRectF(0, 0, c, c),         QRectF(c, 0, w - 2 * c, c),         QRectF(w - c, 0, c, c),
         QRectF(w - c, c, c, h - 2 * c), QRectF(w - c, h - c, c, c),     QRectF(c, h - c, w - 2 * c, c),
@@ -66,10 +74,15 @@ int WindowTitleBarPrivate::hitTestArea(const QPointF &pos) const
     };
     static const int codes[] = { 2, 3, 4, 5, 6, 7, 8, 1 };
     for (int i = 0; i < 8; ++i) {
-        if (!areas[i].isEmpty() && areas[i].contains(pos))
-            return codes[i];
+        if (areas[i].isEmpty() || !areas[i].contains(pos))
+            continue;
+        // A caption button under the band is pressed, not the frame.
+        const int sc = int(hitTestSubControl(pos));
+        if (sc != QStyle::SC_None && sc != QStyle::SC_TitleBarLabel)
+            return 9;
+        return codes[i];
     }
-    return isNonClientArea(pos) ? 9 : 0;
+    return 9;
 }
 
 QStyle::SubControl WindowTitleBarPrivate::hitTest(const QPointF &pos, int *area) const

@@ -347,7 +347,7 @@ public:
         , m_start(window->geometry())
         , m_edges(edges)
     {
-        connect(window, &QObject::destroyed, &m_loop, [this] { finish(1); });
+        connect(window, &QObject::destroyed, &m_loop, [this] { finish(WindowMoveLoop::Interrupted); });
     }
 
     int exec()
@@ -358,7 +358,7 @@ public:
         return result;
     }
 
-    void cancel() { finish(1); }
+    void cancel() { finish(WindowMoveLoop::Interrupted); }
     bool isFinished() const { return m_finished; }
     QWidget *window() const { return m_window; }
 
@@ -371,7 +371,7 @@ protected:
             return true;
         case QEvent::MouseButtonRelease:
             follow(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-            finish(0);
+            finish(WindowMoveLoop::Completed);
             return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -381,7 +381,7 @@ protected:
                 // Escape gives the window back its place and size.
                 if (!m_window.isNull())
                     m_window->setGeometry(m_start);
-                finish(1);
+                finish(WindowMoveLoop::Cancelled);
             }
             return true;
         case QEvent::KeyRelease:
@@ -389,7 +389,7 @@ protected:
             return true;
         case QEvent::Hide:
             if (watched == m_window)
-                finish(1);
+                finish(WindowMoveLoop::Interrupted);
             return false;
         default:
             return false;
@@ -447,15 +447,26 @@ MoveLoop *s_runningLoop = nullptr;
 
 bool WindowMoveLoop::run(QWidget *window, const QPoint &anchorGlobal, Qt::Edges edges)
 {
+    return exec(window, anchorGlobal, edges) == Completed;
+}
+
+WindowMoveLoop::Result WindowMoveLoop::exec(QWidget *window, const QPoint &anchorGlobal, Qt::Edges edges)
+{
     if (window == nullptr || s_runningLoop != nullptr || !window->isVisible())
-        return false;
+        return NotStarted;
     MoveLoop loop(window, anchorGlobal, edges);
     s_runningLoop = &loop;
     const int result = loop.exec();
     s_runningLoop = nullptr;
     // The widget that took the press never sees its release.
     qt_button_down = nullptr;
-    return result == 0;
+    switch (result) {
+    case Completed:
+    case Cancelled:
+        return Result(result);
+    default:
+        return Interrupted;
+    }
 }
 
 bool WindowMoveLoop::isRunning()

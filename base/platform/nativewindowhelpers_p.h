@@ -75,8 +75,20 @@ ORVANE_BASE_AUTOTEST_EXPORT void showNativeSystemMenu(QWidget *window, const QPo
 class ORVANE_BASE_AUTOTEST_EXPORT WindowMoveLoop
 {
 public:
-    // edges: 0 to move, else the Qt::Edges being dragged.
+    // How a loop ended.
+    enum Result
+    {
+        NotStarted = -1, // no visible window, or another loop runs
+        Completed = 0, // the button was released
+        Cancelled = 1, // Escape: the window is back where it was
+        Interrupted = 2 // the window was hidden or destroyed, or cancel() was called
+    };
+
+    // edges: 0 to move, else the Qt::Edges being dragged. True when the loop
+    // completed.
     static bool run(QWidget *window, const QPoint &anchorGlobal, Qt::Edges edges = {});
+    // The same, telling how the loop ended.
+    static Result exec(QWidget *window, const QPoint &anchorGlobal, Qt::Edges edges = {});
     static bool isRunning();
     static QWidget *window();
     static void cancel();

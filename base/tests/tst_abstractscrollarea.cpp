@@ -81,6 +81,8 @@ private Q_SLOTS:
     void transparentScrollBars();
     void kineticToggle();
     void kineticWheelScrollDecelerates();
+    void receiverDeletesTheArea_data();
+    void receiverDeletesTheArea();
     void wheelWithModifiersKeepsBase_data();
     void wheelWithModifiersKeepsBase();
     void wheelZoom_data();
@@ -247,6 +249,50 @@ void tst_AbstractScrollArea::kineticWheelScrollDecelerates()
     clock.advance(100);
     QCOMPARE(area.verticalOffset(), 380.0);
     QCOMPARE(area.invalidations, atStop);
+}
+
+void tst_AbstractScrollArea::receiverDeletesTheArea_data()
+{
+    QTest::addColumn<bool>("kinetic");
+    QTest::addColumn<bool>("parent");
+    QTest::newRow("scrollTo, the area") << false << false;
+    QTest::newRow("kinetic wheel, the area") << true << false;
+    QTest::newRow("kinetic wheel, its parent") << true << true;
+}
+
+// A receiver of a scroll bar's valueChanged() deletes the area (or the
+// window holding it) while the area moves, within an animation step too.
+void tst_AbstractScrollArea::receiverDeletesTheArea()
+{
+    QFETCH(bool, kinetic);
+    QFETCH(bool, parent);
+    AnimationClock clock;
+    auto *holder = new QWidget;
+    auto *area = new Area;
+    area->setParent(holder);
+    area->resize(200, 200);
+    area->setKineticAnimationEnabled(kinetic);
+    area->scrollTo(500, 500);
+    QPointer<QWidget> victim = parent ? holder : static_cast<QWidget *>(area);
+    QPointer<Area> guard(area);
+    int changes = 0;
+    const auto die = [&] {
+        ++changes;
+        delete victim.data();
+    };
+    connect(area->horizontalScrollBar(), &QAbstractSlider::valueChanged, this, die);
+    connect(area->verticalScrollBar(), &QAbstractSlider::valueChanged, this, die);
+    if (!kinetic)
+        area->scrollTo(300, 300);
+    else
+        area->sendWheel(QPoint(120, 120));
+    clock.runFor(800);
+    QCOMPARE(changes, 1);
+    QVERIFY(guard.isNull());
+    if (!parent)
+        delete holder;
+    // The animations that moved it go once the step has unwound.
+    QCoreApplication::processEvents();
 }
 
 void tst_AbstractScrollArea::wheelWithModifiersKeepsBase_data()

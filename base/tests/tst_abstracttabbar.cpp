@@ -73,6 +73,10 @@ private Q_SLOTS:
     void closeRequestRemovingTab();
     void dragReorders();
     void escapeReturnsDraggedTab();
+    void removeDuringDrag_data();
+    void removeDuringDrag();
+    void receiverDeletesTheBar_data();
+    void receiverDeletesTheBar();
     void keysAndWheel();
     void sideWidgets();
     void deletedSideWidgetForgotten();
@@ -314,6 +318,142 @@ void tst_AbstractTabBar::escapeReturnsDraggedTab()
     QVERIFY(!bar.isDragging());
     QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, start);
     QCOMPARE(moved.count(), 0);
+    clock.runFor(400);
+}
+
+void tst_AbstractTabBar::removeDuringDrag_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::newRow("the dragged tab") << 1;
+    QTest::newRow("another tab") << 2;
+}
+
+// A tab removed while another is dragged (a document closed by a timer, say):
+// the drag ends, a tab is current and the keys work at once.
+void tst_AbstractTabBar::removeDuringDrag()
+{
+    QFETCH(int, removed);
+    AnimationClock clock;
+    Bar bar;
+    bar.setMovable(true);
+    fill(bar, 4);
+    bar.resize(400, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy moved(&bar, &AbstractTabBar::tabMoved);
+    AbstractTab *first = bar.tabAt(0);
+    const QPoint start = bar.tabRect(0).center();
+    QTest::mousePress(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+    for (int dx = 4; dx <= bar.tabAt(1)->width() / 2 + 8; dx += 4)
+        QTest::mouseMove(&bar, start + QPoint(dx, 0));
+    QVERIFY(bar.isDragging());
+    QCOMPARE(bar.texts(), QStringList({ "t1", "t0", "t2", "t3" }));
+    QCOMPARE(bar.currentIndex(), 1);
+
+    bar.removeTab(removed);
+    QVERIFY(!bar.isDragging());
+    QCOMPARE(bar.count(), 3);
+    QVERIFY(bar.currentIndex() >= 0);
+    // The keys move the current tab without another click.
+    const int before = bar.currentIndex();
+    QTest::keyClick(&bar, before == 0 ? Qt::Key_Right : Qt::Key_Left);
+    QCOMPARE(bar.currentIndex(), before == 0 ? 1 : before - 1);
+    // The rest of the gesture moves and announces nothing.
+    const QStringList order = bar.texts();
+    QTest::mouseMove(&bar, start + QPoint(60, 0));
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 0));
+    QCOMPARE(bar.texts(), order);
+    QCOMPARE(moved.count(), 0);
+    clock.runFor(400);
+    for (int i = 0; i < bar.count(); ++i)
+        QCOMPARE(bar.tabAt(i)->dragOffset(), 0);
+}
+
+void tst_AbstractTabBar::receiverDeletesTheBar_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("setCurrentIndex") << "setCurrentIndex";
+    QTest::newRow("removeTab of the current tab") << "removeCurrent";
+    QTest::newRow("removeTab of the last tab") << "removeLast";
+    QTest::newRow("removeTab before the current tab") << "removeBefore";
+    QTest::newRow("a click on a tab") << "click";
+    QTest::newRow("the wheel") << "wheel";
+    QTest::newRow("a key") << "key";
+    QTest::newRow("moveTab") << "moveTab";
+    QTest::newRow("a dropped drag") << "drop";
+    QTest::newRow("a close request") << "close";
+    QTest::newRow("the question before a change") << "about";
+}
+
+// Receivers of the bar's signals delete it; nothing touches it afterwards.
+void tst_AbstractTabBar::receiverDeletesTheBar()
+{
+    QFETCH(QString, how);
+    AnimationClock clock;
+    auto *bar = new Bar;
+    QPointer<Bar> guard(bar);
+    bar->setMovable(true);
+    bar->setTabsClosable(how == QLatin1String("close"));
+    fill(*bar, how == QLatin1String("removeLast") ? 1 : 3);
+    bar->setCurrentIndex(how == QLatin1String("removeBefore") ? 2 : 0);
+    bar->resize(400, 40);
+    bar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    int emitted = 0;
+    const auto die = [&] {
+        ++emitted;
+        delete guard.data();
+    };
+    if (how == QLatin1String("moveTab") || how == QLatin1String("drop"))
+        connect(bar, &AbstractTabBar::tabMoved, this, die);
+    else if (how == QLatin1String("close"))
+        connect(bar, &AbstractTabBar::tabCloseRequested, this, die);
+    else if (how == QLatin1String("about"))
+        connect(bar, &AbstractTabBar::currentAboutToBeChanged, this, die);
+    else
+        connect(bar, &AbstractTabBar::currentChanged, this, die);
+
+    if (how == QLatin1String("setCurrentIndex") || how == QLatin1String("about")) {
+        bar->setCurrentIndex(1);
+    } else if (how == QLatin1String("removeCurrent") || how == QLatin1String("removeLast")) {
+        bar->removeTab(0);
+    } else if (how == QLatin1String("removeBefore")) {
+        bar->removeTab(0);
+    } else if (how == QLatin1String("click")) {
+        // The press makes the tab current; no release reaches a deleted tab.
+        AbstractTab *tab = bar->tabAt(1);
+        QTest::mousePress(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+    } else if (how == QLatin1String("wheel")) {
+        QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &down);
+    } else if (how == QLatin1String("key")) {
+        QTest::keyClick(bar, Qt::Key_Right);
+    } else if (how == QLatin1String("close")) {
+        AbstractTab *tab = bar->tabAt(1);
+        const QPoint close = closeArea(tab).center();
+        QMouseEvent move(QEvent::MouseMove, QPointF(close), tab->mapToGlobal(QPointF(close)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tab, &move);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(close), tab->mapToGlobal(QPointF(close)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tab, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(close), tab->mapToGlobal(QPointF(close)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tab, &release);
+    } else if (how == QLatin1String("moveTab")) {
+        // The current tab changes place: two signals, the first deletes.
+        bar->moveTab(0, 2);
+    } else {
+        AbstractTab *first = bar->tabAt(0);
+        const QPoint start = bar->tabRect(0).center();
+        QTest::mousePress(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+        for (int dx = 4; dx <= bar->tabAt(1)->width() / 2 + 8; dx += 4)
+            QTest::mouseMove(bar, start + QPoint(dx, 0));
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, start + QPoint(bar->tabAt(1)->width() / 2 + 8, 0));
+    }
+    QCOMPARE(emitted, 1);
+    QVERIFY(guard.isNull());
     clock.runFor(400);
 }
 

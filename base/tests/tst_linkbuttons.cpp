@@ -62,6 +62,8 @@ private Q_SLOTS:
     void textContrast();
     void dialogChoice_data();
     void dialogChoice();
+    void receiverDeletesTheButton_data();
+    void receiverDeletesTheButton();
     void linkButton();
     void linkButtonOpensNothing();
     void linkComboBox();
@@ -72,7 +74,7 @@ void tst_LinkButtons::init()
     // The colour dialog and the combo popup make the offscreen platform warn
     // that it cannot raise or grab; only those tests run without the trap.
     const QByteArray name = QTest::currentTestFunction();
-    if (name != "dialogChoice" && name != "linkComboBox")
+    if (name != "dialogChoice" && name != "linkComboBox" && name != "receiverDeletesTheButton")
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
@@ -169,6 +171,38 @@ void tst_LinkButtons::dialogChoice()
         QCOMPARE(picker.color(), chosen);
         QCOMPARE(selected.at(0).at(0).value<QColor>(), chosen);
     }
+}
+
+void tst_LinkButtons::receiverDeletesTheButton_data()
+{
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("setColor") << false;
+    QTest::newRow("the colour dialog") << true;
+}
+
+// A receiver of the colour signal deletes the button that sent it.
+void tst_LinkButtons::receiverDeletesTheButton()
+{
+    QFETCH(bool, dialog);
+    ColorPickerButton *picker = new ColorPickerButton(Qt::red);
+    QPointer<ColorPickerButton> guard(picker);
+    QSignalSpy selected(picker, &ColorPickerButton::colorSelected);
+    int changes = 0;
+    connect(picker, &ColorButton::colorChanged, this, [&] {
+        ++changes;
+        delete guard.data();
+    });
+    const QColor chosen(10, 200, 30);
+    if (dialog) {
+        answerDialog(chosen, true);
+        picker->click();
+    } else {
+        picker->setColor(chosen);
+    }
+    QCOMPARE(changes, 1);
+    QVERIFY(guard.isNull());
+    // Nothing more comes from a deleted button.
+    QCOMPARE(selected.count(), 0);
 }
 
 void tst_LinkButtons::linkButton()

@@ -131,6 +131,11 @@ private Q_SLOTS:
     void splitAction();
     void renderedWithoutExec();
     void multiColumn();
+    void multiColumnKeys();
+    void widgetActionDefaultWidgetGivenBack();
+    void execPagingKeepsTheKeyboardItem();
+    void execReceiverDeletesTheMenu_data();
+    void execReceiverDeletesTheMenu();
     void execClosedFromTimer();
     void execClickOnItem();
 };
@@ -364,6 +369,164 @@ void tst_PopupMenu::multiColumn()
     // A minimum width above it widens QMenu's items; the hint never exceeds it.
     menu.setMinimumWidth(natural.width() * 2);
     QVERIFY(menu.sizeHint().width() <= natural.width() * 2);
+}
+
+// Up and Down keep the active item in view; Right and Left step to the
+// neighbouring column at the same height.
+void tst_PopupMenu::multiColumnKeys()
+{
+    Menu menu;
+    fill(menu, 120);
+    menu.setMultiColumn(true);
+    menu.strip()->setAmimationSettings(0, QEasingCurve::Linear);
+    menu.sizeHint();
+    const QList<QSize> columns = menu.d().m_columnSizes;
+    QVERIFY(columns.size() >= 3);
+    // Room for one column: the others scroll in.
+    const QMargins f = menu.d().frameMargins();
+    menu.setMinimumWidth(columns.at(0).width() + f.left() + f.right() + 2);
+    layOut(menu);
+    PopupMenuBar *strip = menu.strip();
+    QCOMPARE(strip->visibleEndColumn(), 1);
+    const QList<QAction *> actions = menu.actions();
+    const auto inView = [&](QAction *action) {
+        return menu.scrollMenuRect().contains(menu.actionGeometry(action).center());
+    };
+
+    menu.setActiveAction(actions.at(0));
+    for (int i = 1; i <= 3; ++i) {
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QCOMPARE(menu.activeAction(), actions.at(i));
+        QCOMPARE(strip->currentColumn(), 0);
+        QVERIFY(inView(menu.activeAction()));
+    }
+    const int row = menu.actionGeometry(actions.at(3)).top() - menu.actionGeometry(actions.at(0)).top();
+    QTest::keyClick(&menu, Qt::Key_Right);
+    QAction *right = menu.activeAction();
+    QCOMPARE(menu.d().columnOfAction(right), 1);
+    QCOMPARE(strip->currentColumn(), 1);
+    QVERIFY(inView(right));
+    // The same height in the next column.
+    const int secondFirst = menu.d().m_columnFirstActions.at(1);
+    QCOMPARE(menu.actionGeometry(right).top() - menu.actionGeometry(actions.at(secondFirst)).top(), row);
+    QTest::keyClick(&menu, Qt::Key_Right);
+    QCOMPARE(menu.d().columnOfAction(menu.activeAction()), 2);
+    QVERIFY(inView(menu.activeAction()));
+    QTest::keyClick(&menu, Qt::Key_Left);
+    QCOMPARE(menu.activeAction(), right);
+    QTest::keyClick(&menu, Qt::Key_Left);
+    QCOMPARE(menu.activeAction(), actions.at(3));
+    QCOMPARE(strip->currentColumn(), 0);
+    QVERIFY(inView(menu.activeAction()));
+    // The last item reached with Up from the first is scrolled into view.
+    menu.setActiveAction(actions.at(0));
+    QTest::keyClick(&menu, Qt::Key_Up);
+    QCOMPARE(menu.activeAction(), actions.last());
+    QCOMPARE(strip->currentColumn(), int(columns.size()) - 1);
+    QVERIFY(inView(menu.activeAction()));
+}
+
+// As a plain QMenu does, the menu gives a widget action's default widget
+// back when it dies, so that the action can be shown again.
+void tst_PopupMenu::widgetActionDefaultWidgetGivenBack()
+{
+    QWidgetAction action(nullptr);
+    auto *edit = new QLineEdit;
+    QPointer<QLineEdit> guard(edit);
+    action.setDefaultWidget(edit);
+    {
+        Menu menu;
+        fill(menu, 2);
+        menu.addAction(&action);
+        layOut(menu);
+        QCOMPARE(edit->parentWidget(), menu.view());
+    }
+    QVERIFY(!guard.isNull());
+    QCOMPARE(edit->parentWidget(), nullptr);
+    Menu again;
+    again.addAction(&action);
+    layOut(again);
+    QCOMPARE(edit->parentWidget(), again.view());
+    again.removeAction(&action);
+    QVERIFY(!guard.isNull());
+}
+
+// The keyboard pages through a single column while the pointer rests where
+// the previous-page button appears: the item chosen by keyboard stays.
+void tst_PopupMenu::execPagingKeepsTheKeyboardItem()
+{
+    Menu menu;
+    fill(menu, 12);
+    menu.setMaxItemCount(4);
+    menu.strip()->setAmimationSettings(0, QEasingCurve::Linear);
+    menu.popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const QRect strip = menu.scrollMenuRect();
+    const QPoint rest = menu.view()->mapFrom(&menu, QPoint(strip.center().x(), strip.top() + 2));
+    QCursor::setPos(menu.view()->mapToGlobal(rest));
+    QTest::mouseMove(menu.view(), rest);
+    const QList<QAction *> actions = menu.actions();
+    menu.setActiveAction(actions.at(0));
+    for (int i = 1; i < actions.size(); ++i) {
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QCOMPARE(menu.activeAction(), actions.at(i));
+        QVERIFY(menu.scrollMenuRect().contains(menu.actionGeometry(actions.at(i)).center()));
+    }
+    QVERIFY(!menu.strip()->previousButton()->isHidden());
+    menu.close();
+}
+
+void tst_PopupMenu::execReceiverDeletesTheMenu_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("triggered by a click on the view") << "click";
+    QTest::newRow("hovered by a move over the view") << "hover";
+    QTest::newRow("triggered by Return") << "key";
+}
+
+// Receivers of the menu's signals delete it while it handles the input.
+void tst_PopupMenu::execReceiverDeletesTheMenu()
+{
+    QFETCH(QString, how);
+    auto *menu = new Menu;
+    QPointer<Menu> guard(menu);
+    fill(*menu, 8);
+    menu->setMaxItemCount(4);
+    menu->popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAction *target = menu->actions().at(1);
+    int emitted = 0;
+    const auto die = [&] {
+        ++emitted;
+        delete guard.data();
+    };
+    if (how == QLatin1String("hover"))
+        connect(menu, &QMenu::hovered, this, die);
+    else
+        connect(menu, &QMenu::triggered, this, die);
+    QWidget *view = menu->view();
+    const QPoint at = view->mapFrom(menu, menu->actionGeometry(target).center());
+    const QPoint global = view->mapToGlobal(at);
+    if (how == QLatin1String("key")) {
+        menu->setActiveAction(target);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &press);
+    } else {
+        // Far enough from where the menu opened for QMenu to take it as a move.
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(global), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCursor::setPos(global + QPoint(0, 40));
+        QApplication::sendEvent(view, &move);
+        if (how == QLatin1String("click") && !guard.isNull()) {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(view, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(global), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &release);
+        }
+    }
+    QCOMPARE(emitted, 1);
+    QVERIFY(guard.isNull());
 }
 
 void tst_PopupMenu::execClosedFromTimer()

@@ -8,6 +8,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleFactory>
 
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void everyShapeDrawsThroughTheStyle_data();
     void everyShapeDrawsThroughTheStyle();
     void actionCreatesSwitch();
+    void receiverDeletesTheMenu_data();
+    void receiverDeletesTheMenu();
 };
 
 void tst_ToggleSwitch::initTestCase()
@@ -242,6 +245,48 @@ void tst_ToggleSwitch::actionCreatesSwitch()
     QCOMPARE(sw->text(), QStringLiteral("Dark mode"));
     QCOMPARE(sw->defaultAction(), static_cast<QAction *>(&action));
     action.releaseWidget(widget);
+}
+
+void tst_ToggleSwitch::receiverDeletesTheMenu_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<bool>("fromAction");
+    QTest::newRow("click, the action's toggled()") << true << true;
+    QTest::newRow("setOn, the action's toggled()") << false << true;
+}
+
+// A switch action in a menu whose toggled() receiver deletes the menu, and
+// with it the switch, while the switch is still changing state.
+void tst_ToggleSwitch::receiverDeletesTheMenu()
+{
+    QFETCH(bool, click);
+    QFETCH(bool, fromAction);
+    ToggleSwitchAction action(QStringLiteral("Dark mode"), nullptr);
+    action.setCheckable(true);
+    auto *menu = new QMenu;
+    menu->addAction(&action);
+    QPointer<ToggleSwitch> sw = menu->findChild<ToggleSwitch *>();
+    QVERIFY(sw);
+    QCOMPARE(sw->defaultAction(), static_cast<QAction *>(&action));
+    render(*sw);
+    QPointer<QMenu> guard(menu);
+    int toggles = 0;
+    const auto die = [&] {
+        ++toggles;
+        delete guard.data();
+    };
+    if (fromAction)
+        connect(&action, &QAction::toggled, this, die);
+    else
+        connect(sw.data(), &QAbstractButton::toggled, this, die);
+    if (click)
+        QTest::mouseClick(sw.data(), Qt::LeftButton, Qt::NoModifier, sw->rect().center());
+    else
+        sw->setOn(true);
+    QCOMPARE(toggles, 1);
+    QVERIFY(guard.isNull());
+    QVERIFY(sw.isNull());
+    QVERIFY(action.isChecked());
 }
 
 QTEST_MAIN(tst_ToggleSwitch)

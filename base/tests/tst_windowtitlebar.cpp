@@ -11,6 +11,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <memory>
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void frameAreas_data();
     void frameAreas();
     void frameAreasWhenMaximized();
+    void resizeBandKeepsToTheFrame();
     void doubleClickOnCaptionTogglesMaximize();
     void systemButtonsAct_data();
     void systemButtonsAct();
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void removeAndDeleteInsideEventHandling();
     void titleTextIsElidedOrCentred();
     void hostedWidgetTakesTheLabel();
+    void hostedButtonHandlerEndsTheHost_data();
+    void hostedButtonHandlerEndsTheHost();
 
 private:
     std::unique_ptr<QWidget> makeWindow(const QRect &geometry = QRect(100, 100, 400, 300));
@@ -274,15 +278,16 @@ void tst_WindowTitleBar::frameAreas_data()
 {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<int>("area");
-    // The resize border is the larger of 5 dp and the system frame (8 here).
+    // The frame's outermost pixels resize; resizeBandKeepsToTheFrame checks
+    // how far the band reaches.
     QTest::newRow("top-left corner") << QPoint(0, 0) << 2;
     QTest::newRow("top edge") << QPoint(200, 2) << 3;
     QTest::newRow("top-right corner") << QPoint(399, 0) << 4;
-    QTest::newRow("right edge") << QPoint(397, 150) << 5;
+    QTest::newRow("right edge") << QPoint(399, 150) << 5;
     QTest::newRow("bottom-right corner") << QPoint(399, 299) << 6;
-    QTest::newRow("bottom edge") << QPoint(200, 297) << 7;
-    QTest::newRow("bottom-left corner") << QPoint(2, 298) << 8;
-    QTest::newRow("left edge") << QPoint(1, 150) << 1;
+    QTest::newRow("bottom edge") << QPoint(200, 299) << 7;
+    QTest::newRow("bottom-left corner") << QPoint(0, 299) << 8;
+    QTest::newRow("left edge") << QPoint(0, 150) << 1;
     QTest::newRow("caption") << QPoint(200, 20) << 9;
     QTest::newRow("client") << QPoint(200, 150) << 0;
     QTest::newRow("outside") << QPoint(-1, 150) << 0;
@@ -318,6 +323,50 @@ void tst_WindowTitleBar::frameAreasWhenMaximized()
     QCOMPARE(d->hitTestArea(QPointF(0, 0)), 9);
 }
 
+// The band keeps to the frame beside the client and to a few pixels more in
+// the caption; caption buttons come before it.
+void tst_WindowTitleBar::resizeBandKeepsToTheFrame()
+{
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(WindowTitleBar::find(window.get()));
+    const int b = int(d->effectiveBorderThickness());
+    const int t = int(d->effectiveTitleHeight());
+    QVERIFY(b >= 1);
+    // The system frame (8 here) is wider than the frame drawn.
+    QVERIFY(d->systemFrameMargins().left() > b);
+    const int w = 400;
+    const int h = 300;
+    QCOMPARE(d->hitTestArea(QPointF(b - 1, 150)), 1);
+    QCOMPARE(d->hitTestArea(QPointF(b, 150)), 0);
+    QCOMPARE(d->hitTestArea(QPointF(w - b, 150)), 5);
+    QCOMPARE(d->hitTestArea(QPointF(w - b - 1, 150)), 0);
+    QCOMPARE(d->hitTestArea(QPointF(200, h - b)), 7);
+    QCOMPARE(d->hitTestArea(QPointF(200, h - b - 1)), 0);
+    QCOMPARE(d->hitTestArea(QPointF(b, h - b - 1)), 0);
+    QCOMPARE(d->hitTestArea(QPointF(w - b - 1, h - b - 1)), 0);
+    // In the caption: at least the frame, never deeper than 6 pixels.
+    const QRectF label = d->subControlRect(QStyle::SC_TitleBarLabel);
+    const int x = int(label.center().x());
+    QCOMPARE(d->hitTestArea(QPointF(x, b - 1)), 3);
+    QCOMPARE(d->hitTestArea(QPointF(x, 6)), 9);
+    QCOMPARE(d->hitTestArea(QPointF(x, t - 1)), 9);
+    QCOMPARE(d->hitTestArea(QPointF(6, t / 2)), 9);
+    // Every pixel of a caption button is the button.
+    for (const QStyle::SubControl sc : { QStyle::SC_TitleBarCloseButton, QStyle::SC_TitleBarMaxButton,
+                                         QStyle::SC_TitleBarMinButton }) {
+        const QRect r = d->subControlRect(sc).toRect();
+        QVERIFY(!r.isEmpty());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (const int px : { r.left(), r.center().x(), r.right() }) {
+                int area = -1;
+                QCOMPARE(d->hitTest(QPointF(px, y), &area), sc);
+                QCOMPARE(area, 9);
+            }
+        }
+    }
+}
+
 void tst_WindowTitleBar::doubleClickOnCaptionTogglesMaximize()
 {
     auto window = makeWindow();
@@ -342,17 +391,28 @@ void tst_WindowTitleBar::doubleClickOnCaptionTogglesMaximize()
 void tst_WindowTitleBar::systemButtonsAct_data()
 {
     QTest::addColumn<int>("button");
-    QTest::newRow("maximize") << int(QStyle::SC_TitleBarMaxButton);
-    QTest::newRow("minimize") << int(QStyle::SC_TitleBarMinButton);
-    QTest::newRow("close") << int(QStyle::SC_TitleBarCloseButton);
+    QTest::addColumn<bool>("topEdge");
+    QTest::newRow("maximize") << int(QStyle::SC_TitleBarMaxButton) << false;
+    QTest::newRow("minimize") << int(QStyle::SC_TitleBarMinButton) << false;
+    QTest::newRow("close") << int(QStyle::SC_TitleBarCloseButton) << false;
+    // The top pixels of a button lie in the resize band: the button wins.
+    QTest::newRow("maximize, top edge") << int(QStyle::SC_TitleBarMaxButton) << true;
+    QTest::newRow("close, top edge") << int(QStyle::SC_TitleBarCloseButton) << true;
 }
 
 void tst_WindowTitleBar::systemButtonsAct()
 {
     QFETCH(int, button);
+    QFETCH(bool, topEdge);
     auto window = makeWindow();
     QVERIFY(window);
-    const QPoint at = globalOf(window.get(), QStyle::SubControl(button));
+    QPoint at = globalOf(window.get(), QStyle::SubControl(button));
+    if (topEdge) {
+        WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(WindowTitleBar::find(window.get()));
+        const QRect r = d->subControlRect(QStyle::SubControl(button)).toRect();
+        QVERIFY(r.top() < 6);
+        at.setY(window->mapToGlobal(QPoint(0, r.top())).y());
+    }
     hover(window.get(), at);
     press(window.get(), at);
     release(window.get(), at);
@@ -480,7 +540,7 @@ void tst_WindowTitleBar::edgeDragResizes()
     QVERIFY(window);
     window->setMinimumSize(200, 150);
     const QRect start = window->geometry();
-    const QPoint edge = window->mapToGlobal(QPoint(398, 150));
+    const QPoint edge = window->mapToGlobal(QPoint(399, 150));
     later([&] {
         drag(window.get(), edge + QPoint(50, 0));
         release(window.get(), edge + QPoint(50, 0));
@@ -489,7 +549,7 @@ void tst_WindowTitleBar::edgeDragResizes()
     QTRY_COMPARE(window->geometry(), start.adjusted(0, 0, 50, 0));
 
     // The left edge stops at the minimum width.
-    const QPoint left = window->mapToGlobal(QPoint(1, 150));
+    const QPoint left = window->mapToGlobal(QPoint(0, 150));
     const QRect before = window->geometry();
     later([&] {
         drag(window.get(), left + QPoint(400, 0));
@@ -513,7 +573,7 @@ void tst_WindowTitleBar::startDragIsABlockingLoop()
         drag(window.get(), grip + QPoint(-20, 40));
         release(window.get(), grip + QPoint(-20, 40));
     });
-    WindowTitleBar::startDrag(window.get(), grip);
+    QCOMPARE(WindowTitleBar::startDrag(window.get(), grip), WindowTitleBar::DragCompleted);
     QVERIFY(ran);
     QTRY_COMPARE(window->geometry().topLeft(), start + QPoint(-20, 40));
 }
@@ -530,7 +590,8 @@ void tst_WindowTitleBar::escapePutsTheWindowBack()
         QTRY_COMPARE(window->geometry().topLeft(), start + QPoint(70, 70));
         key(window.get(), Qt::Key_Escape);
     });
-    WindowTitleBar::startDrag(window.get(), grip);
+    // The caller learns that the drag was cancelled, not completed.
+    QCOMPARE(WindowTitleBar::startDrag(window.get(), grip), WindowTitleBar::DragCancelled);
     QVERIFY(!WindowMoveLoop::isRunning());
     QTRY_COMPARE(window->geometry().topLeft(), start);
 }
@@ -546,7 +607,7 @@ void tst_WindowTitleBar::windowDestroyedDuringTheLoop()
         drag(raw, grip + QPoint(5, 5));
         window.reset();
     });
-    WindowTitleBar::startDrag(raw, grip);
+    QCOMPARE(WindowTitleBar::startDrag(raw, grip), WindowTitleBar::DragInterrupted);
     QVERIFY(!window);
     QVERIFY(!WindowMoveLoop::isRunning());
 }
@@ -555,7 +616,7 @@ void tst_WindowTitleBar::windowDestroyedDuringAFrameDrag_data()
 {
     QTest::addColumn<QPoint>("grip");
     QTest::newRow("caption") << QPoint(200, 10);
-    QTest::newRow("right edge") << QPoint(398, 150);
+    QTest::newRow("right edge") << QPoint(399, 150);
 }
 
 // The loop runs inside the frame's own input handling here: the frame dies
@@ -595,8 +656,8 @@ void tst_WindowTitleBar::commandsWithoutAWindow()
     QVERIFY(!sendSystemCommand(nullptr, 0xF012, QPoint(), false));
     // A window that was never shown has no native window: nothing happens.
     QVERIFY(!sendSystemCommand(&window, 0xF012, QPoint(), false));
-    WindowTitleBar::startDrag(nullptr, QPoint());
-    WindowTitleBar::startDrag(&window, QPoint(10, 10));
+    QCOMPARE(WindowTitleBar::startDrag(nullptr, QPoint()), WindowTitleBar::DragNotStarted);
+    QCOMPARE(WindowTitleBar::startDrag(&window, QPoint(10, 10)), WindowTitleBar::DragNotStarted);
     QVERIFY(!WindowMoveLoop::isRunning());
     QCOMPARE(window.pos(), QPoint(0, 0));
 }
@@ -829,6 +890,64 @@ void tst_WindowTitleBar::hostedWidgetTakesTheLabel()
     // Nothing hosted: the position update does nothing.
     orv_updateTitleBarWidgetPosition(window.get());
     orv_updateTitleBarWidgetPosition(nullptr);
+}
+
+void tst_WindowTitleBar::hostedButtonHandlerEndsTheHost_data()
+{
+    QTest::addColumn<bool>("deleteWindow");
+    QTest::newRow("takes the widget out") << false;
+    QTest::newRow("deletes the window") << true;
+}
+
+// A button in the caption whose clicked() handler deletes the window or takes
+// the button out of the caption, in the middle of the frame's release handling.
+void tst_WindowTitleBar::hostedButtonHandlerEndsTheHost()
+{
+    QFETCH(bool, deleteWindow);
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    WindowTitleBarPrivate *d = WindowTitleBarPrivate::of(bar);
+    QApplication::setActiveWindow(window.get());
+    QTRY_VERIFY(window->isActiveWindow());
+    auto *button = new QPushButton(QStringLiteral("Go"));
+    QPointer<QPushButton> guard(button);
+    bar->setWidget(button, WindowTitleBar::WidgetAlignLeft);
+    QPointer<BackstageWidget> hosted = d->hostedWidget();
+    QVERIFY(hosted);
+    // Painting puts the button where the caption shows it.
+    QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    hosted->paintContent(painter);
+    painter.end();
+    QCOMPARE(button->geometry(), hosted->geometry());
+
+    QWidget *raw = window.get();
+    int clicks = 0;
+    connect(button, &QAbstractButton::clicked, this, [&] {
+        ++clicks;
+        if (deleteWindow)
+            window.reset();
+        else
+            bar->setWidget(nullptr);
+    });
+    const QPoint at = raw->mapToGlobal(hosted->geometry().center());
+    hover(raw, at);
+    press(raw, at);
+    release(raw, at);
+    QCOMPARE(clicks, 1);
+    QVERIFY(hosted.isNull() || hosted->widget() == nullptr);
+    if (deleteWindow) {
+        QVERIFY(!window);
+        QVERIFY(guard.isNull());
+    } else {
+        // Given back to the caller, who deletes it.
+        QVERIFY(!guard.isNull());
+        QCOMPARE(bar->widget(), nullptr);
+        QCOMPARE(button->parent(), nullptr);
+        hover(raw, at + QPoint(1, 0));
+        delete button;
+    }
 }
 
 QTEST_MAIN(tst_WindowTitleBar)

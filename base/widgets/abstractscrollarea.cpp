@@ -1,5 +1,6 @@
 #include "abstractscrollarea_p.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QtMath>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTouchEvent>
@@ -88,13 +89,19 @@ void KineticSupport::animateScroll(const QPointF &targetPoint, const QPointF &an
 
 void KineticSupport::scrollStep(double t)
 {
+    if (area == nullptr)
+        return;
     const QPointF point = scrollStart + (target - scrollStart) * t;
+    const bool outer = !stepping;
+    stepping = true;
     area->scrollToViewport(point, anchor);
+    if (outer)
+        stepping = false;
 }
 
 void KineticSupport::animationStopped()
 {
-    if (scaleAnimation.state() == QAbstractAnimation::Running)
+    if (area == nullptr || scaleAnimation.state() == QAbstractAnimation::Running)
         return;
     if (cursorOverridden) {
         cursorOverridden = false;
@@ -132,21 +139,24 @@ void KineticSupport::ScaleAnimation::updateState(State newState, State oldState)
 
 void KineticSupport::ScaleAnimation::updateCurrentValue(const QVariant &value)
 {
-    if (state() != Running)
+    if (state() != Running || kinetic->area == nullptr)
         return;
     const double v = value.toDouble();
     const double s = kinetic->area->scaleFactor();
     const bool zoomOut = startValue().toDouble() > endValue().toDouble();
     if ((zoomOut && v > s) || (!zoomOut && v < s) || v == s)
         return;
-    if (!kinetic->area->setScaleFactor(v)) {
-        stop();
-        return;
+    kinetic->stepping = true;
+    const bool scaled = kinetic->area->setScaleFactor(v);
+    if (kinetic->area != nullptr) {
+        if (!scaled)
+            stop();
+        else if (kinetic->scrollAnimation.state() == Running)
+            kinetic->scrollStep(kinetic->scrollAnimation.currentValue().toDouble());
+        else
+            kinetic->area->scrollToViewport(kinetic->target, kinetic->anchor);
     }
-    if (kinetic->scrollAnimation.state() == Running)
-        kinetic->scrollStep(kinetic->scrollAnimation.currentValue().toDouble());
-    else
-        kinetic->area->scrollToViewport(kinetic->target, kinetic->anchor);
+    kinetic->stepping = false;
 }
 
 // --- AbstractScrollAreaPrivate ---
@@ -155,7 +165,18 @@ AbstractScrollAreaPrivate::AbstractScrollAreaPrivate() = default;
 
 AbstractScrollAreaPrivate::~AbstractScrollAreaPrivate()
 {
-    delete kinetic;
+    if (kinetic != nullptr && kinetic->stepping) {
+        // The area dies inside a step of one of these animations: they must
+        // outlive it, and go once it has unwound.
+        KineticSupport *dying = kinetic;
+        dying->area = nullptr;
+        dying->scrollAnimation.stop();
+        dying->scaleAnimation.stop();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [dying] { delete dying; }, Qt::QueuedConnection);
+    } else {
+        delete kinetic;
+    }
 }
 
 bool AbstractScrollAreaPrivate::handleTouch(QEvent *event)
@@ -188,7 +209,11 @@ bool AbstractScrollAreaPrivate::handleTouch(QEvent *event)
             const QPointF p = points.at(0);
             if (!fuzzyEqual(lastFirstPoint, lastSecondPoint))
                 lastFirstPoint = lastSecondPoint = p;
+            // A receiver of the scroll bars' signals may delete the area.
+            const QPointer<AbstractScrollArea> guard(&q);
             q.scrollToViewport(q.mapToViewport(lastFirstPoint), p);
+            if (guard.isNull())
+                return true;
             pinchStartScale = q.scaleFactor();
             pinchStartLine = QLineF();
             lastFirstPoint = lastSecondPoint = p;
@@ -204,8 +229,13 @@ bool AbstractScrollAreaPrivate::handleTouch(QEvent *event)
             const double startLength = pinchStartLine.length();
             if (startLength > 0) {
                 const QPointF content = q.mapToViewport(anchor);
+                const QPointer<AbstractScrollArea> guard(&q);
                 q.setScaleFactor(line.length() / startLength * pinchStartScale);
+                if (guard.isNull())
+                    return true;
                 q.scrollToViewport(content, anchor);
+                if (guard.isNull())
+                    return true;
             } else {
                 // Both fingers began on one point: no ratio yet; the next step
                 // measures from a fresh start line.
@@ -294,13 +324,19 @@ void AbstractScrollArea::setVerticalOffset(double offset)
 
 void AbstractScrollArea::scrollTo(double x, double y)
 {
+    // A receiver of the scroll bars' signals may delete the area.
+    const QPointer<AbstractScrollArea> guard(this);
     bool changed = false;
     if (!(x == horizontalOffset())) {
         setHorizontalOffset(x);
+        if (guard.isNull())
+            return;
         changed = true;
     }
     if (!(y == verticalOffset())) {
         setVerticalOffset(y);
+        if (guard.isNull())
+            return;
         changed = true;
     }
     if (changed)

@@ -77,7 +77,12 @@ public:
     void animationStopped();
     void overrideCursor();
 
+    // Null once the area died during a step; the object is then deleted
+    // after the step.
     AbstractScrollArea *area;
+    // Set while an animation step moves the area: a receiver of the scroll
+    // bars' signals may delete the area within it.
+    bool stepping = false;
     QPointF anchor;
     QPointF scrollStart;
     QPointF target;

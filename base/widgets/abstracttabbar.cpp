@@ -263,6 +263,22 @@ void AbstractTabBarPrivate::moveTabStopped(int index)
     q->update();
 }
 
+void AbstractTabBarPrivate::abandonDrag()
+{
+    for (AbstractTab *tab : std::as_const(tabs)) {
+        if (DragTabAnimation *animation = tab->orv_d().animation)
+            animation->stop();
+        tab->orv_d().dragOffset = 0;
+    }
+    if (movableTab != nullptr)
+        movableTab->hide();
+    dragging = false;
+    pressedIndex = -1;
+    pressOriginIndex = -1;
+    pressPoint = QPoint();
+    q->update();
+}
+
 bool AbstractTabBarPrivate::isAnimated() const
 {
     return q->style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, q) > 0;
@@ -409,7 +425,11 @@ int AbstractTabBar::insertTab(int index, const QIcon &icon, const QString &text,
     d.lastVisible = index <= d.lastVisible ? d.lastVisible + 1 : index;
 
     if (d.tabs.size() == 1) {
+        // A receiver of the change may delete the bar.
+        const QPointer<AbstractTabBar> guard(this);
         setCurrentIndex(index);
+        if (guard.isNull())
+            return index;
     } else if (d.currentIndex >= index) {
         ++d.currentIndex;
     }
@@ -431,8 +451,10 @@ void AbstractTabBar::removeTab(int index)
     AbstractTabBarPrivate &d = orv_d();
     if (!isIndexValid(index))
         return;
-    if (d.dragging)
-        d.moveTabStopped(d.pressedIndex);
+    // The indexes a drag or a pending press holds no longer name the tabs
+    // they did: the drag ends here, and the next press starts afresh.
+    if (d.dragging || d.pressedIndex != -1)
+        d.abandonDrag();
 
     AbstractTab *tab = d.tabs.at(index);
     const int removedPrevious = tab->orv_d().previousIndex;
@@ -454,10 +476,14 @@ void AbstractTabBar::removeTab(int index)
     }
     d.calcFirstLastVisible();
 
+    // Receivers of the signals below may delete the bar.
+    const QPointer<AbstractTabBar> guard(this);
     if (index == d.currentIndex) {
         d.currentIndex = -1;
         if (d.tabs.isEmpty()) {
+            d.refresh();
             Q_EMIT currentChanged(-1);
+            return;
         } else {
             const int first = d.firstVisible;
             const int last = qMax(d.lastVisible, first);
@@ -484,6 +510,8 @@ void AbstractTabBar::removeTab(int index)
             if (isIndexValid(next)) {
                 const int saved = d.tabs.at(next)->orv_d().previousIndex;
                 setCurrentIndex(next);
+                if (guard.isNull())
+                    return;
                 if (isIndexValid(next))
                     d.tabs.at(next)->orv_d().previousIndex = saved;
             }
@@ -492,15 +520,19 @@ void AbstractTabBar::removeTab(int index)
         const int c = d.currentIndex - 1;
         bool changed = true;
         Q_EMIT currentAboutToBeChanged(c, changed);
+        if (guard.isNull())
+            return;
         if (changed) {
             update();
             const int old = d.currentIndex;
             d.currentIndex = c;
             if (isIndexValid(c))
                 d.tabs.at(c)->orv_d().previousIndex = old;
-            Q_EMIT currentChanged(c);
+            d.refresh();
             if (d.scrollContainer != nullptr)
                 d.scrollContainer->ensureVisible(d.visibleIndexOf(c));
+            Q_EMIT currentChanged(c);
+            return;
         }
     }
     d.refresh();
@@ -556,17 +588,21 @@ void AbstractTabBar::setCurrentIndex(int index)
     if (index == d.currentIndex || d.dragging)
         return;
     bool changed = true;
+    const QPointer<AbstractTabBar> guard(this);
     Q_EMIT currentAboutToBeChanged(index, changed);
-    if (!changed)
+    if (guard.isNull() || !changed)
         return;
     update();
-    if (isIndexValid(index)) {
+    const bool valid = isIndexValid(index);
+    if (valid) {
         d.tabs.at(index)->orv_d().previousIndex = d.currentIndex;
         d.currentIndex = index;
-        Q_EMIT currentChanged(index);
     }
     if (d.scrollContainer != nullptr)
         d.scrollContainer->ensureVisible(d.visibleIndexOf(d.currentIndex));
+    // Last: a receiver may delete the bar.
+    if (valid)
+        Q_EMIT currentChanged(index);
 }
 
 void AbstractTabBar::setTabEnabled(int index, bool enabled)
@@ -605,8 +641,12 @@ void AbstractTabBar::setTabVisible(int index, bool visible)
     tab->setVisible(visible);
     setShortcutEnabled(tab->orv_d().shortcutId, visible && tab->isEnabled());
     d.calcFirstLastVisible();
-    if (!visible && index == d.currentIndex)
+    if (!visible && index == d.currentIndex) {
+        const QPointer<AbstractTabBar> guard(this);
         setCurrentIndex(d.selectNewCurrentIndexFrom(index + 1));
+        if (guard.isNull())
+            return;
+    }
     d.refresh();
 }
 
@@ -880,9 +920,11 @@ void AbstractTabBar::moveTab(int from, int to)
     if (isVisible() && !d.dragging)
         updateLayout(false);
     update();
+    const int current = d.currentIndex;
+    const QPointer<AbstractTabBar> guard(this);
     Q_EMIT tabMoved(from, to);
-    if (d.currentIndex != oldCurrent)
-        Q_EMIT currentChanged(d.currentIndex);
+    if (!guard.isNull() && current != oldCurrent)
+        Q_EMIT currentChanged(current);
 }
 
 int AbstractTabBar::overlapping() const
@@ -1127,10 +1169,11 @@ void AbstractTabBar::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     const int origin = d.pressOriginIndex;
     const int pressed = d.pressedIndex;
-    if (d.stopAnimation() && origin != pressed)
-        Q_EMIT tabMoved(origin, pressed);
+    const bool dropped = d.stopAnimation();
     d.pressedIndex = -1;
     d.pressOriginIndex = -1;
+    if (dropped && origin != pressed)
+        Q_EMIT tabMoved(origin, pressed);
 }
 
 void AbstractTabBar::wheelEvent(QWheelEvent *event)
@@ -1453,7 +1496,11 @@ void AbstractTab::mousePressEvent(QMouseEvent *event)
     if (d.closeHovered) {
         d.closePressed = true;
     } else {
+        // A receiver of the change of tab may delete the bar and this tab.
+        const QPointer<AbstractTab> guard(this);
         clicked();
+        if (guard.isNull())
+            return;
         // The bar tracks the press for dragging.
         if (AbstractTabBar *bar = d.tabBar) {
             const QPointF pos = mapTo(bar, event->position());

@@ -110,6 +110,8 @@ public:
     void moveTabPosition(int from, int to);
     bool stopAnimation();
     void moveTabStopped(int index);
+    // Ends a drag or a pending press at once: no slide back, nothing moved.
+    void abandonDrag();
     bool isAnimated() const;
     void createMovableTab();
     void adopt(QWidget *widget, QWidget *parent);

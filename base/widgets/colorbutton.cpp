@@ -3,6 +3,7 @@
 #include "dpihelpers.h"
 #include "paintinghelpers.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QColorDialog>
@@ -43,8 +44,9 @@ void ColorButton::setColor(const QColor &color)
     if (brush == m_brush)
         return;
     setBrush(brush);
-    Q_EMIT colorChanged(color);
     update();
+    // Last: a receiver may delete the button.
+    Q_EMIT colorChanged(color);
 }
 
 void ColorButton::setBrush(const QBrush &brush)
@@ -139,8 +141,10 @@ void ColorPickerButton::selectColor()
     const QColor chosen = QColorDialog::getColor(color(), this, QString(), QColorDialog::ColorDialogOptions());
     if (!chosen.isValid() || chosen == color())
         return;
+    const QPointer<ColorPickerButton> guard(this);
     setColor(chosen);
-    Q_EMIT colorSelected(chosen);
+    if (!guard.isNull())
+        Q_EMIT colorSelected(chosen);
 }
 
 void ColorPickerButton::paintEvent(QPaintEvent *event)

@@ -15,6 +15,8 @@
 #include <QtWidgets/private/qmenu_p.h>
 #include <QtWidgets/private/qwidget_p.h>
 
+#include <algorithm>
+
 namespace {
 
 const char *const IgnorePaintProperty = "PopupMenuIgnorePaint";
@@ -111,15 +113,17 @@ void PopupMenuPrivate::updateActionRects()
     if (multiColumn) {
         const int m = menu.style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, &menu);
         m_columnSizes.clear();
+        m_columnFirstActions.clear();
         int w = 0;
         int left = 0;
-        for (QAction *action : actions) {
-            const QRect r = menu.actionGeometry(action);
+        for (int i = 0; i < actions.size(); ++i) {
+            const QRect r = menu.actionGeometry(actions.at(i));
             if (r.isNull())
                 continue;
             w = qMax(w, r.width());
             if (m_columnSizes.isEmpty() || r.left() > left) {
                 m_columnSizes.append(QSize(w + m, 0));
+                m_columnFirstActions.append(i);
                 left = r.left();
                 w = 0;
             }
@@ -152,6 +156,68 @@ void PopupMenuPrivate::updateActionRects()
                 widget->setVisible(action->isVisible());
             }
         }
+    }
+}
+
+int PopupMenuPrivate::columnOfAction(const QAction *action) const
+{
+    if (m_public == nullptr || action == nullptr)
+        return -1;
+    const int index = int(m_public->actions().indexOf(const_cast<QAction *>(action)));
+    if (index < 0 || !m_public->isMultiColumn())
+        return index;
+    const auto after = std::upper_bound(m_columnFirstActions.cbegin(), m_columnFirstActions.cend(), index);
+    return int(after - m_columnFirstActions.cbegin()) - 1;
+}
+
+bool PopupMenuPrivate::moveToNeighbourColumn(int step)
+{
+    PopupMenu &menu = orv_p();
+    QAction *active = menu.activeAction();
+    const int column = columnOfAction(active);
+    const int target = column + step;
+    if (column < 0 || target < 0 || target >= m_columnFirstActions.size())
+        return false;
+    const QList<QAction *> actions = menu.actions();
+    const int first = m_columnFirstActions.at(target);
+    const int end = target + 1 < m_columnFirstActions.size() ? m_columnFirstActions.at(target + 1) : int(actions.size());
+    const bool disabledActive = menu.style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, &menu) != 0;
+    // The item of that column at the height of the active one, or the
+    // nearest one that can be active.
+    const int y = menu.actionGeometry(active).center().y();
+    QAction *best = nullptr;
+    int bestDistance = 0;
+    for (int i = first; i < end; ++i) {
+        QAction *action = actions.at(i);
+        const QRect r = menu.actionGeometry(action);
+        if (r.isNull() || action->isSeparator() || !action->isVisible() || (!action->isEnabled() && !disabledActive))
+            continue;
+        const int distance = y < r.top() ? r.top() - y : (y > r.bottom() ? y - r.bottom() : 0);
+        if (best == nullptr || distance < bestDistance) {
+            best = action;
+            bestDistance = distance;
+        }
+    }
+    if (best == nullptr)
+        return false;
+    menu.setActiveAction(best);
+    if (m_scrollMenuBar != nullptr)
+        m_scrollMenuBar->ensureVisible(target);
+    return true;
+}
+
+void PopupMenuPrivate::releaseDefaultWidgets()
+{
+    if (m_public == nullptr || m_scrollMenuBar == nullptr)
+        return;
+    QWidget *view = m_scrollMenuBar->viewWidget();
+    const QList<QAction *> actions = m_public->actions();
+    for (QAction *action : actions) {
+        auto *widgetAction = qobject_cast<QWidgetAction *>(action);
+        QWidget *widget = widgetAction != nullptr ? widgetAction->defaultWidget() : nullptr;
+        // QMenu hands it back to the action from its own child list.
+        if (widget != nullptr && widget->parentWidget() == view)
+            widget->setParent(m_public);
     }
 }
 
@@ -213,7 +279,10 @@ void PopupMenuBar::keyPressEvent(QKeyEvent *)
     QAction *active = m_menu->activeAction();
     if (active == nullptr)
         return;
-    ensureVisible(int(m_menu->actions().indexOf(active)));
+    // In columns the strip scrolls by column, not by action.
+    const int column = PopupMenuPrivate::_get(m_menu)->columnOfAction(active);
+    if (column >= 0)
+        ensureVisible(column);
 }
 
 void PopupMenuBar::paintEvent(QPaintEvent *)
@@ -300,6 +369,11 @@ void PopupMenuView::enterEvent(QEnterEvent *event)
 
 void PopupMenuView::leaveEvent(QEvent *event)
 {
+    // A scroll button shown under a resting pointer takes it from the view,
+    // but the pointer is still in the menu: QMenu would drop the item chosen
+    // by keyboard. The menu hears of a real leave itself.
+    if (m_menu->rect().contains(m_menu->mapFromGlobal(orv_cursor(m_menu))))
+        return;
     m_menu->leaveEvent(event);
 }
 
@@ -366,6 +440,7 @@ void PopupMenu::init()
 PopupMenu::~PopupMenu()
 {
     PopupMenuPrivate &d = orv_d();
+    d.releaseDefaultWidgets();
     PopupMenuBar *bar = d.m_scrollMenuBar;
     d.m_scrollMenuBar = nullptr;
     delete bar;
@@ -466,6 +541,17 @@ bool PopupMenu::event(QEvent *event)
 void PopupMenu::keyPressEvent(QKeyEvent *event)
 {
     QPointer<PopupMenu> guard(this);
+    if (isMultiColumn() && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+        && event->modifiers() == Qt::NoModifier) {
+        QAction *active = activeAction();
+        const bool forward = (event->key() == Qt::Key_Right) == (layoutDirection() == Qt::LeftToRight);
+        // Right opens a submenu first, as in any menu.
+        const bool opensMenu = forward && active != nullptr && active->menu() != nullptr && active->isEnabled();
+        if (!opensMenu && orv_d().moveToNeighbourColumn(forward ? 1 : -1)) {
+            event->accept();
+            return;
+        }
+    }
     QMenu::keyPressEvent(event);
     // The key may have closed and deleted the menu.
     if (guard.isNull() || orv_d_ptr == nullptr || orv_d().m_scrollMenuBar == nullptr)

@@ -33,6 +33,15 @@ public:
     void setFrameMargins(const QMargins &margins);
     PopupMenuBar *scrollMenuBar() const { return m_scrollMenuBar; }
     void styleChanged();
+    // The strip column that shows the action: its index among the actions in
+    // one column, the column it was laid out in with several; -1 for none.
+    int columnOfAction(const QAction *action) const;
+    // Makes the item in the neighbouring column (step -1 or +1) beside the
+    // active one active; false when there is no such column or item.
+    bool moveToNeighbourColumn(int step);
+    // Gives default widgets of widget actions back to the menu before the
+    // view that shows them dies with the strip.
+    void releaseDefaultWidgets();
 
 protected:
     // Panel width plus the style's menu margins.
@@ -48,6 +57,9 @@ public:
     PopupMenuBar *m_scrollMenuBar = nullptr;
     // Multi-column mode: one entry per column, its width and summed height.
     QList<QSize> m_columnSizes;
+    // Multi-column mode: the index among the menu's actions of each column's
+    // first action.
+    QList<int> m_columnFirstActions;
     bool m_updatingRects = false;
     QMargins m_appliedMargins;
     bool m_marginsApplied = false;

@@ -119,7 +119,10 @@ void ToggleSwitchPrivate::updateFromAction()
     q->setText(action->iconText());
     q->setToolTip(action->toolTip());
     q->setStatusTip(action->statusTip());
+    const QPointer<ToggleSwitch> guard(q);
     q->setOn(action->isChecked());
+    if (guard.isNull())
+        return;
     q->setEnabled(action->isEnabled());
     q->setFont(action->font());
     if (!q->isWindow())
@@ -161,7 +164,12 @@ void ToggleSwitch::setOn(bool on)
     ToggleSwitchPrivate &d = orv_d();
     if (on == isChecked())
         return;
+    // Receivers of toggled() here and of the default action's may delete
+    // the switch (a menu holding a switch action, say).
+    const QPointer<ToggleSwitch> guard(this);
     setChecked(on);
+    if (guard.isNull())
+        return;
     if (d.animated) {
         if (d.animation != nullptr && d.animation->state() == QAbstractAnimation::Running) {
             d.animation->stop();
@@ -178,10 +186,10 @@ void ToggleSwitch::setOn(bool on)
             d.animation->start();
         }
     }
-    if (d.defaultAction != nullptr)
-        d.defaultAction->setChecked(on);
     d.sizeHint = QSize();
     update();
+    if (d.defaultAction != nullptr)
+        d.defaultAction->setChecked(on);
 }
 
 bool ToggleSwitch::isAnimated() const { return orv_d().animated; }
