@@ -581,6 +581,11 @@ void tst_StyleObjectReader::costlyDocumentsAreRefused_data()
     QTest::newRow("themes times colours") << themes(int(values / 3) + 1, 3)
                                           << QStringLiteral("more than %1 theme values").arg(values);
     QTest::newRow("theme values within") << themes(int(values / 256), 256) << QString();
+    // The large image's header alone (8192 x 8192) passes the bound of one
+    // image; the one before it leaves no room for its 256 MB.
+    QTest::newRow("image bytes") << fileBytes(dataPath(QStringLiteral("hostile/image-budget.design")))
+                                 << QStringLiteral("image resources take more than %1 bytes")
+                                            .arg(StyleObjectReader::MaximumImageBytes);
     QTest::newRow("shadows") << shadowedRects(24, 4000)
                              << QStringLiteral("shadows take more than %1 bytes")
                                         .arg(StyleObjectReader::MaximumShadowBytes);
