@@ -79,6 +79,7 @@ private Q_SLOTS:
     void createTree();
     void cloneTree();
     void createCloneAndDestroy();
+    void wideContainer();
 };
 
 void BenchDesignTree::createTree()
@@ -127,6 +128,30 @@ void BenchDesignTree::createCloneAndDestroy()
     }, 5);
     OrvaneBench::report(QStringLiteral("create and copy 10,000 shapes (and destroy)"), ours,
                         QStringLiteral("two QGraphicsScene builds"), peer, QStringLiteral("<= 1"));
+}
+
+// One container of many children: adding to and tearing down its list must
+// not scan it.
+void BenchDesignTree::wideContainer()
+{
+    const int count = 100000;
+    const double ours = OrvaneBench::nsOnce([&] {
+        dc::StyleObjectTree tree;
+        dc::StyleObject *group = tree.getObject(tree.createGroup(QUuid(), tree.createArtboard(QUuid())));
+        for (int i = 0; i < count; ++i) {
+            auto *rect = static_cast<dc::StyleRect *>(tree.getObject(tree.createRect(QUuid(), group)));
+            rect->setRect(QRectF(i % 300, i / 300, 4, 4));
+        }
+    }, 3);
+    const double peer = OrvaneBench::nsOnce([&] {
+        QGraphicsScene scene;
+        auto *group = new QGraphicsRectItem;
+        scene.addItem(group);
+        for (int i = 0; i < count; ++i)
+            new QGraphicsRectItem(QRectF(i % 300, i / 300, 4, 4), group);
+    }, 3);
+    OrvaneBench::report(QStringLiteral("one group of 100,000 shapes (and destroy)"), ours,
+                        QStringLiteral("QGraphicsScene, one parent item"), peer, QStringLiteral("<= 1"));
 }
 
 QTEST_MAIN(BenchDesignTree)

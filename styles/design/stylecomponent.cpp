@@ -451,7 +451,7 @@ int StyleComponent::indexOf(const StyleObject *child) const
 
 int StyleComponent::append(StyleObject *child)
 {
-    if (!child || child->type() != ComponentState || m_states.contains(child))
+    if (!child || child->type() != ComponentState || child->parent() == this)
         return -1;
     StyleObject *active = activeState();
     m_states.append(child);
@@ -461,7 +461,7 @@ int StyleComponent::append(StyleObject *child)
 
 int StyleComponent::insert(int index, StyleObject *child)
 {
-    if (!child || child->type() != ComponentState || m_states.contains(child) || index < 0
+    if (!child || child->type() != ComponentState || child->parent() == this || index < 0
         || index > m_states.size())
         return -1;
     StyleObject *active = index != 0 ? activeState() : nullptr;

@@ -125,6 +125,10 @@ constexpr int MaximumGridCells = 10000;
 // The largest image side a texture brush is scaled or painted to.
 constexpr int MaximumTextureSide = 5000;
 
+// Gradient radius, centre, focal and end points are held within +/- this
+// before a Qt gradient is built: far larger values overflow its arithmetic.
+constexpr double MaximumGradientCoordinate = 10000000.0;
+
 // Fuzzy comparison: equal when either value is exactly 0 and they differ by at
 // most 1e-12, else when |a - b| * 1e12 <= min(|a|, |b|).
 ORVANE_STYLE_EXPORT bool fuzzyEqual(double a, double b);

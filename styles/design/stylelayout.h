@@ -153,11 +153,11 @@ public:
     QRectF naturalRect(double *spacing, double *flexibleGap) override;
 
     bool isVertical() const { return orientation == Qt::Vertical; }
-    // The row's content size for the available size; fills the slots.
+    // The row's content size for the available size; fills rowSlots.
     QSizeF distribute(const QSizeF &available, int *flags);
 
     int orientation;
-    QList<DCRowSlot> slots;
+    QList<DCRowSlot> rowSlots;
 
 protected:
     QRectF placeRow(const QRectF &available, int *flags);

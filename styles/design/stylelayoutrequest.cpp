@@ -107,7 +107,7 @@ QRectF dc::DCRowLayout::rectForChild(DCLayoutItem *child, const QRectF &rect, in
     bool after = false;
     for (int i = 0; i < items.size(); ++i) {
         DCLayoutItem *item = items.at(i);
-        const DCRowSlot &slot = slots.at(i);
+        const DCRowSlot &slot = rowSlots.at(i);
         if (item == child) {
             if (vertical)
                 r.setTop(r.top() - a);

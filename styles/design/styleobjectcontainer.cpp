@@ -25,9 +25,12 @@ int StyleObjectContainer::indexOf(const StyleObject *child) const
     return int(m_children.indexOf(const_cast<StyleObject *>(child)));
 }
 
+// Children reach the list through setParent, which sets their parent once
+// they are in: an object whose parent is this container is among the
+// children already, and no scan of the list is needed to tell.
 int StyleObjectContainer::append(StyleObject *child)
 {
-    if (!child || child == this || m_children.contains(child))
+    if (!child || child == this || child->parent() == this)
         return -1;
     m_children.append(child);
     return int(m_children.size()) - 1;
@@ -35,12 +38,17 @@ int StyleObjectContainer::append(StyleObject *child)
 
 bool StyleObjectContainer::remove(StyleObject *child)
 {
-    return m_children.removeAll(child) > 0;
+    // Searched from the end: teardown removes the last child first.
+    const qsizetype at = m_children.lastIndexOf(child);
+    if (at < 0)
+        return false;
+    m_children.removeAt(at);
+    return true;
 }
 
 int StyleObjectContainer::insert(int index, StyleObject *child)
 {
-    if (!child || child == this || m_children.contains(child) || index < 0 || index > m_children.size())
+    if (!child || child == this || child->parent() == this || index < 0 || index > m_children.size())
         return -1;
     m_children.insert(index, child);
     return index + 1;

@@ -384,7 +384,9 @@ bool dc::StyleObjectPainter::drawWithShadow(QPainter *painter, StyleObject *obje
             QPainter p(&image);
             p.setRenderHints(painter->renderHints());
             p.translate(-r.topLeft());
-            drawObject(&p, object, clip);
+            // The whole silhouette, whatever part the caller's clip covers:
+            // the image is kept for later paints of other parts.
+            drawObject(&p, object, nullptr);
         }
         const QColor colour = shadow->fill().toBrush(r.size(), m_tree).color();
         const double radius = qBound(0.0, shadow->blurRadius(), double(MaxShadowSide));

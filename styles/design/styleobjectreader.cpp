@@ -8,6 +8,8 @@
 #include "styleprimitives.h"
 #include "styleobjecttheme.h"
 #include "stylevalues.h"
+#include "stylepaintinfo.h"
+#include "dcshadow.h"
 
 #include <fastinfosetstreamreader.h>
 #include <xmlstreamreader.h>
@@ -258,6 +260,81 @@ void dc::StyleObjectReader::addError(int code, const QString &arg1, const QStrin
     m_errorString += errorLine(code, arg1, arg2);
 }
 
+namespace {
+
+struct PaintCost
+{
+    qint64 shadowBytes = 0;
+    qint64 gridWork = 0;
+};
+
+// Adds what painting object costs to `cost`; answers the number of its
+// descendants. Depth is bounded by the tree itself.
+qint64 addPaintCost(dc::StyleObject *object, PaintCost &cost, int depth)
+{
+    using namespace dc;
+    if (!object || depth > MaximumTreeDepth)
+        return 0;
+    const int type = object->type();
+    qint64 descendants = 0;
+    const int count = dc::childCount(object);
+    for (int i = 0; i < count; ++i)
+        descendants += 1 + addPaintCost(dc::childAt(object, i), cost, depth + 1);
+
+    // As the painter does: the first effect of a shape or state casts.
+    const IStyleShapeAppearance *appearance = (type >= Component || type == ComponentState)
+        ? style_cast<IStyleShapeAppearance>(object) : nullptr;
+    const auto *shadow = appearance && !appearance->effects().isEmpty()
+        ? dynamic_cast<const StyleShapeShadow *>(appearance->effects().first()) : nullptr;
+    if (shadow) {
+        if (StyleObjectPaintInfo *info = updatedPaintInfo(object, GeometryPart)) {
+            const QRectF r = info->boundingRect.isEmpty() ? info->contentRect
+                                                          : info->boundingRect.united(info->contentRect);
+            const QRectF s = shadow->shadowRect(r);
+            const double w = std::ceil(qMax(r.width(), s.width()));
+            const double h = std::ceil(qMax(r.height(), s.height()));
+            // Larger shadows are refused when painted, and so cost nothing.
+            if (w >= 1 && h >= 1 && w <= MaxShadowSide && h <= MaxShadowSide && w * h <= double(MaxShadowPixels))
+                cost.shadowBytes += qint64(w) * qint64(h) * 4;
+        }
+    }
+    if (type == Grid) {
+        auto *grid = static_cast<StyleGrid *>(static_cast<StyleShape *>(object));
+        updatedPaintInfo(object, GeometryPart);
+        const qint64 tiles = qMin(qint64(grid->rows()) * grid->columns(), qint64(MaximumGridCells));
+        cost.gridWork += tiles * descendants;
+    }
+    return descendants;
+}
+
+} // namespace
+
+bool dc::StyleObjectReader::checkPaintBudgets(IStyleObjectTree *tree)
+{
+    PaintCost cost;
+    if (tree)
+        addPaintCost(tree->getObject(tree->root()), cost, 0);
+    if (cost.shadowBytes > MaximumShadowBytes) {
+        addError(DataInvalid, QStringLiteral("shadows take more than %1 bytes").arg(MaximumShadowBytes));
+        return false;
+    }
+    if (cost.gridWork > MaximumGridWork) {
+        addError(DataInvalid, QStringLiteral("grids paint more than %1 objects").arg(MaximumGridWork));
+        return false;
+    }
+    return true;
+}
+
+void dc::StyleObjectReader::addRefusal(const StyleObject *parent, const QString &element)
+{
+    // The tree counts levels the document does not spell out (component
+    // states), so its own bound can be the one that refuses.
+    if (parent && parent->depth() + 1 > MaximumTreeDepth)
+        addError(DataInvalid, QStringLiteral("objects nest deeper than %1 levels").arg(MaximumTreeDepth));
+    else
+        addError(CantReadObject, element);
+}
+
 bool dc::StyleObjectReader::countObject()
 {
     if (++m_objects <= MaximumObjects)
@@ -289,6 +366,7 @@ bool dc::StyleObjectReader::read(QIODevice *device, const QString &name)
     }
     m_depth = 0;
     m_objects = 0;
+    m_imageBytes = 0;
     m_limitReported = false;
     std::unique_ptr<IXmlStreamReader> stream;
     switch (sniff(device)) {
@@ -305,8 +383,12 @@ bool dc::StyleObjectReader::read(QIODevice *device, const QString &name)
     }
     // Errors of a previous read go; those of this one accumulate from here.
     m_errorString.clear();
-    if (readDocument(stream.get(), m_tree))
-        return true;
+    if (readDocument(stream.get(), m_tree)) {
+        if (checkPaintBudgets(m_tree))
+            return true;
+        addError(DesignFormatError, name);
+        return false;
+    }
     if (stream->hasError() && !stream->errorString().isEmpty())
         addError(XmlError, stream->errorString());
     addError(DesignFormatError, name);
@@ -364,16 +446,18 @@ bool dc::StyleObjectReader::readThemes(IXmlStreamReader *reader, StyleObjectThem
                 addError(DataInvalid, QStringLiteral("more than %1 themes").arg(MaximumThemes));
                 return false;
             }
+            if (!themeValuesFit(theme, 0, 1))
+                return false;
             theme->insertTheme(value(reader->attributes(), QLatin1StringView("name")).toString(), -1);
             reader->skipCurrentElement();
         } else if (name == QLatin1StringView("Color")) {
             StyleThemeColor entry;
-            if (!countObject() || !readColorEntry(reader, entry))
+            if (!countObject() || !readColorEntry(reader, entry) || !themeValuesFit(theme, 1, 0))
                 return false;
             theme->insertColor(entry, -1);
         } else if (name == QLatin1StringView("Font")) {
             StyleThemeFont entry;
-            if (!countObject() || !readFontEntry(reader, entry))
+            if (!countObject() || !readFontEntry(reader, entry) || !themeValuesFit(theme, 1, 0))
                 return false;
             theme->insertFont(entry, -1);
         } else {
@@ -381,6 +465,17 @@ bool dc::StyleObjectReader::readThemes(IXmlStreamReader *reader, StyleObjectThem
         }
     }
     return standsOnEnd(reader);
+}
+
+bool dc::StyleObjectReader::themeValuesFit(const StyleObjectTheme *theme, int moreEntries, int moreThemes)
+{
+    // Every entry holds a value per theme.
+    const qint64 entries = qint64(theme->colorCount()) + theme->fontCount() + moreEntries;
+    const qint64 themes = qMax(1, theme->themeCount() + moreThemes);
+    if (entries * themes <= MaximumThemeValues)
+        return true;
+    addError(DataInvalid, QStringLiteral("more than %1 theme values").arg(MaximumThemeValues));
+    return false;
 }
 
 bool dc::StyleObjectReader::readColorEntry(IXmlStreamReader *reader, StyleThemeColor &entry)
@@ -513,9 +608,20 @@ bool dc::StyleObjectReader::readResource(IXmlStreamReader *reader, StyleResource
             return false;
         }
     }
+    auto overBudget = [&](qint64 bytes) {
+        if (m_imageBytes + bytes <= MaximumImageBytes)
+            return false;
+        addError(DataInvalid, QStringLiteral("image resources take more than %1 bytes").arg(MaximumImageBytes));
+        return true;
+    };
+    if (size.isValid() && overBudget(qint64(size.width()) * qint64(size.height()) * 4))
+        return false;
     QImage image;
     if (!imageReader.read(&image) || image.isNull())
         return false;
+    if (overBudget(image.sizeInBytes()))
+        return false;
+    m_imageBytes += image.sizeInBytes();
     resource.image = image;
     return true;
 }
@@ -578,8 +684,10 @@ bool dc::StyleObjectReader::readObject(IXmlStreamReader *reader, StyleObjectHand
     default: break;
     }
     StyleObject *object = tree->getObject(handle);
-    if (!object)
+    if (!object) {
+        addRefusal(tree->getObject(parent), element);
         return false;
+    }
 
     ++m_depth;
     bool ok = false;
@@ -1100,8 +1208,10 @@ bool dc::StyleObjectReader::readComponent(IXmlStreamReader *reader, IStyleObject
                 if (!countObject())
                     return false;
                 StyleObject *state = component->createState(QUuid(), QUuid());
-                if (!state)
+                if (!state) {
+                    addRefusal(component, reader->name().toString());
                     return false;
+                }
                 state->beginUpdate();
                 const bool ok = readState(reader, tree, component, state);
                 state->endUpdate();
@@ -1228,6 +1338,7 @@ bool dc::StyleObjectReader::readGradient(IXmlStreamReader *reader, StyleGradient
             reader->skipCurrentElement();
         }
     }
+    gradient = gradient.bounded();
     return true;
 }
 

@@ -80,6 +80,14 @@ public:
     static constexpr int MaximumListItems = 65536;
     static constexpr int MaximumImageSide = 16384;
     static constexpr qint64 MaximumImagePixels = qint64(64) * 1024 * 1024;
+    // Budgets of the whole document, so that a few kilobytes cannot cost
+    // gigabytes or minutes: theme values (entries times themes), decoded
+    // image bytes, the bytes of the shadow images its painting caches, and
+    // the objects its grids paint (tiles times descendants).
+    static constexpr qint64 MaximumThemeValues = qint64(1) << 18;
+    static constexpr qint64 MaximumImageBytes = qint64(256) * 1024 * 1024;
+    static constexpr qint64 MaximumShadowBytes = qint64(256) * 1024 * 1024;
+    static constexpr qint64 MaximumGridWork = qint64(1) << 20;
 
     explicit StyleObjectReader(IStyleObjectTree *tree);
     ~StyleObjectReader() override;
@@ -155,6 +163,14 @@ protected:
     void addError(int code, const QString &arg1 = QString(), const QString &arg2 = QString());
     // Counts one more object or list item; false (with an error line) once a bound is passed.
     bool countObject();
+    // False (with an error line) when the theme table would hold more than
+    // MaximumThemeValues values with that many more entries or themes.
+    bool themeValuesFit(const StyleObjectTheme *theme, int moreEntries, int moreThemes);
+    // False (with an error line) when the read tree would cache more shadow
+    // bytes or paint more grid tiles than the budgets allow.
+    bool checkPaintBudgets(IStyleObjectTree *tree);
+    // The line for an object the tree refused to create under parent.
+    void addRefusal(const StyleObject *parent, const QString &element);
     bool readContainerChildren(IXmlStreamReader *reader, IStyleObjectTree *tree, StyleObject *container);
 
 private:
@@ -162,6 +178,7 @@ private:
     QString m_errorString;
     int m_depth = 0;
     int m_objects = 0;
+    qint64 m_imageBytes = 0;
     bool m_limitReported = false;
 };
 

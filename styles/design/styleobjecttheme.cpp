@@ -4,6 +4,8 @@
 #include "styleobjecttree.h"
 #include "stylepaintinfo.h"
 
+#include <QtCore/QSet>
+
 namespace dc {
 
 StyleObjectTheme::StyleObjectTheme(StyleObjectTree *tree)
@@ -119,7 +121,7 @@ int StyleObjectTheme::insertColor(const StyleThemeColor &entry, int index)
     m_colors.insert(index, entry);
     if (m_tree)
         m_tree->colorAdded(entry.name, entry.uid, entry.values, index);
-    rebuildColorIndex();
+    indexInserted(m_colorIndex, m_colors, index);
     return index;
 }
 
@@ -130,7 +132,7 @@ int StyleObjectTheme::insertFont(const StyleThemeFont &entry, int index)
     m_fonts.insert(index, entry);
     if (m_tree)
         m_tree->fontAdded(entry.name, entry.uid, entry.values, index);
-    rebuildFontIndex();
+    indexInserted(m_fontIndex, m_fonts, index);
     return index;
 }
 
@@ -143,7 +145,7 @@ int StyleObjectTheme::insertResource(const StyleResource &resource, int index)
     m_resources.insert(index, resource);
     if (m_tree)
         m_tree->resourceAdded(m_resources.at(index), index);
-    rebuildResourceIndex();
+    indexInserted(m_resourceIndex, m_resources, index);
     return index;
 }
 
@@ -196,9 +198,12 @@ void StyleObjectTheme::copyUsed(const StyleObjectTheme &other)
     m_fonts.clear();
     m_resources.clear();
 
-    QList<QUuid> used;
-    for (auto it = m_linkedObjects.constBegin(); it != m_linkedObjects.constEnd(); ++it)
-        used += it.key()->colorLinks();
+    QSet<QUuid> used;
+    for (auto it = m_linkedObjects.constBegin(); it != m_linkedObjects.constEnd(); ++it) {
+        const QList<QUuid> links = it.key()->colorLinks();
+        for (const QUuid &uid : links)
+            used.insert(uid);
+    }
 
     const int theme = other.m_currentTheme;
     for (const StyleThemeColor &color : other.m_colors) {
@@ -255,6 +260,21 @@ void StyleObjectTheme::unregisterObject(StyleObject *object)
 bool StyleObjectTheme::isRegistered(const StyleObject *object) const
 {
     return m_linkedObjects.contains(const_cast<StyleObject *>(object));
+}
+
+// An entry appended (as a reader does, one after the other) goes into the
+// index alone; one inserted before others moves their positions, and the
+// index is made anew.
+template <typename List>
+void StyleObjectTheme::indexInserted(QHash<QUuid, int> &uidIndex, const List &list, int index)
+{
+    if (index == list.size() - 1) {
+        uidIndex.insert(list.at(index).uid, index);
+        return;
+    }
+    uidIndex.clear();
+    for (int i = 0; i < list.size(); ++i)
+        uidIndex.insert(list.at(i).uid, i);
 }
 
 void StyleObjectTheme::rebuildColorIndex()

@@ -112,6 +112,8 @@ public:
     static const StyleFontValue &defaultFontValue();
 
 private:
+    template <typename List>
+    static void indexInserted(QHash<QUuid, int> &uidIndex, const List &list, int index);
     void rebuildColorIndex();
     void rebuildFontIndex();
     void rebuildResourceIndex();

@@ -354,7 +354,8 @@ void StylePath::setParts(const StylePathParts &parts)
     notifyChanging(ChangedProperty::PathParts);
     m_parts = parts;
     notifyChanged(ChangedProperty::PathParts);
-    requestLayoutGeometry(contentRect(), 0);
+    if (updateLock() == 0)
+        requestLayoutGeometry(contentRect(), 0);
 }
 
 QPainterPath StylePath::toPainterPath() const
@@ -465,7 +466,10 @@ void StyleText::setText(const QString &text)
     m_blocks.clear();
     resetTextLayout();
     notifyChanged(0);
-    requestLayoutGeometry(contentRect(), 0);
+    // Measured only when the layout can take it: a locked text (one being
+    // read) would lay its text out for nothing.
+    if (updateLock() == 0)
+        requestLayoutGeometry(contentRect(), 0);
 }
 
 void StyleText::setFont(const StyleFont &font)
@@ -487,7 +491,10 @@ void StyleText::setTextFrame(const StyleTextFrame &frame)
         if (IStyleObjectLayout *layout = tree()->parentLayout(this))
             layout->activate(true);
     }
-    const QRectF current = contentRect();
+    // The current size fills in what an area frame leaves open; measuring
+    // the text for nothing would cost every read text its layout.
+    const bool open = frame.type == StyleTextFrame::Area && (frame.width < 0 || frame.height < 0);
+    const QRectF current = open ? contentRect() : QRectF();
     notifyChanging(ChangedProperty::TextFrame);
     m_textFrame = frame;
     if (frame.type == StyleTextFrame::Area) {

@@ -33,7 +33,7 @@ QSizeF dc::DCRowLayout::distribute(const QSizeF &A, int *flags)
 {
     const bool vertical = isVertical();
     const int n = int(items.size());
-    slots = QList<DCRowSlot>(n);
+    rowSlots = QList<DCRowSlot>(n);
     const bool canonical = (*flags & (Measure | Canonical)) != 0;
     const bool unconstrained = mainOf(A, vertical) == -1;
     const bool proportional = isProportional(this);
@@ -71,7 +71,7 @@ QSizeF dc::DCRowLayout::distribute(const QSizeF &A, int *flags)
                     ++flexCount;
                 prev = item;
             }
-            DCRowSlot &slot = slots[i];
+            DCRowSlot &slot = rowSlots[i];
             if (!slot.fixed) {
                 setAcross(slot.size, vertical, acrossOf(A, vertical));
                 const auto pending = pendingRects.constFind(item);
@@ -158,7 +158,7 @@ QSizeF dc::DCRowLayout::distribute(const QSizeF &A, int *flags)
                 gap = std::max(0.0, p->spacing);
             else
                 gap = flexGap;
-            slots[prevIndex].spacingAfter = gap;
+            rowSlots[prevIndex].spacingAfter = gap;
             used += gap;
         }
         prevIndex = i;
@@ -179,7 +179,7 @@ QRectF dc::DCRowLayout::placeRow(const QRectF &available, int *flags)
     double sum = 0;
     for (int i = 0; i < items.size(); ++i) {
         DCLayoutItem *item = items.at(i);
-        const DCRowSlot &slot = slots.at(i);
+        const DCRowSlot &slot = rowSlots.at(i);
         QRectF r = vertical ? QRectF(origin.x(), origin.y() + sum, a.width(), slot.size.height())
                             : QRectF(origin.x() + sum, origin.y(), slot.size.width(), a.height());
         if (!item->isLayout())

@@ -48,6 +48,15 @@ IStyleObjectLayout *StyleShape::routingLayout() const
 {
     if (updateLock() != 0 || !tree())
         return nullptr;
+    // A free shape its parent's layout has not taken in yet (one being
+    // built, or just added) changes in place: the layout takes it in, once,
+    // when it is next asked for, instead of laying out the whole container
+    // at every setter. Docked shapes move their siblings and always ask.
+    if (!hasCanonicalSize() && m_constraints.align() == StyleConstraints::AlignNone) {
+        if (IStyleObjectLayout *layout = layoutOf(parent(), false))
+            layout->invalidateGeometry();
+        return nullptr;
+    }
     return tree()->parentLayout(const_cast<StyleShape *>(this));
 }
 
@@ -200,12 +209,10 @@ void StyleShape::setGeometry(const QRectF &rect, int flags)
     const QRectF current = geometry();
     if (!(flags & Pending) && fuzzyEqual(current, rect))
         return;
-    if (updateLock() == 0 && tree()) {
-        if (IStyleObjectLayout *layout = tree()->parentLayout(this)) {
-            layout->activate(true);
-            requestLayoutGeometry(rect.translated(-m_translate), flags);
-            return;
-        }
+    if (IStyleObjectLayout *layout = routingLayout()) {
+        layout->activate(true);
+        requestLayoutGeometry(rect.translated(-m_translate), flags);
+        return;
     }
     setContentRect(QRectF(0, 0, rect.width(), rect.height()), flags);
     const QRectF content = contentRect();
@@ -272,15 +279,13 @@ void StyleShape::setContentRect(const QRectF &rect, int flags)
     const bool equal = fuzzyEqual(contentRect(), rect);
     if (equal && !(flags & Pending))
         return;
-    if (updateLock() == 0 && tree()) {
-        if (IStyleObjectLayout *layout = tree()->parentLayout(this)) {
-            layout->activate(true);
-            if (updateLock() != 0)
-                return;
-            if (IStyleObjectLayout *again = tree()->parentLayout(this))
-                again->requestGeometry(this, rect, flags);
+    if (IStyleObjectLayout *layout = routingLayout()) {
+        layout->activate(true);
+        if (updateLock() != 0)
             return;
-        }
+        if (IStyleObjectLayout *again = tree()->parentLayout(this))
+            again->requestGeometry(this, rect, flags);
+        return;
     }
     quint64 mask = ChangedProperty::Geometry;
     if (!equal)

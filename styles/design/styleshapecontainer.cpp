@@ -68,9 +68,12 @@ int StyleShapeContainer::indexOf(const StyleObject *child) const
     return int(m_children.indexOf(const_cast<StyleObject *>(child)));
 }
 
+// Children reach the list through setParent, which sets their parent once
+// they are in: an object whose parent is this container is among the
+// children already, and no scan of the list is needed to tell.
 int StyleShapeContainer::append(StyleObject *child)
 {
-    if (!child || child == this || m_children.contains(child))
+    if (!child || child == this || child->parent() == this)
         return -1;
     m_children.append(child);
     return int(m_children.size()) - 1;
@@ -78,12 +81,17 @@ int StyleShapeContainer::append(StyleObject *child)
 
 bool StyleShapeContainer::remove(StyleObject *child)
 {
-    return m_children.removeAll(child) > 0;
+    // Searched from the end: teardown removes the last child first.
+    const qsizetype at = m_children.lastIndexOf(child);
+    if (at < 0)
+        return false;
+    m_children.removeAt(at);
+    return true;
 }
 
 int StyleShapeContainer::insert(int index, StyleObject *child)
 {
-    if (!child || child == this || m_children.contains(child) || index < 0 || index > m_children.size())
+    if (!child || child == this || child->parent() == this || index < 0 || index > m_children.size())
         return -1;
     m_children.insert(index, child);
     return index;
@@ -251,11 +259,13 @@ void StyleShapeContainer::detach()
     delete m_layout;
     m_layout = nullptr;
     if (tree()) {
+        // From the end, so that each child leaves the list without moving the others.
         while (!m_children.isEmpty()) {
-            StyleObject *child = m_children.first();
+            StyleObject *child = m_children.last();
             tree()->destroyObject(child);
             // A child that failed to leave the list must not stall the loop.
-            m_children.removeAll(child);
+            if (!m_children.isEmpty() && m_children.last() == child)
+                m_children.removeLast();
         }
     } else {
         m_children.clear();

@@ -26,6 +26,25 @@ bool StyleGradient::operator==(const StyleGradient &other) const
     return true;
 }
 
+double StyleGradient::boundedCoordinate(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return qBound(-MaximumGradientCoordinate, value, MaximumGradientCoordinate);
+}
+
+StyleGradient StyleGradient::bounded() const
+{
+    auto point = [](const QPointF &p) { return QPointF(boundedCoordinate(p.x()), boundedCoordinate(p.y())); };
+    StyleGradient result = *this;
+    result.start = point(start);
+    result.finalStop = point(finalStop);
+    result.center = point(center);
+    result.focal = point(focal);
+    result.radius = boundedCoordinate(radius);
+    return result;
+}
+
 StyleFill::StyleFill(const QColor &color)
     : m_fillType(Solid), m_transparent(false), m_color(color)
 {
@@ -205,8 +224,20 @@ QPointF mapPoint(const QPointF &p, const QSizeF &size, int units)
     return QPointF(p.x() * size.width(), p.y() * size.height());
 }
 
-QBrush gradientBrush(const StyleGradient &g, double opacity, const QSizeF &size)
+QBrush gradientBrush(const StyleGradient &source, double opacity, const QSizeF &size)
 {
+    // Bounded twice: a fill set in code reaches here unchecked, and the
+    // bounding box scales the document's values up.
+    StyleGradient g = source.bounded();
+    if (g.units != StyleGradient::Space) {
+        g.units = StyleGradient::Space;
+        g.start = mapPoint(g.start, size, source.units);
+        g.finalStop = mapPoint(g.finalStop, size, source.units);
+        g.center = mapPoint(g.center, size, source.units);
+        g.focal = mapPoint(g.focal, size, source.units);
+        g.radius *= qMin(size.width(), size.height());
+        g = g.bounded();
+    }
     QGradientStops stops;
     stops.reserve(g.stops.size());
     for (const QGradientStop &stop : g.stops) {
@@ -216,20 +247,17 @@ QBrush gradientBrush(const StyleGradient &g, double opacity, const QSizeF &size)
     }
     switch (g.type) {
     case StyleGradient::Linear: {
-        QLinearGradient gradient(mapPoint(g.start, size, g.units), mapPoint(g.finalStop, size, g.units));
+        QLinearGradient gradient(g.start, g.finalStop);
         gradient.setStops(stops);
         return QBrush(gradient);
     }
     case StyleGradient::Radial: {
-        double radius = g.radius;
-        if (g.units != StyleGradient::Space)
-            radius *= qMin(size.width(), size.height());
-        QRadialGradient gradient(mapPoint(g.center, size, g.units), radius, mapPoint(g.focal, size, g.units));
+        QRadialGradient gradient(g.center, g.radius, g.focal);
         gradient.setStops(stops);
         return QBrush(gradient);
     }
     case StyleGradient::Angular: {
-        QConicalGradient gradient(mapPoint(g.center, size, g.units), g.angle);
+        QConicalGradient gradient(g.center, g.angle);
         gradient.setStops(stops);
         return QBrush(gradient);
     }

@@ -33,6 +33,11 @@ struct ORVANE_STYLE_EXPORT StyleGradient
 
     bool operator==(const StyleGradient &other) const;
     bool operator!=(const StyleGradient &other) const { return !(*this == other); }
+
+    // The gradient with radius and points held within
+    // +/- MaximumGradientCoordinate (a value that is not a number becomes 0).
+    StyleGradient bounded() const;
+    static double boundedCoordinate(double value);
 };
 
 // An image fill; the image is a resource of the theme table.

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void fillAndStrokeLinkingOneColour();
     void registrationFollowsLinks();
     void copyUsed();
+    void uidIndexFollowsInserts_data();
+    void uidIndexFollowsInserts();
 };
 
 static StyleFill solid(Qt::GlobalColor c)
@@ -277,3 +279,51 @@ void tst_DesignTheme::copyUsed()
 
 QTEST_MAIN(tst_DesignTheme)
 #include "tst_designtheme.moc"
+
+void tst_DesignTheme::uidIndexFollowsInserts_data()
+{
+    QTest::addColumn<QList<int>>("positions");
+    QTest::newRow("appended") << QList<int>{-1, -1, -1, -1};
+    QTest::newRow("at the end by index") << QList<int>{0, 1, 2, 3};
+    QTest::newRow("in front") << QList<int>{-1, 0, 0, 1};
+    QTest::newRow("mixed") << QList<int>{-1, -1, 1, -1, 0, 4};
+}
+
+// Appends add to the uid index alone, inserts before other entries move
+// them: either way every uid finds its own entry, and a later duplicate wins.
+void tst_DesignTheme::uidIndexFollowsInserts()
+{
+    QFETCH(QList<int>, positions);
+    StyleObjectTree tree;
+    StyleObjectTheme *theme = tree.theme();
+    theme->insertTheme(QStringLiteral("Light"));
+    QList<QUuid> uids;
+    for (int i = 0; i < positions.size(); ++i) {
+        const QUuid uid = QUuid::createUuid();
+        uids.append(uid);
+        StyleThemeColor colour{QStringLiteral("c%1").arg(i), uid, {StyleColorValue{StyleFill(QColor(i, 0, 0)), true}}};
+        theme->insertColor(colour, positions.at(i));
+        StyleThemeFont font{QStringLiteral("f%1").arg(i), uid, {StyleFontValue{StyleFont(), StyleFill(QColor(0, i, 0))}}};
+        theme->insertFont(font, positions.at(i));
+        StyleResource resource;
+        resource.uid = uid;
+        resource.name = QStringLiteral("r%1").arg(i);
+        resource.format = StyleResource::Media;
+        QVERIFY(theme->insertResource(resource, positions.at(i)) >= 0);
+    }
+    for (int i = 0; i < uids.size(); ++i) {
+        StyleThemeColor *colour = theme->findColor(uids.at(i));
+        QVERIFY(colour);
+        QCOMPARE(colour->name, QStringLiteral("c%1").arg(i));
+        QCOMPARE(theme->colorValueByLink(uids.at(i)).color(), QColor(i, 0, 0));
+        QCOMPARE(theme->fontValueByLink(uids.at(i)).fill.color(), QColor(0, i, 0));
+        const int at = theme->indexOfResource(uids.at(i));
+        QVERIFY(at >= 0);
+        QCOMPARE(theme->resourceAt(at).name, QStringLiteral("r%1").arg(i));
+    }
+
+    StyleThemeColor again{QStringLiteral("again"), uids.first(), {StyleColorValue{StyleFill(QColor(Qt::blue)), true}}};
+    theme->insertColor(again, -1);
+    QCOMPARE(theme->findColor(uids.first())->name, QStringLiteral("again"));
+    QCOMPARE(theme->colorValueByLink(uids.first()).color(), QColor(Qt::blue));
+}

@@ -464,6 +464,25 @@ void tst_DesignTree::routingThroughParentLayout()
     QCOMPARE(tree.log, QStringList({QStringLiteral("createLayout 15")}));
     tree.log.clear();
 
+    // A free shape the layout has not taken in yet changes in place and
+    // leaves the layout to take it in when asked: building a container
+    // does not lay it out at every setter.
+    auto *fresh = create<StyleRect>(tree, Rect, group);
+    tree.log.clear();
+    fresh->setTranslate(QPointF(7, 7));
+    fresh->setContentRect(QRectF(0, 0, 4, 4));
+    QCOMPARE(fresh->translate(), QPointF(7, 7));
+    QCOMPARE(fresh->contentRect(), QRectF(0, 0, 4, 4));
+    QVERIFY(!tree.log.isEmpty());
+    for (const QString &entry : std::as_const(tree.log))
+        QCOMPARE(entry, QStringLiteral("invalidateGeometry"));
+
+    // Once taken in (its canonical geometry recorded), it asks the layout.
+    StyleCanonicalGeometry canonical;
+    canonical.width = 10;
+    canonical.height = 10;
+    rect->setCanonical(canonical);
+    tree.log.clear();
     rect->setTranslate(QPointF(3, 3));
     rect->setVisible(false);
     rect->setMargins(QMarginsF(1, 1, 1, 1));

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void strokeOutlines();
     void shadowIsDrawnAndCached();
     void onlyTheFirstEffectCasts();
+    void containerShadowIgnoresTheFirstClip();
     void hugeShapesCastNoShadow();
     void crossFadeOpacities();
 };
@@ -476,6 +477,36 @@ void tst_StyleObjectPainter::shadowIsDrawnAndCached()
     const QRegion clip(0, 0, 60, 60);
     painter.draw(&again, shape, &clip);
     QCOMPARE(painter.count(shape), 1);
+}
+
+// The shadow image outlives the paint that made it: a first paint that
+// covers one child only must still cast the shadow of the other.
+void tst_StyleObjectPainter::containerShadowIgnoresTheFirstClip()
+{
+    StyleObjectTree tree;
+    auto *group = create<StyleGroup>(tree, Group, nullptr);
+    group->beginUpdate();
+    rect(tree, group, QRectF(0, 0, 20, 20), Qt::white);
+    rect(tree, group, QRectF(0, 0, 20, 20), Qt::white, QPointF(100, 0));
+    StyleShapeShadow shadow;
+    shadow.setBlurRadius(2);
+    shadow.setFill(StyleFill(QColor(0, 0, 0, 200)));
+    group->setEffects(StyleShapeEffects{&shadow});
+    group->endUpdate();
+
+    StyleObjectPainter painter(&tree);
+    paint(painter, group, QSize(130, 30), QRegion(0, 0, 20, 20));
+    auto *info = dynamic_cast<StyleAppearancePaintInfo *>(group->paintInfo());
+    QVERIFY(info);
+    QVERIFY(!info->cacheImage.isNull());
+    const QPoint padding = -info->cacheRect.topLeft().toPoint();
+    QVERIFY(alphaAt(info->cacheImage, 10 + padding.x(), 10 + padding.y()) > 0);
+    QVERIFY(alphaAt(info->cacheImage, 110 + padding.x(), 10 + padding.y()) > 0);
+    QCOMPARE(alphaAt(info->cacheImage, 60 + padding.x(), 10 + padding.y()), 0);
+
+    // A later paint of the second child shows its shadow from the cache.
+    const QImage image = paint(painter, group, QSize(130, 30), QRegion(100, 0, 30, 30));
+    QVERIFY(alphaAt(image, 110, 21) > 0);
 }
 
 void tst_StyleObjectPainter::hugeShapesCastNoShadow()

@@ -2,6 +2,8 @@
 
 #include <styleobjectreader.h>
 
+#include <styleobjectpainter.h>
+
 #include <stylecomponent.h>
 #include <styleobjecttheme.h>
 #include <styleobjecttree.h>
@@ -12,6 +14,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 
 using namespace dc;
@@ -99,6 +102,12 @@ private Q_SLOTS:
     void secondThemesReplacesFirst();
     void truncatedFastInfosetFails();
     void hostileCountsAreBounded();
+    void treeRefusalHasReason();
+    void costlyDocumentsAreRefused_data();
+    void costlyDocumentsAreRefused();
+    void hugeGradientsAreBounded_data();
+    void hugeGradientsAreBounded();
+    void gradientBrushIsBounded();
 
 private:
     QTemporaryDir m_dir;
@@ -495,6 +504,194 @@ void tst_StyleObjectReader::hostileCountsAreBounded()
     QVERIFY(!imageReader.read(dataPath(QStringLiteral("bad/huge-image.design"))));
     QVERIFY2(imageReader.errorString().startsWith(QStringLiteral("Error: 8. Data invalid - image resource huge.png")),
              qPrintable(imageReader.errorString()));
+}
+
+// Component states are levels of the tree that the document's own nesting
+// does not count: the tree's bound refuses first, and says why.
+void tst_StyleObjectReader::treeRefusalHasReason()
+{
+    const int components = MaximumTreeDepth / 2;
+    QByteArray xml = "<?xml version=\"1.0\"?><DesignDocument><Root><Children><Artboards><Children><Artboard><Children>";
+    for (int i = 0; i < components; ++i)
+        xml += "<Component><States><State><Children>";
+    for (int i = 0; i < components; ++i)
+        xml += "</Children></State></States></Component>";
+    xml += "</Children></Artboard></Children></Artboards></Children></Root></DesignDocument>";
+    QBuffer buffer(&xml);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY(!reader.read(&buffer, QStringLiteral("memory")));
+    QCOMPARE(reader.errorString(),
+             QStringLiteral("Error: 8. Data invalid - objects nest deeper than %1 levels\r\n"
+                            "Error: 4. Design format error structure: memory\r\n")
+                     .arg(MaximumTreeDepth));
+}
+
+namespace {
+
+QByteArray onBoard(const QByteArray &children)
+{
+    return "<?xml version=\"1.0\"?><DesignDocument><Root><Children><Artboards><Children>"
+           "<Artboard width=\"100\" height=\"100\"><Children>" + children
+        + "</Children></Artboard></Children></Artboards></Children></Root></DesignDocument>";
+}
+
+QByteArray themes(int colours, int themeCount)
+{
+    QByteArray xml = "<?xml version=\"1.0\"?><DesignDocument><Themes>";
+    for (int c = 0; c < colours; ++c)
+        xml += "<Color name=\"c" + QByteArray::number(c) + "\"/>";
+    for (int t = 0; t < themeCount; ++t)
+        xml += "<Theme name=\"t" + QByteArray::number(t) + "\"/>";
+    return xml + "</Themes></DesignDocument>";
+}
+
+QByteArray shadowedRects(int count, int side)
+{
+    QByteArray rects;
+    for (int i = 0; i < count; ++i) {
+        rects += "<Rect left=\"0\" top=\"0\" width=\"" + QByteArray::number(side) + "\" height=\""
+            + QByteArray::number(side) + "\"><Appearance><Effects><Effect Type=\"dropShadow\" blurRadius=\"8\"/>"
+            "</Effects></Appearance></Rect>";
+    }
+    return onBoard(rects);
+}
+
+QByteArray grid(int children)
+{
+    QByteArray cells;
+    for (int i = 0; i < children; ++i)
+        cells += "<Rect left=\"0\" top=\"0\" width=\"1\" height=\"1\"/>";
+    return onBoard("<Grid gridWidth=\"1000\" gridHeight=\"1000\"><Children>" + cells + "</Children></Grid>");
+}
+
+} // namespace
+
+// A few kilobytes must not cost gigabytes or minutes: the theme table, the
+// shadow images and the grid tiles a document asks for are budgeted as a
+// whole; a document just within each budget still reads.
+void tst_StyleObjectReader::costlyDocumentsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("error");
+    const qint64 values = StyleObjectReader::MaximumThemeValues;
+    QTest::newRow("colours times themes") << themes(int(values / 256) + 1, 256)
+                                          << QStringLiteral("more than %1 theme values").arg(values);
+    QTest::newRow("themes times colours") << themes(int(values / 3) + 1, 3)
+                                          << QStringLiteral("more than %1 theme values").arg(values);
+    QTest::newRow("theme values within") << themes(int(values / 256), 256) << QString();
+    // The large image's header alone (8192 x 8192) passes the bound of one
+    // image; the one before it leaves no room for its 256 MB.
+    QTest::newRow("image bytes") << fileBytes(dataPath(QStringLiteral("hostile/image-budget.design")))
+                                 << QStringLiteral("image resources take more than %1 bytes")
+                                            .arg(StyleObjectReader::MaximumImageBytes);
+    QTest::newRow("shadows") << shadowedRects(24, 4000)
+                             << QStringLiteral("shadows take more than %1 bytes")
+                                        .arg(StyleObjectReader::MaximumShadowBytes);
+    QTest::newRow("shadows within") << shadowedRects(3, 4000) << QString();
+    QTest::newRow("grid tiles times children")
+            << grid(int(StyleObjectReader::MaximumGridWork / MaximumGridCells) + 1)
+            << QStringLiteral("grids paint more than %1 objects").arg(StyleObjectReader::MaximumGridWork);
+    QTest::newRow("grid within") << grid(int(StyleObjectReader::MaximumGridWork / MaximumGridCells)) << QString();
+}
+
+void tst_StyleObjectReader::costlyDocumentsAreRefused()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, error);
+    QBuffer buffer(&document);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    const bool read = reader.read(&buffer, QStringLiteral("memory"));
+    if (error.isEmpty()) {
+        QVERIFY2(read, qPrintable(reader.errorString()));
+        return;
+    }
+    QVERIFY(!read);
+    QCOMPARE(reader.errorString(), QStringLiteral("Error: 8. Data invalid - %1\r\n"
+                                                  "Error: 4. Design format error structure: memory\r\n")
+                                           .arg(error));
+}
+
+void tst_StyleObjectReader::hugeGradientsAreBounded_data()
+{
+    QTest::addColumn<bool>("binary");
+    QTest::newRow("xml") << false;
+    QTest::newRow("fast infoset") << true;
+}
+
+// Radii and points of 1e154 and beyond crash Qt's gradient code while
+// painting: the document reads, keeps them within the bound, and paints.
+void tst_StyleObjectReader::hugeGradientsAreBounded()
+{
+    QFETCH(bool, binary);
+    QByteArray bytes = fileBytes(dataPath(QStringLiteral("hostile/huge-gradient.design")));
+    QVERIFY(!bytes.isEmpty());
+    if (binary)
+        bytes = DesignDocuments::toFastInfoset(bytes);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY2(reader.read(&buffer, QStringLiteral("memory")), qPrintable(reader.errorString()));
+
+    StyleObject *board = artboard(tree);
+    const QStringList names{QStringLiteral("Radius"), QStringLiteral("Centre"), QStringLiteral("Box"),
+                            QStringLiteral("Linear")};
+    auto within = [](const QPointF &p) {
+        return qAbs(p.x()) <= MaximumGradientCoordinate && qAbs(p.y()) <= MaximumGradientCoordinate;
+    };
+    for (const QString &name : names) {
+        StyleShape *shape = style_cast<StyleShape>(dc::findChild(board, name));
+        QVERIFY2(shape, qPrintable(name));
+        const StyleGradient &g = shape->fill().gradient();
+        QVERIFY2(qAbs(g.radius) <= MaximumGradientCoordinate, qPrintable(name));
+        QVERIFY2(within(g.center) && within(g.focal) && within(g.start) && within(g.finalStop), qPrintable(name));
+    }
+    QCOMPARE(style_cast<StyleShape>(dc::findChild(board, QStringLiteral("Radius")))->fill().gradient().radius,
+             MaximumGradientCoordinate);
+
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        const QRegion clip(0, 0, 64, 64);
+        StyleObjectPainter(&tree).draw(&painter, tree.getObject(tree.root()), &clip);
+    }
+    QVERIFY(qAlpha(image.pixel(16, 16)) > 0);
+    QVERIFY(qAlpha(image.pixel(48, 48)) > 0);
+}
+
+// A fill made in code reaches the brush without the reader's check; the
+// bounding box scales a bounded value up once more.
+void tst_StyleObjectReader::gradientBrushIsBounded()
+{
+    StyleGradient gradient;
+    gradient.type = StyleGradient::Radial;
+    gradient.units = StyleGradient::ObjectBoundingBox;
+    gradient.radius = 1e200;
+    gradient.center = QPointF(1e300, -1e300);
+    gradient.focal = QPointF(0.5, std::numeric_limits<double>::quiet_NaN());
+    gradient.stops = {QGradientStop(0, Qt::red), QGradientStop(1, Qt::blue)};
+    StyleFill fill;
+    fill.setGradient(gradient);
+    fill.setFillType(StyleFill::Gradient);
+    const QBrush brush = fill.toBrush(QSizeF(1000, 1000), nullptr);
+    const auto *radial = static_cast<const QRadialGradient *>(brush.gradient());
+    QVERIFY(radial);
+    QCOMPARE(radial->type(), QGradient::RadialGradient);
+    QCOMPARE(radial->radius(), MaximumGradientCoordinate);
+    QCOMPARE(radial->center(), QPointF(MaximumGradientCoordinate, -MaximumGradientCoordinate));
+    // Qt moves the focal point into the circle; it stays a finite point.
+    QVERIFY(qAbs(radial->focalPoint().x()) <= MaximumGradientCoordinate);
+    QVERIFY(qAbs(radial->focalPoint().y()) <= MaximumGradientCoordinate);
+
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), brush);
 }
 
 QTEST_MAIN(tst_StyleObjectReader)
