@@ -49,6 +49,9 @@ void GridEditorBase::setEditMode(bool mode)
     if (d.editMode == mode)
         return;
     d.editMode = mode;
+    // An edit belongs to one session: a cancelled one must not be taken for
+    // the next session's, which would post it before the value is reloaded.
+    d.contextModified = false;
     if (mode)
         createEditModeContext();
     else

@@ -1,5 +1,6 @@
 #include "grideditorchoice.h"
 
+#include "grideditorkinds_p.h"
 #include "grideditorrepository.h"
 #include "gridmodeldatabinding.h"
 #include "gridstringeditor.h"
@@ -138,6 +139,8 @@ GridEditorRepository *GridEditorChoice::create(const Decision &decision)
         if (GridEditorRepository *repository = it.value()(decision))
             return repository;
     }
+    if (GridEditorRepository *repository = orv_createBuiltinRepository(decision))
+        return repository;
     return new GridStringEditorRepository;
 }
 

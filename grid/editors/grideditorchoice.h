@@ -38,8 +38,9 @@ public:
                                                   Qt::Alignment textAlignment);
 
     // Makes the repository of a kind; the decision carries what the factory
-    // may configure (decimals, tristate). Kinds without a factory get the
-    // string repository.
+    // may configure (decimals, tristate). A registered factory comes before
+    // the library's own repository of the kind; kinds the library does not
+    // make get the string repository.
     using Factory = std::function<GridEditorRepository *(const Decision &)>;
     static void registerFactory(GridEditor::Type kind, const Factory &factory);
     static GridEditorRepository *create(const Decision &decision);

@@ -1,4 +1,6 @@
 #include "grideditorchoice.h"
+#include "gridcheckboxeditor.h"
+#include "griddatetimeeditor.h"
 #include "grideditorrepository.h"
 #include "gridmodeldatabinding.h"
 #include "gridstringeditor.h"
@@ -224,16 +226,52 @@ private Q_SLOTS:
         delete r;
     }
 
-    void kindsWithoutFactoryFallBackToString()
+    void libraryKindsComeWithoutFactory()
     {
         QStandardItemModel model(1, 1);
         model.setData(model.index(0, 0), QDate(2021, 3, 4));
         GridModelDataBinding binding(nullptr, 0);
         GridEditorRepository *r = GridEditorChoice::createRepository(nullptr, GridEditor::Auto, &binding,
                                                                      model.index(0, 0), Qt::AlignLeft);
-        QVERIFY(qobject_cast<GridStringEditorRepository *>(r));
+        QVERIFY(dynamic_cast<GridDateEditorRepository *>(r));
         QCOMPARE(int(binding.supportedSummaryTypes()), Range);
         QCOMPARE(binding.defaultValue(Qt::DisplayRole).metaType(), QMetaType::fromType<QDate>());
+        delete r;
+    }
+
+    void everyNamedKindHasItsRepository_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("string");
+        for (int type = GridEditor::String; type <= GridEditor::Custom + 1; ++type)
+            QTest::addRow("type %d", type) << type
+                                           << (type == GridEditor::String || type >= GridEditor::Custom);
+    }
+
+    void everyNamedKindHasItsRepository()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, string);
+        GridModelDataBinding binding(nullptr, 0);
+        GridEditorRepository *r = GridEditorChoice::createRepository(nullptr, GridEditor::Type(type), &binding,
+                                                                     QModelIndex(), Qt::AlignLeft);
+        QCOMPARE(qobject_cast<GridStringEditorRepository *>(r) != nullptr, string);
+        delete r;
+    }
+
+    void tristateReachesTheCheckBoxRepository()
+    {
+        QStandardItemModel model(1, 1);
+        auto *item = new QStandardItem;
+        item->setData(true, Qt::DisplayRole);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsAutoTristate);
+        model.setItem(0, 0, item);
+        GridModelDataBinding binding(nullptr, 0);
+        GridEditorRepository *r = GridEditorChoice::createRepository(nullptr, GridEditor::Auto, &binding,
+                                                                     model.index(0, 0), Qt::AlignCenter);
+        auto *checkBox = qobject_cast<GridCheckBoxEditorRepository *>(r);
+        QVERIFY(checkBox);
+        QVERIFY(checkBox->isTristate());
         delete r;
     }
 };

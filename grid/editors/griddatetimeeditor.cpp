@@ -1,0 +1,244 @@
+#include "griddatetimeeditor.h"
+
+#include "grideditorkinds_p.h"
+
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QDateTimeEdit>
+#include <QtWidgets/QLineEdit>
+
+GridDateTimeEditorRepository::GridDateTimeEditorRepository()
+    : m_calendarPopup(true)
+    , m_maximumDateTime(QDate(7999, 12, 31), QTime(23, 59, 59, 999))
+    , m_maximumDate(7999, 12, 31)
+    , m_maximumTime(23, 59, 59, 999)
+    , m_minimumDate(1752, 9, 14)
+    , m_minimumDateTime(QDate(1752, 9, 14), QTime(0, 0, 0, 0))
+    , m_minimumTime(0, 0, 0, 0)
+    , m_timeSpec(Qt::LocalTime)
+    , m_displayFormat(locale().dateTimeFormat(QLocale::ShortFormat))
+{
+    setEditorActivationPolicy(GridEditor::ActivateByAnyEvents);
+    setDefaultDisplayValue(QVariant(QDateTime()));
+    setDefaultEditValue(QVariant(QDateTime()));
+}
+
+GridDateTimeEditorRepository::~GridDateTimeEditorRepository() = default;
+
+GridEditor *GridDateTimeEditorRepository::createEditor() { return new GridDateTimeEditor; }
+
+#define ORV_DATETIME_SETTER(member, value) \
+    do {                                   \
+        member = (value);                  \
+        changed();                         \
+    } while (false)
+
+void GridDateTimeEditorRepository::setCalendarPopup(bool enable) { ORV_DATETIME_SETTER(m_calendarPopup, enable); }
+void GridDateTimeEditorRepository::setMaximumDateTime(const QDateTime &v) { ORV_DATETIME_SETTER(m_maximumDateTime, v); }
+void GridDateTimeEditorRepository::setMaximumDate(const QDate &v) { ORV_DATETIME_SETTER(m_maximumDate, v); }
+void GridDateTimeEditorRepository::setMaximumTime(const QTime &v) { ORV_DATETIME_SETTER(m_maximumTime, v); }
+void GridDateTimeEditorRepository::setMinimumDate(const QDate &v) { ORV_DATETIME_SETTER(m_minimumDate, v); }
+void GridDateTimeEditorRepository::setMinimumDateTime(const QDateTime &v) { ORV_DATETIME_SETTER(m_minimumDateTime, v); }
+void GridDateTimeEditorRepository::setMinimumTime(const QTime &v) { ORV_DATETIME_SETTER(m_minimumTime, v); }
+void GridDateTimeEditorRepository::setTimeSpec(Qt::TimeSpec spec) { ORV_DATETIME_SETTER(m_timeSpec, spec); }
+void GridDateTimeEditorRepository::setDisplayFormat(const QString &f) { ORV_DATETIME_SETTER(m_displayFormat, f); }
+
+#undef ORV_DATETIME_SETTER
+
+void GridDateTimeEditorRepository::setDateTimeRange(const QDateTime &minimum, const QDateTime &maximum)
+{
+    setMinimumDateTime(minimum);
+    setMaximumDateTime(maximum);
+}
+
+void GridDateTimeEditorRepository::setDateRange(const QDate &minimum, const QDate &maximum)
+{
+    setMinimumDate(minimum);
+    setMaximumDate(maximum);
+}
+
+void GridDateTimeEditorRepository::setTimeRange(const QTime &minimum, const QTime &maximum)
+{
+    setMinimumTime(minimum);
+    setMaximumTime(maximum);
+}
+
+void GridDateTimeEditorRepository::getDateTimeRange(QDateTime &minimum, QDateTime &maximum) const
+{
+    minimum = m_minimumDateTime;
+    maximum = m_maximumDateTime;
+}
+
+void GridDateTimeEditorRepository::getDateRange(QDate &minimum, QDate &maximum) const
+{
+    minimum = m_minimumDate;
+    maximum = m_maximumDate;
+}
+
+void GridDateTimeEditorRepository::getTimeRange(QTime &minimum, QTime &maximum) const
+{
+    minimum = m_minimumTime;
+    maximum = m_maximumTime;
+}
+
+QString GridDateTimeEditorRepository::convertToText(const QVariant &value)
+{
+    return value.toDateTime().toString(m_displayFormat);
+}
+
+GridDateEditorRepository::GridDateEditorRepository()
+{
+    setDisplayFormat(locale().dateFormat(QLocale::ShortFormat));
+    setDefaultDisplayValue(QVariant(QDate()));
+    setDefaultEditValue(QVariant(QDate()));
+}
+
+GridEditor *GridDateEditorRepository::createEditor() { return new GridDateEditor; }
+
+QString GridDateEditorRepository::convertToText(const QVariant &value)
+{
+    return value.toDate().toString(displayFormat());
+}
+
+GridTimeEditorRepository::GridTimeEditorRepository()
+{
+    setDisplayFormat(locale().timeFormat(QLocale::ShortFormat));
+    setDefaultDisplayValue(QVariant(QTime()));
+    setDefaultEditValue(QVariant(QTime()));
+}
+
+GridEditor *GridTimeEditorRepository::createEditor() { return new GridTimeEditor; }
+
+QString GridTimeEditorRepository::convertToText(const QVariant &value)
+{
+    return value.toTime().toString(displayFormat());
+}
+
+GridDateTimeEditor::GridDateTimeEditor()
+    : m_widget(nullptr)
+{
+}
+
+GridDateTimeEditor::~GridDateTimeEditor()
+{
+    delete m_widget;
+    m_widget = nullptr;
+}
+
+QDateTimeEdit *GridDateTimeEditor::createDateTimeWidget()
+{
+    return new QDateTimeEdit(site() ? site()->parent() : nullptr);
+}
+
+void GridDateTimeEditor::dateTimeChanged(const QDateTime &datetime)
+{
+    editingValueUpdated(QVariant(datetime));
+}
+
+QDateTimeEdit *GridDateEditor::createDateTimeWidget()
+{
+    return new QDateEdit(site() ? site()->parent() : nullptr);
+}
+
+void GridDateEditor::dateTimeChanged(const QDateTime &datetime)
+{
+    editingValueUpdated(QVariant(datetime.date()));
+}
+
+QDateTimeEdit *GridTimeEditor::createDateTimeWidget()
+{
+    return new QTimeEdit(site() ? site()->parent() : nullptr);
+}
+
+void GridTimeEditor::dateTimeChanged(const QDateTime &datetime)
+{
+    editingValueUpdated(QVariant(datetime.time()));
+}
+
+void GridDateTimeEditor::createEditModeContext()
+{
+    m_widget = createDateTimeWidget();
+    connect(m_widget, &QDateTimeEdit::dateTimeChanged, this, &GridDateTimeEditor::dateTimeChanged);
+    repositoryUpdated();
+}
+
+void GridDateTimeEditor::destroyEditModeContext()
+{
+    delete m_widget;
+    m_widget = nullptr;
+}
+
+QWidget *GridDateTimeEditor::getCellWidget() { return m_widget; }
+
+void GridDateTimeEditor::updateContext(const QVariant &value)
+{
+    GridEditorUpdateContextGuard guard(this);
+    if (isEditMode())
+        setValueToWidget(value);
+    GridEditorBase::updateContext(value);
+}
+
+void GridDateTimeEditor::setValueToWidget(const QVariant &value)
+{
+    if (!m_widget)
+        return;
+    GridEditorUpdateContextGuard guard(this);
+    OrvUpdatesDisabler updates(m_widget);
+    switch (value.metaType().id()) {
+    case QMetaType::QDate:
+        m_widget->setDate(value.toDate());
+        break;
+    case QMetaType::QTime:
+        m_widget->setTime(value.toTime());
+        break;
+    default:
+        m_widget->setDateTime(value.toDateTime());
+        break;
+    }
+}
+
+void GridDateTimeEditor::repositoryUpdated()
+{
+    auto *repository = qobject_cast<GridDateTimeEditorRepository *>(editorRepository());
+    if (!m_widget || !repository)
+        return;
+    GridEditorUpdateContextGuard guard(this);
+    const GridEditorStyleOption option = orv_siteOption(site());
+    m_widget->setAttribute(Qt::WA_NoSystemBackground, repository->transparentBackground());
+    if (m_widget->calendarPopup() != repository->calendarPopup())
+        m_widget->setCalendarPopup(repository->calendarPopup());
+    if (m_widget->maximumDateTime() != repository->maximumDateTime())
+        m_widget->setMaximumDateTime(repository->maximumDateTime());
+    if (m_widget->maximumDate() != repository->maximumDate())
+        m_widget->setMaximumDate(repository->maximumDate());
+    if (m_widget->maximumTime() != repository->maximumTime())
+        m_widget->setMaximumTime(repository->maximumTime());
+    if (m_widget->minimumDateTime() != repository->minimumDateTime())
+        m_widget->setMinimumDateTime(repository->minimumDateTime());
+    if (m_widget->minimumDate() != repository->minimumDate())
+        m_widget->setMinimumDate(repository->minimumDate());
+    if (m_widget->minimumTime() != repository->minimumTime())
+        m_widget->setMinimumTime(repository->minimumTime());
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
+    if (m_widget->timeSpec() != repository->timeSpec())
+        m_widget->setTimeSpec(repository->timeSpec());
+#else
+    if (m_widget->timeZone().timeSpec() != repository->timeSpec())
+        m_widget->setTimeZone(repository->timeSpec() == Qt::UTC ? QTimeZone::UTC : QTimeZone::LocalTime);
+#endif
+    if (m_widget->displayFormat() != repository->displayFormat())
+        m_widget->setDisplayFormat(repository->displayFormat());
+    if (m_widget->alignment() != option.decorationAlignment)
+        m_widget->setAlignment(option.decorationAlignment);
+}
+
+void GridDateTimeEditor::focusInEvent(QFocusEvent *e)
+{
+    if (e && e->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    if (!m_widget)
+        return;
+    if (editorRepository() && editorRepository()->autoSelect())
+        m_widget->selectAll();
+    else
+        m_widget->setSelectedSection(QDateTimeEdit::NoSection);
+}

@@ -1,0 +1,396 @@
+#include "gridnumericeditor.h"
+
+#include "grideditorbase_p.h"
+#include "grideditorkinds_p.h"
+#include "gridprogressbar.h"
+
+#include <QtCore/QtMath>
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyleOptionProgressBar>
+
+#include "gridviewbase.h"
+#include "gridbase.h"
+
+#include <cfloat>
+#include <cmath>
+
+GridNumericEditorRepository::GridNumericEditorRepository()
+    : m_maximum(double(FLT_MAX))
+    , m_minimum(0.0)
+    , m_decimals(2)
+    , m_singleStep(1.0)
+    , m_wrapping(false)
+{
+    setDefaultDisplayValue(QVariant(int(0)));
+    setDefaultEditValue(QVariant(int(0)));
+}
+
+GridNumericEditorRepository::~GridNumericEditorRepository() = default;
+
+GridEditor *GridNumericEditorRepository::createEditor() { return new GridNumericEditor; }
+
+void GridNumericEditorRepository::setMaximum(double maximum)
+{
+    m_maximum = maximum;
+    changed();
+}
+
+void GridNumericEditorRepository::setMinimum(double minimum)
+{
+    m_minimum = minimum;
+    changed();
+}
+
+void GridNumericEditorRepository::setRange(double minimum, double maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+    changed();
+}
+
+void GridNumericEditorRepository::getRange(double &minimum, double &maximum) const
+{
+    minimum = m_minimum;
+    maximum = m_maximum;
+}
+
+void GridNumericEditorRepository::setPrefix(const QString &prefix)
+{
+    m_prefix = prefix;
+    changed();
+}
+
+void GridNumericEditorRepository::setSuffix(const QString &suffix)
+{
+    m_suffix = suffix;
+    changed();
+}
+
+void GridNumericEditorRepository::setDecimals(int decimals)
+{
+    m_decimals = decimals;
+    changed();
+}
+
+void GridNumericEditorRepository::setSingleStep(double step)
+{
+    m_singleStep = step;
+    changed();
+}
+
+void GridNumericEditorRepository::setWrapping(bool wrapping)
+{
+    m_wrapping = wrapping;
+    changed();
+}
+
+QString GridNumericEditorRepository::convertToText(const QVariant &value)
+{
+    QString number;
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+        number = locale().toString(value.toInt());
+        break;
+    case QMetaType::UInt:
+        number = locale().toString(value.toUInt());
+        break;
+    case QMetaType::LongLong:
+        number = locale().toString(value.toLongLong());
+        break;
+    case QMetaType::ULongLong:
+        number = locale().toString(value.toULongLong());
+        break;
+    case QMetaType::Double:
+        number = locale().toString(value.toDouble(), 'f', m_decimals);
+        break;
+    default:
+        number = value.toString();
+        break;
+    }
+    // One multi-argument fill: a marker such as "%2" inside the prefix or the
+    // number stays literal instead of being replaced by a later argument.
+    return QStringLiteral("%1%2%3").arg(m_prefix, number, m_suffix);
+}
+
+GridProgressEditorRepository::GridProgressEditorRepository()
+    : m_textVisible(true)
+    , m_dialEdit(false)
+{
+    setRange(0.0, 100.0);
+    setDefaultDisplayValue(QVariant(double(0.0)));
+    setDefaultEditValue(QVariant(double(0.0)));
+}
+
+GridProgressEditorRepository::~GridProgressEditorRepository() = default;
+
+GridEditor *GridProgressEditorRepository::createEditor() { return new GridProgressEditor; }
+
+void GridProgressEditorRepository::setTextVisible(bool visible)
+{
+    m_textVisible = visible;
+    changed();
+}
+
+void GridProgressEditorRepository::setDialEdit(bool dial)
+{
+    m_dialEdit = dial;
+    changed();
+}
+
+GridNumericEditor::GridNumericEditor()
+    : m_spinBox(nullptr)
+{
+}
+
+GridNumericEditor::~GridNumericEditor()
+{
+    delete m_spinBox;
+    m_spinBox = nullptr;
+}
+
+void GridNumericEditor::createEditModeContext()
+{
+    m_spinBox = new QDoubleSpinBox(site() ? site()->parent() : nullptr);
+    connect(m_spinBox, &QDoubleSpinBox::valueChanged, this, &GridNumericEditor::valueChanged);
+    repositoryUpdated();
+}
+
+void GridNumericEditor::destroyEditModeContext()
+{
+    delete m_spinBox;
+    m_spinBox = nullptr;
+    m_loaded = QVariant();
+}
+
+void GridNumericEditor::updateContext(const QVariant &value)
+{
+    GridEditorUpdateContextGuard guard(this);
+    if (isEditMode())
+        setValueToWidget(value);
+    GridEditorBase::updateContext(value);
+}
+
+QWidget *GridNumericEditor::getCellWidget() { return m_spinBox; }
+
+void GridNumericEditor::applyRange()
+{
+    auto *repository = qobject_cast<GridNumericEditorRepository *>(editorRepository());
+    if (!m_spinBox || !repository)
+        return;
+    double minimum = repository->minimum();
+    double maximum = repository->maximum();
+    // A loaded value outside the column's range widens the spin box to it,
+    // so that the widget shows it as it is and never clamps it into an edit.
+    bool ok = false;
+    const double loaded = m_loaded.toDouble(&ok);
+    if (m_loaded.isValid() && ok && !std::isnan(loaded)) {
+        minimum = qMin(minimum, loaded);
+        maximum = qMax(maximum, loaded);
+    }
+    if (m_spinBox->maximum() != maximum)
+        m_spinBox->setMaximum(maximum);
+    if (m_spinBox->minimum() != minimum)
+        m_spinBox->setMinimum(minimum);
+}
+
+void GridNumericEditor::setValueToWidget(const QVariant &value)
+{
+    if (!m_spinBox)
+        return;
+    GridEditorUpdateContextGuard guard(this);
+    m_loaded = value;
+    applyRange();
+    const double v = value.toDouble();
+    const double current = m_spinBox->value();
+    if (std::isnan(v) || std::isnan(current) || v != current) {
+        OrvUpdatesDisabler updates(m_spinBox);
+        m_spinBox->setValue(v);
+    }
+}
+
+void GridNumericEditor::repositoryUpdated()
+{
+    auto *repository = qobject_cast<GridNumericEditorRepository *>(editorRepository());
+    if (!m_spinBox || !repository)
+        return;
+    GridEditorUpdateContextGuard guard(this);
+    const GridEditorStyleOption option = orv_siteOption(site());
+    m_spinBox->setAttribute(Qt::WA_NoSystemBackground, repository->transparentBackground());
+    applyRange();
+    if (m_spinBox->prefix() != repository->prefix())
+        m_spinBox->setPrefix(repository->prefix());
+    if (m_spinBox->suffix() != repository->suffix())
+        m_spinBox->setSuffix(repository->suffix());
+    if (m_spinBox->decimals() != repository->decimals())
+        m_spinBox->setDecimals(repository->decimals());
+    if (m_spinBox->singleStep() != repository->singleStep())
+        m_spinBox->setSingleStep(repository->singleStep());
+    if (m_spinBox->wrapping() != repository->wrapping())
+        m_spinBox->setWrapping(repository->wrapping());
+    if (repository->validator() && m_spinBox->findChild<QLineEdit *>())
+        m_spinBox->findChild<QLineEdit *>()->setValidator(repository->validator());
+    if (m_spinBox->alignment() != option.decorationAlignment)
+        m_spinBox->setAlignment(option.decorationAlignment);
+}
+
+void GridNumericEditor::valueChanged(double value)
+{
+    editingValueUpdated(QVariant(value));
+}
+
+void GridNumericEditor::focusInEvent(QFocusEvent *e)
+{
+    if (e && e->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    if (m_spinBox && editorRepository() && editorRepository()->autoSelect())
+        m_spinBox->selectAll();
+}
+
+GridProgressEditor::GridProgressEditor()
+    : m_bar(nullptr)
+{
+}
+
+GridProgressEditor::~GridProgressEditor()
+{
+    delete m_bar;
+    m_bar = nullptr;
+}
+
+QWidget *GridProgressEditor::getCellWidget()
+{
+    // Outside edit mode the cell is painted without a widget.
+    if (!isEditMode())
+        return nullptr;
+    if (!m_bar) {
+        createEditModeContext();
+        setValueToWidget(getContextValue());
+        applyEditField();
+    }
+    return m_bar;
+}
+
+void GridProgressEditor::applyEditField()
+{
+    if (!m_bar)
+        return;
+    auto *repository = qobject_cast<GridProgressEditorRepository *>(editorRepository());
+    if (!isEditMode())
+        m_bar->setEditFieldKind(GridProgressBar::emNone);
+    else
+        m_bar->setEditFieldKind(repository && repository->isDialEdit() ? GridProgressBar::emDial
+                                                                        : GridProgressBar::emSpinBox);
+}
+
+int GridProgressEditor::boundedValue(const QVariant &value) const
+{
+    auto *repository = qobject_cast<GridProgressEditorRepository *>(editorRepository());
+    if (!repository)
+        return value.toInt();
+    const int minimum = qRound(repository->minimum());
+    const int maximum = qMax(minimum, qRound(repository->maximum()));
+    return qBound(minimum, value.toInt(), maximum);
+}
+
+void GridProgressEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
+{
+    auto *repository = qobject_cast<GridProgressEditorRepository *>(editorRepository());
+    GridViewBase *view = repository ? repository->view() : nullptr;
+    QWidget *widget = view ? static_cast<QWidget *>(view->grid()) : nullptr;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    QStyleOptionProgressBar bar;
+    bar.direction = option.direction;
+    bar.palette = option.palette;
+    bar.fontMetrics = option.fontMetrics;
+    bar.state = (option.state & QStyle::State_Enabled) | QStyle::State_Horizontal;
+    bar.rect = option.rect.adjusted(1, 1, -1, -1);
+    bar.minimum = repository ? qRound(repository->minimum()) : 0;
+    bar.maximum = repository ? qMax(bar.minimum, qRound(repository->maximum())) : 100;
+    bar.progress = boundedValue(getContextValue());
+    bar.textVisible = !repository || repository->isTextVisible();
+    bar.textAlignment = Qt::AlignCenter;
+    const qint64 span = qint64(bar.maximum) - bar.minimum;
+    const qint64 percent = span > 0 ? (qint64(bar.progress) - bar.minimum) * 100 / span : 100;
+    bar.text = QString::number(percent) + QLatin1Char('%');
+    style->drawControl(QStyle::CE_ProgressBar, &bar, &painter, widget);
+}
+
+void GridProgressEditor::createEditModeContext()
+{
+    m_bar = new GridProgressBar(site() ? site()->parent() : nullptr);
+    m_bar->setProperty("_q_no_animation", true);
+    connect(m_bar, &QProgressBar::valueChanged, this, &GridProgressEditor::valueChanged);
+    repositoryUpdated();
+}
+
+void GridProgressEditor::destroyEditModeContext()
+{
+    delete m_bar;
+    m_bar = nullptr;
+}
+
+void GridProgressEditor::setEditMode(bool mode)
+{
+    // The bar, once made, is kept: edit mode only changes its edit field.
+    if (orv_d_ptr->editMode != mode)
+        orv_d_ptr->contextModified = false;
+    orv_d_ptr->editMode = mode;
+    getCellWidget();
+    applyEditField();
+}
+
+void GridProgressEditor::updateContext(const QVariant &value)
+{
+    GridEditorUpdateContextGuard guard(this);
+    setValueToWidget(value);
+    GridEditorBase::updateContext(value);
+}
+
+void GridProgressEditor::setValueToWidget(const QVariant &value)
+{
+    if (!m_bar)
+        return;
+    GridEditorUpdateContextGuard guard(this);
+    const int v = value.toInt();
+    if (v != m_bar->value()) {
+        OrvUpdatesDisabler updates(m_bar);
+        m_bar->setValue(m_bar->bound(v));
+    }
+}
+
+void GridProgressEditor::repositoryUpdated()
+{
+    auto *repository = qobject_cast<GridProgressEditorRepository *>(editorRepository());
+    if (!m_bar || !repository)
+        return;
+    GridEditorUpdateContextGuard guard(this);
+    m_bar->setAttribute(Qt::WA_NoSystemBackground, repository->transparentBackground());
+    const auto roundAway = [](double v) {
+        const double r = std::round(v);
+        if (r >= double(INT_MAX))
+            return INT_MAX;
+        if (r <= double(INT_MIN))
+            return INT_MIN;
+        return int(r);
+    };
+    const int maximum = roundAway(repository->maximum());
+    const int minimum = roundAway(repository->minimum());
+    if (m_bar->maximum() != maximum)
+        m_bar->setMaximum(maximum);
+    if (m_bar->minimum() != minimum)
+        m_bar->setMinimum(minimum);
+    if (m_bar->isTextVisible() != repository->isTextVisible())
+        m_bar->setTextVisible(repository->isTextVisible());
+    if (m_bar->singleStep() != repository->singleStep())
+        m_bar->setSingleStep(repository->singleStep());
+    if (m_bar->wrapping() != repository->wrapping())
+        m_bar->setWrapping(repository->wrapping());
+}
+
+void GridProgressEditor::valueChanged(int value)
+{
+    editingValueUpdated(QVariant(value));
+}
