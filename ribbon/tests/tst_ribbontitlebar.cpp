@@ -4,6 +4,7 @@
 
 #include "ribbonbuttoncontrols.h"
 #include "ribbongroup_p.h"
+#include "ribbonmainwindow.h"
 #include "ribbonpage_p.h"
 #include "ribbonpopups_p.h"
 #include "ribbonsearchbar.h"
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void leftMargin();
     void searchBarAppearance();
     void caption();
+    void captionOfLaterWindow_data();
+    void captionOfLaterWindow();
     void tabText();
     void tabBarButtons();
 
@@ -269,6 +272,36 @@ void tst_RibbonTitleBar::caption()
     w.window.setWindowTitle(QStringLiteral("Document 2"));
     titleOf(w.bar)->grab();
     QCOMPARE(titleOf(w.bar)->caption(), QStringLiteral("Document 2"));
+}
+
+void tst_RibbonTitleBar::captionOfLaterWindow_data()
+{
+    QTest::addColumn<bool>("parentless");
+    QTest::newRow("title set before the bar") << false;
+    QTest::newRow("parentless bar installed") << true;
+}
+
+void tst_RibbonTitleBar::captionOfLaterWindow()
+{
+    QFETCH(bool, parentless);
+    RibbonMainWindow window;
+    window.setWindowTitle(QStringLiteral("Document 1"));
+    RibbonBar *bar = nullptr;
+    if (parentless) {
+        bar = new RibbonBar;
+        window.setRibbonBar(bar);
+    } else {
+        bar = window.ribbonBar();
+    }
+    bar->addPage(QStringLiteral("Home"));
+    window.resize(800, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    titleOf(bar)->grab();
+    QCOMPARE(titleOf(bar)->caption(), QStringLiteral("Document 1"));
+    window.setWindowTitle(QStringLiteral("Document 2"));
+    titleOf(bar)->grab();
+    QCOMPARE(titleOf(bar)->caption(), QStringLiteral("Document 2"));
 }
 
 void tst_RibbonTitleBar::tabText()
