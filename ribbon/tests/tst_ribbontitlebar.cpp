@@ -14,6 +14,7 @@
 #include "ribbonwidgetcontrols.h"
 
 #include "commonstyle.h"
+#include "toggleswitch.h"
 #include "styleoptiontab.h"
 
 #include <QtWidgets/QMenu>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void searchBarAppearance();
     void caption();
     void captionOfLaterWindow_data();
+    void narrowRowLeavesContextTitlesClear_data();
+    void narrowRowLeavesContextTitlesClear();
     void captionOfLaterWindow();
     void tabText();
     void tabBarButtons();
@@ -302,6 +305,49 @@ void tst_RibbonTitleBar::captionOfLaterWindow()
     window.setWindowTitle(QStringLiteral("Document 2"));
     titleOf(bar)->grab();
     QCOMPARE(titleOf(bar)->caption(), QStringLiteral("Document 2"));
+}
+
+void tst_RibbonTitleBar::narrowRowLeavesContextTitlesClear_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("1200") << 1200;
+    QTest::newRow("500") << 500;
+    QTest::newRow("420") << 420;
+}
+
+void tst_RibbonTitleBar::narrowRowLeavesContextTitlesClear()
+{
+    QFETCH(int, width);
+    RibbonWindow w;
+    w.bar->addSystemButton(QStringLiteral("File"));
+    for (const QString &title : { QStringLiteral("Home"), QStringLiteral("Insert"), QStringLiteral("Page Layout"),
+                                  QStringLiteral("References") })
+        w.bar->addPage(title);
+    contextualPage(w.bar, QStringLiteral("Design"), QStringLiteral("Table Tools"), QStringLiteral("table"));
+    contextualPage(w.bar, QStringLiteral("Layout"), QStringLiteral("Table Tools"), QStringLiteral("table"));
+    w.show(width);
+    w.setBarWidth(width);
+    RibbonTitleBarWidget *title = titleOf(w.bar);
+    title->updateLayout();
+    auto *toggle = title->findChild<ToggleSwitch *>();
+    QVERIFY(toggle != nullptr);
+    const QRect runs = title->contextualTabs().first()->rect();
+    QVERIFY(!runs.isEmpty());
+    if (!toggle->isHidden()) {
+        const QRect g = toggle->geometry();
+        QVERIFY2(g.right() < runs.left() || g.left() > runs.right(), qPrintable(QStringLiteral("%1..%2 over %3..%4")
+                     .arg(g.left()).arg(g.right()).arg(runs.left()).arg(runs.right())));
+    }
+    // Wide again, the switch comes back.
+    w.setBarWidth(1400);
+    title->updateLayout();
+    QVERIFY(!toggle->isHidden());
+    // Hidden by its action, it stays hidden however wide.
+    w.bar->simplifiedAction()->setVisible(false);
+    w.setBarWidth(width);
+    w.setBarWidth(1400);
+    title->updateLayout();
+    QVERIFY(toggle->isHidden());
 }
 
 void tst_RibbonTitleBar::tabText()
