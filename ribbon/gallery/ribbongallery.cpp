@@ -572,6 +572,9 @@ void RibbonGallery::ensureVisible(int index)
         || index >= d.m_entries.size())
         return;
     const QRect R = getItemsRect();
+    // No room to show anything yet (not laid out): nothing to scroll to.
+    if (R.isEmpty())
+        return;
     const QRect E = d.m_entries.at(index).rect;
     const QRect V = E.translated(0, -d.verticalOffset());
     int target = 0;

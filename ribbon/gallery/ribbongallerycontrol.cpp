@@ -64,8 +64,11 @@ bool RibbonGalleryControl::adjustCurrentSize(bool grow)
     const int before = gallery->columnCount();
     if (size == Size::GroupSimplifiedOverflow && definition->isVisible() && definition->minimumItemCount() != -1) {
         gallery->setColumnCount(definition->minimumItemCount());
+    } else if (before < 1) {
+        // No column count to step from (the simplified sizes set none).
+        return RibbonControl::adjustCurrentSize(grow);
     } else {
-        int count = before + (grow ? 1 : -1);
+        int count = qMax(1, before + (grow ? 1 : -1));
         if (definition->maximumItemCount() != -1)
             count = qMin(count, definition->maximumItemCount());
         if (definition->minimumItemCount() != -1)

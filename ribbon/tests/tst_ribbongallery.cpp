@@ -548,7 +548,11 @@ void tst_RibbonGallery::galleryControlStepReportsOnlyChanges()
     QCOMPARE(control.widget()->columnCount(), 2);
     control.sizeChanged(Size::GroupMedium);
     QCOMPARE(control.widget()->columnCount(), 3);
-
+    // Without a count (the simplified sizes set none) there is no column
+    // step at all, so fitting cannot step on for ever.
+    control.widget()->setColumnCount(-1);
+    QVERIFY(!control.adjustCurrentSize(false));
+    QCOMPARE(control.widget()->columnCount(), -1);
 }
 
 namespace {
