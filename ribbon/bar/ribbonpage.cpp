@@ -220,7 +220,8 @@ int RibbonPagePrivate::fitGroupsToWidth(int w, int a)
             if (sizeOf(g) != c)
                 continue;
             RibbonGroupPrivate *gd = RibbonGroupPrivate::get(g);
-            for (;;) {
+            // A control that claims a step for ever must not hold the pass.
+            for (int steps = 16 * (g->controlCount() + 1); steps > 0; --steps) {
                 bool answered = false;
                 changed |= measure(g, [&](int) { answered = gd->adjustCurrentSize(false); });
                 if (w <= a)
