@@ -1,17 +1,30 @@
 // The ribbon: a ribbon main window with three pages and a contextual tab,
 // shown twice, at the page's width and at a narrow width where the fitting
-// reduces and collapses groups.
+// reduces and collapses groups; a second page shows the simplified ribbon
+// and the key tips.
 #include "../gallery.h"
 
+#include "officepopupmenu.h"
+#include "popupcolorbutton.h"
 #include "ribbonbar.h"
 #include "ribbonbuttoncontrols.h"
+#include "ribbongallery.h"
+#include "ribbongallerycontrol.h"
+#include "ribbongallerygroup.h"
 #include "ribbongroup.h"
+#include "ribbonkeytip.h"
 #include "ribbonmainwindow.h"
 #include "ribbonquickaccessbar.h"
 #include "ribbonpage.h"
+#include "ribbontoolbarcontrol.h"
 #include "ribbonwidgetcontrols.h"
+#include "fluenticons.h"
+#include "segoemdl2font.h"
 
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -21,27 +34,73 @@
 
 namespace {
 
-QIcon letterIcon(const QColor &color, QChar letter)
+using Symbol = SegoeMDL2Font::IconSymbol;
+
+QIcon symbolIcon(Symbol symbol, const QColor &color)
 {
-    QIcon icon;
-    for (int size : { 16, 32 }) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
+    return SegoeMDL2Font::icon(symbol, color);
+}
+
+// Symbols of the resizable fluent font, by number.
+QIcon fluentIcon(int value, const QColor &color)
+{
+    return FluentIcons::icon(FluentIcons::IconSymbol(value), color);
+}
+
+enum FluentSymbol : int
+{
+    AlignCenter = 53,
+    AlignLeft = 59,
+    AlignRight = 61,
+    Cursor = 334,
+    DismissSquare = 1652,
+    PencilFilled = 1992,
+    Pencil = 1993,
+    ChoiceList = 2715,
+    QuickList = 2721,
+    Columns = 3200,
+    GroupBox = 3208,
+    Tag = 4462,
+    LetterT = 4882
+};
+
+// Pictures of paragraph styles for the styles gallery.
+RibbonGalleryGroup *styleItems(QObject *parent)
+{
+    auto *group = new RibbonGalleryGroup(parent);
+    group->setSize(QSize(72, 56));
+    const struct
+    {
+        const char *name;
+        int pixelSize;
+        bool bold;
+        QColor color;
+    } styles[] = { { "Normal", 13, false, QColor(0x20, 0x20, 0x20) },   { "No Spacing", 13, false, QColor(0x20, 0x20, 0x20) },
+                   { "Heading 1", 17, false, QColor(0x2F, 0x54, 0x96) }, { "Heading 2", 15, false, QColor(0x2F, 0x54, 0x96) },
+                   { "Title", 20, false, QColor(0x10, 0x10, 0x10) },     { "Subtitle", 13, false, QColor(0x59, 0x59, 0x59) },
+                   { "Emphasis", 13, true, QColor(0x40, 0x40, 0x40) },   { "Strong", 13, true, QColor(0x10, 0x10, 0x10) },
+                   { "Quote", 13, false, QColor(0x40, 0x40, 0x40) },     { "Reference", 12, true, QColor(0x2F, 0x54, 0x96) },
+                   { "Caption", 11, false, QColor(0x44, 0x54, 0x6A) },   { "List", 13, false, QColor(0x20, 0x20, 0x20) } };
+    for (const auto &style : styles) {
+        QPixmap pixmap(72, 56);
+        pixmap.fill(Qt::white);
         QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
+        painter.setRenderHint(QPainter::TextAntialiasing);
         QFont font = painter.font();
-        font.setBold(true);
-        font.setPixelSize(size * 5 / 8);
+        font.setPixelSize(style.pixelSize);
+        font.setBold(style.bold);
         painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString(letter));
+        painter.setPen(style.color);
+        painter.drawText(QRect(0, 4, 72, 30), Qt::AlignCenter, QStringLiteral("AaBb"));
+        font.setPixelSize(10);
+        font.setBold(false);
+        painter.setFont(font);
+        painter.setPen(QColor(0x44, 0x44, 0x44));
+        painter.drawText(QRect(0, 34, 72, 18), Qt::AlignCenter, QString::fromLatin1(style.name));
         painter.end();
-        icon.addPixmap(pixmap);
+        group->addItem(QString::fromLatin1(style.name), QIcon(pixmap));
     }
-    return icon;
+    return group;
 }
 
 QMenu *menuWith(QWidget *parent, const QStringList &entries)
@@ -54,16 +113,16 @@ QMenu *menuWith(QWidget *parent, const QStringList &entries)
 
 void fillHome(RibbonPage *page)
 {
-    const QColor orange(0xC4, 0x6A, 0x1B), grey(0x5B, 0x5B, 0x5B), blue(0x0F, 0x6C, 0xBD);
-    const QColor green(0x10, 0x7C, 0x10), purple(0x87, 0x64, 0xB8), gold(0xC1, 0x9C, 0x00);
+    const QColor orange(0xC4, 0x6A, 0x1B), grey(0x40, 0x40, 0x40), blue(0x0F, 0x6C, 0xBD);
+    const QColor purple(0x87, 0x64, 0xB8), gold(0xC1, 0x9C, 0x00);
 
     RibbonGroup *clipboard = page->addGroup(QStringLiteral("Clipboard"));
-    clipboard->addAction(letterIcon(orange, QLatin1Char('P')), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon,
+    clipboard->addAction(symbolIcon(Symbol::Document, orange), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon,
                          menuWith(clipboard, { QStringLiteral("Paste"), QStringLiteral("Paste Special...") }),
                          QToolButton::MenuButtonPopup);
-    clipboard->addAction(letterIcon(grey, QLatin1Char('X')), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon);
-    clipboard->addAction(letterIcon(blue, QLatin1Char('C')), QStringLiteral("Copy"), Qt::ToolButtonTextBesideIcon);
-    clipboard->addAction(letterIcon(gold, QLatin1Char('F')), QStringLiteral("Format Painter"), Qt::ToolButtonTextBesideIcon);
+    clipboard->addAction(symbolIcon(Symbol::Cancel, grey), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon);
+    clipboard->addAction(symbolIcon(Symbol::Page, blue), QStringLiteral("Copy"), Qt::ToolButtonTextBesideIcon);
+    clipboard->addAction(fluentIcon(PencilFilled, gold), QStringLiteral("Format Painter"), Qt::ToolButtonTextBesideIcon);
     clipboard->setOptionButtonVisible(true);
 
     RibbonGroup *font = page->addGroup(QStringLiteral("Font"));
@@ -75,40 +134,70 @@ void fillHome(RibbonPage *page)
     sizeEdit->widget()->setText(QStringLiteral("11"));
     sizeEdit->widget()->setMaximumWidth(48);
     font->addControl(sizeEdit);
-    font->addAction(letterIcon(grey, QLatin1Char('B')), QStringLiteral("Bold"), Qt::ToolButtonIconOnly);
-    font->addAction(letterIcon(grey, QLatin1Char('I')), QStringLiteral("Italic"), Qt::ToolButtonIconOnly);
-    font->addAction(letterIcon(grey, QLatin1Char('U')), QStringLiteral("Underline"), Qt::ToolButtonIconOnly);
+    // Small buttons packed in tool-bar groups, with a colour button among them.
+    auto *format = new RibbonToolBarControl;
+    format->addAction(fluentIcon(LetterT, grey), QStringLiteral("Bold"));
+    format->addAction(fluentIcon(Pencil, grey), QStringLiteral("Italic"));
+    format->addAction(symbolIcon(Symbol::Remove, grey), QStringLiteral("Underline"));
+    format->addSeparator();
+    format->addAction(symbolIcon(Symbol::Edit, gold), QStringLiteral("Highlight"));
+    auto *color = new PopupColorButton;
+    color->setIcon(fluentIcon(LetterT, grey));
+    color->setColor(QColor(0xC0, 0x00, 0x00));
+    color->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    color->setAutoRaise(true);
+    format->addWidget(color);
+    font->addControl(format);
     font->setOptionButtonVisible(true);
 
     RibbonGroup *paragraph = page->addGroup(QStringLiteral("Paragraph"));
-    const QStringList paragraphs = { QStringLiteral("Bullets"), QStringLiteral("Numbering"), QStringLiteral("Align Left"),
-                                     QStringLiteral("Center"), QStringLiteral("Align Right"), QStringLiteral("Justify") };
-    for (const QString &text : paragraphs)
-        paragraph->addAction(letterIcon(purple, text.at(0)), text, Qt::ToolButtonTextBesideIcon);
+    auto *lists = new RibbonToolBarControl;
+    lists->addAction(fluentIcon(ChoiceList, purple), QStringLiteral("Bullets"));
+    lists->addAction(fluentIcon(QuickList, purple), QStringLiteral("Numbering"));
+    lists->addSeparator();
+    lists->addAction(fluentIcon(AlignLeft, purple), QStringLiteral("Align Left"));
+    lists->addAction(fluentIcon(AlignCenter, purple), QStringLiteral("Center"));
+    lists->addAction(fluentIcon(AlignRight, purple), QStringLiteral("Align Right"));
+    paragraph->addControl(lists);
 
+    // The styles gallery, with a larger gallery on the same items in its
+    // popup menu.
     RibbonGroup *styles = page->addGroup(QStringLiteral("Styles"));
-    for (const QString &text : { QStringLiteral("Normal"), QStringLiteral("Heading 1"), QStringLiteral("Title") })
-        styles->addAction(letterIcon(green, text.at(0)), text, Qt::ToolButtonTextUnderIcon);
-    // Large or collapsed, nothing in between.
-    styles->setSizeDefinition(RibbonControlSizeDefinition::GroupLarge | RibbonControlSizeDefinition::GroupPopup);
-    styles->setIcon(letterIcon(green, QLatin1Char('A')));
+    auto *galleryControl = new RibbonGalleryControl;
+    RibbonGallery *gallery = galleryControl->widget();
+    RibbonGalleryGroup *items = styleItems(galleryControl);
+    gallery->setGalleryGroup(items);
+    gallery->setCheckedIndex(0);
+    auto *popup = new OfficePopupMenu(gallery);
+    auto *large = new RibbonGallery;
+    large->setGalleryGroup(items);
+    large->setMinimumColumnCount(4);
+    large->setMaximumColumnCount(4);
+    large->setRowCount(3);
+    large->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    popup->addWidget(large);
+    popup->addAction(QStringLiteral("Create a Style"));
+    gallery->setPopupMenu(popup)->setText(QStringLiteral("Styles"));
+    styles->addControl(galleryControl);
+    styles->setIcon(fluentIcon(Tag, blue));
 
     RibbonGroup *editing = page->addGroup(QStringLiteral("Editing"));
-    editing->addAction(letterIcon(blue, QLatin1Char('F')), QStringLiteral("Find"), Qt::ToolButtonTextUnderIcon,
+    editing->addAction(symbolIcon(Symbol::Search, blue), QStringLiteral("Find"), Qt::ToolButtonTextUnderIcon,
                        menuWith(editing, { QStringLiteral("Find"), QStringLiteral("Advanced Find...") }),
                        QToolButton::MenuButtonPopup);
-    editing->addAction(letterIcon(blue, QLatin1Char('R')), QStringLiteral("Replace"), Qt::ToolButtonTextUnderIcon);
-    editing->addAction(letterIcon(blue, QLatin1Char('S')), QStringLiteral("Select"), Qt::ToolButtonTextUnderIcon,
+    editing->addAction(symbolIcon(Symbol::Refresh, blue), QStringLiteral("Replace"), Qt::ToolButtonTextUnderIcon);
+    editing->addAction(fluentIcon(Cursor, blue), QStringLiteral("Select"), Qt::ToolButtonTextUnderIcon,
                        menuWith(editing, { QStringLiteral("Select All"), QStringLiteral("Select Objects") }),
                        QToolButton::InstantPopup);
 }
 
-void fillOther(RibbonPage *page, const QColor &color, const QStringList &groups)
+void fillOther(RibbonPage *page, const QList<QPair<QString, QIcon>> &groups)
 {
-    for (const QString &title : groups) {
-        RibbonGroup *group = page->addGroup(title);
+    for (const auto &entry : groups) {
+        RibbonGroup *group = page->addGroup(entry.first);
         for (int i = 0; i < 3; ++i)
-            group->addAction(letterIcon(color, title.at(0)), QStringLiteral("%1 %2").arg(title).arg(i + 1),
+            group->addAction(entry.second,
+                             QStringLiteral("%1 %2").arg(entry.first).arg(i + 1),
                              i == 0 ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
     }
 }
@@ -121,17 +210,24 @@ RibbonMainWindow *createRibbonWindow(const QString &caption)
     bar->addSystemButton(QStringLiteral("File"));
     bar->beginUpdate();
     fillHome(bar->addPage(QStringLiteral("Home")));
-    fillOther(bar->addPage(QStringLiteral("Insert")), QColor(0x0F, 0x6C, 0xBD),
-              { QStringLiteral("Tables"), QStringLiteral("Pictures"), QStringLiteral("Links") });
-    fillOther(bar->addPage(QStringLiteral("View")), QColor(0x5B, 0x5B, 0x5B),
-              { QStringLiteral("Views"), QStringLiteral("Zoom"), QStringLiteral("Window") });
+    const QColor blue(0x0F, 0x6C, 0xBD), grey(0x5B, 0x5B, 0x5B), green(0x10, 0x7C, 0x10);
+    fillOther(bar->addPage(QStringLiteral("Insert")),
+              { { QStringLiteral("Tables"), fluentIcon(Columns, blue) },
+                { QStringLiteral("Pictures"), symbolIcon(Symbol::Folder, blue) },
+                { QStringLiteral("Links"), symbolIcon(Symbol::PreviewLink, blue) } });
+    fillOther(bar->addPage(QStringLiteral("View")),
+              { { QStringLiteral("Views"), symbolIcon(Symbol::AllApps, grey) },
+                { QStringLiteral("Zoom"), symbolIcon(Symbol::Zoom, grey) },
+                { QStringLiteral("Window"), symbolIcon(Symbol::ChromeRestore, grey) } });
     RibbonPage *design = bar->addPage(QStringLiteral("Design"));
     design->setContextTitle(QStringLiteral("Table Tools"));
     design->setContextGroupName(QStringLiteral("table"));
     design->setContextColor(Orvane::ContextColorGreen);
-    fillOther(design, QColor(113, 190, 89), { QStringLiteral("Table Styles"), QStringLiteral("Borders") });
+    fillOther(design, { { QStringLiteral("Table Styles"), fluentIcon(GroupBox, green) },
+                        { QStringLiteral("Borders"), fluentIcon(DismissSquare, green) } });
     bar->endUpdate();
-    bar->quickAccessBar()->addAction(letterIcon(QColor(0x10, 0x7C, 0x10), QLatin1Char('S')), QStringLiteral("Save"));
+    bar->quickAccessBar()->addAction(symbolIcon(Symbol::Accept, QColor(0x10, 0x7C, 0x10)), QStringLiteral("Save"));
+    bar->quickAccessBar()->addAction(symbolIcon(Symbol::Back, QColor(0x40, 0x40, 0x40)), QStringLiteral("Undo"));
     auto *text = new QTextEdit;
     text->setPlainText(QStringLiteral("The ribbon fits its groups to the window's width."));
     window->setCentralWidget(text);
@@ -153,6 +249,48 @@ QWidget *createRibbonPage()
     return page;
 }
 
+// The simplified ribbon, and a picture of a ribbon with its key tips: the
+// tips are windows of their own, so the picture puts them over the window.
+QWidget *createRibbonModesPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("Simplified ribbon, one row of controls:")));
+    RibbonMainWindow *simplified = createRibbonWindow(QStringLiteral("Document - simplified"));
+    simplified->ribbonBar()->setSimplifiedMode(true);
+    simplified->setFixedSize(1000, 200);
+    layout->addWidget(simplified, 0, Qt::AlignLeft);
+    layout->addWidget(new QLabel(QStringLiteral("After pressing and releasing Alt, key tips over tabs and quick access buttons:")));
+    RibbonMainWindow *keys = createRibbonWindow(QStringLiteral("Document - key tips"));
+    keys->setFixedSize(1000, 260);
+    layout->addWidget(keys, 0, Qt::AlignLeft);
+    auto *picture = new QLabel;
+    picture->setFixedSize(1000, 260);
+    picture->hide();
+    layout->addWidget(picture, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+    QTimer::singleShot(150, keys, [keys, picture] {
+        RibbonBar *bar = keys->ribbonBar();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(bar, &press);
+        QApplication::sendEvent(bar, &release);
+        QPixmap shot = keys->grab();
+        QPainter painter(&shot);
+        const QList<RibbonKeyTip *> tips = bar->findChildren<RibbonKeyTip *>();
+        for (RibbonKeyTip *tip : tips) {
+            if (tip->isVisible())
+                painter.drawPixmap(keys->mapFromGlobal(tip->geometry().topLeft()), tip->grab());
+        }
+        painter.end();
+        picture->setPixmap(shot);
+        picture->show();
+        keys->hide();
+    });
+    return page;
+}
+
 } // namespace
 
 ORVANE_GALLERY_PAGE("ribbon", "Ribbon", 50, createRibbonPage);
+ORVANE_GALLERY_PAGE("ribbon-modes", "Ribbon modes and key tips", 51, createRibbonModesPage);

@@ -2,6 +2,7 @@
 #include "ribbonbar_p.h"
 
 #include "ribbonbackstageview.h"
+#include "ribbonkeytipcontroller_p.h"
 #include "ribbongroup.h"
 #include "ribboncustomizemanager.h"
 #include "ribbonpage.h"
@@ -106,6 +107,8 @@ RibbonBarPrivate::RibbonBarPrivate()
 
 RibbonBarPrivate::~RibbonBarPrivate()
 {
+    delete m_keyTipController;
+    m_keyTipController = nullptr;
     if (m_titleBarWidget != nullptr) {
         if (WindowTitleBar *titleBar = findTitleBar()) {
             if (titleBar->widget() == m_titleBarWidget) {
@@ -137,6 +140,7 @@ void RibbonBarPrivate::init()
     m_overflowMenuButton->setPopupMode(QToolButton::InstantPopup);
     m_overflowMenuButton->hide();
     initTitleBarWidget();
+    m_keyTipController = new RibbonKeyTipController(q);
     q->setNativeMenuBar(false);
     q->setAttribute(Qt::WA_Hover);
     q->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
@@ -238,6 +242,21 @@ void RibbonBarPrivate::relayout(bool resetSizes)
         }
     }
     q->updateGeometry();
+}
+
+void RibbonBarPrivate::scheduleLayout()
+{
+    if (m_layoutScheduled || m_destroying)
+        return;
+    m_layoutScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_layoutScheduled = false;
+            if (!m_destroying)
+                relayout(false);
+        },
+        Qt::QueuedConnection);
 }
 
 int RibbonBarPrivate::indexOfPage(RibbonPage *page) const
@@ -718,7 +737,11 @@ void RibbonBar::setSimplifiedMode(bool simplified)
     d.m_simplifiedMode = simplified;
     if (d.m_simplifiedAction != nullptr && d.m_simplifiedAction->isChecked() != simplified)
         d.m_simplifiedAction->setChecked(simplified);
-    d.relayout(true);
+    // A minimised ribbon comes back, and says so first.
+    if (d.m_minimized)
+        setMinimizedFlag(false);
+    else
+        d.relayout(true);
     Q_EMIT simplifiedModeChanged(simplified);
 }
 
@@ -726,6 +749,18 @@ QAction *RibbonBar::simplifiedAction() const
 {
     return orv_d().m_simplifiedAction;
 }
+
+void RibbonBar::setKeyTip(QAction *action, const QString &keyTip)
+{
+    if (action != nullptr)
+        action->setProperty("Orvane::KeyTip", keyTip);
+}
+
+bool RibbonBar::keyTipsEnabled() const { return orv_d().m_keyTipController->isEnabled(); }
+void RibbonBar::setKeyTipsEnable(bool enabled) { orv_d().m_keyTipController->setEnabled(enabled); }
+bool RibbonBar::isKeyTipsComplement() const { return orv_d().m_keyTipController->isComplement(); }
+void RibbonBar::setKeyTipsComplement(bool complement) { orv_d().m_keyTipController->setComplement(complement); }
+bool RibbonBar::isKeyTipsShowing() const { return orv_d().m_keyTipController->isShowing(); }
 
 bool RibbonBar::loadTranslation(const QString &name)
 {

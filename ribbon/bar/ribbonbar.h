@@ -146,6 +146,20 @@ public:
     bool simplifiedMode() const;
     void setSimplifiedMode(bool simplified);
     QAction *simplifiedAction() const;
+    // Whether the user may switch simplified mode (its switch is shown).
+    bool simplifiedModeEnabled() const;
+    void setSimplifiedModeEnabled(bool enabled);
+
+    // Keyboard access: Alt alone shows key tips over the ribbon's elements.
+    // A key tip set on an action (empty: none) replaces the one derived
+    // from its text; with complement off, elements without a key tip or a
+    // mnemonic get none.
+    static void setKeyTip(QAction *action, const QString &keyTip);
+    bool keyTipsEnabled() const;
+    void setKeyTipsEnable(bool enabled);
+    bool isKeyTipsComplement() const;
+    void setKeyTipsComplement(bool complement);
+    bool isKeyTipsShowing() const;
 
     static bool loadTranslation(const QString &name = QString());
     static QString tr_compatible(const char *sourceText, const char *disambiguation = nullptr);
@@ -183,6 +197,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     friend class RibbonBarView;

@@ -18,6 +18,7 @@ class RibbonPagePopup;
 class RibbonTitleBarWidget;
 class RibbonOverflowMenuButton;
 class RibbonCustomizeManager;
+class RibbonKeyTipController;
 
 // Background widget that always covers the whole bar and parents its parts.
 class RibbonBarView : public MaterialWidget
@@ -71,6 +72,9 @@ public:
     int indexOfPage(RibbonPage *page) const;
     void removePageAt(int index, bool deletePage);
     bool isUpdating() const { return m_updateCount > 0; }
+    // One layout pass once control returns to the event loop, however many
+    // changes asked for it meanwhile.
+    void scheduleLayout();
 
     // Layout.
     void layoutRibbon();
@@ -89,12 +93,15 @@ public:
     void hidePagePopup();
     bool isPagePopupVisible() const;
     void activatePage(RibbonPage *page, bool animate);
+    // The bar's context menu; null while the backstage covers the bar.
+    QMenu *createContextMenu();
     void updatePageFont(QWidget *page);
 
 public Q_SLOTS:
     void toggledQuickAccessBarPos();
     void toggledMinimized();
     void toggledSimplifiedMode(bool on);
+    void toggledCustomizeBar();
     void currentChanged(int index);
     void currentAboutToBeChanged(int index, bool &changed);
     void activePageAnimationFinished();
@@ -144,6 +151,8 @@ public:
     int m_rowItemCount = 3;
     int m_updateCount = 0;
     bool m_destroying = false;
+    bool m_layoutScheduled = false;
+    RibbonKeyTipController *m_keyTipController = nullptr;
     // The first layout pass has shown the quick access bar.
     bool m_quickAccessBarPlaced = false;
     // Layout passes run so far; read by tests and benchmarks.

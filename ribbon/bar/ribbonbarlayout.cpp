@@ -423,6 +423,12 @@ void RibbonBar::setMinimizedFlag(bool minimized)
         return;
     d.m_minimized = minimized;
     d.hidePagePopup();
+    for (RibbonPage *p : pages()) {
+        for (RibbonGroup *group : p->groups()) {
+            if (RibbonGroupPopup *popup = RibbonGroupPrivate::get(group)->m_popup; popup != nullptr && popup->isVisible())
+                popup->close();
+        }
+    }
     QWidget *host = d.pageParent();
     for (int i = 0; i < d.m_tabBar->count(); ++i) {
         RibbonPage *p = page(i);
@@ -614,6 +620,10 @@ bool RibbonBar::event(QEvent *event)
     case QEvent::ActionChanged:
     case QEvent::ActionRemoved:
         QCoreApplication::sendEvent(d.m_tabBar, event);
+        break;
+    case QEvent::ParentChange:
+        if (d.m_titleBarWidget != nullptr)
+            d.m_titleBarWidget->watchWindow();
         break;
     default:
         break;

@@ -146,6 +146,12 @@ void RibbonPagePrivate::updateLayout(bool updateScroll)
         if (gd->hasOverflowControls())
             m_overflowMenu->addGroup(group);
     }
+    // A group no longer collapsed, or hidden, leaves no empty popup open.
+    for (RibbonGroup *group : std::as_const(m_groups)) {
+        RibbonGroupPrivate *gd = RibbonGroupPrivate::get(group);
+        if (gd->m_popup != nullptr && gd->m_popup->isVisible() && (group->isHidden() || !group->isReduced()))
+            gd->m_popup->close();
+    }
 }
 
 int RibbonPagePrivate::fitGroupsToWidth(int w, int a)
@@ -167,74 +173,38 @@ int RibbonPagePrivate::fitGroupsToWidth(int w, int a)
         if (it == m_measured.end())
             it = m_measured.insert(g, g->sizeHint());
         const int before = it->width();
-        step();
+        step(before);
         *it = g->sizeHint();
         const int after = it->width();
         w += after - before;
         return after != before;
     };
 
-    bool reduceNow = w > a;
-    if (w < a) {
-        int c = 1;
-        for (RibbonGroup *g : std::as_const(visible))
-            c = qMax(c, sizeOf(g));
-        QList<RibbonGroup *> order = visible;
-        const bool lastFirst = m_ribbonBar != nullptr && m_ribbonBar->layoutDirection() != Qt::RightToLeft;
-        if (lastFirst)
-            std::reverse(order.begin(), order.end());
-        bool done = false;
-        while (!done && !reduceNow && w < a) {
-            bool changed = false;
-            for (RibbonGroup *g : std::as_const(order)) {
-                if (sizeOf(g) != c)
-                    continue;
-                RibbonGroupPrivate *gd = RibbonGroupPrivate::get(g);
-                for (;;) {
-                    bool answered = false;
-                    changed |= measure(g, [&] { answered = gd->adjustCurrentSize(true); });
-                    if (w > a) {
-                        reduceNow = true;
-                        break;
-                    }
-                    if (!answered || sizeOf(g) != c)
-                        break;
-                }
-                if (reduceNow)
-                    break;
-            }
-            if (!reduceNow && !changed) {
-                for (RibbonGroup *g : std::as_const(order)) {
-                    RibbonGroupPrivate *gd = RibbonGroupPrivate::get(g);
-                    if (sizeOf(g) != c || !gd->canExpand())
-                        continue;
-                    changed |= measure(g, [&] { gd->expand(); });
-                    if (w > a) {
-                        reduceNow = true;
-                        break;
-                    }
-                }
-            }
-            if (reduceNow || changed)
-                continue;
-            switch (c) {
-            case 32: c = 16; break;
-            case 16:
-                if (simplified)
-                    done = true;
-                else
-                    c = 8;
-                break;
-            case 8: c = 4; break;
-            case 4: c = 2; break;
-            case 2: c = 1; break;
-            default: done = true; break;
-            }
+    // Every pass starts from the widest layout, so that a width gives the
+    // same sizes whichever way the window was resized to reach it. A
+    // control's own steps are bounded: one that always claims to grow must
+    // not hold the pass.
+    const auto widest = simplified ? RibbonControlSizeDefinition::GroupSimplified : RibbonControlSizeDefinition::GroupLarge;
+    bool reset = false;
+    for (RibbonGroup *g : std::as_const(visible)) {
+        RibbonGroupPrivate *gd = RibbonGroupPrivate::get(g);
+        if (gd->currentSize() != widest) {
+            gd->setCurrentSize(widest);
+            reset = true;
         }
-        if (!reduceNow)
-            return w;
+        const int bound = 16 * (g->controlCount() + 1);
+        for (int i = 0; i < bound && gd->adjustCurrentSize(true); ++i)
+            reset = true;
     }
-    if (!reduceNow)
+    if (reset) {
+        w = 0;
+        for (RibbonGroup *g : std::as_const(visible)) {
+            const QSize size = g->sizeHint();
+            m_measured.insert(g, size);
+            w += size.width();
+        }
+    }
+    if (w <= a)
         return w;
 
     int c = 32;
@@ -250,9 +220,10 @@ int RibbonPagePrivate::fitGroupsToWidth(int w, int a)
             if (sizeOf(g) != c)
                 continue;
             RibbonGroupPrivate *gd = RibbonGroupPrivate::get(g);
-            for (;;) {
+            // A control that claims a step for ever must not hold the pass.
+            for (int steps = 16 * (g->controlCount() + 1); steps > 0; --steps) {
                 bool answered = false;
-                changed |= measure(g, [&] { answered = gd->adjustCurrentSize(false); });
+                changed |= measure(g, [&](int) { answered = gd->adjustCurrentSize(false); });
                 if (w <= a)
                     return w;
                 if (!answered || sizeOf(g) != c)
@@ -264,7 +235,17 @@ int RibbonPagePrivate::fitGroupsToWidth(int w, int a)
                 RibbonGroupPrivate *gd = RibbonGroupPrivate::get(g);
                 if (sizeOf(g) != c || !gd->canReduce())
                     continue;
-                changed |= measure(g, [&] { gd->reduce(); });
+                changed |= measure(g, [&](int before) {
+                    // A smaller size that lays the group out wider gains
+                    // nothing: the group passes on to the next size that is
+                    // no wider, or stays where it was.
+                    const auto kept = gd->storedSize();
+                    gd->reduce();
+                    while (g->sizeHint().width() > before && gd->canReduce())
+                        gd->reduce();
+                    if (g->sizeHint().width() > before)
+                        gd->setCurrentSize(kept);
+                });
                 if (w <= a)
                     return w;
             }
@@ -420,6 +401,11 @@ void RibbonPagePrivate::scrollAnimationStep()
 
 bool RibbonPagePrivate::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && m_ribbonBar != nullptr
+        && m_groups.contains(qobject_cast<RibbonGroup *>(watched))) {
+        // A group shown or hidden by the application moves its neighbours.
+        RibbonBarPrivate::get(m_ribbonBar)->scheduleLayout();
+    }
     if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved) {
         if (qobject_cast<RibbonGroup *>(watched) != nullptr) {
             QAction *action = static_cast<QActionEvent *>(event)->action();
@@ -531,7 +517,14 @@ void RibbonPage::insertGroup(int index, RibbonGroup *group)
         if (!d.m_tab.isNull())
             d.m_tab->addAction(action);
     }
-    connect(group, SIGNAL(actionTriggered(QAction*)), this, SLOT(actionTriggered(QAction*)), Qt::QueuedConnection);
+    // The popup closes once the trigger's handlers have run; they may delete
+    // the action or its group, so what the close needs is read now.
+    connect(group, &RibbonGroup::actionTriggered, this, [this](QAction *action) {
+        RibbonPagePrivate *d = orv_d_ptr;
+        const bool closes = action != nullptr && !d->m_actions.contains(action) && action->menu<QMenu *>() == nullptr;
+        if (closes)
+            QMetaObject::invokeMethod(d, &RibbonPagePrivate::closePopupAfterTrigger, Qt::QueuedConnection);
+    });
     connect(group, SIGNAL(released()), this, SLOT(released()));
     group->show();
 }
@@ -690,12 +683,18 @@ void RibbonPage::released()
 void RibbonPage::actionTriggered(QAction *action)
 {
     RibbonPagePrivate &d = orv_d();
-    if (d.m_ribbonBar == nullptr || d.m_actions.contains(action))
+    if (action == nullptr || d.m_actions.contains(action) || action->menu<QMenu *>() != nullptr)
         return;
-    if (d.m_ribbonBar->isMinimized() && isVisible() && action->menu<QMenu *>() == nullptr) {
-        if (auto *popup = qobject_cast<RibbonPagePopup *>(parentWidget()))
-            popup->close();
-    }
+    d.closePopupAfterTrigger();
+}
+
+void RibbonPagePrivate::closePopupAfterTrigger()
+{
+    RibbonPage *q = orv_q_ptr;
+    if (m_ribbonBar == nullptr || !m_ribbonBar->isMinimized() || !q->isVisible())
+        return;
+    if (auto *popup = qobject_cast<RibbonPagePopup *>(q->parentWidget()))
+        popup->close();
 }
 
 bool RibbonPage::event(QEvent *event)

@@ -46,6 +46,7 @@ public Q_SLOTS:
     void pressLeftScrollButton();
     void pressRightScrollButton();
     void forcedStopScrollTimer();
+    void closePopupAfterTrigger();
 
 public:
     RibbonPage *orv_q_ptr;

@@ -1,5 +1,7 @@
 #include "ribbontitlebarwidget_p.h"
 
+#include "toggleswitch.h"
+
 #include "ribbonbar_p.h"
 #include "ribbonpage.h"
 #include "ribbonsearchbar.h"
@@ -15,6 +17,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+
+#include <climits>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QStyleOptionTitleBar>
@@ -76,8 +80,7 @@ RibbonTitleBarWidget::RibbonTitleBarWidget(RibbonBar *ribbonBar)
     setAutoFillBackground(false);
     setAttribute(Qt::WA_MouseTracking);
     setAttribute(Qt::WA_NoSystemBackground);
-    m_watchedWindow = watchedWindow();
-    m_watchedWindow->installEventFilter(this);
+    watchWindow();
     if (RibbonTabBar *tabBar = RibbonBarPrivate::get(ribbonBar)->tabBar()) {
         m_watchedScrollView = tabBar->scrollView();
         if (m_watchedScrollView != nullptr)
@@ -104,6 +107,22 @@ RibbonTitleBarWidget::~RibbonTitleBarWidget()
     if (m_watchedScrollView != nullptr)
         m_watchedScrollView->removeEventFilter(this);
     clearContextualTabs();
+}
+
+void RibbonTitleBarWidget::watchWindow()
+{
+    // The bar may be built before its window, or parentless and installed
+    // later: the caption follows whichever window holds it now, and is read
+    // afresh since no title change will tell of a title set before.
+    QWidget *window = watchedWindow();
+    if (m_watchedWindow != window) {
+        if (m_watchedWindow != nullptr)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window;
+        window->installEventFilter(this);
+    }
+    m_captionDirty = true;
+    update();
 }
 
 QWidget *RibbonTitleBarWidget::watchedWindow() const
@@ -203,9 +222,49 @@ void RibbonTitleBarWidget::updateLayout()
         if (QWidget *widget = m_layout->itemAt(i)->widget())
             widget->updateGeometry();
     }
+    // Right-hand widgets squeezed out before get another chance.
+    for (const QPointer<QWidget> &widget : std::as_const(m_squeezedOut)) {
+        if (widget == nullptr)
+            continue;
+        auto *toggle = qobject_cast<ToggleSwitch *>(widget);
+        if (toggle == nullptr || toggle->defaultAction() == nullptr || toggle->defaultAction()->isVisible())
+            widget->setVisible(true);
+    }
+    m_squeezedOut.clear();
     updateContextualTabs();
     m_layout->activate();
+    squeezeOutCoveringWidgets();
     update();
+}
+
+void RibbonTitleBarWidget::squeezeOutCoveringWidgets()
+{
+    // On a narrow window the widgets at the end of the row would lie over the
+    // contextual titles; the titles name pages and win.
+    if (m_contextualTabs.isEmpty())
+        return;
+    int left = INT_MAX;
+    int right = INT_MIN;
+    for (ContextualTab *run : std::as_const(m_contextualTabs)) {
+        const QRect r = run->rect();
+        left = qMin(left, r.left());
+        right = qMax(right, r.right());
+    }
+    const int start = m_layout->indexOf(m_captionSpacer);
+    bool hidden = false;
+    for (int i = start + 1; i < m_layout->count(); ++i) {
+        QWidget *widget = m_layout->itemAt(i)->widget();
+        if (widget == nullptr || widget->isHidden() || widget == m_searchBar)
+            continue;
+        const QRect g = widget->geometry();
+        if (g.right() >= left && g.left() <= right) {
+            widget->setVisible(false);
+            m_squeezedOut.append(widget);
+            hidden = true;
+        }
+    }
+    if (hidden)
+        m_layout->activate();
 }
 
 void RibbonTitleBarWidget::clearContextualTabs()
@@ -293,8 +352,15 @@ void RibbonTitleBarWidget::refreshCaption()
         host = w;
     else if (QWidget *p = w->parentWidget(); p != nullptr && (p->isWindow() || qobject_cast<QMainWindow *>(p) != nullptr))
         host = p;
-    if (host != nullptr && host->windowHandle() != nullptr)
+    if (host == nullptr)
+        return;
+    if (host->windowHandle() != nullptr) {
         m_caption = host->windowHandle()->title();
+    } else {
+        // Not created yet: the title as the window will show it.
+        m_caption = host->windowTitle();
+        m_caption.replace(QStringLiteral("[*]"), host->isWindowModified() ? QStringLiteral("*") : QString());
+    }
 }
 
 void RibbonTitleBarWidget::initTitleBarOption(TitleBarStyleOption *option) const

@@ -58,6 +58,8 @@ public:
     QRect contextualTabsRect() const;
     const QList<ContextualTab *> &contextualTabs() const { return m_contextualTabs; }
     QString caption() const { return m_caption; }
+    // Called when the bar moves to another parent.
+    void watchWindow();
 
     void setVisible(bool visible) override;
 
@@ -71,6 +73,7 @@ private:
     void clearContextualTabs();
     void initTitleBarOption(TitleBarStyleOption *option) const;
     void refreshCaption();
+    void squeezeOutCoveringWidgets();
     QWidget *watchedWindow() const;
 
     RibbonBar *m_ribbonBar;
@@ -83,9 +86,10 @@ private:
     QPointer<RibbonSearchBar> m_searchBar;
     QList<ContextualTab *> m_contextualTabs;
     QString m_caption;
-    bool m_captionDirty = false;
+    bool m_captionDirty = true;
     QPointer<QObject> m_watchedWindow;
     QPointer<QObject> m_watchedScrollView;
+    QList<QPointer<QWidget>> m_squeezedOut;
 };
 
 #endif // RIBBONTITLEBARWIDGET_P_H

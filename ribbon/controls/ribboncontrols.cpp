@@ -501,7 +501,11 @@ RibbonColumnBreakControl::RibbonColumnBreakControl(RibbonGroup *parent)
     : RibbonWidgetControl(parent, true)
 {
     QFont font = QApplication::font("QMenuBar");
-    font.setPointSizeF(font.pointSizeF() * 0.8);
+    // A font given in pixels has no point size to scale.
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 0.8);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pixelSize() * 0.8)));
     setFont(font);
 }
 

@@ -75,6 +75,21 @@ void RibbonGroupPrivate::requestLayout()
     }
 }
 
+bool RibbonGroupPrivate::actionLooksChanged(QAction *action)
+{
+    ActionLook look;
+    look.visible = action->isVisible();
+    look.text = action->text();
+    look.iconText = action->iconText();
+    look.iconKey = action->icon().cacheKey();
+    look.font = action->font();
+    auto it = m_actionLooks.find(action);
+    if (it != m_actionLooks.end() && *it == look)
+        return false;
+    m_actionLooks.insert(action, look);
+    return true;
+}
+
 bool RibbonGroupPrivate::isCollapsible() const
 {
     return !(m_controls.size() == 1
@@ -969,8 +984,13 @@ void RibbonGroup::actionEvent(QActionEvent *event)
     RibbonControl *control = controlByAction(action);
     switch (event->type()) {
     case QEvent::ActionChanged:
-        if (control != nullptr)
+        if (control != nullptr) {
             control->actionChanged();
+            if (orv_d().actionLooksChanged(action)) {
+                if (RibbonBar *bar = orv_d().bar())
+                    RibbonBarPrivate::get(bar)->scheduleLayout();
+            }
+        }
         break;
     case QEvent::ActionAdded: {
         if (control != nullptr)
@@ -994,9 +1014,11 @@ void RibbonGroup::actionEvent(QActionEvent *event)
         }
         control->setDefaultAction(action);
         addControl(control);
+        orv_d().actionLooksChanged(action);
         break;
     }
     case QEvent::ActionRemoved: {
+        orv_d().forgetActionLook(action);
         if (control == nullptr)
             break;
         removeControl(control);

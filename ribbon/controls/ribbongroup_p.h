@@ -5,6 +5,7 @@
 
 #include "ribbongroup.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 
 class RibbonBar;
@@ -66,6 +67,10 @@ public:
     void initStyleOption(RibbonGroupStyleOption *option) const;
     // Brings the group's and its controls' sizes into the ribbon's mode.
     void syncSizes();
+    // True when what an action shows of itself (visibility, texts, icon,
+    // font) differs from when it was last seen: the page must lay out again.
+    bool actionLooksChanged(QAction *action);
+    void forgetActionLook(const QAction *action) { m_actionLooks.remove(action); }
 
 public:
     RibbonGroup *orv_q_ptr;
@@ -91,6 +96,21 @@ public:
     int m_sizeDefinition = 63;
 
 private:
+    struct ActionLook
+    {
+        bool visible = true;
+        QString text;
+        QString iconText;
+        qint64 iconKey = 0;
+        QFont font;
+        bool operator==(const ActionLook &o) const
+        {
+            return visible == o.visible && text == o.text && iconText == o.iconText && iconKey == o.iconKey
+                   && font == o.font;
+        }
+    };
+    QHash<const QAction *, ActionLook> m_actionLooks;
+
     struct MetricCache
     {
         bool valid = false;

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void minimizedHeightAndPopup();
     void minimizationSignals();
     void minimizationDisabled();
+    void optionHandlerFreesActionInPopup_data();
+    void optionHandlerFreesActionInPopup();
     void pageSwitchInsideBatch();
     void pageSwitchAnimation();
     void bannerPlacement();
@@ -65,6 +67,12 @@ private Q_SLOTS:
     void backstageHiding();
     void destructionWhileBusy();
     void partsDeletedByApplication();
+
+    void simplifiedWhileMinimised();
+    void simplifiedModeDisabled();
+    void contextMenuEntries_data();
+    void contextMenuEntries();
+    void contextMenuPositionEntry();
 
     void mainWindow();
     void mainWindowForeignMenuWidget();
@@ -463,6 +471,172 @@ void tst_RibbonBar::minimizedHeightAndPopup()
     QCOMPARE(insert->parentWidget(), d->ribbonBarView());
     QVERIFY(insert->isVisible());
     QVERIFY(home->isHidden());
+}
+
+void tst_RibbonBar::optionHandlerFreesActionInPopup_data()
+{
+    QTest::addColumn<bool>("removeGroup");
+    QTest::newRow("group removed") << true;
+    QTest::newRow("option action replaced") << false;
+}
+
+void tst_RibbonBar::optionHandlerFreesActionInPopup()
+{
+    QFETCH(bool, removeGroup);
+    RibbonWindow w;
+    RibbonPage *home = w.bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *group = home->addGroup(QStringLiteral("Font"));
+    group->addAction(testIcon(), QStringLiteral("Bold"), Qt::ToolButtonTextUnderIcon);
+    group->setOptionButtonVisible(true);
+    w.bar->addPage(QStringLiteral("Insert"));
+    w.show();
+    w.bar->setCurrentPageIndex(1);
+    w.bar->setMinimized(true);
+    const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    QTest::mouseClick(d->tabBar()->ribbonTabAt(0), Qt::LeftButton);
+    QTRY_VERIFY(d->isPagePopupVisible());
+    QCOMPARE(w.bar->currentPage(), home);
+
+    QPointer<QAction> option = group->optionButtonAction();
+    connect(option, &QAction::triggered, group, [&] {
+        if (removeGroup)
+            home->removeGroup(group);
+        else
+            group->setOptionButtonAction(new QAction(QStringLiteral("Options")));
+    });
+    option->trigger();
+    QVERIFY(option.isNull());
+    // The queued close runs on an action that no longer exists: it still
+    // closes the page popup and reads nothing freed.
+    QTRY_VERIFY(!d->isPagePopupVisible());
+    QCOMPARE(home->groupCount(), removeGroup ? 0 : 1);
+}
+
+void tst_RibbonBar::simplifiedWhileMinimised()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    w.show();
+    w.bar->setMinimized(true);
+    QStringList order;
+    connect(w.bar, &RibbonBar::minimizationChanged, w.bar,
+            [&](bool on) { order << QStringLiteral("minimized %1").arg(on); });
+    connect(w.bar, &RibbonBar::simplifiedModeChanged, w.bar,
+            [&](bool on) { order << QStringLiteral("simplified %1").arg(on); });
+    w.bar->setSimplifiedMode(true);
+    QCOMPARE(order, QStringList({ QStringLiteral("minimized 0"), QStringLiteral("simplified 1") }));
+    QVERIFY(!w.bar->isMinimized());
+    QVERIFY(w.bar->simplifiedAction()->isChecked());
+    // The switch itself emits once.
+    order.clear();
+    w.bar->simplifiedAction()->toggle();
+    QCOMPARE(order, QStringList({ QStringLiteral("simplified 0") }));
+}
+
+void tst_RibbonBar::simplifiedModeDisabled()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    w.show();
+    QVERIFY(w.bar->simplifiedModeEnabled());
+    w.bar->setSimplifiedMode(true);
+    QSignalSpy spy(w.bar, &RibbonBar::simplifiedModeChanged);
+    w.bar->setSimplifiedModeEnabled(false);
+    QVERIFY(!w.bar->simplifiedMode());
+    QVERIFY(!w.bar->simplifiedAction()->isChecked());
+    QVERIFY(!w.bar->simplifiedModeEnabled());
+    QCOMPARE(spy.count(), 1);
+    // The backstage gives back exactly what it hid: the switch stays hidden.
+    RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+    d->setBackstageVisible(true);
+    d->setBackstageVisible(false);
+    QVERIFY(!w.bar->simplifiedAction()->isVisible());
+    w.bar->setSimplifiedModeEnabled(true);
+    QVERIFY(w.bar->simplifiedAction()->isVisible());
+}
+
+void tst_RibbonBar::contextMenuEntries_data()
+{
+    QTest::addColumn<int>("quickBar");
+    QTest::addColumn<QStringList>("entries");
+    const QString sep = QStringLiteral("|");
+    QTest::newRow("quick access bar with actions")
+        << 2
+        << QStringList({ QString::fromLatin1(OrvRibbonCustomizeQuickAccessToolBarDotString),
+                         QString::fromLatin1(OrvRibbonShowQuickAccessToolBarBelowString), sep,
+                         QString::fromLatin1(OrvRibbonCustomizeActionString),
+                         QString::fromLatin1(OrvRibbonMinimizeActionString) });
+    QTest::newRow("empty quick access bar")
+        << 1
+        << QStringList({ sep, QString::fromLatin1(OrvRibbonCustomizeActionString),
+                         QString::fromLatin1(OrvRibbonMinimizeActionString) });
+    QTest::newRow("hidden quick access bar")
+        << 0
+        << QStringList({ QString::fromLatin1(OrvRibbonCustomizeActionString),
+                         QString::fromLatin1(OrvRibbonMinimizeActionString) });
+}
+
+void tst_RibbonBar::contextMenuEntries()
+{
+    QFETCH(int, quickBar);
+    QFETCH(QStringList, entries);
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    if (quickBar == 2)
+        w.bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Save"));
+    w.show();
+    if (quickBar == 0)
+        w.bar->quickAccessBar()->hide();
+    QStringList seen;
+    QPointer<QMenu> shown;
+    connect(w.bar, &RibbonBar::showRibbonContextMenu, w.bar, [&](QMenu *menu, QContextMenuEvent *event) {
+        shown = menu;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                seen << QStringLiteral("|");
+            else if (action->isVisible())
+                seen << action->text();
+        }
+        QCOMPARE(menu->findChild<QAction *>(QStringLiteral("customizeRibbonBar"))->text(),
+                 QString::fromLatin1(OrvRibbonCustomizeActionString));
+        // Ignoring the event suppresses the menu.
+        event->ignore();
+    });
+    const int menusBefore = w.bar->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly).size();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 5), w.bar->mapToGlobal(QPoint(50, 5)));
+    QCoreApplication::sendEvent(w.bar, &event);
+    QCOMPARE(seen, entries);
+    // The suppressed menu is not left behind.
+    QVERIFY(shown.isNull());
+    QCOMPARE(w.bar->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly).size(), menusBefore);
+}
+
+void tst_RibbonBar::contextMenuPositionEntry()
+{
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    w.bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Save"));
+    w.show();
+    QPointer<QMenu> shown;
+    connect(w.bar, &RibbonBar::showRibbonContextMenu, w.bar, [&](QMenu *menu, QContextMenuEvent *) {
+        shown = menu;
+        // Choose the position entry once the menu runs.
+        QTimer::singleShot(0, menu, [menu] {
+            const QList<QAction *> actions = menu->actions();
+            for (QAction *action : actions) {
+                if (action->text() == QString::fromLatin1(OrvRibbonShowQuickAccessToolBarBelowString)) {
+                    action->trigger();
+                    break;
+                }
+            }
+            menu->close();
+        });
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 5), w.bar->mapToGlobal(QPoint(50, 5)));
+    QCoreApplication::sendEvent(w.bar, &event);
+    QCOMPARE(w.bar->quickAccessBarPosition(), RibbonBar::BottomPosition);
+    // The menu deletes itself once closed.
+    QTRY_VERIFY(shown.isNull());
 }
 
 void tst_RibbonBar::minimizationSignals()

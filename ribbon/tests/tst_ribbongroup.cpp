@@ -2,6 +2,7 @@
 
 #include "ribbontestutils.h"
 
+#include "ribbonbutton.h"
 #include "ribbonbuttoncontrols.h"
 #include "ribboncontrols.h"
 #include "ribbongroup_p.h"
@@ -43,7 +44,14 @@ private Q_SLOTS:
     void fitWithoutMediumAndSmall();
     void fitNeverBeyondPopup();
     void fitHiddenGroupKeepsSize();
+    void fitSameWidthEitherWay();
+    void fitSkipsWideningStep();
+    void relayoutOnChange_data();
+    void relayoutOnChange();
     void collapsedGroupPopup();
+    void collapsedPopupClosesWhenGone_data();
+    void collapsedPopupClosesWhenGone();
+    void columnBreakPixelFont();
 
     void controlByIndexBounds();
     void contentWidgetRemovedByItself();
@@ -411,6 +419,129 @@ void tst_RibbonGroup::fitHiddenGroupKeepsSize()
     QCOMPARE(f.sizes(), QList<int>({ 1, 2, 1 }));
 }
 
+void tst_RibbonGroup::fitSameWidthEitherWay()
+{
+    FitFixture f;
+    const int medium = f.sumAt(Size::GroupMedium);
+    const int small = f.sumAt(Size::GroupSmall);
+    const int large = f.sumAt(Size::GroupLarge);
+    const QList<int> widths = { large + 50, large, large - 1, (large + medium) / 2, medium + 1, medium,
+                                medium - 1, (medium + small) / 2, small, small - 1, 10 };
+    QHash<int, QList<int>> seen;
+    auto visit = [&](int width) {
+        f.fitTo(width);
+        const auto it = seen.constFind(width);
+        if (it == seen.constEnd())
+            seen.insert(width, f.sizes());
+        else
+            QCOMPARE(f.sizes(), *it);
+    };
+    // Narrowing, widening and jumping about give each width one layout.
+    for (int width : widths)
+        visit(width);
+    for (int i = widths.size() - 1; i >= 0; --i)
+        visit(widths.at(i));
+    for (int i = 0; i < widths.size(); i += 2)
+        visit(widths.at(i));
+    for (int i = widths.size() - 1; i >= 0; i -= 3)
+        visit(widths.at(i));
+    QCOMPARE(seen.value(large), QList<int>({ 1, 1, 1 }));
+    QCOMPARE(seen.value(medium), QList<int>({ 2, 2, 2 }));
+    // Never larger at a smaller width.
+    for (int i = 1; i < widths.size(); ++i) {
+        const QList<int> wider = seen.value(widths.at(i - 1));
+        const QList<int> narrower = seen.value(widths.at(i));
+        for (int g = 0; g < 3; ++g)
+            QVERIFY2(narrower.at(g) >= wider.at(g), qPrintable(QStringLiteral("width %1").arg(widths.at(i))));
+    }
+}
+
+void tst_RibbonGroup::fitSkipsWideningStep()
+{
+    // Long labels wrap under the large icon; the medium size of this group
+    // keeps the large icon but puts the label on one line: at medium the
+    // group is wider than at large.
+    FitFixture f;
+    RibbonGroup *wide = f.groups[2];
+    wide->clear();
+    for (const QString &text : { QStringLiteral("Format Painter Wide"), QStringLiteral("Select All Lines"),
+                                 QStringLiteral("Clear Every Format") }) {
+        QAction *action = wide->addAction(testIcon(), text, Qt::ToolButtonTextUnderIcon);
+        RibbonControl *control = wide->controlByAction(action);
+        control->sizeDefinition(Size::GroupLarge)->setWordWrap(true);
+        control->sizeDefinition(Size::GroupMedium)->setImageSize(Size::ImageLarge);
+        control->sizeDefinition(Size::GroupMedium)->setLabelVisible(true);
+        control->sizeDefinition(Size::GroupMedium)->setWordWrap(false);
+    }
+    f.w.bar->updateLayout();
+    const int largeWide = f.widthAt(wide, Size::GroupLarge);
+    const int mediumWide = f.widthAt(wide, Size::GroupMedium);
+    const int smallWide = f.widthAt(wide, Size::GroupSmall);
+    QVERIFY2(mediumWide > largeWide, "the fixture must widen at medium");
+    QVERIFY(smallWide < largeWide);
+    const int large = f.sumAt(Size::GroupLarge);
+    f.fitTo(large - 1);
+    // The last group is reduced first; medium would make it wider, so it
+    // goes straight to small.
+    QCOMPARE(f.sizes(), QList<int>({ 1, 1, 4 }));
+    QCOMPARE(wide->width(), smallWide);
+}
+
+void tst_RibbonGroup::relayoutOnChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("action hidden") << QStringLiteral("hide");
+    QTest::newRow("action renamed") << QStringLiteral("rename");
+    QTest::newRow("new icon") << QStringLiteral("icon");
+    QTest::newRow("group shown") << QStringLiteral("showGroup");
+    QTest::newRow("group hidden") << QStringLiteral("hideGroup");
+}
+
+void tst_RibbonGroup::relayoutOnChange()
+{
+    QFETCH(QString, change);
+    Fixture f;
+    QAction *first = f.group->addAction(QIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextBesideIcon);
+    QAction *second = f.group->addAction(testIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon);
+    RibbonGroup *other = f.page->addGroup(QStringLiteral("Other"));
+    other->addAction(testIcon(), QStringLiteral("Other"), Qt::ToolButtonTextUnderIcon);
+    if (change == QLatin1String("showGroup"))
+        f.group->hide();
+    f.w.show(1200);
+    RibbonControl *control = f.group->controlByAction(first);
+    RibbonControl *next = f.group->controlByAction(second);
+    const int passes = layoutPasses(f.w.bar);
+
+    if (change == QLatin1String("hide")) {
+        first->setVisible(false);
+        QTRY_VERIFY(!control->isVisible());
+        QTRY_COMPARE(next->y(), control->y());
+    } else if (change == QLatin1String("rename")) {
+        const QString text = QStringLiteral("Copy to the clipboard as plain text");
+        first->setText(text);
+        QTRY_VERIFY(control->width() > QFontMetrics(control->font()).horizontalAdvance(text));
+        QVERIFY(f.group->width() >= control->geometry().right());
+    } else if (change == QLatin1String("icon")) {
+        const int before = control->width();
+        first->setIcon(testIcon(Qt::red));
+        QTRY_VERIFY(control->width() > before);
+    } else if (change == QLatin1String("showGroup")) {
+        f.group->show();
+        QTRY_VERIFY(other->x() >= f.group->geometry().right());
+    } else {
+        const int x = other->x();
+        f.group->hide();
+        QTRY_VERIFY(other->x() < x);
+    }
+    // One pass however many changes were asked for.
+    QCOMPARE(layoutPasses(f.w.bar), passes + 1);
+    // Checking an action moves nothing: no pass.
+    first->setCheckable(true);
+    first->setChecked(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(layoutPasses(f.w.bar), passes + 1);
+}
+
 void tst_RibbonGroup::collapsedGroupPopup()
 {
     FitFixture f;
@@ -425,6 +556,48 @@ void tst_RibbonGroup::collapsedGroupPopup()
     QVERIFY(screen.contains(popup->geometry()));
     popup->close();
     QTRY_VERIFY(!popup->isVisible());
+}
+
+void tst_RibbonGroup::collapsedPopupClosesWhenGone_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("group expands") << 0;
+    QTest::newRow("ribbon minimised") << 1;
+    QTest::newRow("group hidden") << 2;
+}
+
+void tst_RibbonGroup::collapsedPopupClosesWhenGone()
+{
+    QFETCH(int, how);
+    FitFixture f;
+    f.fitTo(10);
+    RibbonGroup *group = f.groups[0];
+    RibbonGroupPopup *popup = RibbonGroupPrivate::get(group)->popup();
+    QTest::mouseClick(group, Qt::LeftButton);
+    QTRY_VERIFY(popup->isVisible());
+    if (how == 0)
+        f.fitTo(5000);
+    else if (how == 1)
+        f.w.bar->minimize();
+    else
+        group->hide();
+    QTRY_VERIFY(!popup->isVisible());
+}
+
+void tst_RibbonGroup::columnBreakPixelFont()
+{
+    // A pixel-sized menu bar font has no point size to scale; scaling it by
+    // points warns and is lost.
+    const QFont saved = QApplication::font("QMenuBar");
+    QFont pixels = saved;
+    pixels.setPixelSize(20);
+    QApplication::setFont(pixels, "QMenuBar");
+    Fixture f;
+    QAction *separator = f.group->addSeparator();
+    QApplication::setFont(saved, "QMenuBar");
+    auto *columnBreak = qobject_cast<RibbonColumnBreakControl *>(f.group->controlByAction(separator));
+    QVERIFY(columnBreak != nullptr);
+    QCOMPARE(columnBreak->font().pixelSize(), 16);
 }
 
 void tst_RibbonGroup::controlByIndexBounds()

@@ -4,6 +4,7 @@
 
 #include "ribbonbuttoncontrols.h"
 #include "ribbongroup_p.h"
+#include "ribbonmainwindow.h"
 #include "ribbonpage_p.h"
 #include "ribbonpopups_p.h"
 #include "ribbonsearchbar.h"
@@ -13,6 +14,7 @@
 #include "ribbonwidgetcontrols.h"
 
 #include "commonstyle.h"
+#include "toggleswitch.h"
 #include "styleoptiontab.h"
 
 #include <QtWidgets/QMenu>
@@ -36,6 +38,10 @@ private Q_SLOTS:
     void leftMargin();
     void searchBarAppearance();
     void caption();
+    void captionOfLaterWindow_data();
+    void narrowRowLeavesContextTitlesClear_data();
+    void narrowRowLeavesContextTitlesClear();
+    void captionOfLaterWindow();
     void tabText();
     void tabBarButtons();
 
@@ -269,6 +275,79 @@ void tst_RibbonTitleBar::caption()
     w.window.setWindowTitle(QStringLiteral("Document 2"));
     titleOf(w.bar)->grab();
     QCOMPARE(titleOf(w.bar)->caption(), QStringLiteral("Document 2"));
+}
+
+void tst_RibbonTitleBar::captionOfLaterWindow_data()
+{
+    QTest::addColumn<bool>("parentless");
+    QTest::newRow("title set before the bar") << false;
+    QTest::newRow("parentless bar installed") << true;
+}
+
+void tst_RibbonTitleBar::captionOfLaterWindow()
+{
+    QFETCH(bool, parentless);
+    RibbonMainWindow window;
+    window.setWindowTitle(QStringLiteral("Document 1"));
+    RibbonBar *bar = nullptr;
+    if (parentless) {
+        bar = new RibbonBar;
+        window.setRibbonBar(bar);
+    } else {
+        bar = window.ribbonBar();
+    }
+    bar->addPage(QStringLiteral("Home"));
+    window.resize(800, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    titleOf(bar)->grab();
+    QCOMPARE(titleOf(bar)->caption(), QStringLiteral("Document 1"));
+    window.setWindowTitle(QStringLiteral("Document 2"));
+    titleOf(bar)->grab();
+    QCOMPARE(titleOf(bar)->caption(), QStringLiteral("Document 2"));
+}
+
+void tst_RibbonTitleBar::narrowRowLeavesContextTitlesClear_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("1200") << 1200;
+    QTest::newRow("500") << 500;
+    QTest::newRow("420") << 420;
+}
+
+void tst_RibbonTitleBar::narrowRowLeavesContextTitlesClear()
+{
+    QFETCH(int, width);
+    RibbonWindow w;
+    w.bar->addSystemButton(QStringLiteral("File"));
+    for (const QString &title : { QStringLiteral("Home"), QStringLiteral("Insert"), QStringLiteral("Page Layout"),
+                                  QStringLiteral("References") })
+        w.bar->addPage(title);
+    contextualPage(w.bar, QStringLiteral("Design"), QStringLiteral("Table Tools"), QStringLiteral("table"));
+    contextualPage(w.bar, QStringLiteral("Layout"), QStringLiteral("Table Tools"), QStringLiteral("table"));
+    w.show(width);
+    w.setBarWidth(width);
+    RibbonTitleBarWidget *title = titleOf(w.bar);
+    title->updateLayout();
+    auto *toggle = title->findChild<ToggleSwitch *>();
+    QVERIFY(toggle != nullptr);
+    const QRect runs = title->contextualTabs().first()->rect();
+    QVERIFY(!runs.isEmpty());
+    if (!toggle->isHidden()) {
+        const QRect g = toggle->geometry();
+        QVERIFY2(g.right() < runs.left() || g.left() > runs.right(), qPrintable(QStringLiteral("%1..%2 over %3..%4")
+                     .arg(g.left()).arg(g.right()).arg(runs.left()).arg(runs.right())));
+    }
+    // Wide again, the switch comes back.
+    w.setBarWidth(1400);
+    title->updateLayout();
+    QVERIFY(!toggle->isHidden());
+    // Hidden by its action, it stays hidden however wide.
+    w.bar->simplifiedAction()->setVisible(false);
+    w.setBarWidth(width);
+    w.setBarWidth(1400);
+    title->updateLayout();
+    QVERIFY(toggle->isHidden());
 }
 
 void tst_RibbonTitleBar::tabText()

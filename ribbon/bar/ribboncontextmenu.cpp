@@ -1,0 +1,99 @@
+#include "ribbonbar.h"
+#include "ribbonbar_p.h"
+
+#include "ribbonbackstageview.h"
+#include "ribbonquickaccessbar.h"
+#include "ribbonsystembutton.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+// Object names of the customization entries, by which the dialog opens on
+// the matching page.
+const char *const customizeQuickAccessName = "customizeQAToolBar";
+const char *const customizeRibbonName = "customizeRibbonBar";
+
+QString ribbonText(const char *text)
+{
+    return QCoreApplication::translate("Orvane::RibbonBar", text);
+}
+
+} // namespace
+
+bool RibbonBar::simplifiedModeEnabled() const
+{
+    const QAction *action = orv_d().m_simplifiedAction;
+    return action != nullptr && action->isVisible();
+}
+
+void RibbonBar::setSimplifiedModeEnabled(bool enabled)
+{
+    RibbonBarPrivate &d = orv_d();
+    if (d.m_simplifiedAction == nullptr)
+        return;
+    if (!enabled && d.m_simplifiedMode)
+        setSimplifiedMode(false);
+    d.m_simplifiedAction->setVisible(enabled);
+    d.relayout(true);
+}
+
+QMenu *RibbonBarPrivate::createContextMenu()
+{
+    RibbonBar *q = orv_q_ptr;
+    if (m_systemButton != nullptr && m_systemButton->backstage() != nullptr && m_systemButton->backstage()->isVisible())
+        return nullptr;
+    auto *menu = new QMenu(q);
+    if (m_quickAccessBar != nullptr && !m_quickAccessBar->isHidden()) {
+        if (!m_quickAccessBar->actions().isEmpty()) {
+            QAction *customize = menu->addAction(ribbonText(OrvRibbonCustomizeQuickAccessToolBarDotString));
+            customize->setObjectName(QLatin1String(customizeQuickAccessName));
+            connect(customize, &QAction::triggered, this, &RibbonBarPrivate::toggledCustomizeBar);
+            QAction *position = menu->addAction(ribbonText(m_quickAccessBarPosition == RibbonBar::TopPosition
+                                                               ? OrvRibbonShowQuickAccessToolBarBelowString
+                                                               : OrvRibbonShowQuickAccessToolBarAboveString));
+            connect(position, &QAction::triggered, this, &RibbonBarPrivate::toggledQuickAccessBarPos);
+        }
+        menu->addSeparator();
+    }
+    QAction *customize = menu->addAction(ribbonText(OrvRibbonCustomizeActionString));
+    customize->setObjectName(QLatin1String(customizeRibbonName));
+    connect(customize, &QAction::triggered, this, &RibbonBarPrivate::toggledCustomizeBar);
+    QAction *minimize = menu->addAction(ribbonText(OrvRibbonMinimizeActionString));
+    minimize->setCheckable(true);
+    minimize->setChecked(m_minimized);
+    minimize->setVisible(m_minimizationEnabled);
+    connect(minimize, &QAction::triggered, this, &RibbonBarPrivate::toggledMinimized);
+    return menu;
+}
+
+void RibbonBarPrivate::toggledCustomizeBar()
+{
+    // The customization dialog is the bar's own slot once it is built; until
+    // then the entry has nothing to open.
+    RibbonBar *q = orv_q_ptr;
+    if (q->metaObject()->indexOfMethod("showCustomizeDialog()") != -1)
+        QMetaObject::invokeMethod(q, "showCustomizeDialog");
+}
+
+void RibbonBar::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = orv_d().createContextMenu();
+    if (menu == nullptr)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    event->accept();
+    QPointer<QMenu> guard(menu);
+    Q_EMIT showRibbonContextMenu(menu, event);
+    if (guard == nullptr)
+        return;
+    if (!event->isAccepted()) {
+        // Never shown, so never closed: it would stay a child of the bar.
+        delete menu;
+        return;
+    }
+    menu->exec(event->globalPos());
+}

@@ -1,0 +1,928 @@
+#include "ribbongallery.h"
+#include "ribbongallery_p.h"
+
+#include "officepopupmenu.h"
+#include "ribbongallerygroup.h"
+#include "ribbongallerygroup_p.h"
+
+#include "commonstyle.h"
+#include "dpihelpers.h"
+
+#include <QtCore/QMimeData>
+#include <QtCore/QVariantAnimation>
+#include <QtGui/QDrag>
+#include <QtGui/QPainter>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractSlider>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyleOption>
+#include <QtWidgets/QWidgetAction>
+
+#include <cmath>
+
+// ---------------------------------------------------------------------------
+// RibbonGalleryButton
+
+RibbonGalleryButton::RibbonGalleryButton(QWidget *parent)
+    : QToolButton(parent)
+{
+}
+
+RibbonGalleryButton::~RibbonGalleryButton() = default;
+
+void RibbonGalleryButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    style()->drawComplexControl(static_cast<QStyle::ComplexControl>(CommonStyle::CC_RibbonGalleryButton), &option,
+                                &painter, this);
+}
+
+// ---------------------------------------------------------------------------
+// RibbonGalleryPrivate
+
+RibbonGalleryPrivate::RibbonGalleryPrivate(RibbonGallery *gallery)
+    : orv_q_ptr(gallery)
+{
+    m_animation = new QVariantAnimation(this);
+}
+
+RibbonGalleryPrivate::~RibbonGalleryPrivate()
+{
+    if (m_group != nullptr)
+        RibbonGalleryGroupPrivate::get(m_group)->m_galleries.removeAll(QPointer<RibbonGallery>(orv_q_ptr));
+}
+
+int RibbonGalleryPrivate::labelHeight() const
+{
+    if (!m_labelsVisible)
+        return 0;
+    if (m_labelHeight == -1)
+        m_labelHeight = QFontMetrics(orv_q_ptr->font()).boundingRect(QStringLiteral("XX")).height();
+    return m_labelHeight;
+}
+
+int RibbonGalleryPrivate::verticalOffset() const
+{
+    return int(std::ceil(orv_q_ptr->verticalOffset()));
+}
+
+void RibbonGalleryPrivate::layoutItems()
+{
+    RibbonGallery *q = orv_q_ptr;
+    m_labelHeight = -1;
+    QRect r = q->getItemsRect();
+    const QSize hint = q->itemSizeHint();
+    if (m_autoWidth && m_group != nullptr && m_group->itemCount() > 0 && m_columns != -1) {
+        const QMargins m = q->margins();
+        r.setWidth(m.left() + m_columns * hint.width() + m.right());
+    }
+    int x = r.left();
+    int y = r.top();
+    bool rowStart = true;
+    int rowHeight = 0;
+    m_entries.clear();
+    const int count = m_group != nullptr ? m_group->itemCount() : 0;
+    m_entries.reserve(count);
+    QFont font = q->font();
+    if (qobject_cast<OfficePopupMenu *>(q->parentWidget()) != nullptr)
+        font.setWeight(QFont::Bold);
+    const QFontMetrics fm(font);
+    const int focusMargin = q->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, nullptr);
+    for (int i = 0; i < count; ++i) {
+        Entry entry;
+        entry.item = m_group->item(i);
+        if (!entry.item->isVisible()) {
+            entry.rect = QRect(QPoint(0, 0), QPoint(0, 0));
+        } else if (entry.item->isSeparator()) {
+            QString text = entry.item->data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                text = QStringLiteral("XX");
+            const int h = fm.boundingRect(text).height() + 2 * focusMargin;
+            if (!rowStart)
+                y += rowHeight;
+            entry.rect = QRect(QPoint(r.left(), y), QPoint(r.right(), y + h));
+            entry.beginsRow = true;
+            y += h;
+            x = r.left();
+            rowHeight = 0;
+            rowStart = true;
+        } else {
+            QSize s = hint;
+            if (s.width() == 0)
+                s.setWidth(r.width());
+            if (rowStart) {
+                entry.beginsRow = true;
+            } else if (x + s.width() > r.right() + 1) {
+                y += rowHeight;
+                x = r.left();
+                rowHeight = 0;
+                entry.beginsRow = true;
+            }
+            entry.rect = QRect(QPoint(x, y), s);
+            rowHeight = qMax(rowHeight, s.height());
+            x += s.width();
+            rowStart = false;
+        }
+        m_entries.append(entry);
+    }
+    m_contentHeight = (y + (rowStart ? 0 : rowHeight)) - r.top();
+}
+
+void RibbonGalleryPrivate::layoutScrollButtons()
+{
+    RibbonGallery *q = orv_q_ptr;
+    q->updateScrollBars();
+    if (m_scrollUp == nullptr)
+        return;
+    QRect b = q->rect();
+    b.setLeft(b.right() - q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q));
+    const int t = qRound(b.height() / 3.0);
+    const QRect up(QPoint(b.left(), b.top()), QPoint(b.right(), b.top() + t));
+    const QRect down(QPoint(b.left(), up.bottom() + 1), QPoint(b.right(), up.bottom() + t));
+    const QRect popup(QPoint(b.left(), down.bottom() + 1), QPoint(b.right(), b.bottom()));
+    m_scrollUp->setGeometry(up);
+    m_scrollDown->setGeometry(down);
+    m_popupButton->setGeometry(popup);
+}
+
+void RibbonGalleryPrivate::updateScrollButtons()
+{
+    if (m_scrollUp == nullptr)
+        return;
+    RibbonGallery *q = orv_q_ptr;
+    const int offset = verticalOffset();
+    m_scrollUp->setEnabled(q->isEnabled() && offset > 0);
+    m_scrollDown->setEnabled(q->isEnabled() && offset < q->verticalScrollBar()->maximum());
+}
+
+void RibbonGalleryPrivate::closePopup()
+{
+    RibbonGallery *q = orv_q_ptr;
+    if (auto *menu = qobject_cast<OfficePopupMenu *>(q->parentWidget())) {
+        menu->close();
+        if (auto *active = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+            active->hide();
+    }
+}
+
+void RibbonGalleryPrivate::setScrollPos(int nScrollPos)
+{
+    RibbonGallery *q = orv_q_ptr;
+    const int p = qBound(0, nScrollPos, q->verticalScrollBar()->maximum());
+    if (p == verticalOffset())
+        return;
+    q->setVerticalOffset(p);
+    updateScrollButtons();
+    q->viewport()->update();
+}
+
+void RibbonGalleryPrivate::actionTriggered(int action)
+{
+    RibbonGallery *q = orv_q_ptr;
+    const int current = verticalOffset();
+    const int row = q->itemSizeHint().height();
+    const int page = q->getItemsRect().height();
+    int p = current;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: p = current + row; break;
+    case QAbstractSlider::SliderSingleStepSub: p = current - row; break;
+    case QAbstractSlider::SliderPageStepAdd: p = current + page; break;
+    case QAbstractSlider::SliderPageStepSub: p = current - page; break;
+    case QAbstractSlider::SliderToMinimum: p = 0; break;
+    case QAbstractSlider::SliderToMaximum: p = q->viewportSizeHint().height(); break;
+    default: break;
+    }
+    if (m_scrollAnimated
+        && (action == QAbstractSlider::SliderSingleStepAdd || action == QAbstractSlider::SliderSingleStepSub)) {
+        p = qBound(0, p, q->verticalScrollBar()->maximum());
+        m_animation->stop();
+        m_animation->setStartValue(current);
+        m_animation->setEndValue(p);
+        m_animation->start();
+    } else {
+        setScrollPos(p);
+    }
+}
+
+void RibbonGalleryPrivate::pressedScrollUp() { actionTriggered(QAbstractSlider::SliderSingleStepSub); }
+void RibbonGalleryPrivate::pressedScrollDown() { actionTriggered(QAbstractSlider::SliderSingleStepAdd); }
+void RibbonGalleryPrivate::scrollValueChanged(const QVariant &value) { setScrollPos(value.toInt()); }
+
+void RibbonGalleryPrivate::deleteButtons()
+{
+    delete m_scrollUp;
+    delete m_scrollDown;
+    delete m_popupButton;
+    m_scrollUp = m_scrollDown = m_popupButton = nullptr;
+}
+
+void RibbonGalleryPrivate::groupChanged()
+{
+    RibbonGallery *q = orv_q_ptr;
+    m_checked = nullptr;
+    m_selected = -1;
+    layoutItems();
+    layoutScrollButtons();
+    updateScrollButtons();
+    q->viewport()->update();
+}
+
+void RibbonGalleryPrivate::groupDestroyed()
+{
+    // The entries name the group's deleted items.
+    m_group = nullptr;
+    m_entries.clear();
+    m_checked = nullptr;
+    m_selected = -1;
+    m_contentHeight = 0;
+    layoutScrollButtons();
+    updateScrollButtons();
+    orv_q_ptr->viewport()->update();
+}
+
+bool RibbonGalleryPrivate::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == m_popupMenu && event->type() == QEvent::Show) {
+        RibbonGallery *q = orv_q_ptr;
+        m_popupMenu->setGeometry(QRect(q->mapToGlobal(QPoint(0, 0)), m_popupMenu->sizeHint()));
+    }
+    return QObject::eventFilter(object, event);
+}
+
+// ---------------------------------------------------------------------------
+// RibbonGallery
+
+RibbonGallery::RibbonGallery(QWidget *parent)
+    : RibbonScrollArea(parent)
+    , orv_d_ptr(new RibbonGalleryPrivate(this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setScrollBarsTransparent(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setFrameShape(QFrame::NoFrame);
+    setScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RibbonGalleryPrivate &d = orv_d();
+    connect(d.m_animation, &QVariantAnimation::valueChanged, &d, &RibbonGalleryPrivate::scrollValueChanged);
+    d.m_animation->setDuration(500);
+    d.m_animation->setEasingCurve(QEasingCurve::OutExpo);
+}
+
+RibbonGallery::~RibbonGallery()
+{
+    delete orv_d_ptr;
+    orv_d_ptr = nullptr;
+}
+
+void RibbonGallery::setGalleryGroup(RibbonGalleryGroup *group)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    if (d.m_group == group)
+        return;
+    if (d.m_group != nullptr) {
+        d.m_entries.clear();
+        RibbonGalleryGroupPrivate::get(d.m_group)->m_galleries.removeAll(QPointer<RibbonGallery>(this));
+    }
+    // A check or highlight on the previous group's items means nothing now.
+    d.m_checked = nullptr;
+    d.m_selected = -1;
+    d.m_pressed = false;
+    d.m_group = group;
+    if (group != nullptr) {
+        RibbonGalleryGroupPrivate::get(group)->m_galleries.append(this);
+        if (group->size() == d.m_itemSize)
+            d.layoutItems();
+        else
+            setItemSize(group->size());
+    } else {
+        d.layoutItems();
+    }
+    d.layoutScrollButtons();
+    d.updateScrollButtons();
+    viewport()->update();
+}
+
+RibbonGalleryGroup *RibbonGallery::galleryGroup() const { return orv_d().m_group; }
+
+RibbonGalleryItem *RibbonGallery::item(int index) const
+{
+    return orv_d().m_group != nullptr ? orv_d().m_group->item(index) : nullptr;
+}
+
+int RibbonGallery::itemCount() const
+{
+    return orv_d().m_group != nullptr ? orv_d().m_group->itemCount() : 0;
+}
+
+void RibbonGallery::updateLayout()
+{
+    RibbonGalleryPrivate &d = orv_d();
+    d.layoutItems();
+    d.layoutScrollButtons();
+    d.updateScrollButtons();
+}
+
+QSize RibbonGallery::itemSize() const { return orv_d().m_itemSize; }
+
+void RibbonGallery::setItemSize(const QSize &size)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    if (d.m_itemSize == size)
+        return;
+    d.m_itemSize = size;
+    const int m = int(std::ceil(qMax(size.width(), size.height()) * 0.05));
+    d.m_itemMargins = QMargins(m, m, m, m);
+    d.layoutItems();
+    viewport()->update();
+}
+
+QMargins RibbonGallery::itemMargins() const { return orv_d().m_itemMargins; }
+void RibbonGallery::setItemMargins(const QMargins &margins) { orv_d().m_itemMargins = margins; }
+
+QSize RibbonGallery::itemSizeHint() const
+{
+    const RibbonGalleryPrivate &d = orv_d();
+    QSize s(orv_DPIScaled(d.m_itemSize.width(), this), orv_DPIScaled(d.m_itemSize.height(), this));
+    s.setHeight(s.height() + d.labelHeight());
+    return s;
+}
+
+QMargins RibbonGallery::margins() const
+{
+    const RibbonGalleryPrivate &d = orv_d();
+    const int side = d.m_borderVisible ? orv_DPIScaled(5, this) : 0;
+    QMargins m(side, side, side, side);
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+        if (d.m_scrollUp != nullptr)
+            m.setRight(m.right() + d.m_scrollUp->width());
+    } else {
+        m.setRight(m.right() + verticalScrollBar()->sizeHint().width());
+    }
+    return m;
+}
+
+QRect RibbonGallery::getItemsRect() const
+{
+    const RibbonGalleryPrivate &d = orv_d();
+    const QMargins m = margins();
+    QRect r = rect().marginsRemoved(m);
+    if (d.m_group != nullptr && d.m_group->itemCount() > 0 && (d.m_minimumColumns != -1 || d.m_maximumColumns != -1))
+        r.setWidth(m.left() + d.m_columns * itemSizeHint().width() + m.right());
+    if (r.width() == 0 && r.height() == 0)
+        r = QRect(0, 0, 32000, 32000);
+    return r;
+}
+
+int RibbonGallery::columnCount() const { return orv_d().m_columns; }
+
+void RibbonGallery::setColumnCount(int count)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    if (d.m_maximumColumns != -1 && count > d.m_maximumColumns)
+        count = d.m_maximumColumns;
+    else if (d.m_minimumColumns != -1 && count < d.m_minimumColumns)
+        count = d.m_minimumColumns;
+    d.m_columns = count;
+    if (d.m_autoWidth)
+        updateLayout();
+}
+
+int RibbonGallery::rowCount() const { return orv_d().m_rows; }
+
+void RibbonGallery::setRowCount(int count)
+{
+    if (count >= 1)
+        orv_d().m_rows = count;
+}
+
+void RibbonGallery::bestFit()
+{
+    RibbonGalleryPrivate &d = orv_d();
+    if (d.m_group == nullptr || d.m_group->itemCount() == 0)
+        return;
+    const QMargins m = margins();
+    const int w = itemSizeHint().width();
+    const int a = width() - m.left() - m.right();
+    setColumnCount(w > 0 && w < a ? a / w : -1);
+}
+
+int RibbonGallery::minimumColumnCount() const { return orv_d().m_minimumColumns; }
+
+void RibbonGallery::setMinimumColumnCount(int count)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    if (d.m_minimumColumns == count)
+        return;
+    d.m_minimumColumns = count;
+    if (count > d.m_columns)
+        d.m_columns = count;
+    updateLayout();
+}
+
+int RibbonGallery::maximumColumnCount() const { return orv_d().m_maximumColumns; }
+
+void RibbonGallery::setMaximumColumnCount(int count)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    if (d.m_maximumColumns == count)
+        return;
+    d.m_maximumColumns = count;
+    if (count < d.m_columns || d.m_columns == -1)
+        d.m_columns = count;
+    updateLayout();
+}
+
+bool RibbonGallery::autoWidth() const { return orv_d().m_autoWidth; }
+void RibbonGallery::setAutoWidth(bool width) { orv_d().m_autoWidth = width; }
+bool RibbonGallery::isBorderVisible() const { return orv_d().m_borderVisible; }
+
+void RibbonGallery::setBorderVisible(bool visible)
+{
+    if (orv_d().m_borderVisible == visible)
+        return;
+    orv_d().m_borderVisible = visible;
+    viewport()->update();
+}
+
+bool RibbonGallery::isTransparent() const { return orv_d().m_transparent; }
+
+void RibbonGallery::setTransparent(bool transparent)
+{
+    if (orv_d().m_transparent == transparent)
+        return;
+    orv_d().m_transparent = transparent;
+    viewport()->update();
+}
+
+bool RibbonGallery::isLabelsVisible() const { return orv_d().m_labelsVisible; }
+
+void RibbonGallery::setLabelsVisible(bool visible)
+{
+    if (orv_d().m_labelsVisible == visible)
+        return;
+    orv_d().m_labelsVisible = visible;
+    updateLayout();
+}
+
+bool RibbonGallery::isResizable() const
+{
+    const QSizePolicy::Policy policy = sizePolicy().horizontalPolicy();
+    return policy == QSizePolicy::Expanding || policy == QSizePolicy::MinimumExpanding;
+}
+
+int RibbonGallery::selectedItem() const { return orv_d().m_selected; }
+bool RibbonGallery::isItemSelected() const { return orv_d().m_selected != -1; }
+
+void RibbonGallery::setSelectedItem(int index)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    d.m_pressed = false;
+    if (d.m_selected == index)
+        return;
+    d.m_selected = index;
+    Q_EMIT selectionChanged(index);
+    if (updatesEnabled()) {
+        selectedItemChanged();
+        viewport()->update();
+    }
+}
+
+void RibbonGallery::hideSelection()
+{
+    RibbonGalleryPrivate &d = orv_d();
+    d.m_pressed = false;
+    if (d.m_selected != -1)
+        setSelectedItem(-1);
+}
+
+void RibbonGallery::selectedItemChanged()
+{
+    RibbonGalleryPrivate &d = orv_d();
+    if (d.m_group == nullptr)
+        return;
+    const QList<QPointer<RibbonGallery>> galleries = RibbonGalleryGroupPrivate::get(d.m_group)->m_galleries;
+    for (const QPointer<RibbonGallery> &other : galleries) {
+        if (other == nullptr || other == this)
+            continue;
+        other->setUpdatesEnabled(false);
+        RibbonGalleryPrivate *od = RibbonGalleryPrivate::get(other);
+        od->m_pressed = false;
+        if (od->m_selected != d.m_selected) {
+            od->m_selected = d.m_selected;
+            Q_EMIT other->selectionChanged(od->m_selected);
+        }
+        other->setUpdatesEnabled(true);
+    }
+}
+
+RibbonGalleryItem *RibbonGallery::checkedItem() const { return orv_d().m_checked; }
+
+int RibbonGallery::checkedIndex() const
+{
+    const RibbonGalleryItem *checked = orv_d().m_checked;
+    return checked != nullptr ? checked->getIndex() : -1;
+}
+
+void RibbonGallery::setCheckedIndex(int index)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    const int old = checkedIndex();
+    if (index == old)
+        return;
+    RibbonGalleryItem *previous = old != -1 ? item(old) : nullptr;
+    RibbonGalleryItem *current = item(index);
+    d.m_checked = current;
+    Q_EMIT currentItemChanged(current, previous);
+    if (updatesEnabled()) {
+        ensureVisible(index);
+        checkedItemChanged();
+        viewport()->update();
+    }
+}
+
+void RibbonGallery::setCheckedItem(const RibbonGalleryItem *item)
+{
+    if (item == nullptr) {
+        setCheckedIndex(-1);
+        return;
+    }
+    if (item->getIndex() != -1)
+        setCheckedIndex(item->getIndex());
+}
+
+void RibbonGallery::checkedItemChanged()
+{
+    RibbonGalleryPrivate &d = orv_d();
+    if (d.m_group == nullptr)
+        return;
+    const QList<QPointer<RibbonGallery>> galleries = RibbonGalleryGroupPrivate::get(d.m_group)->m_galleries;
+    for (const QPointer<RibbonGallery> &other : galleries) {
+        if (other != nullptr && other != this)
+            other->setCheckedIndex(checkedIndex());
+    }
+}
+
+void RibbonGallery::ensureVisible(int index)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    if (d.m_group == nullptr || d.m_group->itemCount() == 0 || index < 0 || index >= d.m_group->itemCount()
+        || index >= d.m_entries.size())
+        return;
+    const QRect R = getItemsRect();
+    // No room to show anything yet (not laid out): nothing to scroll to.
+    if (R.isEmpty())
+        return;
+    const QRect E = d.m_entries.at(index).rect;
+    const QRect V = E.translated(0, -d.verticalOffset());
+    int target = 0;
+    if (V.intersects(R))
+        return;
+    if (V.top() < R.top()) {
+        target = E.top() - R.top();
+        for (int i = index - 1; i >= 0; --i) {
+            const RibbonGalleryPrivate::Entry &entry = d.m_entries.at(i);
+            if (E.top() - entry.rect.top() > R.height() - V.height())
+                break;
+            if (entry.item->isSeparator()) {
+                target = entry.rect.top() - R.top();
+                break;
+            }
+        }
+    } else {
+        target = E.bottom() - R.bottom();
+    }
+    d.setScrollPos(target);
+}
+
+int RibbonGallery::hitTestItem(QPoint point, QRect *rect) const
+{
+    const RibbonGalleryPrivate &d = orv_d();
+    if (!isEnabled())
+        return -1;
+    const QRect items = getItemsRect();
+    const int offset = d.verticalOffset();
+    for (int i = 0; i < d.m_entries.size(); ++i) {
+        const RibbonGalleryPrivate::Entry &entry = d.m_entries.at(i);
+        if (!entry.item->isEnabled() || !entry.item->isVisible())
+            continue;
+        const QRect r = entry.rect.translated(0, -offset);
+        if (r.top() >= items.bottom())
+            break;
+        if (r.contains(point)) {
+            if (rect != nullptr)
+                *rect = r;
+            return entry.item->isSeparator() ? -1 : i;
+        }
+    }
+    return -1;
+}
+
+QRect RibbonGallery::getDrawItemRect(int index)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    if (index < 0 || index >= d.m_entries.size())
+        return QRect(0, 0, 0, 0);
+    return d.m_entries.at(index).rect.translated(0, -d.verticalOffset()).intersected(getItemsRect());
+}
+
+bool RibbonGallery::isScrollAnimated() const { return orv_d().m_scrollAnimated; }
+void RibbonGallery::setScrollAnimated(bool animated) { orv_d().m_scrollAnimated = animated; }
+Qt::ScrollBarPolicy RibbonGallery::scrollBarPolicy() const { return verticalScrollBarPolicy(); }
+
+void RibbonGallery::setScrollBarPolicy(Qt::ScrollBarPolicy policy)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(policy);
+    if (policy == Qt::ScrollBarAlwaysOn) {
+        d.deleteButtons();
+        if (d.m_popupMenu != nullptr)
+            d.m_popupMenu->removeEventFilter(&d);
+        d.m_popupMenu = nullptr;
+    }
+}
+
+OfficePopupMenu *RibbonGallery::popupMenu() const { return orv_d().m_popupMenu; }
+
+QAction *RibbonGallery::setPopupMenu(OfficePopupMenu *menu)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    auto *action = new QAction(this);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (d.m_popupMenu != nullptr && d.m_popupMenu != menu)
+        d.m_popupMenu->removeEventFilter(&d);
+    d.m_popupMenu = menu;
+    if (menu != nullptr)
+        menu->installEventFilter(&d);
+    // A second menu replaces the first's buttons instead of stacking more.
+    d.deleteButtons();
+    d.m_scrollUp = new RibbonGalleryButton(this);
+    d.m_scrollUp->setProperty("ScrollUpButtonGallery", true);
+    d.m_scrollDown = new RibbonGalleryButton(this);
+    d.m_scrollDown->setProperty("ScrollDownButtonGallery", true);
+    d.m_popupButton = new RibbonGalleryButton(this);
+    d.m_popupButton->setProperty("PopupButtonGallery", true);
+    for (RibbonGalleryButton *button : { d.m_scrollUp, d.m_scrollDown, d.m_popupButton }) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->show();
+    }
+    d.layoutScrollButtons();
+    d.m_popupButton->setPopupMode(QToolButton::InstantPopup);
+    d.m_popupButton->setMenu(menu);
+    if (menu != nullptr) {
+        menu->setWidgetBar(this);
+        menu->setDefaultAction(action);
+    }
+    connect(d.m_scrollUp, &QToolButton::pressed, &d, &RibbonGalleryPrivate::pressedScrollUp);
+    connect(d.m_scrollDown, &QToolButton::pressed, &d, &RibbonGalleryPrivate::pressedScrollDown);
+    d.updateScrollButtons();
+    return action;
+}
+
+QSize RibbonGallery::minimumSizeHint() const
+{
+    const RibbonGalleryPrivate &d = orv_d();
+    const QMargins m = margins();
+    const QSize s = itemSizeHint();
+    const int w = d.m_minimumColumns != -1 ? s.width() * d.m_minimumColumns
+                                           : qMax(s.width(), 16) + m.left() + m.right();
+    const int h = (d.m_rows != -1 ? s.height() * d.m_rows : s.height()) + m.top() + m.bottom();
+    return QSize(w, qMax(h, 32));
+}
+
+QSize RibbonGallery::sizeHint() const
+{
+    const RibbonGalleryPrivate &d = orv_d();
+    const QMargins m = margins();
+    const QSize s = itemSizeHint();
+    const QSize ms = minimumSizeHint();
+    if (d.m_columns != -1) {
+        const int w = m.left() + d.m_columns * s.width() + m.right();
+        const int h = d.m_rows != -1 ? ms.height() : d.m_contentHeight + m.top() + m.bottom();
+        return QSize(w, h);
+    }
+    const int w = qMax(width() + m.left() + m.right(), isResizable() ? ms.width() : 0);
+    return QSize(w, height() + m.top() + m.bottom());
+}
+
+QSize RibbonGallery::viewportSizeHint() const
+{
+    const QMargins m = margins();
+    return QSize(0, orv_d().m_contentHeight + m.top() + m.bottom());
+}
+
+bool RibbonGallery::dragItem(RibbonGalleryItem *item)
+{
+    QMimeData *data = mimeData(item);
+    if (data == nullptr)
+        return false;
+    orv_d().closePopup();
+    QPixmap pixmap(100, 100);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        item->draw(&painter, this, QRect(0, 0, 100, 100), true, false, false, false);
+    }
+    data->setImageData(pixmap);
+    auto *drag = new QDrag(this);
+    drag->setPixmap(pixmap);
+    drag->setHotSpot(QPoint(pixmap.width() / 2, pixmap.height()));
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
+    return true;
+}
+
+QMimeData *RibbonGallery::mimeData(RibbonGalleryItem *)
+{
+    return nullptr;
+}
+
+bool RibbonGallery::event(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && orv_d_ptr != nullptr)
+        updateLayout();
+    return RibbonScrollArea::event(event);
+}
+
+void RibbonGallery::mousePressEvent(QMouseEvent *event)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    if (d.m_selected == -1) {
+        RibbonScrollArea::mousePressEvent(event);
+        return;
+    }
+    d.m_pressed = true;
+    d.m_pressPos = event->position().toPoint();
+    const int index = hitTestItem(d.m_pressPos);
+    if (index != -1)
+        Q_EMIT itemPressed(item(index));
+    viewport()->update();
+}
+
+void RibbonGallery::mouseMoveEvent(QMouseEvent *event)
+{
+    RibbonScrollArea::mouseMoveEvent(event);
+    RibbonGalleryPrivate &d = orv_d();
+    const QPoint pos = event->position().toPoint();
+    const int index = hitTestItem(pos);
+    if (index == -1) {
+        hideSelection();
+    } else if (index != d.m_selected) {
+        d.m_pressed = false;
+        setSelectedItem(index);
+        viewport()->update();
+    }
+    if (d.m_pressed && !d.m_pressPos.isNull() && d.m_selected != -1) {
+        if ((pos - d.m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+            if (dragItem(item(d.m_selected)))
+                hideSelection();
+            d.m_pressPos = QPoint();
+        }
+    }
+}
+
+void RibbonGallery::mouseReleaseEvent(QMouseEvent *event)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    if (!d.m_pressed && d.m_selected == -1)
+        return;
+    d.m_pressed = false;
+    const int index = hitTestItem(event->position().toPoint());
+    if (index == -1)
+        return;
+    viewport()->update();
+    QPointer<RibbonGallery> guard(this);
+    RibbonGalleryItem *hit = item(index);
+    if (hit == nullptr)
+        return;
+    setCheckedIndex(index);
+    if (guard == nullptr)
+        return;
+    // Handlers of the check may have changed the group.
+    hit = item(index);
+    if (hit == nullptr)
+        return;
+    bool handled = false;
+    Q_EMIT itemClicking(hit, handled);
+    if (handled || guard == nullptr)
+        return;
+    d.closePopup();
+    hit = item(index);
+    if (hit != nullptr)
+        Q_EMIT itemClicked(hit);
+}
+
+void RibbonGallery::wheelEvent(QWheelEvent *event)
+{
+    const QPoint delta = event->angleDelta();
+    const int value = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+    if (value == 0)
+        return;
+    orv_d().actionTriggered(value > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    event->accept();
+}
+
+void RibbonGallery::keyPressEvent(QKeyEvent *event)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    event->ignore();
+    switch (event->key()) {
+    case Qt::Key_Enter:
+        if (d.m_selected != -1)
+            setCheckedIndex(d.m_selected);
+        event->accept();
+        break;
+    case Qt::Key_Left: {
+        const int index = qMax(d.m_selected - 1, 0);
+        if (index != d.m_selected) {
+            setSelectedItem(index);
+            event->accept();
+        }
+        break;
+    }
+    case Qt::Key_Right: {
+        const int index = qMin(d.m_selected + 1, itemCount() - 1);
+        if (index != d.m_selected) {
+            setSelectedItem(index);
+            event->accept();
+        }
+        break;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        d.actionTriggered(QAbstractSlider::SliderSingleStepSub);
+        event->accept();
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        d.actionTriggered(QAbstractSlider::SliderSingleStepAdd);
+        event->accept();
+        break;
+    default:
+        break;
+    }
+    if (!event->isAccepted())
+        RibbonScrollArea::keyPressEvent(event);
+}
+
+void RibbonGallery::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+}
+
+void RibbonGallery::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (orv_d().m_selected != -1)
+        hideSelection();
+}
+
+void RibbonGallery::paintEvent(QPaintEvent *event)
+{
+    RibbonGalleryPrivate &d = orv_d();
+    QPainter painter(viewport());
+    painter.setClipRegion(event->region());
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = d.m_borderVisible ? orv_DPIScaled(5, this) : 0;
+    if (!d.m_transparent)
+        frame.features |= QStyleOptionFrame::Flat;
+    style()->drawPrimitive(static_cast<QStyle::PrimitiveElement>(CommonStyle::PE_RibbonFrameGallery), &frame,
+                           &painter, this);
+    if (d.m_group == nullptr || !event->region().intersects(getItemsRect()))
+        return;
+    const int offset = d.verticalOffset();
+    const int checked = checkedIndex();
+    const QRegion region = event->region();
+    for (int i = 0; i < d.m_entries.size(); ++i) {
+        const RibbonGalleryPrivate::Entry &entry = d.m_entries.at(i);
+        if (entry.rect.isEmpty() || !entry.item->isVisible())
+            continue;
+        const QRect r = entry.rect.translated(0, -offset);
+        if (r.bottom() < 0)
+            continue;
+        if (r.top() > viewport()->height())
+            break;
+        const QRegion part = region.intersected(r);
+        if (part.isEmpty())
+            continue;
+        painter.save();
+        painter.setClipRegion(part, Qt::IntersectClip);
+        const bool selected = i == d.m_selected;
+        entry.item->draw(&painter, this, r, entry.item->isEnabled() && isEnabled(), selected, selected && d.m_pressed,
+                         i == checked);
+        painter.restore();
+    }
+}
+
+void RibbonGallery::resizeEvent(QResizeEvent *event)
+{
+    RibbonScrollArea::resizeEvent(event);
+    if (orv_d().m_autoWidth)
+        bestFit();
+    updateLayout();
+}

@@ -1,0 +1,81 @@
+#ifndef RIBBONGALLERY_P_H
+#define RIBBONGALLERY_P_H
+
+// Not part of the public API; may change.
+
+#include "ribbongallery.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QVariant>
+
+class QVariantAnimation;
+
+class ORVANE_RIBBON_AUTOTEST_EXPORT RibbonGalleryPrivate : public QObject
+{
+    Q_OBJECT
+public:
+    ORV_DECLARE_PUBLIC(RibbonGallery)
+    explicit RibbonGalleryPrivate(RibbonGallery *gallery);
+    ~RibbonGalleryPrivate() override;
+
+    static RibbonGalleryPrivate *get(RibbonGallery *gallery) { return gallery->orv_d_ptr; }
+    static const RibbonGalleryPrivate *get(const RibbonGallery *gallery) { return gallery->orv_d_ptr; }
+
+    struct Entry
+    {
+        RibbonGalleryItem *item = nullptr;
+        QRect rect;
+        bool beginsRow = false;
+    };
+
+    int labelHeight() const;
+    void layoutItems();
+    void layoutScrollButtons();
+    void updateScrollButtons();
+    void closePopup();
+    int verticalOffset() const;
+    void startScroll(int action);
+    void deleteButtons();
+    // The group's items changed: check and highlight go, layout again.
+    void groupChanged();
+    void groupDestroyed();
+
+public Q_SLOTS:
+    void setScrollPos(int nScrollPos);
+    void actionTriggered(int action);
+    void pressedScrollUp();
+    void pressedScrollDown();
+    void scrollValueChanged(const QVariant &value);
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+public:
+    RibbonGallery *orv_q_ptr;
+    RibbonGalleryButton *m_scrollUp = nullptr;
+    RibbonGalleryButton *m_scrollDown = nullptr;
+    RibbonGalleryButton *m_popupButton = nullptr;
+    QPointer<OfficePopupMenu> m_popupMenu;
+    QList<Entry> m_entries;
+    QSize m_itemSize = QSize(64, 48);
+    QMargins m_itemMargins = QMargins(4, 4, 4, 4);
+    mutable int m_labelHeight = -1;
+    bool m_borderVisible = false;
+    bool m_labelsVisible = false;
+    bool m_transparent = false;
+    bool m_pressed = false;
+    bool m_autoWidth = false;
+    bool m_scrollAnimated = true;
+    int m_contentHeight = 0;
+    int m_selected = -1;
+    QPoint m_pressPos;
+    int m_minimumColumns = -1;
+    int m_maximumColumns = -1;
+    int m_columns = -1;
+    int m_rows = -1;
+    QVariantAnimation *m_animation = nullptr;
+    RibbonGalleryItem *m_checked = nullptr;
+    RibbonGalleryGroup *m_group = nullptr;
+};
+
+#endif // RIBBONGALLERY_P_H

@@ -1,0 +1,638 @@
+#include "ribbonkeytipcontroller_p.h"
+
+#include "ribbonbar.h"
+#include "ribbonbar_p.h"
+#include "ribbongallery.h"
+#include "ribbongroup.h"
+#include "ribbonkeytip.h"
+#include "ribbonpage.h"
+#include "ribbonquickaccessbar.h"
+#include "ribbonsystembutton.h"
+#include "ribbontabbar_p.h"
+
+#include "officepopupmenu.h"
+#include "windowtitlebar.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QWidgetAction>
+
+namespace {
+
+const char *const keyTipProperty = "Orvane::KeyTip";
+
+QString keyTipOf(const QObject *object)
+{
+    return object != nullptr ? object->property(keyTipProperty).toString() : QString();
+}
+
+QRect globalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// The key tip of the group's widget action whose widget this is, else the
+// action's text (not explicit).
+QString widgetActionKeyTip(QWidget *group, QWidget *widget, bool *isExplicit)
+{
+    const QList<QAction *> actions = group->actions();
+    for (QAction *action : actions) {
+        auto *widgetAction = qobject_cast<QWidgetAction *>(action);
+        if (widgetAction == nullptr || widgetAction->defaultWidget() != widget)
+            continue;
+        const QString tip = keyTipOf(action);
+        if (!tip.isEmpty())
+            return tip;
+        *isExplicit = false;
+        return action->text();
+    }
+    return QString();
+}
+
+} // namespace
+
+RibbonKeyTipController::RibbonKeyTipController(RibbonBar *bar)
+    : QObject(bar)
+    , m_bar(bar)
+{
+    qApp->installEventFilter(this);
+}
+
+RibbonKeyTipController::~RibbonKeyTipController()
+{
+    qApp->removeEventFilter(this);
+    for (const QPointer<RibbonKeyTip> &tip : std::as_const(m_keyTips))
+        delete tip.data();
+}
+
+QList<RibbonKeyTip *> RibbonKeyTipController::keyTips() const
+{
+    QList<RibbonKeyTip *> list;
+    for (const QPointer<RibbonKeyTip> &tip : m_keyTips) {
+        if (tip != nullptr)
+            list.append(tip);
+    }
+    return list;
+}
+
+QList<QObject *> RibbonKeyTipController::levels() const
+{
+    QList<QObject *> list;
+    for (const QPointer<QObject> &level : m_levels)
+        list.append(level.data());
+    return list;
+}
+
+QString RibbonKeyTipController::mnemonicKeyTip(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (i + 1 >= text.size())
+            return QString();
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toUpper();
+    }
+    return QString();
+}
+
+QString RibbonKeyTipController::quickAccessKeyTip(int position)
+{
+    if (position < 0)
+        return QString();
+    if (position < 9)
+        return QString::number(position + 1);
+    if (position < 18)
+        return QLatin1Char('0') + QString::number(18 - position);
+    if (position < 18 + 26)
+        return QLatin1Char('0') + QChar(QLatin1Char('A').unicode() + (position - 18));
+    return QString();
+}
+
+bool RibbonKeyTipController::isOwnWindow(QObject *object) const
+{
+    if (!object->isWidgetType())
+        return false;
+    QWidget *window = m_bar->window();
+    // Popups (menus, tips) count when they were opened from the window.
+    for (auto *w = static_cast<QWidget *>(object); w != nullptr; w = w->parentWidget()) {
+        if (w == window)
+            return true;
+    }
+    return false;
+}
+
+void RibbonKeyTipController::setShowing(bool show)
+{
+    if (show == m_showing)
+        return;
+    m_altPressed = false;
+    if (show) {
+        if (!m_enabled || m_bar->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, m_bar) == 0)
+            return;
+    }
+    m_showing = show;
+    if (show) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus != m_bar)
+            m_focusWidget = focus;
+        m_bar->setFocus(Qt::MenuBarFocusReason);
+        bool barShown = false;
+        for (const QPointer<QObject> &level : std::as_const(m_levels))
+            barShown |= level == m_bar;
+        if (!barShown)
+            showKeyTips(m_bar);
+    } else {
+        hideKeyTips();
+        m_levels.clear();
+        if (m_focusWidget != nullptr && m_bar->hasFocus())
+            m_focusWidget->setFocus(Qt::MenuBarFocusReason);
+        m_focusWidget = nullptr;
+    }
+    Q_EMIT m_bar->keyTipsShowed(show);
+}
+
+void RibbonKeyTipController::hideKeyTips()
+{
+    if (m_keyTips.isEmpty())
+        return;
+    const QList<QPointer<RibbonKeyTip>> tips = m_keyTips;
+    m_keyTips.clear();
+    for (const QPointer<RibbonKeyTip> &tip : tips) {
+        if (tip != nullptr)
+            tip->hideAndDestroy();
+    }
+    m_typedKeyCount = 0;
+}
+
+void RibbonKeyTipController::backOneLevel()
+{
+    if (m_levels.isEmpty()) {
+        setShowing(false);
+        return;
+    }
+    m_levels.removeLast();
+    if (!m_levels.isEmpty()) {
+        QPointer<QObject> level = m_levels.takeLast();
+        if (level != nullptr) {
+            showKeyTips(level);
+            return;
+        }
+    }
+    setShowing(false);
+}
+
+void RibbonKeyTipController::showKeyTips(QObject *level)
+{
+    hideKeyTips();
+    if (level == m_bar)
+        createBarKeyTips();
+    else if (qobject_cast<RibbonPage *>(level) != nullptr)
+        createPageKeyTips();
+    else if (auto *menu = qobject_cast<QMenu *>(level))
+        createMenuKeyTips(menu);
+    if (m_keyTips.isEmpty())
+        return;
+    completeKeyStrings();
+    positionKeyTips();
+    m_bar->setFocus(Qt::OtherFocusReason);
+}
+
+bool RibbonKeyTipController::acceptsCaption(const QString &caption, bool isExplicit) const
+{
+    if (caption.isEmpty())
+        return false;
+    return m_complement || isExplicit || !mnemonicKeyTip(caption).isEmpty();
+}
+
+RibbonKeyTip *RibbonKeyTipController::addTip(QWidget *owner, const QString &caption, bool isExplicit,
+                                             const QPoint &point, uint align, bool enabled, QAction *action)
+{
+    auto *tip = new RibbonKeyTip(m_bar, owner, caption, point, align, enabled, action);
+    // An explicit key tip is the key string as it stands.
+    if (isExplicit)
+        tip->setStringTip(caption.toUpper());
+    m_keyTips.append(tip);
+    return tip;
+}
+
+void RibbonKeyTipController::createBarKeyTips()
+{
+    orv_updateTitleBarWidgetPosition(m_bar->window());
+    m_levels.append(m_bar);
+    if (RibbonQuickAccessBar *quick = m_bar->quickAccessBar(); quick != nullptr && quick->isVisible()) {
+        // Numbered in the order shown, so that no two buttons share a tip.
+        int position = 0;
+        const QList<QToolButton *> buttons = quick->findChildren<QToolButton *>();
+        for (QToolButton *button : buttons) {
+            if (!button->isVisible() || button->objectName() == QLatin1String("OrvRibbonQuickAccessButton"))
+                continue;
+            QString caption = keyTipOf(button->defaultAction());
+            const bool isExplicit = !caption.isEmpty();
+            if (caption.isEmpty())
+                caption = quickAccessKeyTip(position++);
+            if (caption.isEmpty())
+                continue;
+            const QRect r = globalRect(button);
+            RibbonKeyTip *tip = addTip(button, caption, true, QPoint(r.center().x(), r.bottom() - 11),
+                                       RibbonKeyTip::AlignHCenter, button->isEnabled());
+            Q_UNUSED(isExplicit);
+            tip->setStringTip(caption.toUpper());
+        }
+    }
+    RibbonTabBar *tabBar = RibbonBarPrivate::get(m_bar)->tabBar();
+    if (tabBar != nullptr && tabBar->isVisible()) {
+        for (int i = 0; i < tabBar->count(); ++i) {
+            RibbonTab *tab = tabBar->ribbonTabAt(i);
+            if (tab == nullptr || !tabBar->isTabVisible(i) || !tab->isEnabled())
+                continue;
+            QString caption = keyTipOf(tab->defaultAction());
+            bool isExplicit = true;
+            if (caption.isEmpty()) {
+                caption = tab->text();
+                isExplicit = false;
+            }
+            if (!acceptsCaption(caption, isExplicit))
+                continue;
+            const QRect r = globalRect(tab);
+            addTip(tab, caption, isExplicit, QPoint(r.center().x(), r.bottom() - 9), RibbonKeyTip::AlignHCenter, true);
+        }
+    }
+    if (RibbonSystemButton *button = m_bar->systemButton(); button != nullptr && button->isVisible()) {
+        QString caption = keyTipOf(button->defaultAction());
+        const bool isExplicit = !caption.isEmpty();
+        if (caption.isEmpty())
+            caption = button->text();
+        if (acceptsCaption(caption, isExplicit)) {
+            addTip(button, caption, isExplicit, globalRect(button).center(),
+                   RibbonKeyTip::AlignHCenter | RibbonKeyTip::AlignVCenter, button->isEnabled());
+        }
+    }
+}
+
+void RibbonKeyTipController::createPageKeyTips()
+{
+    RibbonPage *page = m_bar->currentPage();
+    if (page == nullptr)
+        return;
+    m_levels.append(page);
+    const QRect pageRect = globalRect(page);
+    for (RibbonGroup *group : page->groups()) {
+        const bool groupVisible = group->isVisible();
+        const QList<QWidget *> widgets = group->findChildren<QWidget *>();
+        for (QWidget *widget : widgets)
+            createControlKeyTip(group, widget, pageRect, groupVisible);
+    }
+}
+
+void RibbonKeyTipController::createControlKeyTip(RibbonGroup *group, QWidget *widget, const QRect &pageRect,
+                                                 bool groupVisible)
+{
+    QString caption;
+    bool isExplicit = true;
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        caption = widgetActionKeyTip(group, widget, &isExplicit);
+        if (caption.isEmpty()) {
+            if (auto *toolButton = qobject_cast<QToolButton *>(widget)) {
+                QAction *action = toolButton->defaultAction();
+                caption = keyTipOf(action);
+                if (caption.isEmpty() && action != nullptr) {
+                    caption = action->text();
+                    isExplicit = false;
+                }
+                auto *gallery = qobject_cast<RibbonGallery *>(widget->parentWidget());
+                if (caption.isEmpty() && gallery != nullptr && widget->property("PopupButtonGallery").toBool()) {
+                    if (gallery->popupMenu() != nullptr && gallery->popupMenu()->defaultAction() != nullptr)
+                        caption = gallery->popupMenu()->defaultAction()->text();
+                    else
+                        caption = widgetActionKeyTip(group, gallery, &isExplicit);
+                }
+                if (caption.isEmpty() && gallery == nullptr)
+                    caption = group->title();
+            } else {
+                caption = button->text();
+            }
+        }
+    }
+    auto *gallery = qobject_cast<RibbonGallery *>(widget);
+    if (caption.isEmpty() && !(gallery != nullptr && gallery->popupMenu() != nullptr))
+        caption = widgetActionKeyTip(group, widget, &isExplicit);
+    if (!acceptsCaption(caption, isExplicit))
+        return;
+    const QRect w = globalRect(widget);
+    if (w.isEmpty())
+        return;
+    QRect g = globalRect(group);
+    const int titleHeight = RibbonBarPrivate::get(m_bar)->groupTitleHeight();
+    const QRect strip(QPoint(g.left(), g.bottom() - titleHeight + 2), QPoint(g.right(), g.bottom()));
+    g.setBottom(strip.top());
+    const int half = QFontMetrics(m_bar->font()).boundingRect(QStringLiteral("X")).height() / 2;
+    QPoint anchor;
+    uint align = RibbonKeyTip::AlignVCenter;
+    if (w.intersects(strip)) {
+        anchor = QPoint(w.center().x(), pageRect.bottom() - 6);
+        align = RibbonKeyTip::AlignHCenter;
+    } else if (widget->property("toolButtonStyle").toInt() == Qt::ToolButtonTextUnderIcon && w.height() > g.height() / 2) {
+        anchor = QPoint(w.center().x(), w.bottom() + half);
+        align = RibbonKeyTip::AlignHCenter | RibbonKeyTip::AlignVCenter;
+    } else if (gallery != nullptr) {
+        anchor = QPoint(w.right(), g.bottom() - 2);
+        align = RibbonKeyTip::AlignHCenter | RibbonKeyTip::AlignVCenter;
+    } else {
+        int y = g.center().y() - 1;
+        if (w.center().y() < g.top() + g.height() / 3)
+            y = g.top();
+        else if (w.center().y() > g.top() + 2 * g.height() / 3)
+            y = g.bottom();
+        anchor = QPoint(w.left() + 11, y);
+    }
+    if (qobject_cast<QCheckBox *>(widget) != nullptr || qobject_cast<QRadioButton *>(widget) != nullptr)
+        anchor.setX(w.left() + 6);
+    RibbonKeyTip *tip = addTip(widget, caption, isExplicit, anchor, align, widget->isEnabled());
+    tip->setVisibleTip(groupVisible && pageRect.contains(w) && widget->isVisible());
+}
+
+void RibbonKeyTipController::createMenuKeyTips(QMenu *menu)
+{
+    if (menu == nullptr)
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return;
+    m_levels.append(menu);
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        QString caption = keyTipOf(action);
+        bool isExplicit = true;
+        if (caption.isEmpty()) {
+            caption = action->text();
+            isExplicit = false;
+        }
+        if (!action->isVisible() || action->isSeparator() || !acceptsCaption(caption, isExplicit))
+            continue;
+        const QRect r = menu->actionGeometry(action);
+        addTip(menu, caption, isExplicit, menu->mapToGlobal(QPoint(r.left() + 12, r.bottom() - 11)),
+               RibbonKeyTip::AlignTopLeft, action->isEnabled(), action);
+    }
+    const QList<QToolButton *> buttons = menu->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons) {
+        QAction *action = button->defaultAction();
+        if (action == nullptr || !button->isVisible())
+            continue;
+        QString caption = keyTipOf(action);
+        bool isExplicit = true;
+        if (caption.isEmpty()) {
+            caption = button->text();
+            isExplicit = false;
+        }
+        if (!acceptsCaption(caption, isExplicit))
+            continue;
+        addTip(button, caption, isExplicit, button->mapToGlobal(QPoint(12, button->height() - 11)),
+               RibbonKeyTip::AlignTopLeft, button->isEnabled());
+    }
+}
+
+void RibbonKeyTipController::completeKeyStrings()
+{
+    for (int i = m_keyTips.size() - 1; i >= 0; --i) {
+        RibbonKeyTip *tip = m_keyTips.at(i);
+        if (tip == nullptr) {
+            m_keyTips.removeAt(i);
+            continue;
+        }
+        tip->setExplicit(!tip->stringTip().isEmpty());
+        if (tip->isExplicit())
+            continue;
+        if (tip->caption().isEmpty()) {
+            m_keyTips.removeAt(i);
+            tip->hideAndDestroy();
+            continue;
+        }
+        const QString caption = tip->caption().toUpper();
+        tip->setCaption(caption);
+        if (tip->prefix().isEmpty()) {
+            QString key = mnemonicKeyTip(caption);
+            if (key.isEmpty())
+                key = caption.left(1);
+            tip->setStringTip(key);
+        } else {
+            tip->setStringTip(tip->prefix());
+        }
+    }
+    // Tips that start alike get a second character each.
+    for (int i = 0; i < m_keyTips.size(); ++i) {
+        const QString first = m_keyTips.at(i)->stringTip().left(1);
+        if (first.isEmpty())
+            continue;
+        QList<RibbonKeyTip *> group;
+        QString used = QStringLiteral("& ");
+        for (int j = i; j < m_keyTips.size(); ++j) {
+            RibbonKeyTip *tip = m_keyTips.at(j);
+            if (!tip->stringTip().startsWith(first))
+                continue;
+            group.append(tip);
+            if (j > i && tip->stringTip().size() == 2)
+                used += tip->stringTip().at(1);
+        }
+        if (group.size() < 2)
+            continue;
+        int counter = 1;
+        for (RibbonKeyTip *tip : std::as_const(group)) {
+            if (tip->stringTip().size() != 1)
+                continue;
+            const QString caption = tip->caption();
+            QChar chosen;
+            for (int k = 0; k + 1 < caption.size(); ++k) {
+                if (caption.at(k) == QLatin1Char(' ') && !used.contains(caption.at(k + 1))) {
+                    chosen = caption.at(k + 1);
+                    break;
+                }
+            }
+            if (chosen.isNull()) {
+                int s = caption.startsWith(QLatin1Char('&')) ? 1 : 0;
+                if (s < caption.size() && caption.at(s) == tip->stringTip().at(0))
+                    ++s;
+                for (int k = s; k < caption.size(); ++k) {
+                    if (!used.contains(caption.at(k))) {
+                        chosen = caption.at(k);
+                        break;
+                    }
+                }
+            }
+            if (!chosen.isNull()) {
+                used += chosen;
+                tip->setStringTip(tip->stringTip() + chosen);
+            } else {
+                tip->setStringTip(tip->stringTip() + QString::number(counter).left(1));
+                ++counter;
+            }
+        }
+    }
+}
+
+void RibbonKeyTipController::positionKeyTips()
+{
+    for (RibbonKeyTip *tip : keyTips()) {
+        if (!tip->isVisibleTip())
+            continue;
+        tip->setGeometry(tip->placement(m_bar));
+        tip->show();
+    }
+}
+
+bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
+{
+    const QString typed = event->text().toUpper();
+    if (typed.isEmpty())
+        return false;
+    RibbonKeyTip *match = nullptr;
+    for (RibbonKeyTip *tip : keyTips()) {
+        const QString key = tip->stringTip();
+        if (m_typedKeyCount < key.size() && key.at(m_typedKeyCount) == typed.at(0)) {
+            match = tip;
+            break;
+        }
+    }
+    if (match == nullptr)
+        return false;
+    const QString key = match->stringTip();
+    if (m_typedKeyCount + 1 < key.size()) {
+        ++m_typedKeyCount;
+        const QString start = key.left(m_typedKeyCount);
+        for (int i = m_keyTips.size() - 1; i >= 0; --i) {
+            RibbonKeyTip *tip = m_keyTips.at(i);
+            if (tip != nullptr && tip->stringTip().startsWith(start))
+                continue;
+            m_keyTips.removeAt(i);
+            if (tip != nullptr)
+                tip->hideAndDestroy();
+        }
+        return false;
+    }
+    QWidget *owner = match->owner();
+    const bool usable = match->isEnabledTip() && match->isVisibleTip();
+    if (auto *tab = qobject_cast<RibbonTab *>(owner)) {
+        RibbonBarPrivate *bd = RibbonBarPrivate::get(m_bar);
+        const int index = bd->tabBar()->tabIndex(tab);
+        if (index == -1)
+            return false;
+        {
+            m_bar->beginUpdate();
+            RibbonUpdateGuard guard(m_bar);
+            m_bar->setCurrentPageIndex(index);
+            if (m_bar->isMinimized())
+                bd->showPagePopup(m_bar->page(index));
+        }
+        showKeyTips(m_bar->page(index));
+        return true;
+    }
+    if (auto *menu = qobject_cast<QMenu *>(owner)) {
+        QAction *action = match->action();
+        if (!usable || action == nullptr)
+            return false;
+        setShowing(false);
+        menu->close();
+        action->trigger();
+        return false;
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(owner)) {
+        if (!usable)
+            return false;
+        setShowing(false);
+        auto *toolButton = qobject_cast<QToolButton *>(button);
+        if (toolButton != nullptr && toolButton->popupMode() == QToolButton::MenuButtonPopup)
+            toolButton->showMenu();
+        else
+            button->animateClick();
+        return false;
+    }
+    if (owner != nullptr && usable) {
+        owner->setFocus(Qt::OtherFocusReason);
+        setShowing(false);
+    }
+    return false;
+}
+
+bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        if (m_showing && isOwnWindow(object))
+            setShowing(false);
+        break;
+    case QEvent::KeyPress: {
+        // Only the window whose ribbon has the keyboard answers.
+        if (!isOwnWindow(object))
+            break;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (m_showing) {
+            if (key->key() == Qt::Key_Escape) {
+                backOneLevel();
+                return true;
+            }
+            return !handleKeyTipKey(key);
+        }
+        m_altPressed = key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta;
+        break;
+    }
+    case QEvent::KeyRelease: {
+        if (!isOwnWindow(object))
+            break;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Alt && key->key() != Qt::Key_Meta)
+            break;
+        if (m_altPressed) {
+            setShowing(!m_showing);
+            return true;
+        }
+        if (m_showing) {
+            setShowing(false);
+            return true;
+        }
+        break;
+    }
+    case QEvent::Show:
+        if (auto *menu = qobject_cast<QMenu *>(object); menu != nullptr && !m_levels.isEmpty()) {
+            bool known = false;
+            for (const QPointer<QObject> &level : std::as_const(m_levels))
+                known |= level == menu;
+            if (!known && isOwnWindow(menu)) {
+                hideKeyTips();
+                showKeyTips(menu);
+                return true;
+            }
+        }
+        break;
+    case QEvent::Hide:
+        if (auto *menu = qobject_cast<QMenu *>(object)) {
+            for (int i = 1; i < m_levels.size(); ++i) {
+                if (m_levels.at(i) == menu) {
+                    backOneLevel();
+                    return true;
+                }
+            }
+        }
+        break;
+    case QEvent::Shortcut:
+        m_altPressed = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(object, event);
+}

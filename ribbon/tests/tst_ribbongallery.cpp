@@ -1,0 +1,690 @@
+#include <QtTest/QtTest>
+
+#include "ribbontestutils.h"
+
+#include "officepopupmenu.h"
+#include "popupcolorbutton.h"
+#include "ribbongallery.h"
+#include "ribbongallery_p.h"
+#include "ribbongallerycontrol.h"
+#include "ribbongallerygroup.h"
+#include "ribboncontrols_p.h"
+#include "ribbongroup_p.h"
+#include "ribbonpage_p.h"
+#include "ribbonscrollarea.h"
+
+#include "commonstyle.h"
+#include "ribbongalleryitemstyleoption.h"
+
+#include <QtWidgets/QScrollBar>
+
+using Size = RibbonControlSizeDefinition;
+
+class tst_RibbonGallery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void itemValues();
+    void itemTextFallback();
+    void groupInsertRemoveTake_data();
+    void groupInsertRemoveTake();
+    void itemFromMap();
+    void itemDeletedDirectlyLeavesGroup();
+    void groupDeletedUnderGallery();
+
+    void flowLayout();
+    void separatorsAndHiddenItems();
+    void columnCounts();
+    void clickOrder_data();
+    void clickOrder();
+    void galleriesInStep();
+    void checkOfPreviousGroupForgotten();
+    void secondPopupMenuReplacesButtons();
+    void keysAndWheel();
+    void ensureVisible();
+
+    void galleryControlColumns();
+    void galleryControlStepReportsOnlyChanges();
+
+    void scrollAreaRangesAfterResize();
+    void popupMenuGrip();
+    void colorButton();
+    void colorButtonDialog_data();
+    void colorButtonDialog();
+};
+
+void tst_RibbonGallery::initTestCase()
+{
+    qRegisterMetaType<RibbonGalleryItem *>("RibbonGalleryItem*");
+}
+
+void tst_RibbonGallery::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
+
+void tst_RibbonGallery::cleanup()
+{
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+namespace {
+
+// Shows what an item hands the style.
+class ProbeItem : public RibbonGalleryItem
+{
+public:
+    RibbonGalleryItemStyleOption option(RibbonGallery *gallery)
+    {
+        RibbonGalleryItemStyleOption o;
+        initItemStyleOption(o, gallery, QRect(0, 0, 64, 48), true, false, false, false);
+        return o;
+    }
+};
+
+RibbonGalleryGroup *makeGroup(int count, QObject *parent)
+{
+    auto *group = new RibbonGalleryGroup(parent);
+    for (int i = 0; i < count; ++i)
+        group->addItem(QStringLiteral("Item %1").arg(i), testIcon());
+    return group;
+}
+
+// A gallery of a given width, shown, with no animation in the way.
+struct GalleryFixture
+{
+    QWidget window;
+    RibbonGallery *gallery;
+    RibbonGalleryGroup *group;
+
+    explicit GalleryFixture(int items = 10, int width = 300, int height = 100)
+        : gallery(new RibbonGallery(&window))
+        , group(makeGroup(items, &window))
+    {
+        gallery->setScrollAnimated(false);
+        gallery->setGalleryGroup(group);
+        gallery->setGeometry(0, 0, width, height);
+        window.resize(width + 20, height + 20);
+        window.show();
+    }
+
+    QRect rectOf(int index) const { return RibbonGalleryPrivate::get(gallery)->m_entries.at(index).rect; }
+    QPoint centreOf(int index) { return gallery->getDrawItemRect(index).center(); }
+};
+
+} // namespace
+
+void tst_RibbonGallery::itemValues()
+{
+    RibbonGalleryItem item;
+    item.setData(Qt::EditRole, QStringLiteral("Bold"));
+    QCOMPARE(item.data(Qt::DisplayRole).toString(), QStringLiteral("Bold"));
+    QCOMPARE(item.caption(), QStringLiteral("Bold"));
+    item.setCaption(QStringLiteral("Bold"));
+    item.setCaption(QStringLiteral("Italic"));
+    QCOMPARE(item.data(Qt::EditRole).toString(), QStringLiteral("Italic"));
+    item.setData(Qt::DecorationRole, QStringLiteral("not an icon"));
+    QVERIFY(item.icon().isNull());
+    item.setIcon(testIcon());
+    QVERIFY(!item.icon().isNull());
+    item.setToolTip(QStringLiteral("tip"));
+    item.setStatusTip(QStringLiteral("status"));
+    QCOMPARE(item.toolTip(), QStringLiteral("tip"));
+    QCOMPARE(item.statusTip(), QStringLiteral("status"));
+    QCOMPARE(item.getIndex(), -1);
+
+    RibbonGalleryGroup group;
+    RibbonGalleryItem *added = group.addItem(QStringLiteral("Heading"), testIcon());
+    QCOMPARE(added->caption(), QStringLiteral("Heading"));
+    QCOMPARE(added->toolTip(), QStringLiteral("Heading"));
+    RibbonGalleryItem *bare = group.addItem(QString(), testIcon());
+    QVERIFY(bare->caption().isEmpty());
+    QVERIFY(bare->toolTip().isEmpty());
+    QCOMPARE(group.objectName(), QStringLiteral("RibbonGalleryGroup"));
+}
+
+void tst_RibbonGallery::itemTextFallback()
+{
+    RibbonGallery gallery;
+    RibbonGalleryGroup group;
+    for (int i = 0; i < 3; ++i)
+        group.addItem(QStringLiteral("x"));
+    auto *probe = new ProbeItem;
+    group.appendItem(probe);
+    gallery.setGalleryGroup(&group);
+    QCOMPARE(probe->option(&gallery).text, QStringLiteral("Item 3"));
+    QCOMPARE(probe->option(&gallery).labelHeight, 0);
+    gallery.setLabelsVisible(true);
+    const RibbonGalleryItemStyleOption withLabel = probe->option(&gallery);
+    const int label = QFontMetrics(gallery.font()).boundingRect(QStringLiteral("XX")).height();
+    QCOMPARE(withLabel.labelHeight, label);
+    QCOMPARE(withLabel.rect.height(), 48 - label);
+    QCOMPARE(withLabel.margins, QMargins(4, 4, 4, 4));
+    probe->setSeparator(true);
+    QCOMPARE(probe->option(&gallery).labelHeight, 0);
+    QCOMPARE(probe->option(&gallery).margins, QMargins());
+}
+
+void tst_RibbonGallery::groupInsertRemoveTake_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::newRow("below zero") << -5;
+    QTest::newRow("beyond the end") << 100;
+    QTest::newRow("at the end") << 3;
+}
+
+void tst_RibbonGallery::groupInsertRemoveTake()
+{
+    QFETCH(int, at);
+    GalleryFixture f(3);
+    RibbonGalleryGroup *group = f.group;
+    auto *item = new RibbonGalleryItem;
+    group->insertItem(at, item);
+    QCOMPARE(item->getIndex(), 3);
+    QCOMPARE(group->item(3), item);
+    group->insertItem(0, nullptr);
+    QCOMPARE(group->itemCount(), 4);
+
+    // A removal renumbers and drops check and highlight without a signal.
+    f.gallery->setCheckedIndex(2);
+    f.gallery->setSelectedItem(1);
+    QSignalSpy changed(f.gallery, &RibbonGallery::currentItemChanged);
+    group->remove(1);
+    QCOMPARE(group->itemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(group->item(i)->getIndex(), i);
+    QCOMPARE(f.gallery->checkedItem(), nullptr);
+    QCOMPARE(f.gallery->selectedItem(), -1);
+    QCOMPARE(changed.count(), 0);
+    group->remove(7);
+    QCOMPARE(group->itemCount(), 3);
+
+    RibbonGalleryItem *taken = group->takeItem(0);
+    QVERIFY(taken != nullptr);
+    QCOMPARE(taken->getIndex(), 0);
+    QCOMPARE(group->item(0)->getIndex(), 0);
+    QCOMPARE(group->item(1)->getIndex(), 1);
+    QCOMPARE(group->takeItem(5), nullptr);
+    delete taken;
+    QCOMPARE(group->itemCount(), 2);
+}
+
+void tst_RibbonGallery::itemFromMap()
+{
+    RibbonGalleryGroup group;
+    QPixmap strip(64, 16);
+    strip.fill(Qt::magenta);
+    QCOMPARE(group.addItemFromMap(QStringLiteral("x"), 4, strip, QSize(16, 16)), nullptr);
+    QCOMPARE(group.itemCount(), 0);
+    RibbonGalleryItem *item = group.addItemFromMap(QStringLiteral("x"), 3, strip, QSize(16, 16), Qt::magenta);
+    QVERIFY(item != nullptr);
+    // The transparent colour is cut out entirely.
+    const QImage image = item->icon().pixmap(16, 16).toImage();
+    QCOMPARE(qAlpha(image.pixel(8, 8)), 0);
+    RibbonGalleryItem *empty = group.addItem(QStringLiteral("y"), QPixmap(), Qt::red);
+    QVERIFY(empty->icon().isNull());
+}
+
+void tst_RibbonGallery::itemDeletedDirectlyLeavesGroup()
+{
+    GalleryFixture f(4);
+    RibbonGalleryItem *doomed = f.group->item(1);
+    f.gallery->setCheckedIndex(1);
+    delete doomed;
+    QCOMPARE(f.group->itemCount(), 3);
+    QCOMPARE(f.group->item(1)->getIndex(), 1);
+    QCOMPARE(f.gallery->checkedItem(), nullptr);
+    QCOMPARE(RibbonGalleryPrivate::get(f.gallery)->m_entries.size(), 3);
+    f.gallery->grab();
+    // A taken item outlives its group.
+    RibbonGalleryItem *taken = f.group->takeItem(0);
+    delete f.group;
+    delete taken;
+}
+
+void tst_RibbonGallery::groupDeletedUnderGallery()
+{
+    GalleryFixture f(6);
+    f.gallery->setCheckedIndex(2);
+    f.gallery->setSelectedItem(3);
+    delete f.group;
+    QCOMPARE(f.gallery->galleryGroup(), nullptr);
+    QCOMPARE(f.gallery->checkedItem(), nullptr);
+    QCOMPARE(f.gallery->hitTestItem(QPoint(10, 10)), -1);
+    QCOMPARE(f.gallery->getDrawItemRect(0), QRect(0, 0, 0, 0));
+    f.gallery->grab();
+    QTest::mouseClick(f.gallery->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+}
+
+void tst_RibbonGallery::flowLayout()
+{
+    GalleryFixture f(10, 300);
+    const int bar = f.gallery->verticalScrollBar()->sizeHint().width();
+    QCOMPARE(f.gallery->margins(), QMargins(0, 0, bar, 0));
+    const int perRow = (300 - bar) / 64;
+    QCOMPARE(perRow, 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(f.rectOf(i), QRect(64 * i, 0, 64, 48));
+    QCOMPARE(f.rectOf(4).topLeft(), QPoint(0, 48));
+    QCOMPARE(f.rectOf(9).topLeft(), QPoint(64, 96));
+    QCOMPARE(RibbonGalleryPrivate::get(f.gallery)->m_contentHeight, 144);
+    QCOMPARE(f.gallery->verticalScrollBar()->maximum(), 144 - f.gallery->viewport()->height());
+
+    // A new item size takes margins of five per cent.
+    f.gallery->setItemSize(QSize(100, 40));
+    QCOMPARE(f.gallery->itemMargins(), QMargins(5, 5, 5, 5));
+    QCOMPARE(f.rectOf(1), QRect(100, 0, 100, 40));
+}
+
+void tst_RibbonGallery::separatorsAndHiddenItems()
+{
+    GalleryFixture f(0, 300);
+    RibbonGalleryGroup *group = f.group;
+    group->addSeparator(QStringLiteral("Recent"));
+    group->addItem(QStringLiteral("a"));
+    group->addItem(QStringLiteral("b"));
+    group->addSeparator(QStringLiteral("All"));
+    group->addItem(QStringLiteral("c"));
+    const int h = QFontMetrics(f.gallery->font()).boundingRect(QStringLiteral("Recent")).height()
+                  + 2 * f.gallery->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    // A leading separator adds no empty row above it.
+    QCOMPARE(f.rectOf(0).top(), 0);
+    QCOMPARE(f.rectOf(0).height(), h + 1);
+    QCOMPARE(f.rectOf(1).topLeft(), QPoint(0, h));
+    QCOMPARE(f.rectOf(2).topLeft(), QPoint(64, h));
+    QCOMPARE(f.rectOf(3).top(), h + 48);
+    QCOMPARE(f.rectOf(4).left(), 0);
+    // A separator is never hit.
+    QCOMPARE(f.gallery->hitTestItem(QPoint(5, 2)), -1);
+    // A hidden item takes no room.
+    group->item(1)->setVisible(false);
+    QCOMPARE(f.rectOf(2).topLeft(), QPoint(0, h));
+    QCOMPARE(f.gallery->hitTestItem(QPoint(2, 2)), -1);
+}
+
+void tst_RibbonGallery::columnCounts()
+{
+    RibbonGallery gallery;
+    gallery.setMaximumColumnCount(3);
+    QCOMPARE(gallery.columnCount(), 3);
+    gallery.setColumnCount(5);
+    QCOMPARE(gallery.columnCount(), 3);
+    gallery.setMinimumColumnCount(4);
+    QCOMPARE(gallery.columnCount(), 4);
+    gallery.setRowCount(0);
+    QCOMPARE(gallery.rowCount(), -1);
+
+    GalleryFixture f(10, 300);
+    f.gallery->setItemSize(QSize(0, 48));
+    f.gallery->bestFit();
+    QCOMPARE(f.gallery->columnCount(), -1);
+    f.gallery->setItemSize(QSize(64, 48));
+    f.gallery->bestFit();
+    QCOMPARE(f.gallery->columnCount(), (300 - f.gallery->margins().right()) / 64);
+}
+
+void tst_RibbonGallery::clickOrder_data()
+{
+    QTest::addColumn<bool>("handle");
+    QTest::newRow("completed") << false;
+    QTest::newRow("handled") << true;
+}
+
+void tst_RibbonGallery::clickOrder()
+{
+    QFETCH(bool, handle);
+    GalleryFixture f(10, 300);
+    QStringList order;
+    connect(f.gallery, &RibbonGallery::currentItemChanged, f.gallery,
+            [&](RibbonGalleryItem *current, RibbonGalleryItem *previous) {
+                QCOMPARE(current, f.group->item(5));
+                QCOMPARE(previous, nullptr);
+                order << QStringLiteral("changed");
+            });
+    connect(f.gallery, &RibbonGallery::itemClicking, f.gallery, [&](RibbonGalleryItem *item, bool &handled) {
+        QCOMPARE(item, f.group->item(5));
+        order << QStringLiteral("clicking");
+        handled = handle;
+    });
+    connect(f.gallery, &RibbonGallery::itemClicked, f.gallery, [&](RibbonGalleryItem *) {
+        order << QStringLiteral("clicked");
+    });
+    QSignalSpy pressed(f.gallery, &RibbonGallery::itemPressed);
+    const QPoint centre = f.centreOf(5);
+    QTest::mouseMove(f.gallery->viewport(), f.centreOf(0));
+    QTRY_COMPARE(f.gallery->selectedItem(), 0);
+    QTest::mouseMove(f.gallery->viewport(), centre);
+    QTRY_COMPARE(f.gallery->selectedItem(), 5);
+    QTest::mouseClick(f.gallery->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(pressed.count(), 1);
+    QStringList expected = { QStringLiteral("changed"), QStringLiteral("clicking") };
+    if (!handle)
+        expected << QStringLiteral("clicked");
+    QCOMPARE(order, expected);
+    QCOMPARE(f.gallery->checkedIndex(), 5);
+}
+
+void tst_RibbonGallery::galleriesInStep()
+{
+    GalleryFixture f(10, 300);
+    auto *second = new RibbonGallery(&f.window);
+    second->setGalleryGroup(f.group);
+    second->setGeometry(0, 120, 300, 100);
+    second->show();
+    QSignalSpy checked(second, &RibbonGallery::currentItemChanged);
+    QSignalSpy highlighted(second, &RibbonGallery::selectionChanged);
+    f.gallery->setCheckedIndex(3);
+    QCOMPARE(second->checkedIndex(), 3);
+    QCOMPARE(checked.count(), 1);
+    second->setCheckedIndex(7);
+    QCOMPARE(f.gallery->checkedIndex(), 7);
+    f.gallery->setSelectedItem(2);
+    QCOMPARE(second->selectedItem(), 2);
+    QCOMPARE(highlighted.count(), 1);
+    QVERIFY(second->updatesEnabled());
+    // Clearing goes both ways as well.
+    f.gallery->setCheckedItem(nullptr);
+    QCOMPARE(f.gallery->checkedItem(), nullptr);
+    QCOMPARE(second->checkedItem(), nullptr);
+    delete second;
+    f.gallery->setCheckedIndex(1);
+    QCOMPARE(f.gallery->checkedIndex(), 1);
+}
+
+void tst_RibbonGallery::checkOfPreviousGroupForgotten()
+{
+    GalleryFixture f(10, 300);
+    f.gallery->setCheckedIndex(4);
+    f.gallery->setSelectedItem(4);
+    RibbonGalleryGroup *other = makeGroup(2, &f.window);
+    f.gallery->setGalleryGroup(other);
+    QCOMPARE(f.gallery->checkedItem(), nullptr);
+    QCOMPARE(f.gallery->checkedIndex(), -1);
+    QCOMPARE(f.gallery->selectedItem(), -1);
+    // The previous group's items can now go without the gallery noticing.
+    delete f.group;
+    f.gallery->grab();
+    f.gallery->setCheckedIndex(1);
+    QCOMPARE(f.gallery->checkedItem(), other->item(1));
+    // A gallery that left a group is no longer told of its changes.
+    RibbonGalleryGroup *third = makeGroup(3, &f.window);
+    f.gallery->setGalleryGroup(third);
+    f.gallery->setCheckedIndex(0);
+    other->remove(0);
+    QCOMPARE(f.gallery->checkedIndex(), 0);
+}
+
+void tst_RibbonGallery::secondPopupMenuReplacesButtons()
+{
+    GalleryFixture f(10, 300);
+    OfficePopupMenu first;
+    OfficePopupMenu second;
+    QAction *action = f.gallery->setPopupMenu(&first);
+    QCOMPARE(action->parent(), f.gallery);
+    QCOMPARE(first.defaultAction(), action);
+    QCOMPARE(f.gallery->findChildren<RibbonGalleryButton *>().size(), 3);
+    QCOMPARE(f.gallery->scrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    f.gallery->setPopupMenu(&second);
+    QCOMPARE(f.gallery->findChildren<RibbonGalleryButton *>().size(), 3);
+    QCOMPARE(f.gallery->popupMenu(), &second);
+    // The right margin is the button column.
+    const RibbonGalleryPrivate *d = RibbonGalleryPrivate::get(f.gallery);
+    QCOMPARE(f.gallery->margins().right(), d->m_scrollUp->width());
+    QCOMPARE(d->m_scrollUp->width(), f.gallery->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f.gallery) + 1);
+    QCOMPARE(d->m_popupButton->geometry().bottom(), f.gallery->height() - 1);
+    QVERIFY(!d->m_scrollUp->isEnabled());
+    QVERIFY(d->m_scrollDown->isEnabled());
+    f.gallery->setScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QCOMPARE(f.gallery->findChildren<RibbonGalleryButton *>().size(), 0);
+    QCOMPARE(f.gallery->popupMenu(), nullptr);
+}
+
+void tst_RibbonGallery::keysAndWheel()
+{
+    GalleryFixture f(10, 300, 50);
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.gallery, &left);
+    QCOMPARE(f.gallery->selectedItem(), 0);
+    f.gallery->setSelectedItem(9);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    right.ignore();
+    f.gallery->setFocus();
+    QCOMPARE(f.gallery->selectedItem(), 9);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.gallery, &enter);
+    QCOMPARE(f.gallery->checkedIndex(), 9);
+
+    // Down scrolls one row, not a page; the wheel likewise.
+    f.gallery->verticalScrollBar()->setValue(0);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.gallery, &down);
+    QCOMPARE(f.gallery->verticalScrollBar()->value(), 48);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.gallery->viewport(), &wheel);
+    QCOMPARE(f.gallery->verticalScrollBar()->value(), 0);
+
+    // With animation a single step glides over 500 ms to the clamped target.
+    f.gallery->setScrollAnimated(true);
+    QCoreApplication::sendEvent(f.gallery, &down);
+    auto *animation = RibbonGalleryPrivate::get(f.gallery)->m_animation;
+    QCOMPARE(animation->duration(), 500);
+    QCOMPARE(animation->endValue().toInt(), 48);
+    QTRY_COMPARE(f.gallery->verticalScrollBar()->value(), 48);
+}
+
+void tst_RibbonGallery::ensureVisible()
+{
+    GalleryFixture f(20, 300, 100);
+    // Row 3 lies just below the view: its bottom becomes the view's bottom.
+    f.gallery->ensureVisible(12);
+    QCOMPARE(f.gallery->verticalScrollBar()->value(), f.rectOf(12).bottom() - f.gallery->getItemsRect().bottom());
+    f.gallery->verticalScrollBar()->setValue(f.gallery->verticalScrollBar()->maximum());
+    f.gallery->ensureVisible(0);
+    QCOMPARE(f.gallery->verticalScrollBar()->value(), 0);
+    f.gallery->ensureVisible(-1);
+    f.gallery->ensureVisible(20);
+}
+
+void tst_RibbonGallery::galleryControlColumns()
+{
+    // Under the bar's width fitting the gallery gives up one column at a
+    // time before its group shrinks.
+    RibbonWindow w;
+    RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *group = page->addGroup(QStringLiteral("Styles"));
+    group->addAction(testIcon(), QStringLiteral("Styles pane"), Qt::ToolButtonTextUnderIcon);
+    auto *control = new RibbonGalleryControl;
+    RibbonGallery *gallery = control->widget();
+    QCOMPARE(gallery->parentWidget(), control);
+    RibbonGalleryGroup *items = makeGroup(30, control);
+    gallery->setGalleryGroup(items);
+    group->addControl(control);
+    w.show(1600);
+    QCOMPARE(gallery->columnCount(), 6);
+    RibbonGroupPrivate *gd = RibbonGroupPrivate::get(group);
+    auto widthWith = [&](Size::GroupSize size, int columns) {
+        gd->setCurrentSize(size);
+        gallery->setColumnCount(columns);
+        RibbonLayoutMemo::forget(control);
+        return group->sizeHint().width();
+    };
+    const QMargins margins = RibbonBarPrivate::get(w.bar)->pageMargins();
+    QList<int> steps;
+    for (int columns : { 5, 4, 3 }) {
+        const int groupWidth = widthWith(Size::GroupMedium, columns);
+        widthWith(Size::GroupLarge, 6);
+        w.setBarWidth(groupWidth + margins.left() + margins.right());
+        QCOMPARE(gd->storedSize(), Size::GroupMedium);
+        steps << gallery->columnCount();
+    }
+    QCOMPARE(steps, QList<int>({ 5, 4, 3 }));
+    const int smallWidth = widthWith(Size::GroupSmall, 2);
+    widthWith(Size::GroupLarge, 6);
+    w.setBarWidth(smallWidth + margins.left() + margins.right());
+    QCOMPARE(gd->storedSize(), Size::GroupSmall);
+    QCOMPARE(gallery->columnCount(), 2);
+    // The gallery fills the rows of the group.
+    QCOMPARE(control->height(), w.bar->rowItemHeight() * w.bar->rowItemCount());
+}
+
+void tst_RibbonGallery::galleryControlStepReportsOnlyChanges()
+{
+    RibbonGalleryControl control;
+    control.sizeChanged(Size::GroupMedium);
+    QCOMPARE(control.widget()->columnCount(), 5);
+    QVERIFY(control.adjustCurrentSize(false));
+    QVERIFY(control.adjustCurrentSize(false));
+    QCOMPARE(control.widget()->columnCount(), 3);
+    QVERIFY(!control.adjustCurrentSize(false));
+    QVERIFY(control.adjustCurrentSize(true));
+    QCOMPARE(control.widget()->columnCount(), 4);
+    // Growing back from small starts at the medium minimum.
+    control.sizeChanged(Size::GroupSmall);
+    QCOMPARE(control.widget()->columnCount(), 2);
+    control.sizeChanged(Size::GroupMedium);
+    QCOMPARE(control.widget()->columnCount(), 3);
+    // Without a count (the simplified sizes set none) there is no column
+    // step at all, so fitting cannot step on for ever.
+    control.widget()->setColumnCount(-1);
+    QVERIFY(!control.adjustCurrentSize(false));
+    QCOMPARE(control.widget()->columnCount(), -1);
+}
+
+namespace {
+
+class ContentArea : public RibbonScrollArea
+{
+public:
+    QSize content = QSize(600, 1000);
+    QSize viewportSizeHint() const override { return content; }
+    void refresh() { updateScrollBars(); }
+};
+
+} // namespace
+
+void tst_RibbonGallery::scrollAreaRangesAfterResize()
+{
+    ContentArea area;
+    area.resize(200, 300);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QTRY_COMPARE(area.verticalScrollBar()->maximum(), 1000 - area.viewport()->height());
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    // The ranges follow the viewport's new size, not the old one.
+    area.resize(200, 600);
+    QTRY_VERIFY(area.viewport()->height() > 500);
+    QTRY_COMPARE(area.verticalScrollBar()->maximum(), 1000 - area.viewport()->height());
+    QCOMPARE(area.verticalScrollBar()->value(), area.verticalScrollBar()->maximum());
+    QCOMPARE(area.horizontalScrollBar()->pageStep(), area.viewport()->width());
+    area.content = QSize(10, 10);
+    area.refresh();
+    QCOMPARE(area.verticalScrollBar()->maximum(), 0);
+    QCOMPARE(area.verticalOffset(), 0.0);
+}
+
+void tst_RibbonGallery::popupMenuGrip()
+{
+    OfficePopupMenu menu;
+    const int grip = menu.style()->pixelMetric(
+        static_cast<QStyle::PixelMetric>(CommonStyle::PM_OfficePopupSizeGripHeight), nullptr, &menu);
+    auto *fixed = new RibbonGallery;
+    menu.addWidget(fixed);
+    QCOMPARE(menu.contentsMargins(), QMargins(1, 1, 1, 1));
+    auto *resizable = new RibbonGallery;
+    resizable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QVERIFY(resizable->isResizable());
+    menu.addWidget(resizable);
+    QCOMPARE(menu.contentsMargins(), QMargins(1, 1, 1, grip + 2));
+    QVERIFY(menu.isGripVisible());
+}
+
+void tst_RibbonGallery::colorButton()
+{
+    PopupColorButton button;
+    QCOMPARE(button.color(), QColor(Qt::color0));
+    QCOMPARE(button.popupMode(), QToolButton::MenuButtonPopup);
+    QVERIFY(button.colorBarRect().isNull());
+    button.setIcon(testIcon());
+    button.setIconSize(QSize(32, 32));
+    button.resize(60, 60);
+    QCOMPARE(button.colorBarRect().height(), 6);
+    QCOMPARE(button.colorBarRect().top(), (button.height() - 1) - 6 - 2);
+    QSignalSpy changed(&button, &PopupColorButton::colorChanged);
+    button.setColor(Qt::red);
+    QCOMPARE(button.color(), QColor(Qt::red));
+    QCOMPARE(changed.count(), 0);
+    button.grab();
+}
+
+namespace {
+
+class ScriptedColorButton : public PopupColorButton
+{
+public:
+    QColor answer;
+    int asked = 0;
+
+    QRect arrowRect()
+    {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::ComplexControl(CommonStyle::CC_RibbonButton), &option,
+                                       QStyle::SC_ToolButtonMenu, this);
+    }
+
+protected:
+    QColor chooseColor(const QColor &) override
+    {
+        ++asked;
+        return answer;
+    }
+};
+
+} // namespace
+
+void tst_RibbonGallery::colorButtonDialog_data()
+{
+    QTest::addColumn<QColor>("answer");
+    QTest::addColumn<bool>("onArrow");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("new colour") << QColor(Qt::blue) << true << 1 << 1;
+    QTest::newRow("same colour") << QColor(Qt::red) << true << 1 << 0;
+    QTest::newRow("cancelled") << QColor() << true << 1 << 0;
+    QTest::newRow("main part") << QColor(Qt::blue) << false << 0 << 0;
+}
+
+void tst_RibbonGallery::colorButtonDialog()
+{
+    QFETCH(QColor, answer);
+    QFETCH(bool, onArrow);
+    QFETCH(int, asked);
+    QFETCH(int, emitted);
+    ScriptedColorButton button;
+    button.answer = answer;
+    button.setColor(Qt::red);
+    button.setIcon(testIcon());
+    button.resize(60, 40);
+    const QRect arrow = button.arrowRect();
+    QVERIFY(arrow.isValid());
+    QSignalSpy changed(&button, &PopupColorButton::colorChanged);
+    QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, onArrow ? arrow.center() : QPoint(3, 3));
+    QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, onArrow ? arrow.center() : QPoint(3, 3));
+    QCOMPARE(button.asked, asked);
+    QCOMPARE(changed.count(), emitted);
+    QCOMPARE(button.color(), emitted > 0 ? answer : QColor(Qt::red));
+    // With an instant popup no press opens the dialog.
+    button.setPopupMode(QToolButton::InstantPopup);
+    button.asked = 0;
+    QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, arrow.center());
+    QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, arrow.center());
+    QCOMPARE(button.asked, 0);
+}
+
+QTEST_MAIN(tst_RibbonGallery)
+#include "tst_ribbongallery.moc"

@@ -1,0 +1,284 @@
+#include <QtTest/QtTest>
+
+#include "ribbontestutils.h"
+
+#include "ribbonkeytip.h"
+#include "ribbonkeytipcontroller_p.h"
+#include "ribbonquickaccessbar.h"
+#include "ribbontabbar_p.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolButton>
+
+class tst_RibbonKeyTips : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+
+    void mnemonics_data();
+    void mnemonics();
+    void quickAccessNumbersUnique();
+    void tipWidget();
+
+    void altShowsAndHides();
+    void altWithOtherKey();
+    void disabled();
+    void typingNarrowsAndOpensPage();
+    void complementOff();
+    void onlyActiveWindowAnswers();
+    void quickAccessButtonsNumbered();
+};
+
+void tst_RibbonKeyTips::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
+
+namespace {
+
+RibbonKeyTipController *controllerOf(RibbonBar *bar)
+{
+    return RibbonBarPrivate::get(bar)->m_keyTipController;
+}
+
+QStringList keyStrings(RibbonBar *bar)
+{
+    QStringList list;
+    for (RibbonKeyTip *tip : controllerOf(bar)->keyTips())
+        list << tip->stringTip();
+    return list;
+}
+
+// A window with Home and Help pages, shown and active, focus on an editor.
+struct KeyWindow
+{
+    RibbonWindow w;
+    QLineEdit *editor;
+    QAction *about = nullptr;
+
+    KeyWindow()
+    {
+        RibbonPage *home = w.bar->addPage(QStringLiteral("Home"));
+        home->addGroup(QStringLiteral("Clipboard"))->addAction(testIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+        RibbonPage *help = w.bar->addPage(QStringLiteral("Help"));
+        about = help->addGroup(QStringLiteral("Support"))->addAction(testIcon(), QStringLiteral("About"), Qt::ToolButtonTextUnderIcon);
+        editor = new QLineEdit(w.window.centralWidget());
+        w.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+    }
+
+    void alt()
+    {
+        QWidget *target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &w.window;
+        QTest::keyPress(target, Qt::Key_Alt);
+        target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &w.window;
+        QTest::keyRelease(target, Qt::Key_Alt);
+    }
+
+    void type(Qt::Key key, char text)
+    {
+        QWidget *target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &w.window;
+        QTest::keyClick(target, key, Qt::NoModifier);
+        Q_UNUSED(text);
+    }
+};
+
+} // namespace
+
+void tst_RibbonKeyTips::mnemonics_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("letter") << QStringLiteral("&file") << QStringLiteral("F");
+    QTest::newRow("middle") << QStringLiteral("Pa&ste") << QStringLiteral("S");
+    QTest::newRow("escaped") << QStringLiteral("A && B &c") << QStringLiteral("C");
+    QTest::newRow("trailing") << QStringLiteral("Copy&") << QString();
+    QTest::newRow("none") << QStringLiteral("Copy") << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void tst_RibbonKeyTips::mnemonics()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QCOMPARE(RibbonKeyTipController::mnemonicKeyTip(text), key);
+}
+
+void tst_RibbonKeyTips::quickAccessNumbersUnique()
+{
+    QSet<QString> seen;
+    int position = 0;
+    for (;; ++position) {
+        const QString tip = RibbonKeyTipController::quickAccessKeyTip(position);
+        if (tip.isEmpty())
+            break;
+        QVERIFY2(!seen.contains(tip), qPrintable(tip));
+        // No tip is the start of another, so each can be typed to its end.
+        for (const QString &other : std::as_const(seen))
+            QVERIFY(!tip.startsWith(other) && !other.startsWith(tip));
+        seen.insert(tip);
+    }
+    QCOMPARE(position, 44);
+    QCOMPARE(RibbonKeyTipController::quickAccessKeyTip(0), QStringLiteral("1"));
+    QCOMPARE(RibbonKeyTipController::quickAccessKeyTip(9), QStringLiteral("09"));
+    QCOMPARE(RibbonKeyTipController::quickAccessKeyTip(17), QStringLiteral("01"));
+    QCOMPARE(RibbonKeyTipController::quickAccessKeyTip(18), QStringLiteral("0A"));
+}
+
+void tst_RibbonKeyTips::tipWidget()
+{
+    QWidget bar;
+    RibbonKeyTip disabled(&bar, &bar, QStringLiteral("X"), QPoint(100, 50), RibbonKeyTip::AlignHCenter, false);
+    QVERIFY(!disabled.isEnabled());
+    QVERIFY(qAbs(disabled.windowOpacity() - 0.5) < 0.01);
+    disabled.setStringTip(QStringLiteral("I"));
+    const QRect r = disabled.placement(&bar);
+    QVERIFY(r.width() >= 16);
+    QVERIFY(r.height() >= 15);
+    QCOMPARE(r.top(), 50);
+    QCOMPARE(r.left(), int(100 - r.width() / 2.0));
+    RibbonKeyTip corner(&bar, &bar, QStringLiteral("X"), QPoint(10, 20), RibbonKeyTip::AlignTopLeft, true);
+    QCOMPARE(corner.placement(&bar).topLeft(), QPoint(10, 20));
+    RibbonKeyTip centred(&bar, &bar, QStringLiteral("X"), QPoint(10, 20),
+                         RibbonKeyTip::AlignHCenter | RibbonKeyTip::AlignVCenter, true);
+    const QRect c = centred.placement(&bar);
+    QCOMPARE(c.top(), int(20 - c.height() / 2.0));
+    // The rounded mask follows the size.
+    corner.show();
+    corner.resize(30, 20);
+    QCOMPARE(corner.mask().boundingRect().size(), QSize(30, 20));
+    corner.resize(40, 22);
+    QCOMPARE(corner.mask().boundingRect().size(), QSize(40, 22));
+}
+
+void tst_RibbonKeyTips::altShowsAndHides()
+{
+    KeyWindow k;
+    QSignalSpy showed(k.w.bar, &RibbonBar::keyTipsShowed);
+    k.alt();
+    QVERIFY(k.w.bar->isKeyTipsShowing());
+    QCOMPARE(showed.count(), 1);
+    QCOMPARE(showed.at(0).at(0).toBool(), true);
+    QCOMPARE(keyStrings(k.w.bar), QStringList({ QStringLiteral("HO"), QStringLiteral("HE") }));
+    for (RibbonKeyTip *tip : controllerOf(k.w.bar)->keyTips()) {
+        QVERIFY(tip->isVisible());
+        QVERIFY(tip->width() >= 16);
+        QVERIFY(tip->height() >= 15);
+    }
+    k.alt();
+    QVERIFY(!k.w.bar->isKeyTipsShowing());
+    QCOMPARE(showed.count(), 2);
+    QVERIFY(controllerOf(k.w.bar)->keyTips().isEmpty());
+    QTRY_VERIFY(k.editor->hasFocus());
+}
+
+void tst_RibbonKeyTips::altWithOtherKey()
+{
+    KeyWindow k;
+    QSignalSpy showed(k.w.bar, &RibbonBar::keyTipsShowed);
+    QTest::keyPress(k.editor, Qt::Key_Alt);
+    QTest::keyPress(k.editor, Qt::Key_F4, Qt::AltModifier);
+    QTest::keyRelease(k.editor, Qt::Key_F4, Qt::AltModifier);
+    QTest::keyRelease(k.editor, Qt::Key_Alt);
+    QVERIFY(!k.w.bar->isKeyTipsShowing());
+    QCOMPARE(showed.count(), 0);
+}
+
+void tst_RibbonKeyTips::disabled()
+{
+    KeyWindow k;
+    k.w.bar->setKeyTipsEnable(false);
+    QSignalSpy showed(k.w.bar, &RibbonBar::keyTipsShowed);
+    k.alt();
+    QVERIFY(!k.w.bar->isKeyTipsShowing());
+    QCOMPARE(showed.count(), 0);
+}
+
+void tst_RibbonKeyTips::typingNarrowsAndOpensPage()
+{
+    KeyWindow k;
+    k.alt();
+    QVERIFY(k.w.bar->isKeyTipsShowing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QCOMPARE(keyStrings(k.w.bar).size(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+    QCOMPARE(k.w.bar->currentPageIndex(), 1);
+    RibbonKeyTipController *c = controllerOf(k.w.bar);
+    QCOMPARE(c->levels().size(), 2);
+    QCOMPARE(c->levels().last(), k.w.bar->page(1));
+    QVERIFY(keyStrings(k.w.bar).contains(QStringLiteral("A")));
+    // Escape goes back one level, then ends the mode.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(k.w.bar->isKeyTipsShowing());
+    QCOMPARE(c->levels().size(), 1);
+    QCOMPARE(keyStrings(k.w.bar), QStringList({ QStringLiteral("HO"), QStringLiteral("HE") }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!k.w.bar->isKeyTipsShowing());
+
+    // A control's tip runs it and ends the mode.
+    QSignalSpy triggered(k.about, &QAction::triggered);
+    k.alt();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+    QVERIFY(!k.w.bar->isKeyTipsShowing());
+    QTRY_COMPARE(triggered.count(), 1);
+}
+
+void tst_RibbonKeyTips::complementOff()
+{
+    KeyWindow k;
+    k.w.bar->setKeyTipsComplement(false);
+    k.w.bar->page(1)->setTitle(QStringLiteral("&Help"));
+    k.alt();
+    QCOMPARE(keyStrings(k.w.bar), QStringList({ QStringLiteral("H") }));
+    k.alt();
+    RibbonBar::setKeyTip(k.w.bar->page(0)->defaultAction(), QStringLiteral("y"));
+    k.alt();
+    QCOMPARE(keyStrings(k.w.bar), QStringList({ QStringLiteral("Y"), QStringLiteral("H") }));
+    k.alt();
+}
+
+void tst_RibbonKeyTips::onlyActiveWindowAnswers()
+{
+    KeyWindow other;
+    KeyWindow k;
+    QVERIFY(k.w.window.isActiveWindow());
+    k.alt();
+    QVERIFY(k.w.bar->isKeyTipsShowing());
+    QVERIFY(!other.w.bar->isKeyTipsShowing());
+    // Keys typed in the window are taken only while its tips show.
+    k.alt();
+    QTest::keyClick(k.editor, Qt::Key_H);
+    QCOMPARE(k.editor->text(), QStringLiteral("h"));
+}
+
+void tst_RibbonKeyTips::quickAccessButtonsNumbered()
+{
+    KeyWindow k;
+    RibbonQuickAccessBar *quick = k.w.bar->quickAccessBar();
+    for (int i = 0; i < 11; ++i)
+        quick->addAction(testIcon(), QStringLiteral("Command %1").arg(i));
+    QAction *saved = quick->addAction(testIcon(), QStringLiteral("Save"));
+    RibbonBar::setKeyTip(saved, QStringLiteral("S"));
+    k.w.bar->updateLayout();
+    QTRY_VERIFY(quick->isVisible());
+    k.alt();
+    const QStringList keys = keyStrings(k.w.bar);
+    QStringList numbered;
+    for (const QString &key : keys) {
+        if (key.at(0).isDigit())
+            numbered << key;
+    }
+    QCOMPARE(numbered.size(), 11);
+    QCOMPARE(QSet<QString>(numbered.begin(), numbered.end()).size(), 11);
+    QVERIFY(keys.contains(QStringLiteral("S")));
+    k.alt();
+}
+
+QTEST_MAIN(tst_RibbonKeyTips)
+#include "tst_ribbonkeytips.moc"

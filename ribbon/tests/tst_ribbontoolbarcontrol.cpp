@@ -1,0 +1,217 @@
+#include <QtTest/QtTest>
+
+#include "ribbontestutils.h"
+
+#include "ribbonbutton.h"
+#include "ribbontoolbarcontrol.h"
+#include "ribbontoolbarcontrol_p.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+
+using Size = RibbonControlSizeDefinition;
+
+class tst_RibbonToolBarControl : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void groupsAndProperties();
+    void removingMergesGroups_data();
+    void removingMergesGroups();
+    void addingVariants();
+    void twoRowsAndPlacing();
+    void overflowGivesWidgetsBack();
+    void singleCandidate();
+};
+
+void tst_RibbonToolBarControl::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
+
+void tst_RibbonToolBarControl::cleanup()
+{
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+namespace {
+
+struct ToolFixture
+{
+    RibbonWindow w;
+    RibbonGroup *group;
+    RibbonToolBarControl *control;
+    QList<QAction *> actions;
+
+    // Actions named by letters; '|' is a separator.
+    explicit ToolFixture(const QString &layout = QStringLiteral("AB|CD"))
+    {
+        group = w.bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Font"));
+        control = new RibbonToolBarControl;
+        for (QChar c : layout) {
+            if (c == QLatin1Char('|'))
+                actions << control->addSeparator();
+            else
+                actions << control->addAction(testIcon(), QString(c));
+        }
+        group->addControl(control);
+    }
+
+    RibbonToolBarControlPrivate *d() const { return RibbonToolBarControlPrivate::get(control); }
+
+    QStringList groups() const
+    {
+        QStringList list;
+        for (const auto &g : d()->m_groups) {
+            QString text;
+            for (const auto &item : g.items)
+                text += item.action->isSeparator() ? QStringLiteral("|") : item.action->text();
+            list << text;
+        }
+        return list;
+    }
+};
+
+} // namespace
+
+void tst_RibbonToolBarControl::groupsAndProperties()
+{
+    ToolFixture f;
+    QCOMPARE(f.groups(), QStringList({ QStringLiteral("AB|"), QStringLiteral("CD") }));
+    f.w.show(1200);
+    f.w.bar->updateLayout();
+    auto prop = [&](int index, const char *name) { return f.control->widgetByAction(f.actions.at(index))->property(name); };
+    QCOMPARE(prop(0, "BeginToolBarGroup").toBool(), true);
+    QCOMPARE(prop(1, "BeginToolBarGroup").toBool(), false);
+    QCOMPARE(prop(1, "EndToolBarGroup").toBool(), true);
+    QCOMPARE(prop(3, "BeginToolBarGroup").toBool(), true);
+    QCOMPARE(prop(4, "EndToolBarGroup").toBool(), true);
+    QCOMPARE(prop(0, "ToolBarGroup").toBool(), true);
+    QVERIFY(!prop(2, "BeginToolBarGroup").isValid());
+    QVERIFY(!prop(2, "EndToolBarGroup").isValid());
+}
+
+void tst_RibbonToolBarControl::removingMergesGroups_data()
+{
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QStringList>("groups");
+    QTest::newRow("separator") << QStringLiteral("|") << QStringList({ QStringLiteral("ABCD") });
+    QTest::newRow("A") << QStringLiteral("A") << QStringList({ QStringLiteral("B|"), QStringLiteral("CD") });
+    QTest::newRow("A and B") << QStringLiteral("AB") << QStringList({ QStringLiteral("|"), QStringLiteral("CD") });
+}
+
+void tst_RibbonToolBarControl::removingMergesGroups()
+{
+    QFETCH(QString, removed);
+    QFETCH(QStringList, groups);
+    ToolFixture f;
+    QPointer<QWidget> separatorWidget = f.control->widgetByAction(f.actions.at(2));
+    for (QChar c : removed) {
+        const int index = QStringLiteral("AB|CD").indexOf(c);
+        f.control->removeAction(f.actions.at(index));
+    }
+    QCOMPARE(f.groups(), groups);
+    if (removed.contains(QLatin1Char('|')))
+        QVERIFY(separatorWidget.isNull());
+}
+
+void tst_RibbonToolBarControl::addingVariants()
+{
+    ToolFixture f(QStringLiteral("AB"));
+    QMenu menu;
+    QCOMPARE(f.control->addMenu(testIcon(), QStringLiteral("M"), &menu, QToolButton::DelayedPopup), nullptr);
+    QAction *viaMenu = f.control->addMenu(testIcon(), QStringLiteral("M"), &menu, QToolButton::InstantPopup);
+    QCOMPARE(viaMenu, menu.menuAction());
+    QCOMPARE(menu.title(), QStringLiteral("M"));
+    auto *button = qobject_cast<RibbonButton *>(f.control->widgetByAction(viaMenu));
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
+    // An insertion goes to the end whatever the anchor.
+    auto *late = new QAction(QStringLiteral("Z"), f.control);
+    f.control->insertAction(f.actions.first(), late, Qt::ToolButtonIconOnly);
+    QCOMPARE(f.groups(), QStringList({ QStringLiteral("ABMZ") }));
+    QAction *large = f.control->addAction(testIcon(), QStringLiteral("L"), Qt::ToolButtonTextUnderIcon);
+    QVERIFY(qobject_cast<RibbonButton *>(f.control->widgetByAction(large))->isLargeIcon());
+    f.control->clear();
+    QVERIFY(f.groups().isEmpty());
+}
+
+void tst_RibbonToolBarControl::twoRowsAndPlacing()
+{
+    ToolFixture f(QStringLiteral("AB|CD|EF|GH"));
+    f.w.show(1200);
+    f.w.bar->updateLayout();
+    RibbonToolBarControlPrivate *d = f.d();
+    QVERIFY(d->m_widths.size() >= 3);
+    QCOMPARE(d->m_widths.last(), 0);
+    QCOMPARE(d->m_rowCount, 2);
+    QCOMPARE(f.control->sizeHint(), QSize(d->m_widths.first(), f.w.bar->rowItemHeight() * f.w.bar->rowItemCount()));
+    QVERIFY(f.control->isOverflowMenuIsEmpty());
+    // Every visible action is shown, rows do not overlap, and the separator
+    // that ends a row and the last one are hidden.
+    QSet<int> tops;
+    for (QAction *action : std::as_const(f.actions)) {
+        QWidget *widget = f.control->widgetByAction(action);
+        if (!action->isSeparator()) {
+            QVERIFY(widget->isVisible());
+            tops.insert(widget->y());
+        }
+    }
+    QCOMPARE(tops.size(), 2);
+    // An invisible action leaves no gap.
+    QWidget *b = f.control->widgetByAction(f.actions.at(1));
+    const QPoint bPos = b->pos();
+    f.actions.at(0)->setVisible(false);
+    f.w.bar->updateLayout();
+    QTRY_VERIFY(!f.control->widgetByAction(f.actions.at(0))->isVisible());
+    QVERIFY(b->x() < bPos.x());
+}
+
+void tst_RibbonToolBarControl::overflowGivesWidgetsBack()
+{
+    ToolFixture f(QStringLiteral("AB|"));
+    auto *edit = new QLineEdit;
+    f.control->addWidget(edit);
+    f.w.show(1200);
+    f.w.bar->updateLayout();
+    const QRect before = edit->geometry();
+    QCOMPARE(edit->parentWidget(), f.control);
+    // The last group did not fit: the overflow menu lends its widget.
+    f.d()->m_groups.last().row = -1;
+    QVERIFY(!f.control->isOverflowMenuIsEmpty());
+    QMenu *menu = f.control->overflowMenu();
+    menu->popup(QPoint(10, 10));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(edit->window(), menu);
+    menu->close();
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(edit->parentWidget(), f.control);
+    QCOMPARE(edit->geometry(), before);
+    QVERIFY(!edit->isHidden());
+}
+
+void tst_RibbonToolBarControl::singleCandidate()
+{
+    // Nothing visible in the simplified ribbon: one candidate only. A later
+    // size that asks for the second takes the one there is.
+    ToolFixture f(QStringLiteral("AB"));
+    for (QAction *action : std::as_const(f.actions))
+        action->setVisible(false);
+    f.w.show(1200);
+    f.w.bar->setSimplifiedMode(true);
+    f.w.bar->updateLayout();
+    f.control->sizeChanged(Size::GroupSimplified);
+    f.control->setDirty();
+    f.control->updateLayout();
+    const QList<int> widths = f.d()->m_widths;
+    QCOMPARE(widths.size(), 1);
+    f.control->sizeChanged(Size::GroupSmall);
+    f.control->updateLayout();
+    QCOMPARE(f.control->sizeHint().width(), widths.first());
+}
+
+QTEST_MAIN(tst_RibbonToolBarControl)
+#include "tst_ribbontoolbarcontrol.moc"
