@@ -9,6 +9,7 @@
 
 #include <dockdocumentpanel.h>
 #include <dockpanelmanager.h>
+#include <dockpaneloptions.h>
 #include <dockwidgetpanel.h>
 
 namespace {
