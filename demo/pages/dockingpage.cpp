@@ -1,8 +1,14 @@
-// Docking: a main window whose panels stand left, right and below the
-// central editor, with one tab group and a split of three panels.
+// Docking: a main window whose panels stand left, right and below a
+// document area of two groups, with one tab group, a split of three panels,
+// panels pinned away to the left edge (one of them slid out) and a floating
+// window.
 #include "../gallery.h"
 
+#include "dockautohidelayoutpanel.h"
+#include "dockdocumentpanel.h"
+#include "docklayoutengine_p.h"
 #include "dockpanelmanager.h"
+#include "dockpanelmanager_p.h"
 #include "docktabbedlayoutpanel.h"
 #include "dockwidgetpanel.h"
 
@@ -11,6 +17,8 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QStatusBar>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QTreeWidget>
 
 namespace {
@@ -26,10 +34,8 @@ QWidget *createDockingPage()
 {
     auto *window = new QMainWindow;
     window->setWindowFlags(Qt::Widget);
-    auto *editor = new QPlainTextEdit;
-    editor->setPlainText(QStringLiteral("// The central widget stays in the middle of the docked panels.\n"
-                                        "int main(int argc, char *argv[])\n{\n    return 0;\n}\n"));
-    window->setCentralWidget(editor);
+    // A stand-in until the document area takes the middle.
+    window->setCentralWidget(new QWidget);
     window->statusBar()->showMessage(QStringLiteral("Ready"));
 
     auto *manager = new DockPanelManager(window);
@@ -63,7 +69,46 @@ QWidget *createDockingPage()
     DockWidgetPanel *find = manager->addDockPanel(QStringLiteral("Find Results"), QSize(200, 120),
                                                   Orvane::RightDockPanelArea, errors);
     find->setWidget(listOf({ QStringLiteral("window.cpp(12): resize") }));
+
+    // Documents in the middle, in two groups side by side.
+    const auto document = [manager](const QString &title, const QString &text) {
+        DockDocumentPanel *panel = manager->addDocumentPanel(title);
+        auto *editor = new QPlainTextEdit;
+        editor->setPlainText(text);
+        panel->setWidget(editor);
+        return panel;
+    };
+    DockDocumentPanel *mainCpp = document(QStringLiteral("main.cpp"),
+                                          QStringLiteral("int main(int argc, char *argv[])\n{\n    return 0;\n}\n"));
+    document(QStringLiteral("window.cpp"), QStringLiteral("#include \"window.h\"\n"));
+    DockDocumentPanel *header = document(QStringLiteral("window.h"), QStringLiteral("#pragma once\n"));
+    manager->orv_d().splitDocuments(header, Orvane::RightDockPanelArea, mainCpp->parentPanel());
+
+    // Two panels pinned away to the left edge.
+    DockWidgetPanel *classes = manager->addDockPanel(QStringLiteral("Class View"), QSize(190, 200),
+                                                     Orvane::LeftDockPanelArea);
+    classes->setWidget(listOf({ QStringLiteral("MainWindow"), QStringLiteral("Document"),
+                                QStringLiteral("Settings") }));
+    DockWidgetPanel *servers = manager->addDockPanel(QStringLiteral("Servers"), QSize(190, 200),
+                                                     Orvane::LeftDockPanelArea);
+    servers->setWidget(listOf({ QStringLiteral("localhost") }));
+    manager->setDockPanelAutoHide(classes, true);
+    manager->setDockPanelAutoHide(servers, true);
+
+    // A floating window beside the main window.
+    DockWidgetPanel *watch = manager->addDockPanel(QStringLiteral("Watch"), QSize(220, 160),
+                                                   Orvane::BottomDockPanelArea, output);
+    watch->setWidget(listOf({ QStringLiteral("argc = 1"), QStringLiteral("argv = 0x7ffd") }));
     manager->endUpdate();
+    manager->addDockWindow(watch->parentPanel(), QRect(120, 120, 260, 200));
+
+    // Once the page is laid out, the first pinned panel slides out.
+    const QPointer<DockWidgetPanel> shown(classes);
+    QTimer::singleShot(0, manager, [manager, shown]() {
+        DockAutoHideLayoutPanel *left = manager->orv_d().layoutEngine->autoHidePanels[0];
+        if (left != nullptr && !shown.isNull())
+            left->showPanel(shown, false);
+    });
     return window;
 }
 

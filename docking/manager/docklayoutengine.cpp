@@ -1,10 +1,12 @@
 #include "docklayoutengine_p.h"
 
+#include "dockautohidelayoutpanel.h"
 #include "dockcentralpanel.h"
 #include "docklayoutpanel_p.h"
 #include "dockpanelmanager_p.h"
 #include "dockpaneloptions.h"
 #include "docksplitlayoutpanel_p.h"
+#include "dockwindow.h"
 #include "dockwindowbase.h"
 
 #include <QtCore/QPointer>
@@ -302,8 +304,16 @@ void DockLayoutEngine::layoutArea(const QRect &rect)
     const int margin = m != nullptr ? m->options().margin() : 0;
     if (margin != 0)
         r.adjust(margin, margin, -margin, -margin);
-    // The auto-hide strips take their sides from r here once they exist.
+    // The auto-hide strips take their bands first: left, right, top, bottom.
+    for (DockAutoHideLayoutPanel *side : autoHidePanels) {
+        if (side != nullptr)
+            side->layoutSideBar(r);
+    }
     rootPanel->orv_d().setPanelGeometry(r);
+    for (DockAutoHideLayoutPanel *side : autoHidePanels) {
+        if (side != nullptr)
+            side->replaceSlideWindow();
+    }
 }
 
 void DockLayoutEngine::purgeLayoutPanels()
@@ -346,7 +356,7 @@ void DockLayoutEngine::purgeLayoutPanels()
                     deleted = true;
                 }
             } else if (type == DockLayoutPanel::Split && !document) {
-                if (parent != nullptr && parent == centralPanel)
+                if (parent != nullptr && parent == centralPanel && !document && !parent->inherits("DockDocumentLayoutPanel"))
                     continue;
                 if (layout->childCount() == 0) {
                     if (layout == static_cast<DockLayoutPanel *>(rootPanel))
@@ -355,8 +365,9 @@ void DockLayoutEngine::purgeLayoutPanels()
                     deleted = true;
                 } else if (parent == nullptr) {
                     continue;
-                } else if (parent->layoutType() == DockLayoutPanel::Split && layout->childCount() == 1
-                           && parent->childCount() == 1) {
+                } else if ((parent->layoutType() == DockLayoutPanel::Split
+                            || parent->layoutType() == DockLayoutPanel::Document)
+                           && layout->childCount() == 1 && parent->childCount() == 1) {
                     static_cast<DockSplitLayoutPanel *>(layout)->foldIntoParent();
                     remove(layout);
                     deleted = true;
@@ -382,8 +393,14 @@ void DockLayoutEngine::purgeLayoutPanels()
     }
     const QList<DockWindowBase *> windows = dockWindows;
     for (DockWindowBase *window : windows) {
-        if (window != nullptr)
+        if (window != nullptr && dockWindows.contains(window))
             window->checkEmpty();
+    }
+    // A floating window that let go of its root holds nothing any more.
+    for (DockWindowBase *window : windows) {
+        if (dockWindows.contains(window) && qobject_cast<DockWindow *>(window) != nullptr
+            && window->layoutPanel() == nullptr)
+            delete window;
     }
     layoutPanels.removeAll(nullptr);
     dockWindows.removeAll(nullptr);

@@ -5,6 +5,8 @@
 
 #include "customlayout.h"
 
+#include <QtCore/QPointer>
+
 class QMenu;
 class DockBarManager;
 class DockPanelManager;
@@ -34,7 +36,8 @@ public:
 
 private:
     DockBarManager *m_barManager = nullptr;
-    DockPanelManager *m_panelManager = nullptr;
+    // A manager deleted before the window leaves the layout on its own.
+    QPointer<DockPanelManager> m_panelManager;
     Q_DISABLE_COPY(DockMainWindowLayout)
 };
 

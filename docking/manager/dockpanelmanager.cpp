@@ -3,12 +3,15 @@
 
 #include "commonstyle.h"
 #include "dockcentralpanel.h"
+#include "dockdocumentlayoutpanel.h"
+#include "dockdocumentpanel.h"
 #include "docklayoutengine_p.h"
 #include "dockmainwindowlayout.h"
 #include "dockpaneloptions.h"
 #include "docksplitlayoutpanel_p.h"
 #include "docktabbedlayoutpanel_p.h"
 #include "dockwidgetpanel_p.h"
+#include "dockwindow.h"
 #include "dockwindowbase.h"
 #include "dpihelpers.h"
 
@@ -84,9 +87,21 @@ void DockPanelManagerPrivate::setActivePanel(DockWidgetPanel *panel, bool active
     if (active) {
         if (panel == activePanel)
             return;
+        // The deactivation handler may delete the panel about to be activated,
+        // or the manager itself.
+        const QPointer<DockPanelManager> self(owner);
+        const QPointer<DockWidgetPanel> guard(panel);
         DockWidgetPanel *old = activePanel;
-        if (old != nullptr)
+        if (old != nullptr) {
             Q_EMIT owner->dockPanelDeactivated(old);
+            if (self.isNull())
+                return;
+            // A handler activated another panel meanwhile: the later request wins.
+            if (activePanel != old && activePanel != nullptr)
+                return;
+        }
+        if (panel != nullptr && guard.isNull())
+            return;
         activePanel = panel;
         if (panel != nullptr && panel->inherits("DockDocumentPanel"))
             activeDocument = panel;
@@ -174,6 +189,13 @@ void DockPanelManagerPrivate::relayoutOnce()
         }
     }
     layoutEngine->layoutArea(layoutEngine->area);
+    // Floating windows lay their own trees out.
+    const QList<DockWindowBase *> windows = layoutEngine->dockWindows;
+    for (DockWindowBase *window : windows) {
+        if (window != nullptr && layoutEngine->dockWindows.contains(window) && window->isFloatingWindow()
+            && window->layoutPanel() != nullptr)
+            window->relayout();
+    }
 }
 
 void DockPanelManagerPrivate::setCentralPanelVisible(bool visible)
@@ -199,24 +221,54 @@ void DockPanelManagerPrivate::focusChanged(QWidget *oldWidget, QWidget *newWidge
     if (newWidget == focusWidget)
         return;
     focusWidget = newWidget;
-    const QList<DockLayoutPanel *> layouts = layoutEngine->layoutPanels;
-    for (DockLayoutPanel *layout : layouts) {
-        if (layout == nullptr || !layoutEngine->layoutPanels.contains(layout))
+    // The activation handlers reached from here may delete the widgets, the
+    // layouts and the manager; a change whose new widget is gone is over.
+    const QPointer<DockPanelManagerPrivate> self(this);
+    const QPointer<QWidget> oldGuard(oldWidget);
+    const QPointer<QWidget> newGuard(newWidget);
+    const QList<QPointer<DockLayoutPanel>> layouts(layoutEngine->layoutPanels.cbegin(),
+                                                   layoutEngine->layoutPanels.cend());
+    for (const QPointer<DockLayoutPanel> &layout : layouts) {
+        if (self.isNull() || newGuard.isNull() || layoutEngine == nullptr)
+            return;
+        if (layout.isNull() || !layoutEngine->layoutPanels.contains(layout))
             continue;
         const DockLayoutPanel::LayoutType type = layout->layoutType();
         if (type == DockLayoutPanel::Tabbed || type == DockLayoutPanel::AutoHide)
-            layout->focusChanged(oldWidget, newWidget);
+            layout->focusChanged(oldGuard, newGuard);
     }
-    const QList<DockWindowBase *> windows = layoutEngine->dockWindows;
-    for (DockWindowBase *window : windows) {
-        if (window != nullptr && layoutEngine->dockWindows.contains(window) && !window->isHidden())
-            window->focusChanged(oldWidget, newWidget);
+    if (self.isNull() || newGuard.isNull() || layoutEngine == nullptr)
+        return;
+    const QList<QPointer<DockWindowBase>> windows(layoutEngine->dockWindows.cbegin(), layoutEngine->dockWindows.cend());
+    for (const QPointer<DockWindowBase> &window : windows) {
+        if (self.isNull() || newGuard.isNull() || layoutEngine == nullptr)
+            return;
+        if (!window.isNull() && layoutEngine->dockWindows.contains(window) && !window->isHidden())
+            window->focusChanged(oldGuard, newGuard);
     }
 }
 
-DockWindowBase *DockPanelManagerPrivate::createDockWindow(DockPanelBase *, const QRect &)
+DockWindowBase *DockPanelManagerPrivate::createDockWindow(DockPanelBase *panel, const QRect &rect)
 {
-    return nullptr;
+    if (panel == nullptr || layoutEngine == nullptr)
+        return nullptr;
+    DockUpdateBracket bracket(owner);
+    if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel)) {
+        const QPointer<DockWidgetPanel> guard(widgetPanel);
+        widgetPanel->setParentPanel(nullptr);
+        if (guard.isNull() || widgetPanel->parentPanel() != nullptr)
+            return nullptr;
+    } else if (auto *layout = qobject_cast<DockLayoutPanel *>(panel)) {
+        // The copy takes the children over; the emptied original stays
+        // where it was, remembered as the place to dock back to.
+        panel = layout->createCopyInstance();
+        if (panel == nullptr)
+            return nullptr;
+    }
+    auto *window = new DockWindow(layoutEngine);
+    window->initializationWindow(panel);
+    window->showAt(rect);
+    return window;
 }
 
 // --- Manager ---
@@ -314,6 +366,64 @@ void DockPanelManager::insertDockPanel(DockWidgetPanel *panel, Orvane::DockPanel
     insertDockPanel(panel, QSize(), area, targetPanel);
 }
 
+DockDocumentPanel *DockPanelManager::addDocumentPanel(const QString &title)
+{
+    DockUpdateBracket bracket(this);
+    auto *document = new DockDocumentPanel(this);
+    document->setCaption(title);
+    insertDocumentPanel(document);
+    return document;
+}
+
+void DockPanelManager::insertDocumentPanel(DockDocumentPanel *documentPanel)
+{
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    if (documentPanel == nullptr || d.layoutEngine == nullptr)
+        return;
+    DockUpdateBracket bracket(this);
+    auto *area = qobject_cast<DockDocumentLayoutPanel *>(createDocumentLayout());
+    if (area == nullptr)
+        return;
+    DockTabbedLayoutPanel *group = nullptr;
+    if (d.activeDocument != nullptr)
+        group = qobject_cast<DockDocumentTabbedLayoutPanel *>(d.activeDocument->parentPanel());
+    if (group == nullptr)
+        group = area->targetDocumentGroup();
+    if (group == nullptr) {
+        group = new DockDocumentTabbedLayoutPanel(d.layoutEngine);
+        group->setParentPanel(area);
+    }
+    const QPointer<DockDocumentPanel> guard(documentPanel);
+    group->addPanel(documentPanel);
+    if (!guard.isNull())
+        d.activeDocument = documentPanel;
+}
+
+DockLayoutPanel *DockPanelManager::createDocumentLayout() const
+{
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    if (d.layoutEngine == nullptr)
+        return nullptr;
+    if (qobject_cast<DockDocumentLayoutPanel *>(d.layoutEngine->centralPanel) == nullptr) {
+        DockUpdateBracket bracket(const_cast<DockPanelManager *>(this));
+        d.layoutEngine->createCentralPanel(new DockDocumentLayoutPanel(d.layoutEngine));
+        d.layoutEngine->cleanupPending = true;
+    }
+    return d.layoutEngine->centralPanel;
+}
+
+QList<DockDocumentPanel *> DockPanelManager::documentPanelList() const
+{
+    QList<DockDocumentPanel *> result;
+    if (orv_d_ptr->layoutEngine == nullptr)
+        return result;
+    for (DockPanelBase *panel : orv_d_ptr->layoutEngine->panels) {
+        if (auto *document = qobject_cast<DockDocumentPanel *>(panel))
+            result.append(document);
+    }
+    return result;
+}
+
 DockWindowBase *DockPanelManager::addDockWindow(DockPanelBase *panel, const QRect &rect)
 {
     if (panel == nullptr)
@@ -397,16 +507,21 @@ void DockPanelManager::removeDockPanel(DockWidgetPanel *panel)
     if (panel == nullptr)
         return;
     DockPanelManagerPrivate &d = *orv_d_ptr;
+    const auto forget = [&d, panel]() {
+        if (d.activePanel == panel)
+            d.activePanel = nullptr;
+        if (d.activeDocument == panel)
+            d.activeDocument = nullptr;
+        if (d.focusWidget == panel)
+            d.focusWidget = nullptr;
+    };
+    const QPointer<DockPanelManager> self(this);
     {
         DockUpdateBracket bracket(this);
         panel->setParentPanel(nullptr);
     }
-    if (d.activePanel == panel)
-        d.activePanel = nullptr;
-    if (d.activeDocument == panel)
-        d.activeDocument = nullptr;
-    if (d.focusWidget == panel)
-        d.focusWidget = nullptr;
+    if (!self.isNull())
+        forget();
 }
 
 bool DockPanelManager::restoreDockPanel(DockWidgetPanel *panel)

@@ -5,9 +5,14 @@
 #include "dockwidgetpanel.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QSize>
 
+class QIODevice;
 class QMainWindow;
+class IXmlStreamReader;
+class IXmlStreamWriter;
+class DockDocumentPanel;
 class DockLayoutPanel;
 class DockPanelBase;
 class DockPanelManagerPrivate;
@@ -43,6 +48,13 @@ public:
                          DockPanelBase *targetPanel = nullptr);
     void insertDockPanel(DockWidgetPanel *panel, Orvane::DockPanelArea area, DockPanelBase *targetPanel = nullptr);
 
+    // Documents go into the document area, which is made on first use in
+    // place of the central panel.
+    DockDocumentPanel *addDocumentPanel(const QString &title);
+    void insertDocumentPanel(DockDocumentPanel *documentPanel);
+    DockLayoutPanel *createDocumentLayout() const;
+    QList<DockDocumentPanel *> documentPanelList() const;
+
     // Floats panel in a new floating window; null when vetoed or when no
     // floating window can be made.
     DockWindowBase *addDockWindow(DockPanelBase *panel, const QRect &rect);
@@ -66,6 +78,16 @@ public:
 
     void beginUpdate();
     void endUpdate();
+
+    // The panel layout document. The writer, reader and device stay the
+    // caller's. Loading replaces the layout only when the whole document was
+    // accepted, and asks for missing panels through panelRequested.
+    bool saveStateToXML(IXmlStreamWriter *xmlwriter);
+    bool saveStateToDevice(QIODevice *device, bool autoFormatting = true);
+    bool saveStateToFile(const QString &fileName, bool autoFormatting = true);
+    bool loadStateFromXML(IXmlStreamReader *xmlreader);
+    bool loadStateFromDevice(QIODevice *device);
+    bool loadStateFromFile(const QString &fileName);
 
     // The central panel becomes the widget's parent and deletes it with
     // itself; a replaced central widget leaves without being deleted.
@@ -106,7 +128,8 @@ private:
     Q_DISABLE_COPY(DockPanelManager)
 };
 
-// Opens an update bracket for its lifetime.
+// Opens an update bracket for its lifetime. A handler run inside the bracket
+// may delete the manager; the bracket then closes nothing.
 class ORVANE_DOCKING_EXPORT DockUpdateBracket
 {
 public:
@@ -123,7 +146,7 @@ public:
     }
 
 private:
-    DockPanelManager *m_manager;
+    QPointer<DockPanelManager> m_manager;
     Q_DISABLE_COPY(DockUpdateBracket)
 };
 

@@ -8,8 +8,10 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 
+class DockAutoHideLayoutPanel;
 class DockLayoutEngine;
 class DockTabbedLayoutPanel;
+struct DockLayoutDocument;
 
 class ORVANE_DOCKING_AUTOTEST_EXPORT DockPanelManagerPrivate : public QObject
 {
@@ -34,15 +36,21 @@ public:
     void joinGroup(DockPanelBase *panel, DockPanelBase *target);
     void joinGroupInBracket(DockPanelBase *panel, DockPanelBase *target);
     void dockAt(DockPanelBase *panel, Orvane::DockPanelArea area, DockPanelBase *target);
+    void splitDocuments(DockPanelBase *panel, Orvane::DockPanelArea area, DockPanelBase *target);
     void showDropped(QObject *object);
     void dockBack(DockPanelBase *panel);
     bool returnOrFloat(DockWidgetPanel *panel, DockTabbedLayoutPanel *group);
     void autoHide(QWidget *panel);
+    bool joinAutoHideGroup(DockAutoHideLayoutPanel *autoHidePanel, DockPanelBase *group);
     QRect previewRect(QWidget *dragged, Orvane::DockPanelArea area, QObject *target);
 
-    // Makes the floating window of a float operation; null until floating
-    // windows exist in this library.
+    // Makes the floating window of a float operation.
     virtual DockWindowBase *createDockWindow(DockPanelBase *panel, const QRect &rect);
+
+    // Layout documents: ids for every panel and layout panel before a save or
+    // a load, and a read document applied through a new engine.
+    void assignIds();
+    bool applyLayoutDocument(const DockLayoutDocument &document);
 
     DockPanelManager *owner;
     DockLayoutEngine *layoutEngine = nullptr;

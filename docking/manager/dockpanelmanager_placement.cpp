@@ -2,6 +2,9 @@
 // drops, docking back and the drop preview.
 #include "dockpanelmanager_p.h"
 
+#include "dockautohidelayoutpanel.h"
+#include "dockdocumentlayoutpanel.h"
+#include "dockdocumentpanel.h"
 #include "docklayoutengine_p.h"
 #include "docksplitlayoutpanel_p.h"
 #include "docktabbedlayoutpanel_p.h"
@@ -173,8 +176,10 @@ void DockPanelManagerPrivate::joinGroup(DockPanelBase *panel, DockPanelBase *tar
             widgetPanel->setParentPanel(nullptr);
             if (guard.isNull() || targetGuard.isNull())
                 continue;
-            if (target->inherits("DockDocumentLayoutPanel")) {
-                // Document groups arrive with the document area.
+            if (auto *area = qobject_cast<DockDocumentLayoutPanel *>(target)) {
+                auto *group = new DockDocumentTabbedLayoutPanel(layoutEngine);
+                group->setParentPanel(area);
+                widgetPanel->setParentPanel(group);
                 continue;
             }
             if (auto *group = qobject_cast<DockTabbedLayoutPanel *>(target))
@@ -212,6 +217,29 @@ void DockPanelManagerPrivate::dockAt(DockPanelBase *panel, Orvane::DockPanelArea
     focusWidget = nullptr;
 }
 
+void DockPanelManagerPrivate::splitDocuments(DockPanelBase *panel, Orvane::DockPanelArea area,
+                                             DockPanelBase *target)
+{
+    if (panel == nullptr || layoutEngine == nullptr)
+        return;
+    DockUpdateBracket bracket(owner);
+    QList<QPointer<DockWidgetPanel>> below;
+    for (DockWidgetPanel *p : widgetPanelsBelow(panel))
+        below.append(p);
+    const QPointer<DockPanelBase> targetGuard(target);
+    for (const QPointer<DockWidgetPanel> &guard : std::as_const(below)) {
+        if (guard.isNull() || layoutEngine == nullptr)
+            continue;
+        guard->setParentPanel(nullptr);
+        if (guard.isNull())
+            continue;
+        auto *group = new DockDocumentTabbedLayoutPanel(layoutEngine);
+        group->addPanel(guard);
+        insertAt(group, area, targetGuard.data());
+    }
+    focusWidget = nullptr;
+}
+
 void DockPanelManagerPrivate::showDropped(QObject *object)
 {
     if (auto *panel = qobject_cast<DockWidgetPanel *>(object))
@@ -220,9 +248,59 @@ void DockPanelManagerPrivate::showDropped(QObject *object)
 
 void DockPanelManagerPrivate::autoHide(QWidget *panel)
 {
-    // Collapsing to an edge needs the auto-hide containers; until they exist
-    // a panel stays where it is.
-    Q_UNUSED(panel)
+    if (panel == nullptr || layoutEngine == nullptr)
+        return;
+    DockUpdateBracket bracket(owner);
+    auto *group = qobject_cast<DockPanelBase *>(panel);
+    if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel))
+        group = widgetPanel->parentPanel();
+    if (group == nullptr || (group->parentPanel() == nullptr && group->dockWindow() == nullptr))
+        return;
+    if (auto *side = qobject_cast<DockAutoHideLayoutPanel *>(group->parentPanel())) {
+        side->closeSlideWindow(false);
+        return;
+    }
+    const int side = layoutEngine->autoHideSide(group);
+    DockAutoHideLayoutPanel *&slot = layoutEngine->autoHidePanels[qBound(1, side, 4) - 1];
+    if (slot == nullptr) {
+        slot = new DockAutoHideLayoutPanel(layoutEngine);
+        slot->setSide(side);
+        slot->setParent(owner->managedWidget());
+    }
+    if (joinAutoHideGroup(slot, group))
+        return;
+    auto *layout = qobject_cast<DockLayoutPanel *>(group);
+    DockLayoutPanel *copy = layout != nullptr ? layout->createCopyInstance() : nullptr;
+    if (copy == nullptr)
+        return;
+    copy->setParentPanel(slot);
+    copy->hide();
+    focusWidget = nullptr;
+}
+
+bool DockPanelManagerPrivate::joinAutoHideGroup(DockAutoHideLayoutPanel *autoHidePanel, DockPanelBase *group)
+{
+    const QList<DockWidgetPanel *> below = widgetPanelsBelow(group);
+    if (below.isEmpty() || layoutEngine == nullptr)
+        return false;
+    DockLayoutPanel *docking = layoutEngine->infoFor(below.constFirst(), below.constFirst()->id()).dockingLayout;
+    if (docking == nullptr)
+        return false;
+    for (DockPanelBase *child : autoHidePanel->panels()) {
+        auto *candidate = qobject_cast<DockTabbedLayoutPanel *>(child);
+        if (candidate == nullptr || candidate->panels().isEmpty())
+            continue;
+        DockPanelBase *first = candidate->panels().constFirst();
+        if (first->id().isEmpty() || layoutEngine->infoFor(first, first->id()).dockingLayout != docking)
+            continue;
+        QList<QPointer<DockWidgetPanel>> moving(below.cbegin(), below.cend());
+        for (const QPointer<DockWidgetPanel> &p : std::as_const(moving)) {
+            if (!p.isNull() && p->features().testFlag(DockWidgetPanel::DockPanelHideable))
+                p->setParentPanel(candidate);
+        }
+        return true;
+    }
+    return false;
 }
 
 bool DockPanelManagerPrivate::returnOrFloat(DockWidgetPanel *panel, DockTabbedLayoutPanel *group)

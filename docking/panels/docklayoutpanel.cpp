@@ -4,6 +4,9 @@
 #include "docklayoutengine_p.h"
 #include "dockwidgetpanel.h"
 #include "dockwindowbase.h"
+#include "dockpanelmanager_p.h"
+
+#include <QtCore/QPointer>
 
 DockLayoutPanelPrivate::DockLayoutPanelPrivate(DockLayoutEngine *engine)
     : DockPanelBasePrivate(engine)
@@ -42,13 +45,26 @@ DockLayoutPanel::DockLayoutPanel(DockLayoutPanelPrivate &d)
 DockLayoutPanel::~DockLayoutPanel()
 {
     DockLayoutPanelPrivate &d = orv_d();
+    // Unregistered first: letting the children go moves the focus, and the
+    // manager's focus handling must not reach a container half destroyed.
+    if (d.engine != nullptr)
+        d.engine->unregisterLayoutPanel(this);
     // A container deleted by itself lets its children go (the manager owns
     // the panels) and leaves its parent's list; while the engine tears the
     // whole tree down, Qt's parenthood does it.
     if (d.engine == nullptr || !d.engine->destroying) {
-        const QList<DockPanelBase *> children = d.panels;
-        for (DockPanelBase *child : children)
-            child->setParentPanel(nullptr);
+        // Deleted by the application outside any bracket, the container
+        // leaves no hole: the tree is laid out again once it is gone.
+        QPointer<DockPanelManager> m(d.manager());
+        const bool relayout = !m.isNull() && m->orv_d().updateCount == 0 && !m->orv_d().inRelayout
+            && m->orv_d().ioState == 0;
+        if (relayout)
+            m->beginUpdate();
+        const QList<QPointer<DockPanelBase>> children(d.panels.cbegin(), d.panels.cend());
+        for (const QPointer<DockPanelBase> &child : children) {
+            if (!child.isNull() && child->parentPanel() == this)
+                child->setParentPanel(nullptr);
+        }
         d.panels.clear();
         if (DockPanelBase *parent = d.parentPanel) {
             d.parentPanel = nullptr;
@@ -56,6 +72,13 @@ DockLayoutPanel::~DockLayoutPanel()
             parent->childLayoutChanged();
             if (d.engine != nullptr)
                 d.engine->cleanupPending = true;
+        }
+        if (relayout && !m.isNull()) {
+            // Out of the old parent's children first: the relayout may delete
+            // the parent, which must not delete this container a second time.
+            if (qobject_cast<DockPanelBase *>(parentWidget()) != nullptr)
+                setParent(nullptr);
+            m->endUpdate();
         }
     }
     if (d.engine != nullptr)

@@ -6,6 +6,8 @@
 #include "dockpanelmanager.h"
 #include "dockwindowbase.h"
 
+#include <QtCore/QPointer>
+
 DockPanelBasePrivate::DockPanelBasePrivate(DockLayoutEngine *engine)
     : engine(engine)
 {
@@ -141,19 +143,44 @@ QList<DockPanelBase *> DockPanelBase::findPanels(const char *className, bool ign
 void DockPanelBase::setParentPanel(DockPanelBase *panelBase)
 {
     DockPanelBasePrivate &d = *orv_d_ptr;
+    // Every request counts, also one that changes nothing: a handler that
+    // closes this panel while it moves must win over the move.
+    const quint64 move = ++d.moveSerial;
     if (panelBase == d.parentPanel)
         return;
-    if (d.parentPanel != nullptr)
-        d.parentPanel->removeChildPanel(this);
+    // The new parent is stored and both lists are right before anyone is
+    // told: handlers of the old parent's signals may move, close or delete
+    // this panel or its new parent, and the latest request wins.
+    const QPointer<DockPanelBase> self(this);
+    const QPointer<DockPanelBase> target(panelBase);
+    DockPanelBase *old = d.parentPanel;
     d.parentPanel = panelBase;
-    setParent(panelBase);
-    if (panelBase != nullptr) {
+    if (panelBase != nullptr)
         panelBase->insertChildPanel(this);
-        panelBase->childLayoutChanged();
-    }
-    parentLayoutChanged();
     if (d.engine != nullptr)
         d.engine->cleanupPending = true;
+    // A handler's request wins; one that asked for the same parent as this
+    // request leaves the rest of the work to it.
+    const auto overtaken = [&]() { return self.isNull() || (d.moveSerial != move && d.parentPanel != target); };
+    if (old != nullptr) {
+        old->removeChildPanel(this);
+        if (overtaken())
+            return;
+    }
+    if (target.isNull() && panelBase != nullptr) {
+        // The new parent went while the old one let go.
+        d.parentPanel = nullptr;
+        panelBase = nullptr;
+    }
+    setParent(panelBase);
+    if (overtaken())
+        return;
+    if (panelBase != nullptr) {
+        panelBase->childLayoutChanged();
+        if (overtaken())
+            return;
+    }
+    parentLayoutChanged();
 }
 
 void DockPanelBase::setDockWindow(DockWindowBase *dockWindow)

@@ -37,6 +37,9 @@ public:
     DockWindowBase *dockWindow = nullptr;
     QString id;
     QSize dockSize = QSize(-1, -1);
+    // Counts parent changes, so that a change made by a handler while
+    // another runs is noticed by the one it interrupted.
+    quint64 moveSerial = 0;
     // Working values of the split size computation.
     int wantedLength = 0;
     int assignedLength = 0;

@@ -626,9 +626,9 @@ void DockPanelSplitterPrivate::apply(const QRect &newRect)
         return;
     const double offset = horizontalSplit ? newRect.left() - united.left() : newRect.top() - united.top();
     const double x = offset / span * double(w + total);
-    qint64 firstLength = qint64(x);
-    if (horizontalSplit && QApplication::layoutDirection() == Qt::RightToLeft)
-        firstLength = total - firstLength;
+    // The split lays its children out left to right in either direction, so
+    // the first child grows as the handle moves right.
+    const qint64 firstLength = qint64(x);
     const qint64 secondLength = total - firstLength;
     if (horizontalSplit) {
         a.setWidth(int(firstLength));

@@ -119,17 +119,42 @@ void DockTabbedLayoutPanelPrivate::layoutTabBar()
 
 void DockTabbedLayoutPanelPrivate::layoutTabs(const QRect &)
 {
+    const QPointer<DockPanelBase> self(owner);
     const QRect r(QPoint(0, 0), owner->size());
+    QList<QPointer<DockPanelBase>> others;
     for (DockPanelBase *child : std::as_const(panels)) {
-        if (child == currentPanel)
+        if (child != currentPanel)
+            others.append(child);
+    }
+    QPointer<DockWidgetPanel> current = currentPanel;
+    if (current != nullptr) {
+        const int tabsHeight = tabBar != nullptr ? tabBar->geometry().height() : 0;
+        current->setGeometry(r.adjusted(0, 0, 0, -tabsHeight));
+        current->show();
+    }
+    // Hiding the focused panel moves the focus, and the activation handlers
+    // that follow may delete panels; so the focus leaves first, while no
+    // panel is half hidden.
+    QWidget *focus = QApplication::focusWidget();
+    for (const QPointer<DockPanelBase> &child : std::as_const(others)) {
+        if (focus == nullptr || child.isNull() || (focus != child && !child->isAncestorOf(focus)))
+            continue;
+        if (current != nullptr && !current->isHidden())
+            current->setFocus(Qt::OtherFocusReason);
+        else
+            owner->setFocus(Qt::OtherFocusReason);
+        if (self.isNull())
+            return;
+        break;
+    }
+    for (const QPointer<DockPanelBase> &child : std::as_const(others)) {
+        if (self.isNull())
+            return;
+        if (child.isNull() || child == currentPanel || child->parentPanel() != owner)
             continue;
         child->hide();
-        child->setGeometry(0, 0, 0, 0);
-    }
-    if (currentPanel != nullptr) {
-        const int tabsHeight = tabBar != nullptr ? tabBar->geometry().height() : 0;
-        currentPanel->setGeometry(r.adjusted(0, 0, 0, -tabsHeight));
-        currentPanel->show();
+        if (!child.isNull())
+            child->setGeometry(0, 0, 0, 0);
     }
 }
 
@@ -137,6 +162,9 @@ void DockTabbedLayoutPanelPrivate::insertChild(DockPanelBase *child)
 {
     panels.append(child);
     empty = false;
+    // A group that holds panels always shows one of them.
+    if (currentPanel == nullptr)
+        currentPanel = qobject_cast<DockWidgetPanel *>(child);
     rebuildTabs();
     if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(child))
         connectTitleBar(widgetPanel, true);
@@ -294,7 +322,13 @@ void DockTabbedLayoutPanel::addPanel(DockWidgetPanel *panel)
 {
     if (panel == nullptr)
         return;
+    const QPointer<DockTabbedLayoutPanel> self(this);
+    const QPointer<DockWidgetPanel> guard(panel);
     panel->setParentPanel(this);
+    // A handler run while the panel left its old group may have sent it
+    // elsewhere, or deleted it or this group.
+    if (self.isNull() || guard.isNull() || panel->parentPanel() != this)
+        return;
     if (panel->orv_d().dockSize.isValid())
         orv_d().dockSize = panel->orv_d().dockSize;
     setCurrentPanel(panel, true, true);
@@ -303,7 +337,12 @@ void DockTabbedLayoutPanel::addPanel(DockWidgetPanel *panel)
 void DockTabbedLayoutPanel::setCurrentPanel(DockWidgetPanel *panel, bool activate, bool layoutNow)
 {
     DockTabbedLayoutPanelPrivate &d = orv_d();
-    if (panel != d.currentPanel) {
+    // Laying the tabs out moves the focus, whose handlers may delete or move
+    // the panel, or this group.
+    const QPointer<DockTabbedLayoutPanel> self(this);
+    const QPointer<DockWidgetPanel> guard(panel);
+    // A panel that became current on joining still waits to be shown.
+    if (panel != d.currentPanel || (layoutNow && panel != nullptr && panel->isHidden())) {
         d.currentPanel = panel;
         if (layoutNow) {
             d.geometryPending = true;
@@ -311,6 +350,9 @@ void DockTabbedLayoutPanel::setCurrentPanel(DockWidgetPanel *panel, bool activat
         } else {
             d.requestRelayout(true);
         }
+        if (self.isNull() || (panel != nullptr && (guard.isNull() || guard->parentPanel() != this)))
+            return;
+        panel = d.currentPanel;
         for (int i = 0; d.tabBar != nullptr && i < d.tabBar->count(); ++i) {
             if (d.tabBar->tabData(i).value<QObject *>() == panel) {
                 const bool blocked = d.tabBar->blockSignals(true);
@@ -325,8 +367,6 @@ void DockTabbedLayoutPanel::setCurrentPanel(DockWidgetPanel *panel, bool activat
     DockPanelManager *m = dockManager();
     if (d.active && m != nullptr) {
         // The activation handlers may delete or move the panel, or this group.
-        const QPointer<DockTabbedLayoutPanel> self(this);
-        const QPointer<DockWidgetPanel> guard(panel);
         m->orv_d().setActivePanel(d.currentPanel, true);
         if (self.isNull() || (panel != nullptr && (guard.isNull() || guard->parentPanel() != this)))
             return;
@@ -348,7 +388,8 @@ void DockTabbedLayoutPanel::showPanel(DockWidgetPanel *panel, bool activate)
     auto *parent = qobject_cast<DockLayoutPanel *>(parentPanel());
     if (parent != nullptr && parent->layoutType() == AutoHide) {
         // Sliding out belongs to the auto-hide container.
-        QMetaObject::invokeMethod(parent, "showPanel", Q_ARG(QWidget *, this), Q_ARG(bool, activate));
+        QMetaObject::invokeMethod(parent, "showPanel", Q_ARG(QWidget *, panel != nullptr ? static_cast<QWidget *>(panel) : this),
+                                  Q_ARG(bool, activate));
         return;
     }
     setCurrentPanel(panel, activate, true);
@@ -534,10 +575,14 @@ void DockTabbedLayoutPanel::focusChanged(QWidget *, QWidget *newWidget)
             && (popup->parentWidget() == this || isAncestorOf(popup->parentWidget())))
             inside = true;
     }
+    // The activation handlers may delete this group's last panel, and the
+    // relayout that follows the group itself.
+    const QPointer<DockTabbedLayoutPanel> self(this);
     if (inside != d.active) {
         d.active = inside;
         m->orv_d().setActivePanel(d.currentPanel, d.active);
-        Q_EMIT d.sigActivate(d.active);
+        if (!self.isNull())
+            Q_EMIT d.sigActivate(d.active);
         return;
     }
     if (!d.active || m->activeDockPanel() == d.currentPanel) {
@@ -545,7 +590,8 @@ void DockTabbedLayoutPanel::focusChanged(QWidget *, QWidget *newWidget)
         return;
     }
     m->orv_d().setActivePanel(d.currentPanel, true);
-    Q_EMIT d.sigActivate(d.active);
+    if (!self.isNull())
+        Q_EMIT d.sigActivate(d.active);
 }
 
 void DockTabbedLayoutPanel::focusInEvent(QFocusEvent *event)
@@ -576,33 +622,50 @@ void DockTabbedLayoutPanel::removeChildPanel(DockPanelBase *panel)
             d.currentPanel = nullptr;
         return;
     }
-    d.rebuildTabs();
-    if (d.panels.isEmpty()) {
-        if (d.active) {
-            DockPanelManager *m = dockManager();
-            if (m != nullptr && m->managedWidget() != nullptr)
-                m->managedWidget()->setFocus(Qt::OtherFocusReason);
-            d.active = false;
-            if (m != nullptr)
-                m->orv_d().setActivePanel(d.currentPanel, false);
-        }
-        if (!d.empty) {
-            d.empty = true;
-            setGeometry(0, 0, 0, 0);
-            if (parentPanel() != nullptr)
-                parentPanel()->childLayoutChanged();
-            parentLayoutChanged();
-        }
-    }
+    // The group's own state is settled first; the signals that follow run
+    // handlers that may delete the panel, other panels or this group.
     if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel))
         d.connectTitleBar(widgetPanel, false);
-    if (panel == d.currentPanel) {
-        auto *next = d.panels.isEmpty() ? nullptr : qobject_cast<DockWidgetPanel *>(d.panels.constLast());
-        if (next == nullptr)
-            d.currentPanel = nullptr;
-        else
-            setCurrentPanel(next, true, true);
+    const bool wasCurrent = panel == d.currentPanel;
+    DockWidgetPanel *next = nullptr;
+    if (wasCurrent) {
+        next = d.panels.isEmpty() ? nullptr : qobject_cast<DockWidgetPanel *>(d.panels.constLast());
+        d.currentPanel = nullptr;
     }
+    d.rebuildTabs();
+    const bool lastGone = d.panels.isEmpty();
+    const bool wasActive = lastGone && d.active;
+    bool becameEmpty = false;
+    if (lastGone) {
+        d.active = false;
+        if (!d.empty) {
+            d.empty = true;
+            becameEmpty = true;
+            setGeometry(0, 0, 0, 0);
+        }
+    }
+    const QPointer<DockTabbedLayoutPanel> self(this);
+    const QPointer<DockPanelBase> left(panel);
+    const QPointer<DockPanelManager> m(dockManager());
+    if (wasActive && !m.isNull()) {
+        if (m->managedWidget() != nullptr)
+            m->managedWidget()->setFocus(Qt::OtherFocusReason);
+        if (!m.isNull() && !left.isNull())
+            m->orv_d().setActivePanel(qobject_cast<DockWidgetPanel *>(left.data()), false);
+        if (self.isNull())
+            return;
+    }
+    if (becameEmpty) {
+        if (parentPanel() != nullptr)
+            parentPanel()->childLayoutChanged();
+        if (self.isNull())
+            return;
+        parentLayoutChanged();
+        if (self.isNull())
+            return;
+    }
+    if (next != nullptr && d.currentPanel == nullptr && d.panels.contains(next))
+        setCurrentPanel(next, true, true);
 }
 
 // --- Tab bar ---

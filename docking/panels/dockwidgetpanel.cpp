@@ -486,8 +486,16 @@ DockWidgetPanel::~DockWidgetPanel()
         // Forgotten first, so that the relayout on leaving also drops the
         // group that only this panel remembered.
         d.engine->unregisterPanel(this);
-        if (m != nullptr)
+        if (m != nullptr) {
+            // The handlers run while it leaves must not be told about a panel
+            // that is being destroyed.
+            DockPanelManagerPrivate &md = m->orv_d();
+            if (md.activePanel == this)
+                md.activePanel = nullptr;
+            if (md.activeDocument == this)
+                md.activeDocument = nullptr;
             m->removeDockPanel(this);
+        }
     } else if (d.parentPanel != nullptr) {
         d.parentPanel->removeChildPanel(this);
         d.parentPanel = nullptr;

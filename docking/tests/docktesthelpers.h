@@ -3,6 +3,7 @@
 #ifndef DOCKTESTHELPERS_H
 #define DOCKTESTHELPERS_H
 
+#include "dockautohidelayoutpanel.h"
 #include "dockcentralpanel.h"
 #include "docklayoutengine_p.h"
 #include "dockpanelmanager_p.h"
@@ -45,7 +46,11 @@ inline QString dump(const DockPanelBase *node)
                                                                                  : QStringLiteral("V");
         break;
     case DockLayoutPanel::Tabbed:
-        head = QStringLiteral("T");
+        head = layout->inherits("DockDocumentTabbedLayoutPanel") ? QStringLiteral("G") : QStringLiteral("T");
+        break;
+    case DockLayoutPanel::Document:
+        head = static_cast<const DockSplitLayoutPanel *>(layout)->isHorizontal() ? QStringLiteral("DH")
+                                                                                 : QStringLiteral("DV");
         break;
     default:
         head = QString::number(int(layout->layoutType()));
@@ -77,14 +82,21 @@ inline QString checkNode(const DockLayoutEngine *engine, const DockPanelBase *no
             return QStringLiteral("%1 is not a child widget of %2").arg(dump(child), dump(node));
     }
     if (const auto *group = qobject_cast<const DockTabbedLayoutPanel *>(layout)) {
-        QTabBar *bar = group->tabBar();
-        if (bar->count() != children.size())
-            return QStringLiteral("%1 has %2 tabs").arg(dump(node)).arg(bar->count());
+        // Read without making it: the bar is made when a second tab arrives.
+        const QTabBar *bar = group->orv_d().tabBar;
+        if (bar == nullptr && children.size() > 1)
+            return QStringLiteral("%1 has no tab bar").arg(dump(node));
         for (int i = 0; i < children.size(); ++i) {
             if (qobject_cast<const DockWidgetPanel *>(children.at(i)) == nullptr)
                 return QStringLiteral("tab group %1 holds a container").arg(dump(node));
-            if (bar->tabData(i).value<QObject *>() != children.at(i))
-                return QStringLiteral("tab %1 of %2 is out of order").arg(i).arg(dump(node));
+        }
+        if (bar != nullptr) {
+            if (bar->count() != children.size())
+                return QStringLiteral("%1 has %2 tabs").arg(dump(node)).arg(bar->count());
+            for (int i = 0; i < children.size(); ++i) {
+                if (bar->tabData(i).value<QObject *>() != children.at(i))
+                    return QStringLiteral("tab %1 of %2 is out of order").arg(i).arg(dump(node));
+            }
         }
         if (children.isEmpty() != (group->currentPanel() == nullptr))
             return QStringLiteral("tab group %1 has a wrong current panel").arg(dump(node));
@@ -117,6 +129,99 @@ inline QString checkNode(const DockLayoutEngine *engine, const DockPanelBase *no
     return QString();
 }
 
+// Where the laid-out tree puts things: every non-empty child of a split
+// spans its cross length, the children follow each other with a splitter in
+// between and fill the split when their minimums allow; a group shows its
+// current panel above its tab bar, or alone when the bar is not shown.
+inline QString checkGeometry(const DockPanelManager &manager, const DockPanelBase *node)
+{
+    const auto *layout = qobject_cast<const DockLayoutPanel *>(node);
+    if (layout == nullptr || layout->isEmpty() || layout->width() <= 0 || layout->height() <= 0)
+        return QString();
+    if (const auto *split = qobject_cast<const DockSplitLayoutPanel *>(layout)) {
+        const bool horizontal = split->isHorizontal();
+        const int w = manager.orv_d().splitterWidth();
+        QList<const DockPanelBase *> shown;
+        for (const DockPanelBase *child : layout->panels()) {
+            if (!child->orv_d().isEmpty())
+                shown.append(child);
+        }
+        QSize minimum(0, 0);
+        QSize maximum(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        split->orv_d().sizeLimits(minimum, maximum);
+        const int length = horizontal ? split->width() : split->height();
+        const bool fits = (horizontal ? minimum.width() : minimum.height()) <= length
+            && (horizontal ? maximum.width() : maximum.height()) >= length;
+        int at = 0;
+        const QList<QWidget *> splitters = split->splitters();
+        for (int i = 0; i < shown.size(); ++i) {
+            const QRect g = shown.at(i)->geometry();
+            if ((horizontal ? g.height() : g.width()) != (horizontal ? split->height() : split->width()))
+                return QStringLiteral("%1 does not span %2").arg(dump(shown.at(i)), dump(node));
+            if ((horizontal ? g.left() : g.top()) != at)
+                return QStringLiteral("%1 starts at %2, not %3 in %4")
+                    .arg(dump(shown.at(i)))
+                    .arg(horizontal ? g.left() : g.top())
+                    .arg(at)
+                    .arg(dump(node));
+            at += horizontal ? g.width() : g.height();
+            if (i + 1 < shown.size()) {
+                if (i < splitters.size()) {
+                    const QRect s = splitters.at(i)->geometry();
+                    if ((horizontal ? s.left() : s.top()) != at)
+                        return QStringLiteral("splitter %1 of %2 is misplaced").arg(i).arg(dump(node));
+                }
+                at += w;
+            }
+        }
+        if (fits && at != length)
+            return QStringLiteral("the children of %1 take %2 of %3").arg(dump(node)).arg(at).arg(length);
+    } else if (const auto *group = qobject_cast<const DockTabbedLayoutPanel *>(layout)) {
+        const DockWidgetPanel *current = group->currentPanel();
+        const QTabBar *bar = group->orv_d().tabBar;
+        // A group squeezed below its panel's minimum cannot place it exactly.
+        const int barHeight = bar != nullptr && !bar->isHidden() ? bar->height() : 0;
+        const bool roomy = current == nullptr
+            || (group->width() >= current->minimumWidth()
+                && group->height() >= current->minimumHeight() + barHeight);
+        if (current != nullptr && group->isVisible() && roomy) {
+            if (current->isHidden())
+                return QStringLiteral("the current panel of %1 is hidden").arg(dump(node));
+            const bool tabs = bar != nullptr && !bar->isHidden() && bar->height() > 0;
+            const QRect g = current->geometry();
+            if ((g.top() != 0 && !layout->inherits("DockDocumentTabbedLayoutPanel")) || g.left() != 0
+                || g.width() != group->width())
+                return QStringLiteral("the current panel of %1 is misplaced").arg(dump(node));
+            const bool onTop = layout->inherits("DockDocumentTabbedLayoutPanel");
+            if (tabs && onTop) {
+                if (bar->geometry().top() != 0 || g.top() != bar->geometry().bottom() + 1
+                    || g.bottom() != group->height() - 1)
+                    return QStringLiteral("the tab bar of %1 does not meet its document").arg(dump(node));
+            } else if (tabs) {
+                if (bar->geometry().bottom() != group->height() - 1 || g.bottom() + 1 != bar->geometry().top())
+                    return QStringLiteral("the tab bar of %1 (%2,%3 %4x%5) does not meet its panel (%6x%7 in %8x%9)")
+                        .arg(dump(node))
+                        .arg(bar->x())
+                        .arg(bar->y())
+                        .arg(bar->width())
+                        .arg(bar->height())
+                        .arg(g.width())
+                        .arg(g.height())
+                        .arg(group->width())
+                        .arg(group->height());
+            } else if (g.height() != group->height()) {
+                return QStringLiteral("the current panel of %1 does not fill it").arg(dump(node));
+            }
+        }
+    }
+    for (const DockPanelBase *child : layout->panels()) {
+        const QString error = checkGeometry(manager, child);
+        if (!error.isEmpty())
+            return error;
+    }
+    return QString();
+}
+
 // Empty when the tree of the manager is consistent, else what is wrong.
 inline QString check(const DockPanelManager &manager)
 {
@@ -137,6 +242,23 @@ inline QString check(const DockPanelManager &manager)
     const QString error = checkNode(engine, root, seen);
     if (!error.isEmpty())
         return error;
+    // The auto-hide panels hold their groups outside the docked tree; a group
+    // slid out sits in the slide-out window meanwhile.
+    for (const DockAutoHideLayoutPanel *side : engine->autoHidePanels) {
+        if (side == nullptr)
+            continue;
+        for (const DockPanelBase *group : side->panels()) {
+            if (group->parentPanel() != side)
+                return QStringLiteral("auto-hide group %1 names another parent").arg(dump(group));
+            if (group->parentWidget() != side && group->dockWindow() == nullptr)
+                return QStringLiteral("auto-hide group %1 is not a child widget of its side").arg(dump(group));
+            QSet<const DockPanelBase *> below;
+            const QString groupError = checkNode(engine, group, below);
+            if (!groupError.isEmpty() && !groupError.contains(QLatin1String("child widget")))
+                return groupError;
+            seen.unite(below);
+        }
+    }
     for (const DockPanelBase *panel : engine->panels) {
         if (panel->parentPanel() != nullptr && panel->topDockWindow() == nullptr && !seen.contains(panel))
             return QStringLiteral("panel %1 has a parent outside the tree").arg(dump(panel));
@@ -147,6 +269,18 @@ inline QString check(const DockPanelManager &manager)
         return QStringLiteral("a tidy-up is pending outside any bracket");
     if (d.activePanel != nullptr && !engine->panels.contains(d.activePanel))
         return QStringLiteral("the active panel is not registered");
+    for (const DockPanelBase *panel : engine->panels) {
+        int groups = 0;
+        for (const DockLayoutPanel *layout : engine->layoutPanels) {
+            if (layout != nullptr && layout->panels().contains(const_cast<DockPanelBase *>(panel)))
+                ++groups;
+        }
+        if (groups > (panel->parentPanel() != nullptr ? 1 : 0))
+            return QStringLiteral("panel %1 is listed by %2 containers").arg(dump(panel)).arg(groups);
+    }
+    // Geometry only once the host gave the tree its area and nothing waits.
+    if (d.geometryValid && d.updateCount == 0 && root->width() > 0 && root->height() > 0)
+        return checkGeometry(manager, root);
     return QString();
 }
 

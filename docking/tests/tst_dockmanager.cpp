@@ -64,7 +64,7 @@ private Q_SLOTS:
     void panelDeletedByVetoHandler_data();
     void panelDeletedByVetoHandler();
     void closedPanelReturnsToRememberedGroup();
-    void closedPanelWithoutGroupStaysClosedWithoutWindow();
+    void closedPanelWithoutGroupFloats();
     void restoreUnknownPanel();
     void clearDockPanels();
     void clearDockPanelsWithHandlerDeletingAPanel();
@@ -567,7 +567,7 @@ void tst_DockManager::closedPanelReturnsToRememberedGroup()
     DOCK_CHECK(manager);
 }
 
-void tst_DockManager::closedPanelWithoutGroupStaysClosedWithoutWindow()
+void tst_DockManager::closedPanelWithoutGroupFloats()
 {
     QWidget host;
     DockPanelManager manager(&host);
@@ -578,9 +578,10 @@ void tst_DockManager::closedPanelWithoutGroupStaysClosedWithoutWindow()
         ++asked;
     });
     manager.showDockPanel(panel, false);
-    // Showing a panel that never had a place asks to float it.
+    // Showing a panel that never had a place floats it.
     QCOMPARE(asked, 1);
-    QVERIFY(panel->isClosed());
+    QVERIFY(!panel->isClosed());
+    QVERIFY(panel->isFloat());
     DOCK_CHECK(manager);
 }
 

@@ -413,12 +413,16 @@ void tst_DockSplit::splitterDrag()
 
     const int x = qBound(limits.left(), before.left() + delta, limits.right() + 1);
     const int total = firstWidth + secondWidth;
-    int expectedFirst = int(double(x - united.left()) / united.width() * double(w + total));
-    if (rightToLeft)
-        expectedFirst = total - expectedFirst;
+    // The layout does not mirror the split, so neither does the drag: in
+    // either direction the handle follows the pointer.
+    const int expectedFirst = int(double(x - united.left()) / united.width() * double(w + total));
     QCOMPARE(splitter->firstPanel()->orv_d().dockSize.width(), expectedFirst);
     QCOMPARE(splitter->secondPanel()->orv_d().dockSize.width(), total - expectedFirst);
     QVERIFY(QWidget::mouseGrabber() != splitter);
+    if (x != before.left())
+        QCOMPARE(splitter->geometry().left() > before.left(), x > before.left());
+    if (delta > 0 && x > before.left())
+        QVERIFY(splitter->firstPanel()->width() > firstWidth);
     DOCK_CHECK(manager);
 }
 

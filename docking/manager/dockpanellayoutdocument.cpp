@@ -1,0 +1,860 @@
+// The panel layout document: writing the layout of a manager, and reading a
+// document into a new layout engine that replaces the current one only when
+// the whole document was accepted.
+#include "dockpanellayoutdocument_p.h"
+
+#include "dockautohidelayoutpanel.h"
+#include "dockcentralpanel.h"
+#include "dockdocumentlayoutpanel.h"
+#include "dockdocumentpanel.h"
+#include "docklayoutengine_p.h"
+#include "dockpanelmanager_p.h"
+#include "dockpaneloptions.h"
+#include "docksplitlayoutpanel_p.h"
+#include "docktabbedlayoutpanel_p.h"
+#include "dockwidgetpanel_p.h"
+#include "dockwindow.h"
+#include "ixmlstreamreader.h"
+#include "ixmlstreamwriter.h"
+#include "xmlstreamreader.h"
+#include "xmlstreamwriter.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
+
+namespace {
+
+const QString namespaceUri = QStringLiteral("http://schemas.orvane.dev/docking/panellayout");
+// Beyond these a document is refused rather than believed: no layout holds
+// this many panels, and no screen reaches these coordinates.
+constexpr int maximumCount = 100000;
+constexpr int maximumCoordinate = 1 << 20;
+constexpr qint64 maximumDocumentBytes = qint64(64) * 1024 * 1024;
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// A pull reader that keeps the element depth, so that the reader can find
+// the children of an element and the end of the element it stands in.
+class Cursor
+{
+public:
+    explicit Cursor(IXmlStreamReader *reader)
+        : r(reader)
+    {
+    }
+
+    QXmlStreamReader::TokenType next()
+    {
+        const QXmlStreamReader::TokenType t = r->readNext();
+        if (t == QXmlStreamReader::StartElement)
+            ++depth;
+        else if (t == QXmlStreamReader::EndElement)
+            --depth;
+        if (t == QXmlStreamReader::Invalid || t == QXmlStreamReader::NoToken || r->hasError())
+            failed = true;
+        return t;
+    }
+
+    bool stopped(QXmlStreamReader::TokenType t) const { return failed || t == QXmlStreamReader::EndDocument; }
+
+    // The next start element, wherever it is.
+    bool nextStart()
+    {
+        for (;;) {
+            const QXmlStreamReader::TokenType t = next();
+            if (t == QXmlStreamReader::StartElement)
+                return true;
+            if (stopped(t))
+                return false;
+        }
+    }
+
+    bool nextStartNamed(QLatin1String name) { return nextStart() && r->name() == name; }
+
+    // The next element directly inside the one open at level; false at its end.
+    bool nextChild(int level)
+    {
+        while (depth >= level) {
+            const QXmlStreamReader::TokenType t = next();
+            if (t == QXmlStreamReader::StartElement && depth == level + 1)
+                return true;
+            if (stopped(t))
+                return false;
+        }
+        return false;
+    }
+
+    // Reads to the end of the element open at level.
+    bool skipTo(int level)
+    {
+        while (depth >= level) {
+            if (stopped(next()))
+                return false;
+        }
+        return true;
+    }
+
+    QString attribute(QLatin1String name) const { return r->attributes().value(name).toString(); }
+
+    IXmlStreamReader *r;
+    int depth = 0;
+    bool failed = false;
+};
+
+bool readNumber(const QString &text, int minimum, int maximum, int &value)
+{
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok);
+    if (!ok || number < minimum || number > maximum)
+        return false;
+    value = int(number);
+    return true;
+}
+
+bool readCount(const Cursor &c, int minimum, int &count)
+{
+    const QString text = c.attribute(QLatin1String("Count"));
+    return !text.isEmpty() && readNumber(text, minimum, maximumCount, count);
+}
+
+bool readDockSize(const Cursor &c, QSize &size)
+{
+    int w = -1;
+    int h = -1;
+    const QString cx = c.attribute(QLatin1String("DockCX"));
+    const QString cy = c.attribute(QLatin1String("DockCY"));
+    if ((!cx.isEmpty() && !readNumber(cx, -1, QWIDGETSIZE_MAX, w))
+        || (!cy.isEmpty() && !readNumber(cy, -1, QWIDGETSIZE_MAX, h)))
+        return false;
+    size = QSize(w, h);
+    return true;
+}
+
+bool isSplitCode(int code)
+{
+    return code == DockLayoutPanel::Split || code == DockLayoutPanel::Document;
+}
+
+bool isGroupCode(int code)
+{
+    return code == DockLayoutPanel::Tabbed || code == DockLayoutPanel::DocumentTabbed;
+}
+
+} // namespace
+
+// --- Reading ---
+
+int DockLayoutDocumentReader::typeCode(const QString &type)
+{
+    bool ok = false;
+    const int code = type.toInt(&ok);
+    if (ok)
+        return code;
+    if (type == QLatin1String("Orvane::DockCentralWidget") || type == QLatin1String("Orvane::DockCentralPanel"))
+        return 0;
+    return -1;
+}
+
+QString DockLayoutDocumentReader::read(IXmlStreamReader *reader, DockLayoutDocument &document, bool wholeStream)
+{
+    if (reader == nullptr)
+        return QStringLiteral("no reader");
+    Cursor c(reader);
+    if (c.next() != QXmlStreamReader::StartDocument)
+        return QStringLiteral("the document does not start");
+    if (!c.nextStartNamed(QLatin1String("DockPanelLayouts")))
+        return QStringLiteral("the root is not DockPanelLayouts");
+    const int rootLevel = c.depth;
+    document.version = c.attribute(QLatin1String("version"));
+    if (document.version != QLatin1String("1.1") && document.version != QLatin1String("1.2")
+        && document.version != QLatin1String("1.3"))
+        return QStringLiteral("version %1 is not read").arg(document.version);
+    const bool old = document.version != QLatin1String("1.3");
+    if (!c.nextStartNamed(QLatin1String("Panels")))
+        return QStringLiteral("Panels is missing");
+    const int panelsLevel = c.depth;
+    int count = 0;
+    if (!readCount(c, 2, count))
+        return QStringLiteral("Panels has a count below 2 or none");
+
+    for (int i = 0; i < count; ++i) {
+        if (!c.nextStartNamed(QLatin1String("Panel")))
+            return QStringLiteral("panel %1 is missing").arg(i);
+        const int level = c.depth;
+        DockLayoutDocument::Panel panel;
+        panel.id = c.attribute(QLatin1String("ID"));
+        const QString type = c.attribute(QLatin1String("Type"));
+        if (panel.id.isEmpty() || type.isEmpty()) {
+            // Counted, not interpreted; a child of it would be read as the
+            // next panel and refused.
+            if (c.nextChild(level))
+                return QStringLiteral("panel %1 without id or type has children").arg(i);
+            if (c.failed)
+                return QStringLiteral("the document ends inside panel %1").arg(i);
+            document.panels.append(panel);
+            continue;
+        }
+        panel.code = typeCode(type);
+        panel.document = type == QLatin1String("DockDocumentPanel");
+        if (!readDockSize(c, panel.dockSize))
+            return QStringLiteral("panel %1 has a size out of range").arg(panel.id);
+        if (panel.code == -1) {
+            panel.active = c.attribute(QLatin1String("Active")) == QLatin1String("True");
+            if (!c.nextChild(level) || reader->name() != QLatin1String("Layouts"))
+                return QStringLiteral("panel %1 has no Layouts").arg(panel.id);
+            const int layoutsLevel = c.depth;
+            static const char *const names[] = { "DockingLayout", "FloatingLayout", "LastLayout" };
+            QString *targets[] = { &panel.dockingLayout, &panel.floatingLayout, &panel.lastLayout };
+            for (int k = 0; k < 3; ++k) {
+                if (!c.nextChild(layoutsLevel) || reader->name() != QLatin1String(names[k]))
+                    return QStringLiteral("panel %1 lacks %2").arg(panel.id, QLatin1String(names[k]));
+                *targets[k] = c.attribute(QLatin1String("ID"));
+                if (!c.skipTo(c.depth))
+                    return QStringLiteral("the document ends inside panel %1").arg(panel.id);
+            }
+            if (!c.skipTo(layoutsLevel))
+                return QStringLiteral("the document ends inside panel %1").arg(panel.id);
+            if (old) {
+                // Older documents carry one more element of at least two
+                // children, which is not interpreted.
+                if (!c.nextChild(level))
+                    return QStringLiteral("panel %1 lacks its older element").arg(panel.id);
+                const int extraLevel = c.depth;
+                int children = 0;
+                while (c.nextChild(extraLevel)) {
+                    ++children;
+                    if (!c.skipTo(c.depth))
+                        return QStringLiteral("the document ends inside panel %1").arg(panel.id);
+                }
+                if (children < 2 || c.failed)
+                    return QStringLiteral("panel %1 has a short older element").arg(panel.id);
+            }
+        } else if (panel.code >= 1 && panel.code <= 5) {
+            if (isSplitCode(panel.code))
+                panel.horizontal = c.attribute(QLatin1String("Horizontal")) == QLatin1String("True");
+            if (panel.code == DockLayoutPanel::AutoHide) {
+                int side = 1;
+                const bool known = readNumber(c.attribute(QLatin1String("Dirrection")), 0, 4, side);
+                if (document.version == QLatin1String("1.1"))
+                    side = known && side <= 3 ? side + 1 : 1;
+                else if (!known || side == 0)
+                    return QStringLiteral("auto-hide panel %1 has no side").arg(panel.id);
+                panel.side = side;
+            }
+            if (!c.nextChild(level) || reader->name() != QLatin1String("Panels"))
+                return QStringLiteral("panel %1 has no Panels").arg(panel.id);
+            const int childrenLevel = c.depth;
+            int children = 0;
+            if (!readCount(c, 0, children))
+                return QStringLiteral("panel %1 has no child count").arg(panel.id);
+            panel.emptyGroup = isGroupCode(panel.code) && children == 0;
+            for (int k = 0; k < children; ++k) {
+                if (!c.nextChild(childrenLevel) || reader->name().toString().isEmpty())
+                    return QStringLiteral("panel %1 lacks child %2").arg(panel.id).arg(k);
+                QString child = c.attribute(QLatin1String("ID"));
+                if (isGroupCode(panel.code) && child.isEmpty())
+                    return QStringLiteral("tab %1 of %2 has no id").arg(k).arg(panel.id);
+                if (panel.code == DockLayoutPanel::AutoHide && old)
+                    child.remove(QLatin1String("Panel"));
+                panel.children.append(child);
+                if (!c.skipTo(c.depth))
+                    return QStringLiteral("the document ends inside panel %1").arg(panel.id);
+            }
+        }
+        if (!c.skipTo(level))
+            return QStringLiteral("the document ends inside panel %1").arg(panel.id);
+        document.panels.append(panel);
+    }
+    if (!c.skipTo(panelsLevel))
+        return QStringLiteral("the document ends inside Panels");
+
+    if (!c.nextStartNamed(QLatin1String("Windows")))
+        return QStringLiteral("Windows is missing");
+    const int windowsLevel = c.depth;
+    int windows = 0;
+    if (!readCount(c, 0, windows))
+        return QStringLiteral("Windows has no count");
+    for (int i = 0; i < windows; ++i) {
+        if (!c.nextChild(windowsLevel) || reader->name().toString().isEmpty())
+            return QStringLiteral("window %1 is missing").arg(i);
+        const int level = c.depth;
+        DockLayoutDocument::Window window;
+        int top = 0, bottom = 0, left = 0, right = 0;
+        if (!readDockSize(c, window.dockSize)
+            || !readNumber(c.attribute(QLatin1String("WindowRectTop")), -maximumCoordinate, maximumCoordinate, top)
+            || !readNumber(c.attribute(QLatin1String("WindowRectBottom")), -maximumCoordinate, maximumCoordinate,
+                           bottom)
+            || !readNumber(c.attribute(QLatin1String("WindowRectLeft")), -maximumCoordinate, maximumCoordinate, left)
+            || !readNumber(c.attribute(QLatin1String("WindowRectRight")), -maximumCoordinate, maximumCoordinate,
+                           right)
+            || right < left - 1 || bottom < top - 1)
+            return QStringLiteral("window %1 has a rectangle out of range").arg(i);
+        window.rect = QRect(QPoint(left, top), QPoint(right, bottom));
+        if (!c.nextChild(level) || reader->name() != QLatin1String("TopLayout"))
+            return QStringLiteral("window %1 has no TopLayout").arg(i);
+        window.topLayout = c.attribute(QLatin1String("ID"));
+        if (!c.skipTo(level))
+            return QStringLiteral("the document ends inside window %1").arg(i);
+        document.windows.append(window);
+    }
+    if (!c.skipTo(windowsLevel))
+        return QStringLiteral("the document ends inside Windows");
+
+    if (!c.nextChild(rootLevel) || reader->name() != QLatin1String("TopLayout"))
+        return QStringLiteral("TopLayout is missing");
+    document.topLayout = c.attribute(QLatin1String("ID"));
+    if (!c.skipTo(c.depth))
+        return QStringLiteral("the document ends inside TopLayout");
+    if (!c.nextChild(rootLevel) || reader->name() != QLatin1String("Client"))
+        return QStringLiteral("Client is missing");
+    document.client = c.attribute(QLatin1String("ID"));
+    if (!c.skipTo(c.depth))
+        return QStringLiteral("the document ends inside Client");
+    // Nothing else inside the root, and the root ends.
+    if (c.nextChild(rootLevel))
+        return QStringLiteral("the root holds more after Client");
+    if (c.failed || c.depth != rootLevel - 1)
+        return QStringLiteral("the root does not end");
+    document.rootEnd = reader->characterOffset();
+    if (!wholeStream)
+        return QString();
+    for (;;) {
+        const QXmlStreamReader::TokenType t = c.next();
+        if (t == QXmlStreamReader::EndDocument && !c.failed)
+            return QString();
+        const bool ignorable = t == QXmlStreamReader::Comment || t == QXmlStreamReader::ProcessingInstruction
+            || (t == QXmlStreamReader::Characters && reader->isWhitespace());
+        if (!ignorable || c.failed)
+            return QStringLiteral("content follows the root");
+    }
+}
+
+QString DockLayoutDocumentReader::validate(const DockLayoutDocument &document)
+{
+    QHash<QString, int> byId;
+    for (int i = 0; i < document.panels.size(); ++i) {
+        const DockLayoutDocument::Panel &panel = document.panels.at(i);
+        if (panel.code == -2)
+            continue;
+        if (byId.contains(panel.id))
+            return QStringLiteral("id %1 appears twice").arg(panel.id);
+        byId.insert(panel.id, i);
+    }
+    const auto codeOf = [&](const QString &id) -> int {
+        const auto it = byId.constFind(id);
+        return it == byId.constEnd() ? -3 : document.panels.at(it.value()).code;
+    };
+    const auto isLayout = [](int code) { return code >= 0 && code <= 5; };
+    int centrals = 0;
+    int autoHideSides[5] = { 0, 0, 0, 0, 0 };
+    QHash<QString, QString> parentOf;
+    for (const DockLayoutDocument::Panel &panel : document.panels) {
+        if (panel.code == 0)
+            ++centrals;
+        if (panel.code == DockLayoutPanel::AutoHide) {
+            if (++autoHideSides[panel.side] > 1)
+                return QStringLiteral("two auto-hide panels for side %1").arg(panel.side);
+        }
+        if (panel.code == -1) {
+            for (const QString *layout : { &panel.dockingLayout, &panel.floatingLayout, &panel.lastLayout }) {
+                if (!layout->isEmpty() && byId.contains(*layout) && !isLayout(codeOf(*layout)))
+                    return QStringLiteral("panel %1 remembers a panel as its layout").arg(panel.id);
+            }
+        }
+        if (panel.code < 1 || panel.code > 5)
+            continue;
+        for (const QString &child : panel.children) {
+            const int code = codeOf(child);
+            if (code == -3) {
+                // Splits and auto-hide panels ignore unknown ids; groups keep
+                // them waiting for panels that do not exist yet.
+                if (!isGroupCode(panel.code))
+                    continue;
+            } else if (isSplitCode(panel.code)) {
+                if (code != 0 && code != DockLayoutPanel::Split && !isGroupCode(code) && code != DockLayoutPanel::Document)
+                    return QStringLiteral("split %1 holds %2 of kind %3").arg(panel.id, child).arg(code);
+            } else if (isGroupCode(panel.code)) {
+                if (code != -1)
+                    return QStringLiteral("tab group %1 holds a layout panel").arg(panel.id);
+            } else if (code != DockLayoutPanel::Tabbed) {
+                return QStringLiteral("auto-hide panel %1 holds %2").arg(panel.id, child);
+            }
+            if (child == panel.id)
+                return QStringLiteral("%1 holds itself").arg(panel.id);
+            if (parentOf.contains(child))
+                return QStringLiteral("%1 is held twice").arg(child);
+            parentOf.insert(child, panel.id);
+        }
+    }
+    if (centrals > 1)
+        return QStringLiteral("more than one central panel");
+    // Roots: the engine's and every window's, each a split nobody holds.
+    QStringList roots;
+    if (codeOf(document.topLayout) != DockLayoutPanel::Split)
+        return QStringLiteral("the top layout is not a split");
+    roots.append(document.topLayout);
+    for (const DockLayoutDocument::Window &window : document.windows) {
+        if (codeOf(window.topLayout) != DockLayoutPanel::Split)
+            return QStringLiteral("a window's top layout is not a split");
+        roots.append(window.topLayout);
+    }
+    for (const QString &root : std::as_const(roots)) {
+        if (parentOf.contains(root))
+            return QStringLiteral("root %1 is held by %2").arg(root, parentOf.value(root));
+        if (roots.count(root) > 1)
+            return QStringLiteral("root %1 is used twice").arg(root);
+    }
+    // No cycles: every holder chain ends.
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        QString node = it.key();
+        int steps = 0;
+        while (parentOf.contains(node)) {
+            node = parentOf.value(node);
+            if (++steps > parentOf.size())
+                return QStringLiteral("%1 is its own ancestor").arg(it.key());
+        }
+    }
+    const int client = codeOf(document.client);
+    if (client != 0 && client != DockLayoutPanel::Document)
+        return QStringLiteral("the client is not a central panel or document area");
+    // The client sits in the engine's tree.
+    QString node = document.client;
+    while (parentOf.contains(node))
+        node = parentOf.value(node);
+    if (node != document.topLayout)
+        return QStringLiteral("the client is outside the top layout");
+    return QString();
+}
+
+// --- Writing ---
+
+void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter *w)
+{
+    DockLayoutEngine *engine = manager->orv_d().layoutEngine;
+    const auto idOf = [](const DockPanelBase *panel) { return panel != nullptr ? panel->id() : QString(); };
+    w->writeStartDocument(QStringLiteral("1.0"));
+    w->writeNamespace(namespaceUri, QStringLiteral("Orvane"));
+    w->writeStartElement(QStringLiteral("DockPanelLayouts"));
+    w->writeAttribute(QStringLiteral("type"), QStringLiteral("layoutPanel"));
+    w->writeAttribute(QStringLiteral("version"), QStringLiteral("1.3"));
+    w->writeStartElement(QStringLiteral("Panels"));
+    w->writeAttribute(QStringLiteral("Count"), QString::number(engine->layoutPanels.size() + engine->panels.size()));
+    const auto writeSize = [w](const QSize &size) {
+        w->writeAttribute(QStringLiteral("DockCX"), QString::number(size.isValid() ? size.width() : -1));
+        w->writeAttribute(QStringLiteral("DockCY"), QString::number(size.isValid() ? size.height() : -1));
+    };
+    for (DockLayoutPanel *layout : std::as_const(engine->layoutPanels)) {
+        const bool documentGroup = layout->inherits("DockDocumentTabbedLayoutPanel");
+        const int type = documentGroup ? int(DockLayoutPanel::DocumentTabbed) : int(layout->layoutType());
+        w->writeStartElement(QStringLiteral("Panel"));
+        w->writeAttribute(QStringLiteral("ID"), layout->id());
+        w->writeAttribute(QStringLiteral("Type"), QString::number(type));
+        writeSize(layout->orv_d().dockSize);
+        if (type == DockLayoutPanel::Central) {
+            w->writeEndElement();
+            continue;
+        }
+        if (type == DockLayoutPanel::Split || type == DockLayoutPanel::Document)
+            w->writeAttribute(QStringLiteral("Horizontal"),
+                              boolText(static_cast<DockSplitLayoutPanel *>(layout)->isHorizontal()));
+        if (type == DockLayoutPanel::AutoHide)
+            w->writeAttribute(QStringLiteral("Dirrection"),
+                              QString::number(static_cast<DockAutoHideLayoutPanel *>(layout)->side()));
+        w->writeStartElement(QStringLiteral("Panels"));
+        w->writeAttribute(QStringLiteral("Count"), QString::number(layout->childCount()));
+        int index = 0;
+        for (DockPanelBase *child : layout->panels()) {
+            ++index;
+            w->writeStartElement(type == DockLayoutPanel::AutoHide ? QStringLiteral("Layout_%1").arg(index)
+                                                                   : QStringLiteral("Panel"));
+            w->writeAttribute(QStringLiteral("ID"), child->id());
+            w->writeEndElement();
+        }
+        w->writeEndElement();
+        w->writeEndElement();
+    }
+    for (DockPanelBase *panel : std::as_const(engine->panels)) {
+        auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel);
+        w->writeStartElement(QStringLiteral("Panel"));
+        w->writeAttribute(QStringLiteral("ID"), panel->id());
+        w->writeAttribute(QStringLiteral("Type"), panel->inherits("DockDocumentPanel") ? QStringLiteral("DockDocumentPanel")
+                                                                                      : QStringLiteral("DockWidgetPanel"));
+        writeSize(panel->orv_d().dockSize);
+        if (widgetPanel != nullptr && widgetPanel->isActive())
+            w->writeAttribute(QStringLiteral("Active"), QStringLiteral("True"));
+        const PanelLayoutInfo &info = engine->infoFor(panel, panel->id());
+        w->writeStartElement(QStringLiteral("Layouts"));
+        w->writeEmptyElement(QStringLiteral("DockingLayout"));
+        w->writeAttribute(QStringLiteral("ID"), idOf(info.dockingLayout));
+        w->writeEmptyElement(QStringLiteral("FloatingLayout"));
+        w->writeAttribute(QStringLiteral("ID"), idOf(info.floatingLayout));
+        w->writeEmptyElement(QStringLiteral("LastLayout"));
+        w->writeAttribute(QStringLiteral("ID"), idOf(info.lastLayout));
+        w->writeEndElement();
+        w->writeEndElement();
+    }
+    w->writeEndElement(); // Panels
+
+    QList<DockWindowBase *> windows;
+    for (DockWindowBase *window : std::as_const(engine->dockWindows)) {
+        if (window != nullptr && window->layoutPanel() != nullptr && qobject_cast<DockWindow *>(window) != nullptr)
+            windows.prepend(window);
+    }
+    w->writeStartElement(QStringLiteral("Windows"));
+    w->writeAttribute(QStringLiteral("Count"), QString::number(windows.size()));
+    for (DockWindowBase *window : std::as_const(windows)) {
+        auto *dockWindow = static_cast<DockWindow *>(window);
+        const QRect r = window->geometry();
+        w->writeStartElement(QStringLiteral("Panel"));
+        w->writeAttribute(QStringLiteral("Type"), QString::fromLatin1(window->metaObject()->className()));
+        writeSize(dockWindow->savedSize());
+        w->writeAttribute(QStringLiteral("WindowRectTop"), QString::number(r.top()));
+        w->writeAttribute(QStringLiteral("WindowRectBottom"), QString::number(r.bottom()));
+        w->writeAttribute(QStringLiteral("WindowRectLeft"), QString::number(r.left()));
+        w->writeAttribute(QStringLiteral("WindowRectRight"), QString::number(r.right()));
+        w->writeStartElement(QStringLiteral("TopLayout"));
+        w->writeAttribute(QStringLiteral("ID"), window->layoutPanel()->id());
+        w->writeEndElement();
+        w->writeEndElement();
+    }
+    w->writeEndElement(); // Windows
+    w->writeStartElement(QStringLiteral("TopLayout"));
+    w->writeAttribute(QStringLiteral("ID"), idOf(engine->rootPanel));
+    w->writeEndElement();
+    w->writeStartElement(QStringLiteral("Client"));
+    w->writeAttribute(QStringLiteral("ID"), idOf(engine->centralPanel));
+    w->writeEndElement();
+    w->writeEndDocument();
+}
+
+// --- Manager ---
+
+void DockPanelManagerPrivate::assignIds()
+{
+    if (layoutEngine == nullptr)
+        return;
+    layoutEngine->cleanupPending = true;
+    layoutEngine->purgeLayoutPanels();
+    for (DockPanelBase *panel : std::as_const(layoutEngine->panels)) {
+        if (panel->id().isEmpty()) {
+            auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel);
+            panel->orv_d().setId(layoutEngine->uniqueId(widgetPanel != nullptr ? widgetPanel->caption() : QString()));
+        }
+        layoutEngine->infoFor(panel, panel->id());
+    }
+    for (qsizetype i = 0; i < layoutEngine->layoutPanels.size(); ++i) {
+        if (DockLayoutPanel *layout = layoutEngine->layoutPanels.at(i))
+            layout->orv_d().setId(QStringLiteral("Layout%1").arg(i));
+    }
+}
+
+bool DockPanelManager::saveStateToXML(IXmlStreamWriter *xmlwriter)
+{
+    DockPanelManagerPrivate &d = *orv_d_ptr;
+    if (xmlwriter == nullptr || d.layoutEngine == nullptr)
+        return true;
+    d.ioState = 2;
+    d.assignIds();
+    DockLayoutDocumentWriter::write(this, xmlwriter);
+    d.ioState = 0;
+    return true;
+}
+
+bool DockPanelManager::saveStateToDevice(QIODevice *device, bool autoFormatting)
+{
+    XmlStreamWriter writer(device);
+    writer.setAutoFormatting(autoFormatting);
+    return saveStateToXML(&writer);
+}
+
+bool DockPanelManager::saveStateToFile(const QString &fileName, bool autoFormatting)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return saveStateToDevice(&file, autoFormatting);
+}
+
+bool DockPanelManager::loadStateFromXML(IXmlStreamReader *xmlreader)
+{
+    DockLayoutDocument document;
+    if (!DockLayoutDocumentReader::read(xmlreader, document, true).isEmpty())
+        return false;
+    return orv_d_ptr->applyLayoutDocument(document);
+}
+
+bool DockPanelManager::loadStateFromDevice(QIODevice *device)
+{
+    if (device == nullptr || !device->isReadable())
+        return false;
+    // Read once, without consuming: the device may be sequential, and may
+    // hold a further document after this one, which is left for the next
+    // load.
+    QByteArray data;
+    for (qint64 want = 64 * 1024;; want *= 2) {
+        data = device->peek(qMin(want, maximumDocumentBytes + 1));
+        if (data.size() < want || data.size() > maximumDocumentBytes)
+            break;
+    }
+    if (data.size() > maximumDocumentBytes)
+        return false;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    DockLayoutDocument document;
+    if (!DockLayoutDocumentReader::read(&reader, document, false).isEmpty())
+        return false;
+    // Where the root ended, in bytes of the UTF-8 text the writer writes.
+    const QString text = QString::fromUtf8(data);
+    qint64 consumed = QStringView(text).left(qsizetype(document.rootEnd)).toUtf8().size();
+    qint64 rest = consumed;
+    while (rest < data.size() && QChar::isSpace(uchar(data.at(rest))))
+        ++rest;
+    if (rest < data.size()) {
+        // Only the start of a further document may follow the root.
+        if (!data.mid(rest).startsWith("<?xml"))
+            return false;
+        consumed = rest;
+    } else {
+        consumed = data.size();
+    }
+    if (!orv_d_ptr->applyLayoutDocument(document))
+        return false;
+    device->skip(consumed);
+    return true;
+}
+
+bool DockPanelManager::loadStateFromFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return loadStateFromDevice(&file);
+}
+
+static DockLayoutPanel *createLayoutPanel(int code, DockLayoutEngine *engine)
+{
+    switch (code) {
+    case DockLayoutPanel::Central:
+        return new DockCentralPanel(engine);
+    case DockLayoutPanel::Split:
+        return new DockSplitLayoutPanel(engine);
+    case DockLayoutPanel::Tabbed:
+        return new DockTabbedLayoutPanel(engine);
+    case DockLayoutPanel::Document:
+        return new DockDocumentLayoutPanel(engine);
+    case DockLayoutPanel::DocumentTabbed:
+        return new DockDocumentTabbedLayoutPanel(engine);
+    case DockLayoutPanel::AutoHide:
+        return new DockAutoHideLayoutPanel(engine);
+    default:
+        return nullptr;
+    }
+}
+
+bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &document)
+{
+    if (layoutEngine == nullptr || !DockLayoutDocumentReader::validate(document).isEmpty())
+        return false;
+    if (ioState != 0)
+        return false;
+    // Accepted whole: from here on the document is applied.
+    const QPointer<DockPanelManager> self(owner);
+    DockUpdateBracket bracket(owner);
+    ioState = 1;
+    assignIds();
+    DockLayoutEngine *oldEngine = layoutEngine;
+    for (DockAutoHideLayoutPanel *side : oldEngine->autoHidePanels) {
+        if (side != nullptr)
+            side->closeSlideWindow(false);
+    }
+    auto *engine = new DockLayoutEngine(owner);
+    engine->area = oldEngine->area;
+
+    QHash<QString, DockPanelBase *> byId;
+    QList<QPair<const DockLayoutDocument::Panel *, DockLayoutPanel *>> layouts;
+    for (const DockLayoutDocument::Panel &entry : document.panels) {
+        if (entry.code >= 0 && entry.code <= 5) {
+            DockLayoutPanel *layout = createLayoutPanel(entry.code, engine);
+            if (layout == nullptr)
+                continue;
+            layout->orv_d().setId(entry.id);
+            layout->orv_d().dockSize = entry.dockSize;
+            byId.insert(entry.id, layout);
+            layouts.append(qMakePair(&entry, layout));
+        } else if (entry.code == -1) {
+            DockPanelBase *live = oldEngine->findPanel(entry.id);
+            if (live == nullptr)
+                live = oldEngine->findPanel(QStringLiteral("Panel_") + entry.id);
+            if (live == nullptr)
+                live = oldEngine->findPanel(QStringLiteral("Panel") + entry.id);
+            if (live != nullptr) {
+                byId.insert(entry.id, live);
+                live->orv_d().dockSize = entry.dockSize;
+            }
+            PanelLayoutInfo info;
+            info.isDocument = entry.document || qobject_cast<DockDocumentPanel *>(live) != nullptr;
+            info.active = entry.active;
+            const auto layoutOf = [&byId](const QString &id) {
+                return id.isEmpty() ? nullptr : qobject_cast<DockLayoutPanel *>(byId.value(id));
+            };
+            // Layouts named before they were read are looked up below.
+            info.dockingLayout = layoutOf(entry.dockingLayout);
+            info.floatingLayout = layoutOf(entry.floatingLayout);
+            info.lastLayout = layoutOf(entry.lastLayout);
+            engine->layoutInfo.insert(entry.id, info);
+        }
+    }
+    // The layouts a panel remembers may come after it in the document.
+    for (const DockLayoutDocument::Panel &entry : document.panels) {
+        if (entry.code != -1)
+            continue;
+        PanelLayoutInfo &info = engine->layoutInfo[entry.id];
+        const auto layoutOf = [&byId](const QString &id) {
+            return id.isEmpty() ? nullptr : qobject_cast<DockLayoutPanel *>(byId.value(id));
+        };
+        info.dockingLayout = layoutOf(entry.dockingLayout);
+        info.floatingLayout = layoutOf(entry.floatingLayout);
+        info.lastLayout = layoutOf(entry.lastLayout);
+    }
+    // The tree of layout panels, children in document order.
+    QList<QPair<DockTabbedLayoutPanel *, const QStringList *>> pending;
+    for (const auto &pair : std::as_const(layouts)) {
+        const DockLayoutDocument::Panel &entry = *pair.first;
+        DockLayoutPanel *layout = pair.second;
+        if (isSplitCode(entry.code)) {
+            auto *split = static_cast<DockSplitLayoutPanel *>(layout);
+            split->setHorizontal(entry.horizontal);
+            for (const QString &id : entry.children) {
+                if (auto *child = qobject_cast<DockLayoutPanel *>(byId.value(id))) {
+                    split->setInsertAnchor(nullptr, true);
+                    child->setParentPanel(split);
+                }
+            }
+        } else if (isGroupCode(entry.code)) {
+            auto *group = static_cast<DockTabbedLayoutPanel *>(layout);
+            if (entry.emptyGroup)
+                group->setEmpty(true);
+            pending.append(qMakePair(group, &entry.children));
+        } else if (entry.code == DockLayoutPanel::AutoHide) {
+            auto *side = static_cast<DockAutoHideLayoutPanel *>(layout);
+            side->setSide(entry.side);
+            side->setParent(owner->managedWidget());
+            side->hide();
+            engine->autoHidePanels[entry.side - 1] = side;
+            for (const QString &id : entry.children) {
+                if (auto *child = qobject_cast<DockLayoutPanel *>(byId.value(id))) {
+                    child->setGeometry(QRect());
+                    child->setParentPanel(layout);
+                }
+            }
+        }
+    }
+    engine->rootPanel = static_cast<DockSplitLayoutPanel *>(byId.value(document.topLayout));
+    engine->centralPanel = static_cast<DockLayoutPanel *>(byId.value(document.client));
+    for (const DockLayoutDocument::Window &entry : document.windows) {
+        auto *window = new DockWindow(engine);
+        window->setSavedSize(entry.dockSize);
+        window->setLayoutPanel(static_cast<DockLayoutPanel *>(byId.value(entry.topLayout)));
+        window->setGeometry(entry.rect);
+        window->setPendingGeometry(entry.rect);
+        // The first window written was activated least recently.
+        engine->raiseWindow(window);
+    }
+
+    // The new engine takes over.
+    engine->setRootPanel(engine->rootPanel);
+    QPointer<QWidget> centralWidget;
+    if (auto *oldCentral = qobject_cast<DockCentralPanel *>(oldEngine->centralPanel)) {
+        centralWidget = oldCentral->centralWidget();
+        if (!centralWidget.isNull()) {
+            oldCentral->setCentralWidget(nullptr);
+            centralWidget->setParent(nullptr);
+        }
+    }
+    if (auto *newCentral = qobject_cast<DockCentralPanel *>(engine->centralPanel))
+        newCentral->setCentralWidget(centralWidget);
+    QList<QPointer<DockPanelBase>> moving;
+    for (DockPanelBase *panel : std::as_const(oldEngine->panels))
+        moving.append(panel);
+    for (const QPointer<DockPanelBase> &panel : std::as_const(moving)) {
+        if (!panel.isNull())
+            panel->setParentPanel(nullptr);
+    }
+    if (self.isNull())
+        return false;
+    oldEngine->panels.clear();
+    for (const QPointer<DockPanelBase> &panel : std::as_const(moving)) {
+        if (panel.isNull())
+            continue;
+        panel->orv_d().engine = engine;
+        engine->panels.append(panel);
+    }
+    layoutEngine = engine;
+
+    // Panels into their groups, in document order; ids without a panel are
+    // asked for once, else wait at their place.
+    for (const auto &pair : std::as_const(pending)) {
+        const QPointer<DockTabbedLayoutPanel> group(pair.first);
+        QPointer<DockWidgetPanel> active;
+        int index = 0;
+        for (const QString &id : *pair.second) {
+            const int position = index++;
+            if (group.isNull() || layoutEngine != engine || !engine->layoutInfo.contains(id))
+                continue;
+            const PanelLayoutInfo info = engine->layoutInfo.value(id);
+            auto *panel = qobject_cast<DockWidgetPanel *>(engine->findPanel(id));
+            if (panel == nullptr) {
+                DockPanelRequestedArgs args(id, info.isDocument);
+                Q_EMIT owner->panelRequested(&args);
+                if (self.isNull())
+                    return false;
+                if (args.isHandled() && args.panel() != nullptr && engine->panels.contains(args.panel())) {
+                    panel = args.panel();
+                    panel->orv_d().setId(id);
+                    if (panel->id() != id)
+                        panel = nullptr;
+                }
+            }
+            if (group.isNull())
+                continue;
+            if (panel == nullptr) {
+                PanelLayoutInfo &waiting = engine->layoutInfo[id];
+                waiting.lastLayout = group;
+                waiting.tabIndex = position;
+                continue;
+            }
+            panel->setParentPanel(group);
+            if (info.active)
+                active = panel;
+        }
+        if (!group.isNull() && !active.isNull() && active->parentPanel() == group)
+            group->setCurrentPanel(active, false, false);
+    }
+    if (self.isNull())
+        return false;
+
+    delete oldEngine;
+    if (QWidget *host = owner->managedWidget()) {
+        if (QLayout *layout = host->layout()) {
+            layout->setGeometry(layout->geometry());
+            layout->update();
+        }
+    }
+    for (DockPanelBase *panel : std::as_const(engine->panels))
+        panel->orv_d().requestRelayout(false);
+    engine->cleanupPending = true;
+    ioState = 0;
+    QWidget *focus = QApplication::focusWidget();
+    focusWidget = nullptr;
+    focusChanged(focus, focus);
+    return true;
+}

@@ -1,0 +1,43 @@
+#ifndef DOCKAUTOHIDELAYOUTPANEL_P_H
+#define DOCKAUTOHIDELAYOUTPANEL_P_H
+
+// Not part of the public API; may change without notice.
+
+#include "dockautohidelayoutpanel.h"
+#include "docklayoutpanel_p.h"
+
+#include <QtCore/QBasicTimer>
+#include <QtCore/QPointer>
+
+class ORVANE_DOCKING_AUTOTEST_EXPORT DockAutoHideLayoutPanelPrivate : public DockLayoutPanelPrivate
+{
+    Q_OBJECT
+
+public:
+    explicit DockAutoHideLayoutPanelPrivate(DockLayoutEngine *engine);
+    ~DockAutoHideLayoutPanelPrivate() override;
+
+    void requestRelayout(bool now) override;
+    void init() override;
+    void rebuildBar();
+    // The pointer came to rest over panel's tab (null over none).
+    void hoverOver(DockWidgetPanel *panel);
+
+    DockAutoHideLayoutPanel *autoHidePanel() const { return static_cast<DockAutoHideLayoutPanel *>(owner); }
+
+    int side = 1;
+    DockAutoHideWindow *slideWindow = nullptr;
+    TabWidgetAutoHideBar *sideBar = nullptr;
+    QPointer<DockWidgetPanel> hoverPanel;
+    QBasicTimer hoverTimer;
+    QRect area;
+    int currentIndex = -1;
+
+public Q_SLOTS:
+    void activeWindow(int index);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+};
+
+#endif // DOCKAUTOHIDELAYOUTPANEL_P_H

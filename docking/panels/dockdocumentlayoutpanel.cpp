@@ -1,0 +1,296 @@
+#include "dockdocumentlayoutpanel.h"
+#include "dockdocumentlayoutpanel_p.h"
+
+#include "dockdocumentpanel.h"
+#include "dockwidgetpanel_p.h"
+#include "docklayoutengine_p.h"
+#include "dockpanelmanager_p.h"
+#include "dockwindowbase.h"
+
+#include <QtWidgets/QStyle>
+
+namespace {
+
+QList<DockWidgetPanel *> widgetPanelsOf(DockPanelBase *panel, bool documents)
+{
+    QList<DockWidgetPanel *> result;
+    if (panel == nullptr)
+        return result;
+    const char *className = documents ? "DockDocumentPanel" : "DockWidgetPanel";
+    if (panel->inherits(className)) {
+        result.append(static_cast<DockWidgetPanel *>(panel));
+        return result;
+    }
+    const QList<DockPanelBase *> found = panel->findPanels(className, false);
+    for (DockPanelBase *p : found)
+        result.append(static_cast<DockWidgetPanel *>(p));
+    return result;
+}
+
+bool isEdge(Orvane::DockPanelArea area)
+{
+    return area == Orvane::LeftDockPanelArea || area == Orvane::RightDockPanelArea
+        || area == Orvane::TopDockPanelArea || area == Orvane::BottomDockPanelArea;
+}
+
+} // namespace
+
+// --- Document area ---
+
+DockDocumentLayoutPanelPrivate::DockDocumentLayoutPanelPrivate(DockLayoutEngine *engine)
+    : DockSplitLayoutPanelPrivate(engine)
+{
+}
+
+DockDocumentLayoutPanelPrivate::~DockDocumentLayoutPanelPrivate() = default;
+
+bool DockDocumentLayoutPanelPrivate::isEmpty() const
+{
+    DockWindowBase *window = owner->topDockWindow();
+    if (window == nullptr || !window->isFloatingWindow()) {
+        const DockPanelManager *m = manager();
+        return m == nullptr || !m->orv_d().centralPanelVisible;
+    }
+    DockLayoutPanel *root = window->layoutPanel();
+    if (root == nullptr)
+        return false;
+    if (!DockLayoutPanelPrivate::isEmpty())
+        return false;
+    return root->findPanels("DockWidgetPanel", false).isEmpty();
+}
+
+DockDocumentLayoutPanel::DockDocumentLayoutPanel(DockLayoutEngine *engine)
+    : DockSplitLayoutPanel(*new DockDocumentLayoutPanelPrivate(engine))
+{
+}
+
+DockDocumentLayoutPanel::~DockDocumentLayoutPanel() = default;
+
+DockDocumentLayoutPanelPrivate &DockDocumentLayoutPanel::orv_d()
+{
+    return static_cast<DockDocumentLayoutPanelPrivate &>(DockPanelBase::orv_d());
+}
+
+const DockDocumentLayoutPanelPrivate &DockDocumentLayoutPanel::orv_d() const
+{
+    return static_cast<const DockDocumentLayoutPanelPrivate &>(DockPanelBase::orv_d());
+}
+
+int DockDocumentLayoutPanel::tabSide() const
+{
+    return orv_d().tabSide;
+}
+
+DockDocumentTabbedLayoutPanel *DockDocumentLayoutPanel::targetDocumentGroup() const
+{
+    const DockPanelManager *m = dockManager();
+    DockWidgetPanel *active = m != nullptr ? m->activeDockPanel() : nullptr;
+    if (active != nullptr && active->inherits("DockDocumentPanel")) {
+        auto *group = qobject_cast<DockDocumentTabbedLayoutPanel *>(active->parentPanel());
+        if (group != nullptr && group->parentPanel() == this)
+            return group;
+    }
+    for (DockPanelBase *child : panels()) {
+        if (auto *group = qobject_cast<DockDocumentTabbedLayoutPanel *>(child))
+            return group;
+    }
+    return nullptr;
+}
+
+bool DockDocumentLayoutPanel::isDocumentAreaEmpty() const
+{
+    return orv_d().DockLayoutPanelPrivate::isEmpty();
+}
+
+DockDocumentLayoutPanel *DockDocumentLayoutPanel::documentAreaOf(DockPanelBase *panel)
+{
+    for (DockPanelBase *node = panel; node != nullptr; node = node->parentPanel()) {
+        if (auto *area = qobject_cast<DockDocumentLayoutPanel *>(node))
+            return area;
+    }
+    return nullptr;
+}
+
+DockLayoutPanel::LayoutType DockDocumentLayoutPanel::layoutType() const
+{
+    return Document;
+}
+
+DockLayoutPanel *DockDocumentLayoutPanel::createCopyInstance() const
+{
+    return nullptr;
+}
+
+bool DockDocumentLayoutPanel::canDock(Orvane::DockPanelArea area, DockPanelBase *dragPanel, bool center)
+{
+    if (!DockLayoutPanel::canDock(area, dragPanel, center))
+        return false;
+    const QList<DockWidgetPanel *> documents = widgetPanelsOf(dragPanel, true);
+    // The shared rule's mask over the documents alone.
+    int mask = 0x1f;
+    for (const DockWidgetPanel *document : documents)
+        mask &= document->allowedAreas();
+    if (area != 0 ? (mask & int(area)) != int(area) : mask != 0)
+        return false;
+    if (area == 0)
+        return false;
+    if (!documents.isEmpty())
+        return area == Orvane::InsideDockPanelArea;
+    if (!widgetPanelsOf(dragPanel, false).isEmpty())
+        return true;
+    return area == Orvane::InsideDockPanelArea;
+}
+
+void DockDocumentLayoutPanel::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+}
+
+// --- Document group ---
+
+DockDocumentTabbedLayoutPanelPrivate::DockDocumentTabbedLayoutPanelPrivate(DockLayoutEngine *engine)
+    : DockTabbedLayoutPanelPrivate(engine, new DockDocumentAreaTabBar())
+{
+}
+
+DockDocumentTabbedLayoutPanelPrivate::~DockDocumentTabbedLayoutPanelPrivate() = default;
+
+void DockDocumentTabbedLayoutPanelPrivate::layoutTabBar()
+{
+    if (tabBar == nullptr || tabBar->isHidden() || owner->size().isEmpty())
+        return;
+    tabBar->setGeometry(QRect(0, 0, owner->width(), tabBar->sizeHint().height()));
+    tabBar->raise();
+}
+
+void DockDocumentTabbedLayoutPanelPrivate::layoutTabs(const QRect &rect)
+{
+    // A handler run by a panel that hides may delete this group.
+    const QPointer<DockPanelBase> self(owner);
+    QRect r(QPoint(0, 0), rect.isValid() ? rect.size() : owner->size());
+    if (tabBar != nullptr && !tabBar->isHidden())
+        r.setTop(r.top() + tabBar->height());
+    const QList<QPointer<DockPanelBase>> children(panels.cbegin(), panels.cend());
+    // The current panel first: the focus moves to it before the others hide.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QPointer<DockPanelBase> &child : children) {
+            if (self.isNull())
+                return;
+            auto *panel = qobject_cast<DockWidgetPanel *>(child.data());
+            if (panel == nullptr || panel->parentPanel() != owner || (pass == 0) != (panel == currentPanel))
+                continue;
+            if (QWidget *title = panel->titleBar())
+                title->hide();
+            panel->orv_d().setPanelGeometry(panel == currentPanel ? r : QRect(0, 0, 0, 0));
+        }
+    }
+}
+
+void DockDocumentTabbedLayoutPanelPrivate::closePanel(int index)
+{
+    if (tabBar == nullptr)
+        return;
+    if (auto *panel = qobject_cast<DockWidgetPanel *>(tabBar->tabData(index).value<QObject *>()))
+        panel->closePanel();
+}
+
+DockDocumentTabbedLayoutPanel::DockDocumentTabbedLayoutPanel(DockLayoutEngine *engine)
+    : DockTabbedLayoutPanel(*new DockDocumentTabbedLayoutPanelPrivate(engine))
+{
+    auto &d = static_cast<DockDocumentTabbedLayoutPanelPrivate &>(DockTabbedLayoutPanel::orv_d());
+    d.tabBar->setShape(QTabBar::RoundedNorth);
+    d.tabBar->setTabsClosable(true);
+    connect(d.tabBar, &QTabBar::tabCloseRequested, &d, &DockDocumentTabbedLayoutPanelPrivate::closePanel);
+}
+
+DockDocumentTabbedLayoutPanel::~DockDocumentTabbedLayoutPanel() = default;
+
+int DockDocumentTabbedLayoutPanel::documentTabSide() const
+{
+    const QTabBar *bar = DockTabbedLayoutPanel::orv_d().tabBar;
+    switch (bar != nullptr ? bar->shape() : QTabBar::RoundedNorth) {
+    case QTabBar::RoundedNorth:
+    case QTabBar::TriangularNorth:
+        return 3;
+    case QTabBar::RoundedSouth:
+    case QTabBar::TriangularSouth:
+        return 4;
+    case QTabBar::RoundedWest:
+    case QTabBar::TriangularWest:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+bool DockDocumentTabbedLayoutPanel::isCaptionShown() const
+{
+    return false;
+}
+
+bool DockDocumentTabbedLayoutPanel::isTabBarShown() const
+{
+    return true;
+}
+
+DockLayoutPanel *DockDocumentTabbedLayoutPanel::createCopyInstance() const
+{
+    return nullptr;
+}
+
+bool DockDocumentTabbedLayoutPanel::canDock(Orvane::DockPanelArea area, DockPanelBase *dragPanel, bool center)
+{
+    const bool documents = !widgetPanelsOf(dragPanel, true).isEmpty();
+    const bool c = DockTabbedLayoutPanel::canDock(area, dragPanel, center);
+    if (c || center) {
+        auto *split = qobject_cast<DockSplitLayoutPanel *>(parentPanel());
+        if (isEdge(area) && split != nullptr) {
+            const bool horizontal = split->isHorizontal();
+            const bool across = horizontal ? (area == Orvane::TopDockPanelArea || area == Orvane::BottomDockPanelArea)
+                                           : (area == Orvane::LeftDockPanelArea || area == Orvane::RightDockPanelArea);
+            if (center) {
+                int groups = 0;
+                for (DockPanelBase *child : split->panels())
+                    groups += qobject_cast<DockTabbedLayoutPanel *>(child) != nullptr ? 1 : 0;
+                return !(groups > 1 && across);
+            }
+            QList<DockPanelBase *> groups;
+            for (DockPanelBase *child : split->panels()) {
+                if (qobject_cast<DockDocumentTabbedLayoutPanel *>(child) != nullptr)
+                    groups.append(child);
+            }
+            const qsizetype p = groups.indexOf(this);
+            if (p != -1) {
+                const bool first = p == 0;
+                const bool last = p == groups.size() - 1;
+                if (horizontal) {
+                    if (area == Orvane::LeftDockPanelArea)
+                        return first;
+                    if (area == Orvane::RightDockPanelArea)
+                        return last;
+                    return true;
+                }
+                if (area == Orvane::TopDockPanelArea)
+                    return first;
+                if (area == Orvane::BottomDockPanelArea)
+                    return last;
+                return true;
+            }
+            return !documents;
+        }
+        if (area == Orvane::InsideDockPanelArea)
+            return true;
+    }
+    if (area != Orvane::InsideDockPanelArea && !center)
+        return false;
+    return documents;
+}
+
+// --- Tab bar ---
+
+DockDocumentAreaTabBar::DockDocumentAreaTabBar(QWidget *parent)
+    : DockAreaTabBar(parent)
+{
+}
+
+DockDocumentAreaTabBar::~DockDocumentAreaTabBar() = default;

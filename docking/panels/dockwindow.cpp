@@ -1,0 +1,538 @@
+#include "dockwindow.h"
+#include "dockwindow_p.h"
+
+#include "dockdocumentlayoutpanel.h"
+#include "dockdocumentpanel.h"
+#include "docklayoutengine_p.h"
+#include "dockpanelmanager_p.h"
+#include "dockpaneloptions.h"
+#include "docksplitlayoutpanel_p.h"
+#include "docktabbedlayoutpanel_p.h"
+#include "docktitlebar.h"
+#include "dockwidgetpanel_p.h"
+#include "windowtitlebar.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionTitleBar>
+
+// --- Layout ---
+
+DockWindowLayout::DockWindowLayout(QWidget *parent)
+    : QLayout(parent)
+{
+    setSpacing(0);
+    setContentsMargins(0, 0, 0, 0);
+    setSizeConstraint(QLayout::SetMinAndMaxSize);
+}
+
+DockWindowLayout::~DockWindowLayout()
+{
+    delete m_items[0];
+    delete m_items[1];
+}
+
+void DockWindowLayout::addItem(QLayoutItem *)
+{
+}
+
+QLayoutItem *DockWindowLayout::itemAt(int) const
+{
+    return nullptr;
+}
+
+QLayoutItem *DockWindowLayout::takeAt(int)
+{
+    return nullptr;
+}
+
+int DockWindowLayout::count() const
+{
+    return 0;
+}
+
+QSize DockWindowLayout::sizeHint() const
+{
+    return QSize(0, 0);
+}
+
+QSize DockWindowLayout::minimumSize() const
+{
+    QSize minimum(0, 0);
+    QSize maximum(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (auto *panel = qobject_cast<DockPanelBase *>(widgetAt(0)))
+        panel->orv_d().sizeLimits(minimum, maximum);
+    QWidget *title = widgetAt(1);
+    if (title != nullptr && !title->isHidden())
+        minimum.rheight() += title->sizeHint().height();
+    return minimum;
+}
+
+QSize DockWindowLayout::maximumSize() const
+{
+    auto *panel = qobject_cast<DockPanelBase *>(widgetAt(0));
+    if (panel == nullptr)
+        return parentWidget() != nullptr ? parentWidget()->maximumSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize minimum(0, 0);
+    QSize maximum(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    panel->orv_d().sizeLimits(minimum, maximum);
+    return maximum;
+}
+
+void DockWindowLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    QWidget *title = widgetAt(1);
+    m_titleRect = QRect();
+    if (title != nullptr && !title->isHidden()) {
+        m_titleRect = QRect(rect.topLeft(), QSize(rect.width(), title->sizeHint().height()));
+        m_items[1]->setGeometry(m_titleRect);
+    }
+    QWidget *content = widgetAt(0);
+    if (content == nullptr)
+        return;
+    QRect r = rect;
+    if (!m_titleRect.isEmpty())
+        r.setTop(m_titleRect.bottom() + 1);
+    if (auto *panel = qobject_cast<DockPanelBase *>(content))
+        panel->orv_d().setPanelGeometry(r);
+    else
+        m_items[0]->setGeometry(r);
+}
+
+QWidget *DockWindowLayout::widgetAt(int slot) const
+{
+    return m_items[slot] != nullptr ? m_items[slot]->widget() : nullptr;
+}
+
+void DockWindowLayout::setWidgetAt(int slot, QWidget *widget)
+{
+    if (QLayoutItem *old = m_items[slot]) {
+        if (old->widget() != nullptr && old->widget() != widget)
+            old->widget()->hide();
+        m_items[slot] = nullptr;
+        delete old;
+    }
+    if (widget != nullptr) {
+        addChildWidget(widget);
+        m_items[slot] = new QWidgetItemV2(widget);
+        widget->show();
+    }
+    invalidate();
+}
+
+// --- Private part ---
+
+DockWindowPrivate::DockWindowPrivate(DockWindow *window, DockLayoutEngine *engine)
+    : window(window)
+    , engine(engine)
+{
+}
+
+DockWindowPrivate::~DockWindowPrivate()
+{
+    if (engine != nullptr)
+        engine->unregisterWindow(window);
+}
+
+void DockWindowPrivate::init()
+{
+    if (engine != nullptr)
+        engine->registerWindow(window);
+    window->setFocusPolicy(Qt::NoFocus);
+    QStyleOptionTitleBar option;
+    option.initFrom(window);
+    QStyle *style = window->style();
+    const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, &option, window);
+    const int button = style->subElementRect(QStyle::SE_DockWidgetCloseButton, &option, window).width();
+    window->setMinimumSize(frame + 3 * button + 8,
+                           style->pixelMetric(QStyle::PM_TitleBarHeight, &option, window) + frame + 8);
+
+    layout = new DockWindowLayout(window);
+    closeAction = new QAction(DockPanelManager::tr_compatible("Close"), window);
+    closeAction->setProperty("Type_Button", 0);
+    titleBar = new DockTitleBar(window);
+    QString title;
+    if (engine != nullptr && engine->hostWidget() != nullptr)
+        title = engine->hostWidget()->window()->windowTitle();
+    if (title.isEmpty())
+        title = QCoreApplication::applicationName();
+    titleBar->setTitle(title);
+    titleBar->setFocusPolicy(Qt::NoFocus);
+    titleBar->setCloseButtonVisible(true);
+    titleBar->addAction(closeAction);
+    layout->setWidgetAt(1, titleBar);
+    titleBar->hide();
+    connect(titleBar, SIGNAL(closeClicked()), this, SLOT(closeDockPanel()));
+    layout->invalidate();
+    WindowTitleBar *frame2 = WindowTitleBar::get(window);
+    frame2->setSysMenuButtonVisible(false);
+    frame2->setVisible(true);
+}
+
+bool DockWindowPrivate::holdsDocumentArea() const
+{
+    if (layoutPanel == nullptr)
+        return false;
+    return layoutPanel->inherits("DockDocumentLayoutPanel")
+        || !layoutPanel->findPanels("DockDocumentLayoutPanel", false).isEmpty();
+}
+
+bool DockWindowPrivate::rootReportsEmpty() const
+{
+    if (layoutPanel == nullptr)
+        return true;
+    if (layoutPanel->isEmpty())
+        return true;
+    const QList<DockPanelBase *> &children = layoutPanel->panels();
+    if (!children.isEmpty()) {
+        if (auto *area = qobject_cast<DockDocumentLayoutPanel *>(children.constFirst()))
+            return area->isEmpty();
+    }
+    return false;
+}
+
+void DockWindowPrivate::release()
+{
+    if (layoutPanel == nullptr || layoutPanel->childCount() != 0)
+        return;
+    DockLayoutPanel *root = layoutPanel;
+    layoutPanel = nullptr;
+    layout->setWidgetAt(0, nullptr);
+    root->setDockWindow(nullptr);
+}
+
+void DockWindowPrivate::layoutChanged()
+{
+    geometryFromPanels = false;
+    if (layoutPanel != nullptr && !rootReportsEmpty()) {
+        updateCaptions(true);
+        placeWindow();
+    }
+    updateMaximizeHint();
+}
+
+void DockWindowPrivate::updateCaptions(bool show)
+{
+    if (layoutPanel == nullptr) {
+        titleBar->hide();
+        return;
+    }
+    QList<DockPanelBase *> groups = layoutPanel->findPanels("DockTabbedLayoutPanel", false);
+    // Empty remembered groups show nothing and count for nothing.
+    groups.erase(std::remove_if(groups.begin(), groups.end(),
+                                [](DockPanelBase *g) { return static_cast<DockLayoutPanel *>(g)->isEmpty(); }),
+                 groups.end());
+    const qsizetype n = groups.size();
+    const bool documents = holdsDocumentArea();
+    for (DockPanelBase *g : std::as_const(groups)) {
+        auto *group = static_cast<DockTabbedLayoutPanel *>(g);
+        group->setCaptionShown(n != 1);
+        for (DockPanelBase *child : group->panels()) {
+            auto *panel = qobject_cast<DockWidgetPanel *>(child);
+            if (panel == nullptr || qobject_cast<DockDocumentPanel *>(panel) != nullptr)
+                continue;
+            if (!documents) {
+                if (auto *title = qobject_cast<DockTitleBar *>(panel->titleBar()))
+                    title->setVisible(true);
+            }
+            // A single group takes its caption from the window frame.
+            const bool caption = group->isCaptionShown() && panel->titleBar() != nullptr;
+            if (panel->orv_d().titleWrapper->isHidden() == caption) {
+                panel->orv_d().titleWrapper->setVisible(caption);
+                panel->orv_d().layout->invalidate();
+            }
+        }
+        if (n == 1) {
+            if (DockWidgetPanel *current = group->currentPanel())
+                window->setWindowTitle(current->caption());
+        }
+    }
+    if (n != 1 && engine != nullptr && engine->dockManager() != nullptr) {
+        const QString &title = engine->dockManager()->dockWindowTitle();
+        window->setWindowTitle(title.isEmpty() ? titleBar->title() : title);
+    }
+    titleBar->setVisible(n > 1 || documents);
+    if (n > 0) {
+        layout->invalidate();
+        layout->activate();
+        layout->setGeometry(window->rect());
+        if (show && window->isHidden())
+            QMetaObject::invokeMethod(window, "setVisible", Qt::QueuedConnection, Q_ARG(bool, true));
+    }
+}
+
+void DockWindowPrivate::placeWindow()
+{
+    QRect geometry = pendingGeometry.isValid() ? pendingGeometry : window->geometry();
+    const DockPanelManager *m = engine != nullptr ? engine->dockManager() : nullptr;
+    if (layoutPanel != nullptr && (m == nullptr || !m->options().isDockPanelFullContentsWhileDraggingShown())) {
+        QRect fromPanels;
+        const QList<DockPanelBase *> found = layoutPanel->findPanels("DockWidgetPanel", false);
+        for (DockPanelBase *p : found) {
+            DockWidgetPanelPrivate &pd = static_cast<DockWidgetPanel *>(p)->orv_d();
+            fromPanels = pd.floatingRect;
+            if (pd.floatingRect.isValid())
+                pd.floatingRect = QRect();
+        }
+        if (fromPanels.isValid()) {
+            geometry = fromPanels;
+            geometryFromPanels = true;
+        }
+    }
+    pendingGeometry = QRect();
+    if (geometry != window->geometry())
+        window->setGeometry(geometry);
+}
+
+bool DockWindowPrivate::updateMaximizeHint()
+{
+    bool fixed = false;
+    if (layoutPanel != nullptr) {
+        const QList<DockPanelBase *> found = layoutPanel->findPanels("DockWidgetPanel", false);
+        for (DockPanelBase *p : found) {
+            const QSize max = p->maximumSize();
+            const auto limited = [](int value) { return value != 0xFFFFFF && value != 0x7FFFF; };
+            if (limited(max.width()) || limited(max.height())) {
+                fixed = true;
+                break;
+            }
+        }
+    }
+    const Qt::WindowFlags flags = window->windowFlags();
+    Qt::WindowFlags wanted = flags;
+    if (fixed)
+        wanted &= ~Qt::WindowMaximizeButtonHint;
+    else
+        wanted |= Qt::WindowMaximizeButtonHint;
+    if (wanted == flags)
+        return false;
+    window->setWindowFlags(wanted | Qt::CustomizeWindowHint);
+    return true;
+}
+
+void DockWindowPrivate::closeDockPanel()
+{
+    if (layoutPanel == nullptr)
+        return;
+    // Collected first: closing reshapes the tree.
+    QList<QPointer<DockWidgetPanel>> panels;
+    for (DockPanelBase *p : layoutPanel->findPanels("DockWidgetPanel", false))
+        panels.append(static_cast<DockWidgetPanel *>(p));
+    for (const QPointer<DockWidgetPanel> &panel : std::as_const(panels)) {
+        if (!panel.isNull() && panel->features().testFlag(DockWidgetPanel::DockPanelClosable))
+            panel->closePanel();
+    }
+}
+
+// --- Window ---
+
+static QWidget *hostOf(DockLayoutEngine *engine)
+{
+    return engine != nullptr ? engine->hostWidget() : nullptr;
+}
+
+DockWindow::DockWindow(DockLayoutEngine *engine)
+    : DockWindowBase(hostOf(engine), Qt::Window)
+    , orv_d_ptr(new DockWindowPrivate(this, engine))
+{
+    setWindowFlags(Qt::Window);
+    setBackgroundRole(QPalette::Button);
+    orv_d_ptr->init();
+}
+
+DockWindow::~DockWindow()
+{
+    DockWindowPrivate &d = *orv_d_ptr;
+    DockLayoutEngine *engine = d.engine;
+    // Out of the engine's list first: the relayout below must not reach a
+    // window that is going.
+    if (engine != nullptr)
+        engine->unregisterWindow(this);
+    if (DockLayoutPanel *root = d.layoutPanel) {
+        if (engine != nullptr && !engine->destroying) {
+            // Deleted by the application, the window lets its panels go
+            // closed rather than taking them along, and its layout panels go
+            // deepest first, so that none is left behind as a place to return
+            // to.
+            DockUpdateBracket bracket(engine->dockManager());
+            QList<QPointer<DockWidgetPanel>> panels;
+            for (DockPanelBase *p : root->findPanels("DockWidgetPanel", false))
+                panels.append(static_cast<DockWidgetPanel *>(p));
+            for (const QPointer<DockWidgetPanel> &panel : std::as_const(panels)) {
+                if (!panel.isNull())
+                    panel->setParentPanel(nullptr);
+            }
+            QList<QPointer<DockPanelBase>> layouts;
+            if (!d.layoutPanel.isNull()) {
+                layouts.append(d.layoutPanel.data());
+                for (DockPanelBase *p : d.layoutPanel->findPanels("DockLayoutPanel", false))
+                    layouts.append(p);
+                d.layoutPanel->orv_d().dockWindow = nullptr;
+            }
+            d.layoutPanel = nullptr;
+            for (qsizetype i = layouts.size() - 1; i >= 0; --i)
+                delete layouts.at(i).data();
+        } else if (!d.layoutPanel.isNull()) {
+            d.layoutPanel->orv_d().dockWindow = nullptr;
+        }
+    }
+    delete orv_d_ptr;
+    orv_d_ptr = nullptr;
+}
+
+void DockWindow::initializationWindow(DockPanelBase *panel)
+{
+    DockWindowPrivate &d = *orv_d_ptr;
+    auto *root = new DockSplitLayoutPanel(d.engine);
+    DockPanelBase *content = panel;
+    if (auto *document = qobject_cast<DockDocumentPanel *>(panel)) {
+        auto *area = new DockDocumentLayoutPanel(d.engine);
+        auto *group = new DockDocumentTabbedLayoutPanel(d.engine);
+        group->setParentPanel(area);
+        group->addPanel(document);
+        content = area;
+    } else if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel)) {
+        auto *group = new DockTabbedLayoutPanel(d.engine);
+        group->addPanel(widgetPanel);
+        content = group;
+    }
+    setLayoutPanel(root);
+    if (content != nullptr)
+        content->setParentPanel(root);
+}
+
+void DockWindow::finalizationWindow()
+{
+    hide();
+    orv_d_ptr->release();
+}
+
+DockPanelManager *DockWindow::dockManager() const
+{
+    return orv_d_ptr->engine != nullptr ? orv_d_ptr->engine->dockManager() : nullptr;
+}
+
+void DockWindow::showAt(const QRect &rect)
+{
+    if (!orv_d_ptr->geometryFromPanels && rect.isValid())
+        setGeometry(rect);
+    show();
+}
+
+void DockWindow::setPendingGeometry(const QRect &rect)
+{
+    orv_d_ptr->pendingGeometry = rect;
+}
+
+QSize DockWindow::savedSize() const
+{
+    return orv_d_ptr->savedSize;
+}
+
+void DockWindow::setSavedSize(const QSize &size)
+{
+    orv_d_ptr->savedSize = size;
+}
+
+bool DockWindow::isActive() const
+{
+    return orv_d_ptr->active;
+}
+
+DockLayoutPanel *DockWindow::layoutPanel() const
+{
+    return orv_d_ptr->layoutPanel;
+}
+
+void DockWindow::setLayoutPanel(DockLayoutPanel *panel)
+{
+    DockWindowPrivate &d = *orv_d_ptr;
+    if (panel == d.layoutPanel)
+        return;
+    if (DockLayoutPanel *old = d.layoutPanel) {
+        d.layoutPanel = nullptr;
+        d.layout->setWidgetAt(0, nullptr);
+        if (old->dockWindow() == this)
+            old->orv_d().dockWindow = nullptr;
+    }
+    if (panel == nullptr)
+        return;
+    panel->setParentPanel(nullptr);
+    panel->setDockWindow(this);
+    d.layoutPanel = panel;
+    d.layout->setWidgetAt(0, panel);
+}
+
+void DockWindow::relayout()
+{
+    DockWindowPrivate &d = *orv_d_ptr;
+    const DockPanelManager *m = dockManager();
+    // Inside a bracket the manager's relayout comes back to every window.
+    if (m != nullptr && m->orv_d().updateCount > 0)
+        return;
+    if (d.engine != nullptr && d.engine->destroying)
+        return;
+    d.layoutChanged();
+}
+
+void DockWindow::checkEmpty()
+{
+    DockWindowPrivate &d = *orv_d_ptr;
+    if (d.engine != nullptr && d.engine->destroying)
+        return;
+    if (d.rootReportsEmpty()) {
+        hide();
+        d.release();
+    }
+    d.updateCaptions(false);
+}
+
+bool DockWindow::isFloatingWindow() const
+{
+    return true;
+}
+
+void DockWindow::focusChanged(QWidget *, QWidget *newWidget)
+{
+    DockWindowPrivate &d = *orv_d_ptr;
+    const bool active = newWidget != nullptr
+        && (newWidget == this || isAncestorOf(newWidget)
+            || (newWidget->parentWidget() != nullptr && isAncestorOf(newWidget->parentWidget())));
+    if (active == d.active)
+        return;
+    d.active = active;
+    if (d.layoutPanel == nullptr)
+        return;
+    const QList<DockPanelBase *> found = d.layoutPanel->findPanels("DockWidgetPanel", false);
+    if (found.size() == 1) {
+        if (auto *title = qobject_cast<DockTitleBar *>(static_cast<DockWidgetPanel *>(found.constFirst())->titleBar()))
+            title->setTitleActive(active);
+    }
+}
+
+bool DockWindow::event(QEvent *event)
+{
+    DockWindowPrivate *d = orv_d_ptr;
+    if (d != nullptr) {
+        if (event->type() == QEvent::Enter) {
+            if (d->updateMaximizeHint() && d->layoutPanel != nullptr
+                && !d->layoutPanel->findPanels("DockWidgetPanel", false).isEmpty())
+                show();
+        } else if (event->type() == QEvent::WindowActivate && d->engine != nullptr) {
+            d->engine->raiseWindow(this);
+        }
+    }
+    return DockWindowBase::event(event);
+}
+
+void DockWindow::paintEvent(QPaintEvent *)
+{
+}
+
+void DockWindow::moveEvent(QMoveEvent *event)
+{
+    DockWindowBase::moveEvent(event);
+}

@@ -1,0 +1,74 @@
+#ifndef DOCKWINDOW_P_H
+#define DOCKWINDOW_P_H
+
+// Not part of the public API; may change without notice.
+
+#include "dockwindow.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QLayout>
+
+class QAction;
+class DockTitleBar;
+
+// Two slots: 0 the content (the root layout panel), 1 the title bar. Qt's
+// generic item handling sees neither.
+class DockWindowLayout : public QLayout
+{
+    Q_OBJECT
+
+public:
+    explicit DockWindowLayout(QWidget *parent);
+    ~DockWindowLayout() override;
+
+    void addItem(QLayoutItem *item) override;
+    QLayoutItem *itemAt(int index) const override;
+    QLayoutItem *takeAt(int index) override;
+    int count() const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    QSize maximumSize() const override;
+    void setGeometry(const QRect &rect) override;
+
+    QWidget *widgetAt(int slot) const;
+    void setWidgetAt(int slot, QWidget *widget);
+
+private:
+    QLayoutItem *m_items[2] = { nullptr, nullptr };
+    QRect m_titleRect;
+};
+
+class ORVANE_DOCKING_AUTOTEST_EXPORT DockWindowPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DockWindowPrivate(DockWindow *window, DockLayoutEngine *engine);
+    ~DockWindowPrivate() override;
+
+    void init();
+    virtual void layoutChanged();
+    virtual void updateCaptions(bool show);
+    void placeWindow();
+    // True when the window flags changed.
+    bool updateMaximizeHint();
+    bool holdsDocumentArea() const;
+    bool rootReportsEmpty() const;
+    void release();
+
+    DockWindow *window;
+    DockLayoutEngine *engine;
+    QPointer<DockLayoutPanel> layoutPanel;
+    DockWindowLayout *layout = nullptr;
+    DockTitleBar *titleBar = nullptr;
+    QAction *closeAction = nullptr;
+    QRect pendingGeometry;
+    QSize savedSize = QSize(100, 100);
+    bool active = false;
+    bool geometryFromPanels = false;
+
+public Q_SLOTS:
+    void closeDockPanel();
+};
+
+#endif // DOCKWINDOW_P_H

@@ -1,0 +1,272 @@
+// Document panels, document groups and the document area.
+#include "docktesthelpers.h"
+
+#include "dockpaneloptions.h"
+
+#include "dockdocumentlayoutpanel.h"
+#include "dockdocumentpanel.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
+
+class tst_DockDocuments : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void documentPanelIsInsideOnly();
+    void firstDocumentMakesTheArea();
+    void newDocumentGoesToTheActiveGroup();
+    void closingThroughTheTab();
+    void splitAndJoinGroups();
+    void emptyGroupsAreTidied();
+    void canDock_data();
+    void canDock();
+    void laidOutBelowTheTabs();
+};
+
+void tst_DockDocuments::initTestCase()
+{
+    qRegisterMetaType<DockPanelRequestedArgs *>();
+}
+
+// Offscreen top-level windows cannot pass size hints on; any other warning fails.
+void tst_DockDocuments::init()
+{
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)).*")));
+}
+
+void tst_DockDocuments::documentPanelIsInsideOnly()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    auto *document = new DockDocumentPanel(&manager);
+    document->setAllowedAreas(Orvane::LeftDockPanelArea | Orvane::RightDockPanelArea);
+    QCOMPARE(int(document->allowedAreas()), int(Orvane::InsideDockPanelArea));
+    QVERIFY(document->isAreaAllowed(Orvane::InsideDockPanelArea));
+    QVERIFY(!document->isAreaAllowed(Orvane::LeftDockPanelArea));
+    QCOMPARE(document->titleBar(), nullptr);
+    QCOMPARE(document->focusPolicy(), Qt::StrongFocus);
+    QVERIFY(manager.documentPanelList().contains(document));
+    QVERIFY(!manager.widgetPanelList().contains(document));
+}
+
+void tst_DockDocuments::firstDocumentMakesTheArea()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *tool = manager.addDockPanel(QStringLiteral("Tool"), Orvane::LeftDockPanelArea);
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[T[Tool*],C]"));
+    DockDocumentPanel *first = manager.addDocumentPanel(QStringLiteral("One"));
+    auto *area = qobject_cast<DockDocumentLayoutPanel *>(manager.createDocumentLayout());
+    QVERIFY(area != nullptr);
+    QCOMPARE(manager.orv_d().centralPanel(), area);
+    QCOMPARE(area->tabSide(), 3);
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[T[Tool*],DV[G[One*]]]"));
+    QCOMPARE(manager.orv_d().activeDocument, first);
+    QCOMPARE(DockTest::dump(area->targetDocumentGroup()), QStringLiteral("G[One*]"));
+    QCOMPARE(DockDocumentLayoutPanel::documentAreaOf(first), area);
+    QCOMPARE(DockDocumentLayoutPanel::documentAreaOf(tool), nullptr);
+    // Asking again changes nothing.
+    QCOMPARE(manager.createDocumentLayout(), area);
+    DOCK_CHECK(manager);
+}
+
+void tst_DockDocuments::newDocumentGoesToTheActiveGroup()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockDocumentPanel *one = manager.addDocumentPanel(QStringLiteral("One"));
+    DockDocumentPanel *two = manager.addDocumentPanel(QStringLiteral("Two"));
+    auto *firstGroup = qobject_cast<DockDocumentTabbedLayoutPanel *>(one->parentPanel());
+    QVERIFY(firstGroup != nullptr);
+    QCOMPARE(two->parentPanel(), firstGroup);
+    // Two moves into a group of its own to the right of the first.
+    manager.orv_d().splitDocuments(two, Orvane::RightDockPanelArea, firstGroup);
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[DV[H[G[One*],G[Two*]]]]"));
+    auto *secondGroup = qobject_cast<DockDocumentTabbedLayoutPanel *>(two->parentPanel());
+    // The active document's group takes the next one.
+    manager.orv_d().activeDocument = two;
+    DockDocumentPanel *three = manager.addDocumentPanel(QStringLiteral("Three"));
+    QCOMPARE(three->parentPanel(), secondGroup);
+    QCOMPARE(manager.orv_d().activeDocument, three);
+    // Without an active document in a group, the area's first direct group.
+    manager.orv_d().activeDocument = nullptr;
+    auto *area = qobject_cast<DockDocumentLayoutPanel *>(manager.createDocumentLayout());
+    QCOMPARE(area->targetDocumentGroup(), nullptr); // its groups sit one split down
+    DockDocumentPanel *four = manager.addDocumentPanel(QStringLiteral("Four"));
+    QCOMPARE(DockTest::dump(four->parentPanel()->parentPanel()), DockTest::dump(area));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockDocuments::closingThroughTheTab()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockDocumentPanel *one = manager.addDocumentPanel(QStringLiteral("One"));
+    DockDocumentPanel *two = manager.addDocumentPanel(QStringLiteral("Two"));
+    auto *group = qobject_cast<DockDocumentTabbedLayoutPanel *>(one->parentPanel());
+    QVERIFY(group->isTabBarShown());
+    QVERIFY(!group->isCaptionShown());
+    QCOMPARE(group->documentTabSide(), 3);
+    QTabBar *bar = group->orv_d().tabBar;
+    QVERIFY(bar != nullptr);
+    QVERIFY(bar->tabsClosable());
+    QCOMPARE(bar->count(), 2);
+    QList<DockPanelBase *> closing;
+    connect(&manager, &DockPanelManager::aboutToClose, this,
+            [&closing](DockPanelBase *panel, bool &) { closing.append(panel); });
+    Q_EMIT bar->tabCloseRequested(0);
+    QCOMPARE(closing, QList<DockPanelBase *>() << one);
+    QVERIFY(one->isClosed());
+    QVERIFY(!two->isClosed());
+    QCOMPARE(bar->count(), 1);
+    DOCK_CHECK(manager);
+}
+
+void tst_DockDocuments::splitAndJoinGroups()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockDocumentPanel *one = manager.addDocumentPanel(QStringLiteral("One"));
+    DockDocumentPanel *two = manager.addDocumentPanel(QStringLiteral("Two"));
+    DockDocumentPanel *three = manager.addDocumentPanel(QStringLiteral("Three"));
+    auto *group = one->parentPanel();
+    manager.orv_d().splitDocuments(three, Orvane::BottomDockPanelArea, group);
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[DV[G[One,Two*],G[Three*]]]"));
+    DOCK_CHECK(manager);
+    // Joining brings a document back into a group.
+    manager.orv_d().joinGroupInBracket(three, two);
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[DV[G[One,Two*,Three]]]"));
+    DOCK_CHECK(manager);
+    // A tab group joined to the area arrives as groups of its own.
+    auto *tools = new DockTabbedLayoutPanel(manager.orv_d().layoutEngine);
+    tools->addPanel(two);
+    manager.orv_d().joinGroupInBracket(tools, manager.createDocumentLayout());
+    // The group shows its last panel once its current one left.
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[DV[G[One,Three*],G[Two*]]]"));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockDocuments::emptyGroupsAreTidied()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockDocumentPanel *one = manager.addDocumentPanel(QStringLiteral("One"));
+    DockDocumentPanel *two = manager.addDocumentPanel(QStringLiteral("Two"));
+    manager.orv_d().splitDocuments(two, Orvane::RightDockPanelArea, one->parentPanel());
+    delete two;
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[DV[G[One*]]]"));
+    delete one;
+    // The area stays as the central panel, empty.
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[DV[]]"));
+    DOCK_CHECK(manager);
+}
+
+// What a drag may drop where, as one table. Target: the area, or the first
+// or second of two document groups side by side. Drag: a group holding a
+// document, one holding a tool panel, one holding a tool panel that refuses
+// the left side, or an empty group.
+void tst_DockDocuments::canDock_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("drag");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<bool>("center");
+    QTest::addColumn<bool>("accepted");
+    const int left = Orvane::LeftDockPanelArea, right = Orvane::RightDockPanelArea, top = Orvane::TopDockPanelArea,
+              inside = Orvane::InsideDockPanelArea;
+    QTest::newRow("area: document inside") << "area" << "document" << inside << false << true;
+    QTest::newRow("area: document left") << "area" << "document" << left << false << false;
+    QTest::newRow("area: document, no area") << "area" << "document" << 0 << false << false;
+    QTest::newRow("area: tool left") << "area" << "tool" << left << false << true;
+    QTest::newRow("area: tool inside") << "area" << "tool" << inside << false << true;
+    QTest::newRow("area: tool refusing left") << "area" << "toolNoLeft" << left << false << false;
+    QTest::newRow("area: nothing left") << "area" << "empty" << left << false << false;
+    QTest::newRow("area: nothing inside") << "area" << "empty" << inside << false << true;
+    // A document allows only the inside area, so the tab group's rule
+    // refuses its edges; only the centre markers split the area with it.
+    QTest::newRow("first: document left") << "first" << "document" << left << false << false;
+    QTest::newRow("second: document right") << "second" << "document" << right << false << false;
+    QTest::newRow("first: document top, centre") << "first" << "document" << top << true << false;
+    QTest::newRow("first: document left, centre") << "first" << "document" << left << true << true;
+    QTest::newRow("second: document right, centre") << "second" << "document" << right << true << true;
+    QTest::newRow("first: document inside") << "first" << "document" << inside << false << true;
+    // Tool panels pass the group's rule; the edges then follow the group's
+    // place among the groups side by side.
+    QTest::newRow("first: tool inside") << "first" << "tool" << inside << false << true;
+    QTest::newRow("first: tool left") << "first" << "tool" << left << false << true;
+    QTest::newRow("second: tool left") << "second" << "tool" << left << false << false;
+    QTest::newRow("second: tool right") << "second" << "tool" << right << false << true;
+    QTest::newRow("first: tool right") << "first" << "tool" << right << false << false;
+    QTest::newRow("first: tool top") << "first" << "tool" << top << false << true;
+}
+
+void tst_DockDocuments::canDock()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, drag);
+    QFETCH(int, area);
+    QFETCH(bool, center);
+    QFETCH(bool, accepted);
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockDocumentPanel *one = manager.addDocumentPanel(QStringLiteral("One"));
+    DockDocumentPanel *two = manager.addDocumentPanel(QStringLiteral("Two"));
+    manager.orv_d().splitDocuments(two, Orvane::RightDockPanelArea, one->parentPanel());
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[DV[H[G[One*],G[Two*]]]]"));
+
+    DockLayoutEngine *engine = manager.orv_d().layoutEngine;
+    auto *dragged = new DockTabbedLayoutPanel(engine);
+    if (drag == QLatin1String("document")) {
+        dragged->addPanel(new DockDocumentPanel(&manager));
+    } else if (drag != QLatin1String("empty")) {
+        auto *tool = new DockWidgetPanel(QStringLiteral("Tool"), &manager);
+        if (drag == QLatin1String("toolNoLeft"))
+            tool->setAllowedAreas(Orvane::DockPanelAreas(0x1f & ~int(Orvane::LeftDockPanelArea)));
+        dragged->addPanel(tool);
+    }
+    DockLayoutPanel *over = nullptr;
+    if (target == QLatin1String("area"))
+        over = manager.createDocumentLayout();
+    else
+        over = qobject_cast<DockLayoutPanel *>((target == QLatin1String("first") ? one : two)->parentPanel());
+    QVERIFY(over != nullptr);
+    QCOMPARE(over->canDock(Orvane::DockPanelArea(area), dragged, center), accepted);
+}
+
+void tst_DockDocuments::laidOutBelowTheTabs()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockDocumentPanel *one = manager.addDocumentPanel(QStringLiteral("One"));
+    DockDocumentPanel *two = manager.addDocumentPanel(QStringLiteral("Two"));
+    one->setWidget(new QTextEdit);
+    two->setWidget(new QTextEdit);
+    manager.addDockPanel(QStringLiteral("Tool"), Orvane::LeftDockPanelArea);
+    host.resize(640, 480);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(two->parentPanel());
+    QTabBar *bar = group->orv_d().tabBar;
+    QTRY_VERIFY(two->isVisible());
+    QVERIFY(!one->isVisible());
+    QCOMPARE(bar->geometry().top(), 0);
+    QCOMPARE(two->geometry().top(), bar->geometry().bottom() + 1);
+    DOCK_CHECK(manager);
+    // The other tab shows the other document.
+    bar->setCurrentIndex(0);
+    QTRY_VERIFY(one->isVisible());
+    QVERIFY(!two->isVisible());
+    DOCK_CHECK(manager);
+}
+
+QTEST_MAIN(tst_DockDocuments)
+#include "tst_dockdocuments.moc"

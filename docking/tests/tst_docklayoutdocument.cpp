@@ -1,0 +1,505 @@
+// The panel layout document: writing, a round trip of a full layout, panels
+// asked for by id, and documents that must be refused without a trace.
+#include "docktesthelpers.h"
+
+#include "dockdocumentlayoutpanel.h"
+#include "dockdocumentpanel.h"
+#include "dockpanellayoutdocument_p.h"
+#include "dockpaneloptions.h"
+#include "dockwindow.h"
+#include "xmlstreamreader.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// A device that can only be read forward.
+class SequentialDevice : public QIODevice
+{
+public:
+    explicit SequentialDevice(const QByteArray &data)
+        : m_data(data)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_pos + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, qint64(m_data.size()) - m_pos);
+        if (n <= 0)
+            return 0;
+        memcpy(data, m_data.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_pos = 0;
+};
+
+const QStringList toolCaptions = { QStringLiteral("Solution"), QStringLiteral("Classes"), QStringLiteral("Properties"),
+                                   QStringLiteral("Toolbox"),  QStringLiteral("Output"),  QStringLiteral("Errors"),
+                                   QStringLiteral("Find"),     QStringLiteral("Watch"),   QStringLiteral("Locals"),
+                                   QStringLiteral("Closed"),   QStringLiteral("Bookmarks"), QStringLiteral("Tasks") };
+const QStringList documentCaptions = { QStringLiteral("main.cpp"), QStringLiteral("main.h"),
+                                       QStringLiteral("window.cpp"), QStringLiteral("window.h") };
+
+// The panels of the round trip, made in one order in every manager.
+QList<DockWidgetPanel *> makePanels(DockPanelManager &manager, const QString &skip = QString())
+{
+    QList<DockWidgetPanel *> panels;
+    for (const QString &caption : toolCaptions) {
+        if (caption == skip)
+            continue;
+        auto *panel = new DockWidgetPanel(caption, &manager);
+        panel->setId(QStringLiteral("tool_") + caption.toLower());
+        panels.append(panel);
+    }
+    for (const QString &caption : documentCaptions) {
+        if (caption == skip)
+            continue;
+        auto *document = new DockDocumentPanel(&manager);
+        document->setCaption(caption);
+        document->setId(QStringLiteral("doc_") + caption);
+        panels.append(document);
+    }
+    return panels;
+}
+
+DockWidgetPanel *find(DockPanelManager &manager, const QString &caption)
+{
+    for (DockPanelBase *panel : manager.orv_d().layoutEngine->panels) {
+        auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel);
+        if (widgetPanel != nullptr && widgetPanel->caption() == caption)
+            return widgetPanel;
+    }
+    return nullptr;
+}
+
+// Left: a group of two; right: two groups stacked; bottom: one; two
+// document groups; a floating window of two groups; auto-hidden panels on
+// the left and top edges; one closed panel.
+void arrange(DockPanelManager &manager)
+{
+    DockUpdateBracket bracket(&manager);
+    const auto at = [&](const QString &caption) { return find(manager, caption); };
+    manager.insertDockPanel(at(QStringLiteral("Solution")), QSize(220, 300), Orvane::LeftDockPanelArea);
+    manager.insertDockPanel(at(QStringLiteral("Classes")), Orvane::InsideDockPanelArea, at(QStringLiteral("Solution")));
+    manager.insertDockPanel(at(QStringLiteral("Properties")), QSize(180, 200), Orvane::RightDockPanelArea);
+    manager.insertDockPanel(at(QStringLiteral("Toolbox")), QSize(180, 160), Orvane::BottomDockPanelArea,
+                            at(QStringLiteral("Properties")));
+    manager.insertDockPanel(at(QStringLiteral("Output")), QSize(400, 120), Orvane::BottomDockPanelArea);
+    manager.insertDockPanel(at(QStringLiteral("Errors")), Orvane::InsideDockPanelArea, at(QStringLiteral("Output")));
+    manager.insertDockPanel(at(QStringLiteral("Find")), QSize(200, 150), Orvane::LeftDockPanelArea);
+    manager.insertDockPanel(at(QStringLiteral("Watch")), QSize(200, 150), Orvane::BottomDockPanelArea,
+                            at(QStringLiteral("Find")));
+    manager.insertDockPanel(at(QStringLiteral("Closed")), QSize(150, 150), Orvane::RightDockPanelArea);
+    manager.insertDockPanel(at(QStringLiteral("Locals")), Orvane::InsideDockPanelArea, at(QStringLiteral("Output")));
+    for (const QString &caption : documentCaptions)
+        manager.insertDocumentPanel(static_cast<DockDocumentPanel *>(at(caption)));
+    manager.orv_d().splitDocuments(at(QStringLiteral("window.h")), Orvane::RightDockPanelArea,
+                                   at(QStringLiteral("main.cpp"))->parentPanel());
+    // Find and Watch float together in a window of two groups.
+    manager.addDockWindow(at(QStringLiteral("Find"))->parentPanel()->parentPanel(), QRect(300, 200, 320, 400));
+    manager.closeDockPanel(at(QStringLiteral("Closed")));
+    manager.insertDockPanel(at(QStringLiteral("Bookmarks")), QSize(160, 200), Orvane::LeftDockPanelArea);
+    manager.insertDockPanel(at(QStringLiteral("Tasks")), QSize(300, 140), Orvane::TopDockPanelArea);
+    manager.setDockPanelAutoHide(at(QStringLiteral("Bookmarks")), true);
+    manager.setDockPanelAutoHide(at(QStringLiteral("Tasks")), true);
+    auto *errors = at(QStringLiteral("Errors"));
+    static_cast<DockTabbedLayoutPanel *>(errors->parentPanel())->setCurrentPanel(errors, false, true);
+}
+
+// Per panel: where it is, its group's tabs, its tab and size.
+QStringList panelStates(DockPanelManager &manager)
+{
+    QStringList states;
+    for (DockPanelBase *panel : manager.orv_d().layoutEngine->panels) {
+        auto *p = qobject_cast<DockWidgetPanel *>(panel);
+        QString state = p->isClosed() ? QStringLiteral("closed") : p->isFloat() ? QStringLiteral("float")
+                        : p->isAutoHide()                         ? QStringLiteral("autohide")
+                                                                  : QStringLiteral("docked");
+        const QString group = p->parentPanel() != nullptr ? DockTest::dump(p->parentPanel()) : QString();
+        states.append(QStringLiteral("%1 %2 %3 %4x%5 %6")
+                          .arg(p->caption(), state, group)
+                          .arg(p->orv_d().dockSize.width())
+                          .arg(p->orv_d().dockSize.height())
+                          .arg(p->isActive() ? QStringLiteral("current") : QString()));
+    }
+    return states;
+}
+
+QByteArray save(DockPanelManager &manager)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    manager.saveStateToDevice(&buffer);
+    return data;
+}
+
+bool load(DockPanelManager &manager, const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return manager.loadStateFromDevice(&buffer);
+}
+
+} // namespace
+
+class tst_DockLayoutDocument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void freshManager();
+    void roundTrip();
+    void missingPanelRequestedOnce();
+    void missingPanelPlacedLater();
+    void requestOrderIsDocumentOrder();
+    void livePanelsAbsentFromTheDocumentAreClosed();
+    void oldVersionSide();
+    void refused_data();
+    void refused();
+    void sequentialDevice();
+    void twoDocumentsOnOneDevice();
+    void fileVariants();
+};
+
+void tst_DockLayoutDocument::initTestCase()
+{
+    qRegisterMetaType<DockPanelRequestedArgs *>();
+}
+
+// Offscreen top-level windows cannot pass size hints on; any other warning fails.
+void tst_DockLayoutDocument::init()
+{
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)).*")));
+}
+
+void tst_DockLayoutDocument::cleanup()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        delete window;
+}
+
+void tst_DockLayoutDocument::freshManager()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    const QByteArray data = save(manager);
+    const QString text = QString::fromUtf8(data);
+    QVERIFY(text.contains(QLatin1String("<Panels Count=\"2\">")));
+    QVERIFY(text.contains(QLatin1String("<Windows Count=\"0\"")));
+    QVERIFY(text.contains(QLatin1String("<TopLayout ID=\"Layout0\"")));
+    QVERIFY(text.contains(QLatin1String("<Client ID=\"Layout1\"")));
+    QVERIFY(text.contains(QLatin1String("version=\"1.3\"")));
+    QVERIFY(text.contains(QLatin1String("xmlns:Orvane=")));
+    QVERIFY(load(manager, data));
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[C]"));
+    QCOMPARE(save(manager), data);
+    DOCK_CHECK(manager);
+}
+
+void tst_DockLayoutDocument::roundTrip()
+{
+    QByteArray first;
+    QStringList states;
+    QString tree;
+    QString windowTree;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        makePanels(manager);
+        arrange(manager);
+        DOCK_CHECK(manager);
+        QCOMPARE(manager.orv_d().layoutEngine->panels.size(), 16);
+        QVERIFY(find(manager, QStringLiteral("Bookmarks"))->isAutoHide());
+        QVERIFY(find(manager, QStringLiteral("Tasks"))->isAutoHide());
+        QCOMPARE(manager.orv_d().layoutEngine->autoHidePanels[0]->side(), 1);
+        QCOMPARE(manager.orv_d().layoutEngine->autoHidePanels[2]->side(), 3);
+        first = save(manager);
+        if (qEnvironmentVariableIsSet("DOCK_DUMP_DOCUMENT"))
+            qInfo().noquote() << first;
+        states = panelStates(manager);
+        tree = DockTest::dump(manager);
+        auto *window = qobject_cast<DockWindow *>(find(manager, QStringLiteral("Find"))->topDockWindow());
+        QVERIFY(window != nullptr);
+        windowTree = DockTest::dump(window->layoutPanel());
+        QCOMPARE(windowTree, QStringLiteral("V[V[T[Find*],T[Watch*]]]"));
+        QVERIFY(find(manager, QStringLiteral("Closed"))->isClosed());
+    }
+    QWidget host;
+    DockPanelManager manager(&host);
+    makePanels(manager);
+    QSignalSpy requested(&manager, &DockPanelManager::panelRequested);
+    QVERIFY(load(manager, first));
+    QCOMPARE(requested.count(), 0);
+    QCOMPARE(DockTest::dump(manager), tree);
+    auto *window = qobject_cast<DockWindow *>(find(manager, QStringLiteral("Find"))->topDockWindow());
+    QVERIFY(window != nullptr);
+    QCOMPARE(DockTest::dump(window->layoutPanel()), windowTree);
+    QCOMPARE(panelStates(manager), states);
+    DOCK_CHECK(manager);
+    const QByteArray second = save(manager);
+    QCOMPARE(QString::fromUtf8(second), QString::fromUtf8(first));
+}
+
+void tst_DockLayoutDocument::missingPanelRequestedOnce()
+{
+    QByteArray data;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        makePanels(manager);
+        arrange(manager);
+        data = save(manager);
+    }
+    QWidget host;
+    DockPanelManager manager(&host);
+    makePanels(manager, QStringLiteral("Errors"));
+    QStringList asked;
+    connect(&manager, &DockPanelManager::panelRequested, this, [&](DockPanelRequestedArgs *args) {
+        asked.append(args->id());
+        QVERIFY(!args->isDocument());
+        args->setPanel(new DockWidgetPanel(QStringLiteral("Errors"), &manager));
+    });
+    QVERIFY(load(manager, data));
+    QCOMPARE(asked, QStringList() << QStringLiteral("tool_errors"));
+    DockWidgetPanel *errors = find(manager, QStringLiteral("Errors"));
+    QCOMPARE(errors->id(), QStringLiteral("tool_errors"));
+    // At its tab, between Output and Locals, and current as it was.
+    QCOMPARE(DockTest::dump(errors->parentPanel()), QStringLiteral("T[Output,Errors*,Locals]"));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockLayoutDocument::missingPanelPlacedLater()
+{
+    QByteArray data;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        makePanels(manager);
+        arrange(manager);
+        data = save(manager);
+    }
+    QWidget host;
+    DockPanelManager manager(&host);
+    makePanels(manager, QStringLiteral("Errors"));
+    QVERIFY(load(manager, data));
+    QCOMPARE(DockTest::dump(find(manager, QStringLiteral("Output"))->parentPanel()).remove(QLatin1Char('*')),
+             QStringLiteral("T[Output,Locals]"));
+    auto *errors = new DockWidgetPanel(QStringLiteral("Errors"), &manager);
+    errors->setId(QStringLiteral("tool_errors"));
+    manager.showDockPanel(errors, false);
+    QCOMPARE(DockTest::dump(errors->parentPanel()).remove(QLatin1Char('*')),
+             QStringLiteral("T[Output,Errors,Locals]"));
+    DOCK_CHECK(manager);
+}
+
+// Missing ids are asked for in the order the document names them, whatever
+// the order of any hash inside.
+void tst_DockLayoutDocument::requestOrderIsDocumentOrder()
+{
+    QByteArray data;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        makePanels(manager);
+        arrange(manager);
+        data = save(manager);
+    }
+    QStringList expected;
+    const QRegularExpression tab(QStringLiteral("<Panel ID=\"((tool|doc)_[^\"]+)\"/>"));
+    for (auto it = tab.globalMatch(QString::fromUtf8(data)); it.hasNext();) {
+        const QString id = it.next().captured(1);
+        if (!expected.contains(id))
+            expected.append(id);
+    }
+    QVERIFY(expected.size() > 8);
+    for (int run = 0; run < 3; ++run) {
+        QWidget host;
+        DockPanelManager manager(&host);
+        QStringList asked;
+        connect(&manager, &DockPanelManager::panelRequested, this,
+                [&asked](DockPanelRequestedArgs *args) { asked.append(args->id()); });
+        QVERIFY(load(manager, data));
+        QCOMPARE(asked, expected);
+    }
+}
+
+void tst_DockLayoutDocument::livePanelsAbsentFromTheDocumentAreClosed()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    const QByteArray empty = save(manager);
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QVERIFY(load(manager, empty));
+    QVERIFY(a->isClosed());
+    QVERIFY(manager.widgetPanelList().contains(a));
+    QCOMPARE(a->id(), QStringLiteral("panel_a"));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockLayoutDocument::oldVersionSide()
+{
+    DockLayoutDocument document;
+    const QByteArray data = "<?xml version=\"1.0\"?><DockPanelLayouts type=\"layoutPanel\" version=\"1.1\">"
+                            "<Panels Count=\"3\"><Panel ID=\"L0\" Type=\"1\" DockCX=\"-1\" DockCY=\"-1\" "
+                            "Horizontal=\"True\"><Panels Count=\"1\"><Panel ID=\"L1\"/></Panels></Panel>"
+                            "<Panel ID=\"L1\" Type=\"0\" DockCX=\"-1\" DockCY=\"-1\"/>"
+                            "<Panel ID=\"L2\" Type=\"3\" DockCX=\"-1\" DockCY=\"-1\" Dirrection=\"0\">"
+                            "<Panels Count=\"0\"/></Panel></Panels><Windows Count=\"0\"/>"
+                            "<TopLayout ID=\"L0\"/><Client ID=\"L1\"/></DockPanelLayouts>";
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    QCOMPARE(DockLayoutDocumentReader::read(&reader, document, true), QString());
+    QCOMPARE(document.panels.at(2).side, 1);
+    QCOMPARE(DockLayoutDocumentReader::validate(document), QString());
+}
+
+void tst_DockLayoutDocument::refused_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    // Each row turns a good document into a bad one.
+    QTest::newRow("count of one") << "<Panels Count=\"\\d+\">" << "<Panels Count=\"1\">";
+    QTest::newRow("count beyond the panels") << "<Panels Count=\"(\\d+)\">" << "<Panels Count=\"99\">";
+    QTest::newRow("empty count") << "<Panels Count=\"\\d+\">" << "<Panels Count=\"\">";
+    QTest::newRow("version 1.4") << "version=\"1.3\"" << "version=\"1.4\"";
+    QTest::newRow("wrong root") << "<DockPanelLayouts" << "<DockLayouts";
+    QTest::newRow("duplicate panel id") << "ID=\"tool_classes\" Type" << "ID=\"tool_solution\" Type";
+    QTest::newRow("duplicate layout id") << "<Panel ID=\"Layout2\" Type" << "<Panel ID=\"Layout1\" Type";
+    QTest::newRow("two auto-hide panels on one side") << "Dirrection=\"3\"" << "Dirrection=\"1\"";
+    QTest::newRow("top layout names a tab group") << "</Windows>\\s*<TopLayout ID=\"Layout\\d+\"/>"
+                                                  << "</Windows><TopLayout ID=\"Layout1\"/>";
+    QTest::newRow("client names a split") << "<Client ID=\"Layout\\d+\"/>" << "<Client ID=\"Layout0\"/>";
+    QTest::newRow("split holds a panel") << "<Panel ID=\"Layout2\"/>" << "<Panel ID=\"tool_solution\"/>";
+    QTest::newRow("split holds itself") << "<Panel ID=\"Layout2\"/>" << "<Panel ID=\"Layout0\"/>";
+    QTest::newRow("tab group holds a layout") << "<Panel ID=\"tool_solution\"/>" << "<Panel ID=\"Layout0\"/>";
+    QTest::newRow("size out of range") << "DockCX=\"220\"" << "DockCX=\"99999999999\"";
+    QTest::newRow("size not a number") << "DockCX=\"220\"" << "DockCX=\"wide\"";
+    QTest::newRow("window far away") << "WindowRectLeft=\"-?\\d+\"" << "WindowRectLeft=\"-9000000\"";
+    QTest::newRow("window without a rectangle") << "WindowRectTop=\"-?\\d+\"" << "";
+    QTest::newRow("content after the root") << "</DockPanelLayouts>" << "</DockPanelLayouts><Extra/>";
+    QTest::newRow("truncated") << "<Windows[\\s\\S]*" << "<Windows Count=\"1\">";
+    QTest::newRow("panel without type has children") << "<Panel ID=\"tool_solution\" Type=\"DockWidgetPanel\""
+                                                      << "<Panel ID=\"tool_solution\" Type=\"\"";
+}
+
+// A refused document leaves the layout as it was: the tree, every panel and
+// the document saved again.
+void tst_DockLayoutDocument::refused()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QWidget host;
+    DockPanelManager manager(&host);
+    makePanels(manager);
+    arrange(manager);
+    const QByteArray before = save(manager);
+    const QString tree = DockTest::dump(manager);
+    const QStringList states = panelStates(manager);
+    QString text = QString::fromUtf8(before);
+    const QString bad = QString(text).replace(QRegularExpression(pattern), replacement);
+    QVERIFY2(bad != text, "the row changes nothing");
+    QSignalSpy requested(&manager, &DockPanelManager::panelRequested);
+    QVERIFY(!load(manager, bad.toUtf8()));
+    QCOMPARE(requested.count(), 0);
+    QCOMPARE(DockTest::dump(manager), tree);
+    QCOMPARE(panelStates(manager), states);
+    QCOMPARE(QString::fromUtf8(save(manager)), text);
+    DOCK_CHECK(manager);
+}
+
+void tst_DockLayoutDocument::sequentialDevice()
+{
+    QByteArray data;
+    QString tree;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        makePanels(manager);
+        arrange(manager);
+        data = save(manager);
+        tree = DockTest::dump(manager);
+    }
+    QWidget host;
+    DockPanelManager manager(&host);
+    makePanels(manager);
+    SequentialDevice device(data);
+    QVERIFY(manager.loadStateFromDevice(&device));
+    QCOMPARE(DockTest::dump(manager), tree);
+    QVERIFY(device.atEnd());
+}
+
+void tst_DockLayoutDocument::twoDocumentsOnOneDevice()
+{
+    QByteArray both;
+    QString firstTree;
+    QString secondTree;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        makePanels(manager);
+        arrange(manager);
+        both = save(manager);
+        firstTree = DockTest::dump(manager);
+        manager.closeDockPanel(find(manager, QStringLiteral("Properties")));
+        manager.closeDockPanel(find(manager, QStringLiteral("Toolbox")));
+        both += save(manager);
+        secondTree = DockTest::dump(manager);
+    }
+    QVERIFY(firstTree != secondTree);
+    for (bool sequential : { false, true }) {
+        QWidget host;
+        DockPanelManager manager(&host);
+        makePanels(manager);
+        QBuffer buffer;
+        buffer.setData(both);
+        buffer.open(QIODevice::ReadOnly);
+        SequentialDevice stream(both);
+        QIODevice *device = sequential ? static_cast<QIODevice *>(&stream) : &buffer;
+        QVERIFY(manager.loadStateFromDevice(device));
+        QCOMPARE(DockTest::dump(manager), firstTree);
+        QVERIFY(manager.loadStateFromDevice(device));
+        QCOMPARE(DockTest::dump(manager), secondTree);
+        QVERIFY(device->atEnd());
+        QVERIFY(!manager.loadStateFromDevice(device));
+    }
+}
+
+void tst_DockLayoutDocument::fileVariants()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("layout.xml"));
+    QVERIFY(manager.saveStateToFile(path));
+    QVERIFY(manager.loadStateFromFile(path));
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[T[A*],C]"));
+    QVERIFY(!manager.saveStateToFile(dir.filePath(QStringLiteral("missing/layout.xml"))));
+    QVERIFY(!manager.loadStateFromFile(dir.filePath(QStringLiteral("missing.xml"))));
+}
+
+QTEST_MAIN(tst_DockLayoutDocument)
+#include "tst_docklayoutdocument.moc"

@@ -1,0 +1,292 @@
+// Floating windows: floating a panel into a window of its own, the caption
+// rules, docking back, closing from the window and the order in which the
+// window, the manager and the host may be deleted. Built twice: offscreen and
+// under a virtual X server with a window manager.
+#include "docktesthelpers.h"
+
+#include "dockpaneloptions.h"
+
+#include "dockwindow.h"
+#include "dockwindow_p.h"
+#include "docktitlebar.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
+
+namespace {
+
+DockWindow *windowOf(const DockWidgetPanel *panel)
+{
+    return qobject_cast<DockWindow *>(panel->topDockWindow());
+}
+
+bool titleShown(DockWidgetPanel *panel)
+{
+    return panel->titleBar() != nullptr && !panel->orv_d().titleWrapper->isHidden();
+}
+
+DockWidgetPanel *addPanel(DockPanelManager &manager, const QString &caption, Orvane::DockPanelArea area,
+                          DockPanelBase *target = nullptr)
+{
+    DockWidgetPanel *panel = manager.addDockPanel(caption, area, target);
+    panel->setWidget(new QTextEdit);
+    return panel;
+}
+
+} // namespace
+
+class tst_DockWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void floatingMakesATopLevelWindow();
+    void captionsForOneAndTwoGroups();
+    void docksBackWhereItCameFrom();
+    void closeFromTheWindowClosesClosablePanels();
+    void fixedSizeRemovesMaximize();
+    void titleFallsBackToApplicationName();
+    void deletionOrder_data();
+    void deletionOrder();
+    void vetoedFloatMakesNoWindow();
+};
+
+void tst_DockWindow::initTestCase()
+{
+    qRegisterMetaType<DockPanelRequestedArgs *>();
+}
+
+// Offscreen top-level windows cannot pass size hints on; any other warning fails.
+void tst_DockWindow::init()
+{
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)).*")));
+}
+
+void tst_DockWindow::cleanup()
+{
+    QStringList left;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        left.append(QString::fromLatin1(widget->metaObject()->className()));
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+}
+
+void tst_DockWindow::floatingMakesATopLevelWindow()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    host.resize(800, 600);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    DockWidgetPanel *a = addPanel(manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QVERIFY(!a->isFloat());
+    manager.setDockPanelFloat(a, true);
+    QVERIFY(a->isFloat());
+    QVERIFY(manager.isDockPanelFloat(a));
+    DockWindow *window = windowOf(a);
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->parentWidget(), &host);
+    QVERIFY(manager.orv_d().layoutEngine->dockWindows.contains(window));
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(a->isVisible());
+    // The group it left stays in the docked tree as the place to return to.
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[T[],C]"));
+    QCOMPARE(DockTest::dump(window->layoutPanel()), QStringLiteral("V[T[A*]]"));
+    QVERIFY(window->layoutPanel()->geometry().width() > 0);
+    DOCK_CHECK(manager);
+}
+
+void tst_DockWindow::captionsForOneAndTwoGroups()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    host.resize(800, 600);
+    host.show();
+    DockWidgetPanel *a = addPanel(manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    manager.setDockPanelFloat(a, true);
+    DockWindow *window = windowOf(a);
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    // One group: the window frame carries the caption.
+    QVERIFY(!titleShown(a));
+    QCOMPARE(window->windowTitle(), QStringLiteral("A"));
+    QVERIFY(window->orv_d().titleBar->isHidden());
+    // A second group beside it: both groups show theirs, and so does the
+    // window's own title bar.
+    DockWidgetPanel *b = addPanel(manager, QStringLiteral("B"), Orvane::RightDockPanelArea, a);
+    QCOMPARE(windowOf(b), window);
+    QCOMPARE(DockTest::dump(window->layoutPanel()), QStringLiteral("V[H[T[A*],T[B*]]]"));
+    QVERIFY(titleShown(a));
+    QVERIFY(titleShown(b));
+    QVERIFY(!window->orv_d().titleBar->isHidden());
+    // Back to one group.
+    manager.closeDockPanel(b);
+    QVERIFY(!titleShown(a));
+    QVERIFY(window->orv_d().titleBar->isHidden());
+    DOCK_CHECK(manager);
+}
+
+void tst_DockWindow::docksBackWhereItCameFrom()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    host.resize(800, 600);
+    host.show();
+    DockWidgetPanel *a = addPanel(manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = addPanel(manager, QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    addPanel(manager, QStringLiteral("C"), Orvane::BottomDockPanelArea, a);
+    const QString before = DockTest::dump(manager);
+    QCOMPARE(before, QStringLiteral("H[V[T[A*,B],T[C*]],C]"));
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(a->parentPanel());
+    group->setCurrentPanel(b, false, true);
+    manager.setDockPanelFloat(b, true);
+    QPointer<DockWindow> window = windowOf(b);
+    QVERIFY(!window.isNull());
+    // Floating a panel of a group floats the whole group.
+    QCOMPARE(windowOf(a), window.data());
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[],T[C*]],C]"));
+    manager.setDockPanelFloat(a, false);
+    QVERIFY(!a->isFloat() && !b->isFloat());
+    QCOMPARE(a->parentPanel(), group);
+    QCOMPARE(DockTest::dump(manager).remove(QLatin1Char('*')), QString(before).remove(QLatin1Char('*')));
+    // The emptied window hides and stays, remembered as the floating place.
+    QVERIFY(!window.isNull());
+    QTRY_VERIFY(!window->isVisible());
+    DOCK_CHECK(manager);
+    // Docking back a docked group returns it to that window.
+    manager.orv_d().dockBack(group);
+    QVERIFY(a->isFloat() && b->isFloat());
+    QCOMPARE(windowOf(a), window.data());
+    QTRY_VERIFY(window->isVisible());
+    DOCK_CHECK(manager);
+}
+
+void tst_DockWindow::closeFromTheWindowClosesClosablePanels()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    host.resize(800, 600);
+    host.show();
+    DockWidgetPanel *a = addPanel(manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    manager.setDockPanelFloat(a, true);
+    DockWidgetPanel *b = addPanel(manager, QStringLiteral("B"), Orvane::RightDockPanelArea, a);
+    manager.setDefaultPaneFeatures(DockWidgetPanel::NoDockPanelFeatures);
+    a->setFeatures(DockWidgetPanel::DockPanelClosable);
+    b->setFeatures(DockWidgetPanel::DockPanelFloatable);
+    DockWindow *window = windowOf(a);
+    QVERIFY(window != nullptr && windowOf(b) == window);
+    QCOMPARE(window->orv_d().closeAction->property("Type_Button").toInt(), 0);
+    Q_EMIT window->orv_d().titleBar->closeClicked();
+    QVERIFY(a->isClosed());
+    QVERIFY(!b->isClosed());
+    QCOMPARE(windowOf(b), window);
+    DOCK_CHECK(manager);
+}
+
+void tst_DockWindow::fixedSizeRemovesMaximize()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = addPanel(manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    manager.setDockPanelFloat(a, true);
+    DockWindow *window = windowOf(a);
+    QVERIFY(window != nullptr);
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    a->setMaximumSize(300, 200);
+    QVERIFY(window->orv_d().updateMaximizeHint());
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window->orv_d().updateMaximizeHint());
+}
+
+void tst_DockWindow::titleFallsBackToApplicationName()
+{
+    QWidget host;
+    host.setWindowTitle(QString());
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = addPanel(manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    manager.setDockPanelFloat(a, true);
+    DockWindow *window = windowOf(a);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->orv_d().titleBar->title(), QCoreApplication::applicationName());
+    host.setWindowTitle(QStringLiteral("Host"));
+    DockWidgetPanel *b = addPanel(manager, QStringLiteral("B"), Orvane::LeftDockPanelArea);
+    manager.setDockPanelFloat(b, true);
+    QCOMPARE(windowOf(b)->orv_d().titleBar->title(), QStringLiteral("Host"));
+}
+
+void tst_DockWindow::deletionOrder_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::newRow("manager, then host") << 0;
+    QTest::newRow("host only") << 1;
+    QTest::newRow("window, then manager") << 2;
+}
+
+// Whatever goes first, nothing is reached after it is gone; a window deleted
+// by the application lets its panels go closed instead of taking them along.
+void tst_DockWindow::deletionOrder()
+{
+    QFETCH(int, first);
+    auto *host = new QWidget;
+    QPointer<DockPanelManager> manager = new DockPanelManager(host);
+    host->resize(800, 600);
+    host->show();
+    QPointer<DockWidgetPanel> a = addPanel(*manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<DockWidgetPanel> b = addPanel(*manager, QStringLiteral("B"), Orvane::LeftDockPanelArea);
+    manager->setDockPanelFloat(a, true);
+    manager->setDockPanelFloat(b, true);
+    QPointer<DockWindow> window = windowOf(a);
+    QVERIFY(!window.isNull());
+    QTRY_VERIFY(window->isVisible());
+    a->widget()->setFocus();
+    switch (first) {
+    case 0:
+        delete manager;
+        QVERIFY(window.isNull());
+        QVERIFY(a.isNull() && b.isNull());
+        delete host;
+        break;
+    case 1:
+        delete host;
+        QVERIFY(manager.isNull() && window.isNull() && a.isNull());
+        break;
+    default:
+        delete window;
+        QVERIFY(!a.isNull());
+        QVERIFY(a->isClosed());
+        QCOMPARE(a->parentWidget(), nullptr);
+        QVERIFY(b->isFloat());
+        DOCK_CHECK(*manager);
+        manager->showDockPanel(a, false);
+        QVERIFY(!a->isClosed());
+        DOCK_CHECK(*manager);
+        delete manager;
+        QVERIFY(a.isNull());
+        delete host;
+        break;
+    }
+}
+
+void tst_DockWindow::vetoedFloatMakesNoWindow()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockWidgetPanel *a = addPanel(manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    connect(&manager, &DockPanelManager::aboutToFloat, this, [](DockPanelBase *, bool &handled) { handled = false; });
+    manager.setDockPanelFloat(a, true);
+    QVERIFY(!a->isFloat());
+    QVERIFY(manager.orv_d().layoutEngine->dockWindows.isEmpty());
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[T[A*],C]"));
+}
+
+QTEST_MAIN(tst_DockWindow)
+#include "tst_dockwindow.moc"
