@@ -12,10 +12,12 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleFactory>
 
-// Unexpected warnings fail the running test; call from init().
+// Unexpected warnings fail the running test; call from init(). The
+// offscreen platform's note on size hints is the platform's, not a fault.
 inline void failOnAnyWarning()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)).*")));
 }
 
 // A white canvas of the given size.

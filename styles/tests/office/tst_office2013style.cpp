@@ -345,10 +345,10 @@ void tst_Office2013Style::sliderRects()
     QCOMPARE(handle.top(), option.rect.center().y() + (shift != 0 ? (shift > 0 ? offset : -offset) : 0)
                  - thickness / 2);
 
-    // The zoom slider takes its own rows and is mirrored.
+    // The zoom slider takes its own rows (half the configured length).
     RibbonSliderSlider zoom;
     const QRect zoomHandle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &zoom);
-    QVERIFY(zoomHandle.width() > 0);
+    QCOMPARE(zoomHandle.width(), CommonStylePrivate::dpiScaled(7, &zoom) / 2);
     QCOMPARE(zoomHandle.height(), thickness);
 }
 
