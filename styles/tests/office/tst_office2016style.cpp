@@ -4,11 +4,16 @@
 #include "office2016style.h"
 #include "office2016style_p.h"
 #include "officetestsupport.h"
+#include "ribbonbackstagestyleoption.h"
+#include "ribboncontextualtaboption.h"
+#include "ribbonoptionheaderstyleoption.h"
 #include "ribbonstyleoption.h"
 #include "stylehelper.h"
 
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QStyleOption>
+
+#include <memory>
 
 namespace {
 
@@ -56,6 +61,10 @@ private Q_SLOTS:
     void dockTitleIcons();
     void tabCaptionColours_data();
     void tabCaptionColours();
+    void backstageAndRibbonParts_data();
+    void backstageAndRibbonParts();
+    void everyElementDrawsQuietly_data();
+    void everyElementDrawsQuietly();
 };
 
 void tst_Office2016Style::themes_data()
@@ -201,6 +210,124 @@ void tst_Office2016Style::tabCaptionColours()
     option.palette.setColor(QPalette::Text, Qt::green);
     option.palette.setColor(QPalette::WindowText, Qt::blue);
     QCOMPARE(engine(style).ribbonTabTextColor(&option), color);
+}
+
+void tst_Office2016Style::backstageAndRibbonParts_data()
+{
+    QTest::addColumn<int>("theme");
+    for (int theme = 0; theme < 4; ++theme)
+        QTest::addRow("theme %d", theme) << theme;
+}
+
+void tst_Office2016Style::backstageAndRibbonParts()
+{
+    QFETCH(int, theme);
+    Office2016Style style;
+    style.setTheme(Office2016Style::Theme(theme));
+    const QColor a(0x2B579A);
+    const bool dark = theme >= 2;
+    const auto lighter = [](const QColor &c, double f) { return QColor::fromRgb(StyleHelper::colorMakeLighter(c.rgb(), f)); };
+    const auto darker = [](const QColor &c, double f) { return QColor::fromRgb(StyleHelper::colorMakeDarker(c.rgb(), f)); };
+
+    // The backstage's menu panel: the accent in the light themes, Window in the dark ones.
+    RibbonBackstageStyleOption backstage;
+    backstage.rect = QRect(0, 0, 200, 100);
+    backstage.index = 60;
+    backstage.palette.setColor(QPalette::Window, QColor(0x363636));
+    QImage image = paintPrimitive(style, QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageFrame), backstage,
+                                  200, 100);
+    QCOMPARE(pixelAt(image, 30, 50), dark ? QColor(0x363636) : a);
+
+    // A hovered, unselected tab: White keeps the 2013 drawing (nothing for
+    // a tab outside a context), the others fill lightly.
+    RibbonOptionHeaderStyleOption tab;
+    tab.rect = QRect(0, 0, 60, 24);
+    tab.state = QStyle::State_Enabled | QStyle::State_MouseOver;
+    tab.palette.setColor(QPalette::Button, QColor(0x363636));
+    image = canvas(60, 24, Qt::red);
+    QPainter painter(&image);
+    style.drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonTab), &tab, &painter, nullptr);
+    painter.end();
+    const QColor hover = theme == 1 ? QColor(Qt::red) : lighter(theme == 3 ? QColor(0x363636) : a, 0.1);
+    QCOMPARE(pixelAt(image, 30, 5), hover);
+
+    // A contextual header: Colorful darkens the accent, the others take the
+    // pale context colour; the top strip is the context colour.
+    RibbonContextualTabOption header;
+    header.rect = QRect(0, 0, 100, 24);
+    header.text = QStringLiteral("Tools");
+    header.color = QColor(0x20, 0x90, 0x20);
+    image = canvas(100, 24, Qt::red);
+    painter.begin(&image);
+    style.drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonContextualTab), &header, &painter, nullptr);
+    painter.end();
+    QCOMPARE(pixelAt(image, 2, 2), QColor(0x20, 0x90, 0x20));
+    QCOMPARE(pixelAt(image, 2, 20),
+             theme == 0 ? darker(a, 0.1) : QColor::fromRgb(StyleHelper::colorMakePale(header.color.rgb(), 0.97)));
+
+    // The application button lightens the accent under the mouse.
+    QStyleOptionToolButton button;
+    button.state = QStyle::State_Enabled | QStyle::State_MouseOver;
+    QCOMPARE(engine(style).systemButtonColor(&button, nullptr), a.lighter(125));
+}
+
+void tst_Office2016Style::everyElementDrawsQuietly_data()
+{
+    QTest::addColumn<bool>("office2016");
+    QTest::addColumn<int>("theme");
+    for (int theme = 0; theme < 3; ++theme)
+        QTest::addRow("2013 theme %d", theme) << false << theme;
+    for (int theme = 0; theme < 4; ++theme)
+        QTest::addRow("2016 theme %d", theme) << true << theme;
+}
+
+void tst_Office2016Style::everyElementDrawsQuietly()
+{
+    QFETCH(bool, office2016);
+    QFETCH(int, theme);
+    std::unique_ptr<OfficeStyle> style;
+    if (office2016) {
+        auto *s = new Office2016Style;
+        s->setTheme(Office2016Style::Theme(theme));
+        style.reset(s);
+    } else {
+        auto *s = new Office2013Style;
+        s->setTheme(Office2013Style::Theme(theme));
+        style.reset(s);
+    }
+    // Every element with an option of a foreign kind: hooks must check what
+    // they are handed and hand it on, never read past it (the sanitizers
+    // watch the reads).
+    QImage image = canvas(80, 40);
+    QPainter painter(&image);
+    QStyleOption plain;
+    plain.rect = QRect(0, 0, 80, 40);
+    plain.state = QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_Selected;
+    QStyleOptionComplex complex;
+    complex.rect = plain.rect;
+    complex.state = plain.state;
+    // Qt's common style names the complex controls it cannot draw with a
+    // plain option: the combo box and five of the suite's controls whose
+    // hooks decline a foreign option.
+    for (int i = 0; i < 6; ++i) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^QCommonStyle::drawComplexControl: Control .* not handled$")));
+    }
+    int drawn = 0;
+    for (int element = 0; element <= int(QStyle::PE_IndicatorTabTearRight); ++element, ++drawn)
+        style->drawPrimitive(QStyle::PrimitiveElement(element), &plain, &painter, nullptr);
+    for (uint element = CommonStyle::PE_RibbonBarArea; element <= CommonStyle::PE_ToolCustomizeButton; ++element, ++drawn)
+        style->drawPrimitive(QStyle::PrimitiveElement(element), &plain, &painter, nullptr);
+    for (int element = 0; element <= int(QStyle::CE_ShapedFrame); ++element, ++drawn)
+        style->drawControl(QStyle::ControlElement(element), &plain, &painter, nullptr);
+    for (uint element = CommonStyle::CE_RibbonTabShapeLabel; element <= CommonStyle::CE_ToggleSwitch; ++element, ++drawn)
+        style->drawControl(QStyle::ControlElement(element), &plain, &painter, nullptr);
+    for (int control = 0; control <= int(QStyle::CC_MdiControls); ++control, ++drawn)
+        style->drawComplexControl(QStyle::ComplexControl(control), &complex, &painter, nullptr);
+    for (uint control = CommonStyle::CC_RibbonSystemButton; control <= CommonStyle::CC_GridHeaderSection; ++control, ++drawn)
+        style->drawComplexControl(QStyle::ComplexControl(control), &complex, &painter, nullptr);
+    painter.end();
+    QVERIFY(drawn > 100);
 }
 
 QTEST_MAIN(tst_Office2016Style)
