@@ -15,6 +15,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QStyleOption>
 
 #include <memory>
@@ -102,6 +103,7 @@ private Q_SLOTS:
     void pinkAccentStatusParts();
     void keyTip();
     void scrollBarsIgnored();
+    void selectedTabOpensIntoPage();
 };
 
 void tst_Office2013Style::bundlesRegistered()
@@ -606,6 +608,30 @@ void tst_Office2013Style::scrollBarsIgnored()
     QVERIFY(!d.drawScrollBarAddSubLine(QStyle::CE_ScrollBarAddLine, &option, &painter, nullptr));
     QVERIFY(!d.drawScrollBarAddSubPage(QStyle::CE_ScrollBarAddPage, &option, &painter, nullptr));
     painter.end();
+}
+
+void tst_Office2013Style::selectedTabOpensIntoPage()
+{
+    Office2013Style style;
+    QStyleOptionTab tab;
+    tab.rect = QRect(0, 0, 60, 24);
+    tab.shape = QTabBar::RoundedNorth;
+    tab.position = QStyleOptionTab::OnlyOneTab;
+    tab.state = QStyle::State_Enabled | QStyle::State_Selected;
+    tab.palette.setColor(QPalette::Base, Qt::white);
+    tab.palette.setColor(QPalette::Window, Qt::green);
+    tab.palette.setColor(QPalette::Dark, Qt::black);
+    QImage image = canvas(60, 60, Qt::red);
+    QPainter painter(&image);
+    style.drawControl(QStyle::CE_TabBarTabShape, &tab, &painter, nullptr);
+    painter.end();
+    // The tab's body and the strip under its bottom edge are the page's
+    // colour, so the outline's lower line is covered...
+    QCOMPARE(pixelAt(image, 30, 12), QColor(Qt::white));
+    QCOMPARE(pixelAt(image, 30, 25), QColor(Qt::white));
+    // ...and nothing is painted beyond a few rows below the tab.
+    for (int y = 30; y < 60; ++y)
+        QCOMPARE(pixelAt(image, 30, y), QColor(Qt::red));
 }
 
 QTEST_MAIN(tst_Office2013Style)
