@@ -1,0 +1,132 @@
+#include "officedrawing_p.h"
+
+#include "commonstyle_p.h"
+#include "ribbongalleryitemstyleoption.h"
+#include "stylehelper.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QStyleOption>
+#include <QtWidgets/qdrawutil.h>
+
+namespace OfficeDrawing {
+
+QPen thinPen(const QColor &color)
+{
+    return QPen(QBrush(color, Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+QColor lighter(const QColor &color, double factor)
+{
+    return QColor::fromRgb(StyleHelper::colorMakeLighter(color.rgb(), factor));
+}
+
+QColor darker(const QColor &color, double factor)
+{
+    return QColor::fromRgb(StyleHelper::colorMakeDarker(color.rgb(), factor));
+}
+
+QColor pale(const QColor &color, double lightness)
+{
+    return QColor::fromRgb(StyleHelper::colorMakePale(color.rgb(), lightness));
+}
+
+QColor pixelAlpha(const QColor &color, int percent)
+{
+    return QColor::fromRgb(StyleHelper::pixelAlpha(color.rgb(), percent));
+}
+
+bool arrowDeclined(const QWidget *widget)
+{
+    return qobject_cast<const QMenu *>(widget) != nullptr;
+}
+
+bool drawBranch(const CommonStylePrivate &d, const QStyleOption *option, QPainter *painter, const QWidget *widget)
+{
+    if (option != nullptr && (option->state & QStyle::State_Children)) {
+        d.drawIndicatorArrow((option->state & QStyle::State_Open) ? QStyle::PE_IndicatorArrowDown
+                                                                   : QStyle::PE_IndicatorArrowRight,
+                             option, painter, widget);
+    }
+    return true;
+}
+
+bool drawMenuCheckMark(const CommonStylePrivate &d, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget)
+{
+    if (option == nullptr)
+        return false;
+    const bool enabled = option->state & QStyle::State_Enabled;
+    const QPixmap pixmap = d.standardPixmap(QStringLiteral("Image_MenuCheckMark"),
+                                            enabled ? CommonStylePrivate::Black : CommonStylePrivate::Gray, widget);
+    if (pixmap.isNull())
+        return true;
+    const qreal ratio = pixmap.devicePixelRatio() > 0 ? pixmap.devicePixelRatio() : 1.0;
+    const QSize size = (QSizeF(pixmap.size()) / ratio).toSize();
+    // Half the difference, an odd one rounded away from zero.
+    const auto half = [](int difference) {
+        return difference >= 0 ? (difference + 1) / 2 : -((-difference + 1) / 2);
+    };
+    const QRect &r = option->rect;
+    const QPoint topLeft(r.left() + half(r.width() - size.width()), r.top() + half(r.height() - size.height()));
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->drawPixmap(topLeft, pixmap);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    return true;
+}
+
+bool drawGroupBoxFrame(const QStyleOption *option, QPainter *painter)
+{
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    if (frame == nullptr)
+        return true;
+    const QPen saved = painter->pen();
+    painter->setPen(frame->palette.color(QPalette::Light));
+    const QRect &r = frame->rect;
+    if (frame->features & QStyleOptionFrame::Flat) {
+        const int t = frame->midLineWidth + 2 * frame->lineWidth;
+        const int y = r.y() + 1 - t / 2;
+        const int right = r.x() + r.width();
+        for (int i = 0; i < frame->lineWidth; ++i) {
+            const QPoint points[] = { QPoint(r.x() + i, y + t - 1 - i), QPoint(right - i, y + t - 1 - i),
+                                      QPoint(right - i, y + 1 + i) };
+            painter->drawPolyline(points, 3);
+        }
+    } else {
+        painter->drawRect(r.x(), r.y(), r.width() - 2, r.height() - 2);
+    }
+    painter->setPen(saved);
+    return true;
+}
+
+bool drawToolBoxTabShape(const QStyleOption *option, QPainter *painter)
+{
+    if (option == nullptr)
+        return false;
+    const QBrush fill = option->palette.brush(QPalette::Button);
+    qDrawShadePanel(painter, option->rect, option->palette,
+                    (option->state & (QStyle::State_Sunken | QStyle::State_On)) != 0, 1, &fill);
+    return true;
+}
+
+void drawGallerySeparator(const QStyle *proxy, const RibbonGalleryItemStyleOption *option, QPainter *painter,
+                          const QColor &textColor)
+{
+    const QRect &r = option->rect;
+    painter->fillRect(r, option->palette.color(QPalette::Mid));
+    // The outline's Midlight, darker by 105.
+    painter->fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 1),
+                      option->palette.color(QPalette::Midlight).darker(105));
+    const QFont saved = painter->font();
+    QFont bold = saved;
+    bold.setWeight(QFont::Bold);
+    painter->setFont(bold);
+    QPalette palette = option->palette;
+    palette.setColor(QPalette::WindowText, textColor);
+    proxy->drawItemText(painter, r.adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::TextSingleLine, palette, true,
+                        option->text, QPalette::WindowText);
+    painter->setFont(saved);
+}
+
+} // namespace OfficeDrawing

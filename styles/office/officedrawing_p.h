@@ -1,0 +1,68 @@
+#ifndef OFFICEDRAWING_P_H
+#define OFFICEDRAWING_P_H
+
+//
+//  W A R N I N G
+//  -------------
+// This file is not part of the public API; it may change without notice.
+//
+
+#include "orvanestyle_global.h"
+#include "styleoptionrecords_p.h"
+
+#include <QtGui/QColor>
+#include <QtWidgets/QStyle>
+
+class CommonStylePrivate;
+class RibbonGalleryItemStyleOption;
+
+QT_BEGIN_NAMESPACE
+class QPainter;
+class QPen;
+class QStyleOption;
+class QWidget;
+QT_END_NAMESPACE
+
+// Drawing bodies that the Office looks share with the other configuration-
+// driven styles of the set, whose private parts do not derive from the
+// Office ones. Each returns what the hook that calls it returns.
+namespace OfficeDrawing {
+
+// The option as the suite's record T, or null when it is another record of
+// the same type and version.
+template <class T>
+inline const T *recordAs(const QStyleOption *option)
+{
+    if (option == nullptr || option->version < int(T::Version) || option->type != int(T::Type)
+        || !StyleOptionRecords::holds<T>(option))
+        return nullptr;
+    return static_cast<const T *>(option);
+}
+
+// The arrow rule: menus keep Qt's common arrow.
+ORVANE_STYLE_AUTOTEST_EXPORT bool arrowDeclined(const QWidget *widget);
+// A tree branch: only the expand arrow of the engine's arrow hook, no lines.
+ORVANE_STYLE_AUTOTEST_EXPORT bool drawBranch(const CommonStylePrivate &d, const QStyleOption *option,
+                                             QPainter *painter, const QWidget *widget);
+// The configuration's "Image_MenuCheckMark" centred in the option rectangle.
+ORVANE_STYLE_AUTOTEST_EXPORT bool drawMenuCheckMark(const CommonStylePrivate &d, const QStyleOption *option,
+                                                    QPainter *painter, const QWidget *widget);
+// A group-box frame in the Light colour.
+ORVANE_STYLE_AUTOTEST_EXPORT bool drawGroupBoxFrame(const QStyleOption *option, QPainter *painter);
+// A tool-box tab as a shaded panel.
+ORVANE_STYLE_AUTOTEST_EXPORT bool drawToolBoxTabShape(const QStyleOption *option, QPainter *painter);
+// A gallery's separator (caption) item with its caption in textColor.
+ORVANE_STYLE_AUTOTEST_EXPORT void drawGallerySeparator(const QStyle *proxy, const RibbonGalleryItemStyleOption *option,
+                                                       QPainter *painter, const QColor &textColor);
+
+// Pens of one pixel, square-capped and bevel-joined.
+QPen thinPen(const QColor &color);
+// StyleHelper's colour rules on QColor.
+QColor lighter(const QColor &color, double factor);
+QColor darker(const QColor &color, double factor);
+QColor pale(const QColor &color, double lightness);
+QColor pixelAlpha(const QColor &color, int percent);
+
+} // namespace OfficeDrawing
+
+#endif // OFFICEDRAWING_P_H
