@@ -479,6 +479,10 @@ bool DockToolBar::event(QEvent *event)
         }
         break;
     case QEvent::ParentChange:
+        // Docked by any road, the bar leaves no empty floating window behind.
+        if (DockBarWindow *window = d.barWindow(); window != nullptr && window->bar() == this
+            && parentWidget() != window)
+            window->releaseBar();
         if (d.layout != nullptr) {
             d.layout->updateMarginAndSpacing();
             d.layout->checkUsePopupMenu();
@@ -516,9 +520,9 @@ DockBarWindow::~DockBarWindow() = default;
 
 void DockBarWindow::setBar(DockBarBase *bar)
 {
-    if (bar == m_bar)
+    if (bar == m_bar && (bar == nullptr || bar->parentWidget() == this))
         return;
-    if (m_bar != nullptr) {
+    if (m_bar != nullptr && m_bar->parentWidget() == this) {
         m_layout->removeWidget(m_bar);
         m_bar->setParent(nullptr);
     }
