@@ -219,6 +219,9 @@ QSize DockBarSite::layoutRows(int length)
     const bool horizontal = siteOrientation() == Qt::Horizontal;
     QSize size = horizontal ? QSize(16777215, 0) : QSize(0, 16777215);
     QPoint origin(0, 0);
+    DockBarManager *manager = orv_d().manager;
+    // Asked once for all the rows: it walks every bar of the manager.
+    const int commonHeight = manager != nullptr ? manager->orv_d().horizontalBarHeight() : 0;
     QList<QWidget *> row;
     const QList<QWidget *> list = orv_d().rowList;
     for (int i = 1; i < list.size(); ++i) {
@@ -230,7 +233,7 @@ QSize DockBarSite::layoutRows(int length)
         }
         if (row.isEmpty())
             continue;
-        const int thickness = layoutLine(row, origin, length, horizontal);
+        const int thickness = layoutLine(row, origin, length, horizontal, commonHeight);
         row.clear();
         if (horizontal) {
             origin.ry() += thickness;
@@ -243,10 +246,9 @@ QSize DockBarSite::layoutRows(int length)
     return size;
 }
 
-int DockBarSite::layoutLine(const QList<QWidget *> &bars, QPoint origin, int length, bool horizontal)
+int DockBarSite::layoutLine(const QList<QWidget *> &bars, QPoint origin, int length, bool horizontal,
+                            int commonHeight)
 {
-    DockBarManager *manager = orv_d().manager;
-    const int commonHeight = manager != nullptr ? manager->orv_d().horizontalBarHeight() : 0;
     QList<QWidget *> line = bars;
     QList<QWidget *> nextLine;
     int total = 0;

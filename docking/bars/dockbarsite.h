@@ -40,7 +40,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    int layoutLine(const QList<QWidget *> &bars, QPoint origin, int length, bool horizontal);
+    int layoutLine(const QList<QWidget *> &bars, QPoint origin, int length, bool horizontal, int commonHeight);
 
     DockBarSitePrivate *orv_d_ptr;
     Q_DISABLE_COPY(DockBarSite)

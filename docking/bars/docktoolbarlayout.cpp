@@ -88,6 +88,9 @@ DockToolBarButton::DockToolBarButton(QWidget *parent)
 QSize DockToolBarButton::sizeHint() const
 {
     ensurePolished();
+    const HintKey key{text(), iconSize(), int(toolButtonStyle()), icon().isNull(), int(popupMode()), font(), style()};
+    if (m_hint.isValid() && key == m_hintKey)
+        return m_hint;
     QStyleOptionToolButton option;
     initStyleOption(&option);
     int w = 0;
@@ -118,7 +121,9 @@ QSize DockToolBarButton::sizeHint() const
     option.rect.setSize(QSize(w, h));
     if (popupMode() == QToolButton::MenuButtonPopup)
         w += style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, this);
-    return style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(w, h), this);
+    m_hint = style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(w, h), this);
+    m_hintKey = key;
+    return m_hint;
 }
 
 void DockToolBarButton::paintEvent(QPaintEvent *event)
@@ -548,6 +553,8 @@ bool DockToolBarLayout::isEmpty() const
 
 void DockToolBarLayout::invalidate()
 {
+    if (m_laying)
+        return;
     m_dirty = true;
     QLayout::invalidate();
 }
@@ -566,8 +573,7 @@ bool DockToolBarLayout::layoutActions(const QSize &size)
     const int space = along(o, size) - 2 * m - extent - handle;
     if (space <= 0)
         return false;
-    if (m_popupMenu != nullptr)
-        m_popupMenu->clear();
+    QList<QAction *> overflow;
 
     bool ranOut = false;
     bool popupHasAction = false;
@@ -657,7 +663,7 @@ bool DockToolBarLayout::layoutActions(const QSize &size)
                     toHide.append(widget);
                 if (m_popupMenu != nullptr && !m_geomArray.at(j).empty && item->action != nullptr
                     && !isDefaultWidgetAction(item->action)) {
-                    m_popupMenu->addAction(item->action);
+                    overflow.append(item->action);
                     popupHasAction = true;
                 }
             }
@@ -665,6 +671,12 @@ bool DockToolBarLayout::layoutActions(const QSize &size)
         }
         rowPos += rowHeight + s;
         firstRow = false;
+    }
+    // Rebuilt only when the overflow changed: a squeezed bar is laid out on
+    // every resize of its window.
+    if (m_popupMenu != nullptr && m_popupMenu->actions() != overflow) {
+        m_popupMenu->clear();
+        m_popupMenu->addActions(overflow);
     }
     if (m_extension != nullptr)
         m_extension->setEnabled(m_popupMenu == nullptr || popupHasAction);
@@ -681,6 +693,7 @@ void DockToolBarLayout::setGeometry(const QRect &rect)
     if (bar == nullptr)
         return;
     setEnabled(false);
+    m_laying = true;
     QLayout::setGeometry(rect);
     const bool ranOut = layoutActions(rect.size());
     const Qt::Orientation o = bar->orientation();
@@ -710,6 +723,7 @@ void DockToolBarLayout::setGeometry(const QRect &rect)
             m_extension->hide();
         }
     }
+    m_laying = false;
     setEnabled(true);
 }
 

@@ -43,6 +43,27 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Bars ask their buttons' sizes on every relayout; the text is measured
+    // again only when something the size depends on changed.
+    struct HintKey
+    {
+        QString text;
+        QSize iconSize;
+        int toolButtonStyle = -1;
+        bool iconless = false;
+        int popupMode = -1;
+        QFont font;
+        const QStyle *style = nullptr;
+        bool operator==(const HintKey &o) const
+        {
+            return text == o.text && iconSize == o.iconSize && toolButtonStyle == o.toolButtonStyle
+                && iconless == o.iconless && popupMode == o.popupMode && style == o.style && font == o.font;
+        }
+    };
+    mutable HintKey m_hintKey;
+    mutable QSize m_hint;
 };
 
 class ORVANE_DOCKING_AUTOTEST_EXPORT DockToolBarExtentButton : public QToolButton
@@ -181,6 +202,9 @@ private:
     QMenu *m_popupMenu = nullptr;
     DockToolBarCustomizeMenu *m_customizeMenu = nullptr;
     QSize m_standardSize;
+    // Set while the layout places its items: showing and hiding them does
+    // not change what the layout computed.
+    bool m_laying = false;
     Q_DISABLE_COPY(DockToolBarLayout)
 };
 

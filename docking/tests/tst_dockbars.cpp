@@ -36,6 +36,7 @@ private Q_SLOTS:
     void sitesFrameTheCentralArea();
     void layoutSkipsEmptyItems();
     void customizeEntries();
+    void buttonSizeFollowsItsAction();
     void customizeMenuHidesButtonsAndStaysOpen();
     void widgetOverflowDisablesExtension();
     void tooSmallKeepsGeometry();
@@ -410,6 +411,29 @@ void tst_DockBars::customizeEntries()
     // Removing an action takes its entry along.
     bar.removeAction(bar.actions().constLast());
     QCOMPARE(layout->customizeMenu()->actions().size(), 2);
+}
+
+void tst_DockBars::buttonSizeFollowsItsAction()
+{
+    DockToolBar bar;
+    bar.setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction *action = bar.addAction(QStringLiteral("Go"));
+    bar.show();
+    bar.resize(bar.sizeHint());
+    bar.layout()->activate();
+    QWidget *button = bar.widgetForAction(action);
+    const int narrow = button->sizeHint().width();
+    const QFontMetrics metrics(button->font());
+    action->setText(QStringLiteral("Go somewhere far away"));
+    const int wide = button->sizeHint().width();
+    QCOMPARE(wide - narrow, metrics.size(Qt::TextShowMnemonic, QStringLiteral("Go somewhere far away")).width()
+                                - metrics.size(Qt::TextShowMnemonic, QStringLiteral("Go")).width());
+    // The bar asks again and grows with its button.
+    QTRY_VERIFY(bar.sizeHint().width() >= wide);
+    QFont bigger = button->font();
+    bigger.setPointSizeF(bigger.pointSizeF() * 2);
+    button->setFont(bigger);
+    QVERIFY(button->sizeHint().width() > wide);
 }
 
 void tst_DockBars::customizeMenuHidesButtonsAndStaysOpen()
