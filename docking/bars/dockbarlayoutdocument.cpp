@@ -317,7 +317,10 @@ bool DockBarManager::loadStateFromXML(IXmlStreamReader *reader)
         if (bar == nullptr)
             continue;
         bar->move(record.pos);
-        bar->setDockBarArea(static_cast<Orvane::DockBarArea>(record.area));
+        // An area outside the enumeration is refused by the bar, as it would
+        // refuse it from a caller; it is never made an enumerator.
+        if (record.area >= Orvane::LeftDockBarArea && record.area <= Orvane::FloatingDockBarArea)
+            bar->setDockBarArea(static_cast<Orvane::DockBarArea>(record.area));
         DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
         bd->setOrientation(record.orientation == 2 ? Qt::Vertical : Qt::Horizontal);
         bd->dockRect = record.dockRect;

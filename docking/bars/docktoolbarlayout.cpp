@@ -16,6 +16,8 @@
 #include <QtWidgets/QWidgetAction>
 #include <QtWidgets/private/qlayoutengine_p.h>
 
+#include <algorithm>
+
 namespace {
 
 int along(Qt::Orientation o, const QSize &s)
@@ -674,7 +676,10 @@ bool DockToolBarLayout::layoutActions(const QSize &size)
     }
     // Rebuilt only when the overflow changed: a squeezed bar is laid out on
     // every resize of its window.
-    if (m_popupMenu != nullptr && m_popupMenu->actions() != overflow) {
+    // Compared by hand: Qt 6.4 compares two empty lists with a null memcmp.
+    const QList<QAction *> shown = m_popupMenu != nullptr ? m_popupMenu->actions() : QList<QAction *>();
+    if (m_popupMenu != nullptr
+        && (shown.size() != overflow.size() || !std::equal(shown.cbegin(), shown.cend(), overflow.cbegin()))) {
         m_popupMenu->clear();
         m_popupMenu->addActions(overflow);
     }

@@ -76,7 +76,7 @@ void tst_DockBars::areaNeedsManagerAndKnownValue()
 
     DockToolBar *bar = m_manager->addToolBar(QStringLiteral("Edit"), Orvane::LeftDockBarArea);
     QVERIFY(bar != nullptr);
-    for (int value : {0, 6, -1, 100}) {
+    for (int value : {0, 6, 7}) {
         QVERIFY(!bar->setDockBarArea(static_cast<Orvane::DockBarArea>(value)));
         QCOMPARE(bar->dockBarArea(), Orvane::LeftDockBarArea);
     }
