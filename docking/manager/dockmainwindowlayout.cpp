@@ -1,6 +1,8 @@
 #include "dockmainwindowlayout.h"
 
+#include "dockbarmanager.h"
 #include "dockpanelmanager_p.h"
+#include "docktoolbar.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
@@ -68,13 +70,9 @@ void DockMainWindowLayout::updateGeometry()
         status->setGeometry(statusRect);
         r.setBottom(statusRect.top() - 1);
     }
-    if (m_barManager != nullptr) {
-        // The bar sites take their edges and leave the rest.
-        QRect left = r;
-        if (QMetaObject::invokeMethod(reinterpret_cast<QObject *>(m_barManager), "updateLayoutGeometry",
-                                      Q_RETURN_ARG(QRect, left), Q_ARG(QRect, r)))
-            r = left;
-    }
+    // The bar sites take their edges and leave the rest.
+    if (m_barManager != nullptr)
+        r = m_barManager->updateLayoutGeometry(r);
     if (m_panelManager != nullptr)
         r = m_panelManager->orv_d().setGeometry(r);
     if (QWidgetItemV2 *central = centralWidgetItem()) {
@@ -89,15 +87,13 @@ QMenu *DockMainWindowLayout::createToolBarsContextMenu() const
 {
     if (m_barManager == nullptr)
         return nullptr;
-    QList<QWidget *> bars;
-    QMetaObject::invokeMethod(reinterpret_cast<QObject *>(m_barManager), "toolBarWidgets",
-                              Q_RETURN_ARG(QList<QWidget *>, bars));
     auto *menu = new QMenu();
-    for (QWidget *bar : std::as_const(bars)) {
+    const QList<DockToolBar *> bars = m_barManager->toolBars();
+    for (DockToolBar *bar : bars) {
         QAction *action = menu->addAction(bar->windowTitle());
         action->setCheckable(true);
         action->setChecked(!bar->isHidden());
-        QObject::connect(action, &QAction::triggered, bar, &QWidget::setVisible);
+        QObject::connect(action, &QAction::triggered, bar, &DockToolBar::setVisible);
     }
     return menu;
 }

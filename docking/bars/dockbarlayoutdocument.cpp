@@ -1,0 +1,343 @@
+// The toolbar layout document of a DockBarManager.
+#include "dockbarmanager.h"
+#include "dockbarmanager_p.h"
+#include "dockbarbase_p.h"
+#include "dockbarsite.h"
+#include "dockbarsite_p.h"
+#include "dockdocumentdevice_p.h"
+#include "docktoolbar.h"
+#include "docktoolbar_p.h"
+
+#include "ixmlstreamreader.h"
+#include "ixmlstreamwriter.h"
+#include "xmlstreamreader.h"
+#include "xmlstreamwriter.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+
+namespace {
+
+const char *const siteNames[] = {"Left", "Right", "Top", "Bottom"};
+// Positions and rectangles beyond any screen are refused: a floating window
+// made from them would ask for a backing store of that size.
+constexpr int coordinateLimit = 1000000;
+
+struct BarRecord
+{
+    bool visible = false;
+    int area = 0;
+    int orientation = 1;
+    QString id;
+    QPoint pos;
+    QRect floatRect;
+    QRect dockRect;
+};
+
+struct SiteRecord
+{
+    QStringList ids;
+};
+
+void writeRect(IXmlStreamWriter *writer, const QString &name, const QRect &rect)
+{
+    writer->writeStartElement(name);
+    writer->writeAttribute(QStringLiteral("left"), QString::number(rect.left()));
+    writer->writeAttribute(QStringLiteral("right"), QString::number(rect.right()));
+    writer->writeAttribute(QStringLiteral("top"), QString::number(rect.top()));
+    writer->writeAttribute(QStringLiteral("bottom"), QString::number(rect.bottom()));
+    writer->writeEndElement();
+}
+
+bool toNumber(const QStringView text, int *value)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    *value = ok ? v : 0;
+    return qAbs(*value) <= coordinateLimit;
+}
+
+bool nextStartElement(IXmlStreamReader *reader, QLatin1String name)
+{
+    return reader->readNextStartElement() && reader->name() == name;
+}
+
+bool readRect(IXmlStreamReader *reader, QLatin1String name, QRect *rect)
+{
+    if (!nextStartElement(reader, name))
+        return false;
+    const QXmlStreamAttributes a = reader->attributes();
+    int left = 0, right = 0, top = 0, bottom = 0;
+    if (!toNumber(a.value(QStringLiteral("left")), &left) || !toNumber(a.value(QStringLiteral("right")), &right)
+        || !toNumber(a.value(QStringLiteral("top")), &top) || !toNumber(a.value(QStringLiteral("bottom")), &bottom))
+        return false;
+    *rect = QRect(QPoint(left, top), QPoint(right, bottom));
+    reader->skipCurrentElement();
+    return !reader->hasError();
+}
+
+bool readRecord(IXmlStreamReader *reader, BarRecord *record)
+{
+    if (!nextStartElement(reader, QLatin1String("DockToolBar")))
+        return false;
+    const QXmlStreamAttributes a = reader->attributes();
+    record->id = a.value(QStringLiteral("id")).toString();
+    record->visible = a.value(QStringLiteral("visible")) == QLatin1String("True");
+    int x = 0, y = 0;
+    if (!toNumber(a.value(QStringLiteral("posX")), &x) || !toNumber(a.value(QStringLiteral("posY")), &y))
+        return false;
+    record->pos = QPoint(x, y);
+    bool ok = false;
+    record->area = a.value(QStringLiteral("positionBar")).toInt(&ok, 10);
+    if (!ok)
+        record->area = 0;
+    const QStringView orientation = a.value(QStringLiteral("orientationBar"));
+    record->orientation = orientation.isEmpty() ? 1 : orientation.toInt(nullptr, 10);
+    if (!readRect(reader, QLatin1String("RectDockPos"), &record->dockRect))
+        return false;
+    if (!readRect(reader, QLatin1String("RectFloatPos"), &record->floatRect))
+        return false;
+    reader->skipCurrentElement();
+    return !reader->hasError();
+}
+
+bool readSite(IXmlStreamReader *reader, int area, SiteRecord *site)
+{
+    if (!nextStartElement(reader, QLatin1String("DockAreaBar")))
+        return false;
+    if (reader->attributes().value(QStringLiteral("position")) != QLatin1String(siteNames[area - 1]))
+        return false;
+    bool ok = false;
+    int count = reader->attributes().value(QStringLiteral("count")).toInt(&ok, 10);
+    if (!ok)
+        count = 0;
+    if (count > 1) {
+        for (int i = 0; i < count; ++i) {
+            if (!nextStartElement(reader, QLatin1String("DockToolBar")))
+                return false;
+            site->ids.append(reader->attributes().value(QStringLiteral("id")).toString());
+            reader->skipCurrentElement();
+        }
+    }
+    reader->skipCurrentElement();
+    return !reader->hasError();
+}
+
+// Reads up to the end of the document: only blanks and comments may follow
+// the root.
+bool atDocumentEnd(IXmlStreamReader *reader)
+{
+    while (!reader->atEnd()) {
+        const QXmlStreamReader::TokenType token = reader->readNext();
+        if (token == QXmlStreamReader::EndDocument)
+            return true;
+        if (token == QXmlStreamReader::Comment || (token == QXmlStreamReader::Characters && reader->isWhitespace()))
+            continue;
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+bool DockBarManager::saveStateToFile(const QString &fileName, bool autoFormatting)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return saveStateToDevice(&file, autoFormatting);
+}
+
+bool DockBarManager::saveStateToDevice(QIODevice *device, bool autoFormatting)
+{
+    XmlStreamWriter writer(device);
+    writer.setAutoFormatting(autoFormatting);
+    return saveStateToXML(&writer);
+}
+
+bool DockBarManager::saveStateToXML(IXmlStreamWriter *writer)
+{
+    DockBarManagerPrivate &d = orv_d();
+    writer->writeStartDocument(QStringLiteral("1.0"));
+    writer->writeNamespace(QStringLiteral("http://www.orvane.org/docking"), QStringLiteral("Orvane"));
+    writer->writeStartElement(QStringLiteral("DockBarLayouts"));
+    writer->writeAttribute(QStringLiteral("type"), QStringLiteral("layoutBar"));
+    writer->writeAttribute(QStringLiteral("version"), QStringLiteral("1.2"));
+    d.assignMissingIds();
+
+    writer->writeStartElement(QStringLiteral("ToolBars"));
+    writer->writeAttribute(QStringLiteral("count"), QString::number(d.bars.size()));
+    for (DockBarBase *bar : std::as_const(d.bars)) {
+        const DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
+        writer->writeStartElement(QStringLiteral("DockToolBar"));
+        writer->writeAttribute(QStringLiteral("id"), bar->id());
+        writer->writeAttribute(QStringLiteral("visible"), bar->isHidden() ? QStringLiteral("False")
+                                                                          : QStringLiteral("True"));
+        writer->writeAttribute(QStringLiteral("posX"), QString::number(bar->pos().x()));
+        writer->writeAttribute(QStringLiteral("posY"), QString::number(bar->pos().y()));
+        writer->writeAttribute(QStringLiteral("positionBar"), QString::number(bd->m_area));
+        writer->writeAttribute(QStringLiteral("orientationBar"),
+                               QString::number(bd->orientation() == Qt::Horizontal ? 1 : 2));
+        writeRect(writer, QStringLiteral("RectDockPos"), bd->dockRect);
+        writeRect(writer, QStringLiteral("RectFloatPos"), bd->floatRect);
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+
+    writer->writeStartElement(QStringLiteral("DockBarSite"));
+    for (int area = Orvane::LeftDockBarArea; area <= Orvane::BottomDockBarArea; ++area) {
+        writer->writeStartElement(QStringLiteral("DockAreaBar"));
+        writer->writeAttribute(QStringLiteral("position"), QLatin1String(siteNames[area - 1]));
+        DockBarSite *site = d.site(area);
+        const QList<QWidget *> rows = site != nullptr ? site->orv_d().rowList : QList<QWidget *>();
+        if (rows.size() > 1) {
+            QStringList ids;
+            QString last = QStringLiteral("-1");
+            for (QWidget *entry : rows) {
+                auto *bar = qobject_cast<DockBarBase *>(entry);
+                const QString id = bar != nullptr ? bar->id() : QStringLiteral("0");
+                if (id == QLatin1String("0") && last == QLatin1String("0"))
+                    continue;
+                ids.append(id);
+                last = id;
+            }
+            writer->writeAttribute(QStringLiteral("count"), QString::number(ids.size()));
+            if (ids.size() > 1) {
+                for (const QString &id : std::as_const(ids)) {
+                    writer->writeStartElement(QStringLiteral("DockToolBar"));
+                    writer->writeAttribute(QStringLiteral("id"), id);
+                    writer->writeEndElement();
+                }
+            }
+        }
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+    writer->writeEndElement();
+    writer->writeEndDocument();
+    return true;
+}
+
+bool DockBarManager::loadStateFromFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return loadStateFromDevice(&file);
+}
+
+bool DockBarManager::loadStateFromDevice(QIODevice *device)
+{
+    QByteArray document;
+    if (!orvReadSingleDocument(device, &document))
+        return false;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    return loadStateFromXML(&reader);
+}
+
+bool DockBarManager::loadStateFromXML(IXmlStreamReader *reader)
+{
+    if (reader == nullptr)
+        return false;
+    DockBarManagerPrivate &d = orv_d();
+
+    // The whole document is read and checked before anything changes.
+    if (reader->readNext() != QXmlStreamReader::StartDocument)
+        return false;
+    if (!nextStartElement(reader, QLatin1String("DockBarLayouts")))
+        return false;
+    const QString version = reader->attributes().value(QStringLiteral("version")).toString();
+    if (version != QLatin1String("1.1") && version != QLatin1String("1.2"))
+        return false;
+    if (!nextStartElement(reader, QLatin1String("ToolBars")))
+        return false;
+    bool ok = false;
+    const int count = reader->attributes().value(QStringLiteral("count")).toInt(&ok, 10);
+    if (!ok || count != d.bars.size())
+        return false;
+    QList<BarRecord> records;
+    for (int i = 0; i < count; ++i) {
+        BarRecord record;
+        if (!readRecord(reader, &record))
+            return false;
+        records.append(record);
+    }
+    reader->skipCurrentElement();
+    const QLatin1String siteElement(version == QLatin1String("1.1") ? "DockBarArea" : "DockBarSite");
+    if (!nextStartElement(reader, siteElement))
+        return false;
+    SiteRecord sites[4];
+    for (int area = Orvane::LeftDockBarArea; area <= Orvane::BottomDockBarArea; ++area) {
+        if (!readSite(reader, area, &sites[area - 1]))
+            return false;
+    }
+    reader->skipCurrentElement();
+    reader->skipCurrentElement();
+    if (reader->hasError() || !atDocumentEnd(reader))
+        return false;
+
+    d.assignMissingIds();
+    // A floating bar that the document docks leaves its window first.
+    for (const BarRecord &record : std::as_const(records)) {
+        auto *toolBar = qobject_cast<DockToolBar *>(d.findBar(record.id));
+        if (toolBar == nullptr || record.area == Orvane::FloatingDockBarArea)
+            continue;
+        DockToolBarPrivate *td = DockToolBarPrivate::get(toolBar);
+        if (DockBarWindow *window = td->barWindow(); window != nullptr && window->bar() == toolBar) {
+            window->releaseBar();
+            window->deleteLater();
+            td->m_window = nullptr;
+        }
+    }
+    for (int area = Orvane::LeftDockBarArea; area <= Orvane::BottomDockBarArea; ++area) {
+        DockBarSite *site = d.site(area);
+        if (site == nullptr)
+            continue;
+        QList<QWidget *> &rows = site->orv_d().rowList;
+        const QStringList &ids = sites[area - 1].ids;
+        for (int i = 0; i < ids.size(); ++i) {
+            DockBarBase *bar = d.findBar(ids.at(i));
+            if (bar != nullptr) {
+                if (bar->parentWidget() != site)
+                    bar->setParent(site);
+                DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
+                if (DockBarSite *old = bd->barSite)
+                    old->takeBar(bar, -1);
+                bd->barSite = site;
+                bd->m_area = site->siteArea();
+            }
+            // A row end always begins the list.
+            rows.insert(qBound(bar != nullptr ? 1 : 0, i, int(rows.size())), bar);
+        }
+    }
+    for (const BarRecord &record : std::as_const(records)) {
+        DockBarBase *bar = d.findBar(record.id);
+        if (bar == nullptr)
+            continue;
+        bar->move(record.pos);
+        // An area outside the enumeration is refused by the bar, as it would
+        // refuse it from a caller; it is never made an enumerator.
+        if (record.area >= Orvane::LeftDockBarArea && record.area <= Orvane::FloatingDockBarArea)
+            bar->setDockBarArea(static_cast<Orvane::DockBarArea>(record.area));
+        DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
+        bd->setOrientation(record.orientation == 2 ? Qt::Vertical : Qt::Horizontal);
+        bd->dockRect = record.dockRect;
+        bd->floatRect = record.floatRect;
+        if (record.area == Orvane::FloatingDockBarArea) {
+            if (DockBarSite *old = bd->barSite)
+                old->takeBar(bar, -1);
+            bd->barSite = nullptr;
+            bd->m_area = Orvane::FloatingDockBarArea;
+            if (auto *toolBar = qobject_cast<DockToolBar *>(bar)) {
+                DockBarWindow *window = DockToolBarPrivate::get(toolBar)->floatingWindow();
+                window->setBar(toolBar);
+                window->setGeometry(record.floatRect);
+            }
+        }
+        bar->setVisible(record.visible);
+    }
+    d.relayout(true);
+    return true;
+}

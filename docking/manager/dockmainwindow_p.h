@@ -1,0 +1,76 @@
+#ifndef DOCKMAINWINDOW_P_H
+#define DOCKMAINWINDOW_P_H
+
+//
+//  W A R N I N G
+//  -------------
+// This file is not part of the public API. It may change from version to
+// version without notice, or even be removed.
+//
+
+#include "dockmainwindow.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QStyle>
+
+class QMdiArea;
+class QMdiSubWindow;
+class DockMainWindowLayout;
+
+// The minimize, restore and close buttons of a maximized sub-window, shown
+// in the menu bar's corner.
+class ORVANE_DOCKING_AUTOTEST_EXPORT ControllerWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ControllerWidget(QMdiArea *mdiArea, QWidget *parent = nullptr);
+
+    void setControlVisible(QStyle::SubControl control, bool visible);
+    void updateButtons(const QMdiSubWindow *subWindow);
+    int visibleControls() const { return m_visibleControls; }
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void _orv_minimize();
+    void _orv_restore();
+    void _orv_close();
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QStyleOptionComplex styleOption() const;
+    int hitTest(const QPoint &pos) const;
+
+    int m_pressedControl = 0;
+    int m_hoverControl = 0;
+    int m_visibleControls = 0;
+    QPointer<QMdiArea> m_mdiArea;
+};
+
+class ORVANE_DOCKING_AUTOTEST_EXPORT DockMainWindowPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DockMainWindowPrivate(DockMainWindow *owner);
+    ~DockMainWindowPrivate() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    ControllerWidget *controller() const;
+
+public Q_SLOTS:
+    void subWindowActivated(QMdiSubWindow *subWindow);
+
+public:
+    DockMainWindow *owner;
+    QPointer<DockMainWindowLayout> layout;
+};
+
+#endif // DOCKMAINWINDOW_P_H

@@ -1,0 +1,328 @@
+#include "dockbartesthelpers.h"
+
+#include <QtCore/QBuffer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+using namespace DockBarTest;
+
+namespace {
+
+// A device that cannot seek, like a pipe or a socket.
+class SequentialDevice : public QIODevice
+{
+public:
+    explicit SequentialDevice(const QByteArray &data)
+        : m_data(data)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_pos + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, qint64(m_data.size()) - m_pos);
+        memcpy(data, m_data.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_pos = 0;
+};
+
+struct BarState
+{
+    int area;
+    Qt::Orientation orientation;
+    QRect dockRect;
+    QRect floatRect;
+    bool hidden;
+    bool operator==(const BarState &o) const
+    {
+        return area == o.area && orientation == o.orientation && dockRect == o.dockRect
+            && floatRect == o.floatRect && hidden == o.hidden;
+    }
+};
+
+BarState stateOf(DockBarBase *bar)
+{
+    const DockBarBasePrivate *d = DockBarBasePrivate::get(bar);
+    return {d->m_area, d->orientation(), d->dockRect, d->floatRect, bar->isHidden()};
+}
+
+} // namespace
+
+class tst_DockBarLayout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void writesTheDocument();
+    void roundTrip();
+    void refused_data();
+    void refused();
+    void olderVersionLoads();
+    void unknownIdsBecomeRowEnds();
+    void floatingBarComesBackInItsWindow();
+    void twoDocumentsOnOneDevice_data();
+    void twoDocumentsOnOneDevice();
+
+private:
+    QByteArray save(bool autoFormatting = true)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        m_manager->saveStateToDevice(&buffer, autoFormatting);
+        return buffer.data();
+    }
+    bool load(const QByteArray &document)
+    {
+        QByteArray copy = document;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        return m_manager->loadStateFromDevice(&buffer);
+    }
+    FixedBar *addBar(const QString &id, Orvane::DockBarArea area, const QSize &hint = QSize(200, 24))
+    {
+        auto *bar = new FixedBar(id, hint);
+        if (!m_manager->insertDockBar(bar, area))
+            return nullptr;
+        m_host->layout()->activate();
+        return bar;
+    }
+    DockBarSite *site(int area) const { return m_manager->orv_d().site(area); }
+
+    QWidget *m_host = nullptr;
+    DockBarManager *m_manager = nullptr;
+};
+
+void tst_DockBarLayout::init()
+{
+    m_host = new QWidget;
+    m_host->resize(900, 600);
+    m_manager = new DockBarManager(m_host);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+}
+
+void tst_DockBarLayout::cleanup()
+{
+    delete m_host;
+    m_host = nullptr;
+}
+
+void tst_DockBarLayout::writesTheDocument()
+{
+    FixedBar *a = addBar(QStringLiteral("a"), Orvane::TopDockBarArea);
+    FixedBar *b = addBar(QStringLiteral("b"), Orvane::TopDockBarArea);
+    // b joins a's row, at x 300.
+    const QRect target(site(Orvane::TopDockBarArea)->mapToGlobal(QPoint(300, 1)), b->hint);
+    site(Orvane::TopDockBarArea)->placeBar(b, &target);
+    m_host->layout()->activate();
+    a->setId(QStringLiteral("a"));
+    const QString expected = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<DockBarLayouts xmlns:Orvane=\"http://www.orvane.org/docking\" type=\"layoutBar\" version=\"1.2\">\n"
+        "    <ToolBars count=\"2\">\n"
+        "        <DockToolBar id=\"a\" visible=\"True\" posX=\"0\" posY=\"0\" positionBar=\"3\" orientationBar=\"1\">\n"
+        "            <RectDockPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/>\n"
+        "            <RectFloatPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/>\n"
+        "        </DockToolBar>\n"
+        "        <DockToolBar id=\"b\" visible=\"True\" posX=\"300\" posY=\"0\" positionBar=\"3\" orientationBar=\"1\">\n"
+        "            <RectDockPos left=\"300\" right=\"499\" top=\"1\" bottom=\"24\"/>\n"
+        "            <RectFloatPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/>\n"
+        "        </DockToolBar>\n"
+        "    </ToolBars>\n"
+        "    <DockBarSite>\n"
+        "        <DockAreaBar position=\"Left\"/>\n"
+        "        <DockAreaBar position=\"Right\"/>\n"
+        "        <DockAreaBar position=\"Top\" count=\"4\">\n"
+        "            <DockToolBar id=\"0\"/>\n"
+        "            <DockToolBar id=\"b\"/>\n"
+        "            <DockToolBar id=\"a\"/>\n"
+        "            <DockToolBar id=\"0\"/>\n"
+        "        </DockAreaBar>\n"
+        "        <DockAreaBar position=\"Bottom\"/>\n"
+        "    </DockBarSite>\n"
+        "</DockBarLayouts>\n");
+    QCOMPARE(QString::fromUtf8(save()), expected);
+}
+
+void tst_DockBarLayout::roundTrip()
+{
+    FixedBar *a = addBar(QStringLiteral("a"), Orvane::TopDockBarArea);
+    FixedBar *b = addBar(QStringLiteral("b"), Orvane::TopDockBarArea);
+    FixedBar *c = addBar(QStringLiteral("c"), Orvane::LeftDockBarArea, QSize(30, 150));
+    FixedBar *d = addBar(QStringLiteral("d"), Orvane::BottomDockBarArea);
+    FixedBar *f = addBar(QStringLiteral("f"), Orvane::TopDockBarArea);
+    QVERIFY(a && b && c && d && f);
+    const QRect target(site(Orvane::TopDockBarArea)->mapToGlobal(QPoint(400, 1)), b->hint);
+    site(Orvane::TopDockBarArea)->placeBar(b, &target);
+    d->hide();
+    DockBarWindow *window = DockToolBarPrivate::get(f)->floatingWindow();
+    window->setBar(f);
+    window->setGeometry(QRect(200, 150, window->sizeHint().width(), window->sizeHint().height()));
+    DockBarBasePrivate::get(f)->floatRect = window->geometry();
+    window->show();
+    m_host->layout()->activate();
+    DOCKBAR_CHECK(m_manager);
+
+    const QByteArray first = save();
+    QList<BarState> states;
+    for (DockBarBase *bar : m_manager->dockBars())
+        states.append(stateOf(bar));
+
+    // Disturb everything the document holds.
+    QVERIFY(a->setDockBarArea(Orvane::RightDockBarArea));
+    QVERIFY(c->setDockBarArea(Orvane::BottomDockBarArea));
+    QVERIFY(f->setDockBarArea(Orvane::LeftDockBarArea));
+    d->show();
+    m_host->layout()->activate();
+    QVERIFY(save() != first);
+
+    QVERIFY(load(first));
+    m_host->layout()->activate();
+    DOCKBAR_CHECK(m_manager);
+    QCOMPARE(save(), first);
+    for (int i = 0; i < states.size(); ++i)
+        QVERIFY2(stateOf(m_manager->dockBarAt(i)) == states.at(i), qPrintable(m_manager->dockBarAt(i)->id()));
+    QCOMPARE(f->dockBarArea(), Orvane::FloatingDockBarArea);
+    QVERIFY(DockToolBarPrivate::get(f)->barWindow() != nullptr);
+    QCOMPARE(f->window(), DockToolBarPrivate::get(f)->barWindow());
+    QCOMPARE(a->y(), b->y());
+}
+
+void tst_DockBarLayout::refused_data()
+{
+    QTest::addColumn<QByteArray>("edit");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::newRow("count differs") << QByteArray("<ToolBars count=\"2\"") << QByteArray("<ToolBars count=\"3\"");
+    QTest::newRow("version 1.0") << QByteArray("version=\"1.2\"") << QByteArray("version=\"1.0\"");
+    QTest::newRow("version 1.3") << QByteArray("version=\"1.2\"") << QByteArray("version=\"1.3\"");
+    QTest::newRow("no version") << QByteArray(" version=\"1.2\"") << QByteArray();
+    QTest::newRow("another root") << QByteArray("DockBarLayouts") << QByteArray("DockPanelLayouts");
+    QTest::newRow("sites out of order") << QByteArray("position=\"Left\"") << QByteArray("position=\"Right\"");
+    QTest::newRow("a site child of another kind") << QByteArray("<DockToolBar id=\"0\"/>")
+                                                  << QByteArray("<Other id=\"0\"/>");
+    QTest::newRow("missing rectangle") << QByteArray("RectFloatPos") << QByteArray("RectOther");
+    QTest::newRow("content after the root") << QByteArray("</DockBarLayouts>\n")
+                                            << QByteArray("</DockBarLayouts>\n<extra/>\n");
+    QTest::newRow("truncated") << QByteArray("    </DockBarSite>") << QByteArray();
+    QTest::newRow("site element of version 1.1") << QByteArray("DockBarSite") << QByteArray("DockBarArea");
+    QTest::newRow("rectangle beyond any screen") << QByteArray("<RectFloatPos left=\"0\"")
+                                                 << QByteArray("<RectFloatPos left=\"-2000000000\"");
+    QTest::newRow("row index past the end") << QByteArray("position=\"Top\" count=\"4\"")
+                                            << QByteArray("position=\"Top\" count=\"9\"");
+}
+
+void tst_DockBarLayout::refused()
+{
+    QFETCH(QByteArray, edit);
+    QFETCH(QByteArray, replacement);
+    FixedBar *a = addBar(QStringLiteral("a"), Orvane::TopDockBarArea);
+    FixedBar *b = addBar(QStringLiteral("b"), Orvane::TopDockBarArea);
+    const QRect target(site(Orvane::TopDockBarArea)->mapToGlobal(QPoint(300, 1)), b->hint);
+    site(Orvane::TopDockBarArea)->placeBar(b, &target);
+    m_host->layout()->activate();
+    QByteArray document = save();
+    QVERIFY(document.contains(edit));
+    document.replace(edit, replacement);
+
+    QVERIFY(a->setDockBarArea(Orvane::LeftDockBarArea));
+    m_host->layout()->activate();
+    const QByteArray before = save();
+    const QString rowsBefore = rows(site(Orvane::TopDockBarArea)) + rows(site(Orvane::LeftDockBarArea));
+    QVERIFY(!load(document));
+    QCOMPARE(rows(site(Orvane::TopDockBarArea)) + rows(site(Orvane::LeftDockBarArea)), rowsBefore);
+    QCOMPARE(save(), before);
+    DOCKBAR_CHECK(m_manager);
+}
+
+void tst_DockBarLayout::olderVersionLoads()
+{
+    FixedBar *a = addBar(QStringLiteral("a"), Orvane::LeftDockBarArea);
+    QByteArray document = save();
+    document.replace("version=\"1.2\"", "version=\"1.1\"");
+    document.replace("DockBarSite>", "DockBarArea>");
+    document.replace("<DockBarSite", "<DockBarArea");
+    QVERIFY(a->setDockBarArea(Orvane::TopDockBarArea));
+    QVERIFY(load(document));
+    QCOMPARE(a->dockBarArea(), Orvane::LeftDockBarArea);
+    QCOMPARE(rows(site(Orvane::LeftDockBarArea)).remove(QStringLiteral("-|")), QStringLiteral("|a|"));
+}
+
+void tst_DockBarLayout::unknownIdsBecomeRowEnds()
+{
+    FixedBar *a = addBar(QStringLiteral("a"), Orvane::TopDockBarArea);
+    FixedBar *b = addBar(QStringLiteral("b"), Orvane::TopDockBarArea);
+    Q_UNUSED(a);
+    QByteArray document = save();
+    document.replace("<DockToolBar id=\"b\"/>", "<DockToolBar id=\"ghost\"/>");
+    b->hide();
+    QVERIFY(load(document));
+    DOCKBAR_CHECK(m_manager);
+    // b, listed nowhere, comes back as a new row of its area; "ghost" ends a row.
+    QVERIFY(!rows(site(Orvane::TopDockBarArea)).contains(QStringLiteral("ghost")));
+    QVERIFY(b->isVisible());
+    QCOMPARE(b->dockBarArea(), Orvane::TopDockBarArea);
+}
+
+void tst_DockBarLayout::floatingBarComesBackInItsWindow()
+{
+    FixedBar *a = addBar(QStringLiteral("a"), Orvane::TopDockBarArea);
+    QByteArray document = save();
+    document.replace("positionBar=\"3\"", "positionBar=\"5\"");
+    document.replace("visible=\"True\"", "visible=\"False\"");
+    document.replace("<RectFloatPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/>",
+                     "<RectFloatPos left=\"120\" right=\"339\" top=\"80\" bottom=\"139\"/>");
+    QVERIFY(load(document));
+    DockBarWindow *window = DockToolBarPrivate::get(a)->barWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(a->dockBarArea(), Orvane::FloatingDockBarArea);
+    QCOMPARE(window->bar(), a);
+    QCOMPARE(window->pos(), QPoint(120, 80));
+    QVERIFY(window->isHidden());
+    QCOMPARE(rows(site(Orvane::TopDockBarArea)).remove(QStringLiteral("-|")), QStringLiteral("|"));
+    a->setVisible(true);
+    QVERIFY(window->isVisible());
+    DOCKBAR_CHECK(m_manager);
+}
+
+void tst_DockBarLayout::twoDocumentsOnOneDevice_data()
+{
+    QTest::addColumn<bool>("sequential");
+    QTest::newRow("buffer") << false;
+    QTest::newRow("sequential device") << true;
+}
+
+void tst_DockBarLayout::twoDocumentsOnOneDevice()
+{
+    QFETCH(bool, sequential);
+    FixedBar *a = addBar(QStringLiteral("a"), Orvane::TopDockBarArea);
+    const QByteArray top = save();
+    QVERIFY(a->setDockBarArea(Orvane::BottomDockBarArea));
+    const QByteArray bottom = save();
+    const QByteArray both = top + bottom;
+
+    QBuffer buffer;
+    buffer.setData(both);
+    buffer.open(QIODevice::ReadOnly);
+    SequentialDevice pipe(both);
+    QIODevice *device = sequential ? static_cast<QIODevice *>(&pipe) : &buffer;
+    QVERIFY(m_manager->loadStateFromDevice(device));
+    QCOMPARE(a->dockBarArea(), Orvane::TopDockBarArea);
+    QVERIFY(m_manager->loadStateFromDevice(device));
+    QCOMPARE(a->dockBarArea(), Orvane::BottomDockBarArea);
+    QVERIFY(device->atEnd());
+}
+
+QTEST_MAIN(tst_DockBarLayout)
+#include "tst_dockbarlayout.moc"

@@ -1,0 +1,253 @@
+#include "dockbarmanager.h"
+#include "dockmainwindow.h"
+#include "dockmainwindow_p.h"
+#include "dockmainwindowlayout.h"
+#include "dockpanelmanager.h"
+#include "docktoolbar.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QStatusTipEvent>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QStyleOptionComplex>
+
+class tst_DockMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void managersAndVersion();
+    void menuBarMadeOnce();
+    void statusTips();
+    void layoutPlacesTheParts();
+    void loadNeedsDevices();
+    void barsDocumentThroughTheWindow();
+    void controllerFollowsMaximizedSubWindow();
+    void controllerButtonsFollowFlags_data();
+    void controllerButtonsFollowFlags();
+    void controllerButtons_data();
+    void controllerButtons();
+};
+
+void tst_DockMainWindow::managersAndVersion()
+{
+    DockMainWindow window;
+    QVERIFY(window.dockBarManager() != nullptr);
+    QVERIFY(window.dockPanelManager() != nullptr);
+    auto *layout = qobject_cast<DockMainWindowLayout *>(window.layout());
+    QVERIFY(layout != nullptr);
+    QCOMPARE(layout->dockBarManager(), window.dockBarManager());
+    QCOMPARE(layout->dockPanelManager(), window.dockPanelManager());
+    QCOMPARE(QByteArray(getDockingVersion()), QByteArray("6.0.1"));
+    DockToolBar *bar = window.addToolBar(QStringLiteral("Standard"), Orvane::TopDockBarArea);
+    QVERIFY(bar != nullptr);
+    QCOMPARE(window.dockBars().size(), 1);
+    window.removeDockBar(bar);
+    QVERIFY(window.dockBars().isEmpty());
+    delete bar;
+}
+
+void tst_DockMainWindow::menuBarMadeOnce()
+{
+    DockMainWindow window;
+    QMenuBar *bar = window.menuBar();
+    QVERIFY(bar != nullptr);
+    QCOMPARE(window.menuBar(), bar);
+    QCOMPARE(window.findChildren<QMenuBar *>().size(), 1);
+
+    auto *area = new QMdiArea;
+    window.setCentralWidget(area);
+    QCOMPARE(window.centralWidget(), area);
+    auto *controller = qobject_cast<ControllerWidget *>(bar->cornerWidget(Qt::TopRightCorner));
+    QVERIFY(controller != nullptr);
+    QPointer<QMenuBar> old = bar;
+    auto *replacement = new QMenuBar;
+    window.setMenuBar(replacement);
+    QCOMPARE(replacement->cornerWidget(Qt::TopRightCorner), controller);
+    QCOMPARE(window.menuBar(), replacement);
+    QVERIFY(old->isHidden());
+    QTRY_VERIFY(old.isNull());
+}
+
+void tst_DockMainWindow::statusTips()
+{
+    DockMainWindow window;
+    QStatusTipEvent tip(QStringLiteral("Ready"));
+    tip.accept();
+    QVERIFY(QCoreApplication::sendEvent(&window, &tip));
+    QVERIFY(!tip.isAccepted());
+    QStatusBar *status = window.statusBar();
+    QCOMPARE(window.statusBar(), status);
+    QVERIFY(QCoreApplication::sendEvent(&window, &tip));
+    QCOMPARE(status->currentMessage(), QStringLiteral("Ready"));
+}
+
+void tst_DockMainWindow::layoutPlacesTheParts()
+{
+    DockMainWindow window;
+    window.resize(800, 600);
+    auto *central = new QWidget;
+    window.setCentralWidget(central);
+    QStatusBar *status = window.statusBar();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(central->isVisible() && status->isVisible());
+    window.layout()->invalidate();
+    window.layout()->activate();
+    // With no toolbar shown, the central area is all above the status bar.
+    QCOMPARE(status->geometry().bottom(), 599);
+    QCOMPARE(central->mapTo(&window, QPoint(0, 0)).y(), 0);
+    QCOMPARE(central->mapTo(&window, QPoint(0, central->height())).y(), status->y());
+
+    DockToolBar *bar = window.addToolBar(QStringLiteral("Standard"), Orvane::TopDockBarArea);
+    bar->addAction(QStringLiteral("New"));
+    window.layout()->activate();
+    QTRY_VERIFY(bar->isVisible());
+    window.layout()->invalidate();
+    window.layout()->activate();
+    QCOMPARE(central->mapTo(&window, QPoint(0, 0)).y(), bar->height());
+}
+
+void tst_DockMainWindow::loadNeedsDevices()
+{
+    DockMainWindow window;
+    QVERIFY(!window.loadStateFromDevice(nullptr, nullptr));
+    QByteArray junk("<nothing/>");
+    QBuffer bars(&junk);
+    bars.open(QIODevice::ReadOnly);
+    QByteArray panelData("untouched");
+    QBuffer panels(&panelData);
+    panels.open(QIODevice::ReadOnly);
+    QVERIFY(!window.loadStateFromDevice(&bars, &panels));
+    // The panels are not read when the toolbars failed.
+    QCOMPARE(panels.pos(), 0);
+}
+
+void tst_DockMainWindow::barsDocumentThroughTheWindow()
+{
+    DockMainWindow window;
+    window.resize(800, 600);
+    DockToolBar *bar = window.addToolBar(QStringLiteral("Standard"), Orvane::TopDockBarArea);
+    bar->setId(QStringLiteral("standard"));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    window.saveStateToDevice(&buffer, nullptr);
+    buffer.close();
+    QVERIFY(buffer.data().contains("id=\"standard\""));
+    QVERIFY(bar->setDockBarArea(Orvane::LeftDockBarArea));
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(window.loadStateFromDevice(&buffer, nullptr));
+    QCOMPARE(bar->dockBarArea(), Orvane::TopDockBarArea);
+}
+
+void tst_DockMainWindow::controllerFollowsMaximizedSubWindow()
+{
+    DockMainWindow window;
+    auto *area = new QMdiArea;
+    window.setCentralWidget(area);
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *controller = qobject_cast<ControllerWidget *>(window.menuBar()->cornerWidget(Qt::TopRightCorner));
+    QVERIFY(controller != nullptr);
+    QVERIFY(controller->isHidden());
+
+    QMdiSubWindow *sub = area->addSubWindow(new QWidget);
+    sub->show();
+    sub->showMaximized();
+    QTRY_VERIFY(controller->isVisible());
+    QCOMPARE(controller->visibleControls(),
+             int(QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton));
+    sub->showNormal();
+    QTRY_VERIFY(controller->isHidden());
+
+    // The close button closes the maximized sub-window through its signal.
+    sub->showMaximized();
+    area->setActiveSubWindow(sub);
+    QTRY_COMPARE(controller->visibleControls() & QStyle::SC_MdiCloseButton, int(QStyle::SC_MdiCloseButton));
+    QSignalSpy closed(sub, &QObject::destroyed);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    Q_EMIT controller->_orv_close();
+    QTRY_COMPARE(closed.count(), 1);
+}
+
+void tst_DockMainWindow::controllerButtonsFollowFlags_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("expected");
+    const int all = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    QTest::newRow("all") << all
+                         << int(QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton);
+    QTest::newRow("frameless") << (all | int(Qt::FramelessWindowHint)) << 0;
+    QTest::newRow("close only") << int(Qt::WindowSystemMenuHint) << int(QStyle::SC_MdiCloseButton);
+    QTest::newRow("minimize and restore") << int(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+                                          << int(QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton);
+}
+
+void tst_DockMainWindow::controllerButtonsFollowFlags()
+{
+    QFETCH(int, flags);
+    QFETCH(int, expected);
+    QMdiArea area;
+    QMdiSubWindow *sub = area.addSubWindow(new QWidget);
+    sub->setWindowFlags(Qt::SubWindow | Qt::WindowFlags(flags));
+    ControllerWidget controller(&area);
+    controller.setControlVisible(QStyle::SC_MdiCloseButton, true);
+    controller.updateButtons(sub);
+    QCOMPARE(controller.visibleControls(), expected);
+}
+
+void tst_DockMainWindow::controllerButtons_data()
+{
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("released");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("minimize") << int(QStyle::SC_MdiMinButton) << int(QStyle::SC_MdiMinButton)
+                              << QStringLiteral("min");
+    QTest::newRow("restore") << int(QStyle::SC_MdiNormalButton) << int(QStyle::SC_MdiNormalButton)
+                             << QStringLiteral("restore");
+    QTest::newRow("close") << int(QStyle::SC_MdiCloseButton) << int(QStyle::SC_MdiCloseButton)
+                           << QStringLiteral("close");
+    QTest::newRow("released over another button") << int(QStyle::SC_MdiCloseButton)
+                                                  << int(QStyle::SC_MdiMinButton) << QString();
+}
+
+void tst_DockMainWindow::controllerButtons()
+{
+    QFETCH(int, pressed);
+    QFETCH(int, released);
+    QFETCH(QString, expected);
+    QMdiArea area;
+    ControllerWidget controller(&area);
+    controller.setControlVisible(QStyle::SC_MdiMinButton, true);
+    controller.setControlVisible(QStyle::SC_MdiNormalButton, true);
+    controller.setControlVisible(QStyle::SC_MdiCloseButton, true);
+    controller.resize(controller.sizeHint());
+    controller.show();
+    QStyleOptionComplex option;
+    option.initFrom(&controller);
+    option.subControls = QStyle::SubControls(controller.visibleControls());
+    auto centreOf = [&](int control) {
+        return controller.style()
+            ->subControlRect(QStyle::CC_MdiControls, &option, QStyle::SubControl(control), &area)
+            .center();
+    };
+    QString emitted;
+    connect(&controller, &ControllerWidget::_orv_minimize, this, [&] { emitted += QStringLiteral("min"); });
+    connect(&controller, &ControllerWidget::_orv_restore, this, [&] { emitted += QStringLiteral("restore"); });
+    connect(&controller, &ControllerWidget::_orv_close, this, [&] { emitted += QStringLiteral("close"); });
+    QTest::mousePress(&controller, Qt::LeftButton, {}, centreOf(pressed));
+    QTest::mouseRelease(&controller, Qt::LeftButton, {}, centreOf(released));
+    QCOMPARE(emitted, expected);
+    // Other buttons do nothing.
+    QTest::mouseClick(&controller, Qt::RightButton, {}, centreOf(pressed));
+    QCOMPARE(emitted, expected);
+}
+
+QTEST_MAIN(tst_DockMainWindow)
+#include "tst_dockmainwindow.moc"
