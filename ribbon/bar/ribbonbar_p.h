@@ -18,6 +18,7 @@ class RibbonPagePopup;
 class RibbonTitleBarWidget;
 class RibbonOverflowMenuButton;
 class RibbonCustomizeManager;
+class RibbonCustomizeDialog;
 
 // Background widget that always covers the whole bar and parents its parts.
 class RibbonBarView : public MaterialWidget
@@ -141,6 +142,7 @@ public:
     RibbonBar::BarPosition m_quickAccessBarPosition = RibbonBar::TopPosition;
     QPixmap m_titleBackground;
     QPointer<RibbonCustomizeManager> m_customizeManager;
+    QPointer<RibbonCustomizeDialog> m_customizeDialog;
     int m_rowItemCount = 3;
     int m_updateCount = 0;
     bool m_destroying = false;
