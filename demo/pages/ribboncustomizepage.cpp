@@ -95,8 +95,11 @@ CustomizedRibbon createCustomizedRibbon()
     }
     bar->endUpdate();
     const char *quick[] = { "Save", "Undo", "Redo" };
-    for (const char *text : quick)
+    for (const char *text : quick) {
         bar->quickAccessBar()->addAction(command(window, QString::fromLatin1(text), green));
+        if (qstrcmp(text, "Save") == 0)
+            bar->quickAccessBar()->addSeparator();
+    }
     auto *text = new QTextEdit;
     text->setPlainText(QStringLiteral("Customized: the page \"My Tools\" and its group \"Favourites\" were made in the "
                                       "dialog below."));

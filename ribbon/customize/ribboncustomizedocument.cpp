@@ -367,14 +367,14 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
             RibbonGroup *group =
                 insertGroupEntry(m_workingPages, page, documentGroup.title, true, nullptr, -1, documentGroup.id);
             listedGroups.append(group);
+            // The apply step adds the commands once the group sits on its
+            // page, which spares moving a full widget tree.
             QList<QAction *> actions;
             for (const QString &id : documentGroup.actionIds) {
                 if (id.isEmpty())
                     continue;
-                if (QAction *action = findAction(id)) {
-                    group->addAction(action);
+                if (QAction *action = findAction(id))
                     actions.append(action);
-                }
             }
             groupState(m_workingPages, group)->actions = actions;
         }

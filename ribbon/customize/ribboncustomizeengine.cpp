@@ -6,6 +6,7 @@
 #include "ribbonpage.h"
 #include "ribbonquickaccessbar.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
@@ -614,8 +615,9 @@ void RibbonBarCustomizeEngine::apply(const QList<QAction *> &hidden, const QList
         }
     }
 
-    // The current page is kept by the page, not by its place.
-    RibbonPage *current = bar->currentPage();
+    // The current page is kept by the page, not by its place; a custom page
+    // that leaves the arrangement is deleted on the way.
+    const QPointer<RibbonPage> current = bar->currentPage();
     const QList<RibbonPage *> barPages = bar->pages();
     bool samePages = barPages.size() == m_workingPages.size();
     for (int i = 0; samePages && i < barPages.size(); ++i)
@@ -634,7 +636,7 @@ void RibbonBarCustomizeEngine::apply(const QList<QAction *> &hidden, const QList
         state.page->setTitle(state.title);
         state.page->setVisible(state.visible);
     }
-    if (current != nullptr) {
+    if (!current.isNull()) {
         const int index = bar->pageIndex(current);
         if (index != -1 && current->isVisible() && bar->currentPageIndex() != index)
             bar->setCurrentPageIndex(index);

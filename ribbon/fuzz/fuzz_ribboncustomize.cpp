@@ -28,6 +28,7 @@ struct Ribbon
     Ribbon()
     {
         window.setMenuWidget(bar);
+        QList<QAction *> actions;
         for (const char *name : { "Home", "Insert", "View" }) {
             RibbonPage *page = bar->addPage(QString::fromLatin1(name));
             page->setObjectName(QStringLiteral("page%1").arg(QLatin1String(name)));
@@ -38,6 +39,7 @@ struct Ribbon
                     auto *action = new QAction(QStringLiteral("%1 %2.%3").arg(QLatin1String(name)).arg(g).arg(a), &window);
                     action->setObjectName(QStringLiteral("action%1%2%3").arg(QLatin1String(name)).arg(g).arg(a));
                     group->addAction(action);
+                    actions.append(action);
                 }
             }
         }
@@ -49,6 +51,8 @@ struct Ribbon
                 bar->quickAccessBar()->addSeparator();
         }
         RibbonCustomizeManager *manager = bar->customizeManager();
+        for (QAction *action : std::as_const(actions))
+            manager->addToCategory(QStringLiteral("All"), action);
         manager->setDefaultState();
         RibbonPage *custom = manager->createPage(QStringLiteral("Custom"), 1);
         RibbonGroup *group = manager->createGroup(custom, QStringLiteral("Tools"), -1);

@@ -352,6 +352,18 @@ void tst_RibbonCustomizeManager::currentPageKeptByPage()
     manager->apply();
     QCOMPARE(f.bar->currentPage(), view);
     QCOMPARE(f.bar->currentPageIndex(), 0);
+
+    // A current custom page that leaves the arrangement is deleted by the apply.
+    QPointer<RibbonPage> custom = manager->createPage(QStringLiteral("Custom"), 1);
+    manager->apply();
+    f.bar->setCurrentPageIndex(1);
+    QCOMPARE(f.bar->currentPage(), custom.data());
+    manager->deletePage(custom);
+    manager->movePage(0, 1);
+    manager->apply();
+    QVERIFY(custom.isNull());
+    QCOMPARE(f.bar->pageCount(), 3);
+    QVERIFY(f.bar->currentPage() != nullptr);
 }
 
 void tst_RibbonCustomizeManager::groupActions()
