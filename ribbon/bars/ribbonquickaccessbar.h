@@ -24,13 +24,15 @@ public:
     // 1 when the bar holds an action besides its customize action, else 0.
     int visibleCount() const;
 
+    // Paints the bar's background through the style, on any painter.
+    void paintContent(QPainter *painter);
+
     QSize sizeHint() const override;
 
 Q_SIGNALS:
     void showCustomizeMenu(QMenu *menu);
 
 protected:
-    void paintContent(QPainter *painter);
 
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -94,6 +94,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // Widgets deleted later would pile up without an event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     if (!ribbon->load(bytes)) {
         if (ribbon->save() != ribbon->baseline)
