@@ -5,6 +5,9 @@
 #include "ribbonkeytipcontroller_p.h"
 #include "ribbongroup.h"
 #include "ribboncustomizemanager.h"
+#include "ribboncustomizedialog.h"
+#include "ribbonbarcustomizepage.h"
+#include "ribbonquickaccessbarcustomizepage.h"
 #include "ribbonpage.h"
 #include "ribbonpage_p.h"
 #include "ribbonpopups_p.h"
@@ -313,6 +316,8 @@ RibbonBar::RibbonBar(QWidget *parent)
 RibbonBar::~RibbonBar()
 {
     orv_d().m_destroying = true;
+    // The dialog lives beside the bar, under its window; it edits this bar only.
+    delete orv_d().m_customizeDialog;
     clearPages();
     delete orv_d_ptr;
     orv_d_ptr = nullptr;
@@ -580,6 +585,35 @@ RibbonCustomizeManager *RibbonBar::customizeManager()
     if (d.m_customizeManager == nullptr)
         d.m_customizeManager = new RibbonCustomizeManager(this);
     return d.m_customizeManager;
+}
+
+RibbonCustomizeDialog *RibbonBar::customizeDialog()
+{
+    RibbonBarPrivate &d = orv_d();
+    if (d.m_customizeDialog == nullptr) {
+        d.m_customizeDialog = new RibbonCustomizeDialog(this);
+        d.m_customizeDialog->addPage(new RibbonQuickAccessBarCustomizePage(this));
+        d.m_customizeDialog->addPage(new RibbonBarCustomizePage(this));
+    }
+    return d.m_customizeDialog;
+}
+
+void RibbonBar::showCustomizeDialog()
+{
+    RibbonCustomizeDialog *dialog = customizeDialog();
+    if (auto *action = qobject_cast<QAction *>(sender())) {
+        const bool quickAccess = action->objectName() == QLatin1String("customizeQAToolBar");
+        const bool ribbon = action->objectName() == QLatin1String("customizeRibbonBar");
+        for (int i = 0; i < dialog->pageCount() && (quickAccess || ribbon); ++i) {
+            QWidget *page = dialog->pageByIndex(i);
+            if ((quickAccess && qobject_cast<RibbonQuickAccessBarCustomizePage *>(page) != nullptr)
+                || (ribbon && qobject_cast<RibbonBarCustomizePage *>(page) != nullptr)) {
+                dialog->setCurrentPage(page);
+                break;
+            }
+        }
+    }
+    dialog->exec();
 }
 
 bool RibbonBar::isContextualTabsVisible() const

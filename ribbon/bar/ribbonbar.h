@@ -16,6 +16,7 @@ class RibbonSystemButton;
 class RibbonSearchBar;
 class RibbonProgressBar;
 class RibbonCustomizeManager;
+class RibbonCustomizeDialog;
 
 // Source texts of the ribbon that other parts of the suite translate with
 // RibbonBar::tr_compatible.
@@ -114,6 +115,9 @@ public:
     RibbonProgressBar *progressBar();
 
     RibbonCustomizeManager *customizeManager();
+    // Made on the first call with its quick access bar and ribbon pages; the
+    // bar keeps it.
+    RibbonCustomizeDialog *customizeDialog();
 
     bool isContextualTabsVisible() const;
     bool isTitleGroupsVisible() const;
@@ -174,6 +178,7 @@ public Q_SLOTS:
     void setAcrylicEnabled(bool enabled = true);
     void setContextualTabsVisible(bool visible = true);
     void setTitleGroupsVisible(bool visible = true);
+    void showCustomizeDialog();
 
 Q_SIGNALS:
     void simplifiedModeChanged(bool enabled);

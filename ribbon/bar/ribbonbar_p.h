@@ -19,6 +19,7 @@ class RibbonTitleBarWidget;
 class RibbonOverflowMenuButton;
 class RibbonCustomizeManager;
 class RibbonKeyTipController;
+class RibbonCustomizeDialog;
 
 // Background widget that always covers the whole bar and parents its parts.
 class RibbonBarView : public MaterialWidget
@@ -148,6 +149,7 @@ public:
     RibbonBar::BarPosition m_quickAccessBarPosition = RibbonBar::TopPosition;
     QPixmap m_titleBackground;
     QPointer<RibbonCustomizeManager> m_customizeManager;
+    QPointer<RibbonCustomizeDialog> m_customizeDialog;
     int m_rowItemCount = 3;
     int m_updateCount = 0;
     bool m_destroying = false;

@@ -1,9 +1,16 @@
 #include <QtTest/QtTest>
 
 #include "ribbonbar.h"
+#include "ribbonbarcustomizepage.h"
+#include "ribboncustomizeforms_p.h"
 #include "ribbonpage.h"
+#include "ribbonquickaccessbarcustomizepage.h"
 
 #include <QtCore/QTranslator>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 // Installing a translator is once per process, so these run in their own
 // program and in this order.
@@ -69,6 +76,17 @@ void tst_RibbonTranslations::loadsOnce()
     QCOMPARE(RibbonBar::tr_compatible("Item %1"), QStringLiteral("Element %1"));
     RibbonBar bar;
     QCOMPARE(bar.simplifiedAction()->text(), QStringLiteral("Vereinfachtes Menüband"));
+    // The customize forms translate in contexts of their own.
+    RibbonQuickAccessBarCustomizePage quick(&bar);
+    QCOMPARE(quick.windowTitle(), QStringLiteral("Symbolleiste für den Schnellzugriff"));
+    QCOMPARE(quick.findChild<QCheckBox *>(QStringLiteral("checkBoxQATOn"))->text(),
+             QStringLiteral("Symbolleiste für den Schnellzugriff unter dem Menüband an&zeigen"));
+    RibbonBarCustomizePage ribbon(&bar);
+    QCOMPARE(ribbon.findChild<QPushButton *>(QStringLiteral("newTabButton"))->text(), QStringLiteral("Neue &Registerkarte"));
+    QDialog rename;
+    RibbonRenameDialogForm form;
+    form.setupUi(&rename);
+    QCOMPARE(form.label->text(), QStringLiteral("&Anzeigename:"));
     // A second call changes nothing, whatever the name.
     QVERIFY(RibbonBar::loadTranslation(QStringLiteral("fr_FR")));
     QVERIFY(RibbonBar::loadTranslation(QStringLiteral("nothing")));

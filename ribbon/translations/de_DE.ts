@@ -88,4 +88,97 @@
         <translation>Element %1</translation>
     </message>
 </context>
+<context>
+    <name>RibbonBarCustomizePage</name>
+    <message>
+        <source>Customize Ribbon</source>
+        <translation>Menüband anpassen</translation>
+    </message>
+    <message>
+        <source>Customize the Ribbon</source>
+        <translation>Das Menüband anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Choose commands from:</source>
+        <translation>Befehle &amp;auswählen:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Customize the Ri&amp;bbon:</source>
+        <translation>Menü&amp;band anpassen:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Tab</source>
+        <translation>Neue &amp;Registerkarte</translation>
+    </message>
+    <message>
+        <source>&amp;New Group</source>
+        <translation>&amp;Neue Gruppe</translation>
+    </message>
+    <message>
+        <source>Rena&amp;me...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Customizations:</source>
+        <translation>Anpassungen:</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonQuickAccessBarCustomizePage</name>
+    <message>
+        <source>Quick Access Toolbar</source>
+        <translation>Symbolleiste für den Schnellzugriff</translation>
+    </message>
+    <message>
+        <source>Customize the Quick Access Toolbar</source>
+        <translation>Symbolleiste für den Schnellzugriff anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Choose commands from:</source>
+        <translation>Befehle &amp;auswählen:</translation>
+    </message>
+    <message>
+        <source>C&amp;ommands:</source>
+        <translation>Bef&amp;ehle:</translation>
+    </message>
+    <message>
+        <source>S&amp;how Quick Access Toolbar below the Ribbon</source>
+        <translation>Symbolleiste für den Schnellzugriff unter dem Menüband an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonRenameDialog</name>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Display Name:</source>
+        <translation>&amp;Anzeigename:</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,97 @@
         <translation>Élément %1</translation>
     </message>
 </context>
+<context>
+    <name>RibbonBarCustomizePage</name>
+    <message>
+        <source>Customize Ribbon</source>
+        <translation>Personnaliser le ruban</translation>
+    </message>
+    <message>
+        <source>Customize the Ribbon</source>
+        <translation>Personnaliser le ruban</translation>
+    </message>
+    <message>
+        <source>&amp;Choose commands from:</source>
+        <translation>&amp;Choisir les commandes dans :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Customize the Ri&amp;bbon:</source>
+        <translation>Personnaliser le ru&amp;ban :</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Tab</source>
+        <translation>Nouvel &amp;onglet</translation>
+    </message>
+    <message>
+        <source>&amp;New Group</source>
+        <translation>&amp;Nouveau groupe</translation>
+    </message>
+    <message>
+        <source>Rena&amp;me...</source>
+        <translation>Reno&amp;mmer...</translation>
+    </message>
+    <message>
+        <source>Customizations:</source>
+        <translation>Personnalisations :</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>&amp;Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonQuickAccessBarCustomizePage</name>
+    <message>
+        <source>Quick Access Toolbar</source>
+        <translation>Barre d'outils Accès rapide</translation>
+    </message>
+    <message>
+        <source>Customize the Quick Access Toolbar</source>
+        <translation>Personnaliser la barre d'outils Accès rapide</translation>
+    </message>
+    <message>
+        <source>&amp;Choose commands from:</source>
+        <translation>&amp;Choisir les commandes dans :</translation>
+    </message>
+    <message>
+        <source>C&amp;ommands:</source>
+        <translation>C&amp;ommandes :</translation>
+    </message>
+    <message>
+        <source>S&amp;how Quick Access Toolbar below the Ribbon</source>
+        <translation>A&amp;fficher la barre d'outils Accès rapide sous le ruban</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>&amp;Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonRenameDialog</name>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>&amp;Display Name:</source>
+        <translation>Nom &amp;d'affichage :</translation>
+    </message>
+</context>
 </TS>

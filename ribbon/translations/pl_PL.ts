@@ -88,4 +88,97 @@
         <translation>Element %1</translation>
     </message>
 </context>
+<context>
+    <name>RibbonBarCustomizePage</name>
+    <message>
+        <source>Customize Ribbon</source>
+        <translation>Dostosuj wstążkę</translation>
+    </message>
+    <message>
+        <source>Customize the Ribbon</source>
+        <translation>Dostosuj wstążkę</translation>
+    </message>
+    <message>
+        <source>&amp;Choose commands from:</source>
+        <translation>&amp;Wybierz polecenia z:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Dodaj</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Customize the Ri&amp;bbon:</source>
+        <translation>Dostosuj wstąż&amp;kę:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Tab</source>
+        <translation>Nowa &amp;karta</translation>
+    </message>
+    <message>
+        <source>&amp;New Group</source>
+        <translation>&amp;Nowa grupa</translation>
+    </message>
+    <message>
+        <source>Rena&amp;me...</source>
+        <translation>Zmień &amp;nazwę...</translation>
+    </message>
+    <message>
+        <source>Customizations:</source>
+        <translation>Dostosowania:</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>&amp;Resetuj</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonQuickAccessBarCustomizePage</name>
+    <message>
+        <source>Quick Access Toolbar</source>
+        <translation>Pasek narzędzi Szybki dostęp</translation>
+    </message>
+    <message>
+        <source>Customize the Quick Access Toolbar</source>
+        <translation>Dostosuj pasek narzędzi Szybki dostęp</translation>
+    </message>
+    <message>
+        <source>&amp;Choose commands from:</source>
+        <translation>&amp;Wybierz polecenia z:</translation>
+    </message>
+    <message>
+        <source>C&amp;ommands:</source>
+        <translation>P&amp;olecenia:</translation>
+    </message>
+    <message>
+        <source>S&amp;how Quick Access Toolbar below the Ribbon</source>
+        <translation>&amp;Pokaż pasek narzędzi Szybki dostęp poniżej wstążki</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Dodaj</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>&amp;Resetuj</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonRenameDialog</name>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>&amp;Display Name:</source>
+        <translation>&amp;Nazwa wyświetlana:</translation>
+    </message>
+</context>
 </TS>

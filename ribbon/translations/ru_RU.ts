@@ -88,4 +88,97 @@
         <translation>Элемент %1</translation>
     </message>
 </context>
+<context>
+    <name>RibbonBarCustomizePage</name>
+    <message>
+        <source>Customize Ribbon</source>
+        <translation>Настройка ленты</translation>
+    </message>
+    <message>
+        <source>Customize the Ribbon</source>
+        <translation>Настройка ленты</translation>
+    </message>
+    <message>
+        <source>&amp;Choose commands from:</source>
+        <translation>&amp;Выбрать команды из:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Customize the Ri&amp;bbon:</source>
+        <translation>Настроить лен&amp;ту:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Tab</source>
+        <translation>Создать в&amp;кладку</translation>
+    </message>
+    <message>
+        <source>&amp;New Group</source>
+        <translation>Создать &amp;группу</translation>
+    </message>
+    <message>
+        <source>Rena&amp;me...</source>
+        <translation>Пере&amp;именовать...</translation>
+    </message>
+    <message>
+        <source>Customizations:</source>
+        <translation>Настройки:</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>&amp;Сброс</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonQuickAccessBarCustomizePage</name>
+    <message>
+        <source>Quick Access Toolbar</source>
+        <translation>Панель быстрого доступа</translation>
+    </message>
+    <message>
+        <source>Customize the Quick Access Toolbar</source>
+        <translation>Настройка панели быстрого доступа</translation>
+    </message>
+    <message>
+        <source>&amp;Choose commands from:</source>
+        <translation>&amp;Выбрать команды из:</translation>
+    </message>
+    <message>
+        <source>C&amp;ommands:</source>
+        <translation>К&amp;оманды:</translation>
+    </message>
+    <message>
+        <source>S&amp;how Quick Access Toolbar below the Ribbon</source>
+        <translation>&amp;Разместить панель быстрого доступа под лентой</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>&amp;Сброс</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonRenameDialog</name>
+    <message>
+        <source>Rename</source>
+        <translation>Переименование</translation>
+    </message>
+    <message>
+        <source>&amp;Display Name:</source>
+        <translation>&amp;Отображаемое имя:</translation>
+    </message>
+</context>
 </TS>

@@ -88,4 +88,97 @@
         <translation>项目 %1</translation>
     </message>
 </context>
+<context>
+    <name>RibbonBarCustomizePage</name>
+    <message>
+        <source>Customize Ribbon</source>
+        <translation>自定义功能区</translation>
+    </message>
+    <message>
+        <source>Customize the Ribbon</source>
+        <translation>自定义功能区</translation>
+    </message>
+    <message>
+        <source>&amp;Choose commands from:</source>
+        <translation>从下列位置选择命令(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>删除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Customize the Ri&amp;bbon:</source>
+        <translation>自定义功能区(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Tab</source>
+        <translation>新建选项卡(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;New Group</source>
+        <translation>新建组(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Rena&amp;me...</source>
+        <translation>重命名(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Customizations:</source>
+        <translation>自定义:</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>重置(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonQuickAccessBarCustomizePage</name>
+    <message>
+        <source>Quick Access Toolbar</source>
+        <translation>快速访问工具栏</translation>
+    </message>
+    <message>
+        <source>Customize the Quick Access Toolbar</source>
+        <translation>自定义快速访问工具栏</translation>
+    </message>
+    <message>
+        <source>&amp;Choose commands from:</source>
+        <translation>从下列位置选择命令(&amp;C):</translation>
+    </message>
+    <message>
+        <source>C&amp;ommands:</source>
+        <translation>命令(&amp;O):</translation>
+    </message>
+    <message>
+        <source>S&amp;how Quick Access Toolbar below the Ribbon</source>
+        <translation>在功能区下方显示快速访问工具栏(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>删除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>重置(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonRenameDialog</name>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>&amp;Display Name:</source>
+        <translation>显示名称(&amp;D):</translation>
+    </message>
+</context>
 </TS>

@@ -2,8 +2,9 @@
 """Writes the ribbon library's translation sources ribbon/translations/*.ts.
 
 The table below holds the ribbon's user-visible source texts (context
-"Orvane::RibbonBar") and their translations. The Italian file carries the
-texts without translations. Run from the repository root:
+"Orvane::RibbonBar") and their translations, and FORMS those of the
+customize forms in their own contexts. The Italian file carries the texts
+without translations. Run from the repository root:
 
     /usr/bin/python3 tools/ribbonts/make_ts.py
 """
@@ -153,6 +154,95 @@ TRANSLATIONS = {
     ],
 }
 
+FORMS = {
+    "RibbonBarCustomizePage": [
+        "Customize Ribbon", "Customize the Ribbon", "&Choose commands from:", "&Add", "&Remove",
+        "Customize the Ri&bbon:", "Ne&w Tab", "&New Group", "Rena&me...", "Customizations:", "Re&set",
+    ],
+    "RibbonQuickAccessBarCustomizePage": [
+        "Quick Access Toolbar", "Customize the Quick Access Toolbar", "&Choose commands from:", "C&ommands:",
+        "S&how Quick Access Toolbar below the Ribbon", "&Add", "&Remove", "Re&set",
+    ],
+    "RibbonRenameDialog": ["Rename", "&Display Name:"],
+}
+
+FORM_TRANSLATIONS = {
+    "de_DE": {
+        "RibbonBarCustomizePage": [
+            "Menüband anpassen", "Das Menüband anpassen", "Befehle &auswählen:", "&Hinzufügen", "&Entfernen",
+            "Menü&band anpassen:", "Neue &Registerkarte", "&Neue Gruppe", "&Umbenennen...", "Anpassungen:",
+            "&Zurücksetzen",
+        ],
+        "RibbonQuickAccessBarCustomizePage": [
+            "Symbolleiste für den Schnellzugriff", "Symbolleiste für den Schnellzugriff anpassen",
+            "Befehle &auswählen:", "Bef&ehle:", "Symbolleiste für den Schnellzugriff unter dem Menüband an&zeigen",
+            "&Hinzufügen", "&Entfernen", "&Zurücksetzen",
+        ],
+        "RibbonRenameDialog": ["Umbenennen", "&Anzeigename:"],
+    },
+    "fr_FR": {
+        "RibbonBarCustomizePage": [
+            "Personnaliser le ruban", "Personnaliser le ruban", "&Choisir les commandes dans :", "&Ajouter",
+            "&Supprimer", "Personnaliser le ru&ban :", "Nouvel &onglet", "&Nouveau groupe", "Reno&mmer...",
+            "Personnalisations :", "&Réinitialiser",
+        ],
+        "RibbonQuickAccessBarCustomizePage": [
+            "Barre d'outils Accès rapide", "Personnaliser la barre d'outils Accès rapide",
+            "&Choisir les commandes dans :", "C&ommandes :", "A&fficher la barre d'outils Accès rapide sous le ruban",
+            "&Ajouter", "&Supprimer", "&Réinitialiser",
+        ],
+        "RibbonRenameDialog": ["Renommer", "Nom &d'affichage :"],
+    },
+    "it_IT": None,
+    "pl_PL": {
+        "RibbonBarCustomizePage": [
+            "Dostosuj wstążkę", "Dostosuj wstążkę", "&Wybierz polecenia z:", "&Dodaj", "&Usuń",
+            "Dostosuj wstąż&kę:", "Nowa &karta", "&Nowa grupa", "Zmień &nazwę...", "Dostosowania:", "&Resetuj",
+        ],
+        "RibbonQuickAccessBarCustomizePage": [
+            "Pasek narzędzi Szybki dostęp", "Dostosuj pasek narzędzi Szybki dostęp", "&Wybierz polecenia z:",
+            "P&olecenia:", "&Pokaż pasek narzędzi Szybki dostęp poniżej wstążki", "&Dodaj", "&Usuń", "&Resetuj",
+        ],
+        "RibbonRenameDialog": ["Zmień nazwę", "&Nazwa wyświetlana:"],
+    },
+    "ru_RU": {
+        "RibbonBarCustomizePage": [
+            "Настройка ленты", "Настройка ленты", "&Выбрать команды из:", "&Добавить", "&Удалить",
+            "Настроить лен&ту:", "Создать в&кладку", "Создать &группу", "Пере&именовать...", "Настройки:", "&Сброс",
+        ],
+        "RibbonQuickAccessBarCustomizePage": [
+            "Панель быстрого доступа", "Настройка панели быстрого доступа", "&Выбрать команды из:", "К&оманды:",
+            "&Разместить панель быстрого доступа под лентой", "&Добавить", "&Удалить", "&Сброс",
+        ],
+        "RibbonRenameDialog": ["Переименование", "&Отображаемое имя:"],
+    },
+    "zh_CN": {
+        "RibbonBarCustomizePage": [
+            "自定义功能区", "自定义功能区", "从下列位置选择命令(&C):", "添加(&A)", "删除(&R)", "自定义功能区(&B):",
+            "新建选项卡(&W)", "新建组(&N)", "重命名(&M)...", "自定义:", "重置(&S)",
+        ],
+        "RibbonQuickAccessBarCustomizePage": [
+            "快速访问工具栏", "自定义快速访问工具栏", "从下列位置选择命令(&C):", "命令(&O):",
+            "在功能区下方显示快速访问工具栏(&H)", "添加(&A)", "删除(&R)", "重置(&S)",
+        ],
+        "RibbonRenameDialog": ["重命名", "显示名称(&D):"],
+    },
+}
+
+
+def context_lines(name, sources, texts):
+    lines = ['<context>', '    <name>%s</name>' % name]
+    for i, source in enumerate(sources):
+        lines.append('    <message>')
+        lines.append('        <source>%s</source>' % escape(source))
+        if texts is None:
+            lines.append('        <translation type="unfinished"></translation>')
+        else:
+            lines.append('        <translation>%s</translation>' % escape(texts[i]))
+        lines.append('    </message>')
+    lines.append('</context>')
+    return lines
+
 
 def write(root, language, texts):
     lines = ['<?xml version="1.0" encoding="utf-8"?>',
@@ -168,7 +258,11 @@ def write(root, language, texts):
         else:
             lines.append('        <translation>%s</translation>' % escape(texts[i]))
         lines.append('    </message>')
-    lines += ['</context>', '</TS>', '']
+    lines.append('</context>')
+    forms = FORM_TRANSLATIONS.get(language)
+    for name, sources in FORMS.items():
+        lines += context_lines(name, sources, None if forms is None else forms[name])
+    lines += ['</TS>', '']
     path = os.path.join(root, '%s.ts' % language)
     with open(path, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines))
@@ -179,6 +273,9 @@ def main():
     os.makedirs(root, exist_ok=True)
     for language, texts in TRANSLATIONS.items():
         assert texts is None or len(texts) == len(SOURCES), language
+        forms = FORM_TRANSLATIONS.get(language)
+        for name, sources in FORMS.items():
+            assert forms is None or len(forms[name]) == len(sources), (language, name)
         write(root, language, texts)
 
 

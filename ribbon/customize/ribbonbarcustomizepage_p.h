@@ -1,0 +1,108 @@
+#ifndef RIBBONBARCUSTOMIZEPAGE_P_H
+#define RIBBONBARCUSTOMIZEPAGE_P_H
+
+// Not part of the public API; may change.
+
+#include "ribbonbarcustomizepage.h"
+#include "ribboncustomizeforms_p.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtWidgets/QStyledItemDelegate>
+
+class QAction;
+class QTreeWidgetItem;
+class RibbonCustomizeManager;
+class RibbonGroup;
+class RibbonPage;
+
+// Draws the items whose text it lists from the view's left edge.
+class RibbonCustomizeRibbonStyledItemDelegate : public QStyledItemDelegate
+{
+public:
+    explicit RibbonCustomizeRibbonStyledItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+    QStringList m_texts;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+};
+
+class ORVANE_RIBBON_AUTOTEST_EXPORT RibbonBarCustomizePagePrivate : public QObject
+{
+    Q_OBJECT
+public:
+    ORV_DECLARE_PUBLIC(RibbonBarCustomizePage)
+    explicit RibbonBarCustomizePagePrivate(RibbonBarCustomizePage *page);
+
+    static RibbonBarCustomizePagePrivate *get(RibbonBarCustomizePage *page) { return page->orv_d_ptr; }
+
+    // The role under which a command item keeps its place in the group's
+    // list of the manager: commands without text have no item.
+    static constexpr int EntryRole = Qt::UserRole + 1;
+
+    void init();
+    void updateButtons();
+    RibbonCustomizeManager *manager() const;
+    void fillSourceActions(const QList<QAction *> &actions);
+    void fillSourcePages(const QList<RibbonPage *> &pages);
+    void fillSourcePageGroups(RibbonPage *page, QTreeWidgetItem *pageItem);
+    void fillSourceGroupActions(RibbonGroup *group, QTreeWidgetItem *groupItem);
+    void fillRibbonTree();
+    void fillPageGroups(RibbonPage *page, QTreeWidgetItem *pageItem);
+    void fillGroupActions(RibbonGroup *group, QTreeWidgetItem *groupItem);
+    void insertCommand(RibbonGroup *group, QAction *command, int index);
+    RibbonPage *createCustomPage(RibbonPage *sourcePage);
+    void copyPageGroups(RibbonPage *sourcePage, RibbonPage *newPage);
+    void finish();
+
+    // The ribbon tree is rebuilt from the manager after each edit, and the
+    // item of the page, group or command given here made current again.
+    void refillRibbonTree(RibbonPage *page, RibbonGroup *group = nullptr, int entry = -1);
+    QTreeWidgetItem *pageItem(const RibbonPage *page) const;
+    QTreeWidgetItem *groupItem(const RibbonGroup *group) const;
+    void makeSourceItemNext(QTreeWidgetItem *item);
+    RibbonPage *currentRibbonPage() const;
+    RibbonGroup *currentRibbonGroup() const;
+    int entryOf(const QTreeWidgetItem *item) const;
+
+public Q_SLOTS:
+    void addClicked();
+    void newTabClicked();
+    void newGroupClicked();
+    void removeClicked();
+    void resetClicked();
+    void upClicked();
+    void downClicked();
+    void renameClicked();
+    void setCurrentCategoryText(const QString &text);
+    void setCurrentTabsText(const QString &text);
+    void currentSourceChanged(QTreeWidgetItem *itemPage);
+    void currentPageChanged(QTreeWidgetItem *itemPage);
+    void itemPageChanged(QTreeWidgetItem *itemPage, int column);
+
+public:
+    RibbonBarCustomizePage *orv_q_ptr;
+    QPointer<RibbonBar> m_ribbonBar;
+    RibbonBarCustomizePageForm m_form;
+    QString m_separatorCategoryText;
+    QString m_currentCategoryText;
+    QStringList m_categories;
+    QTreeWidgetItem *m_sourcePageItem = nullptr;
+    QTreeWidgetItem *m_sourceGroupItem = nullptr;
+    QTreeWidgetItem *m_sourceCommandItem = nullptr;
+    QHash<QTreeWidgetItem *, RibbonPage *> m_sourcePages;
+    QHash<QTreeWidgetItem *, RibbonGroup *> m_sourceGroups;
+    QHash<QTreeWidgetItem *, QAction *> m_sourceCommands;
+    QTreeWidgetItem *m_ribbonPageItem = nullptr;
+    QTreeWidgetItem *m_ribbonGroupItem = nullptr;
+    QTreeWidgetItem *m_ribbonCommandItem = nullptr;
+    QHash<QTreeWidgetItem *, RibbonPage *> m_ribbonPages;
+    QHash<QTreeWidgetItem *, QAction *> m_ribbonCommands;
+    QHash<QTreeWidgetItem *, RibbonGroup *> m_ribbonGroups;
+    QString m_customSuffix;
+    RibbonCustomizeRibbonStyledItemDelegate *m_commandsDelegate = nullptr;
+    RibbonCustomizeRibbonStyledItemDelegate *m_ribbonDelegate = nullptr;
+};
+
+#endif // RIBBONBARCUSTOMIZEPAGE_P_H

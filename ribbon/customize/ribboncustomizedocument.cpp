@@ -1,0 +1,386 @@
+// The customization document: the engines' saveState and restoreState.
+#include "ribboncustomizeengine_p.h"
+
+#include "actiongroupcustomization_p.h"
+#include "ribbonbar.h"
+#include "ribbongroup.h"
+#include "ribbonpage.h"
+#include "ribbonquickaccessbar.h"
+
+#include "ixmlstreamreader.h"
+#include "ixmlstreamwriter.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QToolBar>
+
+namespace {
+
+// A document read whole before anything of it is applied.
+struct DocumentAction
+{
+    QString id;
+    bool visible = true;
+};
+
+struct DocumentToolBar
+{
+    QString title;
+    QList<DocumentAction> actions;
+};
+
+struct DocumentGroup
+{
+    QString id;
+    QString title;
+    bool custom = false;
+    QStringList actionIds;
+};
+
+struct DocumentPage
+{
+    QString id;
+    QString title;
+    bool visible = true;
+    bool custom = false;
+    QList<DocumentGroup> groups;
+};
+
+bool textToBool(QStringView text)
+{
+    return !(text.isEmpty() || text == u"0" || text.compare(u"false", Qt::CaseInsensitive) == 0);
+}
+
+// True when the loop over an element's children ended at its end tag and
+// not at an error.
+bool endedCleanly(IXmlStreamReader *reader)
+{
+    return reader->tokenType() == QXmlStreamReader::EndElement;
+}
+
+// Whitespace, comments and processing instructions may follow the root.
+bool atDocumentEnd(IXmlStreamReader *reader)
+{
+    for (;;) {
+        switch (reader->readNext()) {
+        case QXmlStreamReader::EndDocument:
+            return true;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            break;
+        case QXmlStreamReader::Characters:
+            if (!reader->isWhitespace())
+                return false;
+            break;
+        default:
+            return false;
+        }
+    }
+}
+
+bool readQuickAccessBar(IXmlStreamReader *reader, QList<DocumentToolBar> &toolBars)
+{
+    if (!reader->readNextStartElement() || reader->name() != QLatin1String("QuickAccessBar"))
+        return false;
+    while (reader->readNextStartElement()) {
+        const QXmlStreamAttributes itemAttributes = reader->attributes();
+        if (reader->name() != QLatin1String("QuickAccessBarItem") || !itemAttributes.hasAttribute(QStringLiteral("title")))
+            return false;
+        DocumentToolBar toolBar;
+        toolBar.title = itemAttributes.value(QStringLiteral("title")).toString();
+        while (reader->readNextStartElement()) {
+            const QXmlStreamAttributes attributes = reader->attributes();
+            if (reader->name() != QLatin1String("RibbonAction") || !attributes.hasAttribute(QStringLiteral("nameId")))
+                return false;
+            DocumentAction action;
+            action.id = attributes.value(QStringLiteral("nameId")).toString();
+            const QStringView visible = attributes.value(QStringLiteral("visible"));
+            action.visible = visible.isNull() || visible == u"true";
+            toolBar.actions.append(action);
+            reader->skipCurrentElement();
+            if (!endedCleanly(reader))
+                return false;
+        }
+        if (!endedCleanly(reader))
+            return false;
+        toolBars.append(toolBar);
+    }
+    return endedCleanly(reader);
+}
+
+bool readGroups(IXmlStreamReader *reader, DocumentPage &page)
+{
+    while (reader->readNextStartElement()) {
+        const QXmlStreamAttributes attributes = reader->attributes();
+        if (reader->name() != QLatin1String("RibbonGroup") || !attributes.hasAttribute(QStringLiteral("nameId"))
+            || !attributes.hasAttribute(QStringLiteral("title")))
+            return false;
+        DocumentGroup group;
+        group.id = attributes.value(QStringLiteral("nameId")).toString();
+        group.title = attributes.value(QStringLiteral("title")).toString();
+        group.custom = attributes.value(QStringLiteral("type")) == u"CustomGroup";
+        if (group.custom) {
+            while (reader->readNextStartElement()) {
+                if (reader->name() != QLatin1String("RibbonAction"))
+                    return false;
+                group.actionIds.append(reader->attributes().value(QStringLiteral("nameId")).toString());
+                reader->skipCurrentElement();
+                if (!endedCleanly(reader))
+                    return false;
+            }
+        } else {
+            reader->skipCurrentElement();
+        }
+        if (!endedCleanly(reader))
+            return false;
+        page.groups.append(group);
+    }
+    return endedCleanly(reader);
+}
+
+bool readRibbon(IXmlStreamReader *reader, QList<DocumentPage> &pages)
+{
+    if (!reader->readNextStartElement() || reader->name() != QLatin1String("RibbonBar"))
+        return false;
+    while (reader->readNextStartElement()) {
+        const QXmlStreamAttributes attributes = reader->attributes();
+        if (reader->name() != QLatin1String("RibbonPage") || !attributes.hasAttribute(QStringLiteral("nameId"))
+            || !attributes.hasAttribute(QStringLiteral("title")) || !attributes.hasAttribute(QStringLiteral("visible")))
+            return false;
+        DocumentPage page;
+        page.id = attributes.value(QStringLiteral("nameId")).toString();
+        page.title = attributes.value(QStringLiteral("title")).toString();
+        page.visible = textToBool(attributes.value(QStringLiteral("visible")));
+        page.custom = attributes.value(QStringLiteral("type")) == u"CustomPage";
+        if (!readGroups(reader, page))
+            return false;
+        pages.append(page);
+    }
+    return endedCleanly(reader);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Writing
+
+void ToolBarCustomizeEngine::saveStateQuickAccessBar(IXmlStreamWriter *writer)
+{
+    writer->writeStartElement(QStringLiteral("QuickAccessBar"));
+    for (const ToolBarActions &entry : std::as_const(m_defaultToolBars)) {
+        QToolBar *toolBar = entry.toolBar;
+        auto *customization = toolBar->findChild<ActionGroupCustomization *>();
+        if (customization == nullptr)
+            continue;
+        writer->writeStartElement(QStringLiteral("QuickAccessBarItem"));
+        QString title = toolBar->objectName();
+        if (title.isEmpty()) {
+            qWarning("ToolBarCustomizeEngine::saveStateQuickAccessBar(): 'objectName' not set for QToolBar %p '%s', "
+                     "using 'windowTitle' instead", static_cast<void *>(toolBar),
+                     toolBar->windowTitle().toLocal8Bit().constData());
+            title = toolBar->windowTitle();
+        }
+        writer->writeAttribute(QStringLiteral("title"), title);
+        const QList<QAction *> actions = customization->actions();
+        for (QAction *action : actions) {
+            writer->writeStartElement(QStringLiteral("RibbonAction"));
+            if (action == nullptr) {
+                writer->writeAttribute(QStringLiteral("nameId"), QString());
+            } else {
+                QString id = actionId(action);
+                if (id.isEmpty()) {
+                    qWarning("ToolBarCustomizeEngine::saveStateQuickAccessBar(): 'objectName' not set for QAction %p "
+                             "'%s', using 'text' instead", static_cast<void *>(action), qPrintable(action->text()));
+                    id = action->text();
+                }
+                writer->writeAttribute(QStringLiteral("nameId"), id);
+                writer->writeAttribute(QStringLiteral("visible"),
+                                       customization->isActionVisible(action) ? QStringLiteral("true")
+                                                                              : QStringLiteral("false"));
+            }
+            writer->writeEndElement();
+        }
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+}
+
+void ToolBarCustomizeEngine::saveState(IXmlStreamWriter *writer)
+{
+    saveStateQuickAccessBar(writer);
+}
+
+void RibbonBarCustomizeEngine::saveState(IXmlStreamWriter *writer)
+{
+    saveStateQuickAccessBar(writer);
+    writer->writeStartElement(QStringLiteral("RibbonBar"));
+    saveStatePages(writer);
+    writer->writeEndElement();
+}
+
+void RibbonBarCustomizeEngine::saveStatePages(IXmlStreamWriter *writer)
+{
+    const QList<RibbonPage *> pages = m_bar->pages();
+    for (RibbonPage *page : pages) {
+        if (page == nullptr)
+            continue;
+        const bool custom = isCustomPage(page);
+        writer->writeStartElement(QStringLiteral("RibbonPage"));
+        QString id = pageId(page);
+        if (id.isEmpty()) {
+            if (!custom)
+                qWarning("RibbonBarCustomizeEngine::saveState(): 'pageId' not set for RibbonPage %p '%s', using "
+                         "'text' instead", static_cast<void *>(page), qPrintable(page->title()));
+            id = page->title();
+        }
+        writer->writeAttribute(QStringLiteral("nameId"), id);
+        writer->writeAttribute(QStringLiteral("title"), page->title());
+        writer->writeAttribute(QStringLiteral("visible"), page->isVisible() ? QStringLiteral("true")
+                                                                            : QStringLiteral("false"));
+        if (custom)
+            writer->writeAttribute(QStringLiteral("type"), QStringLiteral("CustomPage"));
+        saveStateGroup(writer, page);
+        writer->writeEndElement();
+    }
+}
+
+void RibbonBarCustomizeEngine::saveStateGroup(IXmlStreamWriter *writer, RibbonPage *page)
+{
+    for (RibbonGroup *group : page->groups()) {
+        if (group == nullptr)
+            continue;
+        const bool custom = isCustomGroup(group);
+        writer->writeStartElement(QStringLiteral("RibbonGroup"));
+        QString id = groupId(group);
+        if (id.isEmpty()) {
+            if (!custom)
+                qWarning("RibbonBarCustomizeEngine::saveStateGroup(): 'objectName' not set for RibbonGroup %p '%s', "
+                         "using 'text' instead", static_cast<void *>(group), qPrintable(group->title()));
+            id = group->title();
+        }
+        writer->writeAttribute(QStringLiteral("nameId"), id);
+        writer->writeAttribute(QStringLiteral("title"), group->title());
+        if (custom) {
+            writer->writeAttribute(QStringLiteral("type"), QStringLiteral("CustomGroup"));
+            const QList<QAction *> actions = group->actions();
+            for (QAction *action : actions) {
+                const QString actionIdText = actionId(action);
+                if (actionIdText.isEmpty())
+                    continue;
+                writer->writeStartElement(QStringLiteral("RibbonAction"));
+                writer->writeAttribute(QStringLiteral("nameId"), actionIdText);
+                writer->writeEndElement();
+            }
+        }
+        writer->writeEndElement();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+bool ToolBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
+{
+    QList<DocumentToolBar> toolBars;
+    if (!readQuickAccessBar(reader, toolBars))
+        return false;
+    for (const DocumentToolBar &item : std::as_const(toolBars)) {
+        QToolBar *toolBar = findDefaultToolBar(item.title);
+        if (toolBar == nullptr)
+            continue;
+        QList<QAction *> actions;
+        for (const DocumentAction &action : item.actions) {
+            if (action.id.isEmpty())
+                actions.append(nullptr);
+            else if (QAction *found = findAction(action.id))
+                actions.append(found);
+        }
+        *workingActions(toolBar, true) = actions;
+    }
+    return true;
+}
+
+bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
+{
+    // The whole document is read first; a refused one changes nothing, not
+    // even the working state.
+    QList<DocumentToolBar> toolBars;
+    QList<DocumentPage> pages;
+    if (!readQuickAccessBar(reader, toolBars) || !readRibbon(reader, pages))
+        return false;
+    reader->skipCurrentElement();
+    if (!endedCleanly(reader) || !atDocumentEnd(reader))
+        return false;
+
+    m_bar->beginUpdate();
+    RibbonUpdateGuard guard(m_bar);
+
+    // Pending edits are dropped, their never-applied pages and groups with them.
+    clearWorkingState();
+    m_workingFilled = true;
+    // The custom pages and groups on the ribbon go; the new ones take their
+    // ids from the document, so that a saved document reads back the same.
+    releaseCustomIds();
+
+    QList<QAction *> hidden;
+    QList<QAction *> shown;
+    for (const DocumentToolBar &item : std::as_const(toolBars)) {
+        QToolBar *toolBar = findDefaultToolBar(item.title);
+        if (toolBar == nullptr)
+            continue;
+        QList<QAction *> actions;
+        for (const DocumentAction &action : item.actions) {
+            if (action.id.isEmpty()) {
+                actions.append(nullptr);
+            } else if (QAction *found = findAction(action.id)) {
+                actions.append(found);
+                (action.visible ? shown : hidden).append(found);
+            }
+        }
+        *workingActions(toolBar, true) = actions;
+    }
+
+    QList<const void *> listedPages;
+    QList<const void *> listedGroups;
+    for (const DocumentPage &documentPage : std::as_const(pages)) {
+        if (documentPage.id.isEmpty())
+            continue;
+        RibbonPage *page = nullptr;
+        if (!documentPage.custom) {
+            page = findPage(documentPage.id);
+            // A page listed twice keeps its first place.
+            if (page == nullptr || listedPages.contains(page))
+                continue;
+        }
+        page = insertPageEntry(m_workingPages, documentPage.title, documentPage.visible, page, -1, documentPage.id);
+        listedPages.append(page);
+        for (const DocumentGroup &documentGroup : documentPage.groups) {
+            if (documentGroup.id.isEmpty())
+                continue;
+            if (!documentGroup.custom) {
+                RibbonGroup *group = findGroup(documentGroup.id);
+                if (group != nullptr && !listedGroups.contains(group)) {
+                    insertGroupEntry(m_workingPages, page, documentGroup.title, true, group, -1);
+                    listedGroups.append(group);
+                }
+                continue;
+            }
+            RibbonGroup *group =
+                insertGroupEntry(m_workingPages, page, documentGroup.title, true, nullptr, -1, documentGroup.id);
+            listedGroups.append(group);
+            // The apply step adds the commands once the group sits on its
+            // page, which spares moving a full widget tree.
+            QList<QAction *> actions;
+            for (const QString &id : documentGroup.actionIds) {
+                if (id.isEmpty())
+                    continue;
+                if (QAction *action = findAction(id))
+                    actions.append(action);
+            }
+            groupState(m_workingPages, group)->actions = actions;
+        }
+    }
+
+    apply(hidden, shown);
+    clearWorkingState();
+    return true;
+}

@@ -1,0 +1,675 @@
+#include "ribboncustomizeengine_p.h"
+
+#include "actiongroupcustomization_p.h"
+#include "ribbonbar.h"
+#include "ribbongroup.h"
+#include "ribbonpage.h"
+#include "ribbonquickaccessbar.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QAction>
+#include <QtWidgets/QToolBar>
+
+#include <algorithm>
+
+namespace {
+
+const char customProperty[] = "WidgetCustom";
+const char customPageValue[] = "__orv_Page_Custom";
+const char customGroupValue[] = "__orv_Group_Custom";
+const char invisibleProperty[] = "__orv_Action_Invisible";
+
+QString cleanText(const QString &text)
+{
+    static const QRegularExpression notWord(QStringLiteral("[^a-zA-Z0-9_]"));
+    QString result = text;
+    return result.replace(notWord, QStringLiteral("_"));
+}
+
+// The id rule shared by actions, pages and groups.
+template<typename Map>
+QString uniqueId(const Map &registry, const QString &base, const char *kind)
+{
+    if (registry.isEmpty() || !registry.contains(base))
+        return base;
+    qWarning("A duplicate %s ID '%s' has been detected.", kind, qPrintable(base));
+    for (int i = 1; i <= 65534; ++i) {
+        const QString candidate = QStringLiteral("%1_%2").arg(base).arg(i);
+        if (!registry.contains(candidate))
+            return candidate;
+    }
+    return base;
+}
+
+template<typename T>
+QList<T *> objectsByCategory(const QList<QPair<T *, QString>> &list, const QString &category)
+{
+    QList<T *> result;
+    for (const auto &entry : list) {
+        if (entry.second == category)
+            result.append(entry.first);
+    }
+    return result;
+}
+
+template<typename T>
+bool isFiled(const QList<QPair<T *, QString>> &list, const T *object)
+{
+    return std::any_of(list.cbegin(), list.cend(), [object](const auto &entry) { return entry.first == object; });
+}
+
+template<typename T>
+void removeAddress(QList<T *> &list, const void *object)
+{
+    list.removeIf([object](T *entry) { return static_cast<const void *>(entry) == object; });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// CustomizeEngine
+
+CustomizeEngine::CustomizeEngine(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CustomizeEngine::~CustomizeEngine() = default;
+
+QList<QString> CustomizeEngine::categories() const
+{
+    return m_categories.keys();
+}
+
+QString CustomizeEngine::actionId(QAction *action) const
+{
+    return m_idOfAction.value(action);
+}
+
+QAction *CustomizeEngine::findAction(const QString &id) const
+{
+    return m_actionIds.value(id);
+}
+
+QString CustomizeEngine::generateActionId(QAction *action)
+{
+    const QString base = !action->objectName().isEmpty() ? action->objectName() : cleanText(action->text());
+    return uniqueId(m_actionIds, base, "QAction");
+}
+
+void CustomizeEngine::setActionId(QAction *action, const QString &id)
+{
+    if (action == nullptr || action->isSeparator() || m_idOfAction.contains(action))
+        return;
+    // A given id is registered as setGroupId registers one; an empty one is
+    // generated.
+    const QString value = id.isEmpty() ? generateActionId(action) : id;
+    if (value.isEmpty() || m_actionIds.contains(value))
+        return;
+    m_actionIds.insert(value, action);
+    m_idOfAction.insert(action, value);
+    connect(action, SIGNAL(destroyed()), this, SLOT(actionDestroyed()), Qt::UniqueConnection);
+}
+
+void CustomizeEngine::addToCategory(const QString &category, QAction *action)
+{
+    if (category.isEmpty() || action == nullptr || action->isSeparator())
+        return;
+    m_categories[category].append(action);
+    setActionId(action, QString());
+    watch(action);
+}
+
+void CustomizeEngine::removeFromCategory(const QString &category, QAction *action)
+{
+    auto it = m_categories.find(category);
+    if (it == m_categories.end())
+        return;
+    it->removeAll(action);
+    if (it->isEmpty())
+        m_categories.erase(it);
+}
+
+QList<QAction *> CustomizeEngine::actionsAll() const
+{
+    return m_actionIds.values();
+}
+
+QList<QAction *> CustomizeEngine::actionsByCategory(const QString &category) const
+{
+    if (category.isEmpty() || category == m_allCategoryName)
+        return actionsAll();
+    return m_categories.value(category);
+}
+
+void CustomizeEngine::actionDestroyed()
+{
+    if (QObject *object = sender())
+        forget(object);
+}
+
+void CustomizeEngine::watch(QObject *object)
+{
+    if (object == nullptr || m_watched.contains(object))
+        return;
+    m_watched.insert(object);
+    connect(object, &QObject::destroyed, this, [this](QObject *gone) { forget(gone); });
+}
+
+void CustomizeEngine::forget(const void *object)
+{
+    m_watched.remove(object);
+    const auto idIt = m_idOfAction.find(object);
+    if (idIt != m_idOfAction.end()) {
+        m_actionIds.remove(idIt.value());
+        m_idOfAction.erase(idIt);
+    }
+    for (auto it = m_categories.begin(); it != m_categories.end();) {
+        removeAddress(*it, object);
+        if (it->isEmpty())
+            it = m_categories.erase(it);
+        else
+            ++it;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// ToolBarCustomizeEngine
+
+ToolBarCustomizeEngine::ToolBarCustomizeEngine(QObject *parent)
+    : CustomizeEngine(parent)
+{
+}
+
+ToolBarCustomizeEngine::~ToolBarCustomizeEngine() = default;
+
+int ToolBarCustomizeEngine::indexOfToolBar(const QList<ToolBarActions> &list, const QToolBar *toolBar)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).toolBar == toolBar)
+            return i;
+    }
+    return -1;
+}
+
+bool ToolBarCustomizeEngine::hasDefaultActions(const QToolBar *toolBar) const
+{
+    return indexOfToolBar(m_defaultToolBars, toolBar) != -1;
+}
+
+QList<QAction *> *ToolBarCustomizeEngine::workingActions(QToolBar *toolBar, bool create)
+{
+    const int index = indexOfToolBar(m_workingToolBars, toolBar);
+    if (index != -1)
+        return &m_workingToolBars[index].actions;
+    if (!create || toolBar == nullptr)
+        return nullptr;
+    watch(toolBar);
+    m_workingToolBars.append(ToolBarActions{ toolBar, {} });
+    return &m_workingToolBars.last().actions;
+}
+
+QList<QAction *> ToolBarCustomizeEngine::toolBarActions(QToolBar *toolBar)
+{
+    QList<QAction *> result;
+    if (toolBar == nullptr)
+        return result;
+    auto *customization = toolBar->findChild<ActionGroupCustomization *>();
+    if (customization == nullptr)
+        return result;
+    const QList<QAction *> actions = customization->actions();
+    for (QAction *action : actions) {
+        if (action == nullptr) {
+            result.append(nullptr);
+            continue;
+        }
+        if (action->property(invisibleProperty).toBool())
+            continue;
+        setActionId(action, QString());
+        watch(action);
+        result.append(action);
+    }
+    return result;
+}
+
+void ToolBarCustomizeEngine::addToolBar(QToolBar *toolBar)
+{
+    if (toolBar == nullptr || hasDefaultActions(toolBar))
+        return;
+    watch(toolBar);
+    m_defaultToolBars.append(ToolBarActions{ toolBar, toolBarActions(toolBar) });
+}
+
+QToolBar *ToolBarCustomizeEngine::findDefaultToolBar(const QString &name) const
+{
+    for (const ToolBarActions &entry : m_defaultToolBars) {
+        if (entry.toolBar->objectName() == name)
+            return entry.toolBar;
+    }
+    qWarning("ToolBarCustomizeEngine::findDefaultToolBar(): cannot find a QToolBar named '%s', trying to match using "
+             "'windowTitle' instead.", name.toLocal8Bit().constData());
+    for (const ToolBarActions &entry : m_defaultToolBars) {
+        if (entry.toolBar->windowTitle() == name)
+            return entry.toolBar;
+    }
+    qWarning("ToolBarCustomizeEngine::findDefaultToolBar(): cannot find a QToolBar with matching 'windowTitle' "
+             "(looking for '%s').", name.toLocal8Bit().constData());
+    return nullptr;
+}
+
+void ToolBarCustomizeEngine::addToCategory(const QString &category, QToolBar *toolBar)
+{
+    if (category.isEmpty() || toolBar == nullptr || isFiled(m_toolBarCategories, toolBar))
+        return;
+    watch(toolBar);
+    m_toolBarCategories.append({ toolBar, category });
+}
+
+QList<QToolBar *> ToolBarCustomizeEngine::toolBarsByCategory(const QString &category) const
+{
+    return objectsByCategory(m_toolBarCategories, category);
+}
+
+void ToolBarCustomizeEngine::forget(const void *object)
+{
+    CustomizeEngine::forget(object);
+    m_toolBarCategories.removeIf([object](const auto &entry) { return static_cast<const void *>(entry.first) == object; });
+    for (QList<ToolBarActions> *list : { &m_defaultToolBars, &m_workingToolBars }) {
+        list->removeIf([object](const ToolBarActions &entry) { return static_cast<const void *>(entry.toolBar) == object; });
+        // A separator is null and never matches a live address.
+        for (ToolBarActions &entry : *list)
+            removeAddress(entry.actions, object);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// RibbonBarCustomizeEngine: ids, categories and states
+
+RibbonBarCustomizeEngine::RibbonBarCustomizeEngine(QObject *parent, RibbonBar *bar)
+    : ToolBarCustomizeEngine(parent)
+    , m_bar(bar)
+{
+}
+
+RibbonBarCustomizeEngine::~RibbonBarCustomizeEngine() = default;
+
+bool RibbonBarCustomizeEngine::isCustomPage(const QObject *page)
+{
+    return page != nullptr && page->property(customProperty).toString() == QLatin1String(customPageValue);
+}
+
+bool RibbonBarCustomizeEngine::isCustomGroup(const QObject *group)
+{
+    return group != nullptr && group->property(customProperty).toString() == QLatin1String(customGroupValue);
+}
+
+QString RibbonBarCustomizeEngine::pageId(RibbonPage *page) const
+{
+    return m_idOfPage.value(page);
+}
+
+QString RibbonBarCustomizeEngine::groupId(RibbonGroup *group) const
+{
+    return m_idOfGroup.value(group);
+}
+
+QString RibbonBarCustomizeEngine::generatePageId(RibbonPage *page)
+{
+    const QString base = !page->objectName().isEmpty() ? page->objectName() : cleanText(page->title());
+    return uniqueId(m_pageIds, base, "Orvane::RibbonPage");
+}
+
+QString RibbonBarCustomizeEngine::generateGroupId(RibbonGroup *group)
+{
+    const QString base = !group->objectName().isEmpty() ? group->objectName() : cleanText(group->title());
+    return uniqueId(m_groupIds, base, "Orvane::RibbonGroup");
+}
+
+void RibbonBarCustomizeEngine::setPageId(RibbonPage *page, const QString &id)
+{
+    if (page == nullptr || m_idOfPage.contains(page))
+        return;
+    const QString value = id.isEmpty() ? generatePageId(page) : id;
+    if (value.isEmpty() || m_pageIds.contains(value))
+        return;
+    m_pageIds.insert(value, page);
+    m_idOfPage.insert(page, value);
+    watch(page);
+}
+
+void RibbonBarCustomizeEngine::setGroupId(RibbonGroup *group, const QString &id)
+{
+    if (group == nullptr || m_idOfGroup.contains(group))
+        return;
+    const QString value = id.isEmpty() ? generateGroupId(group) : id;
+    if (value.isEmpty() || m_groupIds.contains(value))
+        return;
+    m_groupIds.insert(value, group);
+    m_idOfGroup.insert(group, value);
+    watch(group);
+}
+
+RibbonPage *RibbonBarCustomizeEngine::findPage(const QString &text) const
+{
+    if (RibbonPage *page = m_pageIds.value(text))
+        return page;
+    for (RibbonPage *page : m_pageIds) {
+        if (page != nullptr && page->title() == text)
+            return page;
+    }
+    return nullptr;
+}
+
+RibbonGroup *RibbonBarCustomizeEngine::findGroup(const QString &text) const
+{
+    if (RibbonGroup *group = m_groupIds.value(text))
+        return group;
+    for (RibbonGroup *group : m_groupIds) {
+        if (group != nullptr && group->title() == text)
+            return group;
+    }
+    return nullptr;
+}
+
+void RibbonBarCustomizeEngine::addToCategory(const QString &category, RibbonPage *page)
+{
+    if (category.isEmpty() || page == nullptr || isFiled(m_pageCategories, page))
+        return;
+    watch(page);
+    m_pageCategories.append({ page, category });
+}
+
+void RibbonBarCustomizeEngine::addToCategory(const QString &category, RibbonGroup *group)
+{
+    if (category.isEmpty() || group == nullptr)
+        return;
+    const QString name = QString(category).remove(QLatin1Char('&'));
+    if (isFiled(m_groupCategories, group))
+        return;
+    watch(group);
+    m_groupCategories.append({ group, name });
+    QList<QAction *> actions = group->actions();
+    for (int i = 0; i < group->controlCount(); ++i) {
+        RibbonControl *control = group->controlByIndex(i);
+        if (control != nullptr && control->inherits("RibbonToolBarControl"))
+            actions += control->actions();
+    }
+    for (QAction *action : std::as_const(actions)) {
+        if (action->text().isEmpty() || action->isSeparator())
+            continue;
+        CustomizeEngine::addToCategory(name, action);
+    }
+}
+
+QList<RibbonPage *> RibbonBarCustomizeEngine::pagesByCategory(const QString &category) const
+{
+    return objectsByCategory(m_pageCategories, category);
+}
+
+QList<RibbonGroup *> RibbonBarCustomizeEngine::groupsByCategory(const QString &category) const
+{
+    return objectsByCategory(m_groupCategories, category);
+}
+
+RibbonBarCustomizeEngine::PageState *RibbonBarCustomizeEngine::pageState(QList<PageState> &list, const RibbonPage *page)
+{
+    for (PageState &state : list) {
+        if (state.page == page)
+            return &state;
+    }
+    return nullptr;
+}
+
+RibbonBarCustomizeEngine::GroupState *RibbonBarCustomizeEngine::groupState(QList<PageState> &list, const RibbonGroup *group)
+{
+    for (PageState &page : list) {
+        for (GroupState &state : page.groups) {
+            if (state.group == group)
+                return &state;
+        }
+    }
+    return nullptr;
+}
+
+void RibbonBarCustomizeEngine::snapshotPages(QList<PageState> &list, const QList<RibbonPage *> &pages)
+{
+    list.clear();
+    for (RibbonPage *page : pages) {
+        if (page == nullptr)
+            continue;
+        insertPageEntry(list, page->title(), page->isVisible(), page, -1);
+        PageState &state = list.last();
+        for (RibbonGroup *group : page->groups()) {
+            setGroupId(group, QString());
+            watch(group);
+            GroupState groupState;
+            groupState.group = group;
+            groupState.visible = !group->isHidden();
+            groupState.title = group->title();
+            groupState.actions = group->actions();
+            for (int i = 0; i < group->controlCount(); ++i) {
+                RibbonControl *control = group->controlByIndex(i);
+                if (control != nullptr && control->inherits("RibbonToolBarControl"))
+                    groupState.actions += control->actions();
+            }
+            for (QAction *action : std::as_const(groupState.actions))
+                watch(action);
+            state.groups.append(groupState);
+        }
+    }
+}
+
+RibbonPage *RibbonBarCustomizeEngine::insertPageEntry(QList<PageState> &list, const QString &title, bool visible,
+                                                      RibbonPage *page, int index, const QString &id)
+{
+    if (page == nullptr) {
+        page = new RibbonPage(nullptr);
+        page->setTitle(title);
+        page->setProperty(customProperty, QString::fromLatin1(customPageValue));
+        setPageId(page, id);
+    }
+    setPageId(page, QString());
+    watch(page);
+    PageState state;
+    state.page = page;
+    state.visible = visible;
+    state.title = title;
+    if (index < 0 || index > list.size())
+        list.append(state);
+    else
+        list.insert(index, state);
+    return page;
+}
+
+RibbonGroup *RibbonBarCustomizeEngine::insertGroupEntry(QList<PageState> &list, RibbonPage *page, const QString &title,
+                                                        bool visible, RibbonGroup *group, int index,
+                                                        const QString &id)
+{
+    PageState *state = pageState(list, page);
+    if (state == nullptr)
+        return nullptr;
+    if (group == nullptr) {
+        group = new RibbonGroup(nullptr);
+        group->setTitle(title);
+        group->setProperty(customProperty, QString::fromLatin1(customGroupValue));
+        setGroupId(group, id);
+    }
+    setGroupId(group, QString());
+    watch(group);
+    GroupState groupState;
+    groupState.group = group;
+    groupState.visible = visible;
+    groupState.title = title;
+    if (index < 0 || index > state->groups.size())
+        state->groups.append(groupState);
+    else
+        state->groups.insert(index, groupState);
+    return group;
+}
+
+void RibbonBarCustomizeEngine::releaseCustomIds()
+{
+    const QList<RibbonPage *> pages = m_bar->pages();
+    for (RibbonPage *page : pages) {
+        if (isCustomPage(page))
+            m_pageIds.remove(m_idOfPage.take(page));
+        for (RibbonGroup *group : page->groups()) {
+            if (isCustomGroup(group))
+                m_groupIds.remove(m_idOfGroup.take(group));
+        }
+    }
+}
+
+void RibbonBarCustomizeEngine::deleteGroup(RibbonPage *page, int index)
+{
+    PageState *state = pageState(m_workingPages, page);
+    if (state == nullptr || index < 0 || index >= state->groups.size())
+        return;
+    RibbonGroup *group = state->groups.takeAt(index).group;
+    if (isCustomGroup(group) && group->parent() == nullptr)
+        delete group;
+}
+
+void RibbonBarCustomizeEngine::deletePage(RibbonPage *page)
+{
+    PageState *state = pageState(m_workingPages, page);
+    if (state == nullptr)
+        return;
+    while (!state->groups.isEmpty())
+        deleteGroup(page, 0);
+    m_workingPages.removeIf([page](const PageState &entry) { return entry.page == page; });
+    if (isCustomPage(page) && page->parent() == nullptr)
+        delete page;
+}
+
+void RibbonBarCustomizeEngine::clearWorkingState()
+{
+    m_workingToolBars.clear();
+    while (!m_workingPages.isEmpty())
+        deletePage(m_workingPages.first().page);
+    m_workingFilled = false;
+}
+
+void RibbonBarCustomizeEngine::ensureWorkingState()
+{
+    if (m_workingFilled)
+        return;
+    m_workingFilled = true;
+    if (m_workingPages.isEmpty() && m_workingToolBars.isEmpty()) {
+        if (RibbonQuickAccessBar *quickAccessBar = m_bar->quickAccessBar())
+            *workingActions(quickAccessBar, true) = toolBarActions(quickAccessBar);
+    } else if (!m_workingPages.isEmpty()) {
+        return;
+    }
+    // A toolbar list made by a reset alone keeps what it holds; the pages
+    // are still taken from the ribbon, so that an apply never empties it.
+    snapshotPages(m_workingPages, m_bar->pages());
+}
+
+void RibbonBarCustomizeEngine::forget(const void *object)
+{
+    ToolBarCustomizeEngine::forget(object);
+    const auto pageIt = m_idOfPage.find(object);
+    if (pageIt != m_idOfPage.end()) {
+        m_pageIds.remove(pageIt.value());
+        m_idOfPage.erase(pageIt);
+    }
+    const auto groupIt = m_idOfGroup.find(object);
+    if (groupIt != m_idOfGroup.end()) {
+        m_groupIds.remove(groupIt.value());
+        m_idOfGroup.erase(groupIt);
+    }
+    m_pageCategories.removeIf([object](const auto &entry) { return static_cast<const void *>(entry.first) == object; });
+    m_groupCategories.removeIf([object](const auto &entry) { return static_cast<const void *>(entry.first) == object; });
+    for (QList<PageState> *list : { &m_defaultPages, &m_workingPages }) {
+        list->removeIf([object](const PageState &entry) { return static_cast<const void *>(entry.page) == object; });
+        for (PageState &page : *list) {
+            page.groups.removeIf([object](const GroupState &entry) { return static_cast<const void *>(entry.group) == object; });
+            for (GroupState &group : page.groups)
+                removeAddress(group.actions, object);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// RibbonBarCustomizeEngine: apply
+
+void RibbonBarCustomizeEngine::apply(const QList<QAction *> &hidden, const QList<QAction *> &shown)
+{
+    RibbonBar *bar = m_bar;
+    bar->beginUpdate();
+    RibbonUpdateGuard guard(bar);
+
+    if (RibbonQuickAccessBar *quickAccessBar = bar->quickAccessBar()) {
+        auto *customization = quickAccessBar->findChild<ActionGroupCustomization *>();
+        // A bar without a working list, such as one a document has no item
+        // for, is left as it is rather than emptied.
+        if (const QList<QAction *> *actions = workingActions(quickAccessBar, false); customization != nullptr && actions != nullptr) {
+            customization->setActions(*actions, hidden);
+            if (!shown.isEmpty()) {
+                for (QAction *action : shown)
+                    customization->setActionVisible(action, true);
+                customization->updateSeparators();
+            }
+        }
+    }
+
+    // The current page is kept by the page, not by its place; a custom page
+    // that leaves the arrangement is deleted on the way.
+    const QPointer<RibbonPage> current = bar->currentPage();
+    const QList<RibbonPage *> barPages = bar->pages();
+    bool samePages = barPages.size() == m_workingPages.size();
+    for (int i = 0; samePages && i < barPages.size(); ++i)
+        samePages = barPages.at(i) == m_workingPages.at(i).page;
+    if (!samePages) {
+        for (RibbonPage *page : barPages) {
+            if (pageState(m_workingPages, page) != nullptr || !isCustomPage(page))
+                bar->detachPage(page);
+            else
+                bar->removePage(page);
+        }
+        for (const PageState &state : std::as_const(m_workingPages))
+            bar->addPage(state.page);
+    }
+    for (const PageState &state : std::as_const(m_workingPages)) {
+        state.page->setTitle(state.title);
+        state.page->setVisible(state.visible);
+    }
+    if (!current.isNull()) {
+        const int index = bar->pageIndex(current);
+        if (index != -1 && current->isVisible() && bar->currentPageIndex() != index)
+            bar->setCurrentPageIndex(index);
+    }
+
+    for (const PageState &state : std::as_const(m_workingPages)) {
+        RibbonPage *page = state.page;
+        const QList<RibbonGroup *> pageGroups = page->groups();
+        bool sameGroups = pageGroups.size() == state.groups.size();
+        for (int i = 0; sameGroups && i < pageGroups.size(); ++i)
+            sameGroups = pageGroups.at(i) == state.groups.at(i).group;
+        if (!sameGroups) {
+            for (RibbonGroup *group : pageGroups) {
+                bool listed = false;
+                for (const GroupState &groupState : state.groups)
+                    listed = listed || groupState.group == group;
+                if (listed || !isCustomGroup(group))
+                    page->detachGroup(group);
+                else
+                    page->removeGroup(group);
+            }
+            for (const GroupState &groupState : state.groups)
+                page->addGroup(groupState.group);
+        }
+        for (const GroupState &groupState : state.groups) {
+            RibbonGroup *group = groupState.group;
+            group->setVisible(groupState.visible);
+            group->setTitle(groupState.title);
+            if (isCustomGroup(group) && group->actions() != groupState.actions) {
+                group->clear();
+                for (QAction *action : groupState.actions)
+                    group->addAction(action);
+            }
+        }
+    }
+}

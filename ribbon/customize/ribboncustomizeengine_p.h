@@ -1,0 +1,186 @@
+#ifndef RIBBONCUSTOMIZEENGINE_P_H
+#define RIBBONCUSTOMIZEENGINE_P_H
+
+// Not part of the public API; may change.
+
+#include "orvaneribbon_global.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+
+class QAction;
+class QToolBar;
+class IXmlStreamReader;
+class IXmlStreamWriter;
+class RibbonBar;
+class RibbonGroup;
+class RibbonPage;
+
+// Actions: their ids and categories.
+class ORVANE_RIBBON_AUTOTEST_EXPORT CustomizeEngine : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CustomizeEngine(QObject *parent);
+    ~CustomizeEngine() override;
+
+    virtual QList<QString> categories() const;
+    virtual void saveState(IXmlStreamWriter *writer) = 0;
+    virtual bool restoreState(IXmlStreamReader *reader) = 0;
+
+    QString actionId(QAction *action) const;
+    void setActionId(QAction *action, const QString &id);
+    QString generateActionId(QAction *action);
+    void addToCategory(const QString &category, QAction *action);
+    void removeFromCategory(const QString &category, QAction *action);
+    QList<QAction *> actionsAll() const;
+    QList<QAction *> actionsByCategory(const QString &category) const;
+    QAction *findAction(const QString &id) const;
+    // Connects the object's destroyed() once, so that no record outlives it.
+    void watch(QObject *object);
+
+    QString m_allCategoryName;
+    QMap<QString, QList<QAction *>> m_categories;
+    QMap<QString, QAction *> m_actionIds;
+
+protected Q_SLOTS:
+    void actionDestroyed();
+
+protected:
+    // Drops every record of an object that is being destroyed; matched by
+    // address only, since the object is no longer what it was.
+    virtual void forget(const void *object);
+
+    QHash<const void *, QString> m_idOfAction;
+    QSet<const void *> m_watched;
+};
+
+// Toolbars: their default and working action lists; null stands for a
+// separator.
+class ORVANE_RIBBON_AUTOTEST_EXPORT ToolBarCustomizeEngine : public CustomizeEngine
+{
+public:
+    explicit ToolBarCustomizeEngine(QObject *parent);
+    ~ToolBarCustomizeEngine() override;
+
+    void saveState(IXmlStreamWriter *writer) override;
+    bool restoreState(IXmlStreamReader *reader) override;
+
+    void addToolBar(QToolBar *toolBar);
+    QList<QAction *> toolBarActions(QToolBar *toolBar);
+    QToolBar *findDefaultToolBar(const QString &name) const;
+    void addToCategory(const QString &category, QToolBar *toolBar);
+    QList<QToolBar *> toolBarsByCategory(const QString &category) const;
+
+    // Kept in the order the toolbars arrived, so that documents are
+    // written in a stable order.
+    struct ToolBarActions
+    {
+        QToolBar *toolBar;
+        QList<QAction *> actions;
+    };
+    static int indexOfToolBar(const QList<ToolBarActions> &list, const QToolBar *toolBar);
+    QList<QAction *> *workingActions(QToolBar *toolBar, bool create);
+    bool hasDefaultActions(const QToolBar *toolBar) const;
+
+    QList<QPair<QToolBar *, QString>> m_toolBarCategories;
+    QList<ToolBarActions> m_defaultToolBars;
+    QList<ToolBarActions> m_workingToolBars;
+
+protected:
+    void forget(const void *object) override;
+    void saveStateQuickAccessBar(IXmlStreamWriter *writer);
+};
+
+// The ribbon: page and group ids and categories, the default and working
+// arrangement, the apply step and the document.
+class ORVANE_RIBBON_AUTOTEST_EXPORT RibbonBarCustomizeEngine : public ToolBarCustomizeEngine
+{
+public:
+    struct GroupState
+    {
+        RibbonGroup *group = nullptr;
+        bool visible = true;
+        QString title;
+        QList<QAction *> actions;
+    };
+    struct PageState
+    {
+        RibbonPage *page = nullptr;
+        bool visible = true;
+        QString title;
+        QList<GroupState> groups;
+    };
+
+    RibbonBarCustomizeEngine(QObject *parent, RibbonBar *bar);
+    ~RibbonBarCustomizeEngine() override;
+
+    void saveState(IXmlStreamWriter *writer) override;
+    bool restoreState(IXmlStreamReader *reader) override;
+
+    RibbonBar *ribbonBar() const { return m_bar; }
+
+    // Ids.
+    QString pageId(RibbonPage *page) const;
+    QString groupId(RibbonGroup *group) const;
+    void setPageId(RibbonPage *page, const QString &id);
+    void setGroupId(RibbonGroup *group, const QString &id);
+    QString generatePageId(RibbonPage *page);
+    QString generateGroupId(RibbonGroup *group);
+    RibbonPage *findPage(const QString &text) const;
+    RibbonGroup *findGroup(const QString &text) const;
+
+    // Categories.
+    void addToCategory(const QString &category, RibbonPage *page);
+    void addToCategory(const QString &category, RibbonGroup *group);
+    QList<RibbonPage *> pagesByCategory(const QString &category) const;
+    QList<RibbonGroup *> groupsByCategory(const QString &category) const;
+
+    // States.
+    void snapshotPages(QList<PageState> &list, const QList<RibbonPage *> &pages);
+    RibbonPage *insertPageEntry(QList<PageState> &list, const QString &title, bool visible, RibbonPage *page, int index,
+                                const QString &id = QString());
+    RibbonGroup *insertGroupEntry(QList<PageState> &list, RibbonPage *page, const QString &title, bool visible,
+                                  RibbonGroup *group, int index, const QString &id = QString());
+    // Unregisters the ids of the custom pages and groups on the ribbon, which
+    // a document about to be applied replaces.
+    void releaseCustomIds();
+    static PageState *pageState(QList<PageState> &list, const RibbonPage *page);
+    static GroupState *groupState(QList<PageState> &list, const RibbonGroup *group);
+    void deletePage(RibbonPage *page);
+    void deleteGroup(RibbonPage *page, int index);
+    void ensureWorkingState();
+    void clearWorkingState();
+    bool isWorkingStateFilled() const { return m_workingFilled; }
+    // Puts the working state into the quick access bar and the ribbon. The
+    // actions listed in shown are shown in the quick access bar whatever
+    // their state before.
+    void apply(const QList<QAction *> &hidden = {}, const QList<QAction *> &shown = {});
+
+    static bool isCustomPage(const QObject *page);
+    static bool isCustomGroup(const QObject *group);
+
+    RibbonBar *m_bar;
+    QList<QPair<RibbonPage *, QString>> m_pageCategories;
+    QList<QPair<RibbonGroup *, QString>> m_groupCategories;
+    QMap<QString, RibbonPage *> m_pageIds;
+    QMap<QString, RibbonGroup *> m_groupIds;
+    QHash<const void *, QString> m_idOfPage;
+    QHash<const void *, QString> m_idOfGroup;
+    QList<PageState> m_defaultPages;
+    QList<PageState> m_workingPages;
+    // Set once the working state was taken from the ribbon, so that an edit
+    // that empties one of its parts does not make the next read take it again.
+    bool m_workingFilled = false;
+
+protected:
+    void forget(const void *object) override;
+    void saveStatePages(IXmlStreamWriter *writer);
+    void saveStateGroup(IXmlStreamWriter *writer, RibbonPage *page);
+};
+
+#endif // RIBBONCUSTOMIZEENGINE_P_H

@@ -1,0 +1,108 @@
+// Feeds arbitrary octets to the ribbon's customization-document reader. A
+// refused document must leave the ribbon, its quick access bar and the
+// customization's working state exactly as they were, so the document saved
+// after it equals the one saved before; an accepted one is undone by loading
+// the saved document again, which must give the same ribbon back.
+#include <QtCore/QBuffer>
+#include <QtCore/QByteArray>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include <ribbonbar.h>
+#include <ribboncustomizemanager.h>
+#include <ribbongroup.h>
+#include <ribbonpage.h>
+#include <ribbonquickaccessbar.h>
+
+namespace {
+
+struct Ribbon
+{
+    QMainWindow window;
+    RibbonBar *bar = new RibbonBar(&window);
+    QByteArray baseline;
+
+    Ribbon()
+    {
+        window.setMenuWidget(bar);
+        QList<QAction *> actions;
+        for (const char *name : { "Home", "Insert", "View" }) {
+            RibbonPage *page = bar->addPage(QString::fromLatin1(name));
+            page->setObjectName(QStringLiteral("page%1").arg(QLatin1String(name)));
+            for (int g = 0; g < 2; ++g) {
+                RibbonGroup *group = page->addGroup(QStringLiteral("%1 Group %2").arg(QLatin1String(name)).arg(g));
+                group->setObjectName(QStringLiteral("group%1%2").arg(QLatin1String(name)).arg(g));
+                for (int a = 0; a < 2; ++a) {
+                    auto *action = new QAction(QStringLiteral("%1 %2.%3").arg(QLatin1String(name)).arg(g).arg(a), &window);
+                    action->setObjectName(QStringLiteral("action%1%2%3").arg(QLatin1String(name)).arg(g).arg(a));
+                    group->addAction(action);
+                    actions.append(action);
+                }
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            auto *action = new QAction(QStringLiteral("Quick %1").arg(i), &window);
+            action->setObjectName(QStringLiteral("quick%1").arg(i));
+            bar->quickAccessBar()->addAction(action);
+            if (i == 1)
+                bar->quickAccessBar()->addSeparator();
+        }
+        RibbonCustomizeManager *manager = bar->customizeManager();
+        for (QAction *action : std::as_const(actions))
+            manager->addToCategory(QStringLiteral("All"), action);
+        manager->setDefaultState();
+        RibbonPage *custom = manager->createPage(QStringLiteral("Custom"), 1);
+        RibbonGroup *group = manager->createGroup(custom, QStringLiteral("Tools"), -1);
+        manager->appendActions(group, manager->actionsAll().mid(0, 3));
+        manager->apply();
+        baseline = save();
+    }
+
+    QByteArray save()
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        bar->customizeManager()->saveStateToDevice(&buffer, false);
+        return bytes;
+    }
+
+    bool load(const QByteArray &bytes)
+    {
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        return bar->customizeManager()->loadStateFromDevice(&buffer);
+    }
+};
+
+Ribbon *ribbon = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*=false");
+    new QApplication(*argc, *argv);
+    ribbon = new Ribbon;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // Widgets deleted later would pile up without an event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (!ribbon->load(bytes)) {
+        if (ribbon->save() != ribbon->baseline)
+            abort();
+        return 0;
+    }
+    if (!ribbon->load(ribbon->baseline) || ribbon->save() != ribbon->baseline)
+        abort();
+    return 0;
+}

@@ -1,0 +1,779 @@
+#include <QtTest/QtTest>
+
+#include "customizefixture.h"
+
+#include "ribbonbarcustomizepage.h"
+#include "ribbonbarcustomizepage_p.h"
+#include "ribboncustomizedialog.h"
+#include "ribboncustomizedialog_p.h"
+#include "ribbonquickaccessbarcustomizepage.h"
+#include "ribbonquickaccessbarcustomizepage_p.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+// A page of the dialog's protocol that counts what it is told.
+class ProbePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ProbePage(const QString &title) { setWindowTitle(title); }
+    int accepts = 0;
+    int rejects = 0;
+    void edit() { Q_EMIT modified(); }
+Q_SIGNALS:
+    void modified();
+public Q_SLOTS:
+    void accepted() { ++accepts; }
+    void rejected() { ++rejects; }
+};
+
+QPushButton *button(RibbonCustomizeDialog *dialog, QDialogButtonBox::StandardButton which)
+{
+    return RibbonCustomizeDialogPrivate::get(dialog)->m_buttonBox->button(which);
+}
+
+RibbonQuickAccessBarCustomizePage *quickPage(RibbonCustomizeDialog *dialog)
+{
+    return qobject_cast<RibbonQuickAccessBarCustomizePage *>(dialog->pageByIndex(0));
+}
+
+RibbonBarCustomizePage *ribbonPage(RibbonCustomizeDialog *dialog)
+{
+    return qobject_cast<RibbonBarCustomizePage *>(dialog->pageByIndex(1));
+}
+
+// The texts the bar's list shows, against the manager's working list with
+// the entries that show no text left out.
+void checkQuickList(RibbonQuickAccessBarCustomizePage *page, RibbonCustomizeManager *manager, QToolBar *bar)
+{
+    auto *d = RibbonQuickAccessBarCustomizePagePrivate::get(page);
+    QStringList expected;
+    QList<int> entries;
+    const QList<QAction *> actions = manager->actionsToolBar(bar, false);
+    for (int i = 0; i < actions.size(); ++i) {
+        const QString text = actions.at(i) == nullptr ? QStringLiteral("<Separator>") : actions.at(i)->text().remove(QLatin1Char('&'));
+        if (!text.isEmpty()) {
+            expected.append(text);
+            entries.append(i);
+        }
+    }
+    QStringList shown;
+    QList<int> shownEntries;
+    for (int row = 0; row < d->m_form.quickAccessBarList->count(); ++row) {
+        shown.append(d->m_form.quickAccessBarList->item(row)->text());
+        shownEntries.append(d->m_form.quickAccessBarList->item(row)->data(RibbonQuickAccessBarCustomizePagePrivate::EntryRole).toInt());
+    }
+    QCOMPARE(shown, expected);
+    QCOMPARE(shownEntries, entries);
+}
+
+// The ribbon tree against the manager's working state.
+void checkRibbonTree(RibbonBarCustomizePage *page, RibbonCustomizeManager *manager)
+{
+    auto *d = RibbonBarCustomizePagePrivate::get(page);
+    QStringList expected;
+    for (RibbonPage *p : manager->pages(false)) {
+        QString title = manager->pageTitle(p, false).remove(QLatin1Char('&'));
+        if (title.isEmpty())
+            continue;
+        if (p->property("WidgetCustom").toString() == QLatin1String("__orv_Page_Custom"))
+            title += QStringLiteral(" (Custom)");
+        expected.append(title + (manager->isPageVisible(p, false) ? QString() : QStringLiteral(" [off]")));
+        for (RibbonGroup *g : manager->pageGroups(p, false)) {
+            QString groupTitle = manager->groupTitle(g, false).remove(QLatin1Char('&'));
+            if (groupTitle.isEmpty())
+                continue;
+            if (g->property("WidgetCustom").toString() == QLatin1String("__orv_Group_Custom"))
+                groupTitle += QStringLiteral(" (Custom)");
+            expected.append(QStringLiteral("  ") + groupTitle);
+            const QList<QAction *> actions = manager->actionsGroup(g, false);
+            for (int i = 0; i < actions.size(); ++i) {
+                const QString text = actions.at(i)->text().remove(QLatin1Char('&'));
+                if (!text.isEmpty())
+                    expected.append(QStringLiteral("    %1 @%2").arg(text).arg(i));
+            }
+        }
+    }
+    QStringList shown;
+    QTreeWidget *tree = d->m_form.treeRibbon;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *pageItem = tree->topLevelItem(i);
+        shown.append(pageItem->text(0) + (pageItem->checkState(0) == Qt::Checked ? QString() : QStringLiteral(" [off]")));
+        for (int g = 0; g < pageItem->childCount(); ++g) {
+            QTreeWidgetItem *groupItem = pageItem->child(g);
+            shown.append(QStringLiteral("  ") + groupItem->text(0));
+            for (int c = 0; c < groupItem->childCount(); ++c) {
+                QTreeWidgetItem *command = groupItem->child(c);
+                shown.append(QStringLiteral("    %1 @%2").arg(command->text(0)).arg(command->data(0, RibbonBarCustomizePagePrivate::EntryRole).toInt()));
+            }
+        }
+    }
+    QCOMPARE(shown, expected);
+}
+
+void pressButton(QAbstractButton *button)
+{
+    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    Q_EMIT button->released();
+}
+
+} // namespace
+
+class tst_RibbonCustomizeDialog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void dialogOnce();
+    void openedThroughActions();
+    void buttonsFollowEdits();
+    void applyTellsChangedPagesOnly();
+    void cancelAfterApply();
+    void insertPageOrder();
+    void pageHeader();
+    void forms_data();
+    void forms();
+    void formKeepsObjectName();
+    void quickPageActions();
+    void quickPageAddRules();
+    void quickPagePosition();
+    void quickPageResetOnly();
+    void ribbonPageCategories();
+    void ribbonPageActions();
+    void ribbonPageWarning();
+    void ribbonPageRename();
+    void ribbonPageSourcePage();
+};
+
+void tst_RibbonCustomizeDialog::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
+
+void tst_RibbonCustomizeDialog::cleanup()
+{
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void tst_RibbonCustomizeDialog::dialogOnce()
+{
+    CustomizeFixture f;
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    QCOMPARE(f.bar->customizeDialog(), dialog);
+    QCOMPARE(dialog->parent(), &f.window);
+    QCOMPARE(dialog->pageCount(), 2);
+    QVERIFY(quickPage(dialog) != nullptr);
+    QVERIFY(ribbonPage(dialog) != nullptr);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Options"));
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(dialog->indexOf(ribbonPage(dialog)), 1);
+    QCOMPARE(dialog->pageByIndex(5), nullptr);
+    QCOMPARE(dialog->currentPage(), nullptr);
+    dialog->setCurrentPageIndex(-1);
+    dialog->setCurrentPage(&f.window);
+    QCOMPARE(dialog->currentPageIndex(), -1);
+}
+
+void tst_RibbonCustomizeDialog::openedThroughActions()
+{
+    CustomizeFixture f;
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    QAction ribbonAction(QStringLiteral("Ribbon"));
+    ribbonAction.setObjectName(QStringLiteral("customizeRibbonBar"));
+    QAction quickAction(QStringLiteral("Quick"));
+    quickAction.setObjectName(QStringLiteral("customizeQAToolBar"));
+    connect(&ribbonAction, &QAction::triggered, f.bar, &RibbonBar::showCustomizeDialog);
+    connect(&quickAction, &QAction::triggered, f.bar, &RibbonBar::showCustomizeDialog);
+    QWidget *shown = nullptr;
+    auto closeLater = [&] {
+        QTimer::singleShot(0, dialog, [&] {
+            shown = dialog->currentPage();
+            dialog->reject();
+        });
+    };
+    closeLater();
+    f.bar->showCustomizeDialog();
+    QCOMPARE(shown, quickPage(dialog));
+    closeLater();
+    ribbonAction.trigger();
+    QCOMPARE(shown, ribbonPage(dialog));
+    closeLater();
+    quickAction.trigger();
+    QCOMPARE(shown, quickPage(dialog));
+}
+
+void tst_RibbonCustomizeDialog::buttonsFollowEdits()
+{
+    CustomizeFixture f;
+    f.manager()->addToCategory(QStringLiteral("Cmds"), f.actions.at(0));
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    quickPage(dialog)->addCustomCategory(QStringLiteral("Cmds"));
+    dialog->show();
+    QVERIFY(!button(dialog, QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(!button(dialog, QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(button(dialog, QDialogButtonBox::Cancel)->isEnabled());
+    // The first change through the manager, as the ribbon page's check boxes make it.
+    f.manager()->setPageVisible(f.bar->page(1), false);
+    QVERIFY(button(dialog, QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(button(dialog, QDialogButtonBox::Apply)->isEnabled());
+    button(dialog, QDialogButtonBox::Apply)->click();
+    QVERIFY(!f.bar->page(1)->isVisible());
+    QVERIFY(!button(dialog, QDialogButtonBox::Apply)->isEnabled());
+    // A change on a page.
+    auto *d = RibbonQuickAccessBarCustomizePagePrivate::get(quickPage(dialog));
+    d->m_form.commandsList->setCurrentRow(0);
+    pressButton(d->m_form.addButton);
+    QVERIFY(button(dialog, QDialogButtonBox::Ok)->isEnabled());
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(f.arrangement().section(QLatin1Char('\n'), 3), QStringLiteral("quick: Quick 0 | Quick 1 | Quick 2 Quick 3"));
+}
+
+void tst_RibbonCustomizeDialog::applyTellsChangedPagesOnly()
+{
+    CustomizeFixture f;
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    auto *first = new ProbePage(QStringLiteral("First"));
+    auto *second = new ProbePage(QStringLiteral("Second"));
+    auto *plain = new QWidget;
+    dialog->addPage(first);
+    dialog->addPage(second);
+    dialog->addPage(plain);
+    dialog->addPage(nullptr);
+    dialog->show();
+    QVERIFY(!button(dialog, QDialogButtonBox::Apply)->isEnabled());
+    second->edit();
+    QVERIFY(button(dialog, QDialogButtonBox::Apply)->isEnabled());
+    button(dialog, QDialogButtonBox::Apply)->click();
+    QCOMPARE(first->accepts, 0);
+    QCOMPARE(second->accepts, 1);
+    QVERIFY(!button(dialog, QDialogButtonBox::Apply)->isEnabled());
+    button(dialog, QDialogButtonBox::Apply)->setEnabled(true);
+    button(dialog, QDialogButtonBox::Apply)->click();
+    QCOMPARE(second->accepts, 1);
+    first->edit();
+    button(dialog, QDialogButtonBox::Cancel)->click();
+    QCOMPARE(first->rejects, 1);
+    QCOMPARE(second->rejects, 0);
+    QCOMPARE(dialog->pageCount(), 6);
+}
+
+void tst_RibbonCustomizeDialog::cancelAfterApply()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    dialog->setCurrentPage(ribbonPage(dialog));
+    dialog->show();
+    auto *d = RibbonBarCustomizePagePrivate::get(ribbonPage(dialog));
+    QCOMPARE(d->m_form.treeRibbon->currentItem()->text(0), QStringLiteral("Home"));
+    pressButton(d->m_form.newTabButton);
+    button(dialog, QDialogButtonBox::Apply)->click();
+    const QString applied = f.arrangement();
+    QCOMPARE(applied.section(QLatin1Char('\n'), 1, 1), QStringLiteral("New Page: New Group[]"));
+    d->m_form.treeRibbon->setCurrentItem(d->m_form.treeRibbon->topLevelItem(1));
+    pressButton(d->m_form.downButton);
+    d->m_form.treeRibbon->setCurrentItem(d->m_form.treeRibbon->topLevelItem(0));
+    QTest::ignoreMessage(QtWarningMsg, "A duplicate Orvane::RibbonGroup ID 'New_Group' has been detected.");
+    pressButton(d->m_form.newGroupButton);
+    QVERIFY(manager->isModified());
+    button(dialog, QDialogButtonBox::Cancel)->click();
+    QCOMPARE(f.arrangement(), applied);
+    QVERIFY(!manager->isModified());
+}
+
+void tst_RibbonCustomizeDialog::insertPageOrder()
+{
+    CustomizeFixture f;
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    RibbonQuickAccessBarCustomizePage *quick = quickPage(dialog);
+    auto *page = new ProbePage(QStringLiteral("Mine"));
+    dialog->insertPage(0, page);
+    QCOMPARE(dialog->pageByIndex(0), page);
+    QCOMPARE(dialog->indexOf(quick), 1);
+    auto *d = RibbonCustomizeDialogPrivate::get(dialog);
+    QCOMPARE(d->m_pageList->item(0)->text(), QStringLiteral("Mine"));
+    // Containers keep their order of insertion in the frame.
+    QWidget *container = page->parentWidget();
+    QCOMPARE(d->m_frameLayout->indexOf(container), d->m_frameLayout->count() - 2);
+    dialog->show();
+    QVERIFY(container->isVisible());
+    QVERIFY(!quick->parentWidget()->isVisible());
+    dialog->setCurrentPageIndex(1);
+    QVERIFY(!container->isVisible());
+    QVERIFY(quick->isVisible());
+    dialog->reject();
+}
+
+void tst_RibbonCustomizeDialog::pageHeader()
+{
+    CustomizeFixture f;
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    auto *page = new ProbePage(QStringLiteral("Mine"));
+    page->setStatusTip(QStringLiteral("Tip"));
+    dialog->addPage(page);
+    auto *container = static_cast<RibbonCustomizePageWidget *>(page->parentWidget());
+    QCOMPARE(container->m_titleLabel.text(), QStringLiteral("Tip"));
+    QCOMPARE(container->m_titleLabel.font().weight(), QFont::Bold);
+    QCOMPARE(container->m_iconLabel.pixmap().toImage(), QPixmap(QStringLiteral(":/res/orvanelogo32x32.png")).toImage());
+    QCOMPARE(container->windowTitle(), QStringLiteral("Mine"));
+    auto *headerContainer = static_cast<RibbonCustomizePageWidget *>(quickPage(dialog)->parentWidget());
+    QCOMPARE(headerContainer->m_titleLabel.text(), QStringLiteral("Customize the Quick Access Toolbar"));
+}
+
+void tst_RibbonCustomizeDialog::forms_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("buddy");
+    QTest::newRow("ribbon title") << "ribbon" << "" << "Customize Ribbon" << "";
+    QTest::newRow("ribbon from") << "ribbon" << "labelCommandsFrom" << "&Choose commands from:" << "comboBoxSourceCategory";
+    QTest::newRow("ribbon add") << "ribbon" << "addButton" << "&Add" << "";
+    QTest::newRow("ribbon remove") << "ribbon" << "removeButton" << "&Remove" << "";
+    QTest::newRow("ribbon label") << "ribbon" << "labelCustomizeRibbon" << "Customize the Ri&bbon:" << "treeRibbon";
+    QTest::newRow("ribbon new tab") << "ribbon" << "newTabButton" << "Ne&w Tab" << "";
+    QTest::newRow("ribbon new group") << "ribbon" << "newGroupButton" << "&New Group" << "";
+    QTest::newRow("ribbon rename") << "ribbon" << "renameButton" << "Rena&me..." << "";
+    QTest::newRow("ribbon customizations") << "ribbon" << "labelCustomizations" << "Customizations:" << "";
+    QTest::newRow("ribbon reset") << "ribbon" << "resetButton" << "Re&set" << "";
+    QTest::newRow("quick title") << "quick" << "" << "Quick Access Toolbar" << "";
+    QTest::newRow("quick from") << "quick" << "labelCommandsFrom" << "&Choose commands from:" << "comboBoxSourceCategory";
+    QTest::newRow("quick commands") << "quick" << "labelCommands" << "C&ommands:" << "commandsList";
+    QTest::newRow("quick below") << "quick" << "checkBoxQATOn" << "S&how Quick Access Toolbar below the Ribbon" << "";
+    QTest::newRow("quick reset") << "quick" << "pushButtonReset" << "Re&set" << "";
+    QTest::newRow("rename title") << "rename" << "" << "Rename" << "";
+    QTest::newRow("rename label") << "rename" << "label" << "&Display Name:" << "lineEditName";
+}
+
+void tst_RibbonCustomizeDialog::forms()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, buddy);
+    RibbonBar bar;
+    std::unique_ptr<QWidget> widget;
+    if (form == QLatin1String("ribbon")) {
+        widget.reset(new RibbonBarCustomizePage(&bar));
+        QCOMPARE(widget->objectName(), QStringLiteral("RibbonBarCustomizePage"));
+        QCOMPARE(widget->minimumSize(), QSize(600, 380));
+        QVERIFY(widget->findChild<QComboBox *>(QStringLiteral("switchTabsBox"))->isHidden());
+        // The ribbon page's arrows have no maximum.
+        QCOMPARE(widget->findChild<QToolButton *>(QStringLiteral("upButton"))->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    } else if (form == QLatin1String("quick")) {
+        widget.reset(new RibbonQuickAccessBarCustomizePage(&bar));
+        QCOMPARE(widget->objectName(), QStringLiteral("RibbonQuickAccessBarCustomizePage"));
+        QCOMPARE(widget->findChild<QToolButton *>(QStringLiteral("downButton"))->maximumSize(), QSize(30, 30));
+    } else {
+        auto *dialog = new QDialog;
+        RibbonRenameDialogForm rename;
+        rename.setupUi(dialog);
+        widget.reset(dialog);
+        QCOMPARE(dialog->size(), QSize(278, 79));
+        QCOMPARE(rename.buttonBox->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    }
+    if (name.isEmpty()) {
+        QCOMPARE(widget->windowTitle(), text);
+        return;
+    }
+    QWidget *child = widget->findChild<QWidget *>(name);
+    QVERIFY(child != nullptr);
+    QCOMPARE(child->property("text").toString(), text);
+    if (!buddy.isEmpty())
+        QCOMPARE(qobject_cast<QLabel *>(child)->buddy(), widget->findChild<QWidget *>(buddy));
+}
+
+void tst_RibbonCustomizeDialog::formKeepsObjectName()
+{
+    QWidget page;
+    page.setObjectName(QStringLiteral("mine"));
+    RibbonQuickAccessBarCustomizePageForm form;
+    form.setupUi(&page);
+    QCOMPARE(page.objectName(), QStringLiteral("mine"));
+    QCOMPARE(page.statusTip(), QStringLiteral("Customize the Quick Access Toolbar"));
+}
+
+void tst_RibbonCustomizeDialog::quickPageActions()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    QToolBar *bar = f.bar->quickAccessBar();
+    // A command without text sits on the bar between two that have one: it
+    // has no row, and no row may stand for it.
+    auto *blank = new QAction(QString(), &f.window);
+    blank->setObjectName(QStringLiteral("blank"));
+    manager->insertAction(bar, blank, 4);
+    manager->addToCategory(QStringLiteral("Home"), f.bar->page(0)->group(0));
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    auto *page = quickPage(dialog);
+    page->addCustomCategory(QStringLiteral("&Home"));
+    dialog->show();
+    auto *d = RibbonQuickAccessBarCustomizePagePrivate::get(page);
+    QListWidget *list = d->m_form.quickAccessBarList;
+    checkQuickList(page, manager, bar);
+    QCOMPARE(manager->actionsToolBar(bar).indexOf(blank), 4);
+    manager->setModified(false);
+
+    // Quick 2 is row 3; down moves it behind Quick 3, past the blank entry.
+    list->setCurrentRow(3);
+    pressButton(d->m_form.downButton);
+    checkQuickList(page, manager, bar);
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("Quick 2"));
+    QCOMPARE(list->currentRow(), 4);
+    QVERIFY(!d->m_form.downButton->isEnabled());
+    pressButton(d->m_form.upButton);
+    checkQuickList(page, manager, bar);
+    QCOMPARE(list->currentRow(), 3);
+    // Remove the last row: the entry of Quick 3, not the blank one.
+    list->setCurrentRow(4);
+    pressButton(d->m_form.removeButton);
+    checkQuickList(page, manager, bar);
+    QVERIFY(manager->actionsToolBar(bar).contains(blank));
+    QVERIFY(!manager->actionsToolBar(bar).contains(f.quickActions.at(3)));
+    QCOMPARE(list->currentRow(), 3);
+    // Add after the current row, then the next command is current.
+    d->m_form.commandsList->setCurrentRow(1);
+    const QString added = d->m_form.commandsList->currentItem()->text();
+    pressButton(d->m_form.addButton);
+    checkQuickList(page, manager, bar);
+    QCOMPARE(list->currentItem()->text(), added);
+    QCOMPARE(d->m_form.commandsList->currentRow(), 2);
+    // Remove every row: the blank entry stays, no row is left.
+    while (list->count() > 0) {
+        list->setCurrentRow(0);
+        pressButton(d->m_form.removeButton);
+        checkQuickList(page, manager, bar);
+    }
+    QCOMPARE(manager->actionsToolBar(bar), QList<QAction *>{ blank });
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QCOMPARE(f.arrangement().section(QLatin1Char('\n'), 3), QStringLiteral("quick: "));
+}
+
+void tst_RibbonCustomizeDialog::quickPageAddRules()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    manager->addToCategory(QStringLiteral("Cmds"), f.quickActions.at(0));
+    manager->addToCategory(QStringLiteral("Cmds"), f.actions.at(3));
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    auto *page = quickPage(dialog);
+    page->addCustomCategory(QStringLiteral("Cmds"));
+    dialog->show();
+    auto *d = RibbonQuickAccessBarCustomizePagePrivate::get(page);
+    QListWidget *commands = d->m_form.commandsList;
+    QCOMPARE(commands->item(0)->text(), QStringLiteral("<Separator>"));
+    QCOMPARE(commands->currentRow(), 0);
+    QCOMPARE(commands->item(1)->text(), QStringLiteral("Home 1.1"));
+    QCOMPARE(commands->item(2)->text(), QStringLiteral("Quick 0"));
+    commands->setCurrentRow(2);
+    QVERIFY(!d->m_form.addButton->isEnabled());
+    commands->setCurrentRow(1);
+    QVERIFY(d->m_form.addButton->isEnabled());
+    d->m_form.quickAccessBarList->setCurrentItem(nullptr);
+    QVERIFY(!d->m_form.addButton->isEnabled());
+    QVERIFY(!d->m_form.removeButton->isEnabled());
+    d->m_form.quickAccessBarList->setCurrentRow(0);
+    commands->setCurrentRow(0);
+    pressButton(d->m_form.addButton);
+    commands->setCurrentRow(0);
+    pressButton(d->m_form.addButton);
+    checkQuickList(quickPage(dialog), manager, f.bar->quickAccessBar());
+    QCOMPARE(manager->actionsToolBar(f.bar->quickAccessBar()).mid(0, 3),
+             QList<QAction *>({ f.quickActions.at(0), nullptr, nullptr }));
+    dialog->reject();
+}
+
+void tst_RibbonCustomizeDialog::quickPagePosition()
+{
+    CustomizeFixture f;
+    f.manager()->addToCategory(QStringLiteral("Cmds"), f.actions.at(0));
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    quickPage(dialog)->addCustomCategory(QStringLiteral("Cmds"));
+    dialog->show();
+    auto *d = RibbonQuickAccessBarCustomizePagePrivate::get(quickPage(dialog));
+    QVERIFY(!d->m_form.checkBoxQATOn->isChecked());
+    d->m_form.checkBoxQATOn->setChecked(true);
+    QVERIFY(!button(dialog, QDialogButtonBox::Ok)->isEnabled());
+    d->m_form.quickAccessBarList->setCurrentRow(0);
+    pressButton(d->m_form.removeButton);
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QCOMPARE(f.bar->quickAccessBarPosition(), RibbonBar::BottomPosition);
+}
+
+void tst_RibbonCustomizeDialog::quickPageResetOnly()
+{
+    CustomizeFixture f;
+    f.manager()->addToCategory(QStringLiteral("Cmds"), f.actions.at(0));
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    quickPage(dialog)->addCustomCategory(QStringLiteral("Cmds"));
+    dialog->show();
+    auto *d = RibbonQuickAccessBarCustomizePagePrivate::get(quickPage(dialog));
+    const QString before = f.arrangement();
+    d->m_form.quickAccessBarList->setCurrentRow(0);
+    pressButton(d->m_form.removeButton);
+    button(dialog, QDialogButtonBox::Apply)->click();
+    const QString applied = f.arrangement();
+    QVERIFY(applied != before);
+    pressButton(d->m_form.pushButtonReset);
+    QCOMPARE(d->m_form.quickAccessBarList->count(), 5);
+    QVERIFY(!button(dialog, QDialogButtonBox::Ok)->isEnabled());
+    button(dialog, QDialogButtonBox::Cancel)->click();
+    QCOMPARE(f.arrangement(), applied);
+}
+
+void tst_RibbonCustomizeDialog::ribbonPageCategories()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    manager->addToCategory(QStringLiteral("Main"), f.bar->page(0));
+    manager->addToCategory(QStringLiteral("Main"), f.bar->page(2));
+    auto *twin = new QAction(QStringLiteral("View 1.1"), &f.window);
+    manager->addToCategory(QStringLiteral("Cmds"), f.actions.at(11));
+    manager->addToCategory(QStringLiteral("Cmds"), twin);
+    manager->addToCategory(QStringLiteral("Cmds"), f.actions.at(0));
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    auto *page = ribbonPage(dialog);
+    page->addCustomCategory(QStringLiteral("Cmds"));
+    page->addSeparatorCategory();
+    page->addCustomCategory(QStringLiteral("Main"));
+    dialog->setCurrentPage(page);
+    dialog->show();
+    auto *d = RibbonBarCustomizePagePrivate::get(page);
+    QComboBox *combo = d->m_form.comboBoxSourceCategory;
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemText(1), QStringLiteral("----------"));
+    QTreeWidget *commands = d->m_form.treeCommands;
+    QCOMPARE(commands->topLevelItemCount(), 3);
+    QCOMPARE(commands->topLevelItem(0)->text(0), QStringLiteral("Home 0.0"));
+    // Equal texts: the later one first.
+    QCOMPARE(d->m_sourceCommands.value(commands->topLevelItem(1)), twin);
+    QCOMPARE(commands->currentItem(), commands->topLevelItem(0));
+    combo->setCurrentIndex(2);
+    QCOMPARE(commands->topLevelItemCount(), 2);
+    QCOMPARE(commands->topLevelItem(1)->text(0), QStringLiteral("View"));
+    QCOMPARE(commands->topLevelItem(1)->child(1)->child(0)->text(0), QStringLiteral("View 1.0"));
+    QVERIFY(commands->currentItem() == nullptr);
+    combo->setCurrentIndex(1);
+    QCOMPARE(combo->currentIndex(), 2);
+    // The ribbon tree: first page current and expanded; a page hidden in the
+    // manager is unchecked.
+    manager->setPageVisible(f.bar->page(1), false);
+    page->hide();
+    page->show();
+    QTreeWidget *tree = d->m_form.treeRibbon;
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
+    QVERIFY(tree->topLevelItem(0)->isExpanded());
+    QCOMPARE(tree->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    tree->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+    QVERIFY(!manager->isPageVisible(f.bar->page(2), false));
+    checkRibbonTree(page, manager);
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QVERIFY(!f.bar->page(2)->isVisible());
+}
+
+void tst_RibbonCustomizeDialog::ribbonPageActions()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    manager->addToCategory(QStringLiteral("Cmds"), f.actions.at(2));
+    manager->addToCategory(QStringLiteral("Cmds"), f.actions.at(4));
+    manager->addToCategory(QStringLiteral("Cmds"), f.actions.at(7));
+    auto *blank = new QAction(QString(), &f.window);
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    auto *page = ribbonPage(dialog);
+    page->addCustomCategory(QStringLiteral("Cmds"));
+    dialog->setCurrentPage(page);
+    dialog->show();
+    auto *d = RibbonBarCustomizePagePrivate::get(page);
+    QTreeWidget *tree = d->m_form.treeRibbon;
+    QTreeWidget *commands = d->m_form.treeCommands;
+
+    // New Tab after Home: a custom page with one selected custom group.
+    pressButton(d->m_form.newTabButton);
+    checkRibbonTree(page, manager);
+    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("New Page (Custom)"));
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("New Group (Custom)"));
+    RibbonGroup *group = d->m_ribbonGroups.value(tree->currentItem());
+    // A command without text sits in the group between the ones added.
+    manager->insertAction(group, blank, 0);
+    page->hide();
+    page->show();
+    tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+    for (int i = 0; i < 3; ++i) {
+        commands->setCurrentItem(commands->topLevelItem(i));
+        pressButton(d->m_form.addButton);
+        checkRibbonTree(page, manager);
+    }
+    QCOMPARE(manager->actionsGroup(group), QList<QAction *>({ f.actions.at(2), f.actions.at(4), f.actions.at(7), blank }));
+    tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+    tree->setCurrentItem(tree->topLevelItem(1)->child(0)->child(0));
+    QVERIFY(!d->m_form.upButton->isEnabled());
+    pressButton(d->m_form.downButton);
+    checkRibbonTree(page, manager);
+    QCOMPARE(manager->actionsGroup(group).mid(0, 2), QList<QAction *>({ f.actions.at(4), f.actions.at(2) }));
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Home 1.0"));
+    // Remove the last command row: the command, never the blank entry behind it.
+    tree->setCurrentItem(tree->topLevelItem(1)->child(0)->child(2));
+    pressButton(d->m_form.removeButton);
+    checkRibbonTree(page, manager);
+    QCOMPARE(manager->actionsGroup(group), QList<QAction *>({ f.actions.at(4), f.actions.at(2), blank }));
+    // Commands of the application's groups can be neither removed nor moved.
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(1));
+    QVERIFY(!d->m_form.removeButton->isEnabled());
+    QVERIFY(!d->m_form.upButton->isEnabled());
+    QCOMPARE(tree->currentItem()->foreground(0).color(), QColor(Qt::gray));
+    // New Group after a group; only a page current: as its first group.
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    const char *duplicateGroup = "A duplicate Orvane::RibbonGroup ID 'New_Group' has been detected.";
+    QTest::ignoreMessage(QtWarningMsg, duplicateGroup);
+    pressButton(d->m_form.newGroupButton);
+    QCOMPARE(manager->pageGroups(f.bar->page(0)).at(1)->title(), QStringLiteral("New Group"));
+    tree->setCurrentItem(tree->topLevelItem(2));
+    QTest::ignoreMessage(QtWarningMsg, duplicateGroup);
+    pressButton(d->m_form.newGroupButton);
+    checkRibbonTree(page, manager);
+    QCOMPARE(manager->pageGroups(f.bar->page(1)).at(0)->title(), QStringLiteral("New Group"));
+    // Pages: application pages cannot be removed, custom ones can; groups always.
+    QVERIFY(d->m_form.removeButton->isEnabled());
+    tree->setCurrentItem(tree->topLevelItem(2));
+    QVERIFY(!d->m_form.removeButton->isEnabled());
+    pressButton(d->m_form.upButton);
+    checkRibbonTree(page, manager);
+    QCOMPARE(manager->pages().at(1)->title(), QStringLiteral("Insert"));
+    tree->setCurrentItem(tree->topLevelItem(3));
+    QVERIFY(!d->m_form.downButton->isEnabled());
+    QVERIFY(d->m_form.upButton->isEnabled());
+    QTest::ignoreMessage(QtWarningMsg, "A duplicate Orvane::RibbonPage ID 'New_Page' has been detected.");
+    QTest::ignoreMessage(QtWarningMsg, duplicateGroup);
+    pressButton(d->m_form.newTabButton);
+    QCOMPARE(tree->topLevelItemCount(), 5);
+    tree->setCurrentItem(tree->topLevelItem(4));
+    pressButton(d->m_form.removeButton);
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(3));
+    checkRibbonTree(page, manager);
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QCOMPARE(f.bar->pageCount(), 4);
+    QCOMPARE(f.bar->page(2)->groups().at(0)->actions(), QList<QAction *>({ f.actions.at(4), f.actions.at(2), blank }));
+}
+
+void tst_RibbonCustomizeDialog::ribbonPageWarning()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    manager->addToCategory(QStringLiteral("Cmds"), f.actions.at(2));
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    auto *page = ribbonPage(dialog);
+    page->addCustomCategory(QStringLiteral("Cmds"));
+    dialog->setCurrentPage(page);
+    dialog->show();
+    auto *d = RibbonBarCustomizePagePrivate::get(page);
+    d->m_form.treeRibbon->setCurrentItem(d->m_form.treeRibbon->topLevelItem(0)->child(0));
+    QString warned;
+    QTimer::singleShot(0, page, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        warned = box->text();
+        box->accept();
+    });
+    QSignalSpy modified(page, &RibbonBarCustomizePage::modified);
+    pressButton(d->m_form.addButton);
+    QVERIFY(warned.startsWith(QStringLiteral("One should add commands to custom groups.")));
+    QCOMPARE(modified.size(), 1);
+    QVERIFY(!manager->isModified());
+    dialog->reject();
+}
+
+void tst_RibbonCustomizeDialog::ribbonPageRename()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    auto *page = ribbonPage(dialog);
+    dialog->setCurrentPage(page);
+    dialog->show();
+    auto *d = RibbonBarCustomizePagePrivate::get(page);
+    QTreeWidget *tree = d->m_form.treeRibbon;
+    pressButton(d->m_form.newGroupButton);
+    RibbonGroup *group = d->m_ribbonGroups.value(tree->currentItem());
+    QString shownName;
+    QTimer::singleShot(0, page, [&] {
+        auto *rename = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(rename != nullptr);
+        auto *edit = rename->findChild<QLineEdit *>(QStringLiteral("lineEditName"));
+        shownName = edit->text();
+        edit->setText(QStringLiteral("&Tools"));
+        rename->accept();
+    });
+    pressButton(d->m_form.renameButton);
+    QCOMPARE(shownName, QStringLiteral("New Group"));
+    QCOMPARE(manager->groupTitle(group), QStringLiteral("&Tools"));
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Tools (Custom)"));
+    checkRibbonTree(page, manager);
+    // Cancelled: nothing changes.
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QTimer::singleShot(0, page, [] { qobject_cast<QDialog *>(QApplication::activeModalWidget())->reject(); });
+    pressButton(d->m_form.renameButton);
+    QCOMPARE(manager->pageTitle(f.bar->page(1)), QStringLiteral("Insert"));
+    dialog->reject();
+}
+
+void tst_RibbonCustomizeDialog::ribbonPageSourcePage()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    manager->addToCategory(QStringLiteral("Main"), f.bar->page(2));
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    auto *page = ribbonPage(dialog);
+    page->addCustomCategory(QStringLiteral("Main"));
+    dialog->setCurrentPage(page);
+    dialog->show();
+    auto *d = RibbonBarCustomizePagePrivate::get(page);
+    QTreeWidget *commands = d->m_form.treeCommands;
+    QTreeWidget *tree = d->m_form.treeRibbon;
+    // A source group onto its own page: not allowed.
+    tree->setCurrentItem(tree->topLevelItem(2));
+    commands->setCurrentItem(commands->topLevelItem(0)->child(0));
+    QVERIFY(!d->m_form.addButton->isEnabled());
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QVERIFY(d->m_form.addButton->isEnabled());
+    pressButton(d->m_form.addButton);
+    checkRibbonTree(page, manager);
+    // The same commands are there now.
+    commands->setCurrentItem(commands->topLevelItem(0)->child(0));
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QVERIFY(!d->m_form.addButton->isEnabled());
+    // A source page: a custom copy after the current page.
+    commands->setCurrentItem(commands->topLevelItem(0));
+    QTest::ignoreMessage(QtWarningMsg, "A duplicate Orvane::RibbonGroup ID 'View_Group_0' has been detected.");
+    pressButton(d->m_form.addButton);
+    checkRibbonTree(page, manager);
+    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("View (Custom)"));
+    QCOMPARE(tree->topLevelItem(1)->childCount(), 2);
+    QCOMPARE(tree->topLevelItem(1)->child(1)->text(0), QStringLiteral("View Group 1 (Custom)"));
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QCOMPARE(f.arrangement().section(QLatin1Char('\n'), 0, 1),
+             QStringLiteral("Home: Home Group 0[Home 0.0,Home 0.1] Home Group 1[Home 1.0,Home 1.1] View Group 0[View 0.0,View 0.1]\n"
+                            "View: View Group 0[View 0.0,View 0.1] View Group 1[View 1.0,View 1.1]"));
+    QVERIFY(f.page(QStringLiteral("View")) != f.bar->page(3));
+}
+
+QTEST_MAIN(tst_RibbonCustomizeDialog)
+#include "tst_ribboncustomizedialog.moc"

@@ -1,0 +1,343 @@
+#include <QtTest/QtTest>
+
+#include "customizefixture.h"
+
+#include "ixmlstreamreader.h"
+#include "xmlstreamreader.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+// Moves the ribbon away from what was saved, in every part a document holds.
+void disturb(CustomizeFixture &f)
+{
+    RibbonCustomizeManager *manager = f.manager();
+    manager->movePage(0, 2);
+    manager->setPageVisible(manager->pages().at(1), true);
+    manager->setPageTitle(manager->pages().at(0), QStringLiteral("Moved"));
+    RibbonPage *page = manager->createPage(QStringLiteral("Other"), 0);
+    manager->createGroup(page, QStringLiteral("Other group"), 0);
+    manager->removeActionAt(f.bar->quickAccessBar(), 0);
+    manager->apply();
+    f.bar->quickAccessBar()->setActionVisible(f.quickActions.at(3), true);
+}
+
+QByteArray storage(const QByteArray &quick, const QByteArray &ribbon)
+{
+    return "<?xml version=\"1.0\"?><RibbonStorage type=\"storage\" version=\"3.0\">" + quick + ribbon + "</RibbonStorage>";
+}
+
+const QByteArray quickPart =
+    "<QuickAccessBar><QuickAccessBarItem title=\"orv_Ribbon_Quick_Access_Bar\">"
+    "<RibbonAction nameId=\"quick2\" visible=\"true\"/><RibbonAction nameId=\"\"/>"
+    "<RibbonAction nameId=\"quick0\" visible=\"true\"/></QuickAccessBarItem></QuickAccessBar>";
+
+} // namespace
+
+class tst_RibbonCustomizeDocument : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void roundTrip();
+    void documentForm();
+    void compactForm();
+    void refused_data();
+    void refused();
+    void refusedKeepsWorkingState();
+    void emptyRibbonRemovesPages();
+    void unknownPagesSkipped();
+    void customPageRecreated();
+    void unknownToolBarWarns();
+    void pagesWithoutIds();
+    void documentFromAnotherReader();
+};
+
+void tst_RibbonCustomizeDocument::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
+
+void tst_RibbonCustomizeDocument::roundTrip()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    RibbonPage *custom = manager->createPage(QStringLiteral("Custom"), 1);
+    RibbonGroup *first = manager->createGroup(custom, QStringLiteral("First"), -1);
+    RibbonGroup *second = manager->createGroup(custom, QStringLiteral("Second"), -1);
+    manager->appendActions(first, { f.actions.at(0), f.actions.at(6) });
+    manager->appendActions(second, { f.actions.at(11) });
+    manager->setPageVisible(f.page(QStringLiteral("Insert")), false);
+    manager->movePage(3, 0);
+    manager->moveGroup(f.page(QStringLiteral("Home")), 1, 0);
+    manager->apply();
+    f.bar->quickAccessBar()->setActionVisible(f.quickActions.at(3), false);
+    const QString arranged = f.arrangement();
+    QCOMPARE(arranged,
+             QStringLiteral("View: View Group 0[View 0.0,View 0.1] View Group 1[View 1.0,View 1.1]\n"
+                            "Home: Home Group 1[Home 1.0,Home 1.1] Home Group 0[Home 0.0,Home 0.1]\n"
+                            "Custom: First[Home 0.0,Insert 1.0] Second[View 1.1]\n"
+                            "Insert (hidden): Insert Group 0[Insert 0.0,Insert 0.1] Insert Group 1[Insert 1.0,Insert 1.1]\n"
+                            "quick: Quick 0 Quick 1 | Quick 2"));
+    const QByteArray saved = f.save();
+
+    disturb(f);
+    QVERIFY(f.arrangement() != arranged);
+    QVERIFY(f.load(saved));
+    QCOMPARE(f.arrangement(), arranged);
+    QCOMPARE(f.save(), saved);
+    QVERIFY(!manager->isModified());
+    // Loading leaves no working state behind: the next read is the ribbon.
+    QCOMPARE(manager->pages(), f.bar->pages());
+}
+
+void tst_RibbonCustomizeDocument::documentForm()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    RibbonPage *custom = manager->createPage(QStringLiteral("Mine"), -1);
+    RibbonGroup *group = manager->createGroup(custom, QStringLiteral("Tools"), -1);
+    auto *noId = new QAction(QString(), &f.window);
+    manager->appendActions(group, { f.actions.at(1), noId });
+    manager->apply();
+    f.bar->quickAccessBar()->setActionVisible(f.quickActions.at(0), false);
+    const QByteArray saved = f.save();
+    const QByteArray expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<RibbonStorage xmlns:Orvane=\"urn:orvane:ribbon-customization\" type=\"storage\" version=\"3.0\">\n"
+        "    <QuickAccessBar>\n"
+        "        <QuickAccessBarItem title=\"orv_Ribbon_Quick_Access_Bar\">\n"
+        "            <RibbonAction nameId=\"quick0\" visible=\"false\"/>\n"
+        "            <RibbonAction nameId=\"quick1\" visible=\"true\"/>\n"
+        "            <RibbonAction nameId=\"\"/>\n"
+        "            <RibbonAction nameId=\"quick2\" visible=\"true\"/>\n"
+        "            <RibbonAction nameId=\"quick3\" visible=\"true\"/>\n"
+        "        </QuickAccessBarItem>\n"
+        "    </QuickAccessBar>\n"
+        "    <RibbonBar>\n";
+    QVERIFY2(saved.startsWith(expected), saved.constData());
+    QVERIFY(saved.contains("<RibbonPage nameId=\"pageInsert\" title=\"Insert\" visible=\"true\">\n"
+                           "            <RibbonGroup nameId=\"groupInsert0\" title=\"Insert Group 0\"/>\n"));
+    QVERIFY(saved.contains("<RibbonPage nameId=\"Mine\" title=\"Mine\" visible=\"true\" type=\"CustomPage\">\n"
+                           "            <RibbonGroup nameId=\"Tools\" title=\"Tools\" type=\"CustomGroup\">\n"
+                           "                <RibbonAction nameId=\"actionHome01\"/>\n"
+                           "            </RibbonGroup>\n"));
+    QVERIFY(saved.endsWith("    </RibbonBar>\n</RibbonStorage>\n"));
+}
+
+void tst_RibbonCustomizeDocument::compactForm()
+{
+    CustomizeFixture f;
+    const QByteArray compact = f.save(false);
+    // One line, and the line end that ends every document.
+    QCOMPARE(compact.count('\n'), 1);
+    QVERIFY(compact.endsWith('\n'));
+    const QString before = f.arrangement();
+    disturb(f);
+    QVERIFY(f.load(compact));
+    QCOMPARE(f.arrangement(), before);
+    QCOMPARE(f.save(false), compact);
+}
+
+void tst_RibbonCustomizeDocument::refused_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    const QByteArray ribbon = "<RibbonBar><RibbonPage nameId=\"pageView\" title=\"View\" visible=\"true\"/></RibbonBar>";
+    const QByteArray good = storage(quickPart, ribbon);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("version 2.0") << QByteArray(good).replace("version=\"3.0\"", "version=\"2.0\"");
+    QTest::newRow("no version") << QByteArray(good).replace("version=\"3.0\"", "");
+    QTest::newRow("root Storage") << QByteArray(good).replace("RibbonStorage", "Storage");
+    for (int cut : { 30, 60, 100, 200, 300, int(good.size()) - 20, int(good.size()) - 1 })
+        QTest::addRow("truncated at %d", cut) << good.left(cut);
+    QTest::newRow("ribbon before quick access bar") << storage(ribbon, quickPart);
+    QTest::newRow("no ribbon part") << storage(quickPart, QByteArray());
+    QTest::newRow("foreign element in quick access bar")
+        << storage(QByteArray(quickPart).replace("<RibbonAction nameId=\"\"/>", "<Other/>"), ribbon);
+    QTest::newRow("quick action without nameId")
+        << storage(QByteArray(quickPart).replace("<RibbonAction nameId=\"\"/>", "<RibbonAction/>"), ribbon);
+    QTest::newRow("item without title")
+        << storage(QByteArray(quickPart).replace(" title=\"orv_Ribbon_Quick_Access_Bar\"", ""), ribbon);
+    QTest::newRow("page without visible") << storage(quickPart, QByteArray(ribbon).replace(" visible=\"true\"", ""));
+    QTest::newRow("page without title") << storage(quickPart, QByteArray(ribbon).replace(" title=\"View\"", ""));
+    QTest::newRow("foreign element in ribbon")
+        << storage(quickPart, QByteArray(ribbon).replace("<RibbonPage", "<RibbonGroup"));
+    QTest::newRow("group without title")
+        << storage(quickPart, QByteArray(ribbon).replace("visible=\"true\"/>",
+                                                         "visible=\"true\"><RibbonGroup nameId=\"g\"/></RibbonPage>"));
+    QTest::newRow("foreign element in custom group, after good pages")
+        << storage(quickPart, "<RibbonBar><RibbonPage nameId=\"pageHome\" title=\"Home\" visible=\"true\"/>"
+                              "<RibbonPage nameId=\"c\" title=\"C\" visible=\"true\" type=\"CustomPage\">"
+                              "<RibbonGroup nameId=\"g\" title=\"G\" type=\"CustomGroup\"><RibbonAction nameId=\"actionHome00\"/>"
+                              "<Button/></RibbonGroup></RibbonPage></RibbonBar>");
+    QTest::newRow("malformed after the ribbon part")
+        << QByteArray(good).replace("</RibbonStorage>", "<Tail><Open></Tail></RibbonStorage>");
+    QTest::newRow("second root") << good + "<RibbonStorage/>";
+    QTest::newRow("mismatched tags") << QByteArray(good).replace("</QuickAccessBarItem>", "</QuickAccessBar>");
+    QTest::newRow("entity bomb")
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+                      "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">]>"
+                      "<RibbonStorage version=\"3.0\"><QuickAccessBar/><RibbonBar><RibbonPage nameId=\"&f;&f;&f;&f;&f;\" "
+                      "title=\"x\" visible=\"true\"/></RibbonBar></RibbonStorage>");
+}
+
+void tst_RibbonCustomizeDocument::refused()
+{
+    QFETCH(QByteArray, document);
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    QPointer<RibbonPage> custom = manager->createPage(QStringLiteral("Custom"), 0);
+    manager->createGroup(custom, QStringLiteral("Group"), 0);
+    manager->apply();
+    const QByteArray before = f.save();
+    const QString arranged = f.arrangement();
+    QVERIFY(!f.load(document));
+    QCOMPARE(f.save(), before);
+    QCOMPARE(f.arrangement(), arranged);
+    QVERIFY(!custom.isNull());
+    // No half-read state waits for the next apply.
+    manager->setModified(true);
+    manager->apply();
+    QCOMPARE(f.save(), before);
+    QCOMPARE(f.bar->findChildren<RibbonPage *>().size(), 4);
+}
+
+void tst_RibbonCustomizeDocument::refusedKeepsWorkingState()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    manager->setPageTitle(f.bar->page(0), QStringLiteral("Pending"));
+    QPointer<RibbonPage> pending = manager->createPage(QStringLiteral("Pending page"), -1);
+    // The quick access bar part is whole, the ribbon part is not.
+    QVERIFY(!f.load(storage(quickPart, "<RibbonBar><RibbonPage nameId=\"x\"/></RibbonBar>")));
+    QVERIFY(!pending.isNull());
+    QCOMPARE(manager->pageTitle(f.bar->page(0)), QStringLiteral("Pending"));
+    QCOMPARE(manager->pages().size(), 4);
+    QCOMPARE(manager->actionsToolBar(f.bar->quickAccessBar()).size(), 5);
+    manager->apply();
+    QCOMPARE(f.bar->pageCount(), 4);
+    QCOMPARE(f.bar->page(0)->title(), QStringLiteral("Pending"));
+}
+
+void tst_RibbonCustomizeDocument::emptyRibbonRemovesPages()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    const QList<RibbonPage *> pages = f.bar->pages();
+    QPointer<RibbonPage> home = f.bar->page(0);
+    QPointer<RibbonPage> custom = manager->createPage(QStringLiteral("Custom"), 0);
+    manager->apply();
+    QVERIFY(f.load(storage("<QuickAccessBar/>", "<RibbonBar/>")));
+    QCOMPARE(f.bar->pageCount(), 0);
+    QVERIFY(custom.isNull());
+    QVERIFY(!home.isNull());
+    qDeleteAll(pages);
+    // No item: the quick access bar is left as it was.
+    QCOMPARE(f.arrangement(), QStringLiteral("quick: Quick 0 Quick 1 | Quick 2 Quick 3"));
+}
+
+void tst_RibbonCustomizeDocument::unknownPagesSkipped()
+{
+    CustomizeFixture f;
+    const QByteArray document = storage(
+        quickPart,
+        "<RibbonBar><RibbonPage nameId=\"nothing\" title=\"Nothing\" visible=\"true\">"
+        "<RibbonGroup nameId=\"groupHome0\" title=\"Stolen\"/></RibbonPage>"
+        "<RibbonPage nameId=\"pageView\" title=\"Seen\" visible=\"false\"><RibbonGroup nameId=\"groupView1\" title=\"V1\">"
+        "<Anything/></RibbonGroup><RibbonGroup nameId=\"unknown\" title=\"U\"/></RibbonPage>"
+        "<RibbonPage nameId=\"\" title=\"Empty id\" visible=\"true\"/>"
+        "<RibbonPage nameId=\"Home\" title=\"Home\" visible=\"1\"/>"
+        "<RibbonPage nameId=\"pageView\" title=\"Twice\" visible=\"true\"/></RibbonBar><Ignored/>");
+    QPointer<RibbonPage> insert = f.page(QStringLiteral("Insert"));
+    const QList<RibbonGroup *> homeGroups = f.page(QStringLiteral("Home"))->groups();
+    QPointer<RibbonGroup> viewGroup = f.page(QStringLiteral("View"))->group(0);
+    QVERIFY(f.load(document));
+    QCOMPARE(f.arrangement(), QStringLiteral("Seen (hidden): V1[View 1.0,View 1.1]\n"
+                                             "Home: \n"
+                                             "quick: Quick 2 | Quick 0"));
+    // The application's pages and groups left out are detached and stay its own.
+    QVERIFY(!insert.isNull());
+    QVERIFY(!viewGroup.isNull());
+    QVERIFY(viewGroup->parent() == nullptr);
+    delete insert;
+    delete viewGroup;
+    qDeleteAll(homeGroups);
+}
+
+void tst_RibbonCustomizeDocument::customPageRecreated()
+{
+    CustomizeFixture f;
+    const QByteArray document = storage(
+        "<QuickAccessBar/>",
+        "<RibbonBar><RibbonPage nameId=\"mine\" title=\"Mine\" visible=\"true\" type=\"CustomPage\">"
+        "<RibbonGroup nameId=\"a\" title=\"A\" type=\"CustomGroup\"><RibbonAction nameId=\"actionHome00\"/>"
+        "<RibbonAction nameId=\"missing\"/><RibbonAction/><RibbonAction nameId=\"quick1\"/></RibbonGroup>"
+        "<RibbonGroup nameId=\"b\" title=\"B\" type=\"CustomGroup\"/></RibbonPage>"
+        "<RibbonPage nameId=\"pageHome\" title=\"Home\" visible=\"true\"/></RibbonBar>");
+    f.manager()->setActionId(f.actions.at(0));
+    QVERIFY(f.load(document));
+    QCOMPARE(f.arrangement().section(QLatin1Char('\n'), 0, 1),
+             QStringLiteral("Mine: A[Home 0.0,Quick 1] B[]\nHome: "));
+    RibbonPage *mine = f.bar->page(0);
+    QCOMPARE(mine->property("WidgetCustom").toString(), QStringLiteral("__orv_Page_Custom"));
+    QCOMPARE(f.manager()->pageId(mine), QStringLiteral("mine"));
+    QCOMPARE(f.manager()->groupId(mine->group(1)), QStringLiteral("b"));
+    // Loading it again replaces the custom page by a new one with the same ids.
+    QPointer<RibbonPage> old = mine;
+    QVERIFY(f.load(document));
+    QVERIFY(old.isNull());
+    QCOMPARE(f.manager()->pageId(f.bar->page(0)), QStringLiteral("mine"));
+}
+
+void tst_RibbonCustomizeDocument::unknownToolBarWarns()
+{
+    CustomizeFixture f;
+    QTest::ignoreMessage(QtWarningMsg, "ToolBarCustomizeEngine::findDefaultToolBar(): cannot find a QToolBar named "
+                                       "'Elsewhere', trying to match using 'windowTitle' instead.");
+    QTest::ignoreMessage(QtWarningMsg, "ToolBarCustomizeEngine::findDefaultToolBar(): cannot find a QToolBar with "
+                                       "matching 'windowTitle' (looking for 'Elsewhere').");
+    const QString before = f.arrangement();
+    QVERIFY(f.load(storage("<QuickAccessBar><QuickAccessBarItem title=\"Elsewhere\"><RibbonAction nameId=\"quick0\"/>"
+                           "</QuickAccessBarItem></QuickAccessBar>",
+                           "<RibbonBar><RibbonPage nameId=\"pageHome\" title=\"Home\" visible=\"true\">"
+                           "<RibbonGroup nameId=\"groupHome0\" title=\"Home Group 0\"/><RibbonGroup nameId=\"groupHome1\" title=\"Home Group 1\"/>"
+                           "</RibbonPage><RibbonPage nameId=\"pageInsert\" title=\"Insert\" visible=\"true\">"
+                           "<RibbonGroup nameId=\"groupInsert0\" title=\"Insert Group 0\"/><RibbonGroup nameId=\"groupInsert1\" title=\"Insert Group 1\"/>"
+                           "</RibbonPage><RibbonPage nameId=\"pageView\" title=\"View\" visible=\"true\">"
+                           "<RibbonGroup nameId=\"groupView0\" title=\"View Group 0\"/><RibbonGroup nameId=\"groupView1\" title=\"View Group 1\"/>"
+                           "</RibbonPage></RibbonBar>")));
+    QCOMPARE(f.arrangement(), before);
+}
+
+void tst_RibbonCustomizeDocument::pagesWithoutIds()
+{
+    CustomizeFixture f(false);
+    RibbonPage *home = f.bar->page(0);
+    home->setObjectName(QString());
+    QRegularExpression pageWarning(QStringLiteral("^RibbonBarCustomizeEngine::saveState\\(\\): 'pageId' not set for RibbonPage .* using 'text' instead$"));
+    QRegularExpression groupWarning(QStringLiteral("^RibbonBarCustomizeEngine::saveStateGroup\\(\\): 'objectName' not set .*"));
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtWarningMsg, pageWarning);
+    for (int i = 0; i < 6; ++i)
+        QTest::ignoreMessage(QtWarningMsg, groupWarning);
+    const QByteArray saved = f.save();
+    QVERIFY(saved.contains("<RibbonPage nameId=\"Home\" title=\"Home\" visible=\"true\">"));
+    // No default state, so no quick access bar item.
+    QVERIFY(saved.contains("<QuickAccessBar/>"));
+}
+
+void tst_RibbonCustomizeDocument::documentFromAnotherReader()
+{
+    // A reader of the interface that is not plain XML and is at its end.
+    CustomizeFixture f;
+    IXmlStreamReader bare;
+    QVERIFY(!f.manager()->loadStateFromXML(&bare));
+    QVERIFY(!f.manager()->loadStateFromXML(nullptr));
+    QVERIFY(!f.manager()->loadStateFromDevice(nullptr));
+    QCOMPARE(f.bar->pageCount(), 3);
+}
+
+QTEST_MAIN(tst_RibbonCustomizeDocument)
+#include "tst_ribboncustomizedocument.moc"
