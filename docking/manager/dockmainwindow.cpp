@@ -18,34 +18,6 @@
 #include <QtWidgets/QStyleOptionComplex>
 #include <QtWidgets/QToolTip>
 
-namespace {
-
-template <typename Manager>
-auto savePanels(Manager *manager, QIODevice *device, int) -> decltype(manager->saveStateToDevice(device, true))
-{
-    return manager->saveStateToDevice(device, true);
-}
-
-template <typename Manager>
-bool savePanels(Manager *, QIODevice *, long)
-{
-    return false;
-}
-
-template <typename Manager>
-auto loadPanels(Manager *manager, QIODevice *device, int) -> decltype(manager->loadStateFromDevice(device))
-{
-    return manager->loadStateFromDevice(device);
-}
-
-template <typename Manager>
-bool loadPanels(Manager *, QIODevice *, long)
-{
-    return false;
-}
-
-} // namespace
-
 const char *getDockingVersion()
 {
     return "6.0.1";
@@ -331,6 +303,18 @@ void DockMainWindow::insertDockPanel(DockWidgetPanel *panel, Orvane::DockPanelAr
         m->insertDockPanel(panel, area, targetPanel);
 }
 
+DockDocumentPanel *DockMainWindow::addDocumentPanel(const QString &title)
+{
+    DockPanelManager *m = dockPanelManager();
+    return m != nullptr ? m->addDocumentPanel(title) : nullptr;
+}
+
+void DockMainWindow::insertDocumentPanel(DockDocumentPanel *documentPanel)
+{
+    if (DockPanelManager *m = dockPanelManager())
+        m->insertDocumentPanel(documentPanel);
+}
+
 DockWindowBase *DockMainWindow::addDockWindow(DockPanelBase *panel, const QRect &rect)
 {
     DockPanelManager *m = dockPanelManager();
@@ -498,7 +482,7 @@ void DockMainWindow::saveStateToDevice(QIODevice *deviceBars, QIODevice *deviceP
     }
     if (devicePanels != nullptr) {
         if (DockPanelManager *m = dockPanelManager())
-            savePanels(m, devicePanels, 0);
+            m->saveStateToDevice(devicePanels, true);
     }
 }
 
@@ -509,9 +493,10 @@ bool DockMainWindow::loadStateFromDevice(QIODevice *deviceBars, QIODevice *devic
         const bool bars = m != nullptr && m->loadStateFromDevice(deviceBars);
         if (devicePanels == nullptr)
             return bars;
-        return bars && dockPanelManager() != nullptr && loadPanels(dockPanelManager(), devicePanels, 0);
+        return bars && dockPanelManager() != nullptr && dockPanelManager()->loadStateFromDevice(devicePanels);
     }
-    return devicePanels != nullptr && dockPanelManager() != nullptr && loadPanels(dockPanelManager(), devicePanels, 0);
+    return devicePanels != nullptr && dockPanelManager() != nullptr
+        && dockPanelManager()->loadStateFromDevice(devicePanels);
 }
 
 bool DockMainWindow::event(QEvent *event)

@@ -9,6 +9,7 @@ class QMenuBar;
 class QStatusBar;
 class DockBarBase;
 class DockBarManager;
+class DockDocumentPanel;
 class DockMainWindowPrivate;
 class DockPanelBase;
 class DockPanelManager;
@@ -40,6 +41,8 @@ public:
     void insertDockPanel(DockWidgetPanel *panel, const QSize &sizeHint, Orvane::DockPanelArea area,
                          DockPanelBase *targetPanel = nullptr);
     void insertDockPanel(DockWidgetPanel *panel, Orvane::DockPanelArea area, DockPanelBase *targetPanel = nullptr);
+    DockDocumentPanel *addDocumentPanel(const QString &title = QString());
+    void insertDocumentPanel(DockDocumentPanel *documentPanel);
     DockWindowBase *addDockWindow(DockPanelBase *panel, const QRect &rect);
     void removeDockPanel(DockWidgetPanel *panel);
     void clearDockPanels();

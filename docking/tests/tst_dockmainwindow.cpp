@@ -4,6 +4,7 @@
 #include "dockmainwindowlayout.h"
 #include "dockpanelmanager.h"
 #include "docktoolbar.h"
+#include "dockwidgetpanel.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QStatusTipEvent>
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void layoutPlacesTheParts();
     void loadNeedsDevices();
     void barsDocumentThroughTheWindow();
+    void bothDocuments_data();
+    void bothDocuments();
     void controllerFollowsMaximizedSubWindow();
     void controllerButtonsFollowFlags_data();
     void controllerButtonsFollowFlags();
@@ -143,6 +146,54 @@ void tst_DockMainWindow::barsDocumentThroughTheWindow()
     buffer.open(QIODevice::ReadOnly);
     QVERIFY(window.loadStateFromDevice(&buffer, nullptr));
     QCOMPARE(bar->dockBarArea(), Orvane::TopDockBarArea);
+}
+
+void tst_DockMainWindow::bothDocuments_data()
+{
+    QTest::addColumn<bool>("oneDevice");
+    QTest::newRow("two devices") << false;
+    QTest::newRow("one device, one document after the other") << true;
+}
+
+void tst_DockMainWindow::bothDocuments()
+{
+    QFETCH(bool, oneDevice);
+    DockMainWindow window;
+    window.resize(900, 600);
+    window.setCentralWidget(new QWidget);
+    DockToolBar *bar = window.addToolBar(QStringLiteral("Standard"), Orvane::TopDockBarArea);
+    bar->setId(QStringLiteral("standard"));
+    bar->addAction(QStringLiteral("New"));
+    DockWidgetPanel *left = window.addDockPanel(QStringLiteral("Left"), QSize(150, 100), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *bottom = window.addDockPanel(QStringLiteral("Bottom"), QSize(100, 120),
+                                                  Orvane::BottomDockPanelArea);
+    QVERIFY(left != nullptr && bottom != nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QBuffer bars;
+    QBuffer panels;
+    bars.open(QIODevice::ReadWrite);
+    panels.open(QIODevice::ReadWrite);
+    QBuffer *panelDevice = oneDevice ? &bars : &panels;
+    window.saveStateToDevice(&bars, panelDevice);
+    const QByteArray first = bars.data() + panels.data();
+    QVERIFY(first.count("<?xml") == 2);
+
+    QVERIFY(bar->setDockBarArea(Orvane::LeftDockBarArea));
+    window.dockPanelManager()->setDockPanelFloat(left, true);
+    QVERIFY(window.dockPanelManager()->isDockPanelFloat(left));
+
+    bars.seek(0);
+    panels.seek(0);
+    QVERIFY(window.loadStateFromDevice(&bars, panelDevice));
+    QCOMPARE(bar->dockBarArea(), Orvane::TopDockBarArea);
+    QVERIFY(!window.dockPanelManager()->isDockPanelFloat(left));
+
+    QBuffer again;
+    again.open(QIODevice::WriteOnly);
+    window.saveStateToDevice(&again, &again);
+    QCOMPARE(again.data(), first);
 }
 
 void tst_DockMainWindow::controllerFollowsMaximizedSubWindow()
