@@ -159,7 +159,9 @@ QWidget *createPage(bool ribbonPage)
         // The custom page's group, expanded and selected once the page was
         // shown, which fills its trees.
         QTimer::singleShot(0, dialog, [dialog] {
-        if (auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treeRibbon"))) {
+            auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treeRibbon"));
+            if (tree == nullptr)
+                return;
             for (int i = 0; i < tree->topLevelItemCount(); ++i) {
                 QTreeWidgetItem *item = tree->topLevelItem(i);
                 item->setExpanded(i == 1);
@@ -168,7 +170,6 @@ QWidget *createPage(bool ribbonPage)
                     tree->setCurrentItem(item->child(0));
                 }
             }
-        }
         });
     }
     return page;
