@@ -102,7 +102,6 @@ public Q_SLOTS:
     void toggledQuickAccessBarPos();
     void toggledMinimized();
     void toggledSimplifiedMode(bool on);
-    void toggledCustomizeBar();
     void currentChanged(int index);
     void currentAboutToBeChanged(int index, bool &changed);
     void activePageAnimationFinished();

@@ -51,7 +51,7 @@ QMenu *RibbonBarPrivate::createContextMenu()
         if (!m_quickAccessBar->actions().isEmpty()) {
             QAction *customize = menu->addAction(ribbonText(OrvRibbonCustomizeQuickAccessToolBarDotString));
             customize->setObjectName(QLatin1String(customizeQuickAccessName));
-            connect(customize, &QAction::triggered, this, &RibbonBarPrivate::toggledCustomizeBar);
+            connect(customize, &QAction::triggered, orv_q_ptr, &RibbonBar::showCustomizeDialog);
             QAction *position = menu->addAction(ribbonText(m_quickAccessBarPosition == RibbonBar::TopPosition
                                                                ? OrvRibbonShowQuickAccessToolBarBelowString
                                                                : OrvRibbonShowQuickAccessToolBarAboveString));
@@ -61,22 +61,13 @@ QMenu *RibbonBarPrivate::createContextMenu()
     }
     QAction *customize = menu->addAction(ribbonText(OrvRibbonCustomizeActionString));
     customize->setObjectName(QLatin1String(customizeRibbonName));
-    connect(customize, &QAction::triggered, this, &RibbonBarPrivate::toggledCustomizeBar);
+    connect(customize, &QAction::triggered, orv_q_ptr, &RibbonBar::showCustomizeDialog);
     QAction *minimize = menu->addAction(ribbonText(OrvRibbonMinimizeActionString));
     minimize->setCheckable(true);
     minimize->setChecked(m_minimized);
     minimize->setVisible(m_minimizationEnabled);
     connect(minimize, &QAction::triggered, this, &RibbonBarPrivate::toggledMinimized);
     return menu;
-}
-
-void RibbonBarPrivate::toggledCustomizeBar()
-{
-    // The customization dialog is the bar's own slot once it is built; until
-    // then the entry has nothing to open.
-    RibbonBar *q = orv_q_ptr;
-    if (q->metaObject()->indexOfMethod("showCustomizeDialog()") != -1)
-        QMetaObject::invokeMethod(q, "showCustomizeDialog");
 }
 
 void RibbonBar::contextMenuEvent(QContextMenuEvent *event)
