@@ -4,7 +4,10 @@
 
 #include "ribbonbutton.h"
 #include "ribbongroup_p.h"
+#include "ribboncustomizedialog.h"
 #include "ribboncustomizemanager.h"
+#include "ribbonbarcustomizepage.h"
+#include "ribbonquickaccessbarcustomizepage.h"
 #include "ribbonprogressbar.h"
 #include "ribbonmainwindow.h"
 #include "ribbonpage_p.h"
@@ -72,6 +75,8 @@ private Q_SLOTS:
     void simplifiedModeDisabled();
     void contextMenuEntries_data();
     void contextMenuEntries();
+    void contextMenuOpensCustomizeDialog_data();
+    void contextMenuOpensCustomizeDialog();
     void contextMenuPositionEntry();
 
     void mainWindow();
@@ -609,6 +614,47 @@ void tst_RibbonBar::contextMenuEntries()
     // The suppressed menu is not left behind.
     QVERIFY(shown.isNull());
     QCOMPARE(w.bar->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly).size(), menusBefore);
+}
+
+void tst_RibbonBar::contextMenuOpensCustomizeDialog_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("ribbonPage");
+    QTest::newRow("customize the ribbon") << QStringLiteral("customizeRibbonBar") << true;
+    QTest::newRow("customize the quick access bar") << QStringLiteral("customizeQAToolBar") << false;
+}
+
+void tst_RibbonBar::contextMenuOpensCustomizeDialog()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, ribbonPage);
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    w.bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Save"));
+    w.show();
+    QPointer<QAction> chosen;
+    connect(w.bar, &RibbonBar::showRibbonContextMenu, w.bar, [&](QMenu *menu, QContextMenuEvent *event) {
+        chosen = menu->findChild<QAction *>(entry);
+        event->ignore();
+    });
+    // The menu is deleted after the event; its entry is triggered before.
+    connect(w.bar, &RibbonBar::showRibbonContextMenu, w.bar, [&](QMenu *, QContextMenuEvent *) {
+        QVERIFY(chosen != nullptr);
+        QWidget *page = nullptr;
+        RibbonCustomizeDialog *dialog = w.bar->customizeDialog();
+        QTimer::singleShot(0, dialog, [&] {
+            page = dialog->currentPage();
+            dialog->reject();
+        });
+        chosen->trigger();
+        if (ribbonPage)
+            QVERIFY(qobject_cast<RibbonBarCustomizePage *>(page) != nullptr);
+        else
+            QVERIFY(qobject_cast<RibbonQuickAccessBarCustomizePage *>(page) != nullptr);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 5), w.bar->mapToGlobal(QPoint(50, 5)));
+    QCoreApplication::sendEvent(w.bar, &event);
+    QVERIFY(chosen != nullptr);
 }
 
 void tst_RibbonBar::contextMenuPositionEntry()
