@@ -10,6 +10,8 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
+
 namespace {
 
 // Object names of the customization entries, by which the dialog opens on
@@ -48,7 +50,13 @@ QMenu *RibbonBarPrivate::createContextMenu()
         return nullptr;
     auto *menu = new QMenu(q);
     if (m_quickAccessBar != nullptr && !m_quickAccessBar->isHidden()) {
-        if (!m_quickAccessBar->actions().isEmpty()) {
+        // The bar's own customize button is an action too; only the
+        // application's actions count.
+        const QList<QAction *> actions = m_quickAccessBar->actions();
+        const bool hasActions = std::any_of(actions.cbegin(), actions.cend(), [](const QAction *action) {
+            return !action->property("__orv_Action_Invisible").isValid();
+        });
+        if (hasActions) {
             QAction *customize = menu->addAction(ribbonText(OrvRibbonCustomizeQuickAccessToolBarDotString));
             customize->setObjectName(QLatin1String(customizeQuickAccessName));
             connect(customize, &QAction::triggered, orv_q_ptr, &RibbonBar::showCustomizeDialog);

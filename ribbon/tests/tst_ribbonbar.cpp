@@ -633,6 +633,7 @@ void tst_RibbonBar::contextMenuOpensCustomizeDialog()
     w.bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Save"));
     w.show();
     QPointer<QAction> chosen;
+    bool opened = false;
     connect(w.bar, &RibbonBar::showRibbonContextMenu, w.bar, [&](QMenu *menu, QContextMenuEvent *event) {
         chosen = menu->findChild<QAction *>(entry);
         event->ignore();
@@ -647,6 +648,7 @@ void tst_RibbonBar::contextMenuOpensCustomizeDialog()
             dialog->reject();
         });
         chosen->trigger();
+        opened = true;
         if (ribbonPage)
             QVERIFY(qobject_cast<RibbonBarCustomizePage *>(page) != nullptr);
         else
@@ -654,7 +656,7 @@ void tst_RibbonBar::contextMenuOpensCustomizeDialog()
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 5), w.bar->mapToGlobal(QPoint(50, 5)));
     QCoreApplication::sendEvent(w.bar, &event);
-    QVERIFY(chosen != nullptr);
+    QVERIFY(opened);
 }
 
 void tst_RibbonBar::contextMenuPositionEntry()

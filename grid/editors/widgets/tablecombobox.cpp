@@ -41,6 +41,8 @@ void TableComboBox::setModel(QAbstractItemModel *model)
         return;
     view->options().setBorderWidth(0);
     view->options().setAutoCreateColumns(false);
+    // A value the lookup does not hold leaves the list without a focused row.
+    view->options().setKeepFocusedRow(false);
     if (GridTableViewOptions *table = GridTableViewOptions::get(view))
         table->setColumnAutoWidth(true);
     connect(view, &GridViewBase::focusRowChanged, this, &TableComboBox::grid_focusRowChanged, Qt::UniqueConnection);
