@@ -624,10 +624,18 @@ void RibbonBarCustomizeEngine::apply(const QList<QAction *> &hidden, const QList
         samePages = barPages.at(i) == m_workingPages.at(i).page;
     if (!samePages) {
         for (RibbonPage *page : barPages) {
-            if (pageState(m_workingPages, page) != nullptr || !isCustomPage(page))
+            if (pageState(m_workingPages, page) != nullptr || !isCustomPage(page)) {
                 bar->detachPage(page);
-            else
+            } else {
+                // The application's groups that a document moved into the
+                // custom page outlive it: the next arrangement places them.
+                const QList<RibbonGroup *> groups = page->groups();
+                for (RibbonGroup *group : groups) {
+                    if (!isCustomGroup(group))
+                        page->detachGroup(group);
+                }
                 bar->removePage(page);
+            }
         }
         for (const PageState &state : std::as_const(m_workingPages))
             bar->addPage(state.page);
