@@ -86,17 +86,38 @@ function(orvane_install_library target component)
     install(FILES ${headers} DESTINATION "${include_dir}")
 endfunction()
 
+# orvane_test_library()
+# Qt Test without the absolute source and build folders that Qt6::Test puts on
+# every compile line: with them, each checkout compiles its tests afresh
+# instead of reusing the compiler cache. Our tests find no data through
+# QFINDTESTDATA, so nothing needs those folders.
+# Qt6::Test must be found in every folder that links it: the target is local
+# to the folder that found it.
+function(orvane_test_library)
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    if(TARGET OrvaneTestLib)
+        return()
+    endif()
+    add_library(OrvaneTestLib INTERFACE)
+    target_link_libraries(OrvaneTestLib INTERFACE "$<TARGET_LINKER_FILE:Qt6::Test>" Qt6::Core)
+    target_include_directories(OrvaneTestLib SYSTEM INTERFACE
+        "$<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>")
+    target_compile_definitions(OrvaneTestLib INTERFACE QT_TESTLIB_LIB)
+endfunction()
+
 # orvane_add_test(<name> SOURCES ... [LIBRARIES ...])
-# A Qt Test executable registered with CTest, run headless.
+# A Qt Test executable registered with CTest, run headless. The test's data
+# folder is given relative to the folder CTest runs it in, for the same reason.
 function(orvane_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
-    find_package(Qt6 REQUIRED COMPONENTS Test)
+    orvane_test_library()
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    target_link_libraries(${name} PRIVATE OrvaneTestLib ${ARG_LIBRARIES})
+    file(RELATIVE_PATH data_dir "${CMAKE_CURRENT_BINARY_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/data")
     target_compile_definitions(${name} PRIVATE
         QT_NO_KEYWORDS QT_NO_FOREACH
-        ORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-    add_test(NAME ${name} COMMAND ${name})
+        ORVANE_TEST_DATA_DIR="${data_dir}")
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 600
         ENVIRONMENT "${ORVANE_TEST_ENVIRONMENT}")
@@ -122,10 +143,10 @@ endfunction()
 # orvane_add_benchmark(<name> SOURCES ... [LIBRARIES ...])
 function(orvane_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
-    find_package(Qt6 REQUIRED COMPONENTS Test)
+    orvane_test_library()
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE "${ORVANE_SOURCE_ROOT}/bench/common")
-    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    target_link_libraries(${name} PRIVATE OrvaneTestLib ${ARG_LIBRARIES})
     # scripts/bench runs <build>/bench/<name>, whatever folder defines it.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
     set_property(GLOBAL APPEND PROPERTY ORVANE_BENCHMARKS ${name})
