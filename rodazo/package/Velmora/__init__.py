@@ -1,0 +1,1 @@
+"""Python modules of the Orvane Qt components (PySide6)."""
