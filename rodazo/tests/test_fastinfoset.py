@@ -25,6 +25,7 @@ def test_namespace_cannot_be_instantiated():
 def test_version():
     import Velmora.OrvaneFastInfoset as fi
     assert fi.getFastInfosetVersion() == "4.0.1"
+    assert hasattr(fi, "QIntList")
 
 
 def test_reader_and_writer_derive_from_the_base_interfaces():

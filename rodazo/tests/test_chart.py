@@ -1,0 +1,113 @@
+import gc
+
+import pytest
+import shiboken6
+from PySide6.QtCore import QStringListModel
+
+from conftest import run_python
+
+
+def test_version_and_module_lists(app):
+    import Velmora.OrvaneChart as chart
+    assert chart.getChartVersion() == "8.0.1"
+    assert hasattr(chart, "QIntList")
+    assert hasattr(chart, "QPointFList")
+
+
+def test_enumerations(app):
+    from Velmora.OrvaneChart import Chart, ChartHitInfo, ChartLegend
+    import enum
+    assert issubclass(Chart.Theme, enum.IntEnum)
+    assert Chart.Theme.BlackBlue == 11
+    assert ChartHitInfo.HitInfoTest.HitChartArea == 2
+    assert ChartHitInfo.HitInfoTest.HitAllAxisElements == 14468
+    assert ChartLegend.LegendAlignment.LegendFarOutside == 4
+
+
+def test_classes_without_a_constructor_or_abstract(app):
+    from Velmora.OrvaneChart import ChartAxis, ChartModelController, ChartSeries, ChartView
+    for cls in (ChartSeries, ChartView, ChartModelController):
+        with pytest.raises(TypeError, match="cannot create"):
+            cls()
+    with pytest.raises(NotImplementedError, match="abstract"):
+        ChartAxis(None)
+
+
+def test_appended_series_lives_and_removed_series_is_given_back(app):
+    from Velmora.OrvaneChart import Chart, ChartLineSeries2D
+    chart = Chart()
+    series = ChartLineSeries2D()
+    series.addY(1.0)
+    chart.appendSeries(series)
+    probe = series
+    del series
+    gc.collect()
+    assert shiboken6.isValid(probe)
+    chart.removeSeries(probe)
+    assert shiboken6.ownedByPython(probe)
+    del probe
+    gc.collect()
+    assert chart.series() == [] or len(chart.series()) == 0
+
+
+def test_title_constructed_with_a_chart_is_its_child(app):
+    from Velmora.OrvaneChart import Chart, ChartTitle
+    chart = Chart()
+    title = ChartTitle(chart)
+    assert title.parent() is chart
+    assert not shiboken6.ownedByPython(title)
+
+
+def test_model_controller_keeps_only_the_latest_model(app):
+    from Velmora.OrvaneChart import ChartLineSeries2D
+    series = ChartLineSeries2D()
+    controller = series.modelController()
+    first = QStringListModel(["1", "2"])
+    second = QStringListModel(["3"])
+    import weakref
+    first_ref = weakref.ref(first)
+    controller.setModel(first)
+    controller.setModel(second)
+    del first
+    gc.collect()
+    assert first_ref() is None
+    second_ref = weakref.ref(second)
+    del second
+    gc.collect()
+    assert second_ref() is not None
+
+
+def test_chart_with_two_series_renders(app):
+    from PySide6.QtGui import QImage
+    from Velmora.OrvaneChart import Chart, ChartBarSeries2D, ChartLineSeries2D
+    chart = Chart()
+    chart.resize(320, 240)
+    line = ChartLineSeries2D()
+    bars = ChartBarSeries2D()
+    for x, y in ((1, 3.0), (2, 5.0), (3, 4.0)):
+        line.addXY(float(x), y)
+        bars.addXY(float(x), y / 2)
+    chart.appendSeries(bars)
+    chart.appendSeries(line)
+    image = chart.grab().toImage()
+    assert image.width() == 320
+    colours = {image.pixel(x, y) for x in range(0, 320, 8) for y in range(0, 240, 8)}
+    assert len(colours) > 3
+
+
+def test_python_subclass_of_the_abstract_axis_must_implement_it(app):
+    from Velmora.OrvaneChart import ChartAxis
+
+    class Axis(ChartAxis):
+        def isVertical(self):
+            return True
+
+        def isValuesAxis(self):
+            return True
+
+        def calcSideMarginsValue(self, *args):
+            return 0
+
+    axis = Axis(None)
+    assert axis.isVertical()
+    assert axis.calcSideMarginsValue(0.0, 1.0) == 0

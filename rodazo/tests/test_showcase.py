@@ -1,0 +1,15 @@
+import os
+import subprocess
+import sys
+
+from PySide6.QtGui import QImage
+
+
+def test_showcase_example_runs(tmp_path):
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    example = os.path.join(root, "examples", "python", "showcase.py")
+    result = subprocess.run([sys.executable, example, str(tmp_path)], capture_output=True, text=True, timeout=120)
+    assert result.returncode == 0, result.stdout + result.stderr
+    assert "read back: orders order order order" in result.stdout
+    image = QImage(str(tmp_path / "chart.png"))
+    assert image.width() == 480 and image.height() == 320
