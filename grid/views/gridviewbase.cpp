@@ -223,7 +223,10 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         return;
     if (changes == GridModelController::Changes(GridModelController::ControllerLayoutChanged)) {
         orv_layoutUpdateLayout(this);
-        return;
+        // A focus move or column change made in the same bracket is still to be reported.
+        if (!(states & ~GridViewStates(UpdateMetrics)))
+            return;
+        changes = GridModelController::Changes();
     }
 
     m_applyingStates = int(states);
