@@ -216,6 +216,9 @@ public:
     bool showEditor(GridEditor::ActivationPolicyFlag activationPolicy = GridEditor::NotActivate);
     void hideEditor();
     void hideNewRowEditor();
+    bool showNewRowEditor();
+    bool closeNewRowEditor();
+    bool validateEditor();
     void cancelEditing();
     bool closeEditor();
     bool postEditor();
