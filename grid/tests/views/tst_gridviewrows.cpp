@@ -176,6 +176,57 @@ private Q_SLOTS:
         f.view->report(GridModelController::ControllerLayoutChanged, GridViewBase::NoChanges);
         QCOMPARE(rows, QList<int>{6});
     }
+
+    void tabWrapsAcrossRows()
+    {
+        Fixture f(4, 3);
+        QVERIFY(f.view->setCellFocus(3, 2));
+        f.view->navigateTab(Qt::NoModifier);
+        QCOMPARE(f.view->focusedRowIndex(), 0);
+        QCOMPARE(f.view->focusedColumnIndex(), 0);
+        f.view->navigateBacktab(Qt::NoModifier);
+        QCOMPARE(f.view->focusedRowIndex(), 3);
+        QCOMPARE(f.view->focusedColumnIndex(), 2);
+        f.view->navigateBacktab(Qt::NoModifier);
+        QCOMPARE(f.view->focusedRowIndex(), 3);
+        QCOMPARE(f.view->focusedColumnIndex(), 1);
+    }
+
+    void shiftExtensionIsReplaced()
+    {
+        Fixture f(10, 3);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        GridModelController *c = f.view->modelController();
+        QVERIFY(f.view->setCellFocus(2, 0));
+        QVERIFY(f.view->setCellFocus(5, 0, Qt::ShiftModifier));
+        for (int r = 0; r < 10; ++r)
+            QCOMPARE(c->isRowSelected(f.view->getRow(r)), r >= 2 && r <= 5);
+        QVERIFY(f.view->setCellFocus(3, 0, Qt::ShiftModifier));
+        for (int r = 0; r < 10; ++r)
+            QCOMPARE(c->isRowSelected(f.view->getRow(r)), r >= 2 && r <= 3);
+    }
+
+    void selectRowRangeFollowsThePolicy_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<int>("last");
+        QTest::newRow("row selection") << int(GridViewOptions::RowSelection) << 2;
+        QTest::newRow("multi-row selection") << int(GridViewOptions::MultiRowSelection) << 5;
+    }
+
+    void selectRowRangeFollowsThePolicy()
+    {
+        QFETCH(int, policy);
+        QFETCH(int, last);
+        Fixture f(10, 3);
+        f.view->options().setSelectionPolicy(GridViewOptions::SelectionPolicy(policy));
+        // The focus that binding the model set selected its row.
+        f.view->deselectAll();
+        f.view->selectRowRange(2, 5, Orvane::Select);
+        GridModelController *c = f.view->modelController();
+        for (int r = 0; r < 10; ++r)
+            QCOMPARE(c->isRowSelected(f.view->getRow(r)), r >= 2 && r <= last);
+    }
 };
 
 QTEST_MAIN(tst_GridViewRows)
