@@ -1,5 +1,7 @@
 #include "gridcolumnheaderlayout.h"
 
+#include "gridbandedtableview.h"
+
 #include "dpihelpers.h"
 #include "gridcolumn.h"
 #include "gridtableview.h"
@@ -695,12 +697,14 @@ bool GridColumnHeaderLayout::columnsHeaderVisible() const
 
 bool GridColumnHeaderLayout::bandsHeaderVisible() const
 {
-    return true;
+    GridBandedTableViewOptions *options = m_view ? GridBandedTableViewOptions::get(m_view) : nullptr;
+    return options ? options->bandsHeader() : true;
 }
 
 bool GridColumnHeaderLayout::ignoreRowSpanForCells() const
 {
-    return false;
+    GridBandedTableViewOptions *options = m_view ? GridBandedTableViewOptions::get(m_view) : nullptr;
+    return options && options->ignoreRowSpanForCells();
 }
 
 QSize GridColumnHeaderLayout::cellSize() const

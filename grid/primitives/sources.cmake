@@ -1,6 +1,7 @@
 # The view layout primitives and every primitive of the table views: viewport,
 # view layout, column header layout, rows layout engine, rows, cells, headers.
 target_sources(OrvaneGrid PRIVATE
+    primitives/gridbandedtableviewprimitive.cpp primitives/gridbandedtableviewprimitive.h
     primitives/gridcellprimitive.cpp primitives/gridcellprimitive.h
     primitives/gridcolumnbuttons.cpp primitives/gridcolumnbuttons.h
     primitives/gridcolumnheaderlayout.cpp primitives/gridcolumnheaderlayout.h

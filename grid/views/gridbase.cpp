@@ -5,7 +5,9 @@
 #include "graphiccontrol.h"
 #include "graphicprimitive.h"
 #include "gridmodelcontroller.h"
+#include "gridbandedtableview.h"
 #include "gridtableview.h"
+#include "gridtreeview.h"
 #include "gridtexts.h"
 #include "gridthememanager.h"
 #include "gridviews_p.h"
@@ -386,8 +388,11 @@ GridViewBase *Grid::createView(GridViewType viewType)
         return GridTableView::create(this);
     case TableViewVertical:
         return GridTableViewVertical::create(this);
+    case BandedTableView:
+        return GridBandedTableView::create(this);
+    case BandedTableViewVertical:
+        return GridBandedTableViewVertical::create(this);
     default:
-        // The banded views are not part of this library yet.
         return nullptr;
     }
 }
@@ -438,10 +443,16 @@ TreeGrid::GridViewType TreeGrid::viewType() const
     return GridViewType(m_viewType);
 }
 
-GridViewBase *TreeGrid::createView(GridViewType)
+GridViewBase *TreeGrid::createView(GridViewType viewType)
 {
-    // The tree views are not part of this library yet.
-    return nullptr;
+    switch (viewType) {
+    case TreeView:
+        return GridTreeView::create(this);
+    case BandedTreeView:
+        return GridBandedTreeView::create(this);
+    default:
+        return nullptr;
+    }
 }
 
 GridViewBase *TreeGrid::createViewForType(int type)

@@ -144,6 +144,7 @@ private:
     friend class GridViewBase;
     friend class GridViewInterfaceImpl;
     friend class GridTableView;
+    friend class GridBandedTableView;
     Q_DISABLE_COPY(GridColumnBase)
 };
 

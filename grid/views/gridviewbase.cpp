@@ -223,7 +223,10 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         return;
     if (changes == GridModelController::Changes(GridModelController::ControllerLayoutChanged)) {
         orv_layoutUpdateLayout(this);
-        return;
+        // A focus move or column change made in the same bracket is still to be reported.
+        if (!(states & ~GridViewStates(UpdateMetrics)))
+            return;
+        changes = GridModelController::Changes();
     }
 
     m_applyingStates = int(states);
@@ -852,9 +855,13 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
     const int oldRow = m_controller->focusedRowIndex();
     const int oldColumn = m_controller->focusedColumnIndex();
     const bool cellChanges = rowIndex != oldRow || columnIndex != oldColumn;
+    const bool leavingNewRow = m_controller->isNewRowMode()
+                               && (!target.isValid() || target.modelIndex(0) != m_controller->newRowModelIndex());
     if (cellChanges && isEditing() && !closeEditor())
         return false;
-    if (cellChanges && !m_controller->isNewRowMode()) {
+    if (leavingNewRow && !closeNewRowEditor())
+        return false;
+    if (cellChanges && !m_controller->isNewRowMode() && !leavingNewRow) {
         const Orvane::EditStrategy strategy = m_controller->editStrategy();
         const bool submit = strategy == Orvane::OnFieldChange || (strategy == Orvane::OnRowChange && rowIndex != oldRow);
         if (submit && !m_controller->submitData()) {
@@ -1082,12 +1089,15 @@ void GridViewBase::navigateBacktab(Qt::KeyboardModifiers modifiers)
 void GridViewBase::doNavigateNextRow(Qt::KeyboardModifiers modifiers)
 {
     const int rowIndex = focusedRowIndex();
-    // The new-item row is opened by the editing flow, which this view does not offer yet.
-    if (m_options && rowIndex == getRowCount() - 1 && m_options->newRowPlace() == Orvane::AtEnd)
+    const bool extending = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (m_options && rowIndex == getRowCount() - 1 && m_options->newRowPlace() == Orvane::AtEnd) {
+        if (!extending)
+            showNewRowEditor();
         return;
+    }
     if (isNewRowEditing()) {
         if (m_options && m_options->newRowPlace() == Orvane::AtBeginning)
-            hideNewRowEditor();
+            closeNewRowEditor();
         return;
     }
     if (rowIndex + 1 < getRowCount())
@@ -1097,11 +1107,14 @@ void GridViewBase::doNavigateNextRow(Qt::KeyboardModifiers modifiers)
 void GridViewBase::doNavigatePrevRow(Qt::KeyboardModifiers modifiers)
 {
     const int index = focusedRowIndex() == -1 ? getRowCount() : focusedRowIndex();
-    if (m_options && index == 0 && m_options->newRowPlace() == Orvane::AtBeginning)
+    if (m_options && index == 0 && m_options->newRowPlace() == Orvane::AtBeginning) {
+        if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
+            showNewRowEditor();
         return;
+    }
     if (isNewRowEditing()) {
         if (m_options && m_options->newRowPlace() == Orvane::AtEnd)
-            hideNewRowEditor();
+            closeNewRowEditor();
         return;
     }
     if (index - 1 >= 0 && index - 1 < getRowCount())
@@ -1251,8 +1264,16 @@ void GridViewBase::hideEditor()
 
 void GridViewBase::hideNewRowEditor()
 {
+    if (!m_controller || !m_controller->isNewRowMode())
+        return;
+    GridViewUpdateLocker lock(this);
+    {
+        GridViewUpdateLocker inner(this);
+        cancelEditing();
+    }
     if (m_controller && m_controller->isNewRowMode())
         m_controller->endAddRow(true);
+    m_newRowModified = false;
 }
 
 void GridViewBase::cancelEditing()
@@ -1321,8 +1342,6 @@ bool GridViewBase::postEditor()
     const QVariant value = editor->getContextValue();
     EditorEventArgs args(m_editingColumn, row, GridEditor::NotActivate);
     Q_EMIT editorPosting(&args);
-    if (args.isHandled())
-        return true;
     if (m_activeEditor != editor || !m_controller)
         return false;
     row = editingRow();
@@ -1336,6 +1355,17 @@ bool GridViewBase::postEditor()
         return false;
     }
     Q_EMIT editorPosted(&args);
+    if (m_activeEditor != editor || !m_controller)
+        return true;
+    // The model may store something else than it was given: show what it kept.
+    if (binding) {
+        row = editingRow();
+        const QModelIndex stored = row.isValid() ? row.modelIndex(binding->column()) : QModelIndex();
+        if (stored.isValid())
+            editor->updateContext(stored.data(role));
+    }
+    if (m_controller->isNewRowMode())
+        m_newRowModified = true;
     return true;
 }
 

@@ -36,6 +36,7 @@ class EditorValueToTextEventArgs;
 class ErrorEventArgs;
 class GraphicPrimitive;
 class GridBase;
+class GridCellSelectionRange;
 class GridColumn;
 class GridColumnBase;
 class GridEditorRepository;
@@ -105,6 +106,11 @@ public:
     // Rows.
     int getRowCount() const;
     GridRow getRow(int rowIndex) const;
+    GridRow getRow(const QModelIndex &index) const;
+    GridRow focusedRow() const;
+    bool isRowShowing(const GridRow &row) const;
+    bool isPreviewRowExpanded(const GridRow &row) const;
+    void setPreviewRowExpanded(const GridRow &row, bool expanded = true);
 
     // Columns.
     GridColumnBase *addColumn(int modelColumn, const QString &caption = QString());
@@ -129,6 +135,7 @@ public:
     bool isColumnVisible(const GridColumnBase *column) const;
     int actualWidth() const;
     GridColumnBase *getPrevious(const GridColumnBase *column) const;
+    GridColumnBase *getNext(const GridColumnBase *column) const;
 
     void setColumnSortOrder(GridColumnBase *column, Orvane::SortOrder order, bool caseSensitive, bool localeAware);
     void setColumnGroupIndex(GridColumnBase *column, int groupIndex, bool caseSensitive, bool localeAware);
@@ -187,6 +194,7 @@ public:
     void showRowOnScreen(int oldRowIndex, int rowIndex);
     // Scrolls the row to the top of the rows area, or to its bottom.
     void scrollToRow(const GridRow &row, bool firstPosition);
+    void scrollToIndex(const QModelIndex &index, bool topPosition = true);
     void selectAll();
     void deselectAll();
     // Rows first, then columns: the cells of the visible columns from firstColumnIndex to
@@ -208,6 +216,9 @@ public:
     bool showEditor(GridEditor::ActivationPolicyFlag activationPolicy = GridEditor::NotActivate);
     void hideEditor();
     void hideNewRowEditor();
+    bool showNewRowEditor();
+    bool closeNewRowEditor();
+    bool validateEditor();
     void cancelEditing();
     bool closeEditor();
     bool postEditor();
@@ -244,6 +255,8 @@ public:
 
 public Q_SLOTS:
     void bestFit(Orvane::BestFitModeFlags mode = Orvane::FitToHeaderAndViewContent);
+    void expandAll();
+    void collapseAll();
 
 Q_SIGNALS:
     void columnClicked(ColumnClickEventArgs *args);
@@ -322,6 +335,8 @@ protected:
     void doNavigatePrevColumn(Qt::KeyboardModifiers modifiers);
     void doNavigateNextColumn(Qt::KeyboardModifiers modifiers);
     void setColumnSortIndex(const GridColumnBase *column, int index);
+    void selectCurrentRanges(const QList<GridCellSelectionRange> &ranges,
+                             const QFlags<Orvane::SelectionOperator> &operation);
     void setStates(GridViewStates states) { m_states = states; }
     void addStates(GridViewStates states) { m_states |= states; }
     QList<GridFieldChooserProvider *> &providers() { return m_providers; }

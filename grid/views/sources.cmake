@@ -1,5 +1,6 @@
 # The grid widgets, the views, their options, columns and signal arguments.
 target_sources(OrvaneGrid PRIVATE
+    views/gridbandedtableview.cpp views/gridbandedtableview.h
     views/gridbase.cpp views/gridbase.h
     views/gridcellbutton.h
     views/gridcolumn.cpp views/gridcolumn.h
@@ -7,7 +8,10 @@ target_sources(OrvaneGrid PRIVATE
     views/gridcontextmenu.cpp views/gridcontextmenu.h
     views/grideventargs.cpp views/grideventargs.h
     views/gridtableview.cpp views/gridtableview.h
+    views/gridtreeview.cpp views/gridtreeview.h
     views/gridviewbase.cpp views/gridviewbase.h views/gridviewbase_p.h
+    views/gridviewbase_editing.cpp
+    views/gridviewbase_navigation.cpp
     views/gridviewoptions.cpp views/gridviewoptions.h
     views/gridviews_p.h views/gridviewsbridge.cpp
     views/orvanegridviewsnamespace.h

@@ -6,7 +6,11 @@ foreach(_orv_grid_views_test
         tst_gridcolumns
         tst_grideventargs
         tst_gridtableview
-        tst_gridtableviewediting)
+        tst_gridtableviewediting
+        tst_gridbandedtableview
+        tst_gridtreeview
+        tst_gridviewrows
+        tst_gridviewnewrow)
     orvane_add_test(${_orv_grid_views_test}
         SOURCES views/${_orv_grid_views_test}.cpp views/viewstestsupport.h
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)

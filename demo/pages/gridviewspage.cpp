@@ -1,0 +1,119 @@
+// The grid's other views: a banded table view whose columns stand under
+// three bands (the first fixed at the left), and a tree view over a small
+// hierarchy with its first levels expanded.
+#include "../gallery.h"
+
+#include "gridbandedtableview.h"
+#include "gridbase.h"
+#include "gridtreeview.h"
+
+#include <QtCore/QRandomGenerator>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+QStandardItemModel *createOrdersModel(QObject *parent, int rows)
+{
+    static const char *const customers[] = {"Albers", "Berg", "Castro", "Dahl", "Engel", "Fischer", "Garcia", "Holm"};
+    static const char *const cities[] = {"Oslo", "Lyon", "Graz", "Turku", "Porto", "Brno"};
+    static const char *const products[] = {"Lamp", "Desk", "Chair", "Shelf", "Rug"};
+    auto *model = new QStandardItemModel(rows, 7, parent);
+    model->setHorizontalHeaderLabels({QStringLiteral("Order"), QStringLiteral("Customer"), QStringLiteral("City"),
+                                      QStringLiteral("Product"), QStringLiteral("Quantity"), QStringLiteral("Price"),
+                                      QStringLiteral("Total")});
+    // A fixed seed keeps the page, and its screenshot, the same on every run.
+    QRandomGenerator random(20261214);
+    for (int row = 0; row < rows; ++row) {
+        const int quantity = 1 + random.bounded(20);
+        const double price = double(500 + random.bounded(50000)) / 100.0;
+        model->setData(model->index(row, 0), 10000 + row);
+        model->setData(model->index(row, 1), QLatin1String(customers[random.bounded(int(std::size(customers)))]));
+        model->setData(model->index(row, 2), QLatin1String(cities[random.bounded(int(std::size(cities)))]));
+        model->setData(model->index(row, 3), QLatin1String(products[random.bounded(int(std::size(products)))]));
+        model->setData(model->index(row, 4), quantity);
+        model->setData(model->index(row, 5), price);
+        model->setData(model->index(row, 6), quantity * price);
+    }
+    return model;
+}
+
+QStandardItemModel *createFolderModel(QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    model->setHorizontalHeaderLabels({QStringLiteral("Folder"), QStringLiteral("Files"), QStringLiteral("Size (MB)")});
+    QRandomGenerator random(7);
+    const QStringList top{QStringLiteral("Projects"), QStringLiteral("Photos"), QStringLiteral("Music"),
+                          QStringLiteral("Archive")};
+    for (const QString &name : top) {
+        QList<QStandardItem *> row{new QStandardItem(name), new QStandardItem(QString::number(random.bounded(900))),
+                                   new QStandardItem(QString::number(random.bounded(90000) / 10.0))};
+        for (int c = 0; c < 3; ++c) {
+            QList<QStandardItem *> child{new QStandardItem(QStringLiteral("%1 %2").arg(name).arg(2024 + c)),
+                                         new QStandardItem(QString::number(random.bounded(300))),
+                                         new QStandardItem(QString::number(random.bounded(9000) / 10.0))};
+            for (int g = 0; g < 2; ++g) {
+                child.first()->appendRow({new QStandardItem(QStringLiteral("Part %1").arg(g + 1)),
+                                          new QStandardItem(QString::number(random.bounded(50))),
+                                          new QStandardItem(QString::number(random.bounded(900) / 10.0))});
+            }
+            row.first()->appendRow(child);
+        }
+        model->appendRow(row);
+    }
+    return model;
+}
+
+QWidget *createGridViewsPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *label = new QLabel(QStringLiteral("A banded table view with the order band fixed at the left and the "
+                                            "customer and sale bands beside it; below, a tree view of folders."));
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto *splitter = new QSplitter(Qt::Vertical, page);
+
+    auto *banded = new Grid(splitter);
+    banded->setViewType(Grid::BandedTableView);
+    auto *bandedView = static_cast<GridBandedTableView *>(banded->rootView());
+    bandedView->setModel(createOrdersModel(banded, 500));
+    bandedView->beginUpdate();
+    GridTableBand *order = bandedView->getBand(0);
+    order->setCaption(QStringLiteral("Order"));
+    GridTableBand *customer = bandedView->addBand(QStringLiteral("Customer"));
+    GridTableBand *sale = bandedView->addBand(QStringLiteral("Sale"));
+    for (int column = 1; column <= 2; ++column)
+        static_cast<GridBandedTableColumn *>(bandedView->getColumnByModelColumn(column))->setBandIndex(customer->index());
+    for (int column = 3; column <= 6; ++column)
+        static_cast<GridBandedTableColumn *>(bandedView->getColumnByModelColumn(column))->setBandIndex(sale->index());
+    order->setFixedPosition(Orvane::AtBeginning);
+    for (GridTableBand *band : bandedView->bands())
+        band->setTextAlignment(Qt::AlignCenter);
+    for (int column = 1; column <= 3; ++column)
+        bandedView->getColumnByModelColumn(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    order->setWidth(100);
+    customer->setWidth(220);
+    sale->setWidth(400);
+    bandedView->endUpdate();
+    splitter->addWidget(banded);
+
+    auto *tree = new TreeGrid(splitter);
+    tree->setViewType(TreeGrid::TreeView);
+    auto *treeView = static_cast<GridTreeView *>(tree->rootView());
+    treeView->setModel(createFolderModel(tree));
+    treeView->beginUpdate();
+    treeView->tableOptions().setColumnAutoWidth(true);
+    treeView->endUpdate();
+    treeView->expandToLevel(2);
+    splitter->addWidget(tree);
+
+    layout->addWidget(splitter, 1);
+    return page;
+}
+
+} // namespace
+
+ORVANE_GALLERY_PAGE("grid-views", "Grid views", 47, createGridViewsPage);

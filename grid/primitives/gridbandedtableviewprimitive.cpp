@@ -1,0 +1,108 @@
+#include "gridbandedtableviewprimitive.h"
+
+#include "gridbandedtableview.h"
+#include "gridcolumnbase.h"
+#include "gridcolumnbuttons.h"
+#include "gridcolumnheaderlayout.h"
+#include "gridhitinfo.h"
+#include "gridviewprimitivebase.h"
+
+// Band headers.
+
+GridTableBandPrimitive::GridTableBandPrimitive(GraphicPrimitive *parent, GridColumnBase *band)
+    : GridTableColumnPrimitive(parent, band)
+{
+    setId(GridHitInfo::BandHeader);
+}
+
+bool GridTableBandPrimitive::hasMenuButton() const
+{
+    return m_column && m_column->isMenuButtonVisible();
+}
+
+// The banded header panel.
+
+GridBandedTableHeaderPanelPrimitive::GridBandedTableHeaderPanelPrimitive(GridViewBase *view, GraphicPrimitive *parent)
+    : GridTableHeaderPanelPrimitive(view, parent)
+{
+    m_bandsQuickButton = new GridColumnQuickButtonPrimitive(this, view, true);
+    if (GridBandedTableViewOptions *options = view ? GridBandedTableViewOptions::get(view) : nullptr)
+        m_bandsQuickButton->setMaxDropDownCount(options->bandsQuickCustomizationMaxDropDownCount());
+}
+
+GridBandedTableHeaderPanelPrimitive::~GridBandedTableHeaderPanelPrimitive() = default;
+
+void GridBandedTableHeaderPanelPrimitive::createColumnPrimitive(GridColumnBase *column)
+{
+    if (!qobject_cast<GridTableBand *>(column)) {
+        GridTableHeaderPanelPrimitive::createColumnPrimitive(column);
+        return;
+    }
+    column->setColumnPrimitive(new GridTableBandPrimitive(this, column));
+}
+
+QSize GridBandedTableHeaderPanelPrimitive::calculateLayout()
+{
+    const QSize size = GridTableHeaderPanelPrimitive::calculateLayout();
+    GridViewPrimitiveBase *layout = view() ? view()->layout() : nullptr;
+    GridColumnHeaderLayout *header = layout ? layout->columnHeaderLayout() : nullptr;
+    if (!header)
+        return size;
+    // The corner is split: the bands button over the band rows, the columns button below.
+    const QRect corner = quickButton()->rect();
+    const bool horizontal = layout->orientation() == Qt::Horizontal;
+    if (horizontal) {
+        const int bands = qBound(0, header->bandAreaSize().height(), corner.height());
+        m_bandsQuickButton->setRect(QRect(corner.left(), corner.top(), corner.width(), bands));
+        quickButton()->setRect(QRect(corner.left(), corner.top() + bands, corner.width(), corner.height() - bands));
+    } else {
+        const int bands = qBound(0, header->bandAreaSize().width(), corner.width());
+        m_bandsQuickButton->setRect(QRect(corner.left(), corner.top(), bands, corner.height()));
+        quickButton()->setRect(QRect(corner.left() + bands, corner.top(), corner.width() - bands, corner.height()));
+    }
+    m_bandsQuickButton->setVisibility(!m_bandsQuickButton->rect().isEmpty());
+    m_bandsQuickButton->updateLayout();
+    quickButton()->updateLayout();
+    return size;
+}
+
+void GridBandedTableHeaderPanelPrimitive::updateQuickButtonSize()
+{
+    GridTableHeaderPanelPrimitive::updateQuickButtonSize();
+    const QSize hint = m_bandsQuickButton->sizeHint();
+    m_bandsQuickButton->setWidth(hint.width());
+    m_bandsQuickButton->setHeight(hint.height());
+}
+
+void GridBandedTableHeaderPanelPrimitive::setQuickButtonFixed(bool horizontal, bool fixed)
+{
+    GridTableHeaderPanelPrimitive::setQuickButtonFixed(horizontal, fixed);
+    setFixedGPX(m_bandsQuickButton, horizontal ? fixed : true);
+    setFixedGPY(m_bandsQuickButton, horizontal ? true : fixed);
+    m_bandsQuickButton->setMasked(!fixed);
+}
+
+// The banded view primitive.
+
+GridBandedTableViewPrimitive::GridBandedTableViewPrimitive(GraphicControl *control)
+    : GridTableViewPrimitive(control)
+{
+}
+
+GridBandedTableViewPrimitive::~GridBandedTableViewPrimitive() = default;
+
+GridTableHeaderPanelPrimitive *GridBandedTableViewPrimitive::createHeaderPanel(GraphicPrimitive *parent)
+{
+    return new GridBandedTableHeaderPanelPrimitive(view(), parent);
+}
+
+GridBandedTableHeaderPanelPrimitive *GridBandedTableViewPrimitive::bandedHeaderPanel() const
+{
+    return static_cast<GridBandedTableHeaderPanelPrimitive *>(headerPanel());
+}
+
+void GridBandedTableViewPrimitive::setBandsQuickButtonMaxDropDownCount(int count)
+{
+    if (GridBandedTableHeaderPanelPrimitive *panel = bandedHeaderPanel())
+        panel->bandsQuickButton()->setMaxDropDownCount(count);
+}

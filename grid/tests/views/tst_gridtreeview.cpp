@@ -1,0 +1,212 @@
+#include "viewstestsupport.h"
+
+#include "gridtreeview.h"
+#include "gridviewprimitivebase.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QSet>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleFactory>
+#include <QtTest/QTest>
+
+namespace {
+
+// Three top-level rows; the first has two children, the second a child with a grandchild.
+std::unique_ptr<QStandardItemModel> makeTreeModel()
+{
+    auto model = std::make_unique<QStandardItemModel>();
+    model->setColumnCount(2);
+    for (int r = 0; r < 3; ++r)
+        model->appendRow({new QStandardItem(QStringLiteral("top%1").arg(r)), new QStandardItem(QStringLiteral("v%1").arg(r))});
+    QStandardItem *first = model->item(0);
+    first->appendRow({new QStandardItem(QStringLiteral("a")), new QStandardItem(QStringLiteral("1"))});
+    first->appendRow({new QStandardItem(QStringLiteral("b")), new QStandardItem(QStringLiteral("2"))});
+    QStandardItem *second = model->item(1);
+    second->appendRow({new QStandardItem(QStringLiteral("c")), new QStandardItem(QStringLiteral("3"))});
+    second->child(0)->appendRow({new QStandardItem(QStringLiteral("d")), new QStandardItem(QStringLiteral("4"))});
+    return model;
+}
+
+// A computed tree of fan^depth nodes that records which parents were asked for their rows.
+class LazyTreeModel : public QAbstractItemModel
+{
+public:
+    LazyTreeModel(int fan, int depth) : m_fan(fan), m_depth(depth) {}
+    mutable QSet<quintptr> askedParents;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (row < 0 || row >= rowCount(parent) || column < 0 || column >= 1)
+            return QModelIndex();
+        // The id holds the path: level in the top byte, position inside its level below.
+        const quintptr level = parent.isValid() ? (parent.internalId() >> 56) + 1 : 0;
+        const quintptr position = parent.isValid() ? (parent.internalId() & 0xFFFFFFFFFFFFFFull) * m_fan + row : row;
+        return createIndex(row, column, (level << 56) | position);
+    }
+    QModelIndex parent(const QModelIndex &child) const override
+    {
+        const quintptr level = child.internalId() >> 56;
+        if (!child.isValid() || level == 0)
+            return QModelIndex();
+        const quintptr parentPosition = (child.internalId() & 0xFFFFFFFFFFFFFFull) / m_fan;
+        return createIndex(int(parentPosition % m_fan), 0, ((level - 1) << 56) | parentPosition);
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (!parent.isValid())
+            return m_fan;
+        if (parent.column() != 0)
+            return 0;
+        askedParents.insert(parent.internalId());
+        return int(parent.internalId() >> 56) + 1 < quintptr(m_depth) ? m_fan : 0;
+    }
+    int columnCount(const QModelIndex & = QModelIndex()) const override { return 1; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(QString::number(index.internalId() & 0xFFFFFFFF)) : QVariant();
+    }
+
+private:
+    int m_fan;
+    int m_depth;
+};
+
+class IndentStyle : public QProxyStyle
+{
+public:
+    explicit IndentStyle(int indent) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_indent(indent) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        return metric == PM_TreeViewIndentation ? m_indent : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int m_indent;
+};
+
+} // namespace
+
+// The tree views of the tree grid: their kinds, options and expanding.
+class tst_GridTreeView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void treeGridCreatesTreeViews_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("tree") << int(TreeGrid::TreeView);
+        QTest::newRow("banded tree") << int(TreeGrid::BandedTreeView);
+    }
+
+    void treeGridCreatesTreeViews()
+    {
+        QFETCH(int, type);
+        TreeGrid grid;
+        grid.setViewType(TreeGrid::GridViewType(type));
+        GridViewBase *view = grid.rootView();
+        QVERIFY(view);
+        GridTreeViewOptions *options = GridTreeViewOptions::get(view);
+        QVERIFY(options);
+        QCOMPARE(options->view(), view);
+        QCOMPARE(qobject_cast<GridBandedTreeView *>(view) != nullptr, type == int(TreeGrid::BandedTreeView));
+        // A tree grid left-aligns the captions of its columns.
+        auto model = makeTreeModel();
+        view->setModel(model.get());
+        QCOMPARE(int(view->getColumn(0)->textAlignment()), int(Qt::AlignLeft | Qt::AlignVCenter));
+    }
+
+    void tableViewHasNoTreeOptions()
+    {
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        QVERIFY(!GridTreeViewOptions::get(grid.rootView()));
+        QVERIFY(!GridTreeViewOptions::get(nullptr));
+    }
+
+    void indentationFollowsTheStyle()
+    {
+        TreeGrid grid;
+        grid.setViewType(TreeGrid::TreeView);
+        auto *view = qobject_cast<GridTreeView *>(grid.rootView());
+        IndentStyle first(13);
+        grid.setStyle(&first);
+        QCOMPARE(view->treeOptions().indentation(), 13);
+        IndentStyle second(31);
+        grid.setStyle(&second);
+        QCOMPARE(view->treeOptions().indentation(), 31);
+        grid.setStyle(nullptr);
+    }
+
+    void expandAndCollapse_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("tree") << int(TreeGrid::TreeView);
+        QTest::newRow("banded tree") << int(TreeGrid::BandedTreeView);
+    }
+
+    void expandAndCollapse()
+    {
+        QFETCH(int, type);
+        auto model = makeTreeModel();
+        TreeGrid grid;
+        grid.setViewType(TreeGrid::GridViewType(type));
+        GridViewBase *view = grid.rootView();
+        view->setModel(model.get());
+        auto expand = [&](const QModelIndex &index) {
+            if (auto *tree = qobject_cast<GridTreeView *>(view))
+                tree->expand(index);
+            else
+                qobject_cast<GridBandedTreeView *>(view)->expand(index);
+        };
+        auto collapse = [&](const QModelIndex &index) {
+            if (auto *tree = qobject_cast<GridTreeView *>(view))
+                tree->collapse(index);
+            else
+                qobject_cast<GridBandedTreeView *>(view)->collapse(index);
+        };
+        QCOMPARE(view->getRowCount(), 3);
+        expand(model->index(0, 0));
+        QCOMPARE(view->getRowCount(), 5);
+        QCOMPARE(view->getRow(1).modelIndex(0).data().toString(), QStringLiteral("a"));
+        collapse(model->index(0, 0));
+        QCOMPARE(view->getRowCount(), 3);
+    }
+
+    void expandRowAndLevels()
+    {
+        auto model = makeTreeModel();
+        TreeGrid grid;
+        grid.setViewType(TreeGrid::TreeView);
+        auto *view = qobject_cast<GridTreeView *>(grid.rootView());
+        view->setModel(model.get());
+        view->expandToLevel(0);
+        QCOMPARE(view->getRowCount(), 3);
+        view->expandRow(view->getRow(1));
+        QCOMPARE(view->getRowCount(), 4);
+        QCOMPARE(view->getRow(2).modelIndex(0).data().toString(), QStringLiteral("c"));
+        view->collapseRow(view->getRow(1));
+        QCOMPARE(view->getRowCount(), 3);
+        view->expandToLevel(5);
+        QCOMPARE(view->getRowCount(), 3 + 2 + 1 + 1);
+    }
+
+    void expandingOneNodeAsksOnlyItsLevel()
+    {
+        // 10 + 100 + 1,000 + 10,000 + 100,000 nodes below the root.
+        LazyTreeModel model(10, 5);
+        TreeGrid grid;
+        grid.setViewType(TreeGrid::TreeView);
+        auto *view = qobject_cast<GridTreeView *>(grid.rootView());
+        view->setModel(&model);
+        QCOMPARE(view->getRowCount(), 10);
+        model.askedParents.clear();
+        view->expand(model.index(3, 0));
+        QCOMPARE(view->getRowCount(), 20);
+        // At most the top level and the new children were asked: walking one level deeper asks 100 more.
+        QVERIFY2(model.askedParents.size() <= 21, qPrintable(QString::number(model.askedParents.size())));
+    }
+};
+
+QTEST_MAIN(tst_GridTreeView)
+#include "tst_gridtreeview.moc"

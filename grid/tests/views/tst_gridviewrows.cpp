@@ -1,0 +1,233 @@
+#include "viewstestsupport.h"
+
+#include "gridcellselectionrange.h"
+#include "gridcolumn.h"
+#include "gridmodelcontroller.h"
+#include "gridselection.h"
+#include "gridviewprimitivebase.h"
+
+#include <QtCore/QSortFilterProxyModel>
+#include <QtWidgets/QScrollBar>
+#include <QtTest/QTest>
+
+namespace {
+
+class RangesView : public GridTableView
+{
+public:
+    static RangesView *make(GridBase *grid)
+    {
+        auto *view = new RangesView(grid);
+        view->initialize();
+        return view;
+    }
+    using GridTableView::selectCurrentRanges;
+    void report(GridModelController::Changes changes, GridViewStates states) { applyChanges(changes, states); }
+
+protected:
+    explicit RangesView(GridBase *grid) : GridTableView(grid) {}
+};
+
+class RangesGrid : public Grid
+{
+protected:
+    GridViewBase *createView(GridViewType) override { return RangesView::make(this); }
+};
+
+} // namespace
+
+// The view's row look-ups by model index, scrolling to an index, preview rows,
+// group expansion, the column walk and the current-range selection.
+class tst_GridViewRows : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Fixture
+    {
+        std::unique_ptr<QStandardItemModel> model;
+        RangesGrid grid;
+        RangesView *view = nullptr;
+        explicit Fixture(int rows = 500, int columns = 4)
+        {
+            model = makeModel(rows, columns);
+            grid.resize(500, 300);
+            grid.setViewType(Grid::TableView);
+            view = static_cast<RangesView *>(grid.rootView());
+            view->setModel(model.get());
+        }
+        GridColumn *column(int i) const { return qobject_cast<GridColumn *>(view->getColumn(i)); }
+    };
+
+private Q_SLOTS:
+    void rowOfAModelIndexFollowsSorting()
+    {
+        Fixture f(20);
+        QCOMPARE(f.view->getRow(f.model->index(3, 2)).rowIndex(), 3);
+        f.column(0)->setSortOrder(Orvane::SortDescending);
+        // "r9c0" sorts first among "r0c0" .. "r19c0" in descending text order.
+        QCOMPARE(f.view->getRow(f.model->index(9, 0)).rowIndex(), 0);
+        QVERIFY(!f.view->getRow(QModelIndex()).isValid());
+        QStandardItemModel other(3, 3);
+        QVERIFY(!f.view->getRow(other.index(1, 1)).isValid());
+    }
+
+    void focusedRowIsTheControllers()
+    {
+        Fixture f(20);
+        QVERIFY(f.view->setCellFocus(4, 1));
+        const GridRow row = f.view->focusedRow();
+        QVERIFY(row.isValid());
+        QCOMPARE(row.rowIndex(), 4);
+        QCOMPARE(row.modelIndex(0).data().toString(), QStringLiteral("r4c0"));
+    }
+
+    void scrollToIndexAndRowShowing()
+    {
+        Fixture f(500);
+        f.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QTRY_VERIFY(f.view->verticalScrollBar()->maximum() > 0);
+        QTRY_VERIFY(f.view->isRowShowing(f.view->getRow(0)));
+        QVERIFY(!f.view->isRowShowing(f.view->getRow(300)));
+        QVERIFY(!f.view->isRowShowing(GridRow()));
+        f.view->scrollToIndex(f.model->index(300, 1));
+        QCOMPARE(f.view->verticalScrollBar()->sliderPosition(), 300 * 24);
+        QTRY_VERIFY(f.view->isRowShowing(f.view->getRow(300)));
+        QVERIFY(!f.view->isRowShowing(f.view->getRow(0)));
+        // An index of no row changes nothing.
+        f.view->scrollToIndex(QModelIndex());
+        QCOMPARE(f.view->verticalScrollBar()->sliderPosition(), 300 * 24);
+    }
+
+    void previewRowState()
+    {
+        Fixture f(10);
+        // Kept expanded, every preview row counts as expanded.
+        QVERIFY(f.view->isPreviewRowExpanded(f.view->getRow(2)));
+        f.view->options().setPreviewRowExpandStyle(GridViewOptions::PreviewExpandButton);
+        const GridRow row = f.view->getRow(2);
+        QVERIFY(!f.view->isPreviewRowExpanded(row));
+        f.view->setPreviewRowExpanded(row);
+        QVERIFY(f.view->isPreviewRowExpanded(row));
+        QVERIFY(!f.view->isPreviewRowExpanded(f.view->getRow(3)));
+        f.view->setPreviewRowExpanded(row, false);
+        QVERIFY(!f.view->isPreviewRowExpanded(row));
+        f.view->setPreviewRowExpanded(GridRow());
+        QVERIFY(!f.view->isPreviewRowExpanded(GridRow()));
+    }
+
+    void expandAllAndCollapseAllSlots()
+    {
+        auto model = std::make_unique<QStandardItemModel>(12, 2);
+        for (int r = 0; r < 12; ++r) {
+            model->setData(model->index(r, 0), QStringLiteral("g%1").arg(r % 3));
+            model->setData(model->index(r, 1), r);
+        }
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(model.get());
+        qobject_cast<GridColumn *>(view->getColumn(0))->setGroupIndex(0);
+        QVERIFY(QMetaObject::invokeMethod(view, "collapseAll"));
+        QCOMPARE(view->getRowCount(), 3);
+        QVERIFY(QMetaObject::invokeMethod(view, "expandAll"));
+        QCOMPARE(view->getRowCount(), 3 + 12);
+    }
+
+    void nextColumnFollowsTheHeaderOrder()
+    {
+        Fixture f(5, 3);
+        QCOMPARE(f.view->getNext(f.column(0)), static_cast<GridColumnBase *>(f.column(1)));
+        QVERIFY(!f.view->getNext(f.column(2)));
+        f.column(2)->setVisualIndex(0);
+        QCOMPARE(f.view->getNext(f.column(2)), static_cast<GridColumnBase *>(f.column(0)));
+        QCOMPARE(f.view->getPrevious(f.column(0)), static_cast<GridColumnBase *>(f.column(2)));
+        QVERIFY(!f.view->getNext(f.column(1)));
+    }
+
+    void selectCurrentRangesReplacesOrAdds()
+    {
+        Fixture f(10, 3);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        GridModelController *c = f.view->modelController();
+        const GridCellSelectionRange a(c, GridCell(c, 1, 0), GridCell(c, 2, 1));
+        f.view->selectCurrentRanges({a}, Orvane::Clear | Orvane::Select);
+        QVERIFY(c->isCellSelected(GridCell(c, 2, 1)));
+        QVERIFY(!c->isCellSelected(GridCell(c, 3, 1)));
+        const GridCellSelectionRange b(c, GridCell(c, 5, 2), GridCell(c, 5, 2));
+        f.view->selectCurrentRanges({b}, Orvane::Select);
+        QVERIFY(c->isCellSelected(GridCell(c, 1, 0)));
+        QVERIFY(c->isCellSelected(GridCell(c, 5, 2)));
+        f.view->selectCurrentRanges({}, Orvane::Clear);
+        QVERIFY(!c->isCellSelected(GridCell(c, 1, 0)));
+    }
+
+    void layoutOnlyReportKeepsPendingFocus()
+    {
+        Fixture f(20);
+        QVERIFY(f.view->setCellFocus(1, 0));
+        QList<int> rows;
+        connect(f.view, &GridViewBase::focusRowChanged, this, [&rows](int, int row) { rows.append(row); });
+        QVERIFY(f.view->modelController()->setFocusCell(f.view->getRow(6), 0));
+        f.view->report(GridModelController::ControllerLayoutChanged, GridViewBase::FocusChanged);
+        QCOMPARE(rows, QList<int>{6});
+        // A report without pending states still only lays out.
+        f.view->report(GridModelController::ControllerLayoutChanged, GridViewBase::NoChanges);
+        QCOMPARE(rows, QList<int>{6});
+    }
+
+    void tabWrapsAcrossRows()
+    {
+        Fixture f(4, 3);
+        QVERIFY(f.view->setCellFocus(3, 2));
+        f.view->navigateTab(Qt::NoModifier);
+        QCOMPARE(f.view->focusedRowIndex(), 0);
+        QCOMPARE(f.view->focusedColumnIndex(), 0);
+        f.view->navigateBacktab(Qt::NoModifier);
+        QCOMPARE(f.view->focusedRowIndex(), 3);
+        QCOMPARE(f.view->focusedColumnIndex(), 2);
+        f.view->navigateBacktab(Qt::NoModifier);
+        QCOMPARE(f.view->focusedRowIndex(), 3);
+        QCOMPARE(f.view->focusedColumnIndex(), 1);
+    }
+
+    void shiftExtensionIsReplaced()
+    {
+        Fixture f(10, 3);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        GridModelController *c = f.view->modelController();
+        QVERIFY(f.view->setCellFocus(2, 0));
+        QVERIFY(f.view->setCellFocus(5, 0, Qt::ShiftModifier));
+        for (int r = 0; r < 10; ++r)
+            QCOMPARE(c->isRowSelected(f.view->getRow(r)), r >= 2 && r <= 5);
+        QVERIFY(f.view->setCellFocus(3, 0, Qt::ShiftModifier));
+        for (int r = 0; r < 10; ++r)
+            QCOMPARE(c->isRowSelected(f.view->getRow(r)), r >= 2 && r <= 3);
+    }
+
+    void selectRowRangeFollowsThePolicy_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<int>("last");
+        QTest::newRow("row selection") << int(GridViewOptions::RowSelection) << 2;
+        QTest::newRow("multi-row selection") << int(GridViewOptions::MultiRowSelection) << 5;
+    }
+
+    void selectRowRangeFollowsThePolicy()
+    {
+        QFETCH(int, policy);
+        QFETCH(int, last);
+        Fixture f(10, 3);
+        f.view->options().setSelectionPolicy(GridViewOptions::SelectionPolicy(policy));
+        // The focus that binding the model set selected its row.
+        f.view->deselectAll();
+        f.view->selectRowRange(2, 5, Orvane::Select);
+        GridModelController *c = f.view->modelController();
+        for (int r = 0; r < 10; ++r)
+            QCOMPARE(c->isRowSelected(f.view->getRow(r)), r >= 2 && r <= last);
+    }
+};
+
+QTEST_MAIN(tst_GridViewRows)
+#include "tst_gridviewrows.moc"
