@@ -15,6 +15,11 @@ QT_END_NAMESPACE
 
 class GraphicControl;
 class GridModelController;
+class IXmlStreamReader;
+class IXmlStreamWriter;
+QT_BEGIN_NAMESPACE
+class QIODevice;
+QT_END_NAMESPACE
 class GridThemeManager;
 class GridViewInterface;
 
@@ -88,8 +93,32 @@ class ORVANE_GRID_EXPORT GridBase : public AbstractScrollArea
     Q_OBJECT
     Q_PROPERTY(GridViewBase *rootView READ rootView)
 public:
+    // What a layout document carries besides the columns, bands and options.
+    enum SaveOptionFlag
+    {
+        SaveNone = 0,
+        SaveAutoFormatting = 1,
+        SaveLayout = 2,
+        SaveFilter = 4,
+        SaveFilterHistory = 8,
+        SaveFindPanel = 16,
+        SaveSummary = 32,
+        SaveRows = 64,
+        SaveAll = 127
+    };
+    Q_DECLARE_FLAGS(SaveOptions, SaveOptionFlag)
+
     explicit GridBase(QWidget *parent = nullptr);
     ~GridBase() override;
+
+    // The layout document of the root view. A document is read whole before
+    // anything is applied: a refused one leaves the grid as it was.
+    bool saveLayoutToXML(IXmlStreamWriter *writer, SaveOptions options = SaveAll);
+    bool saveLayoutToDevice(QIODevice *device, SaveOptions options = SaveAll);
+    bool saveLayoutToFile(const QString &fileName, SaveOptions options = SaveAll);
+    bool loadLayoutFromXML(IXmlStreamReader *reader);
+    bool loadLayoutFromDevice(QIODevice *device);
+    bool loadLayoutFromFile(const QString &fileName);
 
     GridViewBase *rootView() const;
     GridHitInfo hitInfo(const QPoint &pos);
@@ -136,6 +165,8 @@ private:
     friend class TreeGrid;
     Q_DISABLE_COPY(GridBase)
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(GridBase::SaveOptions)
 
 // The grid of table views.
 class ORVANE_GRID_EXPORT Grid : public GridBase

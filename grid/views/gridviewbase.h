@@ -46,6 +46,12 @@ class GridPersistentRow;
 class GridSelection;
 class GridViewInterfaceImpl;
 class GridViewPrimitiveBase;
+class IXmlStreamReader;
+class IXmlStreamWriter;
+struct GridLayoutColumnData;
+struct GridLayoutData;
+struct GridLayoutItemData;
+struct GridLayoutSection;
 class NewRowEventArgs;
 class PreviewRowArgs;
 class PreviewRowLinkEventArgs;
@@ -242,6 +248,10 @@ public:
 
     const QList<GridFieldChooserProvider *> &fieldChooserProviders() const { return m_providers; }
 
+    // The layout document; options are GridBase::SaveOptions.
+    bool saveToXML(IXmlStreamWriter *writer, int options);
+    bool loadFromXML(IXmlStreamReader *reader);
+
 public Q_SLOTS:
     void bestFit(Orvane::BestFitModeFlags mode = Orvane::FitToHeaderAndViewContent);
 
@@ -325,6 +335,20 @@ protected:
     void setStates(GridViewStates states) { m_states = states; }
     void addStates(GridViewStates states) { m_states |= states; }
     QList<GridFieldChooserProvider *> &providers() { return m_providers; }
+
+    // The layout document. Reading parses into GridLayoutData without touching the
+    // view; applyLayout then changes the view from a document known to be whole.
+    virtual bool saveLayoutToXML(IXmlStreamWriter *writer, int options);
+    bool saveColumnBaseLayout(const GridColumnBase *column, IXmlStreamWriter *writer) const;
+    virtual bool saveTableColumnLayout(const GridColumn *column, IXmlStreamWriter *writer);
+    bool saveMiscToXML(IXmlStreamWriter *writer, int options);
+    virtual bool loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *data);
+    bool loadColumnBaseLayout(GridLayoutItemData *item, IXmlStreamReader *reader) const;
+    virtual bool loadTableColumnLayout(GridLayoutColumnData *column, IXmlStreamReader *reader);
+    bool loadMiscFromXML(IXmlStreamReader *reader, GridLayoutData *data);
+    virtual bool applyLayout(const GridLayoutData &data);
+    void applyColumnBaseLayout(GridColumnBase *column, const GridLayoutItemData &item);
+    static bool applySection(GridModelController *controller, const GridLayoutSection &section);
 
 private:
     bool closeEditorForColumn(const GridColumnBase *column);

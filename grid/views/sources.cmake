@@ -27,3 +27,7 @@ qt_add_resources(OrvaneGrid "orvanegrid_images"
     PREFIX "/res"
     BASE "${CMAKE_CURRENT_SOURCE_DIR}/views/resources"
     FILES ${_orv_grid_images})
+# The layout document of the views.
+target_sources(OrvaneGrid PRIVATE
+    views/gridlayoutdocument.cpp views/gridlayoutdocument_p.h
+)

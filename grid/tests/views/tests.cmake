@@ -12,3 +12,5 @@ foreach(_orv_grid_views_test
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 endforeach()
 orvane_add_test(tst_gridreview SOURCES views/tst_gridreview.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+# The layout document, actions, clipboard and printing of the views.
+orvane_add_test(tst_gridlayoutdocument SOURCES views/tst_gridlayoutdocument.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
