@@ -411,6 +411,28 @@ private Q_SLOTS:
         QVERIFY(!g.grid->saveLayoutToFile(dir.filePath(QStringLiteral("no/such/dir.xml"))));
     }
 
+    // The fuzz target's seeds: each loads, and what the grid saves then reads
+    // back to the same layout.
+    void fuzzSeedsLoadAndSaveStably_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("table") << QStringLiteral("layout-table.xml");
+        QTest::newRow("old") << QStringLiteral("layout-old.xml");
+    }
+
+    void fuzzSeedsLoadAndSaveStably()
+    {
+        QFETCH(QString, file);
+        const QString path = QStringLiteral(ORVANE_GRID_FUZZ_CORPUS "/") + file;
+        QFile seed(path);
+        QVERIFY(seed.open(QIODevice::ReadOnly));
+        Fixture f(12, 3);
+        QVERIFY(f.load(seed.readAll()));
+        const QByteArray saved = f.save();
+        QVERIFY(f.load(saved));
+        QCOMPARE(f.save(), saved);
+    }
+
     void receiverDeletingTheGridDuringLoad()
     {
         Fixture f;
