@@ -31,3 +31,10 @@ qt_add_resources(OrvaneGrid "orvanegrid_images"
 target_sources(OrvaneGrid PRIVATE
     views/gridlayoutdocument.cpp views/gridlayoutdocument_p.h
 )
+# The views' actions and context menu, clipboard and row removal, and printing.
+target_sources(OrvaneGrid PRIVATE
+    views/gridviewactions.cpp
+    views/gridviewclipboard.cpp
+    views/gridviewprinting.cpp
+    primitives/gridviewprinter.cpp primitives/gridviewprinter.h
+)
