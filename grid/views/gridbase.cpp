@@ -39,9 +39,11 @@ QPointer<QTableView> &sharedStyleTable()
     return table;
 }
 
-void deleteSharedStyleTable()
+// The grids alive: the shared table lives while there is one.
+int &liveGrids()
 {
-    delete sharedStyleTable().data();
+    static int count = 0;
+    return count;
 }
 
 } // namespace
@@ -51,20 +53,20 @@ const char *getGridVersion()
     return "10.0.1";
 }
 
+int orv_borderStyleKeywordNumber(const char *keyword);
+
 Qt::PenStyle borderStyleToPenStyle(int style)
 {
-    switch (style) {
-    case 25:
+    // By keyword: the numbers differ between Qt versions.
+    if (style == orv_borderStyleKeywordNumber("dotted"))
         return Qt::DotLine;
-    case 26:
+    if (style == orv_borderStyleKeywordNumber("dashed"))
         return Qt::DashLine;
-    case 27:
+    if (style == orv_borderStyleKeywordNumber("dot-dash"))
         return Qt::DashDotLine;
-    case 28:
+    if (style == orv_borderStyleKeywordNumber("dot-dot-dash"))
         return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
-    }
+    return Qt::SolidLine;
 }
 
 GridStyleSheetInfo::GridStyleSheetInfo()
@@ -89,6 +91,7 @@ GridBase::GridBase(QWidget *parent) : AbstractScrollArea(parent), m_viewport(nul
     setBackgroundRole(QPalette::Base);
     GridThemeManager::setGridRefresher(&refreshGrid);
     GridThemeManager::registerGrid(this);
+    ++liveGrids();
 }
 
 GridBase::~GridBase()
@@ -108,6 +111,8 @@ GridBase::~GridBase()
         delete other;
     }
     GridThemeManager::releaseGrid(this);
+    if (--liveGrids() == 0)
+        delete sharedStyleTable().data();
 }
 
 GridViewBase *GridBase::rootView() const
@@ -189,7 +194,6 @@ QWidget *GridBase::styleOptionWidget(bool rowWise) const
     if (!table) {
         table = new QTableView;
         table->setAttribute(Qt::WA_DontShowOnScreen);
-        qAddPostRoutine(deleteSharedStyleTable);
     }
     table->setSelectionBehavior(rowWise ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     GridViewBase *view = rootView();

@@ -38,3 +38,4 @@ target_sources(OrvaneGrid PRIVATE
     views/gridviewprinting.cpp
     primitives/gridviewprinter.cpp primitives/gridviewprinter.h
 )
+target_sources(OrvaneGrid PRIVATE views/gridstylesheetproperties.cpp)
