@@ -41,9 +41,11 @@ QPointer<QTableView> &sharedStyleTable()
     return table;
 }
 
-void deleteSharedStyleTable()
+// The grids alive: the shared table lives while there is one.
+int &liveGrids()
 {
-    delete sharedStyleTable().data();
+    static int count = 0;
+    return count;
 }
 
 } // namespace
@@ -53,20 +55,20 @@ const char *getGridVersion()
     return "10.0.1";
 }
 
+int orv_borderStyleKeywordNumber(const char *keyword);
+
 Qt::PenStyle borderStyleToPenStyle(int style)
 {
-    switch (style) {
-    case 25:
+    // By keyword: the numbers differ between Qt versions.
+    if (style == orv_borderStyleKeywordNumber("dotted"))
         return Qt::DotLine;
-    case 26:
+    if (style == orv_borderStyleKeywordNumber("dashed"))
         return Qt::DashLine;
-    case 27:
+    if (style == orv_borderStyleKeywordNumber("dot-dash"))
         return Qt::DashDotLine;
-    case 28:
+    if (style == orv_borderStyleKeywordNumber("dot-dot-dash"))
         return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
-    }
+    return Qt::SolidLine;
 }
 
 GridStyleSheetInfo::GridStyleSheetInfo()
@@ -91,6 +93,7 @@ GridBase::GridBase(QWidget *parent) : AbstractScrollArea(parent), m_viewport(nul
     setBackgroundRole(QPalette::Base);
     GridThemeManager::setGridRefresher(&refreshGrid);
     GridThemeManager::registerGrid(this);
+    ++liveGrids();
 }
 
 GridBase::~GridBase()
@@ -110,6 +113,8 @@ GridBase::~GridBase()
         delete other;
     }
     GridThemeManager::releaseGrid(this);
+    if (--liveGrids() == 0)
+        delete sharedStyleTable().data();
 }
 
 GridViewBase *GridBase::rootView() const
@@ -191,7 +196,6 @@ QWidget *GridBase::styleOptionWidget(bool rowWise) const
     if (!table) {
         table = new QTableView;
         table->setAttribute(Qt::WA_DontShowOnScreen);
-        qAddPostRoutine(deleteSharedStyleTable);
     }
     table->setSelectionBehavior(rowWise ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     GridViewBase *view = rootView();

@@ -8,6 +8,10 @@
 
 #include <QtCore/QList>
 #include <QtCore/QVariant>
+#include <QtGui/QBrush>
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+#include <QtGui/QPixmap>
 
 QT_BEGIN_NAMESPACE
 class QStyleOptionFrame;
@@ -15,6 +19,11 @@ QT_END_NAMESPACE
 
 class GraphicControl;
 class GridModelController;
+class IXmlStreamReader;
+class IXmlStreamWriter;
+QT_BEGIN_NAMESPACE
+class QIODevice;
+QT_END_NAMESPACE
 class GridThemeManager;
 class GridViewInterface;
 
@@ -87,9 +96,84 @@ class ORVANE_GRID_EXPORT GridBase : public AbstractScrollArea
 {
     Q_OBJECT
     Q_PROPERTY(GridViewBase *rootView READ rootView)
+    // The values a Qt style sheet gives the grid (qproperty-name); each is
+    // stored as it comes and read by the options and painters.
+    Q_PROPERTY(QColor fixedSeparatorColor READ getFixedSeparatorColor WRITE setFixedSeparatorColor)
+    Q_PROPERTY(int fixedSeparatorWidth READ getFixedSeparatorWidth WRITE setFixedSeparatorWidth)
+    Q_PROPERTY(int fixedSeparatorStyle READ getFixedSeparatorStyle WRITE setFixedSeparatorStyle)
+    Q_PROPERTY(QColor viewBackgroundColor READ getViewBackgroundColor WRITE setViewBackgroundColor)
+    Q_PROPERTY(int headerHeight READ getHeaderHeight WRITE setHeaderHeight)
+    Q_PROPERTY(QBrush headerBrush READ getHeaderBrush WRITE setHeaderBrush)
+    Q_PROPERTY(QColor headerColor READ getHeaderColor WRITE setHeaderColor)
+    Q_PROPERTY(QColor headerTextColor READ getHeaderTextColor WRITE setHeaderTextColor)
+    Q_PROPERTY(QFont headerTextFont READ getHeaderTextFont WRITE setHeaderTextFont)
+    Q_PROPERTY(int headerTextFontSize READ getHeaderTextFontSize WRITE setHeaderTextFontSize)
+    Q_PROPERTY(QString headerTextFontFamily READ getHeaderTextFontFamily WRITE setHeaderTextFontFamily)
+    Q_PROPERTY(QColor headerBorderColor READ getHeaderBorderColor WRITE setHeaderBorderColor)
+    Q_PROPERTY(int headerBorderSize READ getHeaderBorderSize WRITE setHeaderBorderSize)
+    Q_PROPERTY(int headerBorderStyle READ getHeaderBorderStyle WRITE setHeaderBorderStyle)
+    Q_PROPERTY(int summaryItemHeight READ getSummaryItemHeight WRITE setSummaryItemHeight)
+    Q_PROPERTY(QColor summaryItemTextColor READ getSummaryItemTextColor WRITE setSummaryItemTextColor)
+    Q_PROPERTY(QColor summaryItemBackgroundColor READ getSummaryItemBackgroundColor WRITE setSummaryItemBackgroundColor)
+    Q_PROPERTY(QColor summaryItemBorderColor READ getSummaryItemBorderColor WRITE setSummaryItemBorderColor)
+    Q_PROPERTY(int summaryItemBorderSize READ getSummaryItemBorderSize WRITE setSummaryItemBorderSize)
+    Q_PROPERTY(int summaryItemBorderStyle READ getSummaryItemBorderStyle WRITE setSummaryItemBorderStyle)
+    Q_PROPERTY(int summaryGroupItemHeight READ getSummaryGroupItemHeight WRITE setSummaryGroupItemHeight)
+    Q_PROPERTY(QColor summaryGroupItemTextColor READ getSummaryGroupItemTextColor WRITE setSummaryGroupItemTextColor)
+    Q_PROPERTY(QColor summaryGroupItemBackgroundColor READ getSummaryGroupItemBackgroundColor WRITE setSummaryGroupItemBackgroundColor)
+    Q_PROPERTY(QColor summaryGroupItemBorderColor READ getSummaryGroupItemBorderColor WRITE setSummaryGroupItemBorderColor)
+    Q_PROPERTY(int summaryGroupItemBorderSize READ getSummaryGroupItemBorderSize WRITE setSummaryGroupItemBorderSize)
+    Q_PROPERTY(int summaryGroupItemBorderStyle READ getSummaryGroupItemBorderStyle WRITE setSummaryGroupItemBorderStyle)
+    Q_PROPERTY(QColor groupColorLevel0 READ getGroupColorLevel0 WRITE setGroupColorLevel0)
+    Q_PROPERTY(QColor groupColorLevel1 READ getGroupColorLevel1 WRITE setGroupColorLevel1)
+    Q_PROPERTY(QColor groupColorLevel2 READ getGroupColorLevel2 WRITE setGroupColorLevel2)
+    Q_PROPERTY(QColor groupColorLevel3 READ getGroupColorLevel3 WRITE setGroupColorLevel3)
+    Q_PROPERTY(QColor groupColorLevel4 READ getGroupColorLevel4 WRITE setGroupColorLevel4)
+    Q_PROPERTY(QColor groupColorLevel5 READ getGroupColorLevel5 WRITE setGroupColorLevel5)
+    Q_PROPERTY(QColor groupColorLevel6 READ getGroupColorLevel6 WRITE setGroupColorLevel6)
+    Q_PROPERTY(QColor groupColorLevel7 READ getGroupColorLevel7 WRITE setGroupColorLevel7)
+    Q_PROPERTY(int keepGroupLevelExpanded READ getKeepGroupLevelExpanded WRITE setKeepGroupLevelExpanded)
+    Q_PROPERTY(bool columnAutoWidth READ getColumnAutoWidth WRITE setColumnAutoWidth)
+    Q_PROPERTY(bool rowAutoHeight READ getRowAutoHeight WRITE setRowAutoHeight)
+    Q_PROPERTY(QPixmap focusRowIndicatorIcon READ getFocusRowIndicatorIcon WRITE setFocusRowIndicatorIcon)
+    Q_PROPERTY(QPixmap sortAscendingIcon READ getSortAscendingIcon WRITE setSortAscendingIcon)
+    Q_PROPERTY(QPixmap sortDescendingIcon READ getSortDescendingIcon WRITE setSortDescendingIcon)
+    Q_PROPERTY(QPixmap columnFilterToolIcon READ getFilterToolIcon WRITE setFilterToolIcon)
+    Q_PROPERTY(QPixmap columnFilterToolBoldIcon READ getFilterToolBoldIcon WRITE setFilterToolBoldIcon)
+    Q_PROPERTY(QPixmap columnMenuToolIcon READ getColumnMenuToolIcon WRITE setColumnMenuToolIcon)
+    Q_PROPERTY(QPixmap editorPopupOkIcon READ getEditorPopupOkIcon WRITE setEditorPopupOkIcon)
+    Q_PROPERTY(QPixmap editorPopupCancelIcon READ getEditorPopupCancelIcon WRITE setEditorPopupCancelIcon)
+    Q_PROPERTY(QPixmap editorPopupCrossIcon READ getEditorPopupCrossIcon WRITE setEditorPopupCrossIcon)
+    Q_PROPERTY(int gridLineWidth READ getGridLineWidth WRITE setGridLineWidth)
+    Q_PROPERTY(int columnHeight READ getColumnHeight WRITE setColumnHeight)
+    Q_PROPERTY(int cellHeight READ getCellHeight WRITE setCellHeight)
 public:
+    // What a layout document carries besides the columns, bands and options.
+    enum SaveOptionFlag
+    {
+        SaveNone = 0,
+        SaveAutoFormatting = 1,
+        SaveLayout = 2,
+        SaveFilter = 4,
+        SaveFilterHistory = 8,
+        SaveFindPanel = 16,
+        SaveSummary = 32,
+        SaveRows = 64,
+        SaveAll = 127
+    };
+    Q_DECLARE_FLAGS(SaveOptions, SaveOptionFlag)
+
     explicit GridBase(QWidget *parent = nullptr);
     ~GridBase() override;
+
+    // The layout document of the root view. A document is read whole before
+    // anything is applied: a refused one leaves the grid as it was.
+    bool saveLayoutToXML(IXmlStreamWriter *writer, SaveOptions options = SaveAll);
+    bool saveLayoutToDevice(QIODevice *device, SaveOptions options = SaveAll);
+    bool saveLayoutToFile(const QString &fileName, SaveOptions options = SaveAll);
+    bool loadLayoutFromXML(IXmlStreamReader *reader);
+    bool loadLayoutFromDevice(QIODevice *device);
+    bool loadLayoutFromFile(const QString &fileName);
 
     GridViewBase *rootView() const;
     GridHitInfo hitInfo(const QPoint &pos);
@@ -127,6 +211,60 @@ protected:
     virtual GridViewBase *createViewForType(int type) = 0;
 
 private:
+#define ORV_GRID_STYLE_SHEET_PROPERTY(Type, Name) \
+    Type get##Name() const; \
+    void set##Name(const Type &value);
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, FixedSeparatorColor)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, FixedSeparatorWidth)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, FixedSeparatorStyle)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, ViewBackgroundColor)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, HeaderHeight)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, HeaderColor)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QBrush, HeaderBrush)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, HeaderTextColor)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QFont, HeaderTextFont)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, HeaderTextFontSize)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QString, HeaderTextFontFamily)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, HeaderBorderColor)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, HeaderBorderSize)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, HeaderBorderStyle)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, SummaryItemHeight)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, SummaryItemTextColor)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, SummaryItemBackgroundColor)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, SummaryItemBorderColor)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, SummaryItemBorderSize)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, SummaryItemBorderStyle)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, SummaryGroupItemHeight)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, SummaryGroupItemTextColor)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, SummaryGroupItemBackgroundColor)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, SummaryGroupItemBorderColor)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, SummaryGroupItemBorderSize)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, SummaryGroupItemBorderStyle)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, GroupColorLevel0)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, GroupColorLevel1)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, GroupColorLevel2)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, GroupColorLevel3)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, GroupColorLevel4)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, GroupColorLevel5)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, GroupColorLevel6)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QColor, GroupColorLevel7)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, KeepGroupLevelExpanded)
+    ORV_GRID_STYLE_SHEET_PROPERTY(bool, ColumnAutoWidth)
+    ORV_GRID_STYLE_SHEET_PROPERTY(bool, RowAutoHeight)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QPixmap, FocusRowIndicatorIcon)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QPixmap, SortAscendingIcon)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QPixmap, SortDescendingIcon)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QPixmap, FilterToolIcon)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QPixmap, FilterToolBoldIcon)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QPixmap, ColumnMenuToolIcon)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QPixmap, EditorPopupOkIcon)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QPixmap, EditorPopupCancelIcon)
+    ORV_GRID_STYLE_SHEET_PROPERTY(QPixmap, EditorPopupCrossIcon)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, GridLineWidth)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, ColumnHeight)
+    ORV_GRID_STYLE_SHEET_PROPERTY(int, CellHeight)
+#undef ORV_GRID_STYLE_SHEET_PROPERTY
+
     GridStyleSheetInfo m_styleSheetInfo;
     GraphicControl *m_viewport;
     int m_viewType;
@@ -136,6 +274,8 @@ private:
     friend class TreeGrid;
     Q_DISABLE_COPY(GridBase)
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(GridBase::SaveOptions)
 
 // The grid of table views.
 class ORVANE_GRID_EXPORT Grid : public GridBase

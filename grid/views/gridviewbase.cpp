@@ -65,10 +65,12 @@ void GridViewBase::initialize()
     m_options = new GridViewOptions(this);
     m_layout = createLayout();
     orv_initializeLayout(this);
+    createActions();
 }
 
 void GridViewBase::finalize()
 {
+    removeActions();
     if (m_controller) {
         GridViewUpdateLocker lock(this);
         m_controller->setModel(nullptr, QModelIndex());
@@ -1404,18 +1406,16 @@ void GridViewBase::raiseError(const QString &error, const QString &description)
 
 // Panels and zoom.
 
-void GridViewBase::showContextMenu(const QPoint &) {}
-
 void GridViewBase::zoomIn()
 {
-    if (m_options)
+    if (m_options && m_options->zoomEnabled())
         m_options->setZoomFactor(qMin(3.0, m_options->zoomFactor() + 0.25));
 }
 
 void GridViewBase::zoomOut()
 {
-    if (m_options)
-        m_options->setZoomFactor(m_options->zoomFactor() - 0.25);
+    if (m_options && m_options->zoomEnabled())
+        m_options->setZoomFactor(qMax(0.25, m_options->zoomFactor() - 0.25));
 }
 
 bool GridViewBase::isFindPanelVisible() const
@@ -1447,14 +1447,6 @@ void GridViewBase::hideFilterPanel()
 }
 
 void GridViewBase::showFilterEditor() {}
-
-void GridViewBase::setActionIcons()
-{
-    for (GridColumnBase *column : std::as_const(m_columns)) {
-        if (GridColumn *data = qobject_cast<GridColumn *>(column))
-            data->updateActions();
-    }
-}
 
 // The update locker.
 

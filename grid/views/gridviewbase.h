@@ -9,14 +9,20 @@
 #include "gridviewoptions.h"
 #include "orvanegridviewsnamespace.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>
 #include <QtCore/QObject>
+#include <QtCore/QPersistentModelIndex>
+#include <QtCore/QPointer>
 #include <QtGui/QFont>
 #include <QtGui/QPen>
 
 QT_BEGIN_NAMESPACE
 class QAbstractItemModel;
+class QAction;
+class QMimeData;
+class QPrinter;
 class QFocusEvent;
 class QScrollBar;
 QT_END_NAMESPACE
@@ -47,6 +53,12 @@ class GridPersistentRow;
 class GridSelection;
 class GridViewInterfaceImpl;
 class GridViewPrimitiveBase;
+class IXmlStreamReader;
+class IXmlStreamWriter;
+struct GridLayoutColumnData;
+struct GridLayoutData;
+struct GridLayoutItemData;
+struct GridLayoutSection;
 class NewRowEventArgs;
 class PreviewRowArgs;
 class PreviewRowLinkEventArgs;
@@ -79,6 +91,37 @@ public:
         ViewDestroying = 0x100
     };
     Q_DECLARE_FLAGS(GridViewStates, GridViewState)
+
+    // The commands of the view, one action each.
+    enum ActionType
+    {
+        ExpandAllAction = 0,
+        CollapseAllAction = 1,
+        SortNoneAction = 2,
+        SortAscendingAction = 3,
+        SortDescendingAction = 4,
+        HideColumnAction = 5,
+        GroupByColumnAction = 6,
+        GroupByBoxAction = 7,
+        FieldChooserAction = 8,
+        FooterAction = 9,
+        GroupFootersAction = 10,
+        AlignmentGroupAction = 11,
+        AlignLeftAction = 12,
+        AlignRightAction = 13,
+        AlignCenterAction = 14,
+        FilterAction = 15,
+        FilterEditorAction = 16,
+        FindAction = 17,
+        FindNextAction = 18,
+        FindPreviousAction = 19,
+        ZoomInAction = 20,
+        ZoomOutAction = 21,
+        DeleteRowAction = 22,
+        BestFitAction = 23,
+        CopyAction = 24,
+        PasteAction = 25
+    };
 
     explicit GridViewBase(GridBase *grid);
     ~GridViewBase() override;
@@ -253,6 +296,30 @@ public:
 
     const QList<GridFieldChooserProvider *> &fieldChooserProviders() const { return m_providers; }
 
+    // The layout document; options are GridBase::SaveOptions.
+    bool saveToXML(IXmlStreamWriter *writer, int options);
+    bool loadFromXML(IXmlStreamReader *reader);
+
+    // The actions live from initialisation to finalisation; the application
+    // may change their texts, icons, visibility and shortcuts.
+    QHash<ActionType, QAction *> &actions() { return m_actions; }
+
+    // Row removal: true when every row asked for was removed and committed.
+    bool removeRow(const GridRow &row);
+    bool removeRows(const GridRow &row, int count);
+    bool removeRowByIndex(int rowIndex);
+    bool removeRowsByIndex(int rowIndex, int count);
+
+public Q_SLOTS:
+    void copy();
+    void paste();
+    // Prints the view, column parts side by side when it is wider than the page.
+    void printAreaRequested(QPrinter *printer);
+    void print(QPrinter *printer);
+    void printPreview();
+    // The custom filter dialog for the focused column.
+    void executeFilterDialog();
+
 public Q_SLOTS:
     void bestFit(Orvane::BestFitModeFlags mode = Orvane::FitToHeaderAndViewContent);
     void expandAll();
@@ -341,7 +408,48 @@ protected:
     void addStates(GridViewStates states) { m_states |= states; }
     QList<GridFieldChooserProvider *> &providers() { return m_providers; }
 
+    void createActions();
+    void removeActions();
+    void addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes);
+    bool removeModelIndexes(const QList<QModelIndex> &indexes);
+    bool removeModelRows(const QModelIndex &parent, QList<int> &modelRows);
+    bool removeSelectedRows();
+
+    // The layout document. Reading parses into GridLayoutData without touching the
+    // view; applyLayout then changes the view from a document known to be whole.
+    virtual bool saveLayoutToXML(IXmlStreamWriter *writer, int options);
+    bool saveColumnBaseLayout(const GridColumnBase *column, IXmlStreamWriter *writer) const;
+    virtual bool saveTableColumnLayout(const GridColumn *column, IXmlStreamWriter *writer);
+    bool saveMiscToXML(IXmlStreamWriter *writer, int options);
+    virtual bool loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *data);
+    bool loadColumnBaseLayout(GridLayoutItemData *item, IXmlStreamReader *reader) const;
+    virtual bool loadTableColumnLayout(GridLayoutColumnData *column, IXmlStreamReader *reader);
+    bool loadMiscFromXML(IXmlStreamReader *reader, GridLayoutData *data);
+    virtual bool applyLayout(const GridLayoutData &data);
+    void applyColumnBaseLayout(GridColumnBase *column, const GridLayoutItemData &item);
+    static bool applySection(GridModelController *controller, const GridLayoutSection &section);
+
+private Q_SLOTS:
+    void slot_removeRow();
+    void sortNone();
+    void sortAscending();
+    void sortDescending();
+    void hideColumn();
+    void groupByColumn();
+    void alignLeftAct();
+    void alignRightAct();
+    void alignCenterAct();
+    void groupByBox();
+    void showHideFooter();
+    void showHideGroupFooters();
+    void expandAll();
+    void collapseAll();
+
 private:
+    void setContext(const QPoint &pos);
+    void clearContext();
+    void setContextAlignment(Qt::Alignment horizontal);
+    void setContextSortOrder(Orvane::SortOrder order);
     bool closeEditorForColumn(const GridColumnBase *column);
     bool showEditorInternal(GridEditor::ActivationPolicyFlag activationPolicy);
     void applyFocusToSelection(int rowIndex, int columnIndex);
@@ -369,6 +477,13 @@ private:
     bool m_extendSelects;
     const GridColumnBase *m_editingColumn;
     int m_selectionAnchorRow;
+    // The actions and what the last context menu was opened on: the header
+    // column, the column for alignment and the row.
+    QHash<ActionType, QAction *> m_actions;
+    QPointer<GridColumnBase> m_contextColumn;
+    QPointer<GridColumnBase> m_contextAlignColumn;
+    QPersistentModelIndex m_contextRow;
+    bool m_hasContext = false;
 
     friend class GridBase;
     friend class GridColumnBase;

@@ -31,3 +31,15 @@ qt_add_resources(OrvaneGrid "orvanegrid_images"
     PREFIX "/res"
     BASE "${CMAKE_CURRENT_SOURCE_DIR}/views/resources"
     FILES ${_orv_grid_images})
+# The layout document of the views.
+target_sources(OrvaneGrid PRIVATE
+    views/gridlayoutdocument.cpp views/gridlayoutdocument_p.h
+)
+# The views' actions and context menu, clipboard and row removal, and printing.
+target_sources(OrvaneGrid PRIVATE
+    views/gridviewactions.cpp
+    views/gridviewclipboard.cpp
+    views/gridviewprinting.cpp
+    primitives/gridviewprinter.cpp primitives/gridviewprinter.h
+)
+target_sources(OrvaneGrid PRIVATE views/gridstylesheetproperties.cpp)

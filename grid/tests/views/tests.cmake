@@ -16,3 +16,13 @@ foreach(_orv_grid_views_test
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 endforeach()
 orvane_add_test(tst_gridreview SOURCES views/tst_gridreview.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+# The layout document, actions, clipboard and printing of the views.
+orvane_add_test(tst_gridlayoutdocument SOURCES views/tst_gridlayoutdocument.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+target_compile_definitions(tst_gridlayoutdocument PRIVATE ORVANE_GRID_FUZZ_CORPUS="${CMAKE_CURRENT_SOURCE_DIR}/../fuzz/corpus")
+orvane_add_test(tst_gridviewworkflows SOURCES views/tst_gridviewworkflows.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+find_package(Qt6 QUIET COMPONENTS PrintSupport)
+if(TARGET Qt6::PrintSupport)
+    target_link_libraries(tst_gridviewworkflows PRIVATE Qt6::PrintSupport)
+    target_compile_definitions(tst_gridviewworkflows PRIVATE ORVANE_GRID_TEST_PRINTSUPPORT)
+endif()
+orvane_add_test(tst_gridstylesheet SOURCES views/tst_gridstylesheet.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)

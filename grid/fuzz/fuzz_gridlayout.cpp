@@ -1,0 +1,65 @@
+// Feeds arbitrary documents to the layout reader of a table view; a refused
+// document must leave the layout byte for byte as it was, an accepted one
+// must lay the view out and save again.
+#include "gridfuzzsupport.h"
+
+#include <gridbase.h>
+#include <gridcolumn.h>
+#include <gridtableview.h>
+
+#include <QtWidgets/QApplication>
+
+namespace {
+
+QStandardItemModel *model = nullptr;
+
+QByteArray saveLayout(Grid &grid)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    grid.saveLayoutToDevice(&buffer);
+    return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*=false");
+    new QApplication(*argc, *argv);
+    model = fuzzModel();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(model);
+    grid.resize(400, 300);
+    view->setColumnSortOrder(view->getColumn(1), Orvane::SortDescending, false, false);
+    view->setColumnGroupIndex(view->getColumn(2), 0, false, false);
+    view->getColumn(0)->setWidth(90);
+    const QByteArray before = saveLayout(grid);
+
+    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (!grid.loadLayoutFromDevice(&buffer)) {
+        if (saveLayout(grid) != before)
+            std::abort();
+        return 0;
+    }
+    view->getRowCount();
+    grid.grab();
+    QByteArray after = saveLayout(grid);
+    // What the grid wrote it must read back to the same layout.
+    QBuffer again(&after);
+    again.open(QIODevice::ReadOnly);
+    if (!grid.loadLayoutFromDevice(&again) || saveLayout(grid) != after)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,450 @@
+#include "viewstestsupport.h"
+
+#include "gridcolumn.h"
+#include "gridcolumnheaderlayout.h"
+#include "gridfilter.h"
+#include "gridfiltergroupcondition.h"
+#include "gridlayoutdocument_p.h"
+#include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
+#include "gridsortcolumnrules.h"
+#include "gridviews_p.h"
+
+#include <xmlstreamreader.h>
+#include <xmlstreamwriter.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+namespace {
+
+struct Fixture
+{
+    std::unique_ptr<QStandardItemModel> model;
+    std::unique_ptr<Grid> grid;
+    GridTableView *view = nullptr;
+    explicit Fixture(int rows = 6, int columns = 4)
+        : model(makeModel(rows, columns))
+        , grid(std::make_unique<Grid>())
+    {
+        grid->setViewType(Grid::TableView);
+        view = static_cast<GridTableView *>(grid->rootView());
+        view->setModel(model.get());
+        grid->resize(640, 400);
+    }
+    GridColumn *column(int i) const { return qobject_cast<GridColumn *>(view->getColumn(i)); }
+    QByteArray save(GridBase::SaveOptions options = GridBase::SaveAll) const
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!grid->saveLayoutToDevice(&buffer, options))
+            return QByteArray("failed");
+        return bytes;
+    }
+    bool load(const QByteArray &document) const
+    {
+        QByteArray bytes = document;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return grid->loadLayoutFromDevice(&buffer);
+    }
+    double widthFactor(int i) const { return orv_headerLayout(view)->findItem(view->getColumn(i))->widthFactor(); }
+    QList<int> sortPriority() const
+    {
+        QList<int> result;
+        const GridSortColumnRules *rules = view->modelController()->sortRules();
+        for (int i = 0; i < rules->sortRulesCount(); ++i)
+            result.append(rules->sortRule(i)->dataBinding->column());
+        return result;
+    }
+    QList<int> grouping() const
+    {
+        QList<int> result;
+        for (GridColumnBase *c : view->groups())
+            result.append(c->index());
+        return result;
+    }
+    // A layout that differs from a fresh grid's in every saved property.
+    void customize() const
+    {
+        view->options().setZoomEnabled(true);
+        view->options().setZoomFactor(1.5);
+        view->options().setGroupsHeader(false);
+        view->options().setFooterSummaryVisible(true);
+        view->options().setGroupSummaryPlace(GridViewOptions::SummaryRow);
+        column(0)->setWidth(130);
+        column(3)->setWidth(47);
+        view->setVisualIndex(column(3), 0);
+        column(1)->setVisible(false);
+        column(2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        column(0)->setTextElideMode(Qt::ElideLeft);
+        // Sorted on 2, then on 0: the priority runs against the visual order.
+        view->setColumnSortOrder(column(2), Orvane::SortDescending, false, false);
+        view->setColumnSortOrder(column(0), Orvane::SortAscending, false, false);
+        // Grouped on 3, then on 1.
+        view->setColumnGroupIndex(column(3), 0, false, false);
+        view->setColumnGroupIndex(column(1), 1, false, false);
+    }
+};
+
+QByteArray document(const QByteArray &columns, const QByteArray &rootAttributes = "type=\"layout\" version=\"2.3\"",
+                     const QByteArray &misc = "<Orvane:Misc/>")
+{
+    return "<?xml version=\"1.0\"?><Orvane:GridStorage xmlns:Orvane=\"urn:x\" " + rootAttributes + ">" + columns + misc
+        + "</Orvane:GridStorage>";
+}
+
+QByteArray columnElement(const QByteArray &name, const QByteArray &attributes, const QByteArray &tabular)
+{
+    return "<Orvane:Column name=\"" + name + "\" " + attributes + "><Orvane:TabularData " + tabular
+        + "/></Orvane:Column>";
+}
+
+} // namespace
+
+class tst_GridLayoutDocument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void twoColumnSaveGivesTheDocument()
+    {
+        Fixture f(3, 2);
+        const QByteArray saved = f.save(GridBase::SaveOptions(GridBase::SaveAll).setFlag(GridBase::SaveAutoFormatting, false));
+        QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                              "<Orvane:GridStorage xmlns:Orvane=\"urn:orvane:grid-layout\" type=\"layout\" version=\"2.3\">"
+                              "<Orvane:Columns>";
+        for (int i = 0; i < 2; ++i) {
+            GridColumn *c = f.column(i);
+            expected += QStringLiteral("<Orvane:Column name=\"H%1\" iconAlignment=\"%2\" textAlignment=\"%3\" "
+                                       "textElideMode=\"%4\" visible=\"1\"><Orvane:TabularData visual=\"%1\" "
+                                       "width=\"%5\" sortOrder=\"0\"/></Orvane:Column>")
+                            .arg(i)
+                            .arg(int(c->iconAlignment()))
+                            .arg(int(c->textAlignment()))
+                            .arg(int(c->textElideMode()))
+                            .arg(QString::number(f.widthFactor(i), 'g', 6))
+                            .toUtf8();
+        }
+        expected += "</Orvane:Columns><Orvane:Misc><Orvane:Options groupsHeader=\"1\" footerSummary=\"0\" "
+                    "groupSummary=\"0\"/>";
+        QVERIFY2(saved.startsWith(expected), saved.constData());
+        const int filter = saved.indexOf("<Orvane:Filter ");
+        const int summary = saved.indexOf("<Orvane:Summary");
+        const int rows = saved.indexOf("<Orvane:GridRows");
+        QVERIFY(filter > 0 && summary > filter && rows > summary);
+        QVERIFY(!saved.contains("FindPanel"));
+        QVERIFY2(saved.trimmed().endsWith("</Orvane:Misc></Orvane:GridStorage>"), saved.right(500).constData());
+    }
+
+    void saveOptions()
+    {
+        Fixture f(3, 2);
+        QByteArray none;
+        QBuffer buffer(&none);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(f.grid->saveLayoutToDevice(&buffer, GridBase::SaveNone));
+        QVERIFY(none.isEmpty());
+
+        const QByteArray find = f.save(GridBase::SaveFindPanel);
+        QVERIFY(find.contains("<Orvane:Columns>"));
+        QVERIFY(find.contains("<Orvane:Options "));
+        QVERIFY(!find.contains("Orvane:Filter"));
+        QVERIFY(!find.contains("Orvane:Summary"));
+        QVERIFY(!find.contains("Orvane:GridRows"));
+
+        const QByteArray formatted = f.save(GridBase::SaveAll);
+        QVERIFY(formatted.contains("\n    <Orvane:Columns>"));
+        QVERIFY(!f.save(GridBase::SaveOptions(GridBase::SaveAll).setFlag(GridBase::SaveAutoFormatting, false)).contains("\n "));
+
+        Grid empty;
+        QVERIFY(!empty.saveLayoutToDevice(&buffer));
+        QVERIFY(!empty.loadLayoutFromDevice(&buffer));
+    }
+
+    void roundTripIsByteIdentical()
+    {
+        Fixture f;
+        f.customize();
+        const QList<int> priority = f.sortPriority();
+        QCOMPARE(priority, QList<int>({2, 0}));
+        QCOMPARE(f.grouping(), QList<int>({3, 1}));
+        const QByteArray first = f.save();
+        QVERIFY(first.contains("sortIndex=\"1\""));
+
+        Fixture g;
+        QSignalSpy updated(g.view, &GridViewBase::columnsUpdated);
+        QVERIFY(g.load(first));
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(g.save(), first);
+        QCOMPARE(g.sortPriority(), priority);
+        QCOMPARE(g.grouping(), QList<int>({3, 1}));
+        QVERIFY(!g.column(1)->isVisible());
+        QCOMPARE(g.view->options().zoomFactor(), 1.5);
+        QCOMPARE(g.view->getVisualIndex(g.column(3)), 0);
+        QCOMPARE(g.widthFactor(3), QString::number(f.widthFactor(3), 'g', 6).toDouble());
+
+        // Loading a grid's own document into itself changes nothing.
+        QVERIFY(f.load(first));
+        QCOMPARE(f.save(), first);
+    }
+
+    void olderDocumentsSortInDocumentOrder()
+    {
+        Fixture f;
+        f.customize();
+        QByteArray old = f.save();
+        old.replace(" sortIndex=\"0\"", "").replace(" sortIndex=\"1\"", "");
+        QVERIFY(!old.contains("sortIndex"));
+        Fixture g;
+        QVERIFY(g.load(old));
+        // Column 0 stands before column 2 in visual order.
+        QCOMPARE(g.sortPriority(), QList<int>({0, 2}));
+    }
+
+    void rejectedDocumentsLeaveTheLayout_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("version 2.4") << QByteArray("version=\"2.3\"") << QByteArray("version=\"2.4\"");
+        QTest::newRow("version 1.0") << QByteArray("version=\"2.3\"") << QByteArray("version=\"1.0\"");
+        QTest::newRow("no version") << QByteArray("version=\"2.3\"") << QByteArray();
+        QTest::newRow("type Layout") << QByteArray("type=\"layout\"") << QByteArray("type=\"Layout\"");
+        QTest::newRow("lower-case columns") << QByteArray("Orvane:Columns>") << QByteArray("Orvane:columns>");
+        QTest::newRow("other root") << QByteArray("Orvane:GridStorage") << QByteArray("Orvane:GridStore");
+        QTest::newRow("bands first") << QByteArray("<Orvane:Columns>")
+                                     << QByteArray("<Orvane:Bands><Orvane:Band id=\"0\"/></Orvane:Bands><Orvane:Columns>");
+        QTest::newRow("no tabular data") << QByteArray("<Orvane:TabularData") << QByteArray("<Orvane:Tabular");
+        QTest::newRow("a child that is no column") << QByteArray("<Orvane:Column ") << QByteArray("<Orvane:Col ");
+        QTest::newRow("sort order out of range") << QByteArray("sortOrder=\"2\"") << QByteArray("sortOrder=\"7\"");
+        QTest::newRow("negative visual index") << QByteArray("visual=\"0\"") << QByteArray("visual=\"-3\"");
+        QTest::newRow("elide mode out of range") << QByteArray("textElideMode=\"0\"") << QByteArray("textElideMode=\"9\"");
+        QTest::newRow("group summary out of range") << QByteArray("groupSummary=\"1\"") << QByteArray("groupSummary=\"5\"");
+        QTest::newRow("no misc") << QByteArray("<Orvane:Misc>") << QByteArray("<Orvane:Mist>");
+        QTest::newRow("after the root") << QByteArray("</Orvane:GridStorage>") << QByteArray("</Orvane:GridStorage><x/>");
+        QTest::newRow("truncated") << QByteArray("</Orvane:Misc>") << QByteArray("</Orvane:Misc");
+        QTest::newRow("bad filter section") << QByteArray("<Orvane:Item>") << QByteArray("<Orvane:Bogus/><Orvane:Item>");
+    }
+
+    void rejectedDocumentsLeaveTheLayout()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        Fixture source;
+        source.customize();
+        auto *condition = new GridFilterGroupCondition(source.view->filter());
+        condition->addValue(0, Qt::DisplayRole, QStringLiteral("r1c0"));
+        source.view->filter()->setCondition(condition, false);
+        source.view->filter()->setActive(true);
+        QByteArray bad = source.save(GridBase::SaveOptions(GridBase::SaveAll).setFlag(GridBase::SaveAutoFormatting, false));
+        QVERIFY2(bad.contains(from), bad.right(700).constData());
+        bad.replace(from, to);
+
+        Fixture f;
+        f.column(2)->setWidth(90);
+        f.view->setColumnSortOrder(f.column(1), Orvane::SortAscending, false, false);
+        f.view->setColumnGroupIndex(f.column(0), 0, false, false);
+        const QByteArray before = f.save();
+        QVERIFY(!f.load(bad));
+        QCOMPARE(f.save(), before);
+    }
+
+    void readerIsLenientWhereTheFormatIs()
+    {
+        Fixture f;
+        // Root and Misc names in any letter case, any prefix on the column elements.
+        const QByteArray doc = "<?xml version=\"1.0\"?><orvane:gridstorage xmlns:orvane=\"urn:x\" xmlns:p=\"urn:y\" "
+                               "type=\"layout\" version=\"1.1\"><p:Columns><p:Column name=\"H2\"><p:TabularData "
+                               "visual=\"0\"/></p:Column></p:Columns><ORVANE:MISC xmlns:ORVANE=\"urn:z\"/>"
+                               "</orvane:gridstorage>";
+        QVERIFY(f.load(doc));
+        QCOMPARE(f.view->getVisualIndex(f.column(2)), 0);
+    }
+
+    void columnsAreFoundOrSkipped()
+    {
+        Fixture f;
+        const QByteArray doc = document("<Orvane:Columns><Orvane:Column><Orvane:TabularData visual=\"3\"/></Orvane:Column>"
+                                        + columnElement("nope", "", "visual=\"3\"")
+                                        + "<Orvane:Column id=\"1\"><Orvane:TabularData visual=\"3\"/></Orvane:Column>"
+                                          "</Orvane:Columns>");
+        QVERIFY(f.load(doc));
+        QCOMPARE(f.view->getVisualIndex(f.column(1)), 3);
+        QCOMPARE(f.view->getVisualIndex(f.column(0)), 0);
+    }
+
+    void columnFoundByHeaderId()
+    {
+        Fixture f;
+        for (int c = 0; c < 4; ++c)
+            f.model->setHeaderData(c, Qt::Horizontal, QStringLiteral("id%1").arg(c), Qt::UserRole + 101);
+        const QByteArray saved = f.save();
+        QVERIFY(saved.contains("hid=\"id2\""));
+        // The id wins over a name that names another column.
+        QVERIFY(f.load(document("<Orvane:Columns>" + columnElement("H0", "hid=\"id2\"", "visual=\"3\"")
+                                + "</Orvane:Columns>")));
+        QCOMPARE(f.view->getVisualIndex(f.column(2)), 3);
+    }
+
+    void booleansAreReadAsBooleans_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("value");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("0") << QStringLiteral("0") << false;
+        QTest::newRow("false") << QStringLiteral("false") << false;
+        QTest::newRow("FALSE") << QStringLiteral("FALSE") << false;
+        QTest::newRow("1") << QStringLiteral("1") << true;
+        QTest::newRow("true") << QStringLiteral("true") << true;
+        QTest::newRow("yes") << QStringLiteral("yes") << true;
+        QTest::newRow("00") << QStringLiteral("00") << true;
+    }
+
+    void booleansAreReadAsBooleans()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, value);
+        QCOMPARE(GridLayoutDocument::boolFromXmlText(text), value);
+
+        Fixture f;
+        f.column(1)->setVisible(!value);
+        f.view->options().setGroupsHeader(!value);
+        const QByteArray doc = document("<Orvane:Columns>" + columnElement("H1", "visible=\"" + text.toUtf8() + "\"", "")
+                                            + "</Orvane:Columns>",
+                                        "type=\"layout\" version=\"2.3\"",
+                                        "<Orvane:Misc><Orvane:Options groupsHeader=\"" + text.toUtf8()
+                                            + "\"/></Orvane:Misc>");
+        QVERIFY(f.load(doc));
+        QCOMPARE(f.column(1)->isVisible(), value);
+        QCOMPARE(f.view->options().groupsHeader(), value);
+    }
+
+    void numbersAreBounded_data()
+    {
+        QTest::addColumn<QByteArray>("tabular");
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<int>("visual");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("plain") << QByteArray("visual=\"2\" width=\"85.5\"") << QByteArray("zoom=\"2\"") << 2 << 85.5 << 2.0;
+        QTest::newRow("visual beyond the columns") << QByteArray("visual=\"40\"") << QByteArray() << 3 << -1.0 << 1.25;
+        QTest::newRow("width not a number") << QByteArray("width=\"wide\"") << QByteArray("zoom=\"x\"") << 0 << -1.0
+                                            << 1.25;
+        QTest::newRow("width negative") << QByteArray("width=\"-20\"") << QByteArray() << 0 << -1.0 << 1.25;
+        QTest::newRow("width nan") << QByteArray("width=\"nan\"") << QByteArray("zoom=\"nan\"") << 0 << -1.0 << 1.25;
+        QTest::newRow("width infinite") << QByteArray("width=\"inf\"") << QByteArray("zoom=\"inf\"") << 0 << -1.0
+                                        << 1.25;
+        QTest::newRow("width huge") << QByteArray("width=\"1e300\"") << QByteArray("zoom=\"0.1\"") << 0
+                                    << GridLayoutDocument::MaximumWidth << 0.25;
+    }
+
+    void numbersAreBounded()
+    {
+        QFETCH(QByteArray, tabular);
+        QFETCH(QByteArray, options);
+        QFETCH(int, visual);
+        QFETCH(double, width);
+        QFETCH(double, zoom);
+        Fixture f;
+        f.view->options().setZoomEnabled(true);
+        f.view->options().setZoomFactor(1.25);
+        const double oldWidth = f.widthFactor(0);
+        QVERIFY(f.load(document("<Orvane:Columns>" + columnElement("H0", "", tabular) + "</Orvane:Columns>",
+                                "type=\"layout\" version=\"2.3\"",
+                                "<Orvane:Misc><Orvane:Options " + options + "/></Orvane:Misc>")));
+        QCOMPARE(f.view->getVisualIndex(f.column(0)), visual);
+        if (width > 0 && width >= GridLayoutDocument::MaximumWidth)
+            QVERIFY(f.widthFactor(0) > oldWidth && f.widthFactor(0) <= width);
+        else
+            QCOMPARE(f.widthFactor(0), width < 0 ? oldWidth : width);
+        QCOMPARE(f.view->options().zoomFactor(), zoom);
+        QVERIFY(f.view->getColumnCount() == 4 && f.view->actualWidth() >= 0);
+    }
+
+    void groupingFollowsGroupIndexes()
+    {
+        Fixture f;
+        f.view->setColumnGroupIndex(f.column(2), 0, false, false);
+        // Listed in visual order; the levels say 3, then 0, then 1.
+        const QByteArray doc = document("<Orvane:Columns>" + columnElement("H0", "", "group=\"1\"")
+                                        + columnElement("H1", "", "group=\"-5\"") + columnElement("H2", "", "group=\"-1\"")
+                                        + columnElement("H3", "", "group=\"0\"") + "</Orvane:Columns>");
+        QVERIFY(f.load(doc));
+        QCOMPARE(f.grouping(), QList<int>({3, 0}));
+        // A level beyond the levels present is the last one.
+        QVERIFY(f.load(document("<Orvane:Columns>" + columnElement("H1", "", "group=\"40\"") + "</Orvane:Columns>")));
+        QCOMPARE(f.grouping(), QList<int>({3, 0, 1}));
+    }
+
+    void filterSectionIsApplied()
+    {
+        Fixture source;
+        auto *condition = new GridFilterGroupCondition(source.view->filter());
+        condition->addValue(0, Qt::DisplayRole, QStringLiteral("r1c0"));
+        source.view->filter()->setCondition(condition, false);
+        source.view->filter()->setActive(true);
+        const QByteArray saved = source.save();
+
+        Fixture f;
+        QVERIFY(f.load(saved));
+        QVERIFY(f.view->filter()->isActive());
+        QCOMPARE(f.view->getRowCount(), source.view->getRowCount());
+        QCOMPARE(f.save(), saved);
+    }
+
+    void fileEntryPoints()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("layout.xml"));
+        Fixture f;
+        f.customize();
+        QVERIFY(f.grid->saveLayoutToFile(path));
+        Fixture g;
+        QVERIFY(g.grid->loadLayoutFromFile(path));
+        QCOMPARE(g.save(), f.save());
+        QVERIFY(!g.grid->loadLayoutFromFile(dir.filePath(QStringLiteral("missing.xml"))));
+        QVERIFY(!g.grid->saveLayoutToFile(dir.filePath(QStringLiteral("no/such/dir.xml"))));
+    }
+
+    // The fuzz target's seeds: each loads, and what the grid saves then reads
+    // back to the same layout.
+    void fuzzSeedsLoadAndSaveStably_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("table") << QStringLiteral("layout-table.xml");
+        QTest::newRow("old") << QStringLiteral("layout-old.xml");
+    }
+
+    void fuzzSeedsLoadAndSaveStably()
+    {
+        QFETCH(QString, file);
+        const QString path = QStringLiteral(ORVANE_GRID_FUZZ_CORPUS "/") + file;
+        QFile seed(path);
+        QVERIFY(seed.open(QIODevice::ReadOnly));
+        Fixture f(12, 3);
+        QVERIFY(f.load(seed.readAll()));
+        const QByteArray saved = f.save();
+        QVERIFY(f.load(saved));
+        QCOMPARE(f.save(), saved);
+    }
+
+    void receiverDeletingTheGridDuringLoad()
+    {
+        Fixture f;
+        const QByteArray doc = document("<Orvane:Columns>" + columnElement("H1", "visible=\"0\"", "visual=\"2\"")
+                                        + columnElement("H2", "visible=\"0\"", "") + "</Orvane:Columns>");
+        QPointer<GridViewBase> view = f.view;
+        connect(f.view, &GridViewBase::columnVisibleChanged, f.grid.get(), [&f]() { f.grid.reset(); });
+        QVERIFY(!f.load(doc) || !f.grid);
+        QVERIFY(!f.grid);
+        QVERIFY(!view);
+    }
+};
+
+QTEST_MAIN(tst_GridLayoutDocument)
+#include "tst_gridlayoutdocument.moc"

@@ -1,0 +1,476 @@
+#include "viewstestsupport.h"
+
+#include "graphiccontrol.h"
+#include "graphicprimitive.h"
+#include "gridcellprimitive.h"
+#include "gridcolumn.h"
+#include "grideventargs.h"
+#include "gridheaderpanelprimitive.h"
+#include "gridhitinfo.h"
+#include "gridmodelcontroller.h"
+#include "gridviewprimitivebase.h"
+
+#include <QtCore/QMimeData>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QClipboard>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#ifdef ORVANE_GRID_TEST_PRINTSUPPORT
+#  include <QtPrintSupport/QPrinter>
+#endif
+
+namespace {
+
+// A table view that lets the test reach the removal of model indexes.
+class ExposingTableView : public GridTableView
+{
+public:
+    static ExposingTableView *make(GridBase *grid)
+    {
+        auto *view = new ExposingTableView(grid);
+        view->initialize();
+        return view;
+    }
+    using GridViewBase::removeModelIndexes;
+
+protected:
+    explicit ExposingTableView(GridBase *grid) : GridTableView(grid) {}
+};
+
+class ExposingGrid : public Grid
+{
+protected:
+    GridViewBase *createView(GridViewType type) override
+    {
+        return type == TableView ? ExposingTableView::make(this) : Grid::createView(type);
+    }
+};
+
+struct Fixture
+{
+    std::unique_ptr<QStandardItemModel> model;
+    std::unique_ptr<ExposingGrid> grid;
+    ExposingTableView *view = nullptr;
+    explicit Fixture(int rows = 5, int columns = 3)
+        : model(makeModel(rows, columns))
+        , grid(std::make_unique<ExposingGrid>())
+    {
+        grid->setViewType(Grid::TableView);
+        view = static_cast<ExposingTableView *>(grid->rootView());
+        view->setModel(model.get());
+        grid->resize(500, 400);
+        grid->show();
+        QCoreApplication::processEvents();
+    }
+    GridColumn *column(int i) const { return qobject_cast<GridColumn *>(view->getColumn(i)); }
+    QAction *action(GridViewBase::ActionType type) const { return view->actions().value(type); }
+    // The first point of the viewport whose primitive passes the test.
+    template <typename Test>
+    QPoint find(Test test) const
+    {
+        GraphicControl *viewport = grid->gridViewport();
+        for (int y = 1; y < viewport->height(); y += 3) {
+            for (int x = 1; x < viewport->width(); x += 3) {
+                if (GraphicPrimitive *p = viewport->hitTest(QPoint(x, y)); p && test(p))
+                    return QPoint(x, y);
+            }
+        }
+        return QPoint(-1, -1);
+    }
+    QPoint headerOf(int columnIndex) const
+    {
+        return find([this, columnIndex](GraphicPrimitive *p) {
+            auto *header = dynamic_cast<GridColumnPrimitive *>(p);
+            return p->id() == GridHitInfo::ColumnHeader && header && header->column() == view->getColumn(columnIndex);
+        });
+    }
+    QPoint cellOf(int row, int columnIndex) const
+    {
+        return find([row, columnIndex](GraphicPrimitive *p) {
+            auto *cell = dynamic_cast<GridTableCellPrimitiveAbstract *>(p);
+            return p->id() == GridHitInfo::Cell && cell && cell->columnIndex() == columnIndex
+                   && cell->gridRow().rowIndex() == row;
+        });
+    }
+    QPoint emptyArea() const
+    {
+        return find([](GraphicPrimitive *p) {
+            return p->id() == GridHitInfo::RowsArea || p->id() == GridHitInfo::Unknown;
+        });
+    }
+    // Opens the context menu at pos; a receiver takes it, so no menu runs.
+    void contextMenuAt(const QPoint &pos) const
+    {
+        auto handler = QObject::connect(view, &GridViewBase::contextMenu, [](ContextMenuEventArgs *args) {
+            args->setHandled(true);
+        });
+        view->showContextMenu(pos);
+        QObject::disconnect(handler);
+    }
+};
+
+struct State
+{
+    bool visible;
+    bool enabled;
+};
+
+int pdfPageCount(const QByteArray &pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+} // namespace
+
+class tst_GridViewWorkflows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void actionsAreCreatedOnce()
+    {
+        Fixture f;
+        QCOMPARE(f.view->actions().size(), 26);
+        QCOMPARE(f.action(GridViewBase::CopyAction)->text(), QStringLiteral("Copy"));
+        QCOMPARE(f.action(GridViewBase::CopyAction)->shortcut(), QKeySequence(QKeySequence::Copy));
+        QCOMPARE(f.action(GridViewBase::CopyAction)->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+        QCOMPARE(f.action(GridViewBase::FilterAction)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+        QCOMPARE(f.action(GridViewBase::FindNextAction)->text(), QStringLiteral("Show Find Panel"));
+        QVERIFY(f.action(GridViewBase::SortAscendingAction)->shortcut().isEmpty());
+        QVERIFY(!f.action(GridViewBase::SortAscendingAction)->icon().isNull());
+        QVERIFY(f.action(GridViewBase::SortNoneAction)->icon().isNull());
+        QMenu *alignment = f.action(GridViewBase::AlignmentGroupAction)->menu();
+        QVERIFY(alignment);
+        QCOMPARE(alignment->actions(),
+                 QList<QAction *>({f.action(GridViewBase::AlignLeftAction), f.action(GridViewBase::AlignRightAction),
+                                   f.action(GridViewBase::AlignCenterAction)}));
+        QVERIFY(f.grid->actions().contains(f.action(GridViewBase::DeleteRowAction)));
+        QVERIFY(!f.grid->actions().contains(f.action(GridViewBase::AlignmentGroupAction)));
+        // A new view type replaces the actions; the old ones are gone.
+        QPointer<QAction> old = f.action(GridViewBase::CopyAction);
+        f.grid->setViewType(Grid::TableViewVertical);
+        QVERIFY(!old);
+        QCOMPARE(f.grid->rootView()->actions().size(), 26);
+    }
+
+    void contextMenuEnabling_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QList<bool>>("enabled"); // sort, hide, group by column, alignment, remove row
+        QTest::newRow("empty area") << QStringLiteral("empty") << QList<bool>({false, false, false, false, false});
+        QTest::newRow("column header") << QStringLiteral("header") << QList<bool>({true, true, true, true, false});
+        QTest::newRow("data cell") << QStringLiteral("cell") << QList<bool>({false, false, false, true, true});
+    }
+
+    void contextMenuEnabling()
+    {
+        QFETCH(QString, place);
+        QFETCH(QList<bool>, enabled);
+        Fixture f(3, 3);
+        const QPoint pos = place == QLatin1String("empty") ? f.emptyArea()
+                           : place == QLatin1String("header") ? f.headerOf(1)
+                                                              : f.cellOf(1, 2);
+        QVERIFY(pos.x() >= 0);
+        f.contextMenuAt(pos);
+        for (GridViewBase::ActionType type :
+             {GridViewBase::SortAscendingAction, GridViewBase::SortDescendingAction, GridViewBase::SortNoneAction})
+            QCOMPARE(f.action(type)->isEnabled(), enabled.at(0));
+        QCOMPARE(f.action(GridViewBase::HideColumnAction)->isEnabled(), enabled.at(1));
+        QCOMPARE(f.action(GridViewBase::GroupByColumnAction)->isEnabled(), enabled.at(2));
+        QCOMPARE(f.action(GridViewBase::AlignmentGroupAction)->isEnabled(), enabled.at(3));
+        QCOMPARE(f.action(GridViewBase::DeleteRowAction)->isEnabled(), enabled.at(4));
+        QVERIFY(!f.action(GridViewBase::ExpandAllAction)->isEnabled());
+        QCOMPARE(f.action(GridViewBase::FindAction)->isVisible(), f.view->options().isFindEnabled());
+        QCOMPARE(f.action(GridViewBase::DeleteRowAction)->isVisible(), f.view->options().rowRemoveEnabled());
+    }
+
+    void contextActionsActOnTheirColumn()
+    {
+        Fixture f(3, 3);
+        f.contextMenuAt(f.headerOf(1));
+        f.action(GridViewBase::SortDescendingAction)->trigger();
+        QCOMPARE(f.view->getColumnSortOrder(f.column(1)), Orvane::SortDescending);
+        f.action(GridViewBase::GroupByColumnAction)->trigger();
+        QCOMPARE(f.view->columnGroupIndex(f.column(1)), 0);
+        f.contextMenuAt(f.headerOf(2));
+        QVERIFY(f.action(GridViewBase::ExpandAllAction)->isEnabled());
+        QSignalSpy hidden(f.view, &GridViewBase::columnVisibleChanged);
+        f.action(GridViewBase::HideColumnAction)->trigger();
+        QVERIFY(!f.column(2)->isVisible());
+        QCOMPARE(hidden.count(), 1);
+    }
+
+    void alignmentActions()
+    {
+        Fixture f(3, 3);
+        f.column(0)->setTextAlignment(Qt::AlignRight | Qt::AlignBottom);
+        f.contextMenuAt(f.cellOf(0, 0));
+        QVERIFY(f.action(GridViewBase::AlignRightAction)->isChecked());
+        QVERIFY(!f.action(GridViewBase::AlignLeftAction)->isChecked());
+        QVERIFY(!f.action(GridViewBase::AlignCenterAction)->isChecked());
+        f.action(GridViewBase::AlignCenterAction)->trigger();
+        QCOMPARE(f.column(0)->textAlignment(), Qt::AlignHCenter | Qt::AlignBottom);
+    }
+
+    void zoomSteps_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<bool>("in");
+        QTest::addColumn<double>("result");
+        QTest::newRow("in at 2.9") << true << 2.9 << true << 3.0;
+        QTest::newRow("in at 3.0") << true << 3.0 << true << 3.0;
+        QTest::newRow("out at 0.3") << true << 0.3 << false << 0.25;
+        QTest::newRow("out at 0.25") << true << 0.25 << false << 0.25;
+        QTest::newRow("in, zoom off") << false << 1.0 << true << 1.0;
+    }
+
+    void zoomSteps()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(double, start);
+        QFETCH(bool, in);
+        QFETCH(double, result);
+        Fixture f;
+        f.view->options().setZoomEnabled(true);
+        f.view->options().setZoomFactor(start);
+        f.view->options().setZoomEnabled(enabled);
+        f.action(in ? GridViewBase::ZoomInAction : GridViewBase::ZoomOutAction)->trigger();
+        QCOMPARE(f.view->options().zoomFactor(), result);
+        f.view->options().setZoomEnabled(true);
+        QCOMPARE(f.view->options().zoomFactor(), enabled ? result : start);
+
+        f.view->options().setZoomEnabled(enabled);
+        f.contextMenuAt(f.emptyArea());
+        QCOMPARE(f.action(GridViewBase::ZoomInAction)->isVisible(), enabled);
+        QCOMPARE(f.action(GridViewBase::ZoomInAction)->isEnabled(), enabled && result < 3.0);
+        QCOMPARE(f.action(GridViewBase::ZoomOutAction)->isEnabled(), enabled && result > 0.25);
+    }
+
+    void footerTogglesReturnToRowFooter()
+    {
+        Fixture f;
+        f.view->options().setGroupSummaryPlace(GridViewOptions::SummaryRow);
+        f.action(GridViewBase::GroupFootersAction)->trigger();
+        QCOMPARE(f.view->options().groupSummaryPlace(), GridViewOptions::SummaryHidden);
+        f.action(GridViewBase::GroupFootersAction)->trigger();
+        QCOMPARE(f.view->options().groupSummaryPlace(), GridViewOptions::SummaryRowFooter);
+        const bool footer = f.view->options().isFooterSummaryVisible();
+        f.action(GridViewBase::FooterAction)->trigger();
+        QCOMPARE(f.view->options().isFooterSummaryVisible(), !footer);
+        const bool box = f.view->options().groupsHeader();
+        f.action(GridViewBase::GroupByBoxAction)->trigger();
+        QCOMPARE(f.view->options().groupsHeader(), !box);
+    }
+
+    void unhandledMenuRunsAndIsDeleted()
+    {
+        Fixture f;
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+        QPointer<QMenu> seen;
+        connect(f.view, &GridViewBase::contextMenu, f.view, [&seen](ContextMenuEventArgs *args) {
+            seen = args->contextMenu();
+        });
+        QTimer::singleShot(0, f.grid.get(), [&seen]() {
+            QTRY_VERIFY(seen && seen->isVisible());
+            seen->close();
+        });
+        f.view->showContextMenu(f.headerOf(0));
+        QVERIFY(!seen);
+    }
+
+    void receiverDeletingTheGridInTheMenu()
+    {
+        Fixture f;
+        connect(f.view, &GridViewBase::contextMenu, f.grid.get(), [&f](ContextMenuEventArgs *) { f.grid.reset(); });
+        f.view->showContextMenu(f.headerOf(0));
+        QVERIFY(!f.grid);
+    }
+
+    void copyGivesTextAndEscapedHtml()
+    {
+        Fixture f(3, 3);
+        f.model->setData(f.model->index(0, 1), QStringLiteral("<b>&\nx"));
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        f.view->selectRange(0, 1, 0, 1, Orvane::Clear | Orvane::Select);
+        f.action(GridViewBase::CopyAction)->trigger();
+        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(mime);
+        QCOMPARE(mime->text(), QStringLiteral("r0c0\t<b>&\nx\nr1c0\tr1c1"));
+        QCOMPARE(mime->html(), QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>"
+                                              "r0c0</td><td>&lt;b&gt;&amp;<br>x</td></tr><tr><td>r1c0</td><td>r1c1"
+                                              "</td></tr>"));
+    }
+
+    void copyWithoutSelectionLeavesTheClipboard()
+    {
+        Fixture f;
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        f.view->deselectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        f.view->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    void pasteInsertsOneRowPerLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("line feeds") << QStringLiteral("x\ty\nz\tw\n");
+        QTest::newRow("carriage returns") << QStringLiteral("x\ty\r\nz\tw\r\n");
+        QTest::newRow("no final line feed") << QStringLiteral("x\ty\nz\tw");
+    }
+
+    void pasteInsertsOneRowPerLine()
+    {
+        QFETCH(QString, text);
+        Fixture f(3, 3);
+        QVERIFY(f.view->setFocusedRowIndex(0));
+        QGuiApplication::clipboard()->setText(text);
+        f.action(GridViewBase::PasteAction)->trigger();
+        QCOMPARE(f.model->rowCount(), 5);
+        QCOMPARE(f.model->index(1, 0).data().toString(), QStringLiteral("x"));
+        QCOMPARE(f.model->index(1, 1).data().toString(), QStringLiteral("y"));
+        QCOMPARE(f.model->index(2, 0).data().toString(), QStringLiteral("z"));
+        QCOMPARE(f.model->index(2, 1).data().toString(), QStringLiteral("w"));
+        QCOMPARE(f.model->index(3, 0).data().toString(), QStringLiteral("r1c0"));
+    }
+
+    void pasteReportsRefusedRows()
+    {
+        struct Refusing : QStandardItemModel
+        {
+            using QStandardItemModel::QStandardItemModel;
+            bool insertRows(int, int, const QModelIndex &) override { return false; }
+        };
+        Fixture f(2, 2);
+        Refusing model(2, 2);
+        f.view->setModel(&model);
+        QStringList errors;
+        connect(f.view, &GridViewBase::error, f.view, [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        QGuiApplication::clipboard()->setText(QStringLiteral("a\tb"));
+        f.view->paste();
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(model.rowCount(), 2);
+        f.view->setModel(nullptr);
+    }
+
+    void removalRunsFromTheBottom()
+    {
+        Fixture f(10, 2);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        f.view->deselectAll();
+        for (int row : {2, 3, 4, 7, 9})
+            f.view->selectRow(row, Orvane::Select);
+        QList<QPair<int, int>> removed;
+        connect(f.model.get(), &QAbstractItemModel::rowsAboutToBeRemoved, f.view,
+                [&removed](const QModelIndex &, int first, int last) { removed.append({first, last}); });
+        QList<int> announced;
+        connect(f.view, &GridViewBase::rowRemoving, f.view,
+                [&announced](RowRemovingEventArgs *args) {
+                    for (int i = 0; i < args->count(); ++i)
+                        announced.append(args->index(i).row());
+                });
+        f.action(GridViewBase::DeleteRowAction)->trigger();
+        QCOMPARE(announced, QList<int>({2, 3, 4, 7, 9}));
+        QCOMPARE(removed, (QList<QPair<int, int>>{{9, 9}, {7, 7}, {2, 4}}));
+        QCOMPARE(f.model->rowCount(), 5);
+    }
+
+    void removalAnnouncedAndRefused()
+    {
+        Fixture f(4, 2);
+        connect(f.view, &GridViewBase::rowRemoving, f.view, [](RowRemovingEventArgs *args) { args->setHandled(true); });
+        QVERIFY(!f.view->removeRowByIndex(1));
+        QCOMPARE(f.model->rowCount(), 4);
+    }
+
+    void removalStopsAtTheLastRow()
+    {
+        Fixture f(4, 2);
+        QVERIFY(f.view->removeRowsByIndex(2, 5));
+        QCOMPARE(f.model->rowCount(), 2);
+        QVERIFY(!f.view->removeRowsByIndex(7, 1));
+    }
+
+    void removalKeepsParentsAcrossRemovals()
+    {
+        Fixture f(0, 1);
+        QStandardItemModel tree;
+        for (int r = 0; r < 2; ++r) {
+            auto *item = new QStandardItem(QStringLiteral("R%1").arg(r));
+            for (int c = 0; c < 3; ++c)
+                item->appendRow(new QStandardItem(QStringLiteral("c%1").arg(c)));
+            tree.appendRow(item);
+        }
+        f.view->setModel(&tree);
+        int announcements = 0;
+        connect(f.view, &GridViewBase::rowRemoving, f.view, [&announcements]() { ++announcements; });
+        const QModelIndex r1 = tree.index(1, 0);
+        QVERIFY(f.view->removeModelIndexes({tree.index(0, 0), tree.index(1, 0, r1)}));
+        QCOMPARE(announcements, 2);
+        QCOMPARE(tree.rowCount(), 1);
+        const QModelIndex left = tree.index(0, 0);
+        QCOMPARE(left.data().toString(), QStringLiteral("R1"));
+        QCOMPARE(tree.rowCount(left), 2);
+        QCOMPARE(tree.index(1, 0, left).data().toString(), QStringLiteral("c2"));
+        f.view->setModel(nullptr);
+    }
+
+#ifdef ORVANE_GRID_TEST_PRINTSUPPORT
+    void printingSplitsWideViewsIntoParts()
+    {
+        QTemporaryDir dir;
+        const auto pages = [&dir](int columns, int width, const QString &name) {
+            Fixture f(150, columns);
+            for (int c = 0; c < columns; ++c)
+                f.column(c)->setWidth(width);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath(name));
+            f.view->print(&printer);
+            QFile file(dir.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? pdfPageCount(file.readAll()) : -1;
+        };
+        const int narrow = pages(2, 100, QStringLiteral("narrow.pdf"));
+        QVERIFY2(narrow >= 2, QByteArray::number(narrow).constData());
+        const int wide = pages(8, 160, QStringLiteral("wide.pdf"));
+        QCOMPARE(wide, 2 * narrow);
+    }
+
+    void printingATallRowEnds()
+    {
+        QTemporaryDir dir;
+        Fixture f(3, 2);
+        GridViewPrimitiveBase *layout = f.view->layout();
+        layout->storeRowSize(f.view->getRow(1), 2500);
+        QCOMPARE(layout->rowHeight(f.view->getRow(1), false), 2500);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("tall.pdf")));
+        f.view->print(&printer);
+        QFile file(dir.filePath(QStringLiteral("tall.pdf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const int count = pdfPageCount(file.readAll());
+        QVERIFY2(count >= 3 && count <= 6, QByteArray::number(count).constData());
+    }
+#endif
+};
+
+QTEST_MAIN(tst_GridViewWorkflows)
+#include "tst_gridviewworkflows.moc"

@@ -1,0 +1,739 @@
+#include "gridbase.h"
+#include "gridcolumn.h"
+#include "gridcolumnbase_p.h"
+#include "gridcolumnheaderlayout.h"
+#include "gridfilter.h"
+#include "gridlayoutdocument_p.h"
+#include "gridmodeldatabinding.h"
+#include "gridsortcolumnrules.h"
+#include "gridsummary.h"
+#include "gridviewbase.h"
+#include "gridviews_p.h"
+
+#include <ixmlstreamreader.h>
+#include <ixmlstreamwriter.h>
+#include <xmlstreamreader.h>
+#include <xmlstreamwriter.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QSaveFile>
+#include <QtCore/QXmlStreamWriter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char layoutNamespace[] = "urn:orvane:grid-layout";
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+bool sameText(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+QString qualifiedName(const IXmlStreamReader *reader)
+{
+    return reader->qualifiedName().toString();
+}
+
+QString localName(const IXmlStreamReader *reader)
+{
+    return reader->name().toString();
+}
+
+// Integers are read leniently: text that is not a number reads as 0.
+std::optional<int> intAttribute(const QXmlStreamAttributes &attributes, const char *name)
+{
+    const QLatin1String key(name);
+    if (!attributes.hasAttribute(key))
+        return std::nullopt;
+    bool ok = false;
+    const int value = attributes.value(key).toString().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+std::optional<bool> boolAttribute(const QXmlStreamAttributes &attributes, const char *name)
+{
+    const QLatin1String key(name);
+    if (!attributes.hasAttribute(key))
+        return std::nullopt;
+    return GridLayoutDocument::boolFromXmlText(attributes.value(key).toString());
+}
+
+// A real that is not a finite number counts as absent.
+std::optional<double> realAttribute(const QXmlStreamAttributes &attributes, const char *name)
+{
+    const QLatin1String key(name);
+    if (!attributes.hasAttribute(key))
+        return std::nullopt;
+    bool ok = false;
+    const double value = attributes.value(key).toString().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Copies the current element of the reader, with its children, into a
+// document of its own that declares the prefixes in scope.
+bool copyElement(IXmlStreamReader *reader, const QList<QXmlStreamNamespaceDeclaration> &inScope, QByteArray *out)
+{
+    out->clear();
+    QBuffer buffer(out);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
+    writer.writeStartDocument();
+    int depth = 0;
+    for (;;) {
+        switch (reader->tokenType()) {
+        case QXmlStreamReader::StartElement: {
+            writer.writeStartElement(qualifiedName(reader));
+            QList<QXmlStreamNamespaceDeclaration> declarations = reader->namespaceDeclarations();
+            if (depth == 0) {
+                for (const QXmlStreamNamespaceDeclaration &outer : inScope) {
+                    const bool shadowed = std::any_of(declarations.cbegin(), declarations.cend(),
+                                                      [&outer](const QXmlStreamNamespaceDeclaration &d) {
+                                                          return d.prefix() == outer.prefix();
+                                                      });
+                    if (!shadowed)
+                        declarations.append(outer);
+                }
+            }
+            for (const QXmlStreamNamespaceDeclaration &d : std::as_const(declarations)) {
+                if (d.prefix().isEmpty())
+                    writer.writeDefaultNamespace(d.namespaceUri().toString());
+                else
+                    writer.writeNamespace(d.namespaceUri().toString(), d.prefix().toString());
+            }
+            const QXmlStreamAttributes attributes = reader->attributes();
+            for (const QXmlStreamAttribute &a : attributes)
+                writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+            ++depth;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            writer.writeEndElement();
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (!reader->isWhitespace())
+                writer.writeCharacters(reader->text().toString());
+            break;
+        default:
+            break;
+        }
+        if (depth == 0)
+            break;
+        if (out->size() > GridLayoutDocument::MaximumSectionSize)
+            return false;
+        reader->readNext();
+        if (reader->hasError() || reader->tokenType() == QXmlStreamReader::Invalid
+            || reader->tokenType() == QXmlStreamReader::EndDocument)
+            return false;
+    }
+    writer.writeEndDocument();
+    return !writer.hasError();
+}
+
+// A reader on a copied section, positioned on its root element.
+struct SectionReader
+{
+    explicit SectionReader(const QByteArray &xml)
+        : bytes(xml)
+        , buffer(&bytes)
+        , reader(&buffer)
+    {
+        buffer.open(QIODevice::ReadOnly);
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer;
+    XmlStreamReader reader;
+};
+
+bool isAlive(const GridViewBase *view, GridColumnBase *column)
+{
+    return column && view->columns().contains(column);
+}
+
+// The update bracket for code that runs receivers of the view's signals: a
+// receiver may delete the view, which then gets no end.
+class GuardedUpdate
+{
+public:
+    explicit GuardedUpdate(GridViewBase *view)
+        : m_view(view)
+    {
+        m_view->beginUpdate();
+    }
+    ~GuardedUpdate()
+    {
+        if (m_view)
+            m_view->endUpdate();
+    }
+
+private:
+    QPointer<GridViewBase> m_view;
+    Q_DISABLE_COPY(GuardedUpdate)
+};
+
+} // namespace
+
+bool GridLayoutDocument::boolFromXmlText(const QString &text)
+{
+    if (text.isEmpty() || text == QLatin1String("0"))
+        return false;
+    return text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+}
+
+QString GridLayoutDocument::realToXmlText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// Entry points of the grid widget.
+
+bool GridBase::saveLayoutToXML(IXmlStreamWriter *writer, SaveOptions options)
+{
+    GridViewBase *view = rootView();
+    if (!view || !writer)
+        return false;
+    if (options == SaveNone)
+        return true;
+    return view->saveToXML(writer, int(options));
+}
+
+bool GridBase::saveLayoutToDevice(QIODevice *device, SaveOptions options)
+{
+    if (!device)
+        return false;
+    XmlStreamWriter writer(device);
+    if (options.testFlag(SaveAutoFormatting))
+        writer.setAutoFormatting(true);
+    // A device that refused the bytes is a failed save.
+    return saveLayoutToXML(&writer, options) && !writer.hasError();
+}
+
+bool GridBase::saveLayoutToFile(const QString &fileName, SaveOptions options)
+{
+    if (!rootView())
+        return false;
+    // The earlier file stays in place unless the whole document was written.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!saveLayoutToDevice(&file, options))
+        return false;
+    return file.commit();
+}
+
+bool GridBase::loadLayoutFromXML(IXmlStreamReader *reader)
+{
+    GridViewBase *view = rootView();
+    if (!view || !reader)
+        return false;
+    return view->loadFromXML(reader);
+}
+
+bool GridBase::loadLayoutFromDevice(QIODevice *device)
+{
+    if (!device)
+        return false;
+    XmlStreamReader reader(device);
+    return loadLayoutFromXML(&reader);
+}
+
+bool GridBase::loadLayoutFromFile(const QString &fileName)
+{
+    if (!rootView())
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return loadLayoutFromDevice(&file);
+}
+
+// Saving.
+
+bool GridViewBase::saveToXML(IXmlStreamWriter *writer, int options)
+{
+    writer->writeStartDocument();
+    writer->writeNamespace(QString::fromLatin1(layoutNamespace), QStringLiteral("Orvane"));
+    writer->writeStartElement(QStringLiteral("Orvane:GridStorage"));
+    writer->writeAttribute(QStringLiteral("type"), QStringLiteral("layout"));
+    writer->writeAttribute(QStringLiteral("version"), QStringLiteral("2.3"));
+    saveLayoutToXML(writer, options);
+    saveMiscToXML(writer, options);
+    writer->writeEndElement();
+    writer->writeEndDocument();
+    return true;
+}
+
+bool GridViewBase::saveLayoutToXML(IXmlStreamWriter *writer, int)
+{
+    QList<GridColumn *> ordered;
+    ordered.reserve(m_columns.size());
+    // Among equal visual indexes the later column of the list comes first.
+    for (auto it = m_columns.crbegin(); it != m_columns.crend(); ++it) {
+        GridColumn *column = qobject_cast<GridColumn *>(*it);
+        if (!column)
+            return false;
+        ordered.append(column);
+    }
+    QList<int> visual;
+    visual.reserve(ordered.size());
+    for (GridColumn *column : std::as_const(ordered))
+        visual.append(getVisualIndex(column));
+    QList<int> order(ordered.size());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&visual](int a, int b) { return visual.at(a) < visual.at(b); });
+
+    writer->writeStartElement(QStringLiteral("Orvane:Columns"));
+    for (int i : std::as_const(order)) {
+        GridColumn *column = ordered.at(i);
+        writer->writeStartElement(QStringLiteral("Orvane:Column"));
+        GridModelDataBinding *binding = column->dataBinding();
+        writer->writeAttribute(QStringLiteral("name"), binding ? binding->columnName() : QString());
+        if (binding && binding->id().isValid())
+            writer->writeAttribute(QStringLiteral("hid"), binding->id().toString());
+        saveColumnBaseLayout(column, writer);
+        saveTableColumnLayout(column, writer);
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+    return true;
+}
+
+bool GridViewBase::saveColumnBaseLayout(const GridColumnBase *column, IXmlStreamWriter *writer) const
+{
+    writer->writeAttribute(QStringLiteral("iconAlignment"), number(int(column->iconAlignment())));
+    writer->writeAttribute(QStringLiteral("textAlignment"), number(int(column->textAlignment())));
+    writer->writeAttribute(QStringLiteral("textElideMode"), number(int(column->textElideMode())));
+    writer->writeAttribute(QStringLiteral("visible"), column->isVisible() ? QStringLiteral("1") : QStringLiteral("0"));
+    return true;
+}
+
+bool GridViewBase::saveTableColumnLayout(const GridColumn *column, IXmlStreamWriter *writer)
+{
+    writer->writeStartElement(QStringLiteral("Orvane:TabularData"));
+    writer->writeAttribute(QStringLiteral("visual"), number(getVisualIndex(column)));
+    double width = 0.0;
+    if (GridColumnHeaderLayout *header = orv_headerLayout(this)) {
+        if (GridColumnHeaderItem *item = header->findItem(column))
+            width = item->widthFactor();
+    }
+    writer->writeAttribute(QStringLiteral("width"), GridLayoutDocument::realToXmlText(width));
+    writer->writeAttribute(QStringLiteral("sortOrder"), number(int(getColumnSortOrder(column))));
+    // The priority among sorted columns; readers that do not know it restore
+    // sorting in document order.
+    if (m_controller && column->dataBinding()) {
+        const GridSortColumnRules *rules = m_controller->sortRules();
+        for (int i = 0; i < rules->sortRulesCount(); ++i) {
+            if (rules->sortRule(i)->dataBinding == column->dataBinding()) {
+                writer->writeAttribute(QStringLiteral("sortIndex"), number(i));
+                break;
+            }
+        }
+    }
+    const int group = columnGroupIndex(column);
+    if (group != -1)
+        writer->writeAttribute(QStringLiteral("group"), number(group));
+    writer->writeEndElement();
+    return true;
+}
+
+bool GridViewBase::saveMiscToXML(IXmlStreamWriter *writer, int options)
+{
+    writer->writeStartElement(QStringLiteral("Orvane:Misc"));
+    writer->writeStartElement(QStringLiteral("Orvane:Options"));
+    writer->writeAttribute(QStringLiteral("groupsHeader"), m_options->groupsHeader() ? QStringLiteral("1") : QStringLiteral("0"));
+    writer->writeAttribute(QStringLiteral("footerSummary"),
+                           m_options->isFooterSummaryVisible() ? QStringLiteral("1") : QStringLiteral("0"));
+    writer->writeAttribute(QStringLiteral("groupSummary"), number(int(m_options->groupSummaryPlace())));
+    if (m_options->zoomEnabled() && m_options->zoomFactor() != 1.0)
+        writer->writeAttribute(QStringLiteral("zoom"), GridLayoutDocument::realToXmlText(m_options->zoomFactor()));
+    writer->writeEndElement();
+    if (m_controller) {
+        if ((options & GridBase::SaveFilter) && m_controller->filter())
+            m_controller->filter()->saveDataToXML(writer, (options & GridBase::SaveFilterHistory) != 0);
+        if ((options & GridBase::SaveSummary) && m_controller->summary())
+            m_controller->summary()->saveToXML(writer);
+        if (options & GridBase::SaveRows)
+            m_controller->saveToXML(writer);
+    }
+    writer->writeEndElement();
+    return true;
+}
+
+// Loading: the document is read whole into GridLayoutData, then applied.
+
+bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
+{
+    if (!reader || isDestroying())
+        return false;
+    GridLayoutData data;
+    if (reader->readNext() != QXmlStreamReader::StartDocument || !reader->readNextStartElement())
+        return false;
+    if (!sameText(qualifiedName(reader), "Orvane:GridStorage"))
+        return false;
+    const QXmlStreamAttributes rootAttributes = reader->attributes();
+    static const char *const versions[] = {"1.1", "1.2", "2.0", "2.1", "2.2", "2.3"};
+    const QString version = rootAttributes.value(QLatin1String("version")).toString();
+    if (std::none_of(std::begin(versions), std::end(versions),
+                     [&version](const char *v) { return version == QLatin1String(v); }))
+        return false;
+    if (rootAttributes.value(QLatin1String("type")) != QLatin1String("layout"))
+        return false;
+    const QList<QXmlStreamNamespaceDeclaration> rootNamespaces = reader->namespaceDeclarations();
+    if (!reader->readNextStartElement() || !loadLayoutFromXML(reader, &data))
+        return false;
+    if (!reader->readNextStartElement() || !sameText(qualifiedName(reader), "Orvane:Misc"))
+        return false;
+    // The sections inside Misc need the prefixes that the root declared.
+    data.namespaces = rootNamespaces;
+    if (!loadMiscFromXML(reader, &data))
+        return false;
+    reader->skipCurrentElement();
+    if (reader->readNext() != QXmlStreamReader::EndDocument || reader->hasError())
+        return false;
+
+    // The controller's sections are tried first on a controller of their own:
+    // their readers refuse only what is malformed, whatever the model, so a
+    // section that passes there is applied below without fail.
+    if (!data.sections.isEmpty()) {
+        GridModelController scratch(nullptr);
+        for (const GridLayoutData::Section &section : std::as_const(data.sections)) {
+            if (!applySection(&scratch, section))
+                return false;
+        }
+    }
+
+    QPointer<GridViewBase> guard(this);
+    bool applied = true;
+    {
+        GuardedUpdate lock(this);
+        applied = applyLayout(data);
+        if (!guard)
+            return false;
+        for (const GridLayoutData::Section &section : std::as_const(data.sections)) {
+            if (!applied || !m_controller)
+                break;
+            if (section.kind == GridLayoutData::Section::GridRows && !m_options->keepFocusedRow())
+                m_controller->setFocusCell(GridRow(), focusedColumnIndex());
+            applied = applySection(m_controller, section);
+            if (!guard)
+                return false;
+            if (applied && section.kind == GridLayoutData::Section::Filter && m_controller->filter()) {
+                if (m_controller->filter()->isActive())
+                    showFilterPanel();
+                else
+                    hideFilterPanel();
+                if (!guard)
+                    return false;
+            }
+        }
+    }
+    return guard && applied;
+}
+
+bool GridViewBase::applySection(GridModelController *controller, const GridLayoutData::Section &section)
+{
+    SectionReader sectionReader(section.xml);
+    switch (section.kind) {
+    case GridLayoutData::Section::Summary:
+        return controller->summary() && controller->summary()->loadFromXML(&sectionReader.reader);
+    case GridLayoutData::Section::GridRows:
+        return controller->loadFromXML(&sectionReader.reader);
+    case GridLayoutData::Section::Filter:
+        return controller->filter() && controller->filter()->loadDataFromXML(&sectionReader.reader);
+    }
+    return false;
+}
+
+bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *data)
+{
+    if (localName(reader) != QLatin1String("Columns"))
+        return false;
+    while (reader->readNextStartElement()) {
+        if (localName(reader) != QLatin1String("Column"))
+            return false;
+        const QXmlStreamAttributes attributes = reader->attributes();
+        GridColumnBase *column = nullptr;
+        bool identified = true;
+        if (attributes.hasAttribute(QLatin1String("hid"))) {
+            const QVariant id(attributes.value(QLatin1String("hid")).toString());
+            for (GridColumnBase *candidate : std::as_const(m_columns)) {
+                GridModelDataBinding *binding = getDataBinding(candidate);
+                const QVariant candidateId = binding ? binding->id() : QVariant();
+                if (!candidateId.isValid())
+                    break;
+                if (candidateId == id) {
+                    column = candidate;
+                    break;
+                }
+            }
+        }
+        if (!column) {
+            if (attributes.hasAttribute(QLatin1String("name")))
+                column = getColumnByModelColumnName(attributes.value(QLatin1String("name")).toString());
+            else if (attributes.hasAttribute(QLatin1String("id")))
+                column = getColumnByModelColumn(attributes.value(QLatin1String("id")).toString().toInt());
+            else
+                identified = false;
+        }
+        if (!column || !identified) {
+            reader->skipCurrentElement();
+            if (reader->hasError())
+                return false;
+            continue;
+        }
+        GridLayoutColumnData columnData;
+        columnData.column = column;
+        if (!loadColumnBaseLayout(&columnData.base, reader))
+            return false;
+        if (!reader->readNextStartElement() || !loadTableColumnLayout(&columnData, reader))
+            return false;
+        reader->skipCurrentElement();
+        data->columns.append(columnData);
+    }
+    return reader->tokenType() == QXmlStreamReader::EndElement && !reader->hasError();
+}
+
+bool GridViewBase::loadColumnBaseLayout(GridLayoutItemData *item, IXmlStreamReader *reader) const
+{
+    const QXmlStreamAttributes attributes = reader->attributes();
+    item->iconApperance = intAttribute(attributes, "iconApperance");
+    item->iconAlignment = intAttribute(attributes, "iconAlignment");
+    item->textAlignment = intAttribute(attributes, "textAlignment");
+    item->textElideMode = intAttribute(attributes, "textElideMode");
+    item->visible = boolAttribute(attributes, "visible");
+    if (item->iconApperance && (*item->iconApperance < Orvane::IconInvisible || *item->iconApperance > Orvane::IconAlignRight))
+        return false;
+    if (item->textElideMode && (*item->textElideMode < Qt::ElideLeft || *item->textElideMode > Qt::ElideNone))
+        return false;
+    // Only the alignment bits are kept.
+    const int alignmentMask = int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask);
+    if (item->iconAlignment)
+        item->iconAlignment = *item->iconAlignment & alignmentMask;
+    if (item->textAlignment)
+        item->textAlignment = *item->textAlignment & alignmentMask;
+    return true;
+}
+
+bool GridViewBase::loadTableColumnLayout(GridLayoutColumnData *column, IXmlStreamReader *reader)
+{
+    if (localName(reader) != QLatin1String("TabularData"))
+        return false;
+    const QXmlStreamAttributes attributes = reader->attributes();
+    column->visual = intAttribute(attributes, "visual");
+    if (column->visual && *column->visual < 0)
+        return false;
+    column->width = realAttribute(attributes, "width");
+    if (column->width && *column->width < 0.0)
+        column->width.reset();
+    if (column->width)
+        column->width = qMin(*column->width, GridLayoutDocument::MaximumWidth);
+    column->sortOrder = intAttribute(attributes, "sortOrder");
+    if (column->sortOrder && (*column->sortOrder < Orvane::SortNone || *column->sortOrder > Orvane::SortDescending))
+        return false;
+    column->sortIndex = intAttribute(attributes, "sortIndex");
+    if (column->sortIndex && *column->sortIndex < 0)
+        column->sortIndex.reset();
+    column->group = intAttribute(attributes, "group");
+    if (column->group && *column->group < -1)
+        column->group = -1;
+    reader->skipCurrentElement();
+    return !reader->hasError();
+}
+
+bool GridViewBase::loadMiscFromXML(IXmlStreamReader *reader, GridLayoutData *data)
+{
+    while (reader->readNextStartElement()) {
+        const QString name = qualifiedName(reader);
+        const QXmlStreamAttributes attributes = reader->attributes();
+        GridLayoutData::Section section;
+        if (sameText(name, "Orvane:Options")) {
+            data->groupsHeader = boolAttribute(attributes, "groupsHeader");
+            data->footerSummary = boolAttribute(attributes, "footerSummary");
+            data->groupSummary = intAttribute(attributes, "groupSummary");
+            if (data->groupSummary
+                && (*data->groupSummary < GridViewOptions::SummaryHidden
+                    || *data->groupSummary > GridViewOptions::SummaryRowFooter))
+                return false;
+            data->zoom = realAttribute(attributes, "zoom");
+            reader->skipCurrentElement();
+            continue;
+        }
+        if (sameText(name, "Orvane:FindPanel")) {
+            data->hasFindPanel = true;
+            data->findText = attributes.value(QLatin1String("text")).toString();
+            data->findFilter = boolAttribute(attributes, "filter").value_or(false);
+            data->findCaseSensitive = boolAttribute(attributes, "caseSensitivity").value_or(false);
+            reader->skipCurrentElement();
+            continue;
+        }
+        if (sameText(name, "Orvane:Summary"))
+            section.kind = GridLayoutData::Section::Summary;
+        else if (sameText(name, "Orvane:GridRows"))
+            section.kind = GridLayoutData::Section::GridRows;
+        else if (sameText(name, "Orvane:Filter"))
+            section.kind = GridLayoutData::Section::Filter;
+        else {
+            reader->skipCurrentElement();
+            continue;
+        }
+        if (!copyElement(reader, data->namespaces, &section.xml))
+            return false;
+        data->sections.append(section);
+    }
+    return reader->tokenType() == QXmlStreamReader::EndElement && !reader->hasError();
+}
+
+void GridViewBase::applyColumnBaseLayout(GridColumnBase *column, const GridLayoutItemData &item)
+{
+    GridColumnBasePrivate &d = column->orv_d();
+    if (item.iconApperance)
+        column->setIconApperance(Orvane::IconApperance(*item.iconApperance));
+    if (item.iconAlignment)
+        d.iconAlignment = Qt::Alignment(*item.iconAlignment);
+    if (item.textAlignment && Qt::Alignment(*item.textAlignment) != d.textAlignment) {
+        d.textAlignment = Qt::Alignment(*item.textAlignment);
+        textAlignmentChanged(column);
+    }
+    if (item.textElideMode)
+        d.textElideMode = Qt::TextElideMode(*item.textElideMode);
+    if (item.visible && *item.visible != d.visible) {
+        d.visible = *item.visible;
+        setColumnVisible(column, d.visible);
+        Q_EMIT columnVisibleChanged(column, d.visible);
+    }
+}
+
+bool GridViewBase::applyLayout(const GridLayoutData &data)
+{
+    QPointer<GridViewBase> guard(this);
+    GuardedUpdate lock(this);
+
+    for (const GridLayoutColumnData &c : data.columns) {
+        if (!isAlive(this, c.column))
+            continue;
+        applyColumnBaseLayout(c.column, c.base);
+        if (!guard)
+            return false;
+        if (c.width) {
+            if (GridColumnHeaderLayout *header = orv_headerLayout(this)) {
+                if (GridColumnHeaderItem *item = header->findItem(c.column))
+                    item->setWidthFactor(*c.width);
+            }
+        }
+    }
+
+    // Visual places, lowest first, so that each move leaves the earlier ones in place.
+    QList<const GridLayoutColumnData *> byVisual;
+    for (const GridLayoutColumnData &c : data.columns) {
+        if (c.visual)
+            byVisual.append(&c);
+    }
+    std::stable_sort(byVisual.begin(), byVisual.end(),
+                     [](const GridLayoutColumnData *a, const GridLayoutColumnData *b) { return *a->visual < *b->visual; });
+    for (const GridLayoutColumnData *c : std::as_const(byVisual)) {
+        if (!isAlive(this, c->column))
+            continue;
+        const int target = qMin(*c->visual, getColumnCount() - 1);
+        if (target != getVisualIndex(c->column))
+            setVisualIndex(c->column, target);
+        if (!guard)
+            return false;
+    }
+
+    // Grouping in group-index order: the columns that change their level
+    // leave the grouping first, then each is inserted at its level.
+    QList<const GridLayoutColumnData *> grouped;
+    for (const GridLayoutColumnData &c : data.columns) {
+        if (!c.group || !isAlive(this, c.column))
+            continue;
+        if (*c.group == -1 || *c.group != columnGroupIndex(c.column))
+            grouped.append(&c);
+    }
+    std::stable_sort(grouped.begin(), grouped.end(),
+                     [](const GridLayoutColumnData *a, const GridLayoutColumnData *b) { return *a->group < *b->group; });
+    for (const GridLayoutColumnData *c : std::as_const(grouped)) {
+        if (!isAlive(this, c->column) || columnGroupIndex(c->column) == -1)
+            continue;
+        GridColumn *dc = qobject_cast<GridColumn *>(c->column);
+        setColumnGroupIndex(c->column, -1, dc && dc->sortCaseSensitivity(), dc && dc->isSortLocaleAware());
+        if (!guard)
+            return false;
+    }
+    for (const GridLayoutColumnData *c : std::as_const(grouped)) {
+        if (*c->group == -1 || !isAlive(this, c->column))
+            continue;
+        GridColumn *dc = qobject_cast<GridColumn *>(c->column);
+        setColumnGroupIndex(c->column, *c->group, dc && dc->sortCaseSensitivity(), dc && dc->isSortLocaleAware());
+        if (!guard)
+            return false;
+    }
+
+    // Sorting. A document that records the priority gets it back; an older
+    // one restores the sort orders in document order.
+    const bool hasPriority = std::any_of(data.columns.cbegin(), data.columns.cend(),
+                                         [](const GridLayoutColumnData &c) { return c.sortIndex.has_value(); });
+    QList<const GridLayoutColumnData *> prioritized;
+    for (const GridLayoutColumnData &c : data.columns) {
+        if (!c.sortOrder || !isAlive(this, c.column))
+            continue;
+        GridColumn *column = qobject_cast<GridColumn *>(c.column);
+        if (!column)
+            continue;
+        if (hasPriority && c.sortIndex && *c.sortOrder != Orvane::SortNone) {
+            prioritized.append(&c);
+            continue;
+        }
+        if (Orvane::SortOrder(*c.sortOrder) != getColumnSortOrder(column)) {
+            setColumnSortOrder(column, Orvane::SortOrder(*c.sortOrder), column->sortCaseSensitivity(),
+                               column->isSortLocaleAware());
+            if (!guard)
+                return false;
+        }
+    }
+    if (!prioritized.isEmpty() && m_controller) {
+        std::stable_sort(prioritized.begin(), prioritized.end(),
+                         [](const GridLayoutColumnData *a, const GridLayoutColumnData *b) {
+                             return *a->sortIndex < *b->sortIndex;
+                         });
+        for (const GridLayoutColumnData *c : std::as_const(prioritized)) {
+            GridColumn *column = qobject_cast<GridColumn *>(c->column);
+            if (isAlive(this, column) && column->dataBinding())
+                m_controller->sortRules()->setSortRule(column->dataBinding(), -1, Orvane::SortNone, false, false);
+        }
+        for (const GridLayoutColumnData *c : std::as_const(prioritized)) {
+            GridColumn *column = qobject_cast<GridColumn *>(c->column);
+            if (isAlive(this, column) && column->dataBinding())
+                m_controller->setSortOrder(column->dataBinding(), -1, Orvane::SortOrder(*c->sortOrder),
+                                           column->sortCaseSensitivity(), column->isSortLocaleAware());
+        }
+        Q_EMIT sortingChanged();
+        if (!guard)
+            return false;
+    }
+
+    requestUpdateLayout(true);
+
+    if (data.groupsHeader)
+        m_options->setGroupsHeader(*data.groupsHeader);
+    if (data.footerSummary)
+        m_options->setFooterSummaryVisible(*data.footerSummary);
+    if (data.groupSummary)
+        m_options->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(*data.groupSummary));
+    if (data.zoom)
+        m_options->setZoomFactor(*data.zoom);
+    return guard;
+}

@@ -1,0 +1,283 @@
+#include "gridbase.h"
+#include "gridcolumn.h"
+#include "grideditorrepository.h"
+#include "grideventargs.h"
+#include "gridmodeldatabinding.h"
+#include "gridselection.h"
+#include "gridviewbase.h"
+#include "gridviews_p.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The most rows and cells that one paste writes; a larger clipboard text is
+// refused as a whole rather than hanging the application.
+constexpr int MaximumPasteRows = 100000;
+constexpr qsizetype MaximumPasteCells = 2000000;
+
+QString escapeForHtml(const QString &text)
+{
+    QString escaped = text.toHtmlEscaped();
+    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return escaped;
+}
+
+} // namespace
+
+void GridViewBase::copy()
+{
+    GridSelection *selection = this->selection();
+    if (!selection || !m_controller)
+        return;
+    const QList<QModelIndex> indexes = selection->selectedIndexes();
+    if (indexes.isEmpty())
+        return;
+    QMimeData *mimeData = m_controller->createMimeData(indexes);
+    // A model without mime data of its own still gets the text forms.
+    if (!mimeData)
+        mimeData = new QMimeData;
+    addTextToMimeData(mimeData, indexes);
+    QGuiApplication::clipboard()->setMimeData(mimeData, QClipboard::Clipboard);
+}
+
+void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes)
+{
+    QString html = QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>");
+    QString text;
+    QList<QModelIndex> cells = indexes;
+    const bool horizontal = orv_layoutOrientation(this) == Qt::Horizontal;
+    if (!horizontal) {
+        std::stable_sort(cells.begin(), cells.end(), [](const QModelIndex &a, const QModelIndex &b) {
+            return a.column() != b.column() ? a.column() < b.column() : a.row() < b.row();
+        });
+    }
+    for (int i = 0; i < cells.size(); ++i) {
+        const QModelIndex &cell = cells.at(i);
+        if (i > 0) {
+            const QModelIndex &previous = cells.at(i - 1);
+            const bool newLine = horizontal ? cell.row() != previous.row() : cell.column() != previous.column();
+            const bool newCell = horizontal ? cell.column() != previous.column() : cell.row() != previous.row();
+            if (newLine) {
+                html += QLatin1String("</td></tr><tr><td>");
+                text += QLatin1Char('\n');
+            } else if (newCell) {
+                html += QLatin1String("</td><td>");
+                text += QLatin1Char('\t');
+            }
+        }
+        QString cellText;
+        GridColumn *column = qobject_cast<GridColumn *>(getColumnByModelColumn(cell.column()));
+        if (column && column->dataBinding()) {
+            const QVariant value = cell.data(column->dataBinding()->displayRole());
+            GridEditorRepository *repository = column->editorRepository();
+            cellText = repository ? repository->valueToText(value) : value.toString();
+        } else {
+            cellText = cell.data(Qt::DisplayRole).toString();
+        }
+        text += cellText;
+        html += escapeForHtml(cellText);
+    }
+    html += QLatin1String("</td></tr>");
+    mimeData->setHtml(html);
+    mimeData->setText(text);
+}
+
+void GridViewBase::paste()
+{
+    QAbstractItemModel *model = this->model();
+    if (!model || !m_controller)
+        return;
+    QModelIndex parent;
+    int row = 0;
+    const QModelIndex focused = m_controller->focusedRow().modelIndex(0);
+    if (focused.isValid()) {
+        row = focused.row() + 1;
+        parent = focused.parent();
+    }
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QMimeData *mime = clipboard->mimeData(QClipboard::Clipboard);
+    if (mime && model->supportedDropActions().testFlag(Qt::CopyAction)
+        && model->canDropMimeData(mime, Qt::CopyAction, row, 0, parent)) {
+        model->dropMimeData(mime, Qt::CopyAction, row, 0, parent);
+        model->submit();
+        return;
+    }
+
+    QString text = clipboard->text(QClipboard::Clipboard);
+    text.remove(QLatin1Char('\r'));
+    // Text copied from a table ends with a line feed, which is no row of its own.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    if (text.isEmpty())
+        return;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qsizetype cells = 0;
+    for (const QString &line : lines)
+        cells += line.count(QLatin1Char('\t')) + 1;
+    if (lines.size() > MaximumPasteRows || cells > MaximumPasteCells) {
+        raiseError(GridBase::tr_compatible("Data Error"),
+                   GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
+        return;
+    }
+
+    QPointer<GridViewBase> guard(this);
+    QPointer<QAbstractItemModel> guardedModel(model);
+    if (!model->insertRows(row, int(lines.size()), parent)) {
+        raiseError(GridBase::tr_compatible("Data Error"),
+                   GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
+        return;
+    }
+    bool written = true;
+    for (int k = 0; k < lines.size() && guard && guardedModel; ++k) {
+        const QStringList parts = lines.at(k).split(QLatin1Char('\t'));
+        for (int i = 0; i < parts.size() && guard && guardedModel; ++i) {
+            GridColumn *column = qobject_cast<GridColumn *>(getColumnByModelColumn(i));
+            if (!column || !column->dataBinding() || column->dataBinding()->isAutoValue())
+                continue;
+            const QModelIndex index = model->index(row + k, i, parent);
+            if (!index.isValid() || !model->setData(index, QVariant(parts.at(i)), Qt::EditRole))
+                written = false;
+        }
+    }
+    if (!guard || !guardedModel)
+        return;
+    model->submit();
+    if (!written)
+        raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't set value to model."));
+}
+
+// Row removal.
+
+bool GridViewBase::removeRow(const GridRow &row)
+{
+    return removeRows(row, 1);
+}
+
+bool GridViewBase::removeRowByIndex(int rowIndex)
+{
+    return removeRowsByIndex(rowIndex, 1);
+}
+
+bool GridViewBase::removeRowsByIndex(int rowIndex, int count)
+{
+    return m_controller && removeRows(m_controller->getGridRow(rowIndex), count);
+}
+
+bool GridViewBase::removeRows(const GridRow &row, int count)
+{
+    if (!m_controller || m_controller->isNewRowMode() || !row.isValid())
+        return false;
+    QList<QModelIndex> indexes;
+    const int rowCount = m_controller->getGridRowCount();
+    for (int i = row.rowIndex(), n = 0; n < count && i < rowCount; ++i, ++n)
+        indexes.append(m_controller->getGridRow(i).modelIndex(0));
+    return removeModelIndexes(indexes);
+}
+
+bool GridViewBase::removeSelectedRows()
+{
+    GridSelection *selection = this->selection();
+    return selection && removeModelIndexes(selection->selectedIndexes());
+}
+
+bool GridViewBase::removeModelIndexes(const QList<QModelIndex> &indexes)
+{
+    // Persistent parents: removing rows under one parent moves the rows, and
+    // so the parents, that follow it in a tree.
+    std::map<QModelIndex, QList<int>> byParent;
+    for (const QModelIndex &index : indexes) {
+        if (index.row() < 0 || index.column() < 0 || !index.model())
+            continue;
+        QList<int> &rows = byParent[index.parent()];
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    }
+    struct Group
+    {
+        QPersistentModelIndex parent;
+        bool topLevel;
+        QList<int> rows;
+    };
+    QList<Group> groups;
+    for (auto &entry : byParent)
+        groups.append({QPersistentModelIndex(entry.first), !entry.first.isValid(), entry.second});
+    QPointer<GridViewBase> guard(this);
+    for (Group &group : groups) {
+        // A parent removed with an earlier group took its rows with it.
+        if (!group.topLevel && !group.parent.isValid())
+            continue;
+        if (!removeModelRows(group.parent, group.rows))
+            return false;
+        if (!guard)
+            return false;
+    }
+    return true;
+}
+
+bool GridViewBase::removeModelRows(const QModelIndex &parent, QList<int> &modelRows)
+{
+    std::sort(modelRows.begin(), modelRows.end());
+    if (modelRows.isEmpty() || !m_controller)
+        return true;
+    RowRemovingEventArgs args(this, modelRows);
+    QPointer<GridViewBase> guard(this);
+    Q_EMIT rowRemoving(&args);
+    if (!guard || args.isHandled())
+        return false;
+    const QPersistentModelIndex persistentParent(parent);
+    bool removed = true;
+    beginUpdate();
+    int first = modelRows.last();
+    int count = 1;
+    for (int i = int(modelRows.size()) - 2; i >= -1 && removed; --i) {
+        if (i >= 0 && modelRows.at(i) == first - 1) {
+            first = modelRows.at(i);
+            ++count;
+            continue;
+        }
+        removed = m_controller->removeModelRows(persistentParent, first, count);
+        if (!guard)
+            return false;
+        if (i >= 0) {
+            first = modelRows.at(i);
+            count = 1;
+        }
+    }
+    endUpdate();
+    if (!removed) {
+        raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't remove row."));
+        return false;
+    }
+    if (!m_controller->submitData()) {
+        raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't submit row data to model."));
+        return false;
+    }
+    return true;
+}
+
+void GridViewBase::slot_removeRow()
+{
+    if (m_options->selectionPolicy() == GridViewOptions::MultiRowSelection
+        || m_options->selectionPolicy() == GridViewOptions::MultiCellSelection) {
+        removeSelectedRows();
+        return;
+    }
+    GridRow row;
+    if (m_hasContext) {
+        if (!m_contextRow.isValid())
+            return;
+        row = m_controller->getGridRowByModelIndex(m_contextRow);
+        if (!row.isValid())
+            return;
+    } else {
+        row = m_controller->focusedRow();
+    }
+    removeRows(row, 1);
+}

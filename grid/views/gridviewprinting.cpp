@@ -1,0 +1,50 @@
+#include "gridbase.h"
+#include "gridviewbase.h"
+#include "gridviewprimitivebase.h"
+#include "gridviewprinter.h"
+
+#ifdef ORVANE_GRID_HAS_PRINTSUPPORT
+#  include <QtPrintSupport/QPrintPreviewDialog>
+#  include <QtPrintSupport/QPrinter>
+#endif
+
+void GridViewBase::printAreaRequested(QPrinter *printer)
+{
+#ifdef ORVANE_GRID_HAS_PRINTSUPPORT
+    if (!printer || !m_layout || !m_grid)
+        return;
+    // One printed unit is one screen pixel.
+    printer->setResolution(96);
+    // Primitives that check for a paint event draw as they do on screen.
+    const bool inPaint = m_grid->testAttribute(Qt::WA_WState_InPaintEvent);
+    m_grid->setAttribute(Qt::WA_WState_InPaintEvent, true);
+    GridViewPrinter(m_layout).print(printer);
+    m_grid->setAttribute(Qt::WA_WState_InPaintEvent, inPaint);
+#else
+    Q_UNUSED(printer);
+#endif
+}
+
+void GridViewBase::print(QPrinter *printer)
+{
+    printAreaRequested(printer);
+}
+
+void GridViewBase::printPreview()
+{
+#ifdef ORVANE_GRID_HAS_PRINTSUPPORT
+    QPrinter printer(QPrinter::ScreenResolution);
+    QPrintPreviewDialog dialog(&printer);
+    QPointer<GridViewBase> guard(this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [guard](QPrinter *p) {
+        if (guard)
+            guard->printAreaRequested(p);
+    });
+    dialog.exec();
+#endif
+}
+
+void GridViewBase::executeFilterDialog()
+{
+    showFilterDialog(focusedColumnIndex());
+}
