@@ -82,7 +82,7 @@ QSize RibbonBackstageViewMenu::sizeHint() const
 
 void RibbonBackstageViewMenu::updateCloseButton()
 {
-    if (style()->styleHint(coversRibbonHint(), nullptr, m_view) == 0) {
+    if (m_view->style()->styleHint(coversRibbonHint(), nullptr, m_view) == 0) {
         delete m_closeButton;
         m_closeButton = nullptr;
     } else if (m_closeButton == nullptr) {

@@ -43,8 +43,9 @@ const RibbonSystemMenuPrivate &RibbonSystemMenu::orv_d() const
 
 void RibbonSystemMenuPrivate::updateMargins()
 {
-    auto *menu = static_cast<RibbonSystemMenu *>(m_public);
-    const RibbonBar *bar = menu->ribbonBar();
+    // Also runs from the base constructor, before the menu is complete.
+    PopupMenu *menu = m_public;
+    const auto *bar = qobject_cast<const RibbonBar *>(menu->parent());
     const int top = (bar != nullptr ? bar->rowItemHeight() : 0) + 2;
     setFrameMargins(styleFrameMargins()
                     + QMargins(CommonStylePrivate::dpiScaled(1, menu), top, CommonStylePrivate::dpiScaled(1, menu),
