@@ -319,11 +319,10 @@ void PopupOffice2003DrawHelper::refreshColors()
 
 void PopupOffice2007DrawHelper::refreshColors()
 {
-    // Without a scheme of their own these themes paint with the base
-    // theme's colours rather than whatever palette was current.
-    PopupDrawHelper::refreshColors();
-    if (m_colorScheme != 0)
-        applySchemeColors();
+    // These themes draw like the 2003 theme; without colours of their own
+    // they take its colours rather than whatever palette was current (the
+    // hover and pressed fills would otherwise be invalid).
+    PopupOffice2003DrawHelper::refreshColors();
 }
 
 QRect PopupOffice2003DrawHelper::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
