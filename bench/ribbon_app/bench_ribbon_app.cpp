@@ -136,6 +136,7 @@ void bench_RibbonApp::searchPerKeystroke()
                                      QStringLiteral("tabl"), QStringLiteral("table"), QStringLiteral("table 3") };
     // The index is built once when the popup opens; each keystroke queries it.
     search->showPopup(QStringLiteral("t"));
+    QVERIFY(search->popup() != nullptr && search->popup()->isVisible());
     const double ours = OrvaneBench::nsPerCall([&]() {
         int found = 0;
         for (const QString &key : keystrokes)
@@ -144,10 +145,12 @@ void bench_RibbonApp::searchPerKeystroke()
     });
 
     QStringListModel model(texts);
-    QCompleter completer(&model);
-    completer.setCaseSensitivity(Qt::CaseInsensitive);
-    completer.setFilterMode(Qt::MatchContains);
     const double peer = OrvaneBench::nsPerCall([&]() {
+        // A fresh completer each round: it caches the matches of every
+        // prefix it has seen, which a repeated round would only look up.
+        QCompleter completer(&model);
+        completer.setCaseSensitivity(Qt::CaseInsensitive);
+        completer.setFilterMode(Qt::MatchContains);
         int found = 0;
         for (const QString &key : keystrokes) {
             completer.setCompletionPrefix(key);

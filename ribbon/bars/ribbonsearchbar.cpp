@@ -12,6 +12,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QVariantAnimation>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -21,6 +22,7 @@
 #include <QtWidgets/QStyleOptionFrame>
 
 namespace {
+bool isSeparator(QChar c);
 const char *const InvisibleActionProperty = "__orv_Action_Invisible";
 const int AnimationDuration = 250;
 }
@@ -67,6 +69,7 @@ public:
     void init(RibbonBar *ribbonBar);
     void rebuildIndex();
     void indexAction(QAction *action);
+    void indexKey(const QString &key, QAction *action);
     QList<QAction *> findActions(const QString &text) const;
     void updatePopup(const QString &text);
     void updateWidth(bool animate);
@@ -86,7 +89,15 @@ public:
     QAction *m_suggestionsHeader = nullptr;
     QAction *m_helpItem = nullptr;
     QIcon m_icon;
-    QMap<QString, QList<QPointer<QAction>>> m_index;
+    // Per key: its actions and where its first and last path separators
+    // stand (-1 without any), found once when the index is built.
+    struct IndexEntry
+    {
+        QList<QPointer<QAction>> actions;
+        int firstSeparator = -2;
+        int lastSeparator = -1;
+    };
+    QMap<QString, IndexEntry> m_index;
 };
 
 RibbonSearchBarPrivate::~RibbonSearchBarPrivate()
@@ -142,33 +153,101 @@ void RibbonSearchBarPrivate::rebuildIndex()
     }
 }
 
+void RibbonSearchBarPrivate::indexKey(const QString &key, QAction *action)
+{
+    IndexEntry &entry = m_index[key];
+    if (entry.firstSeparator == -2) {
+        entry.firstSeparator = -1;
+        for (int i = 0; i < key.size(); ++i) {
+            if (isSeparator(key.at(i))) {
+                if (entry.firstSeparator < 0)
+                    entry.firstSeparator = i;
+                entry.lastSeparator = i;
+            }
+        }
+    }
+    entry.actions.append(action);
+}
+
 void RibbonSearchBarPrivate::indexAction(QAction *action)
 {
     if (action->property(InvisibleActionProperty).isValid())
         return;
     if (!action->text().isEmpty())
-        m_index[action->text()].append(action);
+        indexKey(action->text(), action);
     if (!action->toolTip().isEmpty())
-        m_index[action->toolTip()].append(action);
+        indexKey(action->toolTip(), action);
 }
+
+namespace {
+
+// Whether "*text*" as a file-name wildcard matches the key, for a text
+// without wildcard characters: some occurrence of the text has no path
+// separator before or after it. Answers as the expression would, without
+// running one per key.
+bool isSeparator(QChar c)
+{
+#ifdef Q_OS_WIN
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+#else
+    return c == QLatin1Char('/');
+#endif
+}
+
+bool containsOutsideSeparators(const QString &key, int first, int last, const QString &text)
+{
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype i = key.indexOf(text, from, Qt::CaseInsensitive);
+        if (i < 0)
+            return false;
+        if (first < 0 || (i <= first && i + text.size() > last))
+            return true;
+        if (i > first)
+            return false;
+        from = i + 1;
+    }
+}
+
+bool hasWildcards(const QString &text)
+{
+    for (QChar c : text) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']')
+            || c == QLatin1Char('\\'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QList<QAction *> RibbonSearchBarPrivate::findActions(const QString &text) const
 {
     QList<QAction *> result;
     if (text.isEmpty())
         return result;
-    const QRegularExpression expression(QRegularExpression::wildcardToRegularExpression(QStringLiteral("*%1*").arg(text)),
-                                        QRegularExpression::CaseInsensitiveOption);
+    const bool plain = !hasWildcards(text);
+    const QRegularExpression expression(
+        plain ? QString() : QRegularExpression::wildcardToRegularExpression(QStringLiteral("*%1*").arg(text)),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto matches = [&](const QString &key, const IndexEntry &entry) {
+        return plain ? containsOutsideSeparators(key, entry.firstSeparator, entry.lastSeparator, text)
+                     : expression.match(key).hasMatch();
+    };
     const int limit = m_maxSearchItemCount;
+    QSet<const QAction *> seen;
+    seen.reserve(m_index.size());
     for (auto it = m_index.cbegin(); it != m_index.cend(); ++it) {
-        if (!expression.match(it.key()).hasMatch())
+        if (!matches(it.key(), it.value()))
             continue;
-        for (const QPointer<QAction> &action : it.value()) {
+        for (const QPointer<QAction> &action : it.value().actions) {
             // The limit holds exactly, also inside one key's list.
             if (limit != -1 && result.size() >= limit)
                 return result;
-            if (action != nullptr && !result.contains(action.data()))
+            if (action != nullptr && !seen.contains(action.data())) {
+                seen.insert(action.data());
                 result.append(action.data());
+            }
         }
         if (limit != -1 && result.size() >= limit)
             break;

@@ -428,6 +428,12 @@ void tst_RibbonBars::searchQueries_data()
     QTest::newRow("covering the slash") << QStringLiteral("on/off r")
                                         << QStringList{ QStringLiteral("Turn on/off Ribbon Simplified Mode") };
     QTest::newRow("case") << QStringLiteral("PASTE") << QStringList{ QStringLiteral("Paste") };
+    QTest::newRow("slash inside the query") << QStringLiteral("n/o")
+                                            << QStringList{ QStringLiteral("Turn on/off Ribbon Simplified Mode") };
+    QTest::newRow("after the slash") << QStringLiteral("off") << QStringList();
+    QTest::newRow("wildcard over the slash") << QStringLiteral("on*mode") << QStringList();
+    QTest::newRow("wildcard before the slash") << QStringLiteral("t*n/")
+                                               << QStringList{ QStringLiteral("Turn on/off Ribbon Simplified Mode") };
     QTest::newRow("empty") << QString() << QStringList();
 }
 
