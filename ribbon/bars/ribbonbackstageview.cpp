@@ -1,12 +1,813 @@
 #include "ribbonbackstageview.h"
+#include "ribbonbackstageview_p.h"
 
 #include "ribbonbar.h"
+#include "ribbonbar_p.h"
+#include "ribbonsystembutton.h"
+#include "ribbontabbar_p.h"
 
-RibbonBackstageView::RibbonBackstageView(RibbonBar *bar)
-    : QWidget(bar != nullptr ? bar->parentWidget() : nullptr)
-    , m_bar(bar)
+#include "commonstyle.h"
+#include "commonstyle_p.h"
+#include "ribbonbackstagestyleoption.h"
+
+#include <QtGui/QActionEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyleOption>
+#include <QtWidgets/QWidgetAction>
+
+namespace {
+
+const int MinimumMenuWidth = 132;
+const int WheelNotch = 120;
+
+QStyle::StyleHint coversRibbonHint()
 {
-    hide();
+    return QStyle::StyleHint(CommonStyle::SH_RibbonBackstageHideTabs);
 }
 
-RibbonBackstageView::~RibbonBackstageView() = default;
+} // namespace
+
+// --- RibbonBackstageCloseButton ---
+
+RibbonBackstageCloseButton::RibbonBackstageCloseButton(QWidget *parent)
+    : QToolButton(parent)
+{
+}
+
+QSize RibbonBackstageCloseButton::sizeHint() const
+{
+    const QList<QSize> sizes = icon().availableSizes();
+    const QSize size = sizes.isEmpty() ? QSize(16, 16) : sizes.first();
+    return QSize(CommonStylePrivate::dpiScaled(size.height(), this), CommonStylePrivate::dpiScaled(size.width(), this));
+}
+
+void RibbonBackstageCloseButton::mousePressEvent(QMouseEvent *event)
+{
+    if (testAttribute(Qt::WA_UnderMouse))
+        QToolButton::mousePressEvent(event);
+}
+
+void RibbonBackstageCloseButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.iconSize = sizeHint();
+    style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageCloseButton), &option, &painter,
+                           this);
+}
+
+// --- RibbonBackstageViewMenu ---
+
+RibbonBackstageViewMenu::RibbonBackstageViewMenu(RibbonBackstageView *view)
+    : QWidget(view)
+    , m_view(view)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+RibbonBackstageViewMenu::~RibbonBackstageViewMenu() = default;
+
+QSize RibbonBackstageViewMenu::sizeHint() const
+{
+    auto *self = const_cast<RibbonBackstageViewMenu *>(this);
+    self->m_dirty = true;
+    self->updateEntries();
+    return QSize(m_width, m_contentHeight);
+}
+
+void RibbonBackstageViewMenu::updateCloseButton()
+{
+    if (m_view->style()->styleHint(coversRibbonHint(), nullptr, m_view) == 0) {
+        delete m_closeButton;
+        m_closeButton = nullptr;
+    } else if (m_closeButton == nullptr) {
+        m_closeButton = new RibbonBackstageCloseButton(this);
+        auto *action = new QAction(this);
+        action->setIcon(QIcon(QStringLiteral(":/res/ribbonbackstageback_icon.png")));
+        m_closeButton->setDefaultAction(action);
+        const QSize hint = m_closeButton->sizeHint();
+        m_closeButton->setGeometry(QRect(QPoint(hint.width() / 2, hint.height()), hint));
+        m_closeButton->show();
+        connect(m_closeButton, &QAbstractButton::pressed, m_view, &QWidget::close);
+    }
+    m_dirty = true;
+    update();
+}
+
+void RibbonBackstageViewMenu::updateEntries()
+{
+    if (!m_dirty)
+        return;
+    m_contentHeight = 0;
+    ensurePolished();
+    const QList<QAction *> actions = m_view->actions();
+    m_rects = QList<QRect>(actions.size());
+    QStyleOption plain;
+    plain.initFrom(this);
+    const int small = style()->pixelMetric(QStyle::PM_SmallIconSize, &plain, this);
+    const QFontMetrics fm = fontMetrics();
+    m_iconWidth = 0;
+    int entryHeight = 26;
+    const int pageHeight = qMax(37, fm.height() + 10);
+    for (QAction *action : actions) {
+        if (action->isVisible() && !action->isSeparator() && !action->icon().isNull())
+            m_iconWidth = qMax(m_iconWidth, small + 4);
+    }
+    for (QAction *action : actions) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        QStyleOptionMenuItem option;
+        initItemOption(&option, action);
+        const QFontMetrics ofm(option.font);
+        const bool hasIcon = !action->icon().isNull();
+        const int w = ofm.boundingRect(action->text()).width() + (hasIcon ? 57 : 27);
+        const int candidate = qMax(fm.height() + 2 * fm.descent(), ofm.height() + 2 * ofm.descent());
+        entryHeight = qMax(entryHeight, candidate);
+        if (hasIcon)
+            entryHeight = qMax(entryHeight, small);
+        m_width = qMax(m_width, m_iconWidth + w);
+    }
+    const int spacing = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this);
+    int y = spacing + (m_closeButton != nullptr ? m_closeButton->geometry().bottom() : spacing / 2);
+    y -= m_offset;
+    RibbonBackstageViewPrivate *d = RibbonBackstageViewPrivate::get(m_view);
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction *action = actions.at(i);
+        if (!action->isVisible())
+            continue;
+        if (qobject_cast<QWidgetAction *>(action) != nullptr) {
+            m_rects[i] = QRect(QPoint(0, y), QPoint(m_width, y + pageHeight));
+            y += pageHeight + 2;
+        } else if (action->isSeparator()) {
+            m_rects[i] = QRect(QPoint(-6, y), QPoint(m_width - 12, y + entryHeight - 3));
+            y += entryHeight - 3;
+        } else {
+            m_rects[i] = QRect(QPoint(6, y), QPoint(m_width - 6, y + entryHeight));
+            y += entryHeight + 2;
+        }
+    }
+    m_contentHeight = y + m_offset;
+    m_dirty = false;
+
+    if (d->m_activePage == nullptr) {
+        QWidget *first = nullptr;
+        QWidget *firstEnabled = nullptr;
+        for (QAction *action : actions) {
+            auto *page = qobject_cast<QWidgetAction *>(action);
+            if (page == nullptr || page->defaultWidget() == nullptr)
+                continue;
+            if (first == nullptr)
+                first = page->defaultWidget();
+            if (page->isEnabled()) {
+                firstEnabled = page->defaultWidget();
+                break;
+            }
+        }
+        if (QWidget *page = firstEnabled != nullptr ? firstEnabled : first)
+            m_view->setActivePage(page);
+    }
+}
+
+QRect RibbonBackstageViewMenu::entryRect(const QAction *action)
+{
+    updateEntries();
+    const int index = m_view->actions().indexOf(const_cast<QAction *>(action));
+    return index >= 0 ? m_rects.value(index) : QRect();
+}
+
+QAction *RibbonBackstageViewMenu::actionAt(const QPoint &pos)
+{
+    updateEntries();
+    const QList<QAction *> actions = m_view->actions();
+    for (int i = 0; i < actions.size() && i < m_rects.size(); ++i) {
+        if (!m_rects.at(i).isNull() && m_rects.at(i).contains(pos))
+            return actions.at(i);
+    }
+    return nullptr;
+}
+
+void RibbonBackstageViewMenu::initItemOption(QStyleOptionMenuItem *option, const QAction *action) const
+{
+    RibbonBackstageViewPrivate *d = RibbonBackstageViewPrivate::get(m_view);
+    option->initFrom(this);
+    option->palette = palette();
+    option->state = QStyle::State_None;
+    const bool active = m_view->window()->isActiveWindow();
+    if (active)
+        option->state |= QStyle::State_Active;
+    const bool enabled = m_view->isEnabled() && action->isEnabled()
+        && (action->menu<QMenu *>() == nullptr || action->menu<QMenu *>()->isEnabled());
+    if (enabled)
+        option->state |= QStyle::State_Enabled;
+    option->palette.setCurrentColorGroup(enabled ? (active ? QPalette::Active : QPalette::Inactive)
+                                                 : QPalette::Disabled);
+    option->font = action->font().resolve(font());
+    option->fontMetrics = QFontMetrics(option->font);
+    if (action == d->m_hoveredAction && !action->isSeparator()) {
+        option->state |= QStyle::State_Selected;
+        if (m_pressed)
+            option->state |= QStyle::State_Sunken;
+    }
+    if (const auto *page = qobject_cast<const QWidgetAction *>(action)) {
+        option->menuItemType = QStyleOptionMenuItem::SubMenu;
+        if (page->defaultWidget() != nullptr && page->defaultWidget() == d->m_activePage)
+            option->state |= QStyle::State_HasFocus;
+    } else if (action->isSeparator()) {
+        option->menuItemType = QStyleOptionMenuItem::Separator;
+    } else {
+        option->menuItemType = QStyleOptionMenuItem::Normal;
+    }
+    if (action->isIconVisibleInMenu())
+        option->icon = action->icon();
+    QString text = action->text();
+    if (!text.contains(QLatin1Char('\t')) && !action->shortcut().isEmpty())
+        text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+    option->text = text;
+    option->maxIconWidth = m_iconWidth;
+    option->menuRect = rect();
+}
+
+void RibbonBackstageViewMenu::setHoveredAction(QAction *action)
+{
+    RibbonBackstageViewPrivate *d = RibbonBackstageViewPrivate::get(m_view);
+    if (d->m_hoveredAction == action)
+        return;
+    if (d->m_hoveredAction != nullptr)
+        update(entryRect(d->m_hoveredAction));
+    d->m_hoveredAction = action;
+    if (action != nullptr && !action->isSeparator())
+        update(entryRect(action));
+}
+
+void RibbonBackstageViewMenu::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return;
+    auto *page = qobject_cast<QWidgetAction *>(actionAt(event->position().toPoint()));
+    if (page != nullptr && !page->isSeparator() && page->isEnabled() && page->defaultWidget() != nullptr)
+        m_view->setActivePage(page->defaultWidget());
+}
+
+void RibbonBackstageViewMenu::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return;
+    RibbonBackstageViewPrivate *d = RibbonBackstageViewPrivate::get(m_view);
+    QAction *action = actionAt(event->position().toPoint());
+    if (action == nullptr || !action->isEnabled() || action->isSeparator() || d->isPageAction(action)
+        || action != d->m_hoveredAction)
+        return;
+    QPointer<QAction> guard(action);
+    if (!d->m_closePrevented)
+        m_view->close();
+    // Closing may have run application code that deleted the action.
+    if (!guard.isNull())
+        guard->activate(QAction::Trigger);
+}
+
+void RibbonBackstageViewMenu::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!rect().contains(event->position().toPoint()))
+        return;
+    setHoveredAction(actionAt(event->position().toPoint()));
+    setFocus(Qt::OtherFocusReason);
+}
+
+void RibbonBackstageViewMenu::keyPressEvent(QKeyEvent *event)
+{
+    QWidget::keyPressEvent(event);
+}
+
+void RibbonBackstageViewMenu::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    setHoveredAction(nullptr);
+}
+
+void RibbonBackstageViewMenu::paintEvent(QPaintEvent *event)
+{
+    updateEntries();
+    QPainter painter(this);
+    RibbonBackstageStyleOption option;
+    if (m_closeButton != nullptr) {
+        option.initFrom(this);
+        option.rect.adjust(0, 0, -1, -1);
+    } else {
+        option.initFrom(m_view);
+    }
+    option.index = m_width;
+    style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageFrame), &option, &painter, m_view);
+    const QList<QAction *> actions = m_view->actions();
+    for (int i = 0; i < actions.size() && i < m_rects.size(); ++i) {
+        const QRect &r = m_rects.at(i);
+        if (r.isNull() || !r.intersects(event->rect()))
+            continue;
+        QStyleOptionMenuItem item;
+        initItemOption(&item, actions.at(i));
+        item.rect = r;
+        item.text = actions.at(i)->text();
+        style()->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonBackstageMenuItem), &item, &painter,
+                             m_view);
+    }
+}
+
+void RibbonBackstageViewMenu::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_closeButton != nullptr)
+        m_closeButton->show();
+}
+
+void RibbonBackstageViewMenu::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_closeButton != nullptr)
+        m_closeButton->hide();
+}
+
+// --- RibbonBackstageViewPrivate ---
+
+RibbonBackstageViewPrivate::RibbonBackstageViewPrivate(RibbonBackstageView *view)
+    : QObject(nullptr)
+    , orv_q_ptr(view)
+{
+}
+
+void RibbonBackstageViewPrivate::init()
+{
+    RibbonBackstageView &q = orv_p();
+    q.setAttribute(Qt::WA_NoMousePropagation);
+    if (QWidget *parent = q.parentWidget()) {
+        parent->installEventFilter(&q);
+        m_filteredParent = parent;
+    }
+    m_menu = new RibbonBackstageViewMenu(&q);
+    m_vScrollBar = new QScrollBar(Qt::Vertical, &q);
+    m_vScrollBar->setGeometry(QRect());
+    connect(m_vScrollBar, &QAbstractSlider::actionTriggered, this, &RibbonBackstageViewPrivate::scrollVertTriggered);
+    m_hScrollBar = new QScrollBar(Qt::Horizontal, &q);
+    m_hScrollBar->setGeometry(QRect());
+    connect(m_hScrollBar, &QAbstractSlider::actionTriggered, this, &RibbonBackstageViewPrivate::scrollHorzTriggered);
+    q.setVisible(false);
+}
+
+RibbonBar *RibbonBackstageViewPrivate::ownerRibbonBar() const
+{
+    const RibbonBackstageView &q = orv_p();
+    auto *window = qobject_cast<QMainWindow *>(q.parentWidget());
+    auto *bar = window != nullptr ? qobject_cast<RibbonBar *>(window->menuWidget()) : nullptr;
+    if (bar == nullptr || bar->systemButton() == nullptr || bar->systemButton()->backstage() != &q)
+        return nullptr;
+    return bar;
+}
+
+int RibbonBackstageViewPrivate::ribbonTopOffset() const
+{
+    RibbonBar *bar = ownerRibbonBar();
+    if (bar == nullptr || !bar->isVisible())
+        return 0;
+    RibbonBarPrivate *bd = RibbonBarPrivate::get(bar);
+    int offset = bd->titleAndTabsHeight();
+    // The title row with its contextual titles stands above the tabs.
+    if (QWidget *tabs = bd->tabBar(); tabs != nullptr && tabs->parentWidget() != nullptr) {
+        const QPoint bottom = tabs->parentWidget()->mapTo(bar, tabs->geometry().bottomLeft());
+        offset = qMax(offset, bar->mapTo(bar->parentWidget(), bottom).y() + 1);
+    }
+    return offset;
+}
+
+bool RibbonBackstageViewPrivate::coversRibbon() const
+{
+    const RibbonBackstageView &q = orv_p();
+    return q.style()->styleHint(coversRibbonHint(), nullptr, &q) != 0;
+}
+
+bool RibbonBackstageViewPrivate::isPageAction(const QAction *action) const
+{
+    return m_pageWidgets.contains(const_cast<QAction *>(action));
+}
+
+void RibbonBackstageViewPrivate::layoutView()
+{
+    RibbonBackstageView &q = orv_p();
+    m_menu->updateCloseButton();
+    const QRect area = q.parentWidget() != nullptr ? q.parentWidget()->rect() : q.rect();
+    const int menuLeft = area.left() - m_horizontalOffset;
+    const int menuWidth = m_menu->sizeHint().width();
+    m_menu->setGeometry(QRect(QPoint(menuLeft, area.top()), QPoint(menuLeft + menuWidth, area.bottom())));
+    m_menu->raise();
+    if (m_menu->m_closeButton != nullptr)
+        m_menu->m_closeButton->raise();
+
+    const bool covers = coversRibbon();
+    QRect viewRect = area;
+    if (!covers)
+        viewRect.setTop(viewRect.top() + ribbonTopOffset());
+    viewRect.setLeft(viewRect.left() - m_horizontalOffset);
+    if (q.parentWidget() != nullptr)
+        q.setGeometry(viewRect);
+
+    if (QWidget *page = m_activePage) {
+        m_contentHeight = 0;
+        const int top = covers ? ribbonTopOffset() : 2;
+        QRect r(QPoint(menuWidth, top - m_verticalOffset), QPoint(q.rect().right(), q.rect().bottom()));
+        r.setRight(qMax(r.right(), r.left() + page->minimumSize().width()));
+        r.setBottom(qMax(r.bottom(), r.top() + page->minimumSize().height()));
+        page->setGeometry(r);
+        m_activePageSize = m_pageSizes.value(page, QSize());
+    }
+    m_contentHeight = qMax(m_contentHeight, m_menu->m_contentHeight);
+}
+
+void RibbonBackstageViewPrivate::updateScrollBars()
+{
+    RibbonBackstageView &q = orv_p();
+    const int extent = q.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &q);
+    const QRect r = q.rect();
+    const int menuWidth = m_menu->sizeHint().width();
+    const int contentWidth = m_activePageSize.width() + menuWidth;
+    const int contentHeight = qMax(m_contentHeight, m_activePageSize.height());
+    const int oldV = m_verticalOffset;
+    const int oldH = m_horizontalOffset;
+    bool vShown = false;
+    if (contentHeight > r.height()) {
+        vShown = true;
+        const int h = contentWidth > r.width() ? r.height() - extent : r.height();
+        m_vScrollBar->setGeometry(QRect(r.right() - extent, r.top(), extent, h));
+        m_vScrollBar->show();
+        m_vScrollBar->raise();
+        m_vScrollBar->setRange(0, contentHeight - r.height());
+        m_vScrollBar->setPageStep(r.height());
+        // Never scrolled past the end of the content.
+        m_verticalOffset = qBound(0, m_verticalOffset, contentHeight - r.height());
+    } else {
+        m_vScrollBar->hide();
+        m_verticalOffset = 0;
+    }
+    if (contentWidth > r.width()) {
+        const int w = vShown ? r.width() - extent : r.width();
+        m_hScrollBar->setGeometry(QRect(r.left(), r.bottom() + 1 - extent, w, extent));
+        m_hScrollBar->show();
+        m_hScrollBar->raise();
+        m_hScrollBar->setRange(0, contentWidth - r.width());
+        m_hScrollBar->setPageStep(r.width());
+        m_horizontalOffset = qBound(0, m_horizontalOffset, contentWidth - r.width());
+    } else {
+        m_hScrollBar->hide();
+        m_horizontalOffset = 0;
+    }
+    if (oldV != m_verticalOffset || oldH != m_horizontalOffset) {
+        m_vScrollBar->setSliderPosition(m_verticalOffset);
+        m_hScrollBar->setSliderPosition(m_horizontalOffset);
+        applyScroll();
+    }
+}
+
+void RibbonBackstageViewPrivate::applyScroll()
+{
+    if (m_verticalOffset != m_menu->m_offset) {
+        m_menu->m_offset = m_verticalOffset;
+        m_menu->setDirty();
+        m_menu->update();
+        m_menu->updateEntries();
+        m_menu->update();
+    }
+    layoutView();
+    m_vScrollBar->raise();
+    m_hScrollBar->raise();
+}
+
+void RibbonBackstageViewPrivate::relayout()
+{
+    m_menu->setDirty();
+    m_menu->update();
+    layoutView();
+    updateScrollBars();
+}
+
+int RibbonBackstageViewPrivate::verticalLimit() const
+{
+    return qMax(m_contentHeight, m_activePageSize.height()) - m_vScrollBar->pageStep();
+}
+
+void RibbonBackstageViewPrivate::setVerticalOffset(int offset)
+{
+    const int limit = verticalLimit();
+    if (limit < 2)
+        return;
+    offset = qBound(0, offset, limit);
+    if (offset == m_verticalOffset)
+        return;
+    m_verticalOffset = offset;
+    applyScroll();
+    m_vScrollBar->setSliderPosition(offset);
+}
+
+void RibbonBackstageViewPrivate::scrollVertTriggered(int action)
+{
+    const int step = m_vScrollBar->pageStep();
+    int offset = m_verticalOffset;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        offset += step;
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        offset -= step;
+        break;
+    case QAbstractSlider::SliderMove:
+        offset = m_vScrollBar->sliderPosition();
+        break;
+    default:
+        break;
+    }
+    setVerticalOffset(offset);
+}
+
+void RibbonBackstageViewPrivate::scrollHorzTriggered(int action)
+{
+    const int step = m_hScrollBar->pageStep();
+    const int limit = m_activePageSize.width() + m_menu->sizeHint().width() - step;
+    if (limit < 2)
+        return;
+    int offset = m_horizontalOffset;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        offset += step;
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        offset -= step;
+        break;
+    case QAbstractSlider::SliderMove:
+        offset = m_hScrollBar->sliderPosition();
+        break;
+    default:
+        break;
+    }
+    offset = qBound(0, offset, limit);
+    if (offset == m_horizontalOffset)
+        return;
+    m_horizontalOffset = offset;
+    applyScroll();
+    m_hScrollBar->setSliderPosition(offset);
+}
+
+// --- RibbonBackstageView ---
+
+RibbonBackstageView::RibbonBackstageView(QWidget *parent)
+    : QWidget(parent)
+    , orv_d_ptr(new RibbonBackstageViewPrivate(this))
+{
+    orv_d().init();
+}
+
+RibbonBackstageView::~RibbonBackstageView()
+{
+    RibbonBackstageViewPrivate &d = orv_d();
+    if (d.m_filteredParent != nullptr)
+        d.m_filteredParent->removeEventFilter(this);
+    delete orv_d_ptr;
+    orv_d_ptr = nullptr;
+}
+
+QAction *RibbonBackstageView::addAction(const QIcon &icon, const QString &text)
+{
+    auto *action = new QAction(icon, text, this);
+    addAction(action);
+    return action;
+}
+
+QAction *RibbonBackstageView::addSeparator()
+{
+    auto *action = new QAction(this);
+    action->setSeparator(true);
+    addAction(action);
+    return action;
+}
+
+QAction *RibbonBackstageView::addPage(QWidget *page)
+{
+    auto *action = new QWidgetAction(this);
+    action->setDefaultWidget(page);
+    page->setFont(font());
+    action->setText(page->windowTitle());
+    orv_d().m_pageSizes.insert(page, page->sizeHint());
+    addAction(action);
+    return action;
+}
+
+void RibbonBackstageView::setActivePage(QWidget *page)
+{
+    RibbonBackstageViewPrivate &d = orv_d();
+    QWidgetAction *target = nullptr;
+    const QList<QAction *> list = actions();
+    for (QAction *action : list) {
+        auto *widgetAction = qobject_cast<QWidgetAction *>(action);
+        if (widgetAction != nullptr && page != nullptr && widgetAction->defaultWidget() == page) {
+            target = widgetAction;
+            break;
+        }
+    }
+    if (target == nullptr || !target->isVisible())
+        return;
+    if (d.m_activePage != nullptr) {
+        for (QAction *action : list) {
+            auto *widgetAction = qobject_cast<QWidgetAction *>(action);
+            if (widgetAction != nullptr && widgetAction->defaultWidget() == d.m_activePage)
+                d.m_menu->update(d.m_menu->entryRect(widgetAction));
+        }
+    }
+    for (QAction *action : list) {
+        auto *widgetAction = qobject_cast<QWidgetAction *>(action);
+        if (widgetAction == nullptr || widgetAction->defaultWidget() == nullptr)
+            continue;
+        if (widgetAction == target) {
+            d.m_activePage = page;
+            d.m_menu->setDirty();
+            d.m_menu->update();
+            d.layoutView();
+            d.updateScrollBars();
+            page->show();
+        } else {
+            widgetAction->defaultWidget()->hide();
+        }
+    }
+    d.m_menu->update(d.m_menu->entryRect(target));
+}
+
+QWidget *RibbonBackstageView::activePage() const
+{
+    return orv_d().m_activePage;
+}
+
+QRect RibbonBackstageView::actionGeometry(QAction *action) const
+{
+    if (action == nullptr || !actions().contains(action))
+        return QRect();
+    return orv_d().m_menu->entryRect(action);
+}
+
+QRect RibbonBackstageView::menuGeometry() const
+{
+    return orv_d().m_menu->geometry();
+}
+
+bool RibbonBackstageView::isClosePrevented() const
+{
+    return orv_d().m_closePrevented;
+}
+
+void RibbonBackstageView::setClosePrevented(bool prevent)
+{
+    orv_d().m_closePrevented = prevent;
+}
+
+void RibbonBackstageView::open()
+{
+    ensurePolished();
+    setVisible(true);
+}
+
+bool RibbonBackstageView::event(QEvent *event)
+{
+    RibbonBackstageViewPrivate *d = orv_d_ptr;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        break;
+    case QEvent::ParentAboutToChange:
+        if (d != nullptr && d->m_filteredParent != nullptr) {
+            d->m_filteredParent->removeEventFilter(this);
+            d->m_filteredParent = nullptr;
+        }
+        break;
+    case QEvent::ParentChange:
+        if (d != nullptr && parentWidget() != nullptr) {
+            parentWidget()->installEventFilter(this);
+            d->m_filteredParent = parentWidget();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool RibbonBackstageView::eventFilter(QObject *object, QEvent *event)
+{
+    if (orv_d_ptr != nullptr && object == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        orv_d().relayout();
+    return QWidget::eventFilter(object, event);
+}
+
+void RibbonBackstageView::wheelEvent(QWheelEvent *event)
+{
+    RibbonBackstageViewPrivate &d = orv_d();
+    if (d.m_vScrollBar->isHidden() || QApplication::activePopupWidget() != nullptr)
+        return;
+    const QPoint angle = event->angleDelta();
+    const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
+    const int steps = qAbs(delta) / WheelNotch;
+    for (int i = 0; i < steps; ++i) {
+        const int step = d.m_vScrollBar->pageStep();
+        d.setVerticalOffset(d.m_verticalOffset + (delta < 0 ? step : -step));
+    }
+    event->accept();
+}
+
+void RibbonBackstageView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    RibbonBackstageStyleOption option;
+    option.initFrom(this);
+    option.index = orv_d().m_menu->m_width;
+    style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageFrame), &option, &painter, this);
+}
+
+void RibbonBackstageView::resizeEvent(QResizeEvent *event)
+{
+    if (parentWidget() == nullptr)
+        orv_d().relayout();
+    QWidget::resizeEvent(event);
+}
+
+void RibbonBackstageView::actionEvent(QActionEvent *event)
+{
+    QWidget::actionEvent(event);
+    RibbonBackstageViewPrivate &d = orv_d();
+    auto *widgetAction = qobject_cast<QWidgetAction *>(event->action());
+    switch (event->type()) {
+    case QEvent::ActionAdded:
+        if (widgetAction != nullptr) {
+            if (QWidget *widget = widgetAction->requestWidget(this))
+                d.m_pageWidgets.insert(widgetAction, widget);
+        }
+        break;
+    case QEvent::ActionRemoved: {
+        QAction *action = event->action();
+        if (widgetAction != nullptr && d.m_pageWidgets.contains(action)) {
+            QWidget *widget = d.m_pageWidgets.value(action);
+            if (widget != nullptr)
+                widgetAction->releaseWidget(widget);
+            if (widget == d.m_activePage)
+                d.m_activePage = nullptr;
+        }
+        d.m_pageWidgets.remove(action);
+        if (action == d.m_hoveredAction)
+            d.m_hoveredAction = nullptr;
+        break;
+    }
+    case QEvent::ActionChanged:
+        if (widgetAction != nullptr && !widgetAction->isVisible() && widgetAction->defaultWidget() != nullptr) {
+            QWidget *page = widgetAction->defaultWidget();
+            page->hide();
+            if (page == d.m_activePage) {
+                d.m_activePage = nullptr;
+                const QList<QAction *> list = actions();
+                for (QAction *action : list) {
+                    auto *other = qobject_cast<QWidgetAction *>(action);
+                    if (other != nullptr && other->isVisible() && other->defaultWidget() != nullptr) {
+                        setActivePage(other->defaultWidget());
+                        break;
+                    }
+                }
+            }
+        }
+        d.m_menu->setDirty();
+        d.m_menu->update();
+        break;
+    default:
+        break;
+    }
+}
+
+void RibbonBackstageView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    RibbonBackstageViewPrivate &d = orv_d();
+    if (RibbonBar *bar = d.ownerRibbonBar()) {
+        RibbonBarPrivate::get(bar)->setBackstageVisible(true);
+        bar->update();
+    }
+    d.relayout();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+    Q_EMIT aboutToShow();
+}
+
+void RibbonBackstageView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (RibbonBar *bar = orv_d().ownerRibbonBar()) {
+        RibbonBarPrivate::get(bar)->setBackstageVisible(false);
+        bar->update();
+    }
+    Q_EMIT aboutToHide();
+}

@@ -1,29 +1,608 @@
 #include "ribbonsearchbar.h"
 
 #include "ribbonbar.h"
+#include "ribbongroup.h"
+#include "ribbonpage.h"
+#include "ribbonquickaccessbar.h"
 
-RibbonSearchBar::RibbonSearchBar(RibbonBar *bar)
-    : QLineEdit(nullptr)
-    , m_bar(bar)
-{
-    setPlaceholderText(RibbonBar::tr_compatible("Search..."));
-    setClearButtonEnabled(true);
+#include "dpihelpers.h"
+#include "popupmenu.h"
+#include "segoemdl2font.h"
+
+#include <QtCore/QMap>
+#include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QVariantAnimation>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
+
+namespace {
+bool isSeparator(QChar c);
+const char *const InvisibleActionProperty = "__orv_Action_Invisible";
+const int AnimationDuration = 250;
 }
 
-RibbonSearchBar::~RibbonSearchBar() = default;
+// The popup under the field.
+class RibbonSearchBarPopup : public PopupMenu
+{
+public:
+    explicit RibbonSearchBarPopup(RibbonSearchBar *bar)
+        : PopupMenu(bar)
+        , m_searchBar(bar)
+    {
+        setWindowFlags(Qt::Popup);
+    }
+
+    QSize sizeHint() const override
+    {
+        if (m_updating)
+            return size();
+        QSize size = PopupMenu::sizeHint();
+        if (minimumWidth() > 0)
+            size.setWidth(qMin(size.width(), 3 * minimumWidth()));
+        return size;
+    }
+
+    QLineEdit *m_searchBar;
+    bool m_updating = false;
+
+protected:
+    bool event(QEvent *event) override;
+};
+
+class RibbonSearchBarPrivate : public QObject
+{
+public:
+    ORV_DECLARE_PUBLIC(RibbonSearchBar)
+    explicit RibbonSearchBarPrivate(RibbonSearchBar *bar)
+        : QObject(nullptr)
+        , orv_q_ptr(bar)
+    {
+    }
+    ~RibbonSearchBarPrivate() override;
+
+    void init(RibbonBar *ribbonBar);
+    void rebuildIndex();
+    void indexAction(QAction *action);
+    void indexKey(const QString &key, QAction *action);
+    QList<QAction *> findActions(const QString &text) const;
+    void updatePopup(const QString &text);
+    void updateWidth(bool animate);
+
+    RibbonSearchBar *orv_q_ptr;
+    QPointer<RibbonBar> m_ribbonBar;
+    RibbonSearchBarPopup *m_popup = nullptr;
+    bool m_compact = false;
+    bool m_popupRequested = false;
+    bool m_helpEnabled = true;
+    QString m_helpText;
+    int m_maxSearchItemCount = 40;
+    QVariantAnimation *m_animation = nullptr;
+    QList<QAction *> m_suggestedActions;
+    QAction *m_actionsHeader = nullptr;
+    QAction *m_helpHeader = nullptr;
+    QAction *m_suggestionsHeader = nullptr;
+    QAction *m_helpItem = nullptr;
+    QIcon m_icon;
+    // Per key: its actions and where its first and last path separators
+    // stand (-1 without any), found once when the index is built.
+    struct IndexEntry
+    {
+        QList<QPointer<QAction>> actions;
+        int firstSeparator = -2;
+        int lastSeparator = -1;
+    };
+    QMap<QString, IndexEntry> m_index;
+};
+
+RibbonSearchBarPrivate::~RibbonSearchBarPrivate()
+{
+    delete m_actionsHeader;
+    delete m_helpHeader;
+    delete m_helpItem;
+    delete m_suggestionsHeader;
+    delete m_popup;
+    delete m_animation;
+}
+
+void RibbonSearchBarPrivate::init(RibbonBar *ribbonBar)
+{
+    RibbonSearchBar &q = orv_p();
+    m_ribbonBar = ribbonBar;
+    q.setPlaceholderText(RibbonBar::tr_compatible("Search..."));
+    m_icon = SegoeMDL2Font::icon(SegoeMDL2Font::Search, QColor());
+    m_animation = new QVariantAnimation;
+    connect(&q, &QLineEdit::textEdited, &q, &RibbonSearchBar::showPopup);
+    connect(m_animation, &QVariantAnimation::finished, &q, &RibbonSearchBar::animationFinished);
+    connect(m_animation, &QVariantAnimation::valueChanged, &q, &RibbonSearchBar::animationValueChanged);
+    m_actionsHeader = new QAction(RibbonBar::tr_compatible("Actions"), &q);
+    m_actionsHeader->setSeparator(true);
+    m_helpHeader = new QAction(RibbonBar::tr_compatible("Help"), &q);
+    m_helpHeader->setSeparator(true);
+    m_helpItem = new QAction(SegoeMDL2Font::icon(SegoeMDL2Font::IconSymbol(1170), QColor()), QString(), &q);
+    connect(m_helpItem, &QAction::triggered, &q, &RibbonSearchBar::helpClicked);
+    m_suggestionsHeader = new QAction(RibbonBar::tr_compatible("Suggested Actions"), &q);
+    m_suggestionsHeader->setSeparator(true);
+}
+
+void RibbonSearchBarPrivate::rebuildIndex()
+{
+    m_index.clear();
+    RibbonBar *bar = m_ribbonBar;
+    if (bar == nullptr)
+        return;
+    if (RibbonQuickAccessBar *quick = bar->quickAccessBar()) {
+        const QList<QAction *> actions = quick->actions();
+        for (QAction *action : actions)
+            indexAction(action);
+    }
+    for (int i = 0; i < bar->pageCount(); ++i) {
+        RibbonPage *page = bar->page(i);
+        if (page == nullptr)
+            continue;
+        for (int j = 0; j < page->groupCount(); ++j) {
+            const QList<QAction *> actions = page->group(j)->actions();
+            for (QAction *action : actions)
+                indexAction(action);
+        }
+    }
+}
+
+void RibbonSearchBarPrivate::indexKey(const QString &key, QAction *action)
+{
+    IndexEntry &entry = m_index[key];
+    if (entry.firstSeparator == -2) {
+        entry.firstSeparator = -1;
+        for (int i = 0; i < key.size(); ++i) {
+            if (isSeparator(key.at(i))) {
+                if (entry.firstSeparator < 0)
+                    entry.firstSeparator = i;
+                entry.lastSeparator = i;
+            }
+        }
+    }
+    entry.actions.append(action);
+}
+
+void RibbonSearchBarPrivate::indexAction(QAction *action)
+{
+    if (action->property(InvisibleActionProperty).isValid())
+        return;
+    if (!action->text().isEmpty())
+        indexKey(action->text(), action);
+    if (!action->toolTip().isEmpty())
+        indexKey(action->toolTip(), action);
+}
+
+namespace {
+
+// Whether "*text*" as a file-name wildcard matches the key, for a text
+// without wildcard characters: some occurrence of the text has no path
+// separator before or after it. Answers as the expression would, without
+// running one per key.
+bool isSeparator(QChar c)
+{
+#ifdef Q_OS_WIN
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+#else
+    return c == QLatin1Char('/');
+#endif
+}
+
+bool containsOutsideSeparators(const QString &key, int first, int last, const QString &text)
+{
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype i = key.indexOf(text, from, Qt::CaseInsensitive);
+        if (i < 0)
+            return false;
+        if (first < 0 || (i <= first && i + text.size() > last))
+            return true;
+        if (i > first)
+            return false;
+        from = i + 1;
+    }
+}
+
+bool hasWildcards(const QString &text)
+{
+    for (QChar c : text) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']')
+            || c == QLatin1Char('\\'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QList<QAction *> RibbonSearchBarPrivate::findActions(const QString &text) const
+{
+    QList<QAction *> result;
+    if (text.isEmpty())
+        return result;
+    const bool plain = !hasWildcards(text);
+    const QRegularExpression expression(
+        plain ? QString() : QRegularExpression::wildcardToRegularExpression(QStringLiteral("*%1*").arg(text)),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto matches = [&](const QString &key, const IndexEntry &entry) {
+        return plain ? containsOutsideSeparators(key, entry.firstSeparator, entry.lastSeparator, text)
+                     : expression.match(key).hasMatch();
+    };
+    const int limit = m_maxSearchItemCount;
+    QSet<const QAction *> seen;
+    seen.reserve(m_index.size());
+    for (auto it = m_index.cbegin(); it != m_index.cend(); ++it) {
+        if (!matches(it.key(), it.value()))
+            continue;
+        for (const QPointer<QAction> &action : it.value().actions) {
+            // The limit holds exactly, also inside one key's list.
+            if (limit != -1 && result.size() >= limit)
+                return result;
+            if (action != nullptr && !seen.contains(action.data())) {
+                seen.insert(action.data());
+                result.append(action.data());
+            }
+        }
+        if (limit != -1 && result.size() >= limit)
+            break;
+    }
+    return result;
+}
+
+void RibbonSearchBarPrivate::updatePopup(const QString &text)
+{
+    RibbonSearchBar &q = orv_p();
+    m_popupRequested = false;
+    if (m_popup == nullptr) {
+        m_popup = new RibbonSearchBarPopup(&q);
+        m_popup->addAction(m_actionsHeader);
+    }
+    if (!m_popup->isVisible()) {
+        rebuildIndex();
+        m_popup->setFocusProxy(nullptr);
+        m_popup->setFocusPolicy(Qt::NoFocus);
+        m_popup->setFocusProxy(&q);
+    }
+    m_popup->m_updating = true;
+    const QList<QAction *> snapshot = m_popup->actions();
+    const QList<QAction *> found = findActions(text);
+    const QList<QAction *> suggested = m_suggestedActions;
+    for (QAction *action : snapshot) {
+        if (found.contains(action) || action == m_actionsHeader)
+            continue;
+        if (!text.isEmpty()) {
+            if (action == m_helpHeader || action == m_helpItem)
+                continue;
+        } else if (action == m_suggestionsHeader || suggested.contains(action)) {
+            continue;
+        }
+        m_popup->removeAction(action);
+    }
+    for (QAction *action : found) {
+        if (snapshot.contains(action))
+            continue;
+        if (m_popup->actions().contains(m_helpHeader))
+            m_popup->insertAction(m_helpHeader, action);
+        else
+            m_popup->addAction(action);
+    }
+    const bool helpOffered = m_helpEnabled && !text.isEmpty();
+    if (!helpOffered) {
+        m_popup->removeAction(m_helpHeader);
+        m_popup->removeAction(m_helpItem);
+        m_helpText.clear();
+    } else {
+        if (!snapshot.contains(m_helpHeader)) {
+            m_popup->addAction(m_helpHeader);
+            m_popup->addAction(m_helpItem);
+            m_helpHeader->setEnabled(true);
+            m_helpHeader->setVisible(true);
+            m_helpItem->setEnabled(true);
+            m_helpItem->setVisible(true);
+        }
+        m_helpItem->setText(QStringLiteral("%1 \"%2\"").arg(RibbonBar::tr_compatible("Get help with"), text));
+        m_helpText = text;
+    }
+    if (text.isEmpty()) {
+        m_popup->removeAction(m_suggestionsHeader);
+        m_popup->addAction(m_suggestionsHeader);
+        for (QAction *action : suggested) {
+            m_popup->removeAction(action);
+            m_popup->addAction(action);
+        }
+    }
+    m_popup->m_updating = false;
+
+    if (helpOffered || !found.isEmpty() || !suggested.isEmpty()) {
+        m_popup->setMinimumWidth(q.width());
+        const QSize hint = m_popup->sizeHint();
+        const QPoint global = q.mapToGlobal(QPoint(0, 0));
+        const QRect screen = orv_screenGeometry(global, &q);
+        QRect r(global.x(), global.y() + q.height(), qMax(hint.width(), q.width()), hint.height());
+        if (r.bottom() > screen.bottom())
+            r.setBottom(screen.bottom());
+        m_popup->setGeometry(r);
+        if (!m_popup->isVisible())
+            m_popup->show();
+        q.setFocus(Qt::OtherFocusReason);
+    } else {
+        m_popup->hide();
+    }
+}
+
+void RibbonSearchBarPrivate::updateWidth(bool animate)
+{
+    RibbonSearchBar &q = orv_p();
+    const int h = q.sizeHint().height();
+    const QRect full(0, 0, m_compact ? 7 * h : 20 * h, h);
+    QRect collapsed(0, 0, int(1.5 * h), h);
+    if (!m_compact || (m_popup != nullptr && m_popup->isVisible()))
+        collapsed = full;
+    m_animation->stop();
+    if (q.hasFocus()) {
+        m_animation->setStartValue(collapsed);
+        m_animation->setEndValue(full);
+        m_animation->setEasingCurve(QEasingCurve::OutExpo);
+    } else {
+        m_animation->setStartValue(full);
+        m_animation->setEndValue(collapsed);
+        m_animation->setEasingCurve(QEasingCurve::InExpo);
+    }
+    if (animate && collapsed != full) {
+        m_animation->setDuration(AnimationDuration);
+        m_animation->start();
+    } else {
+        q.animationFinished();
+    }
+}
+
+bool RibbonSearchBarPopup::event(QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return true;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return false;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (key->modifiers() & Qt::ControlModifier)
+                return false;
+            break;
+        default:
+            break;
+        }
+        QPointer<RibbonSearchBarPopup> guard(this);
+        key->setAccepted(false);
+        QCoreApplication::sendEvent(m_searchBar, key);
+        if (guard.isNull())
+            return true;
+        const bool accepted = key->isAccepted();
+        if (accepted || !isVisible()) {
+            QWidget *proxy = focusProxy();
+            if (proxy == nullptr || !proxy->hasFocus())
+                hide();
+            if (accepted)
+                return true;
+        }
+        if (key->matches(QKeySequence::Cancel) || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
+            || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+            || (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)))
+            hide();
+        return true;
+    }
+    if (event->type() == QEvent::Hide) {
+        // The query stays in the field: closing the popup, or choosing an
+        // action from it, must not throw the user's words away.
+        setFocusProxy(nullptr);
+    }
+    return PopupMenu::event(event);
+}
+
+// --- RibbonSearchBar ---
+
+RibbonSearchBar::RibbonSearchBar(RibbonBar *ribbonBar)
+    : QLineEdit(nullptr)
+    , orv_d_ptr(new RibbonSearchBarPrivate(this))
+{
+    orv_d().init(ribbonBar);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setHelpEnabled(true);
+}
+
+RibbonSearchBar::~RibbonSearchBar()
+{
+    RibbonSearchBarPrivate *d = orv_d_ptr;
+    orv_d_ptr = nullptr;
+    d->m_animation->stop();
+    delete d;
+}
+
+void RibbonSearchBar::addSuggestedAction(QAction *action)
+{
+    if (action != nullptr && !orv_d().m_suggestedActions.contains(action))
+        orv_d().m_suggestedActions.append(action);
+}
+
+void RibbonSearchBar::removeSuggestedAction(QAction *action)
+{
+    orv_d().m_suggestedActions.removeAll(action);
+}
+
+const QList<QAction *> &RibbonSearchBar::suggestedActions() const
+{
+    return orv_d().m_suggestedActions;
+}
+
+void RibbonSearchBar::setMaxSearchItemCount(int count)
+{
+    orv_d().m_maxSearchItemCount = count;
+}
+
+int RibbonSearchBar::maxSearchItemCount() const
+{
+    return orv_d().m_maxSearchItemCount;
+}
+
+void RibbonSearchBar::setHelpEnabled(bool enabled)
+{
+    orv_d().m_helpEnabled = enabled;
+}
+
+bool RibbonSearchBar::isHelpEnabled() const
+{
+    return orv_d().m_helpEnabled;
+}
+
+bool RibbonSearchBar::isCompact() const
+{
+    return orv_d().m_compact;
+}
 
 void RibbonSearchBar::setCompact(bool compact)
 {
-    if (m_compact == compact)
-        return;
-    m_compact = compact;
-    updateGeometry();
+    orv_d().m_compact = compact;
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    orv_d().updateWidth(false);
 }
 
-QSize RibbonSearchBar::sizeHint() const
+const QIcon &RibbonSearchBar::icon() const
 {
-    QSize size = QLineEdit::sizeHint();
-    const int chars = m_compact ? 12 : 30;
-    size.setWidth(fontMetrics().averageCharWidth() * chars);
+    return orv_d().m_icon;
+}
+
+QList<QAction *> RibbonSearchBar::findActions(const QString &text) const
+{
+    auto &d = const_cast<RibbonSearchBarPrivate &>(orv_d());
+    if (d.m_popup == nullptr || !d.m_popup->isVisible())
+        d.rebuildIndex();
+    return d.findActions(text);
+}
+
+QWidget *RibbonSearchBar::popup() const
+{
+    return orv_d().m_popup;
+}
+
+QSize RibbonSearchBar::minimumSizeHint() const
+{
+    QSize size = QLineEdit::minimumSizeHint();
+    size.rwidth() *= 2;
     return size;
+}
+
+void RibbonSearchBar::showPopup(const QString &text)
+{
+    orv_d().updatePopup(text);
+}
+
+void RibbonSearchBar::closePopup()
+{
+    if (orv_d().m_popup != nullptr)
+        orv_d().m_popup->hide();
+}
+
+void RibbonSearchBar::animationFinished()
+{
+    if (orv_d_ptr == nullptr)
+        return;
+    RibbonSearchBarPrivate &d = orv_d();
+    setReadOnly(!hasFocus() && d.m_compact);
+    setMaximumWidth(d.m_animation->endValue().toRect().width());
+    if (QWidget *parent = parentWidget()) {
+        if (parent->layout() != nullptr)
+            parent->layout()->invalidate();
+    }
+    if (d.m_popupRequested)
+        QMetaObject::invokeMethod(this, "showPopup", Qt::QueuedConnection, Q_ARG(QString, QString()));
+}
+
+void RibbonSearchBar::animationValueChanged(const QVariant &value)
+{
+    if (orv_d_ptr == nullptr)
+        return;
+    setMaximumWidth(value.toRect().width());
+    if (QWidget *parent = parentWidget()) {
+        if (parent->layout() != nullptr)
+            parent->layout()->invalidate();
+    }
+}
+
+void RibbonSearchBar::helpClicked()
+{
+    if (!orv_d().m_helpText.isEmpty())
+        Q_EMIT showHelp(orv_d().m_helpText);
+}
+
+void RibbonSearchBar::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    RibbonSearchBarPrivate &d = orv_d();
+    d.m_popupRequested = true;
+    if (d.m_animation->state() != QAbstractAnimation::Running)
+        animationFinished();
+}
+
+void RibbonSearchBar::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    RibbonSearchBarPrivate &d = orv_d();
+    if (d.m_popup != nullptr && d.m_popup->isVisible())
+        d.m_popup->hide();
+    else if (d.m_compact)
+        focusNextChild();
+    event->accept();
+}
+
+void RibbonSearchBar::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    orv_d().updateWidth(true);
+}
+
+void RibbonSearchBar::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    orv_d().updateWidth(true);
+}
+
+void RibbonSearchBar::paintEvent(QPaintEvent *event)
+{
+    RibbonSearchBarPrivate &d = orv_d();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const bool expanded =
+        hasFocus() || !d.m_compact || d.m_animation->state() == QAbstractAnimation::Running;
+    QColor pen;
+    if (expanded) {
+        pen = palette().color(QPalette::PlaceholderText);
+        QLineEdit::paintEvent(event);
+    } else {
+        pen = palette().color(QPalette::WindowText);
+    }
+    QPainter painter(this);
+    painter.setPen(pen);
+    const int lw = option.lineWidth;
+    const QRect r = option.rect.adjusted(lw, lw, -lw, -lw);
+    QRect square = QStyle::alignedRect(option.direction, Qt::AlignRight | Qt::AlignVCenter,
+                                       QSize(r.height(), r.height()), r);
+    square.adjust(lw, lw, -lw, -lw);
+    d.m_icon.paint(&painter, square, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+}
+
+void RibbonSearchBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
 }

@@ -1,0 +1,340 @@
+#include "officepopupwindow.h"
+#include "officepopupwindow_p.h"
+#include "popupdrawhelper.h"
+
+#include "styleoptionpopuptitlebar.h"
+
+#include <QtCore/QPointer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+
+namespace {
+
+// A body of a chosen size.
+class Body : public QWidget
+{
+public:
+    explicit Body(const QSize &size)
+        : m_size(size)
+    {
+    }
+    QSize sizeHint() const override { return m_size; }
+
+private:
+    QSize m_size;
+};
+
+OfficePopupWindowPrivate *d(OfficePopupWindow *window)
+{
+    return OfficePopupWindowPrivate::get(window);
+}
+
+void step(OfficePopupWindow *window, const char *slot = "expandingTimer")
+{
+    QMetaObject::invokeMethod(window, slot);
+}
+
+} // namespace
+
+class tst_OfficePopupWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaults();
+    void slideSteps();
+    void noAnimationClosesAfterDisplayTime();
+    void displayTimeCountsFromExpanded();
+    void negativeDisplayTimeKeepsOpen_data();
+    void negativeDisplayTimeKeepsOpen();
+    void stacking();
+    void closeOnce();
+    void centralWidget();
+    void closeButton_data();
+    void closeButton();
+    void mouseOverBringsBack();
+    void themeOwned();
+    void baseThemePixels();
+    void office2003Gripper();
+    void office2007Colors();
+};
+
+void tst_OfficePopupWindow::defaults()
+{
+    OfficePopupWindow window;
+    QCOMPARE(window.animation(), OfficePopupWindow::PopupAnimationNone);
+    QCOMPARE(window.displayTime(), 5000);
+    QCOMPARE(window.animationSpeed(), 256);
+    QCOMPARE(window.location(), OfficePopupWindow::PopupLocationNearTaskBar);
+    QVERIFY(qobject_cast<QLabel *>(window.centralWidget()) != nullptr);
+    QVERIFY(qobject_cast<PopupDrawHelper *>(window.style()) != nullptr);
+    window.setTransparency(0.5);
+    QCOMPARE(d(&window)->m_alpha, 127);
+    QCOMPARE(window.transparency(), 127 / 255.0);
+    window.setBodyText(QStringLiteral("Body"));
+    QCOMPARE(qobject_cast<QLabel *>(window.centralWidget())->text(), QStringLiteral("Body"));
+}
+
+void tst_OfficePopupWindow::slideSteps()
+{
+    OfficePopupWindow window;
+    window.setCentralWidget(new Body(QSize(292, 87)));
+    QCOMPARE(window.sizeHint(), QSize(300, 120));
+    window.setAnimation(OfficePopupWindow::PopupAnimationSlide);
+    const QPoint anchor(1000, 800);
+    QVERIFY(window.showPopup(anchor));
+    QVERIFY(!window.showPopup(anchor));
+    QCOMPARE(d(&window)->m_state, int(OfficePopupWindowPrivate::Expanding));
+    QCOMPARE(d(&window)->m_steps, 16);
+    QCOMPARE(window.geometry().top(), 800);
+    step(&window);
+    QCOMPARE(window.geometry().top(), 800 - 120 / 16);
+    for (int i = 1; i < 16; ++i) {
+        QCOMPARE(d(&window)->m_state, int(OfficePopupWindowPrivate::Expanding));
+        step(&window);
+    }
+    QCOMPARE(d(&window)->m_state, int(OfficePopupWindowPrivate::Shown));
+    QCOMPARE(window.geometry(), QRect(700, 680, 300, 120));
+    window.closePopup();
+}
+
+void tst_OfficePopupWindow::noAnimationClosesAfterDisplayTime()
+{
+    OfficePopupWindow window;
+    window.setDisplayTime(30);
+    QSignalSpy hidden(&window, &OfficePopupWindow::aboutToHide);
+    QVERIFY(window.showPopup(QPoint(900, 700)));
+    QVERIFY(window.isVisible());
+    QCOMPARE(d(&window)->m_state, int(OfficePopupWindowPrivate::Shown));
+    QTRY_VERIFY(!window.isVisible());
+    QCOMPARE(d(&window)->m_state, int(OfficePopupWindowPrivate::Closed));
+    QCOMPARE(hidden.count(), 1);
+    // Closed alerts show again.
+    QVERIFY(window.showPopup(QPoint(900, 700)));
+    window.closePopup();
+}
+
+void tst_OfficePopupWindow::displayTimeCountsFromExpanded()
+{
+    OfficePopupWindow window;
+    window.setAnimation(OfficePopupWindow::PopupAnimationFade);
+    window.setDisplayTime(1);
+    QVERIFY(window.showPopup(QPoint(900, 700)));
+    QVERIFY(!d(&window)->m_displayTimer.isActive());
+    QTest::qWait(40);
+    // Still expanding: a display time shorter than the animation does not cut it.
+    QVERIFY(d(&window)->m_state == OfficePopupWindowPrivate::Expanding
+            || d(&window)->m_state == OfficePopupWindowPrivate::Shown);
+    QTRY_VERIFY(!window.isVisible());
+}
+
+void tst_OfficePopupWindow::negativeDisplayTimeKeepsOpen_data()
+{
+    QTest::addColumn<int>("time");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("-5") << -5;
+}
+
+void tst_OfficePopupWindow::negativeDisplayTimeKeepsOpen()
+{
+    QFETCH(int, time);
+    OfficePopupWindow window;
+    window.setDisplayTime(time);
+    QVERIFY(window.showPopup(QPoint(900, 700)));
+    QVERIFY(!d(&window)->m_displayTimer.isActive());
+    QTest::qWait(50);
+    QVERIFY(window.isVisible());
+    QCOMPARE(d(&window)->m_state, int(OfficePopupWindowPrivate::Shown));
+    window.closePopup();
+    QVERIFY(!window.isVisible());
+}
+
+void tst_OfficePopupWindow::stacking()
+{
+    OfficePopupWindow first;
+    OfficePopupWindow second;
+    OfficePopupWindow third;
+    for (OfficePopupWindow *w : { &first, &second, &third }) {
+        w->setDisplayTime(-1);
+        w->setCentralWidget(new Body(QSize(200, 60)));
+        w->setPosition(QPoint(900, 700));
+    }
+    QVERIFY(first.showPopup());
+    QVERIFY(second.showPopup());
+    QVERIFY(third.showPopup());
+    QCOMPARE(first.geometry().bottom() + 1, 700);
+    QCOMPARE(second.geometry().bottom() + 1, first.geometry().top());
+    QCOMPARE(third.geometry().bottom() + 1, second.geometry().top());
+    first.closePopup();
+    second.closePopup();
+    third.closePopup();
+}
+
+void tst_OfficePopupWindow::closeOnce()
+{
+    QPointer<OfficePopupWindow> window = new OfficePopupWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setDisplayTime(-1);
+    QSignalSpy hidden(window.data(), &OfficePopupWindow::aboutToHide);
+    QVERIFY(window->showPopup(QPoint(900, 700)));
+    window->closePopup();
+    QCOMPARE(hidden.count(), 1);
+    QTRY_VERIFY(window.isNull());
+}
+
+void tst_OfficePopupWindow::centralWidget()
+{
+    OfficePopupWindow window;
+    QPointer<QWidget> label = window.centralWidget();
+    window.setCentralWidget(nullptr);
+    QCOMPARE(window.centralWidget(), label.data());
+    window.setCentralWidget(label);
+    QVERIFY(!label.isNull());
+    QCOMPARE(window.centralWidget(), label.data());
+    auto *body = new Body(QSize(50, 20));
+    window.setCentralWidget(body);
+    QVERIFY(label.isNull());
+    QCOMPARE(body->parentWidget(), &window);
+    QVERIFY(body->hasMouseTracking());
+}
+
+void tst_OfficePopupWindow::closeButton_data()
+{
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("shown") << true;
+    QTest::newRow("hidden") << false;
+}
+
+void tst_OfficePopupWindow::closeButton()
+{
+    QFETCH(bool, visible);
+    OfficePopupWindow window;
+    window.setDisplayTime(-1);
+    window.setTitleCloseButtonVisible(visible);
+    QVERIFY(window.showPopup(QPoint(900, 700)));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StyleOptionPopupTitleBar option;
+    d(&window)->initTitleBarOption(&option);
+    const QRect close = window.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton,
+                                                       &window);
+    QVERIFY(close.isValid());
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, close.center());
+    QCOMPARE(window.isVisible(), !visible);
+    window.closePopup();
+}
+
+void tst_OfficePopupWindow::mouseOverBringsBack()
+{
+    OfficePopupWindow window;
+    window.setAnimation(OfficePopupWindow::PopupAnimationSlide);
+    window.setDisplayTime(-1);
+    QVERIFY(window.showPopup(QPoint(900, 700)));
+    for (int i = 0; i < 16; ++i)
+        step(&window);
+    QCOMPARE(d(&window)->m_state, int(OfficePopupWindowPrivate::Shown));
+    const QRect shown = window.geometry();
+    QMetaObject::invokeMethod(&window, "showDelayTimer");
+    QCOMPARE(d(&window)->m_state, int(OfficePopupWindowPrivate::Collapsing));
+    step(&window, "collapsingTimer");
+    step(&window, "collapsingTimer");
+    QVERIFY(window.geometry() != shown);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    QCOMPARE(d(&window)->m_state, int(OfficePopupWindowPrivate::Expanding));
+    QCOMPARE(d(&window)->m_steps, 2);
+    step(&window);
+    step(&window);
+    QCOMPARE(d(&window)->m_state, int(OfficePopupWindowPrivate::Shown));
+    QCOMPARE(window.geometry(), shown);
+    window.closePopup();
+}
+
+void tst_OfficePopupWindow::themeOwned()
+{
+    QPointer<QStyle> theme;
+    {
+        OfficePopupWindow window;
+        theme = window.style();
+        QVERIFY(!theme.isNull());
+        QVERIFY(window.showPopup(QPoint(900, 700)));
+        window.closePopup();
+    }
+    QVERIFY(theme.isNull());
+}
+
+void tst_OfficePopupWindow::baseThemePixels()
+{
+    OfficePopupWindow window;
+    window.setDisplayTime(-1);
+    window.setCentralWidget(new Body(QSize(292, 87)));
+    QVERIFY(window.showPopup(QPoint(900, 700)));
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(300, 120));
+    const QColor grey(116, 116, 116);
+    QCOMPARE(image.pixelColor(1, 60), grey);
+    QCOMPARE(image.pixelColor(298, 60), grey);
+    QCOMPARE(image.pixelColor(150, 118), grey);
+    QCOMPARE(image.pixelColor(150, 24), grey);
+    QCOMPARE(image.pixelColor(3, 60), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(150, 110), QColor(Qt::white));
+    // The band at the top of the body darkens towards its top.
+    QVERIFY(image.pixelColor(150, 30).lightness() < 255);
+    QCOMPARE(image.pixelColor(150, 27), QColor(Qt::white));
+    window.closePopup();
+}
+
+void tst_OfficePopupWindow::office2003Gripper()
+{
+    PopupOffice2003DrawHelper theme;
+    OfficePopupWindow window;
+    window.setStyle(&theme);
+    QCOMPARE(window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 7);
+    window.setDisplayTime(-1);
+    window.setTitleCloseButtonVisible(true);
+    window.setCentralWidget(new Body(QSize(294, 87)));
+    QVERIFY(window.showPopup(QPoint(900, 700)));
+    StyleOptionPopupTitleBar option;
+    d(&window)->initTitleBarOption(&option);
+    QCOMPARE(theme.subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &window).top(), 11);
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.width(), 302);
+    // The strip is 300 pixels wide: nine dots from x = 132, every 4 pixels.
+    const QColor dot(40, 50, 71);
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(image.pixelColor(132 + 4 * i, 2), dot);
+    QVERIFY(image.pixelColor(131, 2) != dot);
+    QCOMPARE(image.pixelColor(133, 3), QColor(97, 116, 152));
+    window.closePopup();
+    window.setStyle(nullptr);
+}
+
+void tst_OfficePopupWindow::office2007Colors()
+{
+    PopupOffice2003DrawHelper theme2003;
+    PopupOffice2007DrawHelper theme2007;
+    PopupOffice2010DrawHelper theme2010;
+    QImage images[3];
+    QStyle *themes[3] = { &theme2003, &theme2007, &theme2010 };
+    for (int i = 0; i < 3; ++i) {
+        OfficePopupWindow window;
+        window.setStyle(themes[i]);
+        window.setDisplayTime(-1);
+        window.setCentralWidget(new Body(QSize(200, 60)));
+        QVERIFY(window.showPopup(QPoint(900, 700)));
+        images[i] = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        window.closePopup();
+        window.setStyle(nullptr);
+    }
+    // The frame's gradient and outline in the 2003 colours.
+    for (const QPoint &p : { QPoint(0, 40), QPoint(5, 5), QPoint(100, 3), QPoint(100, 70) }) {
+        QCOMPARE(images[1].pixelColor(p), images[0].pixelColor(p));
+        QCOMPARE(images[2].pixelColor(p), images[0].pixelColor(p));
+    }
+    QCOMPARE(images[1].pixelColor(0, 40), QColor(0, 45, 250));
+    QVERIFY(theme2007.m_hoverFill.isValid());
+}
+
+QTEST_MAIN(tst_OfficePopupWindow)
+#include "tst_officepopupwindow.moc"

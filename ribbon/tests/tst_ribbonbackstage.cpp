@@ -1,0 +1,344 @@
+#include "ribbonbackstageview.h"
+#include "ribbonbackstageview_p.h"
+#include "ribbonbackstagewidgets.h"
+#include "ribbonsystembutton.h"
+#include "ribbontabbar_p.h"
+
+#include "commonstyle.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include "ribbontestutils.h"
+#include <QtWidgets/QProxyStyle>
+
+namespace {
+
+// Answers whether the backstage covers the ribbon.
+class CoverStyle : public QProxyStyle
+{
+public:
+    explicit CoverStyle(bool covers)
+        : m_covers(covers)
+    {
+    }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == StyleHint(CommonStyle::SH_RibbonBackstageHideTabs))
+            return m_covers ? 1 : 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+private:
+    bool m_covers;
+};
+
+// A page that asks for more room than the view has.
+class TallPage : public QWidget
+{
+public:
+    explicit TallPage(const QString &title, int height = 3000)
+        : m_height(height)
+    {
+        setWindowTitle(title);
+    }
+    QSize sizeHint() const override { return QSize(400, m_height); }
+
+private:
+    int m_height;
+};
+
+struct BackstageFixture
+{
+    RibbonWindow w;
+    RibbonBackstageView *view;
+
+    BackstageFixture()
+    {
+        w.bar->addSystemButton(QStringLiteral("File"));
+        w.bar->addPage(QStringLiteral("Home"));
+        view = new RibbonBackstageView(&w.window);
+        w.bar->systemButton()->setBackstage(view);
+    }
+
+    RibbonBackstageViewMenu *menu() const { return view->findChild<RibbonBackstageViewMenu *>(); }
+    int tabBottom() const
+    {
+        QWidget *tabs = RibbonBarPrivate::get(w.bar)->tabBar();
+        return tabs->parentWidget()->mapTo(&w.window, tabs->geometry().bottomLeft()).y() + 1;
+    }
+};
+
+} // namespace
+
+class tst_RibbonBackstage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void geometryByStyleHint_data();
+    void geometryByStyleHint();
+    void menuColumnWidth();
+    void firstEnabledPageActive();
+    void hiddenPageAction();
+    void commandEntries();
+    void separatorRect();
+    void wheel_data();
+    void wheel();
+    void offsetClampedAfterResize();
+    void ribbonPartsRestored();
+    void backstageButton();
+    void separatorOrientation();
+};
+
+void tst_RibbonBackstage::geometryByStyleHint_data()
+{
+    QTest::addColumn<bool>("covers");
+    QTest::newRow("below the tabs") << false;
+    QTest::newRow("whole window") << true;
+}
+
+void tst_RibbonBackstage::geometryByStyleHint()
+{
+    QFETCH(bool, covers);
+    CoverStyle style(covers);
+    BackstageFixture f;
+    f.w.window.setStyle(&style);
+    f.w.bar->setStyle(&style);
+    f.view->setStyle(&style);
+    f.w.bar->setContextualTabsVisible(true);
+    f.w.show();
+    const int top = f.tabBottom();
+    QVERIFY(top > 0);
+    f.view->addPage(new TallPage(QStringLiteral("Info"), 100));
+    f.view->open();
+    QVERIFY(f.view->isVisible());
+    QCOMPARE(f.view->geometry().top(), covers ? 0 : top);
+    QCOMPARE(f.view->geometry().bottom(), f.w.window.rect().bottom());
+    const bool hasBack = f.menu()->findChild<QToolButton *>() != nullptr;
+    QCOMPARE(hasBack, covers);
+    QVERIFY(f.view->activePage() != nullptr);
+    // The page starts below the ribbon's tabs when the view covers them.
+    QCOMPARE(f.view->activePage()->y(), covers ? top : 2);
+    f.view->close();
+}
+
+void tst_RibbonBackstage::menuColumnWidth()
+{
+    BackstageFixture f;
+    f.w.show();
+    f.view->addAction(QIcon(), QStringLiteral("Save"));
+    f.view->open();
+    QCOMPARE(f.view->menuGeometry().width(), 132 + 1);
+    QAction *wide = f.view->addAction(QIcon(), QStringLiteral("A very long command that needs much more room"));
+    f.view->close();
+    f.view->open();
+    const int grown = f.view->menuGeometry().width();
+    QVERIFY(grown > 133);
+    f.view->removeAction(wide);
+    delete wide;
+    f.view->close();
+    f.view->open();
+    QCOMPARE(f.view->menuGeometry().width(), grown);
+}
+
+void tst_RibbonBackstage::firstEnabledPageActive()
+{
+    BackstageFixture f;
+    f.w.show();
+    auto *first = new TallPage(QStringLiteral("First"), 100);
+    auto *second = new TallPage(QStringLiteral("Second"), 100);
+    f.view->addPage(first)->setEnabled(false);
+    f.view->addPage(second);
+    f.view->open();
+    QCOMPARE(f.view->activePage(), second);
+    QVERIFY(second->isVisible());
+    QVERIFY(!first->isVisible());
+    // A foreign widget is not a page.
+    QWidget stranger;
+    f.view->setActivePage(&stranger);
+    QCOMPARE(f.view->activePage(), second);
+    f.view->setActivePage(first);
+    QCOMPARE(f.view->activePage(), first);
+}
+
+void tst_RibbonBackstage::hiddenPageAction()
+{
+    BackstageFixture f;
+    f.w.show();
+    auto *first = new TallPage(QStringLiteral("First"), 100);
+    auto *second = new TallPage(QStringLiteral("Second"), 100);
+    QAction *firstAction = f.view->addPage(first);
+    f.view->addPage(second);
+    f.view->open();
+    QCOMPARE(f.view->activePage(), first);
+    firstAction->setVisible(false);
+    QVERIFY(!first->isVisible());
+    QCOMPARE(f.view->activePage(), second);
+    QVERIFY(f.view->actionGeometry(firstAction).isNull());
+}
+
+void tst_RibbonBackstage::commandEntries()
+{
+    BackstageFixture f;
+    f.w.show();
+    f.view->addPage(new TallPage(QStringLiteral("Info"), 100));
+    QAction *save = f.view->addAction(QIcon(), QStringLiteral("Save"));
+    QSignalSpy triggered(save, &QAction::triggered);
+    f.view->open();
+    RibbonBackstageViewMenu *menu = f.menu();
+    const QPoint center = f.view->actionGeometry(save).center();
+    QTest::mouseMove(menu, center);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, center);
+    QCOMPARE(triggered.count(), 1);
+    QVERIFY(!f.view->isVisible());
+
+    f.view->setClosePrevented(true);
+    f.view->open();
+    QTest::mouseMove(menu, center + QPoint(1, 0));
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, center);
+    QCOMPARE(triggered.count(), 2);
+    QVERIFY(f.view->isVisible());
+    // Escape closes even a view that commands do not close.
+    QTest::keyClick(f.view, Qt::Key_Escape);
+    QVERIFY(!f.view->isVisible());
+
+    // A handler that deletes the command does not bring the view down.
+    f.view->setClosePrevented(false);
+    QObject::connect(save, &QAction::triggered, save, &QObject::deleteLater);
+    f.view->open();
+    QTest::mouseMove(menu, center + QPoint(2, 0));
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, center);
+    QTRY_COMPARE(f.view->actions().size(), 1);
+}
+
+void tst_RibbonBackstage::separatorRect()
+{
+    BackstageFixture f;
+    f.w.show();
+    f.view->addAction(QIcon(), QStringLiteral("Save"));
+    QAction *separator = f.view->addSeparator();
+    f.view->open();
+    const QRect r = f.view->actionGeometry(separator);
+    const int width = f.view->menuGeometry().width() - 1;
+    QCOMPARE(r.left(), -6);
+    QCOMPARE(r.right(), width - 12);
+    QVERIFY(f.view->actionGeometry(new QAction(f.view)).isNull());
+}
+
+void tst_RibbonBackstage::wheel_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("one notch") << -120 << 1;
+    QTest::newRow("below a notch") << -119 << 0;
+    QTest::newRow("three notches") << -360 << 3;
+}
+
+void tst_RibbonBackstage::wheel()
+{
+    QFETCH(int, delta);
+    QFETCH(int, steps);
+    BackstageFixture f;
+    f.w.show();
+    auto *page = new TallPage(QStringLiteral("Tall"));
+    f.view->addPage(page);
+    f.view->open();
+    const int top = page->y();
+    const int pageStep = f.view->height();
+    QWheelEvent event(QPointF(200, 100), f.view->mapToGlobal(QPointF(200, 100)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.view, &event);
+    QCOMPARE(page->y(), top - steps * pageStep);
+    // Back up again.
+    QWheelEvent up(QPointF(200, 100), f.view->mapToGlobal(QPointF(200, 100)), QPoint(), QPoint(0, -delta),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.view, &up);
+    QCOMPARE(page->y(), top);
+}
+
+void tst_RibbonBackstage::offsetClampedAfterResize()
+{
+    BackstageFixture f;
+    f.w.show();
+    auto *page = new TallPage(QStringLiteral("Tall"), 1500);
+    f.view->addPage(page);
+    f.view->open();
+    const int top = page->y();
+    QWheelEvent event(QPointF(200, 100), f.view->mapToGlobal(QPointF(200, 100)), QPoint(), QPoint(0, -120 * 20),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.view, &event);
+    QCOMPARE(page->y(), top - (1500 - f.view->height()));
+    // A taller window shows more: the page may not stay scrolled past its end.
+    f.w.window.resize(f.w.window.width(), 900);
+    QTRY_COMPARE(f.view->height(), 900 - f.tabBottom());
+    QCOMPARE(page->y(), top - (1500 - f.view->height()));
+    // Tall enough for everything: no scrolling at all.
+    f.w.window.resize(f.w.window.width(), 1700);
+    QTRY_COMPARE(f.view->height(), 1700 - f.tabBottom());
+    QCOMPARE(page->y(), top);
+}
+
+void tst_RibbonBackstage::ribbonPartsRestored()
+{
+    CoverStyle style(true);
+    BackstageFixture f;
+    f.w.window.setStyle(&style);
+    f.w.bar->setStyle(&style);
+    f.view->setStyle(&style);
+    f.w.show();
+    QWidget *tabs = RibbonBarPrivate::get(f.w.bar)->tabBar();
+    QVERIFY(tabs->isVisible());
+    QSignalSpy hidden(f.view, &RibbonBackstageView::aboutToHide);
+    f.view->open();
+    QVERIFY(!tabs->isVisible());
+    QVERIFY(!f.w.bar->systemButton()->isVisible());
+    QVERIFY(f.w.bar->isBackstageVisible());
+    // The back button closes it.
+    QToolButton *back = f.menu()->findChild<QToolButton *>();
+    QVERIFY(back != nullptr);
+    Q_EMIT back->pressed();
+    QVERIFY(!f.view->isVisible());
+    QCOMPARE(hidden.count(), 1);
+    QVERIFY(tabs->isVisible());
+    QVERIFY(f.w.bar->systemButton()->isVisible());
+}
+
+void tst_RibbonBackstage::backstageButton()
+{
+    RibbonBackstageButton button;
+    button.setText(QStringLiteral("Save"));
+    button.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(button.minimumSizeHint(), button.sizeHint());
+    const QFontMetrics fm(button.font());
+    const int large = button.style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, &button);
+    // One line reserves the height of two.
+    QVERIFY(button.sizeHint().height() >= fm.height() / 2 + 2 * fm.height() + large - 2);
+    const QSize oneLine = button.sizeHint();
+    QFont big = button.font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    button.setFont(big);
+    QVERIFY(button.sizeHint().height() > oneLine.height());
+    button.setToolButtonStyle(Qt::ToolButtonIconOnly);
+    QToolButton plain;
+    plain.setText(QStringLiteral("Save"));
+    plain.setFont(big);
+    QCOMPARE(button.sizeHint(), plain.sizeHint());
+    button.setTabStyle(true);
+    QVERIFY(button.tabStyle());
+}
+
+void tst_RibbonBackstage::separatorOrientation()
+{
+    RibbonBackstageSeparator separator;
+    QCOMPARE(separator.orientation(), Qt::Vertical);
+    separator.setOrientation(Qt::Horizontal);
+    QCOMPARE(separator.orientation(), Qt::Horizontal);
+    QCOMPARE(separator.frameShape(), QFrame::HLine);
+    separator.setOrientation(Qt::Vertical);
+    QCOMPARE(separator.frameShape(), QFrame::VLine);
+}
+
+QTEST_MAIN(tst_RibbonBackstage)
+#include "tst_ribbonbackstage.moc"

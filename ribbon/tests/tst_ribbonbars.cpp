@@ -1,0 +1,582 @@
+#include "ribbonprogressbar.h"
+#include "ribbonquickaccessbar.h"
+#include "ribbonsearchbar.h"
+#include "ribbonsliderpane.h"
+#include "ribbonstatusbar.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QThread>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QSizeGrip>
+
+#include "ribbontestutils.h"
+
+#include <atomic>
+
+namespace {
+
+struct Job : RibbonProgressData
+{
+    int updates = 0;
+    int last = 0;
+    bool waitForStop = false;
+    RibbonProgressOperation *operation = nullptr;
+    std::atomic<bool> started{ false };
+};
+
+// Counts the queued calls that reach an object.
+class MetaCallCounter : public QObject
+{
+public:
+    int calls = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++calls;
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_RibbonBars : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Status bar
+    void statusBarSections();
+    void statusBarInsertAndRemove();
+    void statusBarGroupNumbering();
+    // Slider pane
+    void sliderSteps_data();
+    void sliderSteps();
+    void sliderButtons();
+    // Progress
+    void progressBarSize();
+    void progressSameThread();
+    void progressMillionUpdates();
+    void progressStopIsCooperative();
+    void progressRestartCompletesEachRun();
+    void progressBarDeletedDuringJob();
+    // Search bar
+    void searchQueries_data();
+    void searchQueries();
+    void searchCount_data();
+    void searchCount();
+    void searchWidths();
+    void searchPopupRunsAction();
+    void searchHelpAndSuggestions();
+};
+
+// --- Status bar ---
+
+void tst_RibbonBars::statusBarSections()
+{
+    QMainWindow window;
+    auto *bar = new RibbonStatusBar(&window);
+    window.setStatusBar(bar);
+    QAction *pages = bar->addAction(QStringLiteral("Page 1 of 3"));
+    bar->addSeparator();
+    bar->addAction(QStringLiteral("Words: 12"));
+    auto *zoom = new QAction(QStringLiteral("100%"), bar);
+    bar->addPermanentAction(zoom);
+    auto *view = new QAction(QStringLiteral("Read"), bar);
+    bar->addPermanentAction(view);
+    window.resize(700, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QWidget *zoomButton = nullptr;
+    QWidget *viewButton = nullptr;
+    QWidget *pagesButton = nullptr;
+    for (auto *button : bar->findChildren<RibbonStatusBarButton *>()) {
+        if (button->defaultAction() == zoom)
+            zoomButton = button;
+        else if (button->defaultAction() == view)
+            viewButton = button;
+        else if (button->defaultAction() == pages)
+            pagesButton = button;
+    }
+    QVERIFY(zoomButton && viewButton && pagesButton);
+    QCOMPARE(bar->findChildren<RibbonStatusBarSeparator *>().size(), 1);
+    QVERIFY(zoomButton->x() < viewButton->x());
+    QVERIFY(pagesButton->x() < zoomButton->x());
+    // Right from the first show, without any resize after it.
+    QRect expected = zoomButton->geometry().united(viewButton->geometry());
+    if (QSizeGrip *grip = bar->findChild<QSizeGrip *>(); grip != nullptr && grip->isVisible())
+        expected = expected.united(grip->geometry());
+    QTRY_COMPARE(bar->childrenPermanentRect(), expected);
+    QVERIFY(!bar->childrenPermanentRect().contains(pagesButton->geometry()));
+    QCOMPARE(zoomButton->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+}
+
+void tst_RibbonBars::statusBarInsertAndRemove()
+{
+    QMainWindow window;
+    auto *bar = new RibbonStatusBar(&window);
+    window.setStatusBar(bar);
+    QAction *b = bar->addAction(QStringLiteral("B"));
+    QAction *separator = bar->addSeparator();
+    window.resize(500, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *c = new QAction(QStringLiteral("C"), bar);
+    bar->insertAction(b, c);
+    auto buttonOf = [bar](QAction *action) -> QWidget * {
+        for (auto *button : bar->findChildren<RibbonStatusBarButton *>()) {
+            if (button->defaultAction() == action)
+                return button;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY(buttonOf(c)->x() < buttonOf(b)->x());
+    QTRY_VERIFY(buttonOf(c)->geometry().right() < buttonOf(b)->x());
+    bar->removeAction(separator);
+    QCOMPARE(bar->findChildren<RibbonStatusBarSeparator *>().size(), 0);
+    bar->removeAction(b);
+    QCOMPARE(buttonOf(b), nullptr);
+}
+
+void tst_RibbonBars::statusBarGroupNumbering()
+{
+    RibbonStatusBarGroup group;
+    auto *a = new QAction(QStringLiteral("A"), &group);
+    auto *b = new QAction(QStringLiteral("B"), &group);
+    auto *c = new QAction(QStringLiteral("C"), &group);
+    group.addAction(a);
+    group.addAction(c);
+    group.insertAction(c, b);
+    auto indexOf = [&group](QAction *action) {
+        for (auto *button : group.findChildren<RibbonStatusBarButton *>()) {
+            if (button->defaultAction() == action)
+                return button->property("IndexGroup").toInt();
+        }
+        return -1;
+    };
+    QCOMPARE(group.property("SwitchCount").toInt(), 3);
+    QCOMPARE(indexOf(a), 0);
+    QCOMPARE(indexOf(b), 1);
+    QCOMPARE(indexOf(c), 2);
+    group.removeAction(b);
+    QCOMPARE(group.property("SwitchCount").toInt(), 2);
+    QCOMPARE(indexOf(a), 0);
+    QCOMPARE(indexOf(c), 1);
+    group.clear();
+    QCOMPARE(group.property("SwitchCount").toInt(), 0);
+    QVERIFY(group.actions().isEmpty());
+    QVERIFY(group.findChildren<RibbonStatusBarButton *>().isEmpty());
+}
+
+// --- Slider pane ---
+
+void tst_RibbonBars::sliderSteps_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("minus") << 40 << false << 30;
+    QTest::newRow("plus") << 40 << true << 50;
+    QTest::newRow("plus near the end stops at it") << 95 << true << 100;
+    QTest::newRow("minus near the start stops at it") << 5 << false << 0;
+    QTest::newRow("plus at the end") << 100 << true << 100;
+}
+
+void tst_RibbonBars::sliderSteps()
+{
+    QFETCH(int, position);
+    QFETCH(bool, plus);
+    QFETCH(int, expected);
+    RibbonSliderPane pane;
+    pane.setRange(0, 100);
+    pane.setSingleStep(10);
+    pane.setSliderPosition(position);
+    pane.setScrollButtons(true);
+    QSignalSpy changed(&pane, &RibbonSliderPane::valueChanged);
+    RibbonSliderButton *button = plus ? pane.incrementButton() : pane.decrementButton();
+    QVERIFY(button != nullptr);
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(pane.sliderPosition(), expected);
+    QCOMPARE(pane.value(), expected);
+    if (expected != position) {
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toInt(), expected);
+    } else {
+        QCOMPARE(changed.count(), 0);
+    }
+}
+
+void tst_RibbonBars::sliderButtons()
+{
+    RibbonSliderPane pane;
+    pane.setScrollButtons(false);
+    QCOMPARE(pane.decrementButton(), nullptr);
+    pane.setScrollButtons(true);
+    RibbonSliderButton *minus = pane.decrementButton();
+    pane.setScrollButtons(true);
+    QCOMPARE(pane.decrementButton(), minus);
+    QCOMPARE(pane.findChildren<RibbonSliderButton *>().size(), 2);
+    QCOMPARE(minus->kind(), QStyle::PE_IndicatorArrowDown);
+    QCOMPARE(pane.incrementButton()->kind(), QStyle::PE_IndicatorArrowUp);
+    const int side = qRound(12 * minus->logicalDpiX() / 96.0);
+    QCOMPARE(minus->sizeHint(), QSize(side, side));
+    pane.setScrollButtons(false);
+    QVERIFY(pane.findChildren<RibbonSliderButton *>().isEmpty());
+    QVERIFY(qobject_cast<RibbonSliderSlider *>(pane.slider()) != nullptr);
+}
+
+// --- Progress ---
+
+void tst_RibbonBars::progressBarSize()
+{
+    RibbonProgressBar bar;
+    QCOMPARE(bar.sizeHint().height(), bar.fontMetrics().height() / 3);
+    QCOMPARE(bar.minimumSizeHint(), bar.sizeHint());
+}
+
+void tst_RibbonBars::progressSameThread()
+{
+    RibbonProgressBar bar;
+    bar.setRange(0, 100);
+    bar.setValueSafe(42);
+    QCOMPARE(bar.value(), 42);
+}
+
+void tst_RibbonBars::progressMillionUpdates()
+{
+    RibbonProgressBar bar;
+    bar.setRange(0, 1000000);
+    MetaCallCounter counter;
+    bar.installEventFilter(&counter);
+    RibbonProgressOperation operation;
+    Job job;
+    connect(
+        &operation, &RibbonProgressOperation::execute, &operation,
+        [](RibbonProgressData *data, RibbonProgressBar *progressBar) {
+            auto *job = static_cast<Job *>(data);
+            QVERIFY(QThread::currentThread() != qApp->thread());
+            for (int i = 1; i <= 1000000; ++i)
+                progressBar->setValueSafe(i);
+            job->updates = 1000000;
+        },
+        Qt::DirectConnection);
+    QSignalSpy completed(&operation, &RibbonProgressOperation::completed);
+    QVERIFY(operation.start(&job, &bar));
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 60000);
+    QCOMPARE(completed.at(0).at(0).value<RibbonProgressData *>(), &job);
+    QCOMPARE(job.updates, 1000000);
+    QTRY_COMPARE(bar.value(), 1000000);
+    // Coalesced: a handful of queued updates, not one per value.
+    QVERIFY2(counter.calls < 100000, QByteArray::number(counter.calls));
+    QVERIFY(!operation.isRunning());
+}
+
+void tst_RibbonBars::progressStopIsCooperative()
+{
+    RibbonProgressOperation operation;
+    QVERIFY(operation.stop());
+    Job job;
+    job.operation = &operation;
+    connect(
+        &operation, &RibbonProgressOperation::execute, &operation,
+        [](RibbonProgressData *data, RibbonProgressBar *) {
+            auto *job = static_cast<Job *>(data);
+            job->started = true;
+            while (!job->operation->isStopRequested())
+                QThread::msleep(1);
+            job->last = 7;
+        },
+        Qt::DirectConnection);
+    QSignalSpy completed(&operation, &RibbonProgressOperation::completed);
+    QVERIFY(operation.start(&job, nullptr));
+    QVERIFY(!operation.start(&job, nullptr));
+    QTRY_VERIFY(job.started);
+    QVERIFY(operation.isRunning());
+    QVERIFY(operation.stop());
+    QVERIFY(!operation.isRunning());
+    // The job ran to its own end rather than being killed.
+    QCOMPARE(job.last, 7);
+    QTRY_COMPARE(completed.count(), 1);
+    QTest::qWait(20);
+    QCOMPARE(completed.count(), 1);
+}
+
+void tst_RibbonBars::progressRestartCompletesEachRun()
+{
+    RibbonProgressOperation operation;
+    connect(
+        &operation, &RibbonProgressOperation::execute, &operation,
+        [](RibbonProgressData *data, RibbonProgressBar *) {
+            if (data != nullptr)
+                static_cast<Job *>(data)->updates++;
+        },
+        Qt::DirectConnection);
+    QList<RibbonProgressData *> completions;
+    connect(&operation, &RibbonProgressOperation::completed, &operation,
+            [&completions](RibbonProgressData *data) { completions.append(data); });
+    Job first;
+    Job second;
+    QVERIFY(operation.start(&first, nullptr));
+    // Let the worker end without delivering its completion yet.
+    QDeadlineTimer deadline(10000);
+    while (operation.isRunning() && !deadline.hasExpired())
+        QThread::msleep(1);
+    QVERIFY(!operation.isRunning());
+    QVERIFY(completions.isEmpty());
+    QVERIFY(operation.start(&second, nullptr));
+    QCOMPARE(completions, QList<RibbonProgressData *>({ &first }));
+    QTRY_COMPARE(completions.size(), 2);
+    QCOMPARE(completions.at(1), &second);
+    QTest::qWait(20);
+    QCOMPARE(completions.size(), 2);
+    QCOMPARE(first.updates, 1);
+    QCOMPARE(second.updates, 1);
+    // null data passes through unchanged.
+    QVERIFY(operation.start(nullptr, nullptr));
+    QTRY_COMPARE(completions.size(), 3);
+    QCOMPARE(completions.at(2), nullptr);
+}
+
+void tst_RibbonBars::progressBarDeletedDuringJob()
+{
+    auto *bar = new RibbonProgressBar;
+    bar->setRange(0, 1000);
+    RibbonProgressOperation operation;
+    Job job;
+    job.operation = &operation;
+    connect(
+        &operation, &RibbonProgressOperation::execute, &operation,
+        [](RibbonProgressData *data, RibbonProgressBar *) {
+            auto *job = static_cast<Job *>(data);
+            int i = 0;
+            while (!job->operation->isStopRequested()) {
+                job->operation->setValueSafe(++i % 1000);
+                job->started = true;
+            }
+        },
+        Qt::DirectConnection);
+    QSignalSpy completed(&operation, &RibbonProgressOperation::completed);
+    QVERIFY(operation.start(&job, bar));
+    QTRY_VERIFY(job.started);
+    QCoreApplication::processEvents();
+    delete bar;
+    QTest::qWait(10);
+    QVERIFY(operation.stop());
+    QTRY_COMPARE(completed.count(), 1);
+}
+
+// --- Search bar ---
+
+namespace {
+
+struct SearchFixture
+{
+    RibbonBar bar;
+    RibbonSearchBar *search;
+    QMap<QString, QAction *> actions;
+
+    SearchFixture()
+    {
+        search = bar.searchBar();
+        RibbonPage *page = bar.addPage(QStringLiteral("Home"));
+        RibbonGroup *group = page->addGroup(QStringLiteral("Clipboard"));
+        add(group, QStringLiteral("Copy"));
+        add(group, QStringLiteral("&Copy Format"));
+        QAction *duplicate = add(group, QStringLiteral("Duplicate"));
+        duplicate->setToolTip(QStringLiteral("COPY the selection"));
+        add(group, QStringLiteral("Paste"));
+        add(group, QStringLiteral("Turn on/off Ribbon Simplified Mode"));
+        QAction *hidden = add(group, QStringLiteral("Copy Hidden"));
+        hidden->setProperty("__orv_Action_Invisible", false);
+    }
+
+    QAction *add(RibbonGroup *group, const QString &text)
+    {
+        auto *action = new QAction(text, group);
+        group->addAction(action);
+        actions.insert(text, action);
+        return action;
+    }
+
+    QStringList texts(const QList<QAction *> &list) const
+    {
+        QStringList result;
+        for (QAction *action : list)
+            result << action->text();
+        result.sort();
+        return result;
+    }
+};
+
+} // namespace
+
+void tst_RibbonBars::searchQueries_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("cop") << QStringLiteral("cop")
+                         << QStringList{ QStringLiteral("&Copy Format"), QStringLiteral("Copy"),
+                                         QStringLiteral("Duplicate") };
+    QTest::newRow("wildcard") << QStringLiteral("c?py")
+                              << QStringList{ QStringLiteral("&Copy Format"), QStringLiteral("Copy"),
+                                              QStringLiteral("Duplicate") };
+    QTest::newRow("slash") << QStringLiteral("ribbon") << QStringList();
+    QTest::newRow("covering the slash") << QStringLiteral("on/off r")
+                                        << QStringList{ QStringLiteral("Turn on/off Ribbon Simplified Mode") };
+    QTest::newRow("case") << QStringLiteral("PASTE") << QStringList{ QStringLiteral("Paste") };
+    QTest::newRow("slash inside the query") << QStringLiteral("n/o")
+                                            << QStringList{ QStringLiteral("Turn on/off Ribbon Simplified Mode") };
+    QTest::newRow("after the slash") << QStringLiteral("off") << QStringList();
+    QTest::newRow("wildcard over the slash") << QStringLiteral("on*mode") << QStringList();
+    QTest::newRow("wildcard before the slash") << QStringLiteral("t*n/")
+                                               << QStringList{ QStringLiteral("Turn on/off Ribbon Simplified Mode") };
+    QTest::newRow("empty") << QString() << QStringList();
+}
+
+void tst_RibbonBars::searchQueries()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, expected);
+    SearchFixture f;
+    QCOMPARE(f.texts(f.search->findActions(query)), expected);
+}
+
+void tst_RibbonBars::searchCount_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("2 of one key's 3") << 2 << 2;
+    QTest::newRow("no limit") << -1 << 4;
+    QTest::newRow("none") << 0 << 0;
+}
+
+void tst_RibbonBars::searchCount()
+{
+    QFETCH(int, maximum);
+    QFETCH(int, expected);
+    SearchFixture f;
+    RibbonGroup *group = f.bar.page(0)->group(0);
+    for (int i = 0; i < 3; ++i)
+        group->addAction(new QAction(QStringLiteral("Align"), group));
+    group->addAction(new QAction(QStringLiteral("Align Left"), group));
+    f.search->setMaxSearchItemCount(maximum);
+    QCOMPARE(f.search->findActions(QStringLiteral("align")).size(), expected);
+}
+
+void tst_RibbonBars::searchWidths()
+{
+    QWidget host;
+    RibbonBar bar;
+    RibbonSearchBar *search = bar.searchBar();
+    search->setParent(&host);
+    search->show();
+    auto *other = new QLineEdit(&host);
+    other->move(0, 100);
+    host.resize(1000, 200);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const int h = search->sizeHint().height();
+    search->setCompact(false);
+    QCOMPARE(search->maximumWidth(), 20 * h);
+    search->setCompact(true);
+    QCOMPARE(search->maximumWidth(), int(1.5 * h));
+    QVERIFY(search->isReadOnly());
+    search->setFocus();
+    QTRY_VERIFY(search->hasFocus());
+    QTRY_COMPARE(search->maximumWidth(), 7 * h);
+    QVERIFY(!search->isReadOnly());
+    other->setFocus();
+    QTRY_COMPARE(search->maximumWidth(), int(1.5 * h));
+}
+
+void tst_RibbonBars::searchPopupRunsAction()
+{
+    SearchFixture f;
+    QWidget host;
+    f.search->setParent(&host);
+    host.resize(600, 100);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    f.search->setFocus();
+    QTest::keyClicks(f.search, QStringLiteral("cop"));
+    QCOMPARE(f.search->text(), QStringLiteral("cop"));
+    auto *popup = qobject_cast<QMenu *>(f.search->popup());
+    QVERIFY(popup != nullptr);
+    QTRY_VERIFY(popup->isVisible());
+    QAction *copy = f.actions.value(QStringLiteral("Copy"));
+    QVERIFY(popup->actions().contains(copy));
+    QVERIFY(!popup->actions().contains(f.actions.value(QStringLiteral("Paste"))));
+    QVERIFY(!popup->actions().contains(f.actions.value(QStringLiteral("Copy Hidden"))));
+    QSignalSpy triggered(copy, &QAction::triggered);
+    const QRect r = popup->actionGeometry(copy);
+    QVERIFY(r.isValid());
+    QTest::mouseMove(popup, r.center());
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, r.center());
+    QTRY_COMPARE(triggered.count(), 1);
+    QTRY_VERIFY(!popup->isVisible());
+    // The query stays for the next search.
+    QCOMPARE(f.search->text(), QStringLiteral("cop"));
+
+    // Escape closes the open popup and keeps the focus and the query.
+    f.search->showPopup(f.search->text());
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(f.search->text(), QStringLiteral("cop"));
+    // Up and Down do nothing; Return closes without running anything.
+    f.search->showPopup(f.search->text());
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Down);
+    QVERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Return);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(triggered.count(), 1);
+}
+
+void tst_RibbonBars::searchHelpAndSuggestions()
+{
+    SearchFixture f;
+    QWidget host;
+    f.search->setParent(&host);
+    host.resize(600, 100);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy help(f.search, &RibbonSearchBar::showHelp);
+    f.search->showPopup(QStringLiteral("abc"));
+    auto *popup = qobject_cast<QMenu *>(f.search->popup());
+    QTRY_VERIFY(popup->isVisible());
+    const QList<QAction *> items = popup->actions();
+    QVERIFY(items.size() >= 2);
+    QAction *helpItem = items.last();
+    QCOMPARE(helpItem->text(), QStringLiteral("Get help with \"abc\""));
+    QVERIFY(items.at(items.size() - 2)->isSeparator());
+    helpItem->trigger();
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toString(), QStringLiteral("abc"));
+    popup->hide();
+
+    // An empty field lists the suggestions.
+    QAction *paste = f.actions.value(QStringLiteral("Paste"));
+    f.search->addSuggestedAction(paste);
+    f.search->addSuggestedAction(paste);
+    QCOMPARE(f.search->suggestedActions().size(), 1);
+    f.search->showPopup(QString());
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->actions().size(), 3);
+    QCOMPARE(popup->actions().last(), paste);
+    popup->hide();
+    f.search->removeSuggestedAction(paste);
+    f.search->setHelpEnabled(false);
+    f.search->showPopup(QString());
+    QVERIFY(!popup->isVisible());
+}
+
+QTEST_MAIN(tst_RibbonBars)
+#include "tst_ribbonbars.moc"
