@@ -64,6 +64,7 @@ private Q_SLOTS:
     void wheelWhileMinimized();
     void frameThemeNeedsMenuBar();
     void cornerWidgetRightToLeft();
+    void tabStripRightToLeft();
     void simplifiedOverflowButton();
     void simplifiedFontScales_data();
     void simplifiedFontScales();
@@ -845,6 +846,32 @@ void tst_RibbonBar::cornerWidgetRightToLeft()
     const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
     QCOMPARE(d->m_tabBarRect.left(), hm + corner->sizeHint().width());
     QVERIFY(corner->x() < w.bar->width() / 2);
+}
+
+void tst_RibbonBar::tabStripRightToLeft()
+{
+    // The first tab is the rightmost, the application button beyond it, and
+    // a click on a tab's place reaches that tab.
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    w.bar->addPage(QStringLiteral("Insert"));
+    w.bar->addSystemButton(QStringLiteral("File"));
+    w.bar->setLayoutDirection(Qt::RightToLeft);
+    w.show();
+    RibbonTabBar *tabs = RibbonBarPrivate::get(w.bar)->tabBar();
+    const QRect first = tabs->tabRect(0);
+    const QRect second = tabs->tabRect(1);
+    QVERIFY(first.left() > second.right());
+    QVERIFY(first.left() > tabs->width() / 2);
+    const QRect system(w.bar->systemButton()->mapTo(tabs, QPoint(0, 0)), w.bar->systemButton()->size());
+    QVERIFY(system.left() > first.right());
+    for (int i = 0; i < 2; ++i) {
+        QWidget *hit = tabs->childAt(tabs->tabRect(i).center());
+        QVERIFY(hit != nullptr);
+        QCOMPARE(static_cast<QWidget *>(tabs->tabAt(i)), hit);
+    }
+    QTest::mouseClick(tabs->childAt(second.center()), Qt::LeftButton);
+    QCOMPARE(w.bar->currentPageIndex(), 1);
 }
 
 void tst_RibbonBar::simplifiedFontScales_data()
