@@ -1,4 +1,6 @@
 #include <QtTest/QtTest>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 
 #include "ribbontestutils.h"
 
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void frameThemeNeedsMenuBar();
     void cornerWidgetRightToLeft();
     void tabStripRightToLeft();
+    void mdiMaximizedRelayout();
     void simplifiedOverflowButton();
     void simplifiedFontScales_data();
     void simplifiedFontScales();
@@ -872,6 +875,39 @@ void tst_RibbonBar::tabStripRightToLeft()
     }
     QTest::mouseClick(tabs->childAt(second.center()), Qt::LeftButton);
     QCOMPARE(w.bar->currentPageIndex(), 1);
+}
+
+void tst_RibbonBar::mdiMaximizedRelayout()
+{
+    // A maximised sub-window hands its buttons to the bar's corner; the bar
+    // lays them out at once, not at its next resize.
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    auto *area = new QMdiArea;
+    w.window.setCentralWidget(area);
+    w.show();
+    QMdiSubWindow *sub = area->addSubWindow(new QWidget);
+    sub->show();
+    QTRY_VERIFY(sub->isVisible());
+    const int before = layoutPasses(w.bar);
+    sub->showMaximized();
+    QVERIFY(layoutPasses(w.bar) > before);
+    QWidget *corner = w.bar->cornerWidget(Qt::TopRightCorner);
+    if (corner != nullptr && corner->isVisible()) {
+        const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+        QVERIFY(d->m_tabBarRect.right() < corner->x());
+    }
+    // The sub-window's own state announcement lays the bar out there and
+    // then, except inside an update batch.
+    int passes = layoutPasses(w.bar);
+    QWindowStateChangeEvent announced(Qt::WindowNoState, true);
+    QApplication::sendEvent(sub, &announced);
+    QCOMPARE(layoutPasses(w.bar), passes + 1);
+    w.bar->beginUpdate();
+    passes = layoutPasses(w.bar);
+    QApplication::sendEvent(sub, &announced);
+    QCOMPARE(layoutPasses(w.bar), passes);
+    w.bar->endUpdate();
 }
 
 void tst_RibbonBar::simplifiedFontScales_data()
