@@ -68,6 +68,9 @@ private Q_SLOTS:
     void cornerWidgetRightToLeft();
     void tabStripRightToLeft();
     void mdiMaximizedRelayout();
+    void barPainting_data();
+    void barPainting();
+    void titleBackgroundHalfTransparent();
     void simplifiedOverflowButton();
     void simplifiedFontScales_data();
     void simplifiedFontScales();
@@ -975,6 +978,80 @@ public:
 };
 
 } // namespace
+
+// Records the bar's two primitives with the painter's opacity.
+class PaintRecordingStyle : public QProxyStyle
+{
+public:
+    PaintRecordingStyle()
+        : QProxyStyle(new CommonStyle)
+    {
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (uint(element) == CommonStyle::PE_RibbonBarArea)
+            drawn.append(QStringLiteral("area %1").arg(painter->opacity()));
+        else if (uint(element) == CommonStyle::PE_RibbonBarFrame)
+            drawn.append(QStringLiteral("frame %1").arg(painter->opacity()));
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable QStringList drawn;
+};
+
+void tst_RibbonBar::barPainting_data()
+{
+    QTest::addColumn<bool>("acrylic");
+    QTest::addColumn<bool>("minimized");
+    QTest::addColumn<QStringList>("drawn");
+    QTest::newRow("plain") << false << false << QStringList({QStringLiteral("area 1"), QStringLiteral("frame 1")});
+    QTest::newRow("acrylic") << true << false << QStringList({QStringLiteral("frame 0.7")});
+    QTest::newRow("minimized") << false << true << QStringList({QStringLiteral("area 1")});
+    QTest::newRow("acrylic, minimized") << true << true << QStringList();
+}
+
+void tst_RibbonBar::barPainting()
+{
+    // The bar area gives way to the material background with acrylic, and
+    // the page frame is drawn only while the pages show.
+    QFETCH(bool, acrylic);
+    QFETCH(bool, minimized);
+    QFETCH(QStringList, drawn);
+    PaintRecordingStyle style;
+    RibbonWindow w;
+    w.bar->setStyle(&style);
+    w.bar->addPage(QStringLiteral("A"));
+    w.show();
+    w.bar->setAcrylicEnabled(acrylic);
+    w.bar->setMinimized(minimized);
+    w.bar->updateLayout();
+    style.drawn.clear();
+    RibbonBarPrivate::get(w.bar)->ribbonBarView()->grab();
+    QCOMPARE(style.drawn, drawn);
+    w.bar->setStyle(nullptr);
+}
+
+void tst_RibbonBar::titleBackgroundHalfTransparent()
+{
+    // A title background larger than the bar is drawn from the bar's top
+    // right corner, clipped, at half opacity.
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    w.show();
+    QWidget *view = RibbonBarPrivate::get(w.bar)->ribbonBarView();
+    const QImage plain = view->grab().toImage();
+    QPixmap background(view->width() + 50, view->height() + 50);
+    background.fill(Qt::red);
+    w.bar->setTitleBackground(background);
+    const QImage painted = view->grab().toImage();
+    // A spot of the bar's own background, clear of its widgets.
+    const QPoint spot(view->width() - 2, view->height() - 2);
+    const QColor under = plain.pixelColor(spot);
+    const QColor over = painted.pixelColor(spot);
+    QVERIFY(qAbs(over.red() - (under.red() + 255) / 2) <= 1);
+    QVERIFY(qAbs(over.green() - under.green() / 2) <= 1);
+    QVERIFY(qAbs(over.blue() - under.blue() / 2) <= 1);
+}
 
 void tst_RibbonBar::backstageHiding()
 {
