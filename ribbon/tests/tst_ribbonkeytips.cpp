@@ -5,6 +5,9 @@
 #include "ribbonkeytip.h"
 #include "ribbonkeytipcontroller_p.h"
 #include "ribbonquickaccessbar.h"
+#include "ribbongallery.h"
+#include "ribbongallerycontrol.h"
+#include "ribbongallerygroup.h"
 #include "ribbonsystembutton.h"
 #include "ribbontooltipmanager_p.h"
 
@@ -50,6 +53,7 @@ private Q_SLOTS:
     void menuLevels();
     void systemMenuPages();
     void toolTipUnderPage();
+    void toolTipOfGalleryItem();
     void toolTipScope_data();
     void toolTipScope();
 };
@@ -416,6 +420,37 @@ void tst_RibbonKeyTips::toolTipUnderPage()
     QVERIFY(ToolTip::isToolTipVisible());
     QCOMPARE(ToolTip::instance()->title(), title);
     ToolTip::hideToolTip();
+}
+
+void tst_RibbonKeyTips::toolTipOfGalleryItem()
+{
+    // Over a gallery the tooltip is the highlighted item's, at that item's
+    // left edge under the page.
+    RibbonWindow w;
+    RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *group = page->addGroup(QStringLiteral("Styles"));
+    auto *control = new RibbonGalleryControl;
+    RibbonGallery *gallery = control->widget();
+    auto *items = new RibbonGalleryGroup(control);
+    items->setSize(QSize(40, 30));
+    for (int i = 0; i < 6; ++i)
+        items->addItem(QStringLiteral("Style %1").arg(i), testIcon())->setToolTip(QStringLiteral("Tip %1").arg(i));
+    gallery->setGalleryGroup(items);
+    gallery->setToolTip(QStringLiteral("Styles"));
+    group->addControl(control);
+    w.show(1200);
+    QPoint position;
+    QString title;
+    QString text;
+    QIcon icon;
+    QVERIFY(toolTipsOf(w.bar)->toolTipContent(QPoint(), gallery, &position, &title, &text, &icon));
+    QCOMPARE(text, QStringLiteral("Styles"));
+    gallery->setSelectedItem(2);
+    QVERIFY(toolTipsOf(w.bar)->toolTipContent(QPoint(), gallery, &position, &title, &text, &icon));
+    QCOMPARE(text, QStringLiteral("Tip 2"));
+    QVERIFY(title.isEmpty());
+    QCOMPARE(position.x(), gallery->mapToGlobal(gallery->getDrawItemRect(2).topLeft()).x());
+    QCOMPARE(position.y(), globalRect(page).bottom() + 2);
 }
 
 void tst_RibbonKeyTips::toolTipScope_data()
