@@ -243,7 +243,7 @@ bool CommonStylePrivate::drawRibbonButtonLabel(const QStyleOption *option, QPain
     const int indicator = style->pixelMetric(QStyle::PM_MenuButtonIndicator, option, widget);
 
     if ((!arrow && button->icon.isNull() && !text.isEmpty()) || button->toolButtonStyle == Qt::ToolButtonTextOnly) {
-        const QRect textRect = menu ? r.adjusted(0, 0, -indicator, 0) : r;
+        const QRect textRect = menu ? QStyle::visualRect(option->direction, r, r.adjusted(0, 0, -indicator, 0)) : r;
         style->drawItemText(painter, textRect, Qt::AlignCenter | mnemonic, palette, enabled, text, role);
         painter->restore();
         return true;
@@ -265,10 +265,13 @@ bool CommonStylePrivate::drawRibbonButtonLabel(const QStyleOption *option, QPain
                 flags |= Qt::TextWordWrap;
         } else {
             iconArea = QRect(r.x(), r.y(), qMax(button->iconSize.width(), r.height()), r.height());
-            textRect = QRect(iconArea.right() + 1, r.y(), r.right() - iconArea.right(), r.height());
+            // The arrow's strip at the end is not the text's.
+            const int end = menu ? r.right() - indicator : r.right();
+            textRect = QRect(iconArea.right() + 1, r.y(), qMax(0, end - iconArea.right()), r.height());
             iconArea = QStyle::visualRect(option->direction, r, iconArea);
             textRect = QStyle::visualRect(option->direction, r, textRect);
-            flags |= Qt::AlignLeft | Qt::AlignVCenter;
+            // The painter may not share the option's direction; start at the icon.
+            flags |= QStyle::visualAlignment(option->direction, Qt::AlignLeft | Qt::AlignVCenter) | Qt::AlignAbsolute;
         }
         if (!arrow)
             painter->setPen(palette.color(role));
@@ -279,7 +282,7 @@ bool CommonStylePrivate::drawRibbonButtonLabel(const QStyleOption *option, QPain
             if (button->iconSize.width() == style->pixelMetric(QStyle::PM_LargeIconSize, option, widget))
                 iconArea.setBottom(iconArea.bottom() - m.height());
             else if (menu)
-                iconArea.setRight(iconArea.right() - indicator);
+                iconArea = QStyle::visualRect(option->direction, r, iconArea.adjusted(0, 0, -indicator, 0));
             painter->setPen(palette.color(role));
         }
         drawRibbonButtonIcon(style, *button, iconArea, painter, widget);

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void sideWidgetAddedTwiceRemovedOnce();
     void scrollableKeepsCurrentInView();
     void tabsShrinkToFit();
+    void rightToLeftMirrors_data();
+    void rightToLeftMirrors();
 };
 
 void tst_AbstractTabBar::init()
@@ -608,6 +610,55 @@ void tst_AbstractTabBar::tabsShrinkToFit()
         total += bar.tabAt(i)->width();
     }
     QVERIFY(total < natural);
+}
+
+
+void tst_AbstractTabBar::rightToLeftMirrors_data()
+{
+    QTest::addColumn<bool>("scrollable");
+    QTest::newRow("tabs on the bar") << false;
+    QTest::newRow("tabs in the scroll view") << true;
+}
+
+void tst_AbstractTabBar::rightToLeftMirrors()
+{
+    // Right to left, the strip is the mirror image of left to right: what
+    // lies at some distance from the left edge lies as far from the right.
+    QFETCH(bool, scrollable);
+    Bar ltr;
+    Bar rtl;
+    rtl.setLayoutDirection(Qt::RightToLeft);
+    QList<QLabel *> leading;
+    QList<QLabel *> trailing;
+    for (Bar *bar : {&ltr, &rtl}) {
+        bar->setScrollable(scrollable);
+        fill(*bar, 3);
+        leading.append(new QLabel(QStringLiteral("lead")));
+        trailing.append(new QLabel(QStringLiteral("trail")));
+        bar->addWidgetToLeftSide(leading.last());
+        bar->addWidgetToRightSide(trailing.last());
+        bar->resize(500, 40);
+        bar->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bar));
+    }
+    const auto mirrored = [](const QRect &r) { return QRect(500 - 1 - r.right(), r.top(), r.width(), r.height()); };
+    for (int i = 0; i < 3; ++i) {
+        const QRect expected = mirrored(ltr.tabRect(i));
+        QCOMPARE(rtl.tabRect(i), expected);
+        // The tab widget is really there: a click at the tab's centre hits it.
+        AbstractTab *tab = rtl.tabAt(i);
+        QCOMPARE(QRect(tab->mapTo(&rtl, QPoint(0, 0)), tab->size()), expected);
+        QCOMPARE(rtl.childAt(expected.center()), static_cast<QWidget *>(tab));
+    }
+    QVERIFY(rtl.tabRect(0).left() > rtl.tabRect(1).right());
+    QCOMPARE(leading.at(1)->geometry(), mirrored(leading.at(0)->geometry()));
+    QCOMPARE(trailing.at(1)->geometry(), mirrored(trailing.at(0)->geometry()));
+    QVERIFY(trailing.at(1)->geometry().right() < rtl.tabRect(2).left());
+
+    // Switching the direction back restores the left-to-right places.
+    rtl.setLayoutDirection(Qt::LeftToRight);
+    QTRY_COMPARE(rtl.tabRect(0), ltr.tabRect(0));
+    QCOMPARE(rtl.tabRect(2), ltr.tabRect(2));
 }
 
 QTEST_MAIN(tst_AbstractTabBar)

@@ -6,6 +6,7 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QStyle>
@@ -25,6 +26,39 @@ ScrollContainer::ScrollContainer(AbstractTabBar *bar)
     setItemIndent(0);
     setMargins(QMargins());
     setMoveType(MoveByColumn);
+    updateDirection();
+}
+
+void ScrollContainer::updateDirection()
+{
+    // The scroll animation runs over unmirrored view positions; right to left
+    // the view jumps to its place instead of sliding the wrong way.
+    setAmimationSettings(isRightToLeft() ? 0 : 150, QEasingCurve::InOutExpo);
+}
+
+void ScrollContainer::updateLayout()
+{
+    AbstractScrollWidgetBar::updateLayout();
+    if (!isRightToLeft())
+        return;
+    // The base lays the view and its buttons out left to right; mirror them.
+    if (!isScrollAnimationRunning()) {
+        QWidget *view = viewWidget();
+        view->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), view->geometry()));
+    }
+    for (QAbstractButton *button : {previousButton(), nextButton()}) {
+        if (button != nullptr && !button->isHidden())
+            button->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), button->geometry()));
+    }
+}
+
+void ScrollContainer::changeEvent(QEvent *event)
+{
+    AbstractScrollWidgetBar::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        updateDirection();
+        updateLayout();
+    }
 }
 
 int ScrollContainer::getColumnCount() const
@@ -673,11 +707,13 @@ QRect AbstractTabBar::tabRect(int index) const
     const AbstractTab *tab = orv_d().tabs.at(index);
     if (tab->isHidden())
         return QRect();
+    // The tabs are placed mirrored already (updateLayout), so their geometry
+    // is the visual rectangle.
     QRect rect = tab->geometry();
     const QWidget *parent = tab->parentWidget();
     if (parent != nullptr && parent != this)
         rect.translate(parent->mapTo(this, QPoint(0, 0)));
-    return QStyle::visualRect(layoutDirection(), this->rect(), rect);
+    return rect;
 }
 
 QSize AbstractTabBar::iconSize() const
@@ -972,17 +1008,27 @@ QSize AbstractTabBar::sizeHint() const
 QRect AbstractTabBar::calcCenterRect() const
 {
     const AbstractTabBarPrivate &d = orv_d();
+    // Side widgets are placed mirrored right to left: the leading ones are at
+    // the right end and the trailing ones follow the tabs to their left.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
     int left = 0;
     int right = width();
-    bool rightFound = false;
+    bool trailingFound = false;
     for (const SideEntry *entry : d.sideWidgets) {
         if (entry->widget->isHidden())
             continue;
+        const QRect g = entry->widget->geometry();
         if (!entry->rightSide) {
-            left = qMax(left, entry->widget->geometry().right() + 1);
-        } else if (!rightFound) {
-            right = entry->widget->x();
-            rightFound = true;
+            if (rtl)
+                right = qMin(right, g.left());
+            else
+                left = qMax(left, g.right() + 1);
+        } else if (!trailingFound) {
+            if (rtl)
+                left = g.right() + 1;
+            else
+                right = g.left();
+            trailingFound = true;
         }
     }
     return QRect(left, 0, qMax(0, right - left), height());
@@ -1018,8 +1064,11 @@ void AbstractTabBar::updateLayout(bool force)
     d.layoutDirty = false;
     const int w = calcSizeHint().width();
     const int n = int(d.visibleTabs.size());
+    const Qt::LayoutDirection direction = layoutDirection();
 
     if (d.sideLayout != nullptr) {
+        // The side layout has no parent widget, so it does not mirror itself.
+        d.sideLayout->setDirection(direction == Qt::RightToLeft ? QBoxLayout::RightToLeft : QBoxLayout::LeftToRight);
         QRect side = rect();
         side.setBottom(side.bottom() - overlapping());
         if (d.rightSideDirection == QBoxLayout::LeftToRight) {
@@ -1030,7 +1079,7 @@ void AbstractTabBar::updateLayout(bool force)
             }
             if (wanted < side.width())
                 side.setWidth(wanted);
-            d.sideLayout->setGeometry(side);
+            d.sideLayout->setGeometry(QStyle::visualRect(direction, rect(), side));
         } else if (d.rightSideDirection == QBoxLayout::RightToLeft) {
             d.sideLayout->setGeometry(side);
         }
@@ -1042,14 +1091,23 @@ void AbstractTabBar::updateLayout(bool force)
         shrink = qRound(double(w - center.width()) / n) + 1;
     // Without a scroll container the tabs are children of the bar and start
     // after the left-side widgets.
-    int x = d.scrollContainer != nullptr ? 0 : center.left();
+    const int start = d.scrollContainer != nullptr ? 0 : center.left();
+    int x = start;
+    QList<QRect> logical;
+    logical.reserve(n);
     for (AbstractTab *tab : std::as_const(d.visibleTabs)) {
         QSize size = tab->orv_d().sizeHint;
         if (shrink > 0)
             size.setWidth(qMax(tab->orv_d().minimumSize.width(), size.width() - shrink));
-        tab->setGeometry(QRect(QPoint(x, center.height() - size.height()), size));
+        logical.append(QRect(QPoint(x, center.height() - size.height()), size));
         x += size.width();
     }
+    // Right to left, the first tab sits at the right end: of the centre, or
+    // of the scrolled view, which is exactly as wide as the tabs.
+    const QRect span = d.scrollContainer != nullptr ? QRect(0, 0, x, center.height())
+                                                    : QRect(center.left(), 0, center.width(), center.height());
+    for (int i = 0; i < n; ++i)
+        d.visibleTabs.at(i)->setGeometry(QStyle::visualRect(direction, span, logical.at(i)));
     if (d.scrollContainer != nullptr) {
         if (d.scrollContainer->geometry() == center)
             d.scrollContainer->updateLayout();
@@ -1260,7 +1318,8 @@ void AbstractTabBar::showEvent(QShowEvent *)
 
 void AbstractTabBar::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::LayoutDirectionChange) {
         if (QHBoxLayout *side = orv_d().sideLayout)
             side->invalidate();
         updateLayout(true);

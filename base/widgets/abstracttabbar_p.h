@@ -22,12 +22,16 @@ public:
 
     int getColumnCount() const override;
     QSize getColumnSize(int column) const override;
+    void updateLayout() override;
 
 protected:
     void updateItemsLayout() override {}
     void wheelEvent(QWheelEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void updateDirection();
+
     AbstractTabBar *m_bar;
 };
 

@@ -3,6 +3,7 @@
 
 #include "ribbonbackstageview.h"
 #include "ribbonkeytipcontroller_p.h"
+#include "ribbontooltipmanager_p.h"
 #include "ribbongroup.h"
 #include "ribboncustomizemanager.h"
 #include "ribboncustomizedialog.h"
@@ -112,6 +113,8 @@ RibbonBarPrivate::~RibbonBarPrivate()
 {
     delete m_keyTipController;
     m_keyTipController = nullptr;
+    delete m_toolTipManager;
+    m_toolTipManager = nullptr;
     if (m_titleBarWidget != nullptr) {
         if (WindowTitleBar *titleBar = findTitleBar()) {
             if (titleBar->widget() == m_titleBarWidget) {
@@ -144,6 +147,7 @@ void RibbonBarPrivate::init()
     m_overflowMenuButton->hide();
     initTitleBarWidget();
     m_keyTipController = new RibbonKeyTipController(q);
+    m_toolTipManager = new RibbonToolTipManager(q);
     q->setNativeMenuBar(false);
     q->setAttribute(Qt::WA_Hover);
     q->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);

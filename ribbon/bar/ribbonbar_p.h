@@ -19,6 +19,7 @@ class RibbonTitleBarWidget;
 class RibbonOverflowMenuButton;
 class RibbonCustomizeManager;
 class RibbonKeyTipController;
+class RibbonToolTipManager;
 class RibbonCustomizeDialog;
 
 // Background widget that always covers the whole bar and parents its parts.
@@ -154,6 +155,7 @@ public:
     bool m_destroying = false;
     bool m_layoutScheduled = false;
     RibbonKeyTipController *m_keyTipController = nullptr;
+    RibbonToolTipManager *m_toolTipManager = nullptr;
     // The first layout pass has shown the quick access bar.
     bool m_quickAccessBarPlaced = false;
     // Layout passes run so far; read by tests and benchmarks.

@@ -7,6 +7,7 @@
 #include "ribbongroup_p.h"
 #include "ribbonpage.h"
 #include "ribbontabbar_p.h"
+#include "ribbontoolbarcontrol.h"
 
 #include "commonstyle.h"
 #include "dpihelpers.h"
@@ -255,8 +256,11 @@ void RibbonOverflowMenu::fillMenu()
             const RibbonControlSizeDefinition *simplified = control->sizeDefinition(RibbonControlSizeDefinition::GroupSimplified);
             const RibbonControlSizeDefinition *overflow =
                 control->sizeDefinition(RibbonControlSizeDefinition::GroupSimplifiedOverflow);
-            const bool candidate = (!simplified->isVisible() && overflow->isVisible())
-                                   || control->currentSize() == RibbonControlSizeDefinition::GroupSimplifiedOverflow;
+            auto *toolBar = qobject_cast<RibbonToolBarControl *>(control);
+            const bool candidate =
+                (toolBar != nullptr && control->currentSize() == RibbonControlSizeDefinition::GroupSimplified)
+                || (!simplified->isVisible() && overflow->isVisible())
+                || control->currentSize() == RibbonControlSizeDefinition::GroupSimplifiedOverflow;
             if (!candidate || !overflow->isVisible())
                 continue;
             QAction *entry = nullptr;
@@ -265,6 +269,12 @@ void RibbonOverflowMenu::fillMenu()
                 entry->setSeparator(true);
             } else if (qobject_cast<RibbonButtonControl *>(control) != nullptr && control->defaultAction() != nullptr) {
                 entry = control->defaultAction();
+            } else if (toolBar != nullptr) {
+                // The tool-bar groups that did not fit, as a submenu titled after the group.
+                if (toolBar->isOverflowMenuIsEmpty())
+                    continue;
+                entry = new QAction(group->title(), this);
+                entry->setMenu(toolBar->overflowMenu());
             } else {
                 auto *action = new RibbonOverflowAction(control, this);
                 action->setEnabled(false);

@@ -246,7 +246,9 @@ void RibbonGalleryPrivate::groupDestroyed()
 
 bool RibbonGalleryPrivate::eventFilter(QObject *object, QEvent *event)
 {
-    if (object == m_popupMenu && event->type() == QEvent::Show) {
+    // The type first: while the menu is being destroyed it is no longer an
+    // OfficePopupMenu, and the guarded pointer must not be read then.
+    if (event->type() == QEvent::Show && object == m_popupMenu) {
         RibbonGallery *q = orv_q_ptr;
         m_popupMenu->setGeometry(QRect(q->mapToGlobal(QPoint(0, 0)), m_popupMenu->sizeHint()));
     }

@@ -9,6 +9,7 @@
 #include "ribbonquickaccessbar.h"
 #include "ribbonsystembutton.h"
 #include "ribbontabbar_p.h"
+#include "ribbontooltipmanager_p.h"
 
 #include "officepopupmenu.h"
 #include "windowtitlebar.h"
@@ -17,6 +18,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyle>
@@ -116,6 +118,21 @@ QString RibbonKeyTipController::quickAccessKeyTip(int position)
     if (position < 18 + 26)
         return QLatin1Char('0') + QChar(QLatin1Char('A').unicode() + (position - 18));
     return QString();
+}
+
+QMenu *RibbonKeyTipController::openSystemMenu() const
+{
+    // The application menu is another part's class, known here by name: the
+    // active popup, or, while one of its pages is open over it, the bar's.
+    QWidget *active = QApplication::activePopupWidget();
+    if (RibbonToolTipManager::inheritsName(active, "RibbonSystemMenu"))
+        return qobject_cast<QMenu *>(active);
+    const QList<QMenu *> menus = m_bar->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QMenu *menu : menus) {
+        if (menu->isVisible() && RibbonToolTipManager::inheritsName(menu, "RibbonSystemMenu"))
+            return menu;
+    }
+    return nullptr;
 }
 
 bool RibbonKeyTipController::isOwnWindow(QObject *object) const
@@ -538,8 +555,20 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
         QAction *action = match->action();
         if (!usable || action == nullptr)
             return false;
+        QMenu *systemMenu = openSystemMenu();
+        // A page of the application menu opens in place; the tips stay for its
+        // entries, which get a level of their own when it shows.
+        if (RibbonToolTipManager::inheritsName(action->menu(), "RibbonPageSystemPopup")) {
+            if (systemMenu != nullptr)
+                systemMenu->setActiveAction(action);
+            return false;
+        }
+        const QPointer<QMenu> closeToo =
+            RibbonToolTipManager::inheritsName(menu, "RibbonPageSystemPopup") ? systemMenu : nullptr;
         setShowing(false);
         menu->close();
+        if (closeToo != nullptr)
+            closeToo->close();
         action->trigger();
         return false;
     }
@@ -627,6 +656,13 @@ bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)
                 }
             }
         }
+        break;
+    case QEvent::WindowStateChange:
+        // A maximised sub-window lends its buttons to the bar's corner.
+        if (qobject_cast<QMdiSubWindow *>(object) != nullptr
+            && static_cast<QWindowStateChangeEvent *>(event)->isOverride() && !RibbonBarPrivate::get(m_bar)->isUpdating()
+            && isOwnWindow(object))
+            m_bar->updateLayout();
         break;
     case QEvent::Shortcut:
         m_altPressed = false;

@@ -62,6 +62,7 @@ private:
                          bool enabled, QAction *action = nullptr);
     // Whether an event's receiver belongs to the bar's window.
     bool isOwnWindow(QObject *object) const;
+    QMenu *openSystemMenu() const;
 
     RibbonBar *m_bar;
     bool m_showing = false;

@@ -1,4 +1,6 @@
 #include <QtTest/QtTest>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 
 #include "ribbontestutils.h"
 
@@ -64,6 +66,11 @@ private Q_SLOTS:
     void wheelWhileMinimized();
     void frameThemeNeedsMenuBar();
     void cornerWidgetRightToLeft();
+    void tabStripRightToLeft();
+    void mdiMaximizedRelayout();
+    void barPainting_data();
+    void barPainting();
+    void titleBackgroundHalfTransparent();
     void simplifiedOverflowButton();
     void simplifiedFontScales_data();
     void simplifiedFontScales();
@@ -847,6 +854,65 @@ void tst_RibbonBar::cornerWidgetRightToLeft()
     QVERIFY(corner->x() < w.bar->width() / 2);
 }
 
+void tst_RibbonBar::tabStripRightToLeft()
+{
+    // The first tab is the rightmost, the application button beyond it, and
+    // a click on a tab's place reaches that tab.
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    w.bar->addPage(QStringLiteral("Insert"));
+    w.bar->addSystemButton(QStringLiteral("File"));
+    w.bar->setLayoutDirection(Qt::RightToLeft);
+    w.show();
+    RibbonTabBar *tabs = RibbonBarPrivate::get(w.bar)->tabBar();
+    const QRect first = tabs->tabRect(0);
+    const QRect second = tabs->tabRect(1);
+    QVERIFY(first.left() > second.right());
+    QVERIFY(first.left() > tabs->width() / 2);
+    const QRect system(w.bar->systemButton()->mapTo(tabs, QPoint(0, 0)), w.bar->systemButton()->size());
+    QVERIFY(system.left() > first.right());
+    for (int i = 0; i < 2; ++i) {
+        QWidget *hit = tabs->childAt(tabs->tabRect(i).center());
+        QVERIFY(hit != nullptr);
+        QCOMPARE(static_cast<QWidget *>(tabs->tabAt(i)), hit);
+    }
+    QTest::mouseClick(tabs->childAt(second.center()), Qt::LeftButton);
+    QCOMPARE(w.bar->currentPageIndex(), 1);
+}
+
+void tst_RibbonBar::mdiMaximizedRelayout()
+{
+    // A maximised sub-window hands its buttons to the bar's corner; the bar
+    // lays them out at once, not at its next resize.
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    auto *area = new QMdiArea;
+    w.window.setCentralWidget(area);
+    w.show();
+    QMdiSubWindow *sub = area->addSubWindow(new QWidget);
+    sub->show();
+    QTRY_VERIFY(sub->isVisible());
+    const int before = layoutPasses(w.bar);
+    sub->showMaximized();
+    QVERIFY(layoutPasses(w.bar) > before);
+    QWidget *corner = w.bar->cornerWidget(Qt::TopRightCorner);
+    if (corner != nullptr && corner->isVisible()) {
+        const RibbonBarPrivate *d = RibbonBarPrivate::get(w.bar);
+        QVERIFY(d->m_tabBarRect.right() < corner->x());
+    }
+    // The sub-window's own state announcement lays the bar out there and
+    // then, except inside an update batch.
+    int passes = layoutPasses(w.bar);
+    QWindowStateChangeEvent announced(Qt::WindowNoState, true);
+    QApplication::sendEvent(sub, &announced);
+    QCOMPARE(layoutPasses(w.bar), passes + 1);
+    w.bar->beginUpdate();
+    passes = layoutPasses(w.bar);
+    QApplication::sendEvent(sub, &announced);
+    QCOMPARE(layoutPasses(w.bar), passes);
+    w.bar->endUpdate();
+}
+
 void tst_RibbonBar::simplifiedFontScales_data()
 {
     QTest::addColumn<bool>("inPixels");
@@ -912,6 +978,80 @@ public:
 };
 
 } // namespace
+
+// Records the bar's two primitives with the painter's opacity.
+class PaintRecordingStyle : public QProxyStyle
+{
+public:
+    PaintRecordingStyle()
+        : QProxyStyle(new CommonStyle)
+    {
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (uint(element) == CommonStyle::PE_RibbonBarArea)
+            drawn.append(QStringLiteral("area %1").arg(painter->opacity()));
+        else if (uint(element) == CommonStyle::PE_RibbonBarFrame)
+            drawn.append(QStringLiteral("frame %1").arg(painter->opacity()));
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable QStringList drawn;
+};
+
+void tst_RibbonBar::barPainting_data()
+{
+    QTest::addColumn<bool>("acrylic");
+    QTest::addColumn<bool>("minimized");
+    QTest::addColumn<QStringList>("drawn");
+    QTest::newRow("plain") << false << false << QStringList({QStringLiteral("area 1"), QStringLiteral("frame 1")});
+    QTest::newRow("acrylic") << true << false << QStringList({QStringLiteral("frame 0.7")});
+    QTest::newRow("minimized") << false << true << QStringList({QStringLiteral("area 1")});
+    QTest::newRow("acrylic, minimized") << true << true << QStringList();
+}
+
+void tst_RibbonBar::barPainting()
+{
+    // The bar area gives way to the material background with acrylic, and
+    // the page frame is drawn only while the pages show.
+    QFETCH(bool, acrylic);
+    QFETCH(bool, minimized);
+    QFETCH(QStringList, drawn);
+    PaintRecordingStyle style;
+    RibbonWindow w;
+    w.bar->setStyle(&style);
+    w.bar->addPage(QStringLiteral("A"));
+    w.show();
+    w.bar->setAcrylicEnabled(acrylic);
+    w.bar->setMinimized(minimized);
+    w.bar->updateLayout();
+    style.drawn.clear();
+    RibbonBarPrivate::get(w.bar)->ribbonBarView()->grab();
+    QCOMPARE(style.drawn, drawn);
+    w.bar->setStyle(nullptr);
+}
+
+void tst_RibbonBar::titleBackgroundHalfTransparent()
+{
+    // A title background larger than the bar is drawn from the bar's top
+    // right corner, clipped, at half opacity.
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("A"));
+    w.show();
+    QWidget *view = RibbonBarPrivate::get(w.bar)->ribbonBarView();
+    const QImage plain = view->grab().toImage();
+    QPixmap background(view->width() + 50, view->height() + 50);
+    background.fill(Qt::red);
+    w.bar->setTitleBackground(background);
+    const QImage painted = view->grab().toImage();
+    // A spot of the bar's own background, clear of its widgets.
+    const QPoint spot(view->width() - 2, view->height() - 2);
+    const QColor under = plain.pixelColor(spot);
+    const QColor over = painted.pixelColor(spot);
+    QVERIFY(qAbs(over.red() - (under.red() + 255) / 2) <= 1);
+    QVERIFY(qAbs(over.green() - under.green() / 2) <= 1);
+    QVERIFY(qAbs(over.blue() - under.blue() / 2) <= 1);
+}
 
 void tst_RibbonBar::backstageHiding()
 {

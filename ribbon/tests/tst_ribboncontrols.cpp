@@ -56,6 +56,43 @@ public:
     QList<Size::GroupSize> changes;
 };
 
+// Leaves out the text or the arrow of what it draws.
+class PartsStyle : public QProxyStyle
+{
+public:
+    PartsStyle()
+        : QProxyStyle(new CommonStyle)
+    {
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_IndicatorArrowDown || drawArrow)
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole role) const override
+    {
+        if (drawText)
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+    }
+    bool drawText = true;
+    bool drawArrow = true;
+};
+
+// The pixels in which the images differ.
+QRegion differingPixels(const QImage &a, const QImage &b)
+{
+    QRegion region;
+    for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
+        for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                region += QRect(x, y, 1, 1);
+        }
+    }
+    return region;
+}
+
 } // namespace
 
 class tst_RibbonControls : public QObject
@@ -69,6 +106,8 @@ private Q_SLOTS:
     void buttonLargeIconWaitsForRefresh();
     void buttonMinimumSize();
     void buttonSimplifiedMode();
+    void splitArrowClearOfLabel_data();
+    void splitArrowClearOfLabel();
 
     void sizeDefinitionDefaults_data();
     void sizeDefinitionDefaults();
@@ -541,6 +580,76 @@ void tst_RibbonControls::editorControls()
     RibbonLabelControl label(QStringLiteral("Text"), nullptr);
     QCOMPARE(label.widget()->text(), QStringLiteral("Text"));
     QVERIFY(label.widget()->testAttribute(Qt::WA_MacSmallSize));
+}
+
+void tst_RibbonControls::splitArrowClearOfLabel_data()
+{
+    QTest::addColumn<int>("buttonStyle");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("direction");
+    const QString shortText = QStringLiteral("Paste");
+    const QString longText = QStringLiteral("Paste Special Contents");
+    for (const int direction : {int(Qt::LeftToRight), int(Qt::RightToLeft)}) {
+        const char *suffix = direction == Qt::LeftToRight ? "" : ", right to left";
+        QTest::addRow("text only%s", suffix) << int(Qt::ToolButtonTextOnly) << false << shortText << direction;
+        QTest::addRow("text beside icon%s", suffix) << int(Qt::ToolButtonTextBesideIcon) << false << shortText
+                                                    << direction;
+        QTest::addRow("text under icon%s", suffix) << int(Qt::ToolButtonTextUnderIcon) << true << shortText
+                                                   << direction;
+        QTest::addRow("text under icon, wrapped%s", suffix) << int(Qt::ToolButtonTextUnderIcon) << true << longText
+                                                            << direction;
+        QTest::addRow("small icon only%s", suffix) << int(Qt::ToolButtonIconOnly) << false << QString() << direction;
+    }
+}
+
+void tst_RibbonControls::splitArrowClearOfLabel()
+{
+    // The arrow of a split button keeps clear of its label (text and icon)
+    // in both directions. Each part is found as the pixels that change when
+    // only that part is left out.
+    QFETCH(int, buttonStyle);
+    QFETCH(bool, large);
+    QFETCH(QString, text);
+    QFETCH(int, direction);
+    PartsStyle style;
+    QMenu menu;
+    menu.addAction(QStringLiteral("entry"));
+    const auto render = [&](bool withText, bool withIcon, bool withArrow) {
+        style.drawText = withText;
+        style.drawArrow = withArrow;
+        RibbonButton button;
+        button.setStyle(&style);
+        button.setLayoutDirection(Qt::LayoutDirection(direction));
+        button.setToolButtonStyle(Qt::ToolButtonStyle(buttonStyle));
+        button.setLargeIcon(large);
+        button.setWordWrap(true);
+        button.setText(text);
+        // An invisible icon keeps the button's look (without any icon a
+        // button shows as text only or icon only).
+        if (buttonStyle != Qt::ToolButtonTextOnly)
+            button.setIcon(withIcon ? testIcon() : testIcon(Qt::transparent));
+        button.setMenu(&menu);
+        button.setPopupMode(QToolButton::MenuButtonPopup);
+        button.changed();
+        button.resize(button.sizeHint());
+        return button.grab().toImage();
+    };
+    const QImage full = render(true, true, true);
+    // The arrow's box, and the pixels of text and icon.
+    const QRect arrow = differingPixels(full, render(true, true, false)).boundingRect();
+    const QRegion textPart = differingPixels(full, render(false, true, true));
+    const QRegion iconPart = differingPixels(full, render(true, false, true));
+    QVERIFY(!arrow.isEmpty());
+    QCOMPARE(textPart.isEmpty(), text.isEmpty());
+    QCOMPARE(iconPart.isEmpty(), buttonStyle == Qt::ToolButtonTextOnly);
+    const auto describe = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (const QRegion &label : {textPart, iconPart}) {
+        QVERIFY2(!label.intersects(arrow), qPrintable(QStringLiteral("label %1 meets arrow %2")
+                                                          .arg(describe(label.boundingRect()), describe(arrow))));
+    }
 }
 
 QTEST_MAIN(tst_RibbonControls)

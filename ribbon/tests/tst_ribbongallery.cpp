@@ -16,7 +16,10 @@
 #include "commonstyle.h"
 #include "ribbongalleryitemstyleoption.h"
 
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTabBar>
 
 using Size = RibbonControlSizeDefinition;
 
@@ -52,6 +55,8 @@ private Q_SLOTS:
 
     void scrollAreaRangesAfterResize();
     void popupMenuGrip();
+    void popupMenuGripResizes();
+    void mdiAreaTabBarInsideFrame();
     void colorButton();
     void colorButtonDialog_data();
     void colorButtonDialog();
@@ -601,6 +606,84 @@ void tst_RibbonGallery::popupMenuGrip()
     menu.addWidget(resizable);
     QCOMPARE(menu.contentsMargins(), QMargins(1, 1, 1, grip + 2));
     QVERIFY(menu.isGripVisible());
+}
+
+void tst_RibbonGallery::popupMenuGripResizes()
+{
+    // A press in the grip square starts a resize that never goes below the
+    // sizes taken when the menu showed, and the gallery inside follows the
+    // menu's height; a press elsewhere in the grip band does nothing.
+    RibbonGallery owner;
+    OfficePopupMenu menu;
+    owner.setPopupMenu(&menu);
+    owner.resize(120, 60);
+    auto *inner = new RibbonGallery;
+    inner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    inner->setMinimumSize(100, 80);
+    menu.addWidget(inner);
+    menu.popup(QPoint(100, 100));
+    QTRY_VERIFY(menu.isVisible());
+    const int grip = menu.style()->pixelMetric(
+        static_cast<QStyle::PixelMetric>(CommonStyle::PM_OfficePopupSizeGripHeight), nullptr, &menu);
+    QCOMPARE(menu.minimumWidth(), owner.width() + 4);
+    const QSize minimum = menu.minimumSize();
+    const QSize start = menu.size();
+
+    // The band's left end: nothing happens.
+    QTest::mousePress(&menu, Qt::LeftButton, Qt::NoModifier, QPoint(2, menu.height() - 2));
+    QTest::mouseMove(&menu, QPoint(menu.width() + 40, menu.height() + 40));
+    QTest::mouseRelease(&menu, Qt::LeftButton, Qt::NoModifier, QPoint(menu.width() + 40, menu.height() + 40));
+    QCOMPARE(menu.size(), start);
+
+    // The grip square: dragging out grows the menu and the gallery alike.
+    const int innerHeight = inner->height();
+    const QPoint corner(menu.width() - 5, menu.height() - 5);
+    QTest::mousePress(&menu, Qt::LeftButton, Qt::NoModifier, corner);
+    QMouseEvent grow(QEvent::MouseMove, QPointF(corner + QPoint(30, 40)), menu.mapToGlobal(QPointF(corner + QPoint(30, 40))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&menu, &grow);
+    QVERIFY(menu.height() > start.height());
+    QCOMPARE(inner->height() - innerHeight, menu.height() - start.height());
+    // Dragged far up and left, it stops at the minimum.
+    QMouseEvent shrink(QEvent::MouseMove, QPointF(-200, -200), menu.mapToGlobal(QPointF(-200, -200)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&menu, &shrink);
+    QCOMPARE(menu.size(), minimum);
+    QTest::mouseRelease(&menu, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(grip > 0);
+    menu.close();
+}
+
+void tst_RibbonGallery::mdiAreaTabBarInsideFrame()
+{
+    // Tabbed, north, with a one-pixel frame: the tab bar lies inside the frame.
+    struct Area : RibbonMdiArea
+    {
+        using QAbstractScrollArea::viewportMargins;
+    } area;
+    area.setViewMode(QMdiArea::TabbedView);
+    area.setTabPosition(QTabWidget::North);
+    area.setFrameShape(QFrame::Box);
+    area.setLineWidth(1);
+    area.addSubWindow(new QWidget)->show();
+    area.addSubWindow(new QWidget)->show();
+    area.resize(400, 300);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QTabBar *tabs = area.findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(tabs != nullptr);
+    QTRY_COMPARE(tabs->geometry(), QRect(1, 0, 398, area.viewportMargins().top()));
+    // Right to left the same band, mirrored inside the frame.
+    area.setLayoutDirection(Qt::RightToLeft);
+    QTRY_COMPARE(tabs->geometry(), QRect(1, 0, 398, area.viewportMargins().top()));
+
+    // Without tabs the area is a plain MDI area.
+    RibbonMdiArea plain;
+    plain.addSubWindow(new QWidget)->show();
+    plain.resize(300, 200);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QVERIFY(plain.findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly) == nullptr);
 }
 
 void tst_RibbonGallery::colorButton()

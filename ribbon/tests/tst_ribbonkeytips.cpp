@@ -5,10 +5,32 @@
 #include "ribbonkeytip.h"
 #include "ribbonkeytipcontroller_p.h"
 #include "ribbonquickaccessbar.h"
+#include "ribbongallery.h"
+#include "ribbongallerycontrol.h"
+#include "ribbongallerygroup.h"
+#include "ribbonsystembutton.h"
+#include "ribbontooltipmanager_p.h"
+
+#include "tooltip.h"
 #include "ribbontabbar_p.h"
 
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
+
+namespace standin {
+
+// Stands for the application menu's page popup, which the key tips know by
+// class name only.
+class RibbonPageSystemPopup : public QMenu
+{
+    Q_OBJECT
+public:
+    using QMenu::QMenu;
+};
+
+} // namespace standin
 
 class tst_RibbonKeyTips : public QObject
 {
@@ -28,6 +50,12 @@ private Q_SLOTS:
     void complementOff();
     void onlyActiveWindowAnswers();
     void quickAccessButtonsNumbered();
+    void menuLevels();
+    void systemMenuPages();
+    void toolTipUnderPage();
+    void toolTipOfGalleryItem();
+    void toolTipScope_data();
+    void toolTipScope();
 };
 
 void tst_RibbonKeyTips::init()
@@ -278,6 +306,201 @@ void tst_RibbonKeyTips::quickAccessButtonsNumbered()
     QCOMPARE(QSet<QString>(numbered.begin(), numbered.end()).size(), 11);
     QVERIFY(keys.contains(QStringLiteral("S")));
     k.alt();
+}
+
+void tst_RibbonKeyTips::menuLevels()
+{
+    // A menu that opens while tips show gets a level of its own; closing it
+    // returns to the level below, and its entries run their actions.
+    KeyWindow k;
+    QMenu menu(&k.w.window);
+    QAction *copy = menu.addAction(QStringLiteral("&Copy"));
+    menu.addAction(QStringLiteral("Cut"));
+    QSignalSpy copied(copy, &QAction::triggered);
+    k.alt();
+    RibbonKeyTipController *c = controllerOf(k.w.bar);
+    menu.popup(k.w.window.mapToGlobal(QPoint(20, 20)));
+    QTRY_COMPARE(c->levels().size(), 2);
+    QCOMPARE(c->levels().last(), &menu);
+    QCOMPARE(keyStrings(k.w.bar), QStringList({QStringLiteral("CO"), QStringLiteral("CU")}));
+    menu.hide();
+    QCOMPARE(c->levels().size(), 1);
+    QCOMPARE(keyStrings(k.w.bar), QStringList({QStringLiteral("HO"), QStringLiteral("HE")}));
+
+    menu.popup(k.w.window.mapToGlobal(QPoint(20, 20)));
+    QTRY_COMPARE(c->levels().size(), 2);
+    QTest::keyClick(&menu, Qt::Key_C);
+    QTest::keyClick(&menu, Qt::Key_O);
+    QCOMPARE(copied.count(), 1);
+    QVERIFY(!k.w.bar->isKeyTipsShowing());
+    QTRY_VERIFY(menu.isHidden());
+}
+
+void tst_RibbonKeyTips::systemMenuPages()
+{
+    // A page of the application menu opens in place and keeps the tips; an
+    // entry of the page closes the page and the application menu.
+    KeyWindow k;
+    k.w.bar->addSystemButton(QStringLiteral("File"));
+    auto *systemMenu = qobject_cast<RibbonSystemMenu *>(k.w.bar->systemButton()->defaultAction()->menu<QMenu *>());
+    QVERIFY(systemMenu != nullptr);
+    auto *page = new standin::RibbonPageSystemPopup(systemMenu);
+    QAction *pdf = page->addAction(QStringLiteral("PDF"));
+    page->addAction(QStringLiteral("Text"));
+    QAction *saveAs = systemMenu->addMenu(page);
+    saveAs->setText(QStringLiteral("Save As"));
+    systemMenu->addAction(QStringLiteral("Close"));
+    QSignalSpy exported(pdf, &QAction::triggered);
+
+    k.alt();
+    RibbonKeyTipController *c = controllerOf(k.w.bar);
+    systemMenu->popup(k.w.window.mapToGlobal(QPoint(10, 10)));
+    QTRY_COMPARE(c->levels().size(), 2);
+    QCOMPARE(keyStrings(k.w.bar), QStringList({QStringLiteral("S"), QStringLiteral("C")}));
+    QTest::keyClick(systemMenu, Qt::Key_S);
+    QVERIFY(k.w.bar->isKeyTipsShowing());
+    QCOMPARE(systemMenu->activeAction(), saveAs);
+    QTRY_VERIFY(page->isVisible());
+    QTRY_COMPARE(c->levels().size(), 3);
+    QCOMPARE(keyStrings(k.w.bar), QStringList({QStringLiteral("P"), QStringLiteral("T")}));
+    QTest::keyClick(page, Qt::Key_P);
+    QCOMPARE(exported.count(), 1);
+    QVERIFY(!k.w.bar->isKeyTipsShowing());
+    QTRY_VERIFY(page->isHidden());
+    QTRY_VERIFY(systemMenu->isHidden());
+}
+
+namespace {
+
+RibbonToolTipManager *toolTipsOf(RibbonBar *bar)
+{
+    return RibbonBarPrivate::get(bar)->m_toolTipManager;
+}
+
+QRect globalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+} // namespace
+
+void tst_RibbonKeyTips::toolTipUnderPage()
+{
+    RibbonWindow w;
+    RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *group = page->addGroup(QStringLiteral("Clipboard"));
+    group->addAction(testIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon);
+    QAction *paste = group->addAction(testIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextBesideIcon);
+    paste->setToolTip(QStringLiteral("Paste from the clipboard"));
+    paste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+    w.show();
+    QWidget *button = group->controlByAction(paste)->findChild<QToolButton *>();
+    if (button == nullptr)
+        button = qobject_cast<QWidget *>(group->controlByAction(paste));
+    QVERIFY(qobject_cast<QToolButton *>(button) != nullptr);
+    QWidget *holder = button;
+    while (holder->parentWidget() != group)
+        holder = holder->parentWidget();
+
+    QPoint position;
+    QString title;
+    QString text;
+    QIcon icon;
+    QVERIFY(toolTipsOf(w.bar)->toolTipContent(QPoint(5, 5), button, &position, &title, &text, &icon));
+    QCOMPARE(title, QStringLiteral("Paste (Ctrl+V)"));
+    QCOMPARE(text, QStringLiteral("Paste from the clipboard"));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(position.x(), globalRect(holder).left());
+    QCOMPARE(position.y(), globalRect(page).bottom() + 2);
+
+    // The help event shows the suite's tooltip there instead of Qt's.
+    const QPoint local = button->rect().center();
+    QHelpEvent help(QEvent::ToolTip, local, button->mapToGlobal(local));
+    QApplication::sendEvent(button, &help);
+    QVERIFY(ToolTip::isToolTipVisible());
+    QCOMPARE(ToolTip::instance()->title(), title);
+    ToolTip::hideToolTip();
+}
+
+void tst_RibbonKeyTips::toolTipOfGalleryItem()
+{
+    // Over a gallery the tooltip is the highlighted item's, at that item's
+    // left edge under the page.
+    RibbonWindow w;
+    RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *group = page->addGroup(QStringLiteral("Styles"));
+    auto *control = new RibbonGalleryControl;
+    RibbonGallery *gallery = control->widget();
+    auto *items = new RibbonGalleryGroup(control);
+    items->setSize(QSize(40, 30));
+    for (int i = 0; i < 6; ++i)
+        items->addItem(QStringLiteral("Style %1").arg(i), testIcon())->setToolTip(QStringLiteral("Tip %1").arg(i));
+    gallery->setGalleryGroup(items);
+    gallery->setToolTip(QStringLiteral("Styles"));
+    group->addControl(control);
+    w.show(1200);
+    QPoint position;
+    QString title;
+    QString text;
+    QIcon icon;
+    QVERIFY(toolTipsOf(w.bar)->toolTipContent(QPoint(), gallery, &position, &title, &text, &icon));
+    QCOMPARE(text, QStringLiteral("Styles"));
+    gallery->setSelectedItem(2);
+    QVERIFY(toolTipsOf(w.bar)->toolTipContent(QPoint(), gallery, &position, &title, &text, &icon));
+    QCOMPARE(text, QStringLiteral("Tip 2"));
+    QVERIFY(title.isEmpty());
+    QCOMPARE(position.x(), gallery->mapToGlobal(gallery->getDrawItemRect(2).topLeft()).x());
+    QCOMPARE(position.y(), globalRect(page).bottom() + 2);
+}
+
+void tst_RibbonKeyTips::toolTipScope_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("quick access bar") << QStringLiteral("quick") << true << true;
+    QTest::newRow("application menu") << QStringLiteral("system") << true << false;
+    QTest::newRow("dialog of the bar") << QStringLiteral("dialog") << false << false;
+    QTest::newRow("outside the ribbon") << QStringLiteral("central") << false << false;
+}
+
+void tst_RibbonKeyTips::toolTipScope()
+{
+    // The ribbon's tooltip is shown over its own parts; inside the
+    // application menu there is none at all, and dialogs and other widgets
+    // keep Qt's.
+    QFETCH(QString, where);
+    QFETCH(bool, handled);
+    QFETCH(bool, shown);
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"));
+    w.bar->addSystemButton(QStringLiteral("File"));
+    QAction *save = w.bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Save"));
+    w.show();
+    QWidget *target = nullptr;
+    QDialog dialog(w.bar);
+    if (where == QLatin1String("quick")) {
+        w.bar->updateLayout();
+        for (QToolButton *button : w.bar->quickAccessBar()->findChildren<QToolButton *>()) {
+            if (button->defaultAction() == save)
+                target = button;
+        }
+    } else if (where == QLatin1String("system")) {
+        target = new QToolButton(w.bar->systemButton()->defaultAction()->menu<QMenu *>());
+    } else if (where == QLatin1String("dialog")) {
+        target = new QToolButton(&dialog);
+    } else {
+        target = new QToolButton(w.window.centralWidget());
+    }
+    QVERIFY(target != nullptr);
+    if (auto *button = qobject_cast<QToolButton *>(target); button != nullptr && button->text().isEmpty()) {
+        button->setText(QStringLiteral("Run"));
+        button->setToolTip(QStringLiteral("Runs it"));
+    }
+    ToolTip::hideToolTip();
+    QCOMPARE(toolTipsOf(w.bar)->showRibbonToolTip(QPoint(10, 10), target), handled);
+    QCOMPARE(ToolTip::isToolTipVisible(), shown);
+    ToolTip::hideToolTip();
 }
 
 QTEST_MAIN(tst_RibbonKeyTips)

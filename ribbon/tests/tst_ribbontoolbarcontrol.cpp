@@ -3,6 +3,7 @@
 #include "ribbontestutils.h"
 
 #include "ribbonbutton.h"
+#include "ribbonpopups_p.h"
 #include "ribbontoolbarcontrol.h"
 #include "ribbontoolbarcontrol_p.h"
 
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void twoRowsAndPlacing();
     void overflowGivesWidgetsBack();
     void singleCandidate();
+    void simplifiedOverflowSubmenu();
 };
 
 void tst_RibbonToolBarControl::init()
@@ -211,6 +213,36 @@ void tst_RibbonToolBarControl::singleCandidate()
     f.control->sizeChanged(Size::GroupSmall);
     f.control->updateLayout();
     QCOMPARE(f.control->sizeHint().width(), widths.first());
+}
+
+void tst_RibbonToolBarControl::simplifiedOverflowSubmenu()
+{
+    // In the simplified ribbon, the tool-bar groups that did not fit are
+    // offered through the page's overflow menu, as a submenu named after the
+    // ribbon group; with nothing left over the group has no entry.
+    ToolFixture f(QStringLiteral("AB|CD"));
+    f.w.show(1200);
+    f.w.bar->setSimplifiedMode(true);
+    f.w.bar->updateLayout();
+    QCOMPARE(f.control->currentSize(), Size::GroupSimplified);
+    RibbonOverflowMenu overflow(nullptr);
+    overflow.addGroup(f.group);
+    overflow.fillMenu();
+    QVERIFY(overflow.actions().isEmpty());
+
+    f.d()->m_groups.last().row = -1;
+    overflow.fillMenu();
+    const QList<QAction *> entries = overflow.actions();
+    QCOMPARE(entries.size(), 2);
+    QVERIFY(entries.at(0)->isSeparator());
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("Font"));
+    QCOMPARE(entries.at(1)->text(), QStringLiteral("Font"));
+    QCOMPARE(entries.at(1)->menu<QMenu *>(), f.control->overflowMenu());
+
+    // Clearing the menu leaves the control's own overflow menu alive.
+    QPointer<QMenu> submenu = f.control->overflowMenu();
+    overflow.clear();
+    QVERIFY(!submenu.isNull());
 }
 
 QTEST_MAIN(tst_RibbonToolBarControl)

@@ -1,0 +1,133 @@
+// A ribbon gallery of 10,000 items of 64x48 in a 300 px wide view: laid out,
+// then scrolled page by page with a repaint after each page, against a
+// QListView in icon mode over the same items at the same size.
+#include "orvanebench.h"
+#include "ribbongallery.h"
+#include "ribbongallerygroup.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QScrollBar>
+
+#include <memory>
+
+class BenchRibbonGallery : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layoutAndPages();
+
+private:
+    qint64 m_sink = 0;
+};
+
+namespace {
+
+constexpr int itemCount = 10000;
+const QSize itemSize(64, 48);
+const QSize viewSize(300, 200);
+
+QList<QIcon> icons()
+{
+    QList<QIcon> list;
+    for (int i = 0; i < 16; ++i) {
+        QPixmap pixmap(itemSize);
+        pixmap.fill(QColor::fromHsv(i * 22, 160, 200));
+        list.append(QIcon(pixmap));
+    }
+    return list;
+}
+
+// Scrolls one page down, from the top again after the last, and paints.
+template <typename View>
+void nextPage(View *view)
+{
+    QScrollBar *bar = view->verticalScrollBar();
+    if (bar->value() >= bar->maximum())
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    else
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    view->viewport()->repaint();
+}
+
+} // namespace
+
+void BenchRibbonGallery::layoutAndPages()
+{
+    const QList<QIcon> pictures = icons();
+
+    auto gallery = std::make_unique<RibbonGallery>();
+    gallery->setAttribute(Qt::WA_DontShowOnScreen);
+    gallery->resize(viewSize);
+    gallery->show();
+    RibbonGalleryGroup group;
+    group.setSize(itemSize);
+    for (int i = 0; i < itemCount; ++i)
+        group.addItem(QStringLiteral("Item %1").arg(i), pictures.at(i % pictures.size()));
+
+    auto list = std::make_unique<QListView>();
+    list->setAttribute(Qt::WA_DontShowOnScreen);
+    list->setViewMode(QListView::IconMode);
+    list->setMovement(QListView::Static);
+    list->setResizeMode(QListView::Adjust);
+    list->setUniformItemSizes(true);
+    list->setGridSize(itemSize);
+    list->setIconSize(itemSize);
+    list->setSpacing(0);
+    list->resize(viewSize);
+    list->show();
+    QStandardItemModel model;
+    for (int i = 0; i < itemCount; ++i) {
+        auto *item = new QStandardItem(pictures.at(i % pictures.size()), QString());
+        item->setToolTip(QStringLiteral("Item %1").arg(i));
+        model.appendRow(item);
+    }
+
+    // Laying out all items for the view's width.
+    bool attached = false;
+    const double oursLayout = OrvaneBench::nsOnce([&]() {
+        if (!attached) {
+            gallery->setGalleryGroup(&group);
+            attached = true;
+        }
+        gallery->updateLayout();
+        m_sink += gallery->verticalScrollBar()->maximum();
+    });
+    bool modelSet = false;
+    const double peerLayout = OrvaneBench::nsOnce([&]() {
+        if (!modelSet) {
+            list->setModel(&model);
+            modelSet = true;
+        }
+        list->doItemsLayout();
+        m_sink += list->verticalScrollBar()->maximum();
+    });
+    QCOMPARE(gallery->itemCount(), itemCount);
+    QVERIFY(gallery->verticalScrollBar()->maximum() > 0);
+    QVERIFY(list->verticalScrollBar()->maximum() > 0);
+    OrvaneBench::report(QStringLiteral("ribbon gallery layout, 10,000 items of 64x48 in 300 px"), oursLayout,
+                        QStringLiteral("QListView (icon mode)"), peerLayout, QStringLiteral("<= 1"));
+
+    // Page by page, with a repaint each time.
+    const int before = gallery->verticalScrollBar()->value();
+    nextPage(gallery.get());
+    QVERIFY(gallery->verticalScrollBar()->value() != before);
+    const double oursPages = OrvaneBench::nsPerCall([&]() {
+        nextPage(gallery.get());
+        m_sink += gallery->verticalScrollBar()->value();
+    });
+    const double peerPages = OrvaneBench::nsPerCall([&]() {
+        nextPage(list.get());
+        m_sink += list->verticalScrollBar()->value();
+    });
+    OrvaneBench::report(QStringLiteral("ribbon gallery page scroll and repaint, 10,000 items"), oursPages,
+                        QStringLiteral("QListView (icon mode)"), peerPages, QStringLiteral("<= 1"));
+    QVERIFY(m_sink != 0);
+}
+
+QTEST_MAIN(BenchRibbonGallery)
+#include "bench_ribbongallery.moc"
