@@ -476,6 +476,10 @@ bool DockWidgetDragDrop::canDockAt(QWidget *target, int area, bool center) const
     const bool allowed = area == 0 ? allowedAreas == 0 : (allowedAreas & area) != 0;
     if (!allowed && (allowedAreas & Orvane::InsideDockPanelArea) == 0)
         return false;
+    // The central panel holds the application's widget, not panels: it
+    // answers for its sides itself.
+    if (target != nullptr && target == centralLayout())
+        return true;
     if (auto *layout = qobject_cast<DockLayoutPanel *>(target))
         return layout->canDock(Orvane::DockPanelArea(area), draggedPanel, center);
     return target != nullptr && target == centralLayout();
@@ -483,6 +487,8 @@ bool DockWidgetDragDrop::canDockAt(QWidget *target, int area, bool center) const
 
 bool DockWidgetDragDrop::canDockInside(QWidget *target) const
 {
+    if (target != nullptr && target == centralLayout())
+        return false;
     if (auto *layout = qobject_cast<DockLayoutPanel *>(target))
         return layout->canDock(Orvane::InsideDockPanelArea, draggedPanel, false);
     return true;

@@ -99,8 +99,11 @@ public:
     // The floating window moved in native-window mode.
     QPointer<DockWindow> dragWindow;
 
-private:
+    // Shows the preview (and in tracking mode the tracking window) for a
+    // drag of panel from cursor; startDrag calls it.
     void beginDrag(DockPanelBase *panel, const QPoint &cursor, const QRect &rect);
+
+private:
     void deletePhantom(bool later);
     void findTarget(const QPoint &pos);
     void hitTestGuides(const QPoint &pos);
