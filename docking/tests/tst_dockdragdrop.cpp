@@ -645,9 +645,12 @@ void tst_DockDragDrop::escapeInTheTrackingWindow()
     QPointer<HighlightFrameMessages> tracking = phantom->trackingWindow();
     QVERIFY(!tracking.isNull());
     QVERIFY(tracking->isVisible());
-    // The press and the release both reach the window: it must outlive its
-    // own key handler.
-    QTest::keyClick(tracking.data(), Qt::Key_Escape);
+    // Through the window system, as the user's key comes: the window must
+    // outlive its own key handler.
+    const QPointer<QWindow> handle = tracking->windowHandle();
+    qt_handleKeyEvent(handle, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), false, 1);
+    QVERIFY(!handle.isNull());
+    qt_handleKeyEvent(handle, QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(), false, 1);
     QVERIFY(!dd->isActive());
     QVERIFY(dd->phantom.isNull());
     QTRY_VERIFY(tracking.isNull());
