@@ -39,6 +39,9 @@ QWidget *listOf(const QStringList &items)
 }
 
 DockPanelManager *s_lastManager = nullptr;
+// The drag page keeps the pinned panels in: the slid-out one would hide the
+// panel the drag is over.
+bool s_slideOut = true;
 DockWidgetPanel *s_dragged = nullptr;
 DockWidgetPanel *s_target = nullptr;
 
@@ -120,11 +123,12 @@ QWidget *createDockingPage()
 
     // Once the page is laid out, the first pinned panel slides out.
     const QPointer<DockWidgetPanel> shown(classes);
-    QTimer::singleShot(0, manager, [manager, shown]() {
-        DockAutoHideLayoutPanel *left = manager->orv_d().layoutEngine->autoHidePanels[0];
-        if (left != nullptr && !shown.isNull())
-            left->showPanel(shown, false);
-    });
+    if (s_slideOut)
+        QTimer::singleShot(0, manager, [manager, shown]() {
+            DockAutoHideLayoutPanel *left = manager->orv_d().layoutEngine->autoHidePanels[0];
+            if (left != nullptr && !shown.isNull())
+                left->showPanel(shown, false);
+        });
     return window;
 }
 
@@ -167,7 +171,9 @@ protected:
 
 QWidget *createDockingDragPage()
 {
+    s_slideOut = false;
     QWidget *page = createDockingPage();
+    s_slideOut = true;
     DockPanelManager *manager = s_lastManager;
     const QPointer<DockWidgetPanel> dragged(s_dragged);
     const QPointer<DockWidgetPanel> target(s_target);
