@@ -1,16 +1,22 @@
 // Docking: a main window whose panels stand left, right and below a
 // document area of two groups, with one tab group, a split of three panels,
 // panels pinned away to the left edge (one of them slid out) and a floating
-// window.
+// window. A second page pictures a drag in progress: the docking guides over
+// a panel and the preview of the drop.
 #include "../gallery.h"
 
 #include "dockautohidelayoutpanel.h"
 #include "dockdocumentpanel.h"
+#include "dockguides_p.h"
 #include "docklayoutengine_p.h"
 #include "dockpanelmanager.h"
 #include "dockpanelmanager_p.h"
+#include "dockpaneloptions.h"
 #include "docktabbedlayoutpanel.h"
+#include "dockwidgetdragdrop_p.h"
 #include "dockwidgetpanel.h"
+#include "commonstyle.h"
+#include "dockmarkerstyleoption.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -20,6 +26,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QTreeWidget>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 
 namespace {
 
@@ -29,6 +37,13 @@ QWidget *listOf(const QStringList &items)
     list->addItems(items);
     return list;
 }
+
+DockPanelManager *s_lastManager = nullptr;
+// The drag page keeps the pinned panels in: the slid-out one would hide the
+// panel the drag is over.
+bool s_slideOut = true;
+DockWidgetPanel *s_dragged = nullptr;
+DockWidgetPanel *s_target = nullptr;
 
 QWidget *createDockingPage()
 {
@@ -102,16 +117,105 @@ QWidget *createDockingPage()
     manager->endUpdate();
     manager->addDockWindow(watch->parentPanel(), QRect(120, 120, 260, 200));
 
+    s_lastManager = manager;
+    s_dragged = output;
+    s_target = solution;
+
     // Once the page is laid out, the first pinned panel slides out.
     const QPointer<DockWidgetPanel> shown(classes);
-    QTimer::singleShot(0, manager, [manager, shown]() {
-        DockAutoHideLayoutPanel *left = manager->orv_d().layoutEngine->autoHidePanels[0];
-        if (left != nullptr && !shown.isNull())
-            left->showPanel(shown, false);
-    });
+    if (s_slideOut)
+        QTimer::singleShot(0, manager, [manager, shown]() {
+            DockAutoHideLayoutPanel *left = manager->orv_d().layoutEngine->autoHidePanels[0];
+            if (left != nullptr && !shown.isNull())
+                left->showPanel(shown, false);
+        });
     return window;
+}
+
+// The drag's guides and preview are windows of their own, which a grab of the
+// page does not hold: they are pictured into the page from a frozen drag step.
+class DragPicture : public QWidget
+{
+public:
+    explicit DragPicture(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    struct Piece
+    {
+        QPixmap pixmap;
+        QRect rect;
+        qreal opacity;
+    };
+    QList<Piece> pieces;
+
+    void take(QWidget *window, qreal opacity)
+    {
+        if (window == nullptr || !window->isVisible() || window->width() <= 1)
+            return;
+        pieces.append({ window->grab(), QRect(mapFromGlobal(window->pos()), window->size()), opacity });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        for (const Piece &piece : std::as_const(pieces)) {
+            painter.setOpacity(piece.opacity);
+            painter.drawPixmap(piece.rect, piece.pixmap);
+        }
+    }
+};
+
+QWidget *createDockingDragPage()
+{
+    s_slideOut = false;
+    QWidget *page = createDockingPage();
+    s_slideOut = true;
+    DockPanelManager *manager = s_lastManager;
+    const QPointer<DockWidgetPanel> dragged(s_dragged);
+    const QPointer<DockWidgetPanel> target(s_target);
+    auto *picture = new DragPicture(page);
+    // The Output group is dragged onto the Solution panel's left arrow.
+    QTimer::singleShot(120, manager, [manager, page, picture, dragged, target]() {
+        DockWidgetDragDrop *drag = manager->orv_d().dragDrop;
+        if (drag == nullptr || dragged.isNull() || target.isNull() || dragged->parentPanel() == nullptr)
+            return;
+        picture->setGeometry(page->rect());
+        manager->options().setDockPanelFullContentsWhileDraggingShown(false);
+        DockPanelBase *group = dragged->parentPanel();
+        const QPoint start = group->mapToGlobal(QPoint(20, 10));
+        drag->prepareDrag(group);
+        drag->beginDrag(group, start, QRect(group->mapToGlobal(QPoint(0, 0)), group->size()));
+        QWidget *over = target->parentPanel();
+        drag->moveDrag(over->mapToGlobal(over->rect().center()));
+        for (auto it = drag->guides.cbegin(); it != drag->guides.cend(); ++it) {
+            DockGuideDiamond *guide = it.value();
+            if (guide == nullptr || !guide->isVisible() || (guide->guideKind & 0x20) == 0)
+                continue;
+            DockMarkerStyleOption option;
+            initDockMarkerStyleOption(guide, &option);
+            const QRect arrow = guide->style()->subControlRect(
+                QStyle::ComplexControl(CommonStyle::CC_GuideDiamond), &option, QStyle::SubControl(1), guide);
+            if (arrow.isValid())
+                drag->moveDrag(guide->mapToGlobal(arrow.center()));
+        }
+        if (drag->phantom != nullptr)
+            picture->take(drag->phantom, drag->phantom->frameOnly ? 1.0 : 0.5);
+        for (auto it = drag->guides.cbegin(); it != drag->guides.cend(); ++it)
+            picture->take(it.value(), 1.0);
+        drag->endDrag();
+        manager->options().setDockPanelFullContentsWhileDraggingShown(true);
+        picture->raise();
+        picture->show();
+        picture->update();
+    });
+    return page;
 }
 
 } // namespace
 
 ORVANE_GALLERY_PAGE("docking", "Docking", 60, createDockingPage);
+ORVANE_GALLERY_PAGE("docking-drag", "Docking: drag", 61, createDockingDragPage);

@@ -10,6 +10,7 @@
 #include "dockpaneloptions.h"
 #include "docksplitlayoutpanel_p.h"
 #include "docktabbedlayoutpanel_p.h"
+#include "dockwidgetdragdrop_p.h"
 #include "dockwidgetpanel_p.h"
 #include "dockwindow.h"
 #include "dockwindowbase.h"
@@ -65,6 +66,7 @@ void DockPanelManagerPrivate::init()
     layoutEngine = new DockLayoutEngine(owner);
     layoutEngine->createCentralPanel();
     layoutEngine->purgeLayoutPanels();
+    dragDrop = new DockWidgetDragDrop(owner);
     connect(qApp, SIGNAL(focusChanged(QWidget *, QWidget *)), this, SLOT(focusChanged(QWidget *, QWidget *)));
 }
 

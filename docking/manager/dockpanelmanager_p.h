@@ -11,6 +11,7 @@
 class DockAutoHideLayoutPanel;
 class DockLayoutEngine;
 class DockTabbedLayoutPanel;
+class DockWidgetDragDrop;
 struct DockLayoutDocument;
 
 class ORVANE_DOCKING_AUTOTEST_EXPORT DockPanelManagerPrivate : public QObject
@@ -54,7 +55,7 @@ public:
 
     DockPanelManager *owner;
     DockLayoutEngine *layoutEngine = nullptr;
-    QObject *dragDrop = nullptr;
+    DockWidgetDragDrop *dragDrop = nullptr;
     DockWidgetPanel *activePanel = nullptr;
     DockWidgetPanel *activeDocument = nullptr;
     QPointer<QWidget> focusWidget;

@@ -4,6 +4,7 @@
 #include "docklayoutengine_p.h"
 #include "dockpanelmanager_p.h"
 #include "docktitlebar.h"
+#include "dockwidgetdragdrop_p.h"
 #include "dockwidgetpanel.h"
 #include "dockwidgetpanel_p.h"
 #include "dockwindowbase.h"
@@ -708,9 +709,13 @@ void DockAreaTabBar::mouseMoveEvent(QMouseEvent *event)
     const QPoint press = m_pressPos;
     m_pressPos = QPoint(-100, -100);
     auto *panel = qobject_cast<DockWidgetPanel *>(tabData(currentIndex()).value<QObject *>());
-    if (panel != nullptr && panel->features().testFlag(DockWidgetPanel::DockPanelFloatable)) {
+    DockPanelManager *manager = panel != nullptr ? panel->dockManager() : nullptr;
+    DockWidgetDragDrop *dragDrop = manager != nullptr ? manager->orv_d().dragDrop : nullptr;
+    if (panel != nullptr && panel->features().testFlag(DockWidgetPanel::DockPanelFloatable) && dragDrop != nullptr
+        && !dragDrop->isActive()) {
         // The panel's own mouse handling takes the drag from here.
         panel->orv_d().pressPoint = panel->mapFromGlobal(mapToGlobal(press));
+        dragDrop->prepareDrag(panel);
         panel->grabMouse();
     }
     event->accept();

@@ -6,6 +6,9 @@
 #include "dockpaneloptions.h"
 #include "docktabbedlayoutpanel_p.h"
 #include "docktitlebar.h"
+#include "dockwidgetdragdrop_p.h"
+#include "dockwindow.h"
+#include "dockwindow_p.h"
 #include "dockwindowbase.h"
 
 #include <QtGui/QAction>
@@ -253,8 +256,25 @@ bool TitleBarWrapper::eventFilter(QObject *watched, QEvent *event)
             return QWidget::eventFilter(watched, event);
         if (group != nullptr)
             group->focusCurrentPanel();
+        DockPanelManager *manager = m_panel->dockManager();
+        DockWidgetDragDrop *dragDrop = manager != nullptr ? manager->orv_d().dragDrop : nullptr;
+        if (dragDrop == nullptr)
+            return true;
+        const QPoint press = m_panel->mapFromGlobal(mouse->globalPosition().toPoint());
+        // A caption that stands for its floating window moves the window
+        // at once.
+        if (auto *window = qobject_cast<DockWindow *>(m_panel->topDockWindow())) {
+            QWidget *windowTitle = window->orv_d().layout != nullptr ? window->orv_d().layout->widgetAt(1) : nullptr;
+            if (window->layoutPanel() != nullptr && (windowTitle == nullptr || windowTitle->isHidden())) {
+                DockWidgetDragDrop::dragNow(manager, window->layoutPanel(), press);
+                return true;
+            }
+        }
+        if (dragDrop->isActive())
+            return true;
         // Dragging starts only once the pointer leaves the start distance.
-        d.pressPoint = m_panel->mapFromGlobal(mouse->globalPosition().toPoint());
+        d.pressPoint = press;
+        dragDrop->prepareDrag(group != nullptr ? static_cast<DockPanelBase *>(group) : m_panel);
         m_panel->grabMouse();
         return true;
     }
@@ -791,13 +811,18 @@ void DockWidgetPanel::mouseMoveEvent(QMouseEvent *event)
     DockWidgetPanelPrivate &d = orv_d();
     if (d.pressPoint == QPoint(-100, -100))
         return;
+    DockPanelManager *manager = dockManager();
+    if (manager == nullptr || manager->orv_d().dragDrop == nullptr || !manager->orv_d().dragDrop->isActive())
+        return;
     const QPoint delta = event->position().toPoint() - d.pressPoint;
     if (qAbs(delta.x()) + qAbs(delta.y()) <= QApplication::startDragDistance())
         return;
-    // The drag itself is the drag controller's; the press is spent here.
     if (QWidget::mouseGrabber() == this)
         releaseMouse();
+    const QPoint press = d.pressPoint;
     d.pressPoint = QPoint(-100, -100);
+    // This panel may not outlive the drag.
+    DockWidgetDragDrop::runStarted(manager, press);
 }
 
 void DockWidgetPanel::mouseReleaseEvent(QMouseEvent *event)
@@ -809,6 +834,10 @@ void DockWidgetPanel::mouseReleaseEvent(QMouseEvent *event)
     d.pressPoint = QPoint(-100, -100);
     if (QWidget::mouseGrabber() == this)
         releaseMouse();
+    if (DockPanelManager *manager = dockManager()) {
+        if (manager->orv_d().dragDrop != nullptr && manager->orv_d().dragDrop->isActive())
+            manager->orv_d().dragDrop->endDrag();
+    }
 }
 
 void DockWidgetPanel::paintEvent(QPaintEvent *)

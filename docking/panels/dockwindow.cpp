@@ -9,11 +9,13 @@
 #include "docksplitlayoutpanel_p.h"
 #include "docktabbedlayoutpanel_p.h"
 #include "docktitlebar.h"
+#include "dockwidgetdragdrop_p.h"
 #include "dockwidgetpanel_p.h"
 #include "windowtitlebar.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionTitleBar>
@@ -165,6 +167,7 @@ void DockWindowPrivate::init()
     titleBar->addAction(closeAction);
     layout->setWidgetAt(1, titleBar);
     titleBar->hide();
+    titleBar->installEventFilter(this);
     connect(titleBar, SIGNAL(closeClicked()), this, SLOT(closeDockPanel()));
     layout->invalidate();
     WindowTitleBar *frame2 = WindowTitleBar::get(window);
@@ -262,6 +265,23 @@ void DockWindowPrivate::updateCaptions(bool show)
         if (show && window->isHidden())
             QMetaObject::invokeMethod(window, "setVisible", Qt::QueuedConnection, Q_ARG(bool, true));
     }
+}
+
+bool DockWindowPrivate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != titleBar || event->type() != QEvent::MouseButtonPress)
+        return QObject::eventFilter(watched, event);
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    DockPanelManager *m = engine != nullptr ? engine->dockManager() : nullptr;
+    if (mouse->button() != Qt::LeftButton || m == nullptr || layoutPanel.isNull())
+        return QObject::eventFilter(watched, event);
+    DockWidgetDragDrop *dragDrop = m->orv_d().dragDrop;
+    if (dragDrop == nullptr || dragDrop->isActive())
+        return true;
+    const QPoint press = layoutPanel->mapFromGlobal(mouse->globalPosition().toPoint());
+    // This window may be docked, and so deleted, by the drag.
+    DockWidgetDragDrop::dragNow(m, layoutPanel, press);
+    return true;
 }
 
 void DockWindowPrivate::placeWindow()
@@ -535,4 +555,8 @@ void DockWindow::paintEvent(QPaintEvent *)
 void DockWindow::moveEvent(QMoveEvent *event)
 {
     DockWindowBase::moveEvent(event);
+    DockPanelManager *m = dockManager();
+    DockWidgetDragDrop *dragDrop = m != nullptr ? m->orv_d().dragDrop : nullptr;
+    if (dragDrop != nullptr && dragDrop->isDragging() && dragDrop->dragWindow == this)
+        dragDrop->moveDrag(DockWidgetDragDrop::cursorPos());
 }

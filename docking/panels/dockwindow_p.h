@@ -53,6 +53,8 @@ public:
     // True when the window flags changed.
     bool updateMaximizeHint();
     bool holdsDocumentArea() const;
+    // A press on the window's own caption drags the whole window.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool rootReportsEmpty() const;
     void release();
 
