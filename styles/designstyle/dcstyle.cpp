@@ -166,7 +166,9 @@ struct NativeWindowAccess : public QWidget
 };
 void destroyNativeWindow(QWidget *widget)
 {
-    static_cast<NativeWindowAccess *>(widget)->destroy(true, true);
+    // The member pointer is QWidget's own; no object is cast to the helper.
+    void (QWidget::*destroy)(bool, bool) = &NativeWindowAccess::destroy;
+    (widget->*destroy)(true, true);
 }
 } // namespace
 
@@ -203,10 +205,12 @@ void DCStyle::polish(QWidget *widget)
     }
     const bool popup = isPopupWindow(widget);
     if (popup) {
-        widget->setAttribute(Qt::WA_TranslucentBackground);
-        widget->setAttribute(Qt::WA_NoSystemBackground);
+        // Flags first: changing them re-parents the widget, which resets the
+        // window attributes.
         widget->setWindowFlag(Qt::FramelessWindowHint, true);
         widget->setWindowFlag(Qt::NoDropShadowWindowHint, !menuDropShadow());
+        widget->setAttribute(Qt::WA_TranslucentBackground);
+        widget->setAttribute(Qt::WA_NoSystemBackground);
         // The native window takes the new flags when it is made again.
         destroyNativeWindow(widget);
     }

@@ -273,8 +273,8 @@ QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRect
 
     if (const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option)) {
         const QRectF groove = DCStyleResource::partRect(instance, QStringLiteral("[Groove]"));
-        const QRectF progress = DCStyleResource::partRect(instance, QStringLiteral("[Progress]"));
-        if (groove.isValid() && progress.isValid()) {
+        StyleShape *chunk = DCStyleResource::findPart(instance, QStringLiteral("[Progress]"));
+        if (groove.isValid() && chunk != nullptr) {
             QRectF placed = groove;
             const bool busy = bar->minimum == 0 && bar->maximum == 0;
             if (!busy) {
@@ -294,7 +294,11 @@ QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRect
                 if (widget != nullptr)
                     const_cast<QWidget *>(widget)->update();
             }
-            DCStyleResource::placePart(instance, QStringLiteral("[Progress]"), placed);
+            // A chunk of no width is hidden: shapes keep a minimum size.
+            if (StyleShape *chunk = DCStyleResource::findPart(instance, QStringLiteral("[Progress]")))
+                chunk->setVisible(placed.width() > 0);
+            if (placed.width() > 0)
+                DCStyleResource::placePart(instance, QStringLiteral("[Progress]"), placed);
         }
     } else if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
         const QString name = instance->name();

@@ -121,6 +121,11 @@ def attrs(**kw):
 
 
 def anchors(spec):
+    # A part not stretched between two opposite anchors keeps its size.
+    if not ("l" in spec and "r" in spec) and "w" not in spec:
+        spec += "w"
+    if not ("t" in spec and "b" in spec) and "h" not in spec:
+        spec += "h"
     return "".join(' %s="true"' % ANCHORS[c] for c in spec)
 
 
