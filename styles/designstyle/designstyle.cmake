@@ -15,6 +15,8 @@ target_sources(OrvaneStyle PRIVATE
     designstyle/designstyles_p.h
     designstyle/windowsuistyle.h designstyle/windowsuistyle.cpp
     designstyle/microsoft365style.h designstyle/microsoft365style.cpp
+    designstyle/fluentcolorizedstyle.h designstyle/fluentcolorizedstyle.cpp
+    designstyle/dcstyleicons.h designstyle/dcstyleicons.cpp
 )
 target_include_directories(OrvaneStyle PUBLIC "${CMAKE_CURRENT_LIST_DIR}")
 target_link_libraries(OrvaneStyle PRIVATE Qt6::WidgetsPrivate)
