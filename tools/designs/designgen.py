@@ -342,9 +342,11 @@ def header(doc):
     for state, fill in [("Default", palette("Button")), ("Hover", "Control / Hover"),
                         ("Pressed", "Control / Pressed"), ("UpArrow", palette("Button")),
                         ("DownArrow", palette("Button"))]:
+        # Header sections draw their label apart: the text and icon sit in
+        # parts that the section element hides.
         kids = [
-            text(doc, "[:text]", 8, 0, w - 28, h, colour=palette("ButtonText")),
-            rect(doc, "[:icon]", 6, 8, 16, 16, "lt"),
+            group("[Text]", 8, 0, w - 28, h, "ltrb", [text(doc, "[:text]", 0, 0, w - 28, h, colour=palette("ButtonText"))]),
+            group("[Icon]", 6, 8, 16, 16, "lt", [rect(doc, "[:icon]", 0, 0, 16, 16, "lt")]),
             arrow(doc, "[SortIndicator]", w - 18, 14, palette("ButtonText"), "tr", down="Up" not in state),
             rect(doc, "[Border]", w - 1, 0, 1, h, "trbw", "Control / Border"),
             rect(doc, "[Bottom]", 0, h - 1, w, 1, "lrbh", "Control / Border"),
