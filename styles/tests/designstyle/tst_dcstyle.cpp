@@ -22,6 +22,8 @@
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBox>
+#include <QtWidgets/QToolButton>
+#include <QtGui/QFocusEvent>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
 #include <QtGui/QStandardItemModel>
@@ -123,6 +125,20 @@ bool hasColor(const QImage &image, QRgb color)
 
 } // namespace
 
+// Stand-ins for the suite's widgets, which the style knows by class name.
+class RibbonButton : public QToolButton
+{
+    Q_OBJECT
+};
+class RibbonPageSystemPopup : public QWidget
+{
+    Q_OBJECT
+};
+class RibbonQuickAccessBar : public QWidget
+{
+    Q_OBJECT
+};
+
 class tst_DCStyle : public QObject
 {
     Q_OBJECT
@@ -154,7 +170,12 @@ private Q_SLOTS:
     void itemViewRowWithoutComponentDoesNotRecurse();
     void comboBoxWithoutComponentIsDrawn();
     void emptyProgressRangeDrawsEmptyBar();
-    void dump();
+    void suiteRequestNames_data();
+    void suiteRequestNames();
+    void perClassFontsFromDesign();
+    void mouseFocusHidesFocusFrame();
+    void transientScrollBarWithoutLiteIsEngines();
+    void tabCloseButtonsLeftToTheTab();
 };
 
 void tst_DCStyle::cleanup()
@@ -609,28 +630,141 @@ void tst_DCStyle::emptyProgressRangeDrawsEmptyBar()
     QVERIFY(hasColor(image, qRgb(0x00, 0x5f, 0xb8)));
 }
 
-void tst_DCStyle::dump()
+void tst_DCStyle::suiteRequestNames_data()
 {
-    if (qEnvironmentVariableIsEmpty("DCDUMP"))
-        QSKIP("dump only");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("element");
+    QTest::addColumn<QString>("widgetClass");
+    QTest::addColumn<bool>("largeIcon");
+    QTest::addColumn<QStringList>("names");
+    const int complex = int(DCStylePrivate::ComplexFamily);
+    const int control = int(DCStylePrivate::ControlFamily);
+    QTest::newRow("large ribbon button")
+            << complex << int(QStyle::CC_ToolButton) << "RibbonButton" << true
+            << QStringList { QStringLiteral("Orvane / RibbonButton[:text-under-icon]"),
+                             QStringLiteral("Orvane / RibbonButton"),
+                             QStringLiteral("Qt / ToolButton[:text-under-icon]"), QStringLiteral("Qt / ToolButton") };
+    QTest::newRow("small ribbon button") << complex << int(QStyle::CC_ToolButton) << "RibbonButton" << false
+                                         << QStringList { QStringLiteral("Qt / ToolButton") };
+    QTest::newRow("system popup item") << control << int(QStyle::CE_MenuItem) << "RibbonPageSystemPopup" << false
+                                       << QStringList();
+    QTest::newRow("quick access bar")
+            << control << int(QStyle::CE_ToolBar) << "RibbonQuickAccessBar" << false
+            << QStringList { QStringLiteral("Orvane / RibbonQuickAccessBar"), QStringLiteral("Qt / ToolBar") };
+    QTest::newRow("plain menu item") << control << int(QStyle::CE_MenuItem) << "QWidget" << false
+                                     << QStringList { QStringLiteral("Qt / MenuItem") };
+}
+
+void tst_DCStyle::suiteRequestNames()
+{
+    QFETCH(int, family);
+    QFETCH(int, element);
+    QFETCH(QString, widgetClass);
+    QFETCH(bool, largeIcon);
+    QFETCH(QStringList, names);
+    std::unique_ptr<QWidget> widget;
+    if (widgetClass == QLatin1String("RibbonButton"))
+        widget.reset(new RibbonButton);
+    else if (widgetClass == QLatin1String("RibbonPageSystemPopup"))
+        widget.reset(new RibbonPageSystemPopup);
+    else if (widgetClass == QLatin1String("RibbonQuickAccessBar"))
+        widget.reset(new RibbonQuickAccessBar);
+    else
+        widget.reset(new QWidget);
+    if (largeIcon)
+        widget->setProperty("largeIcon", true);
+    FixtureStyle style;
+    DCStylePrivate &d = style.orv_d();
+    DCStyleDrawRequest request;
+    const QWidget *target = widget.get();
+    QStringList answer;
+    if (family == int(DCStylePrivate::ComplexFamily)) {
+        QStyleOptionToolButton option;
+        option.initFrom(widget.get());
+        option.toolButtonStyle = Qt::ToolButtonIconOnly;
+        d.buildComplexRequest(request, target, element, &option);
+        answer = d.complexNames(request);
+    } else if (element == int(QStyle::CE_MenuItem)) {
+        QStyleOptionMenuItem option;
+        option.initFrom(widget.get());
+        d.buildControlRequest(request, target, element, &option);
+        answer = d.controlNames(request);
+    } else {
+        QStyleOptionToolBar option;
+        option.initFrom(widget.get());
+        d.buildControlRequest(request, target, element, &option);
+        answer = d.controlNames(request);
+    }
+    QCOMPARE(answer, names);
+}
+
+void tst_DCStyle::perClassFontsFromDesign()
+{
     WindowsUIStyle style;
-    QWidget w;
-    w.setStyle(&style);
-    auto *l = new QVBoxLayout(&w);
-    auto add = [&](QWidget *c) { c->setStyle(&style); l->addWidget(c); return c; };
-    add(new QPushButton(QStringLiteral("Push button")));
-    auto *def = new QPushButton(QStringLiteral("Default")); def->setDefault(true); add(def);
-    auto *cb = new QCheckBox(QStringLiteral("Check box")); cb->setChecked(true); add(cb);
-    add(new QCheckBox(QStringLiteral("Unchecked")));
-    auto *co = new QComboBox; co->addItem(QStringLiteral("Combo item")); add(co);
-    auto *tb = new QTabBar; tb->addTab(QStringLiteral("First")); tb->addTab(QStringLiteral("Second")); add(tb);
-    auto *sb = new QScrollBar(Qt::Horizontal); sb->setRange(0, 100); sb->setValue(30); add(sb);
-    auto *lw = new QListWidget; lw->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")}); lw->setCurrentRow(1); add(lw);
-    w.resize(300, 500);
-    QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+    DCStylePrivate *d = DCStylePrivate::get(&style);
+    const QMap<QString, QFont> fonts = d->getFontList();
+    QCOMPARE(fonts, d->getFontList());
+    QVERIFY(fonts.contains(QStringLiteral("QPushButton")));
+    // 15 design pixels at scale 0.8: 9 points.
+    QCOMPARE(fonts.value(QStringLiteral("QPushButton")).pointSizeF(), 9.0);
+    FixtureStyle empty;
+    QCOMPARE(empty.orv_d().getFontList().contains(QStringLiteral("QPushButton")), false);
+}
+
+void tst_DCStyle::mouseFocusHidesFocusFrame()
+{
+    QApplication::setStyle(new WindowsUIStyle);
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("OK"), &window);
+    window.setAttribute(Qt::WA_KeyboardFocusChange, true);
+    QFocusEvent mouse(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(button, &mouse);
+    QVERIFY(!window.testAttribute(Qt::WA_KeyboardFocusChange));
+    window.setAttribute(Qt::WA_KeyboardFocusChange, true);
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(button, &tab);
+    QVERIFY(window.testAttribute(Qt::WA_KeyboardFocusChange));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void tst_DCStyle::transientScrollBarWithoutLiteIsEngines()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    FixtureStyle empty;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    QScrollBar bar(Qt::Vertical);
+    bar.setProperty("orv_transient", true);
+    bar.setRange(0, 100);
+    QCOMPARE(style.styleHint(QStyle::SH_ScrollBar_Transient, nullptr, &bar), 1);
+    QScrollBar plain(Qt::Vertical);
+    QCOMPARE(style.styleHint(QStyle::SH_ScrollBar_Transient, nullptr, &plain), 0);
+    bar.resize(16, 200);
+    QImage designed(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    designed.fill(Qt::white);
+    bar.setStyle(&style);
+    bar.render(&designed);
+    QVERIFY(!hasColor(designed, qRgb(0, 255, 255)));
+    bar.setStyle(nullptr);
+}
+
+void tst_DCStyle::tabCloseButtonsLeftToTheTab()
+{
+    WindowsUIStyle style;
+    QTabBar bar;
+    bar.setStyle(&style);
+    QStyleOption option;
+    option.rect = QRect(0, 0, 16, 16);
+    option.state = QStyle::State_Enabled;
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    w.render(&image);
-    image.save(QStringLiteral("/tmp/ds/dump.png"));
+    QPainter painter(&image);
+    style.drawPrimitive(QStyle::PE_IndicatorTabClose, &option, &painter, &bar);
+    painter.end();
+    QImage blank(16, 16, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::white);
+    QCOMPARE(image, blank);
+    bar.setStyle(nullptr);
 }
 
 QTEST_MAIN(tst_DCStyle)
