@@ -74,6 +74,9 @@ const char fixtureDesign[] = R"(<?xml version="1.0" encoding="UTF-8"?>
       <Rect name="[Groove]" left="0" top="0" width="20" height="160" ty="20" constraintLeft="true" constraintTop="true" constraintRight="true" constraintBottom="true"/>
     </Children></State></States>
 </Component>
+<Component name="Qt / Slider" class="{B2000000-0000-0000-0000-000000000003}" canonicalWidth="200" canonicalHeight="24">
+  <States><State name="Default" active="true" width="200" height="24"/></States>
+</Component>
 </Children></Components></Children></Root>
 </DesignDocument>
 )";
@@ -457,9 +460,10 @@ void tst_DCStyle::missingPartMetricFallsBackToEngine()
     FixtureStyle style;
     FixtureStyle empty;
     QVERIFY(style.loadDesign(writeFixture(dir)));
-    // The fixture has no slider component and its scroll bar no title bar part.
+    // The fixture's slider has no "[Slider]" part: its length is the engine's, not -1.
+    QVERIFY(style.orv_d().resource->findComponent({ QStringLiteral("Qt / Slider") }));
     QCOMPARE(style.pixelMetric(QStyle::PM_SliderLength), empty.pixelMetric(QStyle::PM_SliderLength));
-    QVERIFY(style.pixelMetric(QStyle::PM_TitleBarHeight) >= 0);
+    QVERIFY(style.pixelMetric(QStyle::PM_SliderLength) != -1);
 }
 
 void tst_DCStyle::titleBarHintWithoutDesign()
