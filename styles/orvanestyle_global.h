@@ -17,4 +17,7 @@
 #  define ORVANE_STYLE_AUTOTEST_EXPORT
 #endif
 
+// The style library's version text, "4.0.1"; a static string.
+ORVANE_STYLE_EXPORT const char *getStyleVersion();
+
 #endif // ORVANESTYLE_GLOBAL_H

@@ -1,0 +1,359 @@
+#include "dcstyle.h"
+#include "dcstyle_p.h"
+#include "designstyles_p.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPaintEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QCommandLinkButton>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyleOption>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolBox>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QToolTip>
+
+void orv_registerDesignStyleResources()
+{
+    Q_INIT_RESOURCE(orvanestyle_windowsui);
+    Q_INIT_RESOURCE(orvanestyle_windowsui_xml);
+}
+
+namespace {
+// The library registers its bundles once when it is loaded.
+struct DesignBundles
+{
+    DesignBundles() { orv_registerDesignStyleResources(); }
+} designBundles;
+} // namespace
+
+DCStyle::DCStyle(DCStylePrivate &d)
+    : CommonStyle(d)
+{
+    orv_registerDesignStyleResources();
+}
+
+DCStyle::~DCStyle() = default;
+
+DCStylePrivate &DCStyle::orv_d()
+{
+    return static_cast<DCStylePrivate &>(CommonStyle::orv_d());
+}
+
+const DCStylePrivate &DCStyle::orv_d() const
+{
+    return static_cast<const DCStylePrivate &>(CommonStyle::orv_d());
+}
+
+double DCStyle::scaleFactor() const { return orv_d().scaleFactor; }
+void DCStyle::setScaleFactor(double factor)
+{
+    if (orv_d().scaleFactor != factor)
+        orv_d().scaleFactor = factor;
+}
+
+bool DCStyle::comboBoxPopup() const { return orv_d().flags & DCStylePrivate::ComboBoxPopupFlag; }
+void DCStyle::setComboBoxPopup(bool popup)
+{
+    if (comboBoxPopup() != popup)
+        orv_d().flags ^= DCStylePrivate::ComboBoxPopupFlag;
+}
+
+bool DCStyle::isMenuScrollable() const { return orv_d().flags & DCStylePrivate::ScrollableMenusFlag; }
+void DCStyle::setMenuScrollable(bool scrollable)
+{
+    if (isMenuScrollable() != scrollable)
+        orv_d().flags ^= DCStylePrivate::ScrollableMenusFlag;
+}
+
+bool DCStyle::menuDropShadow() const { return orv_d().flags & DCStylePrivate::MenuDropShadowFlag; }
+void DCStyle::setMenuDropShadow(bool shadow)
+{
+    if (menuDropShadow() != shadow)
+        orv_d().flags ^= DCStylePrivate::MenuDropShadowFlag;
+}
+
+Qt::ToolButtonStyle DCStyle::toolButtonStyle() const { return orv_d().toolButtonStyle; }
+void DCStyle::setToolButtonStyle(Qt::ToolButtonStyle style)
+{
+    if (orv_d().toolButtonStyle != style)
+        orv_d().toolButtonStyle = style;
+}
+
+double DCStyle::layoutHorizontalSpacing() const { return orv_d().layoutHorizontalSpacing; }
+void DCStyle::setLayoutHorizontalSpacing(double spacing)
+{
+    if (orv_d().layoutHorizontalSpacing != spacing)
+        orv_d().layoutHorizontalSpacing = spacing;
+}
+
+double DCStyle::layoutVerticalSpacing() const { return orv_d().layoutVerticalSpacing; }
+void DCStyle::setLayoutVerticalSpacing(double spacing)
+{
+    if (orv_d().layoutVerticalSpacing != spacing)
+        orv_d().layoutVerticalSpacing = spacing;
+}
+
+double DCStyle::windowFrameRadius() const { return orv_d().windowFrameRadius; }
+void DCStyle::setWindowFrameRadius(double radius)
+{
+    if (orv_d().windowFrameRadius != radius)
+        orv_d().windowFrameRadius = radius;
+}
+
+bool DCStyle::loadDesign(const QString &fileName)
+{
+    DCStylePrivate &d = orv_d();
+    // Every cached instance is a copy out of the tree about to be deleted.
+    d.releaseAllWidgets();
+    return d.resource->loadDesign(fileName);
+}
+
+QString DCStyle::themeName() const
+{
+    return orv_d().resource->themeName();
+}
+
+void DCStyle::setThemeName(const QString &name, bool force)
+{
+    if (orv_d().resource->setThemeName(name) || force)
+        reset();
+}
+
+void DCStyle::polish(QPalette &palette)
+{
+    CommonStyle::polish(palette);
+    QToolTip::setPalette(palette);
+}
+
+void DCStyle::polish(QApplication *application)
+{
+    const QFont font = orv_d().toPixelFont(orv_d().resource->applicationFont(), nullptr);
+    QApplication::setFont(font);
+    CommonStyle::polish(application);
+}
+
+void DCStyle::unpolish(QApplication *application)
+{
+    CommonStyle::unpolish(application);
+    QToolTip::setPalette(QPalette());
+}
+
+QPalette DCStyle::standardPalette() const
+{
+    return CommonStyle::standardPalette();
+}
+
+namespace {
+// Gives the style QWidget::destroy, which it needs to have a popup's native
+// window made again with new flags.
+struct NativeWindowAccess : public QWidget
+{
+    using QWidget::destroy;
+};
+void destroyNativeWindow(QWidget *widget)
+{
+    // The member pointer is QWidget's own; no object is cast to the helper.
+    void (QWidget::*destroy)(bool, bool) = &NativeWindowAccess::destroy;
+    (widget->*destroy)(true, true);
+}
+} // namespace
+
+static bool isPopupWindow(const QWidget *widget)
+{
+    return widget->inherits("QTipLabel") || widget->inherits("ToolTip") || widget->inherits("QMenu")
+        || widget->inherits("QComboBoxPrivateContainer");
+}
+
+void DCStyle::polish(QWidget *widget)
+{
+    CommonStyle::polish(widget);
+    if (widget == nullptr)
+        return;
+    DCStylePrivate &d = orv_d();
+    DCStyleWidgetCache &cache = d.widgetCache(widget);
+    cache.savedAutoFillBackground = widget->autoFillBackground();
+    cache.savedHover = widget->testAttribute(Qt::WA_Hover);
+
+    if (qobject_cast<QMdiSubWindow *>(widget))
+        widget->setAutoFillBackground(true);
+    if (qobject_cast<QToolButton *>(widget) || qobject_cast<QTabBar *>(widget) || qobject_cast<QComboBox *>(widget)
+        || qobject_cast<QScrollBar *>(widget) || qobject_cast<QSlider *>(widget)
+        || qobject_cast<QHeaderView *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
+        || qobject_cast<QGroupBox *>(widget) || qobject_cast<QLineEdit *>(widget))
+        widget->setAttribute(Qt::WA_Hover);
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+        view->setAutoFillBackground(false);
+        view->viewport()->setAttribute(Qt::WA_Hover);
+        view->viewport()->setAutoFillBackground(false);
+        QPalette palette = view->palette();
+        palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::transparent));
+        view->setPalette(palette);
+    }
+    const bool popup = isPopupWindow(widget);
+    if (popup) {
+        // Flags first: changing them re-parents the widget, which resets the
+        // window attributes.
+        widget->setWindowFlag(Qt::FramelessWindowHint, true);
+        widget->setWindowFlag(Qt::NoDropShadowWindowHint, !menuDropShadow());
+        widget->setAttribute(Qt::WA_TranslucentBackground);
+        widget->setAttribute(Qt::WA_NoSystemBackground);
+        // The native window takes the new flags when it is made again.
+        destroyNativeWindow(widget);
+    }
+    if (popup || qobject_cast<QScrollBar *>(widget)) {
+        widget->setAutoFillBackground(false);
+        widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        widget->setGraphicsEffect(nullptr);
+    }
+    if (widget->inherits("RibbonPagePopup") || widget->inherits("RibbonGroupPopup")) {
+        widget->setWindowFlag(Qt::FramelessWindowHint, true);
+        widget->setWindowFlag(Qt::NoDropShadowWindowHint, true);
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        button->setAttribute(Qt::WA_Hover);
+        if (button->objectName() == QLatin1String("qt_toolbox_toolboxbutton")) {
+            QStyleOptionToolBox option;
+            option.initFrom(button);
+            if (button->isDown())
+                option.state |= State_Sunken;
+            option.text = button->text();
+            option.icon = button->icon();
+            const QSize size = sizeFromContents(ContentsType(0xF0000005), &option, QSize(), button);
+            if (!size.isEmpty()) {
+                button->setMinimumHeight(size.height());
+                button->setMaximumHeight(size.height());
+            }
+        }
+    }
+}
+
+void DCStyle::unpolish(QWidget *widget)
+{
+    CommonStyle::unpolish(widget);
+    if (widget == nullptr)
+        return;
+    DCStylePrivate &d = orv_d();
+    auto it = d.widgetCaches.find(widget);
+    if (it == d.widgetCaches.end())
+        return;
+    widget->setAutoFillBackground(it->savedAutoFillBackground);
+    widget->setAttribute(Qt::WA_Hover, it->savedHover);
+    if (qobject_cast<QAbstractItemView *>(widget))
+        widget->setPalette(QPalette());
+    if (widget->inherits("RibbonPagePopup") || widget->inherits("RibbonGroupPopup")) {
+        widget->setWindowFlag(Qt::FramelessWindowHint, false);
+        widget->setWindowFlag(Qt::NoDropShadowWindowHint, false);
+    }
+    if (qobject_cast<QScrollBar *>(widget) || isPopupWindow(widget)) {
+        destroyNativeWindow(widget);
+        widget->setAttribute(Qt::WA_TranslucentBackground, false);
+        widget->setAttribute(Qt::WA_NoSystemBackground, false);
+        widget->setWindowFlag(Qt::FramelessWindowHint, false);
+        widget->setWindowFlag(Qt::NoDropShadowWindowHint, true);
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (button->objectName() == QLatin1String("qt_toolbox_toolboxbutton")) {
+            button->setMinimumHeight(0);
+            button->setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+    }
+    d.releaseWidget(widget);
+}
+
+bool DCStyle::eventFilter(QObject *watched, QEvent *event)
+{
+    DCStylePrivate &d = orv_d();
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (watched->isWidgetType() && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason) {
+            if (QWidget *window = static_cast<QWidget *>(watched)->window())
+                window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        }
+        break;
+    case QEvent::Paint: {
+        if (!watched->isWidgetType())
+            break;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (watched->inherits("QMenuBar"))
+            return d.paintMenuBar(widget, static_cast<QPaintEvent *>(event));
+        if (auto *link = qobject_cast<QCommandLinkButton *>(widget)) {
+            QPainter painter(link);
+            QStyleOptionButton option;
+            option.initFrom(link);
+            option.features = QStyleOptionButton::CommandLinkButton;
+            if (link->isDown())
+                option.state |= State_Sunken;
+            if (link->isChecked())
+                option.state |= State_On;
+            if (!link->isDown() && !link->isChecked())
+                option.state |= State_Raised;
+            if (link->isDefault())
+                option.features |= QStyleOptionButton::DefaultButton;
+            option.text = link->text();
+            option.icon = link->icon();
+            option.iconSize = link->iconSize();
+            drawControl(CE_PushButton, &option, &painter, link);
+            return true;
+        }
+        if (auto *tabBar = qobject_cast<QTabBar *>(widget)) {
+            if (!tabBar->drawBase()) {
+                QPainter painter(tabBar);
+                QStyleOptionTabBarBase option;
+                option.initFrom(tabBar);
+                option.shape = tabBar->shape();
+                option.documentMode = tabBar->documentMode();
+                drawPrimitive(PE_FrameTabBarBase, &option, &painter, tabBar);
+            }
+            return false;
+        }
+        if (qobject_cast<QToolBox *>(widget)) {
+            QStyleOptionFrame option;
+            option.initFrom(widget);
+            DCStylePaintContent content;
+            DCStyleDrawRequest request = d.resolvePrimitive(widget, DCStylePrivate::PE_ToolBoxPanel, &option, &content);
+            if (request.component == nullptr)
+                return false;
+            QPainter painter(widget);
+            d.paintRequest(&painter, request, content, &option, widget);
+            return true;
+        }
+        if (qobject_cast<QDialog *>(widget)) {
+            QStyleOption option(1);
+            option.initFrom(widget);
+            DCStylePaintContent content;
+            DCStyleDrawRequest request = d.resolveControl(widget, CE_ShapedFrame, &option, &content);
+            if (request.component == nullptr)
+                return false;
+            QPainter painter(widget);
+            d.paintRequest(&painter, request, content, &option, widget);
+            return true;
+        }
+        break;
+    }
+    case QEvent::Destroy:
+        d.releaseWidget(watched);
+        break;
+    default:
+        break;
+    }
+    return CommonStyle::eventFilter(watched, event);
+}
+
+const char *getStyleVersion()
+{
+    return "4.0.1";
+}

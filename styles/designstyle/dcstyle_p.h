@@ -1,0 +1,206 @@
+#ifndef DCSTYLE_P_H
+#define DCSTYLE_P_H
+
+//
+//  W A R N I N G
+//  -------------
+// This file is not part of the public API; it may change without notice.
+//
+
+#include "commonstyle_p.h"
+#include "dcstyle.h"
+#include "dcstylepainter_p.h"
+#include "dcstyleresource_p.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QMargins>
+
+struct DCStyleRequestKey
+{
+    int element = -1;
+    int section = -1;
+    int variant = 0;
+    int modifier = 0;
+    quint64 partMask = 0;
+
+    bool operator==(const DCStyleRequestKey &o) const
+    {
+        return element == o.element && section == o.section && variant == o.variant && modifier == o.modifier
+            && partMask == o.partMask;
+    }
+};
+
+inline size_t qHash(const DCStyleRequestKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.element, key.section, key.variant, key.modifier, key.partMask);
+}
+
+// The component instances of one widget, misses included, and what polishing saved.
+struct DCStyleWidgetCache
+{
+    QHash<DCStyleRequestKey, StyleComponentRoot *> primitives;
+    QHash<DCStyleRequestKey, StyleComponentRoot *> controls;
+    QHash<DCStyleRequestKey, StyleComponentRoot *> complexes;
+    bool savedAutoFillBackground = false;
+    bool savedHover = false;
+};
+
+class ORVANE_STYLE_AUTOTEST_EXPORT DCStylePrivate : public CommonStylePrivate
+{
+    Q_OBJECT
+public:
+    enum Family { PrimitiveFamily, ControlFamily, ComplexFamily };
+    // Suite ids the design styles add of their own.
+    enum : uint { PE_ToolBoxPanel = 0x0f000014, PE_RibbonStatusBarItem = 0x0f000015 };
+
+    DCStylePrivate();
+    ~DCStylePrivate() override;
+
+    void init() override;
+    void initStandardPalette(QPalette &palette) const override;
+    bool isOrvaneStyle() const override;
+    QMap<QString, QFont> getFontList() const override;
+
+    bool drawFrameWindow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawPanelMenu(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawIndicatorToolBarSeparator(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const override;
+    bool drawFrameDockWidget(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawFrameMenu(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawFrameTabBarBase(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawPanelItemViewItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawPanelMenuBar(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawPanelLineEdit(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawTitleBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawMdiControls(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawComboBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawSpinBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawToolButton(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawScrollBarTransient(const QStyleOptionComplex *option, QPainter *painter,
+                                const QWidget *widget) const override;
+    bool drawScrollBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawMenuBarEmptyArea(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawShapedFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawMenuBarItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawMenuItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawComboBoxLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawGroupBox(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawToolBoxTab(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawToolBar(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawPushButton(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawCheckBox(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawRadionButton(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawTabBarTab(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawHeader(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawHeaderSection(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawDockWidgetTitle(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawToggleSwitch(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+
+protected:
+    bool paintAnimation(CommonStylePrivate::TypePaint type, int element, const QStyleOption *option,
+                        QPainter *painter, const QWidget *widget) const override;
+
+public:
+    DCStyle &style() const { return *static_cast<DCStyle *>(q); }
+    static DCStylePrivate *get(DCStyle *style) { return &style->orv_d(); }
+
+    // Requests and their resolution.
+    QStyle::State effectiveState(const QStyleOption *option) const;
+    void buildComplexRequest(DCStyleDrawRequest &request, const QWidget *&widget, int element,
+                             const QStyleOption *option) const;
+    void buildControlRequest(DCStyleDrawRequest &request, const QWidget *&widget, int element,
+                             const QStyleOption *option) const;
+    void buildPrimitiveRequest(DCStyleDrawRequest &request, const QWidget *&widget, int element,
+                               const QStyleOption *option) const;
+    QStringList complexNames(const DCStyleDrawRequest &request) const;
+    QStringList controlNames(const DCStyleDrawRequest &request) const;
+    QStringList primitiveNames(const DCStyleDrawRequest &request) const;
+    static QStringList modifierNames(const QString &name, int modifier);
+
+    DCStyleDrawRequest resolve(Family family, const QWidget *widget, int element, const QStyleOption *option,
+                               DCStylePaintContent *content) const;
+    DCStyleDrawRequest resolveComplex(const QWidget *widget, int element, const QStyleOption *option,
+                                      DCStylePaintContent *content) const
+    {
+        return resolve(ComplexFamily, widget, element, option, content);
+    }
+    DCStyleDrawRequest resolveControl(const QWidget *widget, int element, const QStyleOption *option,
+                                      DCStylePaintContent *content) const
+    {
+        return resolve(ControlFamily, widget, element, option, content);
+    }
+    DCStyleDrawRequest resolvePrimitive(const QWidget *widget, int element, const QStyleOption *option,
+                                        DCStylePaintContent *content) const
+    {
+        return resolve(PrimitiveFamily, widget, element, option, content);
+    }
+    dc::StyleComponent *findComponent(Family family, const QWidget *widget, int element,
+                                      const QStyleOption *option) const;
+    dc::StyleComponent *findComplexComponent(const QWidget *widget, int element, const QStyleOption *option) const
+    {
+        return findComponent(ComplexFamily, widget, element, option);
+    }
+    dc::StyleComponent *findControlComponent(const QWidget *widget, int element, const QStyleOption *option) const
+    {
+        return findComponent(ControlFamily, widget, element, option);
+    }
+    dc::StyleComponent *findPrimitiveComponent(const QWidget *widget, int element,
+                                               const QStyleOption *option) const
+    {
+        return findComponent(PrimitiveFamily, widget, element, option);
+    }
+
+    // Resolves, and paints when a component answers; false when none does.
+    bool paint(Family family, int element, const QStyleOption *option, QPainter *painter, const QWidget *widget,
+               quint8 contentFlags = 0) const;
+
+    QTransform prepareRequest(DCStyleDrawRequest &request, const QStyleOption *option, const QWidget *widget,
+                              DCStylePaintContent *content) const;
+    QTransform fitComponent(DCStyleDrawRequest &request, const QRectF &rect, const QStyleOption *option,
+                            const QWidget *widget) const;
+    void paintRequest(QPainter *painter, const DCStyleDrawRequest &request, DCStylePaintContent &content,
+                      const QStyleOption *option, const QWidget *widget) const;
+    static void placeInstance(StyleComponentRoot *instance, int rotation, const QRectF &rect);
+    QByteArray fitKey(const DCStyleDrawRequest &request, const QStyleOption *option, const QWidget *widget) const;
+    void placeChildButtons(const DCStyleDrawRequest &request, const QStyleOption *option,
+                           const QWidget *widget) const;
+    bool drawItemViewRow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+
+    // Widget tracking.
+    DCStyleWidgetCache &widgetCache(const QObject *widget) const;
+    void releaseWidget(const QObject *widget);
+    void releaseAllWidgets();
+    bool paintMenuBar(QWidget *menuBar, QPaintEvent *event) const;
+
+    // Units and pixels.
+    double unitFactor(const QWidget *widget) const;
+    int toPixels(double units, const QWidget *widget) const;
+    double toPixelsF(double units, const QWidget *widget) const;
+    QSize toPixelSize(const QSizeF &size, const QWidget *widget) const;
+    QRect toPixelRect(const QRectF &rect, const QWidget *widget) const;
+    QMargins toPixelMargins(double left, double top, double right, double bottom, const QWidget *widget) const;
+    QFont toPixelFont(const QFont &font, const QWidget *widget) const;
+    QFont toUnitFont(const QFont &font, const QWidget *widget) const;
+
+public Q_SLOTS:
+    void repaintWidget(QWidget *widget, QPointF translate, QRectF rect);
+
+public:
+    DCStyleResource *resource = nullptr;
+    mutable QHash<const QObject *, DCStyleWidgetCache> widgetCaches;
+    double scaleFactor = 1.0;
+    double layoutHorizontalSpacing = 3.0;
+    double layoutVerticalSpacing = 3.0;
+    double windowFrameRadius = 0.0;
+    quint8 flags = 0x4;
+    Qt::ToolButtonStyle toolButtonStyle = Qt::ToolButtonIconOnly;
+    // Guards the item-view row fallback against calling itself.
+    mutable bool drawingRowFallback = false;
+
+    enum Flag : quint8 { ComboBoxPopupFlag = 0x1, ScrollableMenusFlag = 0x2, MenuDropShadowFlag = 0x4 };
+
+private:
+    Q_DISABLE_COPY(DCStylePrivate)
+};
+
+#endif // DCSTYLE_P_H

@@ -1,0 +1,460 @@
+// The drawing entry points of the design styles and the engine hooks they
+// override: each resolves a component and paints it, or hands the element on.
+#include "dcstyle.h"
+#include "dcstyle_p.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QTreeView>
+
+typedef QStyle S;
+
+bool DCStylePrivate::paint(Family family, int element, const QStyleOption *option, QPainter *painter,
+                           const QWidget *widget, quint8 contentFlags) const
+{
+    DCStylePaintContent content;
+    content.flags = contentFlags;
+    const DCStyleDrawRequest request = resolve(family, widget, element, option, &content);
+    if (request.component == nullptr)
+        return false;
+    content.flags |= contentFlags;
+    paintRequest(painter, request, content, option, widget);
+    return true;
+}
+
+bool DCStylePrivate::drawFrameWindow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const bool windowFrame = option != nullptr && option->type == QStyleOption::SO_Frame && option->version > 100;
+    if (paint(ComplexFamily, S::CC_TitleBar, option, painter, widget, windowFrame ? DCStylePaintContent::Clip : 0))
+        return true;
+    return CommonStylePrivate::drawFrameWindow(option, painter, widget);
+}
+
+bool DCStylePrivate::drawPanelMenu(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(PrimitiveFamily, S::PE_PanelMenu, option, painter, widget)
+        || CommonStylePrivate::drawPanelMenu(option, painter, widget);
+}
+
+bool DCStylePrivate::drawIndicatorToolBarSeparator(const QStyleOption *option, QPainter *painter,
+                                                   const QWidget *widget) const
+{
+    return paint(PrimitiveFamily, S::PE_IndicatorToolBarSeparator, option, painter, widget)
+        || CommonStylePrivate::drawIndicatorToolBarSeparator(option, painter, widget);
+}
+
+bool DCStylePrivate::drawFrameDockWidget(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(PrimitiveFamily, S::PE_FrameDockWidget, option, painter, widget)
+        || CommonStylePrivate::drawFrameDockWidget(option, painter, widget);
+}
+
+bool DCStylePrivate::drawFrameMenu(const QStyleOption *, QPainter *, const QWidget *) const
+{
+    return true;
+}
+
+bool DCStylePrivate::drawFrameTabBarBase(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(PrimitiveFamily, S::PE_FrameTabBarBase, option, painter, widget)
+        || CommonStylePrivate::drawFrameTabBarBase(option, painter, widget);
+}
+
+bool DCStylePrivate::drawPanelItemViewItem(const QStyleOption *, QPainter *, const QWidget *) const
+{
+    return true;
+}
+
+bool DCStylePrivate::drawPanelMenuBar(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(PrimitiveFamily, S::PE_PanelMenuBar, option, painter, widget)
+        || CommonStylePrivate::drawPanelMenuBar(option, painter, widget);
+}
+
+bool DCStylePrivate::drawPanelLineEdit(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
+        QStyleOptionFrame copy;
+        static_cast<QStyleOption &>(copy) = *option;
+        copy.lineWidth = frame->lineWidth;
+        copy.midLineWidth = frame->midLineWidth;
+        copy.features = frame->features;
+        copy.frameShape = frame->frameShape;
+        copy.state &= ~S::State_Sunken;
+        if (paint(PrimitiveFamily, S::PE_PanelLineEdit, &copy, painter, widget))
+            return true;
+    } else if (paint(PrimitiveFamily, S::PE_PanelLineEdit, option, painter, widget)) {
+        return true;
+    }
+    return CommonStylePrivate::drawPanelLineEdit(option, painter, widget);
+}
+
+bool DCStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ComplexFamily, S::CC_TitleBar, option, painter, widget)
+        || CommonStylePrivate::drawTitleBar(option, painter, widget);
+}
+
+bool DCStylePrivate::drawMdiControls(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ComplexFamily, S::CC_MdiControls, option, painter, widget)
+        || CommonStylePrivate::drawMdiControls(option, painter, widget);
+}
+
+bool DCStylePrivate::drawComboBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    if (paint(ComplexFamily, S::CC_ComboBox, option, painter, widget)
+        || CommonStylePrivate::drawComboBox(option, painter, widget))
+        return true;
+    // Qt's common style, where unanswered elements go, draws no combo box;
+    // the proxied base style does, so a design without one still shows it.
+    if (const QStyle *base = q->baseStyle()) {
+        base->drawComplexControl(S::CC_ComboBox, option, painter, widget);
+        return true;
+    }
+    return false;
+}
+
+bool DCStylePrivate::drawSpinBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ComplexFamily, S::CC_SpinBox, option, painter, widget)
+        || CommonStylePrivate::drawSpinBox(option, painter, widget);
+}
+
+bool DCStylePrivate::drawToolButton(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    if (widget != nullptr) {
+        const QString name = widget->objectName();
+        if (name == QLatin1String("qt_dockwidget_floatbutton") || name == QLatin1String("qt_dockwidget_closebutton")
+            || name == QLatin1String("qt_toolbar_ext_button") || name == QLatin1String("ScrollLeftButton")
+            || name == QLatin1String("ScrollRightButton"))
+            return true;
+    }
+    return paint(ComplexFamily, S::CC_ToolButton, option, painter, widget)
+        || CommonStylePrivate::drawToolButton(option, painter, widget);
+}
+
+bool DCStylePrivate::drawScrollBarTransient(const QStyleOptionComplex *option, QPainter *painter,
+                                            const QWidget *widget) const
+{
+    return drawScrollBar(option, painter, widget)
+        || CommonStylePrivate::drawScrollBarTransient(option, painter, widget);
+}
+
+bool DCStylePrivate::drawScrollBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ComplexFamily, S::CC_ScrollBar, option, painter, widget)
+        || CommonStylePrivate::drawScrollBar(option, painter, widget);
+}
+
+bool DCStylePrivate::drawMenuBarEmptyArea(const QStyleOption *, QPainter *, const QWidget *) const
+{
+    return true;
+}
+
+bool DCStylePrivate::drawShapedFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (widget != nullptr && widget->inherits("QComboBoxPrivateContainer")) {
+        if (!(style().comboBoxPopup() && widget->mask().isEmpty()))
+            drawPanelMenu(option, painter, widget);
+        return true;
+    }
+    if (widget != nullptr
+        && (widget->inherits("QComboBoxListView") || widget->inherits("QTipLabel") || widget->inherits("ToolTip")))
+        return true;
+    return paint(ControlFamily, S::CE_ShapedFrame, option, painter, widget)
+        || CommonStylePrivate::drawShapedFrame(option, painter, widget);
+}
+
+bool DCStylePrivate::drawMenuBarItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ControlFamily, S::CE_MenuBarItem, option, painter, widget)
+        || CommonStylePrivate::drawMenuBarItem(option, painter, widget);
+}
+
+bool DCStylePrivate::drawMenuItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ControlFamily, S::CE_MenuItem, option, painter, widget)
+        || CommonStylePrivate::drawMenuItem(option, painter, widget);
+}
+
+bool DCStylePrivate::drawComboBoxLabel(const QStyleOption *, QPainter *, const QWidget *) const
+{
+    return true;
+}
+
+bool DCStylePrivate::drawGroupBox(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ComplexFamily, S::CC_GroupBox, option, painter, widget)
+        || CommonStylePrivate::drawGroupBox(option, painter, widget);
+}
+
+bool DCStylePrivate::drawToolBoxTab(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (const auto *tab = qstyleoption_cast<const QStyleOptionToolBox *>(option)) {
+        QStyleOptionToolBox copy = *tab;
+        if (widget != nullptr)
+            copy.palette.setBrush(QPalette::All, QPalette::Window, widget->palette().brush(QPalette::Window));
+        if (paint(ControlFamily, S::CE_ToolBoxTab, &copy, painter, widget))
+            return true;
+    }
+    return CommonStylePrivate::drawToolBoxTab(option, painter, widget);
+}
+
+bool DCStylePrivate::drawToolBar(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ControlFamily, S::CE_ToolBar, option, painter, widget)
+        || CommonStylePrivate::drawToolBar(option, painter, widget);
+}
+
+bool DCStylePrivate::drawPushButton(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ControlFamily, S::CE_PushButton, option, painter, widget)
+        || CommonStylePrivate::drawPushButton(option, painter, widget);
+}
+
+bool DCStylePrivate::drawCheckBox(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ControlFamily, S::CE_CheckBox, option, painter, widget)
+        || CommonStylePrivate::drawCheckBox(option, painter, widget);
+}
+
+bool DCStylePrivate::drawRadionButton(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ControlFamily, S::CE_RadioButton, option, painter, widget)
+        || CommonStylePrivate::drawRadionButton(option, painter, widget);
+}
+
+bool DCStylePrivate::drawTabBarTab(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ControlFamily, S::CE_TabBarTab, option, painter, widget)
+        || CommonStylePrivate::drawTabBarTab(option, painter, widget);
+}
+
+bool DCStylePrivate::drawHeader(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ControlFamily, S::CE_Header, option, painter, widget)
+        || CommonStylePrivate::drawHeader(option, painter, widget);
+}
+
+bool DCStylePrivate::drawHeaderSection(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ControlFamily, S::CE_HeaderSection, option, painter, widget)
+        || CommonStylePrivate::drawHeaderSection(option, painter, widget);
+}
+
+bool DCStylePrivate::drawDockWidgetTitle(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ControlFamily, S::CE_DockWidgetTitle, option, painter, widget)
+        || CommonStylePrivate::drawDockWidgetTitle(option, painter, widget);
+}
+
+bool DCStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ControlFamily, int(CommonStyle::CE_ToggleSwitch), option, painter, widget)
+        || CommonStylePrivate::drawToggleSwitch(option, painter, widget);
+}
+
+static QRect rowRect(const QStyleOptionViewItem *item, const QWidget *widget)
+{
+    if (item->version > 100)
+        return item->rect;
+    const QHeaderView *header = nullptr;
+    if (const auto *table = qobject_cast<const QTableView *>(widget))
+        header = table->horizontalHeader();
+    else if (const auto *tree = qobject_cast<const QTreeView *>(widget))
+        header = tree->header();
+    if (header == nullptr)
+        return QRect();
+    return QRect(-header->offset(), item->rect.top(), header->length(), item->rect.height());
+}
+
+bool DCStylePrivate::drawItemViewRow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
+    if (item == nullptr)
+        return false;
+    QStyleOptionViewItem row = *item;
+    row.rect = rowRect(item, widget);
+    DCStylePaintContent content;
+    const DCStyleDrawRequest request = resolvePrimitive(widget, S::PE_PanelItemViewRow, &row, &content);
+    if (request.component != nullptr) {
+        painter->save();
+        painter->setClipRect(option->rect, Qt::IntersectClip);
+        paintRequest(painter, request, content, &row, widget);
+        painter->restore();
+        return true;
+    }
+    // Without a row component the row falls back to the engine; the guard
+    // keeps a suite option (which comes straight back here) from recursing.
+    if (!drawingRowFallback) {
+        drawingRowFallback = true;
+        q->drawPrimitive(S::PE_PanelItemViewRow, option, painter, widget);
+        drawingRowFallback = false;
+    }
+    return false;
+}
+
+static bool isRowView(const QWidget *widget)
+{
+    return qobject_cast<const QTreeView *>(widget) != nullptr || qobject_cast<const QTableView *>(widget) != nullptr;
+}
+
+void DCStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                            const QWidget *widget) const
+{
+    const DCStylePrivate &d = orv_d();
+    const uint id = uint(element);
+    switch (id) {
+    case PE_IndicatorBranch:
+        if (isRowView(widget)) {
+            if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
+                QStyleOptionViewItem copy = *item;
+                copy.viewItemPosition = QStyleOptionViewItem::OnlyOne;
+                d.drawItemViewRow(&copy, painter, widget);
+            }
+        }
+        if (d.paint(DCStylePrivate::PrimitiveFamily, element, option, painter, widget))
+            return;
+        CommonStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    case PE_FrameStatusBarItem:
+    case PE_FrameTabWidget:
+    case PE_PanelTipLabel:
+    case PE_PanelStatusBar:
+    case CommonStyle::PE_RibbonBarFrame:
+    case CommonStyle::PE_RibbonSystemMenu:
+    case CommonStyle::PE_RibbonKeyTip:
+    case CommonStyle::PE_ToolCustomizeButton:
+        if (!d.paint(DCStylePrivate::PrimitiveFamily, element, option, painter, widget))
+            CommonStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    case CommonStyle::PE_RibbonBarArea:
+        if (d.findPrimitiveComponent(widget, int(CommonStyle::PE_RibbonBarFrame), option) != nullptr) {
+            if (option != nullptr) {
+                const QPalette::ColorRole role = widget != nullptr ? widget->backgroundRole() : QPalette::Window;
+                painter->fillRect(option->rect, option->palette.color(role));
+            }
+            return;
+        }
+        CommonStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    case PE_IndicatorDockWidgetResizeHandle:
+    case PE_IndicatorToolBarHandle:
+    case PE_IndicatorTabTear:
+    case PE_IndicatorTabTearRight:
+        return;
+    case PE_PanelItemViewRow: {
+        if (option != nullptr && option->version > 100 && !d.drawingRowFallback
+            && qstyleoption_cast<const QStyleOptionViewItem *>(option) != nullptr
+            && d.drawItemViewRow(option, painter, widget))
+            return;
+        if (d.drawingRowFallback) {
+            CommonStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        DCStylePaintContent content;
+        const DCStyleDrawRequest request = d.resolvePrimitive(widget, element, option, &content);
+        if (request.component != nullptr) {
+            if (!isRowView(widget))
+                d.paintRequest(painter, request, content, option, widget);
+            return;
+        }
+        CommonStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    case PE_IndicatorTabClose:
+        if (d.findControlComponent(widget, CE_TabBarTab, option) != nullptr)
+            return;
+        CommonStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    default:
+        CommonStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+}
+
+void DCStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                          const QWidget *widget) const
+{
+    const DCStylePrivate &d = orv_d();
+    switch (uint(element)) {
+    case CE_ItemViewItem:
+        if (isRowView(widget) && !(option != nullptr && option->version > 100
+                                   && qstyleoption_cast<const QStyleOptionViewItem *>(option) != nullptr))
+            d.drawItemViewRow(option, painter, widget);
+        Q_FALLTHROUGH();
+    case CE_ProgressBar:
+    case CE_MenuScroller:
+    case CE_SizeGrip:
+    case CE_Splitter:
+    case CE_ColumnViewGrip:
+    case CommonStyle::CE_RibbonTab:
+    case CommonStyle::CE_RibbonContextualTab:
+    case CommonStyle::CE_RibbonFrameGroup:
+    case CommonStyle::CE_RibbonReducedGroup:
+    case 0xf0000005u:
+        if (!d.paint(DCStylePrivate::ControlFamily, element, option, painter, widget))
+            CommonStyle::drawControl(element, option, painter, widget);
+        return;
+    case CE_RubberBand: {
+        const DCStyleDrawRequest request = d.resolveControl(widget, element, option, nullptr);
+        if (request.component == nullptr) {
+            CommonStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        DCStylePaintContent content;
+        content.palette = option != nullptr ? option->palette : QPalette();
+        content.rect = QRectF(QPointF(0, 0), request.component->contentRect().size());
+        d.paintRequest(painter, request, content, option, widget);
+        return;
+    }
+    case CommonStyle::CE_RibbonTabShapeLabel:
+    case CommonStyle::CE_RibbonTabBar: {
+        DCStylePaintContent content;
+        const DCStyleDrawRequest request =
+                d.resolveControl(widget, int(CommonStyle::CE_RibbonTabBar), option, &content);
+        if (request.component == nullptr) {
+            CommonStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        if (uint(element) == CommonStyle::CE_RibbonTabBar)
+            d.paintRequest(painter, request, content, option, widget);
+        return;
+    }
+    case CE_MenuEmptyArea:
+    case CE_FocusFrame:
+    case CE_ComboBoxLabel:
+    case CE_HeaderEmptyArea:
+        return;
+    default:
+        CommonStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+}
+
+void DCStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    const DCStylePrivate &d = orv_d();
+    switch (uint(control)) {
+    case CC_Slider:
+    case CommonStyle::CC_RibbonSystemButton:
+    case CommonStyle::CC_RibbonButton:
+    case CommonStyle::CC_GridHeaderSection:
+        if (!d.paint(DCStylePrivate::ComplexFamily, control, option, painter, widget))
+            CommonStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    default:
+        CommonStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+}
+
+QStyle::SubControl DCStyle::hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                                  const QPoint &pos, const QWidget *widget) const
+{
+    return CommonStyle::hitTestComplexControl(control, option, pos, widget);
+}

@@ -1,0 +1,738 @@
+// Metrics, sizes, hints and rectangles measured on the design's components.
+#include "dcstyle.h"
+#include "dcstyle_p.h"
+
+#include "gridheaderstyleoption.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QRegion>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QRubberBand>
+#include <QtWidgets/QStyleOption>
+
+#include <cmath>
+
+using namespace dc;
+
+namespace {
+
+typedef DCStyleResource R;
+
+bool inheritsClass(const QWidget *widget, const char *name)
+{
+    return widget != nullptr && widget->inherits(name);
+}
+
+bool isMarker(const QRectF &rect)
+{
+    return rect == DCStyleResource::markerRect();
+}
+
+} // namespace
+
+int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const DCStylePrivate &d = orv_d();
+    auto engine = [&] { return CommonStyle::pixelMetric(metric, option, widget); };
+    // A measure of a part the component lacks is the engine's, never -1 pixel.
+    auto partWidth = [&](StyleComponent *c, const char *part, bool width) {
+        if (c == nullptr)
+            return engine();
+        const QRectF r = R::partRect(c, QLatin1String(part));
+        if (isMarker(r))
+            return engine();
+        return d.toPixels(width ? r.width() : r.height(), widget);
+    };
+    switch (uint(metric)) {
+    case PM_MenuButtonIndicator:
+        if (inheritsClass(widget, "RibbonButton") || inheritsClass(widget, "RibbonGalleryButton"))
+            return engine();
+        return 0;
+    case PM_TabBarTabOverlap:
+    case PM_TabBarTabHSpace:
+    case PM_TabBarTabVSpace:
+    case PM_TabBarBaseOverlap:
+    case PM_MenuPanelWidth:
+    case PM_MenuBarPanelWidth:
+    case PM_ToolBarItemSpacing:
+    case PM_ToolBarItemMargin:
+    case PM_ToolTipLabelFrameWidth:
+    case PM_TabBarIconSize:
+        return 0;
+    case PM_DefaultFrameWidth:
+        if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            QStyleOptionMenuItem item;
+            item.initFrom(combo);
+            item.menuItemType = QStyleOptionMenuItem::Separator;
+            if (StyleComponent *c = d.findControlComponent(widget, CE_MenuItem, &item))
+                return d.toPixels(R::componentSize(c).height(), widget);
+        }
+        return engine();
+    case PM_ScrollBarExtent:
+        if (StyleComponent *c = d.findComplexComponent(widget, CC_ScrollBar, option))
+            return d.toPixels(R::componentSize(c).width(), widget);
+        return engine();
+    case PM_ScrollBarSliderMin:
+        if (d.findComplexComponent(widget, CC_ScrollBar, option) != nullptr)
+            return 5;
+        return engine();
+    case PM_SliderLength:
+        return partWidth(d.findComplexComponent(widget, CC_Slider, option), "[Slider]", true);
+    case PM_DockWidgetSeparatorExtent:
+    case PM_DockWidgetHandleExtent:
+    case PM_SplitterWidth:
+        if (StyleComponent *c = d.findControlComponent(widget, CE_Splitter, option))
+            return d.toPixels(R::componentSize(c).width(), widget);
+        return engine();
+    case PM_DockWidgetFrameWidth:
+        if (StyleComponent *c = d.findPrimitiveComponent(widget, PE_FrameDockWidget, option))
+            return d.toPixels(R::frameWidth(c), widget);
+        return engine();
+    case PM_TitleBarHeight:
+        return partWidth(d.findComplexComponent(widget, CC_TitleBar, option), "[TitleBar]", false);
+    case PM_MenuScrollerHeight:
+        if (StyleComponent *c = d.findControlComponent(widget, CE_MenuScroller, option))
+            return d.toPixels(R::componentSize(c).height(), widget);
+        return engine();
+    case PM_MenuHMargin:
+    case PM_MenuVMargin:
+        if (inheritsClass(widget, "QComboBox"))
+            return 0;
+        if (StyleComponent *c = d.findPrimitiveComponent(widget, PE_PanelMenu, option)) {
+            const QMarginsF m = R::contentFrameMargins(c);
+            return metric == PM_MenuHMargin ? d.toPixels((m.left() + m.right()) / 2, widget)
+                                            : d.toPixels((m.top() + m.bottom()) / 2, widget);
+        }
+        return engine();
+    case PM_MenuTearoffHeight:
+        return inheritsClass(widget, "PopupMenu") ? 0 : engine();
+    case PM_MenuBarVMargin:
+    case PM_MenuBarHMargin:
+        if (StyleComponent *c = d.findPrimitiveComponent(widget, PE_PanelMenuBar, option)) {
+            const QMarginsF m = R::contentFrameMargins(c);
+            return d.toPixels(metric == PM_MenuBarVMargin ? m.top() : m.left(), widget);
+        }
+        return engine();
+    case PM_MdiSubWindowFrameWidth:
+        if (StyleComponent *c = d.findComplexComponent(widget, CC_TitleBar, option))
+            return d.toPixels(R::frameWidth(c), widget);
+        return engine();
+    case PM_TabBarScrollButtonWidth:
+        return 16;
+    case PM_ToolBarFrameWidth:
+        if (d.findControlComponent(widget, CE_ToolBar, option) != nullptr)
+            return -1;
+        return engine();
+    case PM_ToolBarHandleExtent:
+        return partWidth(d.findControlComponent(widget, CE_ToolBar, option), "[Grip]", true);
+    case PM_ToolBarExtensionExtent:
+        return partWidth(d.findControlComponent(widget, CE_ToolBar, option), "[More]", true);
+    case PM_ToolBarSeparatorExtent:
+        if (StyleComponent *c = d.findPrimitiveComponent(widget, PE_IndicatorToolBarSeparator, option))
+            return d.toPixels(R::componentSize(c).width(), widget);
+        return engine();
+    case PM_ToolBarIconSize:
+    case PM_ButtonIconSize:
+    case PM_TitleBarButtonIconSize:
+    case PM_SmallIconSize:
+    case PM_LargeIconSize: {
+        if ((metric == PM_SmallIconSize || metric == PM_LargeIconSize) && !inheritsClass(widget, "RibbonButton"))
+            return engine();
+        const int element = metric == PM_LargeIconSize ? int(CommonStyle::CC_RibbonButton) : int(CC_ToolButton);
+        StyleComponent *c = d.findComplexComponent(widget, element, option);
+        if (c == nullptr)
+            return engine();
+        const QRectF r = R::partRect(c, QStringLiteral("[:icon]"));
+        if (isMarker(r))
+            return engine();
+        return d.toPixels(qMin(r.width(), r.height()), widget);
+    }
+    case PM_DockWidgetTitleMargin:
+        if (d.findControlComponent(widget, CE_DockWidgetTitle, option) != nullptr)
+            return 0;
+        return engine();
+    case PM_DockWidgetTitleBarButtonMargin:
+        if (StyleComponent *c = d.findControlComponent(widget, CE_DockWidgetTitle, option))
+            return d.toPixels(R::componentSize(c).height() / 2, widget);
+        return engine();
+    case PM_LayoutLeftMargin:
+    case PM_LayoutTopMargin:
+    case PM_LayoutRightMargin:
+    case PM_LayoutBottomMargin: {
+        StyleComponent *c = nullptr;
+        if (inheritsClass(widget, "QToolBar"))
+            c = d.findControlComponent(widget, CE_ToolBar, option);
+        else if (inheritsClass(widget, "RibbonBar"))
+            c = d.findPrimitiveComponent(widget, int(CommonStyle::PE_RibbonBarFrame), option);
+        else
+            c = d.findControlComponent(widget, CE_ShapedFrame, option);
+        if (c == nullptr)
+            return 0;
+        const QMarginsF m = R::contentFrameMargins(c);
+        if (m == QMarginsF(-1, -1, -1, -1))
+            return engine();
+        switch (metric) {
+        case PM_LayoutLeftMargin: return d.toPixels(m.left(), widget);
+        case PM_LayoutTopMargin: return d.toPixels(m.top(), widget);
+        case PM_LayoutRightMargin: return d.toPixels(m.right(), widget);
+        default: return d.toPixels(m.bottom(), widget);
+        }
+    }
+    case PM_LayoutHorizontalSpacing:
+        return int(d.layoutHorizontalSpacing);
+    case PM_LayoutVerticalSpacing:
+        return int(d.layoutVerticalSpacing);
+    case PM_TabCloseIndicatorWidth:
+    case PM_TabCloseIndicatorHeight: {
+        const QRect r = subElementRect(SE_TabBarTabLeftButton, option, widget);
+        return metric == PM_TabCloseIndicatorWidth ? r.width() : r.height();
+    }
+    case PM_ScrollView_ScrollBarOverlap:
+        if (proxy()->styleHint(SH_ScrollBar_Transient, option, widget) != 0)
+            return proxy()->pixelMetric(PM_ScrollBarExtent, option, widget);
+        return 0;
+    case PM_TreeViewIndentation:
+        if (StyleComponent *c = d.findPrimitiveComponent(widget, PE_IndicatorBranch, option))
+            return d.toPixels(R::componentSize(c).width(), widget);
+        return engine();
+    case PM_HeaderDefaultSectionSizeHorizontal:
+    case PM_HeaderDefaultSectionSizeVertical:
+        if (StyleComponent *c = d.findControlComponent(widget, CE_Header, option)) {
+            const QSizeF s = R::componentSize(c);
+            return d.toPixels(metric == PM_HeaderDefaultSectionSizeHorizontal ? s.width() : s.height(), widget);
+        }
+        return engine();
+    case CommonStyle::PM_RibbonTabPageOverlap:
+        if (StyleComponent *c = d.findControlComponent(widget, int(CommonStyle::CE_RibbonTabBar), option))
+            return d.toPixels(R::contentFrameMargins(c).bottom(), widget);
+        return engine();
+    default:
+        return engine();
+    }
+}
+
+static QFont optionFont(const QStyleOption *option, const QWidget *widget)
+{
+    if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
+        return item->font;
+    if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option))
+        return item->font;
+    if (const auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(option))
+        return tool->font;
+    if (option != nullptr && option->type == GridHeaderStyleOption::Type)
+        return static_cast<const GridHeaderStyleOption *>(option)->font;
+    if (option != nullptr && option->styleObject != nullptr && option->styleObject->isWidgetType())
+        return static_cast<const QWidget *>(option->styleObject)->font();
+    if (widget != nullptr)
+        return widget->font();
+    return QApplication::font();
+}
+
+QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
+                                const QWidget *widget) const
+{
+    const DCStylePrivate &d = orv_d();
+    auto engine = [&] { return CommonStyle::sizeFromContents(type, option, contentsSize, widget); };
+    DCStylePrivate::Family family = DCStylePrivate::ControlFamily;
+    int element = -1;
+    bool plusTwo = false;
+    switch (uint(type)) {
+    case CT_PushButton: element = CE_PushButton; plusTwo = true; break;
+    case CT_CheckBox: element = CE_CheckBox; plusTwo = true; break;
+    case CT_RadioButton: element = CE_RadioButton; plusTwo = true; break;
+    case CT_ToolButton:
+    case 0xF0000002u:
+        if (qstyleoption_cast<const QStyleOptionToolButton *>(option) == nullptr)
+            return engine();
+        family = DCStylePrivate::ComplexFamily;
+        element = CC_ToolButton;
+        break;
+    case CT_ComboBox: family = DCStylePrivate::ComplexFamily; element = CC_ComboBox; plusTwo = true; break;
+    case CT_Splitter: return contentsSize;
+    case CT_ProgressBar:
+        if (qstyleoption_cast<const QStyleOptionProgressBar *>(option) == nullptr)
+            return engine();
+        element = CE_ProgressBar;
+        break;
+    case CT_MenuItem: element = CE_MenuItem; break;
+    case CT_MenuBarItem: element = CE_MenuBarItem; plusTwo = true; break;
+    case CT_MenuBar: family = DCStylePrivate::PrimitiveFamily; element = PE_PanelMenuBar; break;
+    case CT_TabBarTab: element = CE_TabBarTab; plusTwo = true; break;
+    case CT_Slider: family = DCStylePrivate::ComplexFamily; element = CC_Slider; break;
+    case CT_ScrollBar: family = DCStylePrivate::ComplexFamily; element = CC_ScrollBar; break;
+    case CT_LineEdit: family = DCStylePrivate::PrimitiveFamily; element = PE_PanelLineEdit; plusTwo = true; break;
+    case CT_SpinBox: family = DCStylePrivate::ComplexFamily; element = CC_SpinBox; break;
+    case CT_SizeGrip: element = CE_SizeGrip; break;
+    case CT_TabWidget: family = DCStylePrivate::PrimitiveFamily; element = PE_FrameTabWidget; break;
+    case CT_HeaderSection:
+        if (option != nullptr && option->type == GridHeaderStyleOption::Type) {
+            family = DCStylePrivate::ComplexFamily;
+            element = int(CommonStyle::CC_GridHeaderSection);
+        } else {
+            element = CE_Header;
+        }
+        break;
+    case CT_GroupBox: family = DCStylePrivate::ComplexFamily; element = CC_GroupBox; break;
+    case CT_MdiControls: family = DCStylePrivate::ComplexFamily; element = CC_MdiControls; break;
+    case CT_ItemViewItem: element = CE_ItemViewItem; break;
+    case 0xF0000003u:
+        if (qstyleoption_cast<const QStyleOptionToolButton *>(option) == nullptr || option->version < 101)
+            return engine();
+        family = DCStylePrivate::ComplexFamily;
+        element = int(CommonStyle::CC_RibbonSystemButton);
+        break;
+    case 0xF0000004u: element = int(CommonStyle::CE_ToggleSwitch); plusTwo = true; break;
+    case 0xF0000005u: element = CE_ToolBoxTab; break;
+    default:
+        return engine();
+    }
+    const DCStyleDrawRequest request = d.resolve(family, widget, element, option, nullptr);
+    StyleComponentRoot *c = request.component;
+    if (c == nullptr)
+        return engine();
+    const double k = d.unitFactor(widget);
+    QSizeF size(contentsSize);
+    QSizeF text(-1, -1);
+    auto measure = [&](const QString &string, bool wrap) {
+        return R::textSize(c, d.toUnitFont(optionFont(option, widget), widget), string, wrap);
+    };
+    switch (uint(type)) {
+    case CT_PushButton:
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            if (!button->icon.isNull())
+                size.setWidth(size.width() - (button->iconSize.width() + 4));
+            if (!(button->features & QStyleOptionButton::Flat) && !button->text.isEmpty())
+                size.setWidth(std::round(qMax(size.width(), 2.5 * size.height())));
+        }
+        break;
+    case CT_ToolButton:
+    case 0xF0000002u:
+        text = measure(static_cast<const QStyleOptionToolButton *>(option)->text,
+                       widget != nullptr && widget->property("wordWrap").toBool());
+        break;
+    case CT_ComboBox:
+        size.setHeight(size.height() - 2);
+        break;
+    case CT_ProgressBar: {
+        const auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
+        text = bar->textVisible ? measure(bar->text, false) : QSizeF(0, 0);
+        break;
+    }
+    case CT_MenuItem:
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
+            text = measure(item->text.section(QLatin1Char('\t'), 0, 0), false);
+        break;
+    case CT_MenuBar:
+        size.setHeight(size.height() - 2 * pixelMetric(PM_MenuBarVMargin, nullptr, widget));
+        break;
+    case CT_TabBarTab:
+        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
+            text = measure(tab->text, false);
+            if (tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast
+                || tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast)
+                size.transpose();
+        }
+        break;
+    case CT_ScrollBar:
+        if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            if (slider->orientation == Qt::Horizontal)
+                size.transpose();
+        }
+        break;
+    case CT_LineEdit:
+        size = QSizeF(contentsSize) - QSizeF(4, 2);
+        break;
+    case CT_HeaderSection:
+        if (option != nullptr && option->type == GridHeaderStyleOption::Type)
+            text = measure(static_cast<const GridHeaderStyleOption *>(option)->text, false);
+        else if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option))
+            text = measure(header->text, false);
+        break;
+    case CT_GroupBox:
+        text = QSizeF(0, 0);
+        break;
+    case CT_ItemViewItem:
+        if (contentsSize.isEmpty()) {
+            if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
+                QSizeF s = R::sizeForContents(c, measure(item->text, false));
+                if (c->name() == QLatin1String("Qt / ListViewItem-Card"))
+                    s.setWidth(qMax(s.width(), s.height()));
+                return d.toPixelSize(s, widget);
+            }
+        }
+        break;
+    case 0xF0000003u:
+        text = measure(static_cast<const QStyleOptionToolButton *>(option)->text, false);
+        break;
+    case 0xF0000005u:
+        if (size.isEmpty())
+            text = measure(QStringLiteral("Hg"), false);
+        break;
+    default:
+        break;
+    }
+    if (plusTwo)
+        size.setWidth(size.width() + 2);
+    if (!text.isValid())
+        text = size / k;
+    const QSizeF s = R::sizeForContents(c, text);
+    const QSizeF turned = request.transform.mapRect(QRectF(QPointF(0, 0), s)).size();
+    return d.toPixelSize(turned, widget);
+}
+
+int DCStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                       QStyleHintReturn *returnData) const
+{
+    const DCStylePrivate &d = orv_d();
+    auto engine = [&] { return CommonStyle::styleHint(hint, option, widget, returnData); };
+    auto variant = [&]() -> QStyleHintReturnVariant * {
+        return qstyleoption_cast<QStyleHintReturnVariant *>(returnData);
+    };
+    switch (uint(hint)) {
+    case SH_MainWindow_SpaceBelowMenuBar:
+        return 0;
+    case CommonStyle::SH_RibbonStyledFrame:
+    case CommonStyle::SH_RibbonBackstageHideTabs:
+        return 1;
+    case SH_ComboBox_ListMouseTracking:
+    case SH_ComboBox_Popup:
+        return comboBoxPopup() ? 1 : 0;
+    case SH_Menu_MouseTracking:
+    case SH_MenuBar_MouseTracking:
+    case SH_TitleBar_NoBorder:
+    case SH_TitleBar_AutoRaise:
+    case SH_ItemView_ShowDecorationSelected:
+    case SH_TabBar_CloseButtonPosition:
+    case SH_Splitter_OpaqueResize:
+        return 1;
+    case SH_Widget_ShareActivation:
+    case SH_WindowFrame_Mask:
+    case SH_ToolTip_Mask:
+    case SH_Menu_Mask:
+    case SH_DockWidget_ButtonsHaveFrame:
+        return 0;
+    case SH_Menu_Scrollable:
+        if (inheritsClass(widget, "PopupMenu"))
+            return 0;
+        return isMenuScrollable() ? 1 : 0;
+    case SH_Table_GridLineColor:
+        if (qstyleoption_cast<const QStyleOptionViewItem *>(option) != nullptr) {
+            QColor color;
+            if (StyleComponent *c = d.findControlComponent(widget, CE_ItemViewItem, option))
+                color = R::partColor(c, QStringLiteral("[Border]"));
+            if (!color.isValid()) {
+                if (StyleComponent *c = d.findPrimitiveComponent(widget, PE_PanelItemViewRow, option))
+                    color = R::partColor(c, QStringLiteral("[Border]"));
+            }
+            if (color.isValid())
+                return int(color.rgba());
+        }
+        return engine();
+    case SH_ToolTipLabel_Opacity:
+        return 255;
+    case SH_RubberBand_Mask:
+        if (const auto *band = qstyleoption_cast<const QStyleOptionRubberBand *>(option)) {
+            if (band->shape == QRubberBand::Rectangle) {
+                if (auto *mask = qstyleoption_cast<QStyleHintReturnMask *>(returnData)) {
+                    const int w = 3 * proxy()->pixelMetric(PM_DefaultFrameWidth, option, widget);
+                    mask->region = QRegion(option->rect) - QRegion(option->rect.adjusted(w, w, -w, -w));
+                }
+                return 1;
+            }
+        }
+        return 0;
+    case SH_TabBar_ElideMode:
+        return Qt::ElideNone;
+    case SH_ToolButtonStyle:
+        return toolButtonStyle();
+    case SH_ScrollBar_Transient:
+        return inheritsClass(widget, "QScrollBar") && widget->property("orv_transient").toBool() ? 1 : 0;
+    case CommonStyle::SH_WindowBorderThickness:
+        if (StyleComponent *c = d.findComplexComponent(widget, CC_TitleBar, option)) {
+            if (QStyleHintReturnVariant *v = variant())
+                v->variant = d.toPixelsF(R::frameWidth(c), widget);
+            return 1;
+        }
+        return engine();
+    case CommonStyle::SH_WindowTitleHeight:
+        if (inheritsClass(widget, "DockWindow") || inheritsClass(widget, "DockBarWindow"))
+            return styleHint(StyleHint(CommonStyle::SH_WindowBorderThickness), option, widget, returnData);
+        if (StyleComponent *c = d.findComplexComponent(widget, CC_TitleBar, option)) {
+            const QRectF r = R::partRect(c, QStringLiteral("[TitleBar]"));
+            if (isMarker(r))
+                return engine();
+            if (QStyleHintReturnVariant *v = variant())
+                v->variant = d.toPixelsF(r.height(), widget);
+            return 1;
+        }
+        return engine();
+    case CommonStyle::SH_WindowSystemBorder:
+        if (QStyleHintReturnVariant *v = variant()) {
+            v->variant = d.findComplexComponent(widget, CC_TitleBar, option) == nullptr;
+            return 1;
+        }
+        return engine();
+    default:
+        return engine();
+    }
+}
+
+QIcon DCStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    if ((icon == SP_TitleBarCloseButton || icon == SP_TitleBarNormalButton || icon == SP_DockWidgetCloseButton)
+        && inheritsClass(widget, "QDockWidget"))
+        return QIcon();
+    return CommonStyle::standardIcon(icon, option, widget);
+}
+
+// The part rectangle r of a request, aligned to the option's pixel rectangle.
+static QRect alignedPart(const DCStylePrivate &d, const DCStyleDrawRequest &request, const QRectF &r,
+                         const QStyleOption *option, const QWidget *widget, bool grow)
+{
+    QRectF mapped = request.transform.mapRect(r);
+    if (grow)
+        mapped.adjust(-1, -1, 1, 1);
+    if (option == nullptr)
+        return d.toPixelRect(mapped, widget);
+    const double k = d.unitFactor(widget);
+    const QRectF o(QPointF(option->rect.topLeft()) / k, QSizeF(option->rect.size()) / k);
+    const QMargins m = d.toPixelMargins(mapped.left() - o.left(), mapped.top() - o.top(), o.right() - mapped.right(),
+                                        o.bottom() - mapped.bottom(), widget);
+    return option->rect.marginsRemoved(m);
+}
+
+QRect DCStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
+                              const QWidget *widget) const
+{
+    const DCStylePrivate &d = orv_d();
+    auto engine = [&] { return CommonStyle::subControlRect(control, option, subControl, widget); };
+    const uint sc = uint(subControl);
+    switch (uint(control)) {
+    case CC_SpinBox:
+    case CC_ComboBox:
+    case CC_ScrollBar:
+    case CC_Slider:
+    case CC_ToolButton:
+    case CC_TitleBar:
+    case CC_GroupBox:
+    case CC_MdiControls:
+    case CommonStyle::CC_GridHeaderSection:
+        break;
+    default:
+        return engine();
+    }
+    const DCStyleDrawRequest request = d.resolveComplex(widget, control, option, nullptr);
+    StyleComponentRoot *c = request.component;
+    if (c == nullptr)
+        return engine();
+    auto part = [&](const char *name) { return R::partRect(c, QLatin1String(name)); };
+    QRectF r = R::markerRect();
+    bool listed = true;
+    switch (uint(control)) {
+    case CC_SpinBox:
+        if (sc == SC_SpinBoxFrame)
+            return option ? option->rect : QRect();
+        r = sc == SC_SpinBoxUp ? part("[Up]") : sc == SC_SpinBoxDown ? part("[Down]")
+            : sc == SC_SpinBoxEditField ? part("[Text]") : (listed = false, r);
+        break;
+    case CC_ComboBox:
+        if (sc == SC_ComboBoxListBoxPopup)
+            return option ? option->rect : QRect();
+        r = sc == SC_ComboBoxEditField ? part("[Text]") : sc == SC_ComboBoxArrow ? part("[MenuArrow]")
+                                                                                  : (listed = false, r);
+        break;
+    case CC_ScrollBar: {
+        const QRectF groove = part("[Groove]");
+        const QRectF slider = part("[Slider]");
+        const bool both = !isMarker(groove) && !isMarker(slider);
+        switch (sc) {
+        case SC_ScrollBarSubLine: r = part("[Up]"); break;
+        case SC_ScrollBarAddLine: r = part("[Down]"); break;
+        case SC_ScrollBarSlider: r = slider; break;
+        case SC_ScrollBarGroove: r = groove; break;
+        case SC_ScrollBarSubPage:
+            r = both ? QRectF(groove.left(), groove.top(), groove.width(), slider.top() - groove.top())
+                     : QRectF(0, 0, 0, 0);
+            break;
+        case SC_ScrollBarAddPage:
+            r = both ? QRectF(groove.left(), slider.bottom(), groove.width(), groove.bottom() - slider.bottom())
+                     : QRectF(0, 0, 0, 0);
+            break;
+        case SC_ScrollBarFirst:
+        case SC_ScrollBarLast: r = QRectF(0, 0, 0, 0); break;
+        default: listed = false; break;
+        }
+        break;
+    }
+    case CC_Slider:
+        r = sc == SC_SliderGroove ? part("[Groove]") : sc == SC_SliderHandle ? part("[Slider]")
+            : sc == SC_SliderTickmarks ? part("[Down]") : (listed = false, r);
+        break;
+    case CC_ToolButton:
+        r = sc == SC_ToolButton ? part("[Base]") : sc == SC_ToolButtonMenu ? part("[MenuButton]") : (listed = false, r);
+        break;
+    case CC_TitleBar:
+        switch (sc) {
+        case SC_TitleBarSysMenu: r = part("[Icon]"); break;
+        case SC_TitleBarMinButton: r = part("[Minimize]"); break;
+        case SC_TitleBarMaxButton: r = part("[Maximize]"); break;
+        case SC_TitleBarCloseButton: r = part("[Close]"); break;
+        case SC_TitleBarNormalButton: r = part("[Normal]"); break;
+        case SC_TitleBarShadeButton: r = part("[Shade]"); break;
+        case SC_TitleBarUnshadeButton: r = part("[Unshade]"); break;
+        case SC_TitleBarContextHelpButton: r = part("[Help]"); break;
+        case SC_TitleBarLabel: r = part("[Text]"); break;
+        case 0x200: r = part("[Back]"); break;
+        case 0x400: r = part("[DarkMode]"); break;
+        case 0x800: r = part("[Settings]"); break;
+        default: listed = false; break;
+        }
+        break;
+    case CC_GroupBox:
+        r = sc == SC_GroupBoxCheckBox ? part("[CheckIndicator]") : sc == SC_GroupBoxLabel ? part("[Text]")
+            : sc == SC_GroupBoxContents ? R::contentFrameRect(c) : (listed = false, r);
+        break;
+    case CC_MdiControls:
+        r = sc == SC_MdiMinButton ? part("[Minimize]") : sc == SC_MdiNormalButton ? part("[Normal]")
+            : sc == SC_MdiCloseButton ? part("[Close]") : (listed = false, r);
+        break;
+    case CommonStyle::CC_GridHeaderSection:
+        r = sc == 0x1 ? part("[MenuButton]") : sc == 0x2 ? part("[Filter]") : sc == 0x4 ? part("[CheckIndicator]")
+                                                                                     : (listed = false, r);
+        break;
+    default:
+        break;
+    }
+    if (!listed || isMarker(r))
+        return QRect();
+    return alignedPart(d, request, r, option, widget, true);
+}
+
+QRect DCStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+{
+    const DCStylePrivate &d = orv_d();
+    auto engine = [&] { return CommonStyle::subElementRect(element, option, widget); };
+    DCStylePrivate::Family family = DCStylePrivate::ControlFamily;
+    int request = -1;
+    switch (uint(element)) {
+    case SE_PushButtonContents:
+    case SE_PushButtonFocusRect:
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            if (button->features & QStyleOptionButton::CommandLinkButton)
+                return engine();
+        }
+        request = CE_PushButton;
+        break;
+    case SE_CheckBoxIndicator:
+    case SE_CheckBoxContents:
+    case SE_CheckBoxFocusRect:
+    case SE_CheckBoxClickRect: request = CE_CheckBox; break;
+    case SE_RadioButtonIndicator:
+    case SE_RadioButtonContents:
+    case SE_RadioButtonFocusRect:
+    case SE_RadioButtonClickRect: request = CE_RadioButton; break;
+    case SE_TabWidgetTabContents:
+        if (qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option) == nullptr)
+            return engine();
+        family = DCStylePrivate::PrimitiveFamily;
+        request = PE_FrameTabWidget;
+        break;
+    case SE_ItemViewItemCheckIndicator:
+    case SE_ItemViewItemDecoration:
+    case SE_ItemViewItemText: request = CE_ItemViewItem; break;
+    case SE_LineEditContents: family = DCStylePrivate::PrimitiveFamily; request = PE_PanelLineEdit; break;
+    case SE_DockWidgetCloseButton:
+    case SE_DockWidgetFloatButton:
+    case SE_DockWidgetTitleBarText:
+    case CommonStyle::SE_DockTitleBarButtons: request = CE_DockWidgetTitle; break;
+    case SE_TabBarTabLeftButton:
+    case SE_TabBarTabRightButton: request = CE_TabBarTab; break;
+    case SE_ShapedFrameContents:
+        if (inheritsClass(widget, "QComboBoxListView"))
+            return option ? option->rect : QRect();
+        request = CE_ShapedFrame;
+        break;
+    case SE_ToolBarHandle: request = CE_ToolBar; break;
+    case SE_TabBarScrollLeftButton:
+    case SE_TabBarScrollRightButton: family = DCStylePrivate::PrimitiveFamily; request = PE_FrameTabBarBase; break;
+    case 0xF0000002u:
+    case 0xF0000003u:
+    case 0xF0000004u:
+    case 0xF0000005u: request = int(CommonStyle::CE_ToggleSwitch); break;
+    default:
+        return engine();
+    }
+    const DCStyleDrawRequest resolved = d.resolve(family, widget, request, option, nullptr);
+    StyleComponentRoot *c = resolved.component;
+    if (c == nullptr)
+        return engine();
+    auto part = [&](const char *name) { return R::partRect(c, QLatin1String(name)); };
+    QRectF r = R::markerRect();
+    switch (uint(element)) {
+    case SE_PushButtonContents:
+    case SE_PushButtonFocusRect:
+    case SE_CheckBoxContents:
+    case SE_CheckBoxFocusRect:
+    case SE_RadioButtonContents:
+    case SE_RadioButtonFocusRect:
+    case 0xF0000002u:
+    case 0xF0000004u: r = R::textRect(c); break;
+    case SE_CheckBoxIndicator:
+    case SE_RadioButtonIndicator:
+    case SE_ItemViewItemCheckIndicator:
+    case 0xF0000003u: r = R::checkIndicatorRect(c); break;
+    case SE_CheckBoxClickRect:
+    case SE_RadioButtonClickRect:
+    case 0xF0000005u: r = R::checkTextRect(c); break;
+    case SE_TabWidgetTabContents: {
+        const auto *frame = static_cast<const QStyleOptionTabWidgetFrame *>(option);
+        QStyleOptionTab tab;
+        tab.shape = frame->shape;
+        const int o = proxy()->pixelMetric(PM_TabBarBaseOverlap, &tab, widget);
+        const QRect R0 = frame->rect;
+        const QSize T = frame->tabBarSize;
+        QRect pane;
+        switch (frame->shape) {
+        case QTabBar::RoundedNorth:
+        case QTabBar::TriangularNorth:
+            pane = QRect(QPoint(0, qMax(T.height() - o, 0)), QSize(R0.width(), qMin(R0.height() - T.height() + o, R0.height())));
+            break;
+        case QTabBar::RoundedSouth:
+        case QTabBar::TriangularSouth:
+            pane = QRect(QPoint(0, 0), QSize(R0.width(), qMin(R0.height() - T.height() + o, R0.height())));
+            break;
+        case QTabBar::RoundedWest:
+        case QTabBar::TriangularWest:
+            pane = QRect(QPoint(qMax(T.width() - o, 0), 0), QSize(qMin(R0.width() - T.width() + o, R0.width()), R0.height()));
+            break;
+        case QTabBar::RoundedEast:
+        case QTabBar::TriangularEast:
+            pane = QRect(QPoint(0, 0), QSize(qMin(R0.width() - T.width() + o, R0.width()), R0.height()));
+            break;
+        default:
+            return QRect();
+        }
+        const QMarginsF mu = R::contentFrameMargins(c);
+        const QMargins m = d.toPixelMargins(mu.left(), mu.top(), mu.right(), mu.bottom(), widget);
+        return pane.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
+    }
+    case SE_ItemViewItemDecoration: r = part("[Icon]"); break;
+    case SE_ItemViewItemText: r = part("[Text]"); break;
+    case SE_LineEditContents: r = part("[Text]"); break;
+    case SE_DockWidgetCloseButton: r = part("[Close]"); break;
+    case SE_DockWidgetFloatButton: r = part("[Float]"); break;
+    case SE_DockWidgetTitleBarText: r = part("[Title]"); break;
+    case CommonStyle::SE_DockTitleBarButtons: r = part("[:customButtons]"); break;
+    case SE_TabBarTabLeftButton:
+    case SE_TabBarTabRightButton: r = part("[Close]"); break;
+    case SE_ShapedFrameContents: r = R::contentFrameRect(c); break;
+    case SE_ToolBarHandle: r = part("[Grip]"); break;
+    case SE_TabBarScrollLeftButton: r = part("[Left]"); break;
+    case SE_TabBarScrollRightButton: r = part("[Right]"); break;
+    default: break;
+    }
+    if (isMarker(r) || !r.isValid())
+        return engine();
+    return alignedPart(d, resolved, r, option, widget, false);
+}

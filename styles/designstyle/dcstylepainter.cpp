@@ -1,0 +1,319 @@
+#include "dcstylepainter_p.h"
+#include "dcstyleresource_p.h"
+
+#include "dctextlayout.h"
+#include "stylecomponent.h"
+#include "styleobjecttheme.h"
+#include "stylepaintinfo.h"
+#include "styleprimitives.h"
+
+#include <QtCore/QMap>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QTextDocument>
+
+#include <cmath>
+
+using namespace dc;
+
+void DCStyleDrawRequest::setPart(quint64 part, bool visible, QStyle::State partState)
+{
+    partMask |= part;
+    if (!visible)
+        return;
+    visiblePartMask |= part;
+    partStates.insert(part, partState == QStyle::State_None ? state : partState);
+}
+
+namespace {
+
+enum StateBit {
+    SelectedBit = 0x2, CheckedBit = 0x4, PartiallyCheckedBit = 0x8, UpArrowBit = 0x10, DownArrowBit = 0x20,
+    CollapsedBit = 0x40, ExpandedBit = 0x80, FocusedBit = 0x100, DisabledBit = 0x200, PressedBit = 0x400,
+    HoverBit = 0x800, UnusableMask = 0x4000
+};
+
+} // namespace
+
+QString DCStyleDesign::partName(quint64 bit)
+{
+    static const char *const names[] = { "[Base]", "[Minimize]", "[Maximize]", "[Close]", "[Normal]",
+                                         "[Shade]", "[Unshade]", "[Help]", "[Float]", "[MenuButton]",
+                                         "[Up]", "[Down]", "[Left]", "[Right]", "[Groove]", "[Slider]",
+                                         "[Default]", "[Text]", "[Icon]", "[More]", "[Filter]", "[Focus]",
+                                         "[Background]", "[Grip]", "[Selection]", "[Alternative]",
+                                         "[MenuArrow]", "[CheckIndicator]", "[SortIndicator]", "[Title]",
+                                         "[Back]", "[DarkMode]", "[Settings]", "[Content]", "[TitleBar]" };
+    if (bit == 0 || (bit & (bit - 1)) != 0)
+        return QString();
+    int index = 0;
+    while ((quint64(1) << index) != bit)
+        ++index;
+    if (index >= int(sizeof(names) / sizeof(names[0])))
+        return QString();
+    return QLatin1String(names[index]);
+}
+
+int DCStyleDesign::stateMaskFromName(const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1String("Default")))
+        return 0;
+    int mask = 0;
+    if (name.contains(QLatin1String("Selected")))
+        mask |= SelectedBit;
+    if (name.contains(QLatin1String("PartiallyChecked")))
+        mask |= PartiallyCheckedBit;
+    else if (name.contains(QLatin1String("Checked")))
+        mask |= CheckedBit;
+    if (name.contains(QLatin1String("UpArrow")))
+        mask |= UpArrowBit;
+    else if (name.contains(QLatin1String("DownArrow")))
+        mask |= DownArrowBit;
+    if (name.contains(QLatin1String("Collapsed")))
+        mask |= CollapsedBit;
+    else if (name.contains(QLatin1String("Expanded")))
+        mask |= ExpandedBit;
+    if (name.contains(QLatin1String("Focused")))
+        mask |= FocusedBit;
+    if (name.contains(QLatin1String("Disabled")))
+        mask |= DisabledBit;
+    if (name.contains(QLatin1String("Pressed")))
+        mask |= PressedBit;
+    if (name.contains(QLatin1String("Hover")))
+        mask |= HoverBit;
+    return mask == 0 ? int(UnusableMask) : mask;
+}
+
+int DCStyleDesign::stateIndexForFlags(const StyleComponent *component, QStyle::State flags)
+{
+    if (component == nullptr)
+        return 0;
+    QMap<int, int> states;
+    for (int i = 0; i < component->stateCount(); ++i) {
+        const int mask = stateMaskFromName(component->stateName(i));
+        if (mask != UnusableMask)
+            states.insert(mask, i);
+    }
+    int wanted = 0;
+    if (flags & QStyle::State_Selected)
+        wanted |= SelectedBit;
+    if (flags & QStyle::State_On)
+        wanted |= CheckedBit;
+    else if (flags & QStyle::State_NoChange)
+        wanted |= PartiallyCheckedBit;
+    if (flags & QStyle::State_UpArrow)
+        wanted |= UpArrowBit;
+    else if (flags & QStyle::State_DownArrow)
+        wanted |= DownArrowBit;
+    if ((flags & QStyle::State_Item) && (flags & QStyle::State_Children)) {
+        if (flags & QStyle::State_Open)
+            wanted |= ExpandedBit;
+        else
+            wanted |= CollapsedBit;
+    }
+    if (flags & QStyle::State_HasFocus)
+        wanted |= FocusedBit;
+    if (!(flags & QStyle::State_Enabled))
+        wanted |= DisabledBit;
+    if (flags & QStyle::State_Sunken)
+        wanted |= PressedBit;
+    if (flags & QStyle::State_MouseOver)
+        wanted |= HoverBit;
+
+    int known = 0;
+    for (auto it = states.constBegin(); it != states.constEnd(); ++it)
+        known |= it.key();
+    wanted &= known;
+    while (wanted != 0) {
+        auto it = states.constFind(wanted);
+        if (it != states.constEnd())
+            return it.value();
+        int high = 0x2000;
+        while ((wanted & high) == 0)
+            high >>= 1;
+        wanted &= ~high;
+    }
+    auto it = states.constFind(0);
+    return it != states.constEnd() ? it.value() : 0;
+}
+
+void DCStyleDesign::applyComponentState(StyleComponent *component, bool animated, QStyle::State flags)
+{
+    if (component == nullptr)
+        return;
+    component->setAnimated(animated);
+    component->setActiveState(stateIndexForFlags(component, flags));
+    component->setUserState(int(flags));
+}
+
+static StyleComponent *firstComponentNamed(StyleObject *part)
+{
+    return style_cast<StyleComponent>(dc::findChild(part, part->name(), Qt::CaseInsensitive, true));
+}
+
+void DCStyleDesign::applyDrawRequest(const DCStyleDrawRequest &request, bool applyState)
+{
+    StyleComponent *component = request.component;
+    if (component == nullptr)
+        return;
+    if (applyState) {
+        const QString name = component->name();
+        const int bracket = name.indexOf(QLatin1Char('['));
+        const QString base = bracket > 0 ? name.left(bracket) : name;
+        StyleComponent *target = component;
+        if (StyleComponentState *state = component->activeState()) {
+            if (StyleComponent *inner =
+                        style_cast<StyleComponent>(dc::findChild(state, base, Qt::CaseInsensitive, false)))
+                target = inner;
+        }
+        applyComponentState(target, request.animated, request.state);
+    }
+    if (request.partMask == 0)
+        return;
+    for (int i = 0; i <= 34; ++i) {
+        const quint64 bit = quint64(1) << i;
+        if (!(request.partMask & bit))
+            continue;
+        StyleShape *part = DCStyleResource::findPart(component, partName(bit));
+        if (part == nullptr)
+            continue;
+        const bool visible = (request.visiblePartMask & bit) != 0;
+        if (part->isVisible() != visible)
+            part->setVisible(visible);
+        if (!visible || !applyState)
+            continue;
+        const QStyle::State partState = request.partStates.value(bit, QStyle::State_None);
+        if (StyleComponent *c = style_cast<StyleComponent>(part))
+            applyComponentState(c, request.animated, partState);
+        else if (StyleComponent *inner = firstComponentNamed(part))
+            applyComponentState(inner, request.animated, partState);
+    }
+}
+
+DCStylePainter::DCStylePainter(StyleObjectTree *tree, bool animated, DCStylePaintContent *content)
+    : StyleObjectPainter(tree)
+    , m_content(content)
+{
+    if (tree != nullptr) {
+        if (IStyleAnimationEngine *engine = tree->animationEngine())
+            engine->setEnabled(animated);
+    }
+}
+
+DCStylePainter::~DCStylePainter() = default;
+
+namespace {
+
+// The palette brush for a fill linked to a "Palette / Role / Group" colour.
+bool paletteBrush(StyleObjectTree *tree, const StyleFill &fill, const QPalette &palette, QBrush *brush)
+{
+    if (tree == nullptr || fill.colorLink().isNull())
+        return false;
+    const StyleThemeColor *entry = tree->theme()->findColor(fill.colorLink());
+    if (entry == nullptr)
+        return false;
+    QPalette::ColorRole role;
+    if (!DCStyleResource::parsePaletteColor(entry->name, &role, nullptr))
+        return false;
+    *brush = palette.brush(palette.currentColorGroup(), role);
+    return true;
+}
+
+} // namespace
+
+void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QString &text, const QFont &font,
+                              bool elide, bool wordWrap)
+{
+    StyleText *textObject = style_cast<StyleText>(object);
+    auto *info = dynamic_cast<StyleTextPaintInfo *>(updatedPaintInfo(object, AllParts));
+    if (textObject == nullptr || info == nullptr)
+        return;
+    applyAppearance(painter, style_cast<IStyleShapeAppearance>(object));
+    if (m_content->document != nullptr && object->name() == m_content->textPart) {
+        QTextDocument *document = m_content->document;
+        painter->save();
+        painter->setFont(m_content->font);
+        if (document->defaultFont() != painter->font())
+            document->setDefaultFont(painter->font());
+        const QRectF r = info->contentRect;
+        if (std::round(document->textWidth()) != r.width())
+            document->setTextWidth(r.width());
+        QTextOption option = document->defaultTextOption();
+        if (option.alignment() != Qt::Alignment(info->alignment)) {
+            option.setAlignment(Qt::Alignment(info->alignment));
+            document->setDefaultTextOption(option);
+        }
+        painter->translate(r.topLeft());
+        document->drawContents(painter, QRectF(QPointF(0, 0), r.size()));
+        painter->restore();
+        return;
+    }
+    QString shown = text;
+    const QFont used = font == QFont() ? info->font : font;
+    if (elide && m_content->elideMode != Qt::ElideNone) {
+        const QRectF bounds = dc::textBoundingRect(textObject, used, info->contentRect, shown, wordWrap, true);
+        if (bounds.width() > info->contentRect.width())
+            shown = QFontMetricsF(used).elidedText(shown, m_content->elideMode, info->contentRect.width(),
+                                                   Qt::TextShowMnemonic);
+    }
+    const QFont saved = info->font;
+    info->font = used;
+    dc::drawTextPaintInfo(info, painter, shown, nullptr, wordWrap);
+    info->font = saved;
+}
+
+void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QRegion *clip)
+{
+    if (object == nullptr)
+        return;
+    QPalette &palette = m_content->palette;
+    const QPalette::ColorGroup savedGroup = palette.currentColorGroup();
+    if (object->type() == ComponentState) {
+        StyleComponent *owner = style_cast<StyleComponent>(object->parent());
+        if (owner != nullptr && owner->userState() != -1) {
+            const QStyle::State flags(owner->userState());
+            if (!(flags & QStyle::State_Enabled))
+                palette.setCurrentColorGroup(QPalette::Disabled);
+            else if (flags & QStyle::State_Active)
+                palette.setCurrentColorGroup(QPalette::Active);
+            else
+                palette.setCurrentColorGroup(QPalette::Inactive);
+        }
+    }
+    IStyleShapeAppearance *appearance = style_cast<IStyleShapeAppearance>(object);
+    auto *info = dynamic_cast<StyleAppearancePaintInfo *>(updatedPaintInfo(object, AllParts));
+    if (appearance == nullptr || info == nullptr) {
+        // Containers without an appearance of their own still draw their children.
+        if (object->type() != Text)
+            StyleObjectPainter::drawObject(painter, object, clip);
+        palette.setCurrentColorGroup(savedGroup);
+        return;
+    }
+    const QBrush savedBrush = info->brush;
+    const QPen savedPen = info->pen;
+    QBrush replaced;
+    if (paletteBrush(tree(), appearance->fill(), palette, &replaced))
+        info->brush = replaced;
+    if (paletteBrush(tree(), appearance->stroke().fill(), palette, &replaced))
+        info->pen.setBrush(replaced);
+
+    const QString &name = object->name();
+    if (!m_content->textPart.isEmpty() && name == m_content->textPart) {
+        if (object->type() == Text)
+            drawText(painter, object, m_content->text, m_content->font, true,
+                     (m_content->flags & DCStylePaintContent::WordWrap) != 0);
+    } else if (!m_content->descriptionPart.isEmpty() && name == m_content->descriptionPart) {
+        if (object->type() == Text)
+            drawText(painter, object, m_content->description, m_content->descriptionFont, false, true);
+    } else if (!m_content->icon.isNull() && !m_content->iconPart.isEmpty() && name == m_content->iconPart) {
+        applyAppearance(painter, appearance);
+        const QRectF r = info->contentRect;
+        const QRect area(int(std::floor(r.left())), int(std::floor(r.top())), int(std::ceil(r.width())),
+                         int(std::ceil(r.height())));
+        m_content->icon.paint(painter, area, Qt::AlignCenter, m_content->iconMode, m_content->iconState);
+    } else {
+        StyleObjectPainter::drawObject(painter, object, clip);
+    }
+    info->brush = savedBrush;
+    info->pen = savedPen;
+    palette.setCurrentColorGroup(savedGroup);
+}

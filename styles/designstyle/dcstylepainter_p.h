@@ -1,0 +1,113 @@
+#ifndef DCSTYLEPAINTER_P_H
+#define DCSTYLEPAINTER_P_H
+
+//
+//  W A R N I N G
+//  -------------
+// This file is not part of the public API; it may change without notice.
+//
+
+#include "orvanestyle_global.h"
+#include "styleobjectpainter.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QLatin1String>
+#include <QtCore/QRectF>
+#include <QtGui/QFont>
+#include <QtGui/QIcon>
+#include <QtGui/QPalette>
+#include <QtGui/QTransform>
+#include <QtWidgets/QStyle>
+
+QT_BEGIN_NAMESPACE
+class QTextDocument;
+class QWidget;
+QT_END_NAMESPACE
+
+namespace dc {
+class StyleComponent;
+class StyleObjectTree;
+}
+class StyleComponentRoot;
+
+// One drawing request: which component, in which state, showing which parts.
+struct ORVANE_STYLE_AUTOTEST_EXPORT DCStyleDrawRequest
+{
+    int element = -1;
+    int section = -1;
+    QStyle::State state = QStyle::State_None;
+    bool animated = false;
+    int rotation = 0; // 0 upright, 1 turned +90 degrees, 2 turned -90 degrees
+    int variant = 0;
+    int modifier = 0;
+    quint64 partMask = 0;
+    quint64 visiblePartMask = 0;
+    QHash<quint64, QStyle::State> partStates;
+    StyleComponentRoot *component = nullptr;
+    QTransform transform;
+
+    void setPart(quint64 part, bool visible, QStyle::State partState = QStyle::State_None);
+};
+
+// What a widget contributes to one paint.
+struct ORVANE_STYLE_AUTOTEST_EXPORT DCStylePaintContent
+{
+    enum Flag { WordWrap = 0x1, Clip = 0x2 };
+
+    QWidget *widget = nullptr;
+    QRectF rect;
+    QLatin1String textPart;
+    QLatin1String descriptionPart;
+    QLatin1String iconPart;
+    QIcon icon;
+    QIcon::Mode iconMode = QIcon::Normal;
+    QIcon::State iconState = QIcon::On;
+    QString text;
+    QString description;
+    QTextDocument *document = nullptr;
+    QSize iconSize;
+    QFont font;
+    QFont descriptionFont;
+    Qt::TextElideMode elideMode = Qt::ElideNone;
+    quint8 flags = 0;
+    QPalette palette;
+};
+
+// The part table: one bit per named part.
+enum DCStylePart : quint64 {
+    PartBase = 0x1, PartMinimize = 0x2, PartMaximize = 0x4, PartClose = 0x8, PartNormal = 0x10,
+    PartShade = 0x20, PartUnshade = 0x40, PartHelp = 0x80, PartFloat = 0x100, PartMenuButton = 0x200,
+    PartUp = 0x400, PartDown = 0x800, PartLeft = 0x1000, PartRight = 0x2000, PartGroove = 0x4000,
+    PartSlider = 0x8000, PartDefault = 0x10000, PartText = 0x20000, PartIcon = 0x40000, PartMore = 0x80000,
+    PartFilter = 0x100000, PartFocus = 0x200000, PartBackground = 0x400000, PartGrip = 0x800000,
+    PartSelection = 0x1000000, PartAlternative = 0x2000000, PartMenuArrow = 0x4000000,
+    PartCheckIndicator = 0x8000000, PartSortIndicator = 0x10000000, PartTitle = 0x20000000,
+    PartBack = 0x40000000, PartDarkMode = Q_UINT64_C(0x80000000), PartSettings = Q_UINT64_C(0x100000000),
+    PartContent = Q_UINT64_C(0x200000000), PartTitleBar = Q_UINT64_C(0x400000000)
+};
+
+namespace DCStyleDesign {
+ORVANE_STYLE_AUTOTEST_EXPORT QString partName(quint64 bit);
+ORVANE_STYLE_AUTOTEST_EXPORT int stateMaskFromName(const QString &name);
+ORVANE_STYLE_AUTOTEST_EXPORT int stateIndexForFlags(const dc::StyleComponent *component, QStyle::State flags);
+ORVANE_STYLE_AUTOTEST_EXPORT void applyComponentState(dc::StyleComponent *component, bool animated,
+                                                      QStyle::State flags);
+ORVANE_STYLE_AUTOTEST_EXPORT void applyDrawRequest(const DCStyleDrawRequest &request, bool applyState);
+} // namespace DCStyleDesign
+
+// Paints a component instance with the widget's own text, icon, fonts and palette.
+class ORVANE_STYLE_AUTOTEST_EXPORT DCStylePainter : public dc::StyleObjectPainter
+{
+public:
+    DCStylePainter(dc::StyleObjectTree *tree, bool animated, DCStylePaintContent *content);
+    ~DCStylePainter() override;
+
+    void drawObject(QPainter *painter, dc::StyleObject *object, const QRegion *clip) override;
+
+private:
+    void drawText(QPainter *painter, dc::StyleObject *object, const QString &text, const QFont &font,
+                  bool elide, bool wordWrap);
+    DCStylePaintContent *m_content; // not owned
+};
+
+#endif // DCSTYLEPAINTER_P_H

@@ -1,0 +1,240 @@
+#include "fluentcolorizedstyle.h"
+#include "designstyles_p.h"
+
+#include "nativehelpers.h"
+#include "windowscolor.h"
+#include "windowtitlebar.h"
+
+#include <QtWidgets/QApplication>
+
+class FluentColorizedStylePrivate : public Microsoft365StylePrivate
+{
+public:
+    void init() override
+    {
+        theme = FluentColorizedStyle::Light;
+        Microsoft365StylePrivate::init();
+    }
+    void initStandardPalette(QPalette &palette) const override;
+    QMap<QString, QPalette> getPaletteList() const override;
+    void updateColors();
+
+    FluentColorizedStyle::Theme theme = FluentColorizedStyle::Light;
+    QColor window;
+    QColor windowText;
+    QColor material;
+    QColor tileMenu;
+    QColor menu;
+    QColor link;
+    QColor item;
+    QColor itemText;
+    QColor caption;
+};
+
+// The frame colour of the first window's own title bar, else the system's
+// colourisation colour; read once per colour update.
+static QColor accentColor()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (!windows.isEmpty()) {
+        if (WindowTitleBar *titleBar = WindowTitleBar::find(windows.first()))
+            return titleBar->frameColor();
+    }
+    return orv_getColorizationColor();
+}
+
+void FluentColorizedStylePrivate::updateColors()
+{
+    typedef WindowsColor W;
+    switch (theme) {
+    case FluentColorizedStyle::Light: {
+        const QColor accent = accentColor();
+        window = QColor(0xF0F0F0);
+        windowText = QColor(Qt::black);
+        material = QColor(0xF0F0F0);
+        tileMenu = QColor(Qt::lightGray);
+        menu = QColor(Qt::white);
+        link = accent;
+        item = QColor(Qt::lightGray);
+        itemText = QColor(Qt::black);
+        caption = accent;
+        break;
+    }
+    case FluentColorizedStyle::Dark: {
+        const QColor accent = accentColor();
+        window = QColor(0x2D2D2D);
+        windowText = QColor(Qt::white);
+        material = QColor(Qt::black);
+        tileMenu = QColor(Qt::darkGray);
+        menu = QColor(Qt::black);
+        link = accent;
+        item = QColor(Qt::darkGray);
+        itemText = QColor(Qt::white);
+        caption = accent;
+        break;
+    }
+    case FluentColorizedStyle::Blue:
+        window = QColor(Qt::darkGray);
+        windowText = W(W::MetroUI_White);
+        material = W(W::MetroUI_Sapphire);
+        tileMenu = QColor(Qt::lightGray);
+        menu = W(W::MetroUI_White);
+        link = QColor(Qt::black);
+        item = W(W::MetroUI_Sapphire);
+        itemText = QColor(Qt::black);
+        caption = QColor(0x1160B7);
+        break;
+    case FluentColorizedStyle::LightBlue:
+        window = W(W::MetroUI_White);
+        windowText = W(W::MetroUI_Darken);
+        material = QColor(0x00AAFF);
+        tileMenu = QColor(0xC9DFFF);
+        menu = W(W::MetroUI_White);
+        link = QColor(0x55AAFF);
+        item = QColor(0x0093DC);
+        itemText = QColor(0x55AAFF);
+        caption = QColor(0x01C4FF);
+        break;
+    case FluentColorizedStyle::Red:
+        window = QColor(Qt::darkGray);
+        windowText = W(W::MetroUI_White);
+        material = W(W::MetroUI_Cardinal);
+        tileMenu = QColor(0xFFAA7F);
+        menu = W(W::MetroUI_White);
+        link = QColor(0xCC1A1A);
+        item = W(W::MetroUI_DarkRed);
+        itemText = QColor(0xCC1A1A);
+        caption = QColor(0xCC1A1A);
+        break;
+    default:
+        break;
+    }
+}
+
+void FluentColorizedStylePrivate::initStandardPalette(QPalette &palette) const
+{
+    Microsoft365StylePrivate::initStandardPalette(palette);
+    if (theme == FluentColorizedStyle::Light || theme == FluentColorizedStyle::Dark)
+        return;
+    const QPalette::ColorGroup all = QPalette::All;
+    palette.setBrush(all, QPalette::Window, window);
+    palette.setBrush(all, QPalette::WindowText, windowText);
+    palette.setBrush(all, QPalette::Base, tileMenu);
+    palette.setBrush(all, QPalette::AlternateBase, tileMenu.lighter(150));
+    palette.setBrush(all, QPalette::Button, item);
+    palette.setBrush(all, QPalette::ButtonText, itemText);
+    palette.setBrush(all, QPalette::BrightText, caption);
+    palette.setBrush(all, QPalette::Light, windowText);
+    palette.setBrush(all, QPalette::Link, link);
+    palette.setBrush(all, QPalette::LinkVisited, link);
+}
+
+QMap<QString, QPalette> FluentColorizedStylePrivate::getPaletteList() const
+{
+    QMap<QString, QPalette> palettes = Microsoft365StylePrivate::getPaletteList();
+    if (theme == FluentColorizedStyle::Light || theme == FluentColorizedStyle::Dark)
+        return palettes;
+    struct Entry
+    {
+        const char *name;
+        QList<QPair<QPalette::ColorRole, QColor>> roles;
+    };
+    const Entry entries[] = {
+        { "NavigationBar", { { QPalette::Base, material }, { QPalette::Text, windowText }, { QPalette::ButtonText, windowText } } },
+        { "NavigationStatusBar", { { QPalette::Base, material }, { QPalette::Text, windowText }, { QPalette::ButtonText, windowText } } },
+        { "NavigationViewMenuItems", { { QPalette::Base, material }, { QPalette::Text, windowText }, { QPalette::ButtonText, windowText } } },
+        { "NavigationViewHeader", { { QPalette::BrightText, caption } } },
+        { "NavigationFrame", { { QPalette::WindowText, itemText }, { QPalette::Window, menu } } },
+        { "NavigationMainMenu", { { QPalette::Window, tileMenu } } },
+        { "NavigationBackstageMenu", { { QPalette::WindowText, itemText }, { QPalette::Window, menu } } },
+        { "NavigationSidePane", { { QPalette::WindowText, itemText }, { QPalette::Window, menu } } },
+        { "NavigationView", { { QPalette::ButtonText, windowText } } },
+    };
+    for (const Entry &entry : entries) {
+        const QString name = QLatin1String(entry.name);
+        QPalette palette = palettes.value(name, QPalette());
+        for (const auto &role : entry.roles)
+            palette.setBrush(QPalette::All, role.first, role.second);
+        palettes.insert(name, palette);
+    }
+    return palettes;
+}
+
+FluentColorizedStyle::FluentColorizedStyle()
+    : Microsoft365Style(*new FluentColorizedStylePrivate)
+{
+    orv_d().updateColors();
+}
+
+FluentColorizedStyle::~FluentColorizedStyle() = default;
+
+FluentColorizedStylePrivate &FluentColorizedStyle::orv_d()
+{
+    return static_cast<FluentColorizedStylePrivate &>(DCStyle::orv_d());
+}
+
+const FluentColorizedStylePrivate &FluentColorizedStyle::orv_d() const
+{
+    return static_cast<const FluentColorizedStylePrivate &>(DCStyle::orv_d());
+}
+
+FluentColorizedStyle::Theme FluentColorizedStyle::theme() const
+{
+    return orv_d().theme;
+}
+
+void FluentColorizedStyle::setTheme(Theme theme)
+{
+    FluentColorizedStylePrivate &d = orv_d();
+    if (d.theme == theme)
+        return;
+    d.theme = theme;
+    d.updateColors();
+    const Microsoft365Style::Theme design = theme == Dark ? Microsoft365Style::Dark : Microsoft365Style::Light;
+    const QString before = themeName();
+    Microsoft365Style::setTheme(design);
+    if (themeName() == before)
+        reset();
+}
+
+void FluentColorizedStyle::setColor(QColor FluentColorizedStylePrivate::*member, const QColor &color)
+{
+    FluentColorizedStylePrivate &d = orv_d();
+    if (d.*member == color)
+        return;
+    d.theme = Custom;
+    d.*member = color;
+    d.updateColors();
+    Microsoft365Style::setTheme(Microsoft365Style::Light);
+    reset();
+}
+
+const QColor &FluentColorizedStyle::windowColor() const { return orv_d().window; }
+const QColor &FluentColorizedStyle::windowTextColor() const { return orv_d().windowText; }
+const QColor &FluentColorizedStyle::materialColor() const { return orv_d().material; }
+const QColor &FluentColorizedStyle::tileMenuColor() const { return orv_d().tileMenu; }
+const QColor &FluentColorizedStyle::menuColor() const { return orv_d().menu; }
+const QColor &FluentColorizedStyle::linkColor() const { return orv_d().link; }
+const QColor &FluentColorizedStyle::itemColor() const { return orv_d().item; }
+const QColor &FluentColorizedStyle::itemTextColor() const { return orv_d().itemText; }
+const QColor &FluentColorizedStyle::captionColor() const { return orv_d().caption; }
+
+void FluentColorizedStyle::setWindowColor(const QColor &color) { setColor(&FluentColorizedStylePrivate::window, color); }
+void FluentColorizedStyle::setWindowTextColor(const QColor &color) { setColor(&FluentColorizedStylePrivate::windowText, color); }
+void FluentColorizedStyle::setMaterialColor(const QColor &color) { setColor(&FluentColorizedStylePrivate::material, color); }
+void FluentColorizedStyle::setTileMenuColor(const QColor &color) { setColor(&FluentColorizedStylePrivate::tileMenu, color); }
+void FluentColorizedStyle::setMenuColor(const QColor &color) { setColor(&FluentColorizedStylePrivate::menu, color); }
+void FluentColorizedStyle::setLinkColor(const QColor &color) { setColor(&FluentColorizedStylePrivate::link, color); }
+void FluentColorizedStyle::setItemColor(const QColor &color) { setColor(&FluentColorizedStylePrivate::item, color); }
+void FluentColorizedStyle::setItemTextColor(const QColor &color) { setColor(&FluentColorizedStylePrivate::itemText, color); }
+void FluentColorizedStyle::setCaptionColor(const QColor &color) { setColor(&FluentColorizedStylePrivate::caption, color); }
+
+void FluentColorizedStyle::polish(QPalette &palette)
+{
+    DCStyle::polish(palette);
+}
+
+void FluentColorizedStyle::polish(QWidget *widget)
+{
+    DCStyle::polish(widget);
+}

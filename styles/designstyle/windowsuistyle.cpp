@@ -1,0 +1,38 @@
+#include "windowsuistyle.h"
+#include "designstyles_p.h"
+
+static WindowsUIStylePrivate &registered(WindowsUIStylePrivate &d)
+{
+    orv_registerDesignStyleResources();
+    return d;
+}
+
+WindowsUIStyle::WindowsUIStyle()
+    : DCStyle(registered(*new WindowsUIStylePrivate))
+{
+    setScaleFactor(0.8);
+    setComboBoxPopup(true);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    loadDesign(QStringLiteral(":/res/WindowsUI/WindowsUIStyle.designq"));
+}
+
+WindowsUIStyle::WindowsUIStyle(WindowsUIStylePrivate &d)
+    : DCStyle(d)
+{
+    setScaleFactor(0.8);
+    setComboBoxPopup(true);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    loadDesign(QStringLiteral(":/res/WindowsUI/WindowsUIStyle.designq"));
+}
+
+WindowsUIStyle::~WindowsUIStyle() = default;
+
+WindowsUIStyle::Theme WindowsUIStyle::theme() const
+{
+    return themeName() == QLatin1String("Light Theme") ? Light : Dark;
+}
+
+void WindowsUIStyle::setTheme(Theme theme)
+{
+    setThemeName(theme == Light ? QStringLiteral("Light Theme") : QStringLiteral("Dark Theme"), false);
+}

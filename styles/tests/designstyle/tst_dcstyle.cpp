@@ -1,0 +1,775 @@
+// The design-driven styles: construction and settings, design loading and
+// themes, the design binding, state choice, drawing, metrics and polishing.
+#include <QtTest/QtTest>
+
+#include "dcstyle.h"
+#include "dcstyle_p.h"
+#include "designstyles_p.h"
+#include "microsoft365style.h"
+#include "windowsuistyle.h"
+
+#include "stylecomponent.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QCommonStyle>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolBox>
+#include <QtWidgets/QToolButton>
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QTreeView>
+#include <QtWidgets/QVBoxLayout>
+#include <QtGui/QStandardItemModel>
+
+#include <memory>
+
+namespace {
+
+// A small design with exactly the components a test needs.
+const char fixtureDesign[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<DesignDocument version="1.0">
+<Themes>
+  <Theme name="Light Theme"/><Theme name="Dark Theme"/>
+  <Color uid="{B1000000-0000-0000-0000-000000000001}" name="Palette / Window / Active">
+    <ColorValue exclusive="true"><Fill fillType="solid" color="#ff102030"/></ColorValue>
+    <ColorValue exclusive="true"><Fill fillType="solid" color="#ff405060"/></ColorValue>
+  </Color>
+  %1
+  <Color uid="{B1000000-0000-0000-0000-000000000003}" name="Palette / Base / Active">
+    <ColorValue exclusive="true"><Fill fillType="solid" color="#ff111111"/></ColorValue>
+    <ColorValue exclusive="false"><Fill fillType="solid" color="#ff222222"/></ColorValue>
+  </Color>
+  <Color uid="{B1000000-0000-0000-0000-000000000004}" name="Palette / Text / Inactive">
+    <ColorValue exclusive="true"><Fill fillType="solid" color="#ff333333"/></ColorValue>
+    <ColorValue exclusive="false"><Fill fillType="solid" color="#ff444444"/></ColorValue>
+  </Color>
+  <Color uid="{B1000000-0000-0000-0000-000000000005}" name="Palette / Menu / Active">
+    <ColorValue exclusive="true"><Fill fillType="solid" color="#ff555555"/></ColorValue>
+  </Color>
+</Themes>
+<Root><Children><Components><Children>
+<Component name="Qt / PushButton" class="{B2000000-0000-0000-0000-000000000001}" canonicalWidth="100" canonicalHeight="30">
+  <States>
+    <State name="Default" active="true" width="100" height="30"><Appearance><Fill fillType="solid" color="#ff00ff00"/></Appearance>
+      <Children><Text name="[:text]" tx="0" ty="0" constraintLeft="true" constraintTop="true" constraintRight="true" constraintBottom="true"><RawText>x</RawText><Font family="Sans" size="15"/><Frame type="Area" width="100" height="30"/></Text></Children></State>
+    <State name="Hover" width="100" height="30"><Appearance><Fill fillType="solid" color="#ff0000ff"/></Appearance></State>
+    <State name="Pressed" width="100" height="30"><Appearance><Fill fillType="solid" color="#ffff0000"/></Appearance></State>
+    <State name="Checked" width="100" height="30"><Appearance><Fill fillType="solid" color="#ffffff00"/></Appearance></State>
+    %2
+  </States>
+</Component>
+<Component name="Qt / ScrollBar" class="{B2000000-0000-0000-0000-000000000002}" canonicalWidth="20" canonicalHeight="200">
+  <States><State name="Default" active="true" width="20" height="200"><Appearance><Fill fillType="solid" color="#ff00ffff"/></Appearance>
+    <Children>
+      <Rect name="[Up]" left="0" top="0" width="20" height="20" constraintLeft="true" constraintTop="true" constraintRight="true" constraintHeight="true"/>
+      <Rect name="[Down]" left="0" top="0" width="20" height="20" ty="180" constraintLeft="true" constraintBottom="true" constraintRight="true" constraintHeight="true"/>
+      <Rect name="[Slider]" left="0" top="0" width="20" height="40" ty="20" constraintLeft="true" constraintTop="true"><Appearance><Fill fillType="solid" color="#ff000080"/></Appearance></Rect>
+      <Rect name="[Groove]" left="0" top="0" width="20" height="160" ty="20" constraintLeft="true" constraintTop="true" constraintRight="true" constraintBottom="true"/>
+    </Children></State></States>
+</Component>
+<Component name="Qt / Slider" class="{B2000000-0000-0000-0000-000000000003}" canonicalWidth="200" canonicalHeight="24">
+  <States><State name="Default" active="true" width="200" height="24"/></States>
+</Component>
+</Children></Components></Children></Root>
+</DesignDocument>
+)";
+
+QString writeFixture(QTemporaryDir &dir, const QString &extraColor = QString(), const QString &extraState = QString())
+{
+    const QString path = dir.filePath(QStringLiteral("fixture.design"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(QString::fromLatin1(fixtureDesign).arg(extraColor, extraState).toUtf8());
+    return path;
+}
+
+// A design style over any document, for the tests.
+class FixtureStyle : public DCStyle
+{
+public:
+    FixtureStyle()
+        : DCStyle(*new WindowsUIStylePrivate)
+    {
+    }
+    using DCStyle::orv_d;
+    using DCStyle::setThemeName;
+    using DCStyle::themeName;
+};
+
+QImage render(QStyle *style, QWidget *widget)
+{
+    widget->setStyle(style);
+    widget->resize(widget->sizeHint().expandedTo(QSize(10, 10)));
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return image;
+}
+
+bool hasColor(const QImage &image, QRgb color)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & 0xffffff) == (color & 0xffffff))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// Stand-ins for the suite's widgets, which the style knows by class name.
+class RibbonButton : public QToolButton
+{
+    Q_OBJECT
+};
+class RibbonPageSystemPopup : public QWidget
+{
+    Q_OBJECT
+};
+class RibbonQuickAccessBar : public QWidget
+{
+    Q_OBJECT
+};
+
+class tst_DCStyle : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void shippedStylesReportTheirDefaults();
+    void themesSwitchAndReset();
+    void settersStoreOnlyChanges();
+    void versionText();
+    void findComponentFallsBackAndCachesMisses();
+    void designPaletteFillsEveryGroup();
+    void stateChoice_data();
+    void stateChoice();
+    void partNames();
+    void modifierNames();
+    void drawsDesignComponents();
+    void missingComponentGivesEngineImage();
+    void failedLoadDrawsThroughEngine();
+    void scrollBarMetrics();
+    void layoutSpacingIsTruncated();
+    void horizontalAddLineIsTurnedDownPart();
+    void missingPartMetricFallsBackToEngine();
+    void titleBarHintWithoutDesign();
+    void polishPopupsAndViews();
+    void toolBoxTabsHaveFixedHeight();
+    void destroyedWidgetEmptiesItsCache();
+    void reloadWhileWidgetsArePainted();
+    void itemViewRowWithoutComponentDoesNotRecurse();
+    void comboBoxWithoutComponentIsDrawn();
+    void emptyProgressRangeDrawsEmptyBar();
+    void suiteRequestNames_data();
+    void suiteRequestNames();
+    void perClassFontsFromDesign();
+    void mouseFocusHidesFocusFrame();
+    void transientScrollBarWithoutLiteIsEngines();
+    void tabCloseButtonsLeftToTheTab();
+};
+
+void tst_DCStyle::cleanup()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        delete w;
+}
+
+void tst_DCStyle::shippedStylesReportTheirDefaults()
+{
+    WindowsUIStyle windows;
+    QCOMPARE(windows.theme(), WindowsUIStyle::Light);
+    QCOMPARE(windows.scaleFactor(), 0.8);
+    QVERIFY(windows.comboBoxPopup());
+    QCOMPARE(windows.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QVERIFY(windows.menuDropShadow());
+    QVERIFY(!windows.isMenuScrollable());
+    QCOMPARE(windows.layoutHorizontalSpacing(), 3.0);
+    QVERIFY(DCStylePrivate::get(&windows)->resource->findComponent({ QStringLiteral("Qt / PushButton") }));
+
+    Microsoft365Style office;
+    QCOMPARE(office.theme(), Microsoft365Style::Dark);
+    QVERIFY(!office.menuDropShadow());
+    QCOMPARE(office.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+void tst_DCStyle::themesSwitchAndReset()
+{
+    Microsoft365Style style;
+    QSignalSpy polished(&style, &CommonStyle::widgetPolished);
+    QPushButton button;
+    button.setStyle(&style);
+    style.setTheme(Microsoft365Style::Light);
+    QCOMPARE(style.theme(), Microsoft365Style::Light);
+    const int afterSwitch = polished.count();
+    // Already current: no reset.
+    style.setTheme(Microsoft365Style::Light);
+    QCOMPARE(polished.count(), afterSwitch);
+    style.setTheme(Microsoft365Style::Dark);
+    QCOMPARE(style.theme(), Microsoft365Style::Dark);
+
+    WindowsUIStyle windows;
+    windows.setTheme(WindowsUIStyle::Dark);
+    QCOMPARE(windows.theme(), WindowsUIStyle::Dark);
+    windows.setTheme(WindowsUIStyle::Light);
+    QCOMPARE(windows.theme(), WindowsUIStyle::Light);
+}
+
+void tst_DCStyle::settersStoreOnlyChanges()
+{
+    FixtureStyle style;
+    QCOMPARE(style.scaleFactor(), 1.0);
+    QVERIFY(!style.comboBoxPopup());
+    style.setScaleFactor(1.5);
+    style.setComboBoxPopup(true);
+    style.setMenuScrollable(true);
+    style.setMenuDropShadow(false);
+    style.setLayoutVerticalSpacing(4.5);
+    style.setWindowFrameRadius(2.0);
+    QCOMPARE(style.scaleFactor(), 1.5);
+    QVERIFY(style.comboBoxPopup());
+    QVERIFY(style.isMenuScrollable());
+    QVERIFY(!style.menuDropShadow());
+    QCOMPARE(style.layoutVerticalSpacing(), 4.5);
+    QCOMPARE(style.windowFrameRadius(), 2.0);
+    // Off Windows the frame radius starts at 0.
+    FixtureStyle fresh;
+    QCOMPARE(fresh.windowFrameRadius(), 0.0);
+}
+
+void tst_DCStyle::versionText()
+{
+    QCOMPARE(QByteArray(getStyleVersion()), QByteArray("4.0.1"));
+}
+
+void tst_DCStyle::findComponentFallsBackAndCachesMisses()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    DCStyleResource *resource = style.orv_d().resource;
+    const QString accent = QStringLiteral("Qt / PushButton[:accent]");
+    dc::StyleComponent *found = resource->findComponent({ accent, QStringLiteral("Qt / PushButton") });
+    QVERIFY(found);
+    QCOMPARE(found->name(), QStringLiteral("Qt / PushButton"));
+    QVERIFY(resource->findComponent({ QStringLiteral("qt / pushbutton") }) == found);
+    QVERIFY(!resource->findComponent({}));
+    QVERIFY(!resource->findComponent({ accent }));
+    QCOMPARE(style.themeName(), QStringLiteral("Light Theme"));
+    style.setThemeName(QStringLiteral("Dark"));
+    QCOMPARE(style.themeName(), QStringLiteral("Dark Theme"));
+}
+
+void tst_DCStyle::designPaletteFillsEveryGroup()
+{
+    const QString disabledWindow = QStringLiteral(
+            "<Color uid=\"{B1000000-0000-0000-0000-000000000002}\" name=\"Palette / Window / Disabled\">"
+            "<ColorValue exclusive=\"true\"><Fill fillType=\"solid\" color=\"#ff999999\"/></ColorValue>"
+            "<ColorValue exclusive=\"true\"><Fill fillType=\"solid\" color=\"#ff888888\"/></ColorValue></Color>");
+    QTemporaryDir dir;
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(writeFixture(dir, disabledWindow)));
+    DCStyleResource *resource = style.orv_d().resource;
+    QPalette palette = resource->designPalette();
+    QCOMPARE(palette.color(QPalette::Active, QPalette::Window), QColor(0x102030));
+    QCOMPARE(palette.color(QPalette::Inactive, QPalette::Window), QColor(0x102030));
+    QCOMPARE(palette.color(QPalette::Disabled, QPalette::Window), QColor(0x999999));
+    // The misspelt role takes no part.
+    QVERIFY(!palette.isBrushSet(QPalette::Active, QPalette::NoRole));
+    // A non-exclusive value: the first theme's for Active, nothing for the other groups.
+    style.setThemeName(QStringLiteral("Dark"));
+    palette = resource->designPalette();
+    QCOMPARE(palette.color(QPalette::Active, QPalette::Window), QColor(0x405060));
+    QCOMPARE(palette.color(QPalette::Active, QPalette::Base), QColor(0x111111));
+    QVERIFY(!palette.isBrushSet(QPalette::Inactive, QPalette::Text));
+}
+
+void tst_DCStyle::stateChoice_data()
+{
+    QTest::addColumn<QString>("extraState");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("expected");
+    const int enabled = int(QStyle::State_Enabled);
+    QTest::newRow("default") << QString() << enabled << "Default";
+    QTest::newRow("hover") << QString() << (enabled | int(QStyle::State_MouseOver)) << "Hover";
+    QTest::newRow("pressed") << QString() << (enabled | int(QStyle::State_MouseOver | QStyle::State_Sunken))
+                             << "Pressed";
+    QTest::newRow("checked drops hover") << QString() << (enabled | int(QStyle::State_On | QStyle::State_MouseOver))
+                                         << "Checked";
+    QTest::newRow("checked hover wins")
+            << QStringLiteral("<State name=\"Checked Hover\" width=\"100\" height=\"30\"/>")
+            << (enabled | int(QStyle::State_On | QStyle::State_MouseOver)) << "Checked Hover";
+    QTest::newRow("disabled without state") << QString() << 0 << "Default";
+    QTest::newRow("lower-case word does not count")
+            << QStringLiteral("<State name=\"checked\" width=\"100\" height=\"30\"/>") << (enabled | int(QStyle::State_On))
+            << "Checked";
+    QTest::newRow("later of equal states")
+            << QStringLiteral("<State name=\"Hover / second\" width=\"100\" height=\"30\"/>")
+            << (enabled | int(QStyle::State_MouseOver)) << "Hover / second";
+}
+
+void tst_DCStyle::stateChoice()
+{
+    QFETCH(QString, extraState);
+    QFETCH(int, flags);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(writeFixture(dir, QString(), extraState)));
+    dc::StyleComponent *button = style.orv_d().resource->findComponent({ QStringLiteral("Qt / PushButton") });
+    QVERIFY(button);
+    const int index = DCStyleDesign::stateIndexForFlags(button, QStyle::State(flags));
+    QCOMPARE(button->stateName(index), expected);
+}
+
+void tst_DCStyle::partNames()
+{
+    QCOMPARE(DCStyleDesign::partName(0x3), QString());
+    QCOMPARE(DCStyleDesign::partName(0x1), QStringLiteral("[Base]"));
+    QCOMPARE(DCStyleDesign::partName(Q_UINT64_C(0x200000000)), QStringLiteral("[Content]"));
+    QCOMPARE(DCStyleDesign::partName(Q_UINT64_C(0x400000000)), QStringLiteral("[TitleBar]"));
+    QCOMPARE(DCStyleDesign::partName(Q_UINT64_C(0x800000000)), QString());
+    QCOMPARE(DCStyleDesign::stateMaskFromName(QStringLiteral("Normal")), 0x4000);
+    QCOMPARE(DCStyleDesign::stateMaskFromName(QStringLiteral("PartiallyChecked Hover")), 0x8 | 0x800);
+}
+
+void tst_DCStyle::modifierNames()
+{
+    QCOMPARE(DCStylePrivate::modifierNames(QStringLiteral("Qt / PushButton"), 2),
+             QStringList({ QStringLiteral("Qt / PushButton[:accent]"), QStringLiteral("Qt / PushButton") }));
+    QCOMPARE(DCStylePrivate::modifierNames(QStringLiteral("Qt / Tab"), 3), QStringList(QStringLiteral("Qt / Tab")));
+    QCOMPARE(DCStylePrivate::modifierNames(QStringLiteral("Qt / Tab"), 256).first(),
+             QStringLiteral("Qt / Tab[:single]"));
+}
+
+void tst_DCStyle::drawsDesignComponents()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    QPushButton button(QStringLiteral("OK"));
+    QVERIFY(hasColor(render(&style, &button), qRgb(0, 255, 0)));
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 100);
+    bar.resize(16, 200);
+    bar.setStyle(&style);
+    QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    bar.render(&image);
+    QVERIFY(hasColor(image, qRgb(0, 255, 255)));
+    QVERIFY(hasColor(image, qRgb(0, 0, 128)));
+
+    // The shipped design draws a check box from its component.
+    WindowsUIStyle windows;
+    QCheckBox check(QStringLiteral("Check"));
+    check.setChecked(true);
+    const QImage checked = render(&windows, &check);
+    check.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(checked != render(check.style(), &check));
+    delete check.style();
+}
+
+void tst_DCStyle::missingComponentGivesEngineImage()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    FixtureStyle empty; // no design: every element is the engine's
+    QCheckBox check(QStringLiteral("Check"));
+    const QImage designed = render(&style, &check);
+    const QImage engine = render(&empty, &check);
+    QCOMPARE(designed, engine);
+}
+
+void tst_DCStyle::failedLoadDrawsThroughEngine()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    FixtureStyle empty;
+    QVERIFY(!style.loadDesign(dir.filePath(QStringLiteral("missing.design"))));
+    QVERIFY(style.themeName().isEmpty());
+    QPushButton button(QStringLiteral("OK"));
+    QCOMPARE(render(&style, &button), render(&empty, &button));
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    QVERIFY(hasColor(render(&style, &button), qRgb(0, 255, 0)));
+}
+
+void tst_DCStyle::scrollBarMetrics()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    style.setScaleFactor(0.8);
+    QCOMPARE(style.pixelMetric(QStyle::PM_ScrollBarExtent), 16);
+    style.setScaleFactor(1.2); // 144 / 96 x 0.8
+    QCOMPARE(style.pixelMetric(QStyle::PM_ScrollBarExtent), 24);
+    QCOMPARE(style.pixelMetric(QStyle::PM_ScrollBarSliderMin), 5);
+    QCOMPARE(style.pixelMetric(QStyle::PM_TabBarScrollButtonWidth), 16);
+}
+
+void tst_DCStyle::layoutSpacingIsTruncated()
+{
+    FixtureStyle style;
+    QCOMPARE(style.pixelMetric(QStyle::PM_LayoutHorizontalSpacing), 3);
+    style.setLayoutHorizontalSpacing(2.9);
+    style.setScaleFactor(3.0);
+    QCOMPARE(style.pixelMetric(QStyle::PM_LayoutHorizontalSpacing), 2);
+    // No component: layout margins are 0, not the engine's.
+    QCOMPARE(style.pixelMetric(QStyle::PM_LayoutLeftMargin), 0);
+}
+
+void tst_DCStyle::horizontalAddLineIsTurnedDownPart()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    QScrollBar bar(Qt::Horizontal);
+    bar.setStyle(&style);
+    bar.resize(200, 20);
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = 0;
+    option.maximum = 100;
+    option.pageStep = 10;
+    option.rect = QRect(0, 0, 200, 20);
+    const QRect add = style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, &bar);
+    const QRect sub = style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubLine, &bar);
+    // The upright component's "[Down]" ends the bar on the right once turned, grown by one unit.
+    QVERIFY2(add.right() >= 195 && add.left() > 150, qPrintable(QStringLiteral("%1,%2 %3x%4").arg(add.x()).arg(add.y()).arg(add.width()).arg(add.height())));
+    QVERIFY(sub.left() <= 0 && sub.right() < 50);
+}
+
+void tst_DCStyle::missingPartMetricFallsBackToEngine()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    FixtureStyle empty;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    // The fixture's slider has no "[Slider]" part: its length is the engine's, not -1.
+    QVERIFY(style.orv_d().resource->findComponent({ QStringLiteral("Qt / Slider") }));
+    QCOMPARE(style.pixelMetric(QStyle::PM_SliderLength), empty.pixelMetric(QStyle::PM_SliderLength));
+    QVERIFY(style.pixelMetric(QStyle::PM_SliderLength) != -1);
+}
+
+void tst_DCStyle::titleBarHintWithoutDesign()
+{
+    FixtureStyle style;
+    QStyleHintReturnVariant variant;
+    QCOMPARE(style.styleHint(QStyle::StyleHint(CommonStyle::SH_WindowSystemBorder), nullptr, nullptr, &variant), 1);
+    QCOMPARE(variant.variant.toBool(), true);
+}
+
+void tst_DCStyle::polishPopupsAndViews()
+{
+    FixtureStyle style;
+    style.setMenuDropShadow(false);
+    auto *menu = new QMenu;
+    menu->setStyle(&style);
+    menu->ensurePolished();
+    QVERIFY(menu->testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(menu->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(menu->windowFlags() & Qt::NoDropShadowWindowHint);
+
+    QListWidget list;
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    list.setPalette(palette);
+    list.setStyle(&style);
+    list.ensurePolished();
+    QCOMPARE(list.palette().color(QPalette::Window), QColor(Qt::transparent));
+    QVERIFY(list.viewport()->testAttribute(Qt::WA_Hover));
+
+    QScrollBar bar;
+    bar.setAutoFillBackground(true);
+    bar.setStyle(&style);
+    bar.ensurePolished();
+    QVERIFY(!bar.autoFillBackground());
+    QVERIFY(!bar.testAttribute(Qt::WA_TranslucentBackground));
+
+    // Unpolish gives back what polish changed.
+    QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    list.setStyle(fusion);
+    QCOMPARE(list.palette().resolveMask(), QPalette().resolveMask());
+    bar.setStyle(fusion);
+    QVERIFY(bar.autoFillBackground());
+    menu->setStyle(fusion);
+    QVERIFY(!menu->testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(!(menu->windowFlags() & Qt::FramelessWindowHint));
+    QVERIFY(menu->windowFlags() & Qt::NoDropShadowWindowHint);
+    delete menu;
+    list.setStyle(nullptr);
+    bar.setStyle(nullptr);
+    delete fusion;
+}
+
+void tst_DCStyle::toolBoxTabsHaveFixedHeight()
+{
+    WindowsUIStyle style;
+    QToolBox box;
+    box.addItem(new QWidget, QStringLiteral("First"));
+    box.addItem(new QWidget, QStringLiteral("Second"));
+    box.setStyle(&style);
+    const auto buttons = box.findChildren<QAbstractButton *>(QStringLiteral("qt_toolbox_toolboxbutton"));
+    QVERIFY(!buttons.isEmpty());
+    for (QAbstractButton *button : buttons) {
+        button->setStyle(&style);
+        QCOMPARE(button->minimumHeight(), button->maximumHeight());
+        QVERIFY(button->minimumHeight() > 0);
+    }
+    QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    for (QAbstractButton *button : buttons) {
+        button->setStyle(fusion);
+        QCOMPARE(button->maximumHeight(), QWIDGETSIZE_MAX);
+        button->setStyle(nullptr);
+    }
+    box.setStyle(nullptr);
+    delete fusion;
+}
+
+void tst_DCStyle::destroyedWidgetEmptiesItsCache()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    auto *button = new QPushButton(QStringLiteral("OK"));
+    render(&style, button);
+    const QObject *key = button;
+    QVERIFY(style.orv_d().widgetCaches.contains(key));
+    QVERIFY(!style.orv_d().widgetCaches.value(key).controls.isEmpty());
+    delete button;
+    QVERIFY(!style.orv_d().widgetCaches.contains(key));
+}
+
+void tst_DCStyle::reloadWhileWidgetsArePainted()
+{
+    QTemporaryDir dir;
+    WindowsUIStyle style;
+    QPushButton button(QStringLiteral("OK"));
+    QScrollBar bar(Qt::Horizontal);
+    bar.resize(120, 16);
+    render(&style, &button);
+    render(&style, &bar);
+    QVERIFY(style.loadDesign(QStringLiteral(":/res/WindowsUI/WindowsUIStyle.designq")));
+    render(&style, &button);
+    render(&style, &bar);
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    QVERIFY(hasColor(render(&style, &button), qRgb(0, 255, 0)));
+    button.setStyle(nullptr);
+    bar.setStyle(nullptr);
+}
+
+void tst_DCStyle::itemViewRowWithoutComponentDoesNotRecurse()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    QTreeView view;
+    view.setStyle(&style);
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.version = 101;
+    option.rect = QRect(0, 0, 100, 20);
+    QImage image(100, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    style.drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, &view);
+    style.drawControl(QStyle::CE_ItemViewItem, &option, &painter, &view);
+    painter.end();
+    QVERIFY(!style.orv_d().drawingRowFallback);
+    view.setStyle(nullptr);
+}
+
+void tst_DCStyle::comboBoxWithoutComponentIsDrawn()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    QComboBox combo;
+    combo.addItem(QStringLiteral("Item"));
+    const QImage image = render(&style, &combo);
+    QImage blank(image.size(), image.format());
+    blank.fill(Qt::white);
+    QVERIFY(image != blank);
+    combo.setStyle(nullptr);
+}
+
+void tst_DCStyle::emptyProgressRangeDrawsEmptyBar()
+{
+    WindowsUIStyle style;
+    QStyleOptionProgressBar option;
+    option.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+    option.rect = QRect(0, 0, 200, 20);
+    option.minimum = 5;
+    option.maximum = 5;
+    option.progress = 5;
+    option.palette.setColor(QPalette::Highlight, QColor(0x00, 0x5f, 0xb8));
+    QImage image(200, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    style.drawControl(QStyle::CE_ProgressBar, &option, &painter, nullptr);
+    painter.end();
+    // No chunk of the highlight colour: the bar is empty.
+    QVERIFY(!hasColor(image, qRgb(0x00, 0x5f, 0xb8)));
+    option.maximum = 10;
+    option.progress = 10;
+    image.fill(Qt::white);
+    painter.begin(&image);
+    style.drawControl(QStyle::CE_ProgressBar, &option, &painter, nullptr);
+    painter.end();
+    QVERIFY(hasColor(image, qRgb(0x00, 0x5f, 0xb8)));
+}
+
+void tst_DCStyle::suiteRequestNames_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("element");
+    QTest::addColumn<QString>("widgetClass");
+    QTest::addColumn<bool>("largeIcon");
+    QTest::addColumn<QStringList>("names");
+    const int complex = int(DCStylePrivate::ComplexFamily);
+    const int control = int(DCStylePrivate::ControlFamily);
+    QTest::newRow("large ribbon button")
+            << complex << int(QStyle::CC_ToolButton) << "RibbonButton" << true
+            << QStringList { QStringLiteral("Orvane / RibbonButton[:text-under-icon]"),
+                             QStringLiteral("Orvane / RibbonButton"),
+                             QStringLiteral("Qt / ToolButton[:text-under-icon]"), QStringLiteral("Qt / ToolButton") };
+    QTest::newRow("small ribbon button") << complex << int(QStyle::CC_ToolButton) << "RibbonButton" << false
+                                         << QStringList { QStringLiteral("Qt / ToolButton") };
+    QTest::newRow("system popup item") << control << int(QStyle::CE_MenuItem) << "RibbonPageSystemPopup" << false
+                                       << QStringList();
+    QTest::newRow("quick access bar")
+            << control << int(QStyle::CE_ToolBar) << "RibbonQuickAccessBar" << false
+            << QStringList { QStringLiteral("Orvane / RibbonQuickAccessBar"), QStringLiteral("Qt / ToolBar") };
+    QTest::newRow("plain menu item") << control << int(QStyle::CE_MenuItem) << "QWidget" << false
+                                     << QStringList { QStringLiteral("Qt / MenuItem") };
+}
+
+void tst_DCStyle::suiteRequestNames()
+{
+    QFETCH(int, family);
+    QFETCH(int, element);
+    QFETCH(QString, widgetClass);
+    QFETCH(bool, largeIcon);
+    QFETCH(QStringList, names);
+    std::unique_ptr<QWidget> widget;
+    if (widgetClass == QLatin1String("RibbonButton"))
+        widget.reset(new RibbonButton);
+    else if (widgetClass == QLatin1String("RibbonPageSystemPopup"))
+        widget.reset(new RibbonPageSystemPopup);
+    else if (widgetClass == QLatin1String("RibbonQuickAccessBar"))
+        widget.reset(new RibbonQuickAccessBar);
+    else
+        widget.reset(new QWidget);
+    if (largeIcon)
+        widget->setProperty("largeIcon", true);
+    FixtureStyle style;
+    DCStylePrivate &d = style.orv_d();
+    DCStyleDrawRequest request;
+    const QWidget *target = widget.get();
+    QStringList answer;
+    if (family == int(DCStylePrivate::ComplexFamily)) {
+        QStyleOptionToolButton option;
+        option.initFrom(widget.get());
+        option.toolButtonStyle = Qt::ToolButtonIconOnly;
+        d.buildComplexRequest(request, target, element, &option);
+        answer = d.complexNames(request);
+    } else if (element == int(QStyle::CE_MenuItem)) {
+        QStyleOptionMenuItem option;
+        option.initFrom(widget.get());
+        d.buildControlRequest(request, target, element, &option);
+        answer = d.controlNames(request);
+    } else {
+        QStyleOptionToolBar option;
+        option.initFrom(widget.get());
+        d.buildControlRequest(request, target, element, &option);
+        answer = d.controlNames(request);
+    }
+    QCOMPARE(answer, names);
+}
+
+void tst_DCStyle::perClassFontsFromDesign()
+{
+    WindowsUIStyle style;
+    DCStylePrivate *d = DCStylePrivate::get(&style);
+    const QMap<QString, QFont> fonts = d->getFontList();
+    QCOMPARE(fonts, d->getFontList());
+    QVERIFY(fonts.contains(QStringLiteral("QPushButton")));
+    // 15 design pixels at scale 0.8: 9 points.
+    QCOMPARE(fonts.value(QStringLiteral("QPushButton")).pointSizeF(), 9.0);
+    FixtureStyle empty;
+    QCOMPARE(empty.orv_d().getFontList().contains(QStringLiteral("QPushButton")), false);
+}
+
+void tst_DCStyle::mouseFocusHidesFocusFrame()
+{
+    QApplication::setStyle(new WindowsUIStyle);
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("OK"), &window);
+    window.setAttribute(Qt::WA_KeyboardFocusChange, true);
+    QFocusEvent mouse(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(button, &mouse);
+    QVERIFY(!window.testAttribute(Qt::WA_KeyboardFocusChange));
+    window.setAttribute(Qt::WA_KeyboardFocusChange, true);
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(button, &tab);
+    QVERIFY(window.testAttribute(Qt::WA_KeyboardFocusChange));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void tst_DCStyle::transientScrollBarWithoutLiteIsEngines()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    FixtureStyle empty;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    QScrollBar bar(Qt::Vertical);
+    bar.setProperty("orv_transient", true);
+    bar.setRange(0, 100);
+    QCOMPARE(style.styleHint(QStyle::SH_ScrollBar_Transient, nullptr, &bar), 1);
+    QScrollBar plain(Qt::Vertical);
+    QCOMPARE(style.styleHint(QStyle::SH_ScrollBar_Transient, nullptr, &plain), 0);
+    bar.resize(16, 200);
+    QImage designed(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    designed.fill(Qt::white);
+    bar.setStyle(&style);
+    bar.render(&designed);
+    QVERIFY(!hasColor(designed, qRgb(0, 255, 255)));
+    bar.setStyle(nullptr);
+}
+
+void tst_DCStyle::tabCloseButtonsLeftToTheTab()
+{
+    WindowsUIStyle style;
+    QTabBar bar;
+    bar.setStyle(&style);
+    QStyleOption option;
+    option.rect = QRect(0, 0, 16, 16);
+    option.state = QStyle::State_Enabled;
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    style.drawPrimitive(QStyle::PE_IndicatorTabClose, &option, &painter, &bar);
+    painter.end();
+    QImage blank(16, 16, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::white);
+    QCOMPARE(image, blank);
+    bar.setStyle(nullptr);
+}
+
+QTEST_MAIN(tst_DCStyle)
+#include "tst_dcstyle.moc"

@@ -1,0 +1,214 @@
+// The suite's components under the design styles in both themes: each draws
+// without a warning and something is drawn.
+#include "../office/officetestsupport.h"
+
+#include "chart.h"
+#include "dockpanelmanager.h"
+#include "dockwidgetpanel.h"
+#include "fluentcolorizedstyle.h"
+#include "gridbase.h"
+#include "gridtableview.h"
+#include "microsoft365style.h"
+#include "navigationbar.h"
+#include "navigationmainwindow.h"
+#include "ribbonbar.h"
+#include "ribbongroup.h"
+#include "ribbonmainwindow.h"
+#include "ribbonpage.h"
+#include "windowsuistyle.h"
+#include "windowtitlebar.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QWidget *ribbonWindow()
+{
+    auto *window = new RibbonMainWindow(nullptr, Qt::Widget);
+    RibbonBar *bar = window->ribbonBar();
+    bar->addSystemButton(QStringLiteral("File"));
+    RibbonPage *home = bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *clipboard = home->addGroup(QStringLiteral("Clipboard"));
+    clipboard->addAction(QIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+    clipboard->addAction(QIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextBesideIcon);
+    bar->addPage(QStringLiteral("View"));
+    window->setCentralWidget(new QPlainTextEdit);
+    window->statusBar()->showMessage(QStringLiteral("Ready"));
+    return window;
+}
+
+QWidget *dockWindow()
+{
+    auto *window = new QMainWindow(nullptr, Qt::Widget);
+    window->setCentralWidget(new QPlainTextEdit);
+    auto *manager = new DockPanelManager(window);
+    manager->beginUpdate();
+    DockWidgetPanel *solution =
+        manager->addDockPanel(QStringLiteral("Solution"), QSize(160, 200), Orvane::LeftDockPanelArea);
+    auto *list = new QListWidget;
+    list->addItems({ QStringLiteral("main.cpp"), QStringLiteral("window.cpp") });
+    solution->setWidget(list);
+    manager->endUpdate();
+    return window;
+}
+
+QWidget *navigationWindow()
+{
+    auto *window = new NavigationMainWindow(nullptr, Qt::Widget);
+    NavigationBar *bar = window->navigationBar();
+    bar->addAction(NavigationBar::Home, QStringLiteral("Home"));
+    window->setCentralWidget(new QLabel(QStringLiteral("Page")));
+    return window;
+}
+
+QWidget *gridWidget()
+{
+    auto *grid = new Grid;
+    grid->setViewType(Grid::TableView);
+    auto *model = new QStandardItemModel(20, 3, grid);
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 3; ++column)
+            model->setData(model->index(row, column), QStringLiteral("R%1C%2").arg(row).arg(column));
+    }
+    static_cast<GridTableView *>(grid->rootView())->setModel(model);
+    return grid;
+}
+
+QWidget *chartWidget()
+{
+    return new Chart;
+}
+
+QWidget *framedWindow()
+{
+    auto *window = new QWidget;
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(new QLabel(QStringLiteral("Framed")));
+    WindowTitleBar::get(window)->show();
+    return window;
+}
+
+QWidget *qtWidgets()
+{
+    auto *form = new QWidget;
+    auto *layout = new QVBoxLayout(form);
+    layout->addWidget(new QPushButton(QStringLiteral("Button")));
+    auto *check = new QCheckBox(QStringLiteral("Check"));
+    check->setChecked(true);
+    layout->addWidget(check);
+    auto *combo = new QComboBox;
+    combo->addItem(QStringLiteral("Item"));
+    layout->addWidget(combo);
+    auto *tabs = new QTabWidget;
+    auto *tree = new QTreeWidget;
+    tree->setHeaderLabels({ QStringLiteral("Name"), QStringLiteral("Size") });
+    auto *item = new QTreeWidgetItem(tree, { QStringLiteral("Folder"), QStringLiteral("1") });
+    new QTreeWidgetItem(item, { QStringLiteral("File"), QStringLiteral("2") });
+    tree->expandAll();
+    tabs->addTab(tree, QStringLiteral("Tree"));
+    layout->addWidget(tabs);
+    return form;
+}
+
+} // namespace
+
+class tst_DesignComponents : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { failOnAnyWarning(); }
+    void cleanup() { restoreFusion(); }
+
+    void componentsDraw_data();
+    void componentsDraw();
+    void menuPopsUp();
+};
+
+void tst_DesignComponents::componentsDraw_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("theme");
+    for (int theme = 0; theme < 2; ++theme) {
+        QTest::addRow("WindowsUI theme %d", theme) << 0 << theme;
+        QTest::addRow("Microsoft365 theme %d", theme) << 1 << theme;
+    }
+    QTest::addRow("colorized red") << 2 << 4;
+}
+
+void tst_DesignComponents::componentsDraw()
+{
+    QFETCH(int, kind);
+    QFETCH(int, theme);
+    QStyle *style = nullptr;
+    if (kind == 0) {
+        auto *s = new WindowsUIStyle;
+        s->setTheme(WindowsUIStyle::Theme(theme));
+        style = s;
+    } else if (kind == 1) {
+        auto *s = new Microsoft365Style;
+        s->setTheme(Microsoft365Style::Theme(theme));
+        style = s;
+    } else {
+        auto *s = new FluentColorizedStyle;
+        s->setTheme(FluentColorizedStyle::Theme(theme));
+        style = s;
+    }
+    QApplication::setStyle(style);
+
+    const std::function<QWidget *()> builders[] = { ribbonWindow, dockWindow, navigationWindow, gridWidget,
+                                                    chartWidget, framedWindow, qtWidgets };
+    for (const auto &build : builders) {
+        std::unique_ptr<QWidget> widget(build());
+        widget->resize(640, 400);
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+        const QImage image = widget->grab().toImage();
+        QVERIFY(!image.isNull());
+        const QRgb first = image.pixel(0, 0);
+        bool varied = false;
+        for (int y = 0; y < image.height() && !varied; y += 5) {
+            for (int x = 0; x < image.width() && !varied; x += 5)
+                varied = image.pixel(x, y) != first;
+        }
+        QVERIFY(varied);
+    }
+}
+
+void tst_DesignComponents::menuPopsUp()
+{
+    QApplication::setStyle(new WindowsUIStyle);
+    QMenu menu;
+    menu.addAction(QStringLiteral("First"));
+    menu.addSeparator();
+    QAction *checked = menu.addAction(QStringLiteral("Checked"));
+    checked->setCheckable(true);
+    checked->setChecked(true);
+    menu.addMenu(QStringLiteral("More"))->addAction(QStringLiteral("Inner"));
+    // The offscreen platform's own notes on popups.
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+    menu.popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(menu.testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(!menu.grab().toImage().isNull());
+    menu.close();
+}
+
+QTEST_MAIN(tst_DesignComponents)
+#include "tst_designcomponents.moc"
