@@ -2,9 +2,11 @@
 
 #include "commonstyle_p.h"
 #include "ribbongalleryitemstyleoption.h"
+#include "ribbonoptionheaderstyleoption.h"
 #include "stylehelper.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/qdrawutil.h>
@@ -74,6 +76,23 @@ bool drawMenuCheckMark(const CommonStylePrivate &d, const QStyleOption *option, 
     painter->drawPixmap(topLeft, pixmap);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     return true;
+}
+
+void drawSelectedRibbonTab(const RibbonOptionHeaderStyleOption *tab, const QRectF &rect, QPainter *painter,
+                           qreal bottomInset)
+{
+    painter->fillRect(rect, tab->palette.color(QPalette::Button));
+    const QPen saved = painter->pen();
+    QPen pen(tab->contextColor.isValid() ? tab->contextColor : tab->palette.color(QPalette::Midlight), 1);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    QPainterPath path;
+    path.moveTo(rect.left(), rect.bottom() - bottomInset);
+    path.lineTo(rect.left(), rect.top());
+    path.lineTo(rect.right(), rect.top());
+    path.lineTo(rect.right(), rect.bottom() - bottomInset);
+    painter->drawPath(path);
+    painter->setPen(saved);
 }
 
 bool drawGroupBoxFrame(const QStyleOption *option, QPainter *painter)

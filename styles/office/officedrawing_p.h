@@ -15,9 +15,11 @@
 
 class CommonStylePrivate;
 class RibbonGalleryItemStyleOption;
+class RibbonOptionHeaderStyleOption;
 
 QT_BEGIN_NAMESPACE
 class QPainter;
+class QRectF;
 class QPen;
 class QStyleOption;
 class QWidget;
@@ -39,6 +41,10 @@ inline const T *recordAs(const QStyleOption *option)
     return static_cast<const T *>(option);
 }
 
+// Registers the configuration bundles of every configuration-driven style
+// of the set; each style's constructor calls it (repeating it is harmless).
+ORVANE_STYLE_AUTOTEST_EXPORT void registerStyleSetResources();
+
 // The arrow rule: menus keep Qt's common arrow.
 ORVANE_STYLE_AUTOTEST_EXPORT bool arrowDeclined(const QWidget *widget);
 // A tree branch: only the expand arrow of the engine's arrow hook, no lines.
@@ -54,6 +60,11 @@ ORVANE_STYLE_AUTOTEST_EXPORT bool drawToolBoxTabShape(const QStyleOption *option
 // A gallery's separator (caption) item with its caption in textColor.
 ORVANE_STYLE_AUTOTEST_EXPORT void drawGallerySeparator(const QStyle *proxy, const RibbonGalleryItemStyleOption *option,
                                                        QPainter *painter, const QColor &textColor);
+// A selected ribbon tab: rect filled with Button and outlined on its left,
+// top and right edges in the tab's context colour (Midlight without one);
+// the side lines end bottomInset above rect's bottom.
+ORVANE_STYLE_AUTOTEST_EXPORT void drawSelectedRibbonTab(const RibbonOptionHeaderStyleOption *tab, const QRectF &rect,
+                                                        QPainter *painter, qreal bottomInset);
 
 // Pens of one pixel, square-capped and bevel-joined.
 QPen thinPen(const QColor &color);

@@ -3,6 +3,7 @@
 
   styles/resources/Office2013/styleconfig.xml   STYLE 1.0 configuration
   styles/resources/Office2016/styleconfig.xml   STYLE 1.0 configuration
+  styles/resources/VisualStudio2019/styleconfig.xml   STYLE 1.0 configuration
   styles/resources/Base/<stem>-<S>x<S>.png      one-colour title-bar glyphs
 
 Usage: python3 tools/officeres/make_officeres.py [repository root]
@@ -435,6 +436,207 @@ def office2016():
     }
 
 
+# ------------------------------------------------ Visual Studio 2019 look
+
+VS_THEMES = ("Blue", "Light", "Dark")
+VS_ROLES = ("Window", "WindowText", "Button", "ButtonText", "Base", "AlternateBase", "Text", "BrightText",
+            "Light", "Midlight", "Dark", "Mid", "Shadow", "Highlight", "HighlightedText")
+VS_ACTIVE = {
+    "Blue": ("#5D6B99", "#292929", "#CCD5F0", "#292929", "#F7F9FE", "#F4F4F4", "#292929", "#FFFFFF",
+             "#C0CAE9", "#D7E4FF", "#5D6B99", "#BCC7DD", "#CCD5F0", "#B4C8FF", "#000000"),
+    "Light": ("#EEEEF2", "#292929", "#EEEEF2", "#292929", "#FFFFFF", "#F4F4F4", "#292929", "#FFFFFF",
+              "#F5F5F5", "#CCCEDB", "#CCCEDB", "#CCCEDB", "#FFFFFF", "#C9DEF5", "#1E1E1E"),
+    "Dark": ("#2D2D30", "#F1F1F1", "#2D2D30", "#F1F1F1", "#252526", "#3F3F46", "#F1F1F1", "#F1F1F1",
+             "#3F3F46", "#434346", "#3F3F46", "#3F3F46", "#3F3F46", "#343434", "#F1F1F1"),
+}
+VS_STATES = (
+    ("Black", ("#1E1E1E", "#717171", "#F1F1F1")), ("Gray", ("#A4ADBA", "#CCCEDB", "#434346")),
+    ("LtGray", ("#A0ACD2", "#1E1E1E", "#F1F1F1")), ("White", ("#FFFFFF", "#717171", "#F1F1F1")),
+    ("DkGray", ("#A1772E", "#D0E6F5", "#F1F1F1")), ("Black2", ("#825D07", "#FFFFFF", "#FFFFFF")),
+    ("Color0", ("#B5B5B5", "#868999", "#868999")), ("Color1", ("#4971B9", "#1C97EA", "#1C97EA")),
+    ("Color2", ("#1E4F97", "#007ACC", "#007ACC")), ("Color3", ("#868999", "#868999", "#868999")),
+)
+VS_PIXMAPS = (
+    ("Image_Close", "titlebar_close"), ("Image_Restore", "titlebar_restore"),
+    ("Image_Minimize", "titlebar_minimize"), ("Image_Pin", "titlebar_pin"), ("Image_Pinned", "titlebar_pinned"),
+    ("Image_ArowDownMenu", "indicator_arrowdown"), ("Image_ArowUpMenu", "indicator_arrowup"),
+    ("Image_GroupOption", "group_option"), ("Image_RibbonButtonPopupMenu", "qaccess_button"),
+    ("Image_ShadedArrowDown", "indicator_shadedarrowdown"), ("Image_ShadedArrowUp", "indicator_shadedarrowup"),
+    ("Image_ShadedArrowRight", "indicator_shadedarrowright"), ("Image_ShadedArrowLeft", "indicator_shadedarrowleft"),
+    ("Image_MenuCheckMark", "indicator_menucheckmark"),
+)
+
+
+def vs_groups(theme):
+    active = dict(zip(VS_ROLES, VS_ACTIVE[theme]))
+    inactive = dict(active)
+    if theme == "Dark":
+        active["PlaceholderText"] = "#A9A9B9"
+    disabled = dict(inactive)
+    light = theme != "Dark"
+    disabled.update(Window="#F0F0F0" if light else "#2D2D30", Button="#F0F0F0" if light else "#2D2D30",
+                    Base={"Blue": "#E8ECF7", "Light": "#EEEEF2", "Dark": "#2D2D30"}[theme],
+                    WindowText="#A8A8A8", ButtonText="#A8A8A8", Text="#A8A8A8")
+    return {"Active": active, "Inactive": inactive, "Disabled": disabled}
+
+
+def per(values, make):
+    """One palette per theme: make(value) for each theme's value of the tuple."""
+    return [(t, make(v)) for t, v in zip(VS_THEMES, values) if v is not None]
+
+
+def split(active, inactive):
+    return {"Active": dict(active), "Inactive": dict(active, **inactive)}
+
+
+def vs2019():
+    blue_light = "Blue,Light"
+    title_buttons = [("TitleBarCloseButton", [(blue_light, rows(WindowText="#4C5787", Highlight="#F8F9FF",
+                                                                HighlightedText="#4C5787"))])]
+    title_buttons += [(b, [("Blue", rows(WindowText="#4C5787", Highlight="#F8F9FF", HighlightedText="#4C5787"))])
+                      for b in TITLE_BUTTONS]
+    main_frame = [("Blue", rows(Dark="#203D77")),
+                  ("Light", split({"Dark": "#9B9FB9"}, {"Dark": "#CCCEDB"})),
+                  ("Dark", split({"Dark": "#0079CB"}, {"Dark": "#424245"}))]
+    mdi_close = [("Blue", rows(WindowText="#CED4DD", Highlight="#F8F9FF", HighlightedText="#000000")),
+                 ("Light", rows(WindowText="#1E1E1E", Highlight="#F8F9FF", HighlightedText="#000000")),
+                 ("Dark", rows(WindowText="#F1F1F1", Highlight="#FF0000", HighlightedText="#F1F1F1"))]
+    mdi_buttons = [(b, mdi_close[:2]) for b in ("TitleBarMaxButton", "TitleBarMinButton", "TitleBarNormalButton")]
+    blue_mdi = rows(Text="#FFFFFF", Button="#40568D", Dark="#E5C365", Light="#FFE8A6", Highlight="#FFFCF4")
+    blue_mdi["Disabled"] = {"Text": "#A8A8A8"}
+    light_mdi = rows(Text="#1E1E1E", Button="#EEEEF2", Dark="#FCFCFD", Light="#007ACC", Highlight="#FCFCFD")
+    light_mdi["Disabled"] = {"Text": "#A8A8A8"}
+    dark_mdi = rows(Text="#999999", Button="#2D2D30", Dark="#3F3F41", Light="#007ACC", Highlight="#3F3F41")
+    dark_mdi["Disabled"] = {"Text": "#6D6D6D"}
+    mdi_frame = [("Blue", split({"Dark": "#1F3C77"}, {"Dark": "#515152"})),
+                 ("Light", split({"Dark": "#9B9FB9"}, {"Dark": "#CCCEDB"})),
+                 ("Dark", split({"Dark": "#0079CB"}, {"Dark": "#424245"}))]
+    dock_title = [("Blue", split({"WindowText": "#FFFFFF", "Window": "#F5CC84"},
+                                 {"WindowText": "#000000", "Window": "#40568D"})),
+                  ("Light", rows(WindowText="#444444", Window="#EEEEF2")),
+                  ("Dark", rows(WindowText="#D0D0D0", Window="#2D2D30"))]
+    bar_frame = [(t, rows(Mid=m, Dark=d, Light=l)) for t, m, d, l in
+                 (("Blue", "#E5C365", "#FCD89F", "#FDE2B4"), ("Light", "#007ACC", "#007ACC", "#C9DEF5"),
+                  ("Dark", "#434346", "#007ACC", "#1F1F20"))]
+    hover_views = [{"className": c, "hover": "true"} for c in
+                   ("QTreeWidget", "QTreeView", "QTableWidget", "QTableView", "QListWidget", "QListView")]
+    widgets = [
+        {"className": "QMainWindow", "hover": "true",
+         "subControls": [("MainFrameWindow", main_frame)] + title_buttons,
+         "metrics": [("MdiSubWindowFrameWidth", 1)]},
+        {"className": "Orvane::DockMainWindow", "hover": "true", "subControls": [("MainFrameWindow", main_frame)]},
+        {"className": "QMdiSubWindow", "hover": "true",
+         "subControls": [("TitleBarCloseButton", mdi_close)] + mdi_buttons
+         + [("MdiTitleBar", [("Blue", blue_mdi), ("Light", light_mdi), ("Dark", dark_mdi)]),
+            ("MdiFrameWindow", mdi_frame)],
+         "metrics": [("MdiSubWindowFrameWidth", 3, False)]},
+        {"className": "Orvane::DockWindow", "hover": "false", "subControls": [("DockFrameWindow", main_frame)]},
+        {"className": "QMenuBar", "hover": "true", "autoFillBackground": "true",
+         "palettes": [("Blue", rows(Window="#D6DBE9", Button="#D6DBE9", Highlight="#E5EBFF", Dark="#B0C1E2")),
+                      ("Light", rows(Window="#EEEEF2", Button="#EEEEF2", Highlight="#FEFEFE", Dark="#CCCEDB")),
+                      ("Dark", rows(Window="#2D2D30", Button="#2D2D30", Highlight="#3E3E40", Dark="#3F3F46"))],
+         "metrics": [("MenuBarHMargin", 0), ("MenuBarPanelWidth", 0), ("MenuBarItemSpacing", 5)],
+         "hints": [("MenuBar_MouseTracking", 1)]},
+        {"className": "QMenu", "hover": "true", "autoFillBackground": "true",
+         "palettes": [("Blue", rows(Window="#E5EBFF", Highlight="#B1C5FF", Light="#94A6CA", Dark="#C0CAE9")),
+                      ("Light", rows(Window="#F6F6F6", Highlight="#C9DEF5", Light="#CCCEDB", Dark="#E0E3E6")),
+                      ("Dark", rows(Window="#1B1B1C", Highlight="#333334", Light="#333337", Dark="#333337"))],
+         "metrics": [("MenuPanelWidth", 2)], "hints": [("Menu_MouseTracking", 1), ("Menu_SupportsSections", 1)]},
+        {"className": "Orvane::RibbonSystemButton", "hover": "true",
+         "palettes": per(("#40568D", "#007ACC", "#007ACC"), lambda v: rows(Button=v, ButtonText="#FFFFFF"))},
+        {"className": "Orvane::RibbonBar", "hover": "true",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Window=a[0], Button=a[2]))},
+        {"className": "Orvane::RibbonGroup", "hover": "true",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Midlight=a[9], Mid=a[11]))},
+        {"className": "Orvane::RibbonTabBar", "hover": "true",
+         "palettes": [("Blue", rows(WindowText="#FFFFFF", Highlight="#F5CC84")),
+                      ("Light", rows(WindowText="#1E1E1E", Highlight="#007ACC")),
+                      ("Dark", rows(WindowText="#F1F1F1", Highlight="#1C97EA"))]},
+        {"className": "Orvane::DockToolBar", "hover": "true"},
+        {"className": "QToolBar", "hover": "true",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Window=a[0], Button=a[2]))},
+        {"className": "Orvane::DockWidgetPhantomWidget", "hover": "false"},
+        {"className": "Orvane::DockGuideDiamond", "hover": "false",
+         "palettes": [("Blue", split({"Button": "#DEE2E9", "Midlight": "#8A919C", "Shadow": "#F7C671"},
+                                     {"Button": "#E8EBF0", "Midlight": "#ADB2BA", "Shadow": "#F9D79C"})),
+                      ("Light", split({"Light": "#FFFFFF", "Midlight": "#FFFFFF", "Shadow": "#007ACC"},
+                                      {"Light": "#FAFAFA", "Midlight": "#FAFAFA"})),
+                      ("Dark", split({"Light": "#252526", "Midlight": "#252526", "Shadow": "#007ACC"},
+                                     {"Light": "#232425", "Midlight": "#232425"}))]},
+        {"className": "Orvane::DockBarSite", "hover": "false",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Window=a[0]))},
+        {"className": "Orvane::DockTitleBar", "hover": "false",
+         "palettes": [("Blue", split({"Window": "#F5CC84", "WindowText": "#000000", "Dark": "#B59C5E"},
+                                     {"Window": "#40568D", "WindowText": "#FFFFFF", "Dark": "#5D6B99"})),
+                      ("Light", split({"Window": "#007ACC", "WindowText": "#FFFFFF", "Dark": "#59A8DE"},
+                                      {"Window": "#EEEEF2", "WindowText": "#444444", "Dark": "#999999"})),
+                      ("Dark", split({"Window": "#007ACC", "WindowText": "#FFFFFF", "Dark": "#59A8DE"},
+                                     {"Window": "#2D2D30", "WindowText": "#D0D0D0", "Dark": "#46464A"}))],
+         "metrics": [("DockWidgetTitleBarButtonMargin", 0), ("DockWidgetTitleMargin", 0), ("TitleBarButtonSize", 14)]},
+        {"className": "Orvane::DockWidgetTitleButton", "hover": "false",
+         "palettes": [("Blue", split({"Shadow": "#40568D", "Highlight": "#F5CC84"}, {"Highlight": "#40568D"})),
+                      ("Light", split({"Shadow": "#0E6198", "Highlight": "#52B0EF"}, {"Highlight": "#F7F7F9"})),
+                      ("Dark", split({"Shadow": "#0E6198", "Highlight": "#52B0EF"}, {"Highlight": "#393939"}))],
+         "metrics": [("DockWidgetTitleBarButtonMargin", 4), ("DockWidgetTitleMargin", 1)]},
+        {"className": "Orvane::DockCentralWidget", "hover": "false"},
+        {"className": "Orvane::DockAreaTabBar", "hover": "true",
+         "palettes": [("Blue", rows(Button="#40568D", ButtonText="#D9E1FA", WindowText="#1E1E1E",
+                                    Highlight="#BBC6F1", HighlightedText="#1E1E1E", Base="#FFFFFF")),
+                      ("Light", rows(Base="#F5F5F5", Button="#EEEEF2", WindowText="#0E70C0", ButtonText="#444444",
+                                     Highlight="#C9DEF5", HighlightedText="#1E1E1E"))]},
+        {"className": "Orvane::DockDocumentAreaTabBar", "hover": "true",
+         "palettes": [("Blue", rows(Base="#F5CC84", Light="#F5CC84", Button="#40568D", ButtonText="#D9E1FA",
+                                    WindowText="#1E1E1E", Highlight="#BBC6F1", HighlightedText="#1E1E1E")),
+                      ("Light", rows(Base="#007ACC", Light="#007ACC", Button="#EEEEF2", WindowText="#FFFFFF",
+                                     ButtonText="#1E1E1E", Highlight="#1C97EA", HighlightedText="#FFFFFF"))],
+         "metrics": [("TabBarTabHSpace", 14)]},
+        {"className": "Orvane::TabWidgetAutoHideBar", "hover": "true",
+         "palettes": [(t, rows(Base=b, Highlight=h, WindowText=w, ButtonText=w, HighlightedText=w))
+                      for t, b, h, w in (("Blue", "#3E527B", "#C9D2FF", "#FFFFFF"),
+                                         ("Light", "#CCCEDB", "#007ACC", "#444444"),
+                                         ("Dark", "#3F3F46", "#007ACC", "#D0D0D0"))],
+         "metrics": [("TabBarTabVSpace", 14)]},
+        {"className": "QDockWidget", "hover": "true", "autoFillBackground": "true",
+         "subControls": [("DockWidgetTitle", dock_title)],
+         "metrics": [("DockWidgetTitleMargin", 1), ("DockWidgetTitleBarButtonMargin", 4)]},
+        {"className": "QAbstractSpinBox", "hover": "true",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Window=a[4]))},
+        {"className": "QComboBox", "hover": "true", "autoFillBackground": "true", "palettes": bar_frame},
+        {"className": "QLineEdit", "hover": "true", "autoFillBackground": "true", "palettes": bar_frame},
+        {"className": "QMdiArea", "hover": "true", "autoFillBackground": "true",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Window=a[0]))},
+        {"className": "QStatusBar", "hover": "true", "autoFillBackground": "true",
+         "palettes": per(("#40508D", "#007ACC", "#007ACC"), lambda v: rows(Window=v, WindowText="#FFFFFF",
+                                                                            ButtonText="#FFFFFF", Dark="#FFFFFF"))},
+        {"className": "QScrollBar", "hover": "true",
+         "palettes": [(t, rows(Shadow=s, Light=l, Mid=m, Dark=d)) for t, s, l, m, d in
+                      (("Blue", "#E8E8EC", "#C2C3C9", "#686868", "#5B5B5B"),
+                       ("Light", "#F5F5F5", "#C2C3C9", "#686868", "#5B5B5B"),
+                       ("Dark", "#3E3E42", "#686868", "#9E9E9E", "#EFEBEF"))]},
+        {"className": "Orvane::StatusSeparator"},
+    ] + hover_views + [
+        {"className": "QCheckBox", "hover": "true"},
+        {"className": "QRadioButton", "hover": "true"},
+        {"className": "Orvane::AbstractTabBar", "hover": "true", "metrics": [("TabBarTabHSpace", 24)]},
+        {"className": "QTabBar", "hover": "true", "autoFillBackground": "true", "metrics": [("TabBarTabHSpace", 24)]},
+        {"className": "QTabWidget", "hover": "true", "autoFillBackground": "true"},
+        {"className": "QDialog", "hover": "true",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Window=a[0] if a[0] != "#5D6B99" else "#CCD5F0"))},
+    ]
+    assert len(widgets) == 41
+    return {
+        "comment": "Visual Studio 2019 look: Blue, Light and Dark themes.",
+        "palettes": [(t, vs_groups(t)) for t in VS_THEMES],
+        "colorStates": [(t, tuple((word, colours[i]) for word, colours in VS_STATES)) for i, t in enumerate(VS_THEMES)],
+        "pixmaps": VS_PIXMAPS,
+        "metrics": [("SplitterWidth", 4), ("MenuButtonIndicator", 10), ("LargeIconSize", 32),
+                    ("ButtonIconSize", 16), ("SmallIconSize", 16), ("ScrollBarExtent", 14)],
+        "hints": [("UnderlineShortcut", 0), ("TitleBar_AutoRaise", 1), ("RibbonStyledFrame", 1),
+                  ("DockStyledFrame", 1), ("ComboBox_ListMouseTracking", 1), ("RibbonItemUpperCase", 1)],
+        "widgets": widgets,
+    }
+
+
 def write(path, data):
     if isinstance(data, str):
         data = data.encode("utf-8")
@@ -448,7 +650,8 @@ def write(path, data):
 
 def main():
     write_glyphs()
-    for folder, spec in (("Office2013", office2013()), ("Office2016", office2016())):
+    for folder, spec in (("Office2013", office2013()), ("Office2016", office2016()),
+                         ("VisualStudio2019", vs2019())):
         os.makedirs(os.path.join(OUT, folder), exist_ok=True)
         write(os.path.join(OUT, folder, "styleconfig.xml"), document(spec))
 
