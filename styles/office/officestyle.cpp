@@ -20,6 +20,7 @@
 // Q_INIT_RESOURCE must not stand inside a namespace.
 static void initStyleSetResources()
 {
+    Q_INIT_RESOURCE(orvanestyle_photoshop);
     Q_INIT_RESOURCE(orvanestyle_office2013);
     Q_INIT_RESOURCE(orvanestyle_office2016);
     Q_INIT_RESOURCE(orvanestyle_vs2019);

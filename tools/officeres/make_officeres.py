@@ -4,6 +4,7 @@
   styles/resources/Office2013/styleconfig.xml   STYLE 1.0 configuration
   styles/resources/Office2016/styleconfig.xml   STYLE 1.0 configuration
   styles/resources/VisualStudio2019/styleconfig.xml   STYLE 1.0 configuration
+  styles/resources/AdobePhotoshop/styleconfig.xml   STYLE 1.0 configuration
   styles/resources/Base/<stem>-<S>x<S>.png      one-colour title-bar glyphs
 
 Usage: python3 tools/officeres/make_officeres.py [repository root]
@@ -637,6 +638,196 @@ def vs2019():
     }
 
 
+# --------------------------------------------------------- Photoshop look
+
+PS_THEMES = ("LightGray", "Gray", "DarkGray", "Black")
+PS_ROLES = ("Window", "WindowText", "Base", "AlternateBase", "Text", "Button", "ButtonText", "BrightText", "Light",
+            "Midlight", "Dark", "Mid", "Shadow", "Highlight", "HighlightedText", "ToolTipBase", "ToolTipText")
+PS_ACTIVE = {
+    "LightGray": ("#F0F0F0", "#292929", "#FCFCFC", "#F4F4F4", "#292929", "#F0F0F0", "#292929", "#FFFFFF", "#CCCCCC",
+                  "#CCCCCC", "#CCCCCC", "#CCCCCC", "#B3B3B3", "#0078D7", "#E1E1E1", "#FCFCFC", "#292929"),
+    "Gray": ("#B8B8B8", "#333333", "#D1D1D1", "#F4F4F4", "#333333", "#B8B8B8", "#333333", "#333333", "#949494",
+             "#949494", "#949494", "#949494", "#D1D1D1", "#0078D7", "#E1E1E1", "#D1D1D1", "#272727"),
+    "DarkGray": ("#535353", "#E1E1E1", "#454545", "#535353", "#E1E1E1", "#535353", "#E1E1E1", "#FFFFFF", "#383838",
+                 "#535353", "#3E3E3E", "#3E3E3E", "#3E3E3E", "#0078D7", "#E1E1E1", "#535353", "#E1E1E1"),
+    "Black": ("#323232", "#E1E1E1", "#292929", "#353535", "#E1E1E1", "#323232", "#E1E1E1", "#E1E1E1", "#262626",
+              "#262626", "#262626", "#262626", "#3E3E3E", "#0078D7", "#E1E1E1", "#323232", "#E9E9E9"),
+}
+PS_PLACEHOLDER = {"DarkGray": "#6A6A6A", "Black": "#A9A9B9"}
+PS_DISABLED = {  # Button, Window, Base, text roles
+    "LightGray": ("#F0F0F0", "#F0F0F0", "#FAFAFA", "#A8A8A8"),
+    "Gray": ("#B8B8B8", "#F0F0F0", "#BDBDBD", "#808080"),
+    "DarkGray": ("#4D4D4D", "#535353", "#4D4D4D", "#878787"),
+    "Black": ("#4D4D4D", "#535353", "#292929", "#878787"),
+}
+PS_PIXMAPS = (
+    ("Image_Close", "titlebar_close"), ("Image_Normal", "titlebar_normal"), ("Image_Restore", "titlebar_restore"),
+    ("Image_Minimize", "titlebar_minimize"), ("Image_ArowDownMenu", "indicator_arrowdown"),
+    ("Image_ArowUpMenu", "indicator_arrowup"), ("Image_GroupOption", "group_option"),
+    ("Image_RibbonButtonPopupMenu", "qaccess_button"), ("Image_ShadedArrowDown", "indicator_shadedarrowdown"),
+    ("Image_ShadedArrowUp", "indicator_shadedarrowup"), ("Image_MenuCheckMark", "indicator_menucheckmark"),
+)
+
+
+def ps_groups(theme):
+    active = dict(zip(PS_ROLES, PS_ACTIVE[theme]))
+    inactive = dict(active)
+    del inactive["BrightText"]
+    if theme not in ("DarkGray", "Black"):
+        del inactive["Highlight"]
+        del inactive["HighlightedText"]
+    if theme in PS_PLACEHOLDER:
+        active["PlaceholderText"] = PS_PLACEHOLDER[theme]
+    button, window, base, text = PS_DISABLED[theme]
+    disabled = {"Button": button, "Window": window, "Base": base, "WindowText": text, "ButtonText": text, "Text": text}
+    return {"Active": active, "Inactive": inactive, "Disabled": disabled}
+
+
+def ps_per(values, make):
+    return [(t, make(v)) for t, v in zip(PS_THEMES, values) if v is not None]
+
+
+def ps_all(table):
+    return {"Active": dict(table), "Inactive": dict(table), "Disabled": dict(table)}
+
+
+def photoshop():
+    act = {t: dict(zip(PS_ROLES, PS_ACTIVE[t])) for t in PS_THEMES}
+
+    def each(make):
+        return [(t, make(t, act[t])) for t in PS_THEMES]
+
+    close = ps_per(zip(("#A8A8A8", "#707070", "#636363", "#3E3E3E"), ("#FAFAFA", "#CCCCCC", "#474747", "#292929")),
+                   lambda v: {"Active": {"Light": v[0], "Highlight": v[1]}})
+    close_rows = ps_per(zip(("#A8A8A8", "#707070", "#636363", "#3E3E3E"), ("#FAFAFA", "#CCCCCC", "#474747", "#292929")),
+                        lambda v: rows(Light=v[0], Highlight=v[1]))
+    slider = ps_per(zip(("#FFFFFF", "#B8B8B8", "#A8A8A8", "#A8A8A8"), ("#CCCCCC", "#6E6E6E", "#757575", "#757575"),
+                        ("#CCCCCC", "#6E6E6E", "#383838", "#383838")),
+                    lambda v: ps_all({"Button": v[0], "Shadow": v[1], "Dark": v[2]}))
+    check = [("LightGray", {"Active": {"Highlight": "#3399FF", "ButtonText": "#6C6C6C", "Window": "#6D6D6D",
+                                       "Base": "#FFFFFF", "Light": "#FAFAFA"},
+                            "Inactive": {"Highlight": "#3399FF", "ButtonText": "#6C6C6C", "Window": "#6D6D6D",
+                                         "Base": "#FFFFFF", "Light": "#FAFAFA"},
+                            "Disabled": {"Window": "#DEDEDE"}}),
+             ("Gray", {"Active": {"Window": "#4C4C4C", "Base": "#CCCCCC", "Light": "#CCCCCC"},
+                       "Inactive": {"Window": "#4C4C4C", "Base": "#CCCCCC", "Light": "#CCCCCC"},
+                       "Disabled": {"Window": "#B8B8B8", "Base": "#B8B8B8"}}),
+             ("DarkGray", ps_all({"Highlight": "#3399FF"})),
+             ("Black", rows(Light="#404040"))]
+    menu = [("Gray,DarkGray", {"Active": {"Base": "#F0F0F0", "Text": "#000000", "ButtonText": "#000000",
+                                          "Dark": "#A0A0A0", "Highlight": "#3399FF"},
+                               "Inactive": {"Base": "#F0F0F0", "Text": "#000000", "ButtonText": "#000000",
+                                            "Dark": "#A0A0A0", "Highlight": "#3399FF"},
+                               "Disabled": {"Text": "#878787"}}),
+            ("Black", {"Active": {"Text": "#E1E1E1"}, "Disabled": {"Text": "#878787"}}),
+            ("LightGray", {"Disabled": {"Text": "#A8A8A8"}})]
+    focus = ps_per(("#3399FF", "#3399FF", "#3399FF", "#3399FF"), lambda v: rows(Highlight=v))
+    line_edit = [(t, {"Active": {"Highlight": "#3399FF"}, "Inactive": {"Highlight": "#3399FF"},
+                      "Disabled": {"Base": b}})
+                 for t, b in zip(PS_THEMES, ("#F0F0F0", "#B8B8B8", "#4D4D4D", "#4D4D4D"))]
+    dock_title = [("LightGray", split({"Window": "#007ACC", "WindowText": "#FFFFFF", "Dark": "#59A8DE"},
+                                      {"Window": "#EEEEF2", "WindowText": "#444444", "Dark": "#999999"})),
+                  ("Gray", split({"Window": "#007ACC", "WindowText": "#FFFFFF", "Dark": "#59A8DE"},
+                                 {"Window": "#B8B8B8", "WindowText": "#272727", "Dark": "#46464A"})),
+                  ("DarkGray", split({"Window": "#6B6B6B", "WindowText": "#FFFFFF", "Dark": "#A1A1A1"},
+                                     {"Window": "#535353", "WindowText": "#D0D0D0", "Dark": "#46464A"})),
+                  ("Black", split({"Window": "#6B6B6B", "WindowText": "#FFFFFF", "Dark": "#59A8DE"},
+                                  {"Window": "#262626", "WindowText": "#D0D0D0", "Dark": "#46464A"}))]
+    title_button = [("LightGray", split({"WindowText": "#6C6C6C", "HighlightedText": "#202020"},
+                                        {"WindowText": "#202020", "HighlightedText": "#202020"})),
+                    ("Gray", rows(WindowText="#272727", HighlightedText="#272727")),
+                    ("DarkGray,Black", split({"Shadow": "#0E6198", "Highlight": "#52B0EF"}, {"Highlight": "#393939"}))]
+    gallery = [(t, rows(**dict(({"Base": b} if b else {"Window": w}), WindowText=wt, Mid=m)))
+               for t, b, w, wt, m in (("LightGray", "#F0F0F0", None, "#464646", "#E8E8E8"),
+                                      ("Gray", "#B8B8B8", None, "#303030", "#B0B0B0"),
+                                      ("DarkGray", None, "#535353", "#F0F0F0", "#4D4D4D"),
+                                      ("Black", None, "#323232", "#E1E1E1", "#2B2B2B"))]
+    panel = each(lambda t, p: rows(Window=p["Window"], Button=p["Button"], Base=p["Base"]))
+    widgets = [
+        {"className": "QMainWindow", "hover": "true", "autoFillBackground": "false",
+         "palettes": [("LightGray", rows(Midlight="#F0F0F0", Light="#CCCCCC")),
+                      ("Gray", rows(Midlight="#B8B8B8", Light="#949494")),
+                      ("DarkGray", rows(Midlight="#535353", Light="#383838")),
+                      ("Black", rows(Midlight="#323232", Light="#262626"))],
+         "subControls": [("TitleBarCloseButton", close)],
+         "metrics": [("MdiSubWindowFrameWidth", 2)]},
+        {"className": "QMdiArea", "hover": "true", "autoFillBackground": "false",
+         "palettes": each(lambda t, p: rows(Window=p["Shadow"], Base=p["Shadow"]))},
+        {"className": "QMenuBar", "hover": "true", "autoFillBackground": "false",
+         "metrics": [("MenuBarPanelWidth", 0)], "hints": [("MenuBar_MouseTracking", 1)]},
+        {"className": "QMenu", "hover": "true", "autoFillBackground": "false", "palettes": menu,
+         "metrics": [("MenuPanelWidth", 0)], "hints": [("Menu_MouseTracking", 1), ("Menu_SupportsSections", 1)]},
+        {"className": "Orvane::OfficePopupMenu", "hover": "true", "autoFillBackground": "false", "palettes": panel},
+        {"className": "QToolBar", "hover": "true", "autoFillBackground": "false",
+         "metrics": [("ToolBarHandleExtent", 3), ("ToolBarItemMargin", 5), ("ToolBarItemSpacing", 0),
+                     ("ToolBarFrameWidth", 1, False)]},
+        {"className": "Orvane::RibbonSystemButton", "hover": "true", "autoFillBackground": "false",
+         "palettes": each(lambda t, p: rows(Button="#0078D7", ButtonText="#FFFFFF"))},
+        {"className": "Orvane::RibbonButton", "hover": "true", "autoFillBackground": "false", "palettes": close_rows},
+        {"className": "Orvane::RibbonSystemMenu", "hover": "true", "autoFillBackground": "false", "palettes": panel},
+        {"className": "Orvane::RibbonPageSystemRecentFileList", "hover": "true", "autoFillBackground": "false",
+         "palettes": panel},
+        {"className": "Orvane::RibbonPageSystemPopup", "hover": "true", "autoFillBackground": "false", "palettes": panel},
+        {"className": "Orvane::RibbonQuickAccessBar", "hover": "true", "autoFillBackground": "false"},
+        {"className": "Orvane::RibbonBar", "hover": "true", "autoFillBackground": "false",
+         "palettes": each(lambda t, p: rows(Window=p["Window"], Button=p["Button"], Base=p["Window"],
+                                            Midlight=p["Light"]))},
+        {"className": "Orvane::RibbonGroup", "hover": "true", "autoFillBackground": "false",
+         "palettes": each(lambda t, p: rows(Midlight=p["Light"], Mid=p["Shadow"]))},
+        {"className": "Orvane::RibbonBackstageView", "hover": "true", "autoFillBackground": "false",
+         "palettes": each(lambda t, p: rows(Window=p["Base"], Base=p["Base"], Dark=p["Light"]))},
+        {"className": "Orvane::RibbonBackstageButton", "hover": "true", "autoFillBackground": "false",
+         "palettes": each(lambda t, p: rows(Button=p["Base"]))},
+        {"className": "Orvane::RibbonKeyTip", "hover": "true", "autoFillBackground": "false",
+         "palettes": [("DarkGray,Black", ps_all({"Base": "#FFD633", "Midlight": "#FFD633", "Dark": "#FFD633",
+                                                 "ToolTipText": "#000000"}))]},
+        {"className": "QToolButton", "hover": "true", "autoFillBackground": "false",
+         "metrics": [("ButtonShiftHorizontal", 0), ("ButtonShiftVertical", 0)]},
+        {"className": "Orvane::DockTitleBar", "hover": "false", "autoFillBackground": "false", "palettes": dock_title,
+         "metrics": [("DockWidgetTitleBarButtonMargin", 4), ("DockWidgetTitleMargin", 1)]},
+        {"className": "Orvane::DockWidgetTitleButton", "hover": "false", "autoFillBackground": "false",
+         "palettes": title_button},
+        {"className": "QDockWidget", "hover": "true", "autoFillBackground": "false",
+         "metrics": [("DockWidgetTitleMargin", 4), ("DockWidgetTitleBarButtonMargin", 5)]},
+        {"className": "QDockWidgetTitleButton", "hover": "true", "autoFillBackground": "false",
+         "palettes": [("DarkGray,Black", rows(Highlight="#6B6B6B"))]},
+        {"className": "QScrollBar", "hover": "true", "autoFillBackground": "false",
+         "palettes": [("LightGray,Gray", rows(Button="#939393", Light="#ADADAD", Dark="#AFAFAF"))]},
+        {"className": "QSlider", "hover": "true", "autoFillBackground": "false", "palettes": slider,
+         "metrics": [("SliderTickmarkOffset", 4), ("SliderThickness", 10), ("SliderLength", 10)]},
+        {"className": "Orvane::RibbonSliderSlider", "hover": "true", "autoFillBackground": "false", "palettes": slider,
+         "metrics": [("SliderTickmarkOffset", 4), ("SliderThickness", 10), ("SliderLength", 7)]},
+        {"className": "QCheckBox", "hover": "true", "autoFillBackground": "false", "palettes": check},
+        {"className": "QRadioButton", "hover": "true", "autoFillBackground": "false", "palettes": check},
+        {"className": "QPushButton", "hover": "true", "autoFillBackground": "false", "palettes": focus},
+        {"className": "QComboBox", "hover": "true", "autoFillBackground": "false", "palettes": focus},
+        {"className": "QAbstractSpinBox", "hover": "true", "autoFillBackground": "false", "palettes": focus},
+        {"className": "QLineEdit", "hover": "true", "autoFillBackground": "false", "palettes": line_edit},
+        {"className": "Orvane::AbstractTabBar", "hover": "true", "autoFillBackground": "false",
+         "metrics": [("TabBarTabHSpace", 24)]},
+        {"className": "QTabBar", "hover": "true", "autoFillBackground": "false", "metrics": [("TabBarTabHSpace", 24)]},
+        {"className": "QToolBoxButton", "hover": "true", "autoFillBackground": "false"},
+        {"className": "QAbstractItemView", "hover": "true", "autoFillBackground": "false"},
+        {"className": "Orvane::RibbonGallery", "hover": "true", "autoFillBackground": "false", "palettes": gallery},
+        {"className": "Orvane::ToggleSwitch",
+         "palettes": each(lambda t, p: rows(Button=p["Button"], Highlight="#0078D7"))},
+    ]
+    assert len(widgets) == 37
+    return {
+        "comment": "Photoshop look: LightGray, Gray, DarkGray and Black themes.",
+        "palettes": [(t, ps_groups(t)) for t in PS_THEMES],
+        "colorStates": [("LightGray", (("Black", "#787878"), ("Gray", "#B5B5B5"))),
+                        ("Gray", (("Black", "#525252"), ("Gray", "#858585"))),
+                        ("DarkGray", (("Black", "#A8A8A8"), ("Gray", "#707070"), ("White", "#ADADAD"))),
+                        ("Black", (("Black", "#808080"), ("Gray", "#707070"), ("White", "#ADADAD")))],
+        "pixmaps": PS_PIXMAPS,
+        "metrics": [("SplitterWidth", 4), ("MenuButtonIndicator", 12), ("LargeIconSize", 32), ("ButtonIconSize", 16),
+                    ("SmallIconSize", 16), ("ScrollBarExtent", 14), ("ToggleSwitchThumbSize", 2)],
+        "hints": [("UnderlineShortcut", 0), ("RibbonStyledFrame", 1), ("ComboBox_ListMouseTracking", 1)],
+        "widgets": widgets,
+    }
+
+
 def write(path, data):
     if isinstance(data, str):
         data = data.encode("utf-8")
@@ -651,7 +842,7 @@ def write(path, data):
 def main():
     write_glyphs()
     for folder, spec in (("Office2013", office2013()), ("Office2016", office2016()),
-                         ("VisualStudio2019", vs2019())):
+                         ("VisualStudio2019", vs2019()), ("AdobePhotoshop", photoshop())):
         os.makedirs(os.path.join(OUT, folder), exist_ok=True)
         write(os.path.join(OUT, folder, "styleconfig.xml"), document(spec))
 
