@@ -8,12 +8,9 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QListView>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QStyleOption>
-#include <QtWidgets/QTabBar>
-#include <QtWidgets/QTreeView>
 
 #include <cmath>
 #include <limits>
@@ -163,11 +160,7 @@ void AdobePhotoshopStyle::polish(QWidget *widget)
     CommonStyle::polish(widget);
     if (qobject_cast<QMenuBar *>(widget) != nullptr)
         orv_d().m_menuBarHeight = widget->height();
-    if (qobject_cast<QListView *>(widget) != nullptr || qobject_cast<QTreeView *>(widget) != nullptr)
-        static_cast<QAbstractItemView *>(widget)->viewport()->setAttribute(Qt::WA_Hover, true);
-    else if (auto *tabBar = qobject_cast<QTabBar *>(widget))
-        tabBar->setExpanding(false);
-    else if (widget != nullptr && widget->inherits("QTipLabel"))
+    if (!OfficeDrawing::polishViewsAndTabs(widget) && widget != nullptr && widget->inherits("QTipLabel"))
         widget->setContentsMargins(3, 0, 4, 0);
 }
 

@@ -312,29 +312,9 @@ bool AdobePhotoshopStylePrivate::drawDockWidgetTitle(const QStyleOption *option,
     if (title == nullptr)
         return false;
     painter->fillRect(title->rect, title->palette.brush(QPalette::Window));
-    // The docking framework gives the grip as a span along the bar.
-    QRect grip = title->freeSpan;
-    if (!grip.isEmpty() && grip.height() <= 1)
-        grip = QRect(grip.left(), title->rect.top(), grip.width(), title->rect.height());
-    if ((m_theme == AdobePhotoshopStyle::LightGray || m_theme == AdobePhotoshopStyle::DarkGray) && !grip.isEmpty()) {
-        const QPen saved = painter->pen();
-        painter->setPen(QPen(title->palette.color(QPalette::Dark), dpiScaled(1, widget)));
-        const int step = dpiScaled(4, widget);
-        const int row = dpiScaled(2, widget);
-        for (int i = -1; i <= 1; ++i) {
-            const int y = grip.center().y() - i * row + 1;
-            const int end = grip.right() - (i == 0 ? 2 * step : step);
-            if (end <= 0)
-                continue;
-            const int shift = i == 0 ? step / 2 : 0;
-            for (int x = grip.left();; x += step) {
-                painter->drawPoint(x + shift, y);
-                if (x >= end)
-                    break;
-            }
-        }
-        painter->setPen(saved);
-    }
+    if (m_theme == AdobePhotoshopStyle::LightGray || m_theme == AdobePhotoshopStyle::DarkGray)
+        OfficeDrawing::drawDockTitleGrip(painter, title->freeSpan, title->rect, title->palette.color(QPalette::Dark),
+                                         widget);
     QRect iconRect;
     QRect textRect;
     QRect buttonsRect;

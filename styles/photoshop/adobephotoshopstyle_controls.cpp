@@ -24,15 +24,6 @@ using namespace PhotoshopDrawing;
 
 namespace {
 
-QPainterPath checkPath(double h, double p)
-{
-    QPainterPath path;
-    path.moveTo(0.11 * h + p, 0.47 * h);
-    path.lineTo(0.5 * h, h - p);
-    path.lineTo(h - p, p);
-    return path;
-}
-
 bool keyboardFocus(const QStyleOption *option)
 {
     return (option->state & QStyle::State_HasFocus) && (option->state & QStyle::State_KeyboardFocusChange);
@@ -194,7 +185,7 @@ bool AdobePhotoshopStylePrivate::drawIndicatorCheckBox(const QStyleOption *optio
         painter->setPen(QPen(mark, qMin(qMax(0.13 * h, dpiScaledF(1.5, widget)), 0.2 * h)));
         painter->setBrush(Qt::NoBrush);
         painter->translate(dpiScaledF(-0.8, widget), dpiScaledF(0.5, widget));
-        painter->drawPath(checkPath(h, p).translated(r.topLeft()));
+        painter->drawPath(OfficeDrawing::checkMarkPath(h, p).translated(r.topLeft()));
     }
     painter->restore();
     return true;
@@ -227,27 +218,10 @@ bool AdobePhotoshopStylePrivate::drawIndicatorRadioButton(const QStyleOption *op
 bool AdobePhotoshopStylePrivate::drawIndicatorItemCheck(const QStyleOption *option, QPainter *painter,
                                                         const QWidget *widget) const
 {
-    const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
-    if (item == nullptr)
+    if (qstyleoption_cast<const QStyleOptionViewItem *>(option) == nullptr)
         return false;
-    painter->save();
-    painter->translate(0.5, 0.5);
-    const bool selected = item->showDecorationSelected && (item->state & QStyle::State_Selected);
-    painter->setPen(item->palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    if (item->state & QStyle::State_NoChange)
-        painter->setBrush(item->palette.brush(QPalette::Button));
-    const int s = q->proxy()->pixelMetric(QStyle::PM_IndicatorWidth, option, widget);
-    const QRect &r = item->rect;
-    const QRect box(r.x() + int(std::lround(r.width() / 2.0 - s / 2.0)), r.y() + int(std::lround(r.height() / 2.0 - s / 2.0)),
-                    s, s);
-    painter->drawRect(box);
-    if (!(item->state & QStyle::State_Off)) {
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPath(checkPath(box.height(), 0.13 * box.width() + 1).translated(box.left() - 1, box.top()));
-    }
-    painter->restore();
-    return true;
+    return OfficeDrawing::drawItemViewCheck(option, painter,
+                                            q->proxy()->pixelMetric(QStyle::PM_IndicatorWidth, option, widget), false);
 }
 
 bool AdobePhotoshopStylePrivate::drawIndicatorMenuCheckMark(const QStyleOption *option, QPainter *painter,

@@ -8,11 +8,8 @@
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QListView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleOption>
-#include <QtWidgets/QTabBar>
-#include <QtWidgets/QTreeView>
 
 #include <cmath>
 
@@ -190,10 +187,7 @@ void VisualStudio2019Style::polish(QApplication *application)
 void VisualStudio2019Style::polish(QWidget *widget)
 {
     CommonStyle::polish(widget);
-    if (qobject_cast<QListView *>(widget) != nullptr || qobject_cast<QTreeView *>(widget) != nullptr)
-        static_cast<QAbstractItemView *>(widget)->viewport()->setAttribute(Qt::WA_Hover, true);
-    else if (auto *tabBar = qobject_cast<QTabBar *>(widget))
-        tabBar->setExpanding(false);
+    OfficeDrawing::polishViewsAndTabs(widget);
 }
 
 void VisualStudio2019Style::unpolish(QWidget *widget)

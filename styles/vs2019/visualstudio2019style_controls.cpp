@@ -43,15 +43,6 @@ QColor markColor(const QStyleOption *option)
     return orv_isColorLight(option->palette.color(QPalette::Window)) ? darker(text, 0.4) : lighter(text, 0.4);
 }
 
-QPainterPath checkPath(double h, double k)
-{
-    QPainterPath path;
-    path.moveTo(0.11 * h + k, 0.47 * h);
-    path.lineTo(0.5 * h, h - k);
-    path.lineTo(h - k, k);
-    return path;
-}
-
 // Border of check boxes and radio buttons.
 QColor indicatorBorder(const QStyleOption *option)
 {
@@ -123,7 +114,7 @@ bool VisualStudio2019StylePrivate::drawIndicatorCheckBox(const QStyleOption *opt
         painter->setPen(QPen(mark, width));
         painter->translate(dpiScaledF(-0.8, widget), dpiScaledF(0.5, widget));
         painter->setBrush(Qt::NoBrush);
-        painter->drawPath(checkPath(h, k).translated(r.topLeft()));
+        painter->drawPath(checkMarkPath(h, k).translated(r.topLeft()));
     }
     painter->restore();
     return true;
@@ -160,28 +151,7 @@ bool VisualStudio2019StylePrivate::drawIndicatorRadioButton(const QStyleOption *
 bool VisualStudio2019StylePrivate::drawIndicatorItemCheck(const QStyleOption *option, QPainter *painter,
                                                           const QWidget *widget) const
 {
-    const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
-    if (item == nullptr)
-        return false;
-    painter->save();
-    painter->translate(0.5, 0.5);
-    const bool selectedDecoration = item->showDecorationSelected && (item->state & QStyle::State_Selected);
-    painter->setPen(item->palette.color(selectedDecoration ? QPalette::HighlightedText : QPalette::Text));
-    painter->setBrush((item->state & QStyle::State_NoChange) ? item->palette.brush(QPalette::Button)
-                                                             : QBrush(Qt::NoBrush));
-    const int s = dpiScaled(11, widget);
-    const QRect &r = item->rect;
-    const QRect box(r.x() + int(std::lround(r.width() * 0.5 - s * 0.5)),
-                    r.y() + int(std::lround(r.height() * 0.5 - s * 0.5)), s, s);
-    painter->drawRect(box);
-    if (!(item->state & QStyle::State_Off)) {
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setPen(QPen(item->palette.color(QPalette::Text), 1));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPath(checkPath(s, s * 0.13 + 1).translated(box.left() - 1, box.top()));
-    }
-    painter->restore();
-    return true;
+    return drawItemViewCheck(option, painter, dpiScaled(11, widget), true);
 }
 
 bool VisualStudio2019StylePrivate::drawIndicatorMenuCheckMark(const QStyleOption *option, QPainter *painter,

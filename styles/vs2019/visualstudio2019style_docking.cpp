@@ -109,35 +109,8 @@ bool VisualStudio2019StylePrivate::drawDockWidgetTitle(const QStyleOption *optio
         return false;
     painter->fillRect(title->rect, title->palette.brush(QPalette::Window));
 
-    // The docking framework gives the grip as a span along the bar; the dots
-    // run through the bar's middle.
-    QRect grip = title->freeSpan;
-    if (!grip.isEmpty() && grip.height() <= 1)
-        grip = QRect(grip.left(), title->rect.top(), grip.width(), title->rect.height());
-    if ((m_theme == VisualStudio2019Style::Dark || m_theme == VisualStudio2019Style::Light) && !grip.isEmpty()) {
-        const QPen saved = painter->pen();
-        QPen pen(title->palette.color(QPalette::Dark), dpiScaled(1, widget));
-        painter->setPen(pen);
-        const int cy = grip.center().y();
-        const int s = dpiScaled(4, widget);
-        const int rs = dpiScaled(2, widget);
-        for (int i = -1; i <= 1; ++i) {
-            const int y = cy - i * rs + 1;
-            const int end = grip.right() - (i == 0 ? 2 * s : s);
-            if (end <= 0)
-                continue;
-            QVector<QPoint> points;
-            int b = grip.left();
-            bool more = true;
-            while (more) {
-                points.append(QPoint(i == 0 ? b + s / 2 : b, y));
-                more = b < end;
-                b += s;
-            }
-            painter->drawPoints(points.constData(), int(points.size()));
-        }
-        painter->setPen(saved);
-    }
+    if (m_theme == VisualStudio2019Style::Dark || m_theme == VisualStudio2019Style::Light)
+        drawDockTitleGrip(painter, title->freeSpan, title->rect, title->palette.color(QPalette::Dark), widget);
 
     QRect iconRect;
     QRect textRect;
