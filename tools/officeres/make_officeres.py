@@ -550,7 +550,7 @@ def vs2019():
         {"className": "Orvane::RibbonGroup", "hover": "true",
          "palettes": per(VS_ACTIVE.values(), lambda a: rows(Midlight=a[9], Mid=a[11]))},
         {"className": "Orvane::RibbonTabBar", "hover": "true",
-         "palettes": [("Blue", rows(WindowText="#FFFFFF", Highlight="#F5CC84")),
+         "palettes": [("Blue", rows(WindowText="#FFFFFF", Highlight="#1E4F97")),
                       ("Light", rows(WindowText="#1E1E1E", Highlight="#007ACC")),
                       ("Dark", rows(WindowText="#F1F1F1", Highlight="#1C97EA"))]},
         {"className": "Orvane::DockToolBar", "hover": "true"},
