@@ -13,7 +13,6 @@
 #include "textstyleoption.h"
 
 #include <QtGui/QImage>
-#include <QtGui/QPainterPath>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleOption>
 
@@ -109,20 +108,8 @@ bool Office2013StylePrivate::drawRibbonTab(const QStyleOption *option, QPainter 
     const bool selected = tab->state & QStyle::State_Selected;
     if (!selected)
         rf.adjust(0, 0, 0, -ov);
-    if (selected) {
-        painter->fillRect(rf, tab->palette.color(QPalette::Button));
-        const QPen saved = painter->pen();
-        QPen pen(tab->contextColor.isValid() ? tab->contextColor : tab->palette.color(QPalette::Midlight), 1);
-        pen.setCosmetic(true);
-        painter->setPen(pen);
-        QPainterPath path;
-        path.moveTo(rf.left(), rf.bottom() - 1);
-        path.lineTo(rf.left(), rf.top());
-        path.lineTo(rf.right(), rf.top());
-        path.lineTo(rf.right(), rf.bottom() - 1);
-        painter->drawPath(path);
-        painter->setPen(saved);
-    }
+    if (selected)
+        drawSelectedRibbonTab(tab, rf, painter, 1);
     if (tab->state & QStyle::State_Small) {
         const QPen saved = painter->pen();
         painter->setPen(tab->palette.color(QPalette::Midlight));

@@ -9,7 +9,6 @@
 #include "ribbonstyleoption.h"
 #include "titlebarstyleoption.h"
 
-#include <QtGui/QPainterPath>
 #include <QtWidgets/QStyleOption>
 
 #include <functional>
@@ -189,18 +188,7 @@ bool Office2016StylePrivate::drawRibbonTab(const QStyleOption *option, QPainter 
     if (!selected)
         rf.adjust(0, 0, 0, -ov);
     if (selected) {
-        painter->fillRect(rf, tab->palette.color(QPalette::Button));
-        const QPen saved = painter->pen();
-        QPen pen(tab->contextColor.isValid() ? tab->contextColor : tab->palette.color(QPalette::Midlight), 1);
-        pen.setCosmetic(true);
-        painter->setPen(pen);
-        QPainterPath path;
-        path.moveTo(rf.left(), rf.bottom() - 1);
-        path.lineTo(rf.left(), rf.top());
-        path.lineTo(rf.right(), rf.top());
-        path.lineTo(rf.right(), rf.bottom() - 1);
-        painter->drawPath(path);
-        painter->setPen(saved);
+        drawSelectedRibbonTab(tab, rf, painter, 1);
     } else if (tab->state & QStyle::State_MouseOver) {
         const QColor c = m_theme == 3 ? tab->palette.color(QPalette::Button) : m_accentColor;
         painter->fillRect(rf, lighter(c, 0.1));

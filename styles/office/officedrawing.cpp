@@ -2,12 +2,19 @@
 
 #include "commonstyle_p.h"
 #include "ribbongalleryitemstyleoption.h"
+#include "ribbonoptionheaderstyleoption.h"
 #include "stylehelper.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/qdrawutil.h>
+
+#include <cmath>
 
 namespace OfficeDrawing {
 
@@ -74,6 +81,98 @@ bool drawMenuCheckMark(const CommonStylePrivate &d, const QStyleOption *option, 
     painter->drawPixmap(topLeft, pixmap);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     return true;
+}
+
+void drawSelectedRibbonTab(const RibbonOptionHeaderStyleOption *tab, const QRectF &rect, QPainter *painter,
+                           qreal bottomInset)
+{
+    painter->fillRect(rect, tab->palette.color(QPalette::Button));
+    const QPen saved = painter->pen();
+    QPen pen(tab->contextColor.isValid() ? tab->contextColor : tab->palette.color(QPalette::Midlight), 1);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    QPainterPath path;
+    path.moveTo(rect.left(), rect.bottom() - bottomInset);
+    path.lineTo(rect.left(), rect.top());
+    path.lineTo(rect.right(), rect.top());
+    path.lineTo(rect.right(), rect.bottom() - bottomInset);
+    painter->drawPath(path);
+    painter->setPen(saved);
+}
+
+bool polishViewsAndTabs(QWidget *widget)
+{
+    if (qobject_cast<QListView *>(widget) != nullptr || qobject_cast<QTreeView *>(widget) != nullptr) {
+        static_cast<QAbstractItemView *>(widget)->viewport()->setAttribute(Qt::WA_Hover, true);
+        return true;
+    }
+    if (auto *tabBar = qobject_cast<QTabBar *>(widget)) {
+        tabBar->setExpanding(false);
+        return true;
+    }
+    return false;
+}
+
+QPainterPath checkMarkPath(double h, double inset)
+{
+    QPainterPath path;
+    path.moveTo(0.11 * h + inset, 0.47 * h);
+    path.lineTo(0.5 * h, h - inset);
+    path.lineTo(h - inset, inset);
+    return path;
+}
+
+bool drawItemViewCheck(const QStyleOption *option, QPainter *painter, int side, bool textMark)
+{
+    const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
+    if (item == nullptr)
+        return false;
+    painter->save();
+    painter->translate(0.5, 0.5);
+    const bool selected = item->showDecorationSelected && (item->state & QStyle::State_Selected);
+    painter->setPen(item->palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setBrush((item->state & QStyle::State_NoChange) ? item->palette.brush(QPalette::Button)
+                                                             : QBrush(Qt::NoBrush));
+    const QRect &r = item->rect;
+    const QRect box(r.x() + int(std::lround(r.width() * 0.5 - side * 0.5)),
+                    r.y() + int(std::lround(r.height() * 0.5 - side * 0.5)), side, side);
+    painter->drawRect(box);
+    if (!(item->state & QStyle::State_Off)) {
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        if (textMark)
+            painter->setPen(QPen(item->palette.color(QPalette::Text), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(checkMarkPath(side, side * 0.13 + 1).translated(box.left() - 1, box.top()));
+    }
+    painter->restore();
+    return true;
+}
+
+void drawDockTitleGrip(QPainter *painter, const QRect &span, const QRect &bar, const QColor &color,
+                       const QWidget *widget)
+{
+    QRect grip = span;
+    if (grip.isEmpty())
+        return;
+    if (grip.height() <= 1)
+        grip = QRect(grip.left(), bar.top(), grip.width(), bar.height());
+    const QPen saved = painter->pen();
+    painter->setPen(QPen(color, CommonStylePrivate::dpiScaled(1, widget)));
+    const int step = CommonStylePrivate::dpiScaled(4, widget);
+    const int row = CommonStylePrivate::dpiScaled(2, widget);
+    for (int i = -1; i <= 1; ++i) {
+        const int y = grip.center().y() - i * row + 1;
+        const int end = grip.right() - (i == 0 ? 2 * step : step);
+        if (end <= 0)
+            continue;
+        const int shift = i == 0 ? step / 2 : 0;
+        for (int x = grip.left();; x += step) {
+            painter->drawPoint(x + shift, y);
+            if (x >= end)
+                break;
+        }
+    }
+    painter->setPen(saved);
 }
 
 bool drawGroupBoxFrame(const QStyleOption *option, QPainter *painter)

@@ -15,9 +15,13 @@
 
 class CommonStylePrivate;
 class RibbonGalleryItemStyleOption;
+class RibbonOptionHeaderStyleOption;
 
 QT_BEGIN_NAMESPACE
 class QPainter;
+class QPainterPath;
+class QRect;
+class QRectF;
 class QPen;
 class QStyleOption;
 class QWidget;
@@ -39,6 +43,10 @@ inline const T *recordAs(const QStyleOption *option)
     return static_cast<const T *>(option);
 }
 
+// Registers the configuration bundles of every configuration-driven style
+// of the set; each style's constructor calls it (repeating it is harmless).
+ORVANE_STYLE_AUTOTEST_EXPORT void registerStyleSetResources();
+
 // The arrow rule: menus keep Qt's common arrow.
 ORVANE_STYLE_AUTOTEST_EXPORT bool arrowDeclined(const QWidget *widget);
 // A tree branch: only the expand arrow of the engine's arrow hook, no lines.
@@ -54,6 +62,29 @@ ORVANE_STYLE_AUTOTEST_EXPORT bool drawToolBoxTabShape(const QStyleOption *option
 // A gallery's separator (caption) item with its caption in textColor.
 ORVANE_STYLE_AUTOTEST_EXPORT void drawGallerySeparator(const QStyle *proxy, const RibbonGalleryItemStyleOption *option,
                                                        QPainter *painter, const QColor &textColor);
+// A selected ribbon tab: rect filled with Button and outlined on its left,
+// top and right edges in the tab's context colour (Midlight without one);
+// the side lines end bottomInset above rect's bottom.
+ORVANE_STYLE_AUTOTEST_EXPORT void drawSelectedRibbonTab(const RibbonOptionHeaderStyleOption *tab, const QRectF &rect,
+                                                        QPainter *painter, qreal bottomInset);
+
+// What the flat looks share: item views hover their rows (list and tree
+// views only) and tab bars keep their tabs' own widths. True when the widget
+// was one of them.
+ORVANE_STYLE_AUTOTEST_EXPORT bool polishViewsAndTabs(QWidget *widget);
+// A tick in an h-high box: from the left third down to the bottom middle and
+// up to the top right corner, inset from the box's edges.
+QPainterPath checkMarkPath(double h, double inset);
+// An item view's check box: a square of side pixels centred in the option
+// rectangle with a tick unless unchecked; a partly checked box is filled with
+// Button. The tick takes the frame's pen, or Text when textMark is set.
+ORVANE_STYLE_AUTOTEST_EXPORT bool drawItemViewCheck(const QStyleOption *option, QPainter *painter, int side,
+                                                    bool textMark);
+// The staggered dotted grip of a dock title bar between its caption and its
+// buttons. The docking framework gives the grip as a span along the bar; the
+// dots run through the bar's middle.
+ORVANE_STYLE_AUTOTEST_EXPORT void drawDockTitleGrip(QPainter *painter, const QRect &span, const QRect &bar,
+                                                    const QColor &color, const QWidget *widget);
 
 // Pens of one pixel, square-capped and bevel-joined.
 QPen thinPen(const QColor &color);

@@ -1,6 +1,8 @@
 #include "officestyle.h"
 #include "officestyle_p.h"
 
+#include "officedrawing_p.h"
+
 #include "dpihelpers.h"
 
 #include <QtGui/QFontMetrics>
@@ -15,11 +17,19 @@
 #include <QtWidgets/QTreeView>
 
 // The style set's configuration bundles, compiled into this library.
-static void registerStyleSetResources()
+// Q_INIT_RESOURCE must not stand inside a namespace.
+static void initStyleSetResources()
 {
+    Q_INIT_RESOURCE(orvanestyle_photoshop);
     Q_INIT_RESOURCE(orvanestyle_office2013);
     Q_INIT_RESOURCE(orvanestyle_office2016);
+    Q_INIT_RESOURCE(orvanestyle_vs2019);
     Q_INIT_RESOURCE(orvanestyle_images);
+}
+
+void OfficeDrawing::registerStyleSetResources()
+{
+    initStyleSetResources();
 }
 
 namespace {
@@ -32,7 +42,7 @@ const QRgb accentTable[] = { 0xFF2B579A, 0xFFA13537, 0xFF217346, 0xFF89A430, 0xF
 OfficeStyle::OfficeStyle(OfficeStylePrivate &d)
     : CommonStyle(d)
 {
-    registerStyleSetResources();
+    OfficeDrawing::registerStyleSetResources();
 }
 
 OfficeStyle::~OfficeStyle() = default;

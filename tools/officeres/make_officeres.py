@@ -3,6 +3,8 @@
 
   styles/resources/Office2013/styleconfig.xml   STYLE 1.0 configuration
   styles/resources/Office2016/styleconfig.xml   STYLE 1.0 configuration
+  styles/resources/VisualStudio2019/styleconfig.xml   STYLE 1.0 configuration
+  styles/resources/AdobePhotoshop/styleconfig.xml   STYLE 1.0 configuration
   styles/resources/Base/<stem>-<S>x<S>.png      one-colour title-bar glyphs
 
 Usage: python3 tools/officeres/make_officeres.py [repository root]
@@ -435,6 +437,397 @@ def office2016():
     }
 
 
+# ------------------------------------------------ Visual Studio 2019 look
+
+VS_THEMES = ("Blue", "Light", "Dark")
+VS_ROLES = ("Window", "WindowText", "Button", "ButtonText", "Base", "AlternateBase", "Text", "BrightText",
+            "Light", "Midlight", "Dark", "Mid", "Shadow", "Highlight", "HighlightedText")
+VS_ACTIVE = {
+    "Blue": ("#5D6B99", "#292929", "#CCD5F0", "#292929", "#F7F9FE", "#F4F4F4", "#292929", "#FFFFFF",
+             "#C0CAE9", "#D7E4FF", "#5D6B99", "#BCC7DD", "#CCD5F0", "#B4C8FF", "#000000"),
+    "Light": ("#EEEEF2", "#292929", "#EEEEF2", "#292929", "#FFFFFF", "#F4F4F4", "#292929", "#FFFFFF",
+              "#F5F5F5", "#CCCEDB", "#CCCEDB", "#CCCEDB", "#FFFFFF", "#C9DEF5", "#1E1E1E"),
+    "Dark": ("#2D2D30", "#F1F1F1", "#2D2D30", "#F1F1F1", "#252526", "#3F3F46", "#F1F1F1", "#F1F1F1",
+             "#3F3F46", "#434346", "#3F3F46", "#3F3F46", "#3F3F46", "#343434", "#F1F1F1"),
+}
+VS_STATES = (
+    ("Black", ("#1E1E1E", "#717171", "#F1F1F1")), ("Gray", ("#A4ADBA", "#CCCEDB", "#434346")),
+    ("LtGray", ("#A0ACD2", "#1E1E1E", "#F1F1F1")), ("White", ("#FFFFFF", "#717171", "#F1F1F1")),
+    ("DkGray", ("#A1772E", "#D0E6F5", "#F1F1F1")), ("Black2", ("#825D07", "#FFFFFF", "#FFFFFF")),
+    ("Color0", ("#B5B5B5", "#868999", "#868999")), ("Color1", ("#4971B9", "#1C97EA", "#1C97EA")),
+    ("Color2", ("#1E4F97", "#007ACC", "#007ACC")), ("Color3", ("#868999", "#868999", "#868999")),
+)
+VS_PIXMAPS = (
+    ("Image_Close", "titlebar_close"), ("Image_Restore", "titlebar_restore"),
+    ("Image_Minimize", "titlebar_minimize"), ("Image_Pin", "titlebar_pin"), ("Image_Pinned", "titlebar_pinned"),
+    ("Image_ArowDownMenu", "indicator_arrowdown"), ("Image_ArowUpMenu", "indicator_arrowup"),
+    ("Image_GroupOption", "group_option"), ("Image_RibbonButtonPopupMenu", "qaccess_button"),
+    ("Image_ShadedArrowDown", "indicator_shadedarrowdown"), ("Image_ShadedArrowUp", "indicator_shadedarrowup"),
+    ("Image_ShadedArrowRight", "indicator_shadedarrowright"), ("Image_ShadedArrowLeft", "indicator_shadedarrowleft"),
+    ("Image_MenuCheckMark", "indicator_menucheckmark"),
+)
+
+
+def vs_groups(theme):
+    active = dict(zip(VS_ROLES, VS_ACTIVE[theme]))
+    inactive = dict(active)
+    if theme == "Dark":
+        active["PlaceholderText"] = "#A9A9B9"
+    disabled = dict(inactive)
+    light = theme != "Dark"
+    disabled.update(Window="#F0F0F0" if light else "#2D2D30", Button="#F0F0F0" if light else "#2D2D30",
+                    Base={"Blue": "#E8ECF7", "Light": "#EEEEF2", "Dark": "#2D2D30"}[theme],
+                    WindowText="#A8A8A8", ButtonText="#A8A8A8", Text="#A8A8A8")
+    return {"Active": active, "Inactive": inactive, "Disabled": disabled}
+
+
+def per(values, make):
+    """One palette per theme: make(value) for each theme's value of the tuple."""
+    return [(t, make(v)) for t, v in zip(VS_THEMES, values) if v is not None]
+
+
+def split(active, inactive):
+    return {"Active": dict(active), "Inactive": dict(active, **inactive)}
+
+
+def vs2019():
+    blue_light = "Blue,Light"
+    title_buttons = [("TitleBarCloseButton", [(blue_light, rows(WindowText="#4C5787", Highlight="#F8F9FF",
+                                                                HighlightedText="#4C5787"))])]
+    title_buttons += [(b, [("Blue", rows(WindowText="#4C5787", Highlight="#F8F9FF", HighlightedText="#4C5787"))])
+                      for b in TITLE_BUTTONS]
+    main_frame = [("Blue", rows(Dark="#203D77")),
+                  ("Light", split({"Dark": "#9B9FB9"}, {"Dark": "#CCCEDB"})),
+                  ("Dark", split({"Dark": "#0079CB"}, {"Dark": "#424245"}))]
+    mdi_close = [("Blue", rows(WindowText="#CED4DD", Highlight="#F8F9FF", HighlightedText="#000000")),
+                 ("Light", rows(WindowText="#1E1E1E", Highlight="#F8F9FF", HighlightedText="#000000")),
+                 ("Dark", rows(WindowText="#F1F1F1", Highlight="#FF0000", HighlightedText="#F1F1F1"))]
+    mdi_buttons = [(b, mdi_close[:2]) for b in ("TitleBarMaxButton", "TitleBarMinButton", "TitleBarNormalButton")]
+    blue_mdi = rows(Text="#FFFFFF", Button="#40568D", Dark="#E5C365", Light="#FFE8A6", Highlight="#FFFCF4")
+    blue_mdi["Disabled"] = {"Text": "#A8A8A8"}
+    light_mdi = rows(Text="#1E1E1E", Button="#EEEEF2", Dark="#FCFCFD", Light="#007ACC", Highlight="#FCFCFD")
+    light_mdi["Disabled"] = {"Text": "#A8A8A8"}
+    dark_mdi = rows(Text="#999999", Button="#2D2D30", Dark="#3F3F41", Light="#007ACC", Highlight="#3F3F41")
+    dark_mdi["Disabled"] = {"Text": "#6D6D6D"}
+    mdi_frame = [("Blue", split({"Dark": "#1F3C77"}, {"Dark": "#515152"})),
+                 ("Light", split({"Dark": "#9B9FB9"}, {"Dark": "#CCCEDB"})),
+                 ("Dark", split({"Dark": "#0079CB"}, {"Dark": "#424245"}))]
+    dock_title = [("Blue", split({"WindowText": "#FFFFFF", "Window": "#F5CC84"},
+                                 {"WindowText": "#000000", "Window": "#40568D"})),
+                  ("Light", rows(WindowText="#444444", Window="#EEEEF2")),
+                  ("Dark", rows(WindowText="#D0D0D0", Window="#2D2D30"))]
+    bar_frame = [(t, rows(Mid=m, Dark=d, Light=l)) for t, m, d, l in
+                 (("Blue", "#E5C365", "#FCD89F", "#FDE2B4"), ("Light", "#007ACC", "#007ACC", "#C9DEF5"),
+                  ("Dark", "#434346", "#007ACC", "#1F1F20"))]
+    hover_views = [{"className": c, "hover": "true"} for c in
+                   ("QTreeWidget", "QTreeView", "QTableWidget", "QTableView", "QListWidget", "QListView")]
+    widgets = [
+        {"className": "QMainWindow", "hover": "true",
+         "subControls": [("MainFrameWindow", main_frame)] + title_buttons,
+         "metrics": [("MdiSubWindowFrameWidth", 1)]},
+        {"className": "Orvane::DockMainWindow", "hover": "true", "subControls": [("MainFrameWindow", main_frame)]},
+        {"className": "QMdiSubWindow", "hover": "true",
+         "subControls": [("TitleBarCloseButton", mdi_close)] + mdi_buttons
+         + [("MdiTitleBar", [("Blue", blue_mdi), ("Light", light_mdi), ("Dark", dark_mdi)]),
+            ("MdiFrameWindow", mdi_frame)],
+         "metrics": [("MdiSubWindowFrameWidth", 3, False)]},
+        {"className": "Orvane::DockWindow", "hover": "false", "subControls": [("DockFrameWindow", main_frame)]},
+        {"className": "QMenuBar", "hover": "true", "autoFillBackground": "true",
+         "palettes": [("Blue", rows(Window="#D6DBE9", Button="#D6DBE9", Highlight="#E5EBFF", Dark="#B0C1E2")),
+                      ("Light", rows(Window="#EEEEF2", Button="#EEEEF2", Highlight="#FEFEFE", Dark="#CCCEDB")),
+                      ("Dark", rows(Window="#2D2D30", Button="#2D2D30", Highlight="#3E3E40", Dark="#3F3F46"))],
+         "metrics": [("MenuBarHMargin", 0), ("MenuBarPanelWidth", 0), ("MenuBarItemSpacing", 5)],
+         "hints": [("MenuBar_MouseTracking", 1)]},
+        {"className": "QMenu", "hover": "true", "autoFillBackground": "true",
+         "palettes": [("Blue", rows(Window="#E5EBFF", Highlight="#B1C5FF", Light="#94A6CA", Dark="#C0CAE9")),
+                      ("Light", rows(Window="#F6F6F6", Highlight="#C9DEF5", Light="#CCCEDB", Dark="#E0E3E6")),
+                      ("Dark", rows(Window="#1B1B1C", Highlight="#333334", Light="#333337", Dark="#333337"))],
+         "metrics": [("MenuPanelWidth", 2)], "hints": [("Menu_MouseTracking", 1), ("Menu_SupportsSections", 1)]},
+        {"className": "Orvane::RibbonSystemButton", "hover": "true",
+         "palettes": per(("#40568D", "#007ACC", "#007ACC"), lambda v: rows(Button=v, ButtonText="#FFFFFF"))},
+        {"className": "Orvane::RibbonBar", "hover": "true",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Window=a[0], Button=a[2]))},
+        {"className": "Orvane::RibbonGroup", "hover": "true",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Midlight=a[9], Mid=a[11]))},
+        {"className": "Orvane::RibbonTabBar", "hover": "true",
+         "palettes": [("Blue", rows(WindowText="#FFFFFF", Highlight="#1E4F97")),
+                      ("Light", rows(WindowText="#1E1E1E", Highlight="#007ACC")),
+                      ("Dark", rows(WindowText="#F1F1F1", Highlight="#1C97EA"))]},
+        {"className": "Orvane::DockToolBar", "hover": "true"},
+        {"className": "QToolBar", "hover": "true",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Window=a[0], Button=a[2]))},
+        {"className": "Orvane::DockWidgetPhantomWidget", "hover": "false"},
+        {"className": "Orvane::DockGuideDiamond", "hover": "false",
+         "palettes": [("Blue", split({"Button": "#DEE2E9", "Midlight": "#8A919C", "Shadow": "#F7C671"},
+                                     {"Button": "#E8EBF0", "Midlight": "#ADB2BA", "Shadow": "#F9D79C"})),
+                      ("Light", split({"Light": "#FFFFFF", "Midlight": "#FFFFFF", "Shadow": "#007ACC"},
+                                      {"Light": "#FAFAFA", "Midlight": "#FAFAFA"})),
+                      ("Dark", split({"Light": "#252526", "Midlight": "#252526", "Shadow": "#007ACC"},
+                                     {"Light": "#232425", "Midlight": "#232425"}))]},
+        {"className": "Orvane::DockBarSite", "hover": "false",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Window=a[0]))},
+        {"className": "Orvane::DockTitleBar", "hover": "false",
+         "palettes": [("Blue", split({"Window": "#F5CC84", "WindowText": "#000000", "Dark": "#B59C5E"},
+                                     {"Window": "#40568D", "WindowText": "#FFFFFF", "Dark": "#5D6B99"})),
+                      ("Light", split({"Window": "#007ACC", "WindowText": "#FFFFFF", "Dark": "#59A8DE"},
+                                      {"Window": "#EEEEF2", "WindowText": "#444444", "Dark": "#999999"})),
+                      ("Dark", split({"Window": "#007ACC", "WindowText": "#FFFFFF", "Dark": "#59A8DE"},
+                                     {"Window": "#2D2D30", "WindowText": "#D0D0D0", "Dark": "#46464A"}))],
+         "metrics": [("DockWidgetTitleBarButtonMargin", 0), ("DockWidgetTitleMargin", 0), ("TitleBarButtonSize", 14)]},
+        {"className": "Orvane::DockWidgetTitleButton", "hover": "false",
+         "palettes": [("Blue", split({"Shadow": "#40568D", "Highlight": "#F5CC84"}, {"Highlight": "#40568D"})),
+                      ("Light", split({"Shadow": "#0E6198", "Highlight": "#52B0EF"}, {"Highlight": "#F7F7F9"})),
+                      ("Dark", split({"Shadow": "#0E6198", "Highlight": "#52B0EF"}, {"Highlight": "#393939"}))],
+         "metrics": [("DockWidgetTitleBarButtonMargin", 4), ("DockWidgetTitleMargin", 1)]},
+        {"className": "Orvane::DockCentralWidget", "hover": "false"},
+        {"className": "Orvane::DockAreaTabBar", "hover": "true",
+         "palettes": [("Blue", rows(Button="#40568D", ButtonText="#D9E1FA", WindowText="#1E1E1E",
+                                    Highlight="#BBC6F1", HighlightedText="#1E1E1E", Base="#FFFFFF")),
+                      ("Light", rows(Base="#F5F5F5", Button="#EEEEF2", WindowText="#0E70C0", ButtonText="#444444",
+                                     Highlight="#C9DEF5", HighlightedText="#1E1E1E"))]},
+        {"className": "Orvane::DockDocumentAreaTabBar", "hover": "true",
+         "palettes": [("Blue", rows(Base="#F5CC84", Light="#F5CC84", Button="#40568D", ButtonText="#D9E1FA",
+                                    WindowText="#1E1E1E", Highlight="#BBC6F1", HighlightedText="#1E1E1E")),
+                      ("Light", rows(Base="#007ACC", Light="#007ACC", Button="#EEEEF2", WindowText="#FFFFFF",
+                                     ButtonText="#1E1E1E", Highlight="#1C97EA", HighlightedText="#FFFFFF"))],
+         "metrics": [("TabBarTabHSpace", 14)]},
+        {"className": "Orvane::TabWidgetAutoHideBar", "hover": "true",
+         "palettes": [(t, rows(Base=b, Highlight=h, WindowText=w, ButtonText=w, HighlightedText=w))
+                      for t, b, h, w in (("Blue", "#3E527B", "#C9D2FF", "#FFFFFF"),
+                                         ("Light", "#CCCEDB", "#007ACC", "#444444"),
+                                         ("Dark", "#3F3F46", "#007ACC", "#D0D0D0"))],
+         "metrics": [("TabBarTabVSpace", 14)]},
+        {"className": "QDockWidget", "hover": "true", "autoFillBackground": "true",
+         "subControls": [("DockWidgetTitle", dock_title)],
+         "metrics": [("DockWidgetTitleMargin", 1), ("DockWidgetTitleBarButtonMargin", 4)]},
+        {"className": "QAbstractSpinBox", "hover": "true",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Window=a[4]))},
+        {"className": "QComboBox", "hover": "true", "autoFillBackground": "true", "palettes": bar_frame},
+        {"className": "QLineEdit", "hover": "true", "autoFillBackground": "true", "palettes": bar_frame},
+        {"className": "QMdiArea", "hover": "true", "autoFillBackground": "true",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Window=a[0]))},
+        {"className": "QStatusBar", "hover": "true", "autoFillBackground": "true",
+         "palettes": per(("#40508D", "#007ACC", "#007ACC"), lambda v: rows(Window=v, WindowText="#FFFFFF",
+                                                                            ButtonText="#FFFFFF", Dark="#FFFFFF"))},
+        {"className": "QScrollBar", "hover": "true",
+         "palettes": [(t, rows(Shadow=s, Light=l, Mid=m, Dark=d)) for t, s, l, m, d in
+                      (("Blue", "#E8E8EC", "#C2C3C9", "#686868", "#5B5B5B"),
+                       ("Light", "#F5F5F5", "#C2C3C9", "#686868", "#5B5B5B"),
+                       ("Dark", "#3E3E42", "#686868", "#9E9E9E", "#EFEBEF"))]},
+        {"className": "Orvane::StatusSeparator"},
+    ] + hover_views + [
+        {"className": "QCheckBox", "hover": "true"},
+        {"className": "QRadioButton", "hover": "true"},
+        {"className": "Orvane::AbstractTabBar", "hover": "true", "metrics": [("TabBarTabHSpace", 24)]},
+        {"className": "QTabBar", "hover": "true", "autoFillBackground": "true", "metrics": [("TabBarTabHSpace", 24)]},
+        {"className": "QTabWidget", "hover": "true", "autoFillBackground": "true"},
+        {"className": "QDialog", "hover": "true",
+         "palettes": per(VS_ACTIVE.values(), lambda a: rows(Window=a[0] if a[0] != "#5D6B99" else "#CCD5F0"))},
+    ]
+    assert len(widgets) == 41
+    return {
+        "comment": "Visual Studio 2019 look: Blue, Light and Dark themes.",
+        "palettes": [(t, vs_groups(t)) for t in VS_THEMES],
+        "colorStates": [(t, tuple((word, colours[i]) for word, colours in VS_STATES)) for i, t in enumerate(VS_THEMES)],
+        "pixmaps": VS_PIXMAPS,
+        "metrics": [("SplitterWidth", 4), ("MenuButtonIndicator", 10), ("LargeIconSize", 32),
+                    ("ButtonIconSize", 16), ("SmallIconSize", 16), ("ScrollBarExtent", 14)],
+        "hints": [("UnderlineShortcut", 0), ("TitleBar_AutoRaise", 1), ("RibbonStyledFrame", 1),
+                  ("DockStyledFrame", 1), ("ComboBox_ListMouseTracking", 1), ("RibbonItemUpperCase", 1)],
+        "widgets": widgets,
+    }
+
+
+# --------------------------------------------------------- Photoshop look
+
+PS_THEMES = ("LightGray", "Gray", "DarkGray", "Black")
+PS_ROLES = ("Window", "WindowText", "Base", "AlternateBase", "Text", "Button", "ButtonText", "BrightText", "Light",
+            "Midlight", "Dark", "Mid", "Shadow", "Highlight", "HighlightedText", "ToolTipBase", "ToolTipText")
+PS_ACTIVE = {
+    "LightGray": ("#F0F0F0", "#292929", "#FCFCFC", "#F4F4F4", "#292929", "#F0F0F0", "#292929", "#FFFFFF", "#CCCCCC",
+                  "#CCCCCC", "#CCCCCC", "#CCCCCC", "#B3B3B3", "#0078D7", "#E1E1E1", "#FCFCFC", "#292929"),
+    "Gray": ("#B8B8B8", "#333333", "#D1D1D1", "#F4F4F4", "#333333", "#B8B8B8", "#333333", "#333333", "#949494",
+             "#949494", "#949494", "#949494", "#D1D1D1", "#0078D7", "#E1E1E1", "#D1D1D1", "#272727"),
+    "DarkGray": ("#535353", "#E1E1E1", "#454545", "#535353", "#E1E1E1", "#535353", "#E1E1E1", "#FFFFFF", "#383838",
+                 "#535353", "#3E3E3E", "#3E3E3E", "#3E3E3E", "#0078D7", "#E1E1E1", "#535353", "#E1E1E1"),
+    "Black": ("#323232", "#E1E1E1", "#292929", "#353535", "#E1E1E1", "#323232", "#E1E1E1", "#E1E1E1", "#262626",
+              "#262626", "#262626", "#262626", "#3E3E3E", "#0078D7", "#E1E1E1", "#323232", "#E9E9E9"),
+}
+PS_PLACEHOLDER = {"DarkGray": "#6A6A6A", "Black": "#A9A9B9"}
+PS_DISABLED = {  # Button, Window, Base, text roles
+    "LightGray": ("#F0F0F0", "#F0F0F0", "#FAFAFA", "#A8A8A8"),
+    "Gray": ("#B8B8B8", "#F0F0F0", "#BDBDBD", "#808080"),
+    "DarkGray": ("#4D4D4D", "#535353", "#4D4D4D", "#878787"),
+    "Black": ("#4D4D4D", "#535353", "#292929", "#878787"),
+}
+PS_PIXMAPS = (
+    ("Image_Close", "titlebar_close"), ("Image_Normal", "titlebar_normal"), ("Image_Restore", "titlebar_restore"),
+    ("Image_Minimize", "titlebar_minimize"), ("Image_ArowDownMenu", "indicator_arrowdown"),
+    ("Image_ArowUpMenu", "indicator_arrowup"), ("Image_GroupOption", "group_option"),
+    ("Image_RibbonButtonPopupMenu", "qaccess_button"), ("Image_ShadedArrowDown", "indicator_shadedarrowdown"),
+    ("Image_ShadedArrowUp", "indicator_shadedarrowup"), ("Image_MenuCheckMark", "indicator_menucheckmark"),
+)
+
+
+def ps_groups(theme):
+    active = dict(zip(PS_ROLES, PS_ACTIVE[theme]))
+    inactive = dict(active)
+    del inactive["BrightText"]
+    if theme not in ("DarkGray", "Black"):
+        del inactive["Highlight"]
+        del inactive["HighlightedText"]
+    if theme in PS_PLACEHOLDER:
+        active["PlaceholderText"] = PS_PLACEHOLDER[theme]
+    button, window, base, text = PS_DISABLED[theme]
+    disabled = {"Button": button, "Window": window, "Base": base, "WindowText": text, "ButtonText": text, "Text": text}
+    return {"Active": active, "Inactive": inactive, "Disabled": disabled}
+
+
+def ps_per(values, make):
+    return [(t, make(v)) for t, v in zip(PS_THEMES, values) if v is not None]
+
+
+def ps_all(table):
+    return {"Active": dict(table), "Inactive": dict(table), "Disabled": dict(table)}
+
+
+def photoshop():
+    act = {t: dict(zip(PS_ROLES, PS_ACTIVE[t])) for t in PS_THEMES}
+
+    def each(make):
+        return [(t, make(t, act[t])) for t in PS_THEMES]
+
+    close = ps_per(zip(("#A8A8A8", "#707070", "#636363", "#3E3E3E"), ("#FAFAFA", "#CCCCCC", "#474747", "#292929")),
+                   lambda v: {"Active": {"Light": v[0], "Highlight": v[1]}})
+    close_rows = ps_per(zip(("#A8A8A8", "#707070", "#636363", "#3E3E3E"), ("#FAFAFA", "#CCCCCC", "#474747", "#292929")),
+                        lambda v: rows(Light=v[0], Highlight=v[1]))
+    slider = ps_per(zip(("#FFFFFF", "#B8B8B8", "#A8A8A8", "#A8A8A8"), ("#CCCCCC", "#6E6E6E", "#757575", "#757575"),
+                        ("#CCCCCC", "#6E6E6E", "#383838", "#383838")),
+                    lambda v: ps_all({"Button": v[0], "Shadow": v[1], "Dark": v[2]}))
+    check = [("LightGray", {"Active": {"Highlight": "#3399FF", "ButtonText": "#6C6C6C", "Window": "#6D6D6D",
+                                       "Base": "#FFFFFF", "Light": "#FAFAFA"},
+                            "Inactive": {"Highlight": "#3399FF", "ButtonText": "#6C6C6C", "Window": "#6D6D6D",
+                                         "Base": "#FFFFFF", "Light": "#FAFAFA"},
+                            "Disabled": {"Window": "#DEDEDE"}}),
+             ("Gray", {"Active": {"Window": "#4C4C4C", "Base": "#CCCCCC", "Light": "#CCCCCC"},
+                       "Inactive": {"Window": "#4C4C4C", "Base": "#CCCCCC", "Light": "#CCCCCC"},
+                       "Disabled": {"Window": "#B8B8B8", "Base": "#B8B8B8"}}),
+             ("DarkGray", ps_all({"Highlight": "#3399FF"})),
+             ("Black", rows(Light="#404040"))]
+    menu = [("Gray,DarkGray", {"Active": {"Base": "#F0F0F0", "Text": "#000000", "ButtonText": "#000000",
+                                          "Dark": "#A0A0A0", "Highlight": "#3399FF"},
+                               "Inactive": {"Base": "#F0F0F0", "Text": "#000000", "ButtonText": "#000000",
+                                            "Dark": "#A0A0A0", "Highlight": "#3399FF"},
+                               "Disabled": {"Text": "#878787"}}),
+            ("Black", {"Active": {"Text": "#E1E1E1"}, "Disabled": {"Text": "#878787"}}),
+            ("LightGray", {"Disabled": {"Text": "#A8A8A8"}})]
+    focus = ps_per(("#3399FF", "#3399FF", "#3399FF", "#3399FF"), lambda v: rows(Highlight=v))
+    line_edit = [(t, {"Active": {"Highlight": "#3399FF"}, "Inactive": {"Highlight": "#3399FF"},
+                      "Disabled": {"Base": b}})
+                 for t, b in zip(PS_THEMES, ("#F0F0F0", "#B8B8B8", "#4D4D4D", "#4D4D4D"))]
+    dock_title = [("LightGray", split({"Window": "#007ACC", "WindowText": "#FFFFFF", "Dark": "#59A8DE"},
+                                      {"Window": "#EEEEF2", "WindowText": "#444444", "Dark": "#999999"})),
+                  ("Gray", split({"Window": "#007ACC", "WindowText": "#FFFFFF", "Dark": "#59A8DE"},
+                                 {"Window": "#B8B8B8", "WindowText": "#272727", "Dark": "#46464A"})),
+                  ("DarkGray", split({"Window": "#6B6B6B", "WindowText": "#FFFFFF", "Dark": "#A1A1A1"},
+                                     {"Window": "#535353", "WindowText": "#D0D0D0", "Dark": "#46464A"})),
+                  ("Black", split({"Window": "#6B6B6B", "WindowText": "#FFFFFF", "Dark": "#59A8DE"},
+                                  {"Window": "#262626", "WindowText": "#D0D0D0", "Dark": "#46464A"}))]
+    title_button = [("LightGray", split({"WindowText": "#6C6C6C", "HighlightedText": "#202020"},
+                                        {"WindowText": "#202020", "HighlightedText": "#202020"})),
+                    ("Gray", rows(WindowText="#272727", HighlightedText="#272727")),
+                    ("DarkGray,Black", split({"Shadow": "#0E6198", "Highlight": "#52B0EF"}, {"Highlight": "#393939"}))]
+    gallery = [(t, rows(**dict(({"Base": b} if b else {"Window": w}), WindowText=wt, Mid=m)))
+               for t, b, w, wt, m in (("LightGray", "#F0F0F0", None, "#464646", "#E8E8E8"),
+                                      ("Gray", "#B8B8B8", None, "#303030", "#B0B0B0"),
+                                      ("DarkGray", None, "#535353", "#F0F0F0", "#4D4D4D"),
+                                      ("Black", None, "#323232", "#E1E1E1", "#2B2B2B"))]
+    panel = each(lambda t, p: rows(Window=p["Window"], Button=p["Button"], Base=p["Base"]))
+    widgets = [
+        {"className": "QMainWindow", "hover": "true", "autoFillBackground": "false",
+         "palettes": [("LightGray", rows(Midlight="#F0F0F0", Light="#CCCCCC")),
+                      ("Gray", rows(Midlight="#B8B8B8", Light="#949494")),
+                      ("DarkGray", rows(Midlight="#535353", Light="#383838")),
+                      ("Black", rows(Midlight="#323232", Light="#262626"))],
+         "subControls": [("TitleBarCloseButton", close)],
+         "metrics": [("MdiSubWindowFrameWidth", 2)]},
+        {"className": "QMdiArea", "hover": "true", "autoFillBackground": "false",
+         "palettes": each(lambda t, p: rows(Window=p["Shadow"], Base=p["Shadow"]))},
+        {"className": "QMenuBar", "hover": "true", "autoFillBackground": "false",
+         "metrics": [("MenuBarPanelWidth", 0)], "hints": [("MenuBar_MouseTracking", 1)]},
+        {"className": "QMenu", "hover": "true", "autoFillBackground": "false", "palettes": menu,
+         "metrics": [("MenuPanelWidth", 0)], "hints": [("Menu_MouseTracking", 1), ("Menu_SupportsSections", 1)]},
+        {"className": "Orvane::OfficePopupMenu", "hover": "true", "autoFillBackground": "false", "palettes": panel},
+        {"className": "QToolBar", "hover": "true", "autoFillBackground": "false",
+         "metrics": [("ToolBarHandleExtent", 3), ("ToolBarItemMargin", 5), ("ToolBarItemSpacing", 0),
+                     ("ToolBarFrameWidth", 1, False)]},
+        {"className": "Orvane::RibbonSystemButton", "hover": "true", "autoFillBackground": "false",
+         "palettes": each(lambda t, p: rows(Button="#0078D7", ButtonText="#FFFFFF"))},
+        {"className": "Orvane::RibbonButton", "hover": "true", "autoFillBackground": "false", "palettes": close_rows},
+        {"className": "Orvane::RibbonSystemMenu", "hover": "true", "autoFillBackground": "false", "palettes": panel},
+        {"className": "Orvane::RibbonPageSystemRecentFileList", "hover": "true", "autoFillBackground": "false",
+         "palettes": panel},
+        {"className": "Orvane::RibbonPageSystemPopup", "hover": "true", "autoFillBackground": "false", "palettes": panel},
+        {"className": "Orvane::RibbonQuickAccessBar", "hover": "true", "autoFillBackground": "false"},
+        {"className": "Orvane::RibbonBar", "hover": "true", "autoFillBackground": "false",
+         "palettes": each(lambda t, p: rows(Window=p["Window"], Button=p["Button"], Base=p["Window"],
+                                            Midlight=p["Light"]))},
+        {"className": "Orvane::RibbonGroup", "hover": "true", "autoFillBackground": "false",
+         "palettes": each(lambda t, p: rows(Midlight=p["Light"], Mid=p["Shadow"]))},
+        {"className": "Orvane::RibbonBackstageView", "hover": "true", "autoFillBackground": "false",
+         "palettes": each(lambda t, p: rows(Window=p["Base"], Base=p["Base"], Dark=p["Light"]))},
+        {"className": "Orvane::RibbonBackstageButton", "hover": "true", "autoFillBackground": "false",
+         "palettes": each(lambda t, p: rows(Button=p["Base"]))},
+        {"className": "Orvane::RibbonKeyTip", "hover": "true", "autoFillBackground": "false",
+         "palettes": [("DarkGray,Black", ps_all({"Base": "#FFD633", "Midlight": "#FFD633", "Dark": "#FFD633",
+                                                 "ToolTipText": "#000000"}))]},
+        {"className": "QToolButton", "hover": "true", "autoFillBackground": "false",
+         "metrics": [("ButtonShiftHorizontal", 0), ("ButtonShiftVertical", 0)]},
+        {"className": "Orvane::DockTitleBar", "hover": "false", "autoFillBackground": "false", "palettes": dock_title,
+         "metrics": [("DockWidgetTitleBarButtonMargin", 4), ("DockWidgetTitleMargin", 1)]},
+        {"className": "Orvane::DockWidgetTitleButton", "hover": "false", "autoFillBackground": "false",
+         "palettes": title_button},
+        {"className": "QDockWidget", "hover": "true", "autoFillBackground": "false",
+         "metrics": [("DockWidgetTitleMargin", 4), ("DockWidgetTitleBarButtonMargin", 5)]},
+        {"className": "QDockWidgetTitleButton", "hover": "true", "autoFillBackground": "false",
+         "palettes": [("DarkGray,Black", rows(Highlight="#6B6B6B"))]},
+        {"className": "QScrollBar", "hover": "true", "autoFillBackground": "false",
+         "palettes": [("LightGray,Gray", rows(Button="#939393", Light="#ADADAD", Dark="#AFAFAF"))]},
+        {"className": "QSlider", "hover": "true", "autoFillBackground": "false", "palettes": slider,
+         "metrics": [("SliderTickmarkOffset", 4), ("SliderThickness", 10), ("SliderLength", 10)]},
+        {"className": "Orvane::RibbonSliderSlider", "hover": "true", "autoFillBackground": "false", "palettes": slider,
+         "metrics": [("SliderTickmarkOffset", 4), ("SliderThickness", 10), ("SliderLength", 7)]},
+        {"className": "QCheckBox", "hover": "true", "autoFillBackground": "false", "palettes": check},
+        {"className": "QRadioButton", "hover": "true", "autoFillBackground": "false", "palettes": check},
+        {"className": "QPushButton", "hover": "true", "autoFillBackground": "false", "palettes": focus},
+        {"className": "QComboBox", "hover": "true", "autoFillBackground": "false", "palettes": focus},
+        {"className": "QAbstractSpinBox", "hover": "true", "autoFillBackground": "false", "palettes": focus},
+        {"className": "QLineEdit", "hover": "true", "autoFillBackground": "false", "palettes": line_edit},
+        {"className": "Orvane::AbstractTabBar", "hover": "true", "autoFillBackground": "false",
+         "metrics": [("TabBarTabHSpace", 24)]},
+        {"className": "QTabBar", "hover": "true", "autoFillBackground": "false", "metrics": [("TabBarTabHSpace", 24)]},
+        {"className": "QToolBoxButton", "hover": "true", "autoFillBackground": "false"},
+        {"className": "QAbstractItemView", "hover": "true", "autoFillBackground": "false"},
+        {"className": "Orvane::RibbonGallery", "hover": "true", "autoFillBackground": "false", "palettes": gallery},
+        {"className": "Orvane::ToggleSwitch",
+         "palettes": each(lambda t, p: rows(Button=p["Button"], Highlight="#0078D7"))},
+    ]
+    assert len(widgets) == 37
+    return {
+        "comment": "Photoshop look: LightGray, Gray, DarkGray and Black themes.",
+        "palettes": [(t, ps_groups(t)) for t in PS_THEMES],
+        "colorStates": [("LightGray", (("Black", "#787878"), ("Gray", "#B5B5B5"))),
+                        ("Gray", (("Black", "#525252"), ("Gray", "#858585"))),
+                        ("DarkGray", (("Black", "#A8A8A8"), ("Gray", "#707070"), ("White", "#ADADAD"))),
+                        ("Black", (("Black", "#808080"), ("Gray", "#707070"), ("White", "#ADADAD")))],
+        "pixmaps": PS_PIXMAPS,
+        "metrics": [("SplitterWidth", 4), ("MenuButtonIndicator", 12), ("LargeIconSize", 32), ("ButtonIconSize", 16),
+                    ("SmallIconSize", 16), ("ScrollBarExtent", 14), ("ToggleSwitchThumbSize", 2)],
+        "hints": [("UnderlineShortcut", 0), ("RibbonStyledFrame", 1), ("ComboBox_ListMouseTracking", 1)],
+        "widgets": widgets,
+    }
+
+
 def write(path, data):
     if isinstance(data, str):
         data = data.encode("utf-8")
@@ -448,7 +841,8 @@ def write(path, data):
 
 def main():
     write_glyphs()
-    for folder, spec in (("Office2013", office2013()), ("Office2016", office2016())):
+    for folder, spec in (("Office2013", office2013()), ("Office2016", office2016()),
+                         ("VisualStudio2019", vs2019()), ("AdobePhotoshop", photoshop())):
         os.makedirs(os.path.join(OUT, folder), exist_ok=True)
         write(os.path.join(OUT, folder, "styleconfig.xml"), document(spec))
 

@@ -1,0 +1,171 @@
+// The suite's ribbon, docking and grid widgets under the Photoshop and Visual
+// Studio 2019 looks in every theme: each draws without a warning, and the
+// dock title bars and status bars take the look's colours.
+#include "adobephotoshopstyle.h"
+#include "visualstudio2019style.h"
+#include "../office/officetestsupport.h"
+#include "dockpanelmanager.h"
+#include "dockwidgetpanel.h"
+#include "gridbase.h"
+#include "gridtableview.h"
+#include "ribbonbar.h"
+#include "ribbongroup.h"
+#include "ribbonmainwindow.h"
+#include "ribbonpage.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QStatusBar>
+
+#include <memory>
+
+namespace {
+
+QWidget *ribbonWindow()
+{
+    auto *window = new RibbonMainWindow(nullptr, Qt::Widget);
+    RibbonBar *bar = window->ribbonBar();
+    bar->addSystemButton(QStringLiteral("File"));
+    RibbonPage *home = bar->addPage(QStringLiteral("Home"));
+    home->addGroup(QStringLiteral("Clipboard"))->addAction(QIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+    RibbonPage *design = bar->addPage(QStringLiteral("Design"));
+    design->setContextTitle(QStringLiteral("Table Tools"));
+    design->setContextColor(Orvane::ContextColorGreen);
+    window->setCentralWidget(new QPlainTextEdit);
+    return window;
+}
+
+QMainWindow *dockWindow()
+{
+    auto *window = new QMainWindow(nullptr, Qt::Widget);
+    window->setCentralWidget(new QPlainTextEdit);
+    window->statusBar()->showMessage(QStringLiteral("Ready"));
+    auto *manager = new DockPanelManager(window);
+    manager->beginUpdate();
+    DockWidgetPanel *solution =
+        manager->addDockPanel(QStringLiteral("Solution"), QSize(220, 200), Orvane::LeftDockPanelArea);
+    solution->setWidget(new QListWidget);
+    DockWidgetPanel *classes = manager->addDockPanel(QStringLiteral("Classes"), Orvane::InsideDockPanelArea, solution);
+    classes->setWidget(new QListWidget);
+    DockWidgetPanel *output =
+        manager->addDockPanel(QStringLiteral("Output"), QSize(200, 100), Orvane::BottomDockPanelArea);
+    output->setWidget(new QLabel(QStringLiteral("Build finished.")));
+    manager->endUpdate();
+    return window;
+}
+
+QWidget *gridWidget()
+{
+    auto *grid = new Grid;
+    grid->setViewType(Grid::TableView);
+    auto *model = new QStandardItemModel(20, 3, grid);
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 3; ++column)
+            model->setData(model->index(row, column), QStringLiteral("R%1C%2").arg(row).arg(column));
+    }
+    static_cast<GridTableView *>(grid->rootView())->setModel(model);
+    return grid;
+}
+
+QImage showAndGrab(QWidget *widget)
+{
+    widget->resize(640, 400);
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget))
+        return QImage();
+    return widget->grab().toImage();
+}
+
+bool varied(const QImage &image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 7) {
+        for (int x = 0; x < image.width(); x += 7) {
+            if (image.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_PsVsComponents : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { failOnAnyWarning(); }
+    void cleanup() { restoreFusion(); }
+
+    void componentsDraw_data();
+    void componentsDraw();
+};
+
+void tst_PsVsComponents::componentsDraw_data()
+{
+    QTest::addColumn<bool>("photoshop");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QColor>("titleActive");
+    QTest::addColumn<QColor>("titleInactive");
+    QTest::addColumn<QColor>("statusBar"); // invalid: not checked
+    QTest::addRow("VS Blue") << false << 0 << QColor(0xF5CC84) << QColor(0x40568D) << QColor(0x40508D);
+    QTest::addRow("VS Dark") << false << 1 << QColor(0x007ACC) << QColor(0x2D2D30) << QColor(0x007ACC);
+    QTest::addRow("VS Light") << false << 2 << QColor(0x007ACC) << QColor(0xEEEEF2) << QColor(0x007ACC);
+    QTest::addRow("PS LightGray") << true << 0 << QColor(0x007ACC) << QColor(0xEEEEF2) << QColor();
+    QTest::addRow("PS Gray") << true << 1 << QColor(0x007ACC) << QColor(0xB8B8B8) << QColor();
+    QTest::addRow("PS DarkGray") << true << 2 << QColor(0x6B6B6B) << QColor(0x535353) << QColor();
+    QTest::addRow("PS Black") << true << 3 << QColor(0x6B6B6B) << QColor(0x262626) << QColor();
+}
+
+void tst_PsVsComponents::componentsDraw()
+{
+    QFETCH(bool, photoshop);
+    QFETCH(int, theme);
+    QFETCH(QColor, titleActive);
+    QFETCH(QColor, titleInactive);
+    QFETCH(QColor, statusBar);
+    if (photoshop) {
+        auto *style = new AdobePhotoshopStyle;
+        style->setTheme(AdobePhotoshopStyle::Theme(theme));
+        QApplication::setStyle(style);
+    } else {
+        auto *style = new VisualStudio2019Style;
+        style->setTheme(VisualStudio2019Style::Theme(theme));
+        QApplication::setStyle(style);
+    }
+
+    for (QWidget *(*build)() : { ribbonWindow, gridWidget }) {
+        std::unique_ptr<QWidget> widget(build());
+        const QImage image = showAndGrab(widget.get());
+        QVERIFY(!image.isNull());
+        QVERIFY(varied(image));
+    }
+
+    std::unique_ptr<QMainWindow> window(dockWindow());
+    const QImage image = showAndGrab(window.get());
+    QVERIFY(!image.isNull());
+    QVERIFY(varied(image));
+    int titles = 0;
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (!child->inherits("DockTitleBar") || !child->isVisible() || child->width() < 80)
+            continue;
+        ++titles;
+        const QPoint probe = child->mapTo(window.get(), QPoint(child->width() * 6 / 10, 2));
+        const QColor colour = pixelAt(image, probe.x(), probe.y());
+        QVERIFY2(colour == titleActive || colour == titleInactive, qPrintable(colour.name()));
+    }
+    QVERIFY(titles > 0);
+    if (statusBar.isValid()) {
+        QStatusBar *bar = window->statusBar();
+        const QPoint probe = bar->mapTo(window.get(), QPoint(bar->width() - 30, bar->height() / 2));
+        QCOMPARE(pixelAt(image, probe.x(), probe.y()), statusBar);
+    }
+}
+
+QTEST_MAIN(tst_PsVsComponents)
+#include "tst_psvscomponents.moc"
