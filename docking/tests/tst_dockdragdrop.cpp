@@ -16,6 +16,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
 #include <QtTest/QtTest>
@@ -505,6 +506,10 @@ void tst_DockDragDrop::edgeRuleWithoutGuides()
 {
     QFETCH(int, inset);
     QFETCH(bool, docks);
+    // The screen's own DPI, not the test library's 96: the runs on a 144 DPI
+    // screen scale the rule.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    const auto restore = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); });
     makeHost(true);
     m_manager->setArrowMarkersShown(false);
     QWidget *group = m_a->parentPanel();
