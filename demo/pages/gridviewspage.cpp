@@ -55,7 +55,7 @@ QStandardItemModel *createFolderModel(QObject *parent)
                                          new QStandardItem(QString::number(random.bounded(300))),
                                          new QStandardItem(QString::number(random.bounded(9000) / 10.0))};
             for (int g = 0; g < 2; ++g) {
-                child.first()->appendRow({new QStandardItem(QStringLiteral("Part %1").arg(g + 1)),
+                child.first()->appendRow({new QStandardItem(QStringLiteral("Volume %1").arg(g + 1)),
                                           new QStandardItem(QString::number(random.bounded(50))),
                                           new QStandardItem(QString::number(random.bounded(900) / 10.0))});
             }

@@ -437,6 +437,19 @@ void GridBandedTableView::addColumns()
     }
 }
 
+void GridBandedTableView::columnCreated(GridColumnBase *column)
+{
+    GridTableView::columnCreated(column);
+    // A column the model inserts later joins the first band, as a bound column
+    // does: a banded column outside every band would never be shown.
+    auto *banded = qobject_cast<GridBandedTableColumn *>(column);
+    GridColumnHeaderLayout *header = orv_headerLayout(this);
+    if (banded && header && !m_bands.isEmpty() && !banded->parentBand()) {
+        GridViewUpdateLocker lock(this);
+        header->setParentColumn(banded, m_bands.first());
+    }
+}
+
 int GridBandedTableView::getColumnRowIndex(const GridColumn *column) const
 {
     GridColumnHeaderLayout *header = orv_headerLayout(this);

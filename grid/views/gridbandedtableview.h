@@ -170,6 +170,7 @@ public:
     bool hasGroupingIndent(const GridColumnBase *column) const override;
     GridColumnBase *getPreviousResizeColumn(const GridColumnBase *column) const override;
     void setColumnVisible(GridColumnBase *column, bool visible) override;
+    void columnCreated(GridColumnBase *column) override;
 
 protected:
     int getBandIndex(const GridTableBand *band) const;

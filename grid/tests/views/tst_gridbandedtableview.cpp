@@ -104,6 +104,21 @@ private Q_SLOTS:
         QCOMPARE(f.view->bandCount(), 1);
     }
 
+    void insertedModelColumnJoinsTheFirstBand()
+    {
+        Fixture f(5, 3);
+        GridTableBand *second = f.view->addBand(QStringLiteral("Second"));
+        f.column(2)->setBandIndex(1);
+        f.model->insertColumn(1);
+        QCOMPARE(f.view->getColumnCount(), 4);
+        GridBandedTableColumn *inserted = qobject_cast<GridBandedTableColumn *>(f.view->getColumnByModelColumn(1));
+        QVERIFY(inserted);
+        QCOMPARE(inserted->parentBand(), f.view->getBand(0));
+        QVERIFY(f.view->isColumnVisible(inserted));
+        QCOMPARE(second->columns().size(), 1);
+        f.checkConsistency();
+    }
+
     void gridCreatesBothBandedKinds_data()
     {
         QTest::addColumn<int>("type");

@@ -206,6 +206,26 @@ private Q_SLOTS:
         // At most the top level and the new children were asked: walking one level deeper asks 100 more.
         QVERIFY2(model.askedParents.size() <= 21, qPrintable(QString::number(model.askedParents.size())));
     }
+
+    void keysExpandAndCollapseTheTreeColumn()
+    {
+        auto model = makeTreeModel();
+        TreeGrid grid;
+        grid.setViewType(TreeGrid::TreeView);
+        auto *view = qobject_cast<GridTreeView *>(grid.rootView());
+        view->setModel(model.get());
+        QVERIFY(view->setCellFocus(0, 0));
+        // Right on a collapsed node of the tree column expands it and keeps the focus.
+        view->navigateRight(Qt::NoModifier);
+        QCOMPARE(view->getRowCount(), 5);
+        QCOMPARE(view->focusedColumnIndex(), 0);
+        // Expanded already: Right moves on to the next column.
+        view->navigateRight(Qt::NoModifier);
+        QCOMPARE(view->focusedColumnIndex(), 1);
+        QVERIFY(view->setCellFocus(0, 0));
+        view->navigateLeft(Qt::NoModifier);
+        QCOMPARE(view->getRowCount(), 3);
+    }
 };
 
 QTEST_MAIN(tst_GridTreeView)
