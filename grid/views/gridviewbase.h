@@ -12,6 +12,7 @@
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtGui/QFont>
 #include <QtGui/QPen>
 
@@ -34,6 +35,7 @@ class EditorLinkEventArgs;
 class EditorValidationEventArgs;
 class EditorValueToTextEventArgs;
 class ErrorEventArgs;
+class FilterDialog;
 class GraphicPrimitive;
 class GridBase;
 class GridColumn;
@@ -229,6 +231,10 @@ public:
     void showFindPanel(bool = false);
     void hideFindPanel(bool = false);
     void findNext();
+    void findPrevious();
+    // Searches the view's cells for the text (and with filter, keeps only the matching rows).
+    void find(const QString &text, Qt::CaseSensitivity caseSensitivity = Qt::CaseInsensitive, bool filter = false);
+    void findClear();
     bool isFieldChooserVisible() const;
     void showFieldChooser();
     void hideFieldChooser();
@@ -236,6 +242,11 @@ public:
     void showFilterPanel();
     void hideFilterPanel();
     void showFilterEditor();
+    bool isFilterPanelVisible() const;
+    // The custom filter dialog for the focused column.
+    void executeFilterDialog();
+    // The custom filter dialog kept between runs; null when there is none.
+    FilterDialog *filterDialog() const;
 
     // Refreshes the theme-dependent icons of the view's actions.
     void setActionIcons();
@@ -327,6 +338,7 @@ protected:
     QList<GridFieldChooserProvider *> &providers() { return m_providers; }
 
 private:
+    void destroyFilterDialog();
     bool closeEditorForColumn(const GridColumnBase *column);
     bool showEditorInternal(GridEditor::ActivationPolicyFlag activationPolicy);
     void applyFocusToSelection(int rowIndex, int columnIndex);
@@ -354,6 +366,8 @@ private:
     bool m_extendSelects;
     const GridColumnBase *m_editingColumn;
     int m_selectionAnchorRow;
+    QPointer<FilterDialog> m_filterDialog;
+    bool m_filterDialogRunning = false;
 
     friend class GridBase;
     friend class GridColumnBase;
