@@ -187,7 +187,9 @@ void GridEditorBase::setContextModified(bool modified)
     const std::shared_ptr<bool> alive = d.alive;
     const QPointer<GridViewBase> viewGuard(view);
     Q_EMIT view->editorModifying(this);
-    if (*alive && viewGuard && d.repository && d.repository->immediatePost())
+    // Only the view's open cell editor posts to the view: an editor hosted elsewhere (a filter dialog's
+    // value box) must not post the cell that happens to be open.
+    if (*alive && viewGuard && d.repository && d.repository->immediatePost() && view->activeEditor() == this)
         view->postEditor();
 }
 

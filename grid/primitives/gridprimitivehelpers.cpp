@@ -1,4 +1,5 @@
 #include "gridprimitivehelpers.h"
+#include "gridfindpanelprimitive.h"
 
 #include "dpihelpers.h"
 #include "fluenticons.h"
@@ -273,6 +274,7 @@ void orv_initCellStyleOption(GridViewBase *view, GridEditorStyleOption *option, 
                                  : QSize(int(small * zoom), int(small * zoom));
     option->fontMetrics = QFontMetrics(option->font);
     option->findCaseSensitivity = int(Qt::CaseInsensitive);
+    orv_fillFindOption(view, binding, option);
 }
 
 void orv_paintRemoveButton(QPainter *painter, const QRect &rect, bool hovered, bool pressed, const QWidget *widget)

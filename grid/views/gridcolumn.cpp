@@ -1,4 +1,7 @@
 #include "gridcolumn.h"
+#include "autooverridecursor.h"
+#include "dpihelpers.h"
+#include "gridcolumnfilterpopup.h"
 #include "gridcolumnbase_p.h"
 
 #include "gridbase.h"
@@ -325,23 +328,60 @@ void GridColumn::deleteFilterPopup()
 {
     delete m_filterPopupCondition;
     m_filterPopupCondition = nullptr;
-    delete m_filterPopup;
+    QWidget *popup = m_filterPopup;
     m_filterPopup = nullptr;
+    // The popup may be the caller (its OK or a link hid the filter panel): it goes once control is back in
+    // the event loop.
+    if (popup) {
+        popup->hide();
+        popup->deleteLater();
+    }
 }
 
 void GridColumn::showFilterPopup(const QPoint &globalPos)
 {
-    // The popup is made by the filter user interface; without one there is nothing to show.
-    if (!m_filterPopup)
+    GridViewBase *view = viewBase();
+    GridBase *grid = view ? view->grid() : nullptr;
+    if (!grid)
         return;
-    QRect rect(QPoint(globalPos.x() - m_filterPopup->width() / 2, globalPos.y()), m_filterPopup->size());
-    if (QScreen *screen = QGuiApplication::screenAt(globalPos)) {
-        const QRect available = screen->availableGeometry();
-        rect.moveLeft(qBound(available.left(), rect.left(), qMax(available.left(), available.right() - rect.width())));
-        rect.moveTop(qBound(available.top(), rect.top(), qMax(available.top(), available.bottom() - rect.height())));
+    grid->unsetCursor();
+    const QPointer<GridColumn> self(this);
+    GridColumnFilterPopup *popup = qobject_cast<GridColumnFilterPopup *>(m_filterPopup);
+    {
+        AutoOverrideCursor wait(true, Qt::WaitCursor);
+        if (!popup) {
+            popup = new GridColumnFilterPopup(grid, this);
+            m_filterPopup = popup;
+            popup->updateValues(true);
+        } else {
+            popup->updateValues(false);
+        }
     }
-    m_filterPopup->move(rect.topLeft());
-    m_filterPopup->show();
+    // A receiver of the popup's signals may have removed the column.
+    if (!self || m_filterPopup != popup)
+        return;
+    popup->adjustSize();
+    const QSize s = popup->size();
+    // The screen that holds the point, else the grid's own: the popup never leaves it.
+    QScreen *screen = QGuiApplication::screenAt(globalPos);
+    const QRect available = screen ? screen->availableGeometry() : orv_availableGeometry(grid);
+    const int m = orv_getPixelMetric(QStyle::PM_MenuDesktopFrameWidth, popup);
+    int x = globalPos.x() - s.width() / 2;
+    int y = globalPos.y();
+    if (x + s.width() - 1 > available.right() - m)
+        x = available.right() - m - s.width() + 1;
+    if (x < available.left() + m)
+        x = available.left() + m;
+    if (y + s.height() - 1 > available.bottom() - m)
+        y = qMin(y - m - s.height(), available.bottom() + 1 - m - s.height());
+    else if (y < available.top() + m)
+        y = available.top() + m;
+    if (y < available.top() + m)
+        y = available.top() + m;
+    if (y + s.height() - 1 > available.bottom() - m)
+        y = available.bottom() + 1 - s.height();
+    popup->setGeometry(QRect(QPoint(x, y), s));
+    popup->show();
 }
 
 int GridColumn::extraWidth() const

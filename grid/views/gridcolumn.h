@@ -138,6 +138,7 @@ private:
     bool m_checkable;
     bool m_checked;
     friend class GridViewBase;
+    friend class GridColumnFilterPopup;
     Q_DISABLE_COPY(GridColumn)
 };
 

@@ -1418,14 +1418,6 @@ void GridViewBase::zoomOut()
         m_options->setZoomFactor(qMax(0.25, m_options->zoomFactor() - 0.25));
 }
 
-bool GridViewBase::isFindPanelVisible() const
-{
-    return false;
-}
-
-void GridViewBase::showFindPanel(bool) {}
-void GridViewBase::hideFindPanel(bool) {}
-void GridViewBase::findNext() {}
 
 bool GridViewBase::isFieldChooserVisible() const
 {
@@ -1434,19 +1426,6 @@ bool GridViewBase::isFieldChooserVisible() const
 
 void GridViewBase::showFieldChooser() {}
 void GridViewBase::hideFieldChooser() {}
-void GridViewBase::showFilterDialog(int) {}
-
-void GridViewBase::showFilterPanel()
-{
-    orv_showFooter(this);
-}
-
-void GridViewBase::hideFilterPanel()
-{
-    orv_hideFooter(this);
-}
-
-void GridViewBase::showFilterEditor() {}
 
 // The update locker.
 

@@ -40,6 +40,7 @@ class EditorLinkEventArgs;
 class EditorValidationEventArgs;
 class EditorValueToTextEventArgs;
 class ErrorEventArgs;
+class FilterDialog;
 class GraphicPrimitive;
 class GridBase;
 class GridCellSelectionRange;
@@ -283,6 +284,10 @@ public:
     void showFindPanel(bool = false);
     void hideFindPanel(bool = false);
     void findNext();
+    void findPrevious();
+    // Searches the view's cells for the text (and with filter, keeps only the matching rows).
+    void find(const QString &text, Qt::CaseSensitivity caseSensitivity = Qt::CaseInsensitive, bool filter = false);
+    void findClear();
     bool isFieldChooserVisible() const;
     void showFieldChooser();
     void hideFieldChooser();
@@ -290,6 +295,11 @@ public:
     void showFilterPanel();
     void hideFilterPanel();
     void showFilterEditor();
+    bool isFilterPanelVisible() const;
+    // The custom filter dialog for the focused column.
+    void executeFilterDialog();
+    // The custom filter dialog kept between runs; null when there is none.
+    FilterDialog *filterDialog() const;
 
     // Refreshes the theme-dependent icons of the view's actions.
     void setActionIcons();
@@ -450,6 +460,7 @@ private:
     void clearContext();
     void setContextAlignment(Qt::Alignment horizontal);
     void setContextSortOrder(Orvane::SortOrder order);
+    void destroyFilterDialog();
     bool closeEditorForColumn(const GridColumnBase *column);
     bool showEditorInternal(GridEditor::ActivationPolicyFlag activationPolicy);
     void applyFocusToSelection(int rowIndex, int columnIndex);
@@ -484,6 +495,8 @@ private:
     QPointer<GridColumnBase> m_contextAlignColumn;
     QPersistentModelIndex m_contextRow;
     bool m_hasContext = false;
+    QPointer<FilterDialog> m_filterDialog;
+    bool m_filterDialogRunning = false;
 
     friend class GridBase;
     friend class GridColumnBase;

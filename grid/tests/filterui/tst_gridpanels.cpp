@@ -1,0 +1,210 @@
+#include "filteruitestsupport.h"
+
+#include "filterhistorypopupprimitive.h"
+#include "gridcheckbox.h"
+#include "grideditorstyleoption.h"
+#include "gridfilterpanelprimitive.h"
+#include "gridfindpanelprimitive.h"
+#include "gridprimitivehelpers.h"
+#include "gridshadebuttonprimitive.h"
+
+#include <QtWidgets/QLineEdit>
+
+// The find panel and the filter panel with its history balloon.
+class tst_GridPanels : public QObject
+{
+    Q_OBJECT
+
+private:
+    static GridFindPanelPrimitive *openFindPanel(FilterFixture &f)
+    {
+        f.view->showFindPanel();
+        GridFindPanelPrimitive *panel = orv_findPanel(f.view);
+        return panel && panel->isPanelVisible() ? panel : nullptr;
+    }
+
+    static QPoint focus(const FilterFixture &f)
+    {
+        return QPoint(f.view->focusedColumnIndex(), f.view->focusedRowIndex());
+    }
+
+private Q_SLOTS:
+    void typingSearchesOffTheKeystroke()
+    {
+        FilterFixture f;
+        f.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        GridFindPanelPrimitive *panel = openFindPanel(f);
+        QVERIFY(panel);
+        QVERIFY(f.view->setCellFocus(3, 1));
+        QTest::keyClicks(panel->panelWidget()->lineEdit(), QStringLiteral("Rom"));
+        // The keystrokes only scheduled the search.
+        QVERIFY(panel->isSearchPending());
+        QCOMPARE(focus(f), QPoint(1, 3));
+        QTRY_COMPARE(focus(f), QPoint(0, 1));
+        QCOMPARE(panel->findText(), QStringLiteral("Rom"));
+    }
+
+    void forwardAndBackwardWrap()
+    {
+        FilterFixture f;
+        GridFindPanelPrimitive *panel = openFindPanel(f);
+        QVERIFY(panel);
+        panel->find(QStringLiteral("Rome"), Qt::CaseInsensitive, false);
+        QCOMPARE(focus(f), QPoint(0, 1));
+        panel->forwardClicked();
+        QCOMPARE(focus(f), QPoint(0, 5));
+        panel->forwardClicked();
+        QCOMPARE(focus(f), QPoint(0, 1));
+        panel->backClicked();
+        QCOMPARE(focus(f), QPoint(0, 5));
+        panel->backClicked();
+        QCOMPARE(focus(f), QPoint(0, 1));
+        // Numbers are found by their displayed text.
+        panel->find(QStringLiteral("50"), Qt::CaseInsensitive, false);
+        QCOMPARE(focus(f), QPoint(1, 4));
+    }
+
+    void noMatchAndEmptyTextMoveNoFocus_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("no match") << QStringLiteral("Lyon") << false;
+        QTest::newRow("case") << QStringLiteral("rome") << true;
+    }
+
+    void noMatchAndEmptyTextMoveNoFocus()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, caseSensitive);
+        FilterFixture f;
+        GridFindPanelPrimitive *panel = openFindPanel(f);
+        QVERIFY(f.view->setCellFocus(3, 1));
+        panel->find(text, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive, false);
+        QCOMPARE(focus(f), QPoint(1, 3));
+        QCOMPARE(panel->caseSensitivity(), caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+        QCOMPARE(panel->panelWidget()->caseCheckBox()->isChecked(), caseSensitive);
+    }
+
+    void searchedCellsCarryTheFindText()
+    {
+        FilterFixture f;
+        f.view->options().setFindColumnList({QStringLiteral("City")});
+        GridFindPanelPrimitive *panel = openFindPanel(f);
+        panel->find(QStringLiteral("o"), Qt::CaseInsensitive, false);
+        GridEditorStyleOption city;
+        orv_initCellStyleOption(f.view, &city, f.column(0)->dataBinding(), f.view->getRow(0), 0, false, false, true,
+                                false, false, QRect(0, 0, 80, 20), Qt::AlignLeft);
+        QCOMPARE(city.findText, QStringLiteral("o"));
+        GridEditorStyleOption amount;
+        orv_initCellStyleOption(f.view, &amount, f.column(1)->dataBinding(), f.view->getRow(0), 1, false, false,
+                                true, false, false, QRect(0, 0, 80, 20), Qt::AlignLeft);
+        QVERIFY(amount.findText.isEmpty());
+        // Only the listed column is searched: "o" occurs first in row 1's city.
+        QCOMPARE(focus(f), QPoint(0, 1));
+    }
+
+    void filterModeKeepsMatchingRows()
+    {
+        FilterFixture f;
+        GridFindPanelPrimitive *panel = openFindPanel(f);
+        panel->find(QStringLiteral("ri"), Qt::CaseInsensitive, true);
+        QVERIFY(panel->isFilterChecked());
+        QCOMPARE(f.shownCities(), QStringList({QStringLiteral("Paris"), QStringLiteral("Paris")}));
+        f.view->hideFindPanel();
+        QVERIFY(!panel->isPanelVisible());
+        QVERIFY(panel->findText().isEmpty());
+        QVERIFY(!panel->isFilterChecked());
+        QCOMPARE(f.shownRows(), 6);
+    }
+
+    void findPanelNeedsTheFeature()
+    {
+        FilterFixture f;
+        f.view->options().setFindEnabled(false);
+        f.view->showFindPanel();
+        QVERIFY(!f.view->isFindPanelVisible());
+        f.view->options().setFindEnabled(true);
+        f.view->showFindPanel();
+        QVERIFY(f.view->isFindPanelVisible());
+        GridFindPanelPrimitive *panel = orv_findPanel(f.view);
+        QTRY_COMPARE(panel->panelHeight(), panel->panelWidget()->sizeHint().height() + 6);
+        f.view->hideFindPanel();
+        QTRY_COMPARE(panel->panelHeight(), 0);
+        QVERIFY(!panel->visibility());
+    }
+
+    void filterPanelShowsAndSwitchesTheFilter()
+    {
+        FilterFixture f;
+        auto *root = new GridFilterGroupCondition(f.filter());
+        root->addValue(0, Qt::DisplayRole, QStringLiteral("Rome"));
+        f.filter()->setCondition(root, true);
+        f.view->showFilterPanel();
+        QVERIFY(f.filter()->isActive());
+        GridFilterPanelPrimitive *panel = orv_filterPanel(f.view);
+        QVERIFY(panel);
+        panel->updateInfo();
+        QCOMPARE(panel->historyButton()->text(), f.filter()->getPresentation(f.filter()->condition()));
+        QVERIFY(panel->checkBox()->isChecked());
+        QVERIFY(panel->infoText().contains(QStringLiteral("Quantity 6")));
+        panel->checkBox()->click();
+        QVERIFY(!f.filter()->isActive());
+        QVERIFY(f.filter()->condition());
+        QCOMPARE(f.shownRows(), 6);
+        panel->checkBox()->click();
+        QCOMPARE(f.shownRows(), 2);
+        QPointer<GridCloseButtonPrimitive> close = panel->closeButton();
+        Q_EMIT close->clicked();
+        QVERIFY(!f.filter()->isActive());
+        QVERIFY(!f.filter()->condition());
+        QVERIFY(!orv_filterPanel(f.view));
+        QVERIFY(!f.view->isFilterPanelVisible());
+        QTRY_VERIFY(!close);
+    }
+
+    void historyReinstallsAnEarlierFilter()
+    {
+        FilterFixture f;
+        for (const char *city : {"Rome", "Oslo"}) {
+            auto *root = new GridFilterGroupCondition(f.filter());
+            root->addValue(0, Qt::DisplayRole, QString::fromLatin1(city));
+            f.filter()->setCondition(root, true);
+        }
+        f.view->showFilterPanel();
+        GridFilterPanelPrimitive *panel = orv_filterPanel(f.view);
+        QVERIFY(panel);
+        QCOMPARE(f.shownCities(), QStringList{QStringLiteral("Oslo")});
+        panel->setHistoryVisible(true);
+        FilterHistoryPopupPrimitive *popup = panel->historyPopup();
+        QVERIFY(popup->visibility());
+        QCOMPARE(popup->items().size(), 2);
+        QCOMPARE(popup->items().first()->text(), f.filter()->getPresentation(f.filter()->history()->getCondition(0)));
+        Q_EMIT popup->items().first()->clicked();
+        QVERIFY(!popup->visibility());
+        QCOMPARE(f.shownCities(), QStringList({QStringLiteral("Rome"), QStringLiteral("Rome")}));
+        QVERIFY(f.view->isFilterPanelVisible());
+        // A change of the history rebuilds the entries at once.
+        auto *third = new GridFilterGroupCondition(f.filter());
+        third->addValue(1, Qt::DisplayRole, 10);
+        f.filter()->setCondition(third, true);
+        QCOMPARE(popup->items().size(), f.filter()->history()->count());
+    }
+
+    void emptyHistoryBalloon()
+    {
+        FilterFixture f;
+        f.view->showFilterPanel();
+        GridFilterPanelPrimitive *panel = orv_filterPanel(f.view);
+        QVERIFY(panel);
+        FilterHistoryPopupPrimitive *popup = panel->historyPopup();
+        QVERIFY(popup->items().isEmpty());
+        QCOMPARE(popup->sizeHint(), QSize(20, 2 * popup->headerHeight()));
+        f.view->hideFilterPanel();
+        QVERIFY(!f.filter()->isActive());
+    }
+};
+
+QTEST_MAIN(tst_GridPanels)
+#include "tst_gridpanels.moc"
