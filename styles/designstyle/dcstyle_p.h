@@ -160,8 +160,6 @@ public:
                             const QWidget *widget) const;
     void paintRequest(QPainter *painter, const DCStyleDrawRequest &request, DCStylePaintContent &content,
                       const QStyleOption *option, const QWidget *widget) const;
-    static void placeInstance(StyleComponentRoot *instance, int rotation, const QRectF &rect);
-    QByteArray fitKey(const DCStyleDrawRequest &request, const QStyleOption *option, const QWidget *widget) const;
     void placeChildButtons(const DCStyleDrawRequest &request, const QStyleOption *option,
                            const QWidget *widget) const;
     bool drawItemViewRow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;

@@ -13,7 +13,6 @@
 
 #include "styleprimitives.h"
 
-#include <QtCore/QDataStream>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
@@ -47,13 +46,7 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
         return QTransform();
     if (noAnimation(widget) || (option != nullptr && noAnimation(option->styleObject)))
         request.animated = false;
-    // Geometry questions repeat with the same option (a hit test asks for
-    // every sub-control): an unchanged request leaves the copy as it is.
-    const QByteArray key = fitKey(request, option, widget);
-    StyleComponentRoot *instance = request.component;
-    const bool unchanged = !key.isEmpty() && key == instance->fitKey;
-    if (content != nullptr || !unchanged)
-        DCStyleDesign::applyDrawRequest(request, content != nullptr);
+    DCStyleDesign::applyDrawRequest(request, content != nullptr);
 
     const double k = unitFactor(widget);
     QRectF rect = option != nullptr ? QRectF(option->rect) : QRectF();
@@ -200,19 +193,7 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
     }
 
     const QRectF units = unitsRect(rect, k);
-    QTransform transform;
-    QByteArray fitted = key;
-    if (!fitted.isEmpty())
-        fitted += QByteArray::number(request.component->activeStateIndex());
-    if (!fitted.isEmpty() && fitted == instance->fitKey) {
-        // Same size, state and values: only the place may differ.
-        placeInstance(instance, request.rotation, units);
-        transform = localTransform(instance, true);
-    } else {
-        instance->fitKey.clear();
-        transform = fitComponent(request, units, option, widget);
-        instance->fitKey = fitted;
-    }
+    const QTransform transform = fitComponent(request, units, option, widget);
     const QSizeF laidOut = transform.mapRect(QRectF(QPointF(0, 0), request.component->contentRect().size())).size();
     if (content != nullptr) {
         content->rect = contentRect.isEmpty() ? QRectF(QPointF(0, 0), laidOut) : contentRect;
@@ -222,59 +203,6 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->descriptionFont = toUnitFont(content->descriptionFont, widget);
     }
     return transform;
-}
-
-void DCStylePrivate::placeInstance(StyleComponentRoot *instance, int rotation, const QRectF &rect)
-{
-    instance->beginUpdate();
-    if (rotation == 1) {
-        instance->setRotation(90);
-        instance->setCenterRatioX(0);
-        instance->setCenterRatioY(0);
-        instance->setTranslate(QPointF(rect.x() + rect.width(), rect.y()));
-    } else if (rotation == 2) {
-        instance->setRotation(-90);
-        instance->setCenterRatioX(0);
-        instance->setCenterRatioY(0);
-        instance->setTranslate(QPointF(rect.x(), rect.y() + rect.height()));
-    } else {
-        instance->setRotation(0);
-        instance->setCenterRatioX(0.5);
-        instance->setCenterRatioY(0.5);
-        instance->setTranslate(rect.topLeft());
-    }
-    instance->endUpdate();
-}
-
-QByteArray DCStylePrivate::fitKey(const DCStyleDrawRequest &request, const QStyleOption *option,
-                                  const QWidget *widget) const
-{
-    if (option == nullptr)
-        return QByteArray();
-    QByteArray key;
-    QDataStream stream(&key, QIODevice::WriteOnly);
-    stream << option->rect.size() << option->type << option->version << request.rotation << request.partMask
-           << request.visiblePartMask << unitFactor(widget) << windowFrameRadius;
-    if (option->version > 100
-        && (option->type == QStyleOption::SO_TitleBar || option->type == QStyleOption::SO_Frame))
-        return QByteArray(); // window frames: their rectangles are not the option's
-    if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
-        stream << slider->minimum << slider->maximum << slider->sliderPosition << slider->pageStep
-               << slider->upsideDown;
-    } else if (const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option)) {
-        if (bar->minimum == 0 && bar->maximum == 0)
-            return QByteArray(); // the busy sweep moves with time
-        stream << bar->minimum << bar->maximum << bar->progress;
-    } else if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
-        stream << item->maxIconWidth;
-    } else if (const auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(option)) {
-        stream << tool->iconSize;
-    } else if (option->type == QStyleOption::SO_DockWidget && option->version > 100) {
-        return QByteArray();
-    } else if (option->type == QStyleOption::SO_TitleBar) {
-        return QByteArray();
-    }
-    return key;
 }
 
 static void sizePart(StyleComponent *instance, const QString &name, const QSizeF &size)
@@ -305,7 +233,24 @@ QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRect
         }
     }
 
-    placeInstance(instance, request.rotation, rect);
+    instance->beginUpdate();
+    if (request.rotation == 1) {
+        instance->setRotation(90);
+        instance->setCenterRatioX(0);
+        instance->setCenterRatioY(0);
+        instance->setTranslate(QPointF(rect.x() + rect.width(), rect.y()));
+    } else if (request.rotation == 2) {
+        instance->setRotation(-90);
+        instance->setCenterRatioX(0);
+        instance->setCenterRatioY(0);
+        instance->setTranslate(QPointF(rect.x(), rect.y() + rect.height()));
+    } else {
+        instance->setRotation(0);
+        instance->setCenterRatioX(0.5);
+        instance->setCenterRatioY(0.5);
+        instance->setTranslate(rect.topLeft());
+    }
+    instance->endUpdate();
     QSizeF size = rect.size();
     if (request.rotation != 0)
         size.transpose();

@@ -31,8 +31,6 @@ public:
 
     QObject *target = nullptr; // not owned
     QPointF offset;            // where the copy sits in the target, in units
-    // What the copy was last fitted to; the same again needs no new layout.
-    QByteArray fitKey;
 };
 
 // Makes every parent-less component a StyleComponentRoot and turns the
