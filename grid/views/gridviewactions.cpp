@@ -396,14 +396,3 @@ void GridViewBase::showHideGroupFooters()
         requestUpdateLayout(true);
 }
 
-void GridViewBase::expandAll()
-{
-    if (m_controller)
-        m_controller->expandAllGroup();
-}
-
-void GridViewBase::collapseAll()
-{
-    if (m_controller)
-        m_controller->collapseAllGroup();
-}

@@ -296,8 +296,6 @@ public:
     void hideFilterPanel();
     void showFilterEditor();
     bool isFilterPanelVisible() const;
-    // The custom filter dialog for the focused column.
-    void executeFilterDialog();
     // The custom filter dialog kept between runs; null when there is none.
     FilterDialog *filterDialog() const;
 
@@ -452,8 +450,6 @@ private Q_SLOTS:
     void groupByBox();
     void showHideFooter();
     void showHideGroupFooters();
-    void expandAll();
-    void collapseAll();
 
 private:
     void setContext(const QPoint &pos);

@@ -43,8 +43,3 @@ void GridViewBase::printPreview()
     dialog.exec();
 #endif
 }
-
-void GridViewBase::executeFilterDialog()
-{
-    showFilterDialog(focusedColumnIndex());
-}
