@@ -21,7 +21,7 @@ public:
     // Sizes outside 0..9 are ignored.
     void setSize(int size);
     int getSize() const;
-    QAction *getCurrentAction() const;
+    Q_INVOKABLE QAction *getCurrentAction() const;
     // The entries' rectangle, null for a hidden entry or another action.
     QRect actionRect(QAction *action) const;
 
