@@ -179,22 +179,26 @@ private Q_SLOTS:
         QCOMPARE(QByteArray(getGridVersion()), QByteArray("10.0.1"));
     }
 
+    // The numbers of the keywords are this Qt's; the style sheet delivers them.
     void borderStyles_data()
     {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("keyword");
         QTest::addColumn<int>("pen");
-        QTest::newRow("dot") << 25 << int(Qt::DotLine);
-        QTest::newRow("dash") << 26 << int(Qt::DashLine);
-        QTest::newRow("dash dot") << 27 << int(Qt::DashDotLine);
-        QTest::newRow("dash dot dot") << 28 << int(Qt::DashDotDotLine);
-        QTest::newRow("other") << 3 << int(Qt::SolidLine);
+        QTest::newRow("dot") << QStringLiteral("dotted") << int(Qt::DotLine);
+        QTest::newRow("dash") << QStringLiteral("dashed") << int(Qt::DashLine);
+        QTest::newRow("dash dot") << QStringLiteral("dot-dash") << int(Qt::DashDotLine);
+        QTest::newRow("dash dot dot") << QStringLiteral("dot-dot-dash") << int(Qt::DashDotDotLine);
+        QTest::newRow("other") << QStringLiteral("3") << int(Qt::SolidLine);
     }
 
     void borderStyles()
     {
-        QFETCH(int, style);
+        QFETCH(QString, keyword);
         QFETCH(int, pen);
-        QCOMPARE(int(borderStyleToPenStyle(style)), pen);
+        Grid grid;
+        grid.setStyleSheet(QStringLiteral("Grid { qproperty-fixedSeparatorStyle: %1; }").arg(keyword));
+        grid.ensurePolished();
+        QCOMPARE(int(borderStyleToPenStyle(grid.property("fixedSeparatorStyle").toInt())), pen);
     }
 };
 
