@@ -348,6 +348,15 @@ public:
         , m_edges(edges)
     {
         connect(window, &QObject::destroyed, &m_loop, [this] { finish(WindowMoveLoop::Interrupted); });
+        // Qt keeps a plain pointer to the widget that took the press and
+        // sends it every move until the release: a handler that deletes
+        // that widget mid-move would leave Qt delivering to freed memory.
+        if (QWidget *pressed = qt_button_down) {
+            connect(pressed, &QObject::destroyed, &m_loop, [pressed] {
+                if (qt_button_down == pressed)
+                    qt_button_down = nullptr;
+            });
+        }
     }
 
     int exec()

@@ -821,7 +821,10 @@ void DockWidgetPanel::mouseMoveEvent(QMouseEvent *event)
         releaseMouse();
     const QPoint press = d.pressPoint;
     d.pressPoint = QPoint(-100, -100);
-    // This panel may not outlive the drag.
+    // This panel may not outlive the drag. Accepted, the event is not
+    // passed on to parents when this handler returns, so Qt touches no
+    // part of a panel that a handler deleted during the drag.
+    event->accept();
     DockWidgetDragDrop::runStarted(manager, press);
 }
 
