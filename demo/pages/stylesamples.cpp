@@ -1,9 +1,17 @@
 #include "stylesamples.h"
 
+#include "commonstyle.h"
+
 #include <QtGui/QFont>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QVBoxLayout>
 
 QIcon letterIcon(const QColor &color, QChar letter)
 {
@@ -51,4 +59,36 @@ void paintCaption(QPainter *painter, const QRect &rect, const QString &text, con
     painter->setPen(color);
     painter->drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
     painter->restore();
+}
+
+std::function<QStyle *()> styleRestorer()
+{
+    QStyle *current = QApplication::style();
+    const bool common = qobject_cast<CommonStyle *>(current) != nullptr;
+    QStyle *base = common ? static_cast<CommonStyle *>(current)->baseStyle() : current;
+    const QString name = base != nullptr ? base->name() : QStringLiteral("Fusion");
+    return [common, name]() -> QStyle * {
+        QStyle *style = QStyleFactory::create(name);
+        if (style == nullptr)
+            style = QStyleFactory::create(QStringLiteral("Fusion"));
+        return common ? new CommonStyle(style) : style;
+    };
+}
+
+QWidget *styleShotGrid(const QList<StyleShot> &shots)
+{
+    auto *content = new QWidget;
+    auto *grid = new QGridLayout(content);
+    for (int i = 0; i < shots.size(); ++i) {
+        auto *cell = new QWidget;
+        auto *cellLayout = new QVBoxLayout(cell);
+        cellLayout->addWidget(new QLabel(shots.at(i).caption));
+        auto *image = new QLabel;
+        image->setPixmap(shots.at(i).pixmap);
+        cellLayout->addWidget(image);
+        grid->addWidget(cell, i / 2, i % 2);
+    }
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(content);
+    return scroll;
 }

@@ -9,11 +9,14 @@
 #include <QtCore/QString>
 #include <QtGui/QColor>
 #include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtCore/QList>
 
 #include <functional>
 
 QT_BEGIN_NAMESPACE
 class QPainter;
+class QStyle;
 class QStyleOption;
 class QWidget;
 QT_END_NAMESPACE
@@ -32,5 +35,19 @@ void paintAt(QPainter *painter, const QPoint &origin, const std::function<void()
 
 // A small centred caption below a sample.
 void paintCaption(QPainter *painter, const QRect &rect, const QString &text, const QColor &color);
+
+// A picture of a scene under one style and theme, with its caption.
+struct StyleShot
+{
+    QString caption;
+    QPixmap pixmap;
+};
+
+// The application's style before a page takes its pictures, made anew
+// afterwards (the application deletes a style it replaces).
+std::function<QStyle *()> styleRestorer();
+
+// The pictures two to a row, captions above, in a scroll area.
+QWidget *styleShotGrid(const QList<StyleShot> &shots);
 
 #endif // STYLESAMPLES_H

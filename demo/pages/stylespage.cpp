@@ -4,6 +4,7 @@
 // the application while its picture is taken, since palettes are
 // application-wide. Further styles join by adding a line to the table.
 #include "../gallery.h"
+#include "stylesamples.h"
 
 #include "commonstyle.h"
 #include "dockpanelmanager.h"
@@ -177,22 +178,6 @@ QPixmap picture()
     return scene.grab();
 }
 
-// The application's style before the pictures, made anew afterwards (the
-// application deletes a style it replaces).
-std::function<QStyle *()> styleRestorer()
-{
-    QStyle *current = QApplication::style();
-    const bool common = qobject_cast<CommonStyle *>(current) != nullptr;
-    QStyle *base = common ? static_cast<CommonStyle *>(current)->baseStyle() : current;
-    const QString name = base != nullptr ? base->name() : QStringLiteral("Fusion");
-    return [common, name]() -> QStyle * {
-        QStyle *style = QStyleFactory::create(name);
-        if (style == nullptr)
-            style = QStyleFactory::create(QStringLiteral("Fusion"));
-        return common ? new CommonStyle(style) : style;
-    };
-}
-
 // Installs the chosen style and theme for the whole gallery.
 QWidget *switcher()
 {
@@ -227,12 +212,7 @@ QWidget *switcher()
 
 QWidget *createStylesPage()
 {
-    struct Shot
-    {
-        QString caption;
-        QPixmap pixmap;
-    };
-    QList<Shot> shots;
+    QList<StyleShot> shots;
     const auto restore = styleRestorer();
     const QList<StyleEntry> entries = styleEntries();
     for (const StyleEntry &entry : entries) {
@@ -247,20 +227,7 @@ QWidget *createStylesPage()
     auto *page = new QWidget;
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(switcher());
-    auto *content = new QWidget;
-    auto *grid = new QGridLayout(content);
-    for (int i = 0; i < shots.size(); ++i) {
-        auto *cell = new QWidget;
-        auto *cellLayout = new QVBoxLayout(cell);
-        cellLayout->addWidget(new QLabel(shots.at(i).caption));
-        auto *image = new QLabel;
-        image->setPixmap(shots.at(i).pixmap);
-        cellLayout->addWidget(image);
-        grid->addWidget(cell, i / 2, i % 2);
-    }
-    auto *scroll = new QScrollArea;
-    scroll->setWidget(content);
-    pageLayout->addWidget(scroll, 1);
+    pageLayout->addWidget(styleShotGrid(shots), 1);
     return page;
 }
 

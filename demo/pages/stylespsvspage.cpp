@@ -4,6 +4,7 @@
 // application while its picture is taken, since its palettes are
 // application-wide.
 #include "../gallery.h"
+#include "stylesamples.h"
 
 #include "adobephotoshopstyle.h"
 #include "commonstyle.h"
@@ -161,30 +162,9 @@ QPixmap picture()
     return scene.grab();
 }
 
-// The application's style before the pictures, made anew afterwards (the
-// application deletes a style it replaces).
-std::function<QStyle *()> styleRestorer()
-{
-    QStyle *current = QApplication::style();
-    const bool common = qobject_cast<CommonStyle *>(current) != nullptr;
-    QStyle *base = common ? static_cast<CommonStyle *>(current)->baseStyle() : current;
-    const QString name = base != nullptr ? base->name() : QStringLiteral("Fusion");
-    return [common, name]() -> QStyle * {
-        QStyle *style = QStyleFactory::create(name);
-        if (style == nullptr)
-            style = QStyleFactory::create(QStringLiteral("Fusion"));
-        return common ? new CommonStyle(style) : style;
-    };
-}
-
 QWidget *createPsVsStylesPage()
 {
-    struct Shot
-    {
-        QString caption;
-        QPixmap pixmap;
-    };
-    QList<Shot> shots;
+    QList<StyleShot> shots;
     const auto restore = styleRestorer();
     const char *const vsThemes[] = { "Blue", "Dark", "Light" };
     for (int theme = 0; theme < 3; ++theme) {
@@ -202,20 +182,7 @@ QWidget *createPsVsStylesPage()
     }
     QApplication::setStyle(restore());
 
-    auto *content = new QWidget;
-    auto *grid = new QGridLayout(content);
-    for (int i = 0; i < shots.size(); ++i) {
-        auto *cell = new QWidget;
-        auto *cellLayout = new QVBoxLayout(cell);
-        cellLayout->addWidget(new QLabel(shots.at(i).caption));
-        auto *image = new QLabel;
-        image->setPixmap(shots.at(i).pixmap);
-        cellLayout->addWidget(image);
-        grid->addWidget(cell, i / 2, i % 2);
-    }
-    auto *scroll = new QScrollArea;
-    scroll->setWidget(content);
-    return scroll;
+    return styleShotGrid(shots);
 }
 
 } // namespace
