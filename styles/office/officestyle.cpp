@@ -80,10 +80,10 @@ void OfficeStyle::setAccentColor(const QColor &color)
     OfficeStylePrivate &d = orv_d();
     if (d.m_accentColor == color)
         return;
-    d.beginUpdate(true);
+    d.beginRefresh();
     d.m_accentIndex = -1;
     d.m_accentColor = color;
-    d.endUpdate(true);
+    d.endRefresh();
 }
 
 void OfficeStyle::setAccentColor(AccentColor accent)
@@ -91,10 +91,10 @@ void OfficeStyle::setAccentColor(AccentColor accent)
     OfficeStylePrivate &d = orv_d();
     if (d.m_accentIndex == int(accent))
         return;
-    d.beginUpdate(true);
+    d.beginRefresh();
     d.m_accentIndex = int(accent);
     d.m_accentColor = accentTableColor(accent);
-    d.endUpdate(true);
+    d.endRefresh();
 }
 
 bool OfficeStyle::isActiveTabAccented() const
@@ -107,9 +107,9 @@ void OfficeStyle::setActiveTabAccented(bool accented)
     OfficeStylePrivate &d = orv_d();
     if (d.m_activeTabAccented == accented)
         return;
-    d.beginUpdate(true);
+    d.beginRefresh();
     d.m_activeTabAccented = accented;
-    d.endUpdate(true);
+    d.endRefresh();
 }
 
 bool OfficeStyle::isMDIWindowTitleIgnored() const
@@ -140,6 +140,8 @@ void OfficeStyle::polish(QPalette &palette)
 void OfficeStyle::polish(QApplication *application)
 {
     CommonStyle::polish(application);
+    // The lists are final now: widgets resolve against them once.
+    orv_d().deliverApplicationChanges();
 }
 
 void OfficeStyle::unpolish(QApplication *application)
