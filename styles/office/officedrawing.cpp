@@ -51,6 +51,30 @@ ParsedConfigs *ParsedConfigs::parsedConfigs()
 
 namespace OfficeDrawing {
 
+bool hoversByClass(const QWidget *widget)
+{
+    if (widget == nullptr)
+        return false;
+    static const char *const hoverClasses[] = { "QCheckBox",  "QRadioButton",     "QToolButton", "QComboBox",
+                                                "QLineEdit",  "QScrollBar",       "QGroupBox",   "QTabBar",
+                                                "QAbstractSpinBox", "QSlider",    "QTabWidget",  "QAbstractButton" };
+    // Meta-objects live as long as their code; polishing runs in the GUI thread.
+    static QHash<const QMetaObject *, bool> answers;
+    const QMetaObject *meta = widget->metaObject();
+    const auto known = answers.constFind(meta);
+    if (known != answers.cend())
+        return known.value();
+    bool hovers = false;
+    for (const char *name : hoverClasses) {
+        if (widget->inherits(name)) {
+            hovers = true;
+            break;
+        }
+    }
+    answers.insert(meta, hovers);
+    return hovers;
+}
+
 void setStyleConfig(CommonStylePrivate &d, const QString &folder, const QString &theme,
                     const QStringList &bundleThemes)
 {

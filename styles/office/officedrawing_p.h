@@ -55,6 +55,11 @@ ORVANE_STYLE_AUTOTEST_EXPORT void registerStyleSetResources();
 ORVANE_STYLE_AUTOTEST_EXPORT void setStyleConfig(CommonStylePrivate &d, const QString &folder, const QString &theme,
                                                  const QStringList &bundleThemes);
 
+// Whether the Office looks give widgets of the widget's class hover
+// tracking: buttons, inputs, scroll bars, group boxes and tab bars. Answered
+// once per class, since polishing asks for every widget on each refresh.
+ORVANE_STYLE_AUTOTEST_EXPORT bool hoversByClass(const QWidget *widget);
+
 // The arrow rule: menus keep Qt's common arrow.
 ORVANE_STYLE_AUTOTEST_EXPORT bool arrowDeclined(const QWidget *widget);
 // A tree branch: only the expand arrow of the engine's arrow hook, no lines.

@@ -139,14 +139,21 @@ void OfficeStyle::polish(QPalette &palette)
 
 void OfficeStyle::polish(QApplication *application)
 {
+    OfficeStylePrivate &d = orv_d();
     CommonStyle::polish(application);
+    if (d.refreshingApplication())
+        d.dropClassesLeftOut();
     // The lists are final now: widgets resolve against them once.
-    orv_d().deliverApplicationChanges();
+    d.deliverApplicationChanges();
 }
 
 void OfficeStyle::unpolish(QApplication *application)
 {
-    CommonStyle::unpolish(application);
+    OfficeStylePrivate &d = orv_d();
+    if (d.refreshingApplication())
+        d.unpolishApplicationForRefresh(application);
+    else
+        CommonStyle::unpolish(application);
 }
 
 void OfficeStyle::polish(QWidget *widget)
@@ -154,15 +161,8 @@ void OfficeStyle::polish(QWidget *widget)
     CommonStyle::polish(widget);
     if (widget == nullptr)
         return;
-    static const char *const hoverClasses[] = { "QCheckBox",  "QRadioButton",     "QToolButton", "QComboBox",
-                                                "QLineEdit",  "QScrollBar",       "QGroupBox",   "QTabBar",
-                                                "QAbstractSpinBox", "QSlider",    "QTabWidget",  "QAbstractButton" };
-    for (const char *name : hoverClasses) {
-        if (widget->inherits(name)) {
-            widget->setAttribute(Qt::WA_Hover);
-            break;
-        }
-    }
+    if (OfficeDrawing::hoversByClass(widget))
+        widget->setAttribute(Qt::WA_Hover);
     if (auto *list = qobject_cast<QListView *>(widget))
         list->viewport()->setAttribute(Qt::WA_Hover);
     else if (auto *tree = qobject_cast<QTreeView *>(widget))

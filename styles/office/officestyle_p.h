@@ -16,6 +16,7 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
+class QApplication;
 class QMdiArea;
 QT_END_NAMESPACE
 
@@ -57,6 +58,12 @@ public:
     void beginRefresh();
     void endRefresh();
     void deliverApplicationChanges();
+    // Inside such a refresh the application is polished again at once, and
+    // the per-class lists are put up again there: taking down only what the
+    // new lists leave out spares Qt a pass over every widget per class.
+    bool refreshingApplication() const { return m_changeBatch != nullptr; }
+    void unpolishApplicationForRefresh(QApplication *application);
+    void dropClassesLeftOut();
 
     // The MDI area's background before the style gave it the Dark brush.
     void saveMdiAreaBackground(QMdiArea *area);
@@ -72,6 +79,9 @@ public:
 
 private:
     std::unique_ptr<ApplicationChangeBatch> m_changeBatch;
+    // The per-class fonts and palettes installed before the refresh.
+    QStringList m_fontClassesBefore;
+    QStringList m_paletteClassesBefore;
 
     Q_DISABLE_COPY(OfficeStylePrivate)
 };

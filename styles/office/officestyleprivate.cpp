@@ -94,6 +94,37 @@ void OfficeStylePrivate::endRefresh()
     deliverApplicationChanges();
 }
 
+void OfficeStylePrivate::unpolishApplicationForRefresh(QApplication *application)
+{
+    // What CommonStyle::unpolish does, less the per-class resets.
+    q->QProxyStyle::unpolish(application);
+    if (application != nullptr)
+        application->removeEventFilter(q);
+    m_fontClassesBefore = getFontList().keys();
+    m_paletteClassesBefore = getPaletteList().keys();
+    applyingAppSettings = true;
+    QApplication::setPalette(q->QStyle::standardPalette());
+    applyingAppSettings = false;
+}
+
+void OfficeStylePrivate::dropClassesLeftOut()
+{
+    const QStringList fontClasses = std::exchange(m_fontClassesBefore, {});
+    const QStringList paletteClasses = std::exchange(m_paletteClassesBefore, {});
+    const QMap<QString, QFont> fonts = getFontList();
+    const QMap<QString, QPalette> palettes = getPaletteList();
+    applyingAppSettings = true;
+    for (const QString &name : fontClasses) {
+        if (!fonts.contains(name))
+            QApplication::setFont(QFont(), name.toLatin1().constData());
+    }
+    for (const QString &name : paletteClasses) {
+        if (!palettes.contains(name))
+            QApplication::setPalette(QPalette(), name.toLatin1().constData());
+    }
+    applyingAppSettings = false;
+}
+
 void OfficeStylePrivate::deliverApplicationChanges()
 {
     if (std::unique_ptr<ApplicationChangeBatch> batch = std::move(m_changeBatch))
