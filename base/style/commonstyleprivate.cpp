@@ -6,6 +6,7 @@
 #include "orvaneanimation.h"
 #include "stylehelper.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -202,15 +203,21 @@ void CommonStylePrivate::endUpdate(bool apply)
         QApplication::setPalette(QGuiApplication::palette());
         q->polish(qApp);
     }
-    const QWidgetList widgets = QApplication::allWidgets();
-    for (QWidget *widget : widgets) {
-        if (widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q))
-            q->polish(widget);
+    // Polishing a window and the style change run the widgets' handlers,
+    // which may delete other widgets of the list.
+    const QWidgetList all = QApplication::allWidgets();
+    QList<QPointer<QWidget>> widgets;
+    widgets.reserve(all.size());
+    for (QWidget *widget : all)
+        widgets.append(widget);
+    for (const QPointer<QWidget> &widget : std::as_const(widgets)) {
+        if (!widget.isNull() && widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q))
+            q->polish(widget.data());
     }
-    for (QWidget *widget : widgets) {
-        if (!widget->testAttribute(Qt::WA_SetStyle) && isThisStyle(widget->style(), q)) {
+    for (const QPointer<QWidget> &widget : std::as_const(widgets)) {
+        if (!widget.isNull() && !widget->testAttribute(Qt::WA_SetStyle) && isThisStyle(widget->style(), q)) {
             QEvent change(QEvent::StyleChange);
-            QCoreApplication::sendEvent(widget, &change);
+            QCoreApplication::sendEvent(widget.data(), &change);
         }
     }
 }

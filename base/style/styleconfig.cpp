@@ -11,10 +11,16 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
 constexpr int notSet = -23576;
+
+// Revisions are drawn from one counter for every configuration, so that a
+// revision names one loaded content: a copy of a configuration kept aside
+// and put back later still differs from whatever was loaded in between.
+std::atomic<quint64> lastRevision { 0 };
 
 // The brush of (group, role), falling back to the All group and then, for
 // the Disabled and Inactive groups, to Active. A default brush when none.
@@ -92,7 +98,7 @@ bool StyleConfig::load(const QString &folder, const QString &theme)
 
 void StyleConfig::clear()
 {
-    ++m_revision;
+    m_revision = ++lastRevision;
     m_globalPalette.clear();
     m_colorStates.clear();
     m_standardPixmaps.clear();

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void partialParseKeepsEarlierEntries();
     void missingFiles();
     void loadClearsPixmapCache();
+    void revisionsNameTheirContent();
     void values();
     void repeatedWidgetElements();
     void unknownGroupAndRole();
@@ -300,6 +301,24 @@ void tst_StyleConfig::loadClearsPixmapCache()
     config.load(QString(), QStringLiteral("Default"));
     QPixmap found;
     QVERIFY(!QPixmapCache::find(QStringLiteral("orvane-test"), &found));
+}
+
+void tst_StyleConfig::revisionsNameTheirContent()
+{
+    // Answers cached by revision stay right when a configuration kept aside
+    // is put back over one loaded in between, by another instance as well.
+    StyleConfig first;
+    StyleConfig second;
+    QVERIFY(first.load(QStringLiteral(":/res/Base/"), QStringLiteral("Default")));
+    QVERIFY(second.load(QStringLiteral(":/res/Base/"), QStringLiteral("Default")));
+    QVERIFY(first.revision() != second.revision());
+    const StyleConfig kept = first;
+    QCOMPARE(kept.revision(), first.revision());
+    first.clear();
+    QVERIFY(first.revision() != kept.revision());
+    QVERIFY(first.revision() != second.revision());
+    first = kept;
+    QCOMPARE(first.revision(), kept.revision());
 }
 
 void tst_StyleConfig::values()

@@ -29,17 +29,20 @@ void Office2013StylePrivate::changeTheme(int theme)
 {
     if (theme == m_theme)
         return;
-    beginUpdate(true);
+    beginRefresh();
     m_theme = theme;
     updateTheme();
-    endUpdate(true);
+    endRefresh();
 }
 
 void Office2013StylePrivate::updateTheme()
 {
     static const char *const words[] = { "White", "Gray", "Dark" };
-    const QString word = (m_theme >= 0 && m_theme < 3) ? QString::fromLatin1(words[m_theme]) : QString();
-    q->setStyleConfig(QStringLiteral(":/res/Office2013/"), word);
+    QStringList bundleThemes;
+    for (const char *w : words)
+        bundleThemes.append(QString::fromLatin1(w));
+    const QString word = (m_theme >= 0 && m_theme < 3) ? bundleThemes.at(m_theme) : QString();
+    OfficeDrawing::setStyleConfig(*this, QStringLiteral(":/res/Office2013/"), word, bundleThemes);
 }
 
 QColor Office2013StylePrivate::titleBarBackgroundColor(const QPalette &palette, bool backstageVisible) const

@@ -40,8 +40,11 @@ Office2016StylePrivate::~Office2016StylePrivate() = default;
 void Office2016StylePrivate::updateTheme()
 {
     static const char *const words[] = { "Colorful", "White", "DarkGray", "Black" };
-    const QString word = (m_theme >= 0 && m_theme < 4) ? QString::fromLatin1(words[m_theme]) : QString();
-    q->setStyleConfig(QStringLiteral(":/res/Office2016/"), word);
+    QStringList bundleThemes;
+    for (const char *w : words)
+        bundleThemes.append(QString::fromLatin1(w));
+    const QString word = (m_theme >= 0 && m_theme < 4) ? bundleThemes.at(m_theme) : QString();
+    OfficeDrawing::setStyleConfig(*this, QStringLiteral(":/res/Office2016/"), word, bundleThemes);
 }
 
 void Office2016StylePrivate::initStandardPalette(QPalette &palette) const

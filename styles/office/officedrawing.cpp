@@ -5,7 +5,11 @@
 #include "ribbonoptionheaderstyleoption.h"
 #include "stylehelper.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMenu>
@@ -16,7 +20,98 @@
 
 #include <cmath>
 
+namespace {
+
+struct ParsedConfigs
+{
+    QMutex mutex;
+    QHash<QString, StyleConfig> byKey; // folder + '\n' + theme word
+
+    // Emptied while the application still lives: the tables hold brushes.
+    ParsedConfigs()
+    {
+        qAddPostRoutine([] { parsedConfigs()->clear(); });
+    }
+    void clear()
+    {
+        QMutexLocker lock(&mutex);
+        byKey.clear();
+    }
+    static ParsedConfigs *parsedConfigs();
+};
+
+Q_GLOBAL_STATIC(ParsedConfigs, theParsedConfigs)
+
+ParsedConfigs *ParsedConfigs::parsedConfigs()
+{
+    return theParsedConfigs();
+}
+
+} // namespace
+
 namespace OfficeDrawing {
+
+bool hoversByClass(const QWidget *widget)
+{
+    if (widget == nullptr)
+        return false;
+    static const char *const hoverClasses[] = { "QCheckBox",  "QRadioButton",     "QToolButton", "QComboBox",
+                                                "QLineEdit",  "QScrollBar",       "QGroupBox",   "QTabBar",
+                                                "QAbstractSpinBox", "QSlider",    "QTabWidget",  "QAbstractButton" };
+    // Meta-objects live as long as their code; polishing runs in the GUI thread.
+    static QHash<const QMetaObject *, bool> answers;
+    const QMetaObject *meta = widget->metaObject();
+    const auto known = answers.constFind(meta);
+    if (known != answers.cend())
+        return known.value();
+    bool hovers = false;
+    for (const char *name : hoverClasses) {
+        if (widget->inherits(name)) {
+            hovers = true;
+            break;
+        }
+    }
+    answers.insert(meta, hovers);
+    return hovers;
+}
+
+void setStyleConfig(CommonStylePrivate &d, const QString &folder, const QString &theme,
+                    const QStringList &bundleThemes)
+{
+    ParsedConfigs *cache = QCoreApplication::instance() != nullptr ? ParsedConfigs::parsedConfigs() : nullptr;
+    const auto keyOf = [&folder](const QString &word) { return folder + QLatin1Char('\n') + word; };
+    bool reused = false;
+    if (cache != nullptr) {
+        QMutexLocker lock(&cache->mutex);
+        const auto it = cache->byKey.constFind(keyOf(theme));
+        if (it != cache->byKey.cend()) {
+            d.config = *it;
+            reused = true;
+        }
+    }
+    if (reused) {
+        // What a load empties besides the tables.
+        QPixmapCache::clear();
+    } else if (d.config.load(folder, theme) && cache != nullptr) {
+        // The bundle's other themes are read with the first, so that a theme
+        // change never parses. A document that failed is read again next
+        // time, as before.
+        QHash<QString, StyleConfig> parsed;
+        parsed.insert(keyOf(theme), d.config);
+        for (const QString &word : bundleThemes) {
+            StyleConfig other;
+            if (word != theme && other.load(folder, word))
+                parsed.insert(keyOf(word), other);
+        }
+        QMutexLocker lock(&cache->mutex);
+        for (auto it = parsed.cbegin(); it != parsed.cend(); ++it) {
+            if (!cache->byKey.contains(it.key()))
+                cache->byKey.insert(it.key(), it.value());
+        }
+    }
+    if (theme != u"Default")
+        d.updateStyle();
+}
 
 QPen thinPen(const QColor &color)
 {

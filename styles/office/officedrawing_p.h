@@ -10,6 +10,7 @@
 #include "orvanestyle_global.h"
 #include "styleoptionrecords_p.h"
 
+#include <QtCore/QStringList>
 #include <QtGui/QColor>
 #include <QtWidgets/QStyle>
 
@@ -46,6 +47,18 @@ inline const T *recordAs(const QStyleOption *option)
 // Registers the configuration bundles of every configuration-driven style
 // of the set; each style's constructor calls it (repeating it is harmless).
 ORVANE_STYLE_AUTOTEST_EXPORT void registerStyleSetResources();
+
+// Loads a bundle's configuration for a theme word into the engine, as
+// CommonStyle::setStyleConfig does. The bundles are compiled in: a bundle is
+// parsed once per application for all its theme words, and a theme change
+// then copies implicitly shared tables instead of parsing.
+ORVANE_STYLE_AUTOTEST_EXPORT void setStyleConfig(CommonStylePrivate &d, const QString &folder, const QString &theme,
+                                                 const QStringList &bundleThemes);
+
+// Whether the Office looks give widgets of the widget's class hover
+// tracking: buttons, inputs, scroll bars, group boxes and tab bars. Answered
+// once per class, since polishing asks for every widget on each refresh.
+ORVANE_STYLE_AUTOTEST_EXPORT bool hoversByClass(const QWidget *widget);
 
 // The arrow rule: menus keep Qt's common arrow.
 ORVANE_STYLE_AUTOTEST_EXPORT bool arrowDeclined(const QWidget *widget);

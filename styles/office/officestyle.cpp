@@ -80,10 +80,10 @@ void OfficeStyle::setAccentColor(const QColor &color)
     OfficeStylePrivate &d = orv_d();
     if (d.m_accentColor == color)
         return;
-    d.beginUpdate(true);
+    d.beginRefresh();
     d.m_accentIndex = -1;
     d.m_accentColor = color;
-    d.endUpdate(true);
+    d.endRefresh();
 }
 
 void OfficeStyle::setAccentColor(AccentColor accent)
@@ -91,10 +91,10 @@ void OfficeStyle::setAccentColor(AccentColor accent)
     OfficeStylePrivate &d = orv_d();
     if (d.m_accentIndex == int(accent))
         return;
-    d.beginUpdate(true);
+    d.beginRefresh();
     d.m_accentIndex = int(accent);
     d.m_accentColor = accentTableColor(accent);
-    d.endUpdate(true);
+    d.endRefresh();
 }
 
 bool OfficeStyle::isActiveTabAccented() const
@@ -107,9 +107,9 @@ void OfficeStyle::setActiveTabAccented(bool accented)
     OfficeStylePrivate &d = orv_d();
     if (d.m_activeTabAccented == accented)
         return;
-    d.beginUpdate(true);
+    d.beginRefresh();
     d.m_activeTabAccented = accented;
-    d.endUpdate(true);
+    d.endRefresh();
 }
 
 bool OfficeStyle::isMDIWindowTitleIgnored() const
@@ -139,12 +139,21 @@ void OfficeStyle::polish(QPalette &palette)
 
 void OfficeStyle::polish(QApplication *application)
 {
+    OfficeStylePrivate &d = orv_d();
     CommonStyle::polish(application);
+    if (d.refreshingApplication())
+        d.dropClassesLeftOut();
+    // The lists are final now: widgets resolve against them once.
+    d.deliverApplicationChanges();
 }
 
 void OfficeStyle::unpolish(QApplication *application)
 {
-    CommonStyle::unpolish(application);
+    OfficeStylePrivate &d = orv_d();
+    if (d.refreshingApplication())
+        d.unpolishApplicationForRefresh(application);
+    else
+        CommonStyle::unpolish(application);
 }
 
 void OfficeStyle::polish(QWidget *widget)
@@ -152,15 +161,8 @@ void OfficeStyle::polish(QWidget *widget)
     CommonStyle::polish(widget);
     if (widget == nullptr)
         return;
-    static const char *const hoverClasses[] = { "QCheckBox",  "QRadioButton",     "QToolButton", "QComboBox",
-                                                "QLineEdit",  "QScrollBar",       "QGroupBox",   "QTabBar",
-                                                "QAbstractSpinBox", "QSlider",    "QTabWidget",  "QAbstractButton" };
-    for (const char *name : hoverClasses) {
-        if (widget->inherits(name)) {
-            widget->setAttribute(Qt::WA_Hover);
-            break;
-        }
-    }
+    if (OfficeDrawing::hoversByClass(widget))
+        widget->setAttribute(Qt::WA_Hover);
     if (auto *list = qobject_cast<QListView *>(widget))
         list->viewport()->setAttribute(Qt::WA_Hover);
     else if (auto *tree = qobject_cast<QTreeView *>(widget))

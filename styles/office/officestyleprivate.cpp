@@ -13,7 +13,123 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QStyleOption>
 
+#include <utility>
+
 using namespace OfficeDrawing;
+
+// Holds back the application font and palette notifications that Qt sends to
+// widgets, remembering who had which, and sends each widget one of each kind
+// once asked to deliver.
+class ApplicationChangeBatch : public QObject
+{
+public:
+    ApplicationChangeBatch() { QCoreApplication::instance()->installEventFilter(this); }
+
+    ~ApplicationChangeBatch() override
+    {
+        if (QCoreApplication *application = QCoreApplication::instance())
+            application->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ApplicationPaletteChange && type != QEvent::ApplicationFontChange)
+            || watched == nullptr || !watched->isWidgetType())
+            return false;
+        m_pending[watched] |= type == QEvent::ApplicationFontChange ? FontPending : PalettePending;
+        return true;
+    }
+
+    void deliver()
+    {
+        if (QCoreApplication *application = QCoreApplication::instance())
+            application->removeEventFilter(this);
+        if (m_pending.isEmpty())
+            return;
+        const QHash<QObject *, int> pending = std::exchange(m_pending, {});
+        // Handlers may delete widgets; the pointers of the held-back ones are
+        // only compared, the live widgets come from the application.
+        QList<QPointer<QWidget>> widgets;
+        QList<int> kinds;
+        const QWidgetList all = QApplication::allWidgets();
+        for (QWidget *widget : all) {
+            const auto it = pending.constFind(widget);
+            if (it == pending.cend())
+                continue;
+            widgets.append(widget);
+            kinds.append(it.value());
+        }
+        // Fonts first, as the style installs them first.
+        for (const int kind : { int(FontPending), int(PalettePending) }) {
+            QEvent change(kind == FontPending ? QEvent::ApplicationFontChange : QEvent::ApplicationPaletteChange);
+            for (qsizetype i = 0; i < widgets.size(); ++i) {
+                if ((kinds.at(i) & kind) != 0 && !widgets.at(i).isNull())
+                    QCoreApplication::sendEvent(widgets.at(i).data(), &change);
+            }
+        }
+    }
+
+private:
+    enum { FontPending = 1, PalettePending = 2 };
+    QHash<QObject *, int> m_pending;
+};
+
+void OfficeStylePrivate::beginRefresh()
+{
+    // Only the application style installs per-class lists; and a refresh
+    // started while one is delivered simply runs unbatched.
+    const QStyle *application = QApplication::style();
+    const bool applicationStyle = q != nullptr && application != nullptr
+        && (application == q
+            || (application->inherits("QStyleSheetStyle") && application->findChild<CommonStyle *>() == q));
+    if (applicationStyle && !m_changeBatch && QCoreApplication::instance() != nullptr)
+        m_changeBatch = std::make_unique<ApplicationChangeBatch>();
+    beginUpdate(true);
+}
+
+void OfficeStylePrivate::endRefresh()
+{
+    endUpdate(true);
+    deliverApplicationChanges();
+}
+
+void OfficeStylePrivate::unpolishApplicationForRefresh(QApplication *application)
+{
+    // What CommonStyle::unpolish does, less the per-class resets.
+    q->QProxyStyle::unpolish(application);
+    if (application != nullptr)
+        application->removeEventFilter(q);
+    m_fontClassesBefore = getFontList().keys();
+    m_paletteClassesBefore = getPaletteList().keys();
+    applyingAppSettings = true;
+    QApplication::setPalette(q->QStyle::standardPalette());
+    applyingAppSettings = false;
+}
+
+void OfficeStylePrivate::dropClassesLeftOut()
+{
+    const QStringList fontClasses = std::exchange(m_fontClassesBefore, {});
+    const QStringList paletteClasses = std::exchange(m_paletteClassesBefore, {});
+    const QMap<QString, QFont> fonts = getFontList();
+    const QMap<QString, QPalette> palettes = getPaletteList();
+    applyingAppSettings = true;
+    for (const QString &name : fontClasses) {
+        if (!fonts.contains(name))
+            QApplication::setFont(QFont(), name.toLatin1().constData());
+    }
+    for (const QString &name : paletteClasses) {
+        if (!palettes.contains(name))
+            QApplication::setPalette(QPalette(), name.toLatin1().constData());
+    }
+    applyingAppSettings = false;
+}
+
+void OfficeStylePrivate::deliverApplicationChanges()
+{
+    if (std::unique_ptr<ApplicationChangeBatch> batch = std::move(m_changeBatch))
+        batch->deliver();
+}
 
 OfficeStylePrivate::OfficeStylePrivate()
     : m_accentColor(OfficeStyle::accentTableColor(OfficeStyle::AccentColorBlue))

@@ -11,12 +11,18 @@
 #include "textstyleoption.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtCore/QResource>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QVBoxLayout>
 
 #include <memory>
 
@@ -58,6 +64,50 @@ public:
     using QStyle::polish;
 };
 
+// Counts the application palette and font notifications each watched widget
+// is handed.
+class ChangeCounter : public QObject
+{
+public:
+    QHash<QObject *, int> palettes;
+    QHash<QObject *, int> fonts;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            ++palettes[watched];
+        else if (event->type() == QEvent::ApplicationFontChange)
+            ++fonts[watched];
+        return false;
+    }
+};
+
+// Deletes a sibling the first time its palette changes.
+class SiblingKiller : public QLabel
+{
+public:
+    QPointer<QWidget> victim;
+    int changes = 0;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange) {
+            ++changes;
+            delete victim.data();
+        }
+        QLabel::changeEvent(event);
+    }
+};
+
+// Every per-class palette the application holds for the style's classes.
+QMap<QString, QPalette> installedClassPalettes(const QStringList &classes)
+{
+    QMap<QString, QPalette> installed;
+    for (const QString &name : classes)
+        installed.insert(name, QApplication::palette(name.toLatin1().constData()));
+    return installed;
+}
+
 Office2013StylePrivate &engine(OfficeStyle &style)
 {
     return *static_cast<Office2013StylePrivate *>(OfficeStylePrivate::get(&style));
@@ -81,6 +131,10 @@ private Q_SLOTS:
     void bundlesRegistered();
     void themeProperty();
     void setThemeReloadsOnce();
+    void themeChangeNotifiesClassWidgetsOnce();
+    void handlerDeletesWidgetDuringThemeChange();
+    void themeSwitchedBackMatchesFirstLoad_data();
+    void themeSwitchedBackMatchesFirstLoad();
     void themePalettes_data();
     void themePalettes();
     void titleBarSubControlsConfigured_data();
@@ -146,6 +200,116 @@ void tst_Office2013Style::setThemeReloadsOnce()
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xF1F1F1));
     style->setTheme(Office2013Style::Gray);
     QCOMPARE(style->polishes, 1);
+}
+
+void tst_Office2013Style::themeChangeNotifiesClassWidgetsOnce()
+{
+    auto *style = new Office2013Style;
+    QApplication::setStyle(style);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *label = new QLabel(QStringLiteral("Label"));
+    auto *edit = new QLineEdit;
+    auto *button = new QPushButton(QStringLiteral("Button"));
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    window.ensurePolished();
+    ChangeCounter counter;
+    // The widgets whose classes have entries of their own; the others follow
+    // their window.
+    const QList<QWidget *> watched = { edit, button };
+    for (QWidget *widget : watched)
+        widget->installEventFilter(&counter);
+
+    style->setTheme(Office2013Style::Gray);
+    // One notification each, once the per-class lists are final, although
+    // the style takes their entries down and puts them up again.
+    for (QWidget *widget : watched)
+        QCOMPARE(counter.palettes.value(widget), 1);
+    QCOMPARE(label->palette().color(QPalette::Active, QPalette::Window), QColor(0xF1F1F1));
+    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Window), QColor(0xFFFFFF));
+    QCOMPARE(button->palette().color(QPalette::Active, QPalette::Button), QColor(0xFAFAFA));
+
+    // The notifications flow again once the theme is set.
+    counter.palettes.clear();
+    QApplication::setPalette(QApplication::palette("QLineEdit"), "QLineEdit");
+    QCOMPARE(counter.palettes.value(edit), 1);
+    QCOMPARE(counter.palettes.value(button), 0);
+}
+
+void tst_Office2013Style::handlerDeletesWidgetDuringThemeChange()
+{
+    auto *style = new Office2013Style;
+    QApplication::setStyle(style);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *killer = new SiblingKiller;
+    layout->addWidget(killer);
+    for (int i = 0; i < 3; ++i)
+        layout->addWidget(new QLineEdit);
+    auto *victim = new QLineEdit;
+    layout->addWidget(victim);
+    killer->victim = victim;
+    window.ensurePolished();
+
+    style->setTheme(Office2013Style::Dark);
+    QVERIFY(killer->changes > 0);
+    QVERIFY(killer->victim.isNull());
+    QCOMPARE(killer->palette().color(QPalette::Active, QPalette::Window), QColor(0xE5E5E5));
+}
+
+void tst_Office2013Style::themeSwitchedBackMatchesFirstLoad_data()
+{
+    QTest::addColumn<bool>("office2016");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("between");
+    QTest::newRow("2013 White, Dark") << false << 0 << 2;
+    QTest::newRow("2013 Gray, White") << false << 1 << 0;
+    QTest::newRow("2016 Colorful, Black") << true << 0 << 3;
+    QTest::newRow("2016 DarkGray, White") << true << 2 << 1;
+}
+
+void tst_Office2013Style::themeSwitchedBackMatchesFirstLoad()
+{
+    QFETCH(bool, office2016);
+    QFETCH(int, first);
+    QFETCH(int, between);
+    OfficeStyle *style = nullptr;
+    const auto setTheme = [&](int theme) {
+        if (office2016)
+            static_cast<Office2016Style *>(style)->setTheme(Office2016Style::Theme(theme));
+        else
+            static_cast<Office2013Style *>(style)->setTheme(Office2013Style::Theme(theme));
+    };
+    // A second style of the same look reads the documents first, so the
+    // style under test may be handed what that one read.
+    std::unique_ptr<OfficeStyle> other(office2016 ? static_cast<OfficeStyle *>(new Office2016Style)
+                                                  : static_cast<OfficeStyle *>(new Office2013Style));
+    style = other.get();
+    setTheme(between);
+    setTheme(first);
+
+    style = office2016 ? static_cast<OfficeStyle *>(new Office2016Style)
+                       : static_cast<OfficeStyle *>(new Office2013Style);
+    setTheme(first);
+    QApplication::setStyle(style);
+    const QStringList classes = engine(*style).getPaletteList().keys();
+    QVERIFY(!classes.isEmpty());
+    const QPalette application = QApplication::palette();
+    const QMap<QString, QPalette> installed = installedClassPalettes(classes);
+    const QColor closeHover = engine(*style).colorSubControl(QStringLiteral("QMainWindow"),
+                                                             QStringLiteral("TitleBarCloseButton"), QPalette::Active,
+                                                             QPalette::Highlight);
+
+    setTheme(between);
+    QVERIFY(QApplication::palette() != application);
+    setTheme(first);
+    QCOMPARE(QApplication::palette(), application);
+    QCOMPARE(installedClassPalettes(classes), installed);
+    QCOMPARE(engine(*style).colorSubControl(QStringLiteral("QMainWindow"), QStringLiteral("TitleBarCloseButton"),
+                                            QPalette::Active, QPalette::Highlight),
+             closeHover);
 }
 
 void tst_Office2013Style::themePalettes_data()
