@@ -67,6 +67,7 @@ struct DCStyleScrollBarFit
 // The parts of a scroll bar as its sub-controls ask for them, in units.
 struct DCStyleScrollBarGeometry
 {
+    double unitFactor = 1;
     QTransform transform;
     QRectF up;
     QRectF down;

@@ -503,8 +503,8 @@ static QRect alignedPart(const DCStylePrivate &d, const QTransform &transform, c
 }
 
 // One sub-control of a fitted scroll bar, in pixels; empty when the design lacks its part.
-static QRect scrollBarRect(const DCStylePrivate &d, const DCStyleScrollBarGeometry &g, const QStyleOptionSlider *option,
-                           QStyle::SubControl subControl, const QWidget *widget)
+static QRect scrollBarRect(const DCStyleScrollBarGeometry &g, const QStyleOptionSlider *option,
+                           QStyle::SubControl subControl)
 {
     const QRectF &groove = g.groove;
     const QRectF &slider = g.slider;
@@ -528,7 +528,15 @@ static QRect scrollBarRect(const DCStylePrivate &d, const DCStyleScrollBarGeomet
     }
     if (isMarker(r))
         return QRect();
-    return alignedPart(d, g.transform, r, option, widget, true);
+    // As alignedPart, with the unit factor of the fit: a hit test asks for
+    // up to eight rectangles at each move.
+    QRectF mapped = g.transform.mapRect(r).adjusted(-1, -1, 1, 1);
+    const double k = g.unitFactor;
+    const QRectF o(QPointF(option->rect.topLeft()) / k, QSizeF(option->rect.size()) / k);
+    const QMargins m(int(std::round((mapped.left() - o.left()) * k)), int(std::round((mapped.top() - o.top()) * k)),
+                     int(std::round((o.right() - mapped.right()) * k)),
+                     int(std::round((o.bottom() - mapped.bottom()) * k)));
+    return option->rect.marginsRemoved(m);
 }
 
 QStyle::SubControl DCStyle::hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
@@ -544,7 +552,7 @@ QStyle::SubControl DCStyle::hitTestComplexControl(ComplexControl control, const 
             if (d.scrollBarGeometry(slider, target, geometry)) {
                 // Qt's order of sub-controls, the first one holding the point wins.
                 for (uint sc = SC_ScrollBarAddLine; sc <= SC_ScrollBarGroove; sc <<= 1) {
-                    const QRect r = scrollBarRect(d, geometry, slider, SubControl(sc), target);
+                    const QRect r = scrollBarRect(geometry, slider, SubControl(sc));
                     if (r.isValid() && r.contains(pos))
                         return SubControl(sc);
                 }
@@ -581,7 +589,7 @@ QRect DCStyle::subControlRect(ComplexControl control, const QStyleOptionComplex 
             const QWidget *target = widget;
             if (!d.scrollBarGeometry(slider, target, geometry))
                 return engine();
-            return scrollBarRect(d, geometry, slider, subControl, target);
+            return scrollBarRect(geometry, slider, subControl);
         }
     }
     const DCStyleDrawRequest request = d.resolveComplex(widget, control, option, nullptr);

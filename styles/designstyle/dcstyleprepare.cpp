@@ -401,6 +401,7 @@ bool DCStylePrivate::scrollBarGeometry(const QStyleOptionSlider *option, const Q
         fit.direction = option->direction;
         fit.valid = true;
     }
+    geometry.unitFactor = k;
     geometry.transform = fit.transform;
     geometry.up = fit.up;
     geometry.down = fit.down;
