@@ -545,11 +545,10 @@ def suite(doc):
             rect(doc, "[Selection]", 12, h - 3, w - 24, 3, "lrbh", palette("Highlight"), r=1.5, visible=selected),
             rect(doc, "[Focus]", 2, 2, w - 4, h - 4, "ltrb", stroke=palette("Text"), visible=False)]))
     component(doc, "Orvane / RibbonTab", w, h, states)
+    # The group's caption is the ribbon's own label element: the component
+    # draws only the frame around the group.
     w, h = 160, 100
-    kids = [text(doc, "[:text]", 4, h - 22, w - 8, 20, "lrbh", colour=palette("WindowText"),
-                 align="hcenter|vcenter", size=12),
-            rect(doc, "[:icon]", w / 2 - 8, 8, 16, 16, "t", visible=False),
-            rect(doc, "[Separator]", w - 1, 6, 1, h - 12, "trbw", "Control / Border")]
+    kids = [rect(doc, "[Separator]", w - 1, 6, 1, h - 12, "trbw", "Control / Border")]
     component(doc, "Orvane / RibbonGroup", w, h, [("Default", None, None, kids)], r=0)
     w, h = 100, 32
     states = []
