@@ -119,6 +119,7 @@ bool DCStyle::loadDesign(const QString &fileName)
     DCStylePrivate &d = orv_d();
     // Every cached instance is a copy out of the tree about to be deleted.
     d.releaseAllWidgets();
+    ++d.designGeneration;
     return d.resource->loadDesign(fileName);
 }
 
@@ -129,8 +130,10 @@ QString DCStyle::themeName() const
 
 void DCStyle::setThemeName(const QString &name, bool force)
 {
-    if (orv_d().resource->setThemeName(name) || force)
+    if (orv_d().resource->setThemeName(name) || force) {
+        ++orv_d().designGeneration;
         reset();
+    }
 }
 
 void DCStyle::polish(QPalette &palette)

@@ -14,6 +14,9 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QMargins>
+#include <QtCore/QRectF>
+#include <QtGui/QTransform>
+#include <QtWidgets/QStyleOption>
 
 struct DCStyleRequestKey
 {
@@ -35,12 +38,50 @@ inline size_t qHash(const DCStyleRequestKey &key, size_t seed = 0)
     return qHashMulti(seed, key.element, key.section, key.variant, key.modifier, key.partMask);
 }
 
+// A scroll bar's fitted component, before its handle is placed. A drag
+// moves only the handle, so the fit is kept while everything it depends on
+// stays the same and the handle is computed from it.
+struct DCStyleScrollBarFit
+{
+    // What the fit depends on.
+    bool valid = false;
+    const void *instance = nullptr;
+    const void *activeState = nullptr;
+    QRectF rect;
+    double unitFactor = 0;
+    int rotation = 0;
+    quint64 partMask = 0;
+    quint64 visiblePartMask = 0;
+    quint64 generation = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    // The fit, in units.
+    QTransform transform;
+    QRectF up;
+    QRectF down;
+    QRectF groove;
+    QRectF handle;
+    double minimumLength = 0;
+    bool placesHandle = false;
+};
+
+// The parts of a scroll bar as its sub-controls ask for them, in units.
+struct DCStyleScrollBarGeometry
+{
+    double unitFactor = 1;
+    QTransform transform;
+    QRectF up;
+    QRectF down;
+    QRectF groove;
+    QRectF slider;
+};
+
 // The component instances of one widget, misses included, and what polishing saved.
 struct DCStyleWidgetCache
 {
     QHash<DCStyleRequestKey, StyleComponentRoot *> primitives;
     QHash<DCStyleRequestKey, StyleComponentRoot *> controls;
     QHash<DCStyleRequestKey, StyleComponentRoot *> complexes;
+    DCStyleScrollBarFit scrollBarFit;
     bool savedAutoFillBackground = false;
     bool savedHover = false;
 };
@@ -119,6 +160,14 @@ public:
 
     DCStyleDrawRequest resolve(Family family, const QWidget *widget, int element, const QStyleOption *option,
                                DCStylePaintContent *content) const;
+    // The request and its instance, not yet fitted; widget becomes the option's style object.
+    DCStyleDrawRequest lookupRequest(Family family, const QWidget *&widget, int element,
+                                     const QStyleOption *option) const;
+    // False when the design has no scroll-bar component for the option.
+    bool scrollBarGeometry(const QStyleOptionSlider *option, const QWidget *&widget,
+                           DCStyleScrollBarGeometry &geometry) const;
+    static QRectF placeScrollBarHandle(const QRectF &groove, const QRectF &handle, const QStyleOptionSlider *slider,
+                                       double minimumLength);
     DCStyleDrawRequest resolveComplex(const QWidget *widget, int element, const QStyleOption *option,
                                       DCStylePaintContent *content) const
     {
@@ -194,6 +243,11 @@ public:
     Qt::ToolButtonStyle toolButtonStyle = Qt::ToolButtonIconOnly;
     // Guards the item-view row fallback against calling itself.
     mutable bool drawingRowFallback = false;
+    // Changes whenever the design or its theme does: kept fits are stale then.
+    quint64 designGeneration = 0;
+    // Off only to compare against fitting on every request.
+    bool keepFits = true;
+    mutable quint64 scrollBarFits = 0;
 
     enum Flag : quint8 { ComboBoxPopupFlag = 0x1, ScrollableMenusFlag = 0x2, MenuDropShadowFlag = 0x4 };
 

@@ -453,8 +453,3 @@ void DCStyle::drawComplexControl(ComplexControl control, const QStyleOptionCompl
     }
 }
 
-QStyle::SubControl DCStyle::hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                                  const QPoint &pos, const QWidget *widget) const
-{
-    return CommonStyle::hitTestComplexControl(control, option, pos, widget);
-}

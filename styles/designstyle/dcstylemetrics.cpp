@@ -487,10 +487,10 @@ QIcon DCStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, con
 }
 
 // The part rectangle r of a request, aligned to the option's pixel rectangle.
-static QRect alignedPart(const DCStylePrivate &d, const DCStyleDrawRequest &request, const QRectF &r,
+static QRect alignedPart(const DCStylePrivate &d, const QTransform &transform, const QRectF &r,
                          const QStyleOption *option, const QWidget *widget, bool grow)
 {
-    QRectF mapped = request.transform.mapRect(r);
+    QRectF mapped = transform.mapRect(r);
     if (grow)
         mapped.adjust(-1, -1, 1, 1);
     if (option == nullptr)
@@ -500,6 +500,67 @@ static QRect alignedPart(const DCStylePrivate &d, const DCStyleDrawRequest &requ
     const QMargins m = d.toPixelMargins(mapped.left() - o.left(), mapped.top() - o.top(), o.right() - mapped.right(),
                                         o.bottom() - mapped.bottom(), widget);
     return option->rect.marginsRemoved(m);
+}
+
+// One sub-control of a fitted scroll bar, in pixels; empty when the design lacks its part.
+static QRect scrollBarRect(const DCStyleScrollBarGeometry &g, const QStyleOptionSlider *option,
+                           QStyle::SubControl subControl)
+{
+    const QRectF &groove = g.groove;
+    const QRectF &slider = g.slider;
+    const bool both = !isMarker(groove) && !isMarker(slider);
+    QRectF r;
+    switch (subControl) {
+    case QStyle::SC_ScrollBarSubLine: r = g.up; break;
+    case QStyle::SC_ScrollBarAddLine: r = g.down; break;
+    case QStyle::SC_ScrollBarSlider: r = slider; break;
+    case QStyle::SC_ScrollBarGroove: r = groove; break;
+    case QStyle::SC_ScrollBarSubPage:
+        r = both ? QRectF(groove.left(), groove.top(), groove.width(), slider.top() - groove.top()) : QRectF(0, 0, 0, 0);
+        break;
+    case QStyle::SC_ScrollBarAddPage:
+        r = both ? QRectF(groove.left(), slider.bottom(), groove.width(), groove.bottom() - slider.bottom())
+                 : QRectF(0, 0, 0, 0);
+        break;
+    case QStyle::SC_ScrollBarFirst:
+    case QStyle::SC_ScrollBarLast: r = QRectF(0, 0, 0, 0); break;
+    default: return QRect();
+    }
+    if (isMarker(r))
+        return QRect();
+    // As alignedPart, with the unit factor of the fit: a hit test asks for
+    // up to eight rectangles at each move.
+    QRectF mapped = g.transform.mapRect(r).adjusted(-1, -1, 1, 1);
+    const double k = g.unitFactor;
+    const QRectF o(QPointF(option->rect.topLeft()) / k, QSizeF(option->rect.size()) / k);
+    const QMargins m(int(std::round((mapped.left() - o.left()) * k)), int(std::round((mapped.top() - o.top()) * k)),
+                     int(std::round((o.right() - mapped.right()) * k)),
+                     int(std::round((o.bottom() - mapped.bottom()) * k)));
+    return option->rect.marginsRemoved(m);
+}
+
+QStyle::SubControl DCStyle::hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                                  const QPoint &pos, const QWidget *widget) const
+{
+    const DCStylePrivate &d = orv_d();
+    // A drag asks for every sub-control at each move: one fit answers them all,
+    // unless a proxy measures them its own way.
+    if (control == CC_ScrollBar && proxy() == this) {
+        if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            DCStyleScrollBarGeometry geometry;
+            const QWidget *target = widget;
+            if (d.scrollBarGeometry(slider, target, geometry)) {
+                // Qt's order of sub-controls, the first one holding the point wins.
+                for (uint sc = SC_ScrollBarAddLine; sc <= SC_ScrollBarGroove; sc <<= 1) {
+                    const QRect r = scrollBarRect(geometry, slider, SubControl(sc));
+                    if (r.isValid() && r.contains(pos))
+                        return SubControl(sc);
+                }
+                return SC_None;
+            }
+        }
+    }
+    return CommonStyle::hitTestComplexControl(control, option, pos, widget);
 }
 
 QRect DCStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
@@ -521,6 +582,15 @@ QRect DCStyle::subControlRect(ComplexControl control, const QStyleOptionComplex 
         break;
     default:
         return engine();
+    }
+    if (control == CC_ScrollBar) {
+        if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            DCStyleScrollBarGeometry geometry;
+            const QWidget *target = widget;
+            if (!d.scrollBarGeometry(slider, target, geometry))
+                return engine();
+            return scrollBarRect(geometry, slider, subControl);
+        }
     }
     const DCStyleDrawRequest request = d.resolveComplex(widget, control, option, nullptr);
     StyleComponentRoot *c = request.component;
@@ -606,7 +676,7 @@ QRect DCStyle::subControlRect(ComplexControl control, const QStyleOptionComplex 
     }
     if (!listed || isMarker(r))
         return QRect();
-    return alignedPart(d, request, r, option, widget, true);
+    return alignedPart(d, request.transform, r, option, widget, true);
 }
 
 QRect DCStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
@@ -734,5 +804,5 @@ QRect DCStyle::subElementRect(SubElement element, const QStyleOption *option, co
     }
     if (isMarker(r) || !r.isValid())
         return engine();
-    return alignedPart(d, resolved, r, option, widget, false);
+    return alignedPart(d, resolved.transform, r, option, widget, false);
 }

@@ -21,7 +21,15 @@ void DCStyleDrawRequest::setPart(quint64 part, bool visible, QStyle::State partS
     if (!visible)
         return;
     visiblePartMask |= part;
-    partStates.insert(part, partState == QStyle::State_None ? state : partState);
+    const uint index = qCountTrailingZeroBits(part);
+    if (index < PartCount)
+        partStates[index] = partState == QStyle::State_None ? state : partState;
+}
+
+QStyle::State DCStyleDrawRequest::partState(quint64 part) const
+{
+    const uint index = qCountTrailingZeroBits(part);
+    return index < PartCount ? partStates[index] : QStyle::State(QStyle::State_None);
 }
 
 namespace {
@@ -36,21 +44,26 @@ enum StateBit {
 
 QString DCStyleDesign::partName(quint64 bit)
 {
-    static const char *const names[] = { "[Base]", "[Minimize]", "[Maximize]", "[Close]", "[Normal]",
-                                         "[Shade]", "[Unshade]", "[Help]", "[Float]", "[MenuButton]",
-                                         "[Up]", "[Down]", "[Left]", "[Right]", "[Groove]", "[Slider]",
-                                         "[Default]", "[Text]", "[Icon]", "[More]", "[Filter]", "[Focus]",
-                                         "[Background]", "[Grip]", "[Selection]", "[Alternative]",
-                                         "[MenuArrow]", "[CheckIndicator]", "[SortIndicator]", "[Title]",
-                                         "[Back]", "[DarkMode]", "[Settings]", "[Content]", "[TitleBar]" };
+    // Built once: every request asks for the names of its parts.
+    static const QString names[] = {
+        QStringLiteral("[Base]"), QStringLiteral("[Minimize]"), QStringLiteral("[Maximize]"),
+        QStringLiteral("[Close]"), QStringLiteral("[Normal]"), QStringLiteral("[Shade]"),
+        QStringLiteral("[Unshade]"), QStringLiteral("[Help]"), QStringLiteral("[Float]"),
+        QStringLiteral("[MenuButton]"), QStringLiteral("[Up]"), QStringLiteral("[Down]"),
+        QStringLiteral("[Left]"), QStringLiteral("[Right]"), QStringLiteral("[Groove]"),
+        QStringLiteral("[Slider]"), QStringLiteral("[Default]"), QStringLiteral("[Text]"),
+        QStringLiteral("[Icon]"), QStringLiteral("[More]"), QStringLiteral("[Filter]"),
+        QStringLiteral("[Focus]"), QStringLiteral("[Background]"), QStringLiteral("[Grip]"),
+        QStringLiteral("[Selection]"), QStringLiteral("[Alternative]"), QStringLiteral("[MenuArrow]"),
+        QStringLiteral("[CheckIndicator]"), QStringLiteral("[SortIndicator]"), QStringLiteral("[Title]"),
+        QStringLiteral("[Back]"), QStringLiteral("[DarkMode]"), QStringLiteral("[Settings]"),
+        QStringLiteral("[Content]"), QStringLiteral("[TitleBar]") };
     if (bit == 0 || (bit & (bit - 1)) != 0)
         return QString();
-    int index = 0;
-    while ((quint64(1) << index) != bit)
-        ++index;
-    if (index >= int(sizeof(names) / sizeof(names[0])))
+    const uint index = qCountTrailingZeroBits(bit);
+    if (index >= sizeof(names) / sizeof(names[0]))
         return QString();
-    return QLatin1String(names[index]);
+    return names[index];
 }
 
 int DCStyleDesign::stateMaskFromName(const QString &name)
@@ -181,7 +194,7 @@ void DCStyleDesign::applyDrawRequest(const DCStyleDrawRequest &request, bool app
             part->setVisible(visible);
         if (!visible || !applyState)
             continue;
-        const QStyle::State partState = request.partStates.value(bit, QStyle::State_None);
+        const QStyle::State partState = request.partState(bit);
         if (StyleComponent *c = style_cast<StyleComponent>(part))
             applyComponentState(c, request.animated, partState);
         else if (StyleComponent *inner = firstComponentNamed(part))

@@ -42,11 +42,15 @@ struct ORVANE_STYLE_AUTOTEST_EXPORT DCStyleDrawRequest
     int modifier = 0;
     quint64 partMask = 0;
     quint64 visiblePartMask = 0;
-    QHash<quint64, QStyle::State> partStates;
+    // One state per part bit, by the bit's index; a fixed table spares every
+    // request an allocation.
+    enum { PartCount = 35 };
+    QStyle::State partStates[PartCount] = {};
     StyleComponentRoot *component = nullptr;
     QTransform transform;
 
     void setPart(quint64 part, bool visible, QStyle::State partState = QStyle::State_None);
+    QStyle::State partState(quint64 part) const;
 };
 
 // What a widget contributes to one paint.

@@ -322,35 +322,93 @@ QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRect
             const QRectF groove = DCStyleResource::partRect(instance, QStringLiteral("[Groove]"));
             const QRectF handle = DCStyleResource::partRect(instance, QStringLiteral("[Slider]"));
             if (groove.isValid() && handle.isValid()) {
-                const double length = groove.height();
-                const double range = double(slider->maximum) - double(slider->minimum);
-                double handleLength = length;
-                if (range > 0) {
-                    const double minimum = q->pixelMetric(S::PM_ScrollBarSliderMin, option, widget) / k;
-                    handleLength = range > 1073741823.0
-                        ? minimum
-                        : qMax(minimum, slider->pageStep * length / (slider->pageStep + range));
-                }
-                handleLength = qMin(handleLength, length);
-                const double free = qMax(0.0, length - handleLength);
-                double position = 0;
-                if (slider->minimum < slider->maximum) {
-                    if (slider->sliderPosition < slider->minimum)
-                        position = slider->upsideDown ? free : 0;
-                    else if (slider->sliderPosition > slider->maximum)
-                        position = slider->upsideDown ? 0 : free;
-                    else if (free > 0)
-                        position = (slider->sliderPosition - slider->minimum) / (range / free);
-                    if (slider->upsideDown && slider->sliderPosition >= slider->minimum
-                        && slider->sliderPosition <= slider->maximum)
-                        position = free - position;
-                }
+                const double minimum = q->pixelMetric(S::PM_ScrollBarSliderMin, option, widget) / k;
                 DCStyleResource::placePart(instance, QStringLiteral("[Slider]"),
-                                           QRectF(handle.left(), groove.top() + position, handle.width(), handleLength));
+                                           placeScrollBarHandle(groove, handle, slider, minimum));
             }
         }
     }
     return transform;
+}
+
+QRectF DCStylePrivate::placeScrollBarHandle(const QRectF &groove, const QRectF &handle,
+                                            const QStyleOptionSlider *slider, double minimumLength)
+{
+    const double length = groove.height();
+    const double range = double(slider->maximum) - double(slider->minimum);
+    double handleLength = length;
+    if (range > 0) {
+        handleLength = range > 1073741823.0 ? minimumLength
+                                            : qMax(minimumLength, slider->pageStep * length / (slider->pageStep + range));
+    }
+    handleLength = qMin(handleLength, length);
+    const double free = qMax(0.0, length - handleLength);
+    double position = 0;
+    if (slider->minimum < slider->maximum) {
+        if (slider->sliderPosition < slider->minimum)
+            position = slider->upsideDown ? free : 0;
+        else if (slider->sliderPosition > slider->maximum)
+            position = slider->upsideDown ? 0 : free;
+        else if (free > 0)
+            position = (slider->sliderPosition - slider->minimum) / (range / free);
+        if (slider->upsideDown && slider->sliderPosition >= slider->minimum
+            && slider->sliderPosition <= slider->maximum)
+            position = free - position;
+    }
+    return QRectF(handle.left(), groove.top() + position, handle.width(), handleLength);
+}
+
+bool DCStylePrivate::scrollBarGeometry(const QStyleOptionSlider *option, const QWidget *&widget,
+                                       DCStyleScrollBarGeometry &geometry) const
+{
+    DCStyleDrawRequest request = lookupRequest(ComplexFamily, widget, S::CC_ScrollBar, option);
+    StyleComponentRoot *instance = request.component;
+    if (instance == nullptr)
+        return false;
+    const double k = unitFactor(widget);
+    const QRectF units = unitsRect(QRectF(option->rect), k);
+    DCStyleScrollBarFit &fit = widgetCache(widget).scrollBarFit;
+    // A measure never changes the instance's state, so the state it was last
+    // painted in is part of what the fit depends on.
+    const void *activeState = instance->activeState();
+    const bool kept = keepFits && fit.valid && fit.instance == instance && fit.activeState == activeState
+        && fit.rect == units && fit.unitFactor == k && fit.rotation == request.rotation
+        && fit.partMask == request.partMask && fit.visiblePartMask == request.visiblePartMask
+        && fit.generation == designGeneration && fit.direction == option->direction;
+    if (!kept) {
+        fit = DCStyleScrollBarFit();
+        ++scrollBarFits;
+        fit.transform = prepareRequest(request, option, widget, nullptr);
+        fit.up = DCStyleResource::partRect(instance, QStringLiteral("[Up]"));
+        fit.down = DCStyleResource::partRect(instance, QStringLiteral("[Down]"));
+        fit.groove = DCStyleResource::partRect(instance, QStringLiteral("[Groove]"));
+        // Placing the handle moves it along the groove only: its left and
+        // width are those of the fit.
+        fit.handle = DCStyleResource::partRect(instance, QStringLiteral("[Slider]"));
+        fit.minimumLength = q->pixelMetric(S::PM_ScrollBarSliderMin, option, widget) / k;
+        // As the fit itself decides: only the named scroll bars place their handle.
+        const QString name = instance->name();
+        fit.placesHandle = fit.groove.isValid() && fit.handle.isValid()
+            && (name == QLatin1String("Qt / ScrollBar") || name == QLatin1String("Qt / ScrollBar-Lite"));
+        fit.instance = instance;
+        fit.activeState = instance->activeState();
+        fit.rect = units;
+        fit.unitFactor = k;
+        fit.rotation = request.rotation;
+        fit.partMask = request.partMask;
+        fit.visiblePartMask = request.visiblePartMask;
+        fit.generation = designGeneration;
+        fit.direction = option->direction;
+        fit.valid = true;
+    }
+    geometry.unitFactor = k;
+    geometry.transform = fit.transform;
+    geometry.up = fit.up;
+    geometry.down = fit.down;
+    geometry.groove = fit.groove;
+    geometry.slider = fit.placesHandle ? placeScrollBarHandle(fit.groove, fit.handle, option, fit.minimumLength)
+                                       : fit.handle;
+    return true;
 }
 
 void DCStylePrivate::placeChildButtons(const DCStyleDrawRequest &request, const QStyleOption *option,

@@ -9,6 +9,7 @@
 #include "styleoptionwindowtitlebar.h"
 #include "toggleswitchstyleoption.h"
 
+#include <QtCore/QMetaProperty>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QComboBox>
@@ -56,6 +57,23 @@ QStyle::State buttonState(const QAbstractButton *button)
     if (button->isDown())
         state |= QStyle::State_Sunken;
     return state;
+}
+
+// The scroll bar's "orv_transient" property. Asked at every measure of a
+// drag: a dynamic property is looked up only when the widget has any.
+bool isTransient(const QWidget *widget)
+{
+    static const char name[] = "orv_transient";
+    const QMetaObject *meta = widget->metaObject();
+    static QHash<const QMetaObject *, int> declared;
+    auto it = declared.constFind(meta);
+    if (it == declared.constEnd())
+        it = declared.insert(meta, meta->indexOfProperty(name));
+    if (it.value() >= 0)
+        return meta->property(it.value()).read(widget).toBool();
+    if (widget->dynamicPropertyNames().isEmpty())
+        return false;
+    return widget->property(name).toBool();
 }
 
 bool hasFocusFrame(QStyle::State state)
@@ -180,7 +198,7 @@ void DCStylePrivate::buildComplexRequest(DCStyleDrawRequest &request, const QWid
         }
         break;
     case S::CC_ScrollBar:
-        if (qobject_cast<const QScrollBar *>(widget) && widget->property("orv_transient").toBool())
+        if (qobject_cast<const QScrollBar *>(widget) && isTransient(widget))
             request.variant = 3;
         request.animated = true;
         if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
@@ -766,6 +784,15 @@ QStringList DCStylePrivate::primitiveNames(const DCStyleDrawRequest &request) co
 DCStyleDrawRequest DCStylePrivate::resolve(Family family, const QWidget *widget, int element,
                                            const QStyleOption *option, DCStylePaintContent *content) const
 {
+    DCStyleDrawRequest request = lookupRequest(family, widget, element, option);
+    if (request.component != nullptr)
+        request.transform = prepareRequest(request, option, widget, content);
+    return request;
+}
+
+DCStyleDrawRequest DCStylePrivate::lookupRequest(Family family, const QWidget *&widget, int element,
+                                                 const QStyleOption *option) const
+{
     DCStyleDrawRequest request;
     QStringList names;
     switch (family) {
@@ -792,8 +819,6 @@ DCStyleDrawRequest DCStylePrivate::resolve(Family family, const QWidget *widget,
         request.component = resource->createComponentInstance(const_cast<QWidget *>(widget), names);
         hash.insert(key, request.component);
     }
-    if (request.component != nullptr)
-        request.transform = prepareRequest(request, option, widget, content);
     return request;
 }
 

@@ -442,6 +442,152 @@ def misc(doc):
     component(doc, "Qt / TabPanel", 200, 100, [("Default", palette("Base"), "Control / Border", kids)])
 
 
+def chevron(doc, name, x, y, colour, direction, anc="lt"):
+    pts = {"down": [(0, 0), (4, 4), (8, 0)], "up": [(0, 4), (4, 0), (8, 4)],
+           "right": [(0, 0), (4, 4), (0, 8)], "left": [(4, 0), (0, 4), (4, 8)]}[direction]
+    return path(doc, name, x, y, pts, colour, anc, 1.2)
+
+
+def spin_box(doc):
+    w, h = 120, 32
+    states = []
+    for state, stroke in [("Default", "Control / Border"), ("Hover", palette("Dark")),
+                          ("Focused", palette("Highlight")), ("Disabled", "Control / Border")]:
+        kids = [
+            rect(doc, "[Focus]", 0, h - 2, w, 2, "lrbh", palette("Highlight"), visible=False),
+            group("[Up]", w - 28, 2, 26, h / 2 - 2, "tr",
+                  [chevron(doc, "[UpGlyph]", 9, 5, palette("ButtonText"), "up")]),
+            group("[Down]", w - 28, h / 2, 26, h / 2 - 2, "br",
+                  [chevron(doc, "[DownGlyph]", 9, 5, palette("ButtonText"), "down")]),
+            rect(doc, "[Text]", 4, 2, w - 34, h - 4, "ltrb"),
+        ]
+        states.append((state, palette("Base"), stroke, kids))
+    component(doc, "Qt / SpinBox", w, h, states)
+
+
+def group_box(doc):
+    w, h = 200, 100
+    states = []
+    for state, box in [("Default", palette("Base")), ("Checked", palette("Highlight")),
+                       ("Disabled", palette("Base"))]:
+        checked = "Checked" in state
+        indicator = [rect(doc, "[CheckIndicator]", 0, 4, 16, 16, "lt", box,
+                          palette("Highlight") if checked else palette("Dark"), r=3)]
+        if checked:
+            indicator.insert(0, path(doc, "[Mark]", 3, 8, [(0, 4), (3, 7), (10, 0)],
+                                     palette("HighlightedText"), "lt"))
+        kids = indicator + [
+            rect(doc, "[Icon]", 0, 4, 16, 16, "lt", visible=False),
+            group("[Text]", 22, 0, w - 22, 24, "lrth",
+                  [text(doc, "[:text]", 0, 0, w - 22, 24, colour=palette("WindowText"), weight="Semibold")]),
+            rect(doc, "[Title]", 0, 0, w, 24, "lrth"),
+            rect(doc, "[ContentFrame]", 0, 28, w, h - 28, "ltrb", None, "Control / Border",
+                 r=doc.spec["radius"]),
+        ]
+        states.append((state, None, None, kids))
+    component(doc, "Qt / GroupBox", w, h, states, r=0)
+
+
+def dock_title(doc):
+    w, h = 200, 28
+    states = []
+    for state in ["Default", "Disabled"]:
+        kids = [
+            text(doc, "[:text]", 8, 0, w - 68, h, colour=palette("WindowText"), weight="Semibold"),
+            rect(doc, "[Title]", 8, 0, w - 68, h, "ltrb"),
+            rect(doc, "[Icon]", 8, 6, 16, 16, "lt", visible=False),
+            group("[Float]", w - 54, 4, 22, 20, "tr",
+                  [rect(doc, "[FloatGlyph]", 6, 5, 10, 10, "lt", None, palette("WindowText"))]),
+            group("[Close]", w - 28, 4, 22, 20, "tr",
+                  [path(doc, "[CloseGlyph]", 7, 6, [(0, 0), (8, 8), (4, 4), (8, 0), (0, 8)],
+                        palette("WindowText"), "lt", 1.2)]),
+            rect(doc, "[Grip]", 0, 0, 2, h, "ltb", visible=False),
+        ]
+        states.append((state, "Frame", None, kids))
+    component(doc, "Qt / DockWidgetTitleBar", w, h, states, r=0)
+
+
+def bars(doc):
+    w, h = 200, 40
+    kids = [
+        group("[Grip]", 2, 8, 6, h - 16, "ltbw",
+              [rect(doc, "[Dot%d]" % i, 2, 2 + 6 * i, 2, 2, "lt", palette("Dark")) for i in range(4)]),
+        group("[More]", w - 16, 0, 16, h, "trbw", [chevron(doc, "[MoreGlyph]", 6, 16, palette("ButtonText"), "right")]),
+    ]
+    component(doc, "Qt / ToolBar", w, h, [("Default", palette("Window"), None, kids)], r=0)
+    kids = [rect(doc, "[Line]", 0, 0, 200, 1, "lrth", "Control / Border")]
+    component(doc, "Qt / StatusBar", 200, 24, [("Default", palette("Window"), None, kids)], r=0)
+    kids = [rect(doc, "[Separator]", 99, 4, 1, 16, "trb", "Control / Border")]
+    component(doc, "Qt / StatusBarItem", 100, 24, [("Default", None, None, kids)], r=0)
+
+
+def tree_branch(doc):
+    w, h = 20, 28
+    states = [("Default", None, None, [])]
+    for state, direction in [("Collapsed", "right"), ("Collapsed Hover", "right"), ("Expanded", "down"),
+                             ("Expanded Hover", "down")]:
+        colour = palette("Highlight") if "Hover" in state else palette("Text")
+        x, y = (8, 10) if direction == "right" else (6, 12)
+        states.append((state, None, None, [chevron(doc, "[Glyph]", x, y, colour, direction, "")]))
+    component(doc, "Qt / TreeBranch", w, h, states, r=0)
+
+
+def suite(doc):
+    # The suite's own components (ribbon, grid, toggle switch).
+    w, h = 80, 32
+    states = []
+    for state, fill in [("Default", None), ("Hover", "Control / Hover"), ("Selected", None),
+                        ("Selected Hover", None)]:
+        selected = "Selected" in state
+        states.append((state, fill, None, [
+            text(doc, "[:text]", 8, 0, w - 16, h - 3, colour=palette("WindowText"), align="hcenter|vcenter",
+                 weight="Semibold" if selected else "Regular"),
+            rect(doc, "[Selection]", 12, h - 3, w - 24, 3, "lrbh", palette("Highlight"), r=1.5, visible=selected),
+            rect(doc, "[Focus]", 2, 2, w - 4, h - 4, "ltrb", stroke=palette("Text"), visible=False)]))
+    component(doc, "Orvane / RibbonTab", w, h, states)
+    # The group's caption is the ribbon's own label element: the component
+    # draws only the frame around the group.
+    w, h = 160, 100
+    kids = [rect(doc, "[Separator]", w - 1, 6, 1, h - 12, "trbw", "Control / Border")]
+    component(doc, "Orvane / RibbonGroup", w, h, [("Default", None, None, kids)], r=0)
+    w, h = 100, 32
+    states = []
+    for state, fill in [("Default", palette("Button")), ("Hover", "Control / Hover"),
+                        ("Pressed", "Control / Pressed"), ("Selected", "Control / Selected")]:
+        states.append((state, fill, None, [
+            group("[Text]", 8, 0, w - 52, h, "ltrb",
+                  [text(doc, "[:text]", 0, 0, w - 52, h, colour=palette("ButtonText"))]),
+            group("[Icon]", 6, 8, 16, 16, "lt", [rect(doc, "[:icon]", 0, 0, 16, 16, "lt")]),
+            rect(doc, "[CheckIndicator]", 6, 8, 16, 16, "lt", palette("Base"), palette("Dark"), r=3),
+            arrow(doc, "[SortIndicator]", w - 42, 14, palette("ButtonText"), "tr"),
+            group("[Filter]", w - 32, 6, 14, 20, "tr",
+                  [path(doc, "[FilterGlyph]", 2, 6, [(0, 0), (10, 0), (6, 5), (6, 9), (4, 9), (4, 5), (0, 0)],
+                        palette("ButtonText"), "lt", 1.0)]),
+            group("[MenuButton]", w - 16, 0, 14, h, "trbw",
+                  [arrow(doc, "[MenuGlyph]", 3, 14, palette("ButtonText"), "lt")]),
+            rect(doc, "[Border]", w - 1, 0, 1, h, "trbw", "Control / Border"),
+            rect(doc, "[Bottom]", 0, h - 1, w, 1, "lrbh", "Control / Border"),
+        ]))
+    component(doc, "Orvane / GridHeaderSection", w, h, states, r=0)
+    w, h = 120, 24
+    states = []
+    for state, track, stroke, knob, x in [
+            ("Default", palette("Base"), palette("Dark"), palette("Dark"), 5),
+            ("Hover", "Control / Hover", palette("Dark"), palette("Text"), 5),
+            ("Checked", palette("Highlight"), palette("Highlight"), palette("HighlightedText"), 25),
+            ("Checked Hover", "Accent / Hover", "Accent / Hover", palette("HighlightedText"), 25),
+            ("Disabled", palette("Base"), "Control / Border", "Control / Border", 5),
+            ("Checked Disabled", "Control / Border", "Control / Border", palette("Base"), 25)]:
+        states.append((state, None, None, [
+            group("[CheckIndicator]", 0, 2, 40, 20, "lt",
+                  [ellipse(doc, "[Knob]", x, 5, 10, 10, "lt", knob),
+                   rect(doc, "[Track]", 0, 0, 40, 20, "lt", track, stroke, r=10)]),
+            group("[Content]", 48, 0, w - 48, h, "ltrb",
+                  [text(doc, "[:text]", 0, 0, w - 48, h, colour=palette("WindowText"))]),
+            rect(doc, "[Focus]", 0, 0, w, h, "ltrb", stroke=palette("Text"), r=2, visible=False)]))
+    component(doc, "Orvane / ToggleSwitch", w, h, states, r=0)
+
+
 def themes_xml(spec):
     names = spec["themes"]
     order = spec["order"]
@@ -486,6 +632,12 @@ def build(name, spec):
     slider(doc)
     tool_button(doc)
     misc(doc)
+    spin_box(doc)
+    group_box(doc)
+    dock_title(doc)
+    bars(doc)
+    tree_branch(doc)
+    suite(doc)
     body = "\n".join(doc.out)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<!-- Generated by tools/designs/designgen.py; do not edit. -->\n'
             '<DesignDocument version="1.0">\n%s\n<Root uuid="%s"><Children>'

@@ -179,6 +179,9 @@ private Q_SLOTS:
     void mouseFocusHidesFocusFrame();
     void transientScrollBarWithoutLiteIsEngines();
     void tabCloseButtonsLeftToTheTab();
+    void keptScrollBarFitEqualsRefit_data();
+    void keptScrollBarFitEqualsRefit();
+    void keptScrollBarFitFollowsDesignAndTheme();
 };
 
 void tst_DCStyle::cleanup()
@@ -769,6 +772,186 @@ void tst_DCStyle::tabCloseButtonsLeftToTheTab()
     blank.fill(Qt::white);
     QCOMPARE(image, blank);
     bar.setStyle(nullptr);
+}
+
+namespace {
+
+struct ScrollBarAnswers
+{
+    QList<QRect> rects;
+    QList<int> hits;
+    bool operator==(const ScrollBarAnswers &o) const { return rects == o.rects && hits == o.hits; }
+};
+
+const QStyle::SubControl scrollBarControls[] = {
+    QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddPage,
+    QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarFirst,   QStyle::SC_ScrollBarLast,
+    QStyle::SC_ScrollBarSlider,  QStyle::SC_ScrollBarGroove,
+};
+
+// Every sub-control's rectangle and the hit test along the bar's middle line.
+ScrollBarAnswers scrollBarAnswers(QStyle *style, const QStyleOptionSlider &option, const QWidget *widget)
+{
+    ScrollBarAnswers answers;
+    for (QStyle::SubControl sc : scrollBarControls)
+        answers.rects << style->subControlRect(QStyle::CC_ScrollBar, &option, sc, widget);
+    const QRect r = option.rect;
+    const bool vertical = option.orientation == Qt::Vertical;
+    const int length = vertical ? r.height() : r.width();
+    for (int i = -1; i <= length; i += qMax(1, length / 13)) {
+        const QPoint p = vertical ? QPoint(r.center().x(), r.top() + i) : QPoint(r.left() + i, r.center().y());
+        answers.hits << int(style->hitTestComplexControl(QStyle::CC_ScrollBar, &option, p, widget));
+    }
+    return answers;
+}
+
+QString describe(const ScrollBarAnswers &a)
+{
+    QStringList parts;
+    for (const QRect &r : a.rects)
+        parts << QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    return parts.join(QLatin1String("; "));
+}
+
+} // namespace
+
+void tst_DCStyle::keptScrollBarFitEqualsRefit_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("transient");
+    QTest::addColumn<bool>("upsideDown");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("vertical") << int(Qt::Vertical) << false << false << 0.8 << int(Qt::LeftToRight);
+    QTest::newRow("horizontal") << int(Qt::Horizontal) << false << false << 0.8 << int(Qt::LeftToRight);
+    QTest::newRow("horizontal right-to-left") << int(Qt::Horizontal) << false << false << 0.8
+                                              << int(Qt::RightToLeft);
+    QTest::newRow("vertical upside down") << int(Qt::Vertical) << false << true << 0.8 << int(Qt::LeftToRight);
+    QTest::newRow("vertical scale 1.25") << int(Qt::Vertical) << false << false << 1.25 << int(Qt::LeftToRight);
+    QTest::newRow("horizontal scale 1.7") << int(Qt::Horizontal) << false << true << 1.7 << int(Qt::LeftToRight);
+    QTest::newRow("transient vertical") << int(Qt::Vertical) << true << false << 0.8 << int(Qt::LeftToRight);
+    QTest::newRow("transient horizontal") << int(Qt::Horizontal) << true << false << 1.0 << int(Qt::LeftToRight);
+}
+
+// The kept fit answers exactly what fitting the component on every request
+// answers, over many sizes, ranges and handle positions, also after the
+// instance was painted in another state.
+void tst_DCStyle::keptScrollBarFitEqualsRefit()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, transient);
+    QFETCH(bool, upsideDown);
+    QFETCH(double, scale);
+    QFETCH(int, direction);
+    WindowsUIStyle kept;
+    WindowsUIStyle refit;
+    kept.setScaleFactor(scale);
+    refit.setScaleFactor(scale);
+    DCStylePrivate::get(&refit)->keepFits = false;
+    const Qt::Orientation o = Qt::Orientation(orientation);
+    QScrollBar keptBar(o);
+    QScrollBar refitBar(o);
+    for (QScrollBar *bar : { &keptBar, &refitBar }) {
+        bar->setProperty("orv_transient", transient);
+        bar->setLayoutDirection(Qt::LayoutDirection(direction));
+    }
+    keptBar.setStyle(&kept);
+    refitBar.setStyle(&refit);
+
+    struct Range { int minimum, maximum, pageStep; };
+    const Range ranges[] = { { 0, 100, 10 }, { 0, 10000, 100 }, { -50, 50, 1 }, { 0, 0, 10 }, { 5, 5, 0 },
+                             { 0, 2000000000, 1 } };
+    const int lengths[] = { 0, 7, 41, 333 };
+    const int extents[] = { 8, 17 };
+    const QStyle::State paintedStates[] = { QStyle::State_None, QStyle::State_MouseOver, QStyle::State_Sunken };
+    int queries = 0;
+    int paintedIndex = 0;
+    for (int extent : extents) {
+        for (int length : lengths) {
+            for (const Range &range : ranges) {
+                QStyleOptionSlider option;
+                option.initFrom(&keptBar);
+                option.orientation = o;
+                if (o == Qt::Horizontal)
+                    option.state |= QStyle::State_Horizontal;
+                option.rect = o == Qt::Vertical ? QRect(3, 5, extent, length) : QRect(3, 5, length, extent);
+                option.minimum = range.minimum;
+                option.maximum = range.maximum;
+                option.pageStep = range.pageStep;
+                option.upsideDown = upsideDown;
+                option.subControls = QStyle::SC_All;
+                // Painting changes the instance's state; measures must follow it.
+                {
+                    QStyleOptionSlider painted = option;
+                    painted.state |= paintedStates[paintedIndex++ % 3];
+                    painted.activeSubControls = QStyle::SC_ScrollBarSlider;
+                    QImage image(qMax(1, painted.rect.right() + 1), qMax(1, painted.rect.bottom() + 1),
+                                 QImage::Format_ARGB32_Premultiplied);
+                    QPainter painter(&image);
+                    kept.drawComplexControl(QStyle::CC_ScrollBar, &painted, &painter, &keptBar);
+                    refit.drawComplexControl(QStyle::CC_ScrollBar, &painted, &painter, &refitBar);
+                }
+                const qint64 span = qint64(range.maximum) - range.minimum;
+                for (int step = -2; step <= 12; step += 2) {
+                    option.sliderPosition = option.sliderValue = int(range.minimum + span * step / 10);
+                    const ScrollBarAnswers a = scrollBarAnswers(&kept, option, &keptBar);
+                    const ScrollBarAnswers b = scrollBarAnswers(&refit, option, &refitBar);
+                    ++queries;
+                    QVERIFY2(a == b, qPrintable(QStringLiteral("extent %1 length %2 range %3..%4 position %5:\n%6\n%7")
+                                                    .arg(extent).arg(length).arg(range.minimum).arg(range.maximum)
+                                                    .arg(option.sliderPosition).arg(describe(a), describe(b))));
+                }
+            }
+        }
+    }
+    // The refitting style fitted on every request; the kept fit only when
+    // the geometry or the painted state changed.
+    const quint64 keptFits = DCStylePrivate::get(&kept)->scrollBarFits;
+    QVERIFY(DCStylePrivate::get(&refit)->scrollBarFits >= quint64(queries));
+    QVERIFY2(keptFits * 5 < quint64(queries), qPrintable(QString::number(keptFits)));
+    keptBar.setStyle(nullptr);
+    refitBar.setStyle(nullptr);
+}
+
+// A new design, a theme switch and a new scale each give a new fit.
+void tst_DCStyle::keptScrollBarFitFollowsDesignAndTheme()
+{
+    QTemporaryDir dir;
+    FixtureStyle kept;
+    FixtureStyle refit;
+    DCStylePrivate::get(&refit)->keepFits = false;
+    QScrollBar keptBar(Qt::Vertical);
+    QScrollBar refitBar(Qt::Vertical);
+    keptBar.setStyle(&kept);
+    refitBar.setStyle(&refit);
+    QStyleOptionSlider option;
+    option.initFrom(&keptBar);
+    option.orientation = Qt::Vertical;
+    option.rect = QRect(0, 0, 16, 300);
+    option.maximum = 1000;
+    option.pageStep = 50;
+    option.sliderPosition = option.sliderValue = 400;
+    option.subControls = QStyle::SC_All;
+    auto same = [&] { return scrollBarAnswers(&kept, option, &keptBar) == scrollBarAnswers(&refit, option, &refitBar); };
+    QVERIFY(same());
+    const ScrollBarAnswers shipped = scrollBarAnswers(&kept, option, &keptBar);
+    const QString fixture = writeFixture(dir);
+    QVERIFY(kept.loadDesign(fixture));
+    QVERIFY(refit.loadDesign(fixture));
+    QVERIFY(same());
+    QVERIFY(!(scrollBarAnswers(&kept, option, &keptBar) == shipped));
+    kept.setThemeName(QStringLiteral("Dark Theme"));
+    refit.setThemeName(QStringLiteral("Dark Theme"));
+    QVERIFY(same());
+    kept.setScaleFactor(1.5);
+    refit.setScaleFactor(1.5);
+    QVERIFY(same());
+    const quint64 before = DCStylePrivate::get(&kept)->scrollBarFits;
+    kept.setThemeName(QStringLiteral("Light Theme"));
+    scrollBarAnswers(&kept, option, &keptBar);
+    QVERIFY(DCStylePrivate::get(&kept)->scrollBarFits > before);
+    keptBar.setStyle(nullptr);
+    refitBar.setStyle(nullptr);
 }
 
 QTEST_MAIN(tst_DCStyle)

@@ -15,22 +15,29 @@
 #include "ribbongroup.h"
 #include "ribbonmainwindow.h"
 #include "ribbonpage.h"
+#include "toggleswitch.h"
 #include "windowsuistyle.h"
 #include "windowtitlebar.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
+
+#include <QtCore/QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -122,7 +129,94 @@ QWidget *qtWidgets()
     tree->expandAll();
     tabs->addTab(tree, QStringLiteral("Tree"));
     layout->addWidget(tabs);
+    layout->addWidget(new QSpinBox);
+    auto *box = new QGroupBox(QStringLiteral("Group"));
+    box->setCheckable(true);
+    (new QVBoxLayout(box))->addWidget(new QLabel(QStringLiteral("Inside")));
+    layout->addWidget(box);
+    auto *toolBar = new QToolBar;
+    toolBar->addAction(QStringLiteral("Tool"));
+    layout->addWidget(toolBar);
+    auto *toggle = new ToggleSwitch;
+    toggle->setText(QStringLiteral("Toggle"));
+    layout->addWidget(toggle);
     return form;
+}
+
+QWidget *spinBox()
+{
+    auto *spin = new QSpinBox;
+    spin->setValue(42);
+    return spin;
+}
+
+QWidget *groupBox()
+{
+    auto *box = new QGroupBox(QStringLiteral("Group"));
+    box->setCheckable(true);
+    (new QVBoxLayout(box))->addWidget(new QLabel(QStringLiteral("Inside")));
+    return box;
+}
+
+QWidget *dockTitle()
+{
+    auto *window = new QMainWindow(nullptr, Qt::Widget);
+    window->setCentralWidget(new QLabel(QStringLiteral("Centre")));
+    auto *dock = new QDockWidget(QStringLiteral("Dock"));
+    dock->setWidget(new QLabel(QStringLiteral("Inside")));
+    window->addDockWidget(Qt::LeftDockWidgetArea, dock);
+    return window;
+}
+
+QWidget *toolAndStatusBars()
+{
+    auto *window = new QMainWindow(nullptr, Qt::Widget);
+    window->setCentralWidget(new QLabel(QStringLiteral("Centre")));
+    QToolBar *bar = window->addToolBar(QStringLiteral("Tools"));
+    bar->addAction(QStringLiteral("Tool"));
+    window->statusBar()->addWidget(new QLabel(QStringLiteral("Ready")));
+    return window;
+}
+
+QWidget *treeBranches()
+{
+    auto *tree = new QTreeWidget;
+    tree->setHeaderLabels({ QStringLiteral("Name") });
+    auto *open = new QTreeWidgetItem(tree, { QStringLiteral("Open") });
+    new QTreeWidgetItem(open, { QStringLiteral("Inner") });
+    auto *closed = new QTreeWidgetItem(tree, { QStringLiteral("Closed") });
+    new QTreeWidgetItem(closed, { QStringLiteral("Inner") });
+    open->setExpanded(true);
+    return tree;
+}
+
+QWidget *toggleSwitch()
+{
+    auto *toggle = new ToggleSwitch;
+    toggle->setText(QStringLiteral("Toggle"));
+    toggle->setChecked(true);
+    return toggle;
+}
+
+// The shipped design without one component, in a file of its own.
+QString designWithout(QTemporaryDir &dir, const QString &component)
+{
+    QFile shipped(QStringLiteral(":/res/WindowsUI/WindowsUIStyle.design"));
+    if (!shipped.open(QIODevice::ReadOnly))
+        return QString();
+    QString xml = QString::fromUtf8(shipped.readAll());
+    const int start = xml.indexOf(QStringLiteral("<Component name=\"%1\"").arg(component));
+    const QString close = QStringLiteral("</Component>");
+    const int end = xml.indexOf(close, start);
+    if (start < 0 || end < 0)
+        return QString();
+    xml.remove(start, end + close.size() - start);
+    const QString path = dir.filePath(QStringLiteral("without.design"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(xml.toUtf8());
+    return path;
 }
 
 } // namespace
@@ -138,6 +232,8 @@ private Q_SLOTS:
     void componentsDraw_data();
     void componentsDraw();
     void menuPopsUp();
+    void componentsComeFromDesign_data();
+    void componentsComeFromDesign();
 };
 
 void tst_DesignComponents::componentsDraw_data()
@@ -208,6 +304,57 @@ void tst_DesignComponents::menuPopsUp()
     QVERIFY(menu.testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(!menu.grab().toImage().isNull());
     menu.close();
+}
+
+using Builder = QWidget *(*)();
+
+void tst_DesignComponents::componentsComeFromDesign_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<quintptr>("build");
+    auto row = [](const char *name, const char *component, Builder build) {
+        QTest::newRow(name) << QString::fromLatin1(component) << quintptr(build);
+    };
+    row("spin box", "Qt / SpinBox", spinBox);
+    row("group box", "Qt / GroupBox", groupBox);
+    row("dock title", "Qt / DockWidgetTitleBar", dockTitle);
+    row("tool bar", "Qt / ToolBar", toolAndStatusBars);
+    row("status bar", "Qt / StatusBar", toolAndStatusBars);
+    row("tree branch", "Qt / TreeBranch", treeBranches);
+    row("ribbon tab", "Orvane / RibbonTab", ribbonWindow);
+    row("ribbon group", "Orvane / RibbonGroup", ribbonWindow);
+    row("grid header", "Orvane / GridHeaderSection", gridWidget);
+    row("toggle switch", "Orvane / ToggleSwitch", toggleSwitch);
+}
+
+// Each of these is drawn from the shipped design: taking the component out
+// of the design gives another picture (the engine's).
+void tst_DesignComponents::componentsComeFromDesign()
+{
+    QFETCH(QString, component);
+    QFETCH(quintptr, build);
+    QTemporaryDir dir;
+    WindowsUIStyle shipped;
+    WindowsUIStyle without;
+    const QString path = designWithout(dir, component);
+    QVERIFY2(!path.isEmpty(), "the shipped design has the component");
+    QVERIFY(without.loadDesign(path));
+    auto grab = [&](QStyle *style) {
+        std::unique_ptr<QWidget> widget(reinterpret_cast<Builder>(build)());
+        widget->setStyle(style);
+        const auto children = widget->findChildren<QWidget *>();
+        for (QWidget *child : children)
+            child->setStyle(style);
+        widget->resize(480, 320);
+        widget->show();
+        if (!QTest::qWaitForWindowExposed(widget.get()))
+            return QImage();
+        return widget->grab().toImage();
+    };
+    const QImage designed = grab(&shipped);
+    const QImage engine = grab(&without);
+    QVERIFY(!designed.isNull() && !engine.isNull());
+    QVERIFY(designed != engine);
 }
 
 QTEST_MAIN(tst_DesignComponents)
