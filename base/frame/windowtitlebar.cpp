@@ -199,6 +199,16 @@ bool WindowTitleBar::extendViewIntoTitleBar() const
     return orv_d().testFlag(WindowTitleBarPrivate::ExtendView);
 }
 
+void WindowTitleBar::setCaptionDragDelegated(bool delegated)
+{
+    orv_d().m_captionDragDelegated = delegated;
+}
+
+bool WindowTitleBar::isCaptionDragDelegated() const
+{
+    return orv_d().m_captionDragDelegated;
+}
+
 void WindowTitleBar::setSysMenuButtonVisible(bool visible)
 {
     setSystemButtonVisible(SysMenuButton, visible);

@@ -122,7 +122,15 @@ public:
     // released (or Escape puts it back); blocks meanwhile.
     static DragResult startDrag(QWidget *window, const QPoint &globalPos);
 
+    // Lets the window's owner run the move itself (to dock the window, say):
+    // while set, dragging the caption past the start distance emits
+    // captionDragStarted with the global press position instead of moving
+    // the window. The receiver may move, hide or delete the window.
+    void setCaptionDragDelegated(bool delegated);
+    bool isCaptionDragDelegated() const;
+
 Q_SIGNALS:
+    void captionDragStarted(const QPoint &globalPressPos);
     void backRequested();
     void darkModeActivated(bool darkMode);
     void showSettings();

@@ -267,6 +267,8 @@ public:
     // this causes are not taken for new ones.
     bool m_changingFlags = false;
     bool m_reinstalling = false;
+    // Dragging the caption emits captionDragStarted instead of moving.
+    bool m_captionDragDelegated = false;
 
 protected:
     void setFrameCursor(const QCursor &cursor);

@@ -128,7 +128,10 @@ bool WindowTitleBarPrivateQt::filterMouseEvent(QObject *watched, QEvent *event)
             m_movePending = false;
             const QPoint anchor = m_movePressPos.toPoint();
             QPointer<QWidget> window(m_window);
-            sendSystemCommand(m_window, SystemCommand::MoveFromCaption, anchor, false);
+            if (m_captionDragDelegated && m_owner != nullptr)
+                Q_EMIT m_owner->captionDragStarted(anchor);
+            else
+                sendSystemCommand(m_window, SystemCommand::MoveFromCaption, anchor, false);
             if (!window.isNull() && window == m_window)
                 setPressedSubControl(0);
             return true;

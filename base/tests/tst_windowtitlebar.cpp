@@ -63,6 +63,8 @@ private Q_SLOTS:
     void receiverDeletesTheWindow();
     void releaseElsewhereDoesNothing();
     void captionDragMovesTheWindow();
+    void delegatedCaptionDrag_data();
+    void delegatedCaptionDrag();
     void edgeDragResizes();
     void startDragIsABlockingLoop();
     void escapePutsTheWindowBack();
@@ -532,6 +534,52 @@ void tst_WindowTitleBar::captionDragMovesTheWindow()
     QVERIFY(!WindowMoveLoop::isRunning());
     QTRY_COMPARE(window->geometry().topLeft(), start + QPoint(60, 25));
     QVERIFY(counter.moves > 0);
+}
+
+void tst_WindowTitleBar::delegatedCaptionDrag_data()
+{
+    QTest::addColumn<bool>("deleteWindow");
+    QTest::newRow("receiver moves nothing") << false;
+    QTest::newRow("receiver deletes the window") << true;
+}
+
+// With the drag delegated, the owner hears of it once, past the start
+// distance, and the frame moves nothing itself.
+void tst_WindowTitleBar::delegatedCaptionDrag()
+{
+    QFETCH(bool, deleteWindow);
+    auto window = makeWindow();
+    QVERIFY(window);
+    QPointer<WindowTitleBar> bar = WindowTitleBar::find(window.get());
+    QVERIFY(!bar->isCaptionDragDelegated());
+    bar->setCaptionDragDelegated(true);
+    QVERIFY(bar->isCaptionDragDelegated());
+    QList<QPoint> heard;
+    bool loopRan = false;
+    connect(bar, &WindowTitleBar::captionDragStarted, this, [&](const QPoint &pos) {
+        heard.append(pos);
+        loopRan = WindowMoveLoop::isRunning();
+        if (deleteWindow)
+            window.reset();
+    });
+    QWidget *raw = window.get();
+    const QPoint start = raw->geometry().topLeft();
+    const QPoint caption = raw->mapToGlobal(QPoint(200, 10));
+    press(raw, caption);
+    drag(raw, caption + QPoint(1, 0));
+    QVERIFY(heard.isEmpty());
+    drag(raw, caption + QPoint(30, 10));
+    QCOMPARE(heard, QList<QPoint>{ caption });
+    QVERIFY(!loopRan);
+    QVERIFY(!WindowMoveLoop::isRunning());
+    if (deleteWindow) {
+        QVERIFY(bar.isNull());
+        return;
+    }
+    drag(raw, caption + QPoint(60, 25));
+    release(raw, caption + QPoint(60, 25));
+    QCOMPARE(heard.size(), 1);
+    QCOMPARE(raw->geometry().topLeft(), start);
 }
 
 void tst_WindowTitleBar::edgeDragResizes()

@@ -172,6 +172,7 @@ void DockWindowPrivate::init()
     layout->invalidate();
     WindowTitleBar *frame2 = WindowTitleBar::get(window);
     frame2->setSysMenuButtonVisible(false);
+    connect(frame2, &WindowTitleBar::captionDragStarted, this, &DockWindowPrivate::frameCaptionDragged);
     frame2->setVisible(true);
 }
 
@@ -258,6 +259,19 @@ void DockWindowPrivate::updateCaptions(bool show)
         window->setWindowTitle(title.isEmpty() ? titleBar->title() : title);
     }
     titleBar->setVisible(n > 1 || documents);
+    // Without a title bar of its own the frame's caption is the only place
+    // to take the window by, and it must dock as that title bar would.
+    if (WindowTitleBar *frame = WindowTitleBar::find(window)) {
+        const bool single = n == 1 && !documents;
+        frame->setCaptionDragDelegated(single);
+        const int height = single ? window->style()->pixelMetric(QStyle::PM_TitleBarHeight) : -1;
+        if (height != frameTitleHeight) {
+            frameTitleHeight = height;
+            frame->setTitleHeight(height);
+            if (frame->isVisible())
+                frame->show();
+        }
+    }
     if (n > 0) {
         layout->invalidate();
         layout->activate();
@@ -282,6 +296,23 @@ bool DockWindowPrivate::eventFilter(QObject *watched, QEvent *event)
     // This window may be docked, and so deleted, by the drag.
     DockWidgetDragDrop::dragNow(m, layoutPanel, press);
     return true;
+}
+
+void DockWindowPrivate::frameCaptionDragged(const QPoint &globalPressPos)
+{
+    DockPanelManager *m = engine != nullptr ? engine->dockManager() : nullptr;
+    DockWidgetDragDrop *dragDrop = m != nullptr ? m->orv_d().dragDrop : nullptr;
+    if (dragDrop == nullptr || layoutPanel.isNull() || titleBar->isVisibleTo(window)) {
+        // Nothing to dock into, or the window's own title bar docks it:
+        // the caption moves the window as any frame would.
+        WindowTitleBar::startDrag(window, globalPressPos);
+        return;
+    }
+    if (dragDrop->isActive())
+        return;
+    const QPoint press = layoutPanel->mapFromGlobal(globalPressPos);
+    // This window may be docked, and so deleted, by the drag.
+    DockWidgetDragDrop::dragNow(m, layoutPanel, press);
 }
 
 void DockWindowPrivate::placeWindow()

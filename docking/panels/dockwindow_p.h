@@ -57,6 +57,9 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool rootReportsEmpty() const;
     void release();
+    // A drag of the window frame's caption: with one group (the window's
+    // own title bar hidden) it drags the window's root, so that it docks.
+    void frameCaptionDragged(const QPoint &globalPressPos);
 
     DockWindow *window;
     DockLayoutEngine *engine;
@@ -68,6 +71,9 @@ public:
     QSize savedSize = QSize(100, 100);
     bool active = false;
     bool geometryFromPanels = false;
+    // The caption height asked of the window frame: a caption to take the
+    // window by while it holds one group, the style's thin edge otherwise.
+    int frameTitleHeight = -1;
 
 public Q_SLOTS:
     void closeDockPanel();

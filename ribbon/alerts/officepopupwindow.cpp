@@ -112,6 +112,12 @@ QSize OfficePopupWindowPrivate::centralSize() const
     return hint.isValid() ? hint : m_centralWidget->size();
 }
 
+int OfficePopupWindowPrivate::bodyIndent() const
+{
+    const auto *theme = qobject_cast<const PopupDrawHelper *>(q->style());
+    return theme != nullptr ? qMax(0, theme->bodyIndent()) : 0;
+}
+
 void OfficePopupWindowPrivate::initTitleBarOption(StyleOptionPopupTitleBar *option) const
 {
     option->initFrom(q);
@@ -133,7 +139,8 @@ void OfficePopupWindowPrivate::initTitleBarOption(StyleOptionPopupTitleBar *opti
     QStyle *style = q->style();
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, q);
     option->rect.setHeight(style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q));
-    option->rect.setWidth(qMax(m_titleBar->sizeHint().width(), centralSize().width() + 2 * frame + 4));
+    option->rect.setWidth(
+        qMax(m_titleBar->sizeHint().width(), centralSize().width() + bodyIndent() + 2 * frame + 4));
 }
 
 void OfficePopupWindowPrivate::initFrameOption(QStyleOptionFrame *option) const
@@ -159,7 +166,8 @@ void OfficePopupWindowPrivate::initFrameOption(QStyleOptionFrame *option) const
                             .height();
     const QSize central = centralSize();
     const int lw = option->lineWidth;
-    option->rect = QRect(0, 0, central.width() + 2 * lw, central.height() + 2 * lw + captionHeight);
+    option->rect =
+        QRect(0, 0, central.width() + bodyIndent() + 2 * lw, central.height() + 2 * lw + captionHeight);
 }
 
 void OfficePopupWindowPrivate::layoutChildren()
@@ -188,7 +196,7 @@ void OfficePopupWindowPrivate::layoutChildren()
     }
     if (m_centralWidget != nullptr) {
         const int y = frame + 2 + (m_titleBar->height() > 0 ? m_titleBar->geometry().bottom() : titleHeight);
-        m_centralWidget->move(frame + 2, y);
+        m_centralWidget->move(frame + 2 + bodyIndent(), y);
         m_centralWidget->resize(centralSize());
     }
     m_state = Shown;

@@ -40,6 +40,7 @@ public:
     void initTitleBarOption(StyleOptionPopupTitleBar *option) const;
     void initFrameOption(QStyleOptionFrame *option) const;
     QSize centralSize() const;
+    int bodyIndent() const;
     void layoutChildren();
     void animateStep(int steps);
     void applyCurrent();

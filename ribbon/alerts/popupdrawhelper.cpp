@@ -68,6 +68,11 @@ void PopupDrawHelper::refreshColors()
     setAllGroups(m_palette, QPalette::WindowText, QColor(255, 255, 255));
 }
 
+int PopupDrawHelper::bodyIndent() const
+{
+    return 0;
+}
+
 int PopupDrawHelper::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     Q_UNUSED(option);
@@ -221,6 +226,13 @@ void PopupOffice2000DrawHelper::refreshColors()
     m_captionTextColor = QColor(255, 255, 255);
 }
 
+int PopupOffice2000DrawHelper::bodyIndent() const
+{
+    // The dark stripe at the left of the body, and a little air after it:
+    // text drawn over it would be unreadable.
+    return GradientBand + 2;
+}
+
 void PopupOffice2000DrawHelper::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                               QPainter *painter, const QWidget *widget) const
 {
@@ -252,6 +264,11 @@ void PopupMSNDrawHelper::refreshColors()
 {
     m_boldCaption = false;
     m_captionTextColor = QColor(0, 0, 0);
+}
+
+int PopupMSNDrawHelper::bodyIndent() const
+{
+    return 0;
 }
 
 void PopupMSNDrawHelper::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,

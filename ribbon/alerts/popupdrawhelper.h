@@ -28,6 +28,9 @@ public:
 
     // Sets the theme's colours; the alert calls it when its style changes.
     virtual void refreshColors();
+    // Width the frame keeps at the left of the body for its own drawing;
+    // the alert places its body right of it and widens by as much.
+    virtual int bodyIndent() const;
 
 protected:
     static bool isPopupCaption(const QStyleOption *option);
@@ -51,6 +54,7 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
     void refreshColors() override;
+    int bodyIndent() const override;
 };
 
 class ORVANE_RIBBON_EXPORT PopupMSNDrawHelper : public PopupOffice2000DrawHelper
@@ -60,6 +64,7 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
     void refreshColors() override;
+    int bodyIndent() const override;
 };
 
 class ORVANE_RIBBON_EXPORT PopupOffice2003DrawHelper : public PopupDrawHelper

@@ -9,10 +9,10 @@
 #include "popupmenu.h"
 #include "segoemdl2font.h"
 
-#include <QtCore/QMap>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
+#include <QtCore/QVarLengthArray>
 #include <QtCore/QVariantAnimation>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -20,6 +20,9 @@
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFrame>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 bool isSeparator(QChar c);
@@ -66,11 +69,27 @@ public:
     }
     ~RibbonSearchBarPrivate() override;
 
+    // Per key, in key order: its case-folded form (searched case-sensitively,
+    // which is much cheaper per keystroke than folding both sides each
+    // time), its actions as places in m_indexedActions, and where its first
+    // and last path separators stand (-1 without any).
+    struct IndexEntry
+    {
+        QString key;
+        QString folded;
+        QVarLengthArray<int, 2> actions;
+        int firstSeparator = -1;
+        int lastSeparator = -1;
+        // Simple case folding keeps the length; where it would not, the
+        // key is searched as written, case-insensitively.
+        bool foldedUsable = true;
+    };
+
     void init(RibbonBar *ribbonBar);
     void rebuildIndex();
-    void indexAction(QAction *action);
-    void indexKey(const QString &key, QAction *action);
-    QList<QAction *> findActions(const QString &text) const;
+    QList<QAction *> findActions(const QString &text);
+    bool matchesPlain(const IndexEntry &entry, const QString &text, const QString &folded) const;
+    void markIndexDirty();
     void updatePopup(const QString &text);
     void updateWidth(bool animate);
 
@@ -89,15 +108,19 @@ public:
     QAction *m_suggestionsHeader = nullptr;
     QAction *m_helpItem = nullptr;
     QIcon m_icon;
-    // Per key: its actions and where its first and last path separators
-    // stand (-1 without any), found once when the index is built.
-    struct IndexEntry
-    {
-        QList<QPointer<QAction>> actions;
-        int firstSeparator = -2;
-        int lastSeparator = -1;
-    };
-    QMap<QString, IndexEntry> m_index;
+    std::vector<IndexEntry> m_index;
+    QList<QPointer<QAction>> m_indexedActions;
+    bool m_indexDirty = true;
+    // The previous plain query (folded) and the entries a query containing
+    // it can still match: the ones it matched and every key with a path
+    // separator (those are not monotonic in the query). Valid only when the
+    // previous scan went over all entries.
+    QString m_lastQuery;
+    std::vector<int> m_lastCandidates;
+    bool m_lastComplete = false;
+    // Marks of the actions already listed by the current query.
+    std::vector<quint32> m_seen;
+    quint32 m_seenStamp = 0;
 };
 
 RibbonSearchBarPrivate::~RibbonSearchBarPrivate()
@@ -130,53 +153,91 @@ void RibbonSearchBarPrivate::init(RibbonBar *ribbonBar)
     m_suggestionsHeader->setSeparator(true);
 }
 
+void RibbonSearchBarPrivate::markIndexDirty()
+{
+    m_indexDirty = true;
+}
+
 void RibbonSearchBarPrivate::rebuildIndex()
 {
-    m_index.clear();
-    RibbonBar *bar = m_ribbonBar;
-    if (bar == nullptr)
-        return;
-    if (RibbonQuickAccessBar *quick = bar->quickAccessBar()) {
-        const QList<QAction *> actions = quick->actions();
-        for (QAction *action : actions)
-            indexAction(action);
-    }
-    for (int i = 0; i < bar->pageCount(); ++i) {
-        RibbonPage *page = bar->page(i);
-        if (page == nullptr)
-            continue;
-        for (int j = 0; j < page->groupCount(); ++j) {
-            const QList<QAction *> actions = page->group(j)->actions();
-            for (QAction *action : actions)
-                indexAction(action);
-        }
-    }
-}
-
-void RibbonSearchBarPrivate::indexKey(const QString &key, QAction *action)
-{
-    IndexEntry &entry = m_index[key];
-    if (entry.firstSeparator == -2) {
-        entry.firstSeparator = -1;
-        for (int i = 0; i < key.size(); ++i) {
-            if (isSeparator(key.at(i))) {
-                if (entry.firstSeparator < 0)
-                    entry.firstSeparator = i;
-                entry.lastSeparator = i;
+    QList<QAction *> actions;
+    if (RibbonBar *bar = m_ribbonBar) {
+        const auto collect = [&actions](const QList<QAction *> &list) {
+            for (QAction *action : list) {
+                if (!action->property(InvisibleActionProperty).isValid())
+                    actions.append(action);
             }
+        };
+        if (RibbonQuickAccessBar *quick = bar->quickAccessBar())
+            collect(quick->actions());
+        for (int i = 0; i < bar->pageCount(); ++i) {
+            RibbonPage *page = bar->page(i);
+            if (page == nullptr)
+                continue;
+            for (int j = 0; j < page->groupCount(); ++j)
+                collect(page->group(j)->actions());
         }
     }
-    entry.actions.append(action);
-}
 
-void RibbonSearchBarPrivate::indexAction(QAction *action)
-{
-    if (action->property(InvisibleActionProperty).isValid())
-        return;
-    if (!action->text().isEmpty())
-        indexKey(action->text(), action);
-    if (!action->toolTip().isEmpty())
-        indexKey(action->toolTip(), action);
+    // The same actions, none changed since: the index stands.
+    if (!m_indexDirty && actions.size() == m_indexedActions.size()) {
+        bool same = true;
+        for (qsizetype i = 0; same && i < actions.size(); ++i)
+            same = m_indexedActions.at(i).data() == actions.at(i);
+        if (same)
+            return;
+    }
+
+    for (const QPointer<QAction> &action : std::as_const(m_indexedActions)) {
+        if (action != nullptr)
+            disconnect(action, &QAction::changed, this, &RibbonSearchBarPrivate::markIndexDirty);
+    }
+    m_indexedActions.clear();
+    m_index.clear();
+    m_lastComplete = false;
+    m_lastCandidates.clear();
+    m_indexDirty = false;
+
+    struct Key
+    {
+        QString text;
+        int action;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(actions.size()) * 2);
+    m_indexedActions.reserve(actions.size());
+    for (QAction *action : std::as_const(actions)) {
+        const int id = int(m_indexedActions.size());
+        m_indexedActions.append(action);
+        connect(action, &QAction::changed, this, &RibbonSearchBarPrivate::markIndexDirty);
+        const QString text = action->text();
+        if (!text.isEmpty())
+            keys.push_back({ text, id });
+        const QString toolTip = action->toolTip();
+        if (!toolTip.isEmpty())
+            keys.push_back({ toolTip, id });
+    }
+    // Stable: one key's actions keep the order they were met in.
+    std::stable_sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) { return a.text < b.text; });
+    for (const Key &k : keys) {
+        if (m_index.empty() || m_index.back().key != k.text) {
+            IndexEntry entry;
+            entry.key = k.text;
+            entry.folded = k.text.toCaseFolded();
+            entry.foldedUsable = entry.folded.size() == entry.key.size();
+            for (qsizetype i = 0; i < entry.key.size(); ++i) {
+                if (isSeparator(entry.key.at(i))) {
+                    if (entry.firstSeparator < 0)
+                        entry.firstSeparator = int(i);
+                    entry.lastSeparator = int(i);
+                }
+            }
+            m_index.push_back(std::move(entry));
+        }
+        m_index.back().actions.append(k.action);
+    }
+    m_seen.assign(size_t(m_indexedActions.size()), 0);
+    m_seenStamp = 0;
 }
 
 namespace {
@@ -194,11 +255,11 @@ bool isSeparator(QChar c)
 #endif
 }
 
-bool containsOutsideSeparators(const QString &key, int first, int last, const QString &text)
+bool containsOutsideSeparators(QStringView key, int first, int last, QStringView text, Qt::CaseSensitivity cs)
 {
     qsizetype from = 0;
     for (;;) {
-        const qsizetype i = key.indexOf(text, from, Qt::CaseInsensitive);
+        const qsizetype i = key.indexOf(text, from, cs);
         if (i < 0)
             return false;
         if (first < 0 || (i <= first && i + text.size() > last))
@@ -221,36 +282,85 @@ bool hasWildcards(const QString &text)
 
 } // namespace
 
-QList<QAction *> RibbonSearchBarPrivate::findActions(const QString &text) const
+bool RibbonSearchBarPrivate::matchesPlain(const IndexEntry &entry, const QString &text,
+                                          const QString &folded) const
+{
+    if (entry.foldedUsable && folded.size() == text.size())
+        return containsOutsideSeparators(entry.folded, entry.firstSeparator, entry.lastSeparator, folded,
+                                         Qt::CaseSensitive);
+    return containsOutsideSeparators(entry.key, entry.firstSeparator, entry.lastSeparator, text, Qt::CaseInsensitive);
+}
+
+QList<QAction *> RibbonSearchBarPrivate::findActions(const QString &text)
 {
     QList<QAction *> result;
     if (text.isEmpty())
         return result;
+    if (m_indexDirty)
+        rebuildIndex();
     const bool plain = !hasWildcards(text);
+    const QString folded = plain ? text.toCaseFolded() : QString();
     const QRegularExpression expression(
         plain ? QString() : QRegularExpression::wildcardToRegularExpression(QStringLiteral("*%1*").arg(text)),
         QRegularExpression::CaseInsensitiveOption);
-    const auto matches = [&](const QString &key, const IndexEntry &entry) {
-        return plain ? containsOutsideSeparators(key, entry.firstSeparator, entry.lastSeparator, text)
-                     : expression.match(key).hasMatch();
-    };
+
+    // Typing on narrows the previous answer: only what it kept is searched.
+    const bool narrowing = plain && m_lastComplete && folded.contains(m_lastQuery);
+    std::vector<int> candidates;
+    if (plain)
+        candidates.reserve(narrowing ? m_lastCandidates.size() : m_index.size());
+    const size_t count = narrowing ? m_lastCandidates.size() : m_index.size();
+
+    if (++m_seenStamp == 0) {
+        std::fill(m_seen.begin(), m_seen.end(), 0);
+        m_seenStamp = 1;
+    }
     const int limit = m_maxSearchItemCount;
-    QSet<const QAction *> seen;
-    seen.reserve(m_index.size());
-    for (auto it = m_index.cbegin(); it != m_index.cend(); ++it) {
-        if (!matches(it.key(), it.value()))
+    const qsizetype wanted = limit < 0 ? qsizetype(m_indexedActions.size()) : qsizetype(limit);
+    result.reserve(qMin(wanted, qsizetype(count)));
+    // Raw views: this loop runs for every key on every keystroke.
+    const IndexEntry *entries = m_index.data();
+    const int *order = narrowing ? m_lastCandidates.data() : nullptr;
+    const QPointer<QAction> *actions = m_indexedActions.constData();
+    quint32 *seen = m_seen.data();
+    const quint32 stamp = m_seenStamp;
+    const bool foldedQuery = plain && folded.size() == text.size();
+    bool complete = true;
+    for (size_t n = 0; n < count; ++n) {
+        const int index = order != nullptr ? order[n] : int(n);
+        const IndexEntry &entry = entries[index];
+        bool matched;
+        if (!plain) {
+            matched = expression.match(entry.key).hasMatch();
+        } else if (foldedQuery && entry.foldedUsable && entry.firstSeparator < 0) {
+            matched = QStringView(entry.folded).indexOf(QStringView(folded)) >= 0;
+            if (matched)
+                candidates.push_back(index);
+        } else {
+            matched = matchesPlain(entry, text, folded);
+            candidates.push_back(index);
+        }
+        if (!matched)
             continue;
-        for (const QPointer<QAction> &action : it.value().actions) {
+        for (int id : entry.actions) {
             // The limit holds exactly, also inside one key's list.
             if (limit != -1 && result.size() >= limit)
-                return result;
-            if (action != nullptr && !seen.contains(action.data())) {
-                seen.insert(action.data());
-                result.append(action.data());
+                break;
+            QAction *action = actions[id].data();
+            if (action != nullptr && seen[id] != stamp) {
+                seen[id] = stamp;
+                result.append(action);
             }
         }
-        if (limit != -1 && result.size() >= limit)
+        if (limit != -1 && result.size() >= limit) {
+            complete = n + 1 == count;
             break;
+        }
+    }
+    m_lastComplete = plain && complete;
+    if (m_lastComplete) {
+        m_lastQuery = folded;
+        m_lastCandidates.swap(candidates);
     }
     return result;
 }
@@ -273,8 +383,12 @@ void RibbonSearchBarPrivate::updatePopup(const QString &text)
     const QList<QAction *> snapshot = m_popup->actions();
     const QList<QAction *> found = findActions(text);
     const QList<QAction *> suggested = m_suggestedActions;
+    // Sets, not list look-ups: with thousands of matches a keystroke would
+    // otherwise compare every listed action with every found one.
+    const QSet<QAction *> foundSet(found.cbegin(), found.cend());
+    const QSet<QAction *> snapshotSet(snapshot.cbegin(), snapshot.cend());
     for (QAction *action : snapshot) {
-        if (found.contains(action) || action == m_actionsHeader)
+        if (foundSet.contains(action) || action == m_actionsHeader)
             continue;
         if (!text.isEmpty()) {
             if (action == m_helpHeader || action == m_helpItem)
@@ -284,10 +398,11 @@ void RibbonSearchBarPrivate::updatePopup(const QString &text)
         }
         m_popup->removeAction(action);
     }
+    const bool helpListed = m_popup->actions().contains(m_helpHeader);
     for (QAction *action : found) {
-        if (snapshot.contains(action))
+        if (snapshotSet.contains(action))
             continue;
-        if (m_popup->actions().contains(m_helpHeader))
+        if (helpListed)
             m_popup->insertAction(m_helpHeader, action);
         else
             m_popup->addAction(action);
@@ -298,7 +413,7 @@ void RibbonSearchBarPrivate::updatePopup(const QString &text)
         m_popup->removeAction(m_helpItem);
         m_helpText.clear();
     } else {
-        if (!snapshot.contains(m_helpHeader)) {
+        if (!snapshotSet.contains(m_helpHeader)) {
             m_popup->addAction(m_helpHeader);
             m_popup->addAction(m_helpItem);
             m_helpHeader->setEnabled(true);

@@ -9,6 +9,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
+#include <memory>
+
 namespace {
 
 // A body of a chosen size.
@@ -58,6 +60,8 @@ private Q_SLOTS:
     void baseThemePixels();
     void office2003Gripper();
     void office2007Colors();
+    void iconsAndTextKeepApart_data();
+    void iconsAndTextKeepApart();
 };
 
 void tst_OfficePopupWindow::defaults()
@@ -334,6 +338,90 @@ void tst_OfficePopupWindow::office2007Colors()
     }
     QCOMPARE(images[1].pixelColor(0, 40), QColor(0, 45, 250));
     QVERIFY(theme2007.m_hoverFill.isValid());
+}
+
+void tst_OfficePopupWindow::iconsAndTextKeepApart_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("stripeWidth");
+    QTest::newRow("base") << 0 << 0;
+    QTest::newRow("2000") << 1 << 31;
+    QTest::newRow("MSN") << 2 << 0;
+    QTest::newRow("2003") << 3 << 0;
+    QTest::newRow("2007") << 4 << 0;
+    QTest::newRow("2010") << 5 << 0;
+}
+
+// The caption's icon, the caption's text and the body's text never paint
+// over one another, nor does the body lie on the dark stripe that the 2000
+// theme draws at the left of the body.
+void tst_OfficePopupWindow::iconsAndTextKeepApart()
+{
+    QFETCH(int, theme);
+    QFETCH(int, stripeWidth);
+    std::unique_ptr<PopupDrawHelper> style;
+    switch (theme) {
+    case 1: style.reset(new PopupOffice2000DrawHelper); break;
+    case 2: style.reset(new PopupMSNDrawHelper); break;
+    case 3: style.reset(new PopupOffice2003DrawHelper); break;
+    case 4: style.reset(new PopupOffice2007DrawHelper); break;
+    case 5: style.reset(new PopupOffice2010DrawHelper); break;
+    default: break;
+    }
+    OfficePopupWindow window;
+    if (style)
+        window.setStyle(style.get());
+    window.setDisplayTime(-1);
+    QPixmap square(16, 16);
+    square.fill(QColor(15, 108, 189));
+    window.setTitleIcon(QIcon(square));
+    window.setTitleText(QStringLiteral("Backup"));
+    window.setBodyText(QStringLiteral("The backup has finished:\n1,204 files copied."));
+    window.setTitleCloseButtonVisible(true);
+    QVERIFY(window.showPopup(QPoint(900, 700)));
+
+    const auto inWindow = [&window](const QWidget *w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    const QRect iconRect = inWindow(d(&window)->m_titleBar->m_icon);
+    const QRect titleRect = inWindow(d(&window)->m_titleBar->m_text);
+    QWidget *body = window.centralWidget();
+    const QRect bodyRect = body->geometry();
+    QVERIFY(d(&window)->m_titleBar->m_icon->isVisible());
+    QVERIFY(!iconRect.isEmpty() && !titleRect.isEmpty() && !bodyRect.isEmpty());
+    QVERIFY(!iconRect.intersects(titleRect));
+    QVERIFY(!iconRect.intersects(bodyRect));
+    QVERIFY(!titleRect.intersects(bodyRect));
+    StyleOptionPopupTitleBar option;
+    d(&window)->initTitleBarOption(&option);
+    const QRect sysMenu =
+        window.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarSysMenu, &window);
+    QVERIFY(!sysMenu.intersects(titleRect));
+    QVERIFY(!sysMenu.intersects(bodyRect));
+    QVERIFY(QRect(QPoint(0, 0), window.size()).contains(bodyRect));
+
+    // The stripe, from the frame's own pixels below the caption.
+    body->hide();
+    const QImage frame = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    body->show();
+    const int captionBottom = window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2;
+    const QColor navy(0, 0, 128);
+    QRect stripe;
+    for (int y = captionBottom + 1; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (frame.pixelColor(x, y) == navy)
+                stripe |= QRect(x, y, 1, 1);
+        }
+    }
+    QCOMPARE(stripe.width(), stripeWidth);
+    if (stripe.isEmpty())
+        return;
+    QVERIFY(!stripe.intersects(bodyRect));
+    // Nothing of the body's text lands on it.
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = stripe.top(); y <= stripe.bottom(); ++y) {
+        for (int x = stripe.left(); x <= stripe.right(); ++x)
+            QCOMPARE(shown.pixelColor(x, y), navy);
+    }
+    window.closePopup();
 }
 
 QTEST_MAIN(tst_OfficePopupWindow)

@@ -67,6 +67,9 @@ private Q_SLOTS:
     void searchQueries();
     void searchCount_data();
     void searchCount();
+    void searchWhileTyping_data();
+    void searchWhileTyping();
+    void searchSeesChangedActions();
     void searchWidths();
     void searchPopupRunsAction();
     void searchHelpAndSuggestions();
@@ -465,6 +468,85 @@ void tst_RibbonBars::searchCount()
     group->addAction(new QAction(QStringLiteral("Align Left"), group));
     f.search->setMaxSearchItemCount(maximum);
     QCOMPARE(f.search->findActions(QStringLiteral("align")).size(), expected);
+}
+
+void tst_RibbonBars::searchWhileTyping_data()
+{
+    QTest::addColumn<QStringList>("keystrokes");
+    QTest::newRow("typing on") << QStringList{ QStringLiteral("c"), QStringLiteral("co"), QStringLiteral("cop"),
+                                               QStringLiteral("copy") };
+    // A key with a path separator may match a longer query after failing
+    // a shorter one ("o" lies on one side of the slash, "on/o" covers it).
+    QTest::newRow("onto the slash") << QStringList{ QStringLiteral("o"), QStringLiteral("on"), QStringLiteral("on/"),
+                                                    QStringLiteral("on/o"), QStringLiteral("on/off r") };
+    QTest::newRow("case changes") << QStringList{ QStringLiteral("p"), QStringLiteral("pA"), QStringLiteral("PAS"),
+                                                  QStringLiteral("paste") };
+    QTest::newRow("deleting") << QStringList{ QStringLiteral("copy"), QStringLiteral("cop"), QStringLiteral("co"),
+                                              QStringLiteral("c") };
+    QTest::newRow("wildcard between") << QStringList{ QStringLiteral("d"), QStringLiteral("d*"), QStringLiteral("d*e"),
+                                                      QStringLiteral("du") };
+    QTest::newRow("no match then more") << QStringList{ QStringLiteral("x"), QStringLiteral("xy"), QStringLiteral("c") };
+}
+
+// Each keystroke answers as a query of its own would, whatever came before.
+void tst_RibbonBars::searchWhileTyping()
+{
+    QFETCH(QStringList, keystrokes);
+    SearchFixture typing;
+    QWidget host;
+    typing.search->setParent(&host);
+    host.resize(600, 100);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    typing.search->setMaxSearchItemCount(-1);
+    typing.search->showPopup(keystrokes.first());
+    for (const QString &query : std::as_const(keystrokes)) {
+        typing.search->showPopup(query);
+        SearchFixture fresh;
+        fresh.search->setMaxSearchItemCount(-1);
+        QCOMPARE(typing.texts(typing.search->findActions(query)), fresh.texts(fresh.search->findActions(query)));
+    }
+}
+
+void tst_RibbonBars::searchSeesChangedActions()
+{
+    SearchFixture f;
+    QWidget host;
+    f.search->setParent(&host);
+    host.resize(600, 100);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    f.search->showPopup(QStringLiteral("cop"));
+    auto *popup = qobject_cast<QMenu *>(f.search->popup());
+    QVERIFY(popup != nullptr);
+    QTRY_VERIFY(popup->isVisible());
+    QAction *paste = f.actions.value(QStringLiteral("Paste"));
+    QVERIFY(!popup->actions().contains(paste));
+
+    // Renamed while the popup is open: the next keystroke finds it.
+    paste->setText(QStringLiteral("Copy and Paste"));
+    f.search->showPopup(QStringLiteral("copy"));
+    QVERIFY(popup->actions().contains(paste));
+    QVERIFY(f.search->findActions(QStringLiteral("copy")).contains(paste));
+    // And no longer under its old words.
+    paste->setText(QStringLiteral("Insert"));
+    paste->setToolTip(QStringLiteral("Insert"));
+    QVERIFY(!f.search->findActions(QStringLiteral("copy")).contains(paste));
+    QCOMPARE(f.search->findActions(QStringLiteral("insert")), QList<QAction *>{ paste });
+
+    // Deleted: gone from the answer, nothing dangles.
+    QAction *copy = f.actions.value(QStringLiteral("Copy"));
+    QVERIFY(f.search->findActions(QStringLiteral("co")).contains(copy));
+    delete copy;
+    f.actions.remove(QStringLiteral("Copy"));
+    QCOMPARE(f.texts(f.search->findActions(QStringLiteral("cop"))),
+             (QStringList{ QStringLiteral("&Copy Format"), QStringLiteral("Duplicate") }));
+    f.search->closePopup();
+
+    // Marked invisible while the popup is closed: skipped from then on.
+    QAction *format = f.actions.value(QStringLiteral("&Copy Format"));
+    format->setProperty("__orv_Action_Invisible", true);
+    QCOMPARE(f.texts(f.search->findActions(QStringLiteral("cop"))), QStringList{ QStringLiteral("Duplicate") });
 }
 
 void tst_RibbonBars::searchWidths()

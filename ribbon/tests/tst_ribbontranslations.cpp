@@ -3,13 +3,17 @@
 #include "ribbonbar.h"
 #include "ribbonbarcustomizepage.h"
 #include "ribboncustomizeforms_p.h"
+#include "ribbongroup.h"
 #include "ribbonpage.h"
+#include "ribbonpagesystemrecentfilelist.h"
 #include "ribbonquickaccessbarcustomizepage.h"
+#include "ribbonsearchbar.h"
 
 #include <QtCore/QTranslator>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 // Installing a translator is once per process, so these run in their own
@@ -23,7 +27,10 @@ private Q_SLOTS:
     void unknownNameFails();
     void compiledFilesPresent_data();
     void compiledFilesPresent();
+    void applicationTextsTranslated_data();
+    void applicationTextsTranslated();
     void loadsOnce();
+    void applicationPartsShowTranslations();
 };
 
 void tst_RibbonTranslations::init()
@@ -69,6 +76,29 @@ void tst_RibbonTranslations::compiledFilesPresent()
     QCOMPARE(translator.translate("Orvane::RibbonBar", "Minimize the Ribbon"), minimize);
 }
 
+void tst_RibbonTranslations::applicationTextsTranslated_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("source");
+    const char *const locales[] = { "de_DE", "fr_FR", "pl_PL", "ru_RU", "zh_CN" };
+    // The texts the application parts (recent files, search bar) show.
+    const char *const sources[] = { "Recent Documents", "Search...", "Actions", "Help", "Suggested Actions",
+                                    "Get help with" };
+    for (const char *locale : locales) {
+        for (const char *source : sources)
+            QTest::addRow("%s %s", locale, source) << QString::fromLatin1(locale) << QByteArray(source);
+    }
+}
+
+void tst_RibbonTranslations::applicationTextsTranslated()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, source);
+    QTranslator translator;
+    QVERIFY(translator.load(QLocale(locale), QString(), QString(), QStringLiteral(":/translations/ribbon")));
+    QVERIFY(!translator.translate("Orvane::RibbonBar", source.constData()).isEmpty());
+}
+
 void tst_RibbonTranslations::loadsOnce()
 {
     QVERIFY(RibbonBar::loadTranslation(QStringLiteral("de_DE")));
@@ -91,6 +121,35 @@ void tst_RibbonTranslations::loadsOnce()
     QVERIFY(RibbonBar::loadTranslation(QStringLiteral("fr_FR")));
     QVERIFY(RibbonBar::loadTranslation(QStringLiteral("nothing")));
     QCOMPARE(RibbonBar::tr_compatible("Minimize the Ribbon"), QStringLiteral("Menüband minimieren"));
+}
+
+// Runs after loadsOnce, with the German translation installed.
+void tst_RibbonTranslations::applicationPartsShowTranslations()
+{
+    RibbonPageSystemRecentFileList recent{ QString() };
+    QCOMPARE(recent.windowTitle(), QStringLiteral("Zuletzt verwendete Dokumente"));
+    RibbonBar bar;
+    RibbonPage *page = bar.addPage(QStringLiteral("Start"));
+    RibbonGroup *group = page->addGroup(QStringLiteral("Zwischenablage"));
+    group->addAction(new QAction(QStringLiteral("Kopieren"), group));
+    RibbonSearchBar *search = bar.searchBar();
+    QCOMPARE(search->placeholderText(), QStringLiteral("Suchen..."));
+    QWidget host;
+    search->setParent(&host);
+    host.resize(600, 100);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    search->showPopup(QStringLiteral("kop"));
+    auto *popup = qobject_cast<QMenu *>(search->popup());
+    QVERIFY(popup != nullptr);
+    QTRY_VERIFY(popup->isVisible());
+    QStringList texts;
+    const QList<QAction *> actions = popup->actions();
+    for (const QAction *action : actions)
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{ QStringLiteral("Aktionen"), QStringLiteral("Kopieren"), QStringLiteral("Hilfe"),
+                                  QStringLiteral("Hilfe erhalten zu \"kop\"") }));
+    search->closePopup();
 }
 
 QTEST_MAIN(tst_RibbonTranslations)

@@ -1,0 +1,359 @@
+// A floating window holding one tab group shows no title bar of its own:
+// dragging the window frame's caption must dock it as that title bar would.
+
+#include "docktesthelpers.h"
+
+#include "commonstyle.h"
+#include "dockguides_p.h"
+#include "dockmarkerstyleoption.h"
+#include "dockwidgetdragdrop_p.h"
+#include "dockwindow.h"
+#include "nativewindowhelpers_p.h"
+#include "windowtitlebar.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtGui/QWindow>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyleOptionTitleBar>
+#include <QtWidgets/QTextEdit>
+
+#include <functional>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *window, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString &text, bool autorep, ushort count);
+QT_END_NAMESPACE
+
+namespace {
+
+// Input through the window system layer, with global positions, as the move
+// loop and the frame see the user's.
+void mouse(QWidget *window, QEvent::Type type, const QPoint &global)
+{
+    static int timestamp = 100000;
+    timestamp += 10000;
+    QWindow *handle = window->windowHandle();
+    const Qt::MouseButtons state = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const QPointF local = QPointF(global) - QPointF(handle->position());
+    qt_handleMouseEvent(handle, local, global, state, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                        type, Qt::NoModifier, timestamp);
+}
+
+void key(QWidget *window, int k)
+{
+    qt_handleKeyEvent(window->windowHandle(), QEvent::KeyPress, k, Qt::NoModifier, QString(), false, 1);
+    qt_handleKeyEvent(window->windowHandle(), QEvent::KeyRelease, k, Qt::NoModifier, QString(), false, 1);
+}
+
+QRect globalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+DockWidgetPanel *addPanel(DockPanelManager &manager, const QString &caption, Orvane::DockPanelArea area,
+                          DockPanelBase *target = nullptr)
+{
+    DockWidgetPanel *panel = manager.addDockPanel(caption, QSize(160, 120), area, target);
+    panel->setWidget(new QTextEdit);
+    return panel;
+}
+
+QPoint guidePoint(DockGuideDiamond *guide, int subControl)
+{
+    DockMarkerStyleOption option;
+    initDockMarkerStyleOption(guide, &option);
+    const QRect r = guide->style()->subControlRect(QStyle::ComplexControl(CommonStyle::CC_GuideDiamond), &option,
+                                                   QStyle::SubControl(subControl), guide);
+    return r.isValid() ? guide->mapToGlobal(r.center()) : QPoint(-1, -1);
+}
+
+DockGuideDiamond *visibleDiamond(DockWidgetDragDrop *dragDrop)
+{
+    for (auto it = dragDrop->guides.cbegin(); it != dragDrop->guides.cend(); ++it) {
+        DockGuideDiamond *g = it.value();
+        if (g != nullptr && g->isVisible() && (g->guideKind & (0x20 | 0x800)) != 0)
+            return g;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_DockFrameDrag : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void oneGroupDocksByTheFrameCaption_data();
+    void oneGroupDocksByTheFrameCaption();
+    void captionFollowsTheGroupCount();
+    void escapeLeavesTheTreeUnchanged_data();
+    void escapeLeavesTheTreeUnchanged();
+    void handlerDeletesMidDrag_data();
+    void handlerDeletesMidDrag();
+
+private:
+    // A host with A above E at the left, the central panel, and B floating
+    // alone in its window.
+    void makeHost(bool tracking);
+    DockWindow *floatingWindow() const { return qobject_cast<DockWindow *>(m_b->topDockWindow()); }
+    // Presses on the floating window's frame caption, drags past the start
+    // distance, runs steps inside the drag and returns once it ended.
+    void dragFrameCaption(const std::function<void()> &steps);
+    bool moveTo(const QPoint &global);
+    // Moves over A's group and onto the arrow of its diamond.
+    QPoint toArrow(int subControl);
+    DockWidgetDragDrop *dragDrop() const { return m_manager->orv_d().dragDrop; }
+
+    std::unique_ptr<QWidget> m_host;
+    QPointer<DockPanelManager> m_manager;
+    QPointer<DockWidgetPanel> m_a;
+    QPointer<DockWidgetPanel> m_b;
+};
+
+void tst_DockFrameDrag::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(
+        "^(?!This plugin does not support (propagateSizeHints\\(\\)|grabbing the mouse|raise\\(\\)"
+        "|setting window masks)).*")));
+}
+
+void tst_DockFrameDrag::cleanup()
+{
+    if (WindowMoveLoop::isRunning())
+        WindowMoveLoop::cancel();
+    m_host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList left;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        left.append(QString::fromLatin1(widget->metaObject()->className()));
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+void tst_DockFrameDrag::makeHost(bool tracking)
+{
+    m_host = std::make_unique<QWidget>();
+    m_host->setGeometry(100, 100, 900, 640);
+    m_manager = new DockPanelManager(m_host.get());
+    m_manager->setDockPanelFullContentsWhileDraggingShown(!tracking);
+    m_manager->setCentralWidget(new QTextEdit);
+    m_a = addPanel(*m_manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    addPanel(*m_manager, QStringLiteral("E"), Orvane::BottomDockPanelArea, m_a);
+    m_b = addPanel(*m_manager, QStringLiteral("B"), Orvane::RightDockPanelArea);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    m_manager->setDockPanelFloat(m_b, true);
+    QTRY_VERIFY(floatingWindow() != nullptr && floatingWindow()->isVisible());
+    DockWindow *window = floatingWindow();
+    // Clear of the host, so that the press lands on the window alone.
+    window->setGeometry(1100, 150, 300, 240);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->geometry().topLeft(), QPoint(1100, 150));
+}
+
+void tst_DockFrameDrag::dragFrameCaption(const std::function<void()> &steps)
+{
+    DockWindow *window = floatingWindow();
+    QVERIFY(window != nullptr);
+    WindowTitleBar *frame = WindowTitleBar::find(window);
+    QVERIFY(frame != nullptr);
+    // Inside the caption, clear of the resize band along the top.
+    QStyleOptionTitleBar option;
+    option.initFrom(window);
+    const int height = qMax(frame->titleHeight(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window));
+    const QPoint caption = window->mapToGlobal(QPoint(60, qMax(12, height / 2)));
+    mouse(window, QEvent::MouseMove, caption);
+    mouse(window, QEvent::MouseButtonPress, caption);
+    bool ran = false;
+    bool outlived = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, qApp, [&] {
+        ran = true;
+        steps();
+        if (WindowMoveLoop::isRunning()) {
+            outlived = true;
+            WindowMoveLoop::cancel();
+        }
+    });
+    timer.start(0);
+    // Past the start distance: returns once the drag ended, when the
+    // window may be gone.
+    mouse(window, QEvent::MouseMove, caption + QPoint(12, 12));
+    QVERIFY2(ran, "the drag did not start");
+    QVERIFY2(!outlived, "the drag did not end with the steps");
+    if (m_manager != nullptr)
+        QVERIFY(!dragDrop()->isActive());
+}
+
+bool tst_DockFrameDrag::moveTo(const QPoint &global)
+{
+    mouse(m_host.get(), QEvent::MouseMove, global);
+    return QTest::qWaitFor([&] { return m_manager == nullptr || dragDrop()->lastPos == global; });
+}
+
+QPoint tst_DockFrameDrag::toArrow(int subControl)
+{
+    if (!moveTo(globalRect(m_a->parentPanel()).center()))
+        return QPoint(-1, -1);
+    DockGuideDiamond *guide = nullptr;
+    if (!QTest::qWaitFor([&] { return (guide = visibleDiamond(dragDrop())) != nullptr; }))
+        return QPoint(-1, -1);
+    const QPoint arrow = guidePoint(guide, subControl);
+    if (arrow == QPoint(-1, -1) || !moveTo(arrow) || guide->hotSubControl != subControl)
+        return QPoint(-1, -1);
+    return arrow;
+}
+
+void tst_DockFrameDrag::oneGroupDocksByTheFrameCaption_data()
+{
+    QTest::addColumn<bool>("tracking");
+    QTest::addColumn<int>("subControl");
+    QTest::addColumn<QString>("expected");
+    const QList<bool> modes{ true, false };
+    for (const bool tracking : modes) {
+        const char *mode = tracking ? "tracking" : "native";
+        QTest::addRow("%s, left arrow", mode) << tracking << 0x1 << "H[V[H[T[B*],T[A*]],T[E*]],C]";
+        QTest::addRow("%s, centre", mode) << tracking << 0x100 << "H[V[T[A,B*],T[E*]],C]";
+    }
+}
+
+void tst_DockFrameDrag::oneGroupDocksByTheFrameCaption()
+{
+    QFETCH(bool, tracking);
+    QFETCH(int, subControl);
+    QFETCH(QString, expected);
+    makeHost(tracking);
+    QVERIFY(WindowTitleBar::find(floatingWindow())->isCaptionDragDelegated());
+    bool hit = false;
+    dragFrameCaption([&] {
+        QVERIFY(dragDrop()->isActive());
+        const QPoint arrow = toArrow(subControl);
+        QVERIFY(arrow != QPoint(-1, -1));
+        hit = true;
+        mouse(m_host.get(), QEvent::MouseButtonRelease, arrow);
+    });
+    QVERIFY(hit);
+    QTRY_COMPARE(DockTest::dump(*m_manager), expected);
+    QVERIFY(!m_b->isFloat());
+    DOCK_CHECK(*m_manager);
+    QVERIFY(dragDrop()->phantom.isNull());
+    QVERIFY(dragDrop()->guides.isEmpty());
+}
+
+// With two groups the window shows its own title bar, which docks it, and
+// the frame keeps the style's thin edge; with one group again the frame's
+// caption comes back and docks.
+void tst_DockFrameDrag::captionFollowsTheGroupCount()
+{
+    makeHost(true);
+    DockWindow *window = floatingWindow();
+    WindowTitleBar *frame = WindowTitleBar::find(window);
+    const int thin = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    QVERIFY(frame->isCaptionDragDelegated());
+    QVERIFY(frame->titleHeight() > thin);
+    DockWidgetPanel *f = addPanel(*m_manager, QStringLiteral("F"), Orvane::BottomDockPanelArea, m_b);
+    QTRY_VERIFY(f->topDockWindow() == window);
+    QTRY_VERIFY(!frame->isCaptionDragDelegated());
+    QTRY_COMPARE(frame->titleHeight(), thin);
+    f->closePanel();
+    QTRY_VERIFY(frame->isCaptionDragDelegated());
+    QTRY_VERIFY(frame->titleHeight() > thin);
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockFrameDrag::escapeLeavesTheTreeUnchanged_data()
+{
+    QTest::addColumn<bool>("tracking");
+    QTest::newRow("tracking") << true;
+    QTest::newRow("native") << false;
+}
+
+void tst_DockFrameDrag::escapeLeavesTheTreeUnchanged()
+{
+    QFETCH(bool, tracking);
+    makeHost(tracking);
+    const QString before = DockTest::dump(*m_manager);
+    DockWindow *window = floatingWindow();
+    const QRect geometry = window->geometry();
+    bool hadTarget = false;
+    dragFrameCaption([&] {
+        QVERIFY(toArrow(0x1) != QPoint(-1, -1));
+        hadTarget = !dragDrop()->targetPanel.isNull();
+        key(m_host.get(), Qt::Key_Escape);
+    });
+    QVERIFY(hadTarget);
+    QCOMPARE(DockTest::dump(*m_manager), before);
+    QVERIFY(m_b->isFloat());
+    QCOMPARE(floatingWindow(), window);
+    QTRY_COMPARE(window->geometry(), geometry);
+    QVERIFY(dragDrop()->phantom.isNull());
+    QVERIFY(dragDrop()->guides.isEmpty());
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockFrameDrag::handlerDeletesMidDrag_data()
+{
+    QTest::addColumn<bool>("tracking");
+    QTest::addColumn<QString>("victim");
+    const QList<bool> modes{ true, false };
+    for (const bool tracking : modes) {
+        const char *mode = tracking ? "tracking" : "native";
+        QTest::addRow("%s, dragged panel", mode) << tracking << QStringLiteral("dragged");
+        QTest::addRow("%s, target panel", mode) << tracking << QStringLiteral("target");
+        QTest::addRow("%s, floating window", mode) << tracking << QStringLiteral("window");
+    }
+}
+
+// An application's handler deletes a panel, or the window being dragged,
+// while the pointer rests on a guide: the drag ends or goes on, and
+// nothing touches what is gone.
+void tst_DockFrameDrag::handlerDeletesMidDrag()
+{
+    QFETCH(bool, tracking);
+    QFETCH(QString, victim);
+    makeHost(tracking);
+    QPointer<DockWindow> window = floatingWindow();
+    dragFrameCaption([&] {
+        const QPoint arrow = toArrow(0x1);
+        QVERIFY(arrow != QPoint(-1, -1));
+        bool deleted = false;
+        QTimer deleter;
+        deleter.setSingleShot(true);
+        connect(&deleter, &QTimer::timeout, qApp, [&] {
+            if (victim == QLatin1String("dragged"))
+                delete m_b.data();
+            else if (victim == QLatin1String("target"))
+                delete m_a.data();
+            else
+                delete window.data();
+            deleted = true;
+        });
+        deleter.start(0);
+        QTRY_VERIFY(deleted);
+        if (WindowMoveLoop::isRunning()) {
+            mouse(m_host.get(), QEvent::MouseMove, arrow + QPoint(2, 2));
+            QCoreApplication::processEvents();
+            mouse(m_host.get(), QEvent::MouseButtonRelease, arrow + QPoint(2, 2));
+        }
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(!dragDrop()->isActive());
+    QVERIFY(dragDrop()->phantom.isNull());
+    DOCK_CHECK(*m_manager);
+}
+
+QTEST_MAIN(tst_DockFrameDrag)
+#include "tst_dockframedrag.moc"
