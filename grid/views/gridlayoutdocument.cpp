@@ -4,6 +4,8 @@
 #include "gridcolumnheaderlayout.h"
 #include "gridfilter.h"
 #include "gridlayoutdocument_p.h"
+
+#include "gridfindpanelprimitive.h"
 #include "gridmodeldatabinding.h"
 #include "gridsortcolumnrules.h"
 #include "gridsummary.h"
@@ -368,6 +370,15 @@ bool GridViewBase::saveMiscToXML(IXmlStreamWriter *writer, int options)
             m_controller->summary()->saveToXML(writer);
         if (options & GridBase::SaveRows)
             m_controller->saveToXML(writer);
+    }
+    GridFindPanelPrimitive *panel = orv_findPanel(this);
+    if ((options & GridBase::SaveFindPanel) && panel && panel->isPanelVisible()) {
+        writer->writeStartElement(QStringLiteral("Orvane:FindPanel"));
+        writer->writeAttribute(QStringLiteral("text"), panel->findText());
+        writer->writeAttribute(QStringLiteral("filter"), panel->isFilterChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        writer->writeAttribute(QStringLiteral("caseSensitivity"),
+                               panel->caseSensitivity() == Qt::CaseSensitive ? QStringLiteral("1") : QStringLiteral("0"));
+        writer->writeEndElement();
     }
     writer->writeEndElement();
     return true;
@@ -735,5 +746,14 @@ bool GridViewBase::applyLayout(const GridLayoutData &data)
         m_options->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(*data.groupSummary));
     if (data.zoom)
         m_options->setZoomFactor(*data.zoom);
+    if (data.hasFindPanel && guard) {
+        if (GridFindPanelPrimitive *panel = orv_findPanel(this, true)) {
+            panel->setCaseSensitivity(data.findCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+            panel->setPanelVisible(true, false);
+            if (data.findFilter)
+                panel->setFilterActive(true);
+            panel->setFindText(data.findText);
+        }
+    }
     return guard;
 }

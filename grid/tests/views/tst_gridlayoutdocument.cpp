@@ -3,6 +3,7 @@
 #include "gridcolumn.h"
 #include "gridcolumnheaderlayout.h"
 #include "gridfilter.h"
+#include "gridfindpanelprimitive.h"
 #include "gridfiltergroupcondition.h"
 #include "gridlayoutdocument_p.h"
 #include "gridmodelcontroller.h"
@@ -191,6 +192,35 @@ private Q_SLOTS:
         // Loading a grid's own document into itself changes nothing.
         QVERIFY(f.load(first));
         QCOMPARE(f.save(), first);
+    }
+
+    void findPanelSectionRoundTrips()
+    {
+        Fixture f;
+        // A hidden panel writes no section.
+        QVERIFY(!f.save().contains("FindPanel"));
+        GridFindPanelPrimitive *panel = orv_findPanel(f.view, true);
+        QVERIFY(panel);
+        panel->setCaseSensitivity(Qt::CaseSensitive);
+        panel->setPanelVisible(true, false);
+        panel->setFilterActive(true);
+        panel->setFindText(QStringLiteral("r2 & <c>"));
+        QVERIFY(panel->isPanelVisible());
+        const QByteArray first = f.save();
+        QVERIFY2(first.contains("<Orvane:FindPanel text=\"r2 &amp; &lt;c&gt;\" filter=\"1\" caseSensitivity=\"1\"/>"),
+                 first.right(500).constData());
+        // Only with its option.
+        QVERIFY(!f.save(GridBase::SaveOptions(GridBase::SaveAll).setFlag(GridBase::SaveFindPanel, false))
+                     .contains("FindPanel"));
+
+        Fixture g;
+        QVERIFY(g.load(first));
+        GridFindPanelPrimitive *loaded = orv_findPanel(g.view);
+        QVERIFY(loaded && loaded->isPanelVisible());
+        QCOMPARE(loaded->findText(), QStringLiteral("r2 & <c>"));
+        QCOMPARE(loaded->caseSensitivity(), Qt::CaseSensitive);
+        QVERIFY(loaded->isFilterChecked());
+        QCOMPARE(g.save(), first);
     }
 
     void olderDocumentsSortInDocumentOrder()
