@@ -162,6 +162,8 @@ GridEditor *GridBlobEditorRepository::createEditor() { return new GridBlobEditor
 GridMemoEditor::GridMemoEditor()
     : m_textEdit(nullptr)
     , m_document(new QTextDocument(this))
+    , m_ownDocument(m_document)
+    , m_laidOut(256)
 {
 }
 
@@ -193,8 +195,24 @@ void GridMemoEditor::updateContext(const QVariant &value)
     if (isEditMode())
         setValueToWidget(value);
     else
-        setDocumentContent(*m_document, value, repository && repository->isHTML());
+        showDocument(value, repository && repository->isHTML());
     GridEditorBase::updateContext(value);
+}
+
+void GridMemoEditor::showDocument(const QVariant &value, bool html)
+{
+    const QString key = (html ? QLatin1Char('h') : QLatin1Char('p')) + value.toString();
+    if (QTextDocument *cached = m_laidOut.object(key)) {
+        m_document = cached;
+        return;
+    }
+    auto *document = new QTextDocument;
+    if (editorRepository())
+        static_cast<GridMemoEditorRepository *>(editorRepository())->setProperties(document);
+    setDocumentContent(*document, value, html);
+    // The newest entry is never the one evicted, so m_document stays valid.
+    m_laidOut.insert(key, document);
+    m_document = document;
 }
 
 void GridMemoEditor::setValueToWidget(const QVariant &value)
@@ -216,7 +234,12 @@ void GridMemoEditor::repositoryUpdated()
     if (!repository)
         return;
     GridEditorUpdateContextGuard guard(this);
+    // Laid-out documents follow the old settings: the shown value is loaded again with the new ones.
+    m_document = m_ownDocument;
+    m_laidOut.clear();
     repository->setProperties(m_document);
+    if (!isEditMode())
+        setDocumentContent(*m_document, getContextValue(), repository->isHTML());
     if (!m_textEdit)
         return;
     const GridEditorStyleOption option = orv_siteOption(site());
@@ -250,7 +273,9 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
         option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
     palette.setBrush(QPalette::All, QPalette::Text, QBrush(text));
     painter.setFont(option.font);
-    m_document->setDefaultFont(option.font);
+    // Setting the font lays the document out again, even the same font.
+    if (m_document->defaultFont() != option.font)
+        m_document->setDefaultFont(option.font);
     if (m_document->textWidth() != option.rect.width())
         m_document->setTextWidth(option.rect.width());
     m_paintRect = option.rect;

@@ -4,6 +4,7 @@
 #include "grideditorbase.h"
 #include "grideditorrepository.h"
 
+#include <QtCore/QCache>
 #include <QtGui/QTextCharFormat>
 #include <QtGui/QTextOption>
 #include <QtWidgets/QTextEdit>
@@ -115,10 +116,15 @@ private Q_SLOTS:
 private:
     QPoint translateMouseToTextDocument(const QPoint &pos) const;
     QString anchorAt(const QPoint &pos) const;
+    void showDocument(const QVariant &value, bool html);
 
     QTextEdit *m_textEdit;
     QRect m_paintRect;
+    // The document shown: m_ownDocument or an entry of m_laidOut.
     QTextDocument *m_document;
+    QTextDocument *m_ownDocument;
+    // Documents already laid out, by content: one editor paints a whole column.
+    QCache<QString, QTextDocument> m_laidOut;
 };
 
 // Shows only an icon in the cell and edits the text in a TextComboBox.

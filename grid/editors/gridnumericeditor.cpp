@@ -6,6 +6,8 @@
 
 #include <QtCore/QtMath>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -315,7 +317,34 @@ void GridProgressEditor::paintEvent(QPainter &painter, const GridEditorStyleOpti
     const qint64 span = qint64(bar.maximum) - bar.minimum;
     const qint64 percent = span > 0 ? (qint64(bar.progress) - bar.minimum) * 100 / span : 100;
     bar.text = QString::number(percent) + QLatin1Char('%');
-    style->drawControl(QStyle::CE_ProgressBar, &bar, &painter, widget);
+    if (bar.rect.isEmpty())
+        return;
+    // A column shows few distinct bars: the style draws each look once, later cells copy it.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QString key = QStringLiteral("orv-progress-%1-%2x%3-%4-%5-%6-%7-%8-%9")
+                            .arg(quintptr(style))
+                            .arg(bar.rect.width())
+                            .arg(bar.rect.height())
+                            .arg(bar.progress)
+                            .arg(bar.minimum)
+                            .arg(bar.maximum)
+                            .arg(int(bar.state) | (bar.textVisible ? 0x40000000 : 0) | (int(bar.direction) << 28))
+                            .arg(bar.palette.cacheKey())
+                            .arg(painter.font().key() + QString::number(ratio));
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(bar.rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter cached(&pixmap);
+        cached.setFont(painter.font());
+        QStyleOptionProgressBar local = bar;
+        local.rect = QRect(QPoint(0, 0), bar.rect.size());
+        style->drawControl(QStyle::CE_ProgressBar, &local, &cached, widget);
+        cached.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter.drawPixmap(bar.rect.topLeft(), pixmap);
 }
 
 void GridProgressEditor::createEditModeContext()

@@ -1,6 +1,7 @@
-// Feeds arbitrary documents to the layout reader of a table view; a refused
-// document must leave the layout byte for byte as it was, an accepted one
-// must lay the view out and save again.
+// Feeds arbitrary documents to the layout reader of a table view and of a
+// banded view; a refused document must leave the layout byte for byte as it
+// was, an accepted one must lay the view out and save again.
+#include "gridbandedtableview.h"
 #include "gridfuzzsupport.h"
 
 #include <gridbase.h>
@@ -33,25 +34,30 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+static void checkDocument(Grid::GridViewType type, const QByteArray &document)
 {
     Grid grid;
-    grid.setViewType(Grid::TableView);
+    grid.setViewType(type);
     GridViewBase *view = grid.rootView();
     view->setModel(model);
     grid.resize(400, 300);
+    if (auto *banded = qobject_cast<GridBandedTableView *>(view)) {
+        banded->addBand(QStringLiteral("B1"));
+        banded->addBand(QStringLiteral("B2"));
+        banded->getBand(2)->setBandIndex(1);
+    }
     view->setColumnSortOrder(view->getColumn(1), Orvane::SortDescending, false, false);
     view->setColumnGroupIndex(view->getColumn(2), 0, false, false);
     view->getColumn(0)->setWidth(90);
     const QByteArray before = saveLayout(grid);
 
-    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    QByteArray bytes = document;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     if (!grid.loadLayoutFromDevice(&buffer)) {
         if (saveLayout(grid) != before)
             std::abort();
-        return 0;
+        return;
     }
     view->getRowCount();
     grid.grab();
@@ -61,5 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     again.open(QIODevice::ReadOnly);
     if (!grid.loadLayoutFromDevice(&again) || saveLayout(grid) != after)
         std::abort();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray document(reinterpret_cast<const char *>(data), qsizetype(size));
+    checkDocument(Grid::TableView, document);
+    checkDocument(Grid::BandedTableView, document);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "gridcellprimitive.h"
 
+#include "gridcellpainter_p.h"
+
 #include "effects.h"
 #include "graphiccontrol.h"
 #include "gridbase.h"
@@ -491,6 +493,55 @@ void GridTableCellPrimitive::invalidateContext()
     m_contextStale = true;
     m_effectPending = true;
     m_effectAllowed = m_view && OrvGridViewAccess::applyingStates(m_view) == 0 && m_item && m_item->isFresh();
+    queueEditorRelease();
+}
+
+void GridTableCellPrimitive::queueEditorRelease()
+{
+    if (!m_editor || !m_view || m_releaseQueued || m_editor->isEditMode())
+        return;
+    // An editor made for input goes back once the cell is idle, so the column's shared editor paints it
+    // again. Never now: this may run inside the editor's own signal.
+    m_releaseQueued = true;
+    QTimer::singleShot(0, m_view, [this]() {
+        if (!isAlive(this))
+            return;
+        m_releaseQueued = false;
+        releaseIdleEditor();
+    });
+}
+
+void GridTableCellPrimitive::releaseIdleEditor()
+{
+    if (!m_editor || m_editor->isEditMode() || widget() || hasFocus() || isMouseOverRecursive())
+        return;
+    if (m_view && m_view->activeEditor() == m_editor)
+        return;
+    GridEditor *editor = m_editor;
+    m_editor = nullptr;
+    if (m_view)
+        Q_EMIT m_view->editorDestroying(editor);
+    delete editor;
+    m_contextStale = true;
+    update();
+}
+
+bool GridTableCellPrimitive::prepareInputEditor()
+{
+    if (widget())
+        return false;
+    if (!m_editor) {
+        if (!gridRow().isValid())
+            return false;
+        // Receivers of the new editor's signals run after this event, never inside it.
+        const bool painting = m_painting;
+        m_painting = true;
+        createEditor();
+        if (m_editor)
+            updateContext();
+        m_painting = painting;
+    }
+    return m_editor && !widget() && m_editor->isVisible();
 }
 
 int GridTableCellPrimitive::contentIndent() const
@@ -509,9 +560,13 @@ void GridTableCellPrimitive::updateContext()
     const GridRow row = gridRow();
     if (!row.isValid())
         return;
-    GridEditor *editor = createEditor();
-    if (!editor)
+    // Without an editor of its own the column's shared editor loads the value as it paints.
+    GridEditor *editor = m_editor;
+    if (!editor) {
+        setWidget(nullptr);
+        emitButtonStates();
         return;
+    }
     GridModelDataBinding *binding = dataBinding();
     const QModelIndex index = binding ? row.modelIndex(binding->column()) : QModelIndex();
     const int flags = index.isValid() && index.model() ? int(index.model()->flags(index)) : 0;
@@ -562,7 +617,13 @@ void GridTableCellPrimitive::paintContent(QPainter &painter, GridEditorStyleOpti
         EmbedGraphicPrimitive::paintEvent(painter);
         return;
     }
-    if (!m_editor || !m_editor->isVisible())
+    if (!m_editor) {
+        option.rect = widgetRect();
+        if (GridCellPainter *shared = GridCellPainter::of(qobject_cast<GridColumn *>(m_column)))
+            shared->paint(this, painter, option);
+        return;
+    }
+    if (!m_editor->isVisible())
         return;
     // The option is this paint's own: the editor draws in the widget rectangle.
     option.rect = widgetRect();
@@ -665,7 +726,7 @@ void GridTableCellPrimitive::updateWidgetFont()
 
 void GridTableCellPrimitive::wheelEvent(const QPoint &point, QWheelEvent *e)
 {
-    if (!m_editor || !m_editor->isVisible())
+    if (!prepareInputEditor())
         return;
     QWheelEvent copy(QPointF(point), e->globalPosition(), e->pixelDelta(), e->angleDelta(), e->buttons(),
                      e->modifiers(), e->phase(), e->inverted(), e->source(), e->pointingDevice());
@@ -686,11 +747,12 @@ void GridTableCellPrimitive::focusOutEvent(QFocusEvent *e)
     EmbedGraphicPrimitive::focusOutEvent(e);
     if (m_editor && m_editor->isVisible())
         m_editor->focusOutEvent(e);
+    queueEditorRelease();
 }
 
 void GridTableCellPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *e)
 {
-    if (editorAcceptsInput()) {
+    if (prepareInputEditor()) {
         auto copy = localMouseEvent(e, point);
         m_editor->mouseMoveEvent(copy.get());
         if (copy->isAccepted())
@@ -710,7 +772,7 @@ void GridTableCellPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *e)
 void GridTableCellPrimitive::mouseOverEvent(const QPoint &point)
 {
     updateCellLayout();
-    if (editorAcceptsInput()) {
+    if (prepareInputEditor()) {
         const QPointF p(point);
         QEnterEvent enter(p, p, p);
         m_editor->mouseOverEvent(&enter);
@@ -724,6 +786,7 @@ void GridTableCellPrimitive::mouseOutEvent()
     updateCellLayout();
     if (editorAcceptsInput())
         m_editor->mouseOutEvent();
+    queueEditorRelease();
     if (m_item)
         m_item->updatePrimitives();
 }
@@ -732,7 +795,7 @@ void GridTableCellPrimitive::keyPressEvent(QKeyEvent *e)
 {
     if (widget())
         return;
-    if (m_editor && m_editor->isVisible()) {
+    if (prepareInputEditor()) {
         e->ignore();
         m_editor->keyPressEvent(e);
     }
@@ -740,6 +803,8 @@ void GridTableCellPrimitive::keyPressEvent(QKeyEvent *e)
 
 void GridTableCellPrimitive::toolTipEvent(const QPoint &, QHelpEvent *e)
 {
+    if (!widget() && !prepareInputEditor())
+        return;
     if (!m_editor || !m_editor->isVisible())
         return;
     QString tip;
@@ -771,21 +836,21 @@ GridDragDropObject *GridTableCellPrimitive::createDragDropObject(const QPoint &)
 
 void GridTableCellPrimitive::editorMousePressEvent(const QPoint &point, QMouseEvent *e)
 {
-    if (!editorAcceptsInput())
+    if (!prepareInputEditor())
         return;
     m_editor->mousePressEvent(localMouseEvent(e, point).get());
 }
 
 void GridTableCellPrimitive::editorMouseDoubleClickEvent(const QPoint &point, QMouseEvent *e)
 {
-    if (!editorAcceptsInput())
+    if (!prepareInputEditor())
         return;
     m_editor->mouseDblClickEvent(localMouseEvent(e, point).get());
 }
 
 void GridTableCellPrimitive::editorMouseReleaseEvent(const QPoint &point, QMouseEvent *e)
 {
-    if (!editorAcceptsInput())
+    if (!prepareInputEditor())
         return;
     if (checkClickEvent(e, false, Qt::LeftButton))
         m_editor->mouseClickEvent(localMouseEvent(e, point).get());

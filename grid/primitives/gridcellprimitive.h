@@ -128,6 +128,10 @@ public:
 
 protected:
     bool editorAcceptsInput() const;
+    // Makes the cell's own editor for input when it has none; true when the editor takes input.
+    bool prepareInputEditor();
+    void queueEditorRelease();
+    void releaseIdleEditor();
     void emitButtonStates();
 
     int m_leadingInset = 0;
@@ -136,6 +140,7 @@ protected:
     bool m_painting = false;
     bool m_buttonStatesQueued = false;
     bool m_laidOut = false;
+    bool m_releaseQueued = false;
 };
 
 // One cell button of a column, drawn as a tool button inside the cell.

@@ -1,5 +1,7 @@
 #include "gridrowsprimitive.h"
 
+#include "gridcellpainter_p.h"
+
 #include "dpihelpers.h"
 #include "gridbase.h"
 #include "gridcellprimitive.h"
@@ -293,6 +295,8 @@ void GridTableRowsLayoutEngine::resetEditor(GridColumnBase *column)
     for (GridRowLayoutItem *item : std::as_const(m_items))
         reset(item);
     reset(m_newRowItem);
+    if (GridCellPainter *shared = GridCellPainter::find(qobject_cast<GridColumn *>(column)))
+        shared->reset();
 }
 
 void GridTableRowsLayoutEngine::updateCellButtons(GridColumnBase *column)

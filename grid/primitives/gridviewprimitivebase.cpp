@@ -21,6 +21,7 @@
 #include "gridtableview.h"
 #include "gridviewbase.h"
 #include "gridviewoptions.h"
+#include "gridzoomindicatorprimitive.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
@@ -338,8 +339,11 @@ void GridViewPrimitiveBase::updateZoomMetrics()
 
 void GridViewPrimitiveBase::showZoomIndicator()
 {
-    // Without a zoom indicator primitive the metrics still follow the zoom.
     updateZoomMetrics();
+    if (m_view && m_view->options().isZoomIndicatorActive()) {
+        if (GridZoomIndicatorPrimitive *indicator = GridZoomIndicatorPrimitive::of(m_view, this))
+            indicator->showIndicator();
+    }
 }
 
 QSize GridViewPrimitiveBase::columnHeaderSizeHint(GridColumnBase *column, int)

@@ -18,3 +18,9 @@ target_sources(OrvaneGrid PRIVATE
     primitives/gridviewprimitivebase.cpp primitives/gridviewprimitivebase.h
 )
 target_include_directories(OrvaneGrid PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/primitives")
+target_sources(OrvaneGrid PRIVATE primitives/gridcellpainter.cpp primitives/gridcellpainter_p.h)
+target_sources(OrvaneGrid PRIVATE
+    primitives/gridcheckboxprimitive.cpp primitives/gridcheckboxprimitive.h
+    primitives/gridwinshadowedprimitive.cpp primitives/gridwinshadowedprimitive.h
+    primitives/gridzoomindicatorprimitive.cpp primitives/gridzoomindicatorprimitive.h
+)

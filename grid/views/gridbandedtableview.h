@@ -173,6 +173,13 @@ public:
     void columnCreated(GridColumnBase *column) override;
 
 protected:
+    // The layout document: bands before the columns, and each column's place in its band.
+    bool saveLayoutToXML(IXmlStreamWriter *writer, int options) override;
+    bool saveTableColumnLayout(const GridColumn *column, IXmlStreamWriter *writer) override;
+    bool loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *data) override;
+    bool loadTableColumnLayout(GridLayoutColumnData *column, IXmlStreamReader *reader) override;
+    bool applyLayout(const GridLayoutData &data) override;
+
     int getBandIndex(const GridTableBand *band) const;
     bool checkVerSizing(const GridColumnBase *column) const;
     void setColumnRowIndex(GridBandedTableColumn *column, int rowIndex);

@@ -1,8 +1,10 @@
+#include "gridbandedtableview.h"
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridcolumnbase_p.h"
 #include "gridcolumnheaderlayout.h"
 #include "gridfilter.h"
+#include "gridfindpanelprimitive.h"
 #include "gridlayoutdocument_p.h"
 #include "gridmodeldatabinding.h"
 #include "gridsortcolumnrules.h"
@@ -368,6 +370,15 @@ bool GridViewBase::saveMiscToXML(IXmlStreamWriter *writer, int options)
             m_controller->summary()->saveToXML(writer);
         if (options & GridBase::SaveRows)
             m_controller->saveToXML(writer);
+    }
+    GridFindPanelPrimitive *panel = orv_findPanel(this);
+    if ((options & GridBase::SaveFindPanel) && panel && panel->isPanelVisible()) {
+        writer->writeStartElement(QStringLiteral("Orvane:FindPanel"));
+        writer->writeAttribute(QStringLiteral("text"), panel->findText());
+        writer->writeAttribute(QStringLiteral("filter"), panel->isFilterChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        writer->writeAttribute(QStringLiteral("caseSensitivity"),
+                               panel->caseSensitivity() == Qt::CaseSensitive ? QStringLiteral("1") : QStringLiteral("0"));
+        writer->writeEndElement();
     }
     writer->writeEndElement();
     return true;
@@ -735,5 +746,206 @@ bool GridViewBase::applyLayout(const GridLayoutData &data)
         m_options->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(*data.groupSummary));
     if (data.zoom)
         m_options->setZoomFactor(*data.zoom);
+    if (data.hasFindPanel && guard) {
+        if (GridFindPanelPrimitive *panel = orv_findPanel(this, true)) {
+            panel->setCaseSensitivity(data.findCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+            panel->setPanelVisible(true, false);
+            if (data.findFilter)
+                panel->setFilterActive(true);
+            panel->setFindText(data.findText);
+        }
+    }
     return guard;
+}
+
+// ---------------------------------------------------------------------------
+// Banded views
+
+namespace {
+
+// The longest band row or row span a document may ask for.
+constexpr int MaximumBandRows = 1000;
+
+// A parent of each band after a document's changes: no band may end up under itself.
+bool bandTreeStaysATree(const GridBandedTableView *view, const QList<GridLayoutBandData> &bands)
+{
+    QList<int> parent(view->bandCount(), -1);
+    for (int i = 0; i < view->bandCount(); ++i) {
+        GridTableBand *up = view->getBand(i)->parentBand();
+        parent[i] = up ? view->bands().indexOf(up) : -1;
+    }
+    for (const GridLayoutBandData &band : bands) {
+        if (band.parentBand)
+            parent[band.id] = *band.parentBand;
+    }
+    for (int i = 0; i < parent.size(); ++i) {
+        int step = parent.at(i);
+        for (int hops = 0; step != -1; ++hops) {
+            if (step == i || hops > parent.size())
+                return false;
+            step = parent.at(step);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool GridBandedTableView::saveLayoutToXML(IXmlStreamWriter *writer, int options)
+{
+    const QList<GridTableBand *> &all = bands();
+    // Among equal visual indexes the later band of the list comes first.
+    QList<int> order;
+    for (int i = int(all.size()) - 1; i >= 0; --i)
+        order.append(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [this, &all](int a, int b) { return getVisualIndex(all.at(a)) < getVisualIndex(all.at(b)); });
+    GridColumnHeaderLayout *header = orv_headerLayout(this);
+    writer->writeStartElement(QStringLiteral("Orvane:Bands"));
+    for (int i : std::as_const(order)) {
+        GridTableBand *band = all.at(i);
+        writer->writeStartElement(QStringLiteral("Orvane:Band"));
+        writer->writeAttribute(QStringLiteral("id"), number(i));
+        GridTableBand *parent = band->parentBand();
+        writer->writeAttribute(QStringLiteral("bid"), number(parent ? int(all.indexOf(parent)) : -1));
+        GridColumnHeaderItem *item = header ? header->findItem(band) : nullptr;
+        writer->writeAttribute(QStringLiteral("width"), GridLayoutDocument::realToXmlText(item ? item->widthFactor() : 0.0));
+        writer->writeAttribute(QStringLiteral("visual"), number(getVisualIndex(band)));
+        if (!saveColumnBaseLayout(band, writer))
+            return false;
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+    return GridTableView::saveLayoutToXML(writer, options);
+}
+
+bool GridBandedTableView::saveTableColumnLayout(const GridColumn *column, IXmlStreamWriter *writer)
+{
+    if (!GridTableView::saveTableColumnLayout(column, writer))
+        return false;
+    const auto *banded = qobject_cast<const GridBandedTableColumn *>(column);
+    writer->writeStartElement(QStringLiteral("Orvane:BandedData"));
+    writer->writeAttribute(QStringLiteral("bid"), number(banded ? banded->bandIndex() : -1));
+    writer->writeAttribute(QStringLiteral("rindex"), number(getColumnRowIndex(column)));
+    writer->writeAttribute(QStringLiteral("rspan"), number(column->rowSpan()));
+    writer->writeEndElement();
+    return true;
+}
+
+bool GridBandedTableView::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *data)
+{
+    if (localName(reader) != QLatin1String("Bands"))
+        return false;
+    QList<bool> seen(bandCount(), false);
+    while (reader->readNextStartElement()) {
+        if (localName(reader) != QLatin1String("Band"))
+            return false;
+        const QXmlStreamAttributes attributes = reader->attributes();
+        GridLayoutBandData band;
+        const std::optional<int> id = intAttribute(attributes, "id");
+        if (!id || *id < 0 || *id >= bandCount() || seen.at(*id))
+            return false;
+        seen[*id] = true;
+        band.id = *id;
+        band.parentBand = intAttribute(attributes, "bid");
+        if (band.parentBand && (*band.parentBand < -1 || *band.parentBand >= bandCount() || *band.parentBand == *id))
+            return false;
+        if (attributes.hasAttribute(QLatin1String("width"))) {
+            // A width that is no number is 0.
+            bool ok = false;
+            const double width = attributes.value(QLatin1String("width")).toDouble(&ok);
+            band.width = ok && std::isfinite(width) ? qBound(0.0, width, GridLayoutDocument::MaximumWidth) : 0.0;
+        }
+        band.visual = intAttribute(attributes, "visual");
+        if (band.visual && *band.visual < 0)
+            return false;
+        if (!loadColumnBaseLayout(&band.base, reader))
+            return false;
+        reader->skipCurrentElement();
+        if (reader->hasError())
+            return false;
+        data->bands.append(band);
+    }
+    if (reader->tokenType() != QXmlStreamReader::EndElement || reader->hasError())
+        return false;
+    if (!bandTreeStaysATree(this, data->bands))
+        return false;
+    if (!reader->readNextStartElement())
+        return false;
+    return GridTableView::loadLayoutFromXML(reader, data);
+}
+
+bool GridBandedTableView::loadTableColumnLayout(GridLayoutColumnData *column, IXmlStreamReader *reader)
+{
+    if (!GridTableView::loadTableColumnLayout(column, reader))
+        return false;
+    if (!reader->readNextStartElement() || localName(reader) != QLatin1String("BandedData"))
+        return false;
+    const QXmlStreamAttributes attributes = reader->attributes();
+    column->hasBandedData = true;
+    column->bandIndex = intAttribute(attributes, "bid");
+    if (column->bandIndex && (*column->bandIndex < -1 || *column->bandIndex >= bandCount()))
+        return false;
+    column->rowIndex = intAttribute(attributes, "rindex");
+    if (column->rowIndex && (*column->rowIndex < 0 || *column->rowIndex > MaximumBandRows))
+        return false;
+    column->rowSpan = intAttribute(attributes, "rspan");
+    if (column->rowSpan && (*column->rowSpan < 1 || *column->rowSpan > MaximumBandRows))
+        return false;
+    reader->skipCurrentElement();
+    return !reader->hasError();
+}
+
+bool GridBandedTableView::applyLayout(const GridLayoutData &data)
+{
+    QPointer<GridViewBase> guard(this);
+    GuardedUpdate lock(this);
+    GridColumnHeaderLayout *header = orv_headerLayout(this);
+    for (const GridLayoutBandData &b : data.bands) {
+        GridTableBand *band = getBand(b.id);
+        if (!band)
+            continue;
+        if (b.parentBand) {
+            GridTableBand *parent = band->parentBand();
+            if ((parent ? int(bands().indexOf(parent)) : -1) != *b.parentBand)
+                band->setBandIndex(*b.parentBand);
+        }
+        applyColumnBaseLayout(band, b.base);
+        if (!guard)
+            return false;
+        if (b.width && header) {
+            if (GridColumnHeaderItem *item = header->findItem(band))
+                item->setWidthFactor(*b.width);
+        }
+    }
+    // Visual places among siblings, lowest first.
+    QList<const GridLayoutBandData *> byVisual;
+    for (const GridLayoutBandData &b : data.bands) {
+        if (b.visual)
+            byVisual.append(&b);
+    }
+    std::stable_sort(byVisual.begin(), byVisual.end(),
+                     [](const GridLayoutBandData *a, const GridLayoutBandData *b) { return *a->visual < *b->visual; });
+    for (const GridLayoutBandData *b : std::as_const(byVisual)) {
+        GridTableBand *band = getBand(b->id);
+        if (band && getVisualIndex(band) != *b->visual)
+            setVisualIndex(band, *b->visual);
+        if (!guard)
+            return false;
+    }
+    // Each column into its band and cell row before the columns take their visual places.
+    for (const GridLayoutColumnData &c : data.columns) {
+        auto *column = qobject_cast<GridBandedTableColumn *>(c.column);
+        if (!c.hasBandedData || !column || !isAlive(this, c.column))
+            continue;
+        if (c.bandIndex && *c.bandIndex != column->bandIndex())
+            column->setBandIndex(*c.bandIndex);
+        if (c.rowIndex && *c.rowIndex != getColumnRowIndex(column))
+            column->setRowIndex(*c.rowIndex);
+        if (c.rowSpan && *c.rowSpan != column->rowSpan())
+            column->setRowSpan(*c.rowSpan);
+        if (!guard)
+            return false;
+    }
+    return GridTableView::applyLayout(data);
 }

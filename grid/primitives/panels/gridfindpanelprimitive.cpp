@@ -1,5 +1,7 @@
 #include "gridfindpanelprimitive.h"
 
+#include "gridpersistentrow.h"
+
 #include "graphiccontrol.h"
 #include "gridbase.h"
 #include "gridcheckbox.h"
@@ -152,6 +154,8 @@ GridFindPanelPrimitive::GridFindPanelPrimitive(GraphicPrimitive *parent, GridVie
 
 GridFindPanelPrimitive::~GridFindPanelPrimitive()
 {
+    delete m_savedFocus;
+    m_savedFocus = nullptr;
     // The find filter must not keep a condition that reaches this panel.
     if (GridModelController *controller = m_view ? m_view->modelController() : nullptr) {
         if (GridFilter *find = controller->findFilter()) {
@@ -226,6 +230,12 @@ void GridFindPanelPrimitive::setPanelVisible(bool visible, bool)
     m_animationTimer->start(10);
     setFocus();
     m_widget->lineEdit()->setFocus();
+    delete m_savedFocus;
+    m_savedFocus = nullptr;
+    if (GridModelController *controller = m_view->modelController()) {
+        m_savedFocus = new GridPersistentRow(controller->focusedRow());
+        m_savedFocus->setColumnIndex(m_view->focusedColumnIndex());
+    }
 }
 
 bool GridFindPanelPrimitive::hasEditFocus() const

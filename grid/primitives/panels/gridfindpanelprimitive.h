@@ -24,6 +24,7 @@ class GridFindPanelPrimitive;
 class GridGroupPanelToolButton;
 class GridModelDataBinding;
 class GridRow;
+class GridPersistentRow;
 class GridViewBase;
 
 // The strip of the find panel: the search box, back and forward, and the
@@ -88,6 +89,8 @@ public:
     const QString &findText() const { return m_findText; }
     void setFindText(const QString &text);
     Qt::CaseSensitivity caseSensitivity() const { return m_caseSensitivity; }
+    // The focused row and column when the panel was last opened; null before.
+    const GridPersistentRow *savedFocus() const { return m_savedFocus; }
     void setCaseSensitivity(Qt::CaseSensitivity value);
     void setFilterActive(bool on);
     bool isFilterChecked() const;
@@ -142,6 +145,7 @@ private:
     QList<GridColumnBase *> m_groupColumns;
     QSet<const GridModelDataBinding *> m_searchedBindings;
     Qt::CaseSensitivity m_caseSensitivity;
+    GridPersistentRow *m_savedFocus = nullptr;
 };
 
 // The find panel of a view, or null while it has none.

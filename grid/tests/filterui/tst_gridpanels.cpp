@@ -5,6 +5,7 @@
 #include "grideditorstyleoption.h"
 #include "gridfilterpanelprimitive.h"
 #include "gridfindpanelprimitive.h"
+#include "gridpersistentrow.h"
 #include "gridprimitivehelpers.h"
 #include "gridshadebuttonprimitive.h"
 
@@ -117,6 +118,35 @@ private Q_SLOTS:
         QVERIFY(panel->findText().isEmpty());
         QVERIFY(!panel->isFilterChecked());
         QCOMPARE(f.shownRows(), 6);
+    }
+
+    void openingRemembersTheFocus()
+    {
+        FilterFixture f;
+        QVERIFY(f.view->setCellFocus(3, 1));
+        GridFindPanelPrimitive *panel = openFindPanel(f);
+        QVERIFY(panel);
+        const GridPersistentRow *saved = panel->savedFocus();
+        QVERIFY(saved && saved->isValid());
+        QCOMPARE(saved->rowIndex(), 3);
+        QCOMPARE(saved->columnIndex(), 1);
+        // A search moves the focus; the remembered place stays.
+        panel->find(QStringLiteral("Rome"), Qt::CaseInsensitive, false);
+        QCOMPARE(focus(f), QPoint(0, 1));
+        QCOMPARE(panel->savedFocus()->rowIndex(), 3);
+        // It follows its record when rows above it go.
+        f.model.removeRow(0);
+        QCOMPARE(panel->savedFocus()->rowIndex(), 2);
+        // Opening again, once closed, takes the focus of that moment.
+        QTRY_COMPARE(panel->panelHeight(), panel->panelWidget()->sizeHint().height() + 6);
+        f.view->hideFindPanel();
+        QTRY_VERIFY(!panel->visibility());
+        QVERIFY(f.view->setCellFocus(4, 0));
+        QCOMPARE(focus(f), QPoint(0, 4));
+        panel = openFindPanel(f);
+        QVERIFY(panel);
+        QCOMPARE(panel->savedFocus()->rowIndex(), 4);
+        QCOMPARE(panel->savedFocus()->columnIndex(), 0);
     }
 
     void findPanelNeedsTheFeature()

@@ -11,3 +11,6 @@ foreach(_orv_grid_primitives_test
         SOURCES primitives/${_orv_grid_primitives_test}.cpp primitives/primitivestestsupport.h
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 endforeach()
+orvane_add_test(tst_gridsmallprimitives
+    SOURCES primitives/tst_gridsmallprimitives.cpp primitives/primitivestestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)

@@ -25,6 +25,8 @@ struct EditorLog
     QList<QPoint> moves;
     QList<QPoint> presses;
     QList<QVariant> contexts;
+    // Paints where the site named another cell than the value painted.
+    int foreignSitePaints = 0;
 };
 
 // An editor that records what its host hands it.
@@ -59,6 +61,8 @@ public:
     {
         ++m_log->paints;
         m_log->lastPaintRect = option.rect;
+        if (!m_site || m_site->modelIndex().data() != m_value)
+            ++m_log->foreignSitePaints;
     }
     void mouseMoveEvent(QMouseEvent *e) override { m_log->moves << e->position().toPoint(); }
     void mousePressEvent(QMouseEvent *e) override { m_log->presses << e->position().toPoint(); }
@@ -106,30 +110,76 @@ private:
     }
 
 private Q_SLOTS:
-    void editorCreatedOnFirstNeedAndPaintsTheValue()
+    void oneEditorPaintsTheWholeColumn()
     {
         TableFixture f(20, 2);
         EditorLog log;
         GridTableCellPrimitive *cell = cellOf(f, 3, 1);
         QVERIFY(cell);
+        QTest::mouseMove(f.viewport(), QPoint(1, 1));
         // A new repository drops the cells' editors; none is made before it is needed.
         f.column(1)->setEditorRepository(new RecordingRepository(&log));
         QVERIFY(!cell->editor());
         QCOMPARE(log.created, 0);
         f.viewport()->repaint();
-        // With the fast scroll effect the value fades in over the next frames.
-        QTRY_VERIFY(cell->editor());
-        QVERIFY(log.created > 0);
-        QTRY_VERIFY(log.paints > 0);
-        QVERIFY(log.contexts.contains(QVariant(QStringLiteral("r3c1"))));
+        // With the fast scroll effect the values fade in over the next frames.
+        QTRY_VERIFY(log.contexts.contains(QVariant(QStringLiteral("r3c1"))));
+        QTRY_VERIFY(log.contexts.contains(QVariant(QStringLiteral("r4c1"))));
+        QVERIFY(log.paints >= 2);
+        // The column's one editor painted every cell; no cell has an editor of its own.
+        QCOMPARE(log.created, 1);
+        QVERIFY(!cell->editor());
+        QVERIFY(!cellOf(f, 4, 1)->editor());
+        // While it paints a cell, its site answers for that cell.
+        QCOMPARE(log.foreignSitePaints, 0);
         // The editor paints in the cell's widget rectangle.
         QVERIFY(!log.lastPaintRect.isEmpty());
-        // The same editor shows another row once the item is recycled.
-        GridEditor *editor = cell->editor();
-        f.view()->verticalScrollBar()->setValue(24);
+        QVERIFY(log.lastPaintRect.width() <= cell->width());
+        // Scrolling shows other rows with the same editor.
+        const int paints = log.paints;
+        f.view()->verticalScrollBar()->setValue(4);
         f.layout()->updateRowsScrollTimeout();
         f.viewport()->repaint();
-        QCOMPARE(cell->editor(), editor);
+        QTRY_VERIFY(log.paints > paints);
+        QCOMPARE(log.created, 1);
+        QCOMPARE(log.foreignSitePaints, 0);
+    }
+
+    void aCellMakesItsOwnEditorForInputAndGivesItBack()
+    {
+        TableFixture f(20, 2);
+        EditorLog log;
+        f.column(1)->setEditorRepository(new RecordingRepository(&log));
+        f.settle();
+        f.viewport()->repaint();
+        QTRY_COMPARE(log.created, 1);
+        GridTableCellPrimitive *cell = cellOf(f, 2, 1);
+        QVERIFY(cell && !cell->editor());
+        // The shared editor's own announcement is delivered after the paint that made it.
+        QCoreApplication::processEvents();
+        QList<GridEditor *> created;
+        QList<GridEditor *> destroying;
+        QObject receiver; // goes before the lists it writes to
+        connect(f.view(), &GridViewBase::editorCreated, &receiver, [&created](GridEditor *e) { created << e; });
+        connect(f.view(), &GridViewBase::editorDestroying, &receiver,
+                [&destroying](GridEditor *e) { destroying << e; });
+        QTest::mouseMove(f.viewport(), cell->mapToSite(QPoint(4, 4)));
+        QTRY_VERIFY(cell->editor());
+        QCOMPARE(log.created, 2);
+        // The new editor holds this cell's value before it gets input.
+        QCOMPARE(cell->editor()->getContextValue(), QVariant(QStringLiteral("r2c1")));
+        QTRY_COMPARE(created.size(), 1);
+        QCOMPARE(created.at(0), cell->editor());
+        GridEditor *own = cell->editor();
+        // Once the mouse has left the cell, the shared editor paints it again.
+        QTest::mouseMove(f.viewport(), QPoint(1, 1));
+        QTRY_VERIFY(!cell->editor());
+        QCOMPARE(destroying, QList<GridEditor *>{own});
+        const int paints = log.paints;
+        cell->update();
+        f.viewport()->repaint();
+        QTRY_VERIFY(log.paints > paints);
+        QCOMPARE(log.created, 2);
     }
 
     void eventsReachTheEditorInCellCoordinates()
@@ -141,7 +191,6 @@ private Q_SLOTS:
         f.viewport()->repaint();
         GridTableCellPrimitive *cell = cellOf(f, 2, 1);
         QVERIFY(cell);
-        QTRY_VERIFY(cell->editor());
         const QPoint local(7, 5);
         const QPoint site = cell->mapToSite(local);
         QTest::mouseMove(f.viewport(), site);
@@ -158,14 +207,16 @@ private Q_SLOTS:
         f.settle();
         f.viewport()->repaint();
         GridTableCellPrimitive *cell = cellOf(f, 2, 1);
-        QVERIFY(cell && cell->editor());
-        QVERIFY(!cell->editor()->isVisible());
+        QVERIFY(cell);
+        // Its neighbour in the same column is shown as usual.
+        QTRY_VERIFY(log.contexts.contains(QVariant(QStringLiteral("r3c1"))));
+        QVERIFY(!log.contexts.contains(QVariant(QStringLiteral("r2c1"))));
         log.moves.clear();
         QTest::mouseMove(f.viewport(), cell->mapToSite(QPoint(6, 4)));
+        QTRY_VERIFY(cell->editor());
+        QVERIFY(!cell->editor()->isVisible());
         QCoreApplication::processEvents();
         QVERIFY(log.moves.isEmpty());
-        // Its neighbour in the same column is shown as usual.
-        QVERIFY(cellOf(f, 3, 1)->editor()->isVisible());
     }
 
     void cellButtonsTakeTheirPlaceAndReportClicks()

@@ -1,8 +1,10 @@
 #include "viewstestsupport.h"
 
+#include "gridbandedtableview.h"
 #include "gridcolumn.h"
 #include "gridcolumnheaderlayout.h"
 #include "gridfilter.h"
+#include "gridfindpanelprimitive.h"
 #include "gridfiltergroupcondition.h"
 #include "gridlayoutdocument_p.h"
 #include "gridmodelcontroller.h"
@@ -88,6 +90,59 @@ struct Fixture
         // Grouped on 3, then on 1.
         view->setColumnGroupIndex(column(3), 0, false, false);
         view->setColumnGroupIndex(column(1), 1, false, false);
+    }
+};
+
+// A banded view with two more bands than the view's own first one.
+struct BandedFixture
+{
+    std::unique_ptr<QStandardItemModel> model;
+    std::unique_ptr<Grid> grid;
+    GridBandedTableView *view = nullptr;
+    BandedFixture()
+        : model(makeModel(6, 4))
+        , grid(std::make_unique<Grid>())
+    {
+        grid->setViewType(Grid::BandedTableView);
+        view = static_cast<GridBandedTableView *>(grid->rootView());
+        view->setModel(model.get());
+        grid->resize(640, 400);
+        view->addBand(QStringLiteral("B1"));
+        view->addBand(QStringLiteral("B2"));
+    }
+    GridBandedTableColumn *column(int i) const { return qobject_cast<GridBandedTableColumn *>(view->getColumn(i)); }
+    QByteArray save() const
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!grid->saveLayoutToDevice(&buffer, GridBase::SaveOptions(GridBase::SaveAll).setFlag(GridBase::SaveAutoFormatting, false)))
+            return QByteArray("failed");
+        return bytes;
+    }
+    bool load(const QByteArray &document) const
+    {
+        QByteArray bytes = document;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return grid->loadLayoutFromDevice(&buffer);
+    }
+    int parentOf(int band) const
+    {
+        GridTableBand *parent = view->getBand(band)->parentBand();
+        return parent ? int(view->bands().indexOf(parent)) : -1;
+    }
+    void customize() const
+    {
+        view->getBand(2)->setBandIndex(1);
+        column(2)->setBandIndex(1);
+        column(3)->setBandIndex(2);
+        column(1)->setRowSpan(2);
+        view->getBand(1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (GridColumnHeaderItem *item = orv_headerLayout(view)->findItem(view->getBand(1)))
+            item->setWidthFactor(210);
+        column(0)->setWidth(95);
+        view->setColumnSortOrder(column(2), Orvane::SortDescending, false, false);
     }
 };
 
@@ -191,6 +246,111 @@ private Q_SLOTS:
         // Loading a grid's own document into itself changes nothing.
         QVERIFY(f.load(first));
         QCOMPARE(f.save(), first);
+    }
+
+    void findPanelSectionRoundTrips()
+    {
+        Fixture f;
+        // A hidden panel writes no section.
+        QVERIFY(!f.save().contains("FindPanel"));
+        GridFindPanelPrimitive *panel = orv_findPanel(f.view, true);
+        QVERIFY(panel);
+        panel->setCaseSensitivity(Qt::CaseSensitive);
+        panel->setPanelVisible(true, false);
+        panel->setFilterActive(true);
+        panel->setFindText(QStringLiteral("r2 & <c>"));
+        QVERIFY(panel->isPanelVisible());
+        const QByteArray first = f.save();
+        QVERIFY2(first.contains("<Orvane:FindPanel text=\"r2 &amp; &lt;c&gt;\" filter=\"1\" caseSensitivity=\"1\"/>"),
+                 first.right(500).constData());
+        // Only with its option.
+        QVERIFY(!f.save(GridBase::SaveOptions(GridBase::SaveAll).setFlag(GridBase::SaveFindPanel, false))
+                     .contains("FindPanel"));
+
+        Fixture g;
+        QVERIFY(g.load(first));
+        GridFindPanelPrimitive *loaded = orv_findPanel(g.view);
+        QVERIFY(loaded && loaded->isPanelVisible());
+        QCOMPARE(loaded->findText(), QStringLiteral("r2 & <c>"));
+        QCOMPARE(loaded->caseSensitivity(), Qt::CaseSensitive);
+        QVERIFY(loaded->isFilterChecked());
+        QCOMPARE(g.save(), first);
+    }
+
+    void bandedRoundTripIsByteIdentical()
+    {
+        BandedFixture f;
+        f.customize();
+        QCOMPARE(f.parentOf(2), 1);
+        const QByteArray first = f.save();
+        // Bands by visual index among their siblings, nested band 2 first.
+        QVERIFY2(first.contains("<Orvane:Bands><Orvane:Band id=\"2\" bid=\"1\""), first.constData());
+        QVERIFY(first.contains("<Orvane:BandedData bid=\"2\" rindex=\"0\" rspan=\"1\"/>"));
+        QVERIFY(first.contains("rspan=\"2\""));
+
+        BandedFixture g;
+        QVERIFY(g.column(2)->bandIndex() != f.column(2)->bandIndex());
+        QSignalSpy updated(g.view, &GridViewBase::columnsUpdated);
+        QVERIFY(g.load(first));
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(g.parentOf(2), 1);
+        // A column moved under a band that holds bands goes to its bottom band.
+        QCOMPARE(g.column(2)->bandIndex(), f.column(2)->bandIndex());
+        QCOMPARE(g.column(3)->bandIndex(), 2);
+        QCOMPARE(g.column(1)->rowSpan(), 2);
+        QCOMPARE(orv_headerLayout(g.view)->findItem(g.view->getBand(1))->widthFactor(), 210.0);
+        QCOMPARE(g.save(), first);
+    }
+
+    void bandedDocumentsAreRefusedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("band id out of range") << QByteArray("<Orvane:Band id=\"2\"") << QByteArray("<Orvane:Band id=\"3\"");
+        QTest::newRow("band id twice") << QByteArray("<Orvane:Band id=\"2\"") << QByteArray("<Orvane:Band id=\"1\"");
+        QTest::newRow("band without id") << QByteArray("<Orvane:Band id=\"2\"") << QByteArray("<Orvane:Band");
+        QTest::newRow("band under itself") << QByteArray("id=\"2\" bid=\"1\"") << QByteArray("id=\"2\" bid=\"2\"");
+        QTest::newRow("band under its child") << QByteArray("id=\"1\" bid=\"-1\"") << QByteArray("id=\"1\" bid=\"2\"");
+        QTest::newRow("parent out of range") << QByteArray("id=\"2\" bid=\"1\"") << QByteArray("id=\"2\" bid=\"9\"");
+        QTest::newRow("lower-case band") << QByteArray("<Orvane:Band id=\"2\"") << QByteArray("<Orvane:band id=\"2\"");
+        QTest::newRow("no banded data") << QByteArray("<Orvane:BandedData") << QByteArray("<Orvane:BandData");
+        QTest::newRow("column band out of range") << QByteArray("<Orvane:BandedData bid=\"2\"") << QByteArray("<Orvane:BandedData bid=\"5\"");
+        QTest::newRow("row span 0") << QByteArray("rspan=\"2\"") << QByteArray("rspan=\"0\"");
+        QTest::newRow("negative row") << QByteArray("rindex=\"0\"") << QByteArray("rindex=\"-1\"");
+        QTest::newRow("huge row span") << QByteArray("rspan=\"2\"") << QByteArray("rspan=\"2000000000\"");
+        QTest::newRow("no bands") << QByteArray("<Orvane:Bands>") << QByteArray("<Orvane:Banks>");
+        QTest::newRow("truncated") << QByteArray("</Orvane:Misc>") << QByteArray("</Orvane:Misc");
+    }
+
+    void bandedDocumentsAreRefusedWhole()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        BandedFixture source;
+        source.customize();
+        QByteArray bad = source.save();
+        QVERIFY2(bad.contains(from), bad.constData());
+        bad.replace(from, to);
+        BandedFixture f;
+        f.column(0)->setBandIndex(2);
+        f.view->getBand(1)->setVisible(false);
+        const QByteArray before = f.save();
+        QVERIFY(!f.load(bad));
+        QCOMPARE(f.save(), before);
+    }
+
+    void tableAndBandedDocumentsDoNotMix()
+    {
+        BandedFixture banded;
+        banded.customize();
+        Fixture table;
+        table.column(1)->setWidth(77);
+        const QByteArray bandedDocument = banded.save();
+        const QByteArray tableDocument = table.save();
+        QVERIFY(!table.load(bandedDocument));
+        QCOMPARE(table.save(), tableDocument);
+        QVERIFY(!banded.load(tableDocument));
+        QCOMPARE(banded.save(), bandedDocument);
     }
 
     void olderDocumentsSortInDocumentOrder()
@@ -431,6 +591,25 @@ private Q_SLOTS:
         const QByteArray saved = f.save();
         QVERIFY(f.load(saved));
         QCOMPARE(f.save(), saved);
+    }
+
+    void bandedFuzzSeedLoadsAndSavesStably()
+    {
+        QFile seed(QStringLiteral(ORVANE_GRID_FUZZ_CORPUS "/layout-banded.xml"));
+        QVERIFY(seed.open(QIODevice::ReadOnly));
+        const QByteArray document = seed.readAll();
+        BandedFixture f;
+        QVERIFY(f.load(document));
+        QCOMPARE(f.parentOf(2), 1);
+        QCOMPARE(f.column(0)->rowSpan(), 2);
+        const QByteArray saved = f.save();
+        QVERIFY(f.load(saved));
+        QCOMPARE(f.save(), saved);
+        // The same seed is refused by a table view, which stays as it was.
+        Fixture table;
+        const QByteArray before = table.save();
+        QVERIFY(!table.load(document));
+        QCOMPARE(table.save(), before);
     }
 
     void receiverDeletingTheGridDuringLoad()
