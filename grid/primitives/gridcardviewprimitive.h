@@ -32,6 +32,8 @@ public:
     void clearPixmapCache();
     // The cache key of a card background of that size, painted with that brush.
     QString backgroundCacheKey(const QSize &size, const QBrush &body, qreal devicePixelRatio);
+    // The keys of the card backgrounds this view painted since the cache was last cleared.
+    const QSet<QString> &backgroundCacheKeys() const { return m_cacheKeys; }
     // The title band's glass texture in the colour (built once per colour).
     QPixmap titleTexture(const QColor &light);
 

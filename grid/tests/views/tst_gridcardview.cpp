@@ -438,6 +438,80 @@ private Q_SLOTS:
         QCOMPARE(items.at(1), f.view->getColumn(0));
     }
 
+    // The body pixel just inside the card's top-left corner, as the viewport shows it.
+    static QColor bodyPixel(CardFixture &f, int row)
+    {
+        GridCardDataRowPrimitive *card = f.card(row);
+        const QPoint site = card->mapToSite(card->contentRect(true).topLeft() + QPoint(2, 2));
+        return f.grid.gridViewport()->grab().toImage().pixelColor(site);
+    }
+
+    static void setAlternateBase(QWidget *widget, const QColor &color)
+    {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::AlternateBase, color);
+        widget->setPalette(palette);
+    }
+
+    void cardsOfOneSizeShareOneBackground()
+    {
+        CardFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        f.grid.gridViewport()->grab();
+        const QSet<QString> keys = f.layout()->backgroundCacheKeys();
+        QCOMPARE(keys.size(), 1);
+        QPixmap cached;
+        QVERIFY(QPixmapCache::find(*keys.cbegin(), &cached));
+        const int M = f.view->cardOptions().itemMargin();
+        // Under row selection the painted area is the card; the image adds the margin for the shadow.
+        QCOMPARE(int(f.view->options().selectionPolicy()), 1);
+        QCOMPARE(cached.size(), f.card(0)->contentRect(true).size() + QSize(2 * M, 2 * M));
+        // Another margin is another size, and another image.
+        f.view->cardOptions().setItemMargin(6);
+        f.relayout();
+        f.grid.gridViewport()->grab();
+        QCOMPARE(f.layout()->backgroundCacheKeys().size(), 2);
+    }
+
+    void paletteChangeRenewsOnlyTheGridsOwnImages()
+    {
+        CardFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QPixmap foreign(4, 4);
+        foreign.fill(Qt::green);
+        QVERIFY(QPixmapCache::insert(QStringLiteral("application entry"), foreign));
+        setAlternateBase(&f.grid, QColor(250, 200, 200));
+        f.grid.gridViewport()->grab();
+        const QString first = *f.layout()->backgroundCacheKeys().cbegin();
+        QPixmap cached;
+        QVERIFY(QPixmapCache::find(first, &cached));
+        // A font change keeps the images.
+        QFont font = f.grid.font();
+        font.setPointSize(font.pointSize() + 1);
+        f.grid.setFont(font);
+        QVERIFY(QPixmapCache::find(first, &cached));
+        // A palette change drops them, and only them.
+        setAlternateBase(&f.grid, QColor(200, 200, 250));
+        QVERIFY(!QPixmapCache::find(first, &cached));
+        QVERIFY(QPixmapCache::find(QStringLiteral("application entry"), &cached));
+        QTRY_COMPARE(bodyPixel(f, 1), QColor(200, 200, 250));
+    }
+
+    void gridsWithOtherPalettesPaintTheirOwnCards()
+    {
+        CardFixture a;
+        CardFixture b;
+        setAlternateBase(&a.grid, QColor(250, 210, 210));
+        setAlternateBase(&b.grid, QColor(210, 210, 250));
+        QVERIFY(QTest::qWaitForWindowExposed(&a.grid));
+        QVERIFY(QTest::qWaitForWindowExposed(&b.grid));
+        QCOMPARE(a.layout()->cardWidth(), b.layout()->cardWidth());
+        // Row 0 is focused and painted selected: look at the next card.
+        QCOMPARE(bodyPixel(a, 1), QColor(250, 210, 210));
+        QCOMPARE(bodyPixel(b, 1), QColor(210, 210, 250));
+        QVERIFY(a.layout()->backgroundCacheKeys() != b.layout()->backgroundCacheKeys());
+    }
+
     void printingSplitsALine()
     {
         CardFixture f;
