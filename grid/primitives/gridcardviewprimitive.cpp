@@ -353,6 +353,15 @@ bool GridCardViewPrimitive::columnsScrollRange(int *min, int *max, int *page, in
     return *page < content;
 }
 
+bool GridCardViewPrimitive::rowsScrollRange(int *min, int *max, int *page, int *step)
+{
+    const bool result = GridViewPrimitiveBase::rowsScrollRange(min, max, page, step);
+    // Rows scroll by row units, and a line of cards is one block of rows: a step moves a whole line.
+    if (!isPixelScroll())
+        *step *= calculateCardsPerLine();
+    return result;
+}
+
 bool GridCardViewPrimitive::printHeader(int *free, int *column) const
 {
     auto *self = const_cast<GridCardViewPrimitive *>(this);

@@ -58,6 +58,7 @@ public:
     GridRowsPrimitiveAbstract *createRowsPrimitive(GraphicPrimitive *parent) override;
     GraphicPrimitive *createFooterSummaryPrimitive(GraphicPrimitive *parent) override;
     bool columnsScrollRange(int *min, int *max, int *page, int *step) override;
+    bool rowsScrollRange(int *min, int *max, int *page, int *step) override;
     // How many cards of the line fit into free pixels of a printed part: moves column on and answers
     // whether the rest of the line fitted.
     bool printHeader(int *free, int *column) const;

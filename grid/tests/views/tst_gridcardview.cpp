@@ -7,7 +7,10 @@
 #include "gridmemoeditor.h"
 #include "gridmodelcontroller.h"
 #include "gridviewport.h"
+#include "gridviewprinter.h"
 
+#include <QtCore/QBuffer>
+#include <QtGui/QPdfWriter>
 #include <QtGui/QPixmapCache>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
@@ -512,7 +515,52 @@ private Q_SLOTS:
         QVERIFY(a.layout()->backgroundCacheKeys() != b.layout()->backgroundCacheKeys());
     }
 
+    void rowsScrollByLines()
+    {
+        CardFixture f(60);
+        f.view->cardOptions().setMaximumItemCount(3);
+        f.relayout();
+        QScrollBar *bar = f.grid.verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->singleStep(), 3 * 24);
+        bar->setValue(3 * 24);
+        QTRY_COMPARE(f.engine()->firstScrollingRowIndex(), 3);
+        QCOMPARE(f.item(3)->rect().top(), 0);
+        // A position inside a line shows that line from its first card.
+        bar->setValue(7 * 24);
+        QTRY_COMPARE(f.engine()->firstScrollingRowIndex(), 6);
+        QCOMPARE(f.item(6)->rect().left(), 0);
+    }
+
+    void printingSplitsALine_data()
+    {
+        QTest::addColumn<double>("cardsAcrossPage");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("whole line") << 3.5 << 1;
+        QTest::newRow("two and a half cards") << 2.5 << 2;
+    }
+
     void printingSplitsALine()
+    {
+        QFETCH(double, cardsAcrossPage);
+        QFETCH(int, pages);
+        CardFixture f(9);
+        f.view->cardOptions().setMaximumItemCount(3);
+        f.relayout();
+        const int S = f.layout()->cardWidth();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(96);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        const double width = S * cardsAcrossPage * 25.4 / 96.0;
+        const double height = (f.layout()->cardHeight(GridRow()) * 4) * 25.4 / 96.0;
+        writer.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Millimeter));
+        GridViewPrinter printer(f.layout());
+        QCOMPARE(printer.print(&writer), pages);
+    }
+
+    void printHeaderCountsCardsPerPart()
     {
         CardFixture f;
         f.view->cardOptions().setMaximumItemCount(3);
