@@ -144,17 +144,15 @@ void GridCardDataRowPrimitive::paintRowPanel(QPainter *painter, GridEditorStyleO
         background.setDevicePixelRatio(ratio);
         QPixmapCache::insert(key, background);
     }
-    if (option.showDecorationSelected) {
-        // The row panel (selection, hover) lands on the body of a copy; the cached image stays plain.
-        QPixmap copy = background;
-        {
-            QPainter p(&copy);
-            p.translate(margin - o.left(), margin - o.top());
-            GridRowPrimitiveAbstract::paintRowPanel(&p, option);
-        }
-        background = copy;
-    }
     painter->drawPixmap(outer, background);
+    if (option.showDecorationSelected) {
+        // The row panel (selection, hover) lands on the card body. Drawn over the image, clipped to it,
+        // it gives the pixels of a panel drawn into a copy of the image, without copying it per card.
+        painter->save();
+        painter->setClipRect(outer, Qt::IntersectClip);
+        GridRowPrimitiveAbstract::paintRowPanel(painter, option);
+        painter->restore();
+    }
 }
 
 void GridCardDataRowPrimitive::paintEvent(QPainter &painter)

@@ -546,6 +546,15 @@ GridCardViewPrimitive *GridCardRowsLayoutEngine::cardLayout() const
 GridRowLayoutItem *GridCardRowsLayoutEngine::beginLayout(int width, int length, int scrollOffset, bool relayout)
 {
     GridRowLayoutItem *result = GridRowsLayoutEngine::beginLayout(width, length, scrollOffset, relayout);
+    if (GridCardViewPrimitive *cards = cardLayout()) {
+        // The pool counts one item per line; a line of cards needs one per card. The base sizes the pool
+        // by the smallest row height, which the cell height is not below.
+        const int along = qMax(0, length);
+        const int line = qMax(1, cards->orientation() == Qt::Horizontal ? cards->cardHeight(GridRow())
+                                                                          : cards->cardWidth());
+        const int count = (along / line + 2) * cards->calculateCardsPerLine();
+        ensureItems(along + count * qMax(1, cards->cellHeight()));
+    }
     GridViewPrimitiveBase *layout = viewLayout();
     QRect S = layout ? layout->rowsViewRect() : QRect();
     const bool horizontal = !layout || layout->orientation() == Qt::Horizontal;

@@ -26,6 +26,8 @@ public:
     int cardHeight(const GridRow &row);
     int valueWidth() const;
     int captionWidth() const;
+    // The zoomed height of one field line.
+    int cellHeight() const;
     int calculateCardsPerLine() const;
     // Removes the card backgrounds this view put into the pixmap cache; other
     // entries of the process-wide cache stay.
@@ -67,7 +69,6 @@ public:
 
 private:
     GridCardViewOptions *cardOptions() const;
-    int cellHeight() const;
     int fieldsExtent(const GridRow &row);
     int cardSizeAlongLine(const GridRow &row);
     void updateClipRects();

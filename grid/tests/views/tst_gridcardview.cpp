@@ -217,6 +217,25 @@ private Q_SLOTS:
         QCOMPARE(count, 30 - (29 - 29 % expected));
     }
 
+    void everyVisibleCardIsShown()
+    {
+        // Short cards, many to a line: far more cards than rows of the smallest height fit the area.
+        CardFixture f(400, 1);
+        f.view->cardOptions().setItemTitleHeight(4);
+        f.view->cardOptions().setItemMargin(1);
+        f.view->cardOptions().setItemPadding(1);
+        f.view->options().setCellWidth(20);
+        f.relayout();
+        const int perLine = f.layout()->calculateCardsPerLine();
+        QVERIFY(perLine >= 6);
+        const int lineHeight = f.layout()->cardHeight(GridRow());
+        const int lines = f.layout()->rowsAreaSize().height() / lineHeight;
+        for (int row = 0; row < lines * perLine; ++row) {
+            GridRowLayoutItem *item = f.item(row);
+            QVERIFY2(item && item->dataRow()->visibility(), qPrintable(QString::number(row)));
+        }
+    }
+
     void lineAlignment_data()
     {
         QTest::addColumn<int>("alignment");
