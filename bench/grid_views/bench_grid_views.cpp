@@ -169,8 +169,15 @@ private Q_SLOTS:
         // The card view lays rows out on a short timer after a scroll; run it at once.
         const auto ourSettle = [view]() { view->layout()->updateRowsScrollTimeout(); };
         const auto theirSettle = []() {};
-        const double oursNs = OrvaneBench::nsPerCall([&]() { scrollAndPaint(&grid, ourBar, ours, ourSettle); });
-        const double theirsNs = OrvaneBench::nsPerCall([&]() { scrollAndPaint(&list, theirBar, theirs, theirSettle); });
+        // Alternating rounds, the fastest of each kept: the shared machine's load drifts within a run.
+        double oursNs = 0;
+        double theirsNs = 0;
+        for (int round = 0; round < 3; ++round) {
+            const double a = OrvaneBench::nsPerCall([&]() { scrollAndPaint(&grid, ourBar, ours, ourSettle); }, 3);
+            const double b = OrvaneBench::nsPerCall([&]() { scrollAndPaint(&list, theirBar, theirs, theirSettle); }, 3);
+            oursNs = round == 0 ? a : qMin(oursNs, a);
+            theirsNs = round == 0 ? b : qMin(theirsNs, b);
+        }
         OrvaneBench::report(QStringLiteral("card view: scroll a page of 100,000 records and repaint 1024 x 768"),
                             oursNs, QStringLiteral("QListView (icon mode)"), theirsNs, QStringLiteral("<= 1"));
     }

@@ -236,6 +236,73 @@ private Q_SLOTS:
         }
     }
 
+    void modelColumnsComeAndGo()
+    {
+        CardFixture f(8, 3);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        QCOMPARE(f.card(0)->captions().size(), 3);
+        f.model->removeColumn(1);
+        f.relayout();
+        QCOMPARE(f.view->getColumnCount(), 2);
+        QCOMPARE(f.card(0)->captions().size(), 2);
+        QCOMPARE(f.card(0)->cells().size(), 2);
+        f.model->insertColumn(0);
+        f.model->setHeaderData(0, Qt::Horizontal, QStringLiteral("New"));
+        f.relayout();
+        QCOMPARE(f.view->getColumnCount(), 3);
+        QCOMPARE(f.card(0)->captions().size(), 3);
+        f.grid.gridViewport()->grab();
+        // Another model, none, and back: the cards follow without stale primitives.
+        auto other = makeModel(4, 5);
+        f.view->setModel(other.get());
+        f.relayout();
+        QCOMPARE(f.card(0)->captions().size(), 5);
+        QVERIFY(!f.item(4));
+        f.view->setModel(nullptr);
+        f.grid.gridViewport()->grab();
+        f.view->setModel(f.model.get());
+        f.relayout();
+        QCOMPARE(f.card(0)->captions().size(), 3);
+    }
+
+    void switchingTheViewTypeRebuildsTheCards()
+    {
+        CardFixture f(8);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        f.grid.gridViewport()->grab();
+        f.grid.setViewType(CardGrid::CardViewVertical);
+        auto *vertical = qobject_cast<GridCardViewVertical *>(f.grid.rootView());
+        QVERIFY(vertical);
+        vertical->setModel(f.model.get());
+        QCOMPARE(int(vertical->orientation()), int(Qt::Vertical));
+        f.grid.gridViewport()->grab();
+        f.grid.setViewType(CardGrid::CardView);
+        QVERIFY(qobject_cast<GridCardView *>(f.grid.rootView()));
+    }
+
+    void removingFromARowRemovingHandler()
+    {
+        // A handler that removes another row while the remove button's row goes.
+        CardFixture f(6);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        f.view->options().setRowRemoveEnabled(true);
+        f.relayout();
+        bool handled = false;
+        QObject::connect(f.model.get(), &QAbstractItemModel::rowsRemoved, f.view, [&]() {
+            if (!handled) {
+                handled = true;
+                f.model->removeRow(0);
+            }
+        });
+        GridCardRowRemoveButtonPrimitive *button = f.card(3)->removeButton();
+        click(f.grid.gridViewport(), button->mapToSite(QPoint(button->width() / 2, button->height() / 2)));
+        QCOMPARE(f.model->rowCount(), 4);
+        QCOMPARE(f.view->getRowCount(), 4);
+        f.relayout();
+        f.grid.gridViewport()->grab();
+        QCOMPARE(f.card(2)->titleText(), QStringLiteral("Record 2"));
+    }
+
     void lineAlignment_data()
     {
         QTest::addColumn<int>("alignment");
