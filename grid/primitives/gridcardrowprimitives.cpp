@@ -168,9 +168,10 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     const int m = orv_getPixelMetric(QStyle::PM_HeaderMargin, v->grid());
     GridThemeManager *theme = GridBase::themeManager();
     const QPalette shade = theme ? theme->shadePalette() : QPalette();
-    const QPixmap texture = layout->titleTexture(shade.color(QPalette::Light));
-    if (!texture.isNull())
-        orv_draw_pixmap_texture(&painter, rect, texture, 2, 2, 2, 2);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QPixmap band = layout->titleBand(rect.size(), shade.color(QPalette::Light), ratio);
+    if (!band.isNull())
+        painter.drawPixmap(rect.topLeft(), band);
     painter.save();
     painter.setPen(QPen(shade.color(QPalette::Dark), 1));
     QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);

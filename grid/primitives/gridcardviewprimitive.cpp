@@ -417,8 +417,8 @@ void GridCardViewPrimitive::clearPixmapCache()
     for (const QString &key : std::as_const(m_cacheKeys))
         QPixmapCache::remove(key);
     m_cacheKeys.clear();
-    m_hasTitleTexture = false;
-    m_titleTexture = QPixmap();
+    m_hasTitleBand = false;
+    m_titleBand = QPixmap();
 }
 
 QString GridCardViewPrimitive::backgroundCacheKey(const QSize &size, const QBrush &body, qreal devicePixelRatio)
@@ -436,23 +436,32 @@ QString GridCardViewPrimitive::backgroundCacheKey(const QSize &size, const QBrus
     return key;
 }
 
-QPixmap GridCardViewPrimitive::titleTexture(const QColor &light)
+QPixmap GridCardViewPrimitive::titleBand(const QSize &size, const QColor &light, qreal devicePixelRatio)
 {
-    if (m_hasTitleTexture && m_titleColor == light.rgba())
-        return m_titleTexture;
+    // Cards share one title size: the stretched band is kept, not rebuilt for every card.
+    if (m_hasTitleBand && m_titleColor == light.rgba() && m_titleBand.size() == size * devicePixelRatio
+        && m_titleBand.devicePixelRatio() == devicePixelRatio)
+        return m_titleBand;
+    QPixmap band;
     const QImage glass(QStringLiteral(":res/glass_background.png"));
-    QPixmap texture;
-    if (!glass.isNull()) {
-        texture = QPixmap(glass.size());
+    if (!glass.isNull() && !size.isEmpty()) {
+        QPixmap texture(glass.size());
         texture.fill(light);
         texture.setMask(QPixmap::fromImage(glass).createHeuristicMask(true));
-        QPainter painter(&texture);
-        painter.drawImage(0, 0, glass);
+        {
+            QPainter painter(&texture);
+            painter.drawImage(0, 0, glass);
+        }
+        band = QPixmap(size * devicePixelRatio);
+        band.setDevicePixelRatio(devicePixelRatio);
+        band.fill(Qt::transparent);
+        QPainter painter(&band);
+        orv_draw_pixmap_texture(&painter, QRect(QPoint(0, 0), size), texture, 2, 2, 2, 2);
     }
-    m_titleTexture = texture;
+    m_titleBand = band;
     m_titleColor = light.rgba();
-    m_hasTitleTexture = true;
-    return texture;
+    m_hasTitleBand = true;
+    return band;
 }
 
 // ---------------------------------------------------------------------------

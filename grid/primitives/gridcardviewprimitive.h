@@ -36,8 +36,8 @@ public:
     QString backgroundCacheKey(const QSize &size, const QBrush &body, qreal devicePixelRatio);
     // The keys of the card backgrounds this view painted since the cache was last cleared.
     const QSet<QString> &backgroundCacheKeys() const { return m_cacheKeys; }
-    // The title band's glass texture in the colour (built once per colour).
-    QPixmap titleTexture(const QColor &light);
+    // The title band of that size: the glass texture in the colour, stretched with its 2-pixel border kept.
+    QPixmap titleBand(const QSize &size, const QColor &light, qreal devicePixelRatio);
 
     void initialize(GridViewBase *view) override;
     void columnAdded(GridColumnBase *column) override;
@@ -75,9 +75,9 @@ private:
 
     int m_cardsPerLine = 0;
     QSet<QString> m_cacheKeys;
-    QPixmap m_titleTexture;
+    QPixmap m_titleBand;
     QRgb m_titleColor = 0;
-    bool m_hasTitleTexture = false;
+    bool m_hasTitleBand = false;
 };
 
 // The rows area of a card view: it scrolls along the lines with the view.
