@@ -1,10 +1,14 @@
 // The banded table view against the plain table view over the same model
 // (a full repaint of the same size), and the tree view against QTreeView:
-// expanding every node of a 100,000-node tree and repainting.
+// expanding every node of a 100,000-node tree and repainting; and the card
+// view against QListView in icon mode: scrolling a page through 100,000
+// records and repainting.
 #include "orvanebench.h"
 
 #include "gridbandedtableview.h"
 #include "gridbase.h"
+#include "gridcardview.h"
+#include "gridviewprimitivebase.h"
 #include "gridtreeview.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -13,8 +17,11 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeView>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -129,6 +136,50 @@ private Q_SLOTS:
         });
         OrvaneBench::report(QStringLiteral("expand all of 100,000 nodes and repaint 1024 x 768"), oursNs,
                             QStringLiteral("QTreeView"), theirsNs, QStringLiteral("<= 1"));
+    }
+
+    void cardScrollAndRepaint()
+    {
+        const QSize size(1024, 768);
+        GeneratedModel model(100000, 4);
+        CardGrid grid;
+        grid.resize(size);
+        grid.setViewType(CardGrid::CardView);
+        auto *view = static_cast<GridCardView *>(grid.rootView());
+        view->setModel(&model);
+        grid.show();
+        QListView list;
+        list.resize(size);
+        list.setViewMode(QListView::IconMode);
+        list.setUniformItemSizes(true);
+        list.setModel(&model);
+        list.show();
+        QCoreApplication::processEvents();
+        QImage ours(size, QImage::Format_ARGB32_Premultiplied);
+        QImage theirs(size, QImage::Format_ARGB32_Premultiplied);
+        // One call: the rows scroll on by a page (back to the top at the end) and the widget repaints.
+        auto scrollAndPaint = [](QWidget *widget, QScrollBar *bar, QImage &image, const std::function<void()> &settle) {
+            const int next = bar->value() + bar->pageStep();
+            bar->setValue(next > bar->maximum() ? 0 : next);
+            settle();
+            paintInto(widget, image);
+        };
+        QScrollBar *ourBar = grid.verticalScrollBar();
+        QScrollBar *theirBar = list.verticalScrollBar();
+        // The card view lays rows out on a short timer after a scroll; run it at once.
+        const auto ourSettle = [view]() { view->layout()->updateRowsScrollTimeout(); };
+        const auto theirSettle = []() {};
+        // Alternating rounds, the fastest of each kept: the shared machine's load drifts within a run.
+        double oursNs = 0;
+        double theirsNs = 0;
+        for (int round = 0; round < 3; ++round) {
+            const double a = OrvaneBench::nsPerCall([&]() { scrollAndPaint(&grid, ourBar, ours, ourSettle); }, 3);
+            const double b = OrvaneBench::nsPerCall([&]() { scrollAndPaint(&list, theirBar, theirs, theirSettle); }, 3);
+            oursNs = round == 0 ? a : qMin(oursNs, a);
+            theirsNs = round == 0 ? b : qMin(theirsNs, b);
+        }
+        OrvaneBench::report(QStringLiteral("card view: scroll a page of 100,000 records and repaint 1024 x 768"),
+                            oursNs, QStringLiteral("QListView (icon mode)"), theirsNs, QStringLiteral("<= 1"));
     }
 };
 

@@ -1,10 +1,12 @@
 // The grid's other views: a banded table view whose columns stand under
-// three bands (the first fixed at the left), and a tree view over a small
+// three bands (the first fixed at the left), a card view of the same orders
+// with its cards centred on their lines, and a tree view over a small
 // hierarchy with its first levels expanded.
 #include "../gallery.h"
 
 #include "gridbandedtableview.h"
 #include "gridbase.h"
+#include "gridcardview.h"
 #include "gridtreeview.h"
 
 #include <QtCore/QRandomGenerator>
@@ -71,7 +73,8 @@ QWidget *createGridViewsPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     auto *label = new QLabel(QStringLiteral("A banded table view with the order band fixed at the left and the "
-                                            "customer and sale bands beside it; below, a tree view of folders."));
+                                            "customer and sale bands beside it; below, the orders as cards (two to four "
+                                            "on a line, centred) and a tree view of folders."));
     label->setWordWrap(true);
     layout->addWidget(label);
     auto *splitter = new QSplitter(Qt::Vertical, page);
@@ -99,6 +102,20 @@ QWidget *createGridViewsPage()
     sale->setWidth(400);
     bandedView->endUpdate();
     splitter->addWidget(banded);
+
+    auto *cards = new CardGrid(splitter);
+    cards->setViewType(CardGrid::CardView);
+    auto *cardView = static_cast<GridCardView *>(cards->rootView());
+    cardView->setModel(createOrdersModel(cards, 200));
+    cardView->beginUpdate();
+    cardView->cardOptions().setMinimumItemCount(2);
+    cardView->cardOptions().setMaximumItemCount(4);
+    cardView->cardOptions().setItemAlignment(Qt::AlignHCenter);
+    cardView->cardOptions().setItemTitleText(QStringLiteral("Order"));
+    for (int column = 1; column <= 3; ++column)
+        cardView->getColumnByModelColumn(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    cardView->endUpdate();
+    splitter->addWidget(cards);
 
     auto *tree = new TreeGrid(splitter);
     tree->setViewType(TreeGrid::TreeView);

@@ -1,5 +1,6 @@
 #include "gridviewprinter.h"
 
+#include "gridcardviewprimitive.h"
 #include "gridcolumn.h"
 #include "gridcolumnbase.h"
 #include "gridrowsprimitive.h"
@@ -228,6 +229,9 @@ void GridViewPrinter::printFooter(GridRowsLayoutEngine *, QPainter *painter, int
 
 bool GridViewPrinter::printHeader(QPainter *painter, int *free, int *column)
 {
+    // Card views print no header: only how many cards of a line go into this part.
+    if (auto *cards = qobject_cast<GridCardViewPrimitive *>(m_layout))
+        return cards->printHeader(free, column);
     GridViewBase *view = m_layout->view();
     const int freeAtStart = *free;
     GridColumn *current = nullptr;

@@ -2,6 +2,8 @@
 # view layout, column header layout, rows layout engine, rows, cells, headers.
 target_sources(OrvaneGrid PRIVATE
     primitives/gridbandedtableviewprimitive.cpp primitives/gridbandedtableviewprimitive.h
+    primitives/gridcardrowprimitives.cpp primitives/gridcardrowprimitives.h
+    primitives/gridcardviewprimitive.cpp primitives/gridcardviewprimitive.h
     primitives/gridcellprimitive.cpp primitives/gridcellprimitive.h
     primitives/gridcolumnbuttons.cpp primitives/gridcolumnbuttons.h
     primitives/gridcolumnheaderlayout.cpp primitives/gridcolumnheaderlayout.h

@@ -6,6 +6,7 @@
 #include "graphicprimitive.h"
 #include "gridmodelcontroller.h"
 #include "gridbandedtableview.h"
+#include "gridcardview.h"
 #include "gridtableview.h"
 #include "gridtreeview.h"
 #include "gridtexts.h"
@@ -421,10 +422,16 @@ CardGrid::GridViewType CardGrid::viewType() const
     return GridViewType(m_viewType);
 }
 
-GridViewBase *CardGrid::createView(GridViewType)
+GridViewBase *CardGrid::createView(GridViewType viewType)
 {
-    // The card views are not part of this library yet.
-    return nullptr;
+    switch (viewType) {
+    case CardView:
+        return GridCardView::create(this);
+    case CardViewVertical:
+        return GridCardViewVertical::create(this);
+    default:
+        return nullptr;
+    }
 }
 
 GridViewBase *CardGrid::createViewForType(int type)

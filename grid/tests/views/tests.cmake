@@ -9,6 +9,7 @@ foreach(_orv_grid_views_test
         tst_gridtableviewediting
         tst_gridbandedtableview
         tst_gridtreeview
+        tst_gridcardview
         tst_gridviewrows
         tst_gridviewnewrow)
     orvane_add_test(${_orv_grid_views_test}

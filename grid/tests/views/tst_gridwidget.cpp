@@ -70,11 +70,13 @@ private Q_SLOTS:
         QVERIFY(!spare);
     }
 
-    void otherGridKindsMakeNoViewYet()
+    void otherGridKindsMakeTheirViews()
     {
         CardGrid cards;
         cards.setViewType(CardGrid::CardView);
         QCOMPARE(int(cards.viewType()), int(CardGrid::CardView));
+        QVERIFY(cards.rootView());
+        cards.setViewType(CardGrid::UndefinedView);
         QVERIFY(!cards.rootView());
         TreeGrid tree;
         tree.setViewType(TreeGrid::UndefinedView);
