@@ -291,7 +291,7 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         }
         if (m_options && m_options->selectionPolicy() != GridViewOptions::IgnoreSelection)
             applyFocusToSelection(newRow, newColumn);
-        orv_setFocusedPrimitive(this);
+        updateFocusedGP();
     }
     m_applyingStates = 0;
 }
