@@ -18,6 +18,8 @@
 #include <QtWidgets/QStyleOptionFrame>
 #include <QtWidgets/QStyleOptionMenuItem>
 
+#include <utility>
+
 // ---------------------------------------------------------------------------
 // GridSummaryLayoutEngine
 

@@ -46,11 +46,11 @@ private:
         std::unique_ptr<QStandardItemModel> model;
         QPointer<Grid> grid = new Grid;
         GridViewBase *view = nullptr;
-        explicit Fixture(int rows = 4)
+        explicit Fixture(int rows = 4, Grid::GridViewType type = Grid::TableView)
         {
             model = numbers(rows);
             grid->resize(600, 400);
-            grid->setViewType(Grid::TableView);
+            grid->setViewType(type);
             view = grid->rootView();
             view->setModel(model.get());
             view->options().setFooterSummaryVisible(true);
@@ -155,6 +155,9 @@ private Q_SLOTS:
         });
         GridSummaryCellPrimitive *cell = f.footerCell(1);
         QVERIFY(cell);
+        // Until a receiver sets a colour the style sheet's holds.
+        f.grid->setProperty("summaryItemTextColor", QColor(Qt::blue));
+        QCOMPARE(cell->textColor(), QColor(Qt::blue));
         painting = true;
         f.paint();
         painting = false;
@@ -171,9 +174,8 @@ private Q_SLOTS:
         f.paint();
         QTest::qWait(20);
         QCOMPARE(asked.size(), 1);
-        // A changed value is.
+        // A changed value is, and the footer repaints for it by itself.
         f.model->setData(f.model->index(0, 1), 101.25);
-        f.paint();
         QTRY_COMPARE(asked.size(), 2);
         QCOMPARE(asked.last().second.toDouble(), 112.5);
     }
@@ -205,9 +207,17 @@ private Q_SLOTS:
         QCOMPARE(f.footer()->sizeHint(), QSize(0, 0));
     }
 
+    void footerCellsFollowTheirColumns_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("table") << int(Grid::TableView);
+        QTest::newRow("banded") << int(Grid::BandedTableView);
+    }
+
     void footerCellsFollowTheirColumns()
     {
-        Fixture f;
+        QFETCH(int, type);
+        Fixture f(4, Grid::GridViewType(type));
         f.setFooter(1, GridSummary::Sum);
         f.paint();
         GridSummaryCellPrimitive *cell = f.footerCell(1);
