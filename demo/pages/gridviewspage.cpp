@@ -1,12 +1,17 @@
 // The grid's other views: a banded table view whose columns stand under
 // three bands (the first fixed at the left), a card view of the same orders
-// with its cards centred on their lines, and a tree view over a small
-// hierarchy with its first levels expanded.
+// with its cards centred on their lines, a tree view over a small hierarchy
+// with its first levels expanded, and a table view grouped by city with group
+// footers and a summary footer.
 #include "../gallery.h"
 
 #include "gridbandedtableview.h"
 #include "gridbase.h"
 #include "gridcardview.h"
+#include "gridcolumn.h"
+#include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
+#include "gridtableview.h"
 #include "gridtreeview.h"
 
 #include <QtCore/QRandomGenerator>
@@ -74,7 +79,8 @@ QWidget *createGridViewsPage()
     auto *layout = new QVBoxLayout(page);
     auto *label = new QLabel(QStringLiteral("A banded table view with the order band fixed at the left and the "
                                             "customer and sale bands beside it; below, the orders as cards (two to four "
-                                            "on a line, centred) and a tree view of folders."));
+                                            "on a line, centred), a tree view of folders and the orders grouped by city "
+                                            "with their sums per city and over all orders."));
     label->setWordWrap(true);
     layout->addWidget(label);
     auto *splitter = new QSplitter(Qt::Vertical, page);
@@ -126,6 +132,29 @@ QWidget *createGridViewsPage()
     treeView->endUpdate();
     treeView->expandToLevel(2);
     splitter->addWidget(tree);
+
+    auto *summaries = new Grid(splitter);
+    summaries->setViewType(Grid::TableView);
+    GridViewBase *summaryView = summaries->rootView();
+    summaryView->setModel(createOrdersModel(summaries, 60));
+    summaryView->beginUpdate();
+    summaryView->options().setFooterSummaryVisible(true);
+    summaryView->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
+    GridSummary *summary = summaryView->modelController()->summary();
+    GridModelDataBinding *city = qobject_cast<GridColumn *>(summaryView->getColumnByModelColumn(2))->dataBinding();
+    const auto binding = [summaryView](int column) {
+        return qobject_cast<GridColumn *>(summaryView->getColumnByModelColumn(column))->dataBinding();
+    };
+    summary->setFooterSetting(binding(0), binding(0)->summaryRole(), GridSummary::Count);
+    summary->setFooterSetting(binding(4), binding(4)->summaryRole(), GridSummary::Sum);
+    summary->setFooterSetting(binding(6), binding(6)->summaryRole(), GridSummary::Sum);
+    summary->setFooterSetting(binding(5), binding(5)->summaryRole(), GridSummary::Avg);
+    summary->setGroupSetting(city, binding(4), binding(4)->summaryRole(), GridSummary::Sum);
+    summary->setGroupSetting(city, binding(6), binding(6)->summaryRole(), GridSummary::Sum);
+    qobject_cast<GridColumn *>(summaryView->getColumnByModelColumn(2))->setGroupIndex(0);
+    summaryView->endUpdate();
+    summaryView->expandAll();
+    splitter->addWidget(summaries);
 
     layout->addWidget(splitter, 1);
     return page;

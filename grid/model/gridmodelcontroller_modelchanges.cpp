@@ -227,7 +227,11 @@ void GridModelController::modelRowsInserted(const QModelIndex &parent, int start
     const bool paired = takeModelChange(PendingInsert);
     syncRoot();
     if (start >= 0 && end >= start && end < m_model->rowCount(parent)) {
-        m_persistentRows->updatePersistentRows(m_model, true, parent, start, end);
+        // An announced insertion has moved the persistent indexes already.
+        if (paired)
+            m_persistentRows->resetRowIndexes();
+        else
+            m_persistentRows->updatePersistentRows(m_model, true, parent, start, end);
         m_records->pinnedRowsRule()->markDirty();
         if (m_newRow && !m_newRow->isValid()) {
             m_newRow->m_index = m_model->index(start, 0, parent);
@@ -268,7 +272,7 @@ void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start,
     } else {
         syncRoot();
         if (start >= 0 && end >= start) {
-            m_persistentRows->updatePersistentRows(m_model, false, parent, start, end);
+            m_persistentRows->resetRowIndexes();
             m_records->pinnedRowsRule()->markDirty();
         }
         m_records->rowsRemoved(parent, start, end);
@@ -302,8 +306,9 @@ void GridModelController::modelRowsMoved(const QModelIndex &sourceParent, int so
         resynchronize();
     } else {
         syncRoot();
-        m_persistentRows->endMove(m_model, sourceParent, sourceStart, sourceEnd,
-                                  destinationParent, destinationRow);
+        // The model has moved the persistent indexes with the rows.
+        m_persistentRows->forgetMove();
+        m_persistentRows->resetRowIndexes();
         m_records->pinnedRowsRule()->markDirty();
         m_records->rowsMoved(sourceParent, sourceStart, sourceEnd, destinationParent,
                              destinationRow);

@@ -5,14 +5,15 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QModelIndex>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QVariant>
 
 class GridModelController;
 class GridRow;
 
 // A row reference that outlives changes of the row order. It registers with its
-// controller, which keeps its model index in step with model changes; its grid
-// row index is recomputed lazily. It carries a small map of values that stay
+// controller; the model keeps its index on the row through announced changes,
+// the controller through the rest. Its grid row index is recomputed lazily. It carries a small map of values that stay
 // with the row.
 class ORVANE_GRID_EXPORT GridPersistentRow
 {
@@ -52,7 +53,8 @@ private:
 
     GridModelController *m_controller;
     int m_columnIndex;
-    QModelIndex m_index;
+    // Persistent, so that the model itself keeps it on its row through every announced change.
+    QPersistentModelIndex m_index;
     mutable int m_rowIndex;
     int m_groupModelColumn;
     QHash<int, QVariant> *m_values;

@@ -17,8 +17,9 @@
 class GridPersistentRow;
 class QAbstractItemModel;
 
-// Every persistent row registered with a controller, kept in step with the
-// model's row changes by row arithmetic on their model indexes.
+// Every persistent row registered with a controller. Their indexes are
+// persistent: the model moves them through announced changes; row arithmetic
+// here covers the changes it did not announce.
 class ORVANE_GRID_AUTOTEST_EXPORT GridPersistentRowSet
 {
 public:

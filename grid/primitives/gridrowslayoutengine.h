@@ -19,6 +19,7 @@ class GridEditorStyleOption;
 class GridModelDataBinding;
 class GridRowsLayoutEngine;
 class GridRowsPrimitiveAbstract;
+class GridSummaryLayoutEngine;
 class GridViewBase;
 class GridViewPrimitiveBase;
 class ScrollableGraphicPrimitive;
@@ -58,6 +59,8 @@ public:
     // The row header primitive (a child of the rows primitive), or none.
     virtual GraphicPrimitive *createRowHeader() { return nullptr; }
     virtual bool rowHeaderHasContent() const { return false; }
+    // The engine of the item's group summary cells, or none.
+    virtual GridSummaryLayoutEngine *summaryLayoutEngine() const { return nullptr; }
 
     GridRowsLayoutEngine *engine() const { return m_engine; }
     GridViewBase *view() const { return m_view; }

@@ -11,6 +11,7 @@
 #include "gridprimitivehelpers.h"
 #include "gridrowheaderprimitive.h"
 #include "gridrowprimitives.h"
+#include "gridsummaryprimitives.h"
 #include "gridtableview.h"
 #include "gridviewbase.h"
 #include "gridviewoptions.h"
@@ -321,6 +322,31 @@ GridTableRowLayoutItem::GridTableRowLayoutItem(GridRowsLayoutEngine *engine)
 {
 }
 
+GridTableRowLayoutItem::~GridTableRowLayoutItem()
+{
+    // The summary cells are children of the group or footer row: they go before the rows do.
+    delete m_summaryEngine;
+    m_summaryEngine = nullptr;
+}
+
+void GridTableRowLayoutItem::updateSummaryHost()
+{
+    if (!m_summaryEngine || !m_view)
+        return;
+    switch (m_view->options().groupSummaryPlace()) {
+    case GridViewOptions::SummaryRowFooter:
+        m_summaryEngine->setParentPrimitive(m_summaryRow);
+        break;
+    case GridViewOptions::SummaryRow:
+    case GridViewOptions::SummaryRowPlus:
+        m_summaryEngine->setParentPrimitive(m_groupRow);
+        break;
+    default:
+        m_summaryEngine->setParentPrimitive(nullptr);
+        break;
+    }
+}
+
 GraphicPrimitive *GridTableRowLayoutItem::createRowHeader()
 {
     auto *header = new GridTableRowHeaderPrimitive(m_engine->rowsPrimitive(), this);
@@ -350,23 +376,24 @@ void GridTableRowLayoutItem::createGroupRow()
 
 void GridTableRowLayoutItem::createSummaryRow()
 {
-    // Group footers show an empty row of the summary extent.
-    auto *row = new GridRowPrimitiveAbstract(m_engine->rowsPrimitive(), this);
-    row->setOverflow(ScrollableGraphicPrimitive::OverflowHidden);
-    row->setVisibility(false);
-    m_summaryRow = row;
+    m_summaryEngine = new GridTableSummaryLayoutEngine(m_view, this);
+    m_summaryRow = new GridTableSummaryRowPrimitive(m_engine->rowsPrimitive(), this);
 }
 
 void GridTableRowLayoutItem::addColumn(GridColumnBase *column)
 {
     if (auto *row = static_cast<GridDataRowPrimitive *>(m_dataRow))
         row->addColumn(column);
+    if (m_summaryEngine)
+        m_summaryEngine->addColumn(column);
 }
 
 void GridTableRowLayoutItem::removeColumn(GridColumnBase *column)
 {
     if (auto *row = static_cast<GridDataRowPrimitive *>(m_dataRow))
         row->removeColumn(column);
+    if (m_summaryEngine)
+        m_summaryEngine->removeColumn(column);
 }
 
 GraphicPrimitive *GridTableRowLayoutItem::cellPrimitive(int column) const
@@ -587,6 +614,9 @@ void GridTableRowLayoutItem::showGroupRow(bool show)
     else
         button->setRect(QStyle::alignedRect(direction, Qt::AlignVCenter, QSize(15, 15),
                                             QRect(0, m_indentRect.height(), h, 15)));
+    const int place = int(m_view->options().groupSummaryPlace());
+    if (m_summaryEngine && (place == GridViewOptions::SummaryRow || place == GridViewOptions::SummaryRowPlus))
+        m_summaryEngine->layout();
 }
 
 void GridTableRowLayoutItem::showSummaryRow(bool show)
@@ -604,4 +634,6 @@ void GridTableRowLayoutItem::showSummaryRow(bool show)
     else
         r.setTop(r.top() + R);
     m_summaryRow->setRect(r);
+    if (m_summaryEngine)
+        m_summaryEngine->layout();
 }

@@ -79,6 +79,7 @@ class ORVANE_GRID_EXPORT GridTableRowLayoutItem : public GridRowLayoutItem
 {
 public:
     explicit GridTableRowLayoutItem(GridRowsLayoutEngine *engine);
+    ~GridTableRowLayoutItem() override;
 
     bool isIndented() const override { return true; }
     void addColumn(GridColumnBase *column) override;
@@ -93,6 +94,11 @@ public:
     bool rowHeaderHasContent() const override;
     void refresh() override;
     GraphicPrimitive *cellPrimitive(int column) const override;
+    void updateSummaryHost() override;
+    GridSummaryLayoutEngine *summaryLayoutEngine() const override { return m_summaryEngine; }
+
+private:
+    GridSummaryLayoutEngine *m_summaryEngine = nullptr;
 };
 
 #endif // GRIDROWSPRIMITIVE_H

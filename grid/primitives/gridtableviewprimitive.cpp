@@ -15,6 +15,7 @@
 #include "gridrowheaderprimitive.h"
 #include "gridrowslayoutengine.h"
 #include "gridrowsprimitive.h"
+#include "gridsummaryprimitives.h"
 #include "gridtableview.h"
 #include "gridviewaccess_p.h"
 #include "gridviewbase.h"
@@ -56,6 +57,8 @@ void GridTableViewPrimitive::columnAdded(GridColumnBase *column)
     GridViewPrimitiveBase::columnAdded(column);
     if (m_headerPanel)
         m_headerPanel->createColumnPrimitive(column);
+    if (auto *footer = static_cast<GridFooterSummaryPrimitive *>(m_footerSummary); footer && qobject_cast<GridColumn *>(column))
+        footer->engine()->addColumn(column);
     if (auto *tableColumn = qobject_cast<GridTableColumn *>(column))
         tableColumn->bestFit(Orvane::FitToHeader);
 }
@@ -65,6 +68,8 @@ void GridTableViewPrimitive::columnRemoved(GridColumnBase *column)
     GridViewPrimitiveBase::columnRemoved(column);
     if (m_headerPanel)
         m_headerPanel->removeColumnPrimitive(column);
+    if (auto *footer = static_cast<GridFooterSummaryPrimitive *>(m_footerSummary))
+        footer->engine()->removeColumn(column);
 }
 
 void GridTableViewPrimitive::updateColumnCaption(GridColumnBase *column)
@@ -273,10 +278,9 @@ GridRowsPrimitiveAbstract *GridTableViewPrimitive::createRowsPrimitive(GraphicPr
     return new GridTableRowsPrimitive(m_view, parent);
 }
 
-GraphicPrimitive *GridTableViewPrimitive::createFooterSummaryPrimitive(GraphicPrimitive *)
+GraphicPrimitive *GridTableViewPrimitive::createFooterSummaryPrimitive(GraphicPrimitive *parent)
 {
-    // The footer summary is not provided by these primitives.
-    return nullptr;
+    return new GridTableFooterSummaryPrimitive(m_view, parent);
 }
 
 bool GridTableViewPrimitive::columnsScrollRange(int *min, int *max, int *page, int *step)

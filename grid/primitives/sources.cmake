@@ -13,6 +13,7 @@ target_sources(OrvaneGrid PRIVATE
     primitives/gridrowprimitives.cpp primitives/gridrowprimitives.h
     primitives/gridrowslayoutengine.cpp primitives/gridrowslayoutengine.h
     primitives/gridrowsprimitive.cpp primitives/gridrowsprimitive.h
+    primitives/gridsummarycellprimitive.cpp primitives/gridsummarylayoutengine.cpp primitives/gridsummaryprimitives.h
     primitives/gridtableviewprimitive.cpp primitives/gridtableviewprimitive.h
     primitives/gridviewlayoutprimitive.cpp primitives/gridviewlayoutprimitive.h
     primitives/gridviewaccess_p.h

@@ -7,8 +7,10 @@
 #include "gridheaderpanelprimitive.h"
 #include "gridhitinfo.h"
 #include "gridprimitivehelpers.h"
+#include "gridmodeldatabinding.h"
 #include "gridrowprimitives.h"
 #include "gridrowslayoutengine.h"
+#include "gridsummaryprimitives.h"
 #include "gridthememanager.h"
 #include "gridviewbase.h"
 #include "gridviewprimitivebase.h"
@@ -18,6 +20,7 @@
 #include "graphicprimitive.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QBitmap>
 #include <QtWidgets/QMenu>
 
 #include <functional>
@@ -396,3 +399,117 @@ void GridViewBase::showHideGroupFooters()
         requestUpdateLayout(true);
 }
 
+
+// The summary menu.
+
+QMenu *GridViewBase::createSummaryContextMenu(QHash<GridSummary::SummaryType, QAction *> &summaryActions) const
+{
+    auto *menu = new QMenu(m_grid ? static_cast<QWidget *>(m_grid->viewport()) : nullptr);
+    const struct
+    {
+        GridSummary::SummaryType type;
+        const char *text;
+        const char *icon;
+    } entries[] = {
+        {GridSummary::Sum, QT_TRANSLATE_NOOP("Orvane::GridBase", "Sum"), ":/res/Grid/summaryMenuSum.png"},
+        {GridSummary::Min, QT_TRANSLATE_NOOP("Orvane::GridBase", "Min"), ":/res/Grid/summaryMenuMin.png"},
+        {GridSummary::Max, QT_TRANSLATE_NOOP("Orvane::GridBase", "Max"), ":/res/Grid/summaryMenuMax.png"},
+        {GridSummary::Count, QT_TRANSLATE_NOOP("Orvane::GridBase", "Count"), ":/res/Grid/summaryMenuCount.png"},
+        {GridSummary::Avg, QT_TRANSLATE_NOOP("Orvane::GridBase", "Average"), ":/res/Grid/summaryMenuAvg.png"},
+    };
+    for (const auto &entry : entries) {
+        QPixmap pixmap(QString::fromLatin1(entry.icon));
+        if (!pixmap.isNull())
+            pixmap.setMask(pixmap.createMaskFromColor(Qt::magenta));
+        QAction *action = menu->addAction(QIcon(pixmap), GridBase::tr_compatible(entry.text));
+        action->setCheckable(true);
+        summaryActions.insert(entry.type, action);
+    }
+    menu->addSeparator();
+    QAction *none = menu->addAction(GridBase::tr_compatible("None"));
+    none->setCheckable(true);
+    summaryActions.insert(GridSummary::None, none);
+    return menu;
+}
+
+void GridViewBase::showSummaryContextMenu(const QPoint &pos)
+{
+    GraphicControl *viewport = m_grid ? m_grid->gridViewport() : nullptr;
+    GraphicPrimitive *hit = viewport ? viewport->hitTest(pos) : nullptr;
+    if (!hit || (hit->id() != GridHitInfo::GroupSummaryCell && hit->id() != GridHitInfo::FooterSummaryCell))
+        return;
+    auto *cell = static_cast<GridSummaryCellPrimitive *>(hit);
+    QPointer<GridViewBase> guard(this);
+    QHash<GridSummary::SummaryType, QAction *> summaryActions;
+    QPointer<QMenu> menu = createSummaryContextMenu(summaryActions);
+    auto *column = qobject_cast<GridColumn *>(cell->column());
+    GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+    const GridSummary::SummaryTypes supported = binding ? binding->supportedSummaryTypes() : GridSummary::SummaryTypes();
+    for (auto it = summaryActions.cbegin(); it != summaryActions.cend(); ++it) {
+        it.value()->setChecked(it.key() == cell->summaryType());
+        if (it.key() != GridSummary::None)
+            it.value()->setEnabled(supported.testFlag(it.key()));
+    }
+
+    ContextMenuEventArgs args(this, menu.data(), m_grid->hitInfo(pos));
+    Q_EMIT contextMenu(&args);
+    if (!guard) {
+        delete menu;
+        return;
+    }
+    if (args.isHandled()) {
+        delete menu;
+        return;
+    }
+    QAction *chosen = menu->exec(m_grid->viewport()->mapToGlobal(pos));
+    // The menu's run may have removed the column, relaid the rows or deleted the view.
+    const GridSummary::SummaryType type = menu ? summaryActions.key(chosen, GridSummary::SummaryType(-1))
+                                               : GridSummary::SummaryType(-1);
+    delete menu;
+    if (!guard)
+        return;
+    if (int(type) != -1 && GridSummaryCellPrimitive::isAlive(cell) && m_controller) {
+        m_controller->beginUpdate();
+        switch (type) {
+        case GridSummary::None: summaryNone(cell); break;
+        case GridSummary::Sum: summarySum(cell); break;
+        case GridSummary::Min: summaryMin(cell); break;
+        case GridSummary::Max: summaryMax(cell); break;
+        case GridSummary::Count: summaryCount(cell); break;
+        case GridSummary::Avg: summaryAvg(cell); break;
+        }
+        m_controller->endUpdate();
+    }
+    if (guard && m_layout)
+        m_layout->update();
+}
+
+void GridViewBase::summaryNone(GridSummaryCellPrimitive *cell)
+{
+    cell->setSummaryType(GridSummary::None);
+}
+
+void GridViewBase::summarySum(GridSummaryCellPrimitive *cell)
+{
+    cell->setSummaryType(GridSummary::Sum);
+}
+
+void GridViewBase::summaryMin(GridSummaryCellPrimitive *cell)
+{
+    cell->setSummaryType(GridSummary::Min);
+}
+
+void GridViewBase::summaryMax(GridSummaryCellPrimitive *cell)
+{
+    cell->setSummaryType(GridSummary::Max);
+}
+
+void GridViewBase::summaryCount(GridSummaryCellPrimitive *cell)
+{
+    cell->setSummaryType(GridSummary::Count);
+}
+
+void GridViewBase::summaryAvg(GridSummaryCellPrimitive *cell)
+{
+    cell->setSummaryType(GridSummary::Avg);
+}

@@ -268,6 +268,9 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         orv_layoutUpdateRowsLayout(this, true);
         orv_repaintRows(this);
     }
+    // The footer's values follow every change of the rows or their data.
+    if (changes && m_layout && m_layout->footerSummary())
+        m_layout->footerSummary()->update();
 
     if (focusCheck && m_controller) {
         const bool scrollToFocus =
@@ -291,7 +294,7 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         }
         if (m_options && m_options->selectionPolicy() != GridViewOptions::IgnoreSelection)
             applyFocusToSelection(newRow, newColumn);
-        orv_setFocusedPrimitive(this);
+        updateFocusedGP();
     }
     m_applyingStates = 0;
 }

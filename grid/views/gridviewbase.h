@@ -6,6 +6,7 @@
 #include "grideditor.h"
 #include "gridmodelcontroller.h"
 #include "gridrow.h"
+#include "gridsummary.h"
 #include "gridviewoptions.h"
 #include "orvanegridviewsnamespace.h"
 
@@ -21,6 +22,7 @@
 QT_BEGIN_NAMESPACE
 class QAbstractItemModel;
 class QAction;
+class QMenu;
 class QMimeData;
 class QPrinter;
 class QFocusEvent;
@@ -52,6 +54,7 @@ class GridFilter;
 class GridModelDataBinding;
 class GridPersistentRow;
 class GridSelection;
+class GridSummaryCellPrimitive;
 class GridViewInterfaceImpl;
 class GridViewPrimitiveBase;
 class IXmlStreamReader;
@@ -278,6 +281,8 @@ public:
 
     // Panels and zoom.
     void showContextMenu(const QPoint &pos);
+    // The summary-type menu of the summary cell at pos (viewport coordinates).
+    void showSummaryContextMenu(const QPoint &pos);
     void zoomIn();
     void zoomOut();
     bool isFindPanelVisible() const;
@@ -418,6 +423,10 @@ protected:
 
     void createActions();
     void removeActions();
+    // The caller owns the menu.
+    QMenu *createSummaryContextMenu(QHash<GridSummary::SummaryType, QAction *> &summaryActions) const;
+    // Gives the keyboard focus to the primitive of the focused cell.
+    void updateFocusedGP();
     void addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes);
     bool removeModelIndexes(const QList<QModelIndex> &indexes);
     bool removeModelRows(const QModelIndex &parent, QList<int> &modelRows);
@@ -456,6 +465,12 @@ private:
     void clearContext();
     void setContextAlignment(Qt::Alignment horizontal);
     void setContextSortOrder(Orvane::SortOrder order);
+    void summaryNone(GridSummaryCellPrimitive *cell);
+    void summarySum(GridSummaryCellPrimitive *cell);
+    void summaryMin(GridSummaryCellPrimitive *cell);
+    void summaryMax(GridSummaryCellPrimitive *cell);
+    void summaryCount(GridSummaryCellPrimitive *cell);
+    void summaryAvg(GridSummaryCellPrimitive *cell);
     void destroyFilterDialog();
     bool closeEditorForColumn(const GridColumnBase *column);
     bool showEditorInternal(GridEditor::ActivationPolicyFlag activationPolicy);

@@ -4,6 +4,7 @@
 
 #include "gridcellselectionrange.h"
 #include "gridcolumnheaderlayout.h"
+#include "gridfindpanelprimitive.h"
 #include "gridmodelcontroller.h"
 #include "gridrowslayoutengine.h"
 #include "gridviewprimitivebase.h"
@@ -74,4 +75,12 @@ void GridViewBase::selectCurrentRanges(const QList<GridCellSelectionRange> &rang
         return;
     m_controller->selectRanges(ranges, operation);
     orv_repaintRows(this);
+}
+
+void GridViewBase::updateFocusedGP()
+{
+    // Typing in the find panel goes on while the focused cell moves under it.
+    if (GridFindPanelPrimitive *panel = orv_findPanel(this); panel && panel->hasEditFocus())
+        return;
+    orv_setFocusedPrimitive(this);
 }

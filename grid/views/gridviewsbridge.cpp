@@ -239,6 +239,9 @@ void orv_showZoomIndicator(GridViewBase *view, double factor)
 
 void orv_updateRowsFocus(GridViewBase *view)
 {
+    // The summary cells move to the row that hosts them at the new place.
+    if (GridRowsLayoutEngine *engine = view && view->layout() ? view->layout()->rowsLayoutEngine() : nullptr)
+        engine->updateFocus();
     orv_repaintRows(view);
 }
 

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void resetKeepsBindingsByHeaderText();
     void headerDataReachesView();
     void removedRowsLeaveSelectionAndPersistentRows();
+    void insertedRowsShiftPersistentRows();
     void movedRowsCarryPersistentRows_data();
     void movedRowsCarryPersistentRows();
     void layoutChangeFollowsRows();
@@ -615,6 +616,28 @@ void tst_GridModelController::removedRowsLeaveSelectionAndPersistentRows()
     for (const QModelIndex &index : f.controller->selection()->selectedIndexes())
         selected.append(index.data().toString());
     QCOMPARE(selected, (QStringList{"1:0", "1:1", "3:0", "3:1"}));
+    VERIFY_CONSISTENCY(f.controller.get());
+}
+
+// Rows inserted above, between and below persistent rows: each still names its own model row once.
+void tst_GridModelController::insertedRowsShiftPersistentRows()
+{
+    Fixture f;
+    f.fillTable(6, 1);
+    f.bind();
+    std::vector<std::unique_ptr<GridPersistentRow>> rows;
+    for (int r = 0; r < 6; ++r)
+        rows.emplace_back(new GridPersistentRow(f.controller->getGridRow(r)));
+    QVERIFY(rows[0]->rowIndex() == 0 && rows[5]->rowIndex() == 5);
+    f.model->insertRows(0, 2);
+    f.model->insertRows(5, 1);
+    f.model->insertRows(f.model->rowCount(), 3);
+    for (int r = 0; r < 6; ++r) {
+        QVERIFY(rows[size_t(r)]->isValid());
+        QCOMPARE(rows[size_t(r)]->modelIndex().data().toString(), QStringLiteral("%1:0").arg(r));
+        QCOMPARE(f.controller->getGridRow(rows[size_t(r)]->rowIndex()).modelIndex(0),
+                 rows[size_t(r)]->modelIndex());
+    }
     VERIFY_CONSISTENCY(f.controller.get());
 }
 

@@ -11,7 +11,8 @@ foreach(_orv_grid_views_test
         tst_gridtreeview
         tst_gridcardview
         tst_gridviewrows
-        tst_gridviewnewrow)
+        tst_gridviewnewrow
+        tst_gridsummaries)
     orvane_add_test(${_orv_grid_views_test}
         SOURCES views/${_orv_grid_views_test}.cpp views/viewstestsupport.h
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)

@@ -1,0 +1,447 @@
+#include "gridsummaryprimitives.h"
+
+#include "gridbase.h"
+#include "gridcolumn.h"
+#include "grideditorrepository.h"
+#include "grideventargs.h"
+#include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
+#include "gridmodelgroup.h"
+#include "gridnumericeditor.h"
+#include "gridprimitivehelpers.h"
+#include "gridrowprimitives.h"
+#include "gridrowslayoutengine.h"
+#include "gridrowsprimitive.h"
+#include "gridthememanager.h"
+#include "gridviewbase.h"
+#include "gridviewoptions.h"
+#include "gridviewprimitivebase.h"
+
+#include "graphiccontrol.h"
+
+#include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QPainter>
+
+#include <cmath>
+
+namespace {
+
+QSet<const GridSummaryCellPrimitive *> &liveCells()
+{
+    static QSet<const GridSummaryCellPrimitive *> cells;
+    return cells;
+}
+
+QVariant styleValue(GridViewBase *view, int slot)
+{
+    GridBase *grid = view ? view->grid() : nullptr;
+    return grid ? grid->styleSheetProperty(slot) : QVariant();
+}
+
+QString labelled(const char *word, const QString &value)
+{
+    return GridBase::tr_compatible(word) + QStringLiteral("=%1").arg(value);
+}
+
+} // namespace
+
+QString orv_summaryText(const GridSummary::SummaryValue &value, GridEditorRepository *repository)
+{
+    auto *numeric = dynamic_cast<GridNumericEditorRepository *>(repository);
+    const int decimals = numeric ? numeric->decimals() : 0;
+    const QLocale locale = repository ? repository->locale() : QLocale();
+    switch (value.type) {
+    case GridSummary::Sum:
+        return labelled("SUM", locale.toString(value.value.toDouble(), 'f', decimals));
+    case GridSummary::Min:
+        return labelled("MIN", value.value.toString());
+    case GridSummary::Max:
+        return labelled("MAX", value.value.toString());
+    case GridSummary::Count:
+        return QString::number(value.value.toInt());
+    case GridSummary::Avg:
+        // Nothing to average shows no number rather than the locale's text for a NaN.
+        if (value.count <= 0)
+            return labelled("AVG", QString());
+        return labelled("AVG", locale.toString(value.value.toDouble() / value.count, 'f', decimals));
+    default:
+        return QString();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// GridSummaryCellPrimitive
+
+bool GridSummaryCellPrimitive::Stamp::operator==(const Stamp &other) const
+{
+    return type == other.type && count == other.count && value == other.value && text == other.text
+           && scope == other.scope;
+}
+
+GridSummaryCellPrimitive::GridSummaryCellPrimitive(GridSummaryLayoutEngine *engine, GridColumnBase *column,
+                                                   GraphicControl *control, GraphicPrimitive *parent)
+    : GraphicPrimitive(control, parent), m_engine(engine), m_column(column)
+{
+    liveCells().insert(this);
+}
+
+GridSummaryCellPrimitive::~GridSummaryCellPrimitive()
+{
+    liveCells().remove(this);
+}
+
+bool GridSummaryCellPrimitive::isAlive(const GridSummaryCellPrimitive *cell)
+{
+    return liveCells().contains(cell);
+}
+
+GridColumnBase *GridSummaryCellPrimitive::column() const
+{
+    return m_column.data();
+}
+
+int GridSummaryCellPrimitive::rowIndex() const
+{
+    GridRowLayoutItem *item = m_engine ? m_engine->rowLayoutItem() : nullptr;
+    return item ? item->rowIndex() : -1;
+}
+
+bool GridSummaryCellPrimitive::isGroupCell() const
+{
+    return m_engine && m_engine->rowLayoutItem();
+}
+
+void GridSummaryCellPrimitive::takeValue(const GridSummary::SummaryValue &value, GridModelDataBinding *binding,
+                                         const QVariant &scope)
+{
+    auto *dataColumn = qobject_cast<GridColumn *>(m_column.data());
+    const QString text = value.type != GridSummary::None
+                             ? orv_summaryText(value, dataColumn ? dataColumn->editorRepository() : nullptr)
+                             : QString();
+    Stamp stamp;
+    stamp.type = int(value.type);
+    stamp.count = value.count;
+    stamp.value = value.value;
+    stamp.text = text;
+    stamp.scope = scope;
+    m_value = value;
+    if (m_announced && stamp == m_stamp)
+        return;
+    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
+    if (m_painting) {
+        // The receivers may change the model, the columns or the grid: they run after this paint.
+        m_text = text;
+        if (!m_queued && view) {
+            m_queued = true;
+            QTimer::singleShot(0, view, [this]() {
+                if (!isAlive(this))
+                    return;
+                m_queued = false;
+                updateText();
+                if (isAlive(this))
+                    update();
+            });
+        }
+        return;
+    }
+    m_stamp = stamp;
+    m_announced = true;
+    announce(binding, GridSummary::displayValue(value), text);
+}
+
+void GridSummaryCellPrimitive::takeAnswer(const SummaryTextEventArgs &args)
+{
+    m_text = args.text();
+    m_textColor = args.textColor();
+    m_backgroundColor = args.backgroundColor();
+    m_textAlignment = args.textAlignment();
+}
+
+QColor GridSummaryCellPrimitive::textColor() const
+{
+    if (m_textColor != QColor(Qt::transparent))
+        return m_textColor;
+    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
+    if (view) {
+        const QVariant value = styleValue(view, isGroupCell() ? GridStyleSheetInfo::SummaryGroupItemTextColor
+                                                              : GridStyleSheetInfo::SummaryItemTextColor);
+        if (value.isValid() && value.value<QColor>().isValid())
+            return value.value<QColor>();
+    }
+    return m_textColor;
+}
+
+QColor GridSummaryCellPrimitive::backgroundColor() const
+{
+    if (m_backgroundColor != QColor(Qt::transparent))
+        return m_backgroundColor;
+    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
+    if (view) {
+        const QVariant value = styleValue(view, isGroupCell() ? GridStyleSheetInfo::SummaryGroupItemBackgroundColor
+                                                              : GridStyleSheetInfo::SummaryItemBackgroundColor);
+        if (value.isValid() && value.value<QColor>().isValid())
+            return value.value<QColor>();
+    }
+    return m_backgroundColor;
+}
+
+QPen GridSummaryCellPrimitive::summaryBorderPen() const
+{
+    QPen pen;
+    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
+    if (!view)
+        return pen;
+    const bool group = isGroupCell();
+    const QVariant style = styleValue(view, group ? GridStyleSheetInfo::SummaryGroupItemBorderStyle
+                                                  : GridStyleSheetInfo::SummaryItemBorderStyle);
+    if (style.isValid())
+        pen.setStyle(borderStyleToPenStyle(style.toInt()));
+    const QVariant color = styleValue(view, group ? GridStyleSheetInfo::SummaryGroupItemBorderColor
+                                                  : GridStyleSheetInfo::SummaryItemBorderColor);
+    if (color.isValid())
+        pen.setColor(color.value<QColor>());
+    const QVariant size = styleValue(view, group ? GridStyleSheetInfo::SummaryGroupItemBorderSize
+                                                 : GridStyleSheetInfo::SummaryItemBorderSize);
+    if (size.isValid())
+        pen.setWidth(size.toInt());
+    return pen;
+}
+
+void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
+{
+    m_painting = true;
+    updateText();
+    m_painting = false;
+    if (m_engine && m_engine->isInRow())
+        paintInRow(painter);
+    else if (!m_text.isEmpty())
+        paintBox(painter);
+}
+
+void GridSummaryCellPrimitive::paintInRow(QPainter &painter)
+{
+    GridViewBase *view = m_engine->view();
+    GridRowLayoutItem *item = m_engine->rowLayoutItem();
+    if (!view || !item)
+        return;
+    const GridViewOptions &options = view->options();
+    const bool selected = item->isRowSelected();
+    const int depth = item->row().depth();
+    const QPalette palette = options.groupPalette(depth);
+    const QColor own = textColor();
+    QColor pen = own;
+    if (own == QColor(Qt::transparent))
+        pen = selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::BrightText);
+    painter.save();
+    painter.setPen(pen);
+    painter.setFont(orv_scaledFont(options.groupRowFont(-1), options.zoomFactor()));
+    QRect r = boundedRect();
+    QColor background = backgroundColor();
+    if (background != QColor(Qt::transparent)) {
+        if (selected)
+            background.setAlphaF(background.alphaF() * options.selectedDecorationOpacity());
+        painter.fillRect(r, background);
+    }
+    r.adjust(1, 1, -5, -1);
+    if (m_showsCaption) {
+        const QRect b = painter.fontMetrics().boundingRect(r, int(m_textAlignment), m_text);
+        if (b.width() < r.width()) {
+            r.setRight(r.right() - b.width());
+            QString caption;
+            if (auto *groupRow = dynamic_cast<GridGroupRowPrimitive *>(item->groupRow()))
+                caption = groupRow->captionText();
+            caption = painter.fontMetrics().elidedText(caption, Qt::ElideRight, r.width());
+            painter.drawText(r, int(Qt::AlignLeft | Qt::AlignVCenter), caption);
+            r.moveLeft(r.left() + r.width());
+            r.setWidth(b.width());
+        }
+    }
+    painter.drawText(r, int(m_textAlignment), m_text);
+    painter.restore();
+}
+
+void GridSummaryCellPrimitive::paintBox(QPainter &painter)
+{
+    GridViewBase *view = m_engine->view();
+    GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
+    if (!view || !layout)
+        return;
+    const QPalette &shade = GridBase::themeManager()->shadePalette();
+    painter.save();
+    painter.setFont(view->getColumnFont(m_column.data()));
+    QColor text = textColor();
+    if (text == QColor(Qt::transparent))
+        text = shade.color(QPalette::Current, isGroupCell() ? QPalette::WindowText : QPalette::Dark);
+    const bool horizontal = layout->orientation() == Qt::Horizontal;
+    const QRect f = boundedRect().adjusted(4, 4, horizontal ? 0 : -4, horizontal ? -4 : 0);
+    QColor background = backgroundColor();
+    if (background == QColor(Qt::transparent)) {
+        background = shade.color(QPalette::Current, QPalette::WindowText);
+        background.setAlpha(25);
+    }
+    painter.fillRect(f, background);
+    const QPen pen = summaryBorderPen();
+    const bool plain = pen == QPen();
+    const int g = plain ? 1 : pen.width();
+    painter.setPen(text);
+    painter.drawText(f.adjusted(g + 3, g + 1, -g - 3, -g - 1), int(m_textAlignment), m_text);
+    if (!plain)
+        painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(f.adjusted(g / 2, g / 2, -(g + 1) / 2, -(g + 1) / 2));
+    painter.restore();
+}
+
+void GridSummaryCellPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *e)
+{
+    if (GraphicPrimitive *parent = parentGP())
+        parent->mouseMoveEvent(point, e);
+}
+
+void GridSummaryCellPrimitive::mousePressEvent(const QPoint &point, QMouseEvent *e)
+{
+    if (GraphicPrimitive *parent = parentGP())
+        parent->mousePressEvent(point, e);
+}
+
+void GridSummaryCellPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
+{
+    if (GraphicPrimitive *parent = parentGP())
+        parent->mouseReleaseEvent(point, e);
+}
+
+void GridSummaryCellPrimitive::mouseDoubleClickEvent(const QPoint &point, QMouseEvent *e)
+{
+    if (GraphicPrimitive *parent = parentGP())
+        parent->mouseDoubleClickEvent(point, e);
+}
+
+void GridSummaryCellPrimitive::showContextMenuEvent(const QPoint &, QContextMenuEvent *e)
+{
+    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
+    if (view && !view->options().isSummaryMenuDisabled())
+        view->showSummaryContextMenu(e->pos());
+}
+
+GridDragDropObject *GridSummaryCellPrimitive::createDragDropObject(const QPoint &point)
+{
+    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
+    GraphicPrimitive *rows = view && view->layout() ? view->layout()->rowsPrimitive() : nullptr;
+    if (!rows)
+        return nullptr;
+    return rows->createDragDropObject(rows->mapFromSite(mapToSite(point)));
+}
+
+// ---------------------------------------------------------------------------
+// Group and footer cells
+
+GridTableGroupSummaryCellPrimitive::GridTableGroupSummaryCellPrimitive(GridSummaryLayoutEngine *engine,
+                                                                       GridColumnBase *column,
+                                                                       GraphicControl *control,
+                                                                       GraphicPrimitive *parent)
+    : GridSummaryCellPrimitive(engine, column, control, parent)
+{
+    setId(GridHitInfo::GroupSummaryCell);
+}
+
+void GridTableGroupSummaryCellPrimitive::setSummaryType(int type)
+{
+    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
+    GridModelController *controller = view ? view->modelController() : nullptr;
+    auto *dataColumn = qobject_cast<GridColumn *>(m_column.data());
+    if (!controller || !dataColumn || !dataColumn->dataBinding())
+        return;
+    const GridRow row = controller->getGridRow(rowIndex());
+    GridModelGroup *group = row.isValid() ? row.modelGroup() : nullptr;
+    if (!group || !group->dataBinding)
+        return;
+    GridModelDataBinding *binding = dataColumn->dataBinding();
+    controller->summary()->setGroupSetting(group->dataBinding, binding, binding->summaryRole(),
+                                           GridSummary::SummaryType(type));
+}
+
+void GridTableGroupSummaryCellPrimitive::updateText()
+{
+    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
+    GridModelController *controller = view ? view->modelController() : nullptr;
+    auto *dataColumn = qobject_cast<GridColumn *>(m_column.data());
+    if (!controller || !dataColumn || !dataColumn->dataBinding())
+        return;
+    const GridRow row = view->getRow(rowIndex());
+    GridModelGroup *group = row.isValid() ? row.modelGroup() : nullptr;
+    if (!group)
+        return;
+    GridModelDataBinding *binding = dataColumn->dataBinding();
+    takeValue(controller->summary()->getGroupSummaryValue(group, binding), binding,
+              QVariant::fromValue(QList<QVariant>{row.rowIndex(), group->listIndex, group->value}));
+}
+
+bool GridTableGroupSummaryCellPrimitive::announce(GridModelDataBinding *binding, const QVariant &value,
+                                                  const QString &text)
+{
+    GridViewBase *view = m_engine->view();
+    const GridRow row = view->getRow(rowIndex());
+    GridModelGroup *group = row.isValid() ? row.modelGroup() : nullptr;
+    const int groupColumn = group && group->dataBinding ? group->dataBinding->column() : -1;
+    SummaryGroupTextEventArgs args(binding, m_value.type, value, groupColumn, text);
+    Q_EMIT view->summaryGroupTextChanging(&args);
+    if (!isAlive(this))
+        return false;
+    takeAnswer(args);
+    return true;
+}
+
+void GridTableGroupSummaryCellPrimitive::mouseOverEvent(const QPoint &)
+{
+    if (m_engine && m_engine->isInRow() && parentGP() && parentGP()->parentGP())
+        parentGP()->parentGP()->update();
+}
+
+void GridTableGroupSummaryCellPrimitive::mouseOutEvent()
+{
+    if (m_engine && m_engine->isInRow() && parentGP() && parentGP()->parentGP())
+        parentGP()->parentGP()->update();
+}
+
+GridTableFooterSummaryCellGraphic::GridTableFooterSummaryCellGraphic(GridSummaryLayoutEngine *engine,
+                                                                     GridColumnBase *column, GraphicControl *control,
+                                                                     GraphicPrimitive *parent)
+    : GridSummaryCellPrimitive(engine, column, control, parent)
+{
+    setId(GridHitInfo::FooterSummaryCell);
+}
+
+void GridTableFooterSummaryCellGraphic::setSummaryType(int type)
+{
+    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
+    GridModelController *controller = view ? view->modelController() : nullptr;
+    auto *dataColumn = qobject_cast<GridColumn *>(m_column.data());
+    if (!controller || !dataColumn || !dataColumn->dataBinding())
+        return;
+    GridModelDataBinding *binding = dataColumn->dataBinding();
+    controller->summary()->setFooterSetting(binding, binding->summaryRole(), GridSummary::SummaryType(type));
+}
+
+void GridTableFooterSummaryCellGraphic::updateText()
+{
+    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
+    GridModelController *controller = view ? view->modelController() : nullptr;
+    auto *dataColumn = qobject_cast<GridColumn *>(m_column.data());
+    if (!controller || !dataColumn || !dataColumn->dataBinding())
+        return;
+    GridModelDataBinding *binding = dataColumn->dataBinding();
+    takeValue(controller->summary()->getFooterSummaryValue(binding), binding, QVariant());
+}
+
+bool GridTableFooterSummaryCellGraphic::announce(GridModelDataBinding *binding, const QVariant &value,
+                                                 const QString &text)
+{
+    SummaryTextEventArgs args(binding, m_value.type, value, text);
+    Q_EMIT m_engine->view()->summaryFooterTextChanging(&args);
+    if (!isAlive(this))
+        return false;
+    takeAnswer(args);
+    return true;
+}

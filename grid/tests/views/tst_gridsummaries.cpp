@@ -1,0 +1,464 @@
+#include "viewstestsupport.h"
+
+#include "graphiccontrol.h"
+#include "gridcolumn.h"
+#include "grideventargs.h"
+#include "gridfindpanelprimitive.h"
+#include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
+#include "gridnumericeditor.h"
+#include "gridrowslayoutengine.h"
+#include "gridsummaryprimitives.h"
+#include "gridviewprimitivebase.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtTest/QTest>
+
+// Footer and group summary cells: their texts, the text signals delivered
+// after paint, receivers that change the grid under them, the summary menu.
+class tst_GridSummaries : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Column 0: a text group key ("a", "b"), column 1: numbers 1.25, 2.5, ...
+    static std::unique_ptr<QStandardItemModel> numbers(int rows)
+    {
+        auto model = std::make_unique<QStandardItemModel>(rows, 3);
+        for (int c = 0; c < 3; ++c)
+            model->setHeaderData(c, Qt::Horizontal, QStringLiteral("H%1").arg(c));
+        for (int r = 0; r < rows; ++r) {
+            model->setData(model->index(r, 0), r % 2 ? QStringLiteral("b") : QStringLiteral("a"));
+            model->setData(model->index(r, 1), 1.25 * (r + 1));
+            model->setData(model->index(r, 2), QStringLiteral("t%1").arg(r));
+        }
+        return model;
+    }
+
+    struct Fixture
+    {
+        std::unique_ptr<QStandardItemModel> model;
+        QPointer<Grid> grid = new Grid;
+        GridViewBase *view = nullptr;
+        explicit Fixture(int rows = 4, Grid::GridViewType type = Grid::TableView)
+        {
+            model = numbers(rows);
+            grid->resize(600, 400);
+            grid->setViewType(type);
+            view = grid->rootView();
+            view->setModel(model.get());
+            view->options().setFooterSummaryVisible(true);
+            grid->show();
+        }
+        ~Fixture() { delete grid.data(); }
+        GridColumn *column(int i) const { return qobject_cast<GridColumn *>(view->getColumn(i)); }
+        GridSummary *summary() const { return view->modelController()->summary(); }
+        void setFooter(int column, GridSummary::SummaryType type)
+        {
+            GridModelDataBinding *binding = this->column(column)->dataBinding();
+            summary()->setFooterSetting(binding, binding->summaryRole(), type);
+        }
+        GridFooterSummaryPrimitive *footer() const
+        {
+            return static_cast<GridFooterSummaryPrimitive *>(view->layout()->footerSummary());
+        }
+        GridSummaryCellPrimitive *footerCell(int column) const
+        {
+            return footer() ? footer()->engine()->cell(view->getColumn(column)) : nullptr;
+        }
+        // Paints the grid now, as the window system would.
+        void paint() const { grid->grab(); }
+        // The group summary cells of every laid-out row item.
+        QList<GridSummaryCellPrimitive *> groupCells(int column) const
+        {
+            QList<GridSummaryCellPrimitive *> cells;
+            GridRowsLayoutEngine *engine = view->layout()->rowsLayoutEngine();
+            for (int i = 0; engine && i < engine->itemCount(); ++i) {
+                GridRowLayoutItem *item = engine->item(i);
+                GridSummaryLayoutEngine *summary = item->summaryLayoutEngine();
+                GridSummaryCellPrimitive *cell = summary ? summary->cell(view->getColumn(column)) : nullptr;
+                if (cell && item->kind() != GridRowLayoutItem::NoneKind && cell->parentGP()
+                    && cell->parentGP()->visibility())
+                    cells.append(cell);
+            }
+            return cells;
+        }
+    };
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    }
+
+    void summaryText_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sum") << int(GridSummary::Sum) << 3 << QVariant(1234.5) << QStringLiteral("SUM=1,234.50");
+        QTest::newRow("min") << int(GridSummary::Min) << 3 << QVariant(7) << QStringLiteral("MIN=7");
+        QTest::newRow("max") << int(GridSummary::Max) << 3 << QVariant(QStringLiteral("z")) << QStringLiteral("MAX=z");
+        QTest::newRow("count alone") << int(GridSummary::Count) << 3 << QVariant(3.0) << QStringLiteral("3");
+        QTest::newRow("average") << int(GridSummary::Avg) << 4 << QVariant(10.0) << QStringLiteral("AVG=2.50");
+        QTest::newRow("average of nothing") << int(GridSummary::Avg) << 0 << QVariant(0.0) << QStringLiteral("AVG=");
+        QTest::newRow("none") << int(GridSummary::None) << 3 << QVariant(1.0) << QString();
+    }
+
+    void summaryText()
+    {
+        QFETCH(int, type);
+        QFETCH(int, count);
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        GridNumericEditorRepository repository;
+        repository.setDecimals(2);
+        repository.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        GridSummary::SummaryValue v;
+        v.type = GridSummary::SummaryType(type);
+        v.count = count;
+        v.value = value;
+        QCOMPARE(orv_summaryText(v, &repository), text);
+        // Without a numeric repository there are no decimals.
+        if (type == GridSummary::Sum)
+            QCOMPARE(orv_summaryText(v, nullptr), QStringLiteral("SUM=1235"));
+    }
+
+    void footerSumIsAskedAfterThePaint()
+    {
+        Fixture f;
+        auto *numeric = dynamic_cast<GridNumericEditorRepository *>(f.column(1)->editorRepository());
+        QVERIFY(numeric);
+        numeric->setDecimals(2);
+        f.setFooter(1, GridSummary::Sum);
+        QList<QPair<QString, QVariant>> asked;
+        bool painting = false;
+        connect(f.view, &GridViewBase::summaryFooterTextChanging, this, [&](SummaryTextEventArgs *args) {
+            QVERIFY(!painting);
+            if (args->dataBinding() != f.column(1)->dataBinding())
+                return;
+            asked.append({args->text(), args->value()});
+            args->setText(QStringLiteral("Total ") + args->text());
+            args->setTextColor(Qt::red);
+        });
+        GridSummaryCellPrimitive *cell = f.footerCell(1);
+        QVERIFY(cell);
+        // Until a receiver sets a colour the style sheet's holds.
+        f.grid->setProperty("summaryItemTextColor", QColor(Qt::blue));
+        QCOMPARE(cell->textColor(), QColor(Qt::blue));
+        painting = true;
+        f.paint();
+        painting = false;
+        QVERIFY(asked.isEmpty());
+        QVERIFY(cell->isTextPending());
+        const QString sum = numeric->locale().toString(1.25 + 2.5 + 3.75 + 5.0, 'f', 2);
+        QCOMPARE(cell->text(), QStringLiteral("SUM=") + sum);
+        QTRY_COMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().first, QStringLiteral("SUM=") + sum);
+        QCOMPARE(asked.first().second.toDouble(), 12.5);
+        QCOMPARE(cell->text(), QStringLiteral("Total SUM=") + sum);
+        QCOMPARE(cell->textColor(), QColor(Qt::red));
+        // The same value is not asked again on the next paints.
+        f.paint();
+        QTest::qWait(20);
+        QCOMPARE(asked.size(), 1);
+        // A changed value is, and the footer repaints for it by itself.
+        f.model->setData(f.model->index(0, 1), 101.25);
+        QTRY_COMPARE(asked.size(), 2);
+        QCOMPARE(asked.last().second.toDouble(), 112.5);
+    }
+
+    void averageOverNoRowsShowsNoNan()
+    {
+        Fixture f(0);
+        f.setFooter(1, GridSummary::Avg);
+        QVariant value = QStringLiteral("unset");
+        QString text;
+        connect(f.view, &GridViewBase::summaryFooterTextChanging, this, [&](SummaryTextEventArgs *args) {
+            if (args->dataBinding() != f.column(1)->dataBinding())
+                return;
+            value = args->value();
+            text = args->text();
+        });
+        f.paint();
+        QTRY_VERIFY(!text.isEmpty());
+        QVERIFY(!value.isValid());
+        QVERIFY(!text.contains(QLatin1String("nan"), Qt::CaseInsensitive));
+        QCOMPARE(f.footerCell(1)->text(), text);
+    }
+
+    void footerHiddenTakesNoSpace()
+    {
+        Fixture f;
+        QVERIFY(f.footer()->sizeHint().height() > 0);
+        f.view->options().setFooterSummaryVisible(false);
+        QCOMPARE(f.footer()->sizeHint(), QSize(0, 0));
+    }
+
+    void footerCellsFollowTheirColumns_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("table") << int(Grid::TableView);
+        QTest::newRow("banded") << int(Grid::BandedTableView);
+    }
+
+    void footerCellsFollowTheirColumns()
+    {
+        QFETCH(int, type);
+        Fixture f(4, Grid::GridViewType(type));
+        f.setFooter(1, GridSummary::Sum);
+        f.paint();
+        GridSummaryCellPrimitive *cell = f.footerCell(1);
+        QVERIFY(cell && cell->visibility());
+        GraphicPrimitive *header = f.column(1)->columnPrimitive();
+        QVERIFY(header);
+        QCOMPARE(cell->mapToSite(QPoint(0, 0)).x() + cell->width(), header->mapToSite(QPoint(0, 0)).x() + header->width());
+        f.column(1)->setVisible(false);
+        f.paint();
+        QVERIFY(!f.footerCell(1)->visibility());
+        // A column removed takes its cell with it; a new one gets its own.
+        QVERIFY(f.view->removeColumn(2));
+        QCOMPARE(f.footer()->engine()->cells().size(), f.view->getColumnCount());
+    }
+
+    void receiverChangesTheGrid_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("set data") << QStringLiteral("setData");
+        QTest::newRow("reset model") << QStringLiteral("reset");
+        QTest::newRow("other model") << QStringLiteral("setModel");
+        QTest::newRow("remove column") << QStringLiteral("removeColumn");
+        QTest::newRow("footer off") << QStringLiteral("footerOff");
+        QTest::newRow("delete grid") << QStringLiteral("deleteGrid");
+    }
+
+    void receiverChangesTheGrid()
+    {
+        QFETCH(QString, change);
+        Fixture f;
+        f.setFooter(1, GridSummary::Sum);
+        f.setFooter(2, GridSummary::Count);
+        std::unique_ptr<QStandardItemModel> other = numbers(2);
+        int calls = 0;
+        connect(f.view, &GridViewBase::summaryFooterTextChanging, this, [&](SummaryTextEventArgs *) {
+            if (++calls > 1)
+                return;
+            if (change == QLatin1String("setData"))
+                f.model->setData(f.model->index(1, 1), 50.0);
+            else if (change == QLatin1String("reset"))
+                f.model->clear();
+            else if (change == QLatin1String("setModel"))
+                f.view->setModel(other.get());
+            else if (change == QLatin1String("removeColumn"))
+                f.view->removeColumn(1);
+            else if (change == QLatin1String("footerOff"))
+                f.view->options().setFooterSummaryVisible(false);
+            else if (change == QLatin1String("deleteGrid"))
+                delete f.grid.data();
+        });
+        f.paint();
+        QTRY_VERIFY(calls >= 1);
+        QTest::qWait(20);
+        if (f.grid) {
+            f.paint();
+            QTest::qWait(20);
+            f.paint();
+        }
+        QCOMPARE(bool(f.grid), change != QLatin1String("deleteGrid"));
+    }
+
+    void groupFooters_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::newRow("footer rows") << int(GridViewOptions::SummaryRowFooter);
+        QTest::newRow("in the group row") << int(GridViewOptions::SummaryRow);
+        QTest::newRow("below the caption") << int(GridViewOptions::SummaryRowPlus);
+    }
+
+    void groupFooters()
+    {
+        QFETCH(int, place);
+        Fixture f(6);
+        f.view->options().setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+        f.column(0)->setGroupIndex(0);
+        f.view->expandAll();
+        GridModelDataBinding *group = f.column(0)->dataBinding();
+        GridModelDataBinding *binding = f.column(1)->dataBinding();
+        f.summary()->setGroupSetting(group, binding, binding->summaryRole(), GridSummary::Sum);
+        QStringList texts;
+        QList<int> groupColumns;
+        connect(f.view, &GridViewBase::summaryGroupTextChanging, this, [&](SummaryTextEventArgs *args) {
+            if (args->dataBinding() != binding)
+                return;
+            texts.append(args->text());
+            groupColumns.append(static_cast<SummaryGroupTextEventArgs *>(args)->modelGroupColumn());
+        });
+        f.paint();
+        QCOMPARE(texts.size(), 0);
+        QTRY_COMPARE(texts.size(), 2);
+        texts.sort();
+        // "a" rows 0, 2, 4: 1.25 + 3.75 + 6.25; "b" rows 1, 3, 5: 2.5 + 5 + 7.5.
+        const QLocale locale = f.column(1)->editorRepository()->locale();
+        QCOMPARE(texts, QStringList({QStringLiteral("SUM=") + locale.toString(11.25, 'f', 2),
+                                     QStringLiteral("SUM=") + locale.toString(15.0, 'f', 2)}));
+        QCOMPARE(groupColumns, QList<int>({0, 0}));
+        const QList<GridSummaryCellPrimitive *> cells = f.groupCells(1);
+        QCOMPARE(cells.size(), 2);
+        for (GridSummaryCellPrimitive *cell : cells) {
+            QVERIFY(cell->visibility());
+            QCOMPARE(cell->showsCaption(), false);
+            QVERIFY(cell->id() == GridHitInfo::GroupSummaryCell);
+        }
+        // The first column's cell of an in-row summary shows the group caption.
+        const QList<GridSummaryCellPrimitive *> first = f.groupCells(0);
+        QVERIFY(!first.isEmpty());
+        for (GridSummaryCellPrimitive *cell : first)
+            QCOMPARE(cell->showsCaption(), place == int(GridViewOptions::SummaryRow));
+    }
+
+    void groupFootersActionToggles()
+    {
+        Fixture f;
+        f.view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowPlus);
+        QAction *action = f.view->actions().value(GridViewBase::GroupFootersAction);
+        action->trigger();
+        QCOMPARE(f.view->options().groupSummaryPlace(), GridViewOptions::SummaryHidden);
+        action->trigger();
+        QCOMPARE(f.view->options().groupSummaryPlace(), GridViewOptions::SummaryRowFooter);
+        QAction *footer = f.view->actions().value(GridViewBase::FooterAction);
+        footer->trigger();
+        QVERIFY(!f.view->options().isFooterSummaryVisible());
+        QCOMPARE(f.footer()->sizeHint(), QSize(0, 0));
+    }
+
+    void summaryMenuFollowsTheBinding_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("numbers") << 1 << int(GridSummary::Sum)
+                                 << QStringList({"Sum", "Min", "Max", "Count", "Average", "None"});
+        QTest::newRow("count only") << 2 << int(GridSummary::Count) << QStringList({"Count", "None"});
+    }
+
+    void summaryMenuFollowsTheBinding()
+    {
+        QFETCH(int, column);
+        QFETCH(int, current);
+        QFETCH(QStringList, enabled);
+        Fixture f;
+        f.column(column)->dataBinding()->setSupportedSummaryTypes(
+            column == 2 ? GridSummary::SummaryTypes(GridSummary::Count)
+                        : GridSummary::SummaryTypes(GridSummary::Sum | GridSummary::Min | GridSummary::Max
+                                                    | GridSummary::Count | GridSummary::Avg));
+        f.setFooter(column, GridSummary::SummaryType(current));
+        f.paint();
+        GridSummaryCellPrimitive *cell = f.footerCell(column);
+        const QPoint pos = cell->mapToSite(cell->boundedRect().center());
+        QStringList seenEnabled;
+        QString checked;
+        bool menuDeleted = false;
+        connect(f.view, &GridViewBase::contextMenu, this, [&](ContextMenuEventArgs *args) {
+            QCOMPARE(args->contextMenu()->actions().size(), 7);
+            for (QAction *action : args->contextMenu()->actions()) {
+                if (action->isSeparator())
+                    continue;
+                if (action->isEnabled())
+                    seenEnabled.append(action->text());
+                if (action->isChecked())
+                    checked = action->text();
+            }
+            connect(args->contextMenu(), &QObject::destroyed, this, [&]() { menuDeleted = true; });
+            args->setHandled(true);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, f.grid->gridViewport()->mapToGlobal(pos));
+        QApplication::sendEvent(f.grid->gridViewport(), &event);
+        QCOMPARE(seenEnabled, enabled);
+        QCOMPARE(checked, current == GridSummary::Sum ? QStringLiteral("Sum") : QStringLiteral("Count"));
+        QVERIFY(menuDeleted);
+    }
+
+    void summaryMenuChoiceSetsTheFooter()
+    {
+        Fixture f;
+        f.setFooter(1, GridSummary::Sum);
+        f.paint();
+        GridSummaryCellPrimitive *cell = f.footerCell(1);
+        const QPoint pos = cell->mapToSite(cell->boundedRect().center());
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+        QTimer::singleShot(0, this, []() {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions()) {
+                if (action->text() == QLatin1String("Average"))
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        f.view->showSummaryContextMenu(pos);
+        QCOMPARE(f.summary()->getFooterSummaryValue(f.column(1)->dataBinding()).type, GridSummary::Avg);
+        QCOMPARE(f.footerCell(1)->summaryType(), GridSummary::Sum);
+        f.paint();
+        const QLocale locale = f.column(1)->editorRepository()->locale();
+        QTRY_COMPARE(f.footerCell(1)->text(), QStringLiteral("AVG=") + locale.toString(12.5 / 4, 'f', 2));
+        // Off the summary cells the menu does not open.
+        f.view->showSummaryContextMenu(QPoint(1, 1));
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    void summaryMenuDisabled()
+    {
+        Fixture f;
+        f.setFooter(1, GridSummary::Sum);
+        f.view->options().setSummaryMenuDisabled(true);
+        f.paint();
+        GridSummaryCellPrimitive *cell = f.footerCell(1);
+        int menus = 0;
+        connect(f.view, &GridViewBase::contextMenu, this, [&](ContextMenuEventArgs *args) {
+            ++menus;
+            args->setHandled(true);
+        });
+        const QPoint pos = cell->mapToSite(cell->boundedRect().center());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, f.grid->gridViewport()->mapToGlobal(pos));
+        QApplication::sendEvent(f.grid->gridViewport(), &event);
+        QCOMPARE(menus, 0);
+    }
+
+    void focusStaysInTheFindPanel()
+    {
+        Fixture f(20);
+        QVERIFY(QTest::qWaitForWindowActive(f.grid));
+        f.view->showFindPanel();
+        GridFindPanelPrimitive *panel = orv_findPanel(f.view);
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->isPanelVisible());
+        panel->panelWidget()->lineEdit()->setFocus();
+        QTRY_VERIFY(panel->hasEditFocus());
+        GraphicPrimitive *before = f.grid->gridViewport()->focusedGP();
+        QVERIFY(f.view->setCellFocus(5, 1));
+        QCOMPARE(f.grid->gridViewport()->focusedGP(), before);
+        // Without the find panel's focus the focused cell takes it.
+        panel->panelWidget()->lineEdit()->clearFocus();
+        QTRY_VERIFY(!panel->hasEditFocus());
+        QVERIFY(f.view->setCellFocus(6, 1));
+        GraphicPrimitive *now = f.grid->gridViewport()->focusedGP();
+        QVERIFY(now && now != before);
+        QCOMPARE(now->id(), int(GridHitInfo::Cell));
+    }
+};
+
+QTEST_MAIN(tst_GridSummaries)
+#include "tst_gridsummaries.moc"
