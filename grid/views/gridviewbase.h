@@ -495,6 +495,7 @@ private:
     bool m_filterDialogRunning = false;
 
     friend class GridBase;
+    friend class GridCellDragObject;
     friend class GridColumnBase;
     friend class GridColumn;
     friend class GridEditorRepository;
@@ -514,7 +515,8 @@ public:
     ~GridViewUpdateLocker();
 
 private:
-    GridViewBase *m_view;
+    // A receiver of a signal inside the bracket may delete the view.
+    QPointer<GridViewBase> m_view;
     Q_DISABLE_COPY(GridViewUpdateLocker)
 };
 

@@ -11,3 +11,9 @@ foreach(_orv_grid_primitives_test
         SOURCES primitives/${_orv_grid_primitives_test}.cpp primitives/primitivestestsupport.h
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 endforeach()
+orvane_add_test(tst_gridcolumndrag
+    SOURCES primitives/tst_gridcolumndrag.cpp primitives/primitivestestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+orvane_add_test(tst_griddragobjects
+    SOURCES primitives/tst_griddragobjects.cpp primitives/primitivestestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
