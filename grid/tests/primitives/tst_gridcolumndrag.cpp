@@ -65,6 +65,35 @@ public:
     }
 };
 
+// Two root bands: columns 0 and 1 in the first, 2 and 3 in the second.
+struct BandedFixture
+{
+    std::unique_ptr<QStandardItemModel> model = makePrimitiveModel(8, 4);
+    std::unique_ptr<Grid> grid = std::make_unique<Grid>();
+    GridBandedTableView *view = nullptr;
+    BandedFixture()
+    {
+        grid->resize(700, 400);
+        grid->setViewType(Grid::BandedTableView);
+        view = static_cast<GridBandedTableView *>(grid->rootView());
+        view->setModel(model.get());
+        view->addBand(QStringLiteral("Second"));
+        column(2)->setBandIndex(1);
+        column(3)->setBandIndex(1);
+        grid->show();
+        settle();
+    }
+    ~BandedFixture() { grid.reset(); }
+    void settle() const
+    {
+        QCoreApplication::processEvents();
+        view->layout()->updateLayout();
+        QCoreApplication::processEvents();
+    }
+    GridBandedTableColumn *column(int i) const { return qobject_cast<GridBandedTableColumn *>(view->getColumn(i)); }
+    GraphicControl *viewport() const { return grid->gridViewport(); }
+};
+
 } // namespace
 
 class tst_GridColumnDrag : public QObject
@@ -330,35 +359,6 @@ private Q_SLOTS:
         QCOMPARE(view->getColumnCount(), 3);
         f.settle();
     }
-
-    // Two root bands: columns 0 and 1 in the first, 2 and 3 in the second.
-    struct BandedFixture
-    {
-        std::unique_ptr<QStandardItemModel> model = makePrimitiveModel(8, 4);
-        std::unique_ptr<Grid> grid = std::make_unique<Grid>();
-        GridBandedTableView *view = nullptr;
-        BandedFixture()
-        {
-            grid->resize(700, 400);
-            grid->setViewType(Grid::BandedTableView);
-            view = static_cast<GridBandedTableView *>(grid->rootView());
-            view->setModel(model.get());
-            view->addBand(QStringLiteral("Second"));
-            column(2)->setBandIndex(1);
-            column(3)->setBandIndex(1);
-            grid->show();
-            settle();
-        }
-        ~BandedFixture() { grid.reset(); }
-        void settle() const
-        {
-            QCoreApplication::processEvents();
-            view->layout()->updateLayout();
-            QCoreApplication::processEvents();
-        }
-        GridBandedTableColumn *column(int i) const { return qobject_cast<GridBandedTableColumn *>(view->getColumn(i)); }
-        GraphicControl *viewport() const { return grid->gridViewport(); }
-    };
 
     void bandHeaderDragReordersBands()
     {
