@@ -45,6 +45,26 @@ Grid *createGrid(QWidget *parent)
     return grid;
 }
 
+QPoint headerPoint(Grid *grid, int column, double fx)
+{
+    // The headers sit below the group panel: find their row first.
+    for (int y = 1; y < grid->viewport()->height(); y += 2) {
+        int first = -1;
+        int last = -1;
+        for (int x = 1; x < grid->viewport()->width(); ++x) {
+            const GridHitInfo hit = grid->hitInfo(QPoint(x, y));
+            if (hit.info() == GridHitInfo::ColumnHeader && hit.columnIndex() == column) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        if (first >= 0)
+            return QPoint(first + int((last - first) * fx), y + 4);
+    }
+    return QPoint();
+}
+
 QWidget *createGridWorkflowsPage()
 {
     auto *page = new QWidget;
@@ -72,13 +92,8 @@ QWidget *createGridWorkflowsPage()
     });
     grid->resize(480, 320);
     grid->show();
-    QPoint header(-1, -1);
-    for (int x = 1; x < grid->viewport()->width() && header.x() < 0; x += 4) {
-        const GridHitInfo hit = grid->hitInfo(QPoint(x, 8));
-        if (hit.info() == GridHitInfo::ColumnHeader && hit.columnIndex() == 1)
-            header = QPoint(x, 8);
-    }
-    view->showContextMenu(header.x() < 0 ? QPoint(140, 8) : header);
+    const QPoint header = headerPoint(grid, 1, 0.5);
+    view->showContextMenu(header.isNull() ? QPoint(140, 8) : header);
     row->addWidget(menu, 0, Qt::AlignTop);
 
 #ifdef ORVANE_GALLERY_PRINTSUPPORT

@@ -3,6 +3,7 @@
 #include "gridbandedtableview.h"
 #include "gridcolumnbase.h"
 #include "gridcolumnbuttons.h"
+#include "gridcolumndragobject.h"
 #include "gridcolumnheaderlayout.h"
 #include "gridhitinfo.h"
 #include "gridviewprimitivebase.h"
@@ -105,4 +106,10 @@ void GridBandedTableViewPrimitive::setBandsQuickButtonMaxDropDownCount(int count
 {
     if (GridBandedTableHeaderPanelPrimitive *panel = bandedHeaderPanel())
         panel->bandsQuickButton()->setMaxDropDownCount(count);
+}
+
+GridDragDropObject *GridBandedTableViewPrimitive::createColumnDragObject(GridColumnBase *column, const QPoint &point,
+                                                                        GraphicPrimitive *header)
+{
+    return new GridBandedTableDragColumnObject(point, column, header);
 }

@@ -42,6 +42,8 @@ public:
     ~GridBandedTableViewPrimitive() override;
 
     GridTableHeaderPanelPrimitive *createHeaderPanel(GraphicPrimitive *parent) override;
+    GridDragDropObject *createColumnDragObject(GridColumnBase *column, const QPoint &point,
+                                               GraphicPrimitive *header) override;
     GridBandedTableHeaderPanelPrimitive *bandedHeaderPanel() const;
     void setBandsQuickButtonMaxDropDownCount(int count);
 };

@@ -6,11 +6,13 @@
 #include "graphiccontrol.h"
 #include "gridbase.h"
 #include "gridcellbutton.h"
+#include "gridcelldragobject.h"
 #include "gridcolumn.h"
 #include "grideditor.h"
 #include "grideditorrepository.h"
 #include "grideditorstyleoption.h"
 #include "grideventargs.h"
+#include "gridhitinfo.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
 #include "gridpersistentrow.h"
@@ -828,10 +830,35 @@ void GridTableCellPrimitive::timeoutEvent()
     invalidate(false);
 }
 
-GridDragDropObject *GridTableCellPrimitive::createDragDropObject(const QPoint &)
+GridDragDropObject *GridTableCellPrimitive::createDragDropObject(const QPoint &point)
 {
-    // Cell dragging and rubber-band selection are not provided by these primitives.
-    return nullptr;
+    if (m_view && m_item && m_view->options().dragEnabled()) {
+        const auto policy = m_view->options().selectionPolicy();
+        const bool rowPolicy = policy == GridViewOptions::RowSelection || policy == GridViewOptions::MultiRowSelection;
+        const int kind = m_item->kind();
+        const bool dataKind = kind >= GridRowLayoutItem::PinnedRowKind && kind <= GridRowLayoutItem::GroupRowKind;
+        const bool selected = rowPolicy ? m_item->isRowSelected() : m_item->isCellSelected(columnIndex());
+        if (dataKind && selected)
+            return m_view->isEditing() ? nullptr : new GridCellDragObject(m_view, this, point);
+    }
+    // Elsewhere the rows primitive decides (a selection drag).
+    GridViewPrimitiveBase *layout = m_view ? m_view->layout() : nullptr;
+    GridRowsPrimitiveAbstract *rows = layout ? layout->rowsPrimitive() : nullptr;
+    return rows ? rows->createDragDropObject(rows->mapFromSite(mapToSite(point))) : nullptr;
+}
+
+GraphicPrimitive::DropResult GridTableCellPrimitive::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
+{
+    auto *drag = qobject_cast<GridCellDragObject *>(object);
+    if (!drag || !m_view)
+        return DropUnhandled;
+    const auto policy = m_view->options().selectionPolicy();
+    if (policy == GridViewOptions::RowSelection || policy == GridViewOptions::MultiRowSelection)
+        return DropUnhandled;
+    GridViewPrimitiveBase *layout = m_view->layout();
+    const Qt::Orientation orientation = layout ? layout->orientation() : Qt::Horizontal;
+    const int position = orv_cellDropPosition(this, point, orientation, false);
+    return drag->checkDropTarget(position, true, this) ? DropAccepted : DropRejected;
 }
 
 void GridTableCellPrimitive::editorMousePressEvent(const QPoint &point, QMouseEvent *e)

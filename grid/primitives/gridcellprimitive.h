@@ -102,6 +102,7 @@ public:
     void toolTipEvent(const QPoint &point, QHelpEvent *e) override;
     void timeoutEvent() override;
     GridDragDropObject *createDragDropObject(const QPoint &point) override;
+    DropResult checkDragDropEvent(const QPoint &point, GridDragDropObject *object) override;
 
     // GridTableCellPrimitiveAbstract
     void updateContext() override;

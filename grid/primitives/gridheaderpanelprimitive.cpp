@@ -6,6 +6,8 @@
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridcolumnbuttons.h"
+#include "gridcolumndragobject.h"
+#include "gridcolumnsizingobjects.h"
 #include "gridcolumnheaderlayout.h"
 #include "grideventargs.h"
 #include "gridheaderstyleoption.h"
@@ -85,6 +87,19 @@ int GridTableHeaderPanelPrimitive::scrollY() const
 {
     GridViewPrimitiveBase *layout = m_view ? m_view->layout() : nullptr;
     return layout && layout->orientation() == Qt::Vertical ? layout->scrollY() : 0;
+}
+
+GraphicPrimitive::DropResult GridTableHeaderPanelPrimitive::checkDragDropEvent(const QPoint &,
+                                                                               GridDragDropObject *object)
+{
+    auto *drag = qobject_cast<GridTableDragColumnObject *>(object);
+    if (!drag)
+        return DropUnhandled;
+    // The empty area past the headers stands for the end of the last one.
+    GridColumnBase *last = drag->lastColumn();
+    GraphicPrimitive *primitive = last ? last->columnPrimitive() : nullptr;
+    const QPoint point = primitive ? QPoint(primitive->width() - 1, primitive->height() / 2) : QPoint();
+    return drag->checkColumnTarget(point, primitive) ? DropAccepted : DropRejected;
 }
 
 void GridTableHeaderPanelPrimitive::createColumnPrimitive(GridColumnBase *column)
@@ -571,11 +586,28 @@ void GridColumnPrimitive::toolTipEvent(const QPoint &point, QHelpEvent *e)
     e->accept();
 }
 
-GridDragDropObject *GridColumnPrimitive::createDragDropObject(const QPoint &)
+GridDragDropObject *GridColumnPrimitive::createDragDropObject(const QPoint &point)
 {
-    // Column dragging is not provided by these primitives.
     update();
-    return nullptr;
+    GridViewBase *v = view();
+    if (!v || !m_column || !v->layout() || !v->checkMove(m_column))
+        return nullptr;
+    return v->layout()->createColumnDragObject(m_column, point, this);
+}
+
+GraphicPrimitive::DropResult GridColumnPrimitive::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
+{
+    auto *drag = qobject_cast<GridTableDragColumnObject *>(object);
+    if (!drag)
+        return DropUnhandled;
+    return drag->checkColumnTarget(point, this) ? DropAccepted : DropRejected;
+}
+
+int GridColumnPrimitive::dropPosition(const QPoint &point, bool rowsAllowed) const
+{
+    GridViewBase *v = view();
+    const Qt::Orientation orientation = v && v->layout() ? v->layout()->orientation() : Qt::Horizontal;
+    return orv_dropPosition(this, point, orientation, rowsAllowed);
 }
 
 void GridColumnPrimitive::clickEvent(QMouseEvent *e)
@@ -654,10 +686,9 @@ void GridTableColumnPrimitive::showContextMenuEvent(const QPoint &point, QContex
 GridDragDropObject *GridTableColumnPrimitive::createDragDropObject(const QPoint &point)
 {
     int kind = 0;
-    if (sizingEdgeAt(point, &kind)) {
-        // Column sizing objects are not provided by these primitives.
+    if (GridColumnBase *sized = sizingEdgeAt(point, &kind)) {
         update();
-        return nullptr;
+        return new GridTableColumnSizingObject(this, sized->columnPrimitive(), kind, point);
     }
     return GridColumnPrimitive::createDragDropObject(point);
 }

@@ -33,6 +33,7 @@ public:
     QSize sizeHint() const override;
     int scrollX() const override;
     int scrollY() const override;
+    DropResult checkDragDropEvent(const QPoint &point, GridDragDropObject *object) override;
 
     virtual void createColumnPrimitive(GridColumnBase *column);
     virtual void removeColumnPrimitive(GridColumnBase *column);
@@ -92,10 +93,13 @@ public:
     void mouseOutEvent() override;
     void toolTipEvent(const QPoint &point, QHelpEvent *e) override;
     GridDragDropObject *createDragDropObject(const QPoint &point) override;
+    DropResult checkDragDropEvent(const QPoint &point, GridDragDropObject *object) override;
 
     virtual void initStyleOption(GridHeaderStyleOption *option) const;
     virtual void drawHeaderSection(QPainter *painter, const GridHeaderStyleOption &option);
     virtual void clickEvent(QMouseEvent *e);
+    // Where a dragged column would go (a ColumnMovePosition); rowsAllowed adds above and below.
+    virtual int dropPosition(const QPoint &point, bool rowsAllowed) const;
     virtual bool hasCheckBox() const { return false; }
     virtual bool hasMenuButton() const { return false; }
     virtual bool hasFilterButton() const { return false; }

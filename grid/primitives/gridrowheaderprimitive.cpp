@@ -4,6 +4,7 @@
 #include "graphiccontrol.h"
 #include "gridbase.h"
 #include "gridcolumnbuttons.h"
+#include "gridcolumnsizingobjects.h"
 #include "grideditor.h"
 #include "gridmodelcontroller.h"
 #include "gridprimitivehelpers.h"
@@ -172,9 +173,13 @@ void GridTableRowHeaderPrimitive::mouseOutEvent()
         update();
 }
 
-GridDragDropObject *GridTableRowHeaderPrimitive::createDragDropObject(const QPoint &)
+GridDragDropObject *GridTableRowHeaderPrimitive::createDragDropObject(const QPoint &point)
 {
-    return nullptr;
+    if (!m_item || !isOnSizingGrip(point))
+        return nullptr;
+    GridViewPrimitiveBase *layout = m_item->viewLayout();
+    const int orientation = layout ? int(layout->orientation()) : int(Qt::Horizontal);
+    return new GridTableRowSizingObject(m_item, orientation, mapToGlobal(point));
 }
 
 // ---------------------------------------------------------------------------

@@ -3,15 +3,19 @@
 #include "dpihelpers.h"
 #include "graphiccontrol.h"
 #include "gridbase.h"
+#include "gridcelldragobject.h"
 #include "gridcellprimitive.h"
 #include "gridcolumn.h"
 #include "gridcolumnheaderlayout.h"
+#include "gridcolumnsizingobjects.h"
 #include "grideditorrepository.h"
 #include "grideditorstyleoption.h"
 #include "grideventargs.h"
+#include "gridhitinfo.h"
 #include "gridmodelcontroller.h"
 #include "gridprimitivehelpers.h"
 #include "gridrowslayoutengine.h"
+#include "gridrowsprimitive.h"
 #include "gridtableview.h"
 #include "gridthememanager.h"
 #include "gridviewaccess_p.h"
@@ -293,10 +297,27 @@ void GridDataRowPrimitive::mousePressEvent(const QPoint &point, QMouseEvent *e)
         GridRowPrimitiveAbstract::mousePressEvent(point, e);
 }
 
-GridDragDropObject *GridDataRowPrimitive::createDragDropObject(const QPoint &)
+GridDragDropObject *GridDataRowPrimitive::createDragDropObject(const QPoint &point)
 {
-    // Row sizing objects are not provided by these primitives.
-    return nullptr;
+    if (isOnSizingGrip(point)) {
+        GridViewPrimitiveBase *layout = m_item ? m_item->viewLayout() : nullptr;
+        const int orientation = layout ? int(layout->orientation()) : int(Qt::Horizontal);
+        return new GridTableRowSizingObject(m_item, orientation, mapToGlobal(point));
+    }
+    // Elsewhere the rows primitive decides (a selection drag).
+    GridRowsPrimitiveAbstract *rows = m_item && m_item->viewLayout() ? m_item->viewLayout()->rowsPrimitive() : nullptr;
+    return rows ? rows->createDragDropObject(rows->mapFromSite(mapToSite(point))) : nullptr;
+}
+
+GraphicPrimitive::DropResult GridDataRowPrimitive::checkDragDropEvent(const QPoint &point, GridDragDropObject *object)
+{
+    auto *drag = qobject_cast<GridCellDragObject *>(object);
+    if (!drag)
+        return DropUnhandled;
+    GridViewPrimitiveBase *layout = m_item ? m_item->viewLayout() : nullptr;
+    const Qt::Orientation orientation = layout ? layout->orientation() : Qt::Horizontal;
+    const int position = orv_cellDropPosition(this, point, orientation, true);
+    return drag->checkDropTarget(position, false, this) ? DropAccepted : DropRejected;
 }
 
 // ---------------------------------------------------------------------------

@@ -66,6 +66,7 @@ public:
     void mouseMoveEvent(const QPoint &point, QMouseEvent *e) override;
     void mousePressEvent(const QPoint &point, QMouseEvent *e) override;
     GridDragDropObject *createDragDropObject(const QPoint &point) override;
+    DropResult checkDragDropEvent(const QPoint &point, GridDragDropObject *object) override;
 
 private:
     QHash<const GridColumnBase *, GridTableCellPrimitive *> m_cells;

@@ -208,6 +208,8 @@ protected:
     QRect m_topCursor;
     QRect m_bottomCursor;
     bool m_privateRows = false;
+    friend class GridTableViewSelectionObject;
+    friend class GridCellDragObject;
 };
 
 #endif // GRIDROWSLAYOUTENGINE_H

@@ -4,9 +4,12 @@
 
 #include "dpihelpers.h"
 #include "gridbase.h"
+#include "gridcelldragobject.h"
 #include "gridcellprimitive.h"
 #include "gridcolumn.h"
 #include "gridcolumnheaderlayout.h"
+#include "gridcolumnsizingobjects.h"
+#include "gridhitinfo.h"
 #include "gridmodelcontroller.h"
 #include "gridprimitivehelpers.h"
 #include "gridrowheaderprimitive.h"
@@ -185,9 +188,19 @@ void GridTableRowsPrimitive::updateLayout()
         m_view->layout()->updateRowsLayout(true);
 }
 
-GridDragDropObject *GridTableRowsPrimitive::createDragDropObject(const QPoint &)
+GridDragDropObject *GridTableRowsPrimitive::createDragDropObject(const QPoint &point)
 {
-    return nullptr;
+    if (!m_view || !m_view->options().isMultiSelect())
+        return nullptr;
+    return new GridTableViewSelectionObject(m_view, point);
+}
+
+GraphicPrimitive::DropResult GridTableRowsPrimitive::checkDragDropEvent(const QPoint &, GridDragDropObject *object)
+{
+    auto *drag = qobject_cast<GridCellDragObject *>(object);
+    if (!drag)
+        return DropUnhandled;
+    return drag->checkDropTarget(UndefinedPosition, false, nullptr) ? DropAccepted : DropRejected;
 }
 
 void GridTableRowsPrimitive::updateFixedExtents()

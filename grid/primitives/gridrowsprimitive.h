@@ -56,6 +56,7 @@ public:
 
     void updateLayout() override;
     GridDragDropObject *createDragDropObject(const QPoint &point) override;
+    DropResult checkDragDropEvent(const QPoint &point, GridDragDropObject *object) override;
     void updateFixedExtents() override;
     GridRowsLayoutEngine *createLayoutEngine() override;
 };

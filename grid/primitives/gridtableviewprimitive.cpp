@@ -3,8 +3,10 @@
 #include "dpihelpers.h"
 #include "graphiccontrol.h"
 #include "gridbase.h"
+#include "gridcelldragobject.h"
 #include "gridcolumn.h"
 #include "gridcolumnbuttons.h"
+#include "gridcolumndragobject.h"
 #include "gridcolumnheaderlayout.h"
 #include "grideditorrepository.h"
 #include "gridheaderpanelprimitive.h"
@@ -379,4 +381,15 @@ void GridTableViewPrimitive::updateScrollBars()
     if (m_headerPanel)
         m_headerPanel->updateQuickButtonSize();
     GridViewPrimitiveBase::updateScrollBars();
+}
+
+GridDragDropObject *GridTableViewPrimitive::createColumnDragObject(GridColumnBase *column, const QPoint &point,
+                                                                  GraphicPrimitive *header)
+{
+    return new GridTableDragColumnObject(point, column, header);
+}
+
+GridDragDropObject *GridTableViewPrimitive::createCellDragObject(const QPoint &point)
+{
+    return new GridCellDragObject(view(), nullptr, point);
 }

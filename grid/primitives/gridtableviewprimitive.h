@@ -43,6 +43,9 @@ public:
     GraphicPrimitive *createFooterSummaryPrimitive(GraphicPrimitive *parent) override;
     bool columnsScrollRange(int *min, int *max, int *page, int *step) override;
     virtual GridTableHeaderPanelPrimitive *createHeaderPanel(GraphicPrimitive *parent);
+    GridDragDropObject *createColumnDragObject(GridColumnBase *column, const QPoint &point,
+                                               GraphicPrimitive *header) override;
+    GridDragDropObject *createCellDragObject(const QPoint &point) override;
 
     void updateLayout() override;
     void updateScrollBars() override;

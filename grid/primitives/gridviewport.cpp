@@ -2,6 +2,7 @@
 
 #include "dpihelpers.h"
 #include "gridbase.h"
+#include "gridnativedragobject.h"
 #include "gridprimitivehelpers.h"
 #include "gridviewbase.h"
 #include "gridviewprimitivebase.h"
@@ -39,7 +40,10 @@ void GridViewport::setRootView(GridViewBase *view)
 
 GridNativeDragObject *GridViewport::createNativeDragDropObject(const QPoint &pos)
 {
-    return GraphicControl::createNativeDragDropObject(pos);
+    auto *layout = dynamic_cast<GridViewPrimitiveBase *>(rootPrimitive());
+    if (!layout)
+        return GraphicControl::createNativeDragDropObject(pos);
+    return qobject_cast<GridNativeDragObject *>(layout->createCellDragObject(pos));
 }
 
 bool GridViewport::isPaintLocked() const

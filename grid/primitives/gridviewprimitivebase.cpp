@@ -8,6 +8,7 @@
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridcolumnheaderlayout.h"
+#include "gridgrouppanelprimitive.h"
 #include "gridheaderstyleoption.h"
 #include "grideditorrepository.h"
 #include "gridfilter.h"
@@ -173,7 +174,9 @@ void GridViewPrimitiveBase::initialize(GridViewBase *view)
 {
     m_view = view;
     m_columnHeaderLayout = new GridColumnHeaderLayout(view);
-    // The group, find and filter panels are not built here: their pointers stay null.
+    // The find and filter panels are made on demand; the group panel always exists.
+    m_groupPanel = new GridGroupPanelPrimitive(headerItem(), view);
+    m_groupPanel->setVisibility(view->options().groupsHeader());
     m_rowsPrimitive = createRowsPrimitive(centralRowsItem());
     if (m_rowsPrimitive) {
         ScrollableGraphicPrimitive::setFixedGPX(m_rowsPrimitive, true);
@@ -224,6 +227,16 @@ void GridViewPrimitiveBase::setColumnVisualIndex(GridColumnBase *column, int ind
 {
     if (m_columnHeaderLayout)
         m_columnHeaderLayout->setVisualIndex(column, index);
+}
+
+GridDragDropObject *GridViewPrimitiveBase::createColumnDragObject(GridColumnBase *, const QPoint &, GraphicPrimitive *)
+{
+    return nullptr;
+}
+
+GridDragDropObject *GridViewPrimitiveBase::createCellDragObject(const QPoint &)
+{
+    return nullptr;
 }
 
 void GridViewPrimitiveBase::setClickHandler(CellMouseClickHandler *handler)

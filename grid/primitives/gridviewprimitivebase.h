@@ -109,6 +109,11 @@ public:
     virtual bool columnsScrollRange(int *min, int *max, int *page, int *step) = 0;
     virtual bool rowsScrollRange(int *min, int *max, int *page, int *step);
     virtual int firstVisibleRow(int *remainder);
+    // The drag of a column header, a group tab or a chooser item; none by default.
+    virtual GridDragDropObject *createColumnDragObject(GridColumnBase *column, const QPoint &point,
+                                                       GraphicPrimitive *header);
+    // The drag of selected cells, or of data entering from outside (no cell); none by default.
+    virtual GridDragDropObject *createCellDragObject(const QPoint &point);
 
     // Row metrics and scrolling.
     bool isPixelScroll() const;

@@ -4,8 +4,13 @@ target_sources(OrvaneGrid PRIVATE
     primitives/gridbandedtableviewprimitive.cpp primitives/gridbandedtableviewprimitive.h
     primitives/gridcardrowprimitives.cpp primitives/gridcardrowprimitives.h
     primitives/gridcardviewprimitive.cpp primitives/gridcardviewprimitive.h
+    primitives/gridcelldragobject.cpp primitives/gridcelldragobject.h
     primitives/gridcellprimitive.cpp primitives/gridcellprimitive.h
     primitives/gridcolumnbuttons.cpp primitives/gridcolumnbuttons.h
+    primitives/gridcolumndragindicators.cpp primitives/gridcolumndragindicators.h
+    primitives/gridcolumndragobject.cpp primitives/gridcolumndragobject.h
+    primitives/gridcolumnsizingobjects.cpp primitives/gridcolumnsizingobjects.h
+    primitives/gridgrouppanelprimitive.cpp primitives/gridgrouppanelprimitive.h
     primitives/gridcolumnheaderlayout.cpp primitives/gridcolumnheaderlayout.h
     primitives/gridheaderpanelprimitive.cpp primitives/gridheaderpanelprimitive.h
     primitives/gridprimitivehelpers.cpp primitives/gridprimitivehelpers.h

@@ -282,6 +282,8 @@ QList<EmbedGraphicPrimitive *> GraphicControl::embededPrimitives() const
 
 bool GraphicControl::event(QEvent *e)
 {
+    // A handler may delete this control (and the grid) from inside the event.
+    QPointer<GraphicControl> self(this);
     GraphicControlPrivate &d = orv_d();
     switch (e->type()) {
     case QEvent::Timer:
@@ -348,6 +350,8 @@ bool GraphicControl::event(QEvent *e)
         QMouseEvent move(QEvent::MouseMove, he->position(), he->globalPosition(), Qt::NoButton,
                          QGuiApplication::mouseButtons(), he->modifiers(), he->pointingDevice());
         doMouseMove(pos, &move);
+        if (!self)
+            return true;
         break;
     }
     case QEvent::Gesture:
@@ -356,8 +360,11 @@ bool GraphicControl::event(QEvent *e)
     default:
         break;
     }
+    if (!self)
+        return true;
     const bool result = QWidget::event(e);
-    layoutUpdated();
+    if (self)
+        layoutUpdated();
     return result;
 }
 
@@ -375,6 +382,8 @@ void GraphicControl::startDragDropObject()
     GridDragDropObject *drag = d.dragObject;
     if (!drag)
         return;
+    // A platform drag runs its whole loop inside beginEvent(), where receivers may delete this control.
+    QPointer<GraphicControl> self(this);
     if (drag->initialize()) {
         drag->beginEvent();
     } else {
@@ -382,6 +391,8 @@ void GraphicControl::startDragDropObject()
         delete drag;
         return;
     }
+    if (!self)
+        return;
     if (d.dragObject && !qobject_cast<GridNativeDragObject *>(d.dragObject)) {
         grabKeyboard();
         grabMouse();
@@ -430,8 +441,15 @@ void GraphicControl::mouseReleaseEvent(QMouseEvent *e)
         d.pressed = nullptr;
     }
     if (d.dragObject) {
+        // Receivers of the drop may delete this control (with the grid).
+        QPointer<GraphicControl> self(this);
         if (d.dragObject->isAccepted())
             d.dragObject->acceptEvent();
+        if (!self) {
+            // Handled: the event must not travel on to the deleted widget's parents.
+            e->accept();
+            return;
+        }
         deleteDragDropObject();
     }
 }
@@ -461,8 +479,12 @@ void GraphicControl::doMouseMove(const QPoint &pos, QMouseEvent *e)
         return;
     if (d.dragObject && d.dragObject->state() == GridDragDropObject::DragDropPending && !d.externalDrag) {
         const QPoint delta = pos - d.pressPos;
-        if (delta.manhattanLength() >= QApplication::startDragDistance())
+        if (delta.manhattanLength() >= QApplication::startDragDistance()) {
+            QPointer<GraphicControl> self(this);
             startDragDropObject();
+            if (!self)
+                return;
+        }
     }
     if (d.dragObject && d.dragObject->state() == GridDragDropObject::DragDropStarted)
         moveDragDropObject(pos, d.dragObject);
@@ -640,6 +662,10 @@ void GraphicControl::deleteDragDropObject()
 {
     GraphicControlPrivate &d = orv_d();
     if (GridDragDropObject *drag = d.dragObject) {
+        // Detached first: receivers of endEvent() may delete this control,
+        // whose destructor must then not end or delete the object again.
+        d.dragObject = nullptr;
+        QPointer<GraphicControl> self(this);
         if (drag->state() == GridDragDropObject::DragDropStarted) {
             if (!qobject_cast<GridNativeDragObject *>(drag)) {
                 releaseKeyboard();
@@ -652,8 +678,9 @@ void GraphicControl::deleteDragDropObject()
             // the cursor would stay after every drag that passed over.
             QGuiApplication::restoreOverrideCursor();
         }
-        d.dragObject = nullptr;
         drag->deleteLater();
+        if (!self)
+            return;
         if (!d.externalDrag) {
             const QPoint global = QCursor::pos();
             const QPoint pos = mapFromGlobal(global);
@@ -739,9 +766,14 @@ void GraphicControl::dropEvent(QDropEvent *e)
     if (!d.dragObject)
         return;
     if (d.dragObject->isAccepted()) {
+        // Receivers of the drop may delete this control and the drag object with it.
+        QPointer<GraphicControl> self(this);
+        QPointer<GridNativeDragObject> guard(native);
         d.dragObject->acceptEvent();
-        e->setDropAction(native ? native->defaultDropAction() : Qt::IgnoreAction);
+        e->setDropAction(guard ? guard->defaultDropAction() : Qt::IgnoreAction);
         e->accept();
+        if (!self)
+            return;
     } else {
         e->ignore();
     }

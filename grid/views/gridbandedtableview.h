@@ -196,6 +196,7 @@ private:
     GridBandedTableViewOptions *m_bandedOptions;
     friend class GridTableBand;
     friend class GridBandedTableColumn;
+    friend class GridBandedTableDragColumnObject;
 };
 
 // The banded view turned by 90 degrees.

@@ -1440,7 +1440,8 @@ GridViewUpdateLocker::GridViewUpdateLocker(GridViewBase *view) : m_view(view)
 
 GridViewUpdateLocker::~GridViewUpdateLocker()
 {
-    m_view->endUpdate();
+    if (m_view)
+        m_view->endUpdate();
 }
 
 // Field chooser providers.

@@ -510,6 +510,7 @@ private:
     bool m_filterDialogRunning = false;
 
     friend class GridBase;
+    friend class GridCellDragObject;
     friend class GridColumnBase;
     friend class GridColumn;
     friend class GridEditorRepository;
@@ -529,7 +530,8 @@ public:
     ~GridViewUpdateLocker();
 
 private:
-    GridViewBase *m_view;
+    // A receiver of a signal inside the bracket may delete the view.
+    QPointer<GridViewBase> m_view;
     Q_DISABLE_COPY(GridViewUpdateLocker)
 };
 

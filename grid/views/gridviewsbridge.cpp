@@ -4,6 +4,7 @@
 
 #include "gridbase.h"
 #include "gridcolumn.h"
+#include "gridgrouppanelprimitive.h"
 #include "gridviewbase.h"
 #include "graphiccontrol.h"
 #include "graphicprimitive.h"
@@ -303,22 +304,22 @@ void orv_showFooter(GridViewBase *view)
 
 void orv_groupPanelInsertColumn(GridViewBase *view, GridColumnBase *column, int index)
 {
-    Q_UNUSED(column);
-    Q_UNUSED(index);
-    // The group panel lists the view's grouped columns when it lays out.
+    if (GridGroupPanelPrimitive *panel = orv_groupPanel(view))
+        panel->insertColumn(index, column);
     orv_repaintLayout(view);
 }
 
 void orv_groupPanelMoveColumn(GridViewBase *view, int from, int to)
 {
-    Q_UNUSED(from);
-    Q_UNUSED(to);
+    if (GridGroupPanelPrimitive *panel = orv_groupPanel(view))
+        panel->moveColumn(from, to);
     orv_repaintLayout(view);
 }
 
 void orv_groupPanelRemoveColumnAt(GridViewBase *view, int index)
 {
-    Q_UNUSED(index);
+    if (GridGroupPanelPrimitive *panel = orv_groupPanel(view))
+        panel->removeColumnAt(index);
     orv_repaintLayout(view);
 }
 

@@ -5,6 +5,7 @@
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "grideditor.h"
+#include "grideditorbutton.h"
 #include "grideditorrepository.h"
 #include "gridmodeldatabinding.h"
 #include "grideditorstyleoption.h"
@@ -55,7 +56,8 @@ struct KindsFixture
         const QList<QWidget *> children =
             grid.gridViewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget *child : children) {
-            if (child->isVisible())
+            // The group panel's tool buttons are children of the viewport too.
+            if (child->isVisible() && !qobject_cast<GridGroupPanelToolButton *>(child))
                 ++count;
         }
         return count;

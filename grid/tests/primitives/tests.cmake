@@ -14,3 +14,9 @@ endforeach()
 orvane_add_test(tst_gridsmallprimitives
     SOURCES primitives/tst_gridsmallprimitives.cpp primitives/primitivestestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+orvane_add_test(tst_gridcolumndrag
+    SOURCES primitives/tst_gridcolumndrag.cpp primitives/primitivestestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+orvane_add_test(tst_griddragobjects
+    SOURCES primitives/tst_griddragobjects.cpp primitives/primitivestestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
