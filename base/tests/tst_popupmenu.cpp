@@ -136,6 +136,7 @@ private Q_SLOTS:
     void execPagingKeepsTheKeyboardItem();
     void execReceiverDeletesTheMenu_data();
     void execReceiverDeletesTheMenu();
+    void execClickSignalsInOrder();
     void execClosedFromTimer();
     void execClickOnItem();
 };
@@ -527,6 +528,47 @@ void tst_PopupMenu::execReceiverDeletesTheMenu()
     }
     QCOMPARE(emitted, 1);
     QVERIFY(guard.isNull());
+}
+
+// A click on an item still tells of the hover, the hiding and the trigger,
+// in that order, and the action hears its trigger.
+void tst_PopupMenu::execClickSignalsInOrder()
+{
+    Menu menu;
+    fill(menu, 4);
+    menu.popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QAction *target = menu.actions().at(2);
+    QStringList heard;
+    connect(&menu, &QMenu::hovered, this, [&heard](QAction *a) { heard << QStringLiteral("hovered ") + a->text(); });
+    connect(&menu, &QMenu::aboutToHide, this, [&heard, &menu] {
+        heard << (menu.isVisible() ? QStringLiteral("aboutToHide visible") : QStringLiteral("aboutToHide"));
+    });
+    connect(&menu, &QMenu::triggered, this,
+            [&heard](QAction *a) { heard << QStringLiteral("triggered ") + a->text(); });
+    int actionTriggered = 0;
+    connect(target, &QAction::triggered, this, [&actionTriggered] { ++actionTriggered; });
+    QWidget *view = menu.view();
+    const QPoint at = view->mapFrom(&menu, menu.actionGeometry(target).center());
+    const QPoint global = view->mapToGlobal(at);
+    QCursor::setPos(global + QPoint(0, 40));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(global), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QCOMPARE(menu.activeAction(), target);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(global), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+    const QString text = target->text();
+    // QMenu takes the press as a hover too.
+    QVERIFY(heard.size() >= 3);
+    QCOMPARE(heard.first(), QStringLiteral("hovered ") + text);
+    QCOMPARE(heard.mid(heard.size() - 2),
+             QStringList({ QStringLiteral("aboutToHide"), QStringLiteral("triggered ") + text }));
+    QCOMPARE(actionTriggered, 1);
+    QVERIFY(!menu.isVisible());
 }
 
 void tst_PopupMenu::execClosedFromTimer()

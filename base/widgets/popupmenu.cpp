@@ -221,6 +221,53 @@ void PopupMenuPrivate::releaseDefaultWidgets()
     }
 }
 
+bool PopupMenuPrivate::deliverInput(PopupMenu *menu, const std::function<void()> &handler)
+{
+    QPointer<PopupMenu> guard(menu);
+    struct Pending
+    {
+        QPointer<QAction> action;
+        bool triggered;
+    };
+    QList<Pending> pending;
+    bool wasBlocked = false;
+    bool hidden = false;
+    {
+        // Connected after QMenu's own slots, so it hears the actions in the
+        // order QMenu would have announced them.
+        QObject recorder;
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            QObject::connect(action, &QAction::triggered, &recorder,
+                             [&pending, action] { pending.append({ action, true }); });
+            QObject::connect(action, &QAction::hovered, &recorder,
+                             [&pending, action] { pending.append({ action, false }); });
+        }
+        const bool wasVisible = menu->isVisible();
+        wasBlocked = menu->blockSignals(true);
+        handler();
+        if (guard.isNull())
+            return false;
+        menu->blockSignals(wasBlocked);
+        hidden = wasVisible && !menu->isVisible();
+    }
+    if (wasBlocked)
+        return true;
+    if (hidden)
+        Q_EMIT menu->aboutToHide();
+    for (const Pending &entry : std::as_const(pending)) {
+        if (guard.isNull())
+            return false;
+        if (entry.action.isNull())
+            continue;
+        if (entry.triggered)
+            Q_EMIT menu->triggered(entry.action);
+        else
+            Q_EMIT menu->hovered(entry.action);
+    }
+    return !guard.isNull();
+}
+
 // --- PopupMenuBar ---
 
 PopupMenuBar::PopupMenuBar(PopupMenu *menu)
@@ -330,20 +377,29 @@ void PopupMenuView::forwardMouse(QMouseEvent *event)
         saved = *recorded;
         recorded->setWidth(saved.width() - bar->scrollOffset());
     }
-    QPointer<QWidget> guard(m_menu);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_menu->mousePressEvent(&forwarded);
-        break;
-    case QEvent::MouseButtonRelease:
-        m_menu->mouseReleaseEvent(&forwarded);
-        break;
-    default:
-        m_menu->mouseMoveEvent(&forwarded);
-        break;
+    PopupMenu *menu = m_menu;
+    QPointer<PopupMenu> guard(menu);
+    const bool alive = PopupMenuPrivate::deliverInput(menu, [&] {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            menu->mousePressEvent(&forwarded);
+            break;
+        case QEvent::MouseButtonRelease:
+            menu->mouseReleaseEvent(&forwarded);
+            break;
+        default:
+            menu->mouseMoveEvent(&forwarded);
+            break;
+        }
+        if (recorded != nullptr && !guard.isNull())
+            *recorded = saved;
+    });
+    if (!alive) {
+        // This view died with the menu. Accepted, the event is not handed on
+        // to the parents Qt would read from the freed view.
+        event->accept();
+        return;
     }
-    if (recorded != nullptr && !guard.isNull())
-        *recorded = saved;
     event->setAccepted(forwarded.isAccepted());
 }
 
@@ -540,21 +596,28 @@ bool PopupMenu::event(QEvent *event)
 
 void PopupMenu::keyPressEvent(QKeyEvent *event)
 {
-    QPointer<PopupMenu> guard(this);
     if (isMultiColumn() && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
         && event->modifiers() == Qt::NoModifier) {
         QAction *active = activeAction();
         const bool forward = (event->key() == Qt::Key_Right) == (layoutDirection() == Qt::LeftToRight);
         // Right opens a submenu first, as in any menu.
         const bool opensMenu = forward && active != nullptr && active->menu() != nullptr && active->isEnabled();
-        if (!opensMenu && orv_d().moveToNeighbourColumn(forward ? 1 : -1)) {
-            event->accept();
-            return;
+        if (!opensMenu) {
+            bool moved = false;
+            const bool alive = PopupMenuPrivate::deliverInput(
+                this, [this, forward, &moved] { moved = orv_d().moveToNeighbourColumn(forward ? 1 : -1); });
+            if (!alive || moved) {
+                event->accept();
+                return;
+            }
         }
     }
-    QMenu::keyPressEvent(event);
-    // The key may have closed and deleted the menu.
-    if (guard.isNull() || orv_d_ptr == nullptr || orv_d().m_scrollMenuBar == nullptr)
+    // The key may close the menu, and a receiver may delete it.
+    if (!PopupMenuPrivate::deliverInput(this, [this, event] { QMenu::keyPressEvent(event); })) {
+        event->accept();
+        return;
+    }
+    if (orv_d_ptr == nullptr || orv_d().m_scrollMenuBar == nullptr)
         return;
     orv_d().m_scrollMenuBar->keyPressEvent(event);
 }

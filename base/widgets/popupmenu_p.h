@@ -15,6 +15,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSize>
 
+#include <functional>
+
 class ORVANE_BASE_EXPORT PopupMenuPrivate : public QObject
 {
 public:
@@ -42,6 +44,13 @@ public:
     // Gives default widgets of widget actions back to the menu before the
     // view that shows them dies with the strip.
     void releaseDefaultWidgets();
+    // Runs one of QMenu's input handlers with the menu's signals held back,
+    // then emits the hidden menu's aboutToHide and the hovered and triggered
+    // signals of its actions once QMenu's code has returned: a receiver may
+    // delete the menu, which QMenu's handlers do not survive. False when the
+    // menu is gone; the caller must then touch neither the menu nor its
+    // children.
+    static bool deliverInput(PopupMenu *menu, const std::function<void()> &handler);
 
 protected:
     // Panel width plus the style's menu margins.
