@@ -231,7 +231,7 @@ void GridCardColumnPrimitive::clickEvent(QMouseEvent *)
     // A click on a field caption does not sort.
 }
 
-ColumnMovePosition GridCardColumnPrimitive::dropPosition(const QPoint &point, bool rowsAllowed) const
+int GridCardColumnPrimitive::dropPosition(const QPoint &point, bool rowsAllowed) const
 {
     return orv_dropPosition(this, point, Qt::Vertical, rowsAllowed);
 }

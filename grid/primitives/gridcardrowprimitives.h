@@ -62,7 +62,7 @@ public:
     void mousePressEvent(const QPoint &point, QMouseEvent *e) override;
     void clickEvent(QMouseEvent *e) override;
     // Upper half of the caption: before it; lower half: after it, whatever the view's orientation.
-    ColumnMovePosition dropPosition(const QPoint &point, bool rowsAllowed) const;
+    int dropPosition(const QPoint &point, bool rowsAllowed) const override;
 
 private:
     GridCardDataRowPrimitive *m_dataRow;
