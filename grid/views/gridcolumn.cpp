@@ -6,6 +6,7 @@
 
 #include "gridbase.h"
 #include "gridcellbutton.h"
+#include "gridcellpainter_p.h"
 #include "grideditorrepository.h"
 #include "grideventargs.h"
 #include "gridfiltervaluecondition.h"
@@ -62,6 +63,9 @@ GridColumn::GridColumn(GridViewBase *view, int modelColumn, const QString &capti
 
 GridColumn::~GridColumn()
 {
+    // The column's shared cell painter is its child, but it tells the view
+    // about its editor: it goes while this is still a column.
+    delete GridCellPainter::find(this);
     GridViewBase *view = viewBase();
     if (m_editorRepository) {
         if (view)
