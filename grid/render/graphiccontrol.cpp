@@ -441,15 +441,15 @@ void GraphicControl::mouseReleaseEvent(QMouseEvent *e)
         d.pressed = nullptr;
     }
     if (d.dragObject) {
-        // Receivers of the drop may delete this control (with the grid).
+        // The release ends the drag, handled here: accepted, it does not travel
+        // on to the parents, so Qt reads nothing of a control that receivers of
+        // the drop or of the drag's end deleted (with the grid).
+        e->accept();
         QPointer<GraphicControl> self(this);
         if (d.dragObject->isAccepted())
             d.dragObject->acceptEvent();
-        if (!self) {
-            // Handled: the event must not travel on to the deleted widget's parents.
-            e->accept();
+        if (!self)
             return;
-        }
         deleteDragDropObject();
     }
 }
