@@ -161,6 +161,24 @@ def house(solid):
     return g
 
 
+def envelope(sw=SW):
+    g = Glyph().rect_outline(90, 210, 820, 580, sw)
+    inset = sw * 0.9
+    g.stroke([(90 + inset, 210 + inset), (500, 530), (910 - inset, 210 + inset)], sw)
+    return g
+
+
+def calendar(sw=SW):
+    g = Glyph().rect_outline(120, 170, 760, 720, sw)
+    g.rect(120, 170, 760, 170)
+    for x in (320, 680):
+        g.rect(x - sw / 2, 90, sw, 160)
+    for row in range(3):
+        for col in range(4):
+            g.rect(225 + col * 150, 420 + row * 140, 100, 90)
+    return g
+
+
 def trash():
     g = Glyph()
     g.stroke([(130, 220), (870, 220)], SW)
@@ -331,6 +349,8 @@ def build():
     g["CaretRightSolid8"] = turned(tri, -90)
     g["CaretLeftSolid8"] = turned(tri, 90)
     g["CaretRight8"] = turned(Glyph().stroke_closed([(200, 330), (800, 330), (500, 670)], SW), -90)
+    g["Mail"] = envelope()
+    g["Calendar"] = calendar()
     g["Delete"] = trash()
     g["Edit"] = pencil()
     g["Filter"] = funnel()
