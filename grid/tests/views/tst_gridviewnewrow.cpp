@@ -12,7 +12,6 @@
 #include "gridviewport.h"
 #include "gridviewprimitivebase.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolTip>
 #include <QtTest/QSignalSpy>
@@ -222,17 +221,7 @@ private Q_SLOTS:
         GraphicPrimitive *cell = row->cell(f.view->getColumn(1));
         QVERIFY(cell && cell->visibility());
         QCOMPARE(item->rowIndex(), newRow);
-        QWidget *viewport = f.grid->gridViewport();
-        const QPoint pos = cell->mapToSite(QPoint(cell->width() / 2, cell->height() / 2));
-        const QPointF global = viewport->mapToGlobal(QPointF(pos));
-        QMouseEvent move(QEvent::MouseMove, QPointF(pos), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(viewport, &release);
+        clickAt(f.grid->gridViewport(), cell->mapToSite(QPoint(cell->width() / 2, cell->height() / 2)));
         QCOMPARE(f.view->isNewRowEditing(), inNewRowItem);
         // The untouched new record goes with the new-item row.
         QCOMPARE(f.model->rowCount(), inNewRowItem ? 6 : 5);
