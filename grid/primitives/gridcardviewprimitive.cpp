@@ -13,6 +13,7 @@
 #include "gridmodelgroup.h"
 #include "gridprimitivehelpers.h"
 #include "gridsummary.h"
+#include "gridsummaryprimitives.h"
 #include "gridviewbase.h"
 #include "gridviewoptions.h"
 #include "paintinghelpers.h"
@@ -67,6 +68,8 @@ void GridCardViewPrimitive::initialize(GridViewBase *view)
 void GridCardViewPrimitive::columnAdded(GridColumnBase *column)
 {
     GridViewPrimitiveBase::columnAdded(column);
+    if (auto *footer = static_cast<GridFooterSummaryPrimitive *>(m_footerSummary); footer && qobject_cast<GridColumn *>(column))
+        footer->engine()->addColumn(column);
     if (auto *card = qobject_cast<GridCardColumn *>(column))
         card->bestFit(Orvane::FitToHeader);
 }
@@ -74,6 +77,8 @@ void GridCardViewPrimitive::columnAdded(GridColumnBase *column)
 void GridCardViewPrimitive::columnRemoved(GridColumnBase *column)
 {
     GridViewPrimitiveBase::columnRemoved(column);
+    if (auto *footer = static_cast<GridFooterSummaryPrimitive *>(m_footerSummary))
+        footer->engine()->removeColumn(column);
 }
 
 void GridCardViewPrimitive::updateColumnCaption(GridColumnBase *column)
@@ -327,10 +332,9 @@ GridRowsPrimitiveAbstract *GridCardViewPrimitive::createRowsPrimitive(GraphicPri
     return new GridCardRowsPrimitive(m_view, parent);
 }
 
-GraphicPrimitive *GridCardViewPrimitive::createFooterSummaryPrimitive(GraphicPrimitive *)
+GraphicPrimitive *GridCardViewPrimitive::createFooterSummaryPrimitive(GraphicPrimitive *parent)
 {
-    // The footer summary is not provided by these primitives.
-    return nullptr;
+    return new GridCardFooterSummaryPrimitive(m_view, parent);
 }
 
 bool GridCardViewPrimitive::columnsScrollRange(int *min, int *max, int *page, int *step)
@@ -410,6 +414,24 @@ void GridCardViewPrimitive::updateLayout()
     updateClipRects();
     centralRowsItem()->updateLayout();
     update();
+}
+
+QSize GridCardViewPrimitive::sizeHint() const
+{
+    auto *self = const_cast<GridCardViewPrimitive *>(this);
+    if (m_footerExtent == -1)
+        self->updateLayout();
+    GridCardViewOptions *options = cardOptions();
+    const int cards = qMax(1, options ? options->minimumItemCount() : 1);
+    const int along = rowIndent(GridRow()) + self->cardSizeAlongLine(GridRow()) * cards;
+    const int across = orientation() == Qt::Horizontal ? self->cardHeight(GridRow()) : cardWidth();
+    const int chrome = headerItem()->height() + qMax(0, m_footerExtent);
+    QSize size = orientation() == Qt::Horizontal ? QSize(along, chrome + columnsItem()->height() + across)
+                                                 : QSize(columnsItem()->width() + across, chrome + along);
+    // The bound Qt's scroll areas put on a size hint taken from their contents.
+    const QWidget *widget = control();
+    const int line = widget ? widget->fontMetrics().height() : 16;
+    return size.boundedTo(QSize(36 * line, 24 * line));
 }
 
 void GridCardViewPrimitive::clearPixmapCache()
@@ -564,26 +586,7 @@ GridRowLayoutItem *GridCardRowsLayoutEngine::beginLayout(int width, int length, 
         const int count = (along / line + 2) * cards->calculateCardsPerLine();
         ensureItems(along + count * qMax(1, cards->cellHeight()));
     }
-    GridViewPrimitiveBase *layout = viewLayout();
-    QRect S = layout ? layout->rowsViewRect() : QRect();
-    const bool horizontal = !layout || layout->orientation() == Qt::Horizontal;
-    if (horizontal) {
-        if (m_privateRows)
-            S.moveTop(0);
-        m_scrollCursor = QRect(0, S.top() - scrollOffset, width, 0);
-        m_topCursor = QRect(0, 0, width, 0);
-        if (!m_privateRows && m_view && int(m_view->options().newRowPlace()) == 1 && layout)
-            m_topCursor.moveTop(layout->newRowHeight() + SplitterThickness);
-        m_bottomCursor = QRect(0, S.top() + S.height() + SplitterThickness, width, 0);
-    } else {
-        if (m_privateRows)
-            S.moveLeft(0);
-        m_scrollCursor = QRect(S.left() - scrollOffset, 0, 0, width);
-        m_topCursor = QRect(0, 0, 0, width);
-        if (!m_privateRows && m_view && int(m_view->options().newRowPlace()) == 1 && layout)
-            m_topCursor.moveLeft(layout->newRowHeight() + SplitterThickness);
-        m_bottomCursor = QRect(S.left() + S.width() + SplitterThickness, 0, 0, width);
-    }
+    startCursors(width, scrollOffset);
     m_lineStart = 0;
     m_lineExtent = 0;
     m_lineCards = 0;
@@ -715,30 +718,23 @@ void GridCardRowsLayoutEngine::alignLine()
 
 void GridCardRowsLayoutEngine::resetEditor(GridColumnBase *column)
 {
-    auto reset = [column](GridRowLayoutItem *item) {
+    forEachItem([column](GridRowLayoutItem *item) {
         auto *row = static_cast<GridCardDataRowPrimitive *>(item ? item->dataRow() : nullptr);
         if (row && row->caption(column))
             row->resetEditor(column);
-    };
-    for (GridRowLayoutItem *item : std::as_const(m_items))
-        reset(item);
-    reset(m_newRowItem);
+    });
 }
 
 void GridCardRowsLayoutEngine::updateCellButtons(GridColumnBase *column)
 {
-    auto refresh = [column](GridRowLayoutItem *item) {
+    forEachItem([column](GridRowLayoutItem *item) {
         auto *row = static_cast<GridCardDataRowPrimitive *>(item ? item->dataRow() : nullptr);
-        if (!row || !row->caption(column))
-            return;
-        if (GridTableCellPrimitive *cell = row->cell(column)) {
+        GridTableCellPrimitive *cell = row && row->caption(column) ? row->cell(column) : nullptr;
+        if (cell) {
             cell->createButtonGraphics();
             cell->updateCellLayout();
         }
-    };
-    for (GridRowLayoutItem *item : std::as_const(m_items))
-        refresh(item);
-    refresh(m_newRowItem);
+    });
 }
 
 GridRowLayoutItem *GridCardRowsLayoutEngine::createItem()
@@ -750,6 +746,19 @@ GridRowLayoutItem *GridCardRowsLayoutEngine::createItem()
 // GridCardRowLayoutItem
 
 GridCardRowLayoutItem::GridCardRowLayoutItem(GridRowsLayoutEngine *engine) : GridRowLayoutItem(engine) {}
+
+GridCardRowLayoutItem::~GridCardRowLayoutItem()
+{
+    // The summary cells are children of the group or footer row: they go before the rows do.
+    delete m_summaryEngine;
+    m_summaryEngine = nullptr;
+}
+
+void GridCardRowLayoutItem::updateSummaryHost()
+{
+    if (m_summaryEngine)
+        m_summaryEngine->setHostRows(m_groupRow, m_summaryRow);
+}
 
 GridCardViewPrimitive *GridCardRowLayoutItem::cardLayout() const
 {
@@ -779,11 +788,8 @@ void GridCardRowLayoutItem::createGroupRow()
 
 void GridCardRowLayoutItem::createSummaryRow()
 {
-    // Group footers show an empty row of the summary extent.
-    auto *row = new GridRowPrimitiveAbstract(m_engine->rowsPrimitive(), this);
-    row->setOverflow(ScrollableGraphicPrimitive::OverflowHidden);
-    row->setVisibility(false);
-    m_summaryRow = row;
+    m_summaryEngine = new GridCardSummaryLayoutEngine(m_view, this);
+    m_summaryRow = new GridCardSummaryRowPrimitive(m_engine->rowsPrimitive(), this);
 }
 
 void GridCardRowLayoutItem::addColumn(GridColumnBase *column)
@@ -795,6 +801,8 @@ void GridCardRowLayoutItem::addColumn(GridColumnBase *column)
     row->addColumn(column);
     if (GridTableCellPrimitive *cell = row->cell(column))
         cell->createButtonGraphics();
+    if (m_summaryEngine)
+        m_summaryEngine->addColumn(column);
 }
 
 void GridCardRowLayoutItem::removeColumn(GridColumnBase *column)
@@ -804,6 +812,8 @@ void GridCardRowLayoutItem::removeColumn(GridColumnBase *column)
         row->removeColumn(column);
         row->removeCaption(column);
     }
+    if (m_summaryEngine)
+        m_summaryEngine->removeColumn(column);
 }
 
 GraphicPrimitive *GridCardRowLayoutItem::cellPrimitive(int column) const
@@ -906,26 +916,21 @@ void GridCardRowLayoutItem::showGroupRow(bool show)
 {
     GridRowLayoutItem::showGroupRow(show);
     auto *groupRow = static_cast<GridGroupRowPrimitive *>(m_groupRow);
-    GridViewPrimitiveBase *layout = viewLayout();
-    if (!show || !groupRow || !layout || !m_view)
+    if (!show || !groupRow || !viewLayout() || !m_view)
         return;
     groupRow->updateBorders();
     groupRow->setRect(m_rect);
-    const bool horizontal = layout->orientation() == Qt::Horizontal;
-    const int h = orv_groupRowHeight(m_row.depth(), m_view->grid(), &m_view->options());
-    const Qt::LayoutDirection direction = m_view->grid() ? m_view->grid()->layoutDirection() : Qt::LeftToRight;
-    GraphicPrimitive *button = groupRow->branchButton();
-    if (horizontal)
-        button->setRect(QStyle::alignedRect(direction, Qt::AlignHCenter | Qt::AlignVCenter, QSize(15, 15),
-                                            QRect(m_indentRect.width(), 0, 15, h)));
-    else
-        button->setRect(QStyle::alignedRect(direction, Qt::AlignVCenter, QSize(15, 15),
-                                            QRect(0, m_indentRect.height(), h, 15)));
+    placeBranchButton(groupRow->branchButton());
+    if (m_summaryEngine && m_summaryEngine->isHostedByGroupRow())
+        m_summaryEngine->layout();
 }
 
 void GridCardRowLayoutItem::showSummaryRow(bool show)
 {
     GridRowLayoutItem::showSummaryRow(show);
-    if (show && m_summaryRow)
-        m_summaryRow->setRect(m_rect);
+    if (!show || !m_summaryRow)
+        return;
+    m_summaryRow->setRect(m_rect);
+    if (m_summaryEngine)
+        m_summaryEngine->layout();
 }

@@ -66,6 +66,8 @@ public:
     bool printHeader(int *free, int *column) const;
 
     void updateLayout() override;
+    // One line of the minimum card count, no larger than a scroll area's default: the cards scroll.
+    QSize sizeHint() const override;
 
 private:
     GridCardViewOptions *cardOptions() const;
@@ -140,6 +142,7 @@ class ORVANE_GRID_EXPORT GridCardRowLayoutItem : public GridRowLayoutItem
 {
 public:
     explicit GridCardRowLayoutItem(GridRowsLayoutEngine *engine);
+    ~GridCardRowLayoutItem() override;
 
     int cardOffset() const { return m_cardOffset; }
 
@@ -154,10 +157,13 @@ public:
     void createSummaryRow() override;
     void refresh() override;
     GraphicPrimitive *cellPrimitive(int column) const override;
+    void updateSummaryHost() override;
+    GridSummaryLayoutEngine *summaryLayoutEngine() const override { return m_summaryEngine; }
 
 private:
     GridCardViewPrimitive *cardLayout() const;
 
+    GridSummaryLayoutEngine *m_summaryEngine = nullptr;
     int m_cardOffset = 0;
 };
 

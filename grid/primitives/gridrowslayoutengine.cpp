@@ -14,11 +14,13 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
 
 namespace {
 
 const int MaximumPoolSize = 700;
+const int SplitterThickness = 5;
 
 } // namespace
 
@@ -68,6 +70,21 @@ void GridRowLayoutItem::createPrimitives()
         if (qobject_cast<GridColumn *>(column))
             addColumn(column);
     }
+}
+
+void GridRowLayoutItem::placeBranchButton(GraphicPrimitive *button) const
+{
+    GridViewPrimitiveBase *layout = viewLayout();
+    if (!button || !layout || !m_view)
+        return;
+    const int h = orv_groupRowHeight(m_row.depth(), m_view->grid(), &m_view->options());
+    const Qt::LayoutDirection direction = m_view->grid() ? m_view->grid()->layoutDirection() : Qt::LeftToRight;
+    if (layout->orientation() == Qt::Horizontal)
+        button->setRect(QStyle::alignedRect(direction, Qt::AlignHCenter | Qt::AlignVCenter, QSize(15, 15),
+                                            QRect(m_indentRect.width(), 0, 15, h)));
+    else
+        button->setRect(QStyle::alignedRect(direction, Qt::AlignVCenter, QSize(15, 15),
+                                            QRect(0, m_indentRect.height(), h, 15)));
 }
 
 void GridRowLayoutItem::updateSummaryHost()
@@ -672,6 +689,31 @@ void GridRowsLayoutEngine::updateNewRowOpacity()
 {
     if (m_pulseItem)
         pulseStep();
+}
+
+void GridRowsLayoutEngine::startCursors(int width, int scrollOffset)
+{
+    GridViewPrimitiveBase *layout = viewLayout();
+    QRect S = layout ? layout->rowsViewRect() : QRect();
+    const bool horizontal = !layout || layout->orientation() == Qt::Horizontal;
+    const bool newRowOnTop = !m_privateRows && m_view && int(m_view->options().newRowPlace()) == 1 && layout;
+    if (horizontal) {
+        if (m_privateRows)
+            S.moveTop(0);
+        m_scrollCursor = QRect(0, S.top() - scrollOffset, width, 0);
+        m_topCursor = QRect(0, 0, width, 0);
+        if (newRowOnTop)
+            m_topCursor.moveTop(layout->newRowHeight() + SplitterThickness);
+        m_bottomCursor = QRect(0, S.top() + S.height() + SplitterThickness, width, 0);
+    } else {
+        if (m_privateRows)
+            S.moveLeft(0);
+        m_scrollCursor = QRect(S.left() - scrollOffset, 0, 0, width);
+        m_topCursor = QRect(0, 0, 0, width);
+        if (newRowOnTop)
+            m_topCursor.moveLeft(layout->newRowHeight() + SplitterThickness);
+        m_bottomCursor = QRect(S.left() + S.width() + SplitterThickness, 0, 0, width);
+    }
 }
 
 void GridRowsLayoutEngine::pulseStep()

@@ -98,6 +98,9 @@ public:
                              bool mouseOver, bool enabled, const QRect &rect, int alignment) const;
 
 protected:
+    // Centres the group row's 15-pixel branch button in the caption line, after the indent.
+    void placeBranchButton(GraphicPrimitive *button) const;
+
     GridRowsLayoutEngine *m_engine;
     GridViewBase *m_view;
     int m_kind = 0;
@@ -183,6 +186,17 @@ protected:
 
     bool addEntry(const GridRow &row, bool summary, int place);
     void pulseStep();
+    // The three placement cursors of a pass that stacks rows along the view's orientation: the scrolling
+    // rows after the fixed top area, the top area after a new-item row at the top, the bottom area.
+    void startCursors(int width, int scrollOffset);
+    // Every pooled item, then the new-row item.
+    template <typename Function>
+    void forEachItem(Function function) const
+    {
+        for (GridRowLayoutItem *item : m_items)
+            function(item);
+        function(m_newRowItem);
+    }
 
     GridViewBase *m_view;
     ScrollableGraphicPrimitive *m_rows;

@@ -248,26 +248,7 @@ GridTableRowsLayoutEngine::GridTableRowsLayoutEngine(GridViewBase *view, GridRow
 GridRowLayoutItem *GridTableRowsLayoutEngine::beginLayout(int width, int length, int scrollOffset, bool relayout)
 {
     GridRowLayoutItem *result = GridRowsLayoutEngine::beginLayout(width, length, scrollOffset, relayout);
-    GridViewPrimitiveBase *layout = viewLayout();
-    QRect S = layout ? layout->rowsViewRect() : QRect();
-    const bool horizontal = !layout || layout->orientation() == Qt::Horizontal;
-    if (horizontal) {
-        if (m_privateRows)
-            S.moveTop(0);
-        m_scrollCursor = QRect(0, S.top() - scrollOffset, width, 0);
-        m_topCursor = QRect(0, 0, width, 0);
-        if (!m_privateRows && m_view && int(m_view->options().newRowPlace()) == 1 && layout)
-            m_topCursor.moveTop(layout->newRowHeight() + SplitterThickness);
-        m_bottomCursor = QRect(0, S.top() + S.height() + SplitterThickness, width, 0);
-    } else {
-        if (m_privateRows)
-            S.moveLeft(0);
-        m_scrollCursor = QRect(S.left() - scrollOffset, 0, 0, width);
-        m_topCursor = QRect(0, 0, 0, width);
-        if (!m_privateRows && m_view && int(m_view->options().newRowPlace()) == 1 && layout)
-            m_topCursor.moveLeft(layout->newRowHeight() + SplitterThickness);
-        m_bottomCursor = QRect(S.left() + S.width() + SplitterThickness, 0, 0, width);
-    }
+    startCursors(width, scrollOffset);
     return result;
 }
 
@@ -302,29 +283,23 @@ GridRowLayoutItem *GridTableRowsLayoutEngine::createItem()
 
 void GridTableRowsLayoutEngine::resetEditor(GridColumnBase *column)
 {
-    auto reset = [column](GridRowLayoutItem *item) {
+    forEachItem([column](GridRowLayoutItem *item) {
         if (auto *row = static_cast<GridDataRowPrimitive *>(item ? item->dataRow() : nullptr))
             row->resetEditor(column);
-    };
-    for (GridRowLayoutItem *item : std::as_const(m_items))
-        reset(item);
-    reset(m_newRowItem);
+    });
     if (GridCellPainter *shared = GridCellPainter::find(qobject_cast<GridColumn *>(column)))
         shared->reset();
 }
 
 void GridTableRowsLayoutEngine::updateCellButtons(GridColumnBase *column)
 {
-    auto refresh = [column](GridRowLayoutItem *item) {
+    forEachItem([column](GridRowLayoutItem *item) {
         auto *row = static_cast<GridDataRowPrimitive *>(item ? item->dataRow() : nullptr);
         if (GridTableCellPrimitive *cell = row ? row->cell(column) : nullptr) {
             cell->createButtonGraphics();
             cell->updateCellLayout();
         }
-    };
-    for (GridRowLayoutItem *item : std::as_const(m_items))
-        refresh(item);
-    refresh(m_newRowItem);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -344,20 +319,8 @@ GridTableRowLayoutItem::~GridTableRowLayoutItem()
 
 void GridTableRowLayoutItem::updateSummaryHost()
 {
-    if (!m_summaryEngine || !m_view)
-        return;
-    switch (m_view->options().groupSummaryPlace()) {
-    case GridViewOptions::SummaryRowFooter:
-        m_summaryEngine->setParentPrimitive(m_summaryRow);
-        break;
-    case GridViewOptions::SummaryRow:
-    case GridViewOptions::SummaryRowPlus:
-        m_summaryEngine->setParentPrimitive(m_groupRow);
-        break;
-    default:
-        m_summaryEngine->setParentPrimitive(nullptr);
-        break;
-    }
+    if (m_summaryEngine)
+        m_summaryEngine->setHostRows(m_groupRow, m_summaryRow);
 }
 
 GraphicPrimitive *GridTableRowLayoutItem::createRowHeader()
@@ -619,16 +582,8 @@ void GridTableRowLayoutItem::showGroupRow(bool show)
     else
         r.setTop(r.top() + R);
     groupRow->setRect(r);
-    const int h = orv_groupRowHeight(m_row.depth(), m_view->grid(), &m_view->options());
-    const Qt::LayoutDirection direction = m_view->grid() ? m_view->grid()->layoutDirection() : Qt::LeftToRight;
-    if (horizontal)
-        button->setRect(QStyle::alignedRect(direction, Qt::AlignHCenter | Qt::AlignVCenter, QSize(15, 15),
-                                            QRect(m_indentRect.width(), 0, 15, h)));
-    else
-        button->setRect(QStyle::alignedRect(direction, Qt::AlignVCenter, QSize(15, 15),
-                                            QRect(0, m_indentRect.height(), h, 15)));
-    const int place = int(m_view->options().groupSummaryPlace());
-    if (m_summaryEngine && (place == GridViewOptions::SummaryRow || place == GridViewOptions::SummaryRowPlus))
+    placeBranchButton(button);
+    if (m_summaryEngine && m_summaryEngine->isHostedByGroupRow())
         m_summaryEngine->layout();
 }
 

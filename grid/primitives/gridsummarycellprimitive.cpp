@@ -159,32 +159,36 @@ void GridSummaryCellPrimitive::takeAnswer(const SummaryTextEventArgs &args)
     m_textAlignment = args.textAlignment();
 }
 
-QColor GridSummaryCellPrimitive::textColor() const
+QColor GridSummaryCellPrimitive::styledColor(const QColor &own, int groupSlot, int footerSlot) const
 {
-    if (m_textColor != QColor(Qt::transparent))
-        return m_textColor;
-    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
-    if (view) {
-        const QVariant value = styleValue(view, isGroupCell() ? GridStyleSheetInfo::SummaryGroupItemTextColor
-                                                              : GridStyleSheetInfo::SummaryItemTextColor);
+    if (own != QColor(Qt::transparent))
+        return own;
+    if (GridViewBase *view = m_engine ? m_engine->view() : nullptr) {
+        const QVariant value = styleValue(view, isGroupCell() ? groupSlot : footerSlot);
         if (value.isValid() && value.value<QColor>().isValid())
             return value.value<QColor>();
     }
-    return m_textColor;
+    return own;
+}
+
+QColor GridSummaryCellPrimitive::textColor() const
+{
+    return styledColor(m_textColor, GridStyleSheetInfo::SummaryGroupItemTextColor,
+                       GridStyleSheetInfo::SummaryItemTextColor);
 }
 
 QColor GridSummaryCellPrimitive::backgroundColor() const
 {
-    if (m_backgroundColor != QColor(Qt::transparent))
-        return m_backgroundColor;
+    return styledColor(m_backgroundColor, GridStyleSheetInfo::SummaryGroupItemBackgroundColor,
+                       GridStyleSheetInfo::SummaryItemBackgroundColor);
+}
+
+GridModelDataBinding *GridSummaryCellPrimitive::columnBinding(GridModelController **controller) const
+{
     GridViewBase *view = m_engine ? m_engine->view() : nullptr;
-    if (view) {
-        const QVariant value = styleValue(view, isGroupCell() ? GridStyleSheetInfo::SummaryGroupItemBackgroundColor
-                                                              : GridStyleSheetInfo::SummaryItemBackgroundColor);
-        if (value.isValid() && value.value<QColor>().isValid())
-            return value.value<QColor>();
-    }
-    return m_backgroundColor;
+    *controller = view ? view->modelController() : nullptr;
+    auto *dataColumn = qobject_cast<GridColumn *>(m_column.data());
+    return *controller && dataColumn ? dataColumn->dataBinding() : nullptr;
 }
 
 QPen GridSummaryCellPrimitive::summaryBorderPen() const
@@ -348,32 +352,28 @@ GridTableGroupSummaryCellPrimitive::GridTableGroupSummaryCellPrimitive(GridSumma
 
 void GridTableGroupSummaryCellPrimitive::setSummaryType(int type)
 {
-    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
-    GridModelController *controller = view ? view->modelController() : nullptr;
-    auto *dataColumn = qobject_cast<GridColumn *>(m_column.data());
-    if (!controller || !dataColumn || !dataColumn->dataBinding())
+    GridModelController *controller = nullptr;
+    GridModelDataBinding *binding = columnBinding(&controller);
+    if (!binding)
         return;
     const GridRow row = controller->getGridRow(rowIndex());
     GridModelGroup *group = row.isValid() ? row.modelGroup() : nullptr;
     if (!group || !group->dataBinding)
         return;
-    GridModelDataBinding *binding = dataColumn->dataBinding();
     controller->summary()->setGroupSetting(group->dataBinding, binding, binding->summaryRole(),
                                            GridSummary::SummaryType(type));
 }
 
 void GridTableGroupSummaryCellPrimitive::updateText()
 {
-    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
-    GridModelController *controller = view ? view->modelController() : nullptr;
-    auto *dataColumn = qobject_cast<GridColumn *>(m_column.data());
-    if (!controller || !dataColumn || !dataColumn->dataBinding())
+    GridModelController *controller = nullptr;
+    GridModelDataBinding *binding = columnBinding(&controller);
+    if (!binding)
         return;
-    const GridRow row = view->getRow(rowIndex());
+    const GridRow row = m_engine->view()->getRow(rowIndex());
     GridModelGroup *group = row.isValid() ? row.modelGroup() : nullptr;
     if (!group)
         return;
-    GridModelDataBinding *binding = dataColumn->dataBinding();
     takeValue(controller->summary()->getGroupSummaryValue(group, binding), binding,
               QVariant::fromValue(QList<QVariant>{row.rowIndex(), group->listIndex, group->value}));
 }
@@ -395,12 +395,17 @@ bool GridTableGroupSummaryCellPrimitive::announce(GridModelDataBinding *binding,
 
 void GridTableGroupSummaryCellPrimitive::mouseOverEvent(const QPoint &)
 {
-    if (m_engine && m_engine->isInRow() && parentGP() && parentGP()->parentGP())
-        parentGP()->parentGP()->update();
+    updateHoverHost();
 }
 
 void GridTableGroupSummaryCellPrimitive::mouseOutEvent()
 {
+    updateHoverHost();
+}
+
+void GridTableGroupSummaryCellPrimitive::updateHoverHost()
+{
+    // The row under an in-row cell shows the hover, not the cell.
     if (m_engine && m_engine->isInRow() && parentGP() && parentGP()->parentGP())
         parentGP()->parentGP()->update();
 }
@@ -415,24 +420,16 @@ GridTableFooterSummaryCellGraphic::GridTableFooterSummaryCellGraphic(GridSummary
 
 void GridTableFooterSummaryCellGraphic::setSummaryType(int type)
 {
-    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
-    GridModelController *controller = view ? view->modelController() : nullptr;
-    auto *dataColumn = qobject_cast<GridColumn *>(m_column.data());
-    if (!controller || !dataColumn || !dataColumn->dataBinding())
-        return;
-    GridModelDataBinding *binding = dataColumn->dataBinding();
-    controller->summary()->setFooterSetting(binding, binding->summaryRole(), GridSummary::SummaryType(type));
+    GridModelController *controller = nullptr;
+    if (GridModelDataBinding *binding = columnBinding(&controller))
+        controller->summary()->setFooterSetting(binding, binding->summaryRole(), GridSummary::SummaryType(type));
 }
 
 void GridTableFooterSummaryCellGraphic::updateText()
 {
-    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
-    GridModelController *controller = view ? view->modelController() : nullptr;
-    auto *dataColumn = qobject_cast<GridColumn *>(m_column.data());
-    if (!controller || !dataColumn || !dataColumn->dataBinding())
-        return;
-    GridModelDataBinding *binding = dataColumn->dataBinding();
-    takeValue(controller->summary()->getFooterSummaryValue(binding), binding, QVariant());
+    GridModelController *controller = nullptr;
+    if (GridModelDataBinding *binding = columnBinding(&controller))
+        takeValue(controller->summary()->getFooterSummaryValue(binding), binding, QVariant());
 }
 
 bool GridTableFooterSummaryCellGraphic::announce(GridModelDataBinding *binding, const QVariant &value,

@@ -66,6 +66,32 @@ bool GridSummaryLayoutEngine::isInRow() const
     return m_item && m_view && m_view->options().groupSummaryPlace() == GridViewOptions::SummaryRow;
 }
 
+bool GridSummaryLayoutEngine::isHostedByGroupRow() const
+{
+    if (!m_item || !m_view)
+        return false;
+    const int place = int(m_view->options().groupSummaryPlace());
+    return place == GridViewOptions::SummaryRow || place == GridViewOptions::SummaryRowPlus;
+}
+
+void GridSummaryLayoutEngine::setHostRows(GraphicPrimitive *groupRow, GraphicPrimitive *summaryRow)
+{
+    if (!m_view)
+        return;
+    switch (m_view->options().groupSummaryPlace()) {
+    case GridViewOptions::SummaryRowFooter:
+        setParentPrimitive(summaryRow);
+        break;
+    case GridViewOptions::SummaryRow:
+    case GridViewOptions::SummaryRowPlus:
+        setParentPrimitive(groupRow);
+        break;
+    default:
+        setParentPrimitive(nullptr);
+        break;
+    }
+}
+
 int GridSummaryLayoutEngine::captionOffset() const
 {
     if (!m_item || !m_view || m_view->options().groupSummaryPlace() != GridViewOptions::SummaryRowPlus)

@@ -12,6 +12,7 @@
 
 class GridColumnBase;
 class GridEditorRepository;
+class GridModelController;
 class GridModelDataBinding;
 class GridRowLayoutItem;
 class GridSummaryCellPrimitive;
@@ -47,6 +48,10 @@ public:
     int captionOffset() const;
     // Whether the cells sit inside the group row itself (SummaryRow).
     bool isInRow() const;
+    // Whether the cells are children of the group row (SummaryRow, SummaryRowPlus).
+    bool isHostedByGroupRow() const;
+    // Makes the group row or the group footer row the cells' parent, as the view's group summary place says.
+    void setHostRows(GraphicPrimitive *groupRow, GraphicPrimitive *summaryRow);
 
 protected:
     QHash<GridColumnBase *, GridSummaryCellPrimitive *> m_cells;
@@ -121,6 +126,10 @@ protected:
     // Takes text, colours and alignment from the answered event.
     void takeAnswer(const SummaryTextEventArgs &args);
     bool isGroupCell() const;
+    // own unless it is transparent, else the style sheet's colour of the group or footer slot when set.
+    QColor styledColor(const QColor &own, int groupSlot, int footerSlot) const;
+    // The data binding of the cell's column and the view's controller; none when either is missing.
+    GridModelDataBinding *columnBinding(GridModelController **controller) const;
     void paintInRow(QPainter &painter);
     void paintBox(QPainter &painter);
 
@@ -160,6 +169,7 @@ public:
     void mouseOutEvent() override;
 
 protected:
+    void updateHoverHost();
     bool announce(GridModelDataBinding *binding, const QVariant &value, const QString &text) override;
 };
 

@@ -26,8 +26,34 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
 
+#include "graphiccontrol.h"
+#include "gridhitinfo.h"
+#include "gridrowprimitives.h"
+#include "gridrowslayoutengine.h"
+
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// Whether the mouse press that moves the focus landed on a data row other than the new-item row's own:
+// the row that shows the new record among the others leaves the new-item row although its record is the same.
+bool pressedOutsideNewRow(GridBase *grid, GridViewPrimitiveBase *layout)
+{
+    GraphicControl *control = grid ? grid->gridViewport() : nullptr;
+    GridRowsLayoutEngine *engine = layout ? layout->rowsLayoutEngine() : nullptr;
+    if (!control || !engine)
+        return false;
+    for (GraphicPrimitive *p = control->pressedGP(); p; p = p->parentGP()) {
+        if (p->id() != GridHitInfo::DataRowItem)
+            continue;
+        auto *row = dynamic_cast<GridRowPrimitiveAbstract *>(p);
+        return row && row->layoutItem() != engine->newRowItem();
+    }
+    return false;
+}
+
+} // namespace
 
 GridViewBase::GridViewBase(GridBase *grid)
     : QObject(grid),
@@ -861,7 +887,8 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
     const int oldColumn = m_controller->focusedColumnIndex();
     const bool cellChanges = rowIndex != oldRow || columnIndex != oldColumn;
     const bool leavingNewRow = m_controller->isNewRowMode()
-                               && (!target.isValid() || target.modelIndex(0) != m_controller->newRowModelIndex());
+                               && (!target.isValid() || target.modelIndex(0) != m_controller->newRowModelIndex()
+                                   || pressedOutsideNewRow(m_grid, m_layout));
     if (cellChanges && isEditing() && !closeEditor())
         return false;
     if (leavingNewRow && !closeNewRowEditor())

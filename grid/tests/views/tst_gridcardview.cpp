@@ -6,6 +6,9 @@
 #include "gridcolumnheaderlayout.h"
 #include "gridmemoeditor.h"
 #include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
+#include "gridprimitivehelpers.h"
+#include "gridsummaryprimitives.h"
 #include "gridviewport.h"
 #include "gridviewprinter.h"
 
@@ -14,6 +17,7 @@
 #include <QtGui/QPixmapCache>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSplitter>
 #include <QtTest/QTest>
 
 // A card grid over a model, shown offscreen.
@@ -32,6 +36,17 @@ struct CardFixture
         grid.show();
     }
     GridCardViewPrimitive *layout() const { return qobject_cast<GridCardViewPrimitive *>(view->layout()); }
+    GridColumn *column(int i) const { return qobject_cast<GridColumn *>(view->getColumn(i)); }
+    GridSummary *summary() const { return view->modelController()->summary(); }
+    // Column 1 holds the numbers 1, 2, 3, ... and column 0 the group keys "A" (first half) and "B".
+    void numbersAndGroups()
+    {
+        const int rows = model->rowCount();
+        for (int r = 0; r < rows; ++r) {
+            model->setData(model->index(r, 0), r < rows / 2 ? QStringLiteral("A") : QStringLiteral("B"));
+            model->setData(model->index(r, 1), r + 1);
+        }
+    }
     GridRowsLayoutEngine *engine() const { return layout()->rowsLayoutEngine(); }
     GridRowLayoutItem *item(int row) const { return engine()->findItem(row, false); }
     GridCardDataRowPrimitive *card(int row) const
@@ -74,21 +89,6 @@ struct CardFixture
 class tst_GridCardView : public QObject
 {
     Q_OBJECT
-
-private:
-    static void click(QWidget *widget, const QPoint &pos)
-    {
-        const QPointF global = widget->mapToGlobal(QPointF(pos));
-        // The primitives take a click only where the mouse is over them.
-        QMouseEvent move(QEvent::MouseMove, QPointF(pos), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(widget, &release);
-    }
 
 private Q_SLOTS:
     void cleanup() { QPixmapCache::clear(); }
@@ -295,7 +295,7 @@ private Q_SLOTS:
             }
         });
         GridCardRowRemoveButtonPrimitive *button = f.card(3)->removeButton();
-        click(f.grid.gridViewport(), button->mapToSite(QPoint(button->width() / 2, button->height() / 2)));
+        clickAt(f.grid.gridViewport(), button->mapToSite(QPoint(button->width() / 2, button->height() / 2)));
         QCOMPARE(f.model->rowCount(), 4);
         QCOMPARE(f.view->getRowCount(), 4);
         f.relayout();
@@ -487,7 +487,7 @@ private Q_SLOTS:
         GridColumnPrimitive *caption = f.card(4)->caption(column);
         QVERIFY(caption && caption->visibility());
         QWidget *viewport = f.grid.gridViewport();
-        click(viewport, caption->mapToSite(QPoint(caption->width() / 2, caption->height() / 2)));
+        clickAt(viewport, caption->mapToSite(QPoint(caption->width() / 2, caption->height() / 2)));
         QCOMPARE(f.view->focusedRowIndex(), 4);
         QCOMPARE(f.view->focusedColumnIndex(), 2);
         QVERIFY(!f.view->isEditing());
@@ -508,7 +508,7 @@ private Q_SLOTS:
         GridCardRowRemoveButtonPrimitive *button = f.card(2)->removeButton();
         QVERIFY(button->visibility());
         QVERIFY(f.card(2)->titleRect().contains(button->rect()));
-        click(f.grid.gridViewport(), button->mapToSite(QPoint(button->width() / 2, button->height() / 2)));
+        clickAt(f.grid.gridViewport(), button->mapToSite(QPoint(button->width() / 2, button->height() / 2)));
         QCOMPARE(f.model->rowCount(), 4);
         QCOMPARE(f.model->index(2, 0).data().toString(), QStringLiteral("r3c0"));
         QCOMPARE(f.model->index(1, 0).data().toString(), QStringLiteral("r1c0"));
@@ -599,6 +599,180 @@ private Q_SLOTS:
         QCOMPARE(bodyPixel(a, 1), QColor(250, 210, 210));
         QCOMPARE(bodyPixel(b, 1), QColor(210, 210, 250));
         QVERIFY(a.layout()->backgroundCacheKeys() != b.layout()->backgroundCacheKeys());
+    }
+
+    void footerSummaryLinesStackAtTheRightEdge()
+    {
+        CardFixture f(12);
+        f.numbersAndGroups();
+        f.view->options().setFooterSummaryVisible(true);
+        auto *footer = dynamic_cast<GridCardFooterSummaryPrimitive *>(f.layout()->footerSummary());
+        QVERIFY(footer);
+        GridModelDataBinding *numbers = f.column(1)->dataBinding();
+        GridModelDataBinding *texts = f.column(2)->dataBinding();
+        f.summary()->setFooterSetting(numbers, numbers->summaryRole(), GridSummary::Sum);
+        f.summary()->setFooterSetting(texts, texts->summaryRole(), GridSummary::Count);
+        f.relayout();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        const int e = orv_summaryItemHeight(&f.grid, &f.view->options(), false);
+        QCOMPARE(footer->sizeHint(), QSize(0, 2 * (e + 4) + 4));
+        QCOMPARE(footer->height(), 2 * (e + 4) + 4);
+        GridSummaryLayoutEngine *engine = footer->engine();
+        GridSummaryCellPrimitive *none = engine->cell(f.view->getColumn(0));
+        GridSummaryCellPrimitive *sum = engine->cell(f.view->getColumn(1));
+        GridSummaryCellPrimitive *count = engine->cell(f.view->getColumn(2));
+        QVERIFY(none && sum && count);
+        QCOMPARE(sum->parentGP(), footer);
+        QVERIFY(!none->visibility());
+        QVERIFY(sum->visibility() && count->visibility());
+        // One 170-pixel line per summary, 4 pixels from the right edge and 4 apart.
+        for (GridSummaryCellPrimitive *cell : {sum, count}) {
+            QCOMPARE(cell->rect().left(), footer->width() - 174);
+            QCOMPARE(cell->rect().width(), 170);
+            QCOMPARE(cell->rect().height(), e);
+        }
+        QCOMPARE(QSet<int>({sum->rect().top(), count->rect().top()}), QSet<int>({4, e + 8}));
+
+        // What is painted: the values of the whole view, each in its own line.
+        const QImage before = f.grid.grab().toImage();
+        QCOMPARE(sum->summaryValue().value.toDouble(), 78.0);
+        QCOMPARE(sum->text(), orv_summaryText(sum->summaryValue(), f.column(1)->editorRepository()));
+        QVERIFY(sum->text().endsWith(QStringLiteral("78")));
+        QCOMPARE(count->text(), QStringLiteral("12"));
+        const qreal dpr = before.devicePixelRatio();
+        const QRect line(f.grid.gridViewport()->mapTo(&f.grid, sum->mapToSite(QPoint(0, 0))), sum->size());
+        const QRect pixels(line.topLeft() * dpr, line.size() * dpr);
+        sum->setVisibility(false);
+        const QImage without = f.grid.grab().toImage();
+        QVERIFY(before.copy(pixels) != without.copy(pixels));
+        sum->setVisibility(true);
+
+        // A column without summary shows no line: the other lines move up.
+        f.summary()->setFooterSetting(numbers, numbers->summaryRole(), GridSummary::None);
+        f.relayout();
+        QVERIFY(!sum->visibility());
+        QVERIFY(count->visibility());
+        QCOMPARE(count->rect().top(), 4);
+        QCOMPARE(footer->sizeHint(), QSize(0, e + 8));
+        // The footer cells follow the view's columns.
+        f.model->removeColumn(2);
+        QVERIFY(!GridSummaryCellPrimitive::isAlive(count));
+        f.view->options().setFooterSummaryVisible(false);
+        QCOMPARE(footer->sizeHint(), QSize(0, 0));
+    }
+
+    void groupSummariesInCards_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::newRow("footer rows") << int(GridViewOptions::SummaryRowFooter);
+        QTest::newRow("in the group row") << int(GridViewOptions::SummaryRow);
+        QTest::newRow("below the caption") << int(GridViewOptions::SummaryRowPlus);
+    }
+
+    void groupSummariesInCards()
+    {
+        QFETCH(int, place);
+        CardFixture f(6);
+        f.numbersAndGroups();
+        f.view->options().setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+        f.column(0)->setGroupIndex(0);
+        f.view->expandAll();
+        GridModelDataBinding *group = f.column(0)->dataBinding();
+        GridModelDataBinding *numbers = f.column(1)->dataBinding();
+        f.summary()->setGroupSetting(group, numbers, numbers->summaryRole(), GridSummary::Sum);
+        f.relayout();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        // Rows: group A, 3 cards, group B, 3 cards.
+        QCOMPARE(f.view->getRowCount(), 8);
+        const bool footerRows = place == int(GridViewOptions::SummaryRowFooter);
+        const int e = orv_summaryItemHeight(&f.grid, &f.view->options(), true);
+        QList<double> sums;
+        QList<int> tops;
+        for (int groupRow : {0, 4}) {
+            GridRowLayoutItem *item = f.engine()->findItem(groupRow, footerRows);
+            QVERIFY(item);
+            GraphicPrimitive *host = footerRows ? item->summaryRow() : item->groupRow();
+            QVERIFY(host && host->visibility());
+            if (footerRows) {
+                QVERIFY(dynamic_cast<GridCardSummaryRowPrimitive *>(host));
+                QCOMPARE(item->rect().height(), f.layout()->summaryRowHeight(f.view->getRow(groupRow)));
+                // A footer takes a whole line, after the group's last card.
+                QCOMPARE(item->rect().left(), 0);
+                QVERIFY(item->rect().top() >= f.item(groupRow + 3)->rect().bottom());
+            }
+            GridSummaryLayoutEngine *engine = item->summaryLayoutEngine();
+            QVERIFY(dynamic_cast<GridCardSummaryLayoutEngine *>(engine));
+            GridSummaryCellPrimitive *cell = engine->cell(f.view->getColumn(1));
+            QCOMPARE(cell->parentGP(), host);
+            QVERIFY(cell->visibility());
+            QVERIFY(!engine->cell(f.view->getColumn(2))->visibility());
+            QCOMPARE(cell->rect(), QRect(host->width() - 174, engine->captionOffset() + 4, 170, e));
+            QVERIFY(host->rect().contains(cell->rect().translated(host->rect().topLeft())));
+            tops.append(cell->rect().top());
+            f.grid.grab();
+            sums.append(cell->summaryValue().value.toDouble());
+            QCOMPARE(cell->text(), orv_summaryText(cell->summaryValue(), f.column(1)->editorRepository()));
+        }
+        // Group A sums 1 + 2 + 3, group B 4 + 5 + 6.
+        QCOMPARE(sums, QList<double>({6.0, 15.0}));
+        const int caption = orv_groupRowHeight(-1, &f.grid, &f.view->options());
+        QCOMPARE(tops.first(), place == int(GridViewOptions::SummaryRowPlus) ? caption + 4 : 4);
+    }
+
+    void groupSummaryCellsFollowTheColumns()
+    {
+        CardFixture f(6);
+        f.numbersAndGroups();
+        f.view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
+        f.column(0)->setGroupIndex(0);
+        f.view->expandAll();
+        GridModelDataBinding *numbers = f.column(1)->dataBinding();
+        f.summary()->setGroupSetting(f.column(0)->dataBinding(), numbers, numbers->summaryRole(), GridSummary::Sum);
+        f.relayout();
+        GridRowLayoutItem *item = f.engine()->findItem(0, true);
+        QVERIFY(item);
+        GridSummaryCellPrimitive *cell = item->summaryLayoutEngine()->cell(f.view->getColumn(2));
+        QVERIFY(GridSummaryCellPrimitive::isAlive(cell));
+        f.model->removeColumn(2);
+        QVERIFY(!GridSummaryCellPrimitive::isAlive(cell));
+        f.model->insertColumn(2);
+        f.relayout();
+        QCOMPARE(f.view->getColumnCount(), 3);
+        for (int i = 0; i < f.engine()->itemCount(); ++i)
+            QVERIFY(f.engine()->item(i)->summaryLayoutEngine()->cell(f.view->getColumn(2)));
+        // Switching the place moves the cells into the group row.
+        f.view->options().setGroupSummaryPlace(GridViewOptions::SummaryRow);
+        f.relayout();
+        GridRowLayoutItem *groupItem = f.engine()->findItem(0, false);
+        QVERIFY(groupItem);
+        QCOMPARE(groupItem->summaryLayoutEngine()->cell(f.view->getColumn(1))->parentGP(), groupItem->groupRow());
+    }
+
+    void sizeHintIsOneLineOfCards()
+    {
+        CardFixture f(200);
+        f.view->cardOptions().setMinimumItemCount(2);
+        f.relayout();
+        const int line = f.grid.gridViewport()->fontMetrics().height();
+        const QSize hint = f.grid.sizeHint();
+        QVERIFY(hint.height() <= 24 * line);
+        QVERIFY(hint.width() <= 36 * line);
+        const int oneLine = f.layout()->cardHeight(GridRow());
+        QVERIFY(hint.height() >= qMin(oneLine, 24 * line));
+        QVERIFY(hint.height() < 2 * oneLine + f.layout()->columnsItem()->height() + f.layout()->headerItem()->height());
+        QCOMPARE(hint.width(), qMin(2 * f.layout()->cardWidth(), 36 * line));
+        // In a splitter beside a table the card grid does not take the space of all its cards.
+        QSplitter splitter(Qt::Vertical);
+        auto *table = new Grid(&splitter);
+        auto *cards = new CardGrid(&splitter);
+        cards->setViewType(CardGrid::CardView);
+        cards->rootView()->setModel(f.model.get());
+        table->setViewType(Grid::TableView);
+        table->rootView()->setModel(f.model.get());
+        splitter.resize(800, 900);
+        splitter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splitter));
+        QVERIFY(cards->height() < 2 * table->height());
     }
 
     void rowsScrollByLines()

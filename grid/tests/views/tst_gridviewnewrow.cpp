@@ -6,7 +6,11 @@
 #include "gridfilter.h"
 #include "gridfiltergroupcondition.h"
 #include "gridmodelcontroller.h"
+#include "gridrowprimitives.h"
+#include "gridrowslayoutengine.h"
 #include "gridviewoptions.h"
+#include "gridviewport.h"
+#include "gridviewprimitivebase.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolTip>
@@ -186,6 +190,43 @@ private Q_SLOTS:
         QVERIFY(!f.view->isNewRowEditing());
         QCOMPARE(f.model->rowCount(), 6);
         QCOMPARE(f.model->index(5, 1).data().toString(), QStringLiteral("ADDED"));
+    }
+
+    // A click on the row that shows the new record among the other rows leaves the new-item row, although
+    // it focuses the same record; a click inside the new-item row keeps it.
+    void pressOnTheNewRecordsOtherRowLeavesTheNewRow_data()
+    {
+        QTest::addColumn<bool>("inNewRowItem");
+        QTest::newRow("other row of the record") << false;
+        QTest::newRow("new-item row") << true;
+    }
+
+    void pressOnTheNewRecordsOtherRowLeavesTheNewRow()
+    {
+        QFETCH(bool, inNewRowItem);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.grid.get()));
+        f.view->options().setNewRowPlace(Orvane::AtBeginning);
+        QVERIFY(f.view->setCellFocus(0, 0));
+        QVERIFY(f.view->showNewRowEditor());
+        const int newRow = f.view->focusedRowIndex();
+        QCOMPARE(f.model->rowCount(), 6);
+        f.view->layout()->updateLayout();
+        GridRowsLayoutEngine *engine = f.view->layout()->rowsLayoutEngine();
+        GridRowLayoutItem *item = inNewRowItem ? engine->newRowItem() : engine->findItem(newRow, false);
+        QVERIFY(item);
+        QVERIFY(item != engine->newRowItem() || inNewRowItem);
+        auto *row = static_cast<GridDataRowPrimitive *>(item->dataRow());
+        QVERIFY(row && row->visibility());
+        GraphicPrimitive *cell = row->cell(f.view->getColumn(1));
+        QVERIFY(cell && cell->visibility());
+        QCOMPARE(item->rowIndex(), newRow);
+        clickAt(f.grid->gridViewport(), cell->mapToSite(QPoint(cell->width() / 2, cell->height() / 2)));
+        QCOMPARE(f.view->isNewRowEditing(), inNewRowItem);
+        // The untouched new record goes with the new-item row.
+        QCOMPARE(f.model->rowCount(), inNewRowItem ? 6 : 5);
+        if (inNewRowItem)
+            QCOMPARE(f.view->focusedColumnIndex(), 1);
     }
 
     void newRowStaysVisibleUnderAFilterThatRejectsAll()

@@ -4,7 +4,9 @@
 #include "gridbase.h"
 #include "gridtableview.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
 
 #include <memory>
 
@@ -62,6 +64,20 @@ inline std::unique_ptr<QStandardItemModel> makeModel(int rows, int columns)
             model->setData(model->index(r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
     }
     return model;
+}
+
+// A left click at pos of widget, after a move there: the primitives take a click only where the mouse is.
+inline void clickAt(QWidget *widget, const QPoint &pos)
+{
+    const QPointF global = widget->mapToGlobal(QPointF(pos));
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
 }
 
 #endif // VIEWSTESTSUPPORT_H
