@@ -585,3 +585,23 @@ void GridBandedTableDragColumnObject::acceptEvent()
     if (banded)
         banded->endUpdate();
 }
+
+// ---------------------------------------------------------------------------
+// GridCardColumnDragObject
+
+GridCardColumnDragObject::GridCardColumnDragObject(const QPoint &point, GridColumnBase *column,
+                                                   GraphicPrimitive *header)
+    : GridTableDragColumnObject(point, column, header)
+{
+}
+
+GridCardColumnDragObject::~GridCardColumnDragObject() = default;
+
+bool GridCardColumnDragObject::isHorizontal() const
+{
+    return false;
+}
+
+void GridCardColumnDragObject::autoScroll(const QPoint &)
+{
+}
