@@ -540,6 +540,21 @@ private Q_SLOTS:
             QVERIFY(f.view->getColumn(c)->isVisible());
     }
 
+    void emptyHeaderPanelTargetsOnlyTableViews()
+    {
+        // A table's header panel without columns asks with no header: the column goes first.
+        TableFixture table(3, 2, QSize(400, 200));
+        GridTableDragColumnObject tableDrag(QPoint(5, 5), table.column(1), table.column(1)->columnPrimitive());
+        QVERIFY(tableDrag.checkColumnTarget(QPoint(), nullptr));
+        QCOMPARE(tableDrag.targetVisualIndex(), 0);
+        // Card views have no such panel.
+        CardFixture cards;
+        QVERIFY(cards.caption(1));
+        GridCardColumnDragObject cardDrag(QPoint(5, 5), cards.view->getColumn(1), cards.caption(1));
+        QVERIFY(!cardDrag.checkColumnTarget(QPoint(), nullptr));
+        QCOMPARE(cardDrag.targetVisualIndex(), -1);
+    }
+
     void dragImageIsRaisedWithoutHover()
     {
         TableFixture f(3, 2, QSize(400, 200));
