@@ -1,13 +1,18 @@
 // Grid workflows: the column context menu of a table view, shown open beside
-// its grid, and the first page of the grid's print preview.
+// its grid, the first page of the grid's print preview, and a still of a
+// column header being dragged with its insertion arrows.
 #include "../gallery.h"
 
 #include "gridbase.h"
 #include "gridcolumn.h"
+#include "gridcolumndragindicators.h"
+#include "gridcolumndragobject.h"
 #include "grideventargs.h"
 #include "gridtableview.h"
+#include "gridviewprimitivebase.h"
 
 #include <QtCore/QDate>
+#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -65,6 +70,43 @@ QPoint headerPoint(Grid *grid, int column, double fx)
     return QPoint();
 }
 
+// The grid as it looks while "Customer" is dragged onto the right half of
+// "Total": the floating header image and the two arrows are top-level
+// windows, so they are drawn over a grab of the grid at their places.
+QPixmap columnDragStill(QWidget *parent)
+{
+    Grid *grid = createGrid(parent);
+    grid->resize(480, 200);
+    grid->show();
+    GridViewBase *view = grid->rootView();
+    view->layout()->updateLayout();
+    GridColumnBase *dragged = view->getColumn(1);
+    GridColumnBase *target = view->getColumn(3);
+    GraphicPrimitive *source = dragged ? dragged->columnPrimitive() : nullptr;
+    GraphicPrimitive *over = target ? target->columnPrimitive() : nullptr;
+    QPixmap still = grid->grab();
+    if (source && over) {
+        const QPoint press(source->width() / 2, source->height() / 2);
+        GridTableDragColumnObject drag(press, dragged, source);
+        const QPoint at(over->width() * 3 / 4, over->height() / 2);
+        drag.checkColumnTarget(at, over);
+        QPainter painter(&still);
+        if (DragColumnWidget *image = drag.dragWidget()) {
+            const QPoint topLeft = grid->mapFromGlobal(over->mapToGlobal(at)) - drag.pressOffset() + QPoint(0, 30);
+            painter.setOpacity(image->windowOpacity());
+            painter.drawPixmap(topLeft, image->grab());
+            painter.setOpacity(1.0);
+        }
+        for (int kind = 1; kind <= 4; ++kind) {
+            ColumnArrowWidget *arrow = drag.arrow(kind);
+            if (arrow && arrow->isVisible())
+                painter.drawPixmap(grid->mapFromGlobal(arrow->pos()), arrow->grab());
+        }
+    }
+    delete grid;
+    return still;
+}
+
 QWidget *createGridWorkflowsPage()
 {
     auto *page = new QWidget;
@@ -109,6 +151,14 @@ QWidget *createGridWorkflowsPage()
     preview->fitInView();
     row->addWidget(preview, 2);
 #endif
+
+    auto *dragLabel = new QLabel(QStringLiteral("Dragging \"Customer\" behind \"Total\": the header image "
+                                                "follows the mouse, the arrows mark where it lands."));
+    dragLabel->setWordWrap(true);
+    layout->addWidget(dragLabel);
+    auto *still = new QLabel;
+    still->setPixmap(columnDragStill(page));
+    layout->addWidget(still, 0, Qt::AlignLeft);
     return page;
 }
 

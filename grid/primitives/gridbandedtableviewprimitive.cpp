@@ -39,7 +39,9 @@ void GridBandedTableHeaderPanelPrimitive::createColumnPrimitive(GridColumnBase *
         GridTableHeaderPanelPrimitive::createColumnPrimitive(column);
         return;
     }
-    column->setColumnPrimitive(new GridTableBandPrimitive(this, column));
+    auto *primitive = new GridTableBandPrimitive(this, column);
+    primitive->createEditorPrimitive();
+    column->setColumnPrimitive(primitive);
 }
 
 QSize GridBandedTableHeaderPanelPrimitive::calculateLayout()

@@ -6,6 +6,7 @@
 #include "gridcardrowprimitives.h"
 #include "gridcardview.h"
 #include "gridcolumn.h"
+#include "gridcolumndragobject.h"
 #include "gridcolumnheaderlayout.h"
 #include "grideditorrepository.h"
 #include "gridmodelcontroller.h"
@@ -176,6 +177,12 @@ int GridCardViewPrimitive::calculateCardsPerLine() const
         n = qMin(n, options->maximumItemCount());
     }
     return n > 0 ? n : 1;
+}
+
+GridDragDropObject *GridCardViewPrimitive::createColumnDragObject(GridColumnBase *column, const QPoint &point,
+                                                                 GraphicPrimitive *header)
+{
+    return new GridCardColumnDragObject(point, column, header);
 }
 
 int GridCardViewPrimitive::headerContentWidth() const

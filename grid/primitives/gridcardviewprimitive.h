@@ -61,6 +61,8 @@ public:
     GraphicPrimitive *createFooterSummaryPrimitive(GraphicPrimitive *parent) override;
     bool columnsScrollRange(int *min, int *max, int *page, int *step) override;
     bool rowsScrollRange(int *min, int *max, int *page, int *step) override;
+    GridDragDropObject *createColumnDragObject(GridColumnBase *column, const QPoint &point,
+                                               GraphicPrimitive *header) override;
     // How many cards of the line fit into free pixels of a printed part: moves column on and answers
     // whether the rest of the line fitted.
     bool printHeader(int *free, int *column) const;

@@ -24,10 +24,12 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QSet>
 #include <QtGui/QDrag>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsDropShadowEffect>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -191,6 +193,90 @@ QPixmap GridCellDragObject::badgePixmap(GridViewBase *view, int count)
     return orv_applyGraphicsEffect(pixmap, effect, 1.0);
 }
 
+QPixmap GridCellDragObject::rowsPixmap(GridViewBase *view, const QList<QModelIndex> &indexes)
+{
+    GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
+    GridRowsPrimitiveAbstract *rows = layout ? layout->rowsPrimitive() : nullptr;
+    QWidget *grid = view ? view->grid() : nullptr;
+    if (!rows || !grid || indexes.isEmpty())
+        return QPixmap();
+    const bool horizontal = layout->orientation() == Qt::Horizontal;
+    // Primitives that check for a paint event draw as they do on screen; the
+    // rows are laid out from the top as if the view were not scrolled.
+    const bool inPaint = grid->testAttribute(Qt::WA_WState_InPaintEvent);
+    grid->setAttribute(Qt::WA_WState_InPaintEvent, true);
+    const Qt::Orientation rowsAxis = horizontal ? Qt::Vertical : Qt::Horizontal;
+    const Qt::Orientation columnsAxis = horizontal ? Qt::Horizontal : Qt::Vertical;
+    const int rowsScroll = layout->rowsScrollPosition();
+    const int columnsScroll = layout->columnsScrollPosition();
+    layout->setViewScroll(rowsAxis, 0);
+    layout->setViewScroll(columnsAxis, 0);
+
+    const int content = horizontal ? layout->headerContentWidth() : layout->headerContentHeight();
+    const int viewExtent = horizontal ? layout->width() : layout->height();
+    const int across = qMax(1, qMin(content, viewExtent));
+    const int along = orv_DPIScaled(horizontal ? 400 : 600, grid);
+    const int width = horizontal ? across : along;
+    const int height = horizontal ? along : across;
+
+    std::unique_ptr<GridRowsLayoutEngine> engine(rows->createLayoutEngine());
+    engine->setClipRect(QRect(0, 0, width, height));
+    engine->beginLayout(across, along, 0, true);
+    engine->setRowsPrimitiveSize(width, height);
+    int lastRow = -1;
+    int added = 0;
+    for (const QModelIndex &index : indexes) {
+        if (added >= 10)
+            break;
+        const GridRow row = view->getRow(index);
+        // Several indexes of one row, or rows listed out of order: each row once, downwards.
+        if (!row.isValid() || row.rowIndex() <= lastRow)
+            continue;
+        if (!engine->addRow(row))
+            break;
+        lastRow = row.rowIndex();
+        ++added;
+    }
+    engine->endLayout();
+
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    int extent = 0;
+    if (added > 0) {
+        QPainter painter(&image);
+        engine->printRows(&painter, nullptr);
+        for (int i = 0; i < engine->itemCount(); ++i) {
+            GridRowLayoutItem *item = engine->item(i);
+            if (!item || item->rowIndex() < 0 || item->rect().isEmpty())
+                continue;
+            extent = qMax(extent, horizontal ? item->rect().bottom() + 1 : item->rect().right() + 1);
+        }
+    }
+    engine.reset();
+    layout->setViewScroll(rowsAxis, rowsScroll);
+    layout->setViewScroll(columnsAxis, columnsScroll);
+    grid->setAttribute(Qt::WA_WState_InPaintEvent, inPaint);
+
+    extent = qMin(extent, along);
+    if (extent <= 0)
+        return QPixmap();
+    const QRect part = horizontal ? QRect(0, 0, across, extent) : QRect(0, 0, extent, across);
+    QPixmap pixmap(part.size());
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    // A mask that fades from the top-left to nothing at the bottom-right; the rows are drawn through it.
+    QGradient gradient = rubberBandGradient(Qt::white, part.adjusted(0, 0, -10, -10));
+    QGradientStops stops = gradient.stops();
+    if (!stops.isEmpty())
+        stops.last().second = QColor(Qt::transparent);
+    gradient.setStops(stops);
+    painter.fillRect(part, gradient);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.drawImage(part, image, part);
+    painter.end();
+    return pixmap;
+}
+
 void GridCellDragObject::beginEvent()
 {
     if (!m_started) {
@@ -208,8 +294,13 @@ void GridCellDragObject::beginEvent()
     if (!self || !m_view)
         return;
     auto *drag = new QDrag(m_view->grid());
-    if (m_pixmap.isNull())
-        m_pixmap = badgePixmap(m_view, int(m_indexes.size()));
+    if (m_pixmap.isNull()) {
+        const GridViewOptions::SelectionPolicy policy = m_view->options().selectionPolicy();
+        if (policy == GridViewOptions::RowSelection || policy == GridViewOptions::MultiRowSelection)
+            m_pixmap = rowsPixmap(m_view, currentIndexes());
+        if (m_pixmap.isNull())
+            m_pixmap = badgePixmap(m_view, int(m_indexes.size()));
+    }
     drag->setPixmap(m_pixmap);
     drag->setHotSpot(QPoint(m_pixmap.width() / 2, m_pixmap.height()));
     drag->setMimeData(m_ownedMimeData);

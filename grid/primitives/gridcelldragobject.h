@@ -64,6 +64,9 @@ public:
 
     // The badge image: an icon over the number of dragged indexes.
     static QPixmap badgePixmap(GridViewBase *view, int count);
+    // The rows image: up to ten of the dragged rows as the grid draws them,
+    // fading out towards the bottom-right. Null when no row could be laid out.
+    static QPixmap rowsPixmap(GridViewBase *view, const QList<QModelIndex> &indexes);
 
 private:
     bool isInternal() const;

@@ -7,6 +7,7 @@
 #include "gridcolumndragindicators.h"
 #include "gridgrouppanelprimitive.h"
 #include "gridheaderpanelprimitive.h"
+#include "gridtableview.h"
 #include "gridviewbase.h"
 #include "gridviewoptions.h"
 #include "gridviewprimitivebase.h"
@@ -229,7 +230,8 @@ bool GridTableDragColumnObject::checkColumnTarget(const QPoint &point, GraphicPr
         showColumnArrows(primitive, position);
         return true;
     }
-    if (!header && m_view && !qobject_cast<GridBandedTableView *>(m_view.data())) {
+    // Only a table view's header panel asks without a header (it has no columns).
+    if (!header && qobject_cast<GridTableView *>(m_view.data()) && !qobject_cast<GridBandedTableView *>(m_view.data())) {
         m_targetVisualIndex = 0;
         if (auto *table = m_view->layout())
             showColumnArrows(table->columnsItem(), NextColumnPosition);
@@ -584,4 +586,24 @@ void GridBandedTableDragColumnObject::acceptEvent()
     }
     if (banded)
         banded->endUpdate();
+}
+
+// ---------------------------------------------------------------------------
+// GridCardColumnDragObject
+
+GridCardColumnDragObject::GridCardColumnDragObject(const QPoint &point, GridColumnBase *column,
+                                                   GraphicPrimitive *header)
+    : GridTableDragColumnObject(point, column, header)
+{
+}
+
+GridCardColumnDragObject::~GridCardColumnDragObject() = default;
+
+bool GridCardColumnDragObject::isHorizontal() const
+{
+    return false;
+}
+
+void GridCardColumnDragObject::autoScroll(const QPoint &)
+{
 }

@@ -103,4 +103,17 @@ private:
     ColumnMovePosition m_bandPosition = UndefinedPosition;
 };
 
+// The card views' field drag: captions stack down a card, so the arrows sit
+// left and right of a caption; the lines of cards do not scroll while it runs.
+class ORVANE_GRID_EXPORT GridCardColumnDragObject : public GridTableDragColumnObject
+{
+    Q_OBJECT
+public:
+    GridCardColumnDragObject(const QPoint &point, GridColumnBase *column, GraphicPrimitive *header);
+    ~GridCardColumnDragObject() override;
+
+    bool isHorizontal() const override;
+    void autoScroll(const QPoint &globalPos) override;
+};
+
 #endif // GRIDCOLUMNDRAGOBJECT_H

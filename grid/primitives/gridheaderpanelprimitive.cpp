@@ -6,6 +6,7 @@
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridcolumnbuttons.h"
+#include "gridcolumneditorprimitive.h"
 #include "gridcolumndragobject.h"
 #include "gridcolumnsizingobjects.h"
 #include "gridcolumnheaderlayout.h"
@@ -107,6 +108,7 @@ void GridTableHeaderPanelPrimitive::createColumnPrimitive(GridColumnBase *column
     if (!column)
         return;
     auto *primitive = new GridTableColumnPrimitive(this, column);
+    primitive->createEditorPrimitive();
     column->setColumnPrimitive(primitive);
 }
 
@@ -382,7 +384,8 @@ void GridColumnPrimitive::initStyleOption(GridHeaderStyleOption *option) const
     if (!m_column)
         return;
     m_column->initStyleOption(option);
-    if (m_captionDocument)
+    // The caption document draws the caption, or the editor's widget covers it.
+    if (m_captionDocument || m_editorPrimitive)
         option->text.clear();
     option->document = m_captionDocument;
     GraphicControl *ctrl = control();
@@ -393,7 +396,7 @@ void GridColumnPrimitive::initStyleOption(GridHeaderStyleOption *option) const
         option->state |= QStyle::State_Sunken;
     } else {
         option->state |= QStyle::State_Raised;
-        if (isMouseOver())
+        if (isMouseOver() || (m_editorPrimitive && m_editorPrimitive->isMouseOver()))
             option->state |= QStyle::State_MouseOver;
     }
     option->activeSubControls = QStyle::SubControls(m_hoverSubControls);
@@ -461,6 +464,16 @@ QString GridColumnPrimitive::anchorAt(const QPoint &point) const
 
 void GridColumnPrimitive::updateLayout()
 {
+    if (m_editorPrimitive)
+        m_editorPrimitive->setRect(captionRect());
+}
+
+void GridColumnPrimitive::deleteEditorPrimitive()
+{
+    GridColumnEditorPrimitive *editor = m_editorPrimitive;
+    m_editorPrimitive = nullptr;
+    delete editor;
+    update();
 }
 
 QSize GridColumnPrimitive::sizeHint() const
@@ -709,4 +722,20 @@ bool GridTableColumnPrimitive::hasFilterButton() const
 {
     auto *column = qobject_cast<GridColumn *>(m_column);
     return column && column->isFilterButtonVisible();
+}
+
+void GridTableColumnPrimitive::createEditorPrimitive()
+{
+    GridColumnEditor *editor = m_column ? m_column->columnEditor() : nullptr;
+    if (!editor || m_editorPrimitive)
+        return;
+    m_editorPrimitive = new GridColumnEditorPrimitive(this, m_column);
+    m_editorPrimitive->setBorder(editor->borderThickness());
+    if (QWidget *widget = editor->createEditorWidget(m_column)) {
+        widget->setAttribute(Qt::WA_NoSystemBackground);
+        m_editorPrimitive->setWidget(widget);
+    }
+    if (width() > 0 && height() > 0)
+        m_editorPrimitive->setRect(captionRect());
+    update();
 }

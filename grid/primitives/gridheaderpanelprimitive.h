@@ -13,6 +13,7 @@ class QTextDocument;
 QT_END_NAMESPACE
 
 class GridColumnBase;
+class GridColumnEditorPrimitive;
 class GridColumnQuickButtonPrimitive;
 class GridHeaderStyleOption;
 class GridTableView;
@@ -103,6 +104,10 @@ public:
     virtual bool hasCheckBox() const { return false; }
     virtual bool hasMenuButton() const { return false; }
     virtual bool hasFilterButton() const { return false; }
+    // The primitive hosting the column editor's widget over the caption, or null.
+    GridColumnEditorPrimitive *editorPrimitive() const { return m_editorPrimitive; }
+    virtual void createEditorPrimitive() {}
+    void deleteEditorPrimitive();
 
 protected:
     int hitTestSubControls(const QPoint &point) const;
@@ -113,6 +118,7 @@ protected:
     int m_pressedSubControls = 0;
     GridColumnBase *m_column;
     QTextDocument *m_captionDocument = nullptr;
+    GridColumnEditorPrimitive *m_editorPrimitive = nullptr;
 };
 
 class ORVANE_GRID_EXPORT GridTableColumnPrimitive : public GridColumnPrimitive
@@ -129,6 +135,7 @@ public:
     bool hasCheckBox() const override;
     bool hasMenuButton() const override;
     bool hasFilterButton() const override;
+    void createEditorPrimitive() override;
 };
 
 #endif // GRIDHEADERPANELPRIMITIVE_H

@@ -83,9 +83,15 @@ void GridTableViewPrimitive::updateColumnCaption(GridColumnBase *column)
     primitive->updateLayout();
 }
 
-void GridTableViewPrimitive::updateColumnEditor(GridColumnBase *, bool)
+void GridTableViewPrimitive::updateColumnEditor(GridColumnBase *column, bool create)
 {
-    // Column editor primitives are not provided here; the header keeps its caption.
+    auto *primitive = column ? static_cast<GridColumnPrimitive *>(column->columnPrimitive()) : nullptr;
+    if (!primitive)
+        return;
+    primitive->deleteEditorPrimitive();
+    if (create)
+        primitive->createEditorPrimitive();
+    primitive->updateLayout();
 }
 
 int GridTableViewPrimitive::headerContentWidth() const

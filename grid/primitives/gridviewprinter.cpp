@@ -1,6 +1,9 @@
 #include "gridviewprinter.h"
 
+#include "gridbandedtableview.h"
+#include "gridbandedtableviewprimitive.h"
 #include "gridcardviewprimitive.h"
+#include "gridcolumnbuttons.h"
 #include "gridcolumn.h"
 #include "gridcolumnbase.h"
 #include "gridrowsprimitive.h"
@@ -232,6 +235,8 @@ bool GridViewPrinter::printHeader(QPainter *painter, int *free, int *column)
     // Card views print no header: only how many cards of a line go into this part.
     if (auto *cards = qobject_cast<GridCardViewPrimitive *>(m_layout))
         return cards->printHeader(free, column);
+    if (qobject_cast<GridBandedTableViewPrimitive *>(m_layout))
+        return printBandedHeader(painter, free, column);
     GridViewBase *view = m_layout->view();
     const int freeAtStart = *free;
     GridColumn *current = nullptr;
@@ -274,4 +279,118 @@ bool GridViewPrinter::printHeader(QPainter *painter, int *free, int *column)
         first = false;
     }
     return true;
+}
+
+namespace {
+
+struct PrintedHeader
+{
+    GraphicPrimitive *primitive;
+    GridColumnBase *column;
+    bool leaf;
+};
+
+void collectBand(GridBandedTableView *view, GridTableBand *band, QList<PrintedHeader> *headers)
+{
+    if (!band || !view->isColumnVisible(band))
+        return;
+    if (GraphicPrimitive *p = band->columnPrimitive())
+        headers->append({p, band, false});
+    if (band->isBottomBand()) {
+        for (GridBandedTableColumn *column : band->columns()) {
+            GraphicPrimitive *p = column->columnPrimitive();
+            if (p && view->isColumnVisible(column))
+                headers->append({p, column, true});
+        }
+        return;
+    }
+    for (GridTableBand *child : band->bands())
+        collectBand(view, child, headers);
+}
+
+} // namespace
+
+bool GridViewPrinter::printBandedHeader(QPainter *painter, int *free, int *column)
+{
+    auto *layout = static_cast<GridBandedTableViewPrimitive *>(m_layout);
+    auto *view = qobject_cast<GridBandedTableView *>(layout->view());
+    GridBandedTableHeaderPanelPrimitive *panel = layout->bandedHeaderPanel();
+    if (!view || !panel)
+        return true;
+    const bool horizontal = m_horizontal;
+    auto startOf = [horizontal](const GraphicPrimitive *p) { return horizontal ? p->rect().left() : p->rect().top(); };
+    auto extentOf = [horizontal](const GraphicPrimitive *p) { return horizontal ? p->width() : p->height(); };
+    auto rowOf = [horizontal](const GraphicPrimitive *p) { return horizontal ? p->rect().top() : p->rect().left(); };
+
+    QList<PrintedHeader> headers;
+    for (GridTableBand *band : view->rootBands())
+        collectBand(view, band, &headers);
+
+    // The part starts where its first column lies in the panel; the rows are shifted alike.
+    int origin = 0;
+    if (*column >= 0) {
+        GridColumnBase *first = view->getColumn(*column);
+        GraphicPrimitive *p = first ? first->columnPrimitive() : nullptr;
+        if (!p)
+            return true;
+        origin = startOf(p);
+    }
+    const int pageExtent = *free;
+    const int end = origin + pageExtent;
+
+    auto printAt = [&](GraphicPrimitive *p) {
+        painter->save();
+        const QPoint at = p->rect().topLeft();
+        horizontal ? painter->translate(at.x() - origin, at.y()) : painter->translate(at.x(), at.y() - origin);
+        p->print(*painter);
+        painter->restore();
+    };
+    if (*column < 0) {
+        for (GraphicPrimitive *corner : {static_cast<GraphicPrimitive *>(panel->bandsQuickButton()),
+                                         static_cast<GraphicPrimitive *>(panel->quickButton())}) {
+            if (corner && corner->visibility() && !corner->rect().isEmpty())
+                printAt(corner);
+        }
+    }
+    for (const PrintedHeader &h : headers) {
+        const int s = startOf(h.primitive);
+        if (s < end && s + extentOf(h.primitive) > origin && extentOf(h.primitive) > 0)
+            printAt(h.primitive);
+    }
+
+    // The next part starts at the first column that does not end on this page.
+    // A column wider than the page that starts the part is printed clipped
+    // once; its cell row continues with the column after it.
+    int next = -1;
+    GridColumnBase *nextColumn = nullptr;
+    for (const PrintedHeader &h : headers) {
+        if (!h.leaf)
+            continue;
+        const int s = startOf(h.primitive);
+        const int e = s + extentOf(h.primitive);
+        if (e <= end)
+            continue;
+        int candidate = s;
+        GridColumnBase *candidateColumn = h.column;
+        if (s <= origin) {
+            candidate = -1;
+            candidateColumn = nullptr;
+            for (const PrintedHeader &o : headers) {
+                if (o.leaf && rowOf(o.primitive) == rowOf(h.primitive) && startOf(o.primitive) >= e
+                    && (candidate < 0 || startOf(o.primitive) < candidate)) {
+                    candidate = startOf(o.primitive);
+                    candidateColumn = o.column;
+                }
+            }
+        }
+        if (candidateColumn && candidate > origin && (next < 0 || candidate < next)) {
+            next = candidate;
+            nextColumn = candidateColumn;
+        }
+    }
+    if (!nextColumn)
+        return true;
+    *free = pageExtent - (next - origin);
+    *column = nextColumn->index();
+    return false;
 }

@@ -36,6 +36,9 @@ protected:
     GridViewPrimitiveBase *layout() const { return m_layout; }
 
 private:
+    // Banded views: the band tree over the columns, every header at its place
+    // in the header panel shifted by the part's offset, as the rows are.
+    bool printBandedHeader(QPainter *painter, int *free, int *column);
     void printPage(GridRowsLayoutEngine *engine, int rowsExtent, QPainter *painter, bool withHeader,
                    bool lastRows, bool *fitted, bool *footerPrinted);
     int printedExtent(GridRowsLayoutEngine *engine) const;

@@ -9,6 +9,7 @@ target_sources(OrvaneGrid PRIVATE
     primitives/gridcolumnbuttons.cpp primitives/gridcolumnbuttons.h
     primitives/gridcolumndragindicators.cpp primitives/gridcolumndragindicators.h
     primitives/gridcolumndragobject.cpp primitives/gridcolumndragobject.h
+    primitives/gridcolumneditorprimitive.cpp primitives/gridcolumneditorprimitive.h
     primitives/gridcolumnsizingobjects.cpp primitives/gridcolumnsizingobjects.h
     primitives/gridgrouppanelprimitive.cpp primitives/gridgrouppanelprimitive.h
     primitives/gridcolumnheaderlayout.cpp primitives/gridcolumnheaderlayout.h

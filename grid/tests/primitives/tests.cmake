@@ -20,3 +20,9 @@ orvane_add_test(tst_gridcolumndrag
 orvane_add_test(tst_griddragobjects
     SOURCES primitives/tst_griddragobjects.cpp primitives/primitivestestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+orvane_add_test(tst_gridcolumneditorprimitive
+    SOURCES primitives/tst_gridcolumneditorprimitive.cpp primitives/primitivestestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+orvane_add_test(tst_gridbandedprinting
+    SOURCES primitives/tst_gridbandedprinting.cpp primitives/primitivestestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)

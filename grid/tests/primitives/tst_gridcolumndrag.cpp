@@ -4,6 +4,9 @@
 
 #include "graphiccontrol.h"
 #include "gridbandedtableview.h"
+#include "gridcardrowprimitives.h"
+#include "gridcardview.h"
+#include "gridcardviewprimitive.h"
 #include "gridcolumndragindicators.h"
 #include "gridcolumndragobject.h"
 #include "gridgrouppanelprimitive.h"
@@ -92,6 +95,39 @@ struct BandedFixture
     }
     GridBandedTableColumn *column(int i) const { return qobject_cast<GridBandedTableColumn *>(view->getColumn(i)); }
     GraphicControl *viewport() const { return grid->gridViewport(); }
+};
+
+// A card view of three fields, shown offscreen.
+struct CardFixture
+{
+    std::unique_ptr<QStandardItemModel> model = makePrimitiveModel(6, 3);
+    std::unique_ptr<CardGrid> grid = std::make_unique<CardGrid>();
+    GridCardView *view = nullptr;
+    CardFixture()
+    {
+        grid->resize(700, 500);
+        grid->setViewType(CardGrid::CardView);
+        view = qobject_cast<GridCardView *>(grid->rootView());
+        view->setModel(model.get());
+        grid->show();
+        QCoreApplication::processEvents();
+        view->layout()->updateLayout();
+        QCoreApplication::processEvents();
+    }
+    ~CardFixture() { grid.reset(); }
+    GraphicControl *viewport() const { return grid->gridViewport(); }
+    // The caption of a field on the first card.
+    GridColumnPrimitive *caption(int column) const
+    {
+        GridRowLayoutItem *item = view->layout()->rowsLayoutEngine()->findItem(0, false);
+        auto *card = item ? static_cast<GridCardDataRowPrimitive *>(item->dataRow()) : nullptr;
+        return card ? card->caption(view->getColumn(column)) : nullptr;
+    }
+    QPoint captionPoint(int column, double fy) const
+    {
+        GridColumnPrimitive *p = caption(column);
+        return p->mapToSite(QPoint(p->width() / 2, int(p->height() * fy)));
+    }
 };
 
 } // namespace
@@ -442,6 +478,81 @@ private Q_SLOTS:
                 painted = image.pixelColor(x, y).alpha() > 0 && image.pixelColor(x, y).red() > 100;
         }
         QVERIFY(painted);
+    }
+
+    void cardFieldDragMovesTheField_data()
+    {
+        QTest::addColumn<int>("dragged");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<double>("fy");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("lower half of the last field") << 0 << 2 << 0.75 << true << QList<int>{1, 2, 0};
+        QTest::newRow("upper half of the first field") << 2 << 0 << 0.25 << true << QList<int>{2, 0, 1};
+        QTest::newRow("upper half of own successor") << 0 << 1 << 0.25 << false << QList<int>{0, 1, 2};
+        QTest::newRow("lower half of own predecessor") << 2 << 1 << 0.75 << false << QList<int>{0, 1, 2};
+    }
+
+    void cardFieldDragMovesTheField()
+    {
+        QFETCH(int, dragged);
+        QFETCH(int, target);
+        QFETCH(double, fy);
+        QFETCH(bool, accepted);
+        QFETCH(QList<int>, order);
+        CardFixture f;
+        QVERIFY(f.caption(dragged) && f.caption(target));
+        QWidget *vp = f.viewport();
+        const QPoint from = f.captionPoint(dragged, 0.5);
+        const QPoint to = f.captionPoint(target, fy);
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(vp, from + QPoint(12, 0));
+        QTest::mouseMove(vp, to);
+        auto *drag = qobject_cast<GridCardColumnDragObject *>(f.viewport()->getDragDropObject());
+        QVERIFY(drag);
+        QCOMPARE(drag->state(), GridDragDropObject::DragDropStarted);
+        QVERIFY(!drag->isHorizontal());
+        QCOMPARE(drag->isAccepted(), accepted);
+        if (accepted) {
+            // Captions stack down the card: the markers sit left and right of the caption's edge.
+            GridColumnPrimitive *over = f.caption(target);
+            const QPoint topLeft = over->mapToGlobal(QPoint(0, 0));
+            const int edge = topLeft.y() + (fy > 0.5 ? over->height() : 0);
+            ColumnArrowWidget *right = drag->arrow(2);
+            ColumnArrowWidget *left = drag->arrow(1);
+            QVERIFY(right->isVisible() && left->isVisible());
+            QVERIFY(!drag->arrow(3)->isVisible() && !drag->arrow(4)->isVisible());
+            QCOMPARE(right->geometry().right() + 1, topLeft.x());
+            QCOMPARE(left->x(), topLeft.x() + over->width());
+            QVERIFY(qAbs(right->geometry().center().y() - edge) <= 1);
+        }
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY(!f.viewport()->getDragDropObject());
+        QList<int> visual;
+        for (int i = 0; i < 3; ++i) {
+            for (int c = 0; c < 3; ++c) {
+                if (f.view->getColumn(c)->visualIndex() == i)
+                    visual.append(c);
+            }
+        }
+        QCOMPARE(visual, order);
+        for (int c = 0; c < 3; ++c)
+            QVERIFY(f.view->getColumn(c)->isVisible());
+    }
+
+    void emptyHeaderPanelTargetsOnlyTableViews()
+    {
+        // A table's header panel without columns asks with no header: the column goes first.
+        TableFixture table(3, 2, QSize(400, 200));
+        GridTableDragColumnObject tableDrag(QPoint(5, 5), table.column(1), table.column(1)->columnPrimitive());
+        QVERIFY(tableDrag.checkColumnTarget(QPoint(), nullptr));
+        QCOMPARE(tableDrag.targetVisualIndex(), 0);
+        // Card views have no such panel.
+        CardFixture cards;
+        QVERIFY(cards.caption(1));
+        GridCardColumnDragObject cardDrag(QPoint(5, 5), cards.view->getColumn(1), cards.caption(1));
+        QVERIFY(!cardDrag.checkColumnTarget(QPoint(), nullptr));
+        QCOMPARE(cardDrag.targetVisualIndex(), -1);
     }
 
     void dragImageIsRaisedWithoutHover()

@@ -322,6 +322,77 @@ private Q_SLOTS:
         QVERIFY(one.toImage() != two.toImage());
     }
 
+    void dragImageFollowsTheSelectionPolicy_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<int>("imageRows"); // 0: the badge
+        QTest::newRow("one row") << int(GridViewOptions::RowSelection) << QList<int>{3} << 1;
+        QTest::newRow("rows apart") << int(GridViewOptions::MultiRowSelection) << QList<int>{2, 5} << 2;
+        QTest::newRow("at most ten") << int(GridViewOptions::MultiRowSelection)
+                                     << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11} << 10;
+        QTest::newRow("one cell") << int(GridViewOptions::CellSelection) << QList<int>{3} << 0;
+    }
+
+    void dragImageFollowsTheSelectionPolicy()
+    {
+        QFETCH(int, policy);
+        QFETCH(QList<int>, rows);
+        QFETCH(int, imageRows);
+        ExecutorReset reset;
+        TableFixture f(30, 3, QSize(360, 500), [policy](GridTableView *view) {
+            view->options().setSelectionPolicy(GridViewOptions::SelectionPolicy(policy));
+            view->options().setDragDropMode(QAbstractItemView::DragDrop);
+        });
+        // Scrolled away from the top: the image is laid out from the top all the same.
+        f.layout()->setViewScroll(Qt::Vertical, 40);
+        f.settle();
+        const int scrolled = f.layout()->rowsScrollPosition();
+        f.view()->deselectAll();
+        if (policy == GridViewOptions::CellSelection) {
+            f.view()->setCellFocus(rows.first(), 1, Qt::NoModifier, GridEditor::NotActivate);
+        } else {
+            for (int r : rows)
+                f.view()->selectRow(r, Orvane::Select);
+        }
+        f.settle();
+        QImage image;
+        QPoint hotSpot;
+        int dragged = 0;
+        GridCellDragObject::setDragExecutor([&](QDrag *drag, Qt::DropActions, Qt::DropAction) {
+            image = drag->pixmap().toImage();
+            hotSpot = drag->hotSpot();
+            auto *object = qobject_cast<GridCellDragObject *>(f.viewport()->getDragDropObject());
+            dragged = object ? int(object->indexes().size()) : -1;
+            return Qt::IgnoreAction;
+        });
+        // Starts on the last selected row's cell, which is on screen below the scrolled rows.
+        const int pressRow = rows.last() == 11 ? 10 : rows.last();
+        GridRowLayoutItem *item = f.placedItems().value(pressRow);
+        QVERIFY(item);
+        GraphicPrimitive *row = item->dataRow();
+        const QPoint start = row->mapToSite(QPoint(row->width() / 2, row->height() / 2));
+        QTest::mousePress(f.viewport(), Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mouseMove(f.viewport(), start + QPoint(0, 30));
+        QTest::mouseRelease(f.viewport(), Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 30));
+        QVERIFY(!image.isNull());
+        QVERIFY(dragged > 0);
+        QCOMPARE(hotSpot, QPoint(image.width() / 2, image.height()));
+        QCOMPARE(f.layout()->rowsScrollPosition(), scrolled);
+        if (imageRows == 0) {
+            QCOMPARE(image, GridCellDragObject::badgePixmap(f.view(), dragged).toImage());
+            return;
+        }
+        int expectedHeight = 0;
+        for (int i = 0; i < imageRows; ++i)
+            expectedHeight += f.layout()->rowHeight(f.view()->getRow(rows.at(i)), false);
+        QCOMPARE(image.height(), expectedHeight);
+        QCOMPARE(image.width(), qMin(f.layout()->headerContentWidth(), f.layout()->width()));
+        // Opaque where the rows start, faded to nothing at the bottom-right.
+        QVERIFY(image.pixelColor(2, 2).alpha() > 100);
+        QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1).alpha(), 0);
+    }
+
     void columnSizing_data()
     {
         QTest::addColumn<bool>("live");
