@@ -211,7 +211,11 @@ void GridCardSummaryLayoutEngine::layout()
         if (!visible)
             continue;
         cell->setShowsCaption(false);
-        cell->setRect(QRect(width - 174, y, 170, h));
+        // A line is 170 wide at the right edge; a narrower host (the group
+        // footer of vertical cards) gets a narrower line rather than one cut
+        // off on both sides.
+        const int lineWidth = qBound(0, width - 8, 170);
+        cell->setRect(QRect(width - 4 - lineWidth, y, lineWidth, h));
         y += h + 4;
     }
 }

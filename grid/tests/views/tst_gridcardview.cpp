@@ -719,6 +719,29 @@ private Q_SLOTS:
         QCOMPARE(tops.first(), place == int(GridViewOptions::SummaryRowPlus) ? caption + 4 : 4);
     }
 
+    void groupSummaryFitsANarrowFooter()
+    {
+        CardFixture f(6, 3, CardGrid::CardViewVertical);
+        f.numbersAndGroups();
+        f.view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
+        f.column(0)->setGroupIndex(0);
+        f.view->expandAll();
+        GridModelDataBinding *numbers = f.column(1)->dataBinding();
+        f.summary()->setGroupSetting(f.column(0)->dataBinding(), numbers, numbers->summaryRole(), GridSummary::Sum);
+        f.relayout();
+        GridRowLayoutItem *item = f.engine()->findItem(0, true);
+        QVERIFY(item);
+        GraphicPrimitive *host = item->summaryRow();
+        QVERIFY(host && host->visibility());
+        // The vertical footer is narrower than a line of the horizontal one.
+        QVERIFY(host->width() < 178);
+        GridSummaryCellPrimitive *cell = item->summaryLayoutEngine()->cell(f.view->getColumn(1));
+        QVERIFY(cell && cell->visibility());
+        QCOMPARE(cell->rect().left(), 4);
+        QCOMPARE(cell->rect().right(), host->width() - 5);
+        QVERIFY(cell->rect().width() > 0);
+    }
+
     void groupSummaryCellsFollowTheColumns()
     {
         CardFixture f(6);
