@@ -117,6 +117,12 @@ function(orvane_add_test name)
     target_compile_definitions(${name} PRIVATE
         QT_NO_KEYWORDS QT_NO_FOREACH
         ORVANE_TEST_DATA_DIR="${data_dir}")
+    if(ORVANE_SANITIZE)
+        # The undefined-behaviour checks belong in the libraries, where they
+        # stay; in the test code itself they cost a fifth of its compile time.
+        # AddressSanitizer stays on everywhere.
+        target_compile_options(${name} PRIVATE -fno-sanitize=undefined,float-cast-overflow)
+    endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 600
@@ -147,6 +153,11 @@ function(orvane_add_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE "${ORVANE_SOURCE_ROOT}/bench/common")
     target_link_libraries(${name} PRIVATE OrvaneTestLib ${ARG_LIBRARIES})
+    if(ORVANE_SANITIZE)
+        # A sanitizer build only checks that the benchmarks compile; timing
+        # them is the optimised build's task.
+        target_compile_options(${name} PRIVATE -fno-sanitize=all)
+    endif()
     # scripts/bench runs <build>/bench/<name>, whatever folder defines it.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
     set_property(GLOBAL APPEND PROPERTY ORVANE_BENCHMARKS ${name})
