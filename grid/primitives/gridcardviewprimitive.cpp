@@ -7,6 +7,7 @@
 #include "gridcardview.h"
 #include "gridcolumn.h"
 #include "gridcolumnheaderlayout.h"
+#include "gridfieldchooserprimitive.h"
 #include "grideditorrepository.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
@@ -62,6 +63,8 @@ void GridCardViewPrimitive::initialize(GridViewBase *view)
     // Fitting captions as columns arrive measures them in the card's stacked layout.
     if (m_columnHeaderLayout)
         m_columnHeaderLayout->setVerticalLayout(true);
+    if (GridFieldChooserPrimitive *chooser = fieldChooser())
+        chooser->setCardMode(true);
 }
 
 void GridCardViewPrimitive::columnAdded(GridColumnBase *column)

@@ -6,6 +6,7 @@
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridcolumnbuttons.h"
+#include "gridcolumnsquickcustomization.h"
 #include "gridcolumndragobject.h"
 #include "gridcolumnsizingobjects.h"
 #include "gridcolumnheaderlayout.h"
@@ -106,14 +107,26 @@ void GridTableHeaderPanelPrimitive::createColumnPrimitive(GridColumnBase *column
 {
     if (!column)
         return;
+    if (GridColumnsQuickCustomization *popup = m_quickButton->popup())
+        popup->addCheckBox(column);
     auto *primitive = new GridTableColumnPrimitive(this, column);
     column->setColumnPrimitive(primitive);
 }
 
 void GridTableHeaderPanelPrimitive::removeColumnPrimitive(GridColumnBase *column)
 {
-    if (column)
-        column->setColumnPrimitive(nullptr);
+    if (!column)
+        return;
+    for (GridColumnQuickButtonPrimitive *button : quickButtons()) {
+        if (GridColumnsQuickCustomization *popup = button->popup())
+            popup->removeCheckBox(column);
+    }
+    column->setColumnPrimitive(nullptr);
+}
+
+QList<GridColumnQuickButtonPrimitive *> GridTableHeaderPanelPrimitive::quickButtons() const
+{
+    return {m_quickButton};
 }
 
 QSize GridTableHeaderPanelPrimitive::sizeHint() const
