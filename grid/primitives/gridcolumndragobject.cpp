@@ -377,6 +377,10 @@ void GridTableDragColumnObject::endEvent()
     hideArrows();
     if (m_dragWidget)
         m_dragWidget->hide();
+    if (GridFieldChooserPrimitive *chooser = m_chooserHighlighted && m_view ? orv_fieldChooser(m_view) : nullptr) {
+        m_chooserHighlighted = false;
+        chooser->setDropHighlight(false);
+    }
     if (m_removing && m_column) {
         m_removing = false;
         m_column->setVisible(false);

@@ -20,3 +20,6 @@ orvane_add_test(tst_gridcolumndrag
 orvane_add_test(tst_griddragobjects
     SOURCES primitives/tst_griddragobjects.cpp primitives/primitivestestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+orvane_add_test(tst_gridfieldchooser
+    SOURCES primitives/tst_gridfieldchooser.cpp primitives/primitivestestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
