@@ -181,7 +181,7 @@ void GridColumnsQuickCustomization::setAllVisible(bool visible)
     }
     if (v)
         v->endUpdate();
-    if (self && isVisible())
+    if (self)
         updateContents();
 }
 
