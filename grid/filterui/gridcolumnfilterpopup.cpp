@@ -119,7 +119,11 @@ public:
     bool insert(const QVariant &value)
     {
         QVarLengthArray<QVariant, 1> &bucket = m_buckets[value.isValid() ? value.toString() : QString()];
+        // Texts under the same key are equal: the common case skips the variant comparison.
+        const bool text = value.userType() == QMetaType::QString;
         for (const QVariant &held : std::as_const(bucket)) {
+            if (text && held.userType() == QMetaType::QString)
+                return false;
             if (held == value && held.isValid() == value.isValid())
                 return false;
         }

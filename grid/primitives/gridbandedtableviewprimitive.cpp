@@ -4,6 +4,7 @@
 #include "gridcolumnbase.h"
 #include "gridcolumnbuttons.h"
 #include "gridcolumndragobject.h"
+#include "gridcolumnsquickcustomization.h"
 #include "gridcolumnheaderlayout.h"
 #include "gridhitinfo.h"
 #include "gridviewprimitivebase.h"
@@ -39,9 +40,16 @@ void GridBandedTableHeaderPanelPrimitive::createColumnPrimitive(GridColumnBase *
         GridTableHeaderPanelPrimitive::createColumnPrimitive(column);
         return;
     }
+    if (GridColumnsQuickCustomization *popup = m_bandsQuickButton->popup())
+        popup->addCheckBox(column);
     auto *primitive = new GridTableBandPrimitive(this, column);
     primitive->createEditorPrimitive();
     column->setColumnPrimitive(primitive);
+}
+
+QList<GridColumnQuickButtonPrimitive *> GridBandedTableHeaderPanelPrimitive::quickButtons() const
+{
+    return {quickButton(), m_bandsQuickButton};
 }
 
 QSize GridBandedTableHeaderPanelPrimitive::calculateLayout()

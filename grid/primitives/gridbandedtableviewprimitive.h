@@ -28,6 +28,7 @@ public:
     QSize calculateLayout() override;
     void updateQuickButtonSize() override;
     void setQuickButtonFixed(bool horizontal, bool fixed) override;
+    QList<GridColumnQuickButtonPrimitive *> quickButtons() const override;
 
 private:
     GridColumnQuickButtonPrimitive *m_bandsQuickButton;

@@ -8,6 +8,7 @@
 #include "gridcolumn.h"
 #include "gridcolumndragobject.h"
 #include "gridcolumnheaderlayout.h"
+#include "gridfieldchooserprimitive.h"
 #include "grideditorrepository.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
@@ -64,6 +65,8 @@ void GridCardViewPrimitive::initialize(GridViewBase *view)
     // Fitting captions as columns arrive measures them in the card's stacked layout.
     if (m_columnHeaderLayout)
         m_columnHeaderLayout->setVerticalLayout(true);
+    if (GridFieldChooserPrimitive *chooser = fieldChooser())
+        chooser->setCardMode(true);
 }
 
 void GridCardViewPrimitive::columnAdded(GridColumnBase *column)

@@ -2,9 +2,12 @@
 
 #include "dpihelpers.h"
 #include "graphiccontrol.h"
+#include "gridbandedtableview.h"
 #include "gridbase.h"
 #include "gridcolumn.h"
+#include "gridcolumnsquickcustomization.h"
 #include "gridmodelcontroller.h"
+#include "gridpopupgeometry.h"
 #include "gridprimitivehelpers.h"
 #include "gridrowslayoutengine.h"
 #include "gridrowsprimitive.h"
@@ -55,20 +58,53 @@ GridColumnQuickButtonPrimitive::GridColumnQuickButtonPrimitive(GraphicPrimitive 
       m_frozenPlace(new GridTableColumnFrozenPlaceButtonPrimitive(view, this)),
       m_quickSelect(new GridTableQuickSelectButtonPrimitive(view, this, nullptr))
 {
+    const int providerIndex = bands ? 1 : 0;
+    if (view && view->grid() && view->fieldChooserProviders().size() > providerIndex)
+        m_popup = new GridColumnsQuickCustomization(view->fieldChooserProviders().at(providerIndex), view->grid());
 }
 
-GridColumnQuickButtonPrimitive::~GridColumnQuickButtonPrimitive() = default;
+GridColumnQuickButtonPrimitive::~GridColumnQuickButtonPrimitive()
+{
+    delete m_popup.data();
+}
+
+void GridColumnQuickButtonPrimitive::setMaxDropDownCount(int count)
+{
+    m_maxDropDownCount = count;
+    if (m_popup)
+        m_popup->bar()->setMaxViewItemCount(count);
+}
+
+void GridColumnQuickButtonPrimitive::showPopup(const QPoint &globalPos)
+{
+    if (!m_popup || !m_view)
+        return;
+    m_popup->setFont(m_view->options().columnFont());
+    m_popup->updateContents();
+    const QSize size = m_popup->sizeHint().expandedTo(m_popup->size());
+    const QRect available = orv_popupAvailableGeometry(globalPos, m_view->grid());
+    m_popup->move(orv_fitPopupPosition(globalPos, size, available));
+    m_popup->show();
+    update();
+}
 
 bool GridColumnQuickButtonPrimitive::isActive() const
 {
+    if (m_bands) {
+        GridBandedTableViewOptions *banded = m_view ? GridBandedTableViewOptions::get(m_view) : nullptr;
+        return banded && banded->bandsQuickCustomization();
+    }
     GridTableViewOptions *options = m_view ? GridTableViewOptions::get(m_view) : nullptr;
-    return options && !m_bands && options->columnsQuickCustomization();
+    return options && options->columnsQuickCustomization();
 }
 
 bool GridColumnQuickButtonPrimitive::isMenuAvailable() const
 {
-    GridTableViewOptions *options = m_view ? GridTableViewOptions::get(m_view) : nullptr;
-    return isActive() && options->columnsQuickMenuVisible();
+    if (!isActive())
+        return false;
+    if (m_bands)
+        return GridBandedTableViewOptions::get(m_view)->bandsQuickMenuVisible();
+    return GridTableViewOptions::get(m_view)->columnsQuickMenuVisible();
 }
 
 QSize GridColumnQuickButtonPrimitive::sizeHintForRow(const GridRow &row) const
@@ -137,6 +173,8 @@ void GridColumnQuickButtonPrimitive::paintEvent(QPainter &painter)
     option.rect = QRect(0, 0, width(), height());
     if (isActive() && isMouseOver())
         option.state |= QStyle::State_MouseOver;
+    if (isActive() && m_popup && m_popup->isVisible())
+        option.state |= QStyle::State_Sunken;
     orv_setNoAnimation(grid, true);
     grid->style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, grid);
     if (!isMenuAvailable())
@@ -156,25 +194,15 @@ void GridColumnQuickButtonPrimitive::paintEvent(QPainter &painter)
 
 QPoint GridColumnQuickButtonPrimitive::fitPopupPosition(const QPoint &pos, const QSize &size, const QRect &available)
 {
-    QPoint result = pos;
-    if (result.x() + size.width() > available.right()) {
-        result.setX(available.right() - size.width());
-        if (result.x() <= 0)
-            result.setX(0);
-    }
-    if (result.y() + size.height() > available.bottom()) {
-        result.setY(available.bottom() - size.height());
-        if (result.y() <= 0)
-            result.setY(0);
-    }
-    return result;
+    return orv_fitPopupPosition(pos, size, available);
 }
 
 void GridColumnQuickButtonPrimitive::mousePressEvent(const QPoint &, QMouseEvent *e)
 {
-    // The quick customization popup is not provided by these primitives: a press only repaints.
-    if (isMenuAvailable())
+    if (isMenuAvailable()) {
+        showPopup(mapToGlobal(QPoint(0, height())));
         e->accept();
+    }
     update();
 }
 
@@ -197,10 +225,17 @@ void GridColumnQuickButtonPrimitive::toolTipEvent(const QPoint &, QHelpEvent *e)
 {
     if (!isMenuAvailable())
         return;
-    GridTableViewOptions *table = GridTableViewOptions::get(m_view);
-    QString text = table ? table->columnsQuickCustomizationToolTip() : QString();
-    if (text.isEmpty())
-        text = GridBase::tr_compatible("Columns quick customization...");
+    QString text;
+    if (m_bands) {
+        text = GridBandedTableViewOptions::get(m_view)->bandsQuickCustomizationToolTip();
+        if (text.isEmpty())
+            text = GridBase::tr_compatible("Bands quick customization...");
+    } else {
+        GridTableViewOptions *table = GridTableViewOptions::get(m_view);
+        text = table ? table->columnsQuickCustomizationToolTip() : QString();
+        if (text.isEmpty())
+            text = GridBase::tr_compatible("Columns quick customization...");
+    }
     QToolTip::showText(e->globalPos(), text, control(), QRect(), -1);
     e->accept();
 }

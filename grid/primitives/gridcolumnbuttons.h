@@ -2,7 +2,10 @@
 #define GRIDCOLUMNBUTTONS_H
 
 #include "graphicprimitive.h"
+#include "gridcolumnsquickcustomization.h"
 #include "gridhitinfo.h"
+
+#include <QtCore/QPointer>
 
 class GridColumn;
 class GridFieldChooserProvider;
@@ -27,10 +30,14 @@ public:
     QSize sizeHintForRow(const GridRow &row) const;
     GridTableColumnFrozenPlaceButtonPrimitive *frozenPlaceButton() const { return m_frozenPlace; }
     GridTableQuickSelectButtonPrimitive *quickSelectButton() const { return m_quickSelect; }
-    void setMaxDropDownCount(int count) { m_maxDropDownCount = count; }
+    void setMaxDropDownCount(int count);
     int maxDropDownCount() const { return m_maxDropDownCount; }
     // Moves a popup of that size anchored at a global position into the available screen area.
     static QPoint fitPopupPosition(const QPoint &pos, const QSize &size, const QRect &available);
+    // Null while the view has no grid widget, or once the grid widget took it down.
+    GridColumnsQuickCustomization *popup() const { return m_popup; }
+    // Opens the popup at a global position, moved inside the screen's available area.
+    void showPopup(const QPoint &globalPos);
 
     void updateLayout() override;
     QSize sizeHint() const override;
@@ -47,6 +54,8 @@ private:
     int m_maxDropDownCount = 0;
     GridTableColumnFrozenPlaceButtonPrimitive *m_frozenPlace;
     GridTableQuickSelectButtonPrimitive *m_quickSelect;
+    // A child window of the grid widget, which may delete it first.
+    QPointer<GridColumnsQuickCustomization> m_popup;
 };
 
 // Flips the place where newly pinned rows go.

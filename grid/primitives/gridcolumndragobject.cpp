@@ -5,6 +5,7 @@
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridcolumndragindicators.h"
+#include "gridfieldchooserprimitive.h"
 #include "gridgrouppanelprimitive.h"
 #include "gridheaderpanelprimitive.h"
 #include "gridtableview.h"
@@ -72,6 +73,8 @@ GridTableDragColumnObject::GridTableDragColumnObject(const QPoint &point, GridCo
 
 GridTableDragColumnObject::~GridTableDragColumnObject()
 {
+    if (GridFieldChooserPrimitive *chooser = m_chooserHighlighted && m_view ? orv_fieldChooser(m_view) : nullptr)
+        chooser->setDropHighlight(false);
     delete m_dragWidget.data();
     for (QPointer<ColumnArrowWidget> &arrow : m_arrows)
         delete arrow.data();
@@ -112,8 +115,8 @@ QRect GridTableDragColumnObject::headerArea() const
 
 bool GridTableDragColumnObject::isChooserCardMode() const
 {
-    // The chooser never switches to its card mode in table views.
-    return false;
+    GridFieldChooserPrimitive *chooser = m_view ? orv_fieldChooser(m_view) : nullptr;
+    return chooser && chooser->isCardMode();
 }
 
 bool GridTableDragColumnObject::isHorizontal() const
@@ -172,6 +175,10 @@ void GridTableDragColumnObject::moveEvent(const QPoint &pos)
             overChooser = overChooser || p->id() == GridHitInfo::FieldChooser;
             overGroupPanel = overGroupPanel || p->id() == GridHitInfo::GroupPanel;
         }
+    }
+    if (GridFieldChooserPrimitive *chooser = m_view ? orv_fieldChooser(m_view) : nullptr) {
+        chooser->setDropHighlight(overChooser);
+        m_chooserHighlighted = overChooser;
     }
     const QPoint global = ctrl ? ctrl->mapToGlobal(pos) : pos;
     if (m_dragWidget) {
@@ -294,9 +301,25 @@ bool GridTableDragColumnObject::checkGroupTarget(const QPoint &point, GraphicPri
     return true;
 }
 
-bool GridTableDragColumnObject::checkFieldChooserTarget(const QPoint &, GraphicPrimitive *, GridColumn *)
+bool GridTableDragColumnObject::checkFieldChooserTarget(const QPoint &point, GraphicPrimitive *chooserPanel,
+                                                        GridColumn *column)
 {
-    // The chooser takes drops only in its card mode, which table views never use.
+    resetTarget();
+    auto *panel = chooserPanel ? dynamic_cast<GridFieldChooserPanel *>(chooserPanel) : nullptr;
+    if (!panel || !column)
+        return false;
+    for (GridTabColumnPrimitiveBase *item : panel->items()) {
+        GridColumnBase *itemColumn = item->column();
+        if (!item->visibility() || !itemColumn || point.y() < item->top() || point.y() > item->bottom())
+            continue;
+        const bool upper = point.y() < item->top() + item->height() / 2;
+        const int position = upper ? PreviousColumnPosition : NextColumnPosition;
+        m_targetVisualIndex = itemColumn->visualIndex() + (upper ? 0 : 1);
+        showColumnArrows(item, position);
+        if (column->visualIndex() < itemColumn->visualIndex())
+            --m_targetVisualIndex;
+        return true;
+    }
     return false;
 }
 
@@ -356,6 +379,10 @@ void GridTableDragColumnObject::endEvent()
     hideArrows();
     if (m_dragWidget)
         m_dragWidget->hide();
+    if (GridFieldChooserPrimitive *chooser = m_chooserHighlighted && m_view ? orv_fieldChooser(m_view) : nullptr) {
+        m_chooserHighlighted = false;
+        chooser->setDropHighlight(false);
+    }
     if (m_removing && m_column) {
         m_removing = false;
         m_column->setVisible(false);

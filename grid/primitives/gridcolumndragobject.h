@@ -68,6 +68,7 @@ private:
     QPointer<DragColumnWidget> m_dragWidget;
     QCursor m_removeCursor;
     bool m_removing = false;
+    bool m_chooserHighlighted = false;
     QPointer<ColumnArrowWidget> m_arrows[4];
 };
 

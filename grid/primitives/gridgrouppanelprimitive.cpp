@@ -6,6 +6,7 @@
 #include "gridcolumn.h"
 #include "gridcolumndragobject.h"
 #include "grideditorbutton.h"
+#include "gridfieldchooserprimitive.h"
 #include "gridheaderstyleoption.h"
 #include "gridhitinfo.h"
 #include "gridprimitivehelpers.h"
@@ -258,6 +259,11 @@ GridGroupPanelPrimitive::GridGroupPanelPrimitive(GraphicPrimitive *parent, GridV
     : GraphicPrimitive(parent), m_view(view)
 {
     setId(GridHitInfo::GroupPanel);
+    GraphicPrimitive *viewLayout = this;
+    while (viewLayout->parentGP())
+        viewLayout = viewLayout->parentGP();
+    m_fieldChooser = new GridFieldChooserPrimitive(view, viewLayout);
+    m_fieldChooser->setVisibility(false);
     QWidget *host = control();
     QObject *receiver = view ? view->layout() : nullptr;
     for (const ToolButtonSpec &spec : toolButtonSpecs) {
@@ -277,6 +283,7 @@ GridGroupPanelPrimitive::GridGroupPanelPrimitive(GraphicPrimitive *parent, GridV
 
 GridGroupPanelPrimitive::~GridGroupPanelPrimitive()
 {
+    delete m_fieldChooser;
     const QList<QWidget *> widgets = m_toolWidgets;
     m_toolWidgets.clear();
     qDeleteAll(widgets);
@@ -427,6 +434,32 @@ void GridGroupPanelPrimitive::updateToolWidgets()
         }
     }
     m_toolWidgetsWidth = reserve;
+    placeFieldChooser();
+}
+
+void GridGroupPanelPrimitive::placeFieldChooser()
+{
+    GraphicPrimitive *viewLayout = m_fieldChooser ? m_fieldChooser->parentGP() : nullptr;
+    if (!viewLayout)
+        return;
+    if (m_fieldChooser->visibility()) {
+        QWidget *button = m_toolWidgets.isEmpty() ? nullptr : m_toolWidgets.first();
+        const QRect inner = viewLayout->boundedRect();
+        QPoint anchor(inner.width(), 0);
+        if (button && button->isVisible() && control())
+            anchor = viewLayout->mapFromSite(mapToSite(QPoint(width(), 0)));
+        const int w = m_fieldChooser->sizeHint().width();
+        m_fieldChooser->setRect(QRect(anchor.x() - w, anchor.y(), w, inner.height()));
+        m_fieldChooser->updateLayout();
+    }
+    m_fieldChooser->raise();
+}
+
+void GridGroupPanelPrimitive::resizeEvent(const QRect &rect)
+{
+    GraphicPrimitive::resizeEvent(rect);
+    // The layout pass sizes the panel after its own layout ran: the buttons follow the new width.
+    updateToolWidgets();
 }
 
 void GridGroupPanelPrimitive::paintEvent(QPainter &painter)

@@ -12,6 +12,7 @@ class QWidget;
 QT_END_NAMESPACE
 
 class GridColumnBase;
+class GridFieldChooserPrimitive;
 class GridTabColumnPrimitive;
 class GridViewBase;
 
@@ -81,6 +82,8 @@ public:
     ~GridGroupPanelPrimitive() override;
 
     GridViewBase *view() const { return m_view; }
+    // Owned; a child of the view layout so it can cover the rows.
+    GridFieldChooserPrimitive *fieldChooser() const { return m_fieldChooser; }
     const QList<GridTabColumnPrimitive *> &tabs() const { return m_tabs; }
     // Owned: deleted with the panel.
     const QList<QWidget *> &toolWidgets() const { return m_toolWidgets; }
@@ -100,10 +103,15 @@ public:
     void updateLayout() override;
     QSize sizeHint() const override;
     void paintEvent(QPainter &painter) override;
+    void resizeEvent(const QRect &rect) override;
     DropResult checkDragDropEvent(const QPoint &point, GridDragDropObject *object) override;
 
 private:
+    // Anchors a shown field chooser at the panel's right end and keeps it on top.
+    void placeFieldChooser();
+
     GridViewBase *m_view;
+    GridFieldChooserPrimitive *m_fieldChooser = nullptr;
     QList<GridTabColumnPrimitive *> m_tabs;
     QList<QWidget *> m_toolWidgets;
     QSize m_layoutSize;

@@ -7,6 +7,7 @@
 #include "gridcolumn.h"
 #include "gridcolumnbuttons.h"
 #include "gridcolumneditorprimitive.h"
+#include "gridcolumnsquickcustomization.h"
 #include "gridcolumndragobject.h"
 #include "gridcolumnsizingobjects.h"
 #include "gridcolumnheaderlayout.h"
@@ -107,6 +108,8 @@ void GridTableHeaderPanelPrimitive::createColumnPrimitive(GridColumnBase *column
 {
     if (!column)
         return;
+    if (GridColumnsQuickCustomization *popup = m_quickButton->popup())
+        popup->addCheckBox(column);
     auto *primitive = new GridTableColumnPrimitive(this, column);
     primitive->createEditorPrimitive();
     column->setColumnPrimitive(primitive);
@@ -114,8 +117,18 @@ void GridTableHeaderPanelPrimitive::createColumnPrimitive(GridColumnBase *column
 
 void GridTableHeaderPanelPrimitive::removeColumnPrimitive(GridColumnBase *column)
 {
-    if (column)
-        column->setColumnPrimitive(nullptr);
+    if (!column)
+        return;
+    for (GridColumnQuickButtonPrimitive *button : quickButtons()) {
+        if (GridColumnsQuickCustomization *popup = button->popup())
+            popup->removeCheckBox(column);
+    }
+    column->setColumnPrimitive(nullptr);
+}
+
+QList<GridColumnQuickButtonPrimitive *> GridTableHeaderPanelPrimitive::quickButtons() const
+{
+    return {m_quickButton};
 }
 
 QSize GridTableHeaderPanelPrimitive::sizeHint() const

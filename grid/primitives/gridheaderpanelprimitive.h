@@ -41,6 +41,8 @@ public:
     virtual QSize calculateLayout();
     virtual void updateQuickButtonSize();
     virtual void setQuickButtonFixed(bool horizontal, bool fixed);
+    // Every quick button of the panel; a column's check box lives in one of their popups.
+    virtual QList<GridColumnQuickButtonPrimitive *> quickButtons() const;
 
     int rowExtent(const GridRow &row, bool useCache);
     int rowExtentVertical(const GridRow &row);

@@ -11,6 +11,7 @@
 #include "gridgrouppanelprimitive.h"
 #include "gridheaderstyleoption.h"
 #include "grideditorrepository.h"
+#include "gridfieldchooserprimitive.h"
 #include "gridfilter.h"
 #include "gridfiltergroupcondition.h"
 #include "gridfiltervaluecondition.h"
@@ -948,6 +949,14 @@ void GridViewPrimitiveBase::updateLayout()
 {
     baseBorderStep();
     GridViewLayoutPrimitive::updateLayout();
+    // The tool buttons and the field chooser take the panel's final width and the layout's height.
+    if (auto *panel = static_cast<GridGroupPanelPrimitive *>(m_groupPanel))
+        panel->updateToolWidgets();
+}
+
+GridFieldChooserPrimitive *GridViewPrimitiveBase::fieldChooser() const
+{
+    return m_groupPanel ? static_cast<GridGroupPanelPrimitive *>(m_groupPanel)->fieldChooser() : nullptr;
 }
 
 QSize GridViewPrimitiveBase::sizeHint() const
@@ -1141,12 +1150,26 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
 
 void GridViewPrimitiveBase::fieldChooserButtonClicked()
 {
+    if (!m_view)
+        return;
+    if (m_view->isFieldChooserVisible())
+        m_view->hideFieldChooser();
+    else
+        m_view->showFieldChooser();
 }
 
 void GridViewPrimitiveBase::filterButtonClicked()
 {
+    if (m_view)
+        m_view->showFilterDialog(0);
 }
 
 void GridViewPrimitiveBase::findButtonClicked()
 {
+    if (!m_view)
+        return;
+    if (m_view->isFindPanelVisible())
+        m_view->hideFindPanel(false);
+    else
+        m_view->showFindPanel(false);
 }

@@ -16,6 +16,7 @@ QT_END_NAMESPACE
 class GridColumnBase;
 class GridColumnHeaderLayout;
 class GridDragDropObject;
+class GridFieldChooserPrimitive;
 class GridPersistentRow;
 class GridRowsLayoutEngine;
 class GridRowsPrimitiveAbstract;
@@ -60,6 +61,8 @@ public:
     GridViewBase *view() const { return m_view; }
     GraphicPrimitive *findPanel() const { return m_findPanel; }
     GraphicPrimitive *groupPanel() const { return m_groupPanel; }
+    // The group panel's field chooser; null without a group panel.
+    GridFieldChooserPrimitive *fieldChooser() const;
     GraphicPrimitive *filterPanel() const { return m_filterPanel; }
     GraphicPrimitive *footerSummary() const { return m_footerSummary; }
     GridRowsPrimitiveAbstract *rowsPrimitive() const { return m_rowsPrimitive; }

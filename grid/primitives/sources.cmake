@@ -25,6 +25,9 @@ target_sources(OrvaneGrid PRIVATE
     primitives/gridviewaccess_p.h
     primitives/gridviewport.cpp primitives/gridviewport.h
     primitives/gridviewprimitivebase.cpp primitives/gridviewprimitivebase.h
+    primitives/gridfieldchooserprimitive.cpp primitives/gridfieldchooserprimitive.h
+    primitives/gridcolumnsquickcustomization.cpp primitives/gridcolumnsquickcustomization.h
+    primitives/gridpopupgeometry.cpp primitives/gridpopupgeometry.h
 )
 target_include_directories(OrvaneGrid PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/primitives")
 target_sources(OrvaneGrid PRIVATE primitives/gridcellpainter.cpp primitives/gridcellpainter_p.h)

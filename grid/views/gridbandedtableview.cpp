@@ -681,8 +681,7 @@ void GridBandedTableView::setColumnVisible(GridColumnBase *column, bool visible)
 
 void GridBandedTableView::showQuickBandsCustomization(const QPoint &pos)
 {
-    // The same popup host as the columns' quick customization.
-    orv_showQuickButtonPopup(this, pos);
+    orv_showQuickBandsButtonPopup(this, pos);
 }
 
 // The vertical banded view.

@@ -1,4 +1,5 @@
 #include "gridcolumn.h"
+#include "gridpopupgeometry.h"
 #include "autooverridecursor.h"
 #include "dpihelpers.h"
 #include "gridcolumnfilterpopup.h"
@@ -367,8 +368,7 @@ void GridColumn::showFilterPopup(const QPoint &globalPos)
     popup->adjustSize();
     const QSize s = popup->size();
     // The screen that holds the point, else the grid's own: the popup never leaves it.
-    QScreen *screen = QGuiApplication::screenAt(globalPos);
-    const QRect available = screen ? screen->availableGeometry() : orv_availableGeometry(grid);
+    const QRect available = orv_popupAvailableGeometry(globalPos, grid);
     const int m = orv_getPixelMetric(QStyle::PM_MenuDesktopFrameWidth, popup);
     int x = globalPos.x() - s.width() / 2;
     int y = globalPos.y();

@@ -276,8 +276,10 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         || states.testFlag(RequestUpdateLayout)) {
         orv_layoutResetRowHeights(this);
         relayout = true;
-        if (states.testFlag(ColumnsChanged))
+        if (states.testFlag(ColumnsChanged)) {
+            orv_updateFieldChooserItems(this);
             Q_EMIT columnsUpdated();
+        }
     } else if (changes.testFlag(GridModelController::ControllerDataChanged) && qobject_cast<GridTableView *>(this)
                && m_options && m_options->rowAutoHeight()) {
         orv_layoutResetRowHeights(this);
@@ -1451,11 +1453,20 @@ void GridViewBase::zoomOut()
 
 bool GridViewBase::isFieldChooserVisible() const
 {
-    return false;
+    return orv_isFieldChooserVisible(this);
 }
 
-void GridViewBase::showFieldChooser() {}
-void GridViewBase::hideFieldChooser() {}
+void GridViewBase::showFieldChooser()
+{
+    GridViewUpdateLocker lock(this);
+    orv_setFieldChooserVisible(this, true);
+}
+
+void GridViewBase::hideFieldChooser()
+{
+    GridViewUpdateLocker lock(this);
+    orv_setFieldChooserVisible(this, false);
+}
 
 // The update locker.
 

@@ -74,6 +74,11 @@ bool orv_isColumnAfter(const GridViewBase *view, GridColumnBase *a, GridColumnBa
 void orv_hideFooter(GridViewBase *view);
 void orv_showFooter(GridViewBase *view);
 void orv_groupPanelInsertColumn(GridViewBase *view, GridColumnBase *column, int index);
+bool orv_isFieldChooserVisible(const GridViewBase *view);
+void orv_setFieldChooserVisible(GridViewBase *view, bool visible);
+// The chooser's lists follow the view's columns.
+void orv_updateFieldChooserItems(GridViewBase *view);
+void orv_showQuickBandsButtonPopup(GridViewBase *view, const QPoint &pos);
 void orv_groupPanelMoveColumn(GridViewBase *view, int from, int to);
 void orv_groupPanelRemoveColumnAt(GridViewBase *view, int index);
 

@@ -4,12 +4,14 @@
 
 #include "gridbase.h"
 #include "gridcolumn.h"
+#include "gridfieldchooserprimitive.h"
 #include "gridgrouppanelprimitive.h"
 #include "gridviewbase.h"
 #include "graphiccontrol.h"
 #include "graphicprimitive.h"
 #include "scrollablegraphicprimitive.h"
 
+#  include "gridbandedtableviewprimitive.h"
 #  include "gridcellprimitive.h"
 #  include "gridcolumnheaderlayout.h"
 #  include "gridrowslayoutengine.h"
@@ -268,9 +270,48 @@ void orv_setQuickButtonMaxDropDownCount(GridViewBase *view, int count)
 
 void orv_showQuickButtonPopup(GridViewBase *view, const QPoint &pos)
 {
-    // The quick-customization popup belongs to the panels still to come.
-    Q_UNUSED(view);
-    Q_UNUSED(pos);
+    auto *table = view ? dynamic_cast<GridTableViewPrimitive *>(view->layout()) : nullptr;
+    if (table && table->headerPanel() && table->headerPanel()->quickButton())
+        table->headerPanel()->quickButton()->showPopup(pos);
+}
+
+void orv_showQuickBandsButtonPopup(GridViewBase *view, const QPoint &pos)
+{
+    auto *table = view ? dynamic_cast<GridTableViewPrimitive *>(view->layout()) : nullptr;
+    auto *banded = table ? dynamic_cast<GridBandedTableHeaderPanelPrimitive *>(table->headerPanel()) : nullptr;
+    if (banded && banded->bandsQuickButton())
+        banded->bandsQuickButton()->showPopup(pos);
+}
+
+bool orv_isFieldChooserVisible(const GridViewBase *view)
+{
+    GridFieldChooserPrimitive *chooser = orv_fieldChooser(view);
+    return chooser && chooser->visibility();
+}
+
+void orv_setFieldChooserVisible(GridViewBase *view, bool visible)
+{
+    GridFieldChooserPrimitive *chooser = orv_fieldChooser(view);
+    if (!chooser)
+        return;
+    if (visible)
+        chooser->updateItems();
+    chooser->setPanelVisible(visible);
+    if (GridGroupPanelPrimitive *panel = orv_groupPanel(view))
+        panel->updateToolWidgets();
+}
+
+void orv_updateFieldChooserItems(GridViewBase *view)
+{
+    GridFieldChooserPrimitive *chooser = orv_fieldChooser(view);
+    if (!chooser)
+        return;
+    chooser->updateItems();
+    if (chooser->visibility()) {
+        if (GridGroupPanelPrimitive *panel = orv_groupPanel(view))
+            panel->updateToolWidgets();
+        chooser->update();
+    }
 }
 
 void orv_setFocusedPrimitive(GridViewBase *view)

@@ -26,3 +26,9 @@ orvane_add_test(tst_gridcolumneditorprimitive
 orvane_add_test(tst_gridbandedprinting
     SOURCES primitives/tst_gridbandedprinting.cpp primitives/primitivestestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+orvane_add_test(tst_gridfieldchooser
+    SOURCES primitives/tst_gridfieldchooser.cpp primitives/primitivestestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+orvane_add_test(tst_gridcolumnscustomization
+    SOURCES primitives/tst_gridcolumnscustomization.cpp primitives/primitivestestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
