@@ -627,7 +627,10 @@ FastInfosetDecoder::StringResult FastInfosetDecoder::decodeNonIdentifyingString(
         return LiteralString;
     }
     m_identifier = identifier;
-    m_algorithmOctets = QByteArray(reinterpret_cast<const char *>(p), length);
+    // The same array serves every value: resizing keeps its storage.
+    m_algorithmOctets.resize(length);
+    if (length > 0)
+        memcpy(m_algorithmOctets.data(), p, size_t(length));
     return AlgorithmString;
 }
 

@@ -258,7 +258,7 @@ QVariant FastInfosetStreamReader::attributeValue(const QString &namespaceUri, co
     if (!m_engine)
         return QVariant(false);
     const int index = lookup(namespaceUri, name);
-    return index >= 0 ? m_engine->attributes[size_t(index)].value : QVariant();
+    return index >= 0 ? m_engine->attributes[size_t(index)].value() : QVariant();
 }
 
 QVariant FastInfosetStreamReader::attributeValue(const QString &qualifiedName) const

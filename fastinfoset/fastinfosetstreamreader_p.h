@@ -33,8 +33,14 @@ public:
 
     struct Attribute
     {
-        FastInfosetQualifiedName *name;
-        QVariant value;
+        FastInfosetQualifiedName *name = nullptr;
+        // A literal or indexed value is kept as its text; only a value an
+        // encoding algorithm wrote is kept typed (then text is not used).
+        QString text;
+        QVariant typed;
+        bool isTyped = false;
+
+        QVariant value() const { return isTyped ? typed : QVariant(text); }
     };
 
     FastInfosetStreamReaderPrivate(QIODevice *device, bool ownsDevice);
@@ -108,7 +114,7 @@ private:
     void processElementWithNamespaces(bool hasAttributes);
     FastInfosetQualifiedName *elementName(quint8 octet);
     void decodeAttributes();
-    QVariant decodeAttributeValue();
+    void decodeAttributeValue(Attribute &attribute);
     QVariant typedValue(int identifier, const QByteArray &octets);
     void decodeCharacters(quint8 octet);
     void decodeAlgorithmCharacters(quint8 octet);
@@ -123,8 +129,16 @@ private:
     void popElement();
 
     FastInfosetStreamReader *m_owner = nullptr;
+    // Callers keep the lists they were given while they read the children,
+    // so the list of a new element goes to one nobody holds any more: its
+    // storage is reused instead of allocating a copy per element.
+    static constexpr int AttributeListPool = 16;
+    QXmlStreamAttributes *unsharedAttributeList();
+
     QSet<quint64> m_attributeKeys;
-    QXmlStreamAttributes m_attributeList;
+    QXmlStreamAttributes m_attributeLists[AttributeListPool];
+    QXmlStreamAttributes *m_attributeList = &m_attributeLists[0];
+    int m_nextAttributeList = 0;
     bool m_attributeListValid = false;
 };
 

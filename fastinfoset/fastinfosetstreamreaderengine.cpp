@@ -321,39 +321,53 @@ void FastInfosetStreamReaderPrivate::decodeAttributes()
             m_attributeKeys.insert(key);
         }
 
-        QVariant value = decodeAttributeValue();
+        // Slots are reused from element to element, so that a value costs
+        // no allocation of its own.
         if (size_t(attributeCount) == attributes.size())
-            attributes.push_back(Attribute{name, std::move(value)});
-        else
-            attributes[size_t(attributeCount)] = Attribute{name, std::move(value)};
+            attributes.emplace_back();
+        Attribute &attribute = attributes[size_t(attributeCount)];
+        attribute.name = name;
+        decodeAttributeValue(attribute);
         ++attributeCount;
     }
 }
 
-QVariant FastInfosetStreamReaderPrivate::decodeAttributeValue()
+void FastInfosetStreamReaderPrivate::decodeAttributeValue(Attribute &attribute)
 {
     const quint8 b = readOctet();
     if (!isNonIdentifyingStringOctet(b))
         Raise::illegalState(Text::IllegalAttributeValue);
+    auto setText = [&attribute](const QString &text) {
+        attribute.text = text;
+        if (attribute.isTyped) {
+            attribute.typed = QVariant();
+            attribute.isTyped = false;
+        }
+    };
     switch (decodeNonIdentifyingString(b)) {
     case LiteralString:
         if (m_addToTable)
             m_vocabulary.attributeValues.add(m_chars);
-        return QVariant(m_chars);
+        setText(m_chars);
+        return;
     case IndexString:
         if (!m_vocabulary.attributeValues.contains(m_lastIndex))
             Raise::illegalState(Text::IllegalIndex);
-        return QVariant(m_vocabulary.attributeValues.get(m_lastIndex));
+        setText(m_vocabulary.attributeValues.get(m_lastIndex));
+        return;
     case AlgorithmString: {
-        const QVariant value = typedValue(m_identifier, m_algorithmOctets);
+        QVariant value = typedValue(m_identifier, m_algorithmOctets);
         if (m_addToTable)
             m_vocabulary.attributeValues.add(fastInfosetVariantText(value));
-        return value;
+        attribute.text = QString();
+        attribute.typed = std::move(value);
+        attribute.isTyped = true;
+        return;
     }
     case EmptyString:
         break;
     }
-    return QVariant(QString(QLatin1String("")));
+    setText(QString(QLatin1String("")));
 }
 
 QVariant FastInfosetStreamReaderPrivate::typedValue(int identifier, const QByteArray &octets)
@@ -584,28 +598,48 @@ void FastInfosetStreamReaderPrivate::releaseDeclarations()
     declarationCount = namespaceStart;
 }
 
+QXmlStreamAttributes *FastInfosetStreamReaderPrivate::unsharedAttributeList()
+{
+    for (QXmlStreamAttributes &list : m_attributeLists) {
+        if (list.isDetached())
+            return &list;
+    }
+    // Every list is held: let one go. Clearing a shared list would allocate
+    // its whole old capacity, so it starts empty instead.
+    QXmlStreamAttributes *list = &m_attributeLists[m_nextAttributeList];
+    m_nextAttributeList = (m_nextAttributeList + 1) % AttributeListPool;
+    *list = QXmlStreamAttributes();
+    return list;
+}
+
 const QXmlStreamAttributes &FastInfosetStreamReaderPrivate::attributeList()
 {
     if (!m_attributeListValid) {
-        m_attributeList.clear();
-        m_attributeList.reserve(attributeCount);
+        m_attributeList = unsharedAttributeList();
+        QXmlStreamAttributes &list = *m_attributeList;
+        list.clear();
+        list.reserve(attributeCount);
+        QString typedText;
         for (int i = 0; i < attributeCount; ++i) {
             const Attribute &attribute = attributes[size_t(i)];
-            const QString value = attribute.value.metaType().id() == QMetaType::QString
-                    ? attribute.value.toString()
-                    : fastInfosetVariantText(attribute.value);
+            if (attribute.isTyped)
+                typedText = fastInfosetVariantText(attribute.typed);
+            const QString &value = attribute.isTyped ? typedText : attribute.text;
             const FastInfosetQualifiedName *name = attribute.name;
             // Namespaced attributes are named as Qt's reader names them: by
             // namespace and local name, so that copying them to a writer
-            // does not repeat the prefix.
-            if (name->namespaceName.isEmpty())
-                m_attributeList.append(QXmlStreamAttribute(name->qualifiedName, value));
+            // does not repeat the prefix. A name without namespace and prefix
+            // is its own local name, so nothing needs splitting.
+            if (name->namespaceName.isEmpty() && name->prefix.isEmpty())
+                list.append(QXmlStreamAttribute(QString(), name->localName, value));
+            else if (name->namespaceName.isEmpty())
+                list.append(QXmlStreamAttribute(name->qualifiedName, value));
             else
-                m_attributeList.append(QXmlStreamAttribute(name->namespaceName, name->localName, value));
+                list.append(QXmlStreamAttribute(name->namespaceName, name->localName, value));
         }
         m_attributeListValid = true;
     }
-    return m_attributeList;
+    return *m_attributeList;
 }
 
 int FastInfosetStreamReaderPrivate::findAttribute(const QString &namespaceUri, const QString &name) const

@@ -6,6 +6,7 @@
 
 #include <fastinfosetexception.h>
 #include <fastinfosetstreamreader.h>
+#include <fastinfosetstreamwriter.h>
 
 #include "fitestsupport.h"
 
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void typedAttributeValues_data();
     void typedAttributeValues();
     void attributeLookups();
+    void heldAttributeListsKeepTheirValues();
     void accessorsOnWrongToken();
     void readerWithoutDevice();
     void fileConstructor();
@@ -297,6 +299,64 @@ void tst_FastInfosetReader::attributeLookups()
     // The declarations of an element can still be read at its end.
     QCOMPARE(reader.readNext(), QXmlStreamReader::EndElement);
     QCOMPARE(reader.namespaceDeclarations().size(), 1);
+}
+
+void tst_FastInfosetReader::heldAttributeListsKeepTheirValues()
+{
+    // Readers keep the list of an element while they read its children.
+    // Element i has a text attribute and, alternately, a typed and a text
+    // value in its second slot; more elements are held at once than the
+    // reader keeps lists for, nested and side by side.
+    const int count = 40;
+    auto uuidOf = [](int i) { return QUuid(uint(i + 1), 2, 3, 4, 5, 6, 7, 8, 9, 10, 11); };
+    QByteArray bytes;
+    {
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        FastInfosetStreamWriter writer(&out);
+        writer.writeStartDocument();
+        writer.writeStartElement(QStringLiteral("root"));
+        for (int i = 0; i < count; ++i) {
+            writer.writeStartElement(QStringLiteral("e"));
+            writer.writeAttribute(QStringLiteral("i"), QString::number(i));
+            if (i % 2)
+                writer.writeAttribute(QStringLiteral("u"), QStringLiteral("text %1").arg(i));
+            else
+                writer.writeEncodedAttribute(QStringLiteral("u"), QVariant(uuidOf(i)), FastInfoset::AlgorithmUUID);
+            if (i % 4 == 3) {
+                writer.writeEndElement();
+                writer.writeEndElement();
+            }
+        }
+        writer.writeEndDocument();
+    }
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FastInfosetStreamReader reader(&buffer);
+    QList<QXmlStreamAttributes> held;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name().view() != u"e")
+            continue;
+        const int i = int(held.size());
+        const QVariant u = reader.attributeValue(QStringLiteral("u"));
+        if (i % 2)
+            QCOMPARE(u, QVariant(QStringLiteral("text %1").arg(i)));
+        else
+            QCOMPARE(u, QVariant(uuidOf(i)));
+        held.append(reader.attributes());
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QCOMPARE(held.size(), count);
+    for (int i = 0; i < count; ++i) {
+        const QXmlStreamAttributes &a = held.at(i);
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(a.value(QStringLiteral("i")).toString(), QString::number(i));
+        const QString u = i % 2 ? QStringLiteral("text %1").arg(i) : uuidOf(i).toString(QUuid::WithoutBraces);
+        QCOMPARE(a.value(QStringLiteral("u")).toString(), u);
+        QCOMPARE(a.at(0).qualifiedName().toString(), QStringLiteral("i"));
+        QVERIFY(a.at(0).namespaceUri().isEmpty());
+    }
 }
 
 void tst_FastInfosetReader::accessorsOnWrongToken()

@@ -10,6 +10,7 @@
 #include "dpihelpers.h"
 #include "grideditorstyleoption.h"
 
+#include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
@@ -210,10 +211,32 @@ void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOpt
         icon = d.repository->icon();
     const Qt::Alignment iconAlignment =
         d.repository ? d.repository->iconAlignment() : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    const QFont &font = painter.font();
+    if (d.keptWidthsDpi != dpi || d.keptWidthsFont != font) {
+        d.keptWidths.clear();
+        d.keptWidthsFont = font;
+        d.keptWidthsDpi = dpi;
+    }
+    const auto kept = d.keptWidths.constFind(text);
+    const bool known = kept != d.keptWidths.constEnd();
+    if (known) {
+        d.textWidth.text = text;
+        d.textWidth.font = font;
+        d.textWidth.dpi = dpi;
+        d.textWidth.width = *kept;
+    }
     bool fits = true;
     orv_drawIconText(&painter, option.direction, option.palette, rect, icon, option.decorationSize,
                      option.state.testFlag(QStyle::State_Enabled), iconAlignment, text, option.decorationAlignment,
                      Qt::ElideRight, margin, &fits, option.findText,
                      Qt::CaseSensitivity(option.findCaseSensitivity), &d.textWidth);
     d.textTruncated = !fits;
+    // Kept only when it was measured for this text, font and resolution now.
+    if (!known && text.size() <= GridEditorBasePrivate::MaximumKeptTextLength && d.textWidth.width >= 0
+        && d.textWidth.dpi == dpi && d.textWidth.text == text && d.textWidth.font == font) {
+        if (d.keptWidths.size() >= GridEditorBasePrivate::MaximumKeptWidths)
+            d.keptWidths.clear();
+        d.keptWidths.insert(text, d.textWidth.width);
+    }
 }

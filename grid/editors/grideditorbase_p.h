@@ -11,7 +11,9 @@
 #include "grideditorrepository.h"
 #include "gridprimitivehelpers.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtGui/QFont>
 
 #include <memory>
 
@@ -33,6 +35,15 @@ public:
     bool visible = true;
     int updateContextDepth = 0;
     OrvTextWidthCache textWidth;
+    // One editor paints every cell of its column, so the last width alone
+    // never matches: the widths of the texts painted lately are kept, for the
+    // font and resolution they were measured with, to spare a repaint of the
+    // same cells their measuring.
+    static constexpr int MaximumKeptWidths = 1024;
+    static constexpr int MaximumKeptTextLength = 256;
+    QHash<QString, int> keptWidths;
+    QFont keptWidthsFont;
+    int keptWidthsDpi = -1;
     // Cleared by the destructor: receivers of the view's signals may delete the
     // editor (by changing the model) while one of its functions still runs.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

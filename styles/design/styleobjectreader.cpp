@@ -19,6 +19,7 @@
 #include <QtGui/QImageReader>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -30,7 +31,8 @@ const QXmlStreamAttribute *findAttribute(const Attributes &attributes, QLatin1St
 {
     for (const QXmlStreamAttribute &a : attributes) {
         const QStringView n = a.name();
-        if (n.size() == name.size() && n == name)
+        // Names of one element mostly differ in their first letter.
+        if (n.size() == name.size() && (n.isEmpty() || n.front() == QLatin1Char(name.front())) && n == name)
             return &a;
     }
     return nullptr;
@@ -47,9 +49,54 @@ QStringView value(const Attributes &a, QLatin1StringView name)
     return attribute ? attribute->value() : QStringView();
 }
 
+// Plain decimals ("-12.375") are nearly all the numbers of a design; they
+// are read here without the locale machinery. A value whose digits fit in 53
+// bits divided by a power of ten up to 10^22 is exact in both operands, so the
+// one rounded division gives the correctly rounded double, as strtod would.
+// Anything else (exponents, spaces, long mantissas) answers false.
+bool parsePlainDecimal(QStringView text, double *out)
+{
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr quint64 exactLimit = quint64(1) << 53;
+    const QChar *p = text.data();
+    const QChar *const end = p + text.size();
+    const bool negative = p != end && *p == u'-';
+    if (negative)
+        ++p;
+    quint64 mantissa = 0;
+    int digits = 0;
+    int fraction = -1;
+    for (; p != end; ++p) {
+        const char16_t c = p->unicode();
+        if (c >= u'0' && c <= u'9') {
+            mantissa = mantissa * 10 + (c - u'0');
+            if (mantissa >= exactLimit)
+                return false;
+            ++digits;
+            if (fraction >= 0)
+                ++fraction;
+        } else if (c == u'.' && fraction < 0 && digits > 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || fraction == 0 || fraction >= int(std::size(powersOfTen)))
+        return false;
+    double v = double(mantissa);
+    if (fraction > 0)
+        v /= powersOfTen[fraction];
+    *out = negative ? -v : v;
+    return true;
+}
+
 // A finite number; a malformed or infinite one is not a number.
 bool parseNumber(QStringView text, double *out)
 {
+    if (parsePlainDecimal(text, out))
+        return true;
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (!ok || !std::isfinite(v))

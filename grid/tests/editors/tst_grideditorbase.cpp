@@ -5,6 +5,8 @@
 #include "gridstringeditor.h"
 #include "gridviewbase.h"
 
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -304,6 +306,53 @@ private Q_SLOTS:
         QVERIFY(editor.getToolTipText().isEmpty());
         paintEditor(&editor, siteOption(site));
         QCOMPARE(editor.getToolTipText(), tip ? text : QString());
+    }
+
+    void oneEditorPaintingManyCellsMeasuresEachText()
+    {
+        // One editor paints every cell of a column and keeps the widths it
+        // measured; a text must still count as cut only by its own width, in
+        // the font and at the resolution it is painted with now.
+        GridStringEditorRepository repository;
+        repository.setHintVisible(true);
+        TestSite site;
+        GridStringEditor editor;
+        editor.initEditor(&repository, &site);
+        const QString shortText = QStringLiteral("short cell text");
+        const QString longText = QStringLiteral("a much longer cell text that cannot fit in the column");
+        GridEditorStyleOption option = siteOption(site);
+        QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+        const int width = QFontMetrics(option.font, &image).boundingRect(shortText).width() + 40;
+        option.rect = QRect(0, 0, width, 24);
+        QVERIFY(QFontMetrics(option.font, &image).boundingRect(longText).width() > width);
+        // The resolution changes the width of a font sized in points only.
+        QVERIFY(option.font.pointSizeF() > 0);
+        QFont bigFont = option.font;
+        bigFont.setPointSizeF(option.font.pointSizeF() * 4);
+        QVERIFY(QFontMetrics(bigFont, &image).boundingRect(shortText).width() > width);
+
+        auto paintCell = [&](const QString &text, const GridEditorStyleOption &cellOption, int dotsPerMeter) {
+            editor.updateContext(text);
+            QImage cell(cellOption.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            cell.setDotsPerMeterX(dotsPerMeter);
+            cell.setDotsPerMeterY(dotsPerMeter);
+            cell.fill(Qt::white);
+            QPainter painter(&cell);
+            editor.paintEvent(painter, cellOption);
+            return editor.getToolTipText();
+        };
+        const int normal = image.dotsPerMeterY();
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(paintCell(shortText, option, normal), QString());
+            QCOMPARE(paintCell(longText, option, normal), longText);
+        }
+        GridEditorStyleOption bigOption = option;
+        bigOption.font = bigFont;
+        QCOMPARE(paintCell(shortText, bigOption, normal), shortText);
+        QCOMPARE(paintCell(shortText, option, normal), QString());
+        // Four times the resolution makes the same point size four times as wide.
+        QCOMPARE(paintCell(shortText, option, normal * 4), shortText);
+        QCOMPARE(paintCell(shortText, option, normal), QString());
     }
 };
 

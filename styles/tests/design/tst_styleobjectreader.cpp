@@ -11,11 +11,14 @@
 #include <styleshapecontainer.h>
 #include <styleshapeeffect.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
+
+#include <cmath>
 
 using namespace dc;
 
@@ -103,6 +106,8 @@ private Q_SLOTS:
     void truncatedFastInfosetFails();
     void hostileCountsAreBounded();
     void treeRefusalHasReason();
+    void numbersAsTheLocaleReadsThem_data();
+    void numbersAsTheLocaleReadsThem();
     void costlyDocumentsAreRefused_data();
     void costlyDocumentsAreRefused();
     void hugeGradientsAreBounded_data();
@@ -571,6 +576,47 @@ QByteArray grid(int children)
 // A few kilobytes must not cost gigabytes or minutes: the theme table, the
 // shadow images and the grid tiles a document asks for are budgeted as a
 // whole; a document just within each budget still reads.
+void tst_StyleObjectReader::numbersAsTheLocaleReadsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    const char *const texts[] = {
+        "15", "-12.375", "0.1", "0.3", "2.675", "123456.789", "1.0000000000000002", "0.000001",
+        "3.14159265358979", "9007199254740991", "9007199254740993", "1234567890.12345678",
+        "0.1234567890123456789012", "0.0000000000000000000001", "-0", "0", "007.50",
+        "1e3", "-2.5E-3", " 7", "7 ", ".5", "5.", "+5", "1.2.3", "--1", "-", "abc", "", "1e400", "nan", "inf"};
+    for (const char *text : texts)
+        QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text);
+}
+
+void tst_StyleObjectReader::numbersAsTheLocaleReadsThem()
+{
+    // A number is exactly what the C locale reads, and nothing (0) when that
+    // is no finite number, whichever way it is parsed. Margins are stored
+    // as they come, so the shape shows the value read.
+    QFETCH(QString, text);
+    bool ok = false;
+    double expected = text.toDouble(&ok);
+    if (!ok || !std::isfinite(expected))
+        expected = 0;
+    const QByteArray xml = onBoard("<Rect name=\"Box\" left=\"0\" top=\"0\" width=\"10\" height=\"10\" marginLeft=\""
+                                   + text.toUtf8() + "\"/>");
+    for (const QByteArray &bytes : {xml, DesignDocuments::toFastInfoset(xml)}) {
+        QByteArray data = bytes;
+        QBuffer buffer(&data);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        StyleObjectTree tree;
+        StyleObjectReader reader(&tree);
+        QVERIFY2(reader.read(&buffer, QStringLiteral("memory")), qPrintable(reader.errorString()));
+        auto *box = style_cast<StyleRect>(dc::findChild(artboard(tree), QStringLiteral("Box")));
+        QVERIFY(box);
+        const double actual = box->margins().left();
+        QVERIFY2(actual == expected, qPrintable(QStringLiteral("%1 read as %2, expected %3")
+                                                        .arg(text)
+                                                        .arg(actual, 0, 'g', 17)
+                                                        .arg(expected, 0, 'g', 17)));
+    }
+}
+
 void tst_StyleObjectReader::costlyDocumentsAreRefused_data()
 {
     QTest::addColumn<QByteArray>("document");
