@@ -164,16 +164,7 @@ void CommonStyle::polish(QApplication *application)
 {
     CommonStylePrivate &d = orv_d();
     QProxyStyle::polish(application);
-    // A fresh application palette, which Qt polishes through polish(QPalette&).
-    QApplication::setPalette(QPalette());
-    d.applyingAppSettings = true;
-    const QMap<QString, QFont> fonts = d.getFontList();
-    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
-        QApplication::setFont(it.value(), it.key().toLatin1().constData());
-    const QMap<QString, QPalette> palettes = d.getPaletteList();
-    for (auto it = palettes.cbegin(); it != palettes.cend(); ++it)
-        QApplication::setPalette(it.value(), it.key().toLatin1().constData());
-    d.applyingAppSettings = false;
+    d.installApplicationSettings();
     if (application != nullptr)
         application->installEventFilter(this);
 }
@@ -202,15 +193,7 @@ void CommonStyle::unpolish(QApplication *application)
     QProxyStyle::unpolish(application);
     if (application != nullptr)
         application->removeEventFilter(this);
-    d.applyingAppSettings = true;
-    QApplication::setPalette(QStyle::standardPalette());
-    const QMap<QString, QFont> fonts = d.getFontList();
-    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
-        QApplication::setFont(QFont(), it.key().toLatin1().constData());
-    const QMap<QString, QPalette> palettes = d.getPaletteList();
-    for (auto it = palettes.cbegin(); it != palettes.cend(); ++it)
-        QApplication::setPalette(QPalette(), it.key().toLatin1().constData());
-    d.applyingAppSettings = false;
+    d.removeApplicationSettings();
 }
 
 void CommonStyle::unpolish(QWidget *widget)

@@ -29,6 +29,7 @@
 
 #include <memory>
 
+class CommonStyleApplicationRefresh;
 class DockTitleBarStyleOption;
 class GridHeaderStyleOption;
 class OrvaneAnimation;
@@ -418,6 +419,13 @@ public:
     // Unpolishes what this style polished; polishes again and sends StyleChange.
     void beginUpdate(bool apply);
     void endUpdate(bool apply);
+    // The application-wide part of polish(QApplication*) and
+    // unpolish(QApplication*): the application palette and the per-class
+    // fonts and palettes. Between beginUpdate and endUpdate of the application
+    // style, the per-class lists are swapped in one step and each widget whose
+    // palette or font changed is told once.
+    void installApplicationSettings();
+    void removeApplicationSettings();
     // Empties the image tables and reloads the state colours from the configuration.
     void updateStyle();
     void setPaletteFromGlobal(QPalette::ColorGroup group, QPalette::ColorRole role, QPalette &palette) const;
@@ -561,6 +569,9 @@ public:
     bool dialogsIgnored;
     bool scrollBarsIgnored;
     bool applyingAppSettings;
+    // Set from beginUpdate to the end of polish(QApplication*) while this
+    // style, as the application's, takes its lists down and puts them up.
+    std::unique_ptr<CommonStyleApplicationRefresh> applicationRefresh;
     QColor stateColors[ImageStateCount];
     QList<OrvaneAnimation *> animations;
     QBasicTimer animationTimer;

@@ -7,8 +7,10 @@
 #include "stylehelper.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+#include <QtWidgets/private/qapplication_p.h>
 
 #include <typeinfo>
 
@@ -30,7 +32,125 @@ bool isThisStyle(const QStyle *style, const CommonStyle *q)
     return false;
 }
 
+// The per-class palette Qt resolves a widget against, from a given state of
+// the lists: its own class first, then the first listed class it inherits.
+const QPalette &classPalette(const QApplicationPrivate::PaletteHash &classes, const QPalette &application,
+                             const QWidget *widget, bool *listed)
+{
+    *listed = false;
+    if (classes.isEmpty())
+        return application;
+    auto it = classes.constFind(QByteArray(widget->metaObject()->className()));
+    if (it == classes.cend()) {
+        for (it = classes.cbegin(); it != classes.cend(); ++it) {
+            if (widget->inherits(it.key().constData()))
+                break;
+        }
+    }
+    if (it == classes.cend())
+        return application;
+    *listed = true;
+    return it.value();
+}
+
+bool samePalette(const QPalette &a, const QPalette &b)
+{
+    return a.resolveMask() == b.resolveMask() && a == b;
+}
+
 } // namespace
+
+// Holds back the application palette and font notifications Qt hands widgets
+// while the lists are taken down and put up again, so that every widget
+// resolves once against the final lists instead of once per class entry.
+class CommonStyleApplicationRefresh : public QObject
+{
+public:
+    CommonStyleApplicationRefresh()
+        : palette(QGuiApplication::palette())
+        , classPalettes(QApplicationPrivate::widgetPalettes)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    ~CommonStyleApplicationRefresh() override
+    {
+        if (QCoreApplication *application = QCoreApplication::instance())
+            application->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ApplicationPaletteChange && type != QEvent::ApplicationFontChange)
+            || !watched->isWidgetType())
+            return false;
+        if (type == QEvent::ApplicationFontChange)
+            fontsChanged.insert(watched);
+        return true;
+    }
+
+    // Tells the widgets whose palette or font the refresh changed; the
+    // widgets inheriting their palette from a parent follow that parent.
+    void deliver()
+    {
+        if (QCoreApplication *application = QCoreApplication::instance())
+            application->removeEventFilter(this);
+        const QPalette &now = QGuiApplication::palette();
+        const QApplicationPrivate::PaletteHash &classes = QApplicationPrivate::widgetPalettes;
+        struct ClassChange
+        {
+            bool changed = false;
+            bool listed = false;
+        };
+        QHash<const QMetaObject *, ClassChange> byClass;
+        QList<QPointer<QWidget>> widgets;
+        QList<int> kinds;
+        const QWidgetList all = QApplication::allWidgets();
+        for (QWidget *widget : all) {
+            int kind = fontsChanged.contains(widget) ? FontChanged : 0;
+            auto it = byClass.find(widget->metaObject());
+            if (it == byClass.end()) {
+                ClassChange change;
+                bool listedBefore = false;
+                bool listedNow = false;
+                const QPalette &before = classPalette(classPalettes, palette, widget, &listedBefore);
+                const QPalette &after = classPalette(classes, now, widget, &listedNow);
+                change.changed = !samePalette(before, after);
+                change.listed = listedBefore || listedNow;
+                it = byClass.insert(widget->metaObject(), change);
+            }
+            if (it->changed) {
+                const QWidget *parent = widget->parentWidget();
+                if (it->listed || widget->isWindow() || parent == nullptr
+                    || widget->testAttribute(Qt::WA_StyleSheet) || parent->testAttribute(Qt::WA_StyleSheet))
+                    kind |= PaletteChanged;
+            }
+            if (kind != 0) {
+                widgets.append(widget);
+                kinds.append(kind);
+            }
+        }
+        fontsChanged.clear();
+        // Fonts first, as the style installs them first. Handlers may delete
+        // widgets of the list.
+        for (const int kind : { int(FontChanged), int(PaletteChanged) }) {
+            QEvent change(kind == FontChanged ? QEvent::ApplicationFontChange : QEvent::ApplicationPaletteChange);
+            for (qsizetype i = 0; i < widgets.size(); ++i) {
+                if ((kinds.at(i) & kind) != 0 && !widgets.at(i).isNull())
+                    QCoreApplication::sendEvent(widgets.at(i).data(), &change);
+            }
+        }
+    }
+
+    enum { FontChanged = 1, PaletteChanged = 2 };
+    // The lists as they stood before the refresh.
+    const QPalette palette;
+    const QApplicationPrivate::PaletteHash classPalettes;
+    QStringList fontClasses;
+    // Widgets only compared, never used: they may be gone by delivery.
+    QSet<QObject *> fontsChanged;
+};
 
 CommonStylePrivate::CommonStylePrivate()
     : QObject(nullptr)
@@ -44,6 +164,7 @@ CommonStylePrivate::CommonStylePrivate()
 
 CommonStylePrivate::~CommonStylePrivate()
 {
+    applicationRefresh.reset();
     animationTimer.stop();
     const QList<OrvaneAnimation *> running = animations;
     animations.clear();
@@ -182,12 +303,87 @@ QMap<QString, QFont> CommonStylePrivate::getFontList() const
     return fonts;
 }
 
+void CommonStylePrivate::installApplicationSettings()
+{
+    const std::unique_ptr<CommonStyleApplicationRefresh> refresh = std::move(applicationRefresh);
+    // A fresh application palette, which Qt polishes through polish(QPalette&).
+    QApplication::setPalette(QPalette());
+    applyingAppSettings = true;
+    const QMap<QString, QFont> fonts = getFontList();
+    if (refresh == nullptr) {
+        for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
+            QApplication::setFont(it.value(), it.key().toLatin1().constData());
+        const QMap<QString, QPalette> palettes = getPaletteList();
+        for (auto it = palettes.cbegin(); it != palettes.cend(); ++it)
+            QApplication::setPalette(it.value(), it.key().toLatin1().constData());
+        applyingAppSettings = false;
+        return;
+    }
+    // Each of Qt's per-class calls walks every widget: only changed fonts go
+    // through it, and the palettes are put up in one step, polished as Qt
+    // polishes them.
+    const FontHash *installedFonts = qt_app_fonts_hash();
+    for (const QString &name : std::as_const(refresh->fontClasses)) {
+        if (!fonts.contains(name))
+            QApplication::setFont(QFont(), name.toLatin1().constData());
+    }
+    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it) {
+        const QByteArray name = it.key().toLatin1();
+        const auto installed = installedFonts != nullptr ? installedFonts->constFind(name) : FontHash::const_iterator();
+        if (installedFonts == nullptr || installed == installedFonts->cend() || *installed != it.value()
+            || installed->resolveMask() != it.value().resolveMask())
+            QApplication::setFont(it.value(), name.constData());
+    }
+    const QMap<QString, QPalette> palettes = getPaletteList();
+    QApplicationPrivate::PaletteHash classes;
+    classes.reserve(palettes.size());
+    QStyle *applicationStyle = QApplicationPrivate::app_style;
+    for (auto it = palettes.cbegin(); it != palettes.cend(); ++it) {
+        QPalette polished = it.value();
+        if (applicationStyle != nullptr) {
+            const QPalette::ResolveMask mask = polished.resolveMask();
+            applicationStyle->polish(polished);
+            polished.setResolveMask(mask);
+        }
+        classes.insert(it.key().toLatin1(), polished);
+    }
+    QApplicationPrivate::widgetPalettes = classes;
+    applyingAppSettings = false;
+    refresh->deliver();
+}
+
+void CommonStylePrivate::removeApplicationSettings()
+{
+    applyingAppSettings = true;
+    if (applicationRefresh != nullptr) {
+        // installApplicationSettings puts the new lists up straight away:
+        // only the application palette is reset, and Qt told only the
+        // windows of it, with no class list left to reset.
+        applicationRefresh->fontClasses = getFontList().keys();
+        QApplicationPrivate::widgetPalettes.clear();
+        QApplication::setPalette(q->QStyle::standardPalette());
+        applyingAppSettings = false;
+        return;
+    }
+    QApplication::setPalette(q->QStyle::standardPalette());
+    const QMap<QString, QFont> fonts = getFontList();
+    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
+        QApplication::setFont(QFont(), it.key().toLatin1().constData());
+    const QMap<QString, QPalette> palettes = getPaletteList();
+    for (auto it = palettes.cbegin(); it != palettes.cend(); ++it)
+        QApplication::setPalette(QPalette(), it.key().toLatin1().constData());
+    applyingAppSettings = false;
+}
+
 void CommonStylePrivate::beginUpdate(bool apply)
 {
     if (!apply || q == nullptr)
         return;
-    if (isThisStyle(QApplication::style(), q))
+    if (isThisStyle(QApplication::style(), q)) {
+        if (applicationRefresh == nullptr && QCoreApplication::instance() != nullptr)
+            applicationRefresh = std::make_unique<CommonStyleApplicationRefresh>();
         q->unpolish(qApp);
+    }
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
         if (widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q))
@@ -203,6 +399,9 @@ void CommonStylePrivate::endUpdate(bool apply)
         QApplication::setPalette(QGuiApplication::palette());
         q->polish(qApp);
     }
+    // The application style changed in between: nothing is held back any more.
+    if (const std::unique_ptr<CommonStyleApplicationRefresh> refresh = std::move(applicationRefresh))
+        refresh->deliver();
     // Polishing a window and the style change run the widgets' handlers,
     // which may delete other widgets of the list.
     const QWidgetList all = QApplication::allWidgets();

@@ -11,6 +11,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <unordered_map>
 #include <atomic>
 
 namespace {
@@ -281,14 +282,65 @@ void StyleConfig::updateWidgetAttribute(QWidget *widget)
 {
     if (widget == nullptr || m_widgets.isEmpty())
         return;
-    QList<QByteArray> chain = classChain(widget);
-    chain.append(QByteArray(QObject::staticMetaObject.className()));
-    std::reverse(chain.begin(), chain.end());
-    for (const QByteArray &name : std::as_const(chain)) {
-        const auto it = m_widgets.constFind(QString::fromLatin1(name));
-        if (it != m_widgets.cend())
-            setWidgetAttribute(widget, *it);
+    // The entries of a class chain, merged base class first, depend only on
+    // the class and on the content, which the revision names: a refresh
+    // polishing every widget merges them once per class.
+    struct Key
+    {
+        quint64 revision;
+        const QMetaObject *metaObject;
+        bool operator==(const Key &other) const
+        {
+            return revision == other.revision && metaObject == other.metaObject;
+        }
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key &key) const
+        {
+            return std::hash<quint64>()(key.revision) ^ std::hash<const void *>()(key.metaObject);
+        }
+    };
+    struct Merged
+    {
+        // A class made at run time may be freed and another made at its
+        // address: the name and base class tell them apart.
+        QByteArray className;
+        const QMetaObject *superClass;
+        WidgetData data;
+    };
+    static thread_local std::unordered_map<Key, Merged, KeyHash> merged;
+    const QMetaObject *metaObject = widget->metaObject();
+    const Key key { m_revision, metaObject };
+    auto found = merged.find(key);
+    if (found != merged.end()
+        && (found->second.superClass != metaObject->superClass()
+            || found->second.className != metaObject->className())) {
+        merged.erase(found);
+        found = merged.end();
     }
+    if (found == merged.end()) {
+        if (merged.size() > 4096)
+            merged.clear();
+        QList<QByteArray> chain = classChain(widget);
+        chain.append(QByteArray(QObject::staticMetaObject.className()));
+        std::reverse(chain.begin(), chain.end());
+        WidgetData data;
+        data.hover = -1;
+        data.autoFillBackground = -1;
+        for (const QByteArray &name : std::as_const(chain)) {
+            const auto it = m_widgets.constFind(QString::fromLatin1(name));
+            if (it == m_widgets.cend())
+                continue;
+            if (it->hover != -1)
+                data.hover = it->hover;
+            if (it->autoFillBackground != -1)
+                data.autoFillBackground = it->autoFillBackground;
+        }
+        found = merged.emplace(key, Merged { QByteArray(metaObject->className()), metaObject->superClass(), data })
+                        .first;
+    }
+    setWidgetAttribute(widget, found->second.data);
 }
 
 QString StyleConfig::standardPixmapName(const QString &id, const QWidget *widget) const

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void metricLookup();
     void hintLookup();
     void attributesFollowClassChain();
+    void attributesFollowEachConfiguration();
     void standardPixmapName();
     void widgetPixmapPaths();
 
@@ -531,6 +532,46 @@ void tst_StyleConfig::attributesFollowClassChain()
     // The derived class wins attribute by attribute; the rest comes from QWidget.
     QVERIFY(!button.testAttribute(Qt::WA_Hover));
     QVERIFY(button.autoFillBackground());
+}
+
+// Widgets of one class polished in turn by configurations of different
+// content, and by one configuration reloaded, each get that content's entries.
+void tst_StyleConfig::attributesFollowEachConfiguration()
+{
+    const QString hovering = QStringLiteral("<widget className=\"QToolButton\" hover=\"true\"/>"
+                                            "<widget className=\"QWidget\" autoFillBackground=\"false\"/>");
+    const QString filling = QStringLiteral("<widget className=\"QToolButton\" hover=\"false\"/>"
+                                           "<widget className=\"QWidget\" autoFillBackground=\"true\"/>");
+    const auto first = loaded(hovering, QStringLiteral("Gray"));
+    const auto second = loaded(filling, QStringLiteral("Gray"));
+    QVERIFY(first && second);
+    for (int round = 0; round < 2; ++round) {
+        FancyToolButton a;
+        FancyToolButton b;
+        first->updateWidgetAttribute(&a);
+        second->updateWidgetAttribute(&b);
+        QVERIFY(a.testAttribute(Qt::WA_Hover));
+        QVERIFY(!a.autoFillBackground());
+        QVERIFY(!b.testAttribute(Qt::WA_Hover));
+        QVERIFY(b.autoFillBackground());
+    }
+    // The base class of the chain is merged on its own.
+    QToolButton plain;
+    plain.setAutoFillBackground(true);
+    first->updateWidgetAttribute(&plain);
+    QVERIFY(plain.testAttribute(Qt::WA_Hover));
+    QVERIFY(!plain.autoFillBackground());
+
+    StyleConfig reloaded;
+    QVERIFY(reloaded.load(m_documents.write(hovering), QStringLiteral("Gray")));
+    FancyToolButton before;
+    reloaded.updateWidgetAttribute(&before);
+    QVERIFY(before.testAttribute(Qt::WA_Hover));
+    QVERIFY(reloaded.load(m_documents.write(filling), QStringLiteral("Gray")));
+    FancyToolButton after;
+    reloaded.updateWidgetAttribute(&after);
+    QVERIFY(!after.testAttribute(Qt::WA_Hover));
+    QVERIFY(after.autoFillBackground());
 }
 
 void tst_StyleConfig::standardPixmapName()

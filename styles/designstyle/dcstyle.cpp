@@ -132,6 +132,8 @@ void DCStyle::setThemeName(const QString &name, bool force)
 {
     if (orv_d().resource->setThemeName(name) || force) {
         ++orv_d().designGeneration;
+        // Instances cloned under the old theme are not measured again.
+        orv_d().releaseSharedMeasures();
         reset();
     }
 }

@@ -160,9 +160,16 @@ public:
 
     DCStyleDrawRequest resolve(Family family, const QWidget *widget, int element, const QStyleOption *option,
                                DCStylePaintContent *content) const;
+    // A resolved request for a measure only: until the widget paints, it may
+    // be answered by an unpainted instance all widgets share.
+    DCStyleDrawRequest resolveMeasure(Family family, const QWidget *widget, int element,
+                                      const QStyleOption *option) const;
     // The request and its instance, not yet fitted; widget becomes the option's style object.
     DCStyleDrawRequest lookupRequest(Family family, const QWidget *&widget, int element,
-                                     const QStyleOption *option) const;
+                                     const QStyleOption *option, bool measure = false) const;
+    // True when fitting for the option leaves no trace on the instance that a
+    // later fit for another option would not set again.
+    static bool measureLeavesNoTrace(const QStyleOption *option);
     // False when the design has no scroll-bar component for the option.
     bool scrollBarGeometry(const QStyleOptionSlider *option, const QWidget *&widget,
                            DCStyleScrollBarGeometry &geometry) const;
@@ -217,6 +224,7 @@ public:
     DCStyleWidgetCache &widgetCache(const QObject *widget) const;
     void releaseWidget(const QObject *widget);
     void releaseAllWidgets();
+    void releaseSharedMeasures();
     bool paintMenuBar(QWidget *menuBar, QPaintEvent *event) const;
 
     // Units and pixels.
@@ -235,6 +243,10 @@ public Q_SLOTS:
 public:
     DCStyleResource *resource = nullptr;
     mutable QHash<const QObject *, DCStyleWidgetCache> widgetCaches;
+    // Unpainted instances, one per component, that the measures of widgets
+    // not painted yet share instead of each cloning its own; a widget's
+    // cache holds them with no target.
+    mutable QHash<const dc::StyleComponent *, StyleComponentRoot *> sharedMeasures;
     double scaleFactor = 1.0;
     double layoutHorizontalSpacing = 3.0;
     double layoutVerticalSpacing = 3.0;
@@ -247,6 +259,8 @@ public:
     quint64 designGeneration = 0;
     // Off only to compare against fitting on every request.
     bool keepFits = true;
+    // Off only to compare against every widget measuring its own instance.
+    bool shareMeasures = true;
     mutable quint64 scrollBarFits = 0;
 
     enum Flag : quint8 { ComboBoxPopupFlag = 0x1, ScrollableMenusFlag = 0x2, MenuDropShadowFlag = 0x4 };

@@ -388,7 +388,6 @@ void DCStyle::drawControl(ControlElement element, const QStyleOption *option, QP
         Q_FALLTHROUGH();
     case CE_ProgressBar:
     case CE_MenuScroller:
-    case CE_SizeGrip:
     case CE_Splitter:
     case CE_ColumnViewGrip:
     case CommonStyle::CE_RibbonTab:
@@ -399,6 +398,15 @@ void DCStyle::drawControl(ControlElement element, const QStyleOption *option, QP
         if (!d.paint(DCStylePrivate::ControlFamily, element, option, painter, widget))
             CommonStyle::drawControl(element, option, painter, widget);
         return;
+    case CE_SizeGrip: {
+        // The design draws the grip of the lower right corner; the engine
+        // turns its own grip to the others.
+        const auto *grip = qstyleoption_cast<const QStyleOptionSizeGrip *>(option);
+        if ((grip != nullptr && grip->corner != Qt::BottomRightCorner)
+            || !d.paint(DCStylePrivate::ControlFamily, element, option, painter, widget))
+            CommonStyle::drawControl(element, option, painter, widget);
+        return;
+    }
     case CE_RubberBand: {
         const DCStyleDrawRequest request = d.resolveControl(widget, element, option, nullptr);
         if (request.component == nullptr) {

@@ -287,7 +287,7 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     default:
         return engine();
     }
-    const DCStyleDrawRequest request = d.resolve(family, widget, element, option, nullptr);
+    const DCStyleDrawRequest request = d.resolveMeasure(family, widget, element, option);
     StyleComponentRoot *c = request.component;
     if (c == nullptr)
         return engine();
@@ -592,7 +592,7 @@ QRect DCStyle::subControlRect(ComplexControl control, const QStyleOptionComplex 
             return scrollBarRect(geometry, slider, subControl);
         }
     }
-    const DCStyleDrawRequest request = d.resolveComplex(widget, control, option, nullptr);
+    const DCStyleDrawRequest request = d.resolveMeasure(DCStylePrivate::ComplexFamily, widget, control, option);
     StyleComponentRoot *c = request.component;
     if (c == nullptr)
         return engine();
@@ -733,7 +733,7 @@ QRect DCStyle::subElementRect(SubElement element, const QStyleOption *option, co
     default:
         return engine();
     }
-    const DCStyleDrawRequest resolved = d.resolve(family, widget, request, option, nullptr);
+    const DCStyleDrawRequest resolved = d.resolveMeasure(family, widget, request, option);
     StyleComponentRoot *c = resolved.component;
     if (c == nullptr)
         return engine();

@@ -12,6 +12,7 @@
 #include <QtWidgets/QStyleOption>
 
 #include <cmath>
+#include <utility>
 
 DCStylePrivate::DCStylePrivate() = default;
 
@@ -124,8 +125,11 @@ void DCStylePrivate::releaseWidget(const QObject *widget)
     const DCStyleWidgetCache cache = *it;
     widgetCaches.erase(it);
     for (const auto *hash : { &cache.primitives, &cache.controls, &cache.complexes }) {
-        for (StyleComponentRoot *instance : *hash)
-            resource->destroyObject(instance);
+        for (StyleComponentRoot *instance : *hash) {
+            // Shared instances belong to every widget.
+            if (widget == nullptr || instance == nullptr || instance->target != nullptr)
+                resource->destroyObject(instance);
+        }
     }
 }
 
@@ -133,6 +137,25 @@ void DCStylePrivate::releaseAllWidgets()
 {
     while (!widgetCaches.isEmpty())
         releaseWidget(widgetCaches.begin().key());
+    releaseSharedMeasures();
+}
+
+void DCStylePrivate::releaseSharedMeasures()
+{
+    if (sharedMeasures.isEmpty())
+        return;
+    for (auto cache = widgetCaches.begin(); cache != widgetCaches.end(); ++cache) {
+        if (cache.key() == nullptr)
+            continue;
+        for (auto *hash : { &cache->primitives, &cache->controls, &cache->complexes }) {
+            hash->removeIf([](const QHash<DCStyleRequestKey, StyleComponentRoot *>::iterator &it) {
+                return it.value() != nullptr && it.value()->target == nullptr;
+            });
+        }
+    }
+    const QHash<const dc::StyleComponent *, StyleComponentRoot *> shared = std::exchange(sharedMeasures, {});
+    for (StyleComponentRoot *instance : shared)
+        resource->destroyObject(instance);
 }
 
 bool DCStylePrivate::paintMenuBar(QWidget *widget, QPaintEvent *event) const

@@ -790,8 +790,37 @@ DCStyleDrawRequest DCStylePrivate::resolve(Family family, const QWidget *widget,
     return request;
 }
 
+DCStyleDrawRequest DCStylePrivate::resolveMeasure(Family family, const QWidget *widget, int element,
+                                                  const QStyleOption *option) const
+{
+    DCStyleDrawRequest request = lookupRequest(family, widget, element, option, measureLeavesNoTrace(option));
+    if (request.component != nullptr)
+        request.transform = prepareRequest(request, option, widget, nullptr);
+    return request;
+}
+
+bool DCStylePrivate::measureLeavesNoTrace(const QStyleOption *option)
+{
+    // These size, place, show or round parts from the option alone, or only
+    // when the option asks for it.
+    if (option == nullptr || option->version > 100)
+        return false;
+    switch (option->type) {
+    case QStyleOption::SO_MenuItem:
+    case QStyleOption::SO_ToolButton:
+    case QStyleOption::SO_DockWidget:
+    case QStyleOption::SO_ProgressBar:
+    case QStyleOption::SO_Slider:
+    case QStyleOption::SO_TitleBar:
+    case QStyleOption::SO_ViewItem:
+        return false;
+    default:
+        return true;
+    }
+}
+
 DCStyleDrawRequest DCStylePrivate::lookupRequest(Family family, const QWidget *&widget, int element,
-                                                 const QStyleOption *option) const
+                                                 const QStyleOption *option, bool measure) const
 {
     DCStyleDrawRequest request;
     QStringList names;
@@ -807,18 +836,31 @@ DCStyleDrawRequest DCStylePrivate::lookupRequest(Family family, const QWidget *&
             family == ComplexFamily ? cache.complexes : family == ControlFamily ? cache.controls : cache.primitives;
     const DCStyleRequestKey key { request.element, request.section, request.variant, request.modifier,
                                   request.partMask };
-    auto it = hash.constFind(key);
-    if (it != hash.constEnd()) {
+    auto it = hash.find(key);
+    // A shared instance answers measures only; painting, which applies
+    // states and runs animations, gets the widget its own.
+    const bool shared = it != hash.end() && widget != nullptr && it.value() != nullptr && it.value()->target == nullptr;
+    if (it != hash.end() && (measure || !shared)) {
         request.component = it.value();
-    } else {
-        switch (family) {
-        case ComplexFamily: names = complexNames(request); break;
-        case ControlFamily: names = controlNames(request); break;
-        case PrimitiveFamily: names = primitiveNames(request); break;
-        }
-        request.component = resource->createComponentInstance(const_cast<QWidget *>(widget), names);
-        hash.insert(key, request.component);
+        return request;
     }
+    switch (family) {
+    case ComplexFamily: names = complexNames(request); break;
+    case ControlFamily: names = controlNames(request); break;
+    case PrimitiveFamily: names = primitiveNames(request); break;
+    }
+    if (measure && shareMeasures && widget != nullptr) {
+        if (const dc::StyleComponent *master = resource->findComponent(names)) {
+            StyleComponentRoot *&instance = sharedMeasures[master];
+            if (instance == nullptr)
+                instance = resource->createComponentInstance(nullptr, names);
+            request.component = instance;
+            hash.insert(key, instance);
+            return request;
+        }
+    }
+    request.component = resource->createComponentInstance(const_cast<QWidget *>(widget), names);
+    hash.insert(key, request.component);
     return request;
 }
 

@@ -29,10 +29,10 @@ void Office2013StylePrivate::changeTheme(int theme)
 {
     if (theme == m_theme)
         return;
-    beginRefresh();
+    beginUpdate(true);
     m_theme = theme;
     updateTheme();
-    endRefresh();
+    endUpdate(true);
 }
 
 void Office2013StylePrivate::updateTheme()

@@ -80,10 +80,10 @@ void OfficeStyle::setAccentColor(const QColor &color)
     OfficeStylePrivate &d = orv_d();
     if (d.m_accentColor == color)
         return;
-    d.beginRefresh();
+    d.beginUpdate(true);
     d.m_accentIndex = -1;
     d.m_accentColor = color;
-    d.endRefresh();
+    d.endUpdate(true);
 }
 
 void OfficeStyle::setAccentColor(AccentColor accent)
@@ -91,10 +91,10 @@ void OfficeStyle::setAccentColor(AccentColor accent)
     OfficeStylePrivate &d = orv_d();
     if (d.m_accentIndex == int(accent))
         return;
-    d.beginRefresh();
+    d.beginUpdate(true);
     d.m_accentIndex = int(accent);
     d.m_accentColor = accentTableColor(accent);
-    d.endRefresh();
+    d.endUpdate(true);
 }
 
 bool OfficeStyle::isActiveTabAccented() const
@@ -107,9 +107,9 @@ void OfficeStyle::setActiveTabAccented(bool accented)
     OfficeStylePrivate &d = orv_d();
     if (d.m_activeTabAccented == accented)
         return;
-    d.beginRefresh();
+    d.beginUpdate(true);
     d.m_activeTabAccented = accented;
-    d.endRefresh();
+    d.endUpdate(true);
 }
 
 bool OfficeStyle::isMDIWindowTitleIgnored() const
@@ -139,21 +139,12 @@ void OfficeStyle::polish(QPalette &palette)
 
 void OfficeStyle::polish(QApplication *application)
 {
-    OfficeStylePrivate &d = orv_d();
     CommonStyle::polish(application);
-    if (d.refreshingApplication())
-        d.dropClassesLeftOut();
-    // The lists are final now: widgets resolve against them once.
-    d.deliverApplicationChanges();
 }
 
 void OfficeStyle::unpolish(QApplication *application)
 {
-    OfficeStylePrivate &d = orv_d();
-    if (d.refreshingApplication())
-        d.unpolishApplicationForRefresh(application);
-    else
-        CommonStyle::unpolish(application);
+    CommonStyle::unpolish(application);
 }
 
 void OfficeStyle::polish(QWidget *widget)

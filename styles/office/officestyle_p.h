@@ -20,8 +20,6 @@ class QApplication;
 class QMdiArea;
 QT_END_NAMESPACE
 
-class ApplicationChangeBatch;
-
 class ORVANE_STYLE_AUTOTEST_EXPORT OfficeStylePrivate : public CommonStylePrivate
 {
     Q_OBJECT
@@ -48,23 +46,6 @@ public:
     const QColor &accentColor() const { return m_accentColor; }
     OfficeStyle *officeStyle() const { return static_cast<OfficeStyle *>(q); }
 
-    // The engine's refresh bracket, with the application font and palette
-    // notifications of the per-class lists held back while this style (as
-    // the application style) takes its lists down and puts them up again:
-    // each widget then resolves its font and palette once, from the final
-    // lists, instead of once per class entry. The held-back notifications go
-    // out when the application is polished again, or at the latest at the
-    // end of the bracket.
-    void beginRefresh();
-    void endRefresh();
-    void deliverApplicationChanges();
-    // Inside such a refresh the application is polished again at once, and
-    // the per-class lists are put up again there: taking down only what the
-    // new lists leave out spares Qt a pass over every widget per class.
-    bool refreshingApplication() const { return m_changeBatch != nullptr; }
-    void unpolishApplicationForRefresh(QApplication *application);
-    void dropClassesLeftOut();
-
     // The MDI area's background before the style gave it the Dark brush.
     void saveMdiAreaBackground(QMdiArea *area);
     void restoreMdiAreaBackground(QMdiArea *area);
@@ -78,11 +59,6 @@ public:
     OfficeStyle::OfficePopupDecoration m_popupDecoration;
 
 private:
-    std::unique_ptr<ApplicationChangeBatch> m_changeBatch;
-    // The per-class fonts and palettes installed before the refresh.
-    QStringList m_fontClassesBefore;
-    QStringList m_paletteClassesBefore;
-
     Q_DISABLE_COPY(OfficeStylePrivate)
 };
 

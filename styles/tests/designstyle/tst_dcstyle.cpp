@@ -17,7 +17,14 @@
 #include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QTabBar>
@@ -28,7 +35,9 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtGui/QStandardItemModel>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -182,6 +191,9 @@ private Q_SLOTS:
     void keptScrollBarFitEqualsRefit_data();
     void keptScrollBarFitEqualsRefit();
     void keptScrollBarFitFollowsDesignAndTheme();
+    void sharedMeasuresEqualOwnInstances_data();
+    void sharedMeasuresEqualOwnInstances();
+    void sharedMeasuresFollowThemeAndDesign();
 };
 
 void tst_DCStyle::cleanup()
@@ -952,6 +964,200 @@ void tst_DCStyle::keptScrollBarFitFollowsDesignAndTheme()
     QVERIFY(DCStylePrivate::get(&kept)->scrollBarFits > before);
     keptBar.setStyle(nullptr);
     refitBar.setStyle(nullptr);
+}
+
+namespace {
+
+// Builds one widget of a kind, configured by its variant so that widgets of
+// one kind measure differently.
+QWidget *measuredWidget(int kind, int variant)
+{
+    const QString text = variant == 0 ? QStringLiteral("OK") : QStringLiteral("A much longer caption");
+    switch (kind) {
+    case 0: return new QPushButton(text);
+    case 1: {
+        auto *box = new QCheckBox(text);
+        box->setChecked(variant != 0);
+        return box;
+    }
+    case 2: return new QRadioButton(text);
+    case 3: {
+        auto *edit = new QLineEdit(text);
+        edit->setFrame(variant == 0);
+        return edit;
+    }
+    case 4: {
+        auto *combo = new QComboBox;
+        combo->addItem(text);
+        combo->setEditable(variant != 0);
+        return combo;
+    }
+    case 5: {
+        auto *spin = new QSpinBox;
+        spin->setRange(0, variant == 0 ? 9 : 99999);
+        return spin;
+    }
+    case 6: {
+        auto *group = new QGroupBox(text);
+        group->setCheckable(variant != 0);
+        auto *layout = new QVBoxLayout(group);
+        layout->addWidget(new QLabel(text));
+        return group;
+    }
+    case 7: {
+        auto *tabs = new QTabBar;
+        tabs->addTab(text);
+        tabs->addTab(QStringLiteral("Second"));
+        return tabs;
+    }
+    case 8: {
+        auto *tool = new QToolButton;
+        tool->setText(text);
+        tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        tool->setIconSize(variant == 0 ? QSize(16, 16) : QSize(40, 40));
+        return tool;
+    }
+    case 9: {
+        auto *bar = new QProgressBar;
+        bar->setValue(variant == 0 ? 0 : 70);
+        return bar;
+    }
+    default: {
+        auto *slider = new QSlider(Qt::Horizontal);
+        slider->setValue(variant == 0 ? 0 : 80);
+        return slider;
+    }
+    }
+}
+
+struct Measures
+{
+    QSize sizeHint;
+    QSize minimumSizeHint;
+    QList<QRect> childGeometries;
+    bool operator==(const Measures &other) const
+    {
+        return sizeHint == other.sizeHint && minimumSizeHint == other.minimumSizeHint
+            && childGeometries == other.childGeometries;
+    }
+};
+
+Measures measure(QWidget *widget)
+{
+    Measures m;
+    m.sizeHint = widget->sizeHint();
+    m.minimumSizeHint = widget->minimumSizeHint();
+    widget->resize(m.sizeHint.expandedTo(QSize(120, 30)));
+    if (QLayout *layout = widget->layout())
+        layout->activate();
+    const auto children = widget->findChildren<QWidget *>();
+    for (QWidget *child : children)
+        m.childGeometries.append(child->geometry());
+    return m;
+}
+
+} // namespace
+
+void tst_DCStyle::sharedMeasuresEqualOwnInstances_data()
+{
+    QTest::addColumn<int>("kind");
+    const char *names[] = { "push button", "check box", "radio button", "line edit", "combo box", "spin box",
+                            "group box", "tab bar", "tool button", "progress bar", "slider" };
+    for (int kind = 0; kind < int(sizeof(names) / sizeof(names[0])); ++kind)
+        QTest::newRow(names[kind]) << kind;
+}
+
+// Widgets not painted yet measure on an instance they share; they measure
+// exactly what each measuring on its own instance does, before and after
+// painting, whatever other widgets of the kind measured on it before.
+void tst_DCStyle::sharedMeasuresEqualOwnInstances()
+{
+    QFETCH(int, kind);
+    WindowsUIStyle shared;
+    WindowsUIStyle own;
+    DCStylePrivate::get(&own)->shareMeasures = false;
+    auto styled = [](QWidget *widget, QStyle *style) {
+        widget->setStyle(style);
+        const auto children = widget->findChildren<QWidget *>();
+        for (QWidget *child : children)
+            child->setStyle(style);
+        return std::unique_ptr<QWidget>(widget);
+    };
+    // Widgets of the other variant measure first on the shared instance.
+    std::vector<std::unique_ptr<QWidget>> others;
+    for (int i = 0; i < 3; ++i) {
+        others.push_back(styled(measuredWidget(kind, 1), &shared));
+        measure(others.back().get());
+    }
+    std::unique_ptr<QWidget> a = styled(measuredWidget(kind, 0), &shared);
+    std::unique_ptr<QWidget> b = styled(measuredWidget(kind, 0), &own);
+    const Measures before = measure(a.get());
+    QCOMPARE(before, measure(b.get()));
+
+    // Painting gives the widget an instance of its own; measures follow it.
+    const QImage paintedA = a->grab().toImage();
+    const QImage paintedB = b->grab().toImage();
+    QCOMPARE(paintedA, paintedB);
+    QCOMPARE(measure(a.get()), measure(b.get()));
+    const DCStyleWidgetCache cache = DCStylePrivate::get(&shared)->widgetCaches.value(a.get());
+    bool ownInstance = false;
+    for (const auto *hash : { &cache.primitives, &cache.controls, &cache.complexes }) {
+        for (StyleComponentRoot *instance : *hash)
+            ownInstance = ownInstance || (instance != nullptr && instance->target == a.get());
+    }
+    QVERIFY(ownInstance);
+    for (const auto &other : others)
+        QCOMPARE(measure(other.get()), measure(styled(measuredWidget(kind, 1), &own).get()));
+}
+
+// Many unpainted widgets measure on one instance per component; a theme
+// switch or a new design drops the shared instances with the old tree.
+void tst_DCStyle::sharedMeasuresFollowThemeAndDesign()
+{
+    WindowsUIStyle style;
+    DCStylePrivate *d = DCStylePrivate::get(&style);
+    std::vector<std::unique_ptr<QPushButton>> buttons;
+    for (int i = 0; i < 20; ++i) {
+        buttons.push_back(std::make_unique<QPushButton>(QStringLiteral("Button %1").arg(i)));
+        buttons.back()->setStyle(&style);
+        buttons.back()->sizeHint();
+    }
+    QSet<StyleComponentRoot *> instances;
+    for (const auto &button : buttons) {
+        const DCStyleWidgetCache cache = d->widgetCaches.value(button.get());
+        QVERIFY(!cache.controls.isEmpty());
+        for (StyleComponentRoot *instance : cache.controls) {
+            QVERIFY(instance != nullptr);
+            QVERIFY(instance->target == nullptr);
+            QVERIFY(std::find(d->sharedMeasures.cbegin(), d->sharedMeasures.cend(), instance)
+                    != d->sharedMeasures.cend());
+            instances.insert(instance);
+        }
+    }
+    QVERIFY(!instances.isEmpty());
+    QVERIFY(instances.size() < qsizetype(buttons.size()));
+
+    for (int theme : { 1, 0 }) {
+        style.setTheme(WindowsUIStyle::Theme(theme));
+        WindowsUIStyle fresh;
+        fresh.setTheme(WindowsUIStyle::Theme(theme));
+        QPushButton reference(QStringLiteral("Button 0"));
+        reference.setStyle(&fresh);
+        QCOMPARE(buttons.front()->sizeHint(), reference.sizeHint());
+        QCOMPARE(buttons.front()->grab().toImage(), reference.grab().toImage());
+    }
+    QTemporaryDir dir;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    QVERIFY(d->sharedMeasures.isEmpty());
+    WindowsUIStyle fixture;
+    QVERIFY(fixture.loadDesign(writeFixture(dir)));
+    QPushButton reference(QStringLiteral("Button 1"));
+    reference.setStyle(&fixture);
+    // The button keeps its size hint until told the style changed.
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(buttons.at(1).get(), &styleChange);
+    QCOMPARE(buttons.at(1)->sizeHint(), reference.sizeHint());
+    buttons.clear();
 }
 
 QTEST_MAIN(tst_DCStyle)

@@ -30,6 +30,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRubberBand>
+#include <QtWidgets/QSizeGrip>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabWidget>
@@ -198,6 +200,24 @@ QWidget *toggleSwitch()
     return toggle;
 }
 
+QWidget *sizeGrip()
+{
+    auto *window = new QWidget;
+    auto *layout = new QVBoxLayout(window);
+    layout->addStretch();
+    layout->addWidget(new QSizeGrip(window), 0, Qt::AlignBottom | Qt::AlignRight);
+    return window;
+}
+
+QWidget *rubberBand()
+{
+    auto *area = new QWidget;
+    auto *band = new QRubberBand(QRubberBand::Rectangle, area);
+    band->setGeometry(40, 30, 200, 120);
+    band->show();
+    return area;
+}
+
 // The shipped design without one component, in a file of its own.
 QString designWithout(QTemporaryDir &dir, const QString &component)
 {
@@ -325,6 +345,8 @@ void tst_DesignComponents::componentsComeFromDesign_data()
     row("ribbon group", "Orvane / RibbonGroup", ribbonWindow);
     row("grid header", "Orvane / GridHeaderSection", gridWidget);
     row("toggle switch", "Orvane / ToggleSwitch", toggleSwitch);
+    row("size grip", "Qt / SizeGrip", sizeGrip);
+    row("rubber band", "Qt / RubberBand", rubberBand);
 }
 
 // Each of these is drawn from the shipped design: taking the component out

@@ -135,6 +135,9 @@ private Q_SLOTS:
     void handlerDeletesWidgetDuringThemeChange();
     void themeSwitchedBackMatchesFirstLoad_data();
     void themeSwitchedBackMatchesFirstLoad();
+    void themeChangeMatchesFreshInstall_data();
+    void themeChangeMatchesFreshInstall();
+    void unchangedListsNotifyNoWidget();
     void themePalettes_data();
     void themePalettes();
     void titleBarSubControlsConfigured_data();
@@ -310,6 +313,158 @@ void tst_Office2013Style::themeSwitchedBackMatchesFirstLoad()
     QCOMPARE(engine(*style).colorSubControl(QStringLiteral("QMainWindow"), QStringLiteral("TitleBarCloseButton"),
                                             QPalette::Active, QPalette::Highlight),
              closeHover);
+}
+
+void tst_Office2013Style::themeChangeMatchesFreshInstall_data()
+{
+    QTest::addColumn<bool>("office2016");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("2013 White to Dark") << false << 0 << 2;
+    QTest::newRow("2013 Dark to Gray") << false << 2 << 1;
+    QTest::newRow("2016 Colorful to Black") << true << 0 << 3;
+    QTest::newRow("2016 Black to White") << true << 3 << 1;
+    QTest::newRow("2016 DarkGray to Colorful") << true << 2 << 0;
+}
+
+// A theme change leaves the application, every class entry and every widget
+// with the palette and font installing the style afresh in that theme gives.
+void tst_Office2013Style::themeChangeMatchesFreshInstall()
+{
+    QFETCH(bool, office2016);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    const auto make = [office2016](int theme) -> OfficeStyle * {
+        if (office2016) {
+            auto *style = new Office2016Style;
+            style->setTheme(Office2016Style::Theme(theme));
+            return style;
+        }
+        auto *style = new Office2013Style;
+        style->setTheme(Office2013Style::Theme(theme));
+        return style;
+    };
+    OfficeStyle *style = make(from);
+    QApplication::setStyle(style);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *tinted = new QLabel(QStringLiteral("Tinted"));
+    QPalette tint;
+    tint.setColor(QPalette::WindowText, Qt::magenta);
+    tinted->setPalette(tint);
+    auto *panel = new QWidget;
+    auto *inner = new QVBoxLayout(panel);
+    inner->addWidget(new QLineEdit);
+    inner->addWidget(new StatusButton);
+    layout->addWidget(new QLabel(QStringLiteral("Label")));
+    layout->addWidget(new QLineEdit);
+    layout->addWidget(new QPushButton(QStringLiteral("Button")));
+    layout->addWidget(new StatusButton);
+    layout->addWidget(new RibbonBackstageView);
+    layout->addWidget(tinted);
+    layout->addWidget(panel);
+    QWidget dialog(&window, Qt::Dialog);
+    new QLineEdit(&dialog);
+    window.ensurePolished();
+    dialog.ensurePolished();
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    widgets.prepend(&window);
+
+    struct Snapshot
+    {
+        QPalette application;
+        QMap<QString, QPalette> classPalettes;
+        QMap<QString, QFont> classFonts;
+        QList<QPalette> palettes;
+        QList<QFont> fonts;
+    };
+    const auto snapshot = [&](OfficeStyle *current) {
+        Snapshot shot;
+        shot.application = QApplication::palette();
+        const QStringList classes = engine(*current).getPaletteList().keys();
+        shot.classPalettes = installedClassPalettes(classes);
+        const QStringList fontClasses = engine(*current).getFontList().keys();
+        for (const QString &name : fontClasses)
+            shot.classFonts.insert(name, QApplication::font(name.toLatin1().constData()));
+        for (QWidget *widget : std::as_const(widgets)) {
+            shot.palettes.append(widget->palette());
+            shot.fonts.append(widget->font());
+        }
+        return shot;
+    };
+    const Snapshot before = snapshot(style);
+    if (office2016)
+        static_cast<Office2016Style *>(style)->setTheme(Office2016Style::Theme(to));
+    else
+        static_cast<Office2013Style *>(style)->setTheme(Office2013Style::Theme(to));
+    const Snapshot changed = snapshot(style);
+    QVERIFY(changed.application != before.application);
+
+    OfficeStyle *fresh = make(to);
+    QApplication::setStyle(fresh);
+    const Snapshot installed = snapshot(fresh);
+    QCOMPARE(changed.application, installed.application);
+    QCOMPARE(changed.classPalettes, installed.classPalettes);
+    QCOMPARE(changed.classFonts, installed.classFonts);
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        const QByteArray what = QByteArray(widgets.at(i)->metaObject()->className()) + " #" + QByteArray::number(i);
+        QVERIFY2(changed.palettes.at(i) == installed.palettes.at(i), what.constData());
+        QVERIFY2(changed.fonts.at(i) == installed.fonts.at(i), what.constData());
+    }
+    QCOMPARE(tinted->palette().color(QPalette::WindowText), QColor(Qt::magenta));
+}
+
+// A refresh that changes no list leaves every widget untouched: none is told
+// of an application palette or font change, none re-resolves its palette.
+void tst_Office2013Style::unchangedListsNotifyNoWidget()
+{
+    auto *style = new Office2013Style;
+    style->setTheme(Office2013Style::Gray);
+    QApplication::setStyle(style);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *label = new QLabel(QStringLiteral("Label"));
+    auto *edit = new QLineEdit;
+    auto *button = new QPushButton(QStringLiteral("Button"));
+    auto *status = new StatusButton;
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    layout->addWidget(status);
+    window.ensurePolished();
+    const QList<QWidget *> watched = { label, edit, button, status };
+    QList<QPalette> palettes;
+    for (QWidget *widget : watched)
+        palettes.append(widget->palette());
+
+    struct Counter : QObject
+    {
+        QHash<QObject *, int> events;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            const QEvent::Type type = event->type();
+            if (type == QEvent::ApplicationPaletteChange || type == QEvent::ApplicationFontChange
+                || type == QEvent::PaletteChange || type == QEvent::FontChange)
+                ++events[watched];
+            return false;
+        }
+    } counter;
+    for (QWidget *widget : watched)
+        widget->installEventFilter(&counter);
+    engine(*style).beginUpdate(true);
+    engine(*style).endUpdate(true);
+    style->setTheme(Office2013Style::Gray);
+    for (qsizetype i = 0; i < watched.size(); ++i) {
+        QCOMPARE(counter.events.value(watched.at(i)), 0);
+        QCOMPARE(watched.at(i)->palette(), palettes.at(i));
+    }
+
+    // A change reaches the widgets it concerns.
+    style->setTheme(Office2013Style::Dark);
+    QVERIFY(counter.events.value(edit) > 0);
+    QVERIFY(counter.events.value(label) > 0);
+    QCOMPARE(label->palette().color(QPalette::Active, QPalette::Window), QColor(0xE5E5E5));
 }
 
 void tst_Office2013Style::themePalettes_data()
