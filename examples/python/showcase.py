@@ -1,19 +1,54 @@
-"""Builds a chart with two series and a navigation window under the suite's
-style and renders them offscreen, then writes a small document in Fast
-Infoset and reads it back token by token.
+"""Builds a grid on a model, a chart with two series, and a docking window and
+a navigation window under the suite's style, renders them offscreen, then
+writes a small document in Fast Infoset and reads it back token by token.
 
     scripts/python run examples/python/showcase.py [OUTPUT_FOLDER]
 """
 import os
 import sys
 
-from PySide6.QtCore import QBuffer, QByteArray, QIODevice, QXmlStreamReader
-from PySide6.QtWidgets import QApplication, QLabel
+from PySide6.QtCore import QBuffer, QByteArray, QIODevice, Qt, QXmlStreamReader
+from PySide6.QtGui import QStandardItem, QStandardItemModel
+from PySide6.QtWidgets import QApplication, QLabel, QTextEdit
 
-from Velmora.OrvaneBase import CommonStyle, SegoeMDL2Font
+from Velmora.OrvaneBase import CommonStyle, Orvane, SegoeMDL2Font
 from Velmora.OrvaneChart import Chart, ChartBarSeries2D, ChartLineSeries2D, ChartTitle
+from Velmora.OrvaneDocking import DockMainWindow
 from Velmora.OrvaneFastInfoset import FastInfoset, FastInfosetStreamReader, FastInfosetStreamWriter
+from Velmora.OrvaneGrid import Grid
 from Velmora.OrvaneNavigation import NavigationBar, NavigationMainWindow, NavigationView
+
+ORDERS = (("Ann", "Lisbon", 120.5), ("Bob", "Oslo", 80.0), ("Cid", "Lyon", 42.25), ("Dee", "Oslo", 230.0))
+
+
+def orders_model():
+    model = QStandardItemModel(0, 3)
+    model.setHorizontalHeaderLabels(["Customer", "City", "Amount"])
+    for customer, city, amount in ORDERS:
+        amount_item = QStandardItem()
+        amount_item.setData(amount, Qt.DisplayRole)
+        model.appendRow([QStandardItem(customer), QStandardItem(city), amount_item])
+    return model
+
+
+def render_grid(folder):
+    grid = Grid(viewType=Grid.GridViewType.TableView)
+    grid.resize(480, 240)
+    view = grid.view()
+    # The view makes a column for each of the model's columns.
+    view.setModel(orders_model())
+    captions = [column.caption() for column in view.columns()]
+    if captions != ["Customer", "City", "Amount"]:
+        raise SystemExit(f"the grid shows the columns {captions}")
+    shown = view.modelController().getGridRowCount()
+    if shown != len(ORDERS):
+        raise SystemExit(f"the grid shows {shown} rows instead of {len(ORDERS)}")
+    grid.show()
+    path = os.path.join(folder, "grid.png")
+    if not grid.grab().save(path):
+        raise SystemExit(f"could not write {path}")
+    grid.close()
+    return path
 
 
 def render_chart(folder):
@@ -55,6 +90,22 @@ def render_navigation(folder):
     return path
 
 
+def render_docking(folder):
+    window = DockMainWindow()
+    window.resize(640, 400)
+    window.setWindowTitle("Editor")
+    window.setCentralWidget(QTextEdit("int main() { return 0; }"))
+    output = window.addDockPanel("Output", Orvane.DockPanelArea.BottomDockPanelArea)
+    output.setWidget(QLabel("Build finished"))
+    window.addDockPanel("Explorer", Orvane.DockPanelArea.LeftDockPanelArea).setWidget(QLabel("main.cpp"))
+    window.show()
+    path = os.path.join(folder, "docking.png")
+    if not window.grab().save(path):
+        raise SystemExit(f"could not write {path}")
+    window.close()
+    return path
+
+
 def fast_infoset_round_trip():
     data = QByteArray()
     out = QBuffer(data)
@@ -86,8 +137,10 @@ def fast_infoset_round_trip():
 def main():
     app = QApplication.instance() or QApplication(sys.argv)
     folder = sys.argv[1] if len(sys.argv) > 1 else "."
+    print("grid rendered to", render_grid(folder))
     print("chart rendered to", render_chart(folder))
     app.setStyle(CommonStyle())
+    print("docking window rendered to", render_docking(folder))
     print("navigation window rendered to", render_navigation(folder))
     size, names = fast_infoset_round_trip()
     print(f"Fast Infoset document of {size} bytes read back: {' '.join(names)}")

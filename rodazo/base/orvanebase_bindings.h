@@ -26,5 +26,6 @@
 // offers them; only their headers are needed, not the libraries.
 #include <dockdefines.h>
 #include <navigationnamespace.h>
+#include <orvanegridviewsnamespace.h>
 
 #endif // ORVANEBASE_BINDINGS_H

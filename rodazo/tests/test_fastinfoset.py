@@ -81,6 +81,29 @@ def test_round_trip_token_by_token():
                       ("text", "tail"), ("end", "root")]
 
 
+def test_tokens_are_the_members_of_the_qt_enumeration():
+    from Velmora.OrvaneFastInfoset import FastInfosetStreamReader
+    data = QByteArray()
+    out = QBuffer(data)
+    out.open(QIODevice.WriteOnly)
+    write_document(out)
+    out.close()
+    device = QBuffer(data)
+    device.open(QIODevice.ReadOnly)
+    reader = FastInfosetStreamReader(device)
+    TokenType = QXmlStreamReader.TokenType
+    assert reader.tokenType() is TokenType.NoToken
+    seen = []
+    while not reader.atEnd():
+        token = reader.readNext()
+        assert type(token) is TokenType
+        assert reader.tokenType() is token
+        seen.append(token)
+    assert seen[0] is TokenType.StartDocument and seen[-1] is TokenType.EndDocument
+    assert [t.name for t in seen[1:-1]] == ["StartElement", "StartElement", "Characters", "EndElement",
+                                            "Characters", "EndElement"]
+
+
 def test_a_device_given_to_the_reader_lives_while_it_reads():
     from Velmora.OrvaneFastInfoset import FastInfosetStreamReader
     data = QByteArray()

@@ -13,8 +13,9 @@ def test_showcase_example_runs(tmp_path):
     assert "read back: orders order order order" in result.stdout
     image = QImage(str(tmp_path / "chart.png"))
     assert image.width() == 480 and image.height() == 320
-    window = QImage(str(tmp_path / "navigation.png"))
-    assert window.width() == 640 and window.height() == 400
-    # Something was drawn: the image is not one flat colour.
-    colours = {window.pixel(x, y) for x in range(0, 640, 16) for y in range(0, 400, 16)}
-    assert len(colours) > 2
+    for name, width, height in (("navigation.png", 640, 400), ("docking.png", 640, 400), ("grid.png", 480, 240)):
+        window = QImage(str(tmp_path / name))
+        assert window.width() == width and window.height() == height, name
+        # Something was drawn: the image is not one flat colour.
+        colours = {window.pixel(x, y) for x in range(0, width, 16) for y in range(0, height, 16)}
+        assert len(colours) > 2, name

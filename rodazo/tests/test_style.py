@@ -39,6 +39,32 @@ def test_set_theme_selects_the_theme(app):
     assert style.theme() == Office2016Style.Theme.Black
 
 
+@pytest.mark.parametrize("style_name", ["Office2013Style", "Office2016Style", "AdobePhotoshopStyle",
+                                        "VisualStudio2019Style", "WindowsUIStyle", "Microsoft365Style",
+                                        "FluentColorizedStyle"])
+def test_theme_keyword_and_property_select_the_theme(app, style_name):
+    import Velmora.OrvaneStyle as style_module
+    cls = getattr(style_module, style_name)
+    default, other = cls().theme(), None
+    for member in cls.Theme:
+        if member != default:
+            other = member
+            break
+    assert other is not None
+    assert cls(theme=other).theme() == other
+    style = cls()
+    assert style.setProperty("theme", other)
+    assert style.theme() == other
+    assert style.property("theme") == other
+
+
+def test_theme_property_refuses_a_theme_of_another_style(app):
+    from Velmora.OrvaneStyle import Office2016Style, WindowsUIStyle
+    style = Office2016Style()
+    assert not style.setProperty("theme", WindowsUIStyle.Theme.Dark)
+    assert style.theme() == Office2016Style.Theme.Colorful
+
+
 def test_a_theme_of_another_style_is_refused(app):
     from Velmora.OrvaneStyle import Microsoft365Style, WindowsUIStyle
     style = Microsoft365Style()

@@ -1,0 +1,317 @@
+import enum
+import gc
+import weakref
+
+import pytest
+import shiboken6
+from PySide6.QtCore import QBuffer, QByteArray, QIODevice, QModelIndex, Qt
+from PySide6.QtGui import QColor, QImage, QStandardItem, QStandardItemModel
+from PySide6.QtWidgets import QWidget
+
+
+def people_model(rows=(("Ann", 31), ("Bob", 17), ("Cid", 45), ("Dee", 17))):
+    model = QStandardItemModel(0, 2)
+    model.setHorizontalHeaderLabels(["Name", "Age"])
+    for name, age in rows:
+        age_item = QStandardItem()
+        age_item.setData(age, Qt.DisplayRole)
+        model.appendRow([QStandardItem(name), age_item])
+    return model
+
+
+def table_grid(model=None, parent=None):
+    from Velmora.OrvaneGrid import Grid
+    grid = Grid(parent) if parent is not None else Grid()
+    grid.setViewType(Grid.GridViewType.TableView)
+    view = grid.view()
+    if model is not None:
+        view.setModel(model)
+    return grid, view
+
+
+def test_version_module_enumeration_and_class_attributes(app):
+    import Velmora.OrvaneGrid as grid_module
+    from Velmora.OrvaneGrid import GridFilterGroupCondition, GridFilterValueCondition
+    assert grid_module.getGridVersion() == "10.0.1"
+    assert hasattr(grid_module, "QIntList")
+    assert grid_module.ColumnMovePosition.NextRowPosition == 4
+    assert GridFilterValueCondition.xml_name == "ValueCondition"
+    assert GridFilterGroupCondition.xml_name == "GroupCondition"
+
+
+@pytest.mark.parametrize("owner, name, kind, member, value", [
+    ("GridBase", "SaveOptionFlag", enum.IntFlag, "SaveAll", 127),
+    ("Grid", "GridViewType", enum.IntEnum, "BandedTableViewVertical", 4),
+    ("TreeGrid", "GridViewType", enum.IntEnum, "BandedTreeView", 2),
+    ("CardGrid", "GridViewType", enum.IntEnum, "CardViewVertical", 2),
+    ("GridViewBase", "ActionType", enum.IntEnum, "PasteAction", 25),
+    ("GridViewBase", "GridViewState", enum.IntFlag, "ViewDestroying", 256),
+    ("GridViewOptions", "SelectionPolicy", enum.IntEnum, "MultiCellSelection", 4),
+    ("GridThemeManager", "IconKind", enum.IntEnum, "EditorPopupCross", 41),
+    ("GridSummary", "SummaryType", enum.IntFlag, "None_", 0),
+    ("GridModelController", "ChangeFlag", enum.IntFlag, "ControllerModelRowsChanged", 128),
+    ("GridFilterCondition", "ValueOperator", enum.IntEnum, "FilterUndefined", -1),
+    ("GridFilterCondition", "GroupOperator", enum.IntEnum, "FilterNot", 2),
+    ("GridEditor", "ActivationPolicyFlag", enum.IntFlag, "ActivateByKeyPress_WithEating", 1152),
+    ("GridColumn", "CellButtonActivatePolicy", enum.IntEnum, "FluentFocusPolicy", 5),
+    ("GridProgressBar", "Button", enum.IntEnum, "None_", 0),
+])
+def test_enumerations_nest_in_their_classes(app, owner, name, kind, member, value):
+    import Velmora.OrvaneGrid as grid_module
+    enumeration = getattr(getattr(grid_module, owner), name)
+    assert issubclass(enumeration, kind)
+    assert getattr(enumeration, member) == value
+
+
+def test_shared_enumerations_come_from_the_base_module(app):
+    from Velmora.OrvaneBase import Orvane
+    assert Orvane.SortOrder.SortDescending == 2
+    assert Orvane.ItemPosition.AtEnd == 2
+    assert Orvane.EditStrategy.OnManualSubmit == 2
+    assert issubclass(Orvane.SelectionOperator, enum.IntFlag)
+    assert Orvane.BestFitModeFlag.FitToHeaderAndViewContent == 3
+    assert Orvane.ScrollBarsMode.ScrollBarsAuto == 4
+    assert Orvane.LinesStyle.LinesVertical2D == 6
+    assert Orvane.IconApperance.IconAlignRight == 3
+
+
+def test_summary_types_combine_into_flags(app):
+    from Velmora.OrvaneGrid import GridSummary
+    both = GridSummary.SummaryType.Sum | GridSummary.SummaryType.Count
+    assert int(both) == 9
+    assert isinstance(both, GridSummary.SummaryTypes)
+
+
+def test_classes_that_python_cannot_create(app):
+    from Velmora.OrvaneGrid import (ContextMenuEventArgs, GridCell, GridColumnBase, GridCustomDrawEventArgs,
+                                    GridEditor, GridEditorBase, GridFilterCondition, GridModelController)
+    for cls in (GridEditor, GridEditorBase, GridColumnBase, GridFilterCondition):
+        with pytest.raises(NotImplementedError, match="abstract"):
+            cls()
+    for cls in (GridModelController, ContextMenuEventArgs, GridCustomDrawEventArgs):
+        with pytest.raises(TypeError, match="cannot create"):
+            cls()
+    # The runtime gives a copyable class an empty object instead: nothing
+    # native behind it, so no use of it reaches the library.
+    empty = GridCell()
+    assert not shiboken6.isValid(empty)
+    with pytest.raises(RuntimeError):
+        empty.columnIndex()
+
+
+def test_functions_that_are_not_offered(app):
+    from Velmora.OrvaneGrid import GridBase, GridRow, GridSelection, GridSummary, GridViewBase
+    assert not hasattr(GridViewBase, "print")
+    assert not hasattr(GridViewBase, "layout")
+    assert not hasattr(GridBase, "rootView")
+    assert not hasattr(GridBase, "hitInfo")
+    assert not hasattr(GridSelection, "ranges")
+    assert not hasattr(GridSummary, "getFooterSummaryValue")
+    assert not hasattr(GridRow, "modelGroup")
+
+
+def test_view_type_keyword_and_property_select_the_view(app):
+    from Velmora.OrvaneGrid import GridBandedTableView, Grid, GridTableView
+    grid = Grid(viewType=Grid.GridViewType.BandedTableView)
+    assert grid.viewType() == Grid.GridViewType.BandedTableView
+    assert isinstance(grid.view(), GridBandedTableView)
+    other = Grid()
+    assert other.setProperty("viewType", Grid.GridViewType.TableView)
+    assert other.viewType() == Grid.GridViewType.TableView
+    assert type(other.view()) is GridTableView
+    assert other.property("viewType") == Grid.GridViewType.TableView
+
+
+def test_grid_without_parent_belongs_to_python_and_with_parent_to_it(app):
+    from Velmora.OrvaneGrid import Grid
+    free = Grid()
+    assert shiboken6.ownedByPython(free)
+    parent = QWidget()
+    child = Grid(parent)
+    assert not shiboken6.ownedByPython(child)
+    native = shiboken6.getCppPointer(child)[0]
+    del child
+    gc.collect()
+    found = parent.findChildren(Grid)
+    assert len(found) == 1 and shiboken6.getCppPointer(found[0])[0] == native
+    assert shiboken6.isValid(found[0])
+    del parent
+    gc.collect()
+    assert not shiboken6.isValid(found[0])
+
+
+def test_view_keeps_only_the_latest_model_alive(app):
+    grid, view = table_grid()
+    first = people_model()
+    first_ref = weakref.ref(first)
+    view.setModel(first)
+    del first
+    gc.collect()
+    assert first_ref() is not None
+    second = people_model()
+    view.setModel(second)
+    gc.collect()
+    assert first_ref() is None
+    assert view.model() is second
+
+
+def test_columns_come_back_as_a_list_of_the_same_wrappers(app):
+    from Velmora.OrvaneGrid import GridTableColumn
+    model = people_model()
+    grid, view = table_grid(model)
+    added = view.addColumn(1, "Age again")
+    assert isinstance(added, GridTableColumn)
+    columns = view.columns()
+    assert isinstance(columns, list)
+    assert columns == [view.getColumn(i) for i in range(view.getColumnCount())]
+    assert columns[-1] is added
+    assert [column.caption() for column in columns][-1] == "Age again"
+    # A column is the view's child: dropping every Python name keeps it.
+    del added, columns
+    gc.collect()
+    assert view.columns()[-1].caption() == "Age again"
+
+
+def test_model_index_lists_accept_tuples_and_refuse_other_items(app):
+    model = people_model()
+    grid, view = table_grid(model)
+    controller = view.modelController()
+    indexes = [model.index(0, 0), model.index(2, 0)]
+    from_list = controller.createMimeData(indexes)
+    from_tuple = controller.createMimeData(tuple(indexes))
+    assert from_list is not None and from_tuple is not None
+    assert from_list.formats() == from_tuple.formats()
+    for fmt in from_list.formats():
+        assert from_list.data(fmt) == from_tuple.data(fmt)
+    with pytest.raises(TypeError):
+        controller.createMimeData([model.index(0, 0), "not an index"])
+
+
+def test_default_values_come_back_as_a_dict_keyed_by_role(app):
+    model = people_model()
+    grid, view = table_grid(model)
+    binding = view.addColumn(0, "Name").dataBinding()
+    expected = binding.defaultValues()
+    assert isinstance(expected, dict) and Qt.ForegroundRole not in expected
+    binding.setDefaultValue("unknown", Qt.DisplayRole)
+    binding.setDefaultValue(QColor("red"), Qt.ForegroundRole)
+    expected[Qt.DisplayRole] = "unknown"
+    expected[Qt.ForegroundRole] = QColor("red")
+    values = binding.defaultValues()
+    assert values == expected
+    assert all(isinstance(role, Qt.ItemDataRole) for role in values)
+
+
+def test_a_python_condition_filters_the_rows_and_stays_with_the_library(app):
+    from Velmora.OrvaneGrid import GridFilterCondition, GridFilterGroupCondition
+
+    class AdultsOnly(GridFilterCondition):
+        def __init__(self):
+            super().__init__()
+            self.asked = 0
+
+        def isTrue(self, index):
+            self.asked += 1
+            return index.sibling(index.row(), 1).data() >= 18
+
+        def clone(self):
+            return AdultsOnly()
+
+        def createPresentation(self):
+            return "adults"
+
+        def conditionCount(self):
+            return 1
+
+    model = people_model()
+    grid, view = table_grid(model)
+    view.addColumns()
+    controller = view.modelController()
+    assert controller.getGridRowCount() == 4
+
+    condition = AdultsOnly()
+    group = GridFilterGroupCondition()
+    group.addCondition(condition)
+    assert not shiboken6.ownedByPython(condition)
+    filter_ = view.filter()
+    filter_.setCondition(group)
+    assert not shiboken6.ownedByPython(group)
+    del group
+    gc.collect()
+    filter_.setActive(True)
+    assert condition.asked >= 4
+    names = [controller.getGridRow(i).modelIndex().data() for i in range(controller.getGridRowCount())]
+    assert names == ["Ann", "Cid"]
+
+
+def test_clones_and_added_conditions_are_not_deleted_by_python(app):
+    from Velmora.OrvaneGrid import GridFilterCondition, GridFilterGroupCondition, GridFilterValueCondition
+    group = GridFilterGroupCondition()
+    value = GridFilterValueCondition()
+    value.setModelColumn(1)
+    value.addValue(17)
+    group.addCondition(value)
+    del value
+    gc.collect()
+    kept = group.getCondition(0)
+    assert shiboken6.isValid(kept)
+    assert isinstance(kept, GridFilterValueCondition) and kept.containsValue(17)
+
+    copy = group.clone()
+    assert isinstance(copy, GridFilterGroupCondition)
+    assert not shiboken6.ownedByPython(copy)
+    assert copy.count() == 1
+    assert group.addGroup(GridFilterCondition.GroupOperator.FilterOr).groupOperator() == GridFilterCondition.GroupOperator.FilterOr
+
+
+def test_variant_to_pixmap(app):
+    from Velmora.OrvaneGrid import orv_variant_to_pixmap
+    assert orv_variant_to_pixmap(QByteArray()).isNull()
+    image = QImage(7, 5, QImage.Format_ARGB32)
+    image.fill(QColor("blue"))
+    data = QByteArray()
+    buffer = QBuffer(data)
+    buffer.open(QIODevice.WriteOnly)
+    assert image.save(buffer, "PNG")
+    buffer.close()
+    pixmap = orv_variant_to_pixmap(data)
+    assert not pixmap.isNull() and pixmap.width() == 7 and pixmap.height() == 5
+    assert orv_variant_to_pixmap(image).size() == image.size()
+    # PySide wraps any other Python object in a variant: no image, no pixmap.
+    assert orv_variant_to_pixmap(object()).isNull()
+    with pytest.raises(TypeError, match="orv_variant_to_pixmap"):
+        orv_variant_to_pixmap()
+
+
+def test_python_editor_without_set_value_to_widget_raises_the_pure_virtual_error(app):
+    from Velmora.OrvaneGrid import GridEditorBase
+
+    class HalfEditor(GridEditorBase):
+        def createEditModeContext(self):
+            pass
+
+        def destroyEditModeContext(self):
+            pass
+
+    editor = HalfEditor()
+    with pytest.raises(NotImplementedError, match="setValueToWidget"):
+        editor.setValueToWidget(5)
+
+
+def test_row_removing_arguments_keep_the_rows_they_were_given(app):
+    import Velmora.OrvaneGrid as grid_module
+    from Velmora.OrvaneGrid import RowRemovingEventArgs
+    model = people_model()
+    grid, view = table_grid(model)
+    args = RowRemovingEventArgs(view, [3, 1])
+    opaque = grid_module.QIntList()
+    opaque.append(2)
+    from_opaque = RowRemovingEventArgs(view, opaque)
+    del opaque
+    # Memory the converted lists used is reused by fresh ones.
+    noise = [list(range(n, n + 40)) for n in range(200)]
+    gc.collect()
+    assert args.count() == 2
+    assert [args.index(i).data() for i in range(args.count())] == ["Dee", "Bob"]
+    assert from_opaque.count() == 1 and from_opaque.index(0).data() == "Cid"
+    assert len(noise) == 200
