@@ -5,6 +5,7 @@
 #include "gridmodeldatabinding.h"
 #include "gridviewbase.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtGui/QFontMetrics>
 
 GridEditorRepository::GridEditorRepository()
@@ -79,7 +80,10 @@ void GridEditorRepository::setDefaultEditValue(const QVariant &value) { orv_d().
 
 QString GridEditorRepository::valueToText(const QVariant &value)
 {
-    if (GridViewBase *view = orv_d().view) {
+    GridViewBase *view = orv_d().view;
+    // Copying a large selection asks once per cell: build no arguments nobody can answer.
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&GridViewBase::editorValueToText);
+    if (view && view->isSignalConnected(signal)) {
         EditorValueToTextEventArgs args(this, value);
         Q_EMIT view->editorValueToText(&args);
         if (args.isHandled())

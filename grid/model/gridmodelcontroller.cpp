@@ -172,6 +172,7 @@ void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex 
     m_committedRanges.clear();
     m_pendingRanges.clear();
     m_selection->clear();
+    ++m_selectionStamp;
     clearModelGroups();
     clearFilters();
     m_summary->clear();
@@ -333,6 +334,7 @@ void GridModelController::destroyDataBinding(GridModelDataBinding *binding)
     m_committedRanges.clear();
     m_pendingRanges.clear();
     m_selection->clear();
+    ++m_selectionStamp;
     // The groups go, but the grid rows still count them: regroup, so that rows
     // and groups agree again before anyone reads them, with the same groups open.
     saveGroupingState();
@@ -1203,6 +1205,7 @@ void GridModelController::selectRanges(const QList<GridCellSelectionRange> &rang
     QList<GridCellSelectionRange> effective = m_committedRanges;
     GridSelectionRanges::apply(this, effective, m_pendingRanges, m_pendingOperator);
     m_selection->setRanges(effective);
+    ++m_selectionStamp;
     m_viewInterface->selectionChanged(m_selection, &previous);
 }
 
@@ -1254,6 +1257,11 @@ bool GridModelController::isRowSelected(const GridRow &row) const
 {
     return row.isValid()
         && isSelectedBy([&row](const GridCellSelectionRange &r) { return r.contains(row); });
+}
+
+quint64 GridModelController::selectionStamp() const
+{
+    return m_selectionStamp;
 }
 
 bool GridModelController::isAllSelected() const

@@ -157,6 +157,8 @@ public:
     GridSelection *selection() const;
     bool isCellSelected(const GridCell &cell) const;
     bool isRowSelected(const GridRow &row) const;
+    // Changes whenever the selected ranges may have changed: answers cached under it stay valid otherwise.
+    quint64 selectionStamp() const;
     bool isAllSelected() const;
     bool isRowFocused(const GridRow &row);
     bool isCellFocused(const GridRow &row, int columnIndex) const;
@@ -286,6 +288,7 @@ private:
     QList<GridCellSelectionRange> m_committedRanges;
     QList<GridCellSelectionRange> m_pendingRanges;
     int m_pendingOperator;
+    quint64 m_selectionStamp = 0;
     GridSelection *m_selection;
     int m_updateCount;
     GridPersistentRowSet *m_persistentRows;

@@ -11,6 +11,7 @@
 #include <QtCore/QSet>
 
 #include <memory>
+#include <vector>
 
 const QLatin1String orvaneIndexListMimeType("application/orvane-internalIndexList");
 
@@ -85,13 +86,27 @@ QMimeData *GridModelController::createMimeData(const QList<QModelIndex> &indexes
         return nullptr;
     if (mime->hasFormat(itemModelListType())) {
         QByteArray encoded;
+        // The model's own list is usually the same size: one allocation instead of a growing buffer.
+        encoded.reserve(mime->data(itemModelListType()).size());
         QDataStream stream(&encoded, QIODevice::WriteOnly);
+        // A selection repeats a few columns many times: look each binding up once.
+        enum ColumnKind : char { Unknown, Unbound, AutoValue, Bound };
+        std::vector<ColumnKind> kinds;
         for (const QModelIndex &index : indexes) {
-            GridModelDataBinding *binding = getDataBinding(index.column());
-            if (!binding)
+            const int column = index.column();
+            if (column < 0)
+                continue;
+            if (size_t(column) >= kinds.size())
+                kinds.resize(size_t(column) + 1, Unknown);
+            ColumnKind &kind = kinds[size_t(column)];
+            if (kind == Unknown) {
+                GridModelDataBinding *binding = getDataBinding(column);
+                kind = !binding ? Unbound : binding->isAutoValue() ? AutoValue : Bound;
+            }
+            if (kind == Unbound)
                 continue;
             QMap<int, QVariant> roles;
-            if (binding->isAutoValue()) {
+            if (kind == AutoValue) {
                 // The model makes the values of a new row itself.
                 const QVariant key = m_model->data(index, Qt::UserRole + 1000);
                 if (key.isValid())
@@ -99,7 +114,7 @@ QMimeData *GridModelController::createMimeData(const QList<QModelIndex> &indexes
             } else {
                 roles = m_model->itemData(index);
             }
-            stream << qint32(index.row()) << qint32(index.column()) << roles;
+            stream << qint32(index.row()) << qint32(column) << roles;
         }
         mime->setData(itemModelListType(), encoded);
     }
@@ -109,6 +124,7 @@ QMimeData *GridModelController::createMimeData(const QList<QModelIndex> &indexes
                      m_ownDrags.end());
     OwnDrag drag;
     drag.data = mime;
+    drag.indexes.reserve(indexes.size());
     for (const QModelIndex &index : indexes)
         drag.indexes.append(QPersistentModelIndex(index));
     m_ownDrags.append(drag);

@@ -72,6 +72,7 @@ void GridModelController::resynchronize()
     m_committedRanges.clear();
     m_pendingRanges.clear();
     m_selection->clear();
+    ++m_selectionStamp;
     syncRoot();
     m_records->reset();
     m_groupingChanged = true;

@@ -384,6 +384,7 @@ void orv_resetNoAnimationCache()
 namespace {
 quint64 s_paintPass = 1;
 int s_paintDepth = 0;
+int s_layoutDepth = 0;
 } // namespace
 
 quint64 orv_paintPass()
@@ -408,6 +409,25 @@ void orv_endPaintPass()
     if (s_paintDepth > 0)
         --s_paintDepth;
     // A nested pass (a grid painted inside another one) ends with a fresh number for the outer one.
+    ++s_paintPass;
+}
+
+quint64 orv_currentLayoutPass()
+{
+    return s_layoutDepth > 0 ? s_paintPass : 0;
+}
+
+// Shares the paint passes' counter, so that a cache keyed by either kind of pass never mistakes one for the other.
+void orv_beginLayoutPass()
+{
+    ++s_paintPass;
+    ++s_layoutDepth;
+}
+
+void orv_endLayoutPass()
+{
+    if (s_layoutDepth > 0)
+        --s_layoutDepth;
     ++s_paintPass;
 }
 

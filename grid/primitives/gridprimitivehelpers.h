@@ -85,6 +85,10 @@ ORVANE_GRID_EXPORT quint64 orv_paintPass();
 ORVANE_GRID_EXPORT quint64 orv_currentPaintPass();
 ORVANE_GRID_EXPORT void orv_beginPaintPass();
 ORVANE_GRID_EXPORT void orv_endPaintPass();
+// The same for a relayout of a grid view: 0 outside one. Numbers never repeat a paint pass's.
+ORVANE_GRID_EXPORT quint64 orv_currentLayoutPass();
+ORVANE_GRID_EXPORT void orv_beginLayoutPass();
+ORVANE_GRID_EXPORT void orv_endLayoutPass();
 
 // GridBase::styleOptionWidget, asked once per grid and selection kind in a paint pass.
 ORVANE_GRID_EXPORT QWidget *orv_styleOptionWidget(GridBase *grid, bool rowWise);

@@ -261,16 +261,21 @@ bool GridRowLayoutItem::isRowSelected() const
 {
     if (!m_view || !m_row.isValid() || !(m_kind == PinnedRowKind || m_kind == DataRowKind || m_kind == GroupRowKind))
         return false;
-    // Every cell of the row asks while it paints; the selection cannot change during one paint pass.
-    const quint64 pass = orv_currentPaintPass();
-    if (pass != 0) {
-        if (m_selectedPass == pass)
-            return m_selected;
+    // Every cell of the row asks while it paints or is laid out: ask the ranges once per row and pass,
+    // again only if a handler changed the selection meanwhile.
+    GridModelController *controller = m_view->modelController();
+    quint64 pass = orv_currentPaintPass();
+    if (pass == 0)
+        pass = orv_currentLayoutPass();
+    if (pass == 0)
+        return controller->isRowSelected(m_row);
+    const quint64 stamp = controller->selectionStamp();
+    if (m_selectedPass != pass || m_selectedStamp != stamp) {
+        m_selected = controller->isRowSelected(m_row);
         m_selectedPass = pass;
-        m_selected = m_view->modelController()->isRowSelected(m_row);
-        return m_selected;
+        m_selectedStamp = stamp;
     }
-    return m_view->modelController()->isRowSelected(m_row);
+    return m_selected;
 }
 
 bool GridRowLayoutItem::isCellSelected(int column) const

@@ -117,6 +117,7 @@ protected:
     GraphicPrimitive *m_groupRow = nullptr;
     GraphicPrimitive *m_summaryRow = nullptr;
     mutable quint64 m_selectedPass = 0;
+    mutable quint64 m_selectedStamp = 0;
     mutable bool m_selected = false;
 
     friend class GridRowsLayoutEngine;

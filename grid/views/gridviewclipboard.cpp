@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -22,11 +23,20 @@ namespace {
 constexpr int MaximumPasteRows = 100000;
 constexpr qsizetype MaximumPasteCells = 2000000;
 
-QString escapeForHtml(const QString &text)
+void appendHtmlEscaped(QString &html, const QString &text)
 {
+    // Most cells hold nothing to escape: append them without building a copy first.
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"')
+            || c == QLatin1Char('\n');
+    });
+    if (plain) {
+        html += text;
+        return;
+    }
     QString escaped = text.toHtmlEscaped();
     escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return escaped;
+    html += escaped;
 }
 
 } // namespace
@@ -58,6 +68,17 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
             return a.column() != b.column() ? a.column() < b.column() : a.row() < b.row();
         });
     }
+    // Looked up once per model column rather than once per cell.
+    struct ColumnText
+    {
+        bool known = false;
+        bool bound = false;
+        int role = Qt::DisplayRole;
+        GridEditorRepository *repository = nullptr;
+    };
+    std::vector<ColumnText> columns;
+    text.reserve(cells.size() * 8);
+    html.reserve(cells.size() * 20);
     for (int i = 0; i < cells.size(); ++i) {
         const QModelIndex &cell = cells.at(i);
         if (i > 0) {
@@ -72,17 +93,32 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
                 text += QLatin1Char('\t');
             }
         }
+        ColumnText unbound;
+        ColumnText *info = &unbound;
+        const int modelColumn = cell.column();
+        if (modelColumn >= 0) {
+            if (size_t(modelColumn) >= columns.size())
+                columns.resize(size_t(modelColumn) + 1);
+            info = &columns[size_t(modelColumn)];
+        }
+        if (!info->known) {
+            info->known = true;
+            GridColumn *column = qobject_cast<GridColumn *>(getColumnByModelColumn(modelColumn));
+            if (column && column->dataBinding()) {
+                info->bound = true;
+                info->role = column->dataBinding()->displayRole();
+                info->repository = column->editorRepository();
+            }
+        }
         QString cellText;
-        GridColumn *column = qobject_cast<GridColumn *>(getColumnByModelColumn(cell.column()));
-        if (column && column->dataBinding()) {
-            const QVariant value = cell.data(column->dataBinding()->displayRole());
-            GridEditorRepository *repository = column->editorRepository();
-            cellText = repository ? repository->valueToText(value) : value.toString();
+        if (info->bound) {
+            const QVariant value = cell.data(info->role);
+            cellText = info->repository ? info->repository->valueToText(value) : value.toString();
         } else {
             cellText = cell.data(Qt::DisplayRole).toString();
         }
         text += cellText;
-        html += escapeForHtml(cellText);
+        appendHtmlEscaped(html, cellText);
     }
     html += QLatin1String("</td></tr>");
     mimeData->setHtml(html);

@@ -17,6 +17,7 @@
 #  include "gridrowslayoutengine.h"
 #  include "gridcolumnbuttons.h"
 #  include "gridheaderpanelprimitive.h"
+#  include "gridprimitivehelpers.h"
 #  include "gridtableviewprimitive.h"
 #  include "gridviewport.h"
 #  include "gridviewprimitivebase.h"
@@ -131,9 +132,19 @@ void orv_repaintColumnsItem(GridViewBase *view)
         view->layout()->columnsItem()->update();
 }
 
+namespace {
+struct LayoutPassScope
+{
+    LayoutPassScope() { orv_beginLayoutPass(); }
+    ~LayoutPassScope() { orv_endLayoutPass(); }
+    Q_DISABLE_COPY(LayoutPassScope)
+};
+} // namespace
+
 void orv_layoutUpdateLayout(GridViewBase *view)
 {
     if (GraphicPrimitive *layout = orv_layoutPrimitive(view)) {
+        const LayoutPassScope pass;
         layout->updateLayout();
         layout->update();
     }
@@ -147,8 +158,10 @@ void orv_layoutUpdateZoomMetrics(GridViewBase *view)
 
 void orv_layoutUpdateRowsLayout(GridViewBase *view, bool force)
 {
-    if (view && view->layout())
+    if (view && view->layout()) {
+        const LayoutPassScope pass;
         view->layout()->updateRowsLayout(force);
+    }
 }
 
 void orv_layoutResetRowHeights(GridViewBase *view)

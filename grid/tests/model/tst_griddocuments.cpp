@@ -36,6 +36,7 @@ private Q_SLOTS:
 
     void indexListOctets();
     void mimeDataRewritesTheItemList();
+    void mimeDataOfBoundColumnsIsTheModelsOwnList();
     void internalListOnlyForOwnDrags();
     void dropReportsInsertedRows();
 
@@ -327,6 +328,29 @@ void tst_GridDocuments::mimeDataRewritesTheItemList()
     QCOMPARE(std::get<2>(records.at(2)), (QMap<int, QVariant>{})); // no key: an empty map
     Fixture none;
     QVERIFY(!none.controller->createMimeData({}));
+}
+
+// Every column bound and none making its own values: the rewritten list holds, byte for byte, what the
+// model's own encoding of the same indexes in the same order holds.
+void tst_GridDocuments::mimeDataOfBoundColumnsIsTheModelsOwnList()
+{
+    Fixture f;
+    f.fillTable(40, 4);
+    f.bind();
+    f.view->autoColumns = false;
+    f.model->setData(f.model->index(3, 2), 7, Qt::UserRole + 5);
+    QList<QModelIndex> indexes;
+    for (int column : {2, 0, 3, 1}) {
+        for (int row = 39; row >= 0; row -= 3)
+            indexes.append(f.model->index(row, column));
+    }
+    const QString type = QStringLiteral("application/x-qabstractitemmodeldatalist");
+    std::unique_ptr<QMimeData> own(f.model->mimeData(indexes));
+    std::unique_ptr<QMimeData> mime(f.controller->createMimeData(indexes));
+    QVERIFY(own && mime);
+    QVERIFY(!own->data(type).isEmpty());
+    QCOMPARE(mime->data(type), own->data(type));
+    QCOMPARE(itemRecords(mime->data(type)).size(), indexes.size());
 }
 
 namespace {

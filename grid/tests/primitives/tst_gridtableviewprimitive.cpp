@@ -5,6 +5,7 @@
 #include "gridcolumnbuttons.h"
 #include "grideventargs.h"
 #include "gridheaderpanelprimitive.h"
+#include "gridprimitivehelpers.h"
 #include "gridrowheaderprimitive.h"
 #include "gridrowprimitives.h"
 #include "gridviewport.h"
@@ -806,6 +807,36 @@ private Q_SLOTS:
         f.layout()->fixedSeparator()->lineOffsets(&left, &right);
         QVERIFY(left > 0);
         QCOMPARE(right, -1);
+    }
+
+    // A row's selected state is read once per pass, but a selection changed by a handler in the middle
+    // of the pass must still show.
+    void rowSelectionCachedPerPassFollowsSelectionChanges_data()
+    {
+        QTest::addColumn<bool>("paint");
+        QTest::newRow("layout pass") << false;
+        QTest::newRow("paint pass") << true;
+    }
+    void rowSelectionCachedPerPassFollowsSelectionChanges()
+    {
+        QFETCH(bool, paint);
+        TableFixture f(10, 3);
+        f.view()->options().setSelectionPolicy(GridViewOptions::RowSelection);
+        f.settle();
+        GridRowLayoutItem *item = f.placedItems().value(2);
+        QVERIFY(item);
+        QVERIFY(!item->isRowSelected());
+        paint ? orv_beginPaintPass() : orv_beginLayoutPass();
+        QVERIFY(!item->isRowSelected());
+        f.view()->selectRowRange(2, 2, Orvane::Select);
+        const bool selectedInPass = item->isRowSelected();
+        f.view()->deselectAll();
+        const bool deselectedInPass = item->isRowSelected();
+        paint ? orv_endPaintPass() : orv_endLayoutPass();
+        QVERIFY(selectedInPass);
+        QVERIFY(!deselectedInPass);
+        f.view()->selectRowRange(2, 2, Orvane::Select);
+        QVERIFY(item->isRowSelected());
     }
 };
 
