@@ -47,6 +47,17 @@ struct CardFixture
             model->setData(model->index(r, 1), r + 1);
         }
     }
+    // Groups by column 0 and sums column 1 per group, shown at the given place.
+    void sumNumbersPerGroup(GridViewOptions::GroupSummaryPlace place)
+    {
+        numbersAndGroups();
+        view->options().setGroupSummaryPlace(place);
+        column(0)->setGroupIndex(0);
+        view->expandAll();
+        GridModelDataBinding *numbers = column(1)->dataBinding();
+        summary()->setGroupSetting(column(0)->dataBinding(), numbers, numbers->summaryRole(), GridSummary::Sum);
+        relayout();
+    }
     GridRowsLayoutEngine *engine() const { return layout()->rowsLayoutEngine(); }
     GridRowLayoutItem *item(int row) const { return engine()->findItem(row, false); }
     GridCardDataRowPrimitive *card(int row) const
@@ -673,14 +684,7 @@ private Q_SLOTS:
     {
         QFETCH(int, place);
         CardFixture f(6);
-        f.numbersAndGroups();
-        f.view->options().setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
-        f.column(0)->setGroupIndex(0);
-        f.view->expandAll();
-        GridModelDataBinding *group = f.column(0)->dataBinding();
-        GridModelDataBinding *numbers = f.column(1)->dataBinding();
-        f.summary()->setGroupSetting(group, numbers, numbers->summaryRole(), GridSummary::Sum);
-        f.relayout();
+        f.sumNumbersPerGroup(GridViewOptions::GroupSummaryPlace(place));
         QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
         // Rows: group A, 3 cards, group B, 3 cards.
         QCOMPARE(f.view->getRowCount(), 8);
@@ -722,13 +726,7 @@ private Q_SLOTS:
     void groupSummaryFitsANarrowFooter()
     {
         CardFixture f(6, 3, CardGrid::CardViewVertical);
-        f.numbersAndGroups();
-        f.view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
-        f.column(0)->setGroupIndex(0);
-        f.view->expandAll();
-        GridModelDataBinding *numbers = f.column(1)->dataBinding();
-        f.summary()->setGroupSetting(f.column(0)->dataBinding(), numbers, numbers->summaryRole(), GridSummary::Sum);
-        f.relayout();
+        f.sumNumbersPerGroup(GridViewOptions::SummaryRowFooter);
         GridRowLayoutItem *item = f.engine()->findItem(0, true);
         QVERIFY(item);
         GraphicPrimitive *host = item->summaryRow();
@@ -745,13 +743,7 @@ private Q_SLOTS:
     void groupSummaryCellsFollowTheColumns()
     {
         CardFixture f(6);
-        f.numbersAndGroups();
-        f.view->options().setGroupSummaryPlace(GridViewOptions::SummaryRowFooter);
-        f.column(0)->setGroupIndex(0);
-        f.view->expandAll();
-        GridModelDataBinding *numbers = f.column(1)->dataBinding();
-        f.summary()->setGroupSetting(f.column(0)->dataBinding(), numbers, numbers->summaryRole(), GridSummary::Sum);
-        f.relayout();
+        f.sumNumbersPerGroup(GridViewOptions::SummaryRowFooter);
         GridRowLayoutItem *item = f.engine()->findItem(0, true);
         QVERIFY(item);
         GridSummaryCellPrimitive *cell = item->summaryLayoutEngine()->cell(f.view->getColumn(2));
