@@ -120,8 +120,13 @@ function(orvane_add_test name)
     if(ORVANE_SANITIZE)
         # The undefined-behaviour checks belong in the libraries, where they
         # stay; in the test code itself they cost a fifth of its compile time.
-        # AddressSanitizer stays on everywhere.
-        target_compile_options(${name} PRIVATE -fno-sanitize=undefined,float-cast-overflow)
+        # AddressSanitizer stays on everywhere. Optimising test code, which
+        # runs once, costs another quarter and saves nothing measurable.
+        target_compile_options(${name} PRIVATE -fno-sanitize=undefined,float-cast-overflow -O0)
+        if(ORVANE_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+            # Coverage is for the fuzzer to follow the libraries, not the tests.
+            target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+        endif()
     endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
     set_tests_properties(${name} PROPERTIES

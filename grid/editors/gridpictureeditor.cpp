@@ -64,7 +64,7 @@ QVariant orv_pixmap_to_variant(int typeId, const QPixmap &pixmap)
     case QMetaType::QImage:
         return QVariant(pixmap.toImage());
     case QMetaType::QBitmap:
-        return QVariant(QBitmap(pixmap));
+        return QVariant(QBitmap::fromPixmap(pixmap));
     default: {
         QVariant value(pixmap);
         if (typeId != QMetaType::UnknownType)

@@ -48,7 +48,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    virtual void initStyleOption(QStyleOptionButton *option) const;
+    void initStyleOption(QStyleOptionButton *option) const override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -182,7 +182,8 @@ QVariant editWidget(int col, QWidget *widget)
     case BlobCol: {
         auto *box = qobject_cast<TextComboBox *>(widget);
         box->showPopup();
-        QTest::qWaitFor([box]() { return box->popup()->isVisible(); });
+        if (!QTest::qWaitFor([box]() { return box->popup()->isVisible(); }))
+            return QVariant(); // nothing was edited: the caller's comparison fails
         box->textEdit()->setPlainText(QStringLiteral("new blob"));
         box->popup()->okButton()->click();
         return QVariant(QStringLiteral("new blob"));
@@ -192,7 +193,8 @@ QVariant editWidget(int col, QWidget *widget)
         const QImage image = testImage(3, 3);
         QGuiApplication::clipboard()->setImage(image);
         box->showPopup();
-        QTest::qWaitFor([box]() { return box->popup()->isVisible(); });
+        if (!QTest::qWaitFor([box]() { return box->popup()->isVisible(); }))
+            return QVariant(); // nothing was edited: the caller's comparison fails
         box->pictureEditor()->paste();
         box->popup()->okButton()->click();
         return QVariant(image);

@@ -348,7 +348,7 @@ void tst_DesignTree::copyAndEqualityPerProperty_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<Mutator>("change");
-    StyleFill red(QColor(Qt::red));
+    StyleFill red{QColor(Qt::red)};
     StyleStroke thick;
     thick.setWidth(3);
     QTest::newRow("rect rect") << int(Rect) << on<StyleRect>([](StyleRect *r) { r->setRect(QRectF(1, 2, 3, 4)); });

@@ -52,7 +52,7 @@ void tst_DesignValues::solidBrush()
     QVERIFY(qAbs(brush.color().alpha() - alpha) <= 1);
 
     QCOMPARE(StyleFill().toBrush(QSizeF(10, 10), nullptr).style(), Qt::NoBrush);
-    StyleFill off(QColor(Qt::blue));
+    StyleFill off{QColor(Qt::blue)};
     off.setTransparent(true);
     QCOMPARE(off.toBrush(QSizeF(10, 10), nullptr).style(), Qt::NoBrush);
 }
