@@ -9,37 +9,15 @@
 #include "dockmarkerstyleoption.h"
 #include "dockpanelmanager.h"
 #include "dockwidgetpanel.h"
+#include "windowsysteminput.h"
 
-#include <QtGui/QWindow>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>
 
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *window, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString &text, bool autorep, ushort count);
-QT_END_NAMESPACE
-
 namespace DockDragTest {
 
-inline void mouse(QWidget *window, QEvent::Type type, const QPoint &global)
-{
-    static int timestamp = 100000;
-    timestamp += 10000;
-    QWindow *handle = window->windowHandle();
-    const Qt::MouseButtons state = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    const QPointF local = QPointF(global) - QPointF(handle->position());
-    qt_handleMouseEvent(handle, local, global, state, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                        type, Qt::NoModifier, timestamp);
-}
-
-inline void key(QWidget *window, int k)
-{
-    qt_handleKeyEvent(window->windowHandle(), QEvent::KeyPress, k, Qt::NoModifier, QString(), false, 1);
-    qt_handleKeyEvent(window->windowHandle(), QEvent::KeyRelease, k, Qt::NoModifier, QString(), false, 1);
-}
+using WindowSystemInput::key;
+using WindowSystemInput::mouse;
 
 inline QRect globalRect(const QWidget *widget)
 {
