@@ -4,6 +4,7 @@
 #include "office2013style.h"
 #include "office2016style.h"
 #include "officetestsupport.h"
+#include "officethemetest.h"
 
 #include "dockpanelmanager.h"
 #include "dockwidgetpanel.h"
@@ -105,28 +106,14 @@ private Q_SLOTS:
 
 void tst_OfficeComponents::componentsDraw_data()
 {
-    QTest::addColumn<bool>("office2016");
-    QTest::addColumn<int>("theme");
-    for (int theme = 0; theme < 3; ++theme)
-        QTest::addRow("2013 theme %d", theme) << false << theme;
-    for (int theme = 0; theme < 4; ++theme)
-        QTest::addRow("2016 theme %d", theme) << true << theme;
+    addEveryOfficeTheme();
 }
 
 void tst_OfficeComponents::componentsDraw()
 {
     QFETCH(bool, office2016);
     QFETCH(int, theme);
-    OfficeStyle *style = nullptr;
-    if (office2016) {
-        auto *s = new Office2016Style;
-        s->setTheme(Office2016Style::Theme(theme));
-        style = s;
-    } else {
-        auto *s = new Office2013Style;
-        s->setTheme(Office2013Style::Theme(theme));
-        style = s;
-    }
+    OfficeStyle *style = newOfficeStyle(office2016, theme);
     QApplication::setStyle(style);
 
     const std::function<QWidget *()> builders[] = { ribbonWindow, dockWindow, navigationWindow, gridWidget };
