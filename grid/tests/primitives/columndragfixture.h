@@ -31,6 +31,14 @@ inline GridTableDragColumnObject *columnDrag(TableFixture &f)
     return qobject_cast<GridTableDragColumnObject *>(f.viewport()->getDragDropObject());
 }
 
+// Runs the layout pass the event loop would run before the next paint.
+inline void settleLayout(GridViewBase *view)
+{
+    QCoreApplication::processEvents();
+    view->layout()->updateLayout();
+    QCoreApplication::processEvents();
+}
+
 // Root bands after the first, by caption, and the columns moved into the
 // second; shown, not yet laid out, so that a test may change it first.
 struct BandedFixture
@@ -39,7 +47,7 @@ struct BandedFixture
     std::unique_ptr<Grid> grid = std::make_unique<Grid>();
     GridBandedTableView *view = nullptr;
     BandedFixture(int rows, int columns, const QSize &size, const QStringList &bands, const QList<int> &inSecond)
-        : model(makePrimitiveModel(rows, columns))
+        : model(makeModel(rows, columns))
     {
         grid->resize(size);
         grid->setViewType(Grid::BandedTableView);
@@ -52,12 +60,7 @@ struct BandedFixture
         grid->show();
     }
     ~BandedFixture() { grid.reset(); }
-    void settle() const
-    {
-        QCoreApplication::processEvents();
-        view->layout()->updateLayout();
-        QCoreApplication::processEvents();
-    }
+    void settle() const { settleLayout(view); }
     GridBandedTableColumn *column(int i) const { return qobject_cast<GridBandedTableColumn *>(view->getColumn(i)); }
     GraphicControl *viewport() const { return grid->gridViewport(); }
 };
@@ -69,7 +72,7 @@ struct CardFixture
     std::unique_ptr<CardGrid> grid = std::make_unique<CardGrid>();
     GridCardView *view = nullptr;
     CardFixture(int rows, int columns, const QSize &size)
-        : model(makePrimitiveModel(rows, columns))
+        : model(makeModel(rows, columns))
     {
         grid->resize(size);
         grid->setViewType(CardGrid::CardView);
@@ -78,12 +81,7 @@ struct CardFixture
         grid->show();
     }
     ~CardFixture() { grid.reset(); }
-    void settle() const
-    {
-        QCoreApplication::processEvents();
-        view->layout()->updateLayout();
-        QCoreApplication::processEvents();
-    }
+    void settle() const { settleLayout(view); }
     GraphicControl *viewport() const { return grid->gridViewport(); }
     // The caption of a field on the first card.
     GridColumnPrimitive *caption(int column) const
