@@ -40,28 +40,6 @@ public:
     using AdobePhotoshopStyle::polish;
 };
 
-QColor glyphColor(const QPixmap &pixmap)
-{
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) == 255)
-                return QColor::fromRgb(image.pixel(x, y)).toRgb();
-        }
-    }
-    return QColor();
-}
-
-int countInRow(const QImage &image, int y, const QColor &color)
-{
-    int count = 0;
-    for (int x = 0; x < image.width(); ++x) {
-        if ((image.pixel(x, y) & 0xFFFFFF) == (color.rgb() & 0xFFFFFF))
-            ++count;
-    }
-    return count;
-}
-
 const QPalette::ColorRole tableRoles[] = {
     QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::AlternateBase, QPalette::Text,
     QPalette::Button, QPalette::ButtonText, QPalette::BrightText, QPalette::Light, QPalette::Midlight,
