@@ -71,6 +71,30 @@ inline QColor glyphColor(const QPixmap &pixmap)
     return QColor();
 }
 
+// Counts the polishes and unpolishes the style gives one widget.
+template <typename Style>
+class PolishCounting : public Style
+{
+public:
+    QWidget *tracked = nullptr;
+    int polishes = 0;
+    int unpolishes = 0;
+    void polish(QWidget *widget) override
+    {
+        if (widget == tracked)
+            ++polishes;
+        Style::polish(widget);
+    }
+    void unpolish(QWidget *widget) override
+    {
+        if (widget == tracked)
+            ++unpolishes;
+        Style::unpolish(widget);
+    }
+    using Style::polish;
+    using Style::unpolish;
+};
+
 // Puts Fusion back as the application style after a test installed one.
 inline void restoreFusion()
 {

@@ -40,6 +40,8 @@ OFFICE_STAND_IN(RibbonSliderSlider)
 OFFICE_STAND_IN(RibbonBackstageView)
 OFFICE_STAND_IN(StatusButton)
 
+using CountingStyle = PolishCounting<Office2013Style>;
+
 // A ribbon bar stand-in with the property the styles read.
 class RibbonBar : public QWidget
 {
@@ -49,20 +51,6 @@ public:
     using QWidget::QWidget;
     bool backstageVisible() const { return shown; }
     bool shown = false;
-};
-
-class CountingStyle : public Office2013Style
-{
-public:
-    QWidget *tracked = nullptr;
-    int polishes = 0;
-    void polish(QWidget *widget) override
-    {
-        if (widget == tracked)
-            ++polishes;
-        Office2013Style::polish(widget);
-    }
-    using QStyle::polish;
 };
 
 // Counts the application palette and font notifications each watched widget

@@ -26,19 +26,7 @@ public:
     using QWidget::QWidget;
 };
 
-class CountingStyle : public AdobePhotoshopStyle
-{
-public:
-    QWidget *tracked = nullptr;
-    int polishes = 0;
-    void polish(QWidget *widget) override
-    {
-        if (widget == tracked)
-            ++polishes;
-        AdobePhotoshopStyle::polish(widget);
-    }
-    using AdobePhotoshopStyle::polish;
-};
+using CountingStyle = PolishCounting<AdobePhotoshopStyle>;
 
 const QPalette::ColorRole tableRoles[] = {
     QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::AlternateBase, QPalette::Text,

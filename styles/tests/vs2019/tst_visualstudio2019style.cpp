@@ -31,18 +31,9 @@ VS_STAND_IN(DockTitleBar)
 VS_STAND_IN(DockWidgetTitleButton)
 VS_STAND_IN(DockPanelSplitter)
 
-class CountingStyle : public VisualStudio2019Style
+class CountingStyle : public PolishCounting<VisualStudio2019Style>
 {
 public:
-    QWidget *tracked = nullptr;
-    int polishes = 0;
-    void polish(QWidget *widget) override
-    {
-        if (widget == tracked)
-            ++polishes;
-        VisualStudio2019Style::polish(widget);
-    }
-    using VisualStudio2019Style::polish;
     const VisualStudio2019StylePrivate &engine() const { return orv_d(); }
 };
 
