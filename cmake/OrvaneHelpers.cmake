@@ -103,6 +103,10 @@ function(orvane_test_library)
     target_include_directories(OrvaneTestLib SYSTEM INTERFACE
         "$<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>")
     target_compile_definitions(OrvaneTestLib INTERFACE QT_TESTLIB_LIB)
+    # Header-only helpers that the tests of several libraries share; a test
+    # links it to find them.
+    add_library(OrvaneTestSupport INTERFACE)
+    target_include_directories(OrvaneTestSupport INTERFACE "${ORVANE_SOURCE_ROOT}/tests/support")
 endfunction()
 
 # orvane_add_test(<name> SOURCES ... [LIBRARIES ...])

@@ -6,9 +6,9 @@
 
 #include "commonstyle.h"
 #include "nativewindowhelpers_p.h"
+#include "windowsysteminput.h"
 
 #include <QtCore/QTimer>
-#include <QtGui/QWindow>
 #include <QtTest/QtTest>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStyleOption>
@@ -16,35 +16,10 @@
 
 #include <functional>
 
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *window, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString &text, bool autorep, ushort count);
-QT_END_NAMESPACE
-
 namespace FrameTest {
 
-// Timestamps far apart, so that Qt itself never pairs two presses into a
-// double click; the frame measures double clicks on its own clock.
-inline int nextTimestamp()
-{
-    static int timestamp = 100000;
-    timestamp += 10000;
-    return timestamp;
-}
-
-inline void mouse(QWidget *window, QEvent::Type type, const QPoint &global, Qt::MouseButton button = Qt::LeftButton)
-{
-    QWindow *handle = window->windowHandle();
-    Qt::MouseButtons state;
-    if (type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && button != Qt::NoButton))
-        state = button;
-    const QPointF local = QPointF(global) - QPointF(handle->position());
-    qt_handleMouseEvent(handle, local, global, state, type == QEvent::MouseMove ? Qt::NoButton : button, type,
-                        Qt::NoModifier, nextTimestamp());
-}
+using WindowSystemInput::key;
+using WindowSystemInput::mouse;
 
 inline void press(QWidget *w, const QPoint &g, Qt::MouseButton b = Qt::LeftButton)
 {
@@ -61,11 +36,6 @@ inline void drag(QWidget *w, const QPoint &g)
 inline void hover(QWidget *w, const QPoint &g)
 {
     mouse(w, QEvent::MouseMove, g, Qt::NoButton);
-}
-inline void key(QWidget *w, int k)
-{
-    qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, k, Qt::NoModifier, QString(), false, 1);
-    qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, k, Qt::NoModifier, QString(), false, 1);
 }
 
 // Runs steps once the event loop turns: input that a blocking move loop

@@ -37,12 +37,14 @@ double nsPerCall(Fn &&fn, int samples = 5, qint64 minMs = 200)
     return results[samples / 2];
 }
 
-// Times a single run of fn (for operations too long to repeat), median of samples.
-template <typename Fn>
-double nsOnce(Fn &&fn, int samples = 3)
+// Times a single run of fn, each after an untimed setup (for operations too
+// long to repeat, or that must start from the same state), median of samples.
+template <typename Setup, typename Fn>
+double nsOnceAfter(Setup &&setup, Fn &&fn, int samples = 3)
 {
     std::vector<double> results;
     for (int s = 0; s < samples; ++s) {
+        setup();
         QElapsedTimer timer;
         timer.start();
         fn();
@@ -50,6 +52,13 @@ double nsOnce(Fn &&fn, int samples = 3)
     }
     std::nth_element(results.begin(), results.begin() + samples / 2, results.end());
     return results[samples / 2];
+}
+
+// Times a single run of fn (for operations too long to repeat), median of samples.
+template <typename Fn>
+double nsOnce(Fn &&fn, int samples = 3)
+{
+    return nsOnceAfter([] {}, fn, samples);
 }
 
 inline QString formatNs(double ns)

@@ -120,21 +120,6 @@ protected:
     }
 };
 
-template <typename Setup, typename Fn>
-double timedAfter(Setup setup, Fn fn, int samples = 3)
-{
-    std::vector<double> results;
-    for (int s = 0; s < samples; ++s) {
-        setup();
-        QElapsedTimer timer;
-        timer.start();
-        fn();
-        results.push_back(double(timer.nsecsElapsed()));
-    }
-    std::nth_element(results.begin(), results.begin() + samples / 2, results.end());
-    return results[size_t(samples / 2)];
-}
-
 } // namespace
 
 class BenchGridFilterSummary : public QObject
@@ -159,12 +144,12 @@ void BenchGridFilterSummary::filterTwoConditions()
     range->addValue(DoubleColumn, Qt::DisplayRole, Low, GridFilterCondition::FilterGreaterEqual);
     range->addValue(DoubleColumn, Qt::DisplayRole, High, GridFilterCondition::FilterLessEqual);
     filter->setCondition(root);
-    const double ours = timedAfter([&] { filter->setActive(false); }, [&] { filter->setActive(true); });
+    const double ours = OrvaneBench::nsOnceAfter([&] { filter->setActive(false); }, [&] { filter->setActive(true); });
 
     FilterProxy proxy;
     proxy.setSourceModel(&model);
     proxy.rowCount();
-    const double peer = timedAfter([] {}, [&] {
+    const double peer = OrvaneBench::nsOnce([&] {
         proxy.refilter();
         proxy.rowCount();
     });
@@ -251,7 +236,7 @@ void BenchGridFilterSummary::filterTwoConditions()
     // The other half of a filter's work: the grid's record list rebuilt
     // with no test at all (every row listed).
     filter->setActive(false);
-    const double listNs = timedAfter([] {}, [&] { controller.refresh(); });
+    const double listNs = OrvaneBench::nsOnce([&] { controller.refresh(); });
     QCOMPARE(controller.getRecordCount(), Rows);
     OrvaneBench::report(QStringLiteral("the record list rebuilt with no filter, 1M rows"), listNs,
                         QStringLiteral("QSortFilterProxyModel::filterAcceptsRow"), peer);

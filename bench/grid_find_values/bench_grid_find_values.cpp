@@ -53,6 +53,16 @@ private:
     std::vector<QString> m_cities;
 };
 
+// Makes the grid, at a window's size, a table view of the model.
+GridViewBase *viewOfModel(Grid &grid, QAbstractItemModel *model)
+{
+    grid.resize(800, 600);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(model);
+    return view;
+}
+
 } // namespace
 
 class bench_GridFindValues : public QObject
@@ -64,10 +74,7 @@ private Q_SLOTS:
     {
         BenchModel model(Rows);
         Grid grid;
-        grid.resize(800, 600);
-        grid.setViewType(Grid::TableView);
-        GridViewBase *view = grid.rootView();
-        view->setModel(&model);
+        GridViewBase *view = viewOfModel(grid, &model);
         // Two texts taken in turn, so every run filters anew: "99" matches one row in fifty.
         const QString texts[2] = {QStringLiteral("99"), QStringLiteral("77")};
         int turn = 0;
@@ -99,10 +106,7 @@ private Q_SLOTS:
     {
         BenchModel model(Rows);
         Grid grid;
-        grid.resize(800, 600);
-        grid.setViewType(Grid::TableView);
-        GridViewBase *view = grid.rootView();
-        view->setModel(&model);
+        GridViewBase *view = viewOfModel(grid, &model);
         auto *column = qobject_cast<GridColumn *>(view->getColumn(1));
         QVERIFY(column);
         GridColumnFilterPopup popup(&grid, column);

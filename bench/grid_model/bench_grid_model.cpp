@@ -127,22 +127,6 @@ protected:
     }
 };
 
-// Median time of fn over samples, each after an untimed setup.
-template <typename Setup, typename Fn>
-double timedAfter(Setup setup, Fn fn, int samples = 3)
-{
-    std::vector<double> results;
-    for (int s = 0; s < samples; ++s) {
-        setup();
-        QElapsedTimer timer;
-        timer.start();
-        fn();
-        results.push_back(double(timer.nsecsElapsed()));
-    }
-    std::nth_element(results.begin(), results.begin() + samples / 2, results.end());
-    return results[size_t(samples / 2)];
-}
-
 } // namespace
 
 class BenchGridModel : public QObject
@@ -197,12 +181,14 @@ void BenchGridModel::twoColumnSort()
 {
     GridModelController controller(nullptr);
     controller.setModel(m_model.get());
-    m_ourSortNs = timedAfter([&] { controller.clearSorting(); }, [&] { sortTwoColumns(controller); });
+    m_ourSortNs =
+        OrvaneBench::nsOnceAfter([&] { controller.clearSorting(); }, [&] { sortTwoColumns(controller); });
 
     TwoColumnProxy proxy;
     proxy.setSourceModel(m_model.get());
     proxy.rowCount();
-    const double peer = timedAfter([&] { proxy.sort(-1); }, [&] { proxy.sort(TextColumn, Qt::AscendingOrder); });
+    const double peer =
+        OrvaneBench::nsOnceAfter([&] { proxy.sort(-1); }, [&] { proxy.sort(TextColumn, Qt::AscendingOrder); });
 
     // The same comparisons and both stable: the same order.
     for (int i = 0; i < Rows; i += 997)
@@ -217,7 +203,7 @@ void BenchGridModel::groupAndExpand()
     GridModelController controller(nullptr);
     controller.setModel(m_model.get());
     GridModelDataBinding *group = controller.getDataBinding(IntColumn);
-    const double ours = timedAfter([&] { controller.clearGrouping(); }, [&] {
+    const double ours = OrvaneBench::nsOnceAfter([&] { controller.clearGrouping(); }, [&] {
         controller.setGroupOrder(group, -1, Orvane::SortAscending);
         controller.expandAllGroup();
     });
@@ -226,8 +212,8 @@ void BenchGridModel::groupAndExpand()
     GroupColumnProxy proxy;
     proxy.setSourceModel(m_model.get());
     proxy.rowCount();
-    const double peer = timedAfter([&] { proxy.sort(-1); },
-                                   [&] { proxy.sort(IntColumn, Qt::AscendingOrder); });
+    const double peer = OrvaneBench::nsOnceAfter([&] { proxy.sort(-1); },
+                                                 [&] { proxy.sort(IntColumn, Qt::AscendingOrder); });
     OrvaneBench::report(QStringLiteral("group by a column of 100 values, expand all"), ours,
                         QStringLiteral("QSortFilterProxyModel::sort by that column"), peer);
 }

@@ -64,4 +64,17 @@ struct KindFixture
     }
 };
 
+// A series of the given kind over numerical arguments, without labels.
+template <typename Series>
+Series *addSeries(KindFixture &f, const QList<QPointF> &points)
+{
+    auto *s = new Series;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    s->label()->setVisible(false);
+    for (const QPointF &p : points)
+        s->addXY(p.x(), p.y());
+    f.chart.appendSeries(s);
+    return s;
+}
+
 #endif // CHARTKINDFIXTURE_H

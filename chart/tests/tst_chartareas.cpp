@@ -24,18 +24,6 @@ namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-template <typename Series>
-Series *addSeries(KindFixture &f, const QList<QPointF> &points)
-{
-    auto *s = new Series;
-    s->setXScaleType(ChartSeries2D::ScaleNumerical);
-    s->label()->setVisible(false);
-    for (const QPointF &p : points)
-        s->addXY(p.x(), p.y());
-    f.chart.appendSeries(s);
-    return s;
-}
-
 ChartBubbleSeries2D *addBubbles(KindFixture &f, const QList<QVector3D> &points)
 {
     auto *s = new ChartBubbleSeries2D;

@@ -1,3 +1,5 @@
+#include "charttestviews.h"
+
 #include "chart.h"
 #include "chart2ditem_p.h"
 #include "chart_p.h"
@@ -22,11 +24,7 @@ namespace {
 
 ChartPieViewItem *build(Chart *chart)
 {
-    QImage image(chart->size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    chart->render(&image);
-    Chart2DItem *root = ChartPrivate::get(chart)->rootItem;
-    return root ? qobject_cast<ChartPieViewItem *>(root->viewsItem()->childItem(0)) : nullptr;
+    return renderedView<ChartPieViewItem>(chart);
 }
 
 ChartPieSeriesItem *seriesItem(ChartPieViewItem *view, int index = 0)
@@ -40,15 +38,6 @@ QList<ChartSliceLabelItem *> labelItems(ChartPieViewItem *view)
     for (GraphicsItem *child : view->labelsItem()->childItems())
         result.append(qobject_cast<ChartSliceLabelItem *>(child));
     return result;
-}
-
-Chart *makeChart(ChartSeries *series, QSize size = QSize(400, 300))
-{
-    auto *chart = new Chart;
-    chart->resize(size);
-    chart->legend()->setVisible(false);
-    chart->appendSeries(series);
-    return chart;
 }
 
 } // namespace

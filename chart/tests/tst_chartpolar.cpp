@@ -1,3 +1,5 @@
+#include "charttestviews.h"
+
 #include "chart.h"
 #include "chart2ditem_p.h"
 #include "chart_p.h"
@@ -19,11 +21,7 @@ namespace {
 
 ChartPolarViewItem *build(Chart *chart)
 {
-    QImage image(chart->size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    chart->render(&image);
-    Chart2DItem *root = ChartPrivate::get(chart)->rootItem;
-    return root ? qobject_cast<ChartPolarViewItem *>(root->viewsItem()->childItem(0)) : nullptr;
+    return renderedView<ChartPolarViewItem>(chart);
 }
 
 ChartPolarViewSeriesItem *seriesItem(ChartPolarViewItem *view, int index = 0)
@@ -33,7 +31,7 @@ ChartPolarViewSeriesItem *seriesItem(ChartPolarViewItem *view, int index = 0)
 }
 
 // A chart with one polar view of fixed ranges and no axis labels.
-Chart *makeChart(ChartSeries2D *series, ChartPolarView2D **viewOut = nullptr)
+Chart *makePolarChart(ChartSeries2D *series, ChartPolarView2D **viewOut = nullptr)
 {
     auto *chart = new Chart;
     chart->resize(400, 300);
@@ -135,7 +133,7 @@ void tst_ChartPolar::squareAndCentre()
     auto *series = new ChartPolarPointSeries2D;
     series->addXY(0, 1);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     view->axisX()->label()->setVisible(false);
     view->axisY()->label()->setVisible(false);
     ChartPolarViewItem *item = build(chart.get());
@@ -154,7 +152,7 @@ void tst_ChartPolar::marginsGrow()
     auto *series = new ChartPolarPointSeries2D;
     series->addXY(0, 1);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     view->axisX()->label()->setVisible(false);
     ChartPolarViewItem *item = build(chart.get());
     QRect area(0, 0, 100, 60);
@@ -175,7 +173,7 @@ void tst_ChartPolar::tinyViewPaintsNothing()
     auto *series = new ChartPolarPointSeries2D;
     series->addXY(0, 1);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     view->setBackgroundColor(Qt::red);
     view->axisX()->label()->setVisible(false);
     view->axisY()->label()->setVisible(false);
@@ -228,7 +226,7 @@ void tst_ChartPolar::gridAndAngles()
     auto *series = new ChartPolarPointSeries2D;
     series->addXY(10, 1);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     fixRange(view->axisX(), min, max);
     view->axisX()->setGridSpacingAuto(false);
     view->axisX()->setGridSpacing(10);
@@ -255,7 +253,7 @@ void tst_ChartPolar::startAngleAndTypeUpdate()
     series->addXY(0, 1);
     series->addXY(3, 1);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     ChartPolarViewItem *item = build(chart.get());
     const QPointF before = qobject_cast<ChartPolarPointSeriesPointItem *>(
             seriesItem(item)->pointsItem()->childItem(0))->position();
@@ -290,7 +288,7 @@ void tst_ChartPolar::extremeAxisSizes()
     series->addXY(0, 10);
     series->addXY(50, 5);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     ChartPolarViewItem *item = build(chart.get());
     QVERIFY(item);
     const QPoint center = item->center();
@@ -321,7 +319,7 @@ void tst_ChartPolar::axisLabels()
     auto *series = new ChartPolarPointSeries2D;
     series->addXY(0, 10);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     // Four labels a quarter turn apart: 0, 25, 50 and 75 of a turn of 100.
     fixRange(view->axisX(), 0, 75);
     view->axisX()->setGridSpacingAuto(false);
@@ -385,7 +383,7 @@ void tst_ChartPolar::extremeRangesEndTheLabels()
     series->addXY(argument ? min : 0.0, argument ? 1.0 : min);
     series->addXY(argument ? max : 1.0, argument ? 2.0 : max);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     fixRange(argument ? view->axisX() : view->axisY(), min, max);
     ChartPolarViewItem *item = build(chart.get());
     QVERIFY(item);
@@ -413,7 +411,7 @@ void tst_ChartPolar::minorCountsAreBounded()
     series->addXY(0, 0);
     series->addXY(10, 10);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     ChartAxis *axis = argument ? view->axisX() : view->axisY();
     fixRange(axis, 0, 10);
     axis->setGridSpacingAuto(false);
@@ -447,7 +445,7 @@ void tst_ChartPolar::oddLogarithmicBases()
     for (int i = 0; i < values.size(); ++i)
         series->addXY(i, values.at(i));
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     view->axisY()->setLogarithmic(true);
     view->axisY()->setLogarithmicBase(base);
     ChartPolarViewItem *item = build(chart.get());
@@ -466,7 +464,7 @@ void tst_ChartPolar::pointPositions()
     series->addXY(2, 10);
     series->addXY(3, 5);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     fixRange(view->axisX(), 0, 3);
     view->axisX()->setGridSpacingAuto(false);
     view->axisX()->setGridSpacing(1);
@@ -487,7 +485,7 @@ void tst_ChartPolar::distances()
     auto *series = new ChartPolarPointSeries2D;
     series->addXY(0, 10);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     fixRange(view->axisY(), 0, 10);
     ChartPolarAxisYItem *y = build(chart.get())->axisYItem();
     QCOMPARE(y->distanceOf(10), double(y->radius()));
@@ -520,7 +518,7 @@ void tst_ChartPolar::lineRunsAndAreas()
     line->addXY(2, 2);
     line->addXY(3, 3);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(line, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(line, &view));
     auto *area = new ChartPolarAreaSeries2D;
     area->setXScaleType(ChartSeries2D::ScaleNumerical);
     area->addXY(0, 1);
@@ -554,7 +552,7 @@ void tst_ChartPolar::transparencyUpdates()
 {
     auto *area = new ChartPolarAreaSeries2D;
     area->addXY(0, 1);
-    std::unique_ptr<Chart> chart(makeChart(area));
+    std::unique_ptr<Chart> chart(makePolarChart(area));
     build(chart.get());
     QVERIFY(ChartPrivate::get(chart.get())->rootItem);
     area->setTransparency(135);
@@ -570,7 +568,7 @@ void tst_ChartPolar::labelsMakeRoom()
     series->addXY(0, 10, QStringLiteral("a rather long point label"));
     series->addXY(1, 10, QStringLiteral("another long point label"));
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     series->label()->setVisible(true);
     fixRange(view->axisY(), 0, 10);
     ChartPolarViewItem *item = build(chart.get());
@@ -599,7 +597,7 @@ void tst_ChartPolar::spaceLabelDrawsNothing()
     series->addXY(0, 10, QStringLiteral(" "));
     series->setMarkerVisible(false);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     series->label()->setVisible(true);
     series->label()->setBackgroundColor(Qt::red);
     view->axisX()->setInterlaced(false);
@@ -617,7 +615,7 @@ void tst_ChartPolar::polygonLookHasNoCircle()
     series->addXY(0, 10);
     series->setMarkerVisible(false);
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(series, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(series, &view));
     view->axisX()->setInterlaced(false);
     view->setBackgroundColor(QColor(0, 200, 0));
     ChartPolarViewItem *item = build(chart.get());
@@ -645,7 +643,7 @@ void tst_ChartPolar::paintsSeries()
         area->addXY(i, 4);
     }
     ChartPolarView2D *view = nullptr;
-    std::unique_ptr<Chart> chart(makeChart(line, &view));
+    std::unique_ptr<Chart> chart(makePolarChart(line, &view));
     view->appendSeries(area);
     fixRange(view->axisY(), 0, 10);
     view->axisX()->setInterlaced(false);

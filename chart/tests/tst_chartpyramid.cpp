@@ -1,3 +1,5 @@
+#include "charttestviews.h"
+
 #include "chart.h"
 #include "chart2ditem_p.h"
 #include "chart_p.h"
@@ -16,25 +18,12 @@ namespace {
 
 ChartPyramidViewItem *build(Chart *chart)
 {
-    QImage image(chart->size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    chart->render(&image);
-    Chart2DItem *root = ChartPrivate::get(chart)->rootItem;
-    return root ? qobject_cast<ChartPyramidViewItem *>(root->viewsItem()->childItem(0)) : nullptr;
+    return renderedView<ChartPyramidViewItem>(chart);
 }
 
 ChartPyramidSeriesItem *seriesItem(ChartPyramidViewItem *view)
 {
     return view ? qobject_cast<ChartPyramidSeriesItem *>(view->seriesItem()->childItem(0)) : nullptr;
-}
-
-Chart *makeChart(ChartSeries *series, QSize size = QSize(400, 300))
-{
-    auto *chart = new Chart;
-    chart->resize(size);
-    chart->legend()->setVisible(false);
-    chart->appendSeries(series);
-    return chart;
 }
 
 class OrderItem : public GraphicsItem

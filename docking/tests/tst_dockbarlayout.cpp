@@ -1,4 +1,5 @@
 #include "dockbartesthelpers.h"
+#include "sequentialdevice.h"
 
 #include <QtCore/QBuffer>
 #include <QtTest/QTest>
@@ -7,33 +8,6 @@
 using namespace DockBarTest;
 
 namespace {
-
-// A device that cannot seek, like a pipe or a socket.
-class SequentialDevice : public QIODevice
-{
-public:
-    explicit SequentialDevice(const QByteArray &data)
-        : m_data(data)
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_data.size() - m_pos + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = qMin(maxSize, qint64(m_data.size()) - m_pos);
-        memcpy(data, m_data.constData() + m_pos, size_t(n));
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_pos = 0;
-};
 
 struct BarState
 {

@@ -75,7 +75,7 @@ public:
 
 } // namespace
 
-class tst_DockDragDrop : public QObject
+class tst_DockDragDrop : public HostTestCase
 {
     Q_OBJECT
 
@@ -106,60 +106,28 @@ private Q_SLOTS:
     void guideKinds();
 
 private:
-    // A host with A above E at the left, B at the right and the central panel.
     void makeHost(bool tracking);
     // Presses on the caption of panel, runs steps inside the drag's move
     // loop and returns once the drag ended.
     void dragCaption(DockWidgetPanel *panel, const std::function<void()> &steps);
-    void dragFrom(const QPoint &grip, const QList<QPoint> &starts, const std::function<void()> &steps);
-    // Moves the pointer during a drag and waits until the drag followed.
-    bool moveTo(const QPoint &global);
-    DockWidgetDragDrop *dragDrop() const { return m_manager->orv_d().dragDrop; }
-
-    std::unique_ptr<QWidget> m_host;
-    QPointer<DockPanelManager> m_manager;
-    QPointer<DockWidgetPanel> m_a;
-    QPointer<DockWidgetPanel> m_b;
-    bool m_loopOutlived = false;
 };
 
 void tst_DockDragDrop::init()
 {
-    // What the offscreen platform cannot do is no failure; any other warning is.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(
-        "^(?!This plugin does not support (propagateSizeHints\\(\\)|grabbing the mouse|raise\\(\\)"
-        "|setting window masks)).*")));
-    m_loopOutlived = false;
+    failOnUnexpectedWarnings();
 }
 
 void tst_DockDragDrop::cleanup()
 {
     DockSystemParameters::setBackend(nullptr);
-    if (WindowMoveLoop::isRunning())
-        WindowMoveLoop::cancel();
-    m_host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QStringList left;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        left.append(QString::fromLatin1(widget->metaObject()->className()));
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    closeHost();
 }
 
 void tst_DockDragDrop::makeHost(bool tracking)
 {
-    m_host = std::make_unique<QWidget>();
-    m_host->setGeometry(100, 100, 900, 640);
-    m_manager = new DockPanelManager(m_host.get());
-    m_manager->setDockPanelFullContentsWhileDraggingShown(!tracking);
-    m_manager->setCentralWidget(new QTextEdit);
-    m_a = addPanel(*m_manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
-    // E keeps A's group off the middle of the left edge, where the edge
-    // marker stands.
-    addPanel(*m_manager, QStringLiteral("E"), Orvane::BottomDockPanelArea, m_a);
-    m_b = addPanel(*m_manager, QStringLiteral("B"), Orvane::RightDockPanelArea);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    showHost(tracking);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY(m_b->titleBar() != nullptr && m_b->titleBar()->isVisible());
 }
 
@@ -168,39 +136,7 @@ void tst_DockDragDrop::dragCaption(DockWidgetPanel *panel, const std::function<v
     QWidget *title = panel->titleBar();
     QVERIFY(title != nullptr);
     const QPoint grip = title->mapToGlobal(QPoint(12, title->height() / 2));
-    dragFrom(grip, { grip + QPoint(12, 12) }, steps);
-}
-
-void tst_DockDragDrop::dragFrom(const QPoint &grip, const QList<QPoint> &starts, const std::function<void()> &steps)
-{
-    QWidget *window = m_host.get();
-    mouse(window, QEvent::MouseMove, grip);
-    mouse(window, QEvent::MouseButtonPress, grip);
-    bool ran = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, qApp, [&] {
-        ran = true;
-        steps();
-        if (WindowMoveLoop::isRunning()) {
-            m_loopOutlived = true;
-            WindowMoveLoop::cancel();
-        }
-    });
-    timer.start(0);
-    // Past the start distance: the drag runs until the steps release.
-    for (const QPoint &pos : starts)
-        mouse(window, QEvent::MouseMove, pos);
-    QVERIFY2(ran, "the drag did not start");
-    QVERIFY2(!m_loopOutlived, "the drag did not end with the steps");
-    if (m_manager != nullptr)
-        QVERIFY(!dragDrop()->isActive());
-}
-
-bool tst_DockDragDrop::moveTo(const QPoint &global)
-{
-    mouse(m_host.get(), QEvent::MouseMove, global);
-    return QTest::qWaitFor([&] { return m_manager == nullptr || dragDrop()->lastPos == global; });
+    dragFrom(m_host.get(), grip, { grip + QPoint(12, 12) }, steps);
 }
 
 void tst_DockDragDrop::guideDrops_data()
@@ -312,7 +248,7 @@ void tst_DockDragDrop::documentOuterArrows()
     const QRect target = globalRect(d1->parentPanel());
     bool guideHit = false;
     // Out of the tab bar: the panel takes the drag over, then starts it.
-    dragFrom(grip, { grip + QPoint(0, 60), grip + QPoint(0, 80) }, [&] {
+    dragFrom(m_host.get(), grip, { grip + QPoint(0, 60), grip + QPoint(0, 80) }, [&] {
         QVERIFY(moveTo(target.center()));
         DockGuideDiamond *guide = nullptr;
         QTRY_VERIFY((guide = visibleGuide(dragDrop(), true, 0)) != nullptr);

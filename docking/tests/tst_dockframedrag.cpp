@@ -40,7 +40,7 @@ DockGuideDiamond *visibleDiamond(DockWidgetDragDrop *dragDrop)
 
 } // namespace
 
-class tst_DockFrameDrag : public QObject
+class tst_DockFrameDrag : public HostTestCase
 {
     Q_OBJECT
 
@@ -64,49 +64,25 @@ private:
     // Presses on the floating window's frame caption, drags past the start
     // distance, runs steps inside the drag and returns once it ended.
     void dragFrameCaption(const std::function<void()> &steps);
-    bool moveTo(const QPoint &global);
     // Moves over A's group and onto the arrow of its diamond.
     QPoint toArrow(int subControl);
-    DockWidgetDragDrop *dragDrop() const { return m_manager->orv_d().dragDrop; }
-
-    std::unique_ptr<QWidget> m_host;
-    QPointer<DockPanelManager> m_manager;
-    QPointer<DockWidgetPanel> m_a;
-    QPointer<DockWidgetPanel> m_b;
 };
 
 void tst_DockFrameDrag::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(
-        "^(?!This plugin does not support (propagateSizeHints\\(\\)|grabbing the mouse|raise\\(\\)"
-        "|setting window masks)).*")));
+    failOnUnexpectedWarnings();
 }
 
 void tst_DockFrameDrag::cleanup()
 {
-    if (WindowMoveLoop::isRunning())
-        WindowMoveLoop::cancel();
-    m_host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QStringList left;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        left.append(QString::fromLatin1(widget->metaObject()->className()));
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    closeHost();
 }
 
 void tst_DockFrameDrag::makeHost(bool tracking)
 {
-    m_host = std::make_unique<QWidget>();
-    m_host->setGeometry(100, 100, 900, 640);
-    m_manager = new DockPanelManager(m_host.get());
-    m_manager->setDockPanelFullContentsWhileDraggingShown(!tracking);
-    m_manager->setCentralWidget(new QTextEdit);
-    m_a = addPanel(*m_manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
-    addPanel(*m_manager, QStringLiteral("E"), Orvane::BottomDockPanelArea, m_a);
-    m_b = addPanel(*m_manager, QStringLiteral("B"), Orvane::RightDockPanelArea);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    showHost(tracking);
+    if (QTest::currentTestFailed())
+        return;
     m_manager->setDockPanelFloat(m_b, true);
     QTRY_VERIFY(floatingWindow() != nullptr && floatingWindow()->isVisible());
     DockWindow *window = floatingWindow();
@@ -127,34 +103,7 @@ void tst_DockFrameDrag::dragFrameCaption(const std::function<void()> &steps)
     option.initFrom(window);
     const int height = qMax(frame->titleHeight(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window));
     const QPoint caption = window->mapToGlobal(QPoint(60, qMax(12, height / 2)));
-    mouse(window, QEvent::MouseMove, caption);
-    mouse(window, QEvent::MouseButtonPress, caption);
-    bool ran = false;
-    bool outlived = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, qApp, [&] {
-        ran = true;
-        steps();
-        if (WindowMoveLoop::isRunning()) {
-            outlived = true;
-            WindowMoveLoop::cancel();
-        }
-    });
-    timer.start(0);
-    // Past the start distance: returns once the drag ended, when the
-    // window may be gone.
-    mouse(window, QEvent::MouseMove, caption + QPoint(12, 12));
-    QVERIFY2(ran, "the drag did not start");
-    QVERIFY2(!outlived, "the drag did not end with the steps");
-    if (m_manager != nullptr)
-        QVERIFY(!dragDrop()->isActive());
-}
-
-bool tst_DockFrameDrag::moveTo(const QPoint &global)
-{
-    mouse(m_host.get(), QEvent::MouseMove, global);
-    return QTest::qWaitFor([&] { return m_manager == nullptr || dragDrop()->lastPos == global; });
+    dragFrom(window, caption, { caption + QPoint(12, 12) }, steps);
 }
 
 QPoint tst_DockFrameDrag::toArrow(int subControl)

@@ -7,6 +7,7 @@
 #include "dockpanellayoutdocument_p.h"
 #include "dockpaneloptions.h"
 #include "dockwindow.h"
+#include "sequentialdevice.h"
 #include "xmlstreamreader.h"
 
 #include <QtCore/QBuffer>
@@ -17,35 +18,6 @@
 #include <QtWidgets/QApplication>
 
 namespace {
-
-// A device that can only be read forward.
-class SequentialDevice : public QIODevice
-{
-public:
-    explicit SequentialDevice(const QByteArray &data)
-        : m_data(data)
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_data.size() - m_pos + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = qMin(maxSize, qint64(m_data.size()) - m_pos);
-        if (n <= 0)
-            return 0;
-        memcpy(data, m_data.constData() + m_pos, size_t(n));
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_pos = 0;
-};
 
 const QStringList toolCaptions = { QStringLiteral("Solution"), QStringLiteral("Classes"), QStringLiteral("Properties"),
                                    QStringLiteral("Toolbox"),  QStringLiteral("Output"),  QStringLiteral("Errors"),

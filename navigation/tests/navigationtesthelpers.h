@@ -99,6 +99,25 @@ inline void closeActiveMenuSoon(std::function<void(QMenu *)> inspect = {})
     });
 }
 
+// A white background role, so that only what the widget draws over its
+// background shows on white.
+inline void setWhiteBackground(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), Qt::white);
+    widget->setPalette(palette);
+}
+
+// Paints the widget alone onto white.
+inline QImage renderOnWhite(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    widget->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
 // Fails the test on any warning that the test did not declare.
 inline void failOnUnexpectedWarnings()
 {

@@ -504,17 +504,8 @@ void tst_NavigationMenus::backstageItemHighlight()
     NavigationBackstageMenuItem *item =
         menu.addItem(QStringLiteral("A"), QIcon(), QStringLiteral("Report"), QColor(Qt::red));
     item->resize(200, 50);
-    QPalette palette = item->palette();
-    palette.setColor(item->backgroundRole(), Qt::white);
-    item->setPalette(palette);
-    auto render = [item]() {
-        QImage image(item->size(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        item->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
-        return image;
-    };
-    const QImage plain = render();
+    setWhiteBackground(item);
+    const QImage plain = renderOnWhite(item);
     // The colour square at (5, 5) with a side of 40.
     QCOMPARE(plain.pixelColor(5, 5), QColor(Qt::red));
     QCOMPARE(plain.pixelColor(44, 44), QColor(Qt::red));
@@ -522,13 +513,13 @@ void tst_NavigationMenus::backstageItemHighlight()
     QCOMPARE(plain.pixelColor(150, 2), QColor(Qt::white));
 
     item->setAttribute(Qt::WA_UnderMouse, true);
-    const QImage hovered = render();
+    const QImage hovered = renderOnWhite(item);
     const QColor hover = hovered.pixelColor(150, 2);
     QVERIFY(hover != QColor(Qt::white));
     QCOMPARE(hover.red(), hover.green()); // grey
 
     item->setDown(true);
-    const QImage pressed = render();
+    const QImage pressed = renderOnWhite(item);
     QVERIFY(pressed.pixelColor(150, 2).red() < hover.red());
     // The square moves by (2, 2).
     QVERIFY(pressed.pixelColor(5, 5) != QColor(Qt::red));

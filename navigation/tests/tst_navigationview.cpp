@@ -398,16 +398,7 @@ void tst_NavigationView::currentItemPainting()
     NavigationViewPageItem *item = view.addPageItem(squareIcon(64, Qt::red), QStringLiteral("Inbox"),
                                                     makePage(QStringLiteral("Inbox")));
     item->resize(320, 48);
-    QPalette palette = item->palette();
-    palette.setColor(item->backgroundRole(), Qt::white);
-    item->setPalette(palette);
-    auto render = [item]() {
-        QImage image(item->size(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        item->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
-        return image;
-    };
+    setWhiteBackground(item);
     auto findRed = [](const QImage &image) {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -417,7 +408,7 @@ void tst_NavigationView::currentItemPainting()
     };
 
     // The icon: a square of 48 / 2.5 pixels centred in the 48-pixel column.
-    const QImage plain = render();
+    const QImage plain = renderOnWhite(item);
     const int s = qRound(48 / 2.5);
     QCOMPARE(plain.pixelColor(24, 24), QColor(Qt::red));
     QVERIFY(plain.pixelColor(24 - s / 2 - 2, 24) != QColor(Qt::red));
@@ -426,7 +417,7 @@ void tst_NavigationView::currentItemPainting()
 
     item->click();
     QCOMPARE(view.currentItem(), item);
-    const QImage current = render();
+    const QImage current = renderOnWhite(item);
     // The selection bar, 5 wide and half as tall as the item, at the left.
     const QColor bar = current.pixelColor(2, 24);
     QCOMPARE(bar, orv_getColorizationColor());
@@ -436,7 +427,7 @@ void tst_NavigationView::currentItemPainting()
 
     // Pressed: icon and text move by (2, 2), the selection bar stays.
     item->setDown(true);
-    const QImage pressed = render();
+    const QImage pressed = renderOnWhite(item);
     QCOMPARE(findRed(pressed), findRed(plain) + QPoint(2, 2));
     QCOMPARE(pressed.pixelColor(2, 24 - 12), bar);
     item->setDown(false);

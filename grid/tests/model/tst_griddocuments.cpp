@@ -6,6 +6,7 @@
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridtableview.h"
+#include "xmlsectiontest.h"
 #include "xmlstreamreader.h"
 #include "xmlstreamwriter.h"
 
@@ -58,26 +59,12 @@ namespace {
 
 QByteArray groupRows(GridModelController *c)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    XmlStreamWriter writer(&buffer);
-    writer.writeStartDocument();
-    writer.writeNamespace(QStringLiteral("urn:x"), QStringLiteral("Orvane"));
-    static_cast<TestController *>(c)->saveToXML(&writer);
-    writer.writeEndDocument();
-    return bytes;
+    return savedSection(static_cast<TestController *>(c));
 }
 
 bool loadGroupRows(GridModelController *c, const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    XmlStreamReader reader(&buffer);
-    reader.readNext();
-    reader.readNextStartElement();
-    return static_cast<TestController *>(c)->loadFromXML(&reader);
+    return loadSection(static_cast<TestController *>(c), bytes);
 }
 
 QStringList openGroups(TestController *c)

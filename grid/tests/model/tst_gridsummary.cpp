@@ -3,6 +3,7 @@
 #include "gridmodeltestsupport.h"
 
 #include "gridsummary.h"
+#include "xmlsectiontest.h"
 #include "xmlstreamreader.h"
 #include "xmlstreamwriter.h"
 
@@ -43,30 +44,6 @@ void tst_GridSummary::init()
 }
 
 namespace {
-
-QByteArray section(GridSummary *summary)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    XmlStreamWriter writer(&buffer);
-    writer.writeStartDocument();
-    writer.writeNamespace(QStringLiteral("urn:x"), QStringLiteral("Orvane"));
-    summary->saveToXML(&writer);
-    writer.writeEndDocument();
-    return bytes;
-}
-
-bool loadSection(GridSummary *summary, const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    XmlStreamReader reader(&buffer);
-    reader.readNext();
-    reader.readNextStartElement();
-    return summary->loadFromXML(&reader);
-}
 
 // A model that counts the reads of its cells.
 class CountingModel : public QStandardItemModel
@@ -387,7 +364,7 @@ void tst_GridSummary::sectionRoundTrip()
     summary->setDefaultGroupSetting(b, Qt::DisplayRole, GridSummary::Avg);
     summary->setGroupSetting(g, a, Qt::DisplayRole, GridSummary::Count);
     summary->setGroupSetting(g, b, Qt::DisplayRole, GridSummary::None);
-    const QByteArray first = section(summary);
+    const QByteArray first = savedSection(summary);
     QVERIFY(first.contains("columnName=\"H1\""));
 
     Fixture other;
@@ -405,13 +382,13 @@ void tst_GridSummary::sectionRoundTrip()
     // Without the None setting, saved again it is the same document.
     summary->setGroupSetting(g, b, Qt::DisplayRole, GridSummary::Sum);
     summary->setGroupSetting(g, b, Qt::DisplayRole, GridSummary::None);
-    QByteArray expected = section(summary);
+    QByteArray expected = savedSection(summary);
     const QByteArray none = "<Orvane:GroupSetting type=\"0\" columnName=\"H1\"/>";
     QVERIFY(expected.contains(none));
-    QCOMPARE(section(copy), section(copy));
-    QByteArray reread = section(copy);
+    QCOMPARE(savedSection(copy), savedSection(copy));
+    QByteArray reread = savedSection(copy);
     QVERIFY(loadSection(summary, reread));
-    QCOMPARE(section(summary), reread);
+    QCOMPARE(savedSection(summary), reread);
 }
 
 void tst_GridSummary::sectionReferences()
@@ -438,7 +415,7 @@ void tst_GridSummary::sectionReferences()
     QCOMPARE(summary->getFooterSummaryValue(f.view->columns.at(0)).type, GridSummary::Min);
     // A grouping column that no longer exists reads as the defaults.
     QCOMPARE(summary->defaultGroupSettingsCount(), 1);
-    const QByteArray written = section(summary);
+    const QByteArray written = savedSection(summary);
     QVERIFY(written.contains("columnId=\"id-one\""));
 }
 
@@ -461,9 +438,9 @@ void tst_GridSummary::badSectionsLeaveTheSettings()
     f.bind();
     GridSummary *summary = f.controller->summary();
     summary->setFooterSetting(f.view->columns.at(1), Qt::DisplayRole, GridSummary::Sum);
-    const QByteArray before = section(summary);
+    const QByteArray before = savedSection(summary);
     QVERIFY(!loadSection(summary, text));
-    QCOMPARE(section(summary), before);
+    QCOMPARE(savedSection(summary), before);
     QCOMPARE(summary->getFooterSummaryValue(f.view->columns.at(1)).value.toInt(), 1);
 }
 

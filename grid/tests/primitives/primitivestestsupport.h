@@ -3,6 +3,7 @@
 #ifndef PRIMITIVESTESTSUPPORT_H
 #define PRIMITIVESTESTSUPPORT_H
 
+#include "../gridtestmodels.h"
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridcolumnheaderlayout.h"
@@ -21,19 +22,6 @@
 #include <functional>
 #include <memory>
 
-// rows x columns of "r<row>c<column>" with headers "H<column>".
-inline std::unique_ptr<QStandardItemModel> makePrimitiveModel(int rows, int columns)
-{
-    auto model = std::make_unique<QStandardItemModel>(rows, columns);
-    for (int c = 0; c < columns; ++c)
-        model->setHeaderData(c, Qt::Horizontal, QStringLiteral("H%1").arg(c));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c)
-            model->setData(model->index(r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
-    }
-    return model;
-}
-
 struct TableFixture
 {
     std::unique_ptr<QStandardItemModel> model;
@@ -41,7 +29,7 @@ struct TableFixture
 
     TableFixture(int rows, int columns, const QSize &size = QSize(400, 300),
                  const std::function<void(GridTableView *)> &configure = {})
-        : model(makePrimitiveModel(rows, columns)), grid(std::make_unique<Grid>())
+        : model(makeModel(rows, columns)), grid(std::make_unique<Grid>())
     {
         grid->resize(size);
         grid->setViewType(Grid::TableView);

@@ -15,7 +15,7 @@ orvane_add_test(tst_gridsmallprimitives
     SOURCES primitives/tst_gridsmallprimitives.cpp primitives/primitivestestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 orvane_add_test(tst_gridcolumndrag
-    SOURCES primitives/tst_gridcolumndrag.cpp primitives/primitivestestsupport.h
+    SOURCES primitives/tst_gridcolumndrag.cpp primitives/primitivestestsupport.h primitives/columndragfixture.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 orvane_add_test(tst_griddragobjects
     SOURCES primitives/tst_griddragobjects.cpp primitives/primitivestestsupport.h
@@ -27,8 +27,8 @@ orvane_add_test(tst_gridbandedprinting
     SOURCES primitives/tst_gridbandedprinting.cpp primitives/primitivestestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 orvane_add_test(tst_gridfieldchooser
-    SOURCES primitives/tst_gridfieldchooser.cpp primitives/primitivestestsupport.h
+    SOURCES primitives/tst_gridfieldchooser.cpp primitives/primitivestestsupport.h primitives/columndragfixture.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 orvane_add_test(tst_gridcolumnscustomization
-    SOURCES primitives/tst_gridcolumnscustomization.cpp primitives/primitivestestsupport.h
+    SOURCES primitives/tst_gridcolumnscustomization.cpp primitives/primitivestestsupport.h primitives/columndragfixture.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)

@@ -67,7 +67,7 @@ public:
 // Two root bands 360 pixels wide, of three columns each.
 struct BandedPrintFixture
 {
-    std::unique_ptr<QStandardItemModel> model = makePrimitiveModel(6, 6);
+    std::unique_ptr<QStandardItemModel> model = makeModel(6, 6);
     std::unique_ptr<Grid> grid = std::make_unique<Grid>();
     GridBandedTableView *view = nullptr;
     RecordingStyle *style = new RecordingStyle;

@@ -1,6 +1,6 @@
 // Column drags in table views: moving headers with their indicators, hiding
 // by dragging off the view, grouping through the group panel and its tabs.
-#include "primitivestestsupport.h"
+#include "columndragfixture.h"
 
 #include "graphiccontrol.h"
 #include "gridbandedtableview.h"
@@ -19,12 +19,6 @@
 
 namespace {
 
-QPoint headerPoint(GridColumnBase *column, double fx, double fy = 0.5)
-{
-    GraphicPrimitive *p = column->columnPrimitive();
-    return p->mapToSite(QPoint(int(p->width() * fx), int(p->height() * fy)));
-}
-
 QList<int> visualOrder(GridViewBase *view)
 {
     QList<int> order;
@@ -35,19 +29,6 @@ QList<int> visualOrder(GridViewBase *view)
         }
     }
     return order;
-}
-
-// Presses at from, passes the start distance and moves to to; the button stays down.
-void beginDrag(QWidget *w, const QPoint &from, const QPoint &to)
-{
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseMove(w, from + QPoint(0, 12));
-    QTest::mouseMove(w, to);
-}
-
-GridTableDragColumnObject *columnDrag(TableFixture &f)
-{
-    return qobject_cast<GridTableDragColumnObject *>(f.viewport()->getDragDropObject());
 }
 
 // Records the header state the style is asked to draw.
@@ -69,64 +50,22 @@ public:
 };
 
 // Two root bands: columns 0 and 1 in the first, 2 and 3 in the second.
-struct BandedFixture
+struct TwoBands : BandedFixture
 {
-    std::unique_ptr<QStandardItemModel> model = makePrimitiveModel(8, 4);
-    std::unique_ptr<Grid> grid = std::make_unique<Grid>();
-    GridBandedTableView *view = nullptr;
-    BandedFixture()
+    TwoBands()
+        : BandedFixture(8, 4, QSize(700, 400), {QStringLiteral("Second")}, {2, 3})
     {
-        grid->resize(700, 400);
-        grid->setViewType(Grid::BandedTableView);
-        view = static_cast<GridBandedTableView *>(grid->rootView());
-        view->setModel(model.get());
-        view->addBand(QStringLiteral("Second"));
-        column(2)->setBandIndex(1);
-        column(3)->setBandIndex(1);
-        grid->show();
         settle();
     }
-    ~BandedFixture() { grid.reset(); }
-    void settle() const
-    {
-        QCoreApplication::processEvents();
-        view->layout()->updateLayout();
-        QCoreApplication::processEvents();
-    }
-    GridBandedTableColumn *column(int i) const { return qobject_cast<GridBandedTableColumn *>(view->getColumn(i)); }
-    GraphicControl *viewport() const { return grid->gridViewport(); }
 };
 
-// A card view of three fields, shown offscreen.
-struct CardFixture
+// A card view of three fields.
+struct ThreeFields : CardFixture
 {
-    std::unique_ptr<QStandardItemModel> model = makePrimitiveModel(6, 3);
-    std::unique_ptr<CardGrid> grid = std::make_unique<CardGrid>();
-    GridCardView *view = nullptr;
-    CardFixture()
+    ThreeFields()
+        : CardFixture(6, 3, QSize(700, 500))
     {
-        grid->resize(700, 500);
-        grid->setViewType(CardGrid::CardView);
-        view = qobject_cast<GridCardView *>(grid->rootView());
-        view->setModel(model.get());
-        grid->show();
-        QCoreApplication::processEvents();
-        view->layout()->updateLayout();
-        QCoreApplication::processEvents();
-    }
-    ~CardFixture() { grid.reset(); }
-    GraphicControl *viewport() const { return grid->gridViewport(); }
-    // The caption of a field on the first card.
-    GridColumnPrimitive *caption(int column) const
-    {
-        GridRowLayoutItem *item = view->layout()->rowsLayoutEngine()->findItem(0, false);
-        auto *card = item ? static_cast<GridCardDataRowPrimitive *>(item->dataRow()) : nullptr;
-        return card ? card->caption(view->getColumn(column)) : nullptr;
-    }
-    QPoint captionPoint(int column, double fy) const
-    {
-        GridColumnPrimitive *p = caption(column);
-        return p->mapToSite(QPoint(p->width() / 2, int(p->height() * fy)));
+        settle();
     }
 };
 
@@ -398,7 +337,7 @@ private Q_SLOTS:
 
     void bandHeaderDragReordersBands()
     {
-        BandedFixture f;
+        TwoBands f;
         GridTableBand *first = f.view->getBand(0);
         GridTableBand *second = f.view->getBand(1);
         QVERIFY(first->columnPrimitive() && second->columnPrimitive());
@@ -416,7 +355,7 @@ private Q_SLOTS:
 
     void columnMovesToAnotherBand()
     {
-        BandedFixture f;
+        TwoBands f;
         const QPoint to = headerPoint(f.column(2), 0.25);
         beginDrag(f.viewport(), headerPoint(f.column(0), 0.5), to);
         auto *drag = qobject_cast<GridBandedTableDragColumnObject *>(f.viewport()->getDragDropObject());
@@ -431,7 +370,7 @@ private Q_SLOTS:
 
     void bottomOfABandHeaderStartsANewColumnRow()
     {
-        BandedFixture f;
+        TwoBands f;
         GridTableBand *second = f.view->getBand(1);
         GraphicPrimitive *header = second->columnPrimitive();
         const QPoint to = header->mapToSite(QPoint(header->width() / 2, header->height() - 2));
@@ -500,7 +439,7 @@ private Q_SLOTS:
         QFETCH(double, fy);
         QFETCH(bool, accepted);
         QFETCH(QList<int>, order);
-        CardFixture f;
+        ThreeFields f;
         QVERIFY(f.caption(dragged) && f.caption(target));
         QWidget *vp = f.viewport();
         const QPoint from = f.captionPoint(dragged, 0.5);
@@ -548,7 +487,7 @@ private Q_SLOTS:
         QVERIFY(tableDrag.checkColumnTarget(QPoint(), nullptr));
         QCOMPARE(tableDrag.targetVisualIndex(), 0);
         // Card views have no such panel.
-        CardFixture cards;
+        ThreeFields cards;
         QVERIFY(cards.caption(1));
         GridCardColumnDragObject cardDrag(QPoint(5, 5), cards.view->getColumn(1), cards.caption(1));
         QVERIFY(!cardDrag.checkColumnTarget(QPoint(), nullptr));

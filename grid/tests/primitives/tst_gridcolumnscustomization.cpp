@@ -1,6 +1,6 @@
 // The quick customization popup of the column header and the placement of the
 // grid's popups on screens that do not start at (0, 0).
-#include "primitivestestsupport.h"
+#include "columndragfixture.h"
 
 #include "graphiccontrol.h"
 #include "gridbandedtableview.h"
@@ -98,15 +98,9 @@ private Q_SLOTS:
 
     void boxOfAColumnInAHiddenBandIsDisabled()
     {
-        QStandardItemModel model(4, 3);
-        Grid grid;
-        grid.resize(700, 400);
-        grid.setViewType(Grid::BandedTableView);
-        auto *view = static_cast<GridBandedTableView *>(grid.rootView());
-        view->setModel(&model);
-        GridTableBand *second = view->addBand(QStringLiteral("Second"));
-        qobject_cast<GridBandedTableColumn *>(view->getColumn(2))->setBandIndex(1);
-        grid.show();
+        BandedFixture f(4, 3, QSize(700, 400), {QStringLiteral("Second")}, {2});
+        GridBandedTableView *view = f.view;
+        GridTableBand *second = view->getBand(1);
         second->setVisible(false);
         auto *layout = dynamic_cast<GridTableViewPrimitive *>(view->layout());
         auto *panel = dynamic_cast<GridBandedTableHeaderPanelPrimitive *>(layout->headerPanel());
@@ -122,7 +116,7 @@ private Q_SLOTS:
         bands->updateContents();
         QVERIFY(!bands->checkBoxFor(second)->isChecked());
         // The bands popup is reached through the view.
-        view->showQuickBandsCustomization(grid.mapToGlobal(QPoint(10, 10)));
+        view->showQuickBandsCustomization(f.grid->mapToGlobal(QPoint(10, 10)));
         QTRY_VERIFY(bands->isVisible());
         QVERIFY(!columns->isVisible());
         bands->close();

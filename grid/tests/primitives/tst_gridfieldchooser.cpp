@@ -1,6 +1,6 @@
 // The field chooser pane: what it lists, where it sits, how drags to and from
 // it show and hide columns, and its card mode.
-#include "primitivestestsupport.h"
+#include "columndragfixture.h"
 
 #include "graphiccontrol.h"
 #include "gridbandedtableview.h"
@@ -16,24 +16,6 @@
 #include <QtGui/QWheelEvent>
 
 namespace {
-
-QPoint headerPoint(GridColumnBase *column, double fx, double fy = 0.5)
-{
-    GraphicPrimitive *p = column->columnPrimitive();
-    return p->mapToSite(QPoint(int(p->width() * fx), int(p->height() * fy)));
-}
-
-void beginDrag(QWidget *w, const QPoint &from, const QPoint &to)
-{
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseMove(w, from + QPoint(0, 12));
-    QTest::mouseMove(w, to);
-}
-
-GridTableDragColumnObject *columnDrag(TableFixture &f)
-{
-    return qobject_cast<GridTableDragColumnObject *>(f.viewport()->getDragDropObject());
-}
 
 // The columns the panel shows, in their top-to-bottom order.
 QList<GridColumnBase *> listed(GridFieldChooserPanel *panel)
@@ -240,16 +222,9 @@ private Q_SLOTS:
 
     void bandedViewsShowBandsLeftOfColumns()
     {
-        QStandardItemModel model(5, 4);
-        Grid grid;
-        grid.resize(800, 500);
-        grid.setViewType(Grid::BandedTableView);
-        auto *view = static_cast<GridBandedTableView *>(grid.rootView());
-        view->setModel(&model);
-        GridTableBand *second = view->addBand(QStringLiteral("Second"));
-        view->addBand(QStringLiteral("Third"));
-        qobject_cast<GridBandedTableColumn *>(view->getColumn(2))->setBandIndex(1);
-        grid.show();
+        BandedFixture f(5, 4, QSize(800, 500), {QStringLiteral("Second"), QStringLiteral("Third")}, {2});
+        GridBandedTableView *view = f.view;
+        GridTableBand *second = view->getBand(1);
         second->setVisible(false);
         view->getColumn(0)->setVisible(false);
         view->showFieldChooser();
@@ -298,13 +273,8 @@ private Q_SLOTS:
 
     void cardModeListsEveryFieldWithACheckBox()
     {
-        QStandardItemModel model(6, 3);
-        CardGrid grid;
-        grid.resize(700, 500);
-        grid.setViewType(CardGrid::CardView);
-        auto *view = qobject_cast<GridCardView *>(grid.rootView());
-        view->setModel(&model);
-        grid.show();
+        CardFixture f(6, 3, QSize(700, 500));
+        GridCardView *view = f.view;
         view->getColumn(1)->setVisible(false);
         view->showFieldChooser();
         QCoreApplication::processEvents();

@@ -760,7 +760,7 @@ private Q_SLOTS:
 
     void verticalViewStacksRowsLeftToRight()
     {
-        auto model = makePrimitiveModel(30, 3);
+        auto model = makeModel(30, 3);
         Grid grid;
         grid.resize(500, 300);
         grid.setViewType(Grid::TableViewVertical);

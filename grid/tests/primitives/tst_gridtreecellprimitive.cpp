@@ -19,25 +19,6 @@ protected:
     }
 };
 
-// Three top-level rows; the first has two children, the second one grandchild below a child.
-std::unique_ptr<QStandardItemModel> makeTreeModel()
-{
-    auto model = std::make_unique<QStandardItemModel>();
-    model->setColumnCount(2);
-    for (int r = 0; r < 3; ++r) {
-        QList<QStandardItem *> row{new QStandardItem(QStringLiteral("top%1").arg(r)),
-                                   new QStandardItem(QStringLiteral("v%1").arg(r))};
-        model->appendRow(row);
-    }
-    QStandardItem *first = model->item(0);
-    first->appendRow({new QStandardItem(QStringLiteral("a")), new QStandardItem(QStringLiteral("1"))});
-    first->appendRow({new QStandardItem(QStringLiteral("b")), new QStandardItem(QStringLiteral("2"))});
-    QStandardItem *second = model->item(1);
-    second->appendRow({new QStandardItem(QStringLiteral("c")), new QStandardItem(QStringLiteral("3"))});
-    second->child(0)->appendRow({new QStandardItem(QStringLiteral("d")), new QStandardItem(QStringLiteral("4"))});
-    return model;
-}
-
 } // namespace
 
 // Tree cells: indentation by depth, the branch indicator and expanding on it.

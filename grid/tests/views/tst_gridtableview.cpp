@@ -62,18 +62,6 @@ private:
         }
     };
 
-    // A press and a release at one point, delivered straight to the widget.
-    static void click(QWidget *widget, const QPoint &pos)
-    {
-        const QPointF global = widget->mapToGlobal(QPointF(pos));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(widget, &release);
-    }
-
 private Q_SLOTS:
     void placeholderWithoutView()
     {
@@ -124,12 +112,12 @@ private Q_SLOTS:
         connect(f.view, &GridViewBase::columnClicked, this, [&clicked](ColumnClickEventArgs *) { ++clicked; });
         QTest::mouseMove(f.grid.viewport(), centre);
         QTRY_VERIFY(header->isMouseOver());
-        click(f.grid.viewport(), centre);
+        pressAndRelease(f.grid.viewport(), centre);
         QTRY_COMPARE(clicked, 1);
         QCOMPARE(int(f.column(0)->sortOrder()), 1);
         // Far enough apart not to count as a double click.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
-        click(f.grid.viewport(), centre);
+        pressAndRelease(f.grid.viewport(), centre);
         QTRY_COMPARE(int(f.column(0)->sortOrder()), 2);
         QCOMPARE(f.view->getRow(0).modelIndex(0).data().toString(), QStringLiteral("r9c0"));
     }
@@ -355,7 +343,7 @@ private Q_SLOTS:
         QVERIFY(cell.isValid());
         QWidget *viewport = f.grid.viewport();
         QTest::mouseMove(viewport, cell.center());
-        click(viewport, cell.center());
+        pressAndRelease(viewport, cell.center());
         QTRY_COMPARE(f.view->focusedRowIndex(), 3);
         QCOMPARE(f.view->focusedColumnIndex(), 2);
         QVERIFY(!f.view->isEditing());
@@ -482,7 +470,7 @@ private Q_SLOTS:
         QCOMPARE(int(at.info()), int(GridHitInfo::Cell));
         QCOMPARE(at.columnIndex(), 1);
         QCOMPARE(at.row().rowIndex(), 3);
-        click(viewport, cell.center());
+        pressAndRelease(viewport, cell.center());
         QTRY_COMPARE(f.view->focusedRowIndex(), 3);
         QCOMPARE(f.view->focusedColumnIndex(), 1);
         // The cell's text is painted.

@@ -11,22 +11,6 @@
 
 namespace {
 
-// Three top-level rows; the first has two children, the second a child with a grandchild.
-std::unique_ptr<QStandardItemModel> makeTreeModel()
-{
-    auto model = std::make_unique<QStandardItemModel>();
-    model->setColumnCount(2);
-    for (int r = 0; r < 3; ++r)
-        model->appendRow({new QStandardItem(QStringLiteral("top%1").arg(r)), new QStandardItem(QStringLiteral("v%1").arg(r))});
-    QStandardItem *first = model->item(0);
-    first->appendRow({new QStandardItem(QStringLiteral("a")), new QStandardItem(QStringLiteral("1"))});
-    first->appendRow({new QStandardItem(QStringLiteral("b")), new QStandardItem(QStringLiteral("2"))});
-    QStandardItem *second = model->item(1);
-    second->appendRow({new QStandardItem(QStringLiteral("c")), new QStandardItem(QStringLiteral("3"))});
-    second->child(0)->appendRow({new QStandardItem(QStringLiteral("d")), new QStandardItem(QStringLiteral("4"))});
-    return model;
-}
-
 // A computed tree of fan^depth nodes that records which parents were asked for their rows.
 class LazyTreeModel : public QAbstractItemModel
 {

@@ -1,6 +1,7 @@
 #ifndef VIEWSTESTSUPPORT_H
 #define VIEWSTESTSUPPORT_H
 
+#include "../gridtestmodels.h"
 #include "gridbase.h"
 #include "gridtableview.h"
 
@@ -53,31 +54,25 @@ protected:
     }
 };
 
-// rows x columns of "r<row>c<column>" with headers "H<column>".
-inline std::unique_ptr<QStandardItemModel> makeModel(int rows, int columns)
-{
-    auto model = std::make_unique<QStandardItemModel>(rows, columns);
-    for (int c = 0; c < columns; ++c)
-        model->setHeaderData(c, Qt::Horizontal, QStringLiteral("H%1").arg(c));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c)
-            model->setData(model->index(r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
-    }
-    return model;
-}
-
-// A left click at pos of widget, after a move there: the primitives take a click only where the mouse is.
-inline void clickAt(QWidget *widget, const QPoint &pos)
+// A left press and release at pos of widget, delivered straight to it.
+inline void pressAndRelease(QWidget *widget, const QPoint &pos)
 {
     const QPointF global = widget->mapToGlobal(QPointF(pos));
-    QMouseEvent move(QEvent::MouseMove, QPointF(pos), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
+}
+
+// A left click at pos of widget, after a move there: the primitives take a click only where the mouse is.
+inline void clickAt(QWidget *widget, const QPoint &pos)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), widget->mapToGlobal(QPointF(pos)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    pressAndRelease(widget, pos);
 }
 
 #endif // VIEWSTESTSUPPORT_H

@@ -1,5 +1,6 @@
 // The suite's components under the design styles in both themes: each draws
 // without a warning and something is drawn.
+#include "../office/componenttestsupport.h"
 #include "../office/officetestsupport.h"
 
 #include "chart.h"
@@ -83,19 +84,6 @@ QWidget *navigationWindow()
     bar->addAction(NavigationBar::Home, QStringLiteral("Home"));
     window->setCentralWidget(new QLabel(QStringLiteral("Page")));
     return window;
-}
-
-QWidget *gridWidget()
-{
-    auto *grid = new Grid;
-    grid->setViewType(Grid::TableView);
-    auto *model = new QStandardItemModel(20, 3, grid);
-    for (int row = 0; row < 20; ++row) {
-        for (int column = 0; column < 3; ++column)
-            model->setData(model->index(row, column), QStringLiteral("R%1C%2").arg(row).arg(column));
-    }
-    static_cast<GridTableView *>(grid->rootView())->setModel(model);
-    return grid;
 }
 
 QWidget *chartWidget()
@@ -291,18 +279,9 @@ void tst_DesignComponents::componentsDraw()
                                                     chartWidget, framedWindow, qtWidgets };
     for (const auto &build : builders) {
         std::unique_ptr<QWidget> widget(build());
-        widget->resize(640, 400);
-        widget->show();
-        QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
-        const QImage image = widget->grab().toImage();
+        const QImage image = showAndGrab(widget.get());
         QVERIFY(!image.isNull());
-        const QRgb first = image.pixel(0, 0);
-        bool varied = false;
-        for (int y = 0; y < image.height() && !varied; y += 5) {
-            for (int x = 0; x < image.width() && !varied; x += 5)
-                varied = image.pixel(x, y) != first;
-        }
-        QVERIFY(varied);
+        QVERIFY(varied(image, 5));
     }
 }
 

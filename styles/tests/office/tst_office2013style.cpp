@@ -4,6 +4,7 @@
 #include "office2013style_p.h"
 #include "office2016style.h"
 #include "officetestsupport.h"
+#include "officethemetest.h"
 #include "ribbonbackstagestyleoption.h"
 #include "ribbonoptionheaderstyleoption.h"
 #include "ribbonstyleoption.h"
@@ -39,6 +40,8 @@ OFFICE_STAND_IN(RibbonSliderSlider)
 OFFICE_STAND_IN(RibbonBackstageView)
 OFFICE_STAND_IN(StatusButton)
 
+using CountingStyle = PolishCounting<Office2013Style>;
+
 // A ribbon bar stand-in with the property the styles read.
 class RibbonBar : public QWidget
 {
@@ -48,20 +51,6 @@ public:
     using QWidget::QWidget;
     bool backstageVisible() const { return shown; }
     bool shown = false;
-};
-
-class CountingStyle : public Office2013Style
-{
-public:
-    QWidget *tracked = nullptr;
-    int polishes = 0;
-    void polish(QWidget *widget) override
-    {
-        if (widget == tracked)
-            ++polishes;
-        Office2013Style::polish(widget);
-    }
-    using QStyle::polish;
 };
 
 // Counts the application palette and font notifications each watched widget
@@ -278,24 +267,12 @@ void tst_Office2013Style::themeSwitchedBackMatchesFirstLoad()
     QFETCH(bool, office2016);
     QFETCH(int, first);
     QFETCH(int, between);
-    OfficeStyle *style = nullptr;
-    const auto setTheme = [&](int theme) {
-        if (office2016)
-            static_cast<Office2016Style *>(style)->setTheme(Office2016Style::Theme(theme));
-        else
-            static_cast<Office2013Style *>(style)->setTheme(Office2013Style::Theme(theme));
-    };
     // A second style of the same look reads the documents first, so the
     // style under test may be handed what that one read.
-    std::unique_ptr<OfficeStyle> other(office2016 ? static_cast<OfficeStyle *>(new Office2016Style)
-                                                  : static_cast<OfficeStyle *>(new Office2013Style));
-    style = other.get();
-    setTheme(between);
-    setTheme(first);
+    std::unique_ptr<OfficeStyle> other(newOfficeStyle(office2016, between));
+    setOfficeTheme(other.get(), office2016, first);
 
-    style = office2016 ? static_cast<OfficeStyle *>(new Office2016Style)
-                       : static_cast<OfficeStyle *>(new Office2013Style);
-    setTheme(first);
+    OfficeStyle *style = newOfficeStyle(office2016, first);
     QApplication::setStyle(style);
     const QStringList classes = engine(*style).getPaletteList().keys();
     QVERIFY(!classes.isEmpty());
@@ -305,9 +282,9 @@ void tst_Office2013Style::themeSwitchedBackMatchesFirstLoad()
                                                              QStringLiteral("TitleBarCloseButton"), QPalette::Active,
                                                              QPalette::Highlight);
 
-    setTheme(between);
+    setOfficeTheme(style, office2016, between);
     QVERIFY(QApplication::palette() != application);
-    setTheme(first);
+    setOfficeTheme(style, office2016, first);
     QCOMPARE(QApplication::palette(), application);
     QCOMPARE(installedClassPalettes(classes), installed);
     QCOMPARE(engine(*style).colorSubControl(QStringLiteral("QMainWindow"), QStringLiteral("TitleBarCloseButton"),
@@ -334,17 +311,7 @@ void tst_Office2013Style::themeChangeMatchesFreshInstall()
     QFETCH(bool, office2016);
     QFETCH(int, from);
     QFETCH(int, to);
-    const auto make = [office2016](int theme) -> OfficeStyle * {
-        if (office2016) {
-            auto *style = new Office2016Style;
-            style->setTheme(Office2016Style::Theme(theme));
-            return style;
-        }
-        auto *style = new Office2013Style;
-        style->setTheme(Office2013Style::Theme(theme));
-        return style;
-    };
-    OfficeStyle *style = make(from);
+    OfficeStyle *style = newOfficeStyle(office2016, from);
     QApplication::setStyle(style);
 
     QWidget window;
@@ -394,14 +361,11 @@ void tst_Office2013Style::themeChangeMatchesFreshInstall()
         return shot;
     };
     const Snapshot before = snapshot(style);
-    if (office2016)
-        static_cast<Office2016Style *>(style)->setTheme(Office2016Style::Theme(to));
-    else
-        static_cast<Office2013Style *>(style)->setTheme(Office2013Style::Theme(to));
+    setOfficeTheme(style, office2016, to);
     const Snapshot changed = snapshot(style);
     QVERIFY(changed.application != before.application);
 
-    OfficeStyle *fresh = make(to);
+    OfficeStyle *fresh = newOfficeStyle(office2016, to);
     QApplication::setStyle(fresh);
     const Snapshot installed = snapshot(fresh);
     QCOMPARE(changed.application, installed.application);
@@ -501,28 +465,14 @@ void tst_Office2013Style::themePalettes()
 
 void tst_Office2013Style::titleBarSubControlsConfigured_data()
 {
-    QTest::addColumn<bool>("office2016");
-    QTest::addColumn<int>("theme");
-    for (int theme = 0; theme < 3; ++theme)
-        QTest::addRow("2013 theme %d", theme) << false << theme;
-    for (int theme = 0; theme < 4; ++theme)
-        QTest::addRow("2016 theme %d", theme) << true << theme;
+    addEveryOfficeTheme();
 }
 
 void tst_Office2013Style::titleBarSubControlsConfigured()
 {
     QFETCH(bool, office2016);
     QFETCH(int, theme);
-    std::unique_ptr<OfficeStyle> style;
-    if (office2016) {
-        auto *s = new Office2016Style;
-        s->setTheme(Office2016Style::Theme(theme));
-        style.reset(s);
-    } else {
-        auto *s = new Office2013Style;
-        s->setTheme(Office2013Style::Theme(theme));
-        style.reset(s);
-    }
+    std::unique_ptr<OfficeStyle> style(newOfficeStyle(office2016, theme));
     Office2013StylePrivate &d = engine(*style);
     for (const char *id : { "TitleBarCloseButton", "TitleBarMaxButton", "TitleBarMinButton", "TitleBarNormalButton",
                             "TitleBarShadeButton" }) {

@@ -4,6 +4,7 @@
 #include "office2016style.h"
 #include "office2016style_p.h"
 #include "officetestsupport.h"
+#include "officethemetest.h"
 #include "ribbonbackstagestyleoption.h"
 #include "ribboncontextualtaboption.h"
 #include "ribbonoptionheaderstyleoption.h"
@@ -273,28 +274,14 @@ void tst_Office2016Style::backstageAndRibbonParts()
 
 void tst_Office2016Style::everyElementDrawsQuietly_data()
 {
-    QTest::addColumn<bool>("office2016");
-    QTest::addColumn<int>("theme");
-    for (int theme = 0; theme < 3; ++theme)
-        QTest::addRow("2013 theme %d", theme) << false << theme;
-    for (int theme = 0; theme < 4; ++theme)
-        QTest::addRow("2016 theme %d", theme) << true << theme;
+    addEveryOfficeTheme();
 }
 
 void tst_Office2016Style::everyElementDrawsQuietly()
 {
     QFETCH(bool, office2016);
     QFETCH(int, theme);
-    std::unique_ptr<OfficeStyle> style;
-    if (office2016) {
-        auto *s = new Office2016Style;
-        s->setTheme(Office2016Style::Theme(theme));
-        style.reset(s);
-    } else {
-        auto *s = new Office2013Style;
-        s->setTheme(Office2013Style::Theme(theme));
-        style.reset(s);
-    }
+    std::unique_ptr<OfficeStyle> style(newOfficeStyle(office2016, theme));
     // Every element with an option of a foreign kind: hooks must check what
     // they are handed and hand it on, never read past it (the sanitizers
     // watch the reads).

@@ -1,9 +1,11 @@
 // The suite's ribbon, docking, navigation and grid widgets under both Office
 // styles in every theme: each draws without a warning, and the themed parts
 // take the look's colours.
+#include "componenttestsupport.h"
 #include "office2013style.h"
 #include "office2016style.h"
 #include "officetestsupport.h"
+#include "officethemetest.h"
 
 #include "dockpanelmanager.h"
 #include "dockwidgetpanel.h"
@@ -76,19 +78,6 @@ QWidget *navigationWindow()
     return window;
 }
 
-QWidget *gridWidget()
-{
-    auto *grid = new Grid;
-    grid->setViewType(Grid::TableView);
-    auto *model = new QStandardItemModel(20, 3, grid);
-    for (int row = 0; row < 20; ++row) {
-        for (int column = 0; column < 3; ++column)
-            model->setData(model->index(row, column), QStringLiteral("R%1C%2").arg(row).arg(column));
-    }
-    static_cast<GridTableView *>(grid->rootView())->setModel(model);
-    return grid;
-}
-
 } // namespace
 
 class tst_OfficeComponents : public QObject
@@ -105,46 +94,22 @@ private Q_SLOTS:
 
 void tst_OfficeComponents::componentsDraw_data()
 {
-    QTest::addColumn<bool>("office2016");
-    QTest::addColumn<int>("theme");
-    for (int theme = 0; theme < 3; ++theme)
-        QTest::addRow("2013 theme %d", theme) << false << theme;
-    for (int theme = 0; theme < 4; ++theme)
-        QTest::addRow("2016 theme %d", theme) << true << theme;
+    addEveryOfficeTheme();
 }
 
 void tst_OfficeComponents::componentsDraw()
 {
     QFETCH(bool, office2016);
     QFETCH(int, theme);
-    OfficeStyle *style = nullptr;
-    if (office2016) {
-        auto *s = new Office2016Style;
-        s->setTheme(Office2016Style::Theme(theme));
-        style = s;
-    } else {
-        auto *s = new Office2013Style;
-        s->setTheme(Office2013Style::Theme(theme));
-        style = s;
-    }
+    OfficeStyle *style = newOfficeStyle(office2016, theme);
     QApplication::setStyle(style);
 
     const std::function<QWidget *()> builders[] = { ribbonWindow, dockWindow, navigationWindow, gridWidget };
     for (const auto &build : builders) {
         std::unique_ptr<QWidget> widget(build());
-        widget->resize(640, 400);
-        widget->show();
-        QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
-        const QImage image = widget->grab().toImage();
+        const QImage image = showAndGrab(widget.get());
         QVERIFY(!image.isNull());
-        // Something was drawn: the picture is not of one colour.
-        const QRgb first = image.pixel(0, 0);
-        bool varied = false;
-        for (int y = 0; y < image.height() && !varied; y += 7) {
-            for (int x = 0; x < image.width() && !varied; x += 7)
-                varied = image.pixel(x, y) != first;
-        }
-        QVERIFY(varied);
+        QVERIFY(varied(image));
         if (office2016 && theme == 0 && qobject_cast<RibbonMainWindow *>(widget.get()) != nullptr) {
             // Colorful: the ribbon's tab row is in the accent colour.
             RibbonBar *bar = static_cast<RibbonMainWindow *>(widget.get())->ribbonBar();

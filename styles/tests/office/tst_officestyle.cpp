@@ -13,28 +13,7 @@
 
 namespace {
 
-// Counts the polishes and unpolishes the style gives one widget.
-class CountingStyle : public Office2013Style
-{
-public:
-    QWidget *tracked = nullptr;
-    int polishes = 0;
-    int unpolishes = 0;
-    void polish(QWidget *widget) override
-    {
-        if (widget == tracked)
-            ++polishes;
-        Office2013Style::polish(widget);
-    }
-    void unpolish(QWidget *widget) override
-    {
-        if (widget == tracked)
-            ++unpolishes;
-        Office2013Style::unpolish(widget);
-    }
-    using QStyle::polish;
-    using QStyle::unpolish;
-};
+using CountingStyle = PolishCounting<Office2013Style>;
 
 int regionArea(const QRegion &region)
 {

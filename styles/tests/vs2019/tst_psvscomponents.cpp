@@ -3,6 +3,7 @@
 // dock title bars and status bars take the look's colours.
 #include "adobephotoshopstyle.h"
 #include "visualstudio2019style.h"
+#include "../office/componenttestsupport.h"
 #include "../office/officetestsupport.h"
 #include "dockpanelmanager.h"
 #include "dockwidgetpanel.h"
@@ -55,40 +56,6 @@ QMainWindow *dockWindow()
     output->setWidget(new QLabel(QStringLiteral("Build finished.")));
     manager->endUpdate();
     return window;
-}
-
-QWidget *gridWidget()
-{
-    auto *grid = new Grid;
-    grid->setViewType(Grid::TableView);
-    auto *model = new QStandardItemModel(20, 3, grid);
-    for (int row = 0; row < 20; ++row) {
-        for (int column = 0; column < 3; ++column)
-            model->setData(model->index(row, column), QStringLiteral("R%1C%2").arg(row).arg(column));
-    }
-    static_cast<GridTableView *>(grid->rootView())->setModel(model);
-    return grid;
-}
-
-QImage showAndGrab(QWidget *widget)
-{
-    widget->resize(640, 400);
-    widget->show();
-    if (!QTest::qWaitForWindowExposed(widget))
-        return QImage();
-    return widget->grab().toImage();
-}
-
-bool varied(const QImage &image)
-{
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); y += 7) {
-        for (int x = 0; x < image.width(); x += 7) {
-            if (image.pixel(x, y) != first)
-                return true;
-        }
-    }
-    return false;
 }
 
 } // namespace

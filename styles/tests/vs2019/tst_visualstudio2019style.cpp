@@ -31,18 +31,9 @@ VS_STAND_IN(DockTitleBar)
 VS_STAND_IN(DockWidgetTitleButton)
 VS_STAND_IN(DockPanelSplitter)
 
-class CountingStyle : public VisualStudio2019Style
+class CountingStyle : public PolishCounting<VisualStudio2019Style>
 {
 public:
-    QWidget *tracked = nullptr;
-    int polishes = 0;
-    void polish(QWidget *widget) override
-    {
-        if (widget == tracked)
-            ++polishes;
-        VisualStudio2019Style::polish(widget);
-    }
-    using VisualStudio2019Style::polish;
     const VisualStudio2019StylePrivate &engine() const { return orv_d(); }
 };
 
@@ -64,32 +55,9 @@ private:
     int m_value;
 };
 
-// The colour of the pixmap's opaque pixels (they all have one).
-QColor glyphColor(const QPixmap &pixmap)
-{
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) == 255)
-                return QColor::fromRgb(image.pixel(x, y)).toRgb();
-        }
-    }
-    return QColor();
-}
-
 bool near(const QColor &a, const QColor &b)
 {
     return qAbs(a.red() - b.red()) <= 4 && qAbs(a.green() - b.green()) <= 4 && qAbs(a.blue() - b.blue()) <= 4;
-}
-
-int countInRow(const QImage &image, int y, const QColor &color)
-{
-    int count = 0;
-    for (int x = 0; x < image.width(); ++x) {
-        if ((image.pixel(x, y) & 0xFFFFFF) == (color.rgb() & 0xFFFFFF))
-            ++count;
-    }
-    return count;
 }
 
 const QPalette::ColorRole tableRoles[] = {
