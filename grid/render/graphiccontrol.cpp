@@ -148,6 +148,7 @@ void GraphicControl::layoutUpdated()
 
 GraphicPrimitive *GraphicControl::hitTest(const QPoint &pos) const
 {
+    const_cast<GraphicControl *>(this)->ensureLayout();
     GraphicPrimitive *root = orv_d().root;
     return root ? root->hitTest(pos, 0, 0, 0, 0, rect()) : nullptr;
 }
@@ -284,6 +285,9 @@ bool GraphicControl::event(QEvent *e)
 {
     // A handler may delete this control (and the grid) from inside the event.
     QPointer<GraphicControl> self(this);
+    ensureLayout();
+    if (!self)
+        return true;
     GraphicControlPrivate &d = orv_d();
     switch (e->type()) {
     case QEvent::Timer:
