@@ -178,9 +178,16 @@ void GridViewPrimitiveBase::ensureRowsLayout()
 {
     if (!m_rowsLayoutPending || m_rowsLayoutDeferred || !m_view || m_view->isDestroying())
         return;
+    orv_beginLayoutPass();
     updateRowsLayout(true);
-    if (!m_rowsLayoutPending)
-        update();
+    orv_endLayoutPass();
+    if (m_rowsLayoutPending)
+        return;
+    update();
+    if (m_focusAfterRowsLayout) {
+        m_focusAfterRowsLayout = false;
+        m_view->updateFocusedGP();
+    }
 }
 
 void GridViewPrimitiveBase::initialize(GridViewBase *view)

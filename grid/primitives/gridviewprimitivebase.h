@@ -147,6 +147,8 @@ public:
     void setRowsLayoutDeferred(bool deferred) { m_rowsLayoutDeferred = deferred; }
     bool isRowsLayoutPending() const { return m_rowsLayoutPending; }
     void ensureRowsLayout();
+    // The focused cell's primitive is taken from the rows: set once the postponed pass has run.
+    void setFocusAfterRowsLayout() { m_focusAfterRowsLayout = true; }
     // Full rows passes run so far.
     int rowsLayoutPassCount() const { return m_rowsLayoutPasses; }
     void scrollRows();
@@ -200,6 +202,7 @@ protected:
     bool m_rowsLayoutDeferred = false;
     bool m_rowsLayoutPending = false;
     bool m_rowsLayoutPosted = false;
+    bool m_focusAfterRowsLayout = false;
     int m_rowsLayoutPasses = 0;
     int m_rowsExtent = -1;
     int m_cellRowCount = 0;

@@ -93,7 +93,11 @@ GraphicPrimitive *GraphicControl::rootPrimitive() const { return orv_d().root; }
 GraphicPrimitive *GraphicControl::overGP() const { return orv_d().over; }
 GraphicPrimitive *GraphicControl::pressedGP() const { return orv_d().pressed; }
 GraphicPrimitive *GraphicControl::activeGP() const { return orv_d().active; }
-GraphicPrimitive *GraphicControl::focusedGP() const { return orv_d().focused; }
+GraphicPrimitive *GraphicControl::focusedGP() const
+{
+    const_cast<GraphicControl *>(this)->ensureLayout();
+    return orv_d().focused;
+}
 Effects *GraphicControl::effects() const { return orv_d().effects; }
 GridDragDropObject *GraphicControl::getDragDropObject() const { return orv_d().dragObject; }
 bool GraphicControl::isChanged() const { return orv_d().changed; }

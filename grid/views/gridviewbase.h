@@ -518,6 +518,7 @@ private:
     friend class GridEditorRepository;
     friend class GridViewInterfaceImpl;
     friend class GridViewOptions;
+    friend class GridViewPrimitiveBase;
     Q_DISABLE_COPY(GridViewBase)
 };
 

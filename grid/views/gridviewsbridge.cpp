@@ -341,6 +341,11 @@ void orv_updateFieldChooserItems(GridViewBase *view)
 void orv_setFocusedPrimitive(GridViewBase *view)
 {
     GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
+    // Not worth running a postponed pass for: the pass sets the focus when it runs.
+    if (layout && layout->isRowsLayoutPending()) {
+        layout->setFocusAfterRowsLayout();
+        return;
+    }
     GridRowsLayoutEngine *engine = layout ? layout->rowsLayoutEngine() : nullptr;
     GridRowLayoutItem *item = engine ? engine->focusedRowItem() : nullptr;
     if (!item)

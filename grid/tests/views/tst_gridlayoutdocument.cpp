@@ -6,6 +6,7 @@
 #include "gridfilter.h"
 #include "gridfindpanelprimitive.h"
 #include "gridfiltergroupcondition.h"
+#include "graphiccontrol.h"
 #include "gridhitinfo.h"
 #include "gridlayoutdocument_p.h"
 #include "gridmodelcontroller.h"
@@ -243,6 +244,7 @@ private Q_SLOTS:
         QTest::newRow("all hits") << QStringLiteral("all hits");
         QTest::newRow("rows engine") << QStringLiteral("rows engine");
         QTest::newRow("paint") << QStringLiteral("paint");
+        QTest::newRow("focused primitive") << QStringLiteral("focused primitive");
         QTest::newRow("event loop") << QStringLiteral("event loop");
     }
     void loadLaysTheRowsOutOnceBeforeTheFirstReader()
@@ -260,6 +262,8 @@ private Q_SLOTS:
         const QRect before = cellRect(*f.grid, 0, 3);
         QVERIFY(before.left() > expected.left());
         GridViewPrimitiveBase *layout = f.view->layout();
+        QVERIFY(f.view->setFocusedRowIndex(0));
+        QVERIFY(f.view->setFocusedColumnIndex(3));
         // The first grab polishes the widget and lays it out for its own reasons.
         QVERIFY(!f.grid->grab().isNull());
         QCoreApplication::processEvents();
@@ -291,6 +295,14 @@ private Q_SLOTS:
             QVERIFY(item && item->cellPrimitive(3) && item->cellPrimitive(0));
             QCOMPARE(item->cellPrimitive(3)->rect().width(), expected.width());
             QVERIFY(item->cellPrimitive(3)->rect().left() < item->cellPrimitive(0)->rect().left());
+        } else if (reader == QLatin1String("focused primitive")) {
+            GraphicPrimitive *focused = f.grid->gridViewport()->focusedGP();
+            GridRowLayoutItem *item = layout->rowsLayoutEngine()->focusedRowItem();
+            QVERIFY(item);
+            QCOMPARE(f.view->focusedColumnIndex(), 3);
+            QVERIFY(item->cellPrimitive(3));
+            QCOMPARE(focused, item->cellPrimitive(3));
+            QCOMPARE(focused->rect().width(), expected.width());
         } else if (reader == QLatin1String("paint")) {
             QVERIFY(!f.grid->grab().isNull());
         } else {
