@@ -51,6 +51,12 @@ bool GridViewport::isPaintLocked() const
     return m_rootView && m_rootView->isUpdating();
 }
 
+void GridViewport::ensureLayout()
+{
+    if (auto *layout = dynamic_cast<GridViewPrimitiveBase *>(rootPrimitive()))
+        layout->ensureRowsLayout();
+}
+
 void GridViewport::paintEvent(QPaintEvent *e)
 {
     // Others may have changed the style's animation property or the selection since the last pass.

@@ -21,6 +21,7 @@ public:
 protected:
     GridNativeDragObject *createNativeDragDropObject(const QPoint &pos) override;
     bool isPaintLocked() const override;
+    void ensureLayout() override;
     void paintEvent(QPaintEvent *e) override;
 
 private:

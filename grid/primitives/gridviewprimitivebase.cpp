@@ -168,7 +168,26 @@ GridViewPrimitiveBase::~GridViewPrimitiveBase()
 
 GridRowsLayoutEngine *GridViewPrimitiveBase::rowsLayoutEngine() const
 {
+    // Callers read the items' geometry: a postponed pass must not hand them the rows of before.
+    if (m_rowsLayoutPending && !m_rowsLayoutDeferred)
+        const_cast<GridViewPrimitiveBase *>(this)->ensureRowsLayout();
     return m_rowsPrimitive ? m_rowsPrimitive->layoutEngine() : nullptr;
+}
+
+void GridViewPrimitiveBase::ensureRowsLayout()
+{
+    if (!m_rowsLayoutPending || m_rowsLayoutDeferred || !m_view || m_view->isDestroying())
+        return;
+    orv_beginLayoutPass();
+    updateRowsLayout(true);
+    orv_endLayoutPass();
+    if (m_rowsLayoutPending)
+        return;
+    update();
+    if (m_focusAfterRowsLayout) {
+        m_focusAfterRowsLayout = false;
+        m_view->updateFocusedGP();
+    }
 }
 
 void GridViewPrimitiveBase::initialize(GridViewBase *view)
@@ -799,10 +818,29 @@ bool GridViewPrimitiveBase::rowStep(int row, bool up, int *next, int *height, in
 
 void GridViewPrimitiveBase::updateRowsLayout(bool force)
 {
-    GridRowsLayoutEngine *engine = rowsLayoutEngine();
+    if (m_rowsLayoutDeferred && force) {
+        m_rowsLayoutPending = true;
+        if (!m_rowsLayoutPosted) {
+            m_rowsLayoutPosted = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_rowsLayoutPosted = false;
+                    ensureRowsLayout();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    // A pass that only follows scrolling still owes the full one that was postponed.
+    force = force || m_rowsLayoutPending;
+    GridRowsLayoutEngine *engine = m_rowsPrimitive ? m_rowsPrimitive->layoutEngine() : nullptr;
     if (!m_view || !engine || !m_view->modelController() || !m_view->modelController()->model()
         || m_view->isUpdating())
         return;
+    m_rowsLayoutPending = false;
+    if (force)
+        ++m_rowsLayoutPasses;
     GridModelController *controller = m_view->modelController();
     const QRect rect = rowsViewRect();
     const bool horizontal = orientation() == Qt::Horizontal;

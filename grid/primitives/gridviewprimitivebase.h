@@ -142,6 +142,15 @@ public:
     int findPageRow(int row, bool up, int *remaining = nullptr);
     bool rowStep(int row, bool up, int *next, int *height, int *count);
     void updateRowsLayout(bool force);
+    // While deferred, a full rows pass is only marked pending and posted once; the rows engine getter, the
+    // viewport's events and hit tests run a pending pass first.
+    void setRowsLayoutDeferred(bool deferred) { m_rowsLayoutDeferred = deferred; }
+    bool isRowsLayoutPending() const { return m_rowsLayoutPending; }
+    void ensureRowsLayout();
+    // The focused cell's primitive is taken from the rows: set once the postponed pass has run.
+    void setFocusAfterRowsLayout() { m_focusAfterRowsLayout = true; }
+    // Full rows passes run so far.
+    int rowsLayoutPassCount() const { return m_rowsLayoutPasses; }
     void scrollRows();
     // Starts the edge scrolling of a drag when the point (global) lies near an edge of the rows area.
     void checkAutoScroll(const QPoint &globalPoint);
@@ -190,6 +199,11 @@ protected:
     QTimer *m_rowsScrollTimer;
     QTimer *m_autoScrollTimer;
     bool m_autoScrollActive = false;
+    bool m_rowsLayoutDeferred = false;
+    bool m_rowsLayoutPending = false;
+    bool m_rowsLayoutPosted = false;
+    bool m_focusAfterRowsLayout = false;
+    int m_rowsLayoutPasses = 0;
     int m_rowsExtent = -1;
     int m_cellRowCount = 0;
     QList<quint16> m_rowHeights;

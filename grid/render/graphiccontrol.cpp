@@ -93,7 +93,11 @@ GraphicPrimitive *GraphicControl::rootPrimitive() const { return orv_d().root; }
 GraphicPrimitive *GraphicControl::overGP() const { return orv_d().over; }
 GraphicPrimitive *GraphicControl::pressedGP() const { return orv_d().pressed; }
 GraphicPrimitive *GraphicControl::activeGP() const { return orv_d().active; }
-GraphicPrimitive *GraphicControl::focusedGP() const { return orv_d().focused; }
+GraphicPrimitive *GraphicControl::focusedGP() const
+{
+    const_cast<GraphicControl *>(this)->ensureLayout();
+    return orv_d().focused;
+}
 Effects *GraphicControl::effects() const { return orv_d().effects; }
 GridDragDropObject *GraphicControl::getDragDropObject() const { return orv_d().dragObject; }
 bool GraphicControl::isChanged() const { return orv_d().changed; }
@@ -148,6 +152,7 @@ void GraphicControl::layoutUpdated()
 
 GraphicPrimitive *GraphicControl::hitTest(const QPoint &pos) const
 {
+    const_cast<GraphicControl *>(this)->ensureLayout();
     GraphicPrimitive *root = orv_d().root;
     return root ? root->hitTest(pos, 0, 0, 0, 0, rect()) : nullptr;
 }
@@ -284,6 +289,9 @@ bool GraphicControl::event(QEvent *e)
 {
     // A handler may delete this control (and the grid) from inside the event.
     QPointer<GraphicControl> self(this);
+    ensureLayout();
+    if (!self)
+        return true;
     GraphicControlPrivate &d = orv_d();
     switch (e->type()) {
     case QEvent::Timer:

@@ -77,6 +77,8 @@ protected:
     virtual void moveDragDropObject(const QPoint &pos, GridDragDropObject *object);
     virtual GridNativeDragObject *createNativeDragDropObject(const QPoint &pos);
     virtual bool isPaintLocked() const;
+    // Runs layout work that was postponed: called before every event and hit test reads the tree.
+    virtual void ensureLayout() {}
 
     void doMouseMove(const QPoint &pos, QMouseEvent *e);
 

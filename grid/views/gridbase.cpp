@@ -225,6 +225,7 @@ QList<GridHitInfo> GridBase::hitInfoAll() const
 {
     QList<GridHitInfo> result;
     GridViewBase *view = rootView();
+    orv_ensureRowsLayout(view);
     GraphicPrimitive *root = m_viewport ? m_viewport->rootPrimitive() : nullptr;
     if (!root)
         return result;

@@ -19,6 +19,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QSaveFile>
 #include <QtCore/QXmlStreamWriter>
@@ -429,6 +430,8 @@ bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
 
     QPointer<GridViewBase> guard(this);
     bool applied = true;
+    const bool deferRows = m_deferRowsLayout;
+    m_deferRowsLayout = true;
     {
         GuardedUpdate lock(this);
         applied = applyLayout(data);
@@ -452,7 +455,10 @@ bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
             }
         }
     }
-    return guard && applied;
+    if (!guard)
+        return false;
+    m_deferRowsLayout = deferRows;
+    return applied;
 }
 
 bool GridViewBase::applySection(GridModelController *controller, const GridLayoutData::Section &section)
@@ -473,6 +479,23 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
 {
     if (localName(reader) != QLatin1String("Columns"))
         return false;
+    // Asking every column for its model column's name per document column is quadratic in the columns
+    // and formats each header again: the names are gathered once, the first column keeping a name.
+    QHash<QString, GridColumnBase *> byName;
+    bool byNameBuilt = false;
+    const auto columnByName = [this, &byName, &byNameBuilt](const QString &name) -> GridColumnBase * {
+        if (!byNameBuilt) {
+            byNameBuilt = true;
+            byName.reserve(m_columns.size());
+            // Backwards, so that the first column of a name is the one kept.
+            for (auto it = m_columns.crbegin(); it != m_columns.crend(); ++it) {
+                GridColumn *data = qobject_cast<GridColumn *>(*it);
+                if (data && data->dataBinding())
+                    byName.insert(data->dataBinding()->columnName(), *it);
+            }
+        }
+        return byName.value(name, nullptr);
+    };
     while (reader->readNextStartElement()) {
         if (localName(reader) != QLatin1String("Column"))
             return false;
@@ -494,7 +517,7 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
         }
         if (!column) {
             if (attributes.hasAttribute(QLatin1String("name")))
-                column = getColumnByModelColumnName(attributes.value(QLatin1String("name")).toString());
+                column = columnByName(attributes.value(QLatin1String("name")).toString());
             else if (attributes.hasAttribute(QLatin1String("id")))
                 column = getColumnByModelColumn(attributes.value(QLatin1String("id")).toString().toInt());
             else

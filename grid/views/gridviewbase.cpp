@@ -291,7 +291,7 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         focusCheck = m_controller->ensureFocus(m_options ? m_options->keepFocusedRow() : true);
 
     if (relayout) {
-        orv_layoutUpdateLayout(this);
+        orv_layoutUpdateLayout(this, m_deferRowsLayout);
     } else {
         orv_layoutUpdateRowsLayout(this, true);
         orv_repaintRows(this);

@@ -493,6 +493,8 @@ private:
     GridModelController *m_controller;
     QWidget *m_filterPanelWidget;
     int m_focusActivationPolicy;
+    // A layout load postpones the pass over the rows' cells to the next geometry query or event.
+    bool m_deferRowsLayout = false;
     Qt::KeyboardModifiers m_focusModifiers;
     bool m_keepSelection;
     int m_selectionAnchorColumn;
@@ -516,6 +518,7 @@ private:
     friend class GridEditorRepository;
     friend class GridViewInterfaceImpl;
     friend class GridViewOptions;
+    friend class GridViewPrimitiveBase;
     Q_DISABLE_COPY(GridViewBase)
 };
 

@@ -15,6 +15,7 @@
 #  include "gridcellprimitive.h"
 #  include "gridcolumnheaderlayout.h"
 #  include "gridrowslayoutengine.h"
+#  include "gridrowsprimitive.h"
 #  include "gridcolumnbuttons.h"
 #  include "gridheaderpanelprimitive.h"
 #  include "gridprimitivehelpers.h"
@@ -141,13 +142,21 @@ struct LayoutPassScope
 };
 } // namespace
 
-void orv_layoutUpdateLayout(GridViewBase *view)
+void orv_layoutUpdateLayout(GridViewBase *view, bool deferRows)
 {
-    if (GraphicPrimitive *layout = orv_layoutPrimitive(view)) {
+    if (GridViewPrimitiveBase *layout = view ? view->layout() : nullptr) {
         const LayoutPassScope pass;
+        layout->setRowsLayoutDeferred(deferRows);
         layout->updateLayout();
+        layout->setRowsLayoutDeferred(false);
         layout->update();
     }
+}
+
+void orv_ensureRowsLayout(GridViewBase *view)
+{
+    if (view && view->layout())
+        view->layout()->ensureRowsLayout();
 }
 
 void orv_layoutUpdateZoomMetrics(GridViewBase *view)
@@ -172,8 +181,10 @@ void orv_layoutResetRowHeights(GridViewBase *view)
 
 void orv_layoutResetRowItems(GridViewBase *view)
 {
-    if (view && view->layout() && view->layout()->rowsLayoutEngine())
-        view->layout()->rowsLayoutEngine()->resetItems();
+    // Not through the engine getter: a postponed pass would run only to be thrown away here.
+    GridRowsPrimitiveAbstract *rows = view && view->layout() ? view->layout()->rowsPrimitive() : nullptr;
+    if (rows && rows->layoutEngine())
+        rows->layoutEngine()->resetItems();
 }
 
 void orv_cleanupRowStates(GridViewBase *view, bool reset)
@@ -330,6 +341,11 @@ void orv_updateFieldChooserItems(GridViewBase *view)
 void orv_setFocusedPrimitive(GridViewBase *view)
 {
     GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
+    // Not worth running a postponed pass for: the pass sets the focus when it runs.
+    if (layout && layout->isRowsLayoutPending()) {
+        layout->setFocusAfterRowsLayout();
+        return;
+    }
     GridRowsLayoutEngine *engine = layout ? layout->rowsLayoutEngine() : nullptr;
     GridRowLayoutItem *item = engine ? engine->focusedRowItem() : nullptr;
     if (!item)

@@ -6,16 +6,21 @@
 #include "gridfilter.h"
 #include "gridfindpanelprimitive.h"
 #include "gridfiltergroupcondition.h"
+#include "graphiccontrol.h"
+#include "gridhitinfo.h"
 #include "gridlayoutdocument_p.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
+#include "gridrowslayoutengine.h"
 #include "gridsortcolumnrules.h"
+#include "gridviewprimitivebase.h"
 #include "gridviews_p.h"
 
 #include <xmlstreamreader.h>
 #include <xmlstreamwriter.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -159,6 +164,15 @@ QByteArray columnElement(const QByteArray &name, const QByteArray &attributes, c
         + "/></Orvane:Column>";
 }
 
+QRect cellRect(const Grid &grid, int row, int column)
+{
+    for (const GridHitInfo &hit : grid.hitInfoAll()) {
+        if (hit.info() == GridHitInfo::Cell && hit.row().rowIndex() == row && hit.columnIndex() == column)
+            return hit.rect();
+    }
+    return QRect();
+}
+
 } // namespace
 
 class tst_GridLayoutDocument : public QObject
@@ -219,6 +233,122 @@ private Q_SLOTS:
         Grid empty;
         QVERIFY(!empty.saveLayoutToDevice(&buffer));
         QVERIFY(!empty.loadLayoutFromDevice(&buffer));
+    }
+
+    // A load reports its columns at once but lays the rows' cells out only when something reads them (or
+    // the event loop comes round): two loads in a row cost one pass, and the first reader sees the result.
+    void loadLaysTheRowsOutOnceBeforeTheFirstReader_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("hit test") << QStringLiteral("hit test");
+        QTest::newRow("all hits") << QStringLiteral("all hits");
+        QTest::newRow("rows engine") << QStringLiteral("rows engine");
+        QTest::newRow("paint") << QStringLiteral("paint");
+        QTest::newRow("focused primitive") << QStringLiteral("focused primitive");
+        QTest::newRow("event loop") << QStringLiteral("event loop");
+    }
+    void loadLaysTheRowsOutOnceBeforeTheFirstReader()
+    {
+        QFETCH(QString, reader);
+        Fixture reference;
+        reference.column(3)->setWidth(150);
+        reference.view->setVisualIndex(reference.column(3), 0);
+        const QByteArray moved = reference.save();
+        const QRect expected = cellRect(*reference.grid, 0, 3);
+        QVERIFY(!expected.isEmpty());
+
+        Fixture f;
+        const QByteArray original = f.save();
+        const QRect before = cellRect(*f.grid, 0, 3);
+        QVERIFY(before.left() > expected.left());
+        GridViewPrimitiveBase *layout = f.view->layout();
+        QVERIFY(f.view->setFocusedRowIndex(0));
+        QVERIFY(f.view->setFocusedColumnIndex(3));
+        // The first grab polishes the widget and lays it out for its own reasons.
+        QVERIFY(!f.grid->grab().isNull());
+        QCoreApplication::processEvents();
+        QVERIFY(!layout->isRowsLayoutPending());
+        const int passes = layout->rowsLayoutPassCount();
+        QSignalSpy updated(f.view, &GridViewBase::columnsUpdated);
+        QVERIFY(f.load(moved));
+        QVERIFY(f.load(original));
+        QVERIFY(f.load(moved));
+        QCOMPARE(updated.count(), 3);
+        QVERIFY(layout->isRowsLayoutPending());
+        QCOMPARE(layout->rowsLayoutPassCount(), passes);
+        // The header is laid out at once: saving reads it and gives the loaded document back.
+        QCOMPARE(f.save(), moved);
+        QCOMPARE(layout->rowsLayoutPassCount(), passes);
+
+        if (reader == QLatin1String("hit test")) {
+            const GridHitInfo hit = f.grid->hitInfo(expected.center());
+            QCOMPARE(int(hit.info()), int(GridHitInfo::Cell));
+            QCOMPARE(hit.row().rowIndex(), 0);
+            QCOMPARE(hit.columnIndex(), 3);
+            QCOMPARE(hit.rect(), expected);
+        } else if (reader == QLatin1String("all hits")) {
+            QCOMPARE(cellRect(*f.grid, 0, 3), expected);
+        } else if (reader == QLatin1String("rows engine")) {
+            GridRowsLayoutEngine *engine = layout->rowsLayoutEngine();
+            QVERIFY(engine);
+            GridRowLayoutItem *item = engine->findItem(0, false);
+            QVERIFY(item && item->cellPrimitive(3) && item->cellPrimitive(0));
+            QCOMPARE(item->cellPrimitive(3)->rect().width(), expected.width());
+            QVERIFY(item->cellPrimitive(3)->rect().left() < item->cellPrimitive(0)->rect().left());
+        } else if (reader == QLatin1String("focused primitive")) {
+            GraphicPrimitive *focused = f.grid->gridViewport()->focusedGP();
+            GridRowLayoutItem *item = layout->rowsLayoutEngine()->focusedRowItem();
+            QVERIFY(item);
+            QCOMPARE(f.view->focusedColumnIndex(), 3);
+            QVERIFY(item->cellPrimitive(3));
+            QCOMPARE(focused, item->cellPrimitive(3));
+            QCOMPARE(focused->rect().width(), expected.width());
+        } else if (reader == QLatin1String("paint")) {
+            QVERIFY(!f.grid->grab().isNull());
+        } else {
+            QTRY_VERIFY(!layout->isRowsLayoutPending());
+        }
+        QVERIFY(!layout->isRowsLayoutPending());
+        QCOMPARE(layout->rowsLayoutPassCount(), passes + 1);
+        QCOMPARE(cellRect(*f.grid, 0, 3), expected);
+        // The posted pass finds nothing left to do.
+        QCoreApplication::processEvents();
+        QCOMPARE(layout->rowsLayoutPassCount(), passes + 1);
+    }
+
+    // A view deleted, or changed, before the postponed pass runs.
+    void postponedRowsPassSurvivesTheViewGoingAway()
+    {
+        Fixture reference;
+        reference.view->setVisualIndex(reference.column(2), 0);
+        const QByteArray moved = reference.save();
+        {
+            Fixture f;
+            QVERIFY(f.load(moved));
+            QVERIFY(f.view->layout()->isRowsLayoutPending());
+        }
+        QCoreApplication::processEvents();
+        Fixture f;
+        QVERIFY(f.load(moved));
+        f.view->setModel(nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(f.grid->grab().size().isValid());
+        f.view->setModel(f.model.get());
+        QCoreApplication::processEvents();
+        QVERIFY(!f.view->layout()->isRowsLayoutPending());
+        QVERIFY(!cellRect(*f.grid, 0, 2).isEmpty());
+    }
+
+    // Columns are found by their model column's name; of two that share a name, the first takes the entry.
+    void columnsAreFoundByNameFirstOneFirst()
+    {
+        Fixture f(3, 3);
+        f.model->setHeaderData(1, Qt::Horizontal, QStringLiteral("H0"));
+        QVERIFY(f.load(document("<Orvane:Columns>" + columnElement("H0", "visible=\"0\"", "visual=\"0\"")
+                                + columnElement("H2", "visible=\"0\"", "visual=\"2\"") + "</Orvane:Columns>")));
+        QVERIFY(!f.column(0)->isVisible());
+        QVERIFY(f.column(1)->isVisible());
+        QVERIFY(!f.column(2)->isVisible());
     }
 
     void roundTripIsByteIdentical()
