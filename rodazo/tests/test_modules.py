@@ -115,6 +115,7 @@ def test_primitive_aliases_are_known_once_the_module_is_imported(module):
 @pytest.mark.parametrize("module, cls, keyword_type", [
     ("OrvaneNavigation", "NavigationBar", "Velmora.OrvaneNavigation.NavigationBar.OverflowMode"),
     ("OrvaneGrid", "Grid", "Velmora.OrvaneGrid.Grid.GridViewType"),
+    ("OrvaneStyle", "Microsoft365Style", "Velmora.OrvaneStyle.Microsoft365Style.Theme"),
     ("OrvaneBase", "MaterialWidget", "Velmora.OrvaneBase.MaterialWidget.BlendType"),
 ])
 def test_wrong_arguments_name_the_type_of_each_property_keyword(app, module, cls, keyword_type):
