@@ -31,9 +31,20 @@ def orders_model():
     return model
 
 
+def render(widget, size, folder, name):
+    """Shows the widget at the given size, saves what it draws as
+    folder/name and closes it again; gives the file's path."""
+    widget.resize(*size)
+    widget.show()
+    path = os.path.join(folder, name)
+    if not widget.grab().save(path):
+        raise SystemExit(f"could not write {path}")
+    widget.close()
+    return path
+
+
 def render_grid(folder):
     grid = Grid(viewType=Grid.GridViewType.TableView)
-    grid.resize(480, 240)
     view = grid.view()
     # The view makes a column for each of the model's columns.
     view.setModel(orders_model())
@@ -43,17 +54,11 @@ def render_grid(folder):
     shown = view.modelController().getGridRowCount()
     if shown != len(ORDERS):
         raise SystemExit(f"the grid shows {shown} rows instead of {len(ORDERS)}")
-    grid.show()
-    path = os.path.join(folder, "grid.png")
-    if not grid.grab().save(path):
-        raise SystemExit(f"could not write {path}")
-    grid.close()
-    return path
+    return render(grid, (480, 240), folder, "grid.png")
 
 
 def render_chart(folder):
     chart = Chart()
-    chart.resize(480, 320)
     title = ChartTitle(chart)
     title.setText("Sales")
     chart.appendTitle(title)
@@ -64,15 +69,11 @@ def render_chart(folder):
         line.addXY(float(month), value * 0.8)
     chart.appendSeries(bars)
     chart.appendSeries(line)
-    path = os.path.join(folder, "chart.png")
-    if not chart.grab().save(path):
-        raise SystemExit(f"could not write {path}")
-    return path
+    return render(chart, (480, 320), folder, "chart.png")
 
 
 def render_navigation(folder):
     window = NavigationMainWindow()
-    window.resize(640, 400)
     window.setWindowTitle("Mail")
     bar = window.navigationBar()
     bar.addAction(NavigationBar.NavigationIcon.Home, "Home")
@@ -82,28 +83,17 @@ def render_navigation(folder):
     view.addPageItem(SegoeMDL2Font.IconSymbol.Mail, "Inbox", inbox)
     view.addPageItem(SegoeMDL2Font.IconSymbol.Calendar, "Calendar", QLabel("Calendar"))
     window.setCentralWidget(view)
-    window.show()
-    path = os.path.join(folder, "navigation.png")
-    if not window.grab().save(path):
-        raise SystemExit(f"could not write {path}")
-    window.close()
-    return path
+    return render(window, (640, 400), folder, "navigation.png")
 
 
 def render_docking(folder):
     window = DockMainWindow()
-    window.resize(640, 400)
     window.setWindowTitle("Editor")
     window.setCentralWidget(QTextEdit("int main() { return 0; }"))
     output = window.addDockPanel("Output", Orvane.DockPanelArea.BottomDockPanelArea)
     output.setWidget(QLabel("Build finished"))
     window.addDockPanel("Explorer", Orvane.DockPanelArea.LeftDockPanelArea).setWidget(QLabel("main.cpp"))
-    window.show()
-    path = os.path.join(folder, "docking.png")
-    if not window.grab().save(path):
-        raise SystemExit(f"could not write {path}")
-    window.close()
-    return path
+    return render(window, (640, 400), folder, "docking.png")
 
 
 def fast_infoset_round_trip():

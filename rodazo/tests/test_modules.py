@@ -3,6 +3,7 @@ each in a fresh interpreter."""
 import os
 import subprocess
 import sys
+import warnings
 
 import pytest
 
@@ -63,3 +64,68 @@ def test_opaque_int_list_becomes_a_variant_of_an_int_list(app):
     assert holder.property("numbers") == [3, 5]
     with pytest.raises((TypeError, ValueError)):
         values.append("text")
+
+
+PRIMITIVE_ALIASES = sorted([
+    "HRESULT", "QRgb", "int_fast16_t", "int_fast32_t", "int_least32_t", "int_fast64_t",
+    "int_least64_t", "intmax_t", "int_fast8_t", "int_least8_t", "int_least16_t", "qInternalCallback",
+    "uint_fast16_t", "uint_fast32_t", "uint_least32_t", "uint_fast64_t", "uint_least64_t", "uintmax_t",
+    "uint_fast8_t", "uint_least8_t", "uint_least16_t"])
+
+# A signal emitted from Python looks up the runtime's converter of each
+# parameter type by name before anything else: the error it raises tells an
+# unknown name from a known one (which then lacks a Qt meta-type).
+KNOWN_CONVERTERS = """
+import sys
+import Velmora.{module}
+from PySide6.QtCore import QObject, Signal
+
+def known(name):
+    class Probe(QObject):
+        signal = Signal(name)
+    probe = Probe()
+    try:
+        probe.signal.emit(0)
+    except TypeError as error:
+        return "Unknown type" not in str(error)
+    return True
+
+print("known:", " ".join(name for name in sys.argv[1:] if known(name)))
+"""
+
+
+@pytest.mark.parametrize("module", ["OrvaneGrid", "OrvaneChart", "OrvaneNavigation", "OrvaneDocking",
+                                    "OrvaneStyle", "OrvaneFastInfoset"])
+def test_primitive_aliases_are_known_once_the_module_is_imported(module):
+    # Imported first in a fresh interpreter: the aliases are registered before
+    # any other module has initialised the runtime.
+    result = subprocess.run([sys.executable, "-c", KNOWN_CONVERTERS.format(module=module), *PRIMITIVE_ALIASES],
+                            capture_output=True, text=True, timeout=120)
+    assert result.returncode == 0, result.stdout + result.stderr
+    assert result.stderr == ""
+    known = result.stdout.split("known:")[1].split()
+    if module == "OrvaneFastInfoset":
+        # QRgb is known all the same: PySide's QtGui, which the module imports, registers it.
+        expected = [name for name in PRIMITIVE_ALIASES if name != "HRESULT"]
+    else:
+        expected = PRIMITIVE_ALIASES
+    assert known == expected
+
+
+@pytest.mark.parametrize("module, cls, keyword_type", [
+    ("OrvaneNavigation", "NavigationBar", "Velmora.OrvaneNavigation.NavigationBar.OverflowMode"),
+    ("OrvaneGrid", "Grid", "Velmora.OrvaneGrid.Grid.GridViewType"),
+    ("OrvaneStyle", "Microsoft365Style", "Velmora.OrvaneStyle.Microsoft365Style.Theme"),
+    ("OrvaneBase", "MaterialWidget", "Velmora.OrvaneBase.MaterialWidget.BlendType"),
+])
+def test_wrong_arguments_name_the_type_of_each_property_keyword(app, module, cls, keyword_type):
+    import importlib
+    wrapped = getattr(importlib.import_module("Velmora." + module), cls)
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        with pytest.raises(TypeError) as error:
+            wrapped(object())
+    assert [str(w.message) for w in caught] == []
+    message = str(error.value)
+    assert "Supported signatures" in message
+    assert keyword_type in message and "ForwardRef" not in message

@@ -31,6 +31,20 @@ def test_only_the_concrete_styles_are_constructible(app):
         assert isinstance(style, CommonStyle) and isinstance(style, QProxyStyle)
 
 
+STYLES = ["Office2013Style", "Office2016Style", "AdobePhotoshopStyle", "VisualStudio2019Style",
+          "WindowsUIStyle", "Microsoft365Style", "FluentColorizedStyle"]
+
+
+@pytest.mark.parametrize("name", STYLES)
+def test_constructor_refuses_positional_arguments(app, name):
+    import Velmora.OrvaneStyle as styles
+    cls = getattr(styles, name)
+    for arguments in (("Black",), (object(),), (0, 1)):
+        with pytest.raises(TypeError, match="wrong argument types"):
+            cls(*arguments)
+    assert isinstance(cls(), cls)
+
+
 def test_set_theme_selects_the_theme(app):
     from Velmora.OrvaneStyle import Office2016Style
     style = Office2016Style()
