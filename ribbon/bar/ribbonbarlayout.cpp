@@ -489,6 +489,10 @@ bool RibbonBarPrivate::isPagePopupVisible() const
 
 void RibbonBarPrivate::currentAboutToBeChanged(int index, bool &changed)
 {
+    // A bar being destroyed removes its pages without asking anyone: a
+    // handler could neither veto that nor safely look at the bar.
+    if (m_destroying)
+        return;
     Q_EMIT orv_q_ptr->pageAboutToBeChanged(orv_q_ptr->page(index), changed);
 }
 
