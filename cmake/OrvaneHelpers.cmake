@@ -25,6 +25,11 @@ set(ORVANE_TEST_ENVIRONMENT
 function(orvane_add_library target)
     cmake_parse_arguments(ARG "" "EXPORT_DEFINE" "SOURCES" ${ARGN})
     add_library(${target} SHARED ${ARG_SOURCES})
+    if(ORVANE_UNITY_BUILD)
+        # Sources are added to the target after this call too. A deferred
+        # call reads its arguments when it runs: the name is spelled out now.
+        cmake_language(EVAL CODE "cmake_language(DEFER CALL orvane_compile_in_batches [[${target}]])")
+    endif()
     target_compile_definitions(${target}
         PRIVATE ${ARG_EXPORT_DEFINE}
                 QT_NO_KEYWORDS
@@ -39,6 +44,50 @@ function(orvane_add_library target)
         SOVERSION ${PROJECT_VERSION_MAJOR}
         # The libraries find each other wherever they are installed together.
         INSTALL_RPATH "$ORIGIN")
+endfunction()
+
+# orvane_compile_in_batches(<target>)
+# Most of a compile is parsing Qt's headers again: the target's own sources
+# are compiled in batches of 16, each a source in the build tree that
+# includes its members. The members are named by relative path (CMake's unity
+# build names them by absolute path), so that the compiler cache, which hashes
+# file contents, still hits in a clone in another folder.
+function(orvane_compile_in_batches target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set(dir "${binary_dir}/${target}_batches")
+    set(members "")
+    set(batches "")
+    set(content "")
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+        get_source_file_property(generated "${path}" GENERATED)
+        if(generated)
+            continue()
+        endif()
+        file(RELATIVE_PATH relative "${dir}" "${path}")
+        string(APPEND content "#include \"${relative}\"\n")
+        list(APPEND members "${path}")
+        list(LENGTH members total)
+        math(EXPR full "${total} % 16")
+        if(full EQUAL 0)
+            list(LENGTH batches index)
+            file(CONFIGURE OUTPUT "${dir}/batch${index}.cpp" CONTENT "${content}")
+            list(APPEND batches "${dir}/batch${index}.cpp")
+            set(content "")
+        endif()
+    endforeach()
+    if(NOT content STREQUAL "")
+        list(LENGTH batches index)
+        file(CONFIGURE OUTPUT "${dir}/batch${index}.cpp" CONTENT "${content}")
+        list(APPEND batches "${dir}/batch${index}.cpp")
+    endif()
+    set_source_files_properties(${members} PROPERTIES HEADER_FILE_ONLY ON)
+    target_sources(${target} PRIVATE ${batches})
 endfunction()
 
 # orvane_install_library(<target> <component> [HEADERS ...])

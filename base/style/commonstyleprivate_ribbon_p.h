@@ -9,6 +9,7 @@
 //
 
 #include "orvanebase_global.h"
+#include "commonstyleprivate_standard_p.h"
 #include "styleoptionrecords_p.h"
 
 #include <QtCore/QPoint>
@@ -53,10 +54,7 @@ inline const T *optionAs(const QStyleOption *option)
     return static_cast<const T *>(option);
 }
 
-inline bool widgetInherits(const QWidget *widget, const char *className)
-{
-    return widget != nullptr && widget->inherits(className);
-}
+using StandardControls::widgetInherits;
 
 // Qt::TextShowMnemonic, with Qt::TextHideMnemonic too when the style does not
 // underline shortcuts.

@@ -13,15 +13,15 @@
 #include <cmath>
 
 namespace {
-constexpr double Eps = 1e-6;
+constexpr double ScrollEps = 1e-6;
 }
 
 bool Chart2DViewAxisItem::isZoomed() const
 {
     if (m_axis->isViewAutoRange())
         return false;
-    return !(std::fabs(visibleMinValue() - minValue()) < Eps
-             && std::fabs(visibleMaxValue() - maxValue()) < Eps);
+    return !(std::fabs(visibleMinValue() - minValue()) < ScrollEps
+             && std::fabs(visibleMaxValue() - maxValue()) < ScrollEps);
 }
 
 bool Chart2DViewAxisItem::isScrollBarVisible() const

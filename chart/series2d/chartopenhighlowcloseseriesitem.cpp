@@ -12,7 +12,7 @@
 
 namespace {
 
-bool finitePoint(const QPointF &p)
+bool finiteOhlcPoint(const QPointF &p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
@@ -145,7 +145,7 @@ bool ChartHighLowSeriesPointItem::pricePoints(QPointF &low, QPointF &high, QPoin
     high = item->valueToScreen(x, m_point->valueY1());
     open = item->valueToScreen(x, m_point->valueY2());
     close = item->valueToScreen(x, m_point->valueY3());
-    return finitePoint(low) && finitePoint(high) && finitePoint(open) && finitePoint(close);
+    return finiteOhlcPoint(low) && finiteOhlcPoint(high) && finiteOhlcPoint(open) && finiteOhlcPoint(close);
 }
 
 QRectF ChartHighLowSeriesPointItem::rect() const

@@ -20,7 +20,7 @@ namespace {
 
 constexpr Qt::WindowFlags dragWindowFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
 
-QRect globalRect(const QWidget *widget)
+QRect guideGlobalRect(const QWidget *widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
@@ -311,7 +311,7 @@ void DockWidgetDragDrop::updateGuides()
         }
     }
     if (edges && edgeLayout != nullptr) {
-        const QRect r = globalRect(edgeLayout);
+        const QRect r = guideGlobalRect(edgeLayout);
         // Device pixels, unscaled: the markers keep to the edges at any scale.
         constexpr int gap = 16;
         for (const int a : { 4, 1, 8, 2 }) {

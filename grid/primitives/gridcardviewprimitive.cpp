@@ -26,12 +26,10 @@
 
 namespace {
 
-const int SplitterThickness = 5;
-
 // Extents across lines grow without bound; the clip only keeps other views' pixels out.
 const QRect UnboundedClip(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21);
 
-bool isDataKind(int kind)
+bool isCardDataKind(int kind)
 {
     return kind == GridRowLayoutItem::DataRowKind || kind == GridRowLayoutItem::PinnedRowKind;
 }
@@ -542,9 +540,9 @@ void GridCardRowsPrimitive::updateFixedExtents()
         return;
     const int place = int(m_view->options().newRowPlace());
     if (place == 1)
-        m_fixedTop = newRowExtent() + SplitterThickness;
+        m_fixedTop = newRowExtent() + GridSplitterThickness;
     else if (place == 2)
-        m_fixedBottom = newRowExtent() + SplitterThickness;
+        m_fixedBottom = newRowExtent() + GridSplitterThickness;
 }
 
 GridRowsLayoutEngine *GridCardRowsPrimitive::createLayoutEngine()
@@ -674,7 +672,7 @@ void GridCardRowsLayoutEngine::alignLine()
 {
     const int first = qMax(0, m_lineStart);
     const int last = m_usedEntries - 1;
-    if (last < first || !isDataKind(m_entries.at(first).kind) || !m_view)
+    if (last < first || !isCardDataKind(m_entries.at(first).kind) || !m_view)
         return;
     GridCardViewPrimitive *layout = cardLayout();
     GridCardView *view = layout ? layout->cardView() : nullptr;
@@ -700,7 +698,7 @@ void GridCardRowsLayoutEngine::alignLine()
     const int g = centre ? free / (n + 1) : far ? free : 0;
     for (int i = last; i >= first; --i) {
         RowEntry &entry = m_entries[i];
-        if (!isDataKind(entry.kind))
+        if (!isCardDataKind(entry.kind))
             break;
         QRect &r = entry.rect;
         if (f > 0) {

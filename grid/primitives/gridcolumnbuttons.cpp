@@ -29,11 +29,6 @@
 
 namespace {
 
-int roundAway(double value)
-{
-    return value >= 0 ? int(std::floor(value + 0.5)) : -int(std::floor(-value + 0.5));
-}
-
 Qt::LayoutDirection directionOf(const GraphicPrimitive *primitive)
 {
     return primitive->control() ? primitive->control()->layoutDirection() : Qt::LeftToRight;
@@ -121,11 +116,11 @@ QSize GridColumnQuickButtonPrimitive::sizeHintForRow(const GridRow &row) const
     if (table) {
         if ((!row.isValid() || row.type() == GridRow::DataRow)
             && (table->isRowFrozenButtonVisible() || table->frozenPlaceQuickSelection()))
-            size.rwidth() += m + roundAway(m_frozenPlace->sizeHint().width() * z);
+            size.rwidth() += m + orv_roundAway(m_frozenPlace->sizeHint().width() * z);
         if (table->rowsQuickSelection())
-            size.rwidth() += m + roundAway(m_quickSelect->sizeHint().width() * z);
+            size.rwidth() += m + orv_roundAway(m_quickSelect->sizeHint().width() * z);
         if (table->columnsQuickCustomization())
-            size.rwidth() += m + roundAway(orv_DPIScaled(15, grid) * z);
+            size.rwidth() += m + orv_roundAway(orv_DPIScaled(15, grid) * z);
     }
     if (size.width() > 0)
         size.rwidth() += m;
@@ -186,7 +181,7 @@ void GridColumnQuickButtonPrimitive::paintEvent(QPainter &painter)
             inner.setLeft(inner.left() + m + child->width());
     }
     const double z = m_view->options().zoomFactor();
-    const int side = roundAway(orv_DPIScaled(15, grid) * 0.9 * z);
+    const int side = orv_roundAway(orv_DPIScaled(15, grid) * 0.9 * z);
     const QRect glyph = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignRight | Qt::AlignVCenter, QSize(side, side), inner);
     orv_getIcon(GridThemeManager::QuickButtonIcon, glyph.size(), m_view->grid())
         .paint(&painter, glyph, Qt::AlignCenter, QIcon::Normal, QIcon::Off);

@@ -14,7 +14,6 @@
 #include <QtWidgets/QStyle>
 
 namespace {
-const QStyle::ComplexControl HeaderSectionControl = QStyle::ComplexControl(0xF0000007);
 }
 
 GridTranslucentWindow::GridTranslucentWindow(QWidget *parent)
@@ -109,7 +108,7 @@ void DragColumnWidget::paintEvent(QPaintEvent *)
     orv_setNoAnimation(grid, false);
     QPainter painter(this);
     if (qobject_cast<CommonStyle *>(grid->style())) {
-        grid->style()->drawComplexControl(HeaderSectionControl, &option, &painter, grid);
+        grid->style()->drawComplexControl(GridHeaderSectionControl, &option, &painter, grid);
         return;
     }
     QStyleOptionHeaderV2 header = option.toHeaderOption();

@@ -16,7 +16,7 @@ namespace {
 // Widths beyond this are held there: an unbounded maximum (INT_MAX) plus extras, sums and zoom must stay ints.
 constexpr int MaximumItemWidth = 1 << 24;
 
-int roundAway(double value)
+int roundAwayBounded(double value)
 {
     value = qBound(-double(MaximumItemWidth) * 128, value, double(MaximumItemWidth) * 128);
     return value >= 0 ? int(std::floor(value + 0.5)) : -int(std::floor(-value + 0.5));
@@ -168,19 +168,19 @@ int GridColumnHeaderItem::widthPixels() const
     const GridColumnHeaderItem *source = this;
     if (m_layout->isVerticalLayout())
         source = m_layout->widthSource(const_cast<GridColumnHeaderItem *>(this));
-    return roundAway(source->m_width * m_layout->zoom());
+    return roundAwayBounded(source->m_width * m_layout->zoom());
 }
 
 int GridColumnHeaderItem::minWidthPixels()
 {
     ensureUpToDate();
-    return roundAway(m_minWidth * m_layout->zoom());
+    return roundAwayBounded(m_minWidth * m_layout->zoom());
 }
 
 int GridColumnHeaderItem::maxWidthPixels()
 {
     ensureUpToDate();
-    return roundAway(m_maxWidth * m_layout->zoom());
+    return roundAwayBounded(m_maxWidth * m_layout->zoom());
 }
 
 bool GridColumnHeaderItem::setWidthPixels(int width)

@@ -34,17 +34,10 @@
 
 namespace {
 
-const QStyle::ComplexControl HeaderSectionControl = QStyle::ComplexControl(0xF0000007);
-
 GridColumnPrimitive::MenuExecutor &menuExecutor()
 {
     static GridColumnPrimitive::MenuExecutor executor;
     return executor;
-}
-
-int roundAway(double value)
-{
-    return value >= 0 ? int(std::floor(value + 0.5)) : -int(std::floor(-value + 0.5));
 }
 
 
@@ -349,7 +342,7 @@ int orv_previewExtent(GridViewBase *view, const GridRow &row, int lineWidth)
         c = 16;
     if (c == 0)
         return 0;
-    return lineWidth + roundAway(options.zoomFactor() * c);
+    return lineWidth + orv_roundAway(options.zoomFactor() * c);
 }
 
 // ---------------------------------------------------------------------------
@@ -424,7 +417,7 @@ void GridColumnPrimitive::drawHeaderSection(QPainter *painter, const GridHeaderS
         return;
     orv_setNoAnimation(grid, false);
     if (qobject_cast<CommonStyle *>(grid->style())) {
-        grid->style()->drawComplexControl(HeaderSectionControl, &option, painter, grid);
+        grid->style()->drawComplexControl(GridHeaderSectionControl, &option, painter, grid);
         return;
     }
     // A style without the grid header control draws a plain header section.
@@ -446,7 +439,7 @@ QRect GridColumnPrimitive::captionRect() const
     GraphicControl *ctrl = control();
     if (!ctrl || !qobject_cast<CommonStyle *>(ctrl->style()))
         return option.rect;
-    return ctrl->style()->subControlRect(HeaderSectionControl, &option, QStyle::SubControl(8), ctrl);
+    return ctrl->style()->subControlRect(GridHeaderSectionControl, &option, QStyle::SubControl(8), ctrl);
 }
 
 QPoint GridColumnPrimitive::mapToCaption(const QPoint &point) const
@@ -465,7 +458,7 @@ int GridColumnPrimitive::hitTestSubControls(const QPoint &point) const
         return 0;
     GridHeaderStyleOption option;
     initStyleOption(&option);
-    return int(ctrl->style()->hitTestComplexControl(HeaderSectionControl, &option, point, ctrl));
+    return int(ctrl->style()->hitTestComplexControl(GridHeaderSectionControl, &option, point, ctrl));
 }
 
 QString GridColumnPrimitive::anchorAt(const QPoint &point) const
@@ -542,7 +535,7 @@ void GridColumnPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
             if (qobject_cast<CommonStyle *>(ctrl->style())) {
                 GridHeaderStyleOption option;
                 initStyleOption(&option);
-                r = ctrl->style()->subControlRect(HeaderSectionControl, &option, QStyle::SubControl(2), ctrl);
+                r = ctrl->style()->subControlRect(GridHeaderSectionControl, &option, QStyle::SubControl(2), ctrl);
             }
         }
         column->showFilterPopup(mapToGlobal(r.bottomLeft()));

@@ -25,11 +25,6 @@
 
 namespace {
 
-int roundAway(double value)
-{
-    return value >= 0 ? int(std::floor(value + 0.5)) : -int(std::floor(-value + 0.5));
-}
-
 int styleMetric(const QWidget *widget, QStyle::PixelMetric metric)
 {
     const QStyle *style = widget ? widget->style() : nullptr;
@@ -46,7 +41,7 @@ QFont orv_scaledFont(const QFont &font, double zoom)
     if (font.pointSizeF() > 0)
         result.setPointSizeF(qMax(1.0, font.pointSizeF() * zoom));
     else if (font.pixelSize() > 0)
-        result.setPixelSize(qMax(1, roundAway(font.pixelSize() * zoom)));
+        result.setPixelSize(qMax(1, orv_roundAway(font.pixelSize() * zoom)));
     return result;
 }
 
@@ -55,8 +50,8 @@ QSize orv_captionSizeHint(const QWidget *widget, const GridColumnBase *column, c
 {
     const QIcon icon = column ? column->icon() : QIcon();
     const QFont scaled = orv_scaledFont(font, zoom);
-    const int margin = roundAway(styleMetric(widget, QStyle::PM_HeaderMargin) * zoom);
-    const int iconSize = roundAway(styleMetric(widget, QStyle::PM_SmallIconSize) * zoom);
+    const int margin = orv_roundAway(styleMetric(widget, QStyle::PM_HeaderMargin) * zoom);
+    const int iconSize = orv_roundAway(styleMetric(widget, QStyle::PM_SmallIconSize) * zoom);
     QSize textSize = QFontMetrics(scaled).size(Qt::TextSingleLine, text);
     if (document)
         textSize.setWidth(int(document->idealWidth()));

@@ -10,6 +10,9 @@
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
 #include <QtGui/QPalette>
+#include <QtWidgets/QStyle>
+
+#include <cmath>
 
 QT_BEGIN_NAMESPACE
 class QPainter;
@@ -26,6 +29,18 @@ class GridViewOptions;
 
 // Measuring and painting helpers shared by headers, buttons, cells, editors
 // and the viewport placeholder.
+
+// Half away from zero, as widths and offsets are rounded everywhere in the layout.
+inline int orv_roundAway(double value)
+{
+    return value >= 0 ? int(std::floor(value + 0.5)) : -int(std::floor(-value + 0.5));
+}
+
+// Height of the splitter between the pinned and the scrolling rows.
+constexpr int GridSplitterThickness = 5;
+
+// The complex control that styles draw a column header section with.
+const QStyle::ComplexControl GridHeaderSectionControl = QStyle::ComplexControl(0xF0000007);
 
 // The font at a zoom factor (point size, or pixel size for pixel-sized fonts).
 ORVANE_GRID_EXPORT QFont orv_scaledFont(const QFont &font, double zoom);

@@ -20,8 +20,6 @@
 namespace {
 
 const int MaximumPoolSize = 700;
-const int SplitterThickness = 5;
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -708,16 +706,16 @@ void GridRowsLayoutEngine::startCursors(int width, int scrollOffset)
         m_scrollCursor = QRect(0, S.top() - scrollOffset, width, 0);
         m_topCursor = QRect(0, 0, width, 0);
         if (newRowOnTop)
-            m_topCursor.moveTop(layout->newRowHeight() + SplitterThickness);
-        m_bottomCursor = QRect(0, S.top() + S.height() + SplitterThickness, width, 0);
+            m_topCursor.moveTop(layout->newRowHeight() + GridSplitterThickness);
+        m_bottomCursor = QRect(0, S.top() + S.height() + GridSplitterThickness, width, 0);
     } else {
         if (m_privateRows)
             S.moveLeft(0);
         m_scrollCursor = QRect(S.left() - scrollOffset, 0, 0, width);
         m_topCursor = QRect(0, 0, 0, width);
         if (newRowOnTop)
-            m_topCursor.moveLeft(layout->newRowHeight() + SplitterThickness);
-        m_bottomCursor = QRect(S.left() + S.width() + SplitterThickness, 0, 0, width);
+            m_topCursor.moveLeft(layout->newRowHeight() + GridSplitterThickness);
+        m_bottomCursor = QRect(S.left() + S.width() + GridSplitterThickness, 0, 0, width);
     }
 }
 

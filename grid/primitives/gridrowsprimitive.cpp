@@ -25,8 +25,6 @@
 
 namespace {
 
-const int SplitterThickness = 5;
-
 void resolveCell(GraphicPrimitive *primitive, int *row, int *column)
 {
     auto *cell = static_cast<GridTableCellPrimitiveAbstract *>(primitive);
@@ -126,18 +124,18 @@ void GridRowsPrimitiveAbstract::layoutFixedPrimitives()
         m_newRowSplitter->setBorderBrush(m_view->options().gridLineBrush());
         if (place == 1) {
             m_newRow->setRect(horizontal ? QRect(0, 0, W, N) : QRect(0, 0, N, H));
-            m_newRowSplitter->setRect(horizontal ? QRect(0, N, W, SplitterThickness)
-                                                 : QRect(N, 0, SplitterThickness, H));
+            m_newRowSplitter->setRect(horizontal ? QRect(0, N, W, GridSplitterThickness)
+                                                 : QRect(N, 0, GridSplitterThickness, H));
         } else {
             const int B = m_fixedBottom;
             if (horizontal) {
                 const QRect r(0, S.top() + S.height() + B - N, W, N);
                 m_newRow->setRect(r);
-                m_newRowSplitter->setRect(QRect(0, r.top() - SplitterThickness, W, SplitterThickness));
+                m_newRowSplitter->setRect(QRect(0, r.top() - GridSplitterThickness, W, GridSplitterThickness));
             } else {
                 const QRect r(S.left() + S.width() + B - N, 0, N, H);
                 m_newRow->setRect(r);
-                m_newRowSplitter->setRect(QRect(r.left() - SplitterThickness, 0, SplitterThickness, H));
+                m_newRowSplitter->setRect(QRect(r.left() - GridSplitterThickness, 0, GridSplitterThickness, H));
             }
         }
     } else {
@@ -153,12 +151,12 @@ void GridRowsPrimitiveAbstract::layoutFixedPrimitives()
     const int end = controller ? controller->getPinnedGridRowAtEndCount() : 0;
     m_topSplitter->setVisibility(begin > 0);
     if (begin > 0)
-        m_topSplitter->setRect(horizontal ? QRect(0, m_fixedTop - SplitterThickness, W, SplitterThickness)
-                                          : QRect(m_fixedTop - SplitterThickness, 0, SplitterThickness, H));
+        m_topSplitter->setRect(horizontal ? QRect(0, m_fixedTop - GridSplitterThickness, W, GridSplitterThickness)
+                                          : QRect(m_fixedTop - GridSplitterThickness, 0, GridSplitterThickness, H));
     m_bottomSplitter->setVisibility(end > 0);
     if (end > 0)
-        m_bottomSplitter->setRect(horizontal ? QRect(0, S.top() + S.height(), W, SplitterThickness)
-                                             : QRect(S.left() + S.width(), 0, SplitterThickness, H));
+        m_bottomSplitter->setRect(horizontal ? QRect(0, S.top() + S.height(), W, GridSplitterThickness)
+                                             : QRect(S.left() + S.width(), 0, GridSplitterThickness, H));
 }
 
 // ---------------------------------------------------------------------------
@@ -214,20 +212,20 @@ void GridTableRowsPrimitive::updateFixedExtents()
     const int place = int(m_view->options().newRowPlace());
     const int N = (place == 1 || place == 2) ? newRowExtent() : 0;
     if (place == 1)
-        m_fixedTop += N + SplitterThickness;
+        m_fixedTop += N + GridSplitterThickness;
     const int begin = controller->getPinnedGridRowAtBeginningCount();
     for (int i = 0; i < begin; ++i)
         m_fixedTop += layout->rowHeight(controller->getGridRow(i), false);
     if (begin > 0)
-        m_fixedTop += SplitterThickness;
+        m_fixedTop += GridSplitterThickness;
     if (place == 2)
-        m_fixedBottom += N + SplitterThickness;
+        m_fixedBottom += N + GridSplitterThickness;
     const int count = controller->getGridRowCount();
     const int end = controller->getPinnedGridRowAtEndCount();
     for (int i = count - end; i < count; ++i)
         m_fixedBottom += layout->rowHeight(controller->getGridRow(i), false);
     if (end > 0)
-        m_fixedBottom += SplitterThickness;
+        m_fixedBottom += GridSplitterThickness;
 }
 
 GridRowsLayoutEngine *GridTableRowsPrimitive::createLayoutEngine()

@@ -69,7 +69,7 @@ void RibbonBarPrivate::updateMetrics()
     font.setResolveMask(QFont::AllPropertiesResolved);
     int height = QFontMetrics(font).height();
     {
-        auto probe = [q](QWidget *widget) {
+        auto probe = [](QWidget *widget) {
             widget->setAttribute(Qt::WA_MacSmallSize);
             return widget;
         };

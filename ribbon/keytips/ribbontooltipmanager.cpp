@@ -20,7 +20,7 @@
 
 namespace {
 
-QRect globalRect(const QWidget *widget)
+QRect tipGlobalRect(const QWidget *widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
@@ -100,7 +100,7 @@ bool RibbonToolTipManager::toolTipContent(const QPoint &globalPos, QWidget *widg
 
     QPoint pos = globalPos + QPoint(2, 16);
     if (RibbonGroup *group = ancestorOf<RibbonGroup>(widget)) {
-        pos.setX(globalRect(widget).left());
+        pos.setX(tipGlobalRect(widget).left());
         if (widget != group) {
             QWidget *direct = widget;
             while (direct->parentWidget() != group)
@@ -109,14 +109,14 @@ bool RibbonToolTipManager::toolTipContent(const QPoint &globalPos, QWidget *widg
                 // The item rectangle is in the gallery's own coordinates.
                 pos.setX(gallery->mapToGlobal(gallery->getDrawItemRect(gallery->selectedItem()).topLeft()).x());
             } else if (qobject_cast<RibbonToolBarControl *>(direct) == nullptr) {
-                pos.setX(globalRect(direct).left());
+                pos.setX(tipGlobalRect(direct).left());
             }
         }
         const int gap = CommonStylePrivate::dpiScaled(2, widget);
         if (group->isWindow())
-            pos.setY(globalRect(group).bottom() + gap);
+            pos.setY(tipGlobalRect(group).bottom() + gap);
         else if (RibbonPage *page = ancestorOf<RibbonPage>(group))
-            pos.setY(globalRect(page).bottom() + gap);
+            pos.setY(tipGlobalRect(page).bottom() + gap);
     }
 
     if (gallery != nullptr) {

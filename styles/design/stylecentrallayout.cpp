@@ -21,7 +21,7 @@ bool ownerHasFixedFrame(const dc::DCLayoutItem *item)
     return owner && owner->hasFixedFrame();
 }
 
-bool isProportional(const dc::DCLayoutItem *placing)
+bool isProportionalItem(const dc::DCLayoutItem *placing)
 {
     dc::StyleObjectLayout *owner = dc::objectLayoutOf(placing);
     if (!owner)
@@ -285,7 +285,7 @@ QRectF dc::DCCentralLayout::calculateGeometry(const QRectF &available, int *flag
     if (fixedFrame && measure)
         return a;
     const bool canonicalMode = (*flags & (Measure | Canonical)) != 0;
-    const bool proportional = isProportional(this);
+    const bool proportional = isProportionalItem(this);
     QPointF offset;
     if (!proportional) {
         double s, f;
@@ -371,7 +371,7 @@ void dc::DCCentralLayout::calcSizeLimits()
 
 QRectF dc::DCCentralLayout::rectForChild(DCLayoutItem *child, const QRectF &rect, int *flags)
 {
-    if (!isProportional(this)) {
+    if (!isProportionalItem(this)) {
         double s, f;
         usePending = true;
         const QRectF r = naturalRect(&s, &f);
