@@ -42,19 +42,47 @@ struct BuiltPalette
     bool anyChanged = false; // at least one brush differs from the application palette
 };
 
+// The brushes of one group's table by role; a brush equal to the default
+// brush counts as unset, as lookupWithFallback takes it.
+struct RoleBrushes
+{
+    const QBrush *brush[QPalette::NColorRoles] = {};
+
+    RoleBrushes(const StyleConfig::PaletteTable &table, int group)
+    {
+        const auto roles = table.constFind(group);
+        if (roles == table.cend())
+            return;
+        static const QBrush unset;
+        for (auto it = roles->cbegin(); it != roles->cend(); ++it) {
+            if (it.key() >= 0 && it.key() < QPalette::NColorRoles && it.value() != unset)
+                brush[it.key()] = &it.value();
+        }
+    }
+};
+
+// lookupWithFallback for every group and role, reading each table once: a
+// refresh builds the palettes of every class.
 BuiltPalette buildPalette(const StyleConfig::PaletteTable &table)
 {
     BuiltPalette built;
-    const QPalette base;
+    const RoleBrushes all(table, QPalette::All);
+    const RoleBrushes active(table, QPalette::Active);
     static const QPalette::ColorGroup groups[] = { QPalette::Active, QPalette::Disabled, QPalette::Inactive };
+    const QPalette base;
     for (const QPalette::ColorGroup group : groups) {
+        const RoleBrushes own(table, group);
         for (int role = QPalette::WindowText; role < QPalette::NColorRoles; ++role) {
-            const QBrush brush = lookupWithFallback(table, group, role);
-            if (brush == QBrush())
+            const QBrush *brush = own.brush[role];
+            if (brush == nullptr)
+                brush = all.brush[role];
+            if (brush == nullptr && group != QPalette::Active)
+                brush = active.brush[role];
+            if (brush == nullptr)
                 continue;
-            built.palette.setBrush(group, QPalette::ColorRole(role), brush);
+            built.palette.setBrush(group, QPalette::ColorRole(role), *brush);
             built.anySet = true;
-            if (brush != base.brush(group, QPalette::ColorRole(role)))
+            if (*brush != base.brush(group, QPalette::ColorRole(role)))
                 built.anyChanged = true;
         }
     }
