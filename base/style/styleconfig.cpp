@@ -23,16 +23,30 @@ constexpr int notSet = -23576;
 // and put back later still differs from whatever was loaded in between.
 std::atomic<quint64> lastRevision { 0 };
 
+// The brush a table sets for (group, role); null when absent or equal to the
+// default brush, which counts as unset.
+const QBrush *tableBrush(const StyleConfig::PaletteTable &table, int group, int role)
+{
+    static const QBrush unset;
+    const auto roles = table.constFind(group);
+    if (roles == table.cend())
+        return nullptr;
+    const auto brush = roles->constFind(role);
+    if (brush == roles->cend() || *brush == unset)
+        return nullptr;
+    return &brush.value();
+}
+
 // The brush of (group, role), falling back to the All group and then, for
 // the Disabled and Inactive groups, to Active. A default brush when none.
 QBrush lookupWithFallback(const StyleConfig::PaletteTable &table, int group, int role)
 {
-    QBrush brush = paletteTableBrush(table, group, role);
-    if (brush == QBrush())
-        brush = paletteTableBrush(table, QPalette::All, role);
-    if (brush == QBrush() && group != QPalette::Active)
-        brush = paletteTableBrush(table, QPalette::Active, role);
-    return brush;
+    const QBrush *brush = tableBrush(table, group, role);
+    if (brush == nullptr)
+        brush = tableBrush(table, QPalette::All, role);
+    if (brush == nullptr && group != QPalette::Active)
+        brush = tableBrush(table, QPalette::Active, role);
+    return brush != nullptr ? *brush : QBrush();
 }
 
 struct BuiltPalette
