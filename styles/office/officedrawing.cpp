@@ -49,6 +49,17 @@ ParsedConfigs *ParsedConfigs::parsedConfigs()
     return theParsedConfigs();
 }
 
+// What polishing singles out in a class. A class made at run time may be
+// freed and another made at its address: its base class tells them apart.
+struct PolishKinds
+{
+    const QMetaObject *superClass;
+    quint32 kinds;
+};
+
+using PolishKindTable = QHash<const QMetaObject *, PolishKinds>;
+Q_GLOBAL_STATIC(PolishKindTable, thePolishKinds)
+
 } // namespace
 
 namespace OfficeDrawing {
@@ -65,19 +76,15 @@ quint32 polishKinds(const QWidget *widget)
     static const char *const hoverClasses[] = { "QCheckBox",  "QRadioButton",     "QToolButton", "QComboBox",
                                                 "QLineEdit",  "QScrollBar",       "QGroupBox",   "QTabBar",
                                                 "QAbstractSpinBox", "QSlider",    "QTabWidget",  "QAbstractButton" };
-    struct Known
-    {
-        // A class made at run time may be freed and another made at its
-        // address: its base class tells them apart.
-        const QMetaObject *superClass;
-        quint32 kinds;
-    };
-    // Polishing runs in the GUI thread.
-    static QHash<const QMetaObject *, Known> answers;
     const QMetaObject *meta = widget->metaObject();
-    const auto known = answers.constFind(meta);
-    if (known != answers.cend() && known->superClass == meta->superClass())
-        return known->kinds;
+    // Polishing runs in the GUI thread. Unpolishing may come after the
+    // table is gone, at exit: then the classes are tested afresh.
+    PolishKindTable *answers = thePolishKinds.isDestroyed() ? nullptr : thePolishKinds();
+    if (answers != nullptr) {
+        const auto known = answers->constFind(meta);
+        if (known != answers->cend() && known->superClass == meta->superClass())
+            return known->kinds;
+    }
     quint32 kinds = 0;
     for (const char *name : hoverClasses) {
         if (widget->inherits(name)) {
@@ -99,9 +106,11 @@ quint32 polishKinds(const QWidget *widget)
         kinds |= PolishRibbonBar;
     if (widget->inherits("QTipLabel"))
         kinds |= PolishTipLabel;
-    if (answers.size() > 4096)
-        answers.clear();
-    answers.insert(meta, Known { meta->superClass(), kinds });
+    if (answers != nullptr) {
+        if (answers->size() > 4096)
+            answers->clear();
+        answers->insert(meta, PolishKinds { meta->superClass(), kinds });
+    }
     return kinds;
 }
 
