@@ -589,7 +589,7 @@ int CommonStylePrivate::navigationEdgePixelMetric(QStyle::PixelMetric metric, co
 QRect CommonStylePrivate::navigationEdgeSubElementRect(QStyle::SubElement element, const QStyleOption *option,
                                                        const QWidget *widget) const
 {
-    if (option == nullptr || widget == nullptr || !widget->inherits("NavigationTabBar"))
+    if (option == nullptr || widget == nullptr || (classFlags(widget) & IsNavigationTabBar) == 0)
         return QRect();
     const QStyle *style = q->proxy();
     switch (element) {

@@ -37,6 +37,23 @@ int ribbonTextWidth(const QFontMetrics &fm, const QString &text, bool wrap, int 
     return width;
 }
 
+// Whether a base style is one of the Office styles, which answer the ribbon's
+// rectangles themselves. Asked for every layout margin a style change
+// recomputes: the answer is kept for the class asked last.
+bool isOfficeStyleClass(const QStyle *style)
+{
+    static thread_local const QMetaObject *lastClass = nullptr;
+    static thread_local const QMetaObject *lastSuper = nullptr;
+    static thread_local bool lastAnswer = false;
+    const QMetaObject *meta = style->metaObject();
+    if (meta != lastClass || meta->superClass() != lastSuper) {
+        lastAnswer = style->inherits("OfficeStyle");
+        lastClass = meta;
+        lastSuper = meta->superClass();
+    }
+    return lastAnswer;
+}
+
 } // namespace
 
 int CommonStylePrivate::ribbonPixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,
@@ -269,7 +286,7 @@ QRect CommonStylePrivate::ribbonSubControlRect(QStyle::ComplexControl control, c
                                                QStyle::SubControl subControl, const QWidget *widget) const
 {
     const QStyle *base = q->baseStyle();
-    if (base != nullptr && base->inherits("OfficeStyle"))
+    if (base != nullptr && isOfficeStyleClass(base))
         return base->subControlRect(control, option, subControl, widget);
     if (uint(control) != QStyle::CC_ToolButton && uint(control) != CommonStyle::CC_RibbonButton)
         return QRect();
@@ -315,7 +332,7 @@ QRect CommonStylePrivate::ribbonSubElementRect(QStyle::SubElement element, const
                                                const QWidget *widget) const
 {
     const QStyle *base = q->baseStyle();
-    if (base != nullptr && base->inherits("OfficeStyle"))
+    if (base != nullptr && isOfficeStyleClass(base))
         return base->subElementRect(element, option, widget);
     if (element == QStyle::SE_LineEditContents && widgetInherits(widget, "RibbonSearchBar")) {
         // A square at the end stays free for the search button.

@@ -23,16 +23,30 @@ constexpr int notSet = -23576;
 // and put back later still differs from whatever was loaded in between.
 std::atomic<quint64> lastRevision { 0 };
 
+// The brush a table sets for (group, role); null when absent or equal to the
+// default brush, which counts as unset.
+const QBrush *tableBrush(const StyleConfig::PaletteTable &table, int group, int role)
+{
+    static const QBrush unset;
+    const auto roles = table.constFind(group);
+    if (roles == table.cend())
+        return nullptr;
+    const auto brush = roles->constFind(role);
+    if (brush == roles->cend() || *brush == unset)
+        return nullptr;
+    return &brush.value();
+}
+
 // The brush of (group, role), falling back to the All group and then, for
 // the Disabled and Inactive groups, to Active. A default brush when none.
 QBrush lookupWithFallback(const StyleConfig::PaletteTable &table, int group, int role)
 {
-    QBrush brush = paletteTableBrush(table, group, role);
-    if (brush == QBrush())
-        brush = paletteTableBrush(table, QPalette::All, role);
-    if (brush == QBrush() && group != QPalette::Active)
-        brush = paletteTableBrush(table, QPalette::Active, role);
-    return brush;
+    const QBrush *brush = tableBrush(table, group, role);
+    if (brush == nullptr)
+        brush = tableBrush(table, QPalette::All, role);
+    if (brush == nullptr && group != QPalette::Active)
+        brush = tableBrush(table, QPalette::Active, role);
+    return brush != nullptr ? *brush : QBrush();
 }
 
 struct BuiltPalette
@@ -42,19 +56,47 @@ struct BuiltPalette
     bool anyChanged = false; // at least one brush differs from the application palette
 };
 
+// The brushes of one group's table by role; a brush equal to the default
+// brush counts as unset, as lookupWithFallback takes it.
+struct RoleBrushes
+{
+    const QBrush *brush[QPalette::NColorRoles] = {};
+
+    RoleBrushes(const StyleConfig::PaletteTable &table, int group)
+    {
+        const auto roles = table.constFind(group);
+        if (roles == table.cend())
+            return;
+        static const QBrush unset;
+        for (auto it = roles->cbegin(); it != roles->cend(); ++it) {
+            if (it.key() >= 0 && it.key() < QPalette::NColorRoles && it.value() != unset)
+                brush[it.key()] = &it.value();
+        }
+    }
+};
+
+// lookupWithFallback for every group and role, reading each table once: a
+// refresh builds the palettes of every class.
 BuiltPalette buildPalette(const StyleConfig::PaletteTable &table)
 {
     BuiltPalette built;
-    const QPalette base;
+    const RoleBrushes all(table, QPalette::All);
+    const RoleBrushes active(table, QPalette::Active);
     static const QPalette::ColorGroup groups[] = { QPalette::Active, QPalette::Disabled, QPalette::Inactive };
+    const QPalette base;
     for (const QPalette::ColorGroup group : groups) {
+        const RoleBrushes own(table, group);
         for (int role = QPalette::WindowText; role < QPalette::NColorRoles; ++role) {
-            const QBrush brush = lookupWithFallback(table, group, role);
-            if (brush == QBrush())
+            const QBrush *brush = own.brush[role];
+            if (brush == nullptr)
+                brush = all.brush[role];
+            if (brush == nullptr && group != QPalette::Active)
+                brush = active.brush[role];
+            if (brush == nullptr)
                 continue;
-            built.palette.setBrush(group, QPalette::ColorRole(role), brush);
+            built.palette.setBrush(group, QPalette::ColorRole(role), *brush);
             built.anySet = true;
-            if (brush != base.brush(group, QPalette::ColorRole(role)))
+            if (*brush != base.brush(group, QPalette::ColorRole(role)))
                 built.anyChanged = true;
         }
     }

@@ -12,9 +12,11 @@
 #include <QtGui/QPixmapCache>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QListView>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/qdrawutil.h>
 
@@ -47,32 +49,69 @@ ParsedConfigs *ParsedConfigs::parsedConfigs()
     return theParsedConfigs();
 }
 
+// What polishing singles out in a class. A class made at run time may be
+// freed and another made at its address: its base class tells them apart.
+struct PolishKinds
+{
+    const QMetaObject *superClass;
+    quint32 kinds;
+};
+
+using PolishKindTable = QHash<const QMetaObject *, PolishKinds>;
+Q_GLOBAL_STATIC(PolishKindTable, thePolishKinds)
+
 } // namespace
 
 namespace OfficeDrawing {
 
 bool hoversByClass(const QWidget *widget)
 {
+    return (polishKinds(widget) & PolishHovers) != 0;
+}
+
+quint32 polishKinds(const QWidget *widget)
+{
     if (widget == nullptr)
-        return false;
+        return 0;
     static const char *const hoverClasses[] = { "QCheckBox",  "QRadioButton",     "QToolButton", "QComboBox",
                                                 "QLineEdit",  "QScrollBar",       "QGroupBox",   "QTabBar",
                                                 "QAbstractSpinBox", "QSlider",    "QTabWidget",  "QAbstractButton" };
-    // Meta-objects live as long as their code; polishing runs in the GUI thread.
-    static QHash<const QMetaObject *, bool> answers;
     const QMetaObject *meta = widget->metaObject();
-    const auto known = answers.constFind(meta);
-    if (known != answers.cend())
-        return known.value();
-    bool hovers = false;
+    // Polishing runs in the GUI thread. Unpolishing may come after the
+    // table is gone, at exit: then the classes are tested afresh.
+    PolishKindTable *answers = thePolishKinds.isDestroyed() ? nullptr : thePolishKinds();
+    if (answers != nullptr) {
+        const auto known = answers->constFind(meta);
+        if (known != answers->cend() && known->superClass == meta->superClass())
+            return known->kinds;
+    }
+    quint32 kinds = 0;
     for (const char *name : hoverClasses) {
         if (widget->inherits(name)) {
-            hovers = true;
+            kinds |= PolishHovers;
             break;
         }
     }
-    answers.insert(meta, hovers);
-    return hovers;
+    if (meta->inherits(&QListView::staticMetaObject))
+        kinds |= PolishListView;
+    if (meta->inherits(&QTreeView::staticMetaObject))
+        kinds |= PolishTreeView;
+    if (meta->inherits(&QTableView::staticMetaObject))
+        kinds |= PolishTableView;
+    if (meta->inherits(&QTabBar::staticMetaObject))
+        kinds |= PolishTabBar;
+    if (meta->inherits(&QMdiArea::staticMetaObject))
+        kinds |= PolishMdiArea;
+    if (widget->inherits("RibbonBar"))
+        kinds |= PolishRibbonBar;
+    if (widget->inherits("QTipLabel"))
+        kinds |= PolishTipLabel;
+    if (answers != nullptr) {
+        if (answers->size() > 4096)
+            answers->clear();
+        answers->insert(meta, PolishKinds { meta->superClass(), kinds });
+    }
+    return kinds;
 }
 
 void setStyleConfig(CommonStylePrivate &d, const QString &folder, const QString &theme,

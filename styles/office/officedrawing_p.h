@@ -60,6 +60,21 @@ ORVANE_STYLE_AUTOTEST_EXPORT void setStyleConfig(CommonStylePrivate &d, const QS
 // once per class, since polishing asks for every widget on each refresh.
 ORVANE_STYLE_AUTOTEST_EXPORT bool hoversByClass(const QWidget *widget);
 
+// The classes an Office look's polish and unpolish single out, tested once
+// per class for the same reason.
+enum PolishKind : quint32
+{
+    PolishHovers = 1u << 0,
+    PolishListView = 1u << 1,
+    PolishTreeView = 1u << 2,
+    PolishTableView = 1u << 3,
+    PolishTabBar = 1u << 4,
+    PolishMdiArea = 1u << 5,
+    PolishRibbonBar = 1u << 6,
+    PolishTipLabel = 1u << 7,
+};
+ORVANE_STYLE_AUTOTEST_EXPORT quint32 polishKinds(const QWidget *widget);
+
 // The arrow rule: menus keep Qt's common arrow.
 ORVANE_STYLE_AUTOTEST_EXPORT bool arrowDeclined(const QWidget *widget);
 // A tree branch: only the expand arrow of the engine's arrow hook, no lines.

@@ -152,23 +152,26 @@ void OfficeStyle::polish(QWidget *widget)
     CommonStyle::polish(widget);
     if (widget == nullptr)
         return;
-    if (OfficeDrawing::hoversByClass(widget))
+    using namespace OfficeDrawing;
+    const quint32 kinds = polishKinds(widget);
+    if ((kinds & PolishHovers) != 0)
         widget->setAttribute(Qt::WA_Hover);
-    if (auto *list = qobject_cast<QListView *>(widget))
-        list->viewport()->setAttribute(Qt::WA_Hover);
-    else if (auto *tree = qobject_cast<QTreeView *>(widget))
-        tree->viewport()->setAttribute(Qt::WA_Hover);
-    else if (auto *table = qobject_cast<QTableView *>(widget))
-        table->viewport()->setAttribute(Qt::WA_Hover);
-    else if (auto *tabBar = qobject_cast<QTabBar *>(widget))
-        tabBar->setExpanding(false);
+    if ((kinds & PolishListView) != 0)
+        static_cast<QListView *>(widget)->viewport()->setAttribute(Qt::WA_Hover);
+    else if ((kinds & PolishTreeView) != 0)
+        static_cast<QTreeView *>(widget)->viewport()->setAttribute(Qt::WA_Hover);
+    else if ((kinds & PolishTableView) != 0)
+        static_cast<QTableView *>(widget)->viewport()->setAttribute(Qt::WA_Hover);
+    else if ((kinds & PolishTabBar) != 0)
+        static_cast<QTabBar *>(widget)->setExpanding(false);
 
-    if (auto *area = qobject_cast<QMdiArea *>(widget)) {
+    if ((kinds & PolishMdiArea) != 0) {
+        auto *area = static_cast<QMdiArea *>(widget);
         orv_d().saveMdiAreaBackground(area);
         area->setBackground(area->palette().brush(QPalette::Dark));
-    } else if (widget->inherits("RibbonBar")) {
+    } else if ((kinds & PolishRibbonBar) != 0) {
         widget->setAttribute(Qt::WA_MacSmallSize);
-    } else if (widget->inherits("QTipLabel")) {
+    } else if ((kinds & PolishTipLabel) != 0) {
         widget->setContentsMargins(3, 4, 4, 4);
     }
 }
@@ -178,10 +181,11 @@ void OfficeStyle::unpolish(QWidget *widget)
     CommonStyle::unpolish(widget);
     if (widget == nullptr)
         return;
-    if (widget->inherits("RibbonBar"))
+    const quint32 kinds = OfficeDrawing::polishKinds(widget);
+    if ((kinds & OfficeDrawing::PolishRibbonBar) != 0)
         widget->setAttribute(Qt::WA_MacSmallSize, false);
-    else if (auto *area = qobject_cast<QMdiArea *>(widget))
-        orv_d().restoreMdiAreaBackground(area);
+    else if ((kinds & OfficeDrawing::PolishMdiArea) != 0)
+        orv_d().restoreMdiAreaBackground(static_cast<QMdiArea *>(widget));
 }
 
 QSize OfficeStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,

@@ -5,15 +5,37 @@
 #include "officetestsupport.h"
 
 #include <QtGui/QPixmapCache>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QTreeWidget>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
 using CountingStyle = PolishCounting<Office2013Style>;
+
+// A ribbon bar stand-in: the looks single the class out by name.
+class RibbonBar : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+class DerivedButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+};
 
 int regionArea(const QRegion &region)
 {
@@ -48,6 +70,8 @@ private Q_SLOTS:
     void branchDrawsOnlyExpandableArrow();
     void itemCheckMarks();
     void tabBarsDoNotExpand();
+    void polishSinglesOutClasses_data();
+    void polishSinglesOutClasses();
 };
 
 void tst_OfficeStyle::accentTable_data()
@@ -350,6 +374,65 @@ void tst_OfficeStyle::tabBarsDoNotExpand()
     style->polish(&bar);
     QVERIFY(!bar.expanding());
     QVERIFY(bar.testAttribute(Qt::WA_Hover));
+}
+
+void tst_OfficeStyle::polishSinglesOutClasses_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("hover");
+    QTest::addColumn<bool>("viewportHover");
+    QTest::addColumn<bool>("smallSize");
+    QTest::newRow("label") << QStringLiteral("label") << false << false << false;
+    QTest::newRow("check box") << QStringLiteral("check box") << true << false << false;
+    QTest::newRow("button subclass") << QStringLiteral("button subclass") << true << false << false;
+    QTest::newRow("list view") << QStringLiteral("list view") << false << true << false;
+    // The configuration gives tree views hover tracking of their own.
+    QTest::newRow("tree widget") << QStringLiteral("tree widget") << true << true << false;
+    QTest::newRow("table view") << QStringLiteral("table view") << false << true << false;
+    QTest::newRow("ribbon bar") << QStringLiteral("ribbon bar") << false << false << true;
+}
+
+// What polish and unpolish do to a widget follows its class, however many
+// widgets of other classes were polished in between and whether the class
+// was seen before.
+void tst_OfficeStyle::polishSinglesOutClasses()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, hover);
+    QFETCH(bool, viewportHover);
+    QFETCH(bool, smallSize);
+    const QHash<QString, std::function<QWidget *()>> make = {
+        { QStringLiteral("label"), [] { return new QLabel; } },
+        { QStringLiteral("check box"), [] { return new QCheckBox; } },
+        { QStringLiteral("button subclass"), [] { return new DerivedButton; } },
+        { QStringLiteral("list view"), [] { return new QListView; } },
+        { QStringLiteral("tree widget"), [] { return new QTreeWidget; } },
+        { QStringLiteral("table view"), [] { return new QTableView; } },
+        { QStringLiteral("ribbon bar"), [] { return new RibbonBar; } },
+    };
+    auto *style = new Office2013Style;
+    QApplication::setStyle(style);
+    for (int pass = 0; pass < 2; ++pass) {
+        // Every other kind first, so the widget under test is not the class asked last.
+        for (auto it = make.cbegin(); it != make.cend(); ++it) {
+            if (it.key() != kind) {
+                const std::unique_ptr<QWidget> other(it.value()());
+                style->polish(other.get());
+            }
+        }
+        const std::unique_ptr<QWidget> widget(make.value(kind)());
+        auto *view = qobject_cast<QAbstractItemView *>(widget.get());
+        widget->setAttribute(Qt::WA_Hover, false);
+        if (view != nullptr)
+            view->viewport()->setAttribute(Qt::WA_Hover, false);
+        style->polish(widget.get());
+        QCOMPARE(widget->testAttribute(Qt::WA_Hover), hover);
+        if (view != nullptr)
+            QCOMPARE(view->viewport()->testAttribute(Qt::WA_Hover), viewportHover);
+        QCOMPARE(widget->testAttribute(Qt::WA_MacSmallSize), smallSize);
+        style->unpolish(widget.get());
+        QVERIFY(!widget->testAttribute(Qt::WA_MacSmallSize));
+    }
 }
 
 QTEST_MAIN(tst_OfficeStyle)
