@@ -24,7 +24,7 @@ enum DesktopImageAspectStyle
 };
 
 // The context colours of ribbon pages (CommonStyle::contextColorToColor).
-enum ContextColor
+enum ContextColor : int
 {
     ContextColorNone = 0,
     ContextColorGreen = 1,

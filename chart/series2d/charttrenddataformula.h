@@ -14,7 +14,7 @@ class ORVANE_CHART_EXPORT ChartTrendDataFormula : public ChartDataFormula
 {
     Q_OBJECT
 public:
-    enum TrendType {
+    enum TrendType : int {
         TrendLinear = 0,
         TrendExponential = 1,
         TrendLogarithmic = 2,

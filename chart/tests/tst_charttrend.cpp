@@ -48,6 +48,7 @@ class tst_ChartTrend : public QObject
 private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void construction();
+    void trendTypeMetaEnum();
     void fits_data();
     void fits();
     void degenerateFitsGiveNoLine_data();
@@ -84,6 +85,29 @@ void tst_ChartTrend::construction()
     QCOMPARE(empty.inputSeriesCount(), 1);
     empty.setEntrySeries(nullptr);
     QCOMPARE(empty.inputSeriesCount(), 0);
+}
+
+void tst_ChartTrend::trendTypeMetaEnum()
+{
+    const QMetaEnum meta = QMetaEnum::fromType<ChartTrendDataFormula::TrendType>();
+    QVERIFY(meta.isValid());
+    QCOMPARE(meta.keyCount(), 5);
+    QCOMPARE(meta.valueToKey(ChartTrendDataFormula::TrendPower), "TrendPower");
+    bool ok = false;
+    QCOMPARE(meta.keyToValue("TrendLogarithmic", &ok), int(ChartTrendDataFormula::TrendLogarithmic));
+    QVERIFY(ok);
+    QCOMPARE(meta.valueToKey(9), nullptr);
+
+    const QVariant known = QVariant::fromValue(ChartTrendDataFormula::TrendPolynomial);
+    QCOMPARE(known.toInt(), 3);
+    QCOMPARE(known.toString(), QStringLiteral("TrendPolynomial"));
+    QCOMPARE(QVariant(4).value<ChartTrendDataFormula::TrendType>(), ChartTrendDataFormula::TrendPower);
+    QCOMPARE(QVariant(QStringLiteral("TrendExponential")).value<ChartTrendDataFormula::TrendType>(),
+             ChartTrendDataFormula::TrendExponential);
+    // A value no enumerator names still travels unchanged.
+    const QVariant unknown = QVariant::fromValue(ChartTrendDataFormula::TrendType(9));
+    QCOMPARE(unknown.toInt(), 9);
+    QCOMPARE(int(unknown.value<ChartTrendDataFormula::TrendType>()), 9);
 }
 
 void tst_ChartTrend::fits_data()

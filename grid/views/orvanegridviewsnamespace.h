@@ -50,7 +50,7 @@ enum HighlightEffect
     NoHighlightEffect = 1
 };
 
-enum IconApperance
+enum IconApperance : int
 {
     IconInvisible = 0,
     IconOnly = 1,

@@ -18,7 +18,7 @@ class ORVANE_STYLE_EXPORT OfficeStyle : public CommonStyle
     Q_PROPERTY(bool ignoreMDIWindowTitle READ isMDIWindowTitleIgnored WRITE setMDIWindowTitleIgnored)
 
 public:
-    enum AccentColor
+    enum AccentColor : int
     {
         AccentColorBlue = 0,
         AccentColorBrown,
