@@ -26,6 +26,7 @@
 #include "gridzoomindicatorprimitive.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -168,19 +169,25 @@ GridViewPrimitiveBase::~GridViewPrimitiveBase()
 
 GridRowsLayoutEngine *GridViewPrimitiveBase::rowsLayoutEngine() const
 {
-    // Callers read the items' geometry: a postponed pass must not hand them the rows of before.
-    if (m_rowsLayoutPending && !m_rowsLayoutDeferred)
+    // Callers read the items' geometry: a postponed pass must not hand them the rows of before, even
+    // when they run inside the relayout that postponed it (receivers of the scroll bars' signals).
+    if (m_rowsLayoutPending)
         const_cast<GridViewPrimitiveBase *>(this)->ensureRowsLayout();
     return m_rowsPrimitive ? m_rowsPrimitive->layoutEngine() : nullptr;
 }
 
 void GridViewPrimitiveBase::ensureRowsLayout()
 {
-    if (!m_rowsLayoutPending || m_rowsLayoutDeferred || !m_view || m_view->isDestroying())
+    if (!m_rowsLayoutPending || !m_view || m_view->isDestroying())
         return;
+    // Inside a deferring relayout the header is already laid out: the pass is right for the reader, and
+    // the relayout's own later request only marks another one pending.
+    const bool deferred = m_rowsLayoutDeferred;
+    m_rowsLayoutDeferred = false;
     orv_beginLayoutPass();
     updateRowsLayout(true);
     orv_endLayoutPass();
+    m_rowsLayoutDeferred = deferred;
     if (m_rowsLayoutPending)
         return;
     update();
@@ -818,7 +825,8 @@ bool GridViewPrimitiveBase::rowStep(int row, bool up, int *next, int *height, in
 
 void GridViewPrimitiveBase::updateRowsLayout(bool force)
 {
-    if (m_rowsLayoutDeferred && force) {
+    // A scroll pass folds into the full one that is owed.
+    if (m_rowsLayoutDeferred && (force || m_rowsLayoutPending)) {
         m_rowsLayoutPending = true;
         if (!m_rowsLayoutPosted) {
             m_rowsLayoutPosted = true;
@@ -943,6 +951,16 @@ void GridViewPrimitiveBase::updateScrollBars()
                                                              : m_view->verticalScrollBar();
     QScrollBar *rowsBar = orientation() == Qt::Horizontal ? m_view->verticalScrollBar()
                                                           : m_view->horizontalScrollBar();
+    // The bars' receivers read the view: while the rows pass is deferred they get the bars only once the
+    // whole layout is done.
+    m_scrollBarsHeld = m_rowsLayoutDeferred;
+    if (m_scrollBarsHeld) {
+        if (columnsBar)
+            columnsScrollRange(&m_heldColumnsBar.min, &m_heldColumnsBar.max, &m_heldColumnsBar.page, &m_heldColumnsBar.step);
+        if (rowsBar)
+            rowsScrollRange(&m_heldRowsBar.min, &m_heldRowsBar.max, &m_heldRowsBar.page, &m_heldRowsBar.step);
+        return;
+    }
     int min = 0, max = 0, page = 0, step = 24;
     if (columnsBar) {
         columnsScrollRange(&min, &max, &page, &step);
@@ -959,6 +977,31 @@ void GridViewPrimitiveBase::updateScrollBars()
     // Offsets set on this primitive directly (setScrollX, setScrollY) reach the bars here.
     syncScrollBar(Qt::Horizontal, scrollX());
     syncScrollBar(Qt::Vertical, scrollY());
+}
+
+void GridViewPrimitiveBase::releaseScrollBars()
+{
+    if (!m_scrollBarsHeld || !m_view)
+        return;
+    m_scrollBarsHeld = false;
+    // A receiver may delete the view, and this layout with it.
+    const QPointer<GridViewPrimitiveBase> self(this);
+    const bool horizontal = orientation() == Qt::Horizontal;
+    const QPointer<QScrollBar> bars[] = {horizontal ? m_view->horizontalScrollBar() : m_view->verticalScrollBar(),
+                                         horizontal ? m_view->verticalScrollBar() : m_view->horizontalScrollBar()};
+    const ScrollBarRange ranges[] = {m_heldColumnsBar, m_heldRowsBar};
+    for (int i = 0; i < 2; ++i) {
+        if (bars[i] && self)
+            bars[i]->setRange(ranges[i].min, ranges[i].max);
+        if (bars[i] && self)
+            bars[i]->setPageStep(ranges[i].page);
+        if (bars[i] && self)
+            bars[i]->setSingleStep(ranges[i].step);
+    }
+    if (self && m_view)
+        syncScrollBar(Qt::Horizontal, scrollX());
+    if (self && m_view)
+        syncScrollBar(Qt::Vertical, scrollY());
 }
 
 // ---------------------------------------------------------------------------
