@@ -386,6 +386,44 @@ void GridViewPrimitiveBase::showZoomIndicator()
     }
 }
 
+namespace {
+
+// Every field of the option that the style may read.
+bool sameHeaderOption(const GridHeaderStyleOption &a, const GridHeaderStyleOption &b)
+{
+    return a.version == b.version && a.type == b.type && a.state == b.state && a.direction == b.direction
+        && a.rect == b.rect && a.styleObject == b.styleObject && a.subControls == b.subControls
+        && a.activeSubControls == b.activeSubControls && a.section == b.section && a.text == b.text
+        && a.textAlignment == b.textAlignment && a.icon.cacheKey() == b.icon.cacheKey() && a.iconSize == b.iconSize
+        && a.iconAlignment == b.iconAlignment && a.position == b.position
+        && a.selectedPosition == b.selectedPosition && a.sortIndicator == b.sortIndicator
+        && a.filterActive == b.filterActive && a.orientation == b.orientation
+        && a.textElideMode == b.textElideMode && a.scale == b.scale && a.glyphColor == b.glyphColor
+        && a.overlayColor == b.overlayColor && a.document == b.document && a.font == b.font
+        && a.fontMetrics == b.fontMetrics
+        && (a.palette.cacheKey() == b.palette.cacheKey() || a.palette == b.palette);
+}
+
+} // namespace
+
+// Measuring a caption lays its text out, for every column at each header reset: a size is measured again
+// only when the option or the style that produce it changed.
+struct GridViewPrimitiveBase::HeaderSizeCache
+{
+    struct Entry
+    {
+        const QStyle *style = nullptr;
+        GridHeaderStyleOption option;
+        QSize size;
+    };
+    QHash<const GridColumnBase *, Entry> entries;
+};
+
+void GridViewPrimitiveBase::clearHeaderSizeCache()
+{
+    m_headerSizes.reset();
+}
+
 QSize GridViewPrimitiveBase::columnHeaderSizeHint(GridColumnBase *column, int)
 {
     if (!column || !m_view || !m_view->grid())
@@ -393,7 +431,25 @@ QSize GridViewPrimitiveBase::columnHeaderSizeHint(GridColumnBase *column, int)
     GridHeaderStyleOption option;
     column->initStyleOption(&option);
     QWidget *grid = m_view->grid();
-    return grid->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), grid);
+    const QStyle *style = grid->style();
+    // A rich-text caption's document may change behind the option's back.
+    const bool cacheable = !option.document;
+    if (cacheable && m_headerSizes) {
+        const auto it = m_headerSizes->entries.constFind(column);
+        if (it != m_headerSizes->entries.cend() && it->style == style && sameHeaderOption(it->option, option))
+            return it->size;
+    }
+    const QSize size = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), grid);
+    if (cacheable) {
+        if (!m_headerSizes)
+            m_headerSizes = std::make_unique<HeaderSizeCache>();
+        // Entries of deleted columns are never hit again (the whole option must match): keep them few.
+        const qsizetype live = m_columnHeaderLayout ? m_columnHeaderLayout->itemCount() : m_view->getColumnCount();
+        if (m_headerSizes->entries.size() > 2 * live + 64)
+            m_headerSizes->entries.clear();
+        m_headerSizes->entries.insert(column, {style, option, size});
+    }
+    return size;
 }
 
 int GridViewPrimitiveBase::rowHeight(const GridRow &row, bool withGroupFooters)

@@ -9,6 +9,8 @@
 #include <QtCore/QPersistentModelIndex>
 #include <QtGui/QCursor>
 
+#include <memory>
+
 QT_BEGIN_NAMESPACE
 class QTimer;
 QT_END_NAMESPACE
@@ -105,6 +107,8 @@ public:
     virtual QRect columnsScreenRect() const;
     virtual QRect rowsScreenRect() const;
     virtual QSize columnHeaderSizeHint(GridColumnBase *column, int flags);
+    // Forgets the measured header sizes: the grid's font, palette, style or zoom changed.
+    void clearHeaderSizeCache();
     virtual int rowBlock(int row, int *count = nullptr) const;
     virtual bool isAlternateRow(const GridRow &row) const;
     virtual GridRowsPrimitiveAbstract *createRowsPrimitive(GraphicPrimitive *parent) = 0;
@@ -202,6 +206,8 @@ protected:
     QTimer *m_rowsScrollTimer;
     QTimer *m_autoScrollTimer;
     bool m_autoScrollActive = false;
+    struct HeaderSizeCache;
+    std::unique_ptr<HeaderSizeCache> m_headerSizes;
     struct ScrollBarRange
     {
         int min = 0;

@@ -205,6 +205,12 @@ void orv_cleanupRowStates(GridViewBase *view, bool reset)
         view->layout()->cleanupRowStates(reset);
 }
 
+void orv_clearHeaderSizeCache(GridViewBase *view)
+{
+    if (view && view->layout())
+        view->layout()->clearHeaderSizeCache();
+}
+
 void orv_resetColumnHeaderLayout(GridViewBase *view, bool columnsChanged)
 {
     if (GridColumnHeaderLayout *header = orv_headerLayout(view))
