@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -174,39 +173,6 @@ struct SectionReader
     XmlStreamReader reader;
 };
 
-// A write-only device that fills a byte array, with none of QBuffer's seeking and signalling; the pieces
-// are small, so it copies them itself rather than through QByteArray::append. The array holds exactly
-// what was written once the sink is gone.
-class ByteSink : public QIODevice
-{
-public:
-    explicit ByteSink(QByteArray *bytes, qsizetype expected)
-        : m_bytes(bytes)
-    {
-        m_bytes->resize(qMax<qsizetype>(expected, 256));
-        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-    ~ByteSink() override { m_bytes->truncate(m_used); }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        if (size <= 0)
-            return 0;
-        if (m_used + size > m_bytes->size())
-            m_bytes->resize(qMax(m_bytes->size() * 2, m_used + qsizetype(size)));
-        memcpy(m_bytes->data() + m_used, data, size_t(size));
-        m_used += qsizetype(size);
-        return size;
-    }
-
-private:
-    QByteArray *m_bytes;
-    qsizetype m_used = 0;
-};
-
 bool isAlive(const GridViewBase *view, GridColumnBase *column)
 {
     return column && view->columns().contains(column);
@@ -263,20 +229,11 @@ bool GridBase::saveLayoutToDevice(QIODevice *device, SaveOptions options)
 {
     if (!device)
         return false;
-    // Gathered in memory and handed to the device at once: the writer writes each piece on its own, which
-    // costs a device's whole write path per piece.
-    QByteArray bytes;
-    {
-        const GridViewBase *view = rootView();
-        ByteSink sink(&bytes, 4096 + 320 * qsizetype(view ? view->getColumnCount() : 0));
-        XmlStreamWriter writer(&sink);
-        if (options.testFlag(SaveAutoFormatting))
-            writer.setAutoFormatting(true);
-        if (!saveLayoutToXML(&writer, options) || writer.hasError())
-            return false;
-    }
+    XmlStreamWriter writer(device);
+    if (options.testFlag(SaveAutoFormatting))
+        writer.setAutoFormatting(true);
     // A device that refused the bytes is a failed save.
-    return bytes.isEmpty() || device->write(bytes) == bytes.size();
+    return saveLayoutToXML(&writer, options) && !writer.hasError();
 }
 
 bool GridBase::saveLayoutToFile(const QString &fileName, SaveOptions options)
