@@ -7,6 +7,9 @@
 #include "gridbase.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QTextStream>
+#include <QtCore/QXmlStreamReader>
+#include <QtCore/QXmlStreamWriter>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -33,6 +36,73 @@ bool loadLayout(Grid &grid, QByteArray bytes)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return grid.loadLayoutFromDevice(&buffer);
+}
+
+// One token of a document, kept to write it again.
+struct XmlEvent
+{
+    QXmlStreamReader::TokenType type = QXmlStreamReader::NoToken;
+    QString name;
+    QXmlStreamNamespaceDeclarations namespaces;
+    QXmlStreamAttributes attributes;
+};
+
+QList<XmlEvent> xmlEvents(const QByteArray &bytes)
+{
+    QList<XmlEvent> events;
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) {
+        XmlEvent event;
+        event.type = reader.readNext();
+        if (event.type == QXmlStreamReader::StartElement) {
+            event.name = reader.qualifiedName().toString();
+            event.namespaces = reader.namespaceDeclarations();
+            event.attributes = reader.attributes();
+        }
+        if (event.type == QXmlStreamReader::StartElement || event.type == QXmlStreamReader::EndElement)
+            events.append(event);
+    }
+    return events;
+}
+
+QByteArray writeXml(const QList<XmlEvent> &events)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
+    // As the grid saves it by default: indented.
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    for (const XmlEvent &event : events) {
+        if (event.type == QXmlStreamReader::EndElement) {
+            writer.writeEndElement();
+            continue;
+        }
+        writer.writeStartElement(event.name);
+        for (const QXmlStreamNamespaceDeclaration &ns : event.namespaces)
+            writer.writeNamespace(ns.namespaceUri().toString(), ns.prefix().toString());
+        for (const QXmlStreamAttribute &attribute : event.attributes)
+            writer.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+    }
+    writer.writeEndDocument();
+    return bytes;
+}
+
+// Reads every token and every attribute's value, as a reader of the document must.
+qsizetype readXml(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&buffer);
+    qsizetype length = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                length += attribute.value().size();
+        }
+    }
+    return reader.hasError() ? -1 : length;
 }
 
 } // namespace
@@ -84,6 +154,14 @@ private Q_SLOTS:
 
         const double ours = OrvaneBench::nsPerCall([&] { loadLayout(grid, saveLayout(grid)); }, 5, 300);
         const double peer = OrvaneBench::nsPerCall([&] { header->restoreState(header->saveState()); }, 5, 300);
+        // The floor of the XML form: the same document written and read back with Qt's stream classes alone.
+        const QList<XmlEvent> events = xmlEvents(document);
+        QCOMPARE(writeXml(events), document);
+        const double floor = OrvaneBench::nsPerCall([&] { readXml(writeXml(events)); }, 5, 300);
+        QTextStream(stdout) << "INFO floor of the XML form: QXmlStreamWriter/QXmlStreamReader of the same "
+                            << document.size() << "-byte document " << OrvaneBench::formatNs(floor)
+                            << ", ratio floor/peer " << QString::number(peer > 0 ? floor / peer : 0.0, 'f', 3)
+                            << Qt::endl;
         OrvaneBench::report(QStringLiteral("save and load a layout of 500 columns in 50 bands"), ours,
                             QStringLiteral("QHeaderView::saveState/restoreState of 500 sections"), peer,
                             QStringLiteral("<= 3"));

@@ -19,6 +19,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <memory>
+
 namespace {
 
 const int Rows = 10000;
@@ -148,6 +150,18 @@ private Q_SLOTS:
         QString built;
         const double peer = OrvaneBench::nsOnce([&] { built = modelText(*model); }, 5);
         QCOMPARE(built, expected);
+        // The copy carries the model's own mime data of the same indexes: building that alone is its floor.
+        const QModelIndexList indexes = view->selection()->selectedIndexes();
+        qsizetype floorBytes = 0;
+        const double floor = OrvaneBench::nsOnce([&] {
+            std::unique_ptr<QMimeData> mime(model->mimeData(indexes));
+            floorBytes = mime ? mime->data(QStringLiteral("application/x-qabstractitemmodeldatalist")).size() : 0;
+        }, 5);
+        QVERIFY(floorBytes > 0);
+        QTextStream(stdout) << "INFO floor of the copy: the model's own mimeData of the same "
+                            << indexes.size() << " indexes " << OrvaneBench::formatNs(floor)
+                            << ", ratio floor/peer " << QString::number(peer > 0 ? floor / peer : 0.0, 'f', 3)
+                            << Qt::endl;
         OrvaneBench::report(QStringLiteral("copy 10000 x 10 cells"), ours,
                             QStringLiteral("text built from the model"), peer, QStringLiteral("<= 2"));
     }

@@ -400,7 +400,7 @@ void GridCardViewPrimitive::updateClipRects()
         m_rowsPrimitive->mask().setRect(QRect(0, top, r.width(), qMax(0, r.height() - pinned)));
     else
         m_rowsPrimitive->mask().setRect(QRect(top, 0, qMax(0, r.width() - pinned), r.height()));
-    if (GridRowsLayoutEngine *engine = rowsLayoutEngine())
+    if (GridRowsLayoutEngine *engine = m_rowsPrimitive->layoutEngine())
         engine->setClipRect(UnboundedClip);
 }
 

@@ -180,6 +180,7 @@ public:
     QList<GridColumnHeaderItem *> &rootItemsRef() { return m_rootItems; }
     const QList<GridColumnHeaderItem *> &visualColumns() const { return m_visualColumns; }
     QList<GridColumnHeaderItem *> items() const { return m_items.values(); }
+    qsizetype itemCount() const { return m_items.size(); }
 
     int distributeWidths(QList<GridColumnHeaderItem *> &list, int available, int natural, int row,
                          bool keepNatural);

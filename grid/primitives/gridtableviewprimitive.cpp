@@ -339,7 +339,8 @@ void GridTableViewPrimitive::updateClipRects()
             m_footerSummary->mask().setRect(clip);
         if (!office)
             clip.translate(-H, 0);
-        if (GridRowsLayoutEngine *engine = rowsLayoutEngine())
+        // Not the engine getter: this runs inside the relayout that may have postponed the rows pass.
+        if (GridRowsLayoutEngine *engine = m_rowsPrimitive->layoutEngine())
             engine->setClipRect(clip);
         // The rows primitive's children (rows, row headers) are placed in its own coordinates, where the row
         // header takes the first H pixels: its mask spans the whole width, fixed columns at both ends included
@@ -354,7 +355,7 @@ void GridTableViewPrimitive::updateClipRects()
             m_footerSummary->mask().setRect(clip);
         if (!office)
             clip.translate(0, -H);
-        if (GridRowsLayoutEngine *engine = rowsLayoutEngine())
+        if (GridRowsLayoutEngine *engine = m_rowsPrimitive->layoutEngine())
             engine->setClipRect(clip);
         m_rowsPrimitive->mask().setRect(QRect(m_rowsPrimitive->fixedTopExtent(), 0, qMax(0, R.width() - pinned),
                                               qMax(0, C.height())));

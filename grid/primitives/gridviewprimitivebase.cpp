@@ -26,6 +26,7 @@
 #include "gridzoomindicatorprimitive.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -168,19 +169,25 @@ GridViewPrimitiveBase::~GridViewPrimitiveBase()
 
 GridRowsLayoutEngine *GridViewPrimitiveBase::rowsLayoutEngine() const
 {
-    // Callers read the items' geometry: a postponed pass must not hand them the rows of before.
-    if (m_rowsLayoutPending && !m_rowsLayoutDeferred)
+    // Callers read the items' geometry: a postponed pass must not hand them the rows of before, even
+    // when they run inside the relayout that postponed it (receivers of the scroll bars' signals).
+    if (m_rowsLayoutPending)
         const_cast<GridViewPrimitiveBase *>(this)->ensureRowsLayout();
     return m_rowsPrimitive ? m_rowsPrimitive->layoutEngine() : nullptr;
 }
 
 void GridViewPrimitiveBase::ensureRowsLayout()
 {
-    if (!m_rowsLayoutPending || m_rowsLayoutDeferred || !m_view || m_view->isDestroying())
+    if (!m_rowsLayoutPending || !m_view || m_view->isDestroying())
         return;
+    // Inside a deferring relayout the header is already laid out: the pass is right for the reader, and
+    // the relayout's own later request only marks another one pending.
+    const bool deferred = m_rowsLayoutDeferred;
+    m_rowsLayoutDeferred = false;
     orv_beginLayoutPass();
     updateRowsLayout(true);
     orv_endLayoutPass();
+    m_rowsLayoutDeferred = deferred;
     if (m_rowsLayoutPending)
         return;
     update();
@@ -379,6 +386,44 @@ void GridViewPrimitiveBase::showZoomIndicator()
     }
 }
 
+namespace {
+
+// Every field of the option that the style may read.
+bool sameHeaderOption(const GridHeaderStyleOption &a, const GridHeaderStyleOption &b)
+{
+    return a.version == b.version && a.type == b.type && a.state == b.state && a.direction == b.direction
+        && a.rect == b.rect && a.styleObject == b.styleObject && a.subControls == b.subControls
+        && a.activeSubControls == b.activeSubControls && a.section == b.section && a.text == b.text
+        && a.textAlignment == b.textAlignment && a.icon.cacheKey() == b.icon.cacheKey() && a.iconSize == b.iconSize
+        && a.iconAlignment == b.iconAlignment && a.position == b.position
+        && a.selectedPosition == b.selectedPosition && a.sortIndicator == b.sortIndicator
+        && a.filterActive == b.filterActive && a.orientation == b.orientation
+        && a.textElideMode == b.textElideMode && a.scale == b.scale && a.glyphColor == b.glyphColor
+        && a.overlayColor == b.overlayColor && a.document == b.document && a.font == b.font
+        && a.fontMetrics == b.fontMetrics
+        && (a.palette.cacheKey() == b.palette.cacheKey() || a.palette == b.palette);
+}
+
+} // namespace
+
+// Measuring a caption lays its text out, for every column at each header reset: a size is measured again
+// only when the option or the style that produce it changed.
+struct GridViewPrimitiveBase::HeaderSizeCache
+{
+    struct Entry
+    {
+        const QStyle *style = nullptr;
+        GridHeaderStyleOption option;
+        QSize size;
+    };
+    QHash<const GridColumnBase *, Entry> entries;
+};
+
+void GridViewPrimitiveBase::clearHeaderSizeCache()
+{
+    m_headerSizes.reset();
+}
+
 QSize GridViewPrimitiveBase::columnHeaderSizeHint(GridColumnBase *column, int)
 {
     if (!column || !m_view || !m_view->grid())
@@ -386,7 +431,25 @@ QSize GridViewPrimitiveBase::columnHeaderSizeHint(GridColumnBase *column, int)
     GridHeaderStyleOption option;
     column->initStyleOption(&option);
     QWidget *grid = m_view->grid();
-    return grid->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), grid);
+    const QStyle *style = grid->style();
+    // A rich-text caption's document may change behind the option's back.
+    const bool cacheable = !option.document;
+    if (cacheable && m_headerSizes) {
+        const auto it = m_headerSizes->entries.constFind(column);
+        if (it != m_headerSizes->entries.cend() && it->style == style && sameHeaderOption(it->option, option))
+            return it->size;
+    }
+    const QSize size = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), grid);
+    if (cacheable) {
+        if (!m_headerSizes)
+            m_headerSizes = std::make_unique<HeaderSizeCache>();
+        // Entries of deleted columns are never hit again (the whole option must match): keep them few.
+        const qsizetype live = m_columnHeaderLayout ? m_columnHeaderLayout->itemCount() : m_view->getColumnCount();
+        if (m_headerSizes->entries.size() > 2 * live + 64)
+            m_headerSizes->entries.clear();
+        m_headerSizes->entries.insert(column, {style, option, size});
+    }
+    return size;
 }
 
 int GridViewPrimitiveBase::rowHeight(const GridRow &row, bool withGroupFooters)
@@ -818,7 +881,8 @@ bool GridViewPrimitiveBase::rowStep(int row, bool up, int *next, int *height, in
 
 void GridViewPrimitiveBase::updateRowsLayout(bool force)
 {
-    if (m_rowsLayoutDeferred && force) {
+    // A scroll pass folds into the full one that is owed.
+    if (m_rowsLayoutDeferred && (force || m_rowsLayoutPending)) {
         m_rowsLayoutPending = true;
         if (!m_rowsLayoutPosted) {
             m_rowsLayoutPosted = true;
@@ -943,6 +1007,16 @@ void GridViewPrimitiveBase::updateScrollBars()
                                                              : m_view->verticalScrollBar();
     QScrollBar *rowsBar = orientation() == Qt::Horizontal ? m_view->verticalScrollBar()
                                                           : m_view->horizontalScrollBar();
+    // The bars' receivers read the view: while the rows pass is deferred they get the bars only once the
+    // whole layout is done.
+    m_scrollBarsHeld = m_rowsLayoutDeferred;
+    if (m_scrollBarsHeld) {
+        if (columnsBar)
+            columnsScrollRange(&m_heldColumnsBar.min, &m_heldColumnsBar.max, &m_heldColumnsBar.page, &m_heldColumnsBar.step);
+        if (rowsBar)
+            rowsScrollRange(&m_heldRowsBar.min, &m_heldRowsBar.max, &m_heldRowsBar.page, &m_heldRowsBar.step);
+        return;
+    }
     int min = 0, max = 0, page = 0, step = 24;
     if (columnsBar) {
         columnsScrollRange(&min, &max, &page, &step);
@@ -959,6 +1033,31 @@ void GridViewPrimitiveBase::updateScrollBars()
     // Offsets set on this primitive directly (setScrollX, setScrollY) reach the bars here.
     syncScrollBar(Qt::Horizontal, scrollX());
     syncScrollBar(Qt::Vertical, scrollY());
+}
+
+void GridViewPrimitiveBase::releaseScrollBars()
+{
+    if (!m_scrollBarsHeld || !m_view)
+        return;
+    m_scrollBarsHeld = false;
+    // A receiver may delete the view, and this layout with it.
+    const QPointer<GridViewPrimitiveBase> self(this);
+    const bool horizontal = orientation() == Qt::Horizontal;
+    const QPointer<QScrollBar> bars[] = {horizontal ? m_view->horizontalScrollBar() : m_view->verticalScrollBar(),
+                                         horizontal ? m_view->verticalScrollBar() : m_view->horizontalScrollBar()};
+    const ScrollBarRange ranges[] = {m_heldColumnsBar, m_heldRowsBar};
+    for (int i = 0; i < 2; ++i) {
+        if (bars[i] && self)
+            bars[i]->setRange(ranges[i].min, ranges[i].max);
+        if (bars[i] && self)
+            bars[i]->setPageStep(ranges[i].page);
+        if (bars[i] && self)
+            bars[i]->setSingleStep(ranges[i].step);
+    }
+    if (self && m_view)
+        syncScrollBar(Qt::Horizontal, scrollX());
+    if (self && m_view)
+        syncScrollBar(Qt::Vertical, scrollY());
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include <QtCore/QPersistentModelIndex>
 #include <QtGui/QCursor>
 
+#include <memory>
+
 QT_BEGIN_NAMESPACE
 class QTimer;
 QT_END_NAMESPACE
@@ -105,6 +107,8 @@ public:
     virtual QRect columnsScreenRect() const;
     virtual QRect rowsScreenRect() const;
     virtual QSize columnHeaderSizeHint(GridColumnBase *column, int flags);
+    // Forgets the measured header sizes: the grid's font, palette, style or zoom changed.
+    void clearHeaderSizeCache();
     virtual int rowBlock(int row, int *count = nullptr) const;
     virtual bool isAlternateRow(const GridRow &row) const;
     virtual GridRowsPrimitiveAbstract *createRowsPrimitive(GraphicPrimitive *parent) = 0;
@@ -143,10 +147,13 @@ public:
     bool rowStep(int row, bool up, int *next, int *height, int *count);
     void updateRowsLayout(bool force);
     // While deferred, a full rows pass is only marked pending and posted once; the rows engine getter, the
-    // viewport's events and hit tests run a pending pass first.
+    // viewport's events and hit tests run a pending pass first, also while deferred. The layout's own code
+    // inside the deferring relayout reaches the engine through rowsPrimitive() instead.
     void setRowsLayoutDeferred(bool deferred) { m_rowsLayoutDeferred = deferred; }
     bool isRowsLayoutPending() const { return m_rowsLayoutPending; }
     void ensureRowsLayout();
+    // Hands the scroll bars the ranges that a deferring relayout held back.
+    void releaseScrollBars();
     // The focused cell's primitive is taken from the rows: set once the postponed pass has run.
     void setFocusAfterRowsLayout() { m_focusAfterRowsLayout = true; }
     // Full rows passes run so far.
@@ -199,6 +206,18 @@ protected:
     QTimer *m_rowsScrollTimer;
     QTimer *m_autoScrollTimer;
     bool m_autoScrollActive = false;
+    struct HeaderSizeCache;
+    std::unique_ptr<HeaderSizeCache> m_headerSizes;
+    struct ScrollBarRange
+    {
+        int min = 0;
+        int max = 0;
+        int page = 0;
+        int step = 24;
+    };
+    ScrollBarRange m_heldColumnsBar;
+    ScrollBarRange m_heldRowsBar;
+    bool m_scrollBarsHeld = false;
     bool m_rowsLayoutDeferred = false;
     bool m_rowsLayoutPending = false;
     bool m_rowsLayoutPosted = false;

@@ -152,7 +152,8 @@ void GraphicControl::layoutUpdated()
 
 GraphicPrimitive *GraphicControl::hitTest(const QPoint &pos) const
 {
-    const_cast<GraphicControl *>(this)->ensureLayout();
+    if (!orv_d().refreshingHover)
+        const_cast<GraphicControl *>(this)->ensureLayout();
     GraphicPrimitive *root = orv_d().root;
     return root ? root->hitTest(pos, 0, 0, 0, 0, rect()) : nullptr;
 }
@@ -228,9 +229,15 @@ void GraphicControl::mouseOverUpdate(const QPoint &pos, bool force)
 
 void GraphicControl::geometryChanged()
 {
-    if (orv_d().dragObject)
+    GraphicControlPrivate &d = orv_d();
+    if (d.dragObject || d.refreshingHover)
         return;
+    // The over and out handlers may delete this control.
+    QPointer<GraphicControl> self(this);
+    d.refreshingHover = true;
     mouseOverUpdate(mapFromGlobal(QCursor::pos()), true);
+    if (self)
+        self->orv_d().refreshingHover = false;
 }
 
 GridDragDropObject::DragDropState GraphicControl::dragDropState() const

@@ -31,6 +31,8 @@ public:
     Effects *effects = nullptr;
     QBasicTimer pressTimer;
     bool changed = true;
+    // The hover follows a relayout on what is laid out now, without running a layout it postponed.
+    bool refreshingHover = false;
     QSet<EmbedGraphicPrimitive *> embeded;
     // The ancestor chains of the events being bubbled (nested when a handler
     // sends another event); deleteGPNotify clears the entries of deleted ones.

@@ -46,38 +46,50 @@ QString qualifiedName(const IXmlStreamReader *reader)
     return reader->qualifiedName().toString();
 }
 
-QString localName(const IXmlStreamReader *reader)
+// Valid until the reader moves on: for comparing at once.
+QStringSubset localName(const IXmlStreamReader *reader)
 {
-    return reader->name().toString();
+    return reader->name();
+}
+
+// The value of the first attribute of that qualified name, as QXmlStreamAttributes::value finds it, in one
+// pass and without a copy; null when there is none.
+const QXmlStreamAttribute *findAttribute(const QXmlStreamAttributes &attributes, QLatin1String name)
+{
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.qualifiedName() == name)
+            return &attribute;
+    }
+    return nullptr;
 }
 
 // Integers are read leniently: text that is not a number reads as 0.
 std::optional<int> intAttribute(const QXmlStreamAttributes &attributes, const char *name)
 {
-    const QLatin1String key(name);
-    if (!attributes.hasAttribute(key))
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, QLatin1String(name));
+    if (!attribute)
         return std::nullopt;
     bool ok = false;
-    const int value = attributes.value(key).toString().toInt(&ok, 10);
+    const int value = attribute->value().toInt(&ok, 10);
     return ok ? value : 0;
 }
 
 std::optional<bool> boolAttribute(const QXmlStreamAttributes &attributes, const char *name)
 {
-    const QLatin1String key(name);
-    if (!attributes.hasAttribute(key))
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, QLatin1String(name));
+    if (!attribute)
         return std::nullopt;
-    return GridLayoutDocument::boolFromXmlText(attributes.value(key).toString());
+    return GridLayoutDocument::boolFromXmlText(attribute->value());
 }
 
 // A real that is not a finite number counts as absent.
 std::optional<double> realAttribute(const QXmlStreamAttributes &attributes, const char *name)
 {
-    const QLatin1String key(name);
-    if (!attributes.hasAttribute(key))
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, QLatin1String(name));
+    if (!attribute)
         return std::nullopt;
     bool ok = false;
-    const double value = attributes.value(key).toString().toDouble(&ok);
+    const double value = attribute->value().toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -189,7 +201,7 @@ private:
 
 } // namespace
 
-bool GridLayoutDocument::boolFromXmlText(const QString &text)
+bool GridLayoutDocument::boolFromXmlText(QStringView text)
 {
     if (text.isEmpty() || text == QLatin1String("0"))
         return false;
@@ -502,8 +514,8 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
         const QXmlStreamAttributes attributes = reader->attributes();
         GridColumnBase *column = nullptr;
         bool identified = true;
-        if (attributes.hasAttribute(QLatin1String("hid"))) {
-            const QVariant id(attributes.value(QLatin1String("hid")).toString());
+        if (const QXmlStreamAttribute *hid = findAttribute(attributes, QLatin1String("hid"))) {
+            const QVariant id(hid->value().toString());
             for (GridColumnBase *candidate : std::as_const(m_columns)) {
                 GridModelDataBinding *binding = getDataBinding(candidate);
                 const QVariant candidateId = binding ? binding->id() : QVariant();
@@ -516,10 +528,10 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
             }
         }
         if (!column) {
-            if (attributes.hasAttribute(QLatin1String("name")))
-                column = columnByName(attributes.value(QLatin1String("name")).toString());
-            else if (attributes.hasAttribute(QLatin1String("id")))
-                column = getColumnByModelColumn(attributes.value(QLatin1String("id")).toString().toInt());
+            if (const QXmlStreamAttribute *name = findAttribute(attributes, QLatin1String("name")))
+                column = columnByName(name->value().toString());
+            else if (const QXmlStreamAttribute *id = findAttribute(attributes, QLatin1String("id")))
+                column = getColumnByModelColumn(id->value().toInt());
             else
                 identified = false;
         }
@@ -873,10 +885,10 @@ bool GridBandedTableView::loadLayoutFromXML(IXmlStreamReader *reader, GridLayout
         band.parentBand = intAttribute(attributes, "bid");
         if (band.parentBand && (*band.parentBand < -1 || *band.parentBand >= bandCount() || *band.parentBand == *id))
             return false;
-        if (attributes.hasAttribute(QLatin1String("width"))) {
+        if (const QXmlStreamAttribute *widthAttribute = findAttribute(attributes, QLatin1String("width"))) {
             // A width that is no number is 0.
             bool ok = false;
-            const double width = attributes.value(QLatin1String("width")).toDouble(&ok);
+            const double width = widthAttribute->value().toDouble(&ok);
             band.width = ok && std::isfinite(width) ? qBound(0.0, width, GridLayoutDocument::MaximumWidth) : 0.0;
         }
         band.visual = intAttribute(attributes, "visual");

@@ -90,7 +90,7 @@ struct GridLayoutData
 namespace GridLayoutDocument {
 
 // Empty, "false" in any letter case and "0" are false; any other text is true.
-ORVANE_GRID_AUTOTEST_EXPORT bool boolFromXmlText(const QString &text);
+ORVANE_GRID_AUTOTEST_EXPORT bool boolFromXmlText(QStringView text);
 // Six significant digits, in the manner of %g.
 QString realToXmlText(double value);
 // The widest column width a document may set, at zoom 1.0.

@@ -211,6 +211,7 @@ QScrollBar *GridViewBase::verticalScrollBar() const
 
 void GridViewBase::updateOptions(GridViewOptionsAbstract::Changes changes)
 {
+    orv_clearHeaderSizeCache(this);
     if (m_options)
         m_options->updateOptions(changes);
     orv_updateFindPanelStyle(this);

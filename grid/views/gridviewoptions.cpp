@@ -508,6 +508,8 @@ void GridViewOptions::setZoomEnabled(bool enabled)
     if (m_zoomEnabled == enabled)
         return;
     m_zoomEnabled = enabled;
+    if (view())
+        orv_clearHeaderSizeCache(view());
     relayout(true);
 }
 
@@ -522,6 +524,7 @@ void GridViewOptions::setZoomFactor(double factor)
         return;
     m_zoomFactor = factor;
     if (view()) {
+        orv_clearHeaderSizeCache(view());
         orv_showZoomIndicator(view(), factor);
         Q_EMIT view()->zoomChanged(qRound(factor * 100.0));
     }

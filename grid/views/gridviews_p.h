@@ -47,6 +47,7 @@ void orv_layoutResetRowHeights(GridViewBase *view);
 void orv_layoutResetRowItems(GridViewBase *view);
 void orv_cleanupRowStates(GridViewBase *view, bool reset);
 void orv_resetColumnHeaderLayout(GridViewBase *view, bool columnsChanged);
+void orv_clearHeaderSizeCache(GridViewBase *view);
 void orv_layoutColumnAdded(GridViewBase *view, GridColumnBase *column);
 void orv_layoutColumnRemoved(GridViewBase *view, GridColumnBase *column);
 void orv_layoutColumnChanged(GridViewBase *view, GridColumnBase *column);

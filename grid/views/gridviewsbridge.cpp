@@ -144,10 +144,22 @@ struct LayoutPassScope
 
 void orv_layoutUpdateLayout(GridViewBase *view, bool deferRows)
 {
-    if (GridViewPrimitiveBase *layout = view ? view->layout() : nullptr) {
+    if (GridViewPrimitiveBase *primitive = view ? view->layout() : nullptr) {
         const LayoutPassScope pass;
+        // The scroll bars' receivers run inside and may delete the view.
+        const QPointer<GridViewPrimitiveBase> layout(primitive);
         layout->setRowsLayoutDeferred(deferRows);
+        // The columns have changed already: the rows are owed their pass from here on, so that a receiver of
+        // a signal emitted inside the relayout does not read the rows of before.
+        if (deferRows)
+            layout->updateRowsLayout(true);
         layout->updateLayout();
+        if (!layout)
+            return;
+        // Still deferred: a receiver of the bars that reads the rows runs the owed pass on the finished header.
+        layout->releaseScrollBars();
+        if (!layout)
+            return;
         layout->setRowsLayoutDeferred(false);
         layout->update();
     }
@@ -191,6 +203,12 @@ void orv_cleanupRowStates(GridViewBase *view, bool reset)
 {
     if (view && view->layout())
         view->layout()->cleanupRowStates(reset);
+}
+
+void orv_clearHeaderSizeCache(GridViewBase *view)
+{
+    if (view && view->layout())
+        view->layout()->clearHeaderSizeCache();
 }
 
 void orv_resetColumnHeaderLayout(GridViewBase *view, bool columnsChanged)

@@ -3,6 +3,9 @@
 #include "gridheaderpanelprimitive.h"
 #include "scrollablegraphicprimitive.h"
 
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleFactory>
+
 // Widths, auto width, limits, order and fixed columns of the column header layout.
 class tst_GridColumnHeaderLayout : public QObject
 {
@@ -30,7 +33,52 @@ private:
         return result;
     }
 
+    // What a header's size depends on, applied to a grid: the caption, the grid's font, the zoom, the style.
+    static void applyHeaderChange(const TableFixture &f, const QString &change, QStyle *style)
+    {
+        if (change == QLatin1String("caption")) {
+            f.column(1)->setCaption(QStringLiteral("A much longer caption\nover two lines"));
+        } else if (change == QLatin1String("font")) {
+            QFont font = f.grid->font();
+            font.setPointSizeF(font.pointSizeF() * 2.5);
+            f.grid->setFont(font);
+        } else if (change == QLatin1String("zoom")) {
+            f.view()->options().setZoomEnabled(true);
+            f.view()->options().setZoomFactor(2.0);
+        } else {
+            f.grid->setStyle(style);
+        }
+        f.settle();
+    }
+
 private Q_SLOTS:
+    // Header sizes are measured once and kept: a change of anything they depend on measures them again,
+    // to what a grid given that change from the start measures.
+    void headerSizesFollowWhatTheyDependOn_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"caption", "font", "zoom", "style"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void headerSizesFollowWhatTheyDependOn()
+    {
+        QFETCH(QString, change);
+        std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(style);
+        TableFixture reference(5, 3);
+        applyHeaderChange(reference, change, style.get());
+        const QSize expected = reference.layout()->columnHeaderSizeHint(reference.column(1), Orvane::FitToHeader);
+
+        TableFixture f(5, 3);
+        const QSize before = f.layout()->columnHeaderSizeHint(f.column(1), Orvane::FitToHeader);
+        QCOMPARE(f.layout()->columnHeaderSizeHint(f.column(1), Orvane::FitToHeader), before);
+        applyHeaderChange(f, change, style.get());
+        const QSize after = f.layout()->columnHeaderSizeHint(f.column(1), Orvane::FitToHeader);
+        QVERIFY2(after != before, qPrintable(change));
+        QCOMPARE(after, expected);
+        QCOMPARE(f.header()->columnHeaderHeight(), reference.header()->columnHeaderHeight());
+    }
+
     void autoWidthDistributes_data()
     {
         QTest::addColumn<int>("available");

@@ -25,6 +25,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QScrollBar>
 
 namespace {
 
@@ -314,6 +315,74 @@ private Q_SLOTS:
         // The posted pass finds nothing left to do.
         QCoreApplication::processEvents();
         QCOMPARE(layout->rowsLayoutPassCount(), passes + 1);
+    }
+
+    // A receiver of a signal emitted inside the load's own relayout (here the view's scroll bar, whose range
+    // follows the loaded widths) reads the rows as loaded, whether or not an earlier load's pass is still owed.
+    void readersInsideTheLoadsRelayoutSeeTheLoadedRows_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<bool>("earlierPassPending");
+        for (const char *reader : {"hit test", "all hits", "rows engine", "focused primitive"}) {
+            QTest::addRow("%s", reader) << QString::fromLatin1(reader) << false;
+            QTest::addRow("%s, earlier pass owed", reader) << QString::fromLatin1(reader) << true;
+        }
+    }
+    void readersInsideTheLoadsRelayoutSeeTheLoadedRows()
+    {
+        QFETCH(QString, reader);
+        QFETCH(bool, earlierPassPending);
+        Fixture reference;
+        reference.column(3)->setWidth(900);
+        reference.view->setVisualIndex(reference.column(3), 0);
+        const QByteArray wide = reference.save();
+        const QRect expected = cellRect(*reference.grid, 0, 3);
+        QVERIFY(!expected.isEmpty());
+        QVERIFY(reference.view->horizontalScrollBar()->maximum() > 0);
+
+        Fixture f;
+        const QByteArray original = f.save();
+        QVERIFY(f.view->setFocusedRowIndex(0));
+        QVERIFY(f.view->setFocusedColumnIndex(3));
+        QVERIFY(!f.grid->grab().isNull());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.view->horizontalScrollBar()->maximum(), 0);
+        if (earlierPassPending) {
+            QVERIFY(f.load(wide));
+            QVERIFY(f.load(original));
+            QVERIFY(f.view->layout()->isRowsLayoutPending());
+        }
+        QList<QRect> seen;
+        QScrollBar *bar = f.view->horizontalScrollBar();
+        connect(bar, &QScrollBar::rangeChanged, this, [&]() {
+            if (reader == QLatin1String("hit test")) {
+                const GridHitInfo hit = f.grid->hitInfo(expected.center());
+                seen.append(hit.info() == GridHitInfo::Cell && hit.columnIndex() == 3 ? hit.rect() : QRect());
+            } else if (reader == QLatin1String("all hits")) {
+                seen.append(cellRect(*f.grid, 0, 3));
+            } else if (reader == QLatin1String("rows engine")) {
+                GridRowLayoutItem *item = f.view->layout()->rowsLayoutEngine()->findItem(0, false);
+                GraphicPrimitive *cell = item ? item->cellPrimitive(3) : nullptr;
+                seen.append(cell ? cell->rect() : QRect());
+            } else {
+                GraphicPrimitive *focused = f.grid->gridViewport()->focusedGP();
+                GridRowLayoutItem *item = f.view->layout()->rowsLayoutEngine()->focusedRowItem();
+                seen.append(item && focused == item->cellPrimitive(3) ? focused->rect() : QRect());
+            }
+        });
+        QVERIFY(f.load(wide));
+        disconnect(bar, nullptr, this, nullptr);
+        QCOMPARE(seen.size(), 1);
+        if (reader == QLatin1String("rows engine") || reader == QLatin1String("focused primitive")) {
+            // The cell primitive's own rectangle: as wide as the loaded column, and first in the row.
+            QCOMPARE(seen.first().width(), expected.width());
+            QCOMPARE(seen.first().left(), f.view->layout()->rowsLayoutEngine()->findItem(0, false)->cellPrimitive(3)->rect().left());
+        } else {
+            QCOMPARE(seen.first(), expected);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!f.view->layout()->isRowsLayoutPending());
+        QCOMPARE(cellRect(*f.grid, 0, 3), expected);
     }
 
     // A view deleted, or changed, before the postponed pass runs.
