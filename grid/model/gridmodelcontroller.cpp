@@ -18,6 +18,7 @@
 #include "gridsummary.h"
 #include "gridviewinterface.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QMetaObject>
 
 #include <algorithm>
@@ -398,7 +399,11 @@ void GridModelController::applyChanges()
 {
     if (m_updateCount > 0 || m_viewInterface->isDestroying())
         return;
+    // Receivers of the signals below, and the view, may delete the view and this controller with it.
+    const QPointer<GridModelController> self(this);
     m_viewInterface->controllerChanging();
+    if (!self)
+        return;
     if (m_sortingChanged)
         m_changes |= ControllerSortingChanged | ControllerGroupingChanged;
     else if (m_groupingChanged)
@@ -408,6 +413,8 @@ void GridModelController::applyChanges()
     if (m_changes & (ControllerSortingChanged | ControllerGroupingChanged))
         m_changes |= ControllerRowsChanged;
     Q_EMIT aboutToBeChanged();
+    if (!self)
+        return;
 
     bool regrouped = false;
     {
@@ -426,6 +433,8 @@ void GridModelController::applyChanges()
         if (m_changes & ControllerSortingChanged) {
             bool cancel = false;
             Q_EMIT aboutToBeSorted(cancel);
+            if (!self)
+                return;
             m_sortCancelled = cancel;
             if (!cancel) {
                 GridSortProgress progress(this, m_records->count());
@@ -433,6 +442,8 @@ void GridModelController::applyChanges()
                 progress.finish();
             }
             Q_EMIT sortCompleted();
+            if (!self)
+                return;
         }
         if (m_changes & ControllerRowsChanged)
             countPinnedRows();
@@ -457,7 +468,8 @@ void GridModelController::applyChanges()
     m_changes = ControllerNoChanges;
     if (changes != ControllerNoChanges)
         m_viewInterface->controllerChanged(changes);
-    Q_EMIT changed();
+    if (self)
+        Q_EMIT changed();
 }
 
 // --- Grid rows and records -----------------------------------------------------

@@ -21,6 +21,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QSaveFile>
 #include <QtCore/QXmlStreamWriter>
 
@@ -173,10 +174,36 @@ struct SectionReader
     XmlStreamReader reader;
 };
 
-bool isAlive(const GridViewBase *view, GridColumnBase *column)
+// Whether a column read from the document is still one of the view's: the receivers of the signals that
+// applying emits may add or remove columns, so the set is gathered again whenever the list's membership moved.
+class LayoutLiveColumns
 {
-    return column && view->columns().contains(column);
-}
+public:
+    LayoutLiveColumns(const QList<GridColumnBase *> &columns, const quint64 &generation)
+        : m_columns(columns)
+        , m_generation(generation)
+    {
+    }
+    bool contains(GridColumnBase *column)
+    {
+        if (!column)
+            return false;
+        if (!m_built || m_builtFor != m_generation) {
+            m_set = QSet<GridColumnBase *>(m_columns.cbegin(), m_columns.cend());
+            m_builtFor = m_generation;
+            m_built = true;
+        }
+        return m_set.contains(column);
+    }
+
+private:
+    const QList<GridColumnBase *> &m_columns;
+    const quint64 &m_generation;
+    QSet<GridColumnBase *> m_set;
+    quint64 m_builtFor = 0;
+    bool m_built = false;
+    Q_DISABLE_COPY(LayoutLiveColumns)
+};
 
 // The update bracket for code that runs receivers of the view's signals: a
 // receiver may delete the view, which then gets no end.
@@ -667,9 +694,10 @@ bool GridViewBase::applyLayout(const GridLayoutData &data)
 {
     QPointer<GridViewBase> guard(this);
     GuardedUpdate lock(this);
+    LayoutLiveColumns alive(columns(), columnsGeneration());
 
     for (const GridLayoutColumnData &c : data.columns) {
-        if (!isAlive(this, c.column))
+        if (!alive.contains(c.column))
             continue;
         applyColumnBaseLayout(c.column, c.base);
         if (!guard)
@@ -691,7 +719,7 @@ bool GridViewBase::applyLayout(const GridLayoutData &data)
     std::stable_sort(byVisual.begin(), byVisual.end(),
                      [](const GridLayoutColumnData *a, const GridLayoutColumnData *b) { return *a->visual < *b->visual; });
     for (const GridLayoutColumnData *c : std::as_const(byVisual)) {
-        if (!isAlive(this, c->column))
+        if (!alive.contains(c->column))
             continue;
         const int target = qMin(*c->visual, getColumnCount() - 1);
         if (target != getVisualIndex(c->column))
@@ -704,7 +732,7 @@ bool GridViewBase::applyLayout(const GridLayoutData &data)
     // leave the grouping first, then each is inserted at its level.
     QList<const GridLayoutColumnData *> grouped;
     for (const GridLayoutColumnData &c : data.columns) {
-        if (!c.group || !isAlive(this, c.column))
+        if (!c.group || !alive.contains(c.column))
             continue;
         if (*c.group == -1 || *c.group != columnGroupIndex(c.column))
             grouped.append(&c);
@@ -712,7 +740,7 @@ bool GridViewBase::applyLayout(const GridLayoutData &data)
     std::stable_sort(grouped.begin(), grouped.end(),
                      [](const GridLayoutColumnData *a, const GridLayoutColumnData *b) { return *a->group < *b->group; });
     for (const GridLayoutColumnData *c : std::as_const(grouped)) {
-        if (!isAlive(this, c->column) || columnGroupIndex(c->column) == -1)
+        if (!alive.contains(c->column) || columnGroupIndex(c->column) == -1)
             continue;
         GridColumn *dc = qobject_cast<GridColumn *>(c->column);
         setColumnGroupIndex(c->column, -1, dc && dc->sortCaseSensitivity(), dc && dc->isSortLocaleAware());
@@ -720,7 +748,7 @@ bool GridViewBase::applyLayout(const GridLayoutData &data)
             return false;
     }
     for (const GridLayoutColumnData *c : std::as_const(grouped)) {
-        if (*c->group == -1 || !isAlive(this, c->column))
+        if (*c->group == -1 || !alive.contains(c->column))
             continue;
         GridColumn *dc = qobject_cast<GridColumn *>(c->column);
         setColumnGroupIndex(c->column, *c->group, dc && dc->sortCaseSensitivity(), dc && dc->isSortLocaleAware());
@@ -734,7 +762,7 @@ bool GridViewBase::applyLayout(const GridLayoutData &data)
                                          [](const GridLayoutColumnData &c) { return c.sortIndex.has_value(); });
     QList<const GridLayoutColumnData *> prioritized;
     for (const GridLayoutColumnData &c : data.columns) {
-        if (!c.sortOrder || !isAlive(this, c.column))
+        if (!c.sortOrder || !alive.contains(c.column))
             continue;
         GridColumn *column = qobject_cast<GridColumn *>(c.column);
         if (!column)
@@ -757,12 +785,12 @@ bool GridViewBase::applyLayout(const GridLayoutData &data)
                          });
         for (const GridLayoutColumnData *c : std::as_const(prioritized)) {
             GridColumn *column = qobject_cast<GridColumn *>(c->column);
-            if (isAlive(this, column) && column->dataBinding())
+            if (alive.contains(column) && column->dataBinding())
                 m_controller->sortRules()->setSortRule(column->dataBinding(), -1, Orvane::SortNone, false, false);
         }
         for (const GridLayoutColumnData *c : std::as_const(prioritized)) {
             GridColumn *column = qobject_cast<GridColumn *>(c->column);
-            if (isAlive(this, column) && column->dataBinding())
+            if (alive.contains(column) && column->dataBinding())
                 m_controller->setSortOrder(column->dataBinding(), -1, Orvane::SortOrder(*c->sortOrder),
                                            column->sortCaseSensitivity(), column->isSortLocaleAware());
         }
@@ -935,6 +963,7 @@ bool GridBandedTableView::applyLayout(const GridLayoutData &data)
 {
     QPointer<GridViewBase> guard(this);
     GuardedUpdate lock(this);
+    LayoutLiveColumns alive(columns(), columnsGeneration());
     GridColumnHeaderLayout *header = orv_headerLayout(this);
     for (const GridLayoutBandData &b : data.bands) {
         GridTableBand *band = getBand(b.id);
@@ -971,7 +1000,7 @@ bool GridBandedTableView::applyLayout(const GridLayoutData &data)
     // Each column into its band and cell row before the columns take their visual places.
     for (const GridLayoutColumnData &c : data.columns) {
         auto *column = qobject_cast<GridBandedTableColumn *>(c.column);
-        if (!c.hasBandedData || !column || !isAlive(this, c.column))
+        if (!c.hasBandedData || !column || !alive.contains(c.column))
             continue;
         if (c.bandIndex && *c.bandIndex != column->bandIndex())
             column->setBandIndex(*c.bandIndex);

@@ -169,8 +169,10 @@ void GridViewBase::endUpdate()
 {
     if (!m_controller)
         return;
+    // The bracket's end runs receivers of the controller and of the view, which may delete the view.
+    const QPointer<GridViewBase> self(this);
     m_controller->endUpdate();
-    if (m_controller->isDataUpdating())
+    if (!self || !m_controller || m_controller->isDataUpdating())
         return;
     if (m_states.testFlag(ViewDestroying))
         return;
@@ -250,8 +252,12 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         orv_layoutUpdateZoomMetrics(this);
     if (!changes && !states)
         return;
+    // The relayout (through the scroll bars) and the signals below run outside code that may delete the view.
+    const QPointer<GridViewBase> self(this);
     if (changes == GridModelController::Changes(GridModelController::ControllerLayoutChanged)) {
         orv_layoutUpdateLayout(this);
+        if (!self)
+            return;
         // A focus move or column change made in the same bracket is still to be reported.
         if (!(states & ~GridViewStates(UpdateMetrics)))
             return;
@@ -280,6 +286,8 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         if (states.testFlag(ColumnsChanged)) {
             orv_updateFieldChooserItems(this);
             Q_EMIT columnsUpdated();
+            if (!self)
+                return;
         }
     } else if (changes.testFlag(GridModelController::ControllerDataChanged) && qobject_cast<GridTableView *>(this)
                && m_options && m_options->rowAutoHeight()) {
@@ -293,8 +301,12 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
 
     if (relayout) {
         orv_layoutUpdateLayout(this, m_deferRowsLayout);
+        if (!self)
+            return;
     } else {
         orv_layoutUpdateRowsLayout(this, true);
+        if (!self)
+            return;
         orv_repaintRows(this);
     }
     // The footer's values follow every change of the rows or their data.
@@ -311,18 +323,28 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         if (newRow != oldRow) {
             if (scrollToFocus)
                 showRowOnScreen(oldRow, newRow);
+            if (!self)
+                return;
             Q_EMIT focusRowChanged(oldRow, newRow);
+            if (!self || !m_controller)
+                return;
             m_focusedCell = GridCell(m_controller, newRow, m_focusedCell.columnIndex());
         }
         if (newColumn != oldColumn) {
             if (scrollToFocus)
                 showColumnOnScreen(oldColumn, newColumn);
+            if (!self)
+                return;
             Q_EMIT focusColumnChanged(oldColumn, newColumn);
+            if (!self || !m_controller)
+                return;
             m_focusedCell = GridCell(m_controller, m_focusedCell.rowIndex(), newColumn);
             orv_repaintColumnsItem(this);
         }
         if (m_options && m_options->selectionPolicy() != GridViewOptions::IgnoreSelection)
             applyFocusToSelection(newRow, newColumn);
+        if (!self)
+            return;
         updateFocusedGP();
     }
     m_applyingStates = 0;
@@ -359,6 +381,7 @@ GridColumnBase *GridViewBase::addColumn(int modelColumn, const QString &caption)
     if (!column)
         return nullptr;
     m_columns.append(column);
+    ++m_columnsGeneration;
     column->initialize();
     markColumnsChanged();
     return column;
@@ -409,6 +432,7 @@ bool GridViewBase::removeColumn(int index)
     if (m_activeEditor && m_editingColumn == m_columns.at(index))
         cancelEditing();
     GridColumnBase *column = m_columns.takeAt(index);
+    ++m_columnsGeneration;
     for (int i = index; i < m_columns.size(); ++i)
         m_columns.at(i)->orv_d().cachedIndex = -1;
     column->orv_d().cachedIndex = -1;

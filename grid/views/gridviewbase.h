@@ -394,6 +394,8 @@ Q_SIGNALS:
     void previewRowChanged(PreviewRowArgs *args);
 
 protected:
+    // Read while a document is applied, to notice columns that came or went meanwhile.
+    const quint64 &columnsGeneration() const { return m_columnsGeneration; }
     static void destroyView(GridViewBase *view);
     virtual void initialize();
     virtual void finalize();
@@ -477,6 +479,8 @@ private:
     void applyFocusToSelection(int rowIndex, int columnIndex);
 
     QList<GridColumnBase *> m_columns;
+    // Moves on whenever a column joins or leaves m_columns.
+    quint64 m_columnsGeneration = 0;
     QList<GridColumnBase *> m_groups;
     GridViewStates m_states;
     int m_applyingStates;

@@ -21,6 +21,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMetaMethod>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -173,6 +174,100 @@ QRect cellRect(const Grid &grid, int row, int column)
     }
     return QRect();
 }
+
+
+// Deletes a widget from whatever signal it is connected to.
+class WidgetDeleter : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WidgetDeleter(QWidget *victim)
+        : m_victim(victim)
+    {
+    }
+    int fired = 0;
+
+public Q_SLOTS:
+    void fire()
+    {
+        ++fired;
+        delete m_victim.data();
+    }
+
+private:
+    QPointer<QWidget> m_victim;
+};
+
+// A grid, inside a parent window or not, whose layout differs from a fresh grid's everywhere and is
+// scrolled to its far corner, so that loading a fresh grid's document moves every part of the view.
+struct DeletionScene
+{
+    std::unique_ptr<QStandardItemModel> model = makeModel(60, 4);
+    QPointer<QWidget> parent;
+    QPointer<Grid> grid;
+    GridTableView *view = nullptr;
+    QByteArray freshDocument;
+    explicit DeletionScene(bool withParent)
+    {
+        {
+            Fixture fresh(60, 4);
+            freshDocument = fresh.save();
+        }
+        if (withParent)
+            parent = new QWidget;
+        grid = new Grid(parent);
+        grid->setViewType(Grid::TableView);
+        view = static_cast<GridTableView *>(grid->rootView());
+        view->setModel(model.get());
+        grid->resize(640, 400);
+        if (parent)
+            parent->resize(640, 400);
+        auto *c0 = qobject_cast<GridColumn *>(view->getColumn(0));
+        auto *c1 = qobject_cast<GridColumn *>(view->getColumn(1));
+        c0->setWidth(900);
+        c1->setVisible(false);
+        view->setVisualIndex(view->getColumn(3), 0);
+        view->setColumnSortOrder(c0, Orvane::SortDescending, false, false);
+        view->setColumnGroupIndex(view->getColumn(2), 0, false, false);
+        view->options().setZoomEnabled(true);
+        view->options().setZoomFactor(1.5);
+        view->options().setGroupsHeader(false);
+        view->options().setFooterSummaryVisible(true);
+        view->setFocusedRowIndex(3);
+        (void)grid->grab();
+        QCoreApplication::processEvents();
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    }
+    ~DeletionScene()
+    {
+        if (parent)
+            delete parent.data();
+        else
+            delete grid.data();
+    }
+    QObject *sender(const QString &key) const
+    {
+        if (key == QLatin1String("view"))
+            return view;
+        if (key == QLatin1String("horizontal bar"))
+            return view->horizontalScrollBar();
+        if (key == QLatin1String("vertical bar"))
+            return view->verticalScrollBar();
+        if (key == QLatin1String("options"))
+            return &view->options();
+        if (key == QLatin1String("controller"))
+            return view->modelController();
+        return nullptr;
+    }
+    bool load() const
+    {
+        QByteArray bytes = freshDocument;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return grid->loadLayoutFromDevice(&buffer);
+    }
+};
 
 } // namespace
 
@@ -809,6 +904,53 @@ private Q_SLOTS:
         const QByteArray before = table.save();
         QVERIFY(!table.load(document));
         QCOMPARE(table.save(), before);
+    }
+
+
+    // A receiver of any signal that a load emits deletes the grid, or the window it sits in, on the spot:
+    // the load stops without touching the view again and says it was not applied. (A scroll bar's
+    // rangeChanged is not among them: QAbstractSlider itself reads the bar after emitting it.)
+    void receiverDeletingTheGridAnywhereInALoad_data()
+    {
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<bool>("withParent");
+        const std::pair<const char *, const char *> emitted[] = {
+            {"view", "columnsUpdated()"},
+            {"view", "columnMoved(const GridColumnBase*,int)"},
+            {"view", "columnVisibleChanged(GridColumnBase*,bool)"},
+            {"view", "sortingChanged()"},
+            {"horizontal bar", "valueChanged(int)"},
+            {"vertical bar", "valueChanged(int)"},
+            {"controller", "aboutToBeSorted(bool&)"},
+            {"controller", "sortCompleted()"},
+            {"controller", "aboutToBeChanged()"},
+            {"controller", "changed()"},
+        };
+        for (const auto &[sender, signal] : emitted) {
+            for (bool withParent : {false, true})
+                QTest::addRow("%s %s, %s", sender, signal, withParent ? "window deleted" : "grid deleted")
+                    << QString::fromLatin1(sender) << QByteArray(signal) << withParent;
+        }
+    }
+    void receiverDeletingTheGridAnywhereInALoad()
+    {
+        QFETCH(QString, sender);
+        QFETCH(QByteArray, signal);
+        QFETCH(bool, withParent);
+        DeletionScene scene(withParent);
+        QObject *source = scene.sender(sender);
+        const int index = source->metaObject()->indexOfSignal(signal.constData());
+        QVERIFY(index != -1);
+        WidgetDeleter deleter(withParent ? scene.parent.data() : static_cast<QWidget *>(scene.grid.data()));
+        QVERIFY(QObject::connect(source, source->metaObject()->method(index), &deleter,
+                                 deleter.metaObject()->method(deleter.metaObject()->indexOfSlot("fire()"))));
+        const QPointer<GridViewBase> view = scene.view;
+        QVERIFY(!scene.load());
+        QCOMPARE(deleter.fired, 1);
+        QVERIFY(!scene.grid);
+        QVERIFY(!view);
+        QCoreApplication::processEvents();
     }
 
     void receiverDeletingTheGridDuringLoad()
