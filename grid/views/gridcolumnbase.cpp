@@ -13,6 +13,7 @@
 #include "graphicprimitive.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPalette>
 #include <QtGui/QAction>
 #include <QtWidgets/QStyle>
 
@@ -465,6 +466,19 @@ int GridColumnBase::extraWidth() const
     return orv_getPixelMetric(QStyle::PM_HeaderMargin, grid) + orv_getPixelMetric(int(QStyle::PM_CustomBase) + 10, grid);
 }
 
+namespace {
+
+// The header text colour set on a widget palette, last asked for.
+struct HeaderTextPaletteMemo
+{
+    QPalette widgetPalette;
+    QColor text;
+    QPalette result;
+    bool filled = false;
+};
+
+} // namespace
+
 void GridColumnBase::initStyleOption(GridHeaderStyleOption *option) const
 {
     if (!option)
@@ -513,7 +527,23 @@ void GridColumnBase::initStyleOption(GridHeaderStyleOption *option) const
     GridThemeManager *manager = GridBase::themeManager();
     const QColor text = manager && manager->hasShadeColor() ? manager->shadeColor()
                                                             : option->palette.color(QPalette::ButtonText);
-    option->palette.setColor(QPalette::ButtonText, text);
+    // Every header of a grid sets the same colour on the same widget palette: they share one result, which
+    // saves a palette copy per header and lets the header size cache compare palettes by their key. Held
+    // copies make any later change of the widget palette detach it, so isCopyOf matches only the very same one.
+    // Never freed: its brushes may not be destroyed after the application.
+    static HeaderTextPaletteMemo *const memo = new HeaderTextPaletteMemo;
+    if (!memo->filled || !option->palette.isCopyOf(memo->widgetPalette) || memo->text != text) {
+        memo->widgetPalette = option->palette;
+        memo->text = text;
+        option->palette.setColor(QPalette::ButtonText, text);
+        memo->result = option->palette;
+        memo->filled = true;
+    } else {
+        // The current colour group lives outside the shared data.
+        const QPalette::ColorGroup group = option->palette.currentColorGroup();
+        option->palette = memo->result;
+        option->palette.setCurrentColorGroup(group);
+    }
     option->glyphColor = text;
     option->overlayColor = orv_d().decorationColor;
     option->rect = QRect(0, 0, 30, 24);

@@ -1,6 +1,8 @@
 #include "primitivestestsupport.h"
 
 #include "gridheaderpanelprimitive.h"
+#include "gridheaderstyleoption.h"
+#include "gridthememanager.h"
 #include "scrollablegraphicprimitive.h"
 
 #include <QtWidgets/QStyle>
@@ -77,6 +79,57 @@ private Q_SLOTS:
         QVERIFY2(after != before, qPrintable(change));
         QCOMPARE(after, expected);
         QCOMPARE(f.header()->columnHeaderHeight(), reference.header()->columnHeaderHeight());
+    }
+
+    // The palette a header is drawn and measured with is the grid's own, with its button text colour in every
+    // group, whatever grid asked before and whatever changed on the grid since.
+    void headerPaletteFollowsTheGrid()
+    {
+        TableFixture a(3, 2);
+        TableFixture b(3, 2);
+        QPalette red = a.grid->palette();
+        red.setColor(QPalette::ButtonText, Qt::red);
+        a.grid->setPalette(red);
+        QPalette blue = b.grid->palette();
+        blue.setColor(QPalette::Active, QPalette::ButtonText, Qt::blue);
+        blue.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::blue);
+        blue.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::darkBlue);
+        b.grid->setPalette(blue);
+
+        const auto check = [](const TableFixture &f, const char *step) {
+            QStyleOption base;
+            base.initFrom(f.grid.get());
+            QPalette expected = base.palette;
+            const GridThemeManager *manager = GridBase::themeManager();
+            expected.setColor(QPalette::ButtonText, manager && manager->hasShadeColor()
+                                                        ? manager->shadeColor()
+                                                        : base.palette.color(QPalette::ButtonText));
+            for (int i = 0; i < 2; ++i) {
+                GridHeaderStyleOption option;
+                f.column(i)->initStyleOption(&option);
+                QVERIFY2(option.palette == expected, step);
+                QVERIFY2(option.palette.resolveMask() == expected.resolveMask(), step);
+                QVERIFY2(option.palette.currentColorGroup() == expected.currentColorGroup(), step);
+            }
+        };
+        check(a, "first grid");
+        check(b, "second grid");
+        check(a, "first grid again");
+        // Same colour in every group: only the current group tells enabled from disabled apart.
+        a.grid->setEnabled(false);
+        check(a, "disabled");
+        a.grid->setEnabled(true);
+        check(a, "enabled again");
+        // Another colour than the text's changes.
+        QPalette changed = a.grid->palette();
+        changed.setColor(QPalette::Button, Qt::green);
+        a.grid->setPalette(changed);
+        check(a, "palette changed");
+        changed.setColor(QPalette::ButtonText, Qt::darkGreen);
+        a.grid->setPalette(changed);
+        check(a, "text colour changed");
+        b.grid->setEnabled(false);
+        check(b, "second grid disabled");
     }
 
     void autoWidthDistributes_data()

@@ -953,6 +953,29 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
     }
 
+    // A receiver removes a column that the document names later on: the load passes it over.
+    void receiverRemovingAColumnDuringLoad()
+    {
+        Fixture f;
+        const QByteArray doc = document("<Orvane:Columns>" + columnElement("H1", "visible=\"0\"", "visual=\"2\"")
+                                        + columnElement("H3", "visible=\"0\" textAlignment=\"2\"", "visual=\"0\" width=\"77\"")
+                                        + columnElement("H0", "textAlignment=\"2\"", "visual=\"1\"") + "</Orvane:Columns>");
+        QPointer<GridColumnBase> removed = f.view->getColumn(3);
+        int calls = 0;
+        connect(f.view, &GridViewBase::columnVisibleChanged, this, [&]() {
+            if (calls++ == 0)
+                QVERIFY(f.view->removeColumn(3));
+        });
+        QVERIFY(f.load(doc));
+        disconnect(f.view, nullptr, this, nullptr);
+        QCOMPARE(calls, 1);
+        QVERIFY(!removed);
+        QCOMPARE(f.view->getColumnCount(), 3);
+        QVERIFY(!f.column(1)->isVisible());
+        // The entry after the removed column's is still applied.
+        QCOMPARE(int(f.column(0)->textAlignment()), 2);
+    }
+
     void receiverDeletingTheGridDuringLoad()
     {
         Fixture f;
