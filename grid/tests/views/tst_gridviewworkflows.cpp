@@ -8,14 +8,18 @@
 #include "gridheaderpanelprimitive.h"
 #include "gridhitinfo.h"
 #include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
 #include "gridviewprimitivebase.h"
 
+#include <QtCore/QDataStream>
+#include <QtCore/QDateTime>
 #include <QtCore/QMimeData>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
+#include <QtGui/QColor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtTest/QSignalSpy>
@@ -313,6 +317,80 @@ private Q_SLOTS:
         QCOMPARE(mime->html(), QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>"
                                               "r0c0</td><td>&lt;b&gt;&amp;<br>x</td></tr><tr><td>r1c0</td><td>r1c1"
                                               "</td></tr>"));
+    }
+
+    void copyCarriesEveryFormatByteForByte_data()
+    {
+        QTest::addColumn<bool>("autoValue");
+        QTest::newRow("bound columns") << false;
+        QTest::newRow("a column making its own values") << true;
+    }
+
+    // Text and HTML as a spreadsheet reads them; the item list as the model's own encoding of each cell's
+    // roles (only the row key for a column whose values the model makes); every other format the model's own.
+    void copyCarriesEveryFormatByteForByte()
+    {
+        QFETCH(bool, autoValue);
+        Fixture f(3, 4);
+        QStandardItemModel &m = *f.model;
+        m.setData(m.index(0, 0), QStringLiteral("a\"b'<c>&d"));
+        m.setData(m.index(0, 0), QStringLiteral("tip"), Qt::ToolTipRole);
+        m.setData(m.index(0, 1), 42);
+        m.setData(m.index(0, 1), 2.5, Qt::UserRole);
+        m.setData(m.index(0, 2), QStringLiteral("\u00e9\n\u00df\tx\u20ac"));
+        m.setData(m.index(0, 3), true);
+        m.setData(m.index(0, 3), QStringLiteral("k0"), Qt::UserRole + 1000);
+        m.setData(m.index(1, 0), QString());
+        m.setData(m.index(1, 1), QVariant(QMetaType::fromType<int>()), Qt::UserRole);
+        m.setData(m.index(1, 1), qlonglong(-5000000000));
+        m.setData(m.index(1, 2), QDateTime(QDate(2020, 2, 29), QTime(13, 5), Qt::UTC));
+        m.setData(m.index(1, 3), 0.1);
+        m.setData(m.index(1, 3), QColor(Qt::red), Qt::ForegroundRole);
+        if (autoValue)
+            f.column(3)->dataBinding()->setAutoValue(true);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        f.view->selectRange(0, 1, 0, 3, Orvane::Clear | Orvane::Select);
+        f.view->copy();
+        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(mime);
+
+        QCOMPARE(mime->text(), QStringLiteral("a\"b'<c>&d\t42\t\u00e9\n\u00df\tx\u20ac\ttrue\n\t-5000000000\t"
+                                              "2020-02-29T13:05:00.000Z\t0.1"));
+        QCOMPARE(mime->html(),
+                 QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>"
+                                "a&quot;b'&lt;c&gt;&amp;d</td><td>42</td><td>\u00e9<br>\u00df\tx\u20ac</td><td>true"
+                                "</td></tr><tr><td></td><td>-5000000000</td><td>2020-02-29T13:05:00.000Z</td><td>0.1"
+                                "</td></tr>"));
+
+        QList<QModelIndex> indexes;
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 4; ++column)
+                indexes.append(m.index(row, column));
+        }
+        QByteArray list;
+        {
+            QDataStream stream(&list, QIODevice::WriteOnly);
+            for (const QModelIndex &index : std::as_const(indexes)) {
+                QMap<int, QVariant> roles = m.itemData(index);
+                if (autoValue && index.column() == 3) {
+                    const QVariant key = roles.value(Qt::UserRole + 1000);
+                    roles.clear();
+                    if (key.isValid())
+                        roles.insert(Qt::UserRole + 1000, key);
+                }
+                stream << qint32(index.row()) << qint32(index.column()) << roles;
+            }
+        }
+        const QString listType = QStringLiteral("application/x-qabstractitemmodeldatalist");
+        QCOMPARE(mime->data(listType), list);
+        const std::unique_ptr<QMimeData> own(m.mimeData(indexes));
+        QVERIFY(own);
+        QCOMPARE(mime->data(listType) == own->data(listType), !autoValue);
+        QStringList formats = own->formats();
+        formats.removeAll(listType);
+        QVERIFY(!formats.isEmpty());
+        for (const QString &format : std::as_const(formats))
+            QCOMPARE(mime->data(format), own->data(format));
     }
 
     void copyWithoutSelectionLeavesTheClipboard()
