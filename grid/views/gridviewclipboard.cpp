@@ -13,6 +13,7 @@
 #include <QtGui/QGuiApplication>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -23,20 +24,41 @@ namespace {
 constexpr int MaximumPasteRows = 100000;
 constexpr qsizetype MaximumPasteCells = 2000000;
 
-void appendHtmlEscaped(QString &html, const QString &text)
+constexpr char16_t orvClipboardHtmlHead[] = u"<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>";
+constexpr char16_t orvClipboardHtmlCell[] = u"</td><td>";
+constexpr char16_t orvClipboardHtmlLine[] = u"</td></tr><tr><td>";
+constexpr char16_t orvClipboardHtmlTail[] = u"</td></tr>";
+
+template <size_t N>
+constexpr qsizetype orvClipboardLength(const char16_t (&)[N])
 {
-    // Most cells hold nothing to escape: append them without building a copy first.
-    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"')
-            || c == QLatin1Char('\n');
-    });
-    if (plain) {
-        html += text;
-        return;
+    return qsizetype(N - 1);
+}
+
+template <size_t N>
+QChar *orvClipboardPut(QChar *at, const char16_t (&literal)[N])
+{
+    memcpy(static_cast<void *>(at), literal, (N - 1) * sizeof(char16_t));
+    return at + (N - 1);
+}
+
+// What toHtmlEscaped() makes of a character, and a line break kept in its cell.
+QLatin1String orvClipboardHtmlEntity(QChar c)
+{
+    switch (c.unicode()) {
+    case '<':
+        return QLatin1String("&lt;");
+    case '>':
+        return QLatin1String("&gt;");
+    case '&':
+        return QLatin1String("&amp;");
+    case '"':
+        return QLatin1String("&quot;");
+    case '\n':
+        return QLatin1String("<br>");
+    default:
+        return QLatin1String();
     }
-    QString escaped = text.toHtmlEscaped();
-    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    html += escaped;
 }
 
 } // namespace
@@ -49,7 +71,7 @@ void GridViewBase::copy()
     const QList<QModelIndex> indexes = selection->selectedIndexes();
     if (indexes.isEmpty())
         return;
-    QMimeData *mimeData = m_controller->createMimeData(indexes);
+    QMimeData *mimeData = m_controller->createItemMimeData(indexes);
     // A model without mime data of its own still gets the text forms.
     if (!mimeData)
         mimeData = new QMimeData;
@@ -59,14 +81,14 @@ void GridViewBase::copy()
 
 void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes)
 {
-    QString html = QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>");
-    QString text;
     QList<QModelIndex> cells = indexes;
     const bool horizontal = orv_layoutOrientation(this) == Qt::Horizontal;
     if (!horizontal) {
-        std::stable_sort(cells.begin(), cells.end(), [](const QModelIndex &a, const QModelIndex &b) {
+        const auto columnFirst = [](const QModelIndex &a, const QModelIndex &b) {
             return a.column() != b.column() ? a.column() < b.column() : a.row() < b.row();
-        });
+        };
+        if (!std::is_sorted(cells.cbegin(), cells.cend(), columnFirst))
+            std::stable_sort(cells.begin(), cells.end(), columnFirst);
     }
     // Looked up once per model column rather than once per cell.
     struct ColumnText
@@ -77,20 +99,34 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
         GridEditorRepository *repository = nullptr;
     };
     std::vector<ColumnText> columns;
-    text.reserve(cells.size() * 8);
-    html.reserve(cells.size() * 20);
-    for (int i = 0; i < cells.size(); ++i) {
+    // Each cell's text is read once and both forms are then written into
+    // buffers of their final size.
+    enum Separator : char { NoSeparator, CellSeparator, LineSeparator };
+    struct CopiedCell
+    {
+        QString text;
+        qsizetype htmlLength;
+        Separator separator;
+    };
+    std::vector<CopiedCell> copied;
+    copied.reserve(size_t(cells.size()));
+    qsizetype textLength = 0;
+    qsizetype htmlLength = orvClipboardLength(orvClipboardHtmlHead) + orvClipboardLength(orvClipboardHtmlTail);
+    for (qsizetype i = 0; i < cells.size(); ++i) {
         const QModelIndex &cell = cells.at(i);
+        Separator separator = NoSeparator;
         if (i > 0) {
             const QModelIndex &previous = cells.at(i - 1);
             const bool newLine = horizontal ? cell.row() != previous.row() : cell.column() != previous.column();
             const bool newCell = horizontal ? cell.column() != previous.column() : cell.row() != previous.row();
             if (newLine) {
-                html += QLatin1String("</td></tr><tr><td>");
-                text += QLatin1Char('\n');
+                separator = LineSeparator;
+                htmlLength += orvClipboardLength(orvClipboardHtmlLine);
+                ++textLength;
             } else if (newCell) {
-                html += QLatin1String("</td><td>");
-                text += QLatin1Char('\t');
+                separator = CellSeparator;
+                htmlLength += orvClipboardLength(orvClipboardHtmlCell);
+                ++textLength;
             }
         }
         ColumnText unbound;
@@ -117,10 +153,50 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
         } else {
             cellText = cell.data(Qt::DisplayRole).toString();
         }
-        text += cellText;
-        appendHtmlEscaped(html, cellText);
+        qsizetype cellHtml = cellText.size();
+        for (const QChar c : std::as_const(cellText)) {
+            if (c.unicode() <= u'>')
+                cellHtml += qMax<qsizetype>(orvClipboardHtmlEntity(c).size() - 1, 0);
+        }
+        textLength += cellText.size();
+        htmlLength += cellHtml;
+        copied.push_back({std::move(cellText), cellHtml, separator});
     }
-    html += QLatin1String("</td></tr>");
+
+    QString text(textLength, Qt::Uninitialized);
+    QString html(htmlLength, Qt::Uninitialized);
+    QChar *t = text.data();
+    QChar *h = orvClipboardPut(html.data(), orvClipboardHtmlHead);
+    for (const CopiedCell &cell : copied) {
+        if (cell.separator == LineSeparator) {
+            *t++ = QLatin1Char('\n');
+            h = orvClipboardPut(h, orvClipboardHtmlLine);
+        } else if (cell.separator == CellSeparator) {
+            *t++ = QLatin1Char('\t');
+            h = orvClipboardPut(h, orvClipboardHtmlCell);
+        }
+        const qsizetype size = cell.text.size();
+        if (size > 0)
+            memcpy(static_cast<void *>(t), cell.text.constData(), size_t(size) * sizeof(QChar));
+        t += size;
+        if (cell.htmlLength == size) {
+            // Most cells hold nothing to escape.
+            if (size > 0)
+                memcpy(static_cast<void *>(h), cell.text.constData(), size_t(size) * sizeof(QChar));
+            h += size;
+            continue;
+        }
+        for (const QChar c : cell.text) {
+            const QLatin1String entity = c.unicode() <= u'>' ? orvClipboardHtmlEntity(c) : QLatin1String();
+            if (entity.isEmpty()) {
+                *h++ = c;
+                continue;
+            }
+            for (const char e : entity)
+                *h++ = QLatin1Char(e);
+        }
+    }
+    orvClipboardPut(h, orvClipboardHtmlTail);
     mimeData->setHtml(html);
     mimeData->setText(text);
 }
