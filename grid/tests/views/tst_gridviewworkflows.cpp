@@ -393,6 +393,28 @@ private Q_SLOTS:
             QCOMPARE(mime->data(format), own->data(format));
     }
 
+    // The clipboard may hold a copy for the whole session: it must not keep every copied cell as a
+    // persistent index, which the model then updates on each change of its rows.
+    void copyLeavesNoPersistentIndexesBehind()
+    {
+        struct CountingModel : QStandardItemModel
+        {
+            using QStandardItemModel::QStandardItemModel;
+            qsizetype persistentCount() const { return persistentIndexList().size(); }
+        };
+        Fixture f(20, 3);
+        CountingModel model(20, 3);
+        f.view->setModel(&model);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        f.view->selectAll();
+        const qsizetype before = model.persistentCount();
+        f.view->copy();
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->text().count(QLatin1Char('\n')), 19);
+        QCOMPARE(model.persistentCount(), before);
+        QGuiApplication::clipboard()->clear();
+        f.view->setModel(nullptr);
+    }
+
     void copyWithoutSelectionLeavesTheClipboard()
     {
         Fixture f;
