@@ -49,7 +49,13 @@ struct IndexFactory : QAbstractItemModel
 class OrvItemListWriter
 {
 public:
-    explicit OrvItemListWriter(qsizetype expected) { m_bytes.resize(qMax<qsizetype>(expected, 64)); }
+    explicit OrvItemListWriter(qsizetype expected)
+    {
+        m_bytes.resize(qMax<qsizetype>(expected, 64));
+        m_begin = m_bytes.data();
+        m_at = m_begin;
+        m_end = m_begin + m_bytes.size();
+    }
 
     void putU8(quint8 value) { *room(1) = char(value); }
     void putU32(quint32 value) { qToBigEndian(value, room(4)); }
@@ -82,22 +88,32 @@ public:
     }
     QByteArray take()
     {
-        m_bytes.truncate(m_used);
+        m_bytes.truncate(m_at - m_begin);
         return std::move(m_bytes);
     }
 
 private:
     char *room(qsizetype size)
     {
-        if (m_bytes.size() - m_used < size)
-            m_bytes.resize(qMax(m_bytes.size() * 2, m_used + size));
-        char *at = m_bytes.data() + m_used;
-        m_used += size;
+        if (m_end - m_at < size)
+            grow(size);
+        char *at = m_at;
+        m_at += size;
         return at;
+    }
+    void grow(qsizetype size)
+    {
+        const qsizetype used = m_at - m_begin;
+        m_bytes.resize(qMax(m_bytes.size() * 2, used + size));
+        m_begin = m_bytes.data();
+        m_at = m_begin + used;
+        m_end = m_begin + m_bytes.size();
     }
 
     QByteArray m_bytes;
-    qsizetype m_used = 0;
+    char *m_begin = nullptr;
+    char *m_at = nullptr;
+    char *m_end = nullptr;
     QByteArray m_scratch;
     QBuffer m_scratchBuffer;
     std::unique_ptr<QDataStream> m_scratchStream;

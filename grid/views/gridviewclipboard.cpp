@@ -42,7 +42,15 @@ QChar *orvClipboardPut(QChar *at, const char16_t (&literal)[N])
     return at + (N - 1);
 }
 
-// What toHtmlEscaped() makes of a character, and a line break kept in its cell.
+// The characters toHtmlEscaped() replaces, and the line break kept in its cell.
+constexpr quint64 orvClipboardHtmlSpecial =
+    (quint64(1) << '<') | (quint64(1) << '>') | (quint64(1) << '&') | (quint64(1) << '"') | (quint64(1) << '\n');
+
+inline bool orvClipboardIsHtmlSpecial(QChar c)
+{
+    return c.unicode() < 64 && (orvClipboardHtmlSpecial >> c.unicode()) & 1;
+}
+
 QLatin1String orvClipboardHtmlEntity(QChar c)
 {
     switch (c.unicode()) {
@@ -54,10 +62,8 @@ QLatin1String orvClipboardHtmlEntity(QChar c)
         return QLatin1String("&amp;");
     case '"':
         return QLatin1String("&quot;");
-    case '\n':
-        return QLatin1String("<br>");
     default:
-        return QLatin1String();
+        return QLatin1String("<br>");
     }
 }
 
@@ -155,8 +161,8 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
         }
         qsizetype cellHtml = cellText.size();
         for (const QChar c : std::as_const(cellText)) {
-            if (c.unicode() <= u'>')
-                cellHtml += qMax<qsizetype>(orvClipboardHtmlEntity(c).size() - 1, 0);
+            if (orvClipboardIsHtmlSpecial(c))
+                cellHtml += orvClipboardHtmlEntity(c).size() - 1;
         }
         textLength += cellText.size();
         htmlLength += cellHtml;
@@ -187,12 +193,11 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
             continue;
         }
         for (const QChar c : cell.text) {
-            const QLatin1String entity = c.unicode() <= u'>' ? orvClipboardHtmlEntity(c) : QLatin1String();
-            if (entity.isEmpty()) {
+            if (!orvClipboardIsHtmlSpecial(c)) {
                 *h++ = c;
                 continue;
             }
-            for (const char e : entity)
+            for (const char e : orvClipboardHtmlEntity(c))
                 *h++ = QLatin1Char(e);
         }
     }
