@@ -40,7 +40,6 @@ struct IndexFactory : QAbstractItemModel
     }
 };
 
-
 // The rewritten item list: each index of a bound column with its roles, of a
 // column whose values the model makes with only its row key, of an unbound
 // column not at all. Written in QDataStream's own layout without going through
@@ -57,19 +56,18 @@ public:
         m_end = m_begin + m_bytes.size();
     }
 
-    void putU8(quint8 value) { *room(1) = char(value); }
-    void putU32(quint32 value) { qToBigEndian(value, room(4)); }
-    void putU64(quint64 value) { qToBigEndian(value, room(8)); }
+    char *room(qsizetype size)
+    {
+        if (m_end - m_at < size)
+            grow(size);
+        char *at = m_at;
+        m_at += size;
+        return at;
+    }
     void putRaw(const char *data, qsizetype size)
     {
         if (size > 0)
             memcpy(room(size), data, size_t(size));
-    }
-    void putUtf16(const QString &text)
-    {
-        const qsizetype length = text.size();
-        char *out = room(length * 2);
-        qToBigEndian<char16_t>(text.utf16(), length, out);
     }
     // Values this writer does not know go through a stream of their own.
     bool putThroughStream(const QVariant &value)
@@ -93,14 +91,6 @@ public:
     }
 
 private:
-    char *room(qsizetype size)
-    {
-        if (m_end - m_at < size)
-            grow(size);
-        char *at = m_at;
-        m_at += size;
-        return at;
-    }
     void grow(qsizetype size)
     {
         const qsizetype used = m_at - m_begin;
@@ -119,67 +109,74 @@ private:
     std::unique_ptr<QDataStream> m_scratchStream;
 };
 
-// What QVariant::save writes: the type id, the null flag, the value.
-bool orv_putItemListValue(OrvItemListWriter &out, const QVariant &value)
+// Room for a role's key, the type id, the null flag and a fixed-size value.
+char *orv_putItemListValueHead(OrvItemListWriter &out, int key, int type, qsizetype valueSize)
+{
+    char *at = out.room(4 + 4 + 1 + valueSize);
+    qToBigEndian(quint32(key), at);
+    qToBigEndian(quint32(type), at + 4);
+    at[8] = 0;
+    return at + 9;
+}
+
+// A role as QDataStream writes it: the key, then what QVariant::save writes.
+bool orv_putItemListRole(OrvItemListWriter &out, int key, const QVariant &value)
 {
     const int type = value.metaType().id();
-    const auto head = [&out, type] {
-        out.putU32(quint32(type));
-        out.putU8(0);
-    };
-    if (value.isNull())
-        return out.putThroughStream(value);
     switch (type) {
     case QMetaType::QString: {
         const QString &text = *static_cast<const QString *>(value.constData());
         // Lengths past 32 bits have a form of their own.
-        if (text.size() >= 0x7fffffff)
-            return out.putThroughStream(value);
-        head();
-        if (text.isNull()) {
-            out.putU32(0xffffffffu);
-        } else {
-            out.putU32(quint32(text.size() * 2));
-            out.putUtf16(text);
-        }
+        if (text.size() >= 0x7fffffff || value.isNull())
+            break;
+        const qsizetype bytes = text.size() * 2;
+        char *at = orv_putItemListValueHead(out, key, type, 4 + bytes);
+        qToBigEndian(text.isNull() ? 0xffffffffu : quint32(bytes), at);
+        if (bytes > 0)
+            qToBigEndian<char16_t>(text.utf16(), text.size(), at + 4);
         return true;
     }
     case QMetaType::Int:
     case QMetaType::UInt:
-        head();
-        out.putU32(*static_cast<const quint32 *>(value.constData()));
+        if (value.isNull())
+            break;
+        qToBigEndian(*static_cast<const quint32 *>(value.constData()), orv_putItemListValueHead(out, key, type, 4));
         return true;
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        head();
-        out.putU64(*static_cast<const quint64 *>(value.constData()));
+        if (value.isNull())
+            break;
+        qToBigEndian(*static_cast<const quint64 *>(value.constData()), orv_putItemListValueHead(out, key, type, 8));
         return true;
     case QMetaType::Double: {
-        head();
+        if (value.isNull())
+            break;
         quint64 bits;
         memcpy(&bits, value.constData(), sizeof bits);
-        out.putU64(bits);
+        qToBigEndian(bits, orv_putItemListValueHead(out, key, type, 8));
         return true;
     }
     case QMetaType::Bool:
-        head();
-        out.putU8(*static_cast<const bool *>(value.constData()) ? 1 : 0);
+        if (value.isNull())
+            break;
+        *orv_putItemListValueHead(out, key, type, 1) = *static_cast<const bool *>(value.constData()) ? 1 : 0;
         return true;
     default:
-        return out.putThroughStream(value);
+        break;
     }
+    qToBigEndian(quint32(key), out.room(4));
+    return out.putThroughStream(value);
 }
 
 void orv_putItemListRecord(OrvItemListWriter &out, int row, int column, const QMap<int, QVariant> &roles,
                            bool &failed)
 {
-    out.putU32(quint32(row));
-    out.putU32(quint32(column));
-    out.putU32(quint32(roles.size()));
-    for (auto it = roles.cbegin(); it != roles.cend() && !failed; ++it) {
-        out.putU32(quint32(it.key()));
-        failed = !orv_putItemListValue(out, it.value());
-    }
+    char *at = out.room(12);
+    qToBigEndian(quint32(row), at);
+    qToBigEndian(quint32(column), at + 4);
+    qToBigEndian(quint32(roles.size()), at + 8);
+    for (auto it = roles.cbegin(); it != roles.cend() && !failed; ++it)
+        failed = !orv_putItemListRole(out, it.key(), it.value());
 }
 
 template <typename KindOf>
