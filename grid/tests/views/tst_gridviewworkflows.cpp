@@ -393,6 +393,36 @@ private Q_SLOTS:
             QCOMPARE(mime->data(format), own->data(format));
     }
 
+    void copyOfAVerticalLayoutRunsColumnByColumn_data()
+    {
+        QTest::addColumn<int>("lastColumn");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("two columns") << 1 << QStringLiteral("r0c0\tr1c0\tr2c0\n&lt;\tr1c1\tr2c1")
+                                     << QStringLiteral("r0c0</td><td>r1c0</td><td>r2c0</td></tr><tr><td>&amp;lt;"
+                                                       "</td><td>r1c1</td><td>r2c1");
+        QTest::newRow("one column") << 0 << QStringLiteral("r0c0\tr1c0\tr2c0")
+                                    << QStringLiteral("r0c0</td><td>r1c0</td><td>r2c0");
+    }
+
+    void copyOfAVerticalLayoutRunsColumnByColumn()
+    {
+        QFETCH(int, lastColumn);
+        QFETCH(QString, text);
+        QFETCH(QString, cells);
+        Fixture f(4, 3);
+        f.model->setData(f.model->index(0, 1), QStringLiteral("&lt;"));
+        f.view->layout()->setOrientation(Qt::Vertical);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        f.view->selectRange(0, 2, 0, lastColumn, Orvane::Clear | Orvane::Select);
+        f.view->copy();
+        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(mime);
+        QCOMPARE(mime->text(), text);
+        QCOMPARE(mime->html(), QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>")
+                                   + cells + QStringLiteral("</td></tr>"));
+    }
+
     // The clipboard may hold a copy for the whole session: it must not keep every copied cell as a
     // persistent index, which the model then updates on each change of its rows.
     void copyLeavesNoPersistentIndexesBehind()
