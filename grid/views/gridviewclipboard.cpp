@@ -43,12 +43,12 @@ QChar *orvClipboardPut(QChar *at, const char16_t (&literal)[N])
 }
 
 // The characters toHtmlEscaped() replaces, and the line break kept in its cell.
-constexpr quint64 orvClipboardHtmlSpecial =
+constexpr quint64 orvClipboardHtmlReplaced =
     (quint64(1) << '<') | (quint64(1) << '>') | (quint64(1) << '&') | (quint64(1) << '"') | (quint64(1) << '\n');
 
-inline bool orvClipboardIsHtmlSpecial(QChar c)
+inline bool orvClipboardTakesEntity(QChar c)
 {
-    return c.unicode() < 64 && (orvClipboardHtmlSpecial >> c.unicode()) & 1;
+    return c.unicode() < 64 && (orvClipboardHtmlReplaced >> c.unicode()) & 1;
 }
 
 QLatin1String orvClipboardHtmlEntity(QChar c)
@@ -161,7 +161,7 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
         }
         qsizetype cellHtml = cellText.size();
         for (const QChar c : std::as_const(cellText)) {
-            if (orvClipboardIsHtmlSpecial(c))
+            if (orvClipboardTakesEntity(c))
                 cellHtml += orvClipboardHtmlEntity(c).size() - 1;
         }
         textLength += cellText.size();
@@ -193,7 +193,7 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
             continue;
         }
         for (const QChar c : cell.text) {
-            if (!orvClipboardIsHtmlSpecial(c)) {
+            if (!orvClipboardTakesEntity(c)) {
                 *h++ = c;
                 continue;
             }
