@@ -8,13 +8,16 @@
 #include "gridviews_p.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QMetaMethod>
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -67,6 +70,42 @@ QLatin1String orvClipboardHtmlEntity(QChar c)
     }
 }
 
+// Notes whether the model's rows, columns or layout changed, which leaves the
+// indexes being read stale.
+class OrvClipboardModelWatch
+{
+public:
+    explicit OrvClipboardModelWatch(const QAbstractItemModel *model)
+    {
+        if (!model)
+            return;
+        const auto changed = [this] { m_changed = true; };
+        m_connections = {
+            QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, changed),
+            QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, changed),
+            QObject::connect(model, &QAbstractItemModel::rowsAboutToBeMoved, changed),
+            QObject::connect(model, &QAbstractItemModel::columnsAboutToBeInserted, changed),
+            QObject::connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, changed),
+            QObject::connect(model, &QAbstractItemModel::columnsAboutToBeMoved, changed),
+            QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, changed),
+            QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, changed),
+            QObject::connect(model, &QObject::destroyed, changed),
+        };
+    }
+    ~OrvClipboardModelWatch()
+    {
+        for (const QMetaObject::Connection &connection : m_connections)
+            QObject::disconnect(connection);
+    }
+    Q_DISABLE_COPY_MOVE(OrvClipboardModelWatch)
+
+    bool changed() const { return m_changed; }
+
+private:
+    std::vector<QMetaObject::Connection> m_connections;
+    bool m_changed = false;
+};
+
 } // namespace
 
 void GridViewBase::copy()
@@ -81,12 +120,25 @@ void GridViewBase::copy()
     // A model without mime data of its own still gets the text forms.
     if (!mimeData)
         mimeData = new QMimeData;
-    addTextToMimeData(mimeData, indexes);
+    // A receiver that changed the model or deleted the grid while the texts
+    // were read leaves nothing sound to copy: the clipboard keeps what it had.
+    if (!addTextToMimeData(mimeData, indexes)) {
+        delete mimeData;
+        return;
+    }
     QGuiApplication::clipboard()->setMimeData(mimeData, QClipboard::Clipboard);
 }
 
-void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes)
+bool GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes)
 {
+    // The only outside code the reading runs is the editors' text signal;
+    // watch for what its receivers may do only when there are some.
+    static const QMetaMethod textSignal = QMetaMethod::fromSignal(&GridViewBase::editorValueToText);
+    const bool receivers = isSignalConnected(textSignal) && !indexes.isEmpty();
+    const QPointer<GridViewBase> guard(this);
+    std::optional<OrvClipboardModelWatch> watch;
+    if (receivers)
+        watch.emplace(indexes.constFirst().model());
     QList<QModelIndex> cells = indexes;
     const bool horizontal = orv_layoutOrientation(this) == Qt::Horizontal;
     if (!horizontal) {
@@ -102,7 +154,9 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
         bool known = false;
         bool bound = false;
         int role = Qt::DisplayRole;
-        GridEditorRepository *repository = nullptr;
+        bool hasRepository = false;
+        // A receiver of the text signal may remove the column with it.
+        QPointer<GridEditorRepository> repository;
     };
     std::vector<ColumnText> columns;
     // Each cell's text is read once and both forms are then written into
@@ -150,12 +204,21 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
                 info->bound = true;
                 info->role = column->dataBinding()->displayRole();
                 info->repository = column->editorRepository();
+                info->hasRepository = info->repository != nullptr;
             }
         }
         QString cellText;
         if (info->bound) {
             const QVariant value = cell.data(info->role);
-            cellText = info->repository ? info->repository->valueToText(value) : value.toString();
+            if (info->hasRepository) {
+                if (!info->repository)
+                    return false;
+                cellText = info->repository->valueToText(value);
+                if (receivers && (!guard || watch->changed()))
+                    return false;
+            } else {
+                cellText = value.toString();
+            }
         } else {
             cellText = cell.data(Qt::DisplayRole).toString();
         }
@@ -204,6 +267,7 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
     orvClipboardPut(h, orvClipboardHtmlTail);
     mimeData->setHtml(html);
     mimeData->setText(text);
+    return true;
 }
 
 void GridViewBase::paste()

@@ -4,6 +4,7 @@
 #include "graphicprimitive.h"
 #include "gridcellprimitive.h"
 #include "gridcolumn.h"
+#include "grideditoreventargs.h"
 #include "grideventargs.h"
 #include "gridheaderpanelprimitive.h"
 #include "gridhitinfo.h"
@@ -453,6 +454,60 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         f.view->copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    // A receiver of the text signal that pulls the rows or the grid away
+    // while the copy reads the cells: no read of a stale index or a freed
+    // view, and the clipboard keeps what it had.
+    void copyUnderAReceiverThatChangesTheModel_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("rows removed") << QStringLiteral("remove");
+        QTest::newRow("model reset") << QStringLiteral("clear");
+        QTest::newRow("model deleted") << QStringLiteral("model");
+        QTest::newRow("grid deleted") << QStringLiteral("grid");
+        QTest::newRow("column deleted") << QStringLiteral("column");
+        QTest::newRow("value replaced") << QStringLiteral("data");
+    }
+
+    void copyUnderAReceiverThatChangesTheModel()
+    {
+        QFETCH(QString, change);
+        Fixture f(6, 3);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        f.view->selectRange(0, 5, 0, 2, Orvane::Clear | Orvane::Select);
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        int calls = 0;
+        connect(f.view, &GridViewBase::editorValueToText, this, [&](EditorValueToTextEventArgs *) {
+            if (++calls != 2)
+                return;
+            if (change == QLatin1String("remove"))
+                f.model->removeRows(0, 4);
+            else if (change == QLatin1String("clear"))
+                f.model->clear();
+            else if (change == QLatin1String("model"))
+                f.model.reset();
+            else if (change == QLatin1String("grid"))
+                f.grid.reset();
+            else if (change == QLatin1String("column"))
+                f.view->removeColumn(0);
+            else
+                f.model->setData(f.model->index(5, 2), QStringLiteral("changed"));
+        });
+        QPointer<GridViewBase> view(f.view);
+        view->copy();
+        if (change == QLatin1String("data")) {
+            // A value changed in place leaves every index sound: the copy runs on.
+            QCOMPARE(calls, 18);
+            QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("changed")));
+            return;
+        }
+        // Stopped once the change shows, well before the last of the 18 cells.
+        QVERIFY2(calls >= 2 && calls < 18, QByteArray::number(calls).constData());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        QCOMPARE(bool(view), change != QLatin1String("grid"));
+        if (view && f.model)
+            view->copy();
     }
 
     void pasteInsertsOneRowPerLine_data()
