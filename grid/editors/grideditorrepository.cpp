@@ -6,6 +6,7 @@
 #include "gridviewbase.h"
 
 #include <QtCore/QMetaMethod>
+#include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 
 GridEditorRepository::GridEditorRepository()
@@ -85,9 +86,13 @@ QString GridEditorRepository::valueToText(const QVariant &value)
     static const QMetaMethod signal = QMetaMethod::fromSignal(&GridViewBase::editorValueToText);
     if (view && view->isSignalConnected(signal)) {
         EditorValueToTextEventArgs args(this, value);
+        const QPointer<GridEditorRepository> self(this);
         Q_EMIT view->editorValueToText(&args);
         if (args.isHandled())
             return args.text();
+        // A receiver deleted the column with its repository: the plain text.
+        if (!self)
+            return value.toString();
     }
     return convertToText(value);
 }

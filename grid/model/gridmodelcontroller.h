@@ -166,6 +166,10 @@ public:
     // Drag and drop. The caller owns the mime data; dropMimeData returns the
     // column-0 indexes of the rows the model inserted for the drop.
     QMimeData *createMimeData(const QList<QModelIndex> &indexes);
+    // The same data, not remembered as a drag of this grid: for the clipboard,
+    // whose data is never dropped here and would otherwise keep every copied
+    // index alive (and updated on each model change) while it stays there.
+    QMimeData *createItemMimeData(const QList<QModelIndex> &indexes);
     bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
                          const QModelIndex &parent) const;
     QList<QModelIndex> dropMimeData(const QMimeData *data, Qt::DropAction action, int row,

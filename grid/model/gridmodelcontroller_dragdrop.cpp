@@ -5,17 +5,22 @@
 #include "griddragdrop.h"
 #include "gridmodeldatabinding.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 #include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
 #include <QtCore/QSet>
+#include <QtCore/QtEndian>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
 const QLatin1String orvaneIndexListMimeType("application/orvane-internalIndexList");
 
 namespace {
+
+enum class OrvItemListColumn : char { Unknown, Unbound, AutoValue, Bound };
 
 const QString &itemModelListType()
 {
@@ -34,6 +39,198 @@ struct IndexFactory : QAbstractItemModel
         return (model->*create)(row, column, id);
     }
 };
+
+// The rewritten item list: each index of a bound column with its roles, of a
+// column whose values the model makes with only its row key, of an unbound
+// column not at all. Written in QDataStream's own layout without going through
+// the stream per field: a large copy spends most of its time there otherwise.
+// Values of other types, and any failure, take QDataStream itself.
+class OrvItemListWriter
+{
+public:
+    explicit OrvItemListWriter(qsizetype expected)
+    {
+        m_bytes.resize(qMax<qsizetype>(expected, 64));
+        m_begin = m_bytes.data();
+        m_at = m_begin;
+        m_end = m_begin + m_bytes.size();
+    }
+
+    char *room(qsizetype size)
+    {
+        if (m_end - m_at < size)
+            grow(size);
+        char *at = m_at;
+        m_at += size;
+        return at;
+    }
+    void putRaw(const char *data, qsizetype size)
+    {
+        if (size > 0)
+            memcpy(room(size), data, size_t(size));
+    }
+    // Values this writer does not know go through a stream of their own.
+    bool putThroughStream(const QVariant &value)
+    {
+        if (!m_scratchStream) {
+            m_scratchBuffer.setBuffer(&m_scratch);
+            m_scratchBuffer.open(QIODevice::WriteOnly);
+            m_scratchStream = std::make_unique<QDataStream>(&m_scratchBuffer);
+        }
+        m_scratchBuffer.seek(0);
+        *m_scratchStream << value;
+        if (m_scratchStream->status() != QDataStream::Ok)
+            return false;
+        putRaw(m_scratch.constData(), m_scratchBuffer.pos());
+        return true;
+    }
+    QByteArray take()
+    {
+        m_bytes.truncate(m_at - m_begin);
+        return std::move(m_bytes);
+    }
+
+private:
+    void grow(qsizetype size)
+    {
+        const qsizetype used = m_at - m_begin;
+        m_bytes.resize(qMax(m_bytes.size() * 2, used + size));
+        m_begin = m_bytes.data();
+        m_at = m_begin + used;
+        m_end = m_begin + m_bytes.size();
+    }
+
+    QByteArray m_bytes;
+    char *m_begin = nullptr;
+    char *m_at = nullptr;
+    char *m_end = nullptr;
+    QByteArray m_scratch;
+    QBuffer m_scratchBuffer;
+    std::unique_ptr<QDataStream> m_scratchStream;
+};
+
+// Room for a role's key, the type id, the null flag and a fixed-size value.
+char *orv_putItemListValueHead(OrvItemListWriter &out, int key, int type, qsizetype valueSize)
+{
+    char *at = out.room(4 + 4 + 1 + valueSize);
+    qToBigEndian(quint32(key), at);
+    qToBigEndian(quint32(type), at + 4);
+    at[8] = 0;
+    return at + 9;
+}
+
+// A role as QDataStream writes it: the key, then what QVariant::save writes.
+bool orv_putItemListRole(OrvItemListWriter &out, int key, const QVariant &value)
+{
+    const int type = value.metaType().id();
+    switch (type) {
+    case QMetaType::QString: {
+        const QString &text = *static_cast<const QString *>(value.constData());
+        // Lengths past 32 bits have a form of their own.
+        if (text.size() >= 0x7fffffff || value.isNull())
+            break;
+        const qsizetype bytes = text.size() * 2;
+        char *at = orv_putItemListValueHead(out, key, type, 4 + bytes);
+        qToBigEndian(text.isNull() ? 0xffffffffu : quint32(bytes), at);
+        if (bytes > 0)
+            qToBigEndian<char16_t>(text.utf16(), text.size(), at + 4);
+        return true;
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        if (value.isNull())
+            break;
+        qToBigEndian(*static_cast<const quint32 *>(value.constData()), orv_putItemListValueHead(out, key, type, 4));
+        return true;
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        if (value.isNull())
+            break;
+        qToBigEndian(*static_cast<const quint64 *>(value.constData()), orv_putItemListValueHead(out, key, type, 8));
+        return true;
+    case QMetaType::Double: {
+        if (value.isNull())
+            break;
+        quint64 bits;
+        memcpy(&bits, value.constData(), sizeof bits);
+        qToBigEndian(bits, orv_putItemListValueHead(out, key, type, 8));
+        return true;
+    }
+    case QMetaType::Bool:
+        if (value.isNull())
+            break;
+        *orv_putItemListValueHead(out, key, type, 1) = *static_cast<const bool *>(value.constData()) ? 1 : 0;
+        return true;
+    default:
+        break;
+    }
+    qToBigEndian(quint32(key), out.room(4));
+    return out.putThroughStream(value);
+}
+
+void orv_putItemListRecord(OrvItemListWriter &out, int row, int column, const QMap<int, QVariant> &roles,
+                           bool &failed)
+{
+    char *at = out.room(12);
+    qToBigEndian(quint32(row), at);
+    qToBigEndian(quint32(column), at + 4);
+    qToBigEndian(quint32(roles.size()), at + 8);
+    for (auto it = roles.cbegin(); it != roles.cend() && !failed; ++it)
+        failed = !orv_putItemListRole(out, it.key(), it.value());
+}
+
+template <typename KindOf>
+QByteArray orv_encodeItemListThroughStream(QAbstractItemModel *model, const QList<QModelIndex> &indexes,
+                                           const KindOf &kindOf, qsizetype expected)
+{
+    QByteArray encoded;
+    encoded.reserve(expected);
+    QDataStream stream(&encoded, QIODevice::WriteOnly);
+    for (const QModelIndex &index : indexes) {
+        const int column = index.column();
+        const OrvItemListColumn kind = kindOf(column);
+        if (kind == OrvItemListColumn::Unbound)
+            continue;
+        QMap<int, QVariant> roles;
+        if (kind == OrvItemListColumn::AutoValue) {
+            const QVariant key = model->data(index, Qt::UserRole + 1000);
+            if (key.isValid())
+                roles.insert(Qt::UserRole + 1000, key);
+        } else {
+            roles = model->itemData(index);
+        }
+        stream << qint32(index.row()) << qint32(column) << roles;
+    }
+    return encoded;
+}
+
+template <typename KindOf>
+QByteArray orv_encodeItemList(QAbstractItemModel *model, const QList<QModelIndex> &indexes, const KindOf &kindOf,
+                              qsizetype expected)
+{
+    OrvItemListWriter out(expected);
+    bool failed = false;
+    for (const QModelIndex &index : indexes) {
+        const int column = index.column();
+        const OrvItemListColumn kind = kindOf(column);
+        if (kind == OrvItemListColumn::Unbound)
+            continue;
+        if (kind == OrvItemListColumn::AutoValue) {
+            // The model makes the values of a new row itself.
+            QMap<int, QVariant> roles;
+            const QVariant key = model->data(index, Qt::UserRole + 1000);
+            if (key.isValid())
+                roles.insert(Qt::UserRole + 1000, key);
+            orv_putItemListRecord(out, index.row(), column, roles, failed);
+        } else {
+            orv_putItemListRecord(out, index.row(), column, model->itemData(index), failed);
+        }
+        // A stream stops writing after a failure: only it knows what it then leaves.
+        if (failed)
+            return orv_encodeItemListThroughStream(model, indexes, kindOf, expected);
+    }
+    return out.take();
+}
 
 } // namespace
 
@@ -79,45 +276,9 @@ QList<QModelIndex> orv_getRowsFromIndexList(const QList<QModelIndex> &indexes)
 
 QMimeData *GridModelController::createMimeData(const QList<QModelIndex> &indexes)
 {
-    if (!m_model)
-        return nullptr;
-    QMimeData *mime = m_model->mimeData(indexes);
+    QMimeData *mime = createItemMimeData(indexes);
     if (!mime)
         return nullptr;
-    if (mime->hasFormat(itemModelListType())) {
-        QByteArray encoded;
-        // The model's own list is usually the same size: one allocation instead of a growing buffer.
-        encoded.reserve(mime->data(itemModelListType()).size());
-        QDataStream stream(&encoded, QIODevice::WriteOnly);
-        // A selection repeats a few columns many times: look each binding up once.
-        enum ColumnKind : char { Unknown, Unbound, AutoValue, Bound };
-        std::vector<ColumnKind> kinds;
-        for (const QModelIndex &index : indexes) {
-            const int column = index.column();
-            if (column < 0)
-                continue;
-            if (size_t(column) >= kinds.size())
-                kinds.resize(size_t(column) + 1, Unknown);
-            ColumnKind &kind = kinds[size_t(column)];
-            if (kind == Unknown) {
-                GridModelDataBinding *binding = getDataBinding(column);
-                kind = !binding ? Unbound : binding->isAutoValue() ? AutoValue : Bound;
-            }
-            if (kind == Unbound)
-                continue;
-            QMap<int, QVariant> roles;
-            if (kind == AutoValue) {
-                // The model makes the values of a new row itself.
-                const QVariant key = m_model->data(index, Qt::UserRole + 1000);
-                if (key.isValid())
-                    roles.insert(Qt::UserRole + 1000, key);
-            } else {
-                roles = m_model->itemData(index);
-            }
-            stream << qint32(index.row()) << qint32(column) << roles;
-        }
-        mime->setData(itemModelListType(), encoded);
-    }
     // Remembered so that a drop of this very data is known as one from this grid.
     m_ownDrags.erase(std::remove_if(m_ownDrags.begin(), m_ownDrags.end(),
                                     [](const OwnDrag &d) { return d.data.isNull(); }),
@@ -128,6 +289,37 @@ QMimeData *GridModelController::createMimeData(const QList<QModelIndex> &indexes
     for (const QModelIndex &index : indexes)
         drag.indexes.append(QPersistentModelIndex(index));
     m_ownDrags.append(drag);
+    return mime;
+}
+
+QMimeData *GridModelController::createItemMimeData(const QList<QModelIndex> &indexes)
+{
+    if (!m_model)
+        return nullptr;
+    QMimeData *mime = m_model->mimeData(indexes);
+    if (!mime)
+        return nullptr;
+    if (mime->hasFormat(itemModelListType())) {
+        // A selection repeats a few columns many times: look each binding up once.
+        std::vector<OrvItemListColumn> kinds;
+        const auto kindOf = [this, &kinds](int column) {
+            if (column < 0)
+                return OrvItemListColumn::Unbound;
+            if (size_t(column) >= kinds.size())
+                kinds.resize(size_t(column) + 1, OrvItemListColumn::Unknown);
+            OrvItemListColumn &kind = kinds[size_t(column)];
+            if (kind == OrvItemListColumn::Unknown) {
+                GridModelDataBinding *binding = getDataBinding(column);
+                kind = !binding                  ? OrvItemListColumn::Unbound
+                    : binding->isAutoValue() ? OrvItemListColumn::AutoValue
+                                             : OrvItemListColumn::Bound;
+            }
+            return kind;
+        };
+        // The model's own list is usually the same size.
+        const qsizetype expected = mime->data(itemModelListType()).size();
+        mime->setData(itemModelListType(), orv_encodeItemList(m_model, indexes, kindOf, expected));
+    }
     return mime;
 }
 

@@ -153,8 +153,14 @@ bool GridCellDragObject::initialize()
         if (m_indexes.isEmpty())
             return false;
         mime = controller->createMimeData(m_indexes);
-        if (mime)
-            m_view->addTextToMimeData(mime, m_indexes);
+        // A receiver that changed the model or deleted the view while the
+        // texts were read leaves the dragged indexes stale: no drag.
+        if (mime && !m_view->addTextToMimeData(mime, m_indexes)) {
+            delete mime;
+            return false;
+        }
+        if (!self || !m_view)
+            return false;
     }
     if (!mime)
         return false;

@@ -429,7 +429,9 @@ protected:
     QMenu *createSummaryContextMenu(QHash<GridSummary::SummaryType, QAction *> &summaryActions) const;
     // Gives the keyboard focus to the primitive of the focused cell.
     void updateFocusedGP();
-    void addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes);
+    // False, with the texts not added, when a receiver of the editors' text
+    // signal changed the model's rows, columns or layout or deleted the view.
+    bool addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes);
     bool removeModelIndexes(const QList<QModelIndex> &indexes);
     bool removeModelRows(const QModelIndex &parent, QList<int> &modelRows);
     bool removeSelectedRows();

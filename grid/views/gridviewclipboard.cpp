@@ -8,12 +8,16 @@
 #include "gridviews_p.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QMetaMethod>
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -23,21 +27,84 @@ namespace {
 constexpr int MaximumPasteRows = 100000;
 constexpr qsizetype MaximumPasteCells = 2000000;
 
-void appendHtmlEscaped(QString &html, const QString &text)
+constexpr char16_t orvClipboardHtmlHead[] = u"<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>";
+constexpr char16_t orvClipboardHtmlCell[] = u"</td><td>";
+constexpr char16_t orvClipboardHtmlLine[] = u"</td></tr><tr><td>";
+constexpr char16_t orvClipboardHtmlTail[] = u"</td></tr>";
+
+template <size_t N>
+constexpr qsizetype orvClipboardLength(const char16_t (&)[N])
 {
-    // Most cells hold nothing to escape: append them without building a copy first.
-    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"')
-            || c == QLatin1Char('\n');
-    });
-    if (plain) {
-        html += text;
-        return;
-    }
-    QString escaped = text.toHtmlEscaped();
-    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    html += escaped;
+    return qsizetype(N - 1);
 }
+
+template <size_t N>
+QChar *orvClipboardPut(QChar *at, const char16_t (&literal)[N])
+{
+    memcpy(static_cast<void *>(at), literal, (N - 1) * sizeof(char16_t));
+    return at + (N - 1);
+}
+
+// The characters toHtmlEscaped() replaces, and the line break kept in its cell.
+constexpr quint64 orvClipboardHtmlReplaced =
+    (quint64(1) << '<') | (quint64(1) << '>') | (quint64(1) << '&') | (quint64(1) << '"') | (quint64(1) << '\n');
+
+inline bool orvClipboardTakesEntity(QChar c)
+{
+    return c.unicode() < 64 && (orvClipboardHtmlReplaced >> c.unicode()) & 1;
+}
+
+QLatin1String orvClipboardHtmlEntity(QChar c)
+{
+    switch (c.unicode()) {
+    case '<':
+        return QLatin1String("&lt;");
+    case '>':
+        return QLatin1String("&gt;");
+    case '&':
+        return QLatin1String("&amp;");
+    case '"':
+        return QLatin1String("&quot;");
+    default:
+        return QLatin1String("<br>");
+    }
+}
+
+// Notes whether the model's rows, columns or layout changed, which leaves the
+// indexes being read stale.
+class OrvClipboardModelWatch
+{
+public:
+    explicit OrvClipboardModelWatch(const QAbstractItemModel *model)
+    {
+        if (!model)
+            return;
+        const auto changed = [this] { m_changed = true; };
+        m_connections = {
+            QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, changed),
+            QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, changed),
+            QObject::connect(model, &QAbstractItemModel::rowsAboutToBeMoved, changed),
+            QObject::connect(model, &QAbstractItemModel::columnsAboutToBeInserted, changed),
+            QObject::connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, changed),
+            QObject::connect(model, &QAbstractItemModel::columnsAboutToBeMoved, changed),
+            QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, changed),
+            QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, changed),
+            QObject::connect(model, &QObject::destroyed, changed),
+        };
+    }
+    ~OrvClipboardModelWatch()
+    {
+        for (const QMetaObject::Connection &connection : m_connections)
+            QObject::disconnect(connection);
+    }
+    Q_DISABLE_COPY_MOVE(OrvClipboardModelWatch)
+
+    bool changed() const { return m_changed; }
+
+private:
+    std::vector<QMetaObject::Connection> m_connections;
+    bool m_changed = false;
+};
 
 } // namespace
 
@@ -49,24 +116,37 @@ void GridViewBase::copy()
     const QList<QModelIndex> indexes = selection->selectedIndexes();
     if (indexes.isEmpty())
         return;
-    QMimeData *mimeData = m_controller->createMimeData(indexes);
+    QMimeData *mimeData = m_controller->createItemMimeData(indexes);
     // A model without mime data of its own still gets the text forms.
     if (!mimeData)
         mimeData = new QMimeData;
-    addTextToMimeData(mimeData, indexes);
+    // A receiver that changed the model or deleted the grid while the texts
+    // were read leaves nothing sound to copy: the clipboard keeps what it had.
+    if (!addTextToMimeData(mimeData, indexes)) {
+        delete mimeData;
+        return;
+    }
     QGuiApplication::clipboard()->setMimeData(mimeData, QClipboard::Clipboard);
 }
 
-void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes)
+bool GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes)
 {
-    QString html = QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>");
-    QString text;
+    // The only outside code the reading runs is the editors' text signal;
+    // watch for what its receivers may do only when there are some.
+    static const QMetaMethod textSignal = QMetaMethod::fromSignal(&GridViewBase::editorValueToText);
+    const bool receivers = isSignalConnected(textSignal) && !indexes.isEmpty();
+    const QPointer<GridViewBase> guard(this);
+    std::optional<OrvClipboardModelWatch> watch;
+    if (receivers)
+        watch.emplace(indexes.constFirst().model());
     QList<QModelIndex> cells = indexes;
     const bool horizontal = orv_layoutOrientation(this) == Qt::Horizontal;
     if (!horizontal) {
-        std::stable_sort(cells.begin(), cells.end(), [](const QModelIndex &a, const QModelIndex &b) {
+        const auto columnFirst = [](const QModelIndex &a, const QModelIndex &b) {
             return a.column() != b.column() ? a.column() < b.column() : a.row() < b.row();
-        });
+        };
+        if (!std::is_sorted(cells.cbegin(), cells.cend(), columnFirst))
+            std::stable_sort(cells.begin(), cells.end(), columnFirst);
     }
     // Looked up once per model column rather than once per cell.
     struct ColumnText
@@ -74,23 +154,39 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
         bool known = false;
         bool bound = false;
         int role = Qt::DisplayRole;
-        GridEditorRepository *repository = nullptr;
+        bool hasRepository = false;
+        // A receiver of the text signal may remove the column with it.
+        QPointer<GridEditorRepository> repository;
     };
     std::vector<ColumnText> columns;
-    text.reserve(cells.size() * 8);
-    html.reserve(cells.size() * 20);
-    for (int i = 0; i < cells.size(); ++i) {
+    // Each cell's text is read once and both forms are then written into
+    // buffers of their final size.
+    enum Separator : char { NoSeparator, CellSeparator, LineSeparator };
+    struct CopiedCell
+    {
+        QString text;
+        qsizetype htmlLength;
+        Separator separator;
+    };
+    std::vector<CopiedCell> copied;
+    copied.reserve(size_t(cells.size()));
+    qsizetype textLength = 0;
+    qsizetype htmlLength = orvClipboardLength(orvClipboardHtmlHead) + orvClipboardLength(orvClipboardHtmlTail);
+    for (qsizetype i = 0; i < cells.size(); ++i) {
         const QModelIndex &cell = cells.at(i);
+        Separator separator = NoSeparator;
         if (i > 0) {
             const QModelIndex &previous = cells.at(i - 1);
             const bool newLine = horizontal ? cell.row() != previous.row() : cell.column() != previous.column();
             const bool newCell = horizontal ? cell.column() != previous.column() : cell.row() != previous.row();
             if (newLine) {
-                html += QLatin1String("</td></tr><tr><td>");
-                text += QLatin1Char('\n');
+                separator = LineSeparator;
+                htmlLength += orvClipboardLength(orvClipboardHtmlLine);
+                ++textLength;
             } else if (newCell) {
-                html += QLatin1String("</td><td>");
-                text += QLatin1Char('\t');
+                separator = CellSeparator;
+                htmlLength += orvClipboardLength(orvClipboardHtmlCell);
+                ++textLength;
             }
         }
         ColumnText unbound;
@@ -108,21 +204,70 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
                 info->bound = true;
                 info->role = column->dataBinding()->displayRole();
                 info->repository = column->editorRepository();
+                info->hasRepository = info->repository != nullptr;
             }
         }
         QString cellText;
         if (info->bound) {
             const QVariant value = cell.data(info->role);
-            cellText = info->repository ? info->repository->valueToText(value) : value.toString();
+            if (info->hasRepository) {
+                if (!info->repository)
+                    return false;
+                cellText = info->repository->valueToText(value);
+                if (receivers && (!guard || watch->changed()))
+                    return false;
+            } else {
+                cellText = value.toString();
+            }
         } else {
             cellText = cell.data(Qt::DisplayRole).toString();
         }
-        text += cellText;
-        appendHtmlEscaped(html, cellText);
+        qsizetype cellHtml = cellText.size();
+        for (const QChar c : std::as_const(cellText)) {
+            if (orvClipboardTakesEntity(c))
+                cellHtml += orvClipboardHtmlEntity(c).size() - 1;
+        }
+        textLength += cellText.size();
+        htmlLength += cellHtml;
+        copied.push_back({std::move(cellText), cellHtml, separator});
     }
-    html += QLatin1String("</td></tr>");
+
+    QString text(textLength, Qt::Uninitialized);
+    QString html(htmlLength, Qt::Uninitialized);
+    QChar *t = text.data();
+    QChar *h = orvClipboardPut(html.data(), orvClipboardHtmlHead);
+    for (const CopiedCell &cell : copied) {
+        if (cell.separator == LineSeparator) {
+            *t++ = QLatin1Char('\n');
+            h = orvClipboardPut(h, orvClipboardHtmlLine);
+        } else if (cell.separator == CellSeparator) {
+            *t++ = QLatin1Char('\t');
+            h = orvClipboardPut(h, orvClipboardHtmlCell);
+        }
+        const qsizetype size = cell.text.size();
+        if (size > 0)
+            memcpy(static_cast<void *>(t), cell.text.constData(), size_t(size) * sizeof(QChar));
+        t += size;
+        if (cell.htmlLength == size) {
+            // Most cells hold nothing to escape.
+            if (size > 0)
+                memcpy(static_cast<void *>(h), cell.text.constData(), size_t(size) * sizeof(QChar));
+            h += size;
+            continue;
+        }
+        for (const QChar c : cell.text) {
+            if (!orvClipboardTakesEntity(c)) {
+                *h++ = c;
+                continue;
+            }
+            for (const char e : orvClipboardHtmlEntity(c))
+                *h++ = QLatin1Char(e);
+        }
+    }
+    orvClipboardPut(h, orvClipboardHtmlTail);
     mimeData->setHtml(html);
     mimeData->setText(text);
+    return true;
 }
 
 void GridViewBase::paste()

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void indexListOctets();
     void mimeDataRewritesTheItemList();
     void mimeDataOfBoundColumnsIsTheModelsOwnList();
+    void mimeDataListComesFromTheRolesWhateverTheModelWrites();
     void internalListOnlyForOwnDrags();
     void dropReportsInsertedRows();
 
@@ -338,6 +339,68 @@ void tst_GridDocuments::mimeDataOfBoundColumnsIsTheModelsOwnList()
     QVERIFY(!own->data(type).isEmpty());
     QCOMPARE(mime->data(type), own->data(type));
     QCOMPARE(itemRecords(mime->data(type)).size(), indexes.size());
+}
+
+namespace {
+
+// Writes a list of its own, much shorter than the roles of the cells, into the item-list format.
+class ShortListModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override
+    {
+        QMimeData *mime = QStandardItemModel::mimeData(indexes);
+        if (mime)
+            mime->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArrayLiteral("xyz"));
+        return mime;
+    }
+    bool canDropMimeData(const QMimeData *data, Qt::DropAction, int, int, const QModelIndex &) const override
+    {
+        sawIndexList = data->hasFormat(orvaneIndexListMimeType);
+        return true;
+    }
+    mutable bool sawIndexList = false;
+};
+
+} // namespace
+
+// The rewritten list holds each cell's roles, also where the model's own list is something else; the
+// data made for the clipboard is the same but never taken for a drag of this grid.
+void tst_GridDocuments::mimeDataListComesFromTheRolesWhateverTheModelWrites()
+{
+    auto *model = new ShortListModel(30, 3);
+    for (int r = 0; r < 30; ++r) {
+        for (int c = 0; c < 3; ++c)
+            model->setData(model->index(r, c), QStringLiteral("cell %1 %2").arg(r).arg(c));
+    }
+    model->setData(model->index(4, 1), QDate(2001, 2, 3), Qt::UserRole);
+    Fixture f(false, model);
+    f.bind();
+    QList<QModelIndex> indexes;
+    for (int r = 29; r >= 0; --r) {
+        for (int c = 0; c < 3; ++c)
+            indexes.append(model->index(r, c));
+    }
+    QByteArray expected;
+    {
+        QDataStream stream(&expected, QIODevice::WriteOnly);
+        for (const QModelIndex &index : std::as_const(indexes))
+            stream << qint32(index.row()) << qint32(index.column()) << model->itemData(index);
+    }
+    const QString type = QStringLiteral("application/x-qabstractitemmodeldatalist");
+    GridModelController *c = f.controller.get();
+    std::unique_ptr<QMimeData> drag(c->createMimeData(indexes));
+    std::unique_ptr<QMimeData> copy(c->createItemMimeData(indexes));
+    QVERIFY(drag && copy);
+    QCOMPARE(drag->data(type), expected);
+    QCOMPARE(copy->data(type), expected);
+    QCOMPARE(copy->data(QStringLiteral("application/x-qstandarditemmodeldatalist")),
+             drag->data(QStringLiteral("application/x-qstandarditemmodeldatalist")));
+    QVERIFY(c->canDropMimeData(drag.get(), Qt::CopyAction, 0, 0, QModelIndex()));
+    QVERIFY(model->sawIndexList);
+    QVERIFY(c->canDropMimeData(copy.get(), Qt::CopyAction, 0, 0, QModelIndex()));
+    QVERIFY(!model->sawIndexList);
 }
 
 namespace {

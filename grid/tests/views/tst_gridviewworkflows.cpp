@@ -4,18 +4,23 @@
 #include "graphicprimitive.h"
 #include "gridcellprimitive.h"
 #include "gridcolumn.h"
+#include "grideditoreventargs.h"
 #include "grideventargs.h"
 #include "gridheaderpanelprimitive.h"
 #include "gridhitinfo.h"
 #include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
 #include "gridviewprimitivebase.h"
 
+#include <QtCore/QDataStream>
+#include <QtCore/QDateTime>
 #include <QtCore/QMimeData>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
+#include <QtGui/QColor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtTest/QSignalSpy>
@@ -315,6 +320,132 @@ private Q_SLOTS:
                                               "</td></tr>"));
     }
 
+    void copyCarriesEveryFormatByteForByte_data()
+    {
+        QTest::addColumn<bool>("autoValue");
+        QTest::newRow("bound columns") << false;
+        QTest::newRow("a column making its own values") << true;
+    }
+
+    // Text and HTML as a spreadsheet reads them; the item list as the model's own encoding of each cell's
+    // roles (only the row key for a column whose values the model makes); every other format the model's own.
+    void copyCarriesEveryFormatByteForByte()
+    {
+        QFETCH(bool, autoValue);
+        Fixture f(3, 4);
+        QStandardItemModel &m = *f.model;
+        m.setData(m.index(0, 0), QStringLiteral("a\"b'<c>&d"));
+        m.setData(m.index(0, 0), QStringLiteral("tip"), Qt::ToolTipRole);
+        m.setData(m.index(0, 1), 42);
+        m.setData(m.index(0, 1), 2.5, Qt::UserRole);
+        m.setData(m.index(0, 2), QStringLiteral("\u00e9\n\u00df\tx\u20ac"));
+        m.setData(m.index(0, 3), true);
+        m.setData(m.index(0, 3), QStringLiteral("k0"), Qt::UserRole + 1000);
+        m.setData(m.index(1, 0), QString());
+        m.setData(m.index(1, 1), QVariant(QMetaType::fromType<int>()), Qt::UserRole);
+        m.setData(m.index(1, 1), qlonglong(-5000000000));
+        m.setData(m.index(1, 2), QDateTime(QDate(2020, 2, 29), QTime(13, 5), Qt::UTC));
+        m.setData(m.index(1, 3), 0.1);
+        m.setData(m.index(1, 3), QColor(Qt::red), Qt::ForegroundRole);
+        if (autoValue)
+            f.column(3)->dataBinding()->setAutoValue(true);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        f.view->selectRange(0, 1, 0, 3, Orvane::Clear | Orvane::Select);
+        f.view->copy();
+        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(mime);
+
+        QCOMPARE(mime->text(), QStringLiteral("a\"b'<c>&d\t42\t\u00e9\n\u00df\tx\u20ac\ttrue\n\t-5000000000\t"
+                                              "2020-02-29T13:05:00.000Z\t0.1"));
+        QCOMPARE(mime->html(),
+                 QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>"
+                                "a&quot;b'&lt;c&gt;&amp;d</td><td>42</td><td>\u00e9<br>\u00df\tx\u20ac</td><td>true"
+                                "</td></tr><tr><td></td><td>-5000000000</td><td>2020-02-29T13:05:00.000Z</td><td>0.1"
+                                "</td></tr>"));
+
+        QList<QModelIndex> indexes;
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 4; ++column)
+                indexes.append(m.index(row, column));
+        }
+        QByteArray list;
+        {
+            QDataStream stream(&list, QIODevice::WriteOnly);
+            for (const QModelIndex &index : std::as_const(indexes)) {
+                QMap<int, QVariant> roles = m.itemData(index);
+                if (autoValue && index.column() == 3) {
+                    const QVariant key = roles.value(Qt::UserRole + 1000);
+                    roles.clear();
+                    if (key.isValid())
+                        roles.insert(Qt::UserRole + 1000, key);
+                }
+                stream << qint32(index.row()) << qint32(index.column()) << roles;
+            }
+        }
+        const QString listType = QStringLiteral("application/x-qabstractitemmodeldatalist");
+        QCOMPARE(mime->data(listType), list);
+        const std::unique_ptr<QMimeData> own(m.mimeData(indexes));
+        QVERIFY(own);
+        QCOMPARE(mime->data(listType) == own->data(listType), !autoValue);
+        QStringList formats = own->formats();
+        formats.removeAll(listType);
+        QVERIFY(!formats.isEmpty());
+        for (const QString &format : std::as_const(formats))
+            QCOMPARE(mime->data(format), own->data(format));
+    }
+
+    void copyOfAVerticalLayoutRunsColumnByColumn_data()
+    {
+        QTest::addColumn<int>("lastColumn");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("two columns") << 1 << QStringLiteral("r0c0\tr1c0\tr2c0\n&lt;\tr1c1\tr2c1")
+                                     << QStringLiteral("r0c0</td><td>r1c0</td><td>r2c0</td></tr><tr><td>&amp;lt;"
+                                                       "</td><td>r1c1</td><td>r2c1");
+        QTest::newRow("one column") << 0 << QStringLiteral("r0c0\tr1c0\tr2c0")
+                                    << QStringLiteral("r0c0</td><td>r1c0</td><td>r2c0");
+    }
+
+    void copyOfAVerticalLayoutRunsColumnByColumn()
+    {
+        QFETCH(int, lastColumn);
+        QFETCH(QString, text);
+        QFETCH(QString, cells);
+        Fixture f(4, 3);
+        f.model->setData(f.model->index(0, 1), QStringLiteral("&lt;"));
+        f.view->layout()->setOrientation(Qt::Vertical);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        f.view->selectRange(0, 2, 0, lastColumn, Orvane::Clear | Orvane::Select);
+        f.view->copy();
+        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(mime);
+        QCOMPARE(mime->text(), text);
+        QCOMPARE(mime->html(), QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>")
+                                   + cells + QStringLiteral("</td></tr>"));
+    }
+
+    // The clipboard may hold a copy for the whole session: it must not keep every copied cell as a
+    // persistent index, which the model then updates on each change of its rows.
+    void copyLeavesNoPersistentIndexesBehind()
+    {
+        struct CountingModel : QStandardItemModel
+        {
+            using QStandardItemModel::QStandardItemModel;
+            qsizetype persistentCount() const { return persistentIndexList().size(); }
+        };
+        Fixture f(20, 3);
+        CountingModel model(20, 3);
+        f.view->setModel(&model);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        f.view->selectAll();
+        const qsizetype before = model.persistentCount();
+        f.view->copy();
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->text().count(QLatin1Char('\n')), 19);
+        QCOMPARE(model.persistentCount(), before);
+        QGuiApplication::clipboard()->clear();
+        f.view->setModel(nullptr);
+    }
+
     void copyWithoutSelectionLeavesTheClipboard()
     {
         Fixture f;
@@ -323,6 +454,60 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         f.view->copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    // A receiver of the text signal that pulls the rows or the grid away
+    // while the copy reads the cells: no read of a stale index or a freed
+    // view, and the clipboard keeps what it had.
+    void copyUnderAReceiverThatChangesTheModel_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("rows removed") << QStringLiteral("remove");
+        QTest::newRow("model reset") << QStringLiteral("clear");
+        QTest::newRow("model deleted") << QStringLiteral("model");
+        QTest::newRow("grid deleted") << QStringLiteral("grid");
+        QTest::newRow("column deleted") << QStringLiteral("column");
+        QTest::newRow("value replaced") << QStringLiteral("data");
+    }
+
+    void copyUnderAReceiverThatChangesTheModel()
+    {
+        QFETCH(QString, change);
+        Fixture f(6, 3);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        f.view->selectRange(0, 5, 0, 2, Orvane::Clear | Orvane::Select);
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        int calls = 0;
+        connect(f.view, &GridViewBase::editorValueToText, this, [&](EditorValueToTextEventArgs *) {
+            if (++calls != 2)
+                return;
+            if (change == QLatin1String("remove"))
+                f.model->removeRows(0, 4);
+            else if (change == QLatin1String("clear"))
+                f.model->clear();
+            else if (change == QLatin1String("model"))
+                f.model.reset();
+            else if (change == QLatin1String("grid"))
+                f.grid.reset();
+            else if (change == QLatin1String("column"))
+                f.view->removeColumn(0);
+            else
+                f.model->setData(f.model->index(5, 2), QStringLiteral("changed"));
+        });
+        QPointer<GridViewBase> view(f.view);
+        view->copy();
+        if (change == QLatin1String("data")) {
+            // A value changed in place leaves every index sound: the copy runs on.
+            QCOMPARE(calls, 18);
+            QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("changed")));
+            return;
+        }
+        // Stopped once the change shows, well before the last of the 18 cells.
+        QVERIFY2(calls >= 2 && calls < 18, QByteArray::number(calls).constData());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        QCOMPARE(bool(view), change != QLatin1String("grid"));
+        if (view && f.model)
+            view->copy();
     }
 
     void pasteInsertsOneRowPerLine_data()
