@@ -569,6 +569,9 @@ public:
     bool dialogsIgnored;
     bool scrollBarsIgnored;
     bool applyingAppSettings;
+    // Set by endUpdate while it polishes the application; cleared once the
+    // lists are installed, which sets the application palette afresh.
+    bool applicationPalettePending = false;
     // Set from beginUpdate to the end of polish(QApplication*) while this
     // style, as the application's, takes its lists down and puts them up.
     std::unique_ptr<CommonStyleApplicationRefresh> applicationRefresh;
