@@ -301,6 +301,12 @@ int CommonStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWi
         return QProxyStyle::styleHint(hint, option, widget, returnData);
 
     const uint id = uint(hint);
+    // Most standard hints keep the base answer; asked thousands of times per
+    // refresh (every isActiveWindow()), they go straight there.
+    if (id < uint(SH_CustomBase) && !hintHasOverride(hint)) {
+        return d.orvaneStyleCached ? QCommonStyle::styleHint(hint, option, widget, returnData)
+                                   : QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
     // The ribbon hints are answered by their hook, whatever it returns.
     if (id >= SH_RibbonStyledFrame && id <= SH_RibbonBackstageHideTabs)
         return d.ribbonStyleHint(hint, option, widget, returnData);
