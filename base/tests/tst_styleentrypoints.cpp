@@ -134,6 +134,7 @@ private Q_SLOTS:
     void titleBarHeightComesFromTheSystem();
     void metricOverrides_data();
     void metricOverrides();
+    void metricsFollowReloads();
     void scrollViewOverlapOfTransientBars();
     void messageBoxIconSizeAlwaysFromBase();
     void styleHints_data();
@@ -292,6 +293,23 @@ void tst_StyleEntryPoints::metricOverrides()
     if (expected == baseValue)
         expected = style.baseStyle()->pixelMetric(QStyle::PixelMetric(metric), nullptr, w.get());
     QCOMPARE(style.pixelMetric(QStyle::PixelMetric(metric), nullptr, w.get()), expected);
+}
+
+// Metrics asked for no class are kept per loaded document: each load answers
+// with its own values, and a document without the entry gives the base back.
+void tst_StyleEntryPoints::metricsFollowReloads()
+{
+    TestStyle style(new OpenStylePrivate, new MarkedBase);
+    QScrollBar bar;
+    const int base = style.baseStyle()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar);
+    for (const int extent : { 23, 31 }) {
+        style.setStyleConfig(m_documents.write(metricDocument(metric("ScrollBarExtent", extent))),
+                             QStringLiteral("Test"));
+        QCOMPARE(style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar), extent);
+    }
+    style.setStyleConfig(m_documents.write(metricDocument(metric("ButtonIconSize", 40))), QStringLiteral("Test"));
+    QCOMPARE(style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar), base);
+    QCOMPARE(style.pixelMetric(QStyle::PM_ButtonIconSize, nullptr, &bar), 40);
 }
 
 void tst_StyleEntryPoints::scrollViewOverlapOfTransientBars()
