@@ -684,6 +684,9 @@ private:
     int configuredMetric(QStyle::PixelMetric metric, const QStyleOption *option, const QWidget *widget,
                          int base) const;
     int configuredHint(QStyle::StyleHint hint, const QWidget *widget, int base) const;
+    // CommonStyle::styleHint for the hints that do not simply keep the base answer.
+    int overriddenStyleHint(QStyle::StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returnData) const;
     bool isDockWindow(const QWidget *widget) const; // "DockWindow" or "DockBarWindow"
     bool isDockWidget(const QWidget *widget) const; // "QDockWidget"
     // The window draws the suite's title bar: its WindowTitleBar is visible.

@@ -35,6 +35,25 @@ namespace {
 constexpr int baseValue = INT_MIN; // the expectation is the base style's own answer
 
 // A base style with answers that the overrides can be told from.
+// A base style whose answer to two standard hints stands out.
+class HintMarkedBase : public QProxyStyle
+{
+public:
+    static constexpr int marker = 77;
+    HintMarkedBase()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Widget_ShareActivation || hint == SH_Menu_Scrollable)
+            return marker;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 class MarkedBase : public QProxyStyle
 {
 public:
@@ -139,6 +158,8 @@ private Q_SLOTS:
     void messageBoxIconSizeAlwaysFromBase();
     void styleHints_data();
     void styleHints();
+    void excludedWidgetsTakeBaseHints_data();
+    void excludedWidgetsTakeBaseHints();
     void variantHints();
     void optionRectFollowsDirection();
     void titleBarLayout();
@@ -331,6 +352,30 @@ void tst_StyleEntryPoints::messageBoxIconSizeAlwaysFromBase()
     QCOMPARE(application.pixelMetric(QStyle::PM_MessageBoxIconSize), 48);
     QCommonStyle common;
     QCOMPARE(application.pixelMetric(QStyle::PM_SplitterWidth), qMax(3, common.pixelMetric(QStyle::PM_SplitterWidth)));
+}
+
+void tst_StyleEntryPoints::excludedWidgetsTakeBaseHints_data()
+{
+    QTest::addColumn<int>("hint");
+    QTest::newRow("hint kept from the base") << int(QStyle::SH_Widget_ShareActivation);
+    QTest::newRow("hint the style answers") << int(QStyle::SH_Menu_Scrollable);
+}
+
+// An application style answers standard hints from QCommonStyle, except for
+// the widgets an exclusion switch hands to the base style, whatever the hint.
+void tst_StyleEntryPoints::excludedWidgetsTakeBaseHints()
+{
+    QFETCH(int, hint);
+    const auto styleHint = QStyle::StyleHint(hint);
+    TestStyle style(new OpenStylePrivate(true), new HintMarkedBase);
+    QScrollBar bar;
+    QWidget plain;
+    style.setScrollBarsIgnored(true);
+    QCOMPARE(style.styleHint(styleHint, nullptr, &bar), HintMarkedBase::marker);
+    QVERIFY(style.styleHint(styleHint, nullptr, &plain) != HintMarkedBase::marker);
+    QVERIFY(style.styleHint(styleHint) != HintMarkedBase::marker);
+    style.setScrollBarsIgnored(false);
+    QVERIFY(style.styleHint(styleHint, nullptr, &bar) != HintMarkedBase::marker);
 }
 
 void tst_StyleEntryPoints::styleHints_data()
