@@ -569,6 +569,9 @@ public:
     bool dialogsIgnored;
     bool scrollBarsIgnored;
     bool applyingAppSettings;
+    // Set by endUpdate while it polishes the application; cleared once the
+    // lists are installed, which sets the application palette afresh.
+    bool applicationPalettePending = false;
     // Set from beginUpdate to the end of polish(QApplication*) while this
     // style, as the application's, takes its lists down and puts them up.
     std::unique_ptr<CommonStyleApplicationRefresh> applicationRefresh;
@@ -681,6 +684,9 @@ private:
     int configuredMetric(QStyle::PixelMetric metric, const QStyleOption *option, const QWidget *widget,
                          int base) const;
     int configuredHint(QStyle::StyleHint hint, const QWidget *widget, int base) const;
+    // CommonStyle::styleHint for the hints that do not simply keep the base answer.
+    int overriddenStyleHint(QStyle::StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returnData) const;
     bool isDockWindow(const QWidget *widget) const; // "DockWindow" or "DockBarWindow"
     bool isDockWidget(const QWidget *widget) const; // "QDockWidget"
     // The window draws the suite's title bar: its WindowTitleBar is visible.

@@ -123,30 +123,60 @@ inline MetricTraits metricTraits(QStyle::PixelMetric metric)
     return uint(metric) < TabledMetrics ? metricTable.traits[metric] : traitsOf(metric);
 }
 
-bool hintHasOverride(QStyle::StyleHint hint)
+// The standard hints the configuration or the style may answer otherwise
+// than the base style; every other standard hint keeps the base answer.
+constexpr QStyle::StyleHint commonStyleOverriddenHints[] = {
+    QStyle::SH_EtchDisabledText,
+    QStyle::SH_DitherDisabledText,
+    QStyle::SH_MenuBar_AltKeyNavigation,
+    QStyle::SH_ComboBox_ListMouseTracking,
+    QStyle::SH_Menu_MouseTracking,
+    QStyle::SH_MenuBar_MouseTracking,
+    QStyle::SH_Menu_Scrollable,
+    QStyle::SH_UnderlineShortcut,
+    QStyle::SH_TitleBar_AutoRaise,
+    QStyle::SH_ItemView_ShowDecorationSelected,
+    QStyle::SH_ToolButtonStyle,
+    QStyle::SH_ScrollBar_Transient,
+    QStyle::SH_Menu_SupportsSections,
+    QStyle::SH_ScrollBar_MiddleClickAbsolutePosition,
+    QStyle::SH_Slider_SnapToValue,
+    QStyle::SH_PrintDialog_RightAlignButtons,
+    QStyle::SH_FontDialog_SelectAssociatedText,
+};
+
+struct CommonStyleHintBits
 {
-    switch (hint) {
-    case QStyle::SH_EtchDisabledText:
-    case QStyle::SH_DitherDisabledText:
-    case QStyle::SH_MenuBar_AltKeyNavigation:
-    case QStyle::SH_ComboBox_ListMouseTracking:
-    case QStyle::SH_Menu_MouseTracking:
-    case QStyle::SH_MenuBar_MouseTracking:
-    case QStyle::SH_Menu_Scrollable:
-    case QStyle::SH_UnderlineShortcut:
-    case QStyle::SH_TitleBar_AutoRaise:
-    case QStyle::SH_ItemView_ShowDecorationSelected:
-    case QStyle::SH_ToolButtonStyle:
-    case QStyle::SH_ScrollBar_Transient:
-    case QStyle::SH_Menu_SupportsSections:
-    case QStyle::SH_ScrollBar_MiddleClickAbsolutePosition:
-    case QStyle::SH_Slider_SnapToValue:
-    case QStyle::SH_PrintDialog_RightAlignButtons:
-    case QStyle::SH_FontDialog_SelectAssociatedText:
-        return true;
-    default:
-        return false;
+    quint64 word[2] = { 0, 0 };
+};
+
+constexpr CommonStyleHintBits commonStyleHintBits()
+{
+    CommonStyleHintBits bits;
+    for (const QStyle::StyleHint hint : commonStyleOverriddenHints)
+        bits.word[uint(hint) / 64] |= quint64(1) << (uint(hint) % 64);
+    return bits;
+}
+
+constexpr bool commonStyleHintsFitBits()
+{
+    for (const QStyle::StyleHint hint : commonStyleOverriddenHints) {
+        if (uint(hint) >= 128)
+            return false;
     }
+    return true;
+}
+static_assert(commonStyleHintsFitBits(), "the overridden standard hints fit two words");
+
+constexpr CommonStyleHintBits commonStyleOverriddenHintBits = commonStyleHintBits();
+
+// Every hint outside the standard range (the suite's own) is answered in full.
+inline bool hintHasOverride(QStyle::StyleHint hint)
+{
+    const uint id = uint(hint);
+    if (id >= 128)
+        return true;
+    return ((commonStyleOverriddenHintBits.word[id / 64] >> (id % 64)) & 1) != 0;
 }
 
 // Whether the title-bar sub-control is shown for the option's flags and state.
@@ -297,24 +327,37 @@ int CommonStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWi
                            QStyleHintReturn *returnData) const
 {
     const CommonStylePrivate &d = orv_d();
-    if (!d.widgetStyleSupport(widget))
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    // Most standard hints keep the base answer. Asked thousands of times per
+    // refresh (every isActiveWindow()), they go straight there, with no call
+    // before: a widget the exclusion switches may concern takes the full way.
+    if (!hintHasOverride(hint) && (widget == nullptr || (!d.scrollBarsIgnored && !d.dialogsIgnored))) {
+        return d.orvaneStyleCached ? QCommonStyle::styleHint(hint, option, widget, returnData)
+                                   : QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    return d.overriddenStyleHint(hint, option, widget, returnData);
+}
+
+int CommonStylePrivate::overriddenStyleHint(QStyle::StyleHint hint, const QStyleOption *option,
+                                            const QWidget *widget, QStyleHintReturn *returnData) const
+{
+    if (!widgetStyleSupport(widget))
+        return q->QProxyStyle::styleHint(hint, option, widget, returnData);
 
     const uint id = uint(hint);
     // The ribbon hints are answered by their hook, whatever it returns.
-    if (id >= SH_RibbonStyledFrame && id <= SH_RibbonBackstageHideTabs)
-        return d.ribbonStyleHint(hint, option, widget, returnData);
-    const int base = d.orvaneStyleCached ? QCommonStyle::styleHint(hint, option, widget, returnData)
-                                         : QProxyStyle::styleHint(hint, option, widget, returnData);
-    if (id < uint(SH_CustomBase))
-        return hintHasOverride(hint) ? d.configuredHint(hint, widget, base) : base;
+    if (id >= CommonStyle::SH_RibbonStyledFrame && id <= CommonStyle::SH_RibbonBackstageHideTabs)
+        return ribbonStyleHint(hint, option, widget, returnData);
+    const int base = orvaneStyleCached ? q->QCommonStyle::styleHint(hint, option, widget, returnData)
+                                       : q->QProxyStyle::styleHint(hint, option, widget, returnData);
+    if (id < uint(QStyle::SH_CustomBase))
+        return hintHasOverride(hint) ? configuredHint(hint, widget, base) : base;
 
-    if (id == SH_WidgetPalette) {
+    if (id == CommonStyle::SH_WidgetPalette) {
         if (QStyleHintReturnVariant *variant = variantReturn(returnData)) {
             variant->variant = widget != nullptr ? widget->palette() : QGuiApplication::palette();
             return 1;
         }
-    } else if (id == SH_WindowSystemBorder) {
+    } else if (id == CommonStyle::SH_WindowSystemBorder) {
         if (QStyleHintReturnVariant *variant = variantReturn(returnData)) {
             variant->variant = false;
             return 1;

@@ -307,6 +307,7 @@ void CommonStylePrivate::installApplicationSettings()
 {
     const std::unique_ptr<CommonStyleApplicationRefresh> refresh = std::move(applicationRefresh);
     // A fresh application palette, which Qt polishes through polish(QPalette&).
+    applicationPalettePending = false;
     QApplication::setPalette(QPalette());
     applyingAppSettings = true;
     const QMap<QString, QFont> fonts = getFontList();
@@ -396,8 +397,16 @@ void CommonStylePrivate::endUpdate(bool apply)
     if (!apply || q == nullptr)
         return;
     if (isThisStyle(QApplication::style(), q)) {
-        QApplication::setPalette(QGuiApplication::palette());
+        // The application palette is resolved again against the new base
+        // palette. Installing the lists sets it from that base palette
+        // whatever it was before, so the set waits for a polish that
+        // installs none: one pass over the widgets less.
+        applicationPalettePending = true;
         q->polish(qApp);
+        if (applicationPalettePending) {
+            applicationPalettePending = false;
+            QApplication::setPalette(QGuiApplication::palette());
+        }
     }
     // The application style changed in between: nothing is held back any more.
     if (const std::unique_ptr<CommonStyleApplicationRefresh> refresh = std::move(applicationRefresh))

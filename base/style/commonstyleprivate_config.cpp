@@ -1,6 +1,7 @@
 // Hooks answered from the style configuration, and the configuration's
 // overrides of the base style's standard metrics and hints.
 #include "commonstyle_p.h"
+#include "dpihelpers.h"
 
 #include "windowtitlebar.h"
 
@@ -153,6 +154,8 @@ struct CommonStylePrivate::Overrides
     quint64 revision = ~quint64(0); // configuration revision the key bits belong to
     quint64 metricKeys = 0;         // bit per MetricKey: the configuration sets it
     quint32 hintKeys = 0;           // bit per HintKey
+    // The entries the metrics asked for no class read, unscaled.
+    MetricValue classlessMetrics[MetricKeyCount];
     QHash<const QMetaObject *, quint32> classFlags; // survives reloads: classes do not change
 };
 
@@ -182,8 +185,11 @@ CommonStylePrivate::Overrides &CommonStylePrivate::rebuildOverrides() const
         o.hintKeys = 0;
         const ClassNames &n = names();
         for (int i = 0; i < MetricKeyCount; ++i) {
-            if (config.definesPixelMetric(n.metricKey[i]))
+            o.classlessMetrics[i] = MetricValue();
+            if (config.definesPixelMetric(n.metricKey[i])) {
                 o.metricKeys |= quint64(1) << i;
+                o.classlessMetrics[i] = config.metricValue(n.empty, n.metricKey[i]);
+            }
         }
         for (int i = 0; i < HintKeyCount; ++i) {
             if (config.definesStyleHint(n.hintKey[i]))
@@ -203,7 +209,15 @@ int CommonStylePrivate::configuredMetric(QStyle::PixelMetric metric, const QStyl
     const auto lookup = [&](MetricKey key, const QString &className, int defaultValue) {
         if (Q_LIKELY((o.metricKeys & (quint64(1) << key)) == 0))
             return defaultValue;
-        const int value = config.pixelMetric(widget, className, n.metricKey[key], defaultValue);
+        int value = defaultValue;
+        if (&className == &n.empty) {
+            // The same answer as the lookup by name, kept since the last load.
+            const MetricValue &entry = o.classlessMetrics[key];
+            if (entry.value != MetricValue().value)
+                value = entry.scalableDpi ? orv_DPIScaled(entry.value, widget) : entry.value;
+        } else {
+            value = config.pixelMetric(widget, className, n.metricKey[key], defaultValue);
+        }
         return value == NotHandled ? base : value;
     };
     // The lookup class of the toolbar metrics: the widget's own.

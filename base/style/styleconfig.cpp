@@ -242,26 +242,28 @@ int StyleConfig::pixelMetric(const QWidget *widget, const QString &className, co
 {
     if (found != nullptr)
         *found = false;
-    if (metricName.isEmpty())
+    const MetricValue result = metricValue(className, metricName);
+    if (result.value == notSet)
         return defaultValue;
+    if (found != nullptr)
+        *found = true;
+    return result.scalableDpi ? orv_DPIScaled(result.value, widget) : result.value;
+}
 
-    const MetricValue *result = nullptr;
+MetricValue StyleConfig::metricValue(const QString &className, const QString &metricName) const
+{
+    if (metricName.isEmpty())
+        return MetricValue();
     const auto perClass = m_widgetMetrics.constFind(StyleConfigReader::classKey(className));
     if (perClass != m_widgetMetrics.cend()) {
         const auto it = perClass->constFind(metricName);
         if (it != perClass->cend() && it->value != notSet)
-            result = &*it;
+            return *it;
     }
-    if (result == nullptr) {
-        const auto it = m_globalMetrics.constFind(metricName);
-        if (it != m_globalMetrics.cend() && it->value != notSet)
-            result = &*it;
-    }
-    if (result == nullptr)
-        return defaultValue;
-    if (found != nullptr)
-        *found = true;
-    return result->scalableDpi ? orv_DPIScaled(result->value, widget) : result->value;
+    const auto it = m_globalMetrics.constFind(metricName);
+    if (it != m_globalMetrics.cend() && it->value != notSet)
+        return *it;
+    return MetricValue();
 }
 
 int StyleConfig::styleHint(const QString &className, const QString &hintName, int defaultValue) const

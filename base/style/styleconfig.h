@@ -73,6 +73,8 @@ public:
     // the widget's DPI when scalable; defaultValue, unscaled, when absent.
     int pixelMetric(const QWidget *widget, const QString &className, const QString &metricName,
                     int defaultValue, bool *found = nullptr) const;
+    // The entry pixelMetric() reads, unscaled; value -23576 when absent.
+    MetricValue metricValue(const QString &className, const QString &metricName) const;
     int styleHint(const QString &className, const QString &hintName, int defaultValue) const;
     // Whether any entry, global or of a class, sets the metric or hint.
     bool definesPixelMetric(const QString &metricName) const;

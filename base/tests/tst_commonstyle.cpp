@@ -117,6 +117,25 @@ public:
     CommonStylePrivate &engine() { return orv_d(); }
 };
 
+// Installs no per-class lists; its palette polish follows a colour that
+// may change between updates.
+class ShadeStyle : public CommonStyle
+{
+public:
+    using CommonStyle::CommonStyle;
+    using CommonStyle::polish;
+    using CommonStyle::unpolish;
+    QColor window = Qt::darkCyan;
+    void polish(QPalette &palette) override
+    {
+        CommonStyle::polish(palette);
+        palette.setColor(QPalette::Window, window);
+    }
+    void polish(QApplication *) override {}
+    void unpolish(QApplication *) override {}
+    CommonStylePrivate &engine() { return orv_d(); }
+};
+
 QImage render(int width, int height, const std::function<void(QPainter *)> &paint)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -158,6 +177,7 @@ private Q_SLOTS:
     void darkColor_data();
     void darkColor();
     void metricFastPathMatchesHookChain();
+    void updateWithoutListsRefreshesApplicationPalette();
 
 private:
     static void resetStyle();
@@ -594,6 +614,21 @@ void tst_CommonStyle::metricFastPathMatchesHookChain()
     }
     // The tab row's height reaches the MDI buttons through the fast path.
     QCOMPARE(style.pixelMetric(QStyle::PM_TitleBarButtonSize, nullptr, mdiArea), qRound(0.7 * 30));
+}
+
+// A style whose application set-up installs nothing still gets the
+// application palette resolved against its new polish by an update.
+void tst_CommonStyle::updateWithoutListsRefreshesApplicationPalette()
+{
+    auto *style = new ShadeStyle(fusion());
+    QApplication::setStyle(style);
+    // Earlier styles may have set roles explicitly: none is, from here.
+    QApplication::setPalette(QPalette());
+    QCOMPARE(QGuiApplication::palette().color(QPalette::Window), QColor(Qt::darkCyan));
+    style->window = Qt::darkMagenta;
+    style->engine().beginUpdate(true);
+    style->engine().endUpdate(true);
+    QCOMPARE(QGuiApplication::palette().color(QPalette::Window), QColor(Qt::darkMagenta));
 }
 
 QTEST_MAIN(tst_CommonStyle)

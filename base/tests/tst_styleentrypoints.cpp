@@ -35,6 +35,25 @@ namespace {
 constexpr int baseValue = INT_MIN; // the expectation is the base style's own answer
 
 // A base style with answers that the overrides can be told from.
+// A base style whose answer to two standard hints stands out.
+class HintMarkedBase : public QProxyStyle
+{
+public:
+    static constexpr int marker = 77;
+    HintMarkedBase()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Widget_ShareActivation || hint == SH_Menu_Scrollable)
+            return marker;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 class MarkedBase : public QProxyStyle
 {
 public:
@@ -134,10 +153,13 @@ private Q_SLOTS:
     void titleBarHeightComesFromTheSystem();
     void metricOverrides_data();
     void metricOverrides();
+    void metricsFollowReloads();
     void scrollViewOverlapOfTransientBars();
     void messageBoxIconSizeAlwaysFromBase();
     void styleHints_data();
     void styleHints();
+    void excludedWidgetsTakeBaseHints_data();
+    void excludedWidgetsTakeBaseHints();
     void variantHints();
     void optionRectFollowsDirection();
     void titleBarLayout();
@@ -294,6 +316,23 @@ void tst_StyleEntryPoints::metricOverrides()
     QCOMPARE(style.pixelMetric(QStyle::PixelMetric(metric), nullptr, w.get()), expected);
 }
 
+// Metrics asked for no class are kept per loaded document: each load answers
+// with its own values, and a document without the entry gives the base back.
+void tst_StyleEntryPoints::metricsFollowReloads()
+{
+    TestStyle style(new OpenStylePrivate, new MarkedBase);
+    QScrollBar bar;
+    const int base = style.baseStyle()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar);
+    for (const int extent : { 23, 31 }) {
+        style.setStyleConfig(m_documents.write(metricDocument(metric("ScrollBarExtent", extent))),
+                             QStringLiteral("Test"));
+        QCOMPARE(style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar), extent);
+    }
+    style.setStyleConfig(m_documents.write(metricDocument(metric("ButtonIconSize", 40))), QStringLiteral("Test"));
+    QCOMPARE(style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar), base);
+    QCOMPARE(style.pixelMetric(QStyle::PM_ButtonIconSize, nullptr, &bar), 40);
+}
+
 void tst_StyleEntryPoints::scrollViewOverlapOfTransientBars()
 {
     TestStyle style;
@@ -313,6 +352,30 @@ void tst_StyleEntryPoints::messageBoxIconSizeAlwaysFromBase()
     QCOMPARE(application.pixelMetric(QStyle::PM_MessageBoxIconSize), 48);
     QCommonStyle common;
     QCOMPARE(application.pixelMetric(QStyle::PM_SplitterWidth), qMax(3, common.pixelMetric(QStyle::PM_SplitterWidth)));
+}
+
+void tst_StyleEntryPoints::excludedWidgetsTakeBaseHints_data()
+{
+    QTest::addColumn<int>("hint");
+    QTest::newRow("hint kept from the base") << int(QStyle::SH_Widget_ShareActivation);
+    QTest::newRow("hint the style answers") << int(QStyle::SH_Menu_Scrollable);
+}
+
+// An application style answers standard hints from QCommonStyle, except for
+// the widgets an exclusion switch hands to the base style, whatever the hint.
+void tst_StyleEntryPoints::excludedWidgetsTakeBaseHints()
+{
+    QFETCH(int, hint);
+    const auto styleHint = QStyle::StyleHint(hint);
+    TestStyle style(new OpenStylePrivate(true), new HintMarkedBase);
+    QScrollBar bar;
+    QWidget plain;
+    style.setScrollBarsIgnored(true);
+    QCOMPARE(style.styleHint(styleHint, nullptr, &bar), HintMarkedBase::marker);
+    QVERIFY(style.styleHint(styleHint, nullptr, &plain) != HintMarkedBase::marker);
+    QVERIFY(style.styleHint(styleHint) != HintMarkedBase::marker);
+    style.setScrollBarsIgnored(false);
+    QVERIFY(style.styleHint(styleHint, nullptr, &bar) != HintMarkedBase::marker);
 }
 
 void tst_StyleEntryPoints::styleHints_data()
