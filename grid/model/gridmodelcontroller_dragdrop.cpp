@@ -179,6 +179,19 @@ void orv_putItemListRecord(OrvItemListWriter &out, int row, int column, const QM
         failed = !orv_putItemListRole(out, it.key(), it.value());
 }
 
+// The roles a cell carries in the list: all of them, or, where the model
+// makes the values of a new row itself, only its row key.
+QMap<int, QVariant> orv_itemListRoles(QAbstractItemModel *model, const QModelIndex &index, OrvItemListColumn kind)
+{
+    if (kind != OrvItemListColumn::AutoValue)
+        return model->itemData(index);
+    QMap<int, QVariant> roles;
+    const QVariant key = model->data(index, Qt::UserRole + 1000);
+    if (key.isValid())
+        roles.insert(Qt::UserRole + 1000, key);
+    return roles;
+}
+
 template <typename KindOf>
 QByteArray orv_encodeItemListThroughStream(QAbstractItemModel *model, const QList<QModelIndex> &indexes,
                                            const KindOf &kindOf, qsizetype expected)
@@ -191,15 +204,7 @@ QByteArray orv_encodeItemListThroughStream(QAbstractItemModel *model, const QLis
         const OrvItemListColumn kind = kindOf(column);
         if (kind == OrvItemListColumn::Unbound)
             continue;
-        QMap<int, QVariant> roles;
-        if (kind == OrvItemListColumn::AutoValue) {
-            const QVariant key = model->data(index, Qt::UserRole + 1000);
-            if (key.isValid())
-                roles.insert(Qt::UserRole + 1000, key);
-        } else {
-            roles = model->itemData(index);
-        }
-        stream << qint32(index.row()) << qint32(column) << roles;
+        stream << qint32(index.row()) << qint32(column) << orv_itemListRoles(model, index, kind);
     }
     return encoded;
 }
@@ -215,16 +220,7 @@ QByteArray orv_encodeItemList(QAbstractItemModel *model, const QList<QModelIndex
         const OrvItemListColumn kind = kindOf(column);
         if (kind == OrvItemListColumn::Unbound)
             continue;
-        if (kind == OrvItemListColumn::AutoValue) {
-            // The model makes the values of a new row itself.
-            QMap<int, QVariant> roles;
-            const QVariant key = model->data(index, Qt::UserRole + 1000);
-            if (key.isValid())
-                roles.insert(Qt::UserRole + 1000, key);
-            orv_putItemListRecord(out, index.row(), column, roles, failed);
-        } else {
-            orv_putItemListRecord(out, index.row(), column, model->itemData(index), failed);
-        }
+        orv_putItemListRecord(out, index.row(), column, orv_itemListRoles(model, index, kind), failed);
         // A stream stops writing after a failure: only it knows what it then leaves.
         if (failed)
             return orv_encodeItemListThroughStream(model, indexes, kindOf, expected);

@@ -175,7 +175,6 @@ QRect cellRect(const Grid &grid, int row, int column)
     return QRect();
 }
 
-
 // Deletes a widget from whatever signal it is connected to.
 class WidgetDeleter : public QObject
 {
@@ -905,7 +904,6 @@ private Q_SLOTS:
         QVERIFY(!table.load(document));
         QCOMPARE(table.save(), before);
     }
-
 
     // A receiver of any signal that a load emits deletes the grid, or the window it sits in, on the spot:
     // the load stops without touching the view again and says it was not applied. (A scroll bar's
