@@ -14,6 +14,7 @@
 #include "chartview_p.h"
 #include "chartviewitem_p.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -478,7 +479,11 @@ void Chart::mouseReleaseEvent(QMouseEvent *event)
     d->ensureTree();
     if (d->hitInfoFlags != 0) {
         d->fillHitInfo(pos, event->button());
+        const QPointer<Chart> guard(this);
         Q_EMIT chartMouseUp(&d->hitInfo);
+        // The receiver may have deleted the chart, or changed its object model.
+        if (!guard)
+            return;
         d->ensureTree();
     }
     if (d->rootItem)
@@ -492,8 +497,11 @@ void Chart::mouseMoveEvent(QMouseEvent *event)
     d->ensureTree();
     if (d->hitInfoFlags != 0) {
         d->fillHitInfo(pos, event->button());
+        const QPointer<Chart> guard(this);
         Q_EMIT chartMouseTrack(&d->hitInfo);
-        // A receiver may have changed the object model.
+        // The receiver may have deleted the chart, or changed its object model.
+        if (!guard)
+            return;
         d->ensureTree();
     }
     if (d->rootItem)
