@@ -61,7 +61,6 @@ GridViewBase::GridViewBase(GridBase *grid)
       m_applyingStates(0),
       m_editingRow(nullptr),
       m_activeEditor(nullptr),
-      m_editingCell(nullptr),
       m_editorStateChanged(false),
       m_newRowModified(false),
       m_options(nullptr),
@@ -1340,7 +1339,7 @@ void GridViewBase::cancelEditing()
     if (!m_activeEditor)
         return;
     GridEditor *editor = m_activeEditor;
-    GraphicPrimitive *cell = m_editingCell;
+    const GraphicPrimitivePointer<GraphicPrimitive> cell = m_editingCell;
     const GridColumnBase *column = m_editingColumn;
     const GridRow row = m_editingRow ? m_editingRow->row() : GridRow();
     // The edit is over before any receiver hears of it: they may start another or change the model.
@@ -1350,7 +1349,7 @@ void GridViewBase::cancelEditing()
     delete m_editingRow;
     m_editingRow = nullptr;
     m_editorStateChanged = true;
-    if (orv_cellIsAlive(cell))
+    if (cell)
         orv_cellStopEditing(cell);
     editor->setEditMode(false);
     EditorEventArgs args(column, row, GridEditor::NotActivate);

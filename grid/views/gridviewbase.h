@@ -8,6 +8,7 @@
 #include "gridrow.h"
 #include "gridsummary.h"
 #include "gridviewoptions.h"
+#include "graphicprimitive.h"
 #include "orvanegridviewsnamespace.h"
 
 #include <QtCore/QHash>
@@ -490,7 +491,7 @@ private:
     QList<GridFieldChooserProvider *> m_providers;
     GridPersistentRow *m_editingRow;
     GridEditor *m_activeEditor;
-    GraphicPrimitive *m_editingCell;
+    GraphicPrimitivePointer<GraphicPrimitive> m_editingCell;
     bool m_editorStateChanged;
     bool m_newRowModified;
     GridViewOptions *m_options;

@@ -32,6 +32,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMetaMethod>
@@ -41,6 +42,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
 #include <QtCore/QVariant>
 #include <QtCore/QAbstractItemModel>
 #include <QtGui/QStandardItemModel>
@@ -216,8 +218,14 @@ private:
         return !QByteArray(object->metaObject()->className()).startsWith('Q');
     }
     // The suite's own classes; Qt's own objects inside a component are swept
-    // only when a fixture adds them.
-    bool isSwept(QObject *object) const { return m_extra.contains(object) || isOurs(object); }
+    // only when a fixture adds them. Animations are a component's private
+    // clockwork: no application receives their signals.
+    bool isSwept(QObject *object) const
+    {
+        if (m_extra.contains(object))
+            return true;
+        return isOurs(object) && !object->inherits("QAbstractAnimation");
+    }
 
     void scanTree(QObject *root)
     {
@@ -636,6 +644,20 @@ private:
         return false;
     }
 
+    // An application's receivers run inside its event loop: a deleteLater()
+    // posted there waits for that loop, not for a menu's or dialog's nested
+    // one, which would otherwise delete the object under the code that
+    // opened it.
+    static void inEventLoop(const std::function<void()> &work)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            work();
+            loop.quit();
+        });
+        loop.exec();
+    }
+
     // One run in this process: set-up, the steps while the component lives,
     // the events that were left, the check, and the clean-up.
     Outcome runHere(const Scenario &scenario, const Pair &pair)
@@ -651,14 +673,16 @@ private:
         ShowWatcher watcher(*run);
         QCoreApplication::instance()->installEventFilter(&watcher);
         run->m_trap = &trap;
-        m_fixture.setUp(*run);
+        inEventLoop([&] { m_fixture.setUp(*run); });
         run->scan();
         run->processEvents();
         for (const Step &step : scenario.steps) {
             if (!run->alive())
                 break;
             run->scan();
-            step(*run);
+            inEventLoop([&] { step(*run); });
+            // Back in the application's loop: what was deleted later is gone now.
+            run->processEvents();
             run->scan();
         }
         run->processEvents();
