@@ -45,6 +45,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
 #include <QtCore/QAbstractItemModel>
+#include <QtGui/QCursor>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -211,6 +212,7 @@ private:
     {
         QPointer<QObject> object;
         QString key;
+        bool attached = false;
     };
 
     static bool isOurs(const QObject *object)
@@ -378,14 +380,17 @@ private:
 inline void Run::note(QObject *object)
 {
     auto it = m_known.find(object);
-    if (it != m_known.end() && it->object == object)
-        return;
-    // An address seen before but freed since is a new object.
-    const QByteArray className = object->metaObject()->className();
-    const QString key = QString::fromLatin1(className) + QLatin1Char('#') + QString::number(m_ordinals[className]++);
-    m_known.insert(object, {QPointer<QObject>(object), key});
-    if (m_trap && isSwept(object))
-        m_trap->attach(object, key);
+    if (it == m_known.end() || it->object != object) {
+        // An address seen before but freed since is a new object.
+        const QByteArray className = object->metaObject()->className();
+        const QString key = QString::fromLatin1(className) + QLatin1Char('#') + QString::number(m_ordinals[className]++);
+        it = m_known.insert(object, {QPointer<QObject>(object), key, false});
+    }
+    // A fixture may add an object to the sweep after the run first saw it.
+    if (m_trap && !it->attached && isSwept(object)) {
+        it->attached = true;
+        m_trap->attach(object, it->key);
+    }
 }
 
 // Finds widgets shown during a step (popups, editors, dialogs) as they appear.
@@ -404,13 +409,14 @@ private:
     Run &m_run;
 };
 
-// The disruptions every component meets. Qt's own objects (an
-// application's model) are not deleted inside their own signals: Qt itself
-// reads them afterwards, whatever the receiver.
+// The disruptions every component meets. An application's model is not
+// deleted inside its own signals: Qt's models read themselves afterwards,
+// whatever the receiver. (Qt widgets a test sweeps beside a component, to
+// compare, are.)
 inline Disruption deleteSender()
 {
     return {QStringLiteral("delete sender"), [](Run &, const Emission &e) { delete e.sender; },
-            [](const SignalInfo &info) { return info.ours; }};
+            [](const SignalInfo &info) { return info.ours || info.isWidget; }};
 }
 
 // The component alone, its window staying (for senders other than the component).
@@ -517,6 +523,7 @@ public:
     bool exec()
     {
         m_failures.clear();
+        m_toleratedFailures.clear();
         m_pairs = 0;
         m_seenSignals.clear();
         const QString only = qEnvironmentVariable("ORVANE_SWEEP_ONLY");
@@ -532,7 +539,7 @@ public:
             for (const QString &required : std::as_const(m_required)) {
                 bool found = false;
                 for (const QString &entry : emitted)
-                    found = found || entry.section(QLatin1Char('\t'), 0, 0).contains(required);
+                    found = found || matches(entry.section(QLatin1Char('\t'), 0, 0), required);
                 if (!found)
                     missing.append(required);
             }
@@ -570,7 +577,11 @@ public:
             const QList<Outcome> outcomes = runAll(scenario, pairs);
             for (int i = 0; i < pairs.size(); ++i) {
                 const Outcome &outcome = outcomes.at(i);
-                if (!outcome.ok && !isTolerated(pairs.at(i).classSignal, pairs.at(i).disruption->name))
+                if (outcome.ok)
+                    continue;
+                if (isTolerated(pairs.at(i).classSignal, pairs.at(i).disruption->name))
+                    m_toleratedFailures.append(pairs.at(i).name);
+                else
                     fail(pairs.at(i).name + QLatin1String(": ") + outcome.why);
             }
         }
@@ -579,7 +590,7 @@ public:
             for (const QString &required : std::as_const(m_required)) {
                 bool found = false;
                 for (const QString &name : std::as_const(m_seenSignals))
-                    found = found || name.contains(required);
+                    found = found || matches(name, required);
                 if (!found)
                     fail(QStringLiteral("%1: no scenario emitted %2").arg(m_component, required));
             }
@@ -592,6 +603,9 @@ public:
 
     int pairsRun() const { return m_pairs; }
     QStringList failures() const { return m_failures; }
+    // The pairs that failed as tolerated: a test shows with them that a
+    // plain Qt object swept beside the component fails the same way.
+    QStringList toleratedFailures() const { return m_toleratedFailures; }
     // Each failure was printed in full as it was found; the message names the first few.
     QString report() const
     {
@@ -629,6 +643,15 @@ private:
         QString name;
     };
 
+    // "Class#n::signature" against a part of it or of "Class::signature".
+    static bool matches(const QString &name, const QString &required)
+    {
+        if (name.contains(required))
+            return true;
+        const QString classForm = name.section(QLatin1Char('#'), 0, 0) + QLatin1String("::") + name.section(QLatin1String("::"), 1);
+        return classForm.contains(required);
+    }
+
     void fail(const QString &line)
     {
         m_failures.append(line);
@@ -663,6 +686,9 @@ private:
     Outcome runHere(const Scenario &scenario, const Pair &pair)
     {
         Outcome outcome;
+        // Every run starts from the same pointer position: the previous run
+        // in this process may have left it over a place that hovers.
+        QCursor::setPos(QPoint(-10000, -10000));
         auto run = std::make_unique<Run>();
         if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
             const QWidgetList tops = QApplication::topLevelWidgets();
@@ -866,6 +892,7 @@ private:
     QSet<QString> m_seenSignals;
     QRegularExpression m_filter;
     QStringList m_failures;
+    QStringList m_toleratedFailures;
     int m_pairs = 0;
     bool m_requiredPerScenario = false;
 };
