@@ -9,11 +9,13 @@
 // finishes (a step is skipped once the component is gone), the fixture's own
 // check holds, and the process neither crashes nor reports a sanitizer error.
 //
-// On POSIX each run happens in a child process of its own, so that every
-// failing pair is named and a corrupted heap cannot blame the next one.
-// ORVANE_SWEEP_INPROCESS=1 runs them in the test's own process instead (for a
-// debugger; it stops at the first crash and prints the pair it was running);
-// ORVANE_SWEEP_ONLY=<regular expression> keeps the pairs whose name matches.
+// On POSIX the runs happen in child processes: one child runs the pairs in
+// turn, and when a pair crashes, a new child goes on after it, so that every
+// failing pair is named. ORVANE_SWEEP_INPROCESS=1 runs them in the test's
+// own process instead (for a debugger; it stops at the first crash and
+// prints the pair it was running); ORVANE_SWEEP_ONLY=<regular expression>
+// keeps the pairs whose name matches; ORVANE_SWEEP_TIMEOUT sets the seconds
+// a run may take (120).
 //
 //     Fixture fixture;
 //     fixture.setUp = [](Run &run) { ...build and show...; run.setWindow(w);
@@ -30,8 +32,8 @@
 #ifndef RECEIVERSWEEP_H
 #define RECEIVERSWEEP_H
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -44,7 +46,6 @@
 #include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
-#include <QtCore/QAbstractItemModel>
 #include <QtGui/QCursor>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
