@@ -568,6 +568,12 @@ RibbonBackstageView::RibbonBackstageView(QWidget *parent)
 RibbonBackstageView::~RibbonBackstageView()
 {
     RibbonBackstageViewPrivate &d = orv_d();
+    // Deleted while shown: no hide event reaches this class any more, and
+    // the ribbon would keep its tabs and application button hidden.
+    if (isVisible()) {
+        if (RibbonBar *bar = d.ownerRibbonBar())
+            RibbonBarPrivate::get(bar)->setBackstageVisible(false);
+    }
     if (d.m_filteredParent != nullptr)
         d.m_filteredParent->removeEventFilter(this);
     delete orv_d_ptr;
@@ -749,6 +755,8 @@ void RibbonBackstageView::actionEvent(QActionEvent *event)
             if (QWidget *widget = widgetAction->requestWidget(this))
                 d.m_pageWidgets.insert(widgetAction, widget);
         }
+        d.m_menu->setDirty();
+        d.m_menu->update();
         break;
     case QEvent::ActionRemoved: {
         QAction *action = event->action();
@@ -762,6 +770,9 @@ void RibbonBackstageView::actionEvent(QActionEvent *event)
         d.m_pageWidgets.remove(action);
         if (action == d.m_hoveredAction)
             d.m_hoveredAction = nullptr;
+        // The entries below move up.
+        d.m_menu->setDirty();
+        d.m_menu->update();
         break;
     }
     case QEvent::ActionChanged:

@@ -87,6 +87,15 @@ void RibbonSystemButton::setBackstage(RibbonBackstageView *backstage)
     QAction *action = defaultAction();
     if (backstage == nullptr || action == nullptr)
         return;
+    // A shown view that stops being the ribbon's closes first, so that the
+    // ribbon gets its tabs and this button back.
+    if (RibbonBackstageView *old = this->backstage(); old != nullptr && old != backstage && old->isVisible()) {
+        QPointer<RibbonSystemButton> guard(this);
+        QPointer<RibbonBackstageView> next(backstage);
+        old->hide();
+        if (guard == nullptr || next == nullptr || defaultAction() != action)
+            return;
+    }
     if (d.m_view != nullptr)
         disconnect(action, &QAction::triggered, d.m_view.data(), nullptr);
     d.m_view = nullptr;
