@@ -239,7 +239,28 @@ RibbonKeyTip *RibbonKeyTipController::addTip(QWidget *owner, const QString &capt
     if (isExplicit)
         tip->setStringTip(caption.toUpper());
     m_keyTips.append(tip);
+    // The application may take the element away while its tip shows.
+    if (owner != nullptr)
+        connect(owner, &QObject::destroyed, this, &RibbonKeyTipController::ownerGone);
     return tip;
+}
+
+void RibbonKeyTipController::ownerGone(QObject *owner)
+{
+    dropTipsOf(owner);
+}
+
+void RibbonKeyTipController::dropTipsOf(const QObject *owner)
+{
+    for (int i = m_keyTips.size() - 1; i >= 0; --i) {
+        RibbonKeyTip *tip = m_keyTips.at(i);
+        if (tip == nullptr) {
+            m_keyTips.removeAt(i);
+        } else if (tip->owner() == owner || tip->owner() == nullptr) {
+            m_keyTips.removeAt(i);
+            tip->hideAndDestroy();
+        }
+    }
 }
 
 void RibbonKeyTipController::createBarKeyTips()
@@ -575,12 +596,19 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
     if (auto *button = qobject_cast<QAbstractButton *>(owner)) {
         if (!usable)
             return false;
-        setShowing(false);
         auto *toolButton = qobject_cast<QToolButton *>(button);
-        if (toolButton != nullptr && toolButton->popupMode() == QToolButton::MenuButtonPopup)
+        if (toolButton != nullptr && toolButton->popupMode() == QToolButton::MenuButtonPopup) {
+            // The menu opens while the tips show, so that its entries get a
+            // level of their own; it runs modally, and the application may
+            // delete the ribbon meanwhile.
+            QPointer<RibbonKeyTipController> guard(this);
             toolButton->showMenu();
-        else
+            if (guard != nullptr)
+                setShowing(false);
+        } else {
+            setShowing(false);
             button->animateClick();
+        }
         return false;
     }
     if (owner != nullptr && usable) {
@@ -656,6 +684,9 @@ bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)
                 }
             }
         }
+        // An element hidden or taken out of the window loses its tip.
+        if (m_showing && object->isWidgetType() && !m_keyTips.isEmpty() && qobject_cast<RibbonKeyTip *>(object) == nullptr)
+            dropTipsOf(object);
         break;
     case QEvent::WindowStateChange:
         // A maximised sub-window lends its buttons to the bar's corner.
