@@ -11,30 +11,52 @@
 #include <QtCore/QFile>
 #include <QtCore/QStringListModel>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCompleter>
 #include <QtWidgets/QProgressBar>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <functional>
+
+#if defined(Q_OS_UNIX)
+#include <sys/wait.h>
+#include <unistd.h>
+#define ORVANE_BENCH_CAN_FORK 1
+#endif
 
 namespace {
 
 const int Updates = 1000000;
 
-// Resident memory of the process in kilobytes.
-qint64 residentKb()
+// A field of the process status in kilobytes: "VmRSS:" (resident memory
+// now) or "VmHWM:" (its peak).
+qint64 statusKb(const char *field)
 {
     QFile file(QStringLiteral("/proc/self/status"));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> lines = file.readAll().split('\n');
     for (const QByteArray &line : lines) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+qint64 residentKb()
+{
+    return statusKb("VmRSS:");
+}
+
+// Makes the peak resident memory start again from what is resident now.
+bool resetPeak()
+{
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
 }
 
 // Runs the work on a thread and keeps the event loop turning until done()
@@ -43,11 +65,13 @@ struct Run
 {
     double ns = 0;
     qint64 peakKb = 0;
+    bool done = false;
 };
 
 Run runWorker(const std::function<void()> &work, const std::function<bool()> &done)
 {
     QCoreApplication::processEvents();
+    const bool peakReset = resetPeak();
     const qint64 base = residentKb();
     qint64 peak = base;
     QElapsedTimer timer;
@@ -67,9 +91,56 @@ Run runWorker(const std::function<void()> &work, const std::function<bool()> &do
     thread->wait();
     Run run;
     run.ns = double(timer.nsecsElapsed());
-    run.peakKb = qMax(qint64(1), qMax(peak, residentKb()) - base);
+    peak = qMax(peak, residentKb());
+    // The kernel's peak sees what sampling between event-loop turns misses.
+    if (peakReset)
+        peak = qMax(peak, statusKb("VmHWM:"));
+    run.peakKb = qMax(qint64(1), peak - base);
+    run.done = done();
     delete thread;
     return run;
+}
+
+// Measures one side in a process of its own, forked from the same state as
+// the other side's: in one process the side measured second would reuse the
+// heap the first one freed, and the peak memory would say more about the
+// order than about the side.
+Run runIsolated(const std::function<Run()> &side)
+{
+#ifdef ORVANE_BENCH_CAN_FORK
+    QThreadPool::globalInstance()->waitForDone();
+    fflush(nullptr);
+    int fds[2];
+    if (pipe(fds) == 0) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            const Run run = side();
+            const ssize_t written = ::write(fds[1], &run, sizeof run);
+            _exit(written == ssize_t(sizeof run) ? 0 : 1);
+        }
+        ::close(fds[1]);
+        if (pid > 0) {
+            Run run;
+            size_t got = 0;
+            while (got < sizeof run) {
+                const ssize_t n = ::read(fds[0], reinterpret_cast<char *>(&run) + got, sizeof run - got);
+                if (n <= 0)
+                    break;
+                got += size_t(n);
+            }
+            ::close(fds[0]);
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            if (got == sizeof run && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                return run;
+            return Run();
+        }
+        ::close(fds[0]);
+    }
+#endif
+    return side();
 }
 
 } // namespace
@@ -85,23 +156,27 @@ private Q_SLOTS:
 
 void bench_RibbonApp::progressUpdates()
 {
-    RibbonProgressBar ours;
-    ours.setRange(0, Updates);
-    const Run oursRun = runWorker(
-        [&ours]() {
-            for (int i = 1; i <= Updates; ++i)
-                ours.setValueSafe(i);
-        },
-        [&ours]() { return ours.value() == Updates; });
+    const Run oursRun = runIsolated([] {
+        RibbonProgressBar ours;
+        ours.setRange(0, Updates);
+        return runWorker(
+            [&ours]() {
+                for (int i = 1; i <= Updates; ++i)
+                    ours.setValueSafe(i);
+            },
+            [&ours]() { return ours.value() == Updates; });
+    });
 
-    QProgressBar peer;
-    peer.setRange(0, Updates);
-    const Run peerRun = runWorker(
-        [&peer]() {
-            for (int i = 1; i <= Updates; ++i)
-                QMetaObject::invokeMethod(&peer, "setValue", Qt::QueuedConnection, Q_ARG(int, i));
-        },
-        [&peer]() { return peer.value() == Updates; });
+    const Run peerRun = runIsolated([] {
+        QProgressBar peer;
+        peer.setRange(0, Updates);
+        return runWorker(
+            [&peer]() {
+                for (int i = 1; i <= Updates; ++i)
+                    QMetaObject::invokeMethod(&peer, "setValue", Qt::QueuedConnection, Q_ARG(int, i));
+            },
+            [&peer]() { return peer.value() == Updates; });
+    });
 
     OrvaneBench::report(QStringLiteral("progress: a million worker updates, time"), oursRun.ns,
                         QStringLiteral("queued QProgressBar::setValue"), peerRun.ns, QStringLiteral("<= 0.5"));
@@ -109,8 +184,8 @@ void bench_RibbonApp::progressUpdates()
                         << " kB, queued QProgressBar::setValue " << peerRun.peakKb << " kB, ratio ours/peer "
                         << QString::number(double(oursRun.peakKb) / double(peerRun.peakKb), 'f', 3)
                         << " (goal <= 0.1)" << Qt::endl;
-    QCOMPARE(ours.value(), Updates);
-    QCOMPARE(peer.value(), Updates);
+    QVERIFY(oursRun.done);
+    QVERIFY(peerRun.done);
 }
 
 void bench_RibbonApp::searchPerKeystroke()
