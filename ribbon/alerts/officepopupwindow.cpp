@@ -437,7 +437,11 @@ bool OfficePopupWindow::showPopup(const QPoint &pos)
     if (d.m_state != OfficePopupWindowPrivate::Closed)
         return false;
     d.m_position = pos;
+    QPointer<OfficePopupWindow> guard(this);
     Q_EMIT aboutToShow();
+    // A receiver may delete the alert, or show it already.
+    if (guard == nullptr || d.m_state != OfficePopupWindowPrivate::Closed)
+        return false;
     d.layoutChildren();
     d.startExpanding(true);
     setVisible(true);

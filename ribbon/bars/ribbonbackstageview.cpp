@@ -93,7 +93,8 @@ void RibbonBackstageViewMenu::updateCloseButton()
         const QSize hint = m_closeButton->sizeHint();
         m_closeButton->setGeometry(QRect(QPoint(hint.width() / 2, hint.height()), hint));
         m_closeButton->show();
-        connect(m_closeButton, &QAbstractButton::pressed, m_view, &QWidget::close);
+        connect(m_closeButton, &QAbstractButton::pressed, m_view,
+                [view = m_view] { RibbonBackstageViewPrivate::get(view)->close(); });
     }
     m_dirty = true;
     update();
@@ -264,7 +265,7 @@ void RibbonBackstageViewMenu::mouseReleaseEvent(QMouseEvent *event)
         return;
     QPointer<QAction> guard(action);
     if (!d->m_closePrevented)
-        m_view->close();
+        d->close();
     // Closing may have run application code that deleted the action.
     if (!guard.isNull())
         guard->activate(QAction::Trigger);
@@ -390,6 +391,41 @@ bool RibbonBackstageViewPrivate::coversRibbon() const
 bool RibbonBackstageViewPrivate::isPageAction(const QAction *action) const
 {
     return m_pageWidgets.contains(const_cast<QAction *>(action));
+}
+
+bool RibbonBackstageViewPrivate::open()
+{
+    RibbonBackstageView &q = orv_p();
+    q.ensurePolished();
+    if (q.isVisible())
+        return false;
+    const QPointer<RibbonBackstageView> guard(&q);
+    m_showAnnounced = true;
+    Q_EMIT q.aboutToShow();
+    if (guard == nullptr)
+        return false;
+    q.setVisible(true);
+    if (guard == nullptr)
+        return false;
+    m_showAnnounced = false;
+    return q.isVisible();
+}
+
+bool RibbonBackstageViewPrivate::close()
+{
+    RibbonBackstageView &q = orv_p();
+    if (!q.isVisible())
+        return false;
+    const QPointer<RibbonBackstageView> guard(&q);
+    m_hideAnnounced = true;
+    Q_EMIT q.aboutToHide();
+    if (guard == nullptr)
+        return false;
+    const bool closed = q.close();
+    if (guard == nullptr)
+        return false;
+    m_hideAnnounced = false;
+    return closed;
 }
 
 void RibbonBackstageViewPrivate::layoutView()
@@ -674,8 +710,7 @@ void RibbonBackstageView::setClosePrevented(bool prevent)
 
 void RibbonBackstageView::open()
 {
-    ensurePolished();
-    setVisible(true);
+    orv_d().open();
 }
 
 bool RibbonBackstageView::event(QEvent *event)
@@ -684,7 +719,8 @@ bool RibbonBackstageView::event(QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            close();
+            if (d != nullptr)
+                d->close();
             return true;
         }
         break;
@@ -810,7 +846,8 @@ void RibbonBackstageView::showEvent(QShowEvent *event)
     d.relayout();
     raise();
     setFocus(Qt::OtherFocusReason);
-    Q_EMIT aboutToShow();
+    if (!d.m_showAnnounced)
+        Q_EMIT aboutToShow();
 }
 
 void RibbonBackstageView::hideEvent(QHideEvent *event)
@@ -820,5 +857,6 @@ void RibbonBackstageView::hideEvent(QHideEvent *event)
         RibbonBarPrivate::get(bar)->setBackstageVisible(false);
         bar->update();
     }
-    Q_EMIT aboutToHide();
+    if (!orv_d().m_hideAnnounced)
+        Q_EMIT aboutToHide();
 }

@@ -1,6 +1,7 @@
 #include "ribbonsystembutton.h"
 
 #include "ribbonbackstageview.h"
+#include "ribbonbackstageview_p.h"
 #include "ribbonbar.h"
 #include "ribbonbar_p.h"
 #include "ribbontitlebarwidget_p.h"
@@ -92,7 +93,7 @@ void RibbonSystemButton::setBackstage(RibbonBackstageView *backstage)
     if (RibbonBackstageView *old = this->backstage(); old != nullptr && old != backstage && old->isVisible()) {
         QPointer<RibbonSystemButton> guard(this);
         QPointer<RibbonBackstageView> next(backstage);
-        old->hide();
+        RibbonBackstageViewPrivate::get(old)->close();
         if (guard == nullptr || next == nullptr || defaultAction() != action)
             return;
     }
@@ -223,7 +224,7 @@ void RibbonSystemButton::mousePressEvent(QMouseEvent *event)
     RibbonSystemButtonPrivate &d = orv_d();
     if (RibbonBackstageView *view = backstage()) {
         if (view->isVisible()) {
-            view->close();
+            RibbonBackstageViewPrivate::get(view)->close();
             return;
         }
     }

@@ -557,6 +557,9 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
     }
     QWidget *owner = match->owner();
     const bool usable = match->isEnabledTip() && match->isVisibleTip();
+    // What the tip runs reaches the application's receivers, which may delete
+    // the ribbon and this controller with it; the key is then consumed.
+    const QPointer<RibbonKeyTipController> alive(this);
     if (auto *tab = qobject_cast<RibbonTab *>(owner)) {
         RibbonBarPrivate *bd = RibbonBarPrivate::get(m_bar);
         const int index = bd->tabBar()->tabIndex(tab);
@@ -566,9 +569,13 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
             m_bar->beginUpdate();
             RibbonUpdateGuard guard(m_bar);
             m_bar->setCurrentPageIndex(index);
+            if (alive == nullptr)
+                return false;
             if (m_bar->isMinimized())
                 bd->showPagePopup(m_bar->page(index));
         }
+        if (alive == nullptr)
+            return false;
         showKeyTips(m_bar->page(index));
         return true;
     }
@@ -586,11 +593,15 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
         }
         const QPointer<QMenu> closeToo =
             RibbonToolTipManager::inheritsName(menu, "RibbonPageSystemPopup") ? systemMenu : nullptr;
+        const QPointer<QMenu> chosenFrom(menu);
+        const QPointer<QAction> command(action);
         setShowing(false);
-        menu->close();
+        if (chosenFrom != nullptr)
+            chosenFrom->close();
         if (closeToo != nullptr)
             closeToo->close();
-        action->trigger();
+        if (command != nullptr)
+            command->trigger();
         return false;
     }
     if (auto *button = qobject_cast<QAbstractButton *>(owner)) {
@@ -606,14 +617,17 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
             if (guard != nullptr)
                 setShowing(false);
         } else {
+            const QPointer<QAbstractButton> target(button);
             setShowing(false);
-            button->animateClick();
+            if (target != nullptr)
+                target->animateClick();
         }
         return false;
     }
     if (owner != nullptr && usable) {
         owner->setFocus(Qt::OtherFocusReason);
-        setShowing(false);
+        if (alive != nullptr)
+            setShowing(false);
     }
     return false;
 }
