@@ -8,7 +8,6 @@
 #include "ribbonprogressbar.h"
 #include "ribbonsearchbar.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QStringListModel>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
@@ -20,7 +19,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <new>
 
 #if defined(Q_OS_UNIX)
 #include <sys/wait.h>
@@ -32,79 +33,85 @@ namespace {
 
 const int Updates = 1000000;
 
-// A field of the process status in kilobytes: "VmRSS:" (resident memory
-// now) or "VmHWM:" (its peak).
-qint64 statusKb(const char *field)
+// What the worker thread's allocations hold on the heap, counted by the
+// allocator functions below: the events a side queues for the progress bar
+// are allocated there. Resident memory would also count what the main
+// thread's event loop and the libraries set up on their own during a run,
+// half a megabyte in some runs and none in others.
+std::atomic<qint64> g_workerHeld{ 0 };
+std::atomic<qint64> g_workerPeak{ 0 };
+thread_local bool t_counted = false;
+
+// Each block carries its size and whether the worker allocated it, so that a
+// block freed on another thread is counted out all the same.
+const std::size_t HeaderSize = 16;
+
+void *countedAllocate(std::size_t size)
 {
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    void *raw = std::malloc(size + HeaderSize);
+    if (raw == nullptr)
+        throw std::bad_alloc();
+    auto *header = static_cast<std::size_t *>(raw);
+    header[0] = size;
+    header[1] = t_counted ? 1 : 0;
+    if (t_counted) {
+        const qint64 held = g_workerHeld.fetch_add(qint64(size)) + qint64(size);
+        qint64 peak = g_workerPeak.load();
+        while (held > peak && !g_workerPeak.compare_exchange_weak(peak, held)) {
+        }
     }
-    return 0;
+    return static_cast<char *>(raw) + HeaderSize;
 }
 
-qint64 residentKb()
+void countedFree(void *block) noexcept
 {
-    return statusKb("VmRSS:");
-}
-
-// Makes the peak resident memory start again from what is resident now.
-bool resetPeak()
-{
-    QFile file(QStringLiteral("/proc/self/clear_refs"));
-    return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
+    if (block == nullptr)
+        return;
+    char *raw = static_cast<char *>(block) - HeaderSize;
+    const auto *header = reinterpret_cast<const std::size_t *>(raw);
+    if (header[1] != 0)
+        g_workerHeld.fetch_sub(qint64(header[0]));
+    std::free(raw);
 }
 
 // Runs the work on a thread and keeps the event loop turning until done()
-// holds; returns the time taken and the resident memory it added at most.
+// holds; returns the time taken and the most the worker held on the heap.
 struct Run
 {
     double ns = 0;
-    qint64 peakKb = 0;
+    qint64 peakBytes = 0;
     bool done = false;
 };
 
 Run runWorker(const std::function<void()> &work, const std::function<bool()> &done)
 {
     QCoreApplication::processEvents();
-    const bool peakReset = resetPeak();
-    const qint64 base = residentKb();
-    qint64 peak = base;
+    g_workerHeld = 0;
+    g_workerPeak = 0;
     QElapsedTimer timer;
     timer.start();
     std::atomic<bool> finished{ false };
     QThread *thread = QThread::create([&]() {
+        t_counted = true;
         work();
+        t_counted = false;
         finished = true;
     });
     thread->start();
-    int turns = 0;
-    while (!finished || !done()) {
+    while (!finished || !done())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (++turns % 16 == 0)
-            peak = qMax(peak, residentKb());
-    }
     thread->wait();
     Run run;
     run.ns = double(timer.nsecsElapsed());
-    peak = qMax(peak, residentKb());
-    // The kernel's peak sees what sampling between event-loop turns misses.
-    if (peakReset)
-        peak = qMax(peak, statusKb("VmHWM:"));
-    run.peakKb = qMax(qint64(1), peak - base);
+    run.peakBytes = qMax(qint64(1), g_workerPeak.load());
     run.done = done();
     delete thread;
     return run;
 }
 
 // Measures one side in a process of its own, forked from the same state as
-// the other side's: in one process the side measured second would reuse the
-// heap the first one freed, and the peak memory would say more about the
-// order than about the side.
+// the other side's, so that nothing the first side left behind (its heap,
+// events still queued) weighs on the second.
 Run runIsolated(const std::function<Run()> &side)
 {
 #ifdef ORVANE_BENCH_CAN_FORK
@@ -145,6 +152,23 @@ Run runIsolated(const std::function<Run()> &side)
 
 } // namespace
 
+// The program's allocator functions, counting the worker's blocks; the array,
+// sized and nothrow forms reach these through the standard library's own.
+void *operator new(std::size_t size)
+{
+    return countedAllocate(size);
+}
+
+void operator delete(void *block) noexcept
+{
+    countedFree(block);
+}
+
+void operator delete(void *block, std::size_t) noexcept
+{
+    countedFree(block);
+}
+
 class bench_RibbonApp : public QObject
 {
     Q_OBJECT
@@ -180,9 +204,10 @@ void bench_RibbonApp::progressUpdates()
 
     OrvaneBench::report(QStringLiteral("progress: a million worker updates, time"), oursRun.ns,
                         QStringLiteral("queued QProgressBar::setValue"), peerRun.ns, QStringLiteral("<= 0.5"));
-    QTextStream(stdout) << "RESULT progress: a million worker updates, peak memory: ours " << oursRun.peakKb
-                        << " kB, queued QProgressBar::setValue " << peerRun.peakKb << " kB, ratio ours/peer "
-                        << QString::number(double(oursRun.peakKb) / double(peerRun.peakKb), 'f', 3)
+    QTextStream(stdout) << "RESULT progress: a million worker updates, peak heap held by the worker: ours "
+                        << oursRun.peakBytes << " bytes, queued QProgressBar::setValue " << peerRun.peakBytes
+                        << " bytes, ratio ours/peer "
+                        << QString::number(double(oursRun.peakBytes) / double(peerRun.peakBytes), 'g', 3)
                         << " (goal <= 0.1)" << Qt::endl;
     QVERIFY(oursRun.done);
     QVERIFY(peerRun.done);
