@@ -658,6 +658,21 @@ bool OfficePopupWindow::event(QEvent *event)
     case QEvent::Show:
         ManagerPopup::instance().append(this);
         break;
+    case QEvent::Close:
+        // Closed by the application: announced before the hiding, as Qt reads
+        // the window after the close event only while it still exists.
+        if (isVisible() && !d->m_hideAnnounced) {
+            const QPointer<OfficePopupWindow> guard(this);
+            d->m_hideAnnounced = true;
+            Q_EMIT aboutToHide();
+            if (guard == nullptr)
+                return true;
+            const bool result = QWidget::event(event);
+            if (!event->isAccepted())
+                d->m_hideAnnounced = false;
+            return result;
+        }
+        break;
     case QEvent::Hide:
         if (!d->m_hideAnnounced) {
             QPointer<OfficePopupWindow> guard(this);
@@ -665,6 +680,7 @@ bool OfficePopupWindow::event(QEvent *event)
             if (guard == nullptr)
                 return true;
         }
+        d->m_hideAnnounced = false;
         if (d->m_state == OfficePopupWindowPrivate::Shown) {
             d->m_displayTimer.stop();
             d->startCollapsing();

@@ -724,6 +724,21 @@ bool RibbonBackstageView::event(QEvent *event)
             return true;
         }
         break;
+    case QEvent::Close:
+        // Closed by the application: announced before the hiding too, as Qt
+        // reads the view after the close event only while it still exists.
+        if (d != nullptr && isVisible() && !d->m_hideAnnounced) {
+            const QPointer<RibbonBackstageView> guard(this);
+            d->m_hideAnnounced = true;
+            Q_EMIT aboutToHide();
+            if (guard == nullptr)
+                return true;
+            const bool result = QWidget::event(event);
+            if (!event->isAccepted())
+                d->m_hideAnnounced = false;
+            return result;
+        }
+        break;
     case QEvent::ParentAboutToChange:
         if (d != nullptr && d->m_filteredParent != nullptr) {
             d->m_filteredParent->removeEventFilter(this);
@@ -859,4 +874,6 @@ void RibbonBackstageView::hideEvent(QHideEvent *event)
     }
     if (!orv_d().m_hideAnnounced)
         Q_EMIT aboutToHide();
+    else
+        orv_d().m_hideAnnounced = false;
 }

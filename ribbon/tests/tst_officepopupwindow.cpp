@@ -232,6 +232,7 @@ void tst_OfficePopupWindow::deletedWhileHiding_data()
     QTest::newRow("closePopup") << QStringLiteral("closePopup") << false;
     QTest::newRow("closePopup, deleting itself on close") << QStringLiteral("closePopup") << true;
     QTest::newRow("close button") << QStringLiteral("button") << false;
+    QTest::newRow("closed by the application") << QStringLiteral("close") << false;
     QTest::newRow("display time") << QStringLiteral("time") << false;
     QTest::newRow("faded out") << QStringLiteral("fade") << true;
 }
@@ -258,6 +259,8 @@ void tst_OfficePopupWindow::deletedWhileHiding()
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     if (how == QLatin1String("closePopup")) {
         window->closePopup();
+    } else if (how == QLatin1String("close")) {
+        window->close();
     } else if (how == QLatin1String("button")) {
         StyleOptionPopupTitleBar option;
         d(window)->initTitleBarOption(&option);

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void ribbonPartsRestoredWhenViewGoes();
     void removedEntryMovesTheOthers_data();
     void removedEntryMovesTheOthers();
+    void deletedFromItsSignals_data();
+    void deletedFromItsSignals();
     void backstageButton();
     void separatorOrientation();
 };
@@ -411,6 +413,85 @@ void tst_RibbonBackstage::removedEntryMovesTheOthers()
         QCOMPARE(f.menu()->actionAt(inside), entries.at(i));
     }
     QVERIFY(f.view->actionGeometry(entries.at(3)).top() < before.top());
+}
+
+void tst_RibbonBackstage::deletedFromItsSignals_data()
+{
+    QTest::addColumn<bool>("showing");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("opened by the button") << true << QStringLiteral("button");
+    QTest::newRow("opened by the application") << true << QStringLiteral("open");
+    QTest::newRow("closed by the back arrow") << false << QStringLiteral("back");
+    QTest::newRow("closed by Escape") << false << QStringLiteral("escape");
+    QTest::newRow("closed by the button") << false << QStringLiteral("button");
+    QTest::newRow("closed by a tab") << false << QStringLiteral("tab");
+    QTest::newRow("closed by a command") << false << QStringLiteral("command");
+    QTest::newRow("closed by the application") << false << QStringLiteral("close");
+}
+
+// The application deletes the view from aboutToShow or aboutToHide: the ribbon
+// keeps working with its tabs and application button.
+void tst_RibbonBackstage::deletedFromItsSignals()
+{
+    QFETCH(bool, showing);
+    QFETCH(QString, how);
+    CoverStyle style(true);
+    BackstageFixture f;
+    f.w.window.setStyle(&style);
+    f.w.bar->setStyle(&style);
+    f.view->setStyle(&style);
+    f.w.bar->addPage(QStringLiteral("View"));
+    QAction *exit = f.view->addAction(QIcon(), QStringLiteral("Exit"));
+    f.w.show();
+    QWidget *tabs = RibbonBarPrivate::get(f.w.bar)->tabBar();
+    RibbonSystemButton *button = f.w.bar->systemButton();
+    QPointer<RibbonBackstageView> view = f.view;
+    int emitted = 0;
+    const auto deleteView = [&view, &emitted] {
+        ++emitted;
+        delete view.data();
+    };
+    QObject receiver;
+    if (showing) {
+        connect(f.view, &RibbonBackstageView::aboutToShow, &receiver, deleteView);
+        if (how == QLatin1String("open"))
+            f.view->open();
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        f.view->open();
+        QVERIFY(f.view->isVisible());
+        QVERIFY(!tabs->isVisible());
+        connect(f.view, &RibbonBackstageView::aboutToHide, &receiver, deleteView);
+        if (how == QLatin1String("back")) {
+            QToolButton *back = f.menu()->findChild<QToolButton *>();
+            QVERIFY(back != nullptr);
+            // The arrow answers a press only under the pointer.
+            back->setAttribute(Qt::WA_UnderMouse);
+            QTest::mousePress(back, Qt::LeftButton);
+        } else if (how == QLatin1String("escape")) {
+            QTest::keyClick(f.view, Qt::Key_Escape);
+        } else if (how == QLatin1String("button")) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (how == QLatin1String("tab")) {
+            RibbonTab *tab = RibbonBarPrivate::get(f.w.bar)->tabBar()->ribbonTabAt(1);
+            QTest::mouseClick(tab, Qt::LeftButton);
+        } else if (how == QLatin1String("command")) {
+            RibbonBackstageViewMenu *menu = f.menu();
+            const QPoint pos = f.view->actionGeometry(exit).center();
+            QMouseEvent move(QEvent::MouseMove, pos, menu->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &move);
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, pos);
+        } else {
+            f.view->close();
+        }
+    }
+    QCOMPARE(emitted, 1);
+    QVERIFY(view.isNull());
+    QTRY_VERIFY(tabs->isVisible());
+    QVERIFY(button->isVisible());
+    QVERIFY(!f.w.bar->isBackstageVisible());
 }
 
 void tst_RibbonBackstage::backstageButton()
