@@ -40,8 +40,8 @@ class tst_RibbonReceivers : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void tabs_data();
     void tabs();
+    void minimized();
     void popups_data();
     void popups();
     void simplified();
@@ -626,17 +626,14 @@ static void barSweep(const QString &scenario)
     QVERIFY(sweep.pairsRun() > 0);
 }
 
-void tst_RibbonReceivers::tabs_data()
-{
-    QTest::addColumn<QString>("scenario");
-    QTest::newRow("tabs") << QStringLiteral("tabs");
-    QTest::newRow("minimized") << QStringLiteral("minimized");
-}
-
 void tst_RibbonReceivers::tabs()
 {
-    QFETCH(QString, scenario);
-    barSweep(scenario);
+    barSweep(QStringLiteral("tabs"));
+}
+
+void tst_RibbonReceivers::minimized()
+{
+    barSweep(QStringLiteral("minimized"));
 }
 
 void tst_RibbonReceivers::popups_data()
