@@ -767,7 +767,8 @@ void tst_RibbonReceivers::keyTips()
             // The keys go to the active window's ribbon.
             QWidget *window = run.window();
             window->activateWindow();
-            QTest::qWaitForWindowActive(window);
+            if (!QTest::qWaitForWindowActive(window))
+                run.fail(QStringLiteral("the window did not become active"));
             window->setFocus();
             waitFor([window] { return QApplication::focusWidget() != nullptr || window->isActiveWindow(); }, 500);
         },
