@@ -517,8 +517,11 @@ void RibbonBarPrivate::currentChanged(int index)
         m_pagePopup->update(m_pageAreaRect);
     else
         q->update(m_pageAreaRect);
+    const QPointer<RibbonBar> guard(q);
+    RibbonPage *page = q->page(index);
     Q_EMIT q->currentPageIndexChanged(index);
-    Q_EMIT q->currentPageChanged(q->page(index));
+    if (guard != nullptr)
+        Q_EMIT q->currentPageChanged(page);
 }
 
 void RibbonBarPrivate::updatePageFont(QWidget *page)

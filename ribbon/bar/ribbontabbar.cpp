@@ -1,6 +1,7 @@
 #include "ribbontabbar_p.h"
 
 #include "ribbonbackstageview.h"
+#include "ribbonbackstageview_p.h"
 #include "ribbonbar.h"
 #include "ribbonbar_p.h"
 #include "ribbonbutton.h"
@@ -201,7 +202,12 @@ void RibbonTab::initStyleOption(StyleOptionTab *option) const
 void RibbonTab::clicked()
 {
     const bool wasCurrent = isCurrent();
+    // Receivers of the change of page, and of the backstage closing, may
+    // delete the ribbon with this tab.
+    const QPointer<RibbonTab> guard(this);
     AbstractTab::clicked();
+    if (guard == nullptr)
+        return;
     auto *bar = qobject_cast<RibbonTabBar *>(tabBar());
     RibbonBar *ribbon = bar != nullptr ? bar->ribbonBar() : nullptr;
     if (ribbon == nullptr)
@@ -209,7 +215,9 @@ void RibbonTab::clicked()
     if (RibbonSystemButton *button = ribbon->systemButton()) {
         if (RibbonBackstageView *backstage = button->backstage()) {
             if (backstage->isVisible())
-                backstage->close();
+                RibbonBackstageViewPrivate::get(backstage)->close();
+            if (guard == nullptr)
+                return;
         }
     }
     if (ribbon->isMinimized()) {

@@ -115,14 +115,10 @@ public:
     }
     QAbstractItemModel *model() const { return m_model; }
 
-    // Objects outside the window's tree whose signals are swept too (a model,
-    // an object the component hands out); the run deletes none of them.
-    void addObject(QObject *object)
-    {
-        if (object && !m_extra.contains(object))
-            m_extra.append(object);
-        scan();
-    }
+    // Objects whose signals are swept too: outside the window's tree (a
+    // model, an object the component hands out), or Qt's own inside it (an
+    // action); the run deletes none of them.
+    void addObject(QObject *object);
     // Deleted at the end of the run if still there (a model the window does not own).
     void own(QObject *object) { m_owned.append(object); }
 
@@ -377,6 +373,19 @@ private:
     bool m_fired = false;
     bool m_closed = false;
 };
+
+inline void Run::addObject(QObject *object)
+{
+    if (object && !m_extra.contains(object)) {
+        m_extra.append(object);
+        // Met before as one of Qt's objects inside the window, and not swept
+        // then: swept from now on, under the name it has.
+        const auto known = m_known.constFind(object);
+        if (m_trap && !isOurs(object) && known != m_known.cend() && known->object == object)
+            m_trap->attach(object, known->key);
+    }
+    scan();
+}
 
 inline void Run::note(QObject *object)
 {
