@@ -376,14 +376,9 @@ private:
 
 inline void Run::addObject(QObject *object)
 {
-    if (object && !m_extra.contains(object)) {
+    if (object && !m_extra.contains(object))
         m_extra.append(object);
-        // Met before as one of Qt's objects inside the window, and not swept
-        // then: swept from now on, under the name it has.
-        const auto known = m_known.constFind(object);
-        if (m_trap && !isOurs(object) && known != m_known.cend() && known->object == object)
-            m_trap->attach(object, known->key);
-    }
+    // An object met before and not swept then is swept from now on (note()).
     scan();
 }
 
