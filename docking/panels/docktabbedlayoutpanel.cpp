@@ -515,13 +515,23 @@ DockLayoutPanel *DockTabbedLayoutPanel::createCopyInstance() const
     auto *copy = new DockTabbedLayoutPanel(orv_d().engine);
     copy->setGeometry(geometry());
     copy->orv_d().dockSize = orv_d().dockSize;
-    DockWidgetPanel *current = orv_d().currentPanel;
-    const QList<DockPanelBase *> children = orv_d().panels;
-    for (DockPanelBase *child : children)
-        child->setParentPanel(copy);
-    if (current != nullptr)
+    // The children leaving move the focus; what is told of it may delete
+    // children, this group, the copy or the whole manager.
+    const QPointer<DockTabbedLayoutPanel> guard(copy);
+    const QPointer<DockWidgetPanel> current = orv_d().currentPanel;
+    const QList<DockPanelBase *> &list = orv_d().panels;
+    const QList<QPointer<DockPanelBase>> children(list.cbegin(), list.cend());
+    for (const QPointer<DockPanelBase> &child : children) {
+        if (guard.isNull())
+            return nullptr;
+        if (!child.isNull())
+            child->setParentPanel(copy);
+    }
+    if (guard.isNull())
+        return nullptr;
+    if (!current.isNull() && current->parentPanel() == copy)
         copy->setCurrentPanel(current, false, true);
-    return copy;
+    return guard.data();
 }
 
 bool DockTabbedLayoutPanel::canDock(Orvane::DockPanelArea area, DockPanelBase *dragPanel, bool center)
