@@ -236,16 +236,21 @@ void DockTitleBarPrivate::layoutButtons()
     // A hidden bar is laid out when it is shown or resized.
     if (!owner->isVisible())
         return;
+    // Title buttons are made when the bar is first shown; a bar laid out
+    // before that (a window that loads its layout before it is ever shown)
+    // places only the widgets it has.
     int h = owner->fontMetrics().height();
-    for (const TitleItem &item : std::as_const(items))
-        h = qMax(h, smartMinimumHeight(item.widget));
+    for (const TitleItem &item : std::as_const(items)) {
+        if (item.widget != nullptr)
+            h = qMax(h, smartMinimumHeight(item.widget));
+    }
     DockTitleBarStyleOption option;
     owner->initStyleOption(&option);
     const QRect area = owner->style()->subElementRect(QStyle::SubElement(CommonStyle::SE_DockTitleBarButtons),
                                                       &option, owner);
     QPoint start = area.topLeft();
     for (const TitleItem &item : std::as_const(items)) {
-        if (item.widget->isHidden())
+        if (item.widget == nullptr || item.widget->isHidden())
             continue;
         const int width = item.widget->sizeHint().width();
         item.widget->setGeometry(QRect(start, QSize(width, h)));
