@@ -360,7 +360,11 @@ bool DockWindowPrivate::updateMaximizeHint()
         wanted |= Qt::WindowMaximizeButtonHint;
     if (wanted == flags)
         return false;
+    // Changing the flags hides a shown window; the user's window stays.
+    const bool shown = window->isVisible();
     window->setWindowFlags(wanted | Qt::CustomizeWindowHint);
+    if (shown)
+        window->show();
     return true;
 }
 
