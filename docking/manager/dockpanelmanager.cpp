@@ -468,13 +468,18 @@ DockWindowBase *DockPanelManager::addDockWindow(DockPanelBase *panel, const QRec
         return nullptr;
     DockPanelManagerPrivate &d = *orv_d_ptr;
     const QPointer<DockPanelManager> self(this);
-    DockUpdateBracket bracket(this);
-    // Without a window to float in, the panel stays where it is.
-    const QPointer<DockWindowBase> window = d.createDockWindow(panel, rect);
-    if (self.isNull())
-        return nullptr;
-    d.focusWidget = nullptr;
-    return window;
+    QPointer<DockWindowBase> window;
+    {
+        DockUpdateBracket bracket(this);
+        // Without a window to float in, the panel stays where it is.
+        window = d.createDockWindow(panel, rect);
+        if (self.isNull())
+            return nullptr;
+        d.focusWidget = nullptr;
+    }
+    // The relayout that closes the bracket may find the window empty (a
+    // handler closed what it was to hold) and delete it.
+    return window.data();
 }
 
 void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)

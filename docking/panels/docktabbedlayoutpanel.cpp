@@ -41,8 +41,40 @@ void DockTabbedLayoutPanelPrivate::init()
 QTabBar *DockTabbedLayoutPanelPrivate::ensureTabBar()
 {
     if (tabBar == nullptr)
-        setUpTabBar(new DockAreaTabBar(owner));
+        setUpTabBar(createTabBar());
     return tabBar;
+}
+
+QTabBar *DockTabbedLayoutPanelPrivate::createTabBar()
+{
+    return new DockAreaTabBar(owner);
+}
+
+void DockTabbedLayoutPanelPrivate::configureTabBar()
+{
+}
+
+void DockTabbedLayoutPanelPrivate::tabBarDestroyed()
+{
+    // Deleted by someone else than this group: made again once the event
+    // loop runs, with the tabs it showed.
+    if (engine != nullptr && engine->destroying)
+        return;
+    QMetaObject::invokeMethod(this, "restoreTabBar", Qt::QueuedConnection);
+}
+
+void DockTabbedLayoutPanelPrivate::restoreTabBar()
+{
+    if (tabBar != nullptr || (engine != nullptr && engine->destroying))
+        return;
+    if (panels.size() < 2 && !owner->inherits("DockDocumentTabbedLayoutPanel"))
+        return;
+    ensureTabBar();
+    rebuildTabs();
+    if (DockPanelManager *m = manager()) {
+        m->beginUpdate();
+        m->endUpdate();
+    }
 }
 
 void DockTabbedLayoutPanelPrivate::setUpTabBar(QTabBar *bar)
@@ -58,6 +90,8 @@ void DockTabbedLayoutPanelPrivate::setUpTabBar(QTabBar *bar)
     connect(tabBar, &QTabBar::currentChanged, this, &DockTabbedLayoutPanelPrivate::slotSetCurrentTab);
     connect(tabBar, &QTabBar::tabBarClicked, this, &DockTabbedLayoutPanelPrivate::slotSetCurrentTab);
     connect(tabBar, &QTabBar::tabMoved, this, &DockTabbedLayoutPanelPrivate::slotTabMoved);
+    connect(tabBar, &QObject::destroyed, this, &DockTabbedLayoutPanelPrivate::tabBarDestroyed);
+    configureTabBar();
 }
 
 void DockTabbedLayoutPanelPrivate::sizeLimits(QSize &minimum, QSize &maximum) const
@@ -690,7 +724,11 @@ DockAreaTabBar::~DockAreaTabBar() = default;
 
 void DockAreaTabBar::mousePressEvent(QMouseEvent *event)
 {
+    // Clicking a tab changes the group, whose handlers may delete it later.
+    const QPointer<DockAreaTabBar> self(this);
     QTabBar::mousePressEvent(event);
+    if (self.isNull())
+        return;
     if (event->button() == Qt::LeftButton) {
         m_pressPos = event->position().toPoint();
         grabMouse();
