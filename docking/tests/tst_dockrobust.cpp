@@ -5,6 +5,7 @@
 
 #include "dockpaneloptions.h"
 
+#include "dockdocumentpanel.h"
 #include "dockmainwindowlayout.h"
 #include "docktitlebar.h"
 #include "dockwindowbase.h"
@@ -154,6 +155,8 @@ private Q_SLOTS:
     void floatWithHandlerDeleting();
     void dockBackWithShowHandlerDeleting_data();
     void dockBackWithShowHandlerDeleting();
+    void splitDocumentsWithDeactivationHandler_data();
+    void splitDocumentsWithDeactivationHandler();
 };
 
 void tst_DockRobust::initTestCase()
@@ -684,6 +687,46 @@ void tst_DockRobust::dockBackWithShowHandlerDeleting()
     QCOMPARE(calls, 1);
     if (victim == QLatin1String("panel")) {
         QVERIFY(f.a.isNull());
+        DOCK_CHECK(*f.manager);
+    } else {
+        QVERIFY(f.manager.isNull());
+    }
+}
+
+void tst_DockRobust::splitDocumentsWithDeactivationHandler_data()
+{
+    addVictimRows({ QStringLiteral("deactivated") });
+}
+
+// The active document is dropped beside the others in a group of its own;
+// the handler told that it is no longer active deletes it, the manager or
+// the host.
+void tst_DockRobust::splitDocumentsWithDeactivationHandler()
+{
+    QFETCH(QString, victim);
+    HeapFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.host));
+    DockDocumentPanel *one = f.manager->addDocumentPanel(QStringLiteral("One"));
+    one->setWidget(new QTextEdit);
+    QPointer<DockDocumentPanel> two = f.manager->addDocumentPanel(QStringLiteral("Two"));
+    two->setWidget(new QTextEdit);
+    QPointer<DockLayoutPanel> group = qobject_cast<DockLayoutPanel *>(one->parentPanel());
+    QVERIFY(!group.isNull());
+    static_cast<DockTabbedLayoutPanel *>(group.data())->setCurrentPanel(two, false, true);
+    QTRY_VERIFY(two->widget()->isVisible());
+    two->widget()->setFocus();
+    QTRY_COMPARE(f.manager->activeDockPanel(), two.data());
+    QCoreApplication::processEvents();
+    int calls = 0;
+    connect(f.manager, &DockPanelManager::dockPanelDeactivated, this, [&](DockWidgetPanel *panel) {
+        if (calls++ == 0)
+            f.remove(victim, panel);
+    });
+    f.manager->orv_d().splitDocuments(two, Orvane::RightDockPanelArea, group);
+    QTRY_COMPARE(calls, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (victim == QLatin1String("panel")) {
+        QVERIFY(two.isNull());
         DOCK_CHECK(*f.manager);
     } else {
         QVERIFY(f.manager.isNull());
