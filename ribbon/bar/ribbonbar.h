@@ -221,7 +221,7 @@ public:
     explicit RibbonUpdateGuard(RibbonBar *bar) : m_bar(bar) {}
     ~RibbonUpdateGuard()
     {
-        if (m_bar != nullptr)
+        if (!m_bar.isNull())
             m_bar->endUpdate();
     }
 

@@ -517,11 +517,11 @@ void RibbonBarPrivate::currentChanged(int index)
         m_pagePopup->update(m_pageAreaRect);
     else
         q->update(m_pageAreaRect);
+    // A receiver may delete the bar.
     const QPointer<RibbonBar> guard(q);
-    RibbonPage *page = q->page(index);
     Q_EMIT q->currentPageIndexChanged(index);
-    if (guard != nullptr)
-        Q_EMIT q->currentPageChanged(page);
+    if (!guard.isNull())
+        Q_EMIT q->currentPageChanged(q->page(index));
 }
 
 void RibbonBarPrivate::updatePageFont(QWidget *page)
