@@ -313,10 +313,13 @@ QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRect
                                                                  slider->upsideDown) / k;
                 DCStyleResource::placePart(instance, QStringLiteral("[Slider]"),
                                            QRectF(groove.left() + p, handle.top(), handle.width(), handle.height()));
-                if (progress.isValid())
-                    DCStyleResource::placePart(instance, QStringLiteral("[Progress]"),
-                                               QRectF(progress.left(), progress.top(), p + handle.width(),
-                                                      progress.height()));
+                // The filled part runs from the minimum's end of the groove to the handle.
+                if (progress.isValid()) {
+                    const QRectF filled = slider->upsideDown
+                        ? QRectF(groove.left() + p, progress.top(), groove.width() - p, progress.height())
+                        : QRectF(progress.left(), progress.top(), p + handle.width(), progress.height());
+                    DCStyleResource::placePart(instance, QStringLiteral("[Progress]"), filled);
+                }
             }
         } else if (name == QLatin1String("Qt / ScrollBar") || name == QLatin1String("Qt / ScrollBar-Lite")) {
             const QRectF groove = DCStyleResource::partRect(instance, QStringLiteral("[Groove]"));

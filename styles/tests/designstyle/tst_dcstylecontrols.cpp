@@ -1,0 +1,295 @@
+// The design-driven styles draw each control as its state says: moving parts
+// follow the value and lie where the geometry queries put them.
+#include <QtTest/QtTest>
+
+#include "dcstyle.h"
+#include "dcstyle_p.h"
+#include "fluentcolorizedstyle.h"
+#include "microsoft365style.h"
+#include "windowsuistyle.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QStyleOption>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using StyleFactory = std::function<DCStyle *()>;
+
+void addStyleRows()
+{
+    QTest::addColumn<StyleFactory>("factory");
+    QTest::newRow("WindowsUI") << StyleFactory([] { return new WindowsUIStyle; });
+    QTest::newRow("Microsoft365") << StyleFactory([] { return new Microsoft365Style; });
+    QTest::newRow("colourised") << StyleFactory([] { return new FluentColorizedStyle; });
+}
+
+QImage renderWidget(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return image;
+}
+
+bool near(QRgb a, QRgb b, int tolerance = 24)
+{
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
+        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The first and last index along a row (or a column) whose pixel is nearly
+// the colour; (-1, -1) when there is none.
+QPair<int, int> span(const QImage &image, int line, QRgb color, Qt::Orientation along)
+{
+    int first = -1;
+    int last = -1;
+    const int length = along == Qt::Horizontal ? image.width() : image.height();
+    for (int i = 0; i < length; ++i) {
+        const QRgb pixel = along == Qt::Horizontal ? image.pixel(i, line) : image.pixel(line, i);
+        if (near(pixel, color)) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    return { first, last };
+}
+
+// Colours no design uses: the parts linked to these palette roles are found by them.
+const QRgb handleColor = qRgb(255, 0, 255);
+const QRgb grooveColor = qRgb(0, 200, 0);
+
+QPalette markedPalette(QPalette palette)
+{
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(group, QPalette::Highlight, QColor::fromRgb(handleColor));
+        palette.setColor(group, QPalette::Dark, QColor::fromRgb(grooveColor));
+    }
+    return palette;
+}
+
+class Slider : public QSlider
+{
+public:
+    using QSlider::QSlider;
+    using QSlider::initStyleOption;
+};
+
+class ScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+    using QScrollBar::initStyleOption;
+};
+
+// The lines across a slider that its groove reaches.
+QSet<int> grooveLines(const QImage &image, Qt::Orientation orientation)
+{
+    QSet<int> lines;
+    const int count = orientation == Qt::Horizontal ? image.height() : image.width();
+    for (int line = 0; line < count; ++line) {
+        if (span(image, line, grooveColor, orientation).first >= 0)
+            lines.insert(line);
+    }
+    return lines;
+}
+
+// The drawn handle of a slider, along its length: the handle's colour in
+// the lines across the slider that the groove (and the progress over it)
+// does not reach.
+QPair<int, int> drawnSliderHandle(const QImage &image, Qt::Orientation orientation, const QSet<int> &groove)
+{
+    const int lines = orientation == Qt::Horizontal ? image.height() : image.width();
+    QPair<int, int> handle(-1, -1);
+    for (int line = 0; line < lines; ++line) {
+        if (groove.contains(line))
+            continue;
+        const QPair<int, int> s = span(image, line, handleColor, orientation);
+        if (s.first < 0)
+            continue;
+        handle.first = handle.first < 0 ? s.first : qMin(handle.first, s.first);
+        handle.second = qMax(handle.second, s.second);
+    }
+    return handle;
+}
+
+} // namespace
+
+class tst_DCStyleControls : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void sliderHandleFollowsValue_data();
+    void sliderHandleFollowsValue();
+    void scrollBarThumbLiesWhereItsRectSays_data();
+    void scrollBarThumbLiesWhereItsRectSays();
+    void progressChunkMatchesValueOnFirstPaint_data();
+    void progressChunkMatchesValueOnFirstPaint();
+};
+
+void tst_DCStyleControls::sliderHandleFollowsValue_data()
+{
+    addStyleRows();
+}
+
+void tst_DCStyleControls::sliderHandleFollowsValue()
+{
+    QFETCH(StyleFactory, factory);
+    for (Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
+        const std::unique_ptr<DCStyle> style(factory());
+        Slider slider(orientation);
+        slider.setStyle(style.get());
+        slider.setPalette(markedPalette(slider.palette()));
+        slider.setRange(0, 100);
+        const QSize hint = slider.sizeHint();
+        slider.resize(orientation == Qt::Horizontal ? QSize(240, hint.height()) : QSize(hint.width(), 240));
+        int previousDistance = -1000;
+        QSet<int> groove;
+        for (int value : { 0, 25, 50, 100 }) {
+            slider.setValue(value);
+            const QImage image = renderWidget(&slider);
+            QStyleOptionSlider option;
+            slider.initStyleOption(&option);
+            const QRect rect = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+            if (value == 0)
+                groove = grooveLines(image, orientation);
+            // At the minimum the filled part is no longer than the handle.
+            QVERIFY2(!groove.isEmpty(), "the groove is filled from end to end at the minimum");
+            const QPair<int, int> drawn = drawnSliderHandle(image, orientation, groove);
+            const QString where = QStringLiteral("%1 slider at %2: drawn %3..%4, handle rect %5,%6 %7x%8")
+                                          .arg(orientation == Qt::Horizontal ? "horizontal" : "vertical")
+                                          .arg(value).arg(drawn.first).arg(drawn.second).arg(rect.x())
+                                          .arg(rect.y()).arg(rect.width()).arg(rect.height());
+            QVERIFY2(drawn.first >= 0, qPrintable(where));
+            // What is drawn and where a click lands agree.
+            const int drawnCentre = (drawn.first + drawn.second + 1) / 2;
+            const int rectCentre = orientation == Qt::Horizontal ? rect.center().x() : rect.center().y();
+            QVERIFY2(qAbs(drawnCentre - rectCentre) <= 2, qPrintable(where));
+            // The handle moves with the value, from the minimum's end of the
+            // slider (the bottom of a vertical one) to the other.
+            const int length = orientation == Qt::Horizontal ? slider.width() : slider.height();
+            const int distance = option.upsideDown ? length - 1 - drawnCentre : drawnCentre;
+            QVERIFY2(distance > previousDistance + 20, qPrintable(where));
+            previousDistance = distance;
+            const int handleLength = drawn.second - drawn.first + 1;
+            if (value == 0)
+                QVERIFY2(distance <= handleLength / 2 + 4, qPrintable(where));
+            if (value == 100)
+                QVERIFY2(distance >= length - handleLength / 2 - 5, qPrintable(where));
+            // The groove is filled from the minimum's end up to the handle.
+            const int middle = *std::min_element(groove.cbegin(), groove.cend()) + groove.size() / 2;
+            const QPair<int, int> filled = span(image, middle, handleColor, orientation);
+            const int filledFrom = option.upsideDown ? length - 1 - filled.second : filled.first;
+            const int filledTo = option.upsideDown ? length - 1 - filled.first : filled.second;
+            QVERIFY2(filled.first >= 0 && filledFrom <= 4 && qAbs(filledTo - distance) <= handleLength,
+                     qPrintable(where + QStringLiteral(", filled %1..%2").arg(filled.first).arg(filled.second)));
+        }
+    }
+}
+
+void tst_DCStyleControls::scrollBarThumbLiesWhereItsRectSays_data()
+{
+    addStyleRows();
+}
+
+void tst_DCStyleControls::scrollBarThumbLiesWhereItsRectSays()
+{
+    QFETCH(StyleFactory, factory);
+    for (Qt::Orientation orientation : { Qt::Vertical, Qt::Horizontal }) {
+        const std::unique_ptr<DCStyle> style(factory());
+        ScrollBar bar(orientation);
+        bar.setStyle(style.get());
+        bar.setRange(0, 100);
+        bar.setPageStep(20);
+        const QSize hint = bar.sizeHint();
+        bar.resize(orientation == Qt::Vertical ? QSize(hint.width(), 220) : QSize(220, hint.height()));
+        int previousStart = -1000;
+        for (int value : { 0, 50, 100 }) {
+            bar.setValue(value);
+            const QImage image = renderWidget(&bar);
+            QStyleOptionSlider option;
+            bar.initStyleOption(&option);
+            const QRect thumb =
+                    style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+            const QRect groove =
+                    style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &bar);
+            QVERIFY(thumb.isValid() && groove.contains(thumb.center()));
+            // The thumb's colour where the rectangle says it is, the groove's
+            // where the rectangle leaves the groove free.
+            const QRgb thumbColor = image.pixel(thumb.center());
+            const bool vertical = orientation == Qt::Vertical;
+            const int line = vertical ? thumb.center().x() : thumb.center().y();
+            const QPair<int, int> drawn = span(image, line, thumbColor, vertical ? Qt::Vertical : Qt::Horizontal);
+            const int start = vertical ? thumb.top() : thumb.left();
+            const int end = vertical ? thumb.bottom() : thumb.right();
+            const QString where = QStringLiteral("%1 bar at %2: thumb drawn %3..%4, its rect %5..%6")
+                                          .arg(vertical ? "vertical" : "horizontal")
+                                          .arg(value).arg(drawn.first).arg(drawn.second).arg(start).arg(end);
+            QVERIFY2(drawn.first >= start && drawn.second <= end, qPrintable(where));
+            QVERIFY2(drawn.first <= start + 3 && drawn.second >= end - 3, qPrintable(where));
+            QVERIFY2(start > previousStart + 20, qPrintable(where));
+            previousStart = start;
+        }
+    }
+}
+
+void tst_DCStyleControls::progressChunkMatchesValueOnFirstPaint_data()
+{
+    addStyleRows();
+}
+
+void tst_DCStyleControls::progressChunkMatchesValueOnFirstPaint()
+{
+    QFETCH(StyleFactory, factory);
+    auto chunkWidth = [](const QImage &image) {
+        int widest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const QPair<int, int> s = span(image, y, handleColor, Qt::Horizontal);
+            if (s.first >= 0)
+                widest = qMax(widest, s.second - s.first + 1);
+        }
+        return widest;
+    };
+    auto paintOnce = [&](int value, QProgressBar *reuse = nullptr) {
+        std::unique_ptr<DCStyle> style;
+        std::unique_ptr<QProgressBar> own;
+        QProgressBar *bar = reuse;
+        if (bar == nullptr) {
+            style.reset(factory());
+            own = std::make_unique<QProgressBar>();
+            bar = own.get();
+            bar->setStyle(style.get());
+            bar->setPalette(markedPalette(bar->palette()));
+            bar->setRange(0, 100);
+            bar->resize(200, bar->sizeHint().height());
+        }
+        bar->setValue(value);
+        return chunkWidth(renderWidget(bar));
+    };
+    const int full = paintOnce(100);
+    QVERIFY(full > 150);
+    // A fresh bar's first paint, then the same bar at other values.
+    const std::unique_ptr<DCStyle> style(factory());
+    QProgressBar bar;
+    bar.setStyle(style.get());
+    bar.setPalette(markedPalette(bar.palette()));
+    bar.setRange(0, 100);
+    bar.resize(200, bar.sizeHint().height());
+    for (int value : { 10, 50, 10, 90 }) {
+        const int width = paintOnce(value, &bar);
+        const int expected = qRound(full * value / 100.0);
+        QVERIFY2(qAbs(width - expected) <= 2,
+                 qPrintable(QStringLiteral("%1 %: chunk %2 px, %3 px expected").arg(value).arg(width).arg(expected)));
+    }
+}
+
+QTEST_MAIN(tst_DCStyleControls)
+#include "tst_dcstylecontrols.moc"
