@@ -82,6 +82,8 @@ struct DCStyleWidgetCache
     QHash<DCStyleRequestKey, StyleComponentRoot *> controls;
     QHash<DCStyleRequestKey, StyleComponentRoot *> complexes;
     DCStyleScrollBarFit scrollBarFit;
+    // Gives the instances back when the widget goes; dropped with the cache.
+    QMetaObject::Connection destroyedConnection;
     bool savedAutoFillBackground = false;
     bool savedHover = false;
 };

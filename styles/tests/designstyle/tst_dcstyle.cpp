@@ -178,6 +178,7 @@ private Q_SLOTS:
     void polishPopupsAndViews();
     void toolBoxTabsHaveFixedHeight();
     void destroyedWidgetEmptiesItsCache();
+    void themeSwitchesLeaveOneDestroyedReceiver();
     void reloadWhileWidgetsArePainted();
     void itemViewRowWithoutComponentDoesNotRecurse();
     void comboBoxWithoutComponentIsDrawn();
@@ -568,6 +569,33 @@ void tst_DCStyle::destroyedWidgetEmptiesItsCache()
     QVERIFY(!style.orv_d().widgetCaches.value(key).controls.isEmpty());
     delete button;
     QVERIFY(!style.orv_d().widgetCaches.contains(key));
+}
+
+namespace {
+class ReceiverCountingButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    int destroyedReceivers() const { return receivers(SIGNAL(destroyed(QObject*))); }
+};
+} // namespace
+
+void tst_DCStyle::themeSwitchesLeaveOneDestroyedReceiver()
+{
+    WindowsUIStyle style;
+    ReceiverCountingButton button(QStringLiteral("OK"));
+    const int before = button.destroyedReceivers();
+    render(&style, &button);
+    QCOMPARE(button.destroyedReceivers(), before + 1);
+    // Each switch unpolishes (the cache goes) and polishes and paints (it comes back).
+    for (int i = 0; i < 20; ++i) {
+        style.setTheme(i % 2 == 0 ? WindowsUIStyle::Dark : WindowsUIStyle::Light);
+        render(&style, &button);
+    }
+    QVERIFY(DCStylePrivate::get(&style)->widgetCaches.contains(&button));
+    QCOMPARE(button.destroyedReceivers(), before + 1);
+    button.setStyle(nullptr);
+    QCOMPARE(button.destroyedReceivers(), before);
 }
 
 void tst_DCStyle::reloadWhileWidgetsArePainted()
