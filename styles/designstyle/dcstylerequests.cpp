@@ -81,13 +81,14 @@ bool hasFocusFrame(QStyle::State state)
     return (state & QStyle::State_HasFocus) && (state & QStyle::State_KeyboardFocusChange);
 }
 
+// Header sections and tool-box tabs share Qt's numbering of positions, from 0.
 int positionModifier(int position)
 {
     switch (position) {
-    case 1: return 32;  // Beginning
-    case 2: return 64;  // Middle
-    case 3: return 128; // End
-    default: return 0;
+    case QStyleOptionHeader::Beginning: return 32;
+    case QStyleOptionHeader::Middle: return 64;
+    case QStyleOptionHeader::End: return 128;
+    default: return 0; // the only one
     }
 }
 

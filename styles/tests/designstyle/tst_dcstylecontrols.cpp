@@ -4,12 +4,17 @@
 
 #include "dcstyle.h"
 #include "dcstyle_p.h"
+#include "designstyles_p.h"
 #include "fluentcolorizedstyle.h"
 #include "microsoft365style.h"
 #include "windowsuistyle.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolBox>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
@@ -121,6 +126,45 @@ QPair<int, int> drawnSliderHandle(const QImage &image, Qt::Orientation orientati
     return handle;
 }
 
+// A design style over any document, for the tests.
+class FixtureStyle : public DCStyle
+{
+public:
+    FixtureStyle()
+        : DCStyle(*new WindowsUIStylePrivate)
+    {
+    }
+};
+
+// One solid component of the given colour.
+QString solidComponent(const QString &name, const char *color, int width = 100, int height = 30)
+{
+    static int serial = 0;
+    return QStringLiteral("<Component name=\"%1\" class=\"{C3000000-0000-0000-0000-%2}\" canonicalWidth=\"%3\" "
+                          "canonicalHeight=\"%4\"><States><State name=\"Default\" active=\"true\" width=\"%3\" "
+                          "height=\"%4\"><Appearance><Fill fillType=\"solid\" color=\"%5\"/></Appearance>"
+                          "</State></States></Component>")
+        .arg(name)
+        .arg(++serial, 12, 10, QLatin1Char('0'))
+        .arg(width)
+        .arg(height)
+        .arg(QLatin1String(color));
+}
+
+QString writeDesign(const QTemporaryDir &dir, const QString &components)
+{
+    const QString path = dir.filePath(QStringLiteral("test.design"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DesignDocument version=\"1.0\">"
+                              "<Themes><Theme name=\"Light Theme\"/></Themes><Root><Children><Components>"
+                              "<Children>%1</Children></Components></Children></Root></DesignDocument>\n")
+                   .arg(components)
+                   .toUtf8());
+    return path;
+}
+
 } // namespace
 
 class tst_DCStyleControls : public QObject
@@ -133,6 +177,9 @@ private Q_SLOTS:
     void scrollBarThumbLiesWhereItsRectSays();
     void progressChunkMatchesValueOnFirstPaint_data();
     void progressChunkMatchesValueOnFirstPaint();
+    void headerSectionsByPosition();
+    void positionModifiers_data();
+    void positionModifiers();
 };
 
 void tst_DCStyleControls::sliderHandleFollowsValue_data()
@@ -289,6 +336,76 @@ void tst_DCStyleControls::progressChunkMatchesValueOnFirstPaint()
         QVERIFY2(qAbs(width - expected) <= 2,
                  qPrintable(QStringLiteral("%1 %: chunk %2 px, %3 px expected").arg(value).arg(width).arg(expected)));
     }
+}
+
+void tst_DCStyleControls::headerSectionsByPosition()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(writeDesign(dir, solidComponent(QStringLiteral("Qt / HeaderSection"), "#ff808080")
+                                                  + solidComponent(QStringLiteral("Qt / HeaderSection[:first]"), "#ffff0000")
+                                                  + solidComponent(QStringLiteral("Qt / HeaderSection[:middle]"), "#ff00ff00")
+                                                  + solidComponent(QStringLiteral("Qt / HeaderSection[:last]"), "#ff0000ff"))));
+    QStandardItemModel model(1, 4);
+    QHeaderView header(Qt::Horizontal);
+    header.setModel(&model);
+    header.setStyle(&style);
+    header.setStretchLastSection(false);
+    header.resize(4 * 60, 30);
+    for (int i = 0; i < 4; ++i)
+        header.resizeSection(i, 60);
+    QImage image = renderWidget(&header);
+    const int y = image.height() / 2;
+    // Beginning, two in the middle, end.
+    const QRgb expected[] = { qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 255, 0), qRgb(0, 0, 255) };
+    for (int i = 0; i < 4; ++i) {
+        const QRgb drawn = image.pixel(header.sectionPosition(i) + 30, y);
+        QVERIFY2(near(drawn, expected[i], 0),
+                 qPrintable(QStringLiteral("section %1 drawn in %2").arg(i).arg(QColor(drawn).name())));
+    }
+    // A lone section takes the plain component.
+    QStandardItemModel one(1, 1);
+    header.setModel(&one);
+    header.resizeSection(0, 60);
+    image = renderWidget(&header);
+    QVERIFY(near(image.pixel(30, y), qRgb(0x80, 0x80, 0x80), 0));
+    header.setStyle(nullptr);
+}
+
+void tst_DCStyleControls::positionModifiers_data()
+{
+    QTest::addColumn<bool>("toolBox");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("modifier");
+    // The modifiers of "[:first]", "[:middle]" and "[:last]"; none for the only one.
+    QTest::newRow("header beginning") << false << int(QStyleOptionHeader::Beginning) << 32;
+    QTest::newRow("header middle") << false << int(QStyleOptionHeader::Middle) << 64;
+    QTest::newRow("header end") << false << int(QStyleOptionHeader::End) << 128;
+    QTest::newRow("header only one") << false << int(QStyleOptionHeader::OnlyOneSection) << 0;
+    QTest::newRow("tool box beginning") << true << int(QStyleOptionToolBox::Beginning) << 32;
+    QTest::newRow("tool box middle") << true << int(QStyleOptionToolBox::Middle) << 64;
+    QTest::newRow("tool box end") << true << int(QStyleOptionToolBox::End) << 128;
+    QTest::newRow("tool box only one") << true << int(QStyleOptionToolBox::OnlyOneTab) << 0;
+}
+
+void tst_DCStyleControls::positionModifiers()
+{
+    QFETCH(bool, toolBox);
+    QFETCH(int, position);
+    QFETCH(int, modifier);
+    WindowsUIStyle style;
+    DCStyleDrawRequest request;
+    const QWidget *widget = nullptr;
+    if (toolBox) {
+        QStyleOptionToolBox option;
+        option.position = QStyleOptionToolBox::TabPosition(position);
+        DCStylePrivate::get(&style)->buildControlRequest(request, widget, QStyle::CE_ToolBoxTab, &option);
+    } else {
+        QStyleOptionHeader option;
+        option.position = QStyleOptionHeader::SectionPosition(position);
+        DCStylePrivate::get(&style)->buildControlRequest(request, widget, QStyle::CE_Header, &option);
+    }
+    QCOMPARE(request.modifier, modifier);
 }
 
 QTEST_MAIN(tst_DCStyleControls)
