@@ -122,6 +122,7 @@ public:
     bool drawScrollBarTransient(const QStyleOptionComplex *option, QPainter *painter,
                                 const QWidget *widget) const override;
     bool drawScrollBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawSlider(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
     bool drawMenuBarEmptyArea(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawShapedFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawMenuBarItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
@@ -221,6 +222,10 @@ public:
     void placeChildButtons(const DCStyleDrawRequest &request, const QStyleOption *option,
                            const QWidget *widget) const;
     bool drawItemViewRow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    // The proxied base style's drawing, for the controls the engine leaves
+    // blank without a configuration of its own; false without a base style.
+    bool drawByBaseStyle(QStyle::ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                         const QWidget *widget) const;
 
     // Widget tracking.
     DCStyleWidgetCache &widgetCache(const QObject *widget) const;

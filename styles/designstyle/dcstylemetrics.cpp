@@ -77,8 +77,22 @@ int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const Q
         if (d.findComplexComponent(widget, CC_ScrollBar, option) != nullptr)
             return 5;
         return engine();
-    case PM_SliderLength:
-        return partWidth(d.findComplexComponent(widget, CC_Slider, option), "[Slider]", true);
+    case PM_SliderLength: {
+        // Qt's common style, the engine's fall-back, measures no slider at
+        // all: the proxied base style does.
+        StyleComponent *c = d.findComplexComponent(widget, CC_Slider, option);
+        const QRectF r = c != nullptr ? R::partRect(c, QStringLiteral("[Slider]")) : R::markerRect();
+        if (isMarker(r))
+            return baseStyle() != nullptr ? baseStyle()->pixelMetric(metric, option, widget) : engine();
+        return d.toPixels(r.width(), widget);
+    }
+    case PM_SliderThickness:
+    case PM_SliderControlThickness:
+    case PM_SliderTickmarkOffset:
+    case PM_SliderSpaceAvailable:
+        if (baseStyle() != nullptr && d.findComplexComponent(widget, CC_Slider, option) == nullptr)
+            return baseStyle()->pixelMetric(metric, option, widget);
+        return engine();
     case PM_DockWidgetSeparatorExtent:
     case PM_DockWidgetHandleExtent:
     case PM_SplitterWidth:
@@ -594,8 +608,12 @@ QRect DCStyle::subControlRect(ComplexControl control, const QStyleOptionComplex 
     }
     const DCStyleDrawRequest request = d.resolveMeasure(DCStylePrivate::ComplexFamily, widget, control, option);
     StyleComponentRoot *c = request.component;
-    if (c == nullptr)
+    if (c == nullptr) {
+        // A slider without a component is the base style's, drawn and measured alike.
+        if (control == CC_Slider && baseStyle() != nullptr)
+            return baseStyle()->subControlRect(control, option, subControl, widget);
         return engine();
+    }
     auto part = [&](const char *name) { return R::partRect(c, QLatin1String(name)); };
     QRectF r = R::markerRect();
     bool listed = true;

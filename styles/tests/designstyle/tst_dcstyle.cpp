@@ -36,6 +36,7 @@
 #include <QtGui/QStandardItemModel>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,26 @@ QImage render(QStyle *style, QWidget *widget)
     return image;
 }
 
+// How many colours the image has: one when nothing was drawn on its canvas.
+int colorCount(const QImage &image)
+{
+    QSet<QRgb> colors;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colors.insert(image.pixel(x, y));
+    }
+    return int(colors.size());
+}
+
+// The widget at its current size, on a white canvas.
+QImage grabbed(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return image;
+}
+
 bool hasColor(const QImage &image, QRgb color)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -169,6 +190,7 @@ private Q_SLOTS:
     void modifierNames();
     void drawsDesignComponents();
     void missingComponentGivesEngineImage();
+    void failedLoadDrawsThroughEngine_data();
     void failedLoadDrawsThroughEngine();
     void scrollBarMetrics();
     void layoutSpacingIsTruncated();
@@ -408,19 +430,72 @@ void tst_DCStyle::missingComponentGivesEngineImage()
     const QImage designed = render(&style, &check);
     const QImage engine = render(&empty, &check);
     QCOMPARE(designed, engine);
+    // The engine drew the box and its state, not nothing.
+    QVERIFY(colorCount(designed) > 2);
+    check.setChecked(true);
+    const QImage checked = render(&style, &check);
+    QVERIFY(checked != designed);
+    QCOMPARE(checked, render(&empty, &check));
+    check.setStyle(nullptr);
+}
+
+void tst_DCStyle::failedLoadDrawsThroughEngine_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "push button", "slider", "combo box", "scroll bar" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
 void tst_DCStyle::failedLoadDrawsThroughEngine()
 {
+    QFETCH(QString, kind);
     QTemporaryDir dir;
     FixtureStyle style;
     FixtureStyle empty;
     QVERIFY(!style.loadDesign(dir.filePath(QStringLiteral("missing.design"))));
     QVERIFY(style.themeName().isEmpty());
+    // Each control drawn twice in two states that look different: what is
+    // drawn is the engine's, and it shows the state.
+    std::unique_ptr<QWidget> widget;
+    std::function<void(bool)> setState;
+    if (kind == QLatin1String("push button")) {
+        auto *button = new QPushButton(QStringLiteral("OK"));
+        widget.reset(button);
+        setState = [button](bool second) { button->setText(second ? QStringLiteral("Cancel") : QStringLiteral("OK")); };
+    } else if (kind == QLatin1String("slider")) {
+        auto *slider = new QSlider(Qt::Horizontal);
+        slider->setRange(0, 100);
+        widget.reset(slider);
+        setState = [slider](bool second) { slider->setValue(second ? 100 : 0); };
+    } else if (kind == QLatin1String("combo box")) {
+        auto *combo = new QComboBox;
+        combo->addItems({ QString(), QStringLiteral("Wide entry") });
+        widget.reset(combo);
+        setState = [combo](bool second) { combo->setCurrentIndex(second ? 1 : 0); };
+    } else {
+        auto *bar = new QScrollBar(Qt::Horizontal);
+        bar->setRange(0, 100);
+        widget.reset(bar);
+        setState = [bar](bool second) { bar->setValue(second ? 100 : 0); };
+    }
+    setState(true);
+    widget->resize(widget->sizeHint().expandedTo(QSize(160, 10)));
+    QImage images[2];
+    for (bool second : { false, true }) {
+        setState(second);
+        widget->setStyle(&style);
+        images[second] = grabbed(widget.get());
+        QVERIFY2(colorCount(images[second]) > 2, "nothing was drawn");
+        widget->setStyle(&empty);
+        QCOMPARE(images[second], grabbed(widget.get()));
+    }
+    QVERIFY2(images[0] != images[1], "the state is not drawn");
+    widget->setStyle(nullptr);
+
     QPushButton button(QStringLiteral("OK"));
-    QCOMPARE(render(&style, &button), render(&empty, &button));
     QVERIFY(style.loadDesign(writeFixture(dir)));
     QVERIFY(hasColor(render(&style, &button), qRgb(0, 255, 0)));
+    button.setStyle(nullptr);
 }
 
 void tst_DCStyle::scrollBarMetrics()
@@ -654,27 +729,43 @@ void tst_DCStyle::comboBoxWithoutComponentIsDrawn()
 void tst_DCStyle::emptyProgressRangeDrawsEmptyBar()
 {
     WindowsUIStyle style;
+    const QRgb highlight = qRgb(0x00, 0x5f, 0xb8);
     QStyleOptionProgressBar option;
     option.state = QStyle::State_Enabled | QStyle::State_Horizontal;
     option.rect = QRect(0, 0, 200, 20);
-    option.minimum = 5;
-    option.maximum = 5;
-    option.progress = 5;
-    option.palette.setColor(QPalette::Highlight, QColor(0x00, 0x5f, 0xb8));
-    QImage image(200, 20, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    style.drawControl(QStyle::CE_ProgressBar, &option, &painter, nullptr);
-    painter.end();
-    // No chunk of the highlight colour: the bar is empty.
-    QVERIFY(!hasColor(image, qRgb(0x00, 0x5f, 0xb8)));
-    option.maximum = 10;
-    option.progress = 10;
-    image.fill(Qt::white);
-    painter.begin(&image);
-    style.drawControl(QStyle::CE_ProgressBar, &option, &painter, nullptr);
-    painter.end();
-    QVERIFY(hasColor(image, qRgb(0x00, 0x5f, 0xb8)));
+    option.palette.setColor(QPalette::Highlight, QColor::fromRgb(highlight));
+    auto draw = [&](int minimum, int maximum, int progress) {
+        option.minimum = minimum;
+        option.maximum = maximum;
+        option.progress = progress;
+        QImage image(200, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        style.drawControl(QStyle::CE_ProgressBar, &option, &painter, nullptr);
+        painter.end();
+        return image;
+    };
+    // The widest run of the highlight colour in any row: the chunk's width.
+    auto chunk = [&](const QImage &image) {
+        int widest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run = (image.pixel(x, y) & 0xffffff) == (highlight & 0xffffff) ? run + 1 : 0;
+                widest = qMax(widest, run);
+            }
+        }
+        return widest;
+    };
+    const QImage full = draw(0, 10, 10);
+    const int fullWidth = chunk(full);
+    QVERIFY(fullWidth > 150);
+    QVERIFY(qAbs(chunk(draw(0, 10, 5)) - fullWidth / 2) <= 2);
+    // A range of no width: the groove is drawn, with no chunk in it.
+    const QImage empty = draw(5, 5, 5);
+    QCOMPARE(chunk(empty), 0);
+    QVERIFY2(colorCount(empty) > 1, "no groove was drawn");
+    QVERIFY(chunk(draw(5, 10, 10)) == fullWidth);
 }
 
 void tst_DCStyle::suiteRequestNames_data()

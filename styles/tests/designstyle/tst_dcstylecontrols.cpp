@@ -12,8 +12,6 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTableView>
-#include <QtWidgets/QToolBox>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QScrollBar>
