@@ -130,7 +130,9 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->font = item->font;
         } else if (const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option)) {
             content->textPart = textPart;
-            content->text = bar->text;
+            // A design may have no "[Text]" part for the request to hide.
+            if (bar->textVisible)
+                content->text = bar->text;
         } else if (const auto *box = qstyleoption_cast<const QStyleOptionToolBox *>(option)) {
             both();
             content->text = box->text;

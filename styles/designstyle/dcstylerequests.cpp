@@ -99,7 +99,11 @@ QStyle::State DCStylePrivate::effectiveState(const QStyleOption *option) const
     if (option == nullptr)
         return QStyle::State_None;
     QStyle::State state = option->state;
-    if (state == QStyle::State_None && option->styleObject != nullptr && option->styleObject->isWidgetType()) {
+    // An option with no state at all takes its widget's; Qt's menus and menu
+    // bars leave a disabled, inactive item so and set its palette to the
+    // disabled group instead.
+    if (state == QStyle::State_None && option->palette.currentColorGroup() != QPalette::Disabled
+        && option->styleObject != nullptr && option->styleObject->isWidgetType()) {
         const auto *widget = static_cast<const QWidget *>(option->styleObject);
         if (widget->isEnabled())
             state |= QStyle::State_Enabled;

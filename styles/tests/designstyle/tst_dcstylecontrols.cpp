@@ -12,6 +12,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMenu>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QScrollBar>
@@ -178,6 +179,10 @@ private Q_SLOTS:
     void headerSectionsByPosition();
     void positionModifiers_data();
     void positionModifiers();
+    void disabledMenuItemsInDisabledTextColor_data();
+    void disabledMenuItemsInDisabledTextColor();
+    void progressTextFollowsTextVisible_data();
+    void progressTextFollowsTextVisible();
 };
 
 void tst_DCStyleControls::sliderHandleFollowsValue_data()
@@ -404,6 +409,81 @@ void tst_DCStyleControls::positionModifiers()
         DCStylePrivate::get(&style)->buildControlRequest(request, widget, QStyle::CE_Header, &option);
     }
     QCOMPARE(request.modifier, modifier);
+}
+
+void tst_DCStyleControls::disabledMenuItemsInDisabledTextColor_data()
+{
+    addStyleRows();
+}
+
+void tst_DCStyleControls::disabledMenuItemsInDisabledTextColor()
+{
+    QFETCH(StyleFactory, factory);
+    const std::unique_ptr<DCStyle> style(factory());
+    const QRgb enabledText = qRgb(255, 0, 0);
+    const QRgb disabledText = qRgb(0, 0, 255);
+    QMenu menu;
+    menu.setStyle(style.get());
+    QPalette palette = menu.palette();
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+        palette.setColor(group, QPalette::Text, QColor::fromRgb(enabledText));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(disabledText));
+    menu.setPalette(palette);
+    QAction *on = menu.addAction(QStringLiteral("WWWW Enabled"));
+    QAction *off = menu.addAction(QStringLiteral("WWWW Disabled"));
+    off->setEnabled(false);
+    menu.resize(menu.sizeHint());
+    const QImage image = renderWidget(&menu);
+    // The text colours found inside each item's rectangle.
+    auto count = [&](const QRect &rect, QRgb color) {
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                n += near(image.pixel(x, y), color, 60) ? 1 : 0;
+        }
+        return n;
+    };
+    const QRect onRect = menu.actionGeometry(on);
+    const QRect offRect = menu.actionGeometry(off);
+    QVERIFY(count(onRect, enabledText) > 10);
+    QCOMPARE(count(onRect, disabledText), 0);
+    QVERIFY2(count(offRect, disabledText) > 10, "the disabled item is not drawn in the disabled text colour");
+    QCOMPARE(count(offRect, enabledText), 0);
+}
+
+void tst_DCStyleControls::progressTextFollowsTextVisible_data()
+{
+    addStyleRows();
+}
+
+void tst_DCStyleControls::progressTextFollowsTextVisible()
+{
+    QFETCH(StyleFactory, factory);
+    const std::unique_ptr<DCStyle> style(factory());
+    const QRgb textColor = qRgb(255, 0, 0);
+    QProgressBar bar;
+    bar.setStyle(style.get());
+    QPalette palette = bar.palette();
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        palette.setColor(role, QColor::fromRgb(textColor));
+    bar.setPalette(palette);
+    bar.setRange(0, 100);
+    bar.setValue(50);
+    bar.resize(200, bar.sizeHint().height());
+    auto textPixels = [&] {
+        const QImage image = renderWidget(&bar);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                n += near(image.pixel(x, y), textColor, 60) ? 1 : 0;
+        }
+        return n;
+    };
+    QVERIFY2(textPixels() > 10, "the text is not drawn");
+    bar.setTextVisible(false);
+    QCOMPARE(textPixels(), 0);
+    bar.setTextVisible(true);
+    QVERIFY(textPixels() > 10);
 }
 
 QTEST_MAIN(tst_DCStyleControls)
