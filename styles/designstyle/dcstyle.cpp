@@ -147,15 +147,27 @@ void DCStyle::polish(QPalette &palette)
 
 void DCStyle::polish(QApplication *application)
 {
-    const QFont font = orv_d().toPixelFont(orv_d().resource->applicationFont(), nullptr);
-    QApplication::setFont(font);
+    DCStylePrivate &d = orv_d();
+    if (!d.applicationFontSaved) {
+        d.applicationFontBefore = QApplication::font();
+        d.applicationFontSaved = true;
+    }
+    d.applicationFontSet = d.toPixelFont(d.resource->applicationFont(), nullptr);
+    QApplication::setFont(d.applicationFontSet);
     CommonStyle::polish(application);
 }
 
 void DCStyle::unpolish(QApplication *application)
 {
+    DCStylePrivate &d = orv_d();
     CommonStyle::unpolish(application);
     QToolTip::setPalette(QPalette());
+    // A refresh polishes the application again at once and keeps the font set.
+    if (d.applicationFontSaved && d.applicationRefresh == nullptr) {
+        d.applicationFontSaved = false;
+        if (QApplication::font() == d.applicationFontSet)
+            QApplication::setFont(d.applicationFontBefore);
+    }
 }
 
 QPalette DCStyle::standardPalette() const

@@ -269,6 +269,12 @@ public:
     // Off only to compare against every widget measuring its own instance.
     bool shareMeasures = true;
     mutable quint64 scrollBarFits = 0;
+    // The application's font before the style set the design's, and the one
+    // it set: leaving the application gives the first back unless the
+    // application changed the font since.
+    QFont applicationFontBefore;
+    QFont applicationFontSet;
+    bool applicationFontSaved = false;
 
     enum Flag : quint8 { ComboBoxPopupFlag = 0x1, ScrollableMenusFlag = 0x2, MenuDropShadowFlag = 0x4 };
 

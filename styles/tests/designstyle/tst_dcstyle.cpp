@@ -201,6 +201,8 @@ private Q_SLOTS:
     void toolBoxTabsHaveFixedHeight();
     void destroyedWidgetEmptiesItsCache();
     void themeSwitchesLeaveOneDestroyedReceiver();
+    void hostileDesignFontsAreBounded();
+    void applicationFontEndsWithTheStyle();
     void reloadWhileWidgetsArePainted();
     void itemViewRowWithoutComponentDoesNotRecurse();
     void comboBoxWithoutComponentIsDrawn();
@@ -671,6 +673,44 @@ void tst_DCStyle::themeSwitchesLeaveOneDestroyedReceiver()
     QCOMPARE(button.destroyedReceivers(), before + 1);
     button.setStyle(nullptr);
     QCOMPARE(button.destroyedReceivers(), before);
+}
+
+void tst_DCStyle::hostileDesignFontsAreBounded()
+{
+    const QFont before = QApplication::font();
+    auto *style = new FixtureStyle;
+    QVERIFY(style->loadDesign(QStringLiteral(ORVANE_TEST_DATA_DIR "/design/hostile/huge-font.design")));
+    QApplication::setStyle(style);
+    // Neither the application font nor a button drawn with the design's text
+    // grows past what a screen shows.
+    const QFontInfo applicationFont(QApplication::font());
+    QVERIFY2(applicationFont.pixelSize() <= 512,
+             qPrintable(QStringLiteral("application font of %1 px").arg(applicationFont.pixelSize())));
+    QPushButton button(QStringLiteral("OK"));
+    const QSize hint = button.sizeHint();
+    QVERIFY2(hint.width() <= 2000 && hint.height() <= 800,
+             qPrintable(QStringLiteral("button size hint %1 x %2").arg(hint.width()).arg(hint.height())));
+    button.resize(hint);
+    QVERIFY(colorCount(grabbed(&button)) > 1);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QCOMPARE(QApplication::font(), before);
+}
+
+void tst_DCStyle::applicationFontEndsWithTheStyle()
+{
+    const QFont before = QApplication::font();
+    auto *style = new WindowsUIStyle;
+    QApplication::setStyle(style);
+    const QFont designed = QApplication::font();
+    QVERIFY(designed != before);
+    // A theme change keeps the design's font; leaving the style gives the
+    // application its own font back.
+    style->setTheme(WindowsUIStyle::Dark);
+    QCOMPARE(QApplication::font(), designed);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QCOMPARE(QApplication::font(), before);
 }
 
 void tst_DCStyle::reloadWhileWidgetsArePainted()
