@@ -322,6 +322,14 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
         break;
     case CT_ToolButton:
     case 0xF0000002u:
+        // A component that frames icon and text takes Qt's own measure of
+        // both, laid out as the button's tool-button style says, within the
+        // frame's margins.
+        if (uint(type) == CT_ToolButton && R::findPart(c, QStringLiteral("[ContentFrame]")) != nullptr) {
+            const QMarginsF m = R::contentFrameMargins(c);
+            const QSizeF s = size / k + QSizeF(m.left() + m.right(), m.top() + m.bottom());
+            return d.toPixelSize(request.transform.mapRect(QRectF(QPointF(0, 0), s)).size(), widget);
+        }
         text = measure(static_cast<const QStyleOptionToolButton *>(option)->text,
                        widget != nullptr && widget->property("wordWrap").toBool());
         break;

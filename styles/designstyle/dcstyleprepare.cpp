@@ -213,7 +213,7 @@ static void sizePart(StyleComponent *instance, const QString &name, const QSizeF
     if (part == nullptr || !size.isValid())
         return;
     const QRectF current = part->contentRect();
-    part->setContentRect(QRectF(current.topLeft(), size), 0);
+    part->setContentRect(QRectF(current.topLeft(), size), dc::Canonical);
 }
 
 QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRectF &rect, const QStyleOption *option,

@@ -164,9 +164,21 @@ def text(doc, name, x, y, w, h, anc="ltrb", colour=palette("ButtonText"), align=
                size, weight, align, w, h)
 
 
-def group(name, x, y, w, h, anc, children):
-    return '<Group%s tx="%s" ty="%s"%s><Children>%s</Children></Group>' % (
-        attrs(name=name), x, y, anchors(anc), "".join(children))
+def group(name, x, y, w, h, anc, children, dock=None, spacing=0, sized=False):
+    # A docked group takes its size along the side it is docked to and
+    # gives the rest to its central siblings; hidden, it takes nothing,
+    # its margin towards them included.
+    extra = ""
+    if dock:
+        extra = ' constraintAlign="%s"' % dock
+        side = {"left": "Right", "right": "Left", "top": "Bottom", "bottom": "Top"}[dock]
+        if spacing:
+            extra += ' margin%s="%s"' % (side, spacing)
+    if sized:
+        # A frame of its own size, not the bounds of its children.
+        extra += ' width="%s" height="%s"' % (w, h)
+    return '<Group%s tx="%s" ty="%s"%s%s><Children>%s</Children></Group>' % (
+        attrs(name=name), x, y, anchors(anc), extra, "".join(children))
 
 
 def arrow(doc, name, x, y, colour, anc="", down=True):
@@ -408,19 +420,35 @@ def slider(doc):
 
 
 def tool_button(doc):
-    w, h = 40, 40
-    states = []
-    for state, fill in [("Default", None), ("Hover", "Control / Hover"), ("Pressed", "Control / Pressed"),
-                        ("Checked", "Control / Selected"), ("Disabled", None)]:
-        kids = [
-            rect(doc, "[:icon]", 12, 12, 16, 16, "lt"),
-            text(doc, "[:text]", 4, 4, w - 8, h - 8, colour=palette("ButtonText"), align="hcenter|vcenter"),
-            rect(doc, "[MenuButton]", w - 12, 0, 12, h, "trbw"),
-            arrow(doc, "[MenuArrow]", w - 11, h - 8, palette("ButtonText"), "rb"),
-            rect(doc, "[Base]", 0, 0, w, h, "ltrb"),
-        ]
-        states.append((state, fill, None, kids))
-    component(doc, "Qt / ToolButton", w, h, states)
+    # Icon and text sit in parts of their own that the style hides as the
+    # button's tool-button style says: the icon docked beside the text (or
+    # above it, under the text-under-icon modifier), the text taking the rest.
+    for name, w, h, dock in [("Qt / ToolButton", 48, 24, "left"),
+                             ("Qt / ToolButton[:text-under-icon]", 48, 44, "top")]:
+        states = []
+        for state, fill in [("Default", None), ("Hover", "Control / Hover"), ("Pressed", "Control / Pressed"),
+                            ("Checked", "Control / Selected"), ("Disabled", None)]:
+            cw, ch = w - 8, h - 8
+            if dock == "left":
+                icon = group("[Icon]", 0, 0, 16, ch, "tb", [rect(doc, "[:icon]", 0, 0, 16, ch, "ltrb")],
+                             dock="left", spacing=4)
+                label = group("[Text]", 20, 0, cw - 20, ch, "ltrb",
+                              [text(doc, "[:text]", 0, 0, cw - 20, ch, colour=palette("ButtonText"),
+                                    align="hcenter|vcenter")])
+            else:
+                icon = group("[Icon]", 0, 0, cw, 16, "lr", [rect(doc, "[:icon]", 0, 0, cw, 16, "ltrb")],
+                             dock="top", spacing=4)
+                label = group("[Text]", 0, 20, cw, ch - 20, "ltrb",
+                              [text(doc, "[:text]", 0, 0, cw, ch - 20, colour=palette("ButtonText"),
+                                    align="hcenter|vcenter")])
+            kids = [
+                rect(doc, "[MenuButton]", w - 12, 0, 12, h, "trbw"),
+                arrow(doc, "[MenuArrow]", w - 11, h - 8, palette("ButtonText"), "rb"),
+                group("[ContentFrame]", 4, 4, cw, ch, "ltrb", [icon, label], sized=True),
+                rect(doc, "[Base]", 0, 0, w, h, "ltrb"),
+            ]
+            states.append((state, fill, None, kids))
+        component(doc, name, w, h, states)
 
 
 def misc(doc):

@@ -13,6 +13,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QScrollBar>
@@ -183,6 +184,8 @@ private Q_SLOTS:
     void disabledMenuItemsInDisabledTextColor();
     void progressTextFollowsTextVisible_data();
     void progressTextFollowsTextVisible();
+    void toolButtonShowsWhatItsStyleSays_data();
+    void toolButtonShowsWhatItsStyleSays();
 };
 
 void tst_DCStyleControls::sliderHandleFollowsValue_data()
@@ -484,6 +487,104 @@ void tst_DCStyleControls::progressTextFollowsTextVisible()
     QCOMPARE(textPixels(), 0);
     bar.setTextVisible(true);
     QVERIFY(textPixels() > 10);
+}
+
+namespace {
+
+// The bounding box of the pixels nearly of the colour; null when there are none.
+QRect boxOf(const QImage &image, QRgb color, int tolerance = 60)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (near(image.pixel(x, y), color, tolerance))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+QString describe(const QRect &r)
+{
+    return r.isNull() ? QStringLiteral("none")
+                      : QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+void tst_DCStyleControls::toolButtonShowsWhatItsStyleSays_data()
+{
+    QTest::addColumn<StyleFactory>("factory");
+    QTest::addColumn<int>("buttonStyle");
+    const struct
+    {
+        const char *name;
+        StyleFactory factory;
+    } styles[] = { { "WindowsUI", [] { return new WindowsUIStyle; } },
+                   { "Microsoft365", [] { return new Microsoft365Style; } } };
+    const struct
+    {
+        const char *name;
+        Qt::ToolButtonStyle style;
+    } buttonStyles[] = { { "icon only", Qt::ToolButtonIconOnly },
+                         { "text only", Qt::ToolButtonTextOnly },
+                         { "text beside icon", Qt::ToolButtonTextBesideIcon },
+                         { "text under icon", Qt::ToolButtonTextUnderIcon } };
+    for (const auto &style : styles) {
+        for (const auto &buttonStyle : buttonStyles) {
+            QTest::addRow("%s, %s", style.name, buttonStyle.name) << style.factory << int(buttonStyle.style);
+        }
+    }
+}
+
+void tst_DCStyleControls::toolButtonShowsWhatItsStyleSays()
+{
+    QFETCH(StyleFactory, factory);
+    QFETCH(int, buttonStyle);
+    const Qt::ToolButtonStyle mode = Qt::ToolButtonStyle(buttonStyle);
+    const std::unique_ptr<DCStyle> style(factory());
+    const QRgb iconColor = qRgb(255, 0, 255);
+    const QRgb textColor = qRgb(0, 0, 255);
+    QPixmap pixmap(16, 16);
+    pixmap.fill(QColor::fromRgb(iconColor));
+    QToolButton button;
+    button.setStyle(style.get());
+    QPalette palette = button.palette();
+    for (QPalette::ColorRole role : { QPalette::ButtonText, QPalette::WindowText, QPalette::Text })
+        palette.setColor(role, QColor::fromRgb(textColor));
+    button.setPalette(palette);
+    button.setIcon(QIcon(pixmap));
+    button.setIconSize(QSize(16, 16));
+    button.setText(QStringLiteral("Filter"));
+    button.setToolButtonStyle(mode);
+    button.resize(button.sizeHint());
+    const QImage image = renderWidget(&button);
+    const QRect icon = boxOf(image, iconColor, 20);
+    const QRect text = boxOf(image, textColor);
+    const QString where = QStringLiteral("button %1 x %2, icon %3, text %4")
+                                  .arg(button.width()).arg(button.height()).arg(describe(icon), describe(text));
+    const bool showsIcon = mode != Qt::ToolButtonTextOnly;
+    const bool showsText = mode != Qt::ToolButtonIconOnly;
+    QVERIFY2(icon.isNull() != showsIcon, qPrintable(where));
+    QVERIFY2(text.isNull() != showsText, qPrintable(where));
+    if (showsIcon) {
+        // The whole icon, at its size.
+        QVERIFY2(icon.width() >= 15 && icon.height() >= 15 && icon.width() <= 17, qPrintable(where));
+    }
+    if (showsText) {
+        // The whole text inside the button: as wide as the font draws it.
+        const QFontMetrics metrics(button.font());
+        QVERIFY2(text.width() >= metrics.horizontalAdvance(QStringLiteral("Filter")) - 4, qPrintable(where));
+        QVERIFY2(QRect(QPoint(0, 0), button.size()).contains(text), qPrintable(where));
+    }
+    if (mode == Qt::ToolButtonTextBesideIcon)
+        QVERIFY2(icon.right() < text.left(), qPrintable(where));
+    if (mode == Qt::ToolButtonTextUnderIcon)
+        QVERIFY2(icon.bottom() < text.top(), qPrintable(where));
+    // An icon-only button is no wider than its icon needs; text makes it wider.
+    if (mode == Qt::ToolButtonIconOnly)
+        QVERIFY2(button.width() < 16 + QFontMetrics(button.font()).horizontalAdvance(QStringLiteral("Filter")),
+                 qPrintable(where));
 }
 
 QTEST_MAIN(tst_DCStyleControls)
