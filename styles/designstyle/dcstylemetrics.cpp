@@ -377,7 +377,28 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     case CT_ItemViewItem:
         if (contentsSize.isEmpty()) {
             if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
-                QSizeF s = R::sizeForContents(c, measure(item->text, false));
+                QSizeF s;
+                if (R::findPart(c, QStringLiteral("[ContentFrame]")) != nullptr) {
+                    // The text and, beside it, the check box and the icon
+                    // the request left visible, within the frame's margins;
+                    // a row showing either is as tall as the design's item.
+                    QSizeF content = measure(item->text, false);
+                    bool beside = false;
+                    for (const QString &name : { QStringLiteral("[CheckIndicator]"), QStringLiteral("[Icon]") }) {
+                        StyleShape *part = R::findPart(c, name);
+                        if (part == nullptr || !part->isVisible())
+                            continue;
+                        const QMarginsF margins = part->margins();
+                        content.rwidth() += part->contentRect().width() + margins.left() + margins.right();
+                        beside = true;
+                    }
+                    const QMarginsF m = R::contentFrameMargins(c);
+                    s = content + QSizeF(m.left() + m.right(), m.top() + m.bottom());
+                    if (beside)
+                        s.setHeight(qMax(s.height(), R::componentSize(c).height()));
+                } else {
+                    s = R::sizeForContents(c, measure(item->text, false));
+                }
                 if (c->name() == QLatin1String("Qt / ListViewItem-Card"))
                     s.setWidth(qMax(s.width(), s.height()));
                 return d.toPixelSize(s, widget);

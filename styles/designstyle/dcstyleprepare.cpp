@@ -232,6 +232,9 @@ QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRect
         } else if (const auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(option)) {
             if (tool->iconSize.isValid() && !tool->iconSize.isEmpty())
                 sizePart(instance, QStringLiteral("[:icon]"), QSizeF(tool->iconSize) / k);
+        } else if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
+            if ((item->features & QStyleOptionViewItem::HasDecoration) && !item->decorationSize.isEmpty())
+                sizePart(instance, QStringLiteral("[:icon]"), QSizeF(item->decorationSize) / k);
         }
     }
 

@@ -328,23 +328,52 @@ def tab(doc):
     component(doc, "Qt / Tab", w, h, states)
 
 
+def item_check(doc, h, checked):
+    # The check box of a checkable item, one look per check state, centred
+    # in the row whatever its height.
+    y = (h - 18) / 2
+    box_fill = palette("Highlight") if checked is True else palette("Base")
+    box_stroke = palette("Dark") if checked is False else palette("Highlight")
+    kids = [rect(doc, "[CheckIndicator]", 0, y, 18, 18, "l", box_fill, box_stroke, r=3)]
+    if checked is True:
+        kids.insert(0, path(doc, "[Mark]", 4, y + 5, [(0, 4), (3, 7), (10, 0)], palette("HighlightedText"), "l"))
+    elif checked is not False:
+        kids.insert(0, rect(doc, "[Mark]", 5, y + 5, 8, 8, "l", palette("Highlight"), r=1))
+    return group("[CheckIndicator]", 0, 0, 18, h, "tb", kids, dock="left", spacing=6)
+
+
 def item(doc, name, w, h, row):
     states = []
-    for state, fill in [("Default", None), ("Hover", "Control / Hover"), ("Selected", "Control / Selected"),
-                        ("Selected Hover", "Control / Selected"), ("Disabled", None)]:
-        kids = [rect(doc, "[Selection]", 0, 0, w, h, "ltrb", palette("Highlight"), visible=False, opacity=0.25),
-                rect(doc, "[Alternative]", 0, 0, w, h, "ltrb", palette("AlternateBase"), visible=False),
-                rect(doc, "[Border]", 0, h - 1, w, 1, "lrbh", "Control / Border", visible=False)]
-        if not row:
-            kids = [
-                text(doc, "[:text]", 4, 0, w - 8, h, colour=palette("Text")),
-                rect(doc, "[Text]", 4, 0, w - 8, h, "ltrb"),
-                rect(doc, "[:icon]", 4, 6, 16, 16, "lt"),
-                rect(doc, "[Icon]", 4, 6, 16, 16, "lt"),
-                rect(doc, "[CheckIndicator]", 4, 5, 18, 18, "lt", stroke=palette("Dark"), r=3),
-                rect(doc, "[Background]", 0, 0, w, h, "ltrb", palette("Base"), visible=False),
-            ] + kids
-        states.append((state, fill, None, kids))
+    looks = [("Default", None), ("Hover", "Control / Hover"), ("Selected", "Control / Selected"),
+             ("Selected Hover", "Control / Selected"), ("Disabled", None)]
+    # Items have a state per check state too: a state name without a check
+    # word is the unchecked one.
+    checks = [(None, False)] if row else [(None, False), ("Checked", True), ("PartiallyChecked", "partly")]
+    for check_word, checked in checks:
+        for state, fill in looks:
+            kids = [rect(doc, "[Selection]", 0, 0, w, h, "ltrb", palette("Highlight"), visible=False, opacity=0.25),
+                    rect(doc, "[Alternative]", 0, 0, w, h, "ltrb", palette("AlternateBase"), visible=False),
+                    rect(doc, "[Border]", 0, h - 1, w, 1, "lrbh", "Control / Border", visible=False)]
+            if not row:
+                # Check box and icon docked before the text, which takes the rest.
+                cw = w - 8
+                kids = [
+                    group("[ContentFrame]", 4, 0, cw, h, "ltrb", [
+                        item_check(doc, h, checked),
+                        group("[Icon]", 0, 0, 16, h, "tb", [rect(doc, "[:icon]", 0, 0, 16, h, "ltrb")],
+                              dock="left", spacing=6),
+                        group("[Text]", 46, 0, cw - 46, h, "ltrb",
+                              [text(doc, "[:text]", 0, 0, cw - 46, h, colour=palette("Text"))]),
+                    ], sized=True),
+                    rect(doc, "[Background]", 0, 0, w, h, "ltrb", palette("Base"), visible=False),
+                ] + kids
+            if check_word is None:
+                name_of_state = state
+            elif state == "Default":
+                name_of_state = check_word
+            else:
+                name_of_state = "%s %s" % (state, check_word)
+            states.append((name_of_state, fill, None, kids))
     component(doc, name, w, h, states, r=0)
 
 

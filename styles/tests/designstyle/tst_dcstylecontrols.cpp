@@ -12,7 +12,9 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QToolButton>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QProgressBar>
@@ -186,6 +188,8 @@ private Q_SLOTS:
     void progressTextFollowsTextVisible();
     void toolButtonShowsWhatItsStyleSays_data();
     void toolButtonShowsWhatItsStyleSays();
+    void checkableListItems_data();
+    void checkableListItems();
 };
 
 void tst_DCStyleControls::sliderHandleFollowsValue_data()
@@ -491,6 +495,16 @@ void tst_DCStyleControls::progressTextFollowsTextVisible()
 
 namespace {
 
+int colorCount(const QImage &image)
+{
+    QSet<QRgb> colors;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colors.insert(image.pixel(x, y));
+    }
+    return int(colors.size());
+}
+
 // The bounding box of the pixels nearly of the colour; null when there are none.
 QRect boxOf(const QImage &image, QRgb color, int tolerance = 60)
 {
@@ -585,6 +599,86 @@ void tst_DCStyleControls::toolButtonShowsWhatItsStyleSays()
     if (mode == Qt::ToolButtonIconOnly)
         QVERIFY2(button.width() < 16 + QFontMetrics(button.font()).horizontalAdvance(QStringLiteral("Filter")),
                  qPrintable(where));
+}
+
+namespace {
+class OptionDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    using QStyledItemDelegate::initStyleOption;
+};
+class OptionList : public QListWidget
+{
+public:
+    using QListWidget::initViewItemOption;
+};
+} // namespace
+
+void tst_DCStyleControls::checkableListItems_data()
+{
+    addStyleRows();
+}
+
+void tst_DCStyleControls::checkableListItems()
+{
+    QFETCH(StyleFactory, factory);
+    const std::unique_ptr<DCStyle> style(factory());
+    const QRgb textColor = qRgb(0, 0, 255);
+    OptionList list;
+    list.setStyle(style.get());
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Text, QColor::fromRgb(textColor));
+    list.setPalette(palette);
+    auto *delegate = new OptionDelegate(&list);
+    list.setItemDelegate(delegate);
+    const Qt::CheckState states[] = { Qt::Unchecked, Qt::PartiallyChecked, Qt::Checked };
+    for (Qt::CheckState state : states) {
+        auto *item = new QListWidgetItem(QStringLiteral("WWW item"), &list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate);
+        item->setCheckState(state);
+    }
+    list.resize(240, 160);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QImage image = list.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QList<QImage> boxes;
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex index = list.model()->index(row, 0);
+        QStyleOptionViewItem option;
+        list.initViewItemOption(&option);
+        option.rect = list.visualRect(index);
+        delegate->initStyleOption(&option, index);
+        QVERIFY(option.features & QStyleOptionViewItem::HasCheckIndicator);
+        const QRect check = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list);
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &list);
+        const QRect drawnText = boxOf(image.copy(option.rect), textColor).translated(option.rect.topLeft());
+        const QString where = QStringLiteral("row %1 in %2: check %3, text %4, drawn text %5")
+                                      .arg(row).arg(describe(option.rect), describe(check), describe(text),
+                                                    describe(drawnText));
+        // The whole box inside the row, with room to spare.
+        QVERIFY2(check.isValid() && option.rect.adjusted(0, 1, 0, -1).contains(check), qPrintable(where));
+        // Beside the text, not under it, and centred in the row.
+        QVERIFY2(!check.intersects(text), qPrintable(where));
+        QVERIFY2(qAbs(check.center().y() - option.rect.center().y()) <= 1, qPrintable(where));
+        QVERIFY2(!drawnText.isNull() && drawnText.left() > check.right(), qPrintable(where));
+        boxes.append(image.copy(check));
+        QVERIFY2(colorCount(boxes.last()) > 2, qPrintable(where + QStringLiteral(": no box drawn")));
+    }
+    // The three states look different.
+    QVERIFY2(boxes.at(0) != boxes.at(1), "unchecked and partly checked look alike");
+    QVERIFY2(boxes.at(1) != boxes.at(2), "partly checked and checked look alike");
+    QVERIFY2(boxes.at(0) != boxes.at(2), "unchecked and checked look alike");
+    // Clicking the drawn box changes the state.
+    const QModelIndex first = list.model()->index(0, 0);
+    QStyleOptionViewItem option;
+    list.initViewItemOption(&option);
+    option.rect = list.visualRect(first);
+    delegate->initStyleOption(&option, first);
+    const QPoint centre = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(list.item(0)->checkState() != Qt::Unchecked);
+    list.setStyle(nullptr);
 }
 
 QTEST_MAIN(tst_DCStyleControls)
