@@ -52,6 +52,9 @@ public:
     bool drawSpinBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
     bool drawToolButton(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
     bool drawScrollBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawSlider(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    int basePixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,
+                        const QWidget *widget) const override;
     bool drawMenuBarEmptyArea(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawShapedFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawMenuBarItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
