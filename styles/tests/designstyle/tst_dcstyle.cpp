@@ -246,18 +246,35 @@ void tst_DCStyle::shippedStylesReportTheirDefaults()
     QCOMPARE(office.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 }
 
+namespace {
+// Counts the widgets the style polishes: a reset polishes them again.
+class PolishCountingStyle : public Microsoft365Style
+{
+public:
+    int polishes = 0;
+    void polish(QWidget *widget) override
+    {
+        ++polishes;
+        Microsoft365Style::polish(widget);
+    }
+    using Microsoft365Style::polish;
+};
+} // namespace
+
 void tst_DCStyle::themesSwitchAndReset()
 {
-    Microsoft365Style style;
-    QSignalSpy polished(&style, &CommonStyle::widgetPolished);
+    PolishCountingStyle style;
     QPushButton button;
     button.setStyle(&style);
+    button.ensurePolished();
+    const int beforeSwitch = style.polishes;
     style.setTheme(Microsoft365Style::Light);
     QCOMPARE(style.theme(), Microsoft365Style::Light);
-    const int afterSwitch = polished.count();
+    const int afterSwitch = style.polishes;
+    QVERIFY(afterSwitch > beforeSwitch);
     // Already current: no reset.
     style.setTheme(Microsoft365Style::Light);
-    QCOMPARE(polished.count(), afterSwitch);
+    QCOMPARE(style.polishes, afterSwitch);
     style.setTheme(Microsoft365Style::Dark);
     QCOMPARE(style.theme(), Microsoft365Style::Dark);
 
