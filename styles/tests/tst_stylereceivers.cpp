@@ -400,9 +400,12 @@ void tst_StyleReceivers::sweep()
             if (button)
                 button->repaint();
             if (relay != nullptr) {
-                QTest::qWaitFor([&relay] {
+                // The baseline requires nothing of it: a receiver may have
+                // stopped the animation by rebuilding the window.
+                const bool relayed = QTest::qWaitFor([&relay] {
                     return relay == nullptr || static_cast<RepaintRelay *>(relay.data())->relayed > 0;
                 }, 2000);
+                Q_UNUSED(relayed);
             }
             run.processEvents();
         },
