@@ -12,7 +12,8 @@ foreach(_orv_grid_views_test
         tst_gridcardview
         tst_gridviewrows
         tst_gridviewnewrow
-        tst_gridsummaries)
+        tst_gridsummaries
+        tst_gridcardfields)
     orvane_add_test(${_orv_grid_views_test}
         SOURCES views/${_orv_grid_views_test}.cpp views/viewstestsupport.h
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
