@@ -13,6 +13,8 @@ foreach(_orv_grid_views_test
         tst_gridviewrows
         tst_gridviewnewrow
         tst_gridsummaries
+        tst_gridviewreceivers
+        tst_gridviewfocus
         tst_gridcardfields)
     orvane_add_test(${_orv_grid_views_test}
         SOURCES views/${_orv_grid_views_test}.cpp views/viewstestsupport.h
