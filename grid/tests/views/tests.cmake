@@ -31,3 +31,6 @@ if(TARGET Qt6::PrintSupport)
     target_compile_definitions(tst_gridviewworkflows PRIVATE ORVANE_GRID_TEST_PRINTSUPPORT)
 endif()
 orvane_add_test(tst_gridstylesheet SOURCES views/tst_gridstylesheet.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+# Receivers of the views' signals that delete or change what the views work on.
+orvane_add_test(tst_gridviewsweep SOURCES views/tst_gridviewsweep.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets OrvaneTestSupport)
