@@ -522,7 +522,7 @@ bool runRow(Kind kind, const QString &component, const QList<SweepRow> &rows, co
         sweep.setSignalFilter(QString::fromLatin1(ViewSignals));
         // Documented: a grid cannot be deleted, nor its model changed, while it sorts.
         sweep.tolerate(QStringLiteral("::sortProgress\\("),
-                       QStringLiteral("^(delete|deleteLater) (window|component)$|model"),
+                       QStringLiteral("^(delete (window|component)|reset model|set other model)$"),
                        QStringLiteral("the sort still runs over the rows while it reports its progress"));
         addCases(sweep, row.cases);
         sweep.requireSignals(row.required);
