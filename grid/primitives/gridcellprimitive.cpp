@@ -298,16 +298,20 @@ CellMouseClickHandler::Click CellMouseClickHandler::mouseRelease(QMouseEvent *e,
     const GridRow r = row();
     GridViewPrimitiveBase *layout = m_view->layout();
     const bool dragging = layout && layout->control() && int(layout->control()->dragDropState()) == 2;
-    if (r.isValid() && !dragging && e->button() == Qt::LeftButton && !m_doubleClicked && !noActivation) {
-        m_view->setCellFocus(r.rowIndex(), m_columnIndex, e->modifiers(),
-                             m_wasFocused ? GridEditor::ActivateByClickFocused : GridEditor::ActivateByClickNoFocused);
-    }
+    const bool focus = r.isValid() && !dragging && e->button() == Qt::LeftButton && !m_doubleClicked && !noActivation;
+    // This handler belongs to the view's layout: a receiver of the focus move
+    // (or of the editor it opens) may delete the view and the handler with it.
     Click click(m_view, *m_row, m_columnIndex, m_doubleClicked);
-    layout = m_view->layout();
-    if (layout && layout->rowsPrimitive())
-        layout->rowsPrimitive()->update();
     m_pressed = false;
     m_doubleClicked = false;
+    const QPointer<GridViewBase> view(m_view);
+    if (focus) {
+        view->setCellFocus(r.rowIndex(), m_columnIndex, e->modifiers(),
+                           m_wasFocused ? GridEditor::ActivateByClickFocused : GridEditor::ActivateByClickNoFocused);
+    }
+    layout = view ? view->layout() : nullptr;
+    if (layout && layout->rowsPrimitive())
+        layout->rowsPrimitive()->update();
     return click;
 }
 
