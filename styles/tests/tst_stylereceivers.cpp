@@ -472,34 +472,57 @@ void tst_StyleReceivers::plainQtFailsAlike()
     // Qt's own Windows style installed over Fusion, then an application
     // palette and font: the same receivers, no style of the suite.
     const StyleFactory windows = [] { return QStyleFactory::create(QStringLiteral("Windows")); };
-    Sweep sweep(QStringLiteral("plain Qt"), styleFixture(windows, false));
-    sweep.addScenario(QStringLiteral("install"), {
-        installStep(windows),
-        // A palette and a font for one class of widgets, as styles install them.
-        [](Run &run) {
-            QPalette palette = QApplication::palette();
-            palette.setColor(QPalette::Window, Qt::darkBlue);
-            QApplication::setPalette(palette, "QListWidget");
-            run.processEvents();
-        },
-        [](Run &run) {
-            QFont font = QApplication::font();
-            font.setPointSizeF(font.pointSizeF() + 2);
-            QApplication::setFont(font, "QListWidget");
-            run.processEvents();
-        },
-        uninstallStep,
-    });
-    sweep.setSignalFilter(QString::fromLatin1(installSignals));
-    QVERIFY(!sweep.exec());
-    // Every signal and disruption the style sweeps tolerate fails here too.
-    for (const char *signal : { "styleChanged", "paletteChanged", "fontChanged" }) {
-        for (const char *disruption : { "delete window", "delete component", "delete and recreate the window's widgets" }) {
-            bool failed = false;
-            for (const QString &line : sweep.failures())
-                failed = failed || (line.contains(QLatin1String(signal)) && line.contains(QLatin1String(disruption)));
-            QVERIFY2(failed, qPrintable(QStringLiteral("%1 / %2 passes with plain Qt").arg(signal, disruption)));
+    // Qt walks its widgets in the order of a hash of their addresses, so a
+    // deleted widget is visited after its deletion in most runs, not all:
+    // a pair counts as failing alike when one of a few runs fails.
+    QStringList failures;
+    const auto failedAlike = [&failures](const char *signal, const char *disruption) {
+        for (const QString &line : std::as_const(failures)) {
+            if (line.contains(QLatin1String(signal)) && line.contains(QLatin1String(disruption)))
+                return true;
         }
+        return false;
+    };
+    const char *const signalNames[] = { "styleChanged", "paletteChanged", "fontChanged" };
+    const char *const disruptions[] = { "delete window", "delete component",
+                                        "delete and recreate the window's widgets" };
+    const auto allFailedAlike = [&] {
+        for (const char *signal : signalNames) {
+            for (const char *disruption : disruptions) {
+                if (!failedAlike(signal, disruption))
+                    return false;
+            }
+        }
+        return true;
+    };
+    for (int attempt = 0; attempt < 4 && !allFailedAlike(); ++attempt) {
+        Sweep sweep(QStringLiteral("plain Qt"), styleFixture(windows, false));
+        sweep.addScenario(QStringLiteral("install"), {
+            installStep(windows),
+            // A palette and a font for one class of widgets, as styles install them.
+            [](Run &run) {
+                QPalette palette = QApplication::palette();
+                palette.setColor(QPalette::Window, Qt::darkBlue);
+                QApplication::setPalette(palette, "QListWidget");
+                run.processEvents();
+            },
+            [](Run &run) {
+                QFont font = QApplication::font();
+                font.setPointSizeF(font.pointSizeF() + 2);
+                QApplication::setFont(font, "QListWidget");
+                run.processEvents();
+            },
+            uninstallStep,
+        });
+        sweep.setSignalFilter(QString::fromLatin1(installSignals));
+        QVERIFY(!sweep.exec());
+        failures += sweep.failures();
+    }
+    // Every signal and disruption the style sweeps tolerate fails here too.
+    for (const char *signal : signalNames) {
+        for (const char *disruption : disruptions)
+            QVERIFY2(failedAlike(signal, disruption),
+                     qPrintable(QStringLiteral("%1 / %2 passes with plain Qt").arg(QLatin1String(signal), QLatin1String(disruption))));
     }
 }
 
