@@ -111,9 +111,13 @@ void GridCheckBoxEditor::paintEvent(QPainter &painter, const GridEditorStyleOpti
 {
     auto *repository = qobject_cast<GridCheckBoxEditorRepository *>(editorRepository());
     GridViewBase *view = repository ? repository->view() : nullptr;
-    QWidget *widget = view ? static_cast<QWidget *>(view->grid()) : nullptr;
-    QStyle *style = widget ? widget->style() : QApplication::style();
     const bool radio = repository && repository->appearance() == GridCheckBox::RadioButtonAppearance;
+    // The grid's stand-in for the indicator: style-sheet rules for it reach the cell.
+    GridBase *grid = view ? view->grid() : nullptr;
+    QWidget *widget = !grid ? nullptr
+                      : radio ? static_cast<QWidget *>(grid->rowRadioButton())
+                              : static_cast<QWidget *>(grid->rowCheckBox());
+    QStyle *style = widget ? widget->style() : QApplication::style();
     QStyleOptionButton button;
     button.direction = option.direction;
     button.palette = option.palette;

@@ -338,7 +338,9 @@ void GridTableQuickSelectButtonPrimitive::paintEvent(QPainter &painter)
         option.state |= QStyle::State_Sunken;
     if (isMouseOver())
         option.state |= QStyle::State_MouseOver;
-    QWidget *widget = m_view->grid();
+    // The grid's stand-in for the indicator: style-sheet rules for it reach the button.
+    QWidget *widget = multi ? static_cast<QWidget *>(m_view->grid()->rowCheckBox())
+                            : static_cast<QWidget *>(m_view->grid()->rowRadioButton());
     QPixmap pixmap = orv_createDevicePixmap(&painter, indicator);
     pixmap.fill(Qt::transparent);
     {

@@ -3,15 +3,18 @@
 
 #include "orvanegrid_global.h"
 #include "abstractscrollarea.h"
+#include "gridcheckbox.h"
 #include "gridhitinfo.h"
 #include "gridviewbase.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtGui/QBrush>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QRadioButton>
 
 QT_BEGIN_NAMESPACE
 class QStyleOptionFrame;
@@ -27,8 +30,25 @@ QT_END_NAMESPACE
 class GridThemeManager;
 class GridViewInterface;
 
+// Hidden stand-ins for the grid's check boxes and radio buttons: the style
+// measures and draws the row and editor indicators with them as its widget,
+// so that style-sheet rules for these classes reach those indicators.
+class ORVANE_GRID_EXPORT GridRowCheckBox : public GridCheckBox
+{
+    Q_OBJECT
+public:
+    using GridCheckBox::GridCheckBox;
+};
+
+class ORVANE_GRID_EXPORT GridRowRadioButton : public QRadioButton
+{
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+};
+
 // The values that a Qt style sheet gives the grid, by slot; an invalid value
-// means unset.
+// means unset. It owns the grid's hidden indicator widgets.
 class ORVANE_GRID_EXPORT GridStyleSheetInfo
 {
 public:
@@ -80,8 +100,14 @@ public:
     };
 
     GridStyleSheetInfo();
+    virtual ~GridStyleSheetInfo();
     void clear();
     QList<QVariant> values;
+    QPointer<GridRowCheckBox> rowCheckBox;
+    QPointer<GridRowRadioButton> rowRadioButton;
+
+private:
+    Q_DISABLE_COPY(GridStyleSheetInfo)
 };
 
 // Turns a style-sheet border style into a pen style.
@@ -191,6 +217,10 @@ public:
     void setStyleSheetProperty(int slot, const QVariant &value);
     // The widget whose style paints cell and row panels.
     QWidget *styleOptionWidget(bool rowWise) const;
+    // The hidden widgets whose style measures and draws the rows' and the
+    // editors' check box and radio button indicators; made on first use.
+    GridRowCheckBox *rowCheckBox() const;
+    GridRowRadioButton *rowRadioButton() const;
 
 protected:
     void setRootView(GridViewBase *view);
