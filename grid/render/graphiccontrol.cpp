@@ -435,7 +435,13 @@ void GraphicControl::mousePressEvent(QMouseEvent *e)
         d.externalDrag = false;
     }
     // The hit may delete itself in its handler; deleteGPNotify clears pressed.
+    // A receiver of what the handler emits may delete this control with the grid.
+    const QPointer<GraphicControl> self(this);
     hit->mousePressEvent(local, e);
+    if (!self) {
+        e->accept();
+        return;
+    }
     if (d.dragObject) {
         d.pressPos = pos;
         if (d.dragObject->getImmediateStart())
@@ -448,7 +454,12 @@ void GraphicControl::mouseReleaseEvent(QMouseEvent *e)
     GraphicControlPrivate &d = orv_d();
     d.pressTimer.stop();
     if (GraphicPrimitive *pressed = d.pressed) {
+        const QPointer<GraphicControl> self(this);
         pressed->mouseReleaseEvent(eventPoint(pressed, e->position().toPoint()), e);
+        if (!self) {
+            e->accept();
+            return;
+        }
         if (d.pressed) {
             d.pressed->orv_d().setFlag(GraphicPrimitivePrivate::Pressed, false);
             d.pressed->orv_d().setFlag(GraphicPrimitivePrivate::DblClicked, false);
@@ -484,7 +495,10 @@ void GraphicControl::mouseDoubleClickEvent(QMouseEvent *e)
         return;
     setPressedGP(hit);
     hit->orv_d().setFlag(GraphicPrimitivePrivate::DblClicked, true);
+    const QPointer<GraphicControl> self(this);
     hit->mouseDoubleClickEvent(eventPoint(hit, pos), e);
+    if (!self)
+        e->accept();
 }
 
 void GraphicControl::doMouseMove(const QPoint &pos, QMouseEvent *e)
