@@ -1,6 +1,8 @@
 #include "gridcheckboxeditor.h"
 
 #include "gridbase.h"
+#include "gridrowcheckbox.h"
+#include "gridrowradiobutton.h"
 #include "grideditorbase_p.h"
 #include "grideditorkinds_p.h"
 #include "gridviewbase.h"

@@ -4,6 +4,8 @@
 #include "graphiccontrol.h"
 #include "gridbandedtableview.h"
 #include "gridbase.h"
+#include "gridrowcheckbox.h"
+#include "gridrowradiobutton.h"
 #include "gridcolumn.h"
 #include "gridcolumnsquickcustomization.h"
 #include "gridmodelcontroller.h"

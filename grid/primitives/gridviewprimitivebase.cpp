@@ -6,6 +6,8 @@
 #include "gridcellprimitive.h"
 #include "graphiccontrol.h"
 #include "gridbase.h"
+#include "gridrowcheckbox.h"
+#include "gridrowradiobutton.h"
 #include "gridcolumn.h"
 #include "gridcolumnheaderlayout.h"
 #include "gridgrouppanelprimitive.h"

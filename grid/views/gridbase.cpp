@@ -4,6 +4,8 @@
 #include "dpihelpers.h"
 #include "graphiccontrol.h"
 #include "graphicprimitive.h"
+#include "gridrowcheckbox.h"
+#include "gridrowradiobutton.h"
 #include "gridmodelcontroller.h"
 #include "gridbandedtableview.h"
 #include "gridcardview.h"

@@ -3,7 +3,6 @@
 
 #include "orvanegrid_global.h"
 #include "abstractscrollarea.h"
-#include "gridcheckbox.h"
 #include "gridhitinfo.h"
 #include "gridviewbase.h"
 
@@ -14,7 +13,6 @@
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QPixmap>
-#include <QtWidgets/QRadioButton>
 
 QT_BEGIN_NAMESPACE
 class QStyleOptionFrame;
@@ -27,25 +25,10 @@ class IXmlStreamWriter;
 QT_BEGIN_NAMESPACE
 class QIODevice;
 QT_END_NAMESPACE
+class GridRowCheckBox;
+class GridRowRadioButton;
 class GridThemeManager;
 class GridViewInterface;
-
-// Hidden stand-ins for the grid's check boxes and radio buttons: the style
-// measures and draws the row and editor indicators with them as its widget,
-// so that style-sheet rules for these classes reach those indicators.
-class ORVANE_GRID_EXPORT GridRowCheckBox : public GridCheckBox
-{
-    Q_OBJECT
-public:
-    using GridCheckBox::GridCheckBox;
-};
-
-class ORVANE_GRID_EXPORT GridRowRadioButton : public QRadioButton
-{
-    Q_OBJECT
-public:
-    using QRadioButton::QRadioButton;
-};
 
 // The values that a Qt style sheet gives the grid, by slot; an invalid value
 // means unset. It owns the grid's hidden indicator widgets.

@@ -1,6 +1,8 @@
 #include "gridcheckbox.h"
 
 #include "gridbase.h"
+#include "gridrowcheckbox.h"
+#include "gridrowradiobutton.h"
 #include "gridprimitivehelpers.h"
 
 #include "paintinghelpers.h"

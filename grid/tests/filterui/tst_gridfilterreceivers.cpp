@@ -511,11 +511,11 @@ void tst_GridFilterReceivers::sweep()
     const Prepared prepared = scenario == QLatin1String("removal")        ? Prepared::SelectedRows
                               : scenario == QLatin1String("popup clear") ? Prepared::PopupFilter
                                                                          : Prepared::Nothing;
-    Sweep sweep(QStringLiteral("grid filter"), gridFixture(prepared));
+    Fixture fixture = gridFixture(prepared);
     // A view belongs to its grid: the grid deletes it, with itself or for another view type; no
     // application deletes it alone. Deleting the grid from the view's signals is swept as "delete component".
-    sweep.tolerate(QStringLiteral("^GridTableView::"), QStringLiteral("^delete(Later)? sender$"),
-                   QStringLiteral("a view is deleted only by its grid"));
+    fixture.ownedPart = [](const SignalInfo &info) { return info.className == QLatin1String("GridTableView"); };
+    Sweep sweep(QStringLiteral("grid filter"), fixture);
     // Not supported: the editors' text signal runs while the grid paints its cells, and the cells'
     // painting goes on with the editor after it. A receiver that deletes the grid there uses deleteLater.
     // The text signal outside painting (the search, the copy, the printing) is tested on its own.

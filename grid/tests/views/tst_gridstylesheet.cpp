@@ -1,6 +1,8 @@
 #include "viewstestsupport.h"
 
 #include "gridcheckbox.h"
+#include "gridrowcheckbox.h"
+#include "gridrowradiobutton.h"
 #include "gridviewoptions.h"
 #include "gridviewprimitivebase.h"
 
