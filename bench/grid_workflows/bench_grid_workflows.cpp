@@ -1,6 +1,8 @@
 // Printing 10,000 rows of a table view to PDF, against QTextDocument printing
 // the same table as HTML; copying 10,000 x 10 cells, against building the
-// same tab-separated text from the model directly.
+// same tab-separated text from the model directly; pasting 20,000 lines of
+// three cells, against the same rows inserted and written into a model that
+// no view shows.
 #include "orvanebench.h"
 
 #include "gridbase.h"
@@ -164,6 +166,67 @@ private Q_SLOTS:
                             << Qt::endl;
         OrvaneBench::report(QStringLiteral("copy 10000 x 10 cells"), ours,
                             QStringLiteral("text built from the model"), peer, QStringLiteral("<= 2"));
+    }
+
+    void paste20000Lines()
+    {
+        const int lines = 20000;
+        const int columns = 3;
+        QString text;
+        for (int r = 0; r < lines; ++r)
+            text += QStringLiteral("r%1 a\tr%1 b\t%1\n").arg(r);
+        const auto freshModel = [columns]() {
+            auto model = std::make_unique<QStandardItemModel>(1, columns);
+            for (int c = 0; c < columns; ++c)
+                model->setHeaderData(c, Qt::Horizontal, QStringLiteral("Column %1").arg(c));
+            return model;
+        };
+
+        std::unique_ptr<QStandardItemModel> model;
+        std::unique_ptr<Grid> grid;
+        const auto setUpGrid = [&] {
+            grid.reset();
+            model = freshModel();
+            grid = std::make_unique<Grid>();
+            grid->setViewType(Grid::TableView);
+            grid->rootView()->setModel(model.get());
+            grid->resize(800, 600);
+            grid->show();
+            QCoreApplication::processEvents();
+            grid->rootView()->setFocusedRowIndex(0);
+            QGuiApplication::clipboard()->setText(text);
+        };
+        const auto paste = [&] { grid->rootView()->paste(); };
+        // The same lines split and written into a model that no view shows.
+        const auto setUpModel = [&] {
+            grid.reset();
+            model = freshModel();
+        };
+        const auto write = [&] {
+            QString body = text;
+            body.chop(1);
+            const QStringList rows = body.split(QLatin1Char('\n'));
+            model->insertRows(1, int(rows.size()));
+            for (int r = 0; r < rows.size(); ++r) {
+                const QStringList parts = rows.at(r).split(QLatin1Char('\t'));
+                for (int c = 0; c < parts.size(); ++c)
+                    model->setData(model->index(1 + r, c), parts.at(c), Qt::EditRole);
+            }
+        };
+        // One untimed run of each first: the allocator's first growth would
+        // otherwise be charged to whichever runs first.
+        setUpModel();
+        write();
+        setUpGrid();
+        paste();
+        const double ours = OrvaneBench::nsOnceAfter(setUpGrid, paste, 5);
+        QCOMPARE(model->rowCount(), lines + 1);
+        QCOMPARE(model->index(lines, 1).data().toString(), QStringLiteral("r%1 b").arg(lines - 1));
+        const double peer = OrvaneBench::nsOnceAfter(setUpModel, write, 5);
+        QCOMPARE(model->rowCount(), lines + 1);
+        OrvaneBench::report(QStringLiteral("paste 20000 lines of 3 cells"), ours,
+                            QStringLiteral("insertRows and setData on a model without a view"), peer,
+                            QStringLiteral("<= 3"));
     }
 };
 

@@ -87,6 +87,8 @@ QWidget *createPage(bool popup)
             filterPopup->setValueChecked(QStringLiteral("Station"), true);
             filterPopup->okClick();
         }
+        // The groups open, so that the matches in the shop column show highlighted.
+        view->expandAll();
         view->showFindPanel();
         if (GridFindPanelPrimitive *find = orv_findPanel(view))
             find->find(QStringLiteral("Sta"), Qt::CaseInsensitive, false);

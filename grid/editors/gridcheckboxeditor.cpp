@@ -1,6 +1,8 @@
 #include "gridcheckboxeditor.h"
 
 #include "gridbase.h"
+#include "gridrowcheckbox.h"
+#include "gridrowradiobutton.h"
 #include "grideditorbase_p.h"
 #include "grideditorkinds_p.h"
 #include "gridviewbase.h"
@@ -111,9 +113,13 @@ void GridCheckBoxEditor::paintEvent(QPainter &painter, const GridEditorStyleOpti
 {
     auto *repository = qobject_cast<GridCheckBoxEditorRepository *>(editorRepository());
     GridViewBase *view = repository ? repository->view() : nullptr;
-    QWidget *widget = view ? static_cast<QWidget *>(view->grid()) : nullptr;
-    QStyle *style = widget ? widget->style() : QApplication::style();
     const bool radio = repository && repository->appearance() == GridCheckBox::RadioButtonAppearance;
+    // The grid's stand-in for the indicator: style-sheet rules for it reach the cell.
+    GridBase *grid = view ? view->grid() : nullptr;
+    QWidget *widget = !grid ? nullptr
+                      : radio ? static_cast<QWidget *>(grid->rowRadioButton())
+                              : static_cast<QWidget *>(grid->rowCheckBox());
+    QStyle *style = widget ? widget->style() : QApplication::style();
     QStyleOptionButton button;
     button.direction = option.direction;
     button.palette = option.palette;

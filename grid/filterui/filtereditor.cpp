@@ -111,6 +111,11 @@ FilterEditorValueWidget::FilterEditorValueWidget(FilterEditor *editor, QWidget *
     m_columnLink->setUseQuotes(true);
     m_columnLink->setTextColor(GridBase::themeManager()->shadePalette().color(QPalette::ButtonText));
     fillColumnComboBox(editor->view(), m_columnLink);
+    for (int i = 0; i < m_columnLink->count(); ++i) {
+        GridViewBase *view = editor->view();
+        m_columns.append(view ? qobject_cast<GridColumn *>(view->getColumn(m_columnLink->itemData(i, Qt::UserRole).toInt()))
+                              : nullptr);
+    }
     m_operatorLink = new TextLinkComboBox(this);
     m_operatorLink->setTextColor(editor->linkColor());
     fillOperatorComboBox(m_operatorLink);
@@ -127,12 +132,8 @@ void FilterEditorValueWidget::paintEvent(QPaintEvent *) {}
 void FilterEditorValueWidget::columnsChanged(int index)
 {
     FilterEditorLayoutLock lock(m_editor);
-    GridViewBase *view = m_editor->view();
-    GridColumn *column = nullptr;
-    bool ok = false;
-    const int viewColumn = index >= 0 ? m_columnLink->itemData(index, Qt::UserRole).toInt(&ok) : -1;
-    if (view && ok)
-        column = qobject_cast<GridColumn *>(view->getColumn(viewColumn));
+    // By the column itself: the view's indexes move when a column goes.
+    GridColumn *column = m_columns.value(index);
     // A chosen column replaces a condition's unlisted one.
     if (column)
         m_orphanColumn = -1;
@@ -168,7 +169,11 @@ void FilterEditorValueWidget::load(GridFilterCondition *condition, const QVarian
     // condition of a column that is not listed keeps that column.
     GridViewBase *view = m_editor->view();
     GridColumnBase *column = view ? view->getColumnByModelColumn(valueCondition->modelColumn()) : nullptr;
-    const int entry = column ? m_columnLink->findData(view->getColumnIndex(column), Qt::UserRole) : -1;
+    int entry = -1;
+    for (int i = 0; column && i < m_columns.size() && entry < 0; ++i) {
+        if (m_columns.at(i) == column)
+            entry = i;
+    }
     if (entry < 0) {
         m_orphanColumn = valueCondition->modelColumn();
         m_orphanRole = valueCondition->modelRole();
@@ -545,12 +550,15 @@ void FilterEditorDialog::updateButtons()
 
 void FilterEditorDialog::apply()
 {
-    GridViewBase *view = m_view;
-    GridFilter *filter = view ? view->filter() : nullptr;
-    if (!filter)
+    const QPointer<GridViewBase> view = m_view;
+    if (!view || !view->filter())
         return;
     GridViewUpdateLocker lock(view);
     view->hideFilterPanel();
+    // A receiver of the filter's signal may have deleted the grid, and the filter with it.
+    GridFilter *filter = view ? view->filter() : nullptr;
+    if (!filter)
+        return;
     GridFilterGroupCondition *condition = m_editor->rootGroup()->createCondition();
     if (condition->conditionCount() > 0) {
         condition->setFilter(filter);

@@ -19,6 +19,7 @@ QT_END_NAMESPACE
 
 class FilterEditor;
 class FilterEditorGroupWidget;
+class GridColumn;
 class GridFilterCondition;
 class GridFilterGroupCondition;
 class GridViewBase;
@@ -95,6 +96,9 @@ private:
     TextLinkComboBox *m_operatorLink;
     FilterEditorValueContainer *m_container;
     RemoveButton *m_removeButton;
+    // The column of each entry of the column link, as listed when the row was
+    // made: a column that goes away later leaves its entry without one.
+    QList<QPointer<GridColumn>> m_columns;
     // A loaded condition whose model column is not listed keeps its own column, role and value.
     int m_orphanColumn = -1;
     int m_orphanRole = Qt::DisplayRole;

@@ -88,8 +88,12 @@ void FilterHistoryPopupPrimitive::activateItem(int index)
     if (!m_history || index < 0)
         return;
     const QPointer<GridViewBase> view = m_view;
+    const QPointer<FilterHistoryPopupPrimitive> self(this);
     // Installing the entry refills this list: the item that was clicked goes.
+    // Receivers of the change the entry makes may delete the grid, and this popup with it.
     m_history->setCurrentIndex(index);
+    if (!self || !view)
+        return;
     setPopupVisible(false);
     if (view)
         view->showFilterPanel();

@@ -467,9 +467,12 @@ void GridColumnFilterPopup::applyBlanks(bool blanks)
 
 void GridColumnFilterPopup::okClick()
 {
+    // Receivers of the value list's editor signals and of the filter's may delete the grid, and this popup with it.
+    const QPointer<GridColumnFilterPopup> self(this);
     if (GridViewBase *valueView = valueGrid() ? valueGrid()->rootView() : nullptr)
         valueView->closeEditor();
-    const QPointer<GridColumnFilterPopup> self(this);
+    if (!self)
+        return;
     applyFilter();
     if (self)
         close();
@@ -478,8 +481,11 @@ void GridColumnFilterPopup::okClick()
 void GridColumnFilterPopup::cancelClick()
 {
     // Cancel leaves the filter as it is and forgets the ticks made since the popup was filled.
+    const QPointer<GridColumnFilterPopup> self(this);
     if (GridViewBase *valueView = valueGrid() ? valueGrid()->rootView() : nullptr)
         valueView->cancelEditing();
+    if (!self)
+        return;
     if (m_savedChecks.size() == m_model->entries.size()) {
         for (int i = 0; i < m_savedChecks.size(); ++i)
             m_model->entries[i].checked = m_savedChecks.at(i);

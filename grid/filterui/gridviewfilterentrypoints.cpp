@@ -65,12 +65,15 @@ void GridViewBase::showFilterDialog(int column)
     if (result == QDialog::Accepted) {
         auto *copy = static_cast<GridFilterGroupCondition *>(dialog->condition()->clone());
         GridViewUpdateLocker lock(this);
+        // Receivers of the filter's signals may delete the grid with this view.
         hideFilterPanel();
-        if (GridFilter *f = filter())
+        GridFilter *f = self ? filter() : nullptr;
+        if (f)
             f->setCondition(copy, true);
         else
             delete copy;
-        showFilterPanel();
+        if (self)
+            showFilterPanel();
         return;
     }
     if (!currentFilter->isActive())
@@ -104,12 +107,15 @@ void GridViewBase::showFilterEditor()
 {
     if (!m_grid || !filter())
         return;
-    FilterEditorDialog dialog(this, nullptr);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.move(centredOverView(this, dialog.sizeHint()));
+    // On the heap and without a parent widget: a receiver may delete it, or
+    // the grid, while it runs. It is modal all the same.
+    const QPointer<FilterEditorDialog> dialog = new FilterEditorDialog(this, nullptr);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->move(centredOverView(this, dialog->sizeHint()));
     if (filter()->isActive())
-        dialog.editor()->setCondition(filter()->condition());
-    dialog.exec();
+        dialog->editor()->setCondition(filter()->condition());
+    dialog->exec();
+    delete dialog.data();
 }
 
 void GridViewBase::showFilterPanel()
@@ -120,9 +126,11 @@ void GridViewBase::showFilterPanel()
             panel->setVisibility(true);
         l->footerItem()->setVisibility(true);
     }
+    // A receiver of the filter's signal may delete the grid with this view.
+    const QPointer<GridViewBase> self(this);
     if (GridFilter *f = filter())
         f->setActive(true);
-    if (!isDestroying())
+    if (self && !isDestroying())
         requestUpdateLayout(false);
 }
 
@@ -133,9 +141,10 @@ void GridViewBase::hideFilterPanel()
     orv_deleteFilterPanel(this);
     if (GridViewPrimitiveBase *l = layout())
         l->footerItem()->setVisibility(false);
+    const QPointer<GridViewBase> self(this);
     if (GridFilter *f = filter())
         f->setActive(false);
-    if (!isDestroying())
+    if (self && !isDestroying())
         requestUpdateLayout(false);
 }
 

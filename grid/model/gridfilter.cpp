@@ -14,6 +14,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QSaveFile>
 
 #include <memory>
@@ -252,11 +253,15 @@ void GridFilter::setActive(bool flag)
     m_active = flag;
     if (!m_controller)
         return;
-    m_controller->refresh();
+    // The refresh's receivers may delete the view, its controller and this filter with it.
+    const QPointer<GridModelController> controller(m_controller);
+    controller->refresh();
+    if (!controller)
+        return;
     if (flag)
-        m_controller->m_viewInterface->filterActivated();
+        controller->m_viewInterface->filterActivated();
     else
-        m_controller->m_viewInterface->filterDeactivated();
+        controller->m_viewInterface->filterDeactivated();
 }
 
 void GridFilter::setHistoryEnabled(bool enabled)

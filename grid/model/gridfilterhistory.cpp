@@ -7,6 +7,8 @@
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
 
+#include <QtCore/QPointer>
+
 namespace {
 
 constexpr int MaximumEntries = 5;
@@ -71,8 +73,11 @@ void GridFilterHistory::setCurrentIndex(int index)
         return;
     m_currentIndex = index;
     auto *root = static_cast<GridFilterGroupCondition *>(m_entries.at(index)->clone());
+    // Receivers of the refresh may delete the grid, and the filter and this history with it.
+    const QPointer<GridFilterHistory> self(this);
     m_filter->replaceRoot(root);
-    m_filter->setActive(true);
+    if (self)
+        m_filter->setActive(true);
 }
 
 bool GridFilterHistory::saveToXML(IXmlStreamWriter *xmlwriter)

@@ -1172,8 +1172,10 @@ bool GridModelController::removeModelRows(const QModelIndex &parent, int modelRo
 {
     if (!m_model)
         return false;
+    // Receivers of the model's removal may delete the view and this controller.
+    const QPointer<GridModelController> self(this);
     const bool removed = m_model->removeRows(modelRow, rowCount, parent);
-    if (removed)
+    if (removed && self)
         m_dataModified = true;
     return removed;
 }
@@ -1421,7 +1423,9 @@ void GridModelController::deselectRemovedRows(const QModelIndex &parent, int sta
             shrink(m_pendingRanges);
         }
     }
-    // Tells the view, as any change of the selection does.
+    // Tells the view, as any change of the selection does; a receiver may delete the view and this controller.
+    const QPointer<GridModelController> self(this);
     selectRanges(QList<GridCellSelectionRange>(), Orvane::Deselect);
-    commitCurrentSelect();
+    if (self)
+        commitCurrentSelect();
 }

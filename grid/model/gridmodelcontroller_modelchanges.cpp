@@ -16,6 +16,7 @@
 #include "gridviewinterface.h"
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -268,8 +269,11 @@ void GridModelController::modelRowsAboutToBeRemoved(const QModelIndex &parent, i
     end = qMin(end, m_model->rowCount(parent) - 1);
     if (start < 0 || start > end)
         return;
+    // The deselection's receivers may delete the view and this controller.
+    const QPointer<GridModelController> self(this);
     deselectRemovedRows(parent, start, end);
-    m_persistentRows->removePersistentRows(parent, start, end);
+    if (self)
+        m_persistentRows->removePersistentRows(parent, start, end);
 }
 
 void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start, int end)

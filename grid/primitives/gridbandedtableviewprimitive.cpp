@@ -11,10 +11,29 @@
 
 // Band headers.
 
+namespace {
+
+// A band header's hit names its band by the band's index in the view; a
+// header that stands for none answers 0.
+void resolveBandHit(GraphicPrimitive *primitive, int *row, int *column)
+{
+    auto *band = qobject_cast<GridTableBand *>(static_cast<GridColumnPrimitive *>(primitive)->column());
+    auto *view = band ? qobject_cast<GridBandedTableView *>(band->viewBase()) : nullptr;
+    *row = -1;
+    *column = view ? qMax(0, int(view->bands().indexOf(band))) : 0;
+}
+
+} // namespace
+
 GridTableBandPrimitive::GridTableBandPrimitive(GraphicPrimitive *parent, GridColumnBase *band)
     : GridTableColumnPrimitive(parent, band)
 {
     setId(GridHitInfo::BandHeader);
+    static const bool registered = [] {
+        orv_setHitCellResolver(GridHitInfo::BandHeader, resolveBandHit);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 bool GridTableBandPrimitive::hasMenuButton() const

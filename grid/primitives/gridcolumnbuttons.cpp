@@ -4,6 +4,8 @@
 #include "graphiccontrol.h"
 #include "gridbandedtableview.h"
 #include "gridbase.h"
+#include "gridrowcheckbox.h"
+#include "gridrowradiobutton.h"
 #include "gridcolumn.h"
 #include "gridcolumnsquickcustomization.h"
 #include "gridmodelcontroller.h"
@@ -338,7 +340,9 @@ void GridTableQuickSelectButtonPrimitive::paintEvent(QPainter &painter)
         option.state |= QStyle::State_Sunken;
     if (isMouseOver())
         option.state |= QStyle::State_MouseOver;
-    QWidget *widget = m_view->grid();
+    // The grid's stand-in for the indicator: style-sheet rules for it reach the button.
+    QWidget *widget = multi ? static_cast<QWidget *>(m_view->grid()->rowCheckBox())
+                            : static_cast<QWidget *>(m_view->grid()->rowRadioButton());
     QPixmap pixmap = orv_createDevicePixmap(&painter, indicator);
     pixmap.fill(Qt::transparent);
     {

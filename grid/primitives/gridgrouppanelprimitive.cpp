@@ -46,6 +46,21 @@ void GridTabColumnPrimitiveBase::click(QMouseEvent *event)
         m_column->click(event);
 }
 
+void GridTabColumnPrimitiveBase::mouseDoubleClickEvent(const QPoint &point, QMouseEvent *e)
+{
+    GridShadeButtonPrimitive::mouseDoubleClickEvent(point, e);
+    const QPointer<GridColumnBase> column = m_column;
+    GridViewBase *v = view();
+    if (!column || !v || e->button() != Qt::LeftButton || !dynamic_cast<GridFieldChooserPanel *>(parentGP()))
+        return;
+    e->accept();
+    if (column->isVisible())
+        return;
+    // The chooser drops this item once the column shows: nothing of it is touched after.
+    GridViewUpdateLocker lock(v);
+    column->setVisible(true);
+}
+
 void GridTabColumnPrimitiveBase::paintTexture(QPainter &painter, const QColor &color, const QRect &rect)
 {
     GridShadeButtonPrimitive::paintTexture(painter, color, rect);

@@ -29,6 +29,8 @@ public:
     GridViewBase *view() const;
 
     void click(QMouseEvent *event) override;
+    // In the field chooser, shows the column again.
+    void mouseDoubleClickEvent(const QPoint &point, QMouseEvent *e) override;
     void paintTexture(QPainter &painter, const QColor &color, const QRect &rect) override;
     QPalette buttonPalette() const override;
     virtual QSize buttonsSize(int margin) const = 0;

@@ -6,12 +6,16 @@
 #include "gridcellprimitive.h"
 #include "graphiccontrol.h"
 #include "gridbase.h"
+#include "gridrowcheckbox.h"
+#include "gridrowradiobutton.h"
 #include "gridcolumn.h"
 #include "gridcolumnheaderlayout.h"
 #include "gridgrouppanelprimitive.h"
 #include "gridheaderstyleoption.h"
 #include "grideditorrepository.h"
 #include "gridfieldchooserprimitive.h"
+#include "gridfilterpanelprimitive.h"
+#include "gridfindpanelprimitive.h"
 #include "gridfilter.h"
 #include "gridfiltergroupcondition.h"
 #include "gridfiltervaluecondition.h"
@@ -351,11 +355,17 @@ void GridViewPrimitiveBase::updateZoomMetrics()
     m_metrics.footerSummaryItemSize = QSize(80, orv_summaryItemHeight(gridBase, &options, false));
     m_metrics.groupSummaryItemSize = QSize(80, orv_summaryItemHeight(gridBase, &options, true));
     if (style) {
+        // Measured against the grid's indicator stand-ins, which style-sheet rules for them reach.
+        QWidget *checkBox = gridBase ? static_cast<QWidget *>(gridBase->rowCheckBox()) : grid;
+        QWidget *radioButton = gridBase ? static_cast<QWidget *>(gridBase->rowRadioButton()) : grid;
         QStyleOptionButton button;
-        button.initFrom(grid);
-        m_metrics.checkBoxSize = style->sizeFromContents(QStyle::CT_CheckBox, &button, QSize(), grid) + QSize(1, 1);
+        button.initFrom(checkBox);
+        m_metrics.checkBoxSize =
+            checkBox->style()->sizeFromContents(QStyle::CT_CheckBox, &button, QSize(), checkBox) + QSize(1, 1);
+        button.initFrom(radioButton);
         m_metrics.radioButtonSize =
-            style->sizeFromContents(QStyle::CT_RadioButton, &button, QSize(), grid) + QSize(1, 1);
+            radioButton->style()->sizeFromContents(QStyle::CT_RadioButton, &button, QSize(), radioButton)
+            + QSize(1, 1);
         const int iconSide = int(std::lround(style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grid) * zoom));
         const QFont buttonFont = orv_scaledFont(options.cellFont(), zoom);
         for (int i = 0; i < m_view->getColumnCount(); ++i) {
@@ -1089,6 +1099,16 @@ void GridViewPrimitiveBase::updateLayout()
     // The tool buttons and the field chooser take the panel's final width and the layout's height.
     if (auto *panel = static_cast<GridGroupPanelPrimitive *>(m_groupPanel))
         panel->updateToolWidgets();
+}
+
+GraphicPrimitive *GridViewPrimitiveBase::findPanel() const
+{
+    return m_view ? orv_findPanel(m_view) : nullptr;
+}
+
+GraphicPrimitive *GridViewPrimitiveBase::filterPanel() const
+{
+    return m_view ? orv_filterPanel(m_view) : nullptr;
 }
 
 GridFieldChooserPrimitive *GridViewPrimitiveBase::fieldChooser() const

@@ -61,11 +61,13 @@ public:
     ~GridViewPrimitiveBase() override;
 
     GridViewBase *view() const { return m_view; }
-    GraphicPrimitive *findPanel() const { return m_findPanel; }
+    // The find panel and the filter panel while the view has them (the views
+    // make them on first use and drop them again).
+    GraphicPrimitive *findPanel() const;
     GraphicPrimitive *groupPanel() const { return m_groupPanel; }
     // The group panel's field chooser; null without a group panel.
     GridFieldChooserPrimitive *fieldChooser() const;
-    GraphicPrimitive *filterPanel() const { return m_filterPanel; }
+    GraphicPrimitive *filterPanel() const;
     GraphicPrimitive *footerSummary() const { return m_footerSummary; }
     GridRowsPrimitiveAbstract *rowsPrimitive() const { return m_rowsPrimitive; }
     GridRowsLayoutEngine *rowsLayoutEngine() const;
@@ -197,10 +199,8 @@ protected:
     int gridRowCount() const;
 
     GridViewBase *m_view = nullptr;
-    GraphicPrimitive *m_findPanel = nullptr;
     GraphicPrimitive *m_groupPanel = nullptr;
     GridRowsPrimitiveAbstract *m_rowsPrimitive = nullptr;
-    GraphicPrimitive *m_filterPanel = nullptr;
     GraphicPrimitive *m_footerSummary = nullptr;
     GridColumnHeaderLayout *m_columnHeaderLayout = nullptr;
     QTimer *m_rowsScrollTimer;

@@ -13,6 +13,7 @@
 
 #include "graphicprimitive.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
@@ -78,13 +79,16 @@ int GridViewPrinter::print(QPagedPaintDevice *device)
     const int pageAlong = m_horizontal ? m_pageHeight : m_pageWidth;
     const int contentAcross = m_horizontal ? m_headerWidth : m_headerHeight;
 
-    const int rowCount = view->getRowCount();
+    // Cells print through the editors, whose text signal's receivers may
+    // remove rows: the count is read anew for every page.
+    const QPointer<GridViewBase> guard(view);
+    int rowCount = view->getRowCount();
     if (rowCount > 0) {
         QPainter painter(device);
         std::unique_ptr<GridRowsLayoutEngine> engine(rows->createLayoutEngine());
         bool first = true;
         int row = 0;
-        while (row < rowCount && painter.isActive()) {
+        while (guard && (rowCount = view->getRowCount()) > row && painter.isActive()) {
             const int header = first ? (m_horizontal ? m_headerHeight : m_headerWidth) : 0;
             const int avail = qMax(1, pageAlong - header);
             if (m_pages > 0)
@@ -104,7 +108,12 @@ int GridViewPrinter::print(QPagedPaintDevice *device)
             bool footerPrinted = false;
             printPage(engine.get(), avail, &painter, first, lastRows, &fitted, &footerPrinted);
             first = false;
+            if (!guard)
+                break;
             if (fitted) {
+                // A page that took no row (its rows went while it printed) ends the printing.
+                if (next == row)
+                    break;
                 row = next;
                 if (lastRows && !footerPrinted) {
                     // The footer summary did not fit under the last rows: a page of its own.
@@ -115,6 +124,7 @@ int GridViewPrinter::print(QPagedPaintDevice *device)
                 }
                 continue;
             }
+            rowCount = view->getRowCount();
             // The last row added overflowed: the next page starts with its block.
             int blockCount = 1;
             const int block = m_layout->rowBlock(qMax(row, next - 1), &blockCount);
@@ -144,13 +154,21 @@ int GridViewPrinter::print(QPagedPaintDevice *device)
                     translateAlong(&painter, m_horizontal, -shift);
                     engine->printRows(&painter, nullptr);
                     painter.restore();
+                    if (!guard)
+                        break;
                 }
+                if (!guard)
+                    break;
             }
-            row = qMin(rowCount, row + blockCount);
+            if (!guard)
+                break;
+            row = qMin(view->getRowCount(), row + blockCount);
         }
     }
-    m_layout->setViewScroll(rowsAxis, rowsScroll);
-    m_layout->setViewScroll(columnsAxis, columnsScroll);
+    if (guard) {
+        m_layout->setViewScroll(rowsAxis, rowsScroll);
+        m_layout->setViewScroll(columnsAxis, columnsScroll);
+    }
     m_device = nullptr;
     return m_pages;
 }
@@ -194,7 +212,14 @@ void GridViewPrinter::printPage(GridRowsLayoutEngine *engine, int rowsExtent, QP
             more = part < m_columnOffsets.size();
         }
         translateAcross(painter, m_horizontal, -partOffset);
-        engine->printRows(painter, nullptr);
+        {
+            const QPointer<GridViewBase> guard(m_layout->view());
+            engine->printRows(painter, nullptr);
+            if (!guard) {
+                painter->restore();
+                return;
+            }
+        }
         if (extent > rowsExtent)
             *fitted = false;
         if (lastRows && *fitted) {

@@ -4,6 +4,8 @@
 #include "dpihelpers.h"
 #include "graphiccontrol.h"
 #include "graphicprimitive.h"
+#include "gridrowcheckbox.h"
+#include "gridrowradiobutton.h"
 #include "gridmodelcontroller.h"
 #include "gridbandedtableview.h"
 #include "gridcardview.h"
@@ -17,6 +19,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScroller>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFrame>
@@ -75,6 +78,12 @@ Qt::PenStyle borderStyleToPenStyle(int style)
 GridStyleSheetInfo::GridStyleSheetInfo()
 {
     clear();
+}
+
+GridStyleSheetInfo::~GridStyleSheetInfo()
+{
+    delete rowCheckBox.data();
+    delete rowRadioButton.data();
 }
 
 void GridStyleSheetInfo::clear()
@@ -202,6 +211,46 @@ QWidget *GridBase::styleOptionWidget(bool rowWise) const
     GridViewBase *view = rootView();
     table->setAlternatingRowColors(view ? view->options().alternatingRowColors() : false);
     return table;
+}
+
+namespace {
+
+// A stand-in measures and draws as the grid does: with the style the grid
+// was given, unless style sheets apply, which reach the stand-in themselves.
+template <typename Widget>
+Widget *indicatorStandIn(const GridBase *grid, Widget *widget)
+{
+    if (grid->testAttribute(Qt::WA_SetStyle) && !grid->testAttribute(Qt::WA_StyleSheet)
+        && qApp->styleSheet().isEmpty() && widget->style() != grid->style())
+        widget->setStyle(grid->style());
+    return widget;
+}
+
+} // namespace
+
+GridRowCheckBox *GridBase::rowCheckBox() const
+{
+    auto *self = const_cast<GridBase *>(this);
+    GridStyleSheetInfo &info = self->m_styleSheetInfo;
+    if (!info.rowCheckBox) {
+        // A child of the grid, so that the grid's style sheet reaches it.
+        info.rowCheckBox = new GridRowCheckBox(self, self);
+        info.rowCheckBox->setAttribute(Qt::WA_DontShowOnScreen);
+        info.rowCheckBox->hide();
+    }
+    return indicatorStandIn(this, info.rowCheckBox.data());
+}
+
+GridRowRadioButton *GridBase::rowRadioButton() const
+{
+    auto *self = const_cast<GridBase *>(this);
+    GridStyleSheetInfo &info = self->m_styleSheetInfo;
+    if (!info.rowRadioButton) {
+        info.rowRadioButton = new GridRowRadioButton(self);
+        info.rowRadioButton->setAttribute(Qt::WA_DontShowOnScreen);
+        info.rowRadioButton->hide();
+    }
+    return indicatorStandIn(this, info.rowRadioButton.data());
 }
 
 QSize GridBase::sizeHint() const

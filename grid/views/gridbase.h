@@ -7,6 +7,7 @@
 #include "gridviewbase.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtGui/QBrush>
 #include <QtGui/QColor>
@@ -24,11 +25,13 @@ class IXmlStreamWriter;
 QT_BEGIN_NAMESPACE
 class QIODevice;
 QT_END_NAMESPACE
+class GridRowCheckBox;
+class GridRowRadioButton;
 class GridThemeManager;
 class GridViewInterface;
 
 // The values that a Qt style sheet gives the grid, by slot; an invalid value
-// means unset.
+// means unset. It owns the grid's hidden indicator widgets.
 class ORVANE_GRID_EXPORT GridStyleSheetInfo
 {
 public:
@@ -80,8 +83,14 @@ public:
     };
 
     GridStyleSheetInfo();
+    virtual ~GridStyleSheetInfo();
     void clear();
     QList<QVariant> values;
+    QPointer<GridRowCheckBox> rowCheckBox;
+    QPointer<GridRowRadioButton> rowRadioButton;
+
+private:
+    Q_DISABLE_COPY(GridStyleSheetInfo)
 };
 
 // Turns a style-sheet border style into a pen style.
@@ -191,6 +200,10 @@ public:
     void setStyleSheetProperty(int slot, const QVariant &value);
     // The widget whose style paints cell and row panels.
     QWidget *styleOptionWidget(bool rowWise) const;
+    // The hidden widgets whose style measures and draws the rows' and the
+    // editors' check box and radio button indicators; made on first use.
+    GridRowCheckBox *rowCheckBox() const;
+    GridRowRadioButton *rowRadioButton() const;
 
 protected:
     void setRootView(GridViewBase *view);

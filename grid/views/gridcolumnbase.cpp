@@ -344,8 +344,12 @@ void GridColumnBase::setVisible(bool visible)
         return;
     orv_d().visible = visible;
     if (GridViewBase *view = orv_d().view) {
+        // The view's update runs receivers that may delete the grid, the view and this column with it.
+        const QPointer<GridViewBase> guard(view);
+        const QPointer<GridColumnBase> self(this);
         view->setColumnVisible(this, visible);
-        Q_EMIT view->columnVisibleChanged(this, visible);
+        if (guard && self)
+            Q_EMIT guard->columnVisibleChanged(this, visible);
     }
 }
 

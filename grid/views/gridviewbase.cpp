@@ -1526,10 +1526,16 @@ GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *col
 void GridViewBase::raiseError(const QString &error, const QString &description)
 {
     ErrorEventArgs args(this, error, description);
+    const QPointer<GridViewBase> self(this);
     Q_EMIT this->error(&args);
-    if (args.isHandled())
+    // A receiver that deleted the grid leaves nothing to report over.
+    if (!self || args.isHandled() || !m_grid)
         return;
-    QMessageBox::critical(m_grid, args.error(), args.description(), QMessageBox::Ok, QMessageBox::NoButton);
+    // On the heap: the grid, its parent, may be deleted while the box runs, and the box with it.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Critical, args.error(), args.description(), QMessageBox::Ok, m_grid);
+    box->exec();
+    delete box.data();
 }
 
 // Panels and zoom.
@@ -1625,14 +1631,18 @@ void GridViewInterfaceImpl::groupCollapsed(GridModelGroup *group)
     Q_EMIT m_view->groupCollapsed(group);
 }
 
+// A view that is being destroyed drops its filter without telling anybody:
+// a receiver could not act on it, and one deleting the grid would delete it twice.
 void GridViewInterfaceImpl::filterActivated()
 {
-    Q_EMIT m_view->filterActivated();
+    if (!m_view->isDestroying())
+        Q_EMIT m_view->filterActivated();
 }
 
 void GridViewInterfaceImpl::filterDeactivated()
 {
-    Q_EMIT m_view->filterDeactivated();
+    if (!m_view->isDestroying())
+        Q_EMIT m_view->filterDeactivated();
 }
 
 void GridViewInterfaceImpl::selectionChanged(GridSelection *selection, GridSelection *oldSelection)

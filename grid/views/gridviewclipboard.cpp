@@ -292,7 +292,9 @@ void GridViewBase::paste()
     }
 
     QString text = clipboard->text(QClipboard::Clipboard);
-    text.remove(QLatin1Char('\r'));
+    // Lines end in "\r\n", "\n" or a lone "\r".
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // Text copied from a table ends with a line feed, which is no row of its own.
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
@@ -310,25 +312,32 @@ void GridViewBase::paste()
 
     QPointer<GridViewBase> guard(this);
     QPointer<QAbstractItemModel> guardedModel(model);
-    if (!model->insertRows(row, int(lines.size()), parent)) {
+    bool inserted = false;
+    bool written = true;
+    {
+        // One update of the rows for the whole paste, not one per written cell.
+        GridViewUpdateLocker lock(this);
+        inserted = model->insertRows(row, int(lines.size()), parent);
+        for (int k = 0; inserted && k < lines.size() && guard && guardedModel; ++k) {
+            const QStringList parts = lines.at(k).split(QLatin1Char('\t'));
+            for (int i = 0; i < parts.size() && guard && guardedModel; ++i) {
+                GridColumn *column = qobject_cast<GridColumn *>(getColumnByModelColumn(i));
+                if (!column || !column->dataBinding() || column->dataBinding()->isAutoValue())
+                    continue;
+                const QModelIndex index = model->index(row + k, i, parent);
+                if (!index.isValid() || !model->setData(index, QVariant(parts.at(i)), Qt::EditRole))
+                    written = false;
+            }
+        }
+    }
+    // The bracket's end runs the view's receivers, which may delete the grid.
+    if (!guard || !guardedModel)
+        return;
+    if (!inserted) {
         raiseError(GridBase::tr_compatible("Data Error"),
                    GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
         return;
     }
-    bool written = true;
-    for (int k = 0; k < lines.size() && guard && guardedModel; ++k) {
-        const QStringList parts = lines.at(k).split(QLatin1Char('\t'));
-        for (int i = 0; i < parts.size() && guard && guardedModel; ++i) {
-            GridColumn *column = qobject_cast<GridColumn *>(getColumnByModelColumn(i));
-            if (!column || !column->dataBinding() || column->dataBinding()->isAutoValue())
-                continue;
-            const QModelIndex index = model->index(row + k, i, parent);
-            if (!index.isValid() || !model->setData(index, QVariant(parts.at(i)), Qt::EditRole))
-                written = false;
-        }
-    }
-    if (!guard || !guardedModel)
-        return;
     model->submit();
     if (!written)
         raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't set value to model."));
@@ -431,7 +440,10 @@ bool GridViewBase::removeModelRows(const QModelIndex &parent, QList<int> &modelR
             count = 1;
         }
     }
+    // The bracket's end runs receivers of the removal, which may delete the grid with this view.
     endUpdate();
+    if (!guard)
+        return false;
     if (!removed) {
         raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't remove row."));
         return false;

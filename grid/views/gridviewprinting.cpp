@@ -16,10 +16,13 @@ void GridViewBase::printAreaRequested(QPrinter *printer)
     // One printed unit is one screen pixel.
     printer->setResolution(96);
     // Primitives that check for a paint event draw as they do on screen.
-    const bool inPaint = m_grid->testAttribute(Qt::WA_WState_InPaintEvent);
-    m_grid->setAttribute(Qt::WA_WState_InPaintEvent, true);
+    const QPointer<GridBase> grid = m_grid;
+    const bool inPaint = grid->testAttribute(Qt::WA_WState_InPaintEvent);
+    grid->setAttribute(Qt::WA_WState_InPaintEvent, true);
     GridViewPrinter(m_layout).print(printer);
-    m_grid->setAttribute(Qt::WA_WState_InPaintEvent, inPaint);
+    // A receiver of what the printed cells emit may have deleted the grid.
+    if (grid)
+        grid->setAttribute(Qt::WA_WState_InPaintEvent, inPaint);
 #else
     Q_UNUSED(printer);
 #endif

@@ -2,6 +2,7 @@
 target_sources(OrvaneGrid PRIVATE
     views/gridbandedtableview.cpp views/gridbandedtableview.h
     views/gridbase.cpp views/gridbase.h
+    views/gridrowcheckbox.h views/gridrowradiobutton.h
     views/gridcardview.cpp views/gridcardview.h
     views/gridcellbutton.h
     views/gridcolumn.cpp views/gridcolumn.h

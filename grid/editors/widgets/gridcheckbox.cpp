@@ -1,6 +1,8 @@
 #include "gridcheckbox.h"
 
 #include "gridbase.h"
+#include "gridrowcheckbox.h"
+#include "gridrowradiobutton.h"
 #include "gridprimitivehelpers.h"
 
 #include "paintinghelpers.h"
@@ -40,10 +42,13 @@ void GridCheckBox::setAlignment(Qt::Alignment alignment)
 
 QWidget *GridCheckBox::indicatorWidget() const
 {
-    // The grid draws its row indicators with its own style; without a grid
-    // the box's own style stands in.
-    if (m_grid)
-        return m_grid;
+    // The grid's stand-ins draw its indicators, so that style-sheet rules for
+    // them reach every box of the grid; without a grid the box itself does.
+    if (m_grid) {
+        if (m_appearance == RadioButtonAppearance)
+            return m_grid->rowRadioButton();
+        return m_grid->rowCheckBox();
+    }
     return const_cast<GridCheckBox *>(this);
 }
 

@@ -129,15 +129,18 @@ void GridFilterPanelPrimitive::closeFilterClicked()
     const QPointer<GridViewBase> view = m_view;
     if (!view)
         return;
-    GridFilter *filter = view->filter();
     GridViewUpdateLocker lock(view);
-    // This panel goes with the hide; nothing of it is touched after.
+    // This panel goes with the hide; nothing of it is touched after. A
+    // receiver of the filter's signal may delete the grid, the filter with it.
     view->hideFilterPanel();
-    if (filter) {
+    if (!view)
+        return;
+    if (GridFilter *filter = view->filter()) {
         filter->clear();
         filter->setActive(false);
     }
-    view->requestUpdateLayout(false);
+    if (view)
+        view->requestUpdateLayout(false);
 }
 
 void GridFilterPanelPrimitive::autoHideClicked()
@@ -163,9 +166,10 @@ QSize GridFilterPanelPrimitive::sizeHint() const
 {
     if (m_view && m_view->options().filterPanelHeight() > 0)
         return QSize(0, m_view->options().filterPanelHeight());
-    QFont small = control() ? control()->font() : QFont();
-    small = orv_scaledFont(small, 0.9);
-    return QSize(0, m_historyButton->sizeHint().height() + QFontMetrics(small).height() + 9);
+    // The statistics line: a caption of "Ag" in the control's font at zoom 0.9, with its margins.
+    const QFont font = control() ? control()->font() : QFont();
+    const int line = orv_captionSizeHint(control(), nullptr, font, 0.9, QStringLiteral("Ag"), nullptr).height();
+    return QSize(0, m_historyButton->sizeHint().height() + line + 9);
 }
 
 void GridFilterPanelPrimitive::updateInfo()
@@ -186,7 +190,12 @@ void GridFilterPanelPrimitive::updateInfo()
     if (!visibility())
         return;
     m_historyButton->setText(filter->getPresentation(filter->condition()));
-    m_checkBox->setChecked(filter->isActive());
+    if (m_checkBox && m_checkBox->isChecked() != filter->isActive()) {
+        // Showing the filter's state is no click of the user's.
+        const QSignalBlocker blocker(m_checkBox);
+        m_checkBox->setChecked(filter->isActive());
+        m_checkBox->update();
+    }
     GridModelController *controller = view->modelController();
     m_infoText = GridBase::tr_compatible("Quantity %1  <b>Filtered %2</b>   Conditions %3   ")
                      .arg(controller ? controller->getPureRowCount() : 0)

@@ -139,8 +139,10 @@ GridFindPanelPrimitive::GridFindPanelPrimitive(GraphicPrimitive *parent, GridVie
     connect(m_widget->lineEdit(), SIGNAL(textChanged(QString)), this, SLOT(textChanged(QString)));
     connect(m_widget->backButton(), SIGNAL(clicked()), this, SLOT(backClicked()));
     connect(m_widget->forwardButton(), SIGNAL(clicked()), this, SLOT(forwardClicked()));
-    connect(m_widget->caseCheckBox(), SIGNAL(toggled(bool)), this, SLOT(caseSensitiveClicked(bool)));
-    connect(m_widget->filterCheckBox(), SIGNAL(toggled(bool)), this, SLOT(filterClicked(bool)));
+    // The user's clicks, which Qt reports once the box is done changing: a
+    // receiver of what they start may delete the grid, and the box with it.
+    connect(m_widget->caseCheckBox(), SIGNAL(clicked(bool)), this, SLOT(caseSensitiveClicked(bool)));
+    connect(m_widget->filterCheckBox(), SIGNAL(clicked(bool)), this, SLOT(filterClicked(bool)));
     setWidget(m_widget);
     auto *close = new GridCloseButtonPrimitive(this);
     connect(close, SIGNAL(clicked()), this, SLOT(closeClicked()));
@@ -206,11 +208,12 @@ void GridFindPanelPrimitive::setPanelVisible(bool visible, bool)
             const QSignalBlocker blocker(m_widget->lineEdit());
             m_widget->lineEdit()->clear();
         }
-        setFilterActive(false);
         setCaseSensitivity(Qt::CaseInsensitive);
         m_animationTimer->start(10);
         if (m_view->layout())
             m_view->layout()->setFocus();
+        // Last: a receiver of the filter's signal may delete the grid with this panel.
+        setFilterActive(false);
         return;
     }
     if (!m_view->options().isFindEnabled() || !m_view->closeEditor())
@@ -291,8 +294,12 @@ void GridFindPanelPrimitive::mousePressEvent(const QPoint &point, QMouseEvent *e
 
 void GridFindPanelPrimitive::find(const QString &text, Qt::CaseSensitivity caseSensitivity, bool filter)
 {
+    // Receivers of the filter's signal may delete the grid with this panel.
+    const QPointer<GridFindPanelPrimitive> self(this);
     if (filter)
         setFilterActive(true);
+    if (!self)
+        return;
     setCaseSensitivity(caseSensitivity);
     setFindText(text);
 }
@@ -306,9 +313,11 @@ void GridFindPanelPrimitive::findClear()
         const QSignalBlocker blocker(m_widget->lineEdit());
         m_widget->lineEdit()->clear();
     }
-    setFilterActive(false);
     setCaseSensitivity(Qt::CaseInsensitive);
-    if (m_view)
+    // Receivers of the filter's signal may delete the grid with this panel.
+    const QPointer<GridFindPanelPrimitive> self(this);
+    setFilterActive(false);
+    if (self && m_view)
         orv_repaintRows(m_view);
 }
 
@@ -317,10 +326,16 @@ void GridFindPanelPrimitive::setFindText(const QString &text)
     m_searchTimer->stop();
     m_pendingText.clear();
     m_findText.clear();
+    // The search and the refresh run receivers that may delete the grid with this panel.
+    const QPointer<GridFindPanelPrimitive> self(this);
     search(text, true);
+    if (!self)
+        return;
     GridModelController *controller = m_view ? m_view->modelController() : nullptr;
     if (controller && controller->findFilter() && controller->findFilter()->isActive())
         controller->refresh();
+    if (!self)
+        return;
     if (m_view)
         orv_repaintRows(m_view);
     if (m_widget->lineEdit()->text() != text) {
@@ -341,6 +356,11 @@ void GridFindPanelPrimitive::setCaseSensitivity(Qt::CaseSensitivity value)
 
 void GridFindPanelPrimitive::setFilterActive(bool on)
 {
+    // The box first: the filter's signal may delete the grid with this panel.
+    if (m_widget->filterCheckBox()->isChecked() != on) {
+        const QSignalBlocker blocker(m_widget->filterCheckBox());
+        m_widget->filterCheckBox()->setChecked(on);
+    }
     GridModelController *controller = m_view ? m_view->modelController() : nullptr;
     GridFilter *find = controller ? controller->findFilter() : nullptr;
     if (find) {
@@ -356,10 +376,6 @@ void GridFindPanelPrimitive::setFilterActive(bool on)
             find->setActive(true);
         }
     }
-    if (m_widget->filterCheckBox()->isChecked() != on) {
-        const QSignalBlocker blocker(m_widget->filterCheckBox());
-        m_widget->filterCheckBox()->setChecked(on);
-    }
 }
 
 bool GridFindPanelPrimitive::isFilterChecked() const
@@ -369,7 +385,35 @@ bool GridFindPanelPrimitive::isFilterChecked() const
 
 bool GridFindPanelPrimitive::isColumnSearched(const GridModelDataBinding *binding) const
 {
-    return !m_findText.isEmpty() && binding && m_searchedBindings.contains(binding);
+    if (m_findText.isEmpty() || !binding || !m_view)
+        return false;
+    // Asked of the columns as they are now: the model's columns may have been replaced since the search.
+    auto *column = qobject_cast<GridColumn *>(m_view->getColumnByDataBinding(binding));
+    return column && takesPart(column)
+           && (m_view->isColumnVisible(column) || m_view->columnGroupIndex(column) >= 0);
+}
+
+int GridFindPanelPrimitive::searchedBindingCount() const
+{
+    if (!m_view)
+        return 0;
+    int count = 0;
+    for (GridColumn *column = m_view->getFirstColumn(); column; column = m_view->getNextColumn(column))
+        count += takesPart(column) ? 1 : 0;
+    for (GridColumnBase *grouped : m_view->groups()) {
+        auto *column = qobject_cast<GridColumn *>(grouped);
+        count += column && takesPart(column) && !m_view->isColumnVisible(column) ? 1 : 0;
+    }
+    return count;
+}
+
+bool GridFindPanelPrimitive::takesPart(const GridColumn *column) const
+{
+    GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+    if (!binding || !m_view)
+        return false;
+    const QStringList &list = m_view->options().findColumnList();
+    return list.isEmpty() || list.contains(binding->columnName());
 }
 
 bool GridFindPanelPrimitive::isSearchPending() const
@@ -399,16 +443,20 @@ void GridFindPanelPrimitive::closeClicked()
 
 void GridFindPanelPrimitive::backClicked()
 {
+    const QPointer<GridFindPanelPrimitive> self(this);
     if (m_searchTimer->isActive())
         searchTimeout();
-    search(m_findText, false);
+    if (self)
+        search(m_findText, false);
 }
 
 void GridFindPanelPrimitive::forwardClicked()
 {
+    const QPointer<GridFindPanelPrimitive> self(this);
     if (m_searchTimer->isActive())
         searchTimeout();
-    search(m_findText, true);
+    if (self)
+        search(m_findText, true);
 }
 
 void GridFindPanelPrimitive::caseSensitiveClicked(bool checked)
@@ -430,11 +478,6 @@ void GridFindPanelPrimitive::prepareLists()
     m_searchedBindings.clear();
     if (!m_view)
         return;
-    const QStringList &list = m_view->options().findColumnList();
-    auto takesPart = [&list](GridColumn *column) {
-        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-        return binding && (list.isEmpty() || list.contains(binding->columnName()));
-    };
     for (GridColumn *column = m_view->getFirstColumn(); column; column = m_view->getNextColumn(column)) {
         m_searchColumns.append(column);
         if (takesPart(column))
@@ -455,7 +498,7 @@ int GridFindPanelPrimitive::positionOf(const GridRow &row, int position) const
     if (row.type() == GridRow::GroupRow) {
         GridModelGroup *group = row.modelGroup();
         for (int i = 0; group && i < m_groupColumns.size(); ++i) {
-            auto *column = qobject_cast<GridColumn *>(m_groupColumns.at(i));
+            auto *column = qobject_cast<GridColumn *>(m_groupColumns.at(i).data());
             if (column && column->dataBinding() == group->dataBinding)
                 return i;
         }
@@ -501,10 +544,10 @@ bool GridFindPanelPrimitive::testCell(const GridRow &row, int position) const
     if (!row.isValid() || position < 0)
         return false;
     const bool group = row.type() == GridRow::GroupRow;
-    const QList<GridColumnBase *> &columns = group ? m_groupColumns : m_searchColumns;
+    const QList<QPointer<GridColumnBase>> &columns = group ? m_groupColumns : m_searchColumns;
     if (position >= columns.size())
         return false;
-    auto *column = qobject_cast<GridColumn *>(columns.at(position));
+    auto *column = qobject_cast<GridColumn *>(columns.at(position).data());
     GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
     if (!binding || !m_searchedBindings.contains(binding))
         return false;
@@ -552,7 +595,7 @@ void GridFindPanelPrimitive::search(const QString &text, bool forward)
             startPosition = positionOf(focused, -1);
         } else {
             for (int i = 0; i < m_searchColumns.size(); ++i) {
-                if (m_searchColumns.at(i)->index() == m_view->focusedColumnIndex())
+                if (m_searchColumns.at(i) && m_searchColumns.at(i)->index() == m_view->focusedColumnIndex())
                     startPosition = i;
             }
         }
@@ -569,12 +612,19 @@ void GridFindPanelPrimitive::search(const QString &text, bool forward)
         return;
     // Every cell once at most, whatever the shape of the rows.
     const qint64 limit = qint64(rowCount) * (m_searchColumns.size() + 1) + 2;
+    // Reading a cell's text runs the editors' text signal, whose receivers may
+    // change the columns or the rows or delete the grid with this panel.
+    const QPointer<GridFindPanelPrimitive> self(this);
     for (qint64 step = 0; step < limit; ++step) {
         const GridRow current = m_view->getRow(row);
-        if (testCell(current, position)) {
-            const QList<GridColumnBase *> &columns =
+        const bool match = testCell(current, position);
+        if (!self)
+            return;
+        if (match) {
+            const QList<QPointer<GridColumnBase>> &columns =
                 current.type() == GridRow::GroupRow ? m_groupColumns : m_searchColumns;
-            m_view->setCellFocus(row, m_view->getColumnIndex(columns.at(position)));
+            if (GridColumnBase *column = columns.value(position))
+                m_view->setCellFocus(row, m_view->getColumnIndex(column));
             return;
         }
         if (!nextPosition(row, position, forward) || backAtStart())
@@ -586,11 +636,12 @@ bool GridFindPanelPrimitive::matchesRow(const QModelIndex &index) const
 {
     if (m_findText.isEmpty() || !m_view)
         return true;
+    // The columns as they are now: the model's columns may have been replaced since the search.
     for (int i = 0; i < m_view->getColumnCount(); ++i) {
         auto *column = qobject_cast<GridColumn *>(m_view->getColumn(i));
-        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-        if (!binding || !m_searchedBindings.contains(binding))
+        if (!takesPart(column) || (!m_view->isColumnVisible(column) && m_view->columnGroupIndex(column) < 0))
             continue;
+        GridModelDataBinding *binding = column->dataBinding();
         QVariant value;
         if (!binding->getValue(index, binding->displayRole(), value))
             continue;

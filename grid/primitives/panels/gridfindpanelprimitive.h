@@ -6,6 +6,7 @@
 #include "orvanegrid_global.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
@@ -102,7 +103,8 @@ public:
     bool isSearchPending() const;
     void updateStyle();
     int panelHeight() const { return m_panelHeight; }
-    int searchedBindingCount() const { return int(m_searchedBindings.size()); }
+    // How many of the view's columns take part in a search now.
+    int searchedBindingCount() const;
 
     // Whether the displayed text of a model row's searched cells holds the find text.
     bool matchesRow(const QModelIndex &index) const;
@@ -129,6 +131,8 @@ private:
     int positionOf(const GridRow &row, int position) const;
     bool testCell(const GridRow &row, int position) const;
     QString displayText(GridColumn *column, const QVariant &value) const;
+    // Whether the options let the column take part in a search.
+    bool takesPart(const GridColumn *column) const;
 
     GridViewBase *m_view;
     QString m_findText;
@@ -141,8 +145,9 @@ private:
     qint64 m_animationStart;
     int m_animationDuration;
     int m_panelHeight;
-    QList<GridColumnBase *> m_searchColumns;
-    QList<GridColumnBase *> m_groupColumns;
+    // A receiver of the editors' text signal may remove a column while a search reads them.
+    QList<QPointer<GridColumnBase>> m_searchColumns;
+    QList<QPointer<GridColumnBase>> m_groupColumns;
     QSet<const GridModelDataBinding *> m_searchedBindings;
     Qt::CaseSensitivity m_caseSensitivity;
     GridPersistentRow *m_savedFocus = nullptr;

@@ -9,3 +9,12 @@ foreach(_orv_grid_filterui_test
         SOURCES filterui/${_orv_grid_filterui_test}.cpp filterui/filteruitestsupport.h
         LIBRARIES OrvaneGrid OrvaneBase Qt6::Gui Qt6::Widgets)
 endforeach()
+# Receivers that delete the grid or change its model while the user filters,
+# searches, removes rows or prints.
+orvane_add_test(tst_gridfilterreceivers SOURCES filterui/tst_gridfilterreceivers.cpp filterui/filteruitestsupport.h
+    LIBRARIES OrvaneGrid OrvaneBase OrvaneTestSupport Qt6::Gui Qt6::Widgets)
+find_package(Qt6 QUIET COMPONENTS PrintSupport)
+if(TARGET Qt6::PrintSupport)
+    target_link_libraries(tst_gridfilterreceivers PRIVATE Qt6::PrintSupport)
+    target_compile_definitions(tst_gridfilterreceivers PRIVATE ORVANE_GRID_TEST_PRINTSUPPORT)
+endif()

@@ -108,6 +108,39 @@ private Q_SLOTS:
         QCOMPARE(single->values(), QList<QVariant>{QVariant(40)});
     }
 
+    // A column that goes while the editor is open takes its entry's column
+    // with it; the other entries keep theirs, whatever the view's indexes now.
+    void linksKeepTheirColumnWhenOneGoes()
+    {
+        FilterFixture f;
+        f.model.insertColumn(2);
+        f.model.setHeaderData(2, Qt::Horizontal, QStringLiteral("Note"));
+        for (int r = 0; r < f.model.rowCount(); ++r)
+            f.model.setData(f.model.index(r, 2), QStringLiteral("n%1").arg(r));
+        QCOMPARE(f.view->getColumnCount(), 3);
+        FilterEditorDialog dialog(f.view);
+        FilterEditorGroupWidget *root = dialog.editor()->rootGroup();
+        root->addButton()->click();
+        FilterEditorValueWidget *row = rows(root).value(0);
+        QVERIFY(row);
+        QCOMPARE(row->columnLink()->count(), 3);
+        // The city column goes while the dialog is open.
+        QVERIFY(f.view->removeColumn(f.view->getColumnIndex(f.column(0))));
+        const int amount = row->columnLink()->findText(QStringLiteral("Amount"));
+        QVERIFY(amount >= 0);
+        row->columnLink()->setCurrentIndex(amount);
+        QCOMPARE(row->valueContainer()->column(), f.column(1));
+        row->valueContainer()->editor()->updateContext(30);
+        row->operatorLink()->setCurrentIndex(row->operatorLink()->findData(int(GridFilterCondition::FilterEqual)));
+        QScopedPointer<GridFilterGroupCondition> built(root->createCondition());
+        auto *single = dynamic_cast<GridFilterValueCondition *>(built->getCondition(0));
+        QVERIFY(single);
+        QCOMPARE(single->modelColumn(), 1);
+        // The entry of the column that went has no column.
+        row->columnLink()->setCurrentIndex(row->columnLink()->findText(QStringLiteral("City")));
+        QVERIFY(!row->valueContainer()->column());
+    }
+
     void applyInstallsTheTree()
     {
         FilterFixture f;

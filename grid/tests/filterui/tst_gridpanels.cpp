@@ -1,6 +1,7 @@
 #include "filteruitestsupport.h"
 
 #include "filterhistorypopupprimitive.h"
+#include "graphiccontrol.h"
 #include "gridcheckbox.h"
 #include "grideditorstyleoption.h"
 #include "gridfilterpanelprimitive.h"
@@ -8,6 +9,8 @@
 #include "gridpersistentrow.h"
 #include "gridprimitivehelpers.h"
 #include "gridshadebuttonprimitive.h"
+#include "gridviewprimitivebase.h"
+#include "grideditoreventargs.h"
 
 #include <QtWidgets/QLineEdit>
 
@@ -163,6 +166,98 @@ private Q_SLOTS:
         f.view->hideFindPanel();
         QTRY_COMPARE(panel->panelHeight(), 0);
         QVERIFY(!panel->visibility());
+    }
+
+    // The layout's accessors answer the panels the view shows, and nothing once they go.
+    void layoutAnswersThePanelsOnScreen()
+    {
+        FilterFixture f;
+        f.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        GridViewPrimitiveBase *layout = f.view->layout();
+        QVERIFY(!layout->findPanel());
+        QVERIFY(!layout->filterPanel());
+        f.view->showFindPanel();
+        GridFindPanelPrimitive *find = orv_findPanel(f.view);
+        QVERIFY(find);
+        QCOMPARE(layout->findPanel(), static_cast<GraphicPrimitive *>(find));
+        QTRY_VERIFY(find->visibility() && find->height() > 0);
+        auto *root = new GridFilterGroupCondition(f.filter());
+        root->addValue(0, Qt::DisplayRole, QStringLiteral("Rome"));
+        f.filter()->setCondition(root, true);
+        f.view->showFilterPanel();
+        GridFilterPanelPrimitive *filter = orv_filterPanel(f.view);
+        QVERIFY(filter);
+        QCOMPARE(layout->filterPanel(), static_cast<GraphicPrimitive *>(filter));
+        QTRY_VERIFY(filter->visibility() && filter->height() > 0);
+        f.view->hideFilterPanel();
+        QVERIFY(!layout->filterPanel());
+    }
+
+    // The filter panel is as tall as its first line (the history button) and
+    // its statistics line ("Ag" at zoom 0.9 with its margins) need, and 9 more.
+    void filterPanelHeightFollowsItsLines()
+    {
+        FilterFixture f;
+        f.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        f.view->showFilterPanel();
+        GridFilterPanelPrimitive *panel = orv_filterPanel(f.view);
+        QVERIFY(panel);
+        QWidget *control = f.grid.gridViewport();
+        const int statistics =
+            orv_captionSizeHint(control, nullptr, control->font(), 0.9, QStringLiteral("Ag"), nullptr).height();
+        const int expected = panel->historyButton()->sizeHint().height() + statistics + 9;
+        QCOMPARE(panel->sizeHint().height(), expected);
+        QTRY_COMPARE(panel->height(), expected);
+        // A height in the options is taken as it is.
+        f.view->options().setFilterPanelHeight(60);
+        QCOMPARE(panel->sizeHint().height(), 60);
+    }
+
+    // The find filter keeps the matching rows when the model's columns are replaced.
+    void findFilterFollowsReplacedColumns()
+    {
+        FilterFixture f;
+        GridFindPanelPrimitive *panel = openFindPanel(f);
+        QVERIFY(panel);
+        panel->find(QStringLiteral("ri"), Qt::CaseInsensitive, true);
+        QCOMPARE(f.shownCities(), QStringList({QStringLiteral("Paris"), QStringLiteral("Paris")}));
+        // The columns go and come back with other cities: every column and binding is new.
+        f.model.removeColumns(0, 2);
+        QCOMPARE(f.view->getColumnCount(), 0);
+        f.model.insertColumns(0, 2);
+        f.model.setHorizontalHeaderLabels({QStringLiteral("City"), QStringLiteral("Amount")});
+        const char *cities[] = {"Riga", "Oslo", "Paris", "Bern", "Turin", "Lyon"};
+        for (int r = 0; r < 6; ++r) {
+            f.model.setData(f.model.index(r, 0), QString::fromLatin1(cities[r]));
+            f.model.setData(f.model.index(r, 1), r);
+        }
+        QCOMPARE(f.view->getColumnCount(), 2);
+        QVERIFY(f.view->modelController()->findFilter()->isActive());
+        QCOMPARE(f.shownCities(), QStringList({QStringLiteral("Riga"), QStringLiteral("Paris"), QStringLiteral("Turin")}));
+        // The new column's cells carry the find text.
+        QVERIFY(panel->isColumnSearched(f.column(0)->dataBinding()));
+        QCOMPARE(panel->searchedBindingCount(), 2);
+    }
+
+    // A receiver of the editors' text signal removes a column while a search reads the cells.
+    void searchUnderAReceiverRemovingAColumn()
+    {
+        FilterFixture f;
+        GridFindPanelPrimitive *panel = openFindPanel(f);
+        QVERIFY(panel);
+        QVERIFY(f.view->setCellFocus(0, 0));
+        int calls = 0;
+        connect(f.view, &GridViewBase::editorValueToText, this, [&f, &calls](EditorValueToTextEventArgs *) {
+            if (++calls == 2)
+                f.view->removeColumn(f.view->getColumnCount() - 1);
+        });
+        panel->find(QStringLiteral("Oslo"), Qt::CaseInsensitive, false);
+        QVERIFY(calls >= 2);
+        QCOMPARE(f.view->getColumnCount(), 1);
+        QCOMPARE(f.view->focusedRowIndex(), 4);
+        QCOMPARE(f.view->focusedColumnIndex(), f.view->getColumnIndex(f.column(0)));
     }
 
     void filterPanelShowsAndSwitchesTheFilter()

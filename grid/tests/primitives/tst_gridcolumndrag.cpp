@@ -353,6 +353,36 @@ private Q_SLOTS:
         QCOMPARE(f.column(0)->parentBand(), first);
     }
 
+    // A hit on a band header names its band; a band dropped on the left half
+    // of the band the hit names lands before it.
+    void bandHitsNameTheirBand()
+    {
+        BandedFixture f(8, 6, QSize(900, 400), {QStringLiteral("Second"), QStringLiteral("Third")}, {2, 3});
+        for (int c : {4, 5})
+            f.column(c)->setBandIndex(2);
+        f.settle();
+        for (int i = 0; i < 3; ++i) {
+            GridTableBand *band = f.view->getBand(i);
+            QVERIFY(band->columnPrimitive());
+            const GridHitInfo hit = f.grid->hitInfo(headerPoint(band, 0.5));
+            QCOMPARE(int(hit.info()), int(GridHitInfo::BandHeader));
+            QCOMPARE(hit.columnIndex(), band->index());
+            QVERIFY(!hit.row().isValid());
+        }
+        GridTableBand *second = f.view->getBand(1);
+        GridTableBand *third = f.view->getBand(2);
+        const QPoint to = headerPoint(second, 0.25);
+        QCOMPARE(f.view->getBand(f.grid->hitInfo(to).columnIndex()), second);
+        beginDrag(f.viewport(), headerPoint(third, 0.5), to);
+        auto *drag = qobject_cast<GridBandedTableDragColumnObject *>(f.viewport()->getDragDropObject());
+        QVERIFY(drag && drag->isAccepted());
+        QTest::mouseRelease(f.viewport(), Qt::LeftButton, Qt::NoModifier, to);
+        f.settle();
+        QCOMPARE(third->visualIndex(), 1);
+        QCOMPARE(second->visualIndex(), 2);
+        QCOMPARE(f.view->getBand(0)->visualIndex(), 0);
+    }
+
     void columnMovesToAnotherBand()
     {
         TwoBands f;

@@ -14,6 +14,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QWheelEvent>
+#include <QtTest/QSignalSpy>
 
 namespace {
 
@@ -200,6 +201,28 @@ private Q_SLOTS:
         QVERIFY(f.column(2)->isVisible());
         QCOMPARE(f.column(2)->visualIndex(), visualIndex);
         QVERIFY(panel->isEmpty());
+    }
+
+    void doubleClickShowsTheColumnAgain()
+    {
+        TableFixture f(10, 4, QSize(700, 400));
+        f.column(2)->setVisible(false);
+        f.column(1)->setVisible(false);
+        f.view()->showFieldChooser();
+        f.settle();
+        GridFieldChooserPanel *panel = f.layout()->fieldChooser()->columnsPanel();
+        QCOMPARE(listed(panel), (QList<GridColumnBase *>{f.column(1), f.column(2)}));
+        QSignalSpy shown(f.view(), &GridViewBase::columnVisibleChanged);
+        QWidget *vp = f.viewport();
+        const QPoint at = itemCentre(panel->itemForColumn(f.column(2)));
+        QTest::mouseMove(vp, at);
+        QTest::mouseDClick(vp, Qt::LeftButton, Qt::NoModifier, at);
+        f.settle();
+        QVERIFY(f.column(2)->isVisible());
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().at(1).toBool(), true);
+        QCOMPARE(listed(panel), QList<GridColumnBase *>{f.column(1)});
+        QVERIFY(!f.column(1)->isVisible());
     }
 
     void droppingAnItemOutsideTheHeaderKeepsItHidden()

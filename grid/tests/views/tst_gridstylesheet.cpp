@@ -1,6 +1,10 @@
 #include "viewstestsupport.h"
 
+#include "gridcheckbox.h"
+#include "gridrowcheckbox.h"
+#include "gridrowradiobutton.h"
 #include "gridviewoptions.h"
+#include "gridviewprimitivebase.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPixmap>
@@ -47,6 +51,40 @@ private Q_SLOTS:
         QCOMPARE(grid.property("headerColor").value<QColor>(), QColor(Qt::red));
         QVERIFY(grid.setProperty("headerTextFontSize", 14));
         QCOMPARE(options.groupsHeaderTextFont().pixelSize(), 14);
+    }
+
+    // Check-box and radio-button rules of a style sheet reach the rows' and the
+    // editors' indicators through the grid's hidden stand-ins.
+    void rowIndicatorsTakeTheirStyleSheetRules()
+    {
+        std::unique_ptr<QStandardItemModel> model = makeModel(4, 2);
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        grid.rootView()->setModel(model.get());
+        grid.setStyleSheet(QStringLiteral("GridRowCheckBox::indicator { width: 31px; height: 31px; }"
+                                          "GridRowRadioButton::indicator { width: 27px; height: 27px; }"));
+        grid.resize(400, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        GridRowCheckBox *checkBox = grid.rowCheckBox();
+        GridRowRadioButton *radioButton = grid.rowRadioButton();
+        QVERIFY(checkBox && radioButton);
+        QCOMPARE(grid.rowCheckBox(), checkBox);
+        QCOMPARE(grid.rowRadioButton(), radioButton);
+        QVERIFY(checkBox->isHidden() && radioButton->isHidden());
+        QCOMPARE(checkBox->parentWidget(), static_cast<QWidget *>(&grid));
+        GridViewPrimitiveBase *layout = grid.rootView()->layout();
+        layout->updateZoomMetrics();
+        QVERIFY2(layout->metrics().checkBoxSize.height() >= 31,
+                 qPrintable(QString::number(layout->metrics().checkBoxSize.height())));
+        QVERIFY2(layout->metrics().radioButtonSize.height() >= 27,
+                 qPrintable(QString::number(layout->metrics().radioButtonSize.height())));
+        QVERIFY(layout->metrics().radioButtonSize.height() < layout->metrics().checkBoxSize.height());
+        // A check box of the grid's editors measures its indicator the same way.
+        GridCheckBox editorBox(&grid);
+        QVERIFY(editorBox.sizeHint().height() >= 31);
+        editorBox.setAppearance(GridCheckBox::RadioButtonAppearance);
+        QVERIFY(editorBox.sizeHint().height() >= 27 && editorBox.sizeHint().height() < 31);
     }
 
     void styleChangeWithoutStyleSheetResets()

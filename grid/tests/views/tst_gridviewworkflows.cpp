@@ -1,5 +1,6 @@
 #include "viewstestsupport.h"
 
+#include "commonstyle.h"
 #include "graphiccontrol.h"
 #include "graphicprimitive.h"
 #include "gridcellprimitive.h"
@@ -7,11 +8,15 @@
 #include "grideditoreventargs.h"
 #include "grideventargs.h"
 #include "gridheaderpanelprimitive.h"
+#include "gridheaderstyleoption.h"
 #include "gridhitinfo.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
+#include "gridselection.h"
 #include "gridviewprimitivebase.h"
+#include "gridviewprinter.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 #include <QtCore/QDateTime>
 #include <QtCore/QMimeData>
@@ -21,8 +26,12 @@
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QColor>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -125,6 +134,68 @@ struct State
     bool visible;
     bool enabled;
 };
+
+// A PDF writer that counts the pages begun after the first; past a limit it
+// runs what it was given once (a test's way out of a printing that does not end).
+class CountingWriter : public QPdfWriter
+{
+public:
+    using QPdfWriter::QPdfWriter;
+    bool newPage() override
+    {
+        if (++page == limit && atLimit)
+            atLimit();
+        return QPdfWriter::newPage();
+    }
+    int page = 0;
+    int limit = -1;
+    std::function<void()> atLimit;
+};
+
+struct PrintedItem
+{
+    int page;
+    int column; // the model column of a cell; -1 for a header
+    QString text; // a header's caption
+    int x;
+};
+
+// Records where headers and cell panels land on the pages of a writer.
+class PrintRecordingStyle : public CommonStyle
+{
+public:
+    CountingWriter *writer = nullptr;
+    QList<PrintedItem> items;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        if (control == ComplexControl(CC_GridHeaderSection) && writer && painter->device() == writer) {
+            auto *header = static_cast<const GridHeaderStyleOption *>(option);
+            const QPoint at = painter->worldTransform().map(option->rect.topLeft());
+            const_cast<PrintRecordingStyle *>(this)->items.append({writer->page, -1, header->text, at.x()});
+        }
+        CommonStyle::drawComplexControl(control, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_ItemViewItem && writer && painter->device() == writer) {
+            auto *item = static_cast<const QStyleOptionViewItem *>(option);
+            const QPoint at = painter->worldTransform().map(option->rect.topLeft());
+            const_cast<PrintRecordingStyle *>(this)->items.append({writer->page, item->index.column(), QString(),
+                                                                     at.x()});
+        }
+        CommonStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// A writer of pages pageWidth pixels wide at 96 dpi, tall enough for the rows.
+void setUpWriter(QPdfWriter *writer, int pageWidth, int pageHeight)
+{
+    writer->setResolution(96);
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer->setPageSize(QPageSize(QSizeF(pageWidth * 25.4 / 96.0, pageHeight * 25.4 / 96.0), QPageSize::Millimeter));
+}
 
 int pdfPageCount(const QByteArray &pdf)
 {
@@ -516,6 +587,7 @@ private Q_SLOTS:
         QTest::newRow("line feeds") << QStringLiteral("x\ty\nz\tw\n");
         QTest::newRow("carriage returns") << QStringLiteral("x\ty\r\nz\tw\r\n");
         QTest::newRow("no final line feed") << QStringLiteral("x\ty\nz\tw");
+        QTest::newRow("lone carriage returns") << QStringLiteral("x\ty\rz\tw\r");
     }
 
     void pasteInsertsOneRowPerLine()
@@ -553,6 +625,73 @@ private Q_SLOTS:
         QCOMPARE(errors.size(), 1);
         QCOMPARE(model.rowCount(), 2);
         f.view->setModel(nullptr);
+    }
+
+    // A receiver that deletes the grid while the rows go: the removal ends without the view.
+    void removalUnderAReceiverThatDeletesTheGrid_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("selection changed") << QStringLiteral("selectionChanged");
+        QTest::newRow("rows about to be removed") << QStringLiteral("rowsAboutToBeRemoved");
+        QTest::newRow("rows removed") << QStringLiteral("rowsRemoved");
+        QTest::newRow("focus row changed") << QStringLiteral("focusRowChanged");
+    }
+
+    void removalUnderAReceiverThatDeletesTheGrid()
+    {
+        QFETCH(QString, signal);
+        Fixture f(5, 2);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        QVERIFY(f.view->setFocusedRowIndex(1));
+        f.view->selectRow(1, Orvane::Select);
+        QPointer<GridBase> grid = f.grid.get();
+        const auto deleteGrid = [&f]() { f.grid.reset(); };
+        if (signal == QLatin1String("selectionChanged"))
+            connect(f.view, &GridViewBase::selectionChanged, this, deleteGrid);
+        else if (signal == QLatin1String("focusRowChanged"))
+            connect(f.view, &GridViewBase::focusRowChanged, this, deleteGrid);
+        else if (signal == QLatin1String("rowsAboutToBeRemoved"))
+            connect(f.model.get(), &QAbstractItemModel::rowsAboutToBeRemoved, this, deleteGrid);
+        else
+            connect(f.model.get(), &QAbstractItemModel::rowsRemoved, this, deleteGrid);
+        QVERIFY(!f.view->removeRowByIndex(1));
+        QVERIFY(!grid);
+        QCOMPARE(f.model->rowCount(), 4);
+        QCOMPARE(f.model->index(1, 0).data().toString(), QStringLiteral("r2c0"));
+    }
+
+    // A receiver of the error that deletes the grid: no message box is left over the freed grid.
+    void errorReceiverDeletingTheGrid()
+    {
+        struct Refusing : QStandardItemModel
+        {
+            using QStandardItemModel::QStandardItemModel;
+            bool insertRows(int, int, const QModelIndex &) override { return false; }
+        };
+        Fixture f(2, 2);
+        Refusing model(2, 2);
+        f.view->setModel(&model);
+        int errors = 0;
+        connect(f.view, &GridViewBase::error, this, [&f, &errors](ErrorEventArgs *) {
+            ++errors;
+            f.grid.reset();
+        });
+        int boxes = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&boxes]() {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                ++boxes;
+                box->reject();
+            }
+        });
+        closer.start(10);
+        QGuiApplication::clipboard()->setText(QStringLiteral("a\tb"));
+        f.view->paste();
+        QCOMPARE(errors, 1);
+        QVERIFY(!f.grid);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes, 0);
+        QCOMPARE(model.rowCount(), 2);
     }
 
     void removalRunsFromTheBottom()
@@ -636,6 +775,72 @@ private Q_SLOTS:
         QVERIFY2(narrow >= 2, QByteArray::number(narrow).constData());
         const int wide = pages(8, 160, QStringLiteral("wide.pdf"));
         QCOMPARE(wide, 2 * narrow);
+    }
+
+    // A receiver of the cells' text signal removes rows while the rows print:
+    // the printing ends with the rows that are left.
+    void printingEndsWhenRowsGoWhilePrinting()
+    {
+        Fixture f(150, 2);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        CountingWriter writer(&buffer);
+        setUpWriter(&writer, 600, 800);
+        // Without an end the printing would add empty pages for ever: the rows come back at a limit.
+        writer.limit = 40;
+        writer.atLimit = [&f]() { f.model->insertRows(f.model->rowCount(), 50); };
+        bool removed = false;
+        connect(f.view, &GridViewBase::editorValueToText, this, [&f, &removed](EditorValueToTextEventArgs *) {
+            if (!removed) {
+                removed = true;
+                f.model->removeRows(100, 50);
+            }
+        });
+        const int pages = GridViewPrinter(f.view->layout()).print(&writer);
+        QVERIFY(removed);
+        QCOMPARE(f.model->rowCount(), 100);
+        QVERIFY2(pages > 1 && pages < writer.limit, QByteArray::number(pages).constData());
+    }
+
+    // A view wider than the page prints in parts side by side: on every page,
+    // the cells of a column lie under that column's header.
+    void printedCellsLieUnderTheirHeaders()
+    {
+        auto *style = new PrintRecordingStyle;
+        QApplication::setStyle(style);
+        Fixture f(6, 6);
+        for (int c = 0; c < 6; ++c)
+            f.column(c)->setWidth(150);
+        QCoreApplication::processEvents();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        CountingWriter writer(&buffer);
+        setUpWriter(&writer, 400, 1200);
+        style->writer = &writer;
+        const int pages = GridViewPrinter(f.view->layout()).print(&writer);
+        style->writer = nullptr;
+        QVERIFY2(pages >= 2, QByteArray::number(pages).constData());
+        int secondPartCells = 0;
+        for (int c = 0; c < 6; ++c) {
+            const QString caption = f.column(c)->caption();
+            for (const PrintedItem &header : std::as_const(style->items)) {
+                if (header.column != -1 || header.text != caption)
+                    continue;
+                int cells = 0;
+                for (const PrintedItem &cell : std::as_const(style->items)) {
+                    if (cell.column != c || cell.page != header.page)
+                        continue;
+                    QCOMPARE(cell.x, header.x);
+                    ++cells;
+                }
+                // A header wholly on the page has its column's six cells below it.
+                if (header.x >= 0 && header.x + 150 <= 400)
+                    QCOMPARE(cells, 6);
+                if (header.page > 0)
+                    secondPartCells += cells;
+            }
+        }
+        QVERIFY(secondPartCells > 0);
     }
 
     void printingATallRowEnds()
