@@ -478,6 +478,11 @@ struct Fixture
     // The component's own disruptions on top of the standard ones: remove the
     // row, column, page, item or panel the signal concerns, replace the model.
     QList<Disruption> disruptions;
+    // Senders that are parts the component owns and the application never
+    // deletes itself (a view's controller, the view of a grid); "delete
+    // sender" and "deleteLater sender" pass them by. Unset: every sender of
+    // ours may be deleted.
+    std::function<bool(const SignalInfo &)> ownedPart;
 };
 
 class Sweep
@@ -486,7 +491,19 @@ public:
     Sweep(const QString &component, Fixture fixture)
         : m_component(component), m_fixture(std::move(fixture))
     {
-        m_disruptions = standardDisruptions() + m_fixture.disruptions;
+        m_disruptions = standardDisruptions();
+        if (const auto owned = m_fixture.ownedPart) {
+            const QStringList senderDeletions{deleteSender().name, deleteLaterSender().name};
+            for (Disruption &disruption : m_disruptions) {
+                if (!senderDeletions.contains(disruption.name))
+                    continue;
+                const auto applies = disruption.applies;
+                disruption.applies = [applies, owned](const SignalInfo &info) {
+                    return (!applies || applies(info)) && !owned(info);
+                };
+            }
+        }
+        m_disruptions += m_fixture.disruptions;
     }
 
     void addScenario(const QString &name, const QList<Step> &steps) { m_scenarios.append({name, steps}); }
