@@ -568,7 +568,13 @@ void GraphicControl::keyPressEvent(QKeyEvent *e)
         const bool accepted = bubbleEvent(this, orv_d(), focused, e, [](GraphicPrimitive *p, QEvent *event) {
             p->keyPressEvent(static_cast<QKeyEvent *>(event));
         });
-        if (accepted || !guard)
+        // A receiver of what the key did (a value refused on Enter) may have deleted this control with the
+        // grid: the key is then taken, since Qt passes an ignored one on to the freed widget's parents.
+        if (!guard) {
+            e->accept();
+            return;
+        }
+        if (accepted)
             return;
     }
     QWidget::keyPressEvent(e);
@@ -616,8 +622,12 @@ void GraphicControl::focusInEvent(QFocusEvent *e)
 void GraphicControl::focusOutEvent(QFocusEvent *e)
 {
     QWidget::focusOutEvent(e);
-    QWidget *now = QApplication::focusWidget();
-    if ((now && isAncestorOf(now)) || e->reason() == Qt::PopupFocusReason)
+    // The focus stays inside while it is in a widget of this control or in a
+    // popup one of them opened (a combo box's list), which is a window of its own.
+    bool inside = false;
+    for (QWidget *w = QApplication::focusWidget(); w && !inside; w = w->parentWidget())
+        inside = w == this;
+    if (inside || e->reason() == Qt::PopupFocusReason)
         return;
     GraphicControlPrivate &d = orv_d();
     GraphicPrimitive *remembered = d.focused;
