@@ -118,6 +118,46 @@ private Q_SLOTS:
         QCOMPARE(f.model.index(1, 1).data().toString(), QStringLiteral("typed"));
     }
 
+    // A stock delegate sees the widget's keys, as in Qt's views: what the user typed reaches the model
+    // when Enter, Tab or a row change ends the edit; Escape drops it.
+    void typedTextReachesTheModel_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("enter") << int(Qt::Key_Return) << QStringLiteral("typed");
+        QTest::newRow("tab") << int(Qt::Key_Tab) << QStringLiteral("typed");
+        QTest::newRow("row change") << int(Qt::Key_Down) << QStringLiteral("typed");
+        QTest::newRow("escape") << int(Qt::Key_Escape) << QStringLiteral("value 1");
+    }
+
+    void typedTextReachesTheModel()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, expected);
+        Fixture f;
+        QStyledItemDelegate delegate;
+        f.repository->setDelegate(&delegate);
+        QVERIFY(f.show());
+        f.grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.grid));
+        QVERIFY(f.view->setCellFocus(1, f.columnIndex(1)));
+        f.grid.setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(f.view->isEditing());
+        auto *edit = qobject_cast<QLineEdit *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(edit);
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("typed"));
+        QCOMPARE(edit->text(), QStringLiteral("typed"));
+        QTest::keyClick(edit, Qt::Key(key));
+        QTRY_VERIFY(!f.view->isEditing());
+        QCOMPARE(f.model.index(1, 1).data().toString(), expected);
+        QCOMPARE(f.model.index(2, 1).data().toString(), QStringLiteral("value 2"));
+        if (key == Qt::Key_Down)
+            QCOMPARE(f.view->focusedRowIndex(), 2);
+    }
+
     void foreignCommitsAreIgnored()
     {
         Fixture f;
