@@ -46,7 +46,17 @@ WindowTitleBar::~WindowTitleBar()
         if (QWidgetPrivate::get(window)->data.in_destructor)
             orv_d_ptr->setWindowDestroyed(true);
     }
-    delete orv_d_ptr;
+    if (orv_d_ptr->m_filterDepth > 0) {
+        // Deleted by a receiver of one of its own signals while the frame
+        // handles an event: the frame finishes that event without a window
+        // or a bar, then deletes itself.
+        orv_d_ptr->setOwner(nullptr);
+        if (!orv_d_ptr->isWindowDestroyed())
+            orv_d_ptr->setWindow(nullptr);
+        orv_d_ptr->m_deleteSelfPending = true;
+    } else {
+        delete orv_d_ptr;
+    }
     orv_d_ptr = nullptr;
 }
 

@@ -262,6 +262,8 @@ public:
     // deleted when that handling has unwound (nested loops such as the system
     // menu or the move loop may run deferred deletions before then).
     bool m_deletePending = false;
+    // The bar was deleted while this handled an event: this goes when the event is done.
+    bool m_deleteSelfPending = false;
     // Set while the frame itself changes the window's flags or reinstalls
     // after the native window was replaced, so that the window-id changes
     // this causes are not taken for new ones.
@@ -339,7 +341,11 @@ struct FilterDepthGuard
     }
     ~FilterDepthGuard()
     {
-        if (--m_d->m_filterDepth == 0 && m_d->m_deletePending)
+        if (--m_d->m_filterDepth != 0)
+            return;
+        if (m_d->m_deleteSelfPending)
+            delete m_d;
+        else if (m_d->m_deletePending)
             delete m_d->owner();
     }
     FilterDepthGuard(const FilterDepthGuard &) = delete;

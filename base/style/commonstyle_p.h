@@ -17,6 +17,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QPointer>
 #include <QtGui/QBrush>
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
@@ -417,6 +418,9 @@ public:
     bool canWordWrap(const QRect &rect, const QFontMetrics &metrics, const QString &text, int *lineHeight) const;
 
     // Unpolishes what this style polished; polishes again and sends StyleChange.
+    // The application's widgets, each guarded: a walk that runs the widgets'
+    // handlers skips the widgets they deleted.
+    static QList<QPointer<QWidget>> guardedWidgets();
     void beginUpdate(bool apply);
     void endUpdate(bool apply);
     // The application-wide part of polish(QApplication*) and

@@ -376,6 +376,16 @@ void CommonStylePrivate::removeApplicationSettings()
     applyingAppSettings = false;
 }
 
+QList<QPointer<QWidget>> CommonStylePrivate::guardedWidgets()
+{
+    const QWidgetList all = QApplication::allWidgets();
+    QList<QPointer<QWidget>> widgets;
+    widgets.reserve(all.size());
+    for (QWidget *widget : all)
+        widgets.append(widget);
+    return widgets;
+}
+
 void CommonStylePrivate::beginUpdate(bool apply)
 {
     if (!apply || q == nullptr)
@@ -385,10 +395,12 @@ void CommonStylePrivate::beginUpdate(bool apply)
             applicationRefresh = std::make_unique<CommonStyleApplicationRefresh>();
         q->unpolish(qApp);
     }
-    const QWidgetList widgets = QApplication::allWidgets();
-    for (QWidget *widget : widgets) {
-        if (widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q))
-            q->unpolish(widget);
+    // Unpolishing gives widgets their own palette back, which runs the
+    // widgets' handlers; they may delete other widgets of the list.
+    const QList<QPointer<QWidget>> widgets = guardedWidgets();
+    for (const QPointer<QWidget> &widget : widgets) {
+        if (!widget.isNull() && widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q))
+            q->unpolish(widget.data());
     }
 }
 
@@ -413,11 +425,7 @@ void CommonStylePrivate::endUpdate(bool apply)
         refresh->deliver();
     // Polishing a window and the style change run the widgets' handlers,
     // which may delete other widgets of the list.
-    const QWidgetList all = QApplication::allWidgets();
-    QList<QPointer<QWidget>> widgets;
-    widgets.reserve(all.size());
-    for (QWidget *widget : all)
-        widgets.append(widget);
+    const QList<QPointer<QWidget>> widgets = guardedWidgets();
     for (const QPointer<QWidget> &widget : std::as_const(widgets)) {
         if (!widget.isNull() && widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q))
             q->polish(widget.data());

@@ -1,6 +1,7 @@
 // The window title bar: lookup, install and restore, style-driven metrics,
 // frame areas, caption buttons, double click and the move loop.
 #include "frametesthelpers.h"
+#include "receiversweep.h"
 
 #include "nativewindowhelpers_p.h"
 #include "styleoptionwindowtitlebar.h"
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void systemButtonsAct();
     void customButtonsEmit();
     void receiverDeletesTheWindow();
+    void receiverSweep();
     void releaseElsewhereDoesNothing();
     void captionDragMovesTheWindow();
     void delegatedCaptionDrag_data();
@@ -996,6 +998,63 @@ void tst_WindowTitleBar::hostedButtonHandlerEndsTheHost()
         hover(raw, at + QPoint(1, 0));
         delete button;
     }
+}
+
+// Every signal of the title bar, each met by a receiver that deletes the
+// bar, its window or the window later, while the user works its buttons.
+void tst_WindowTitleBar::receiverSweep()
+{
+    using namespace ReceiverSweep;
+    Fixture fixture;
+    fixture.setUp = [](Run &run) {
+        auto *window = new QWidget(nullptr, windowFlags);
+        window->setWindowTitle(QStringLiteral("Frame"));
+        window->setGeometry(100, 100, 400, 300);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        WindowTitleBar *bar = WindowTitleBar::get(window);
+        bar->setSystemButtonVisible(WindowTitleBar::DarkModeButton, true);
+        bar->setSystemButtonVisible(WindowTitleBar::BackButton, true);
+        bar->setSystemButtonVisible(WindowTitleBar::SettingsButton, true);
+        bar->show();
+        run.setWindow(window);
+        run.setComponent(bar);
+    };
+    // A click through the window system, as the frame sees the user's. A
+    // press on a standard button tracks the button in a loop of its own
+    // until the release, which therefore arrives from the event loop.
+    const auto click = [](Run &run, const std::function<QRect(WindowTitleBar *)> &where) {
+        auto *bar = run.component<WindowTitleBar>();
+        QPointer<QWidget> window = run.window();
+        const QPoint at = window->mapToGlobal(where(bar).center());
+        hover(window, at);
+        QTimer::singleShot(0, window, [window, at] { release(window, at); });
+        if (window)
+            press(window, at);
+        run.processEvents();
+    };
+    const auto custom = [click](uint subControl) {
+        return [click, subControl](Run &run) { click(run, [subControl](WindowTitleBar *) { return FrameStyle::customButton(subControl); }); };
+    };
+    const auto standard = [click](QStyle::SubControl subControl) {
+        return [click, subControl](Run &run) {
+            click(run, [subControl](WindowTitleBar *bar) {
+                return WindowTitleBarPrivate::of(bar)->subControlRect(subControl).toRect();
+            });
+        };
+    };
+    // The help button follows the window flag, which showing the bar reads.
+    const auto withHelp = [](Run &run) {
+        WindowTitleBarPrivate::of(run.component<WindowTitleBar>())->m_windowFlags |= Qt::WindowContextHelpButtonHint;
+    };
+    Sweep sweep(QStringLiteral("title bar"), fixture);
+    sweep.addScenario(QStringLiteral("buttons"), {custom(0x400), custom(0x200), custom(0x800), withHelp,
+                                                  standard(QStyle::SC_TitleBarContextHelpButton),
+                                                  standard(QStyle::SC_TitleBarMaxButton),
+                                                  standard(QStyle::SC_TitleBarNormalButton), custom(0x400)});
+    sweep.requireSignals({QStringLiteral("darkModeActivated"), QStringLiteral("backRequested"),
+                          QStringLiteral("showSettings"), QStringLiteral("showHelp")});
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
 }
 
 QTEST_MAIN(tst_WindowTitleBar)

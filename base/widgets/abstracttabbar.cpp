@@ -1056,11 +1056,20 @@ QSize AbstractTabBar::calcMinSize(QWidget *widget)
     return size.expandedTo(QSize(0, 0));
 }
 
+void AbstractTabBar::setLayoutHeld(bool held)
+{
+    orv_d().layoutHeld = held;
+}
+
 void AbstractTabBar::updateLayout(bool force)
 {
     AbstractTabBarPrivate &d = orv_d();
     if (!force && !d.layoutDirty)
         return;
+    if (d.layoutHeld) {
+        d.layoutDirty = true;
+        return;
+    }
     d.layoutDirty = false;
     const int w = calcSizeHint().width();
     const int n = int(d.visibleTabs.size());

@@ -124,6 +124,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
     void updateLayout(bool force);
+    // While held, a layout only marks the bar dirty; the owner lays it out
+    // once after a batch of insertions, instead of once per tab.
+    void setLayoutHeld(bool held);
     void updateLayoutWidgets();
     QSize calcSizeHint() const;
     QRect calcCenterRect() const;

@@ -88,6 +88,7 @@ public:
     int firstVisible = 0;
     int lastVisible = -1;
     bool layoutDirty = false;
+    bool layoutHeld = false;
     QList<AbstractTab *> tabs;
     QList<AbstractTab *> visibleTabs;
     QSize iconSize;

@@ -59,14 +59,19 @@ void ColorButton::setBrush(const QBrush &brush)
 
 void ColorButton::mousePressEvent(QMouseEvent *event)
 {
+    // Receivers of pressed() and released() may delete the button.
+    const QPointer<ColorButton> self(this);
     QAbstractButton::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (self && event->button() == Qt::LeftButton)
         orv_clickLight(this);
 }
 
 void ColorButton::mouseMoveEvent(QMouseEvent *event)
 {
+    const QPointer<ColorButton> self(this);
     QAbstractButton::mouseMoveEvent(event);
+    if (!self)
+        return;
     update();
 }
 

@@ -8,71 +8,166 @@
 #include "ribbonprogressbar.h"
 #include "ribbonsearchbar.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QStringListModel>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCompleter>
 #include <QtWidgets/QProgressBar>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <new>
+
+#if defined(Q_OS_UNIX)
+#include <sys/wait.h>
+#include <unistd.h>
+#define ORVANE_BENCH_CAN_FORK 1
+#endif
 
 namespace {
 
 const int Updates = 1000000;
 
-// Resident memory of the process in kilobytes.
-qint64 residentKb()
+// What the worker thread's allocations hold on the heap, counted by the
+// allocator functions below: the events a side queues for the progress bar
+// are allocated there. Resident memory would also count what the main
+// thread's event loop and the libraries set up on their own during a run,
+// half a megabyte in some runs and none in others.
+std::atomic<qint64> g_workerHeld{ 0 };
+std::atomic<qint64> g_workerPeak{ 0 };
+thread_local bool t_counted = false;
+
+// Each block carries its size and whether the worker allocated it, so that a
+// block freed on another thread is counted out all the same.
+const std::size_t HeaderSize = 16;
+
+void *countedAllocate(std::size_t size)
 {
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    void *raw = std::malloc(size + HeaderSize);
+    if (raw == nullptr)
+        throw std::bad_alloc();
+    auto *header = static_cast<std::size_t *>(raw);
+    header[0] = size;
+    header[1] = t_counted ? 1 : 0;
+    if (t_counted) {
+        const qint64 held = g_workerHeld.fetch_add(qint64(size)) + qint64(size);
+        qint64 peak = g_workerPeak.load();
+        while (held > peak && !g_workerPeak.compare_exchange_weak(peak, held)) {
+        }
     }
-    return 0;
+    return static_cast<char *>(raw) + HeaderSize;
+}
+
+void countedFree(void *block) noexcept
+{
+    if (block == nullptr)
+        return;
+    char *raw = static_cast<char *>(block) - HeaderSize;
+    const auto *header = reinterpret_cast<const std::size_t *>(raw);
+    if (header[1] != 0)
+        g_workerHeld.fetch_sub(qint64(header[0]));
+    std::free(raw);
 }
 
 // Runs the work on a thread and keeps the event loop turning until done()
-// holds; returns the time taken and the resident memory it added at most.
+// holds; returns the time taken and the most the worker held on the heap.
 struct Run
 {
     double ns = 0;
-    qint64 peakKb = 0;
+    qint64 peakBytes = 0;
+    bool done = false;
 };
 
 Run runWorker(const std::function<void()> &work, const std::function<bool()> &done)
 {
     QCoreApplication::processEvents();
-    const qint64 base = residentKb();
-    qint64 peak = base;
+    g_workerHeld = 0;
+    g_workerPeak = 0;
     QElapsedTimer timer;
     timer.start();
     std::atomic<bool> finished{ false };
     QThread *thread = QThread::create([&]() {
+        t_counted = true;
         work();
+        t_counted = false;
         finished = true;
     });
     thread->start();
-    int turns = 0;
-    while (!finished || !done()) {
+    while (!finished || !done())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (++turns % 16 == 0)
-            peak = qMax(peak, residentKb());
-    }
     thread->wait();
     Run run;
     run.ns = double(timer.nsecsElapsed());
-    run.peakKb = qMax(qint64(1), qMax(peak, residentKb()) - base);
+    run.peakBytes = qMax(qint64(1), g_workerPeak.load());
+    run.done = done();
     delete thread;
     return run;
 }
 
+// Measures one side in a process of its own, forked from the same state as
+// the other side's, so that nothing the first side left behind (its heap,
+// events still queued) weighs on the second.
+Run runIsolated(const std::function<Run()> &side)
+{
+#ifdef ORVANE_BENCH_CAN_FORK
+    QThreadPool::globalInstance()->waitForDone();
+    fflush(nullptr);
+    int fds[2];
+    if (pipe(fds) == 0) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            const Run run = side();
+            const ssize_t written = ::write(fds[1], &run, sizeof run);
+            _exit(written == ssize_t(sizeof run) ? 0 : 1);
+        }
+        ::close(fds[1]);
+        if (pid > 0) {
+            Run run;
+            size_t got = 0;
+            while (got < sizeof run) {
+                const ssize_t n = ::read(fds[0], reinterpret_cast<char *>(&run) + got, sizeof run - got);
+                if (n <= 0)
+                    break;
+                got += size_t(n);
+            }
+            ::close(fds[0]);
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            if (got == sizeof run && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                return run;
+            return Run();
+        }
+        ::close(fds[0]);
+    }
+#endif
+    return side();
+}
+
 } // namespace
+
+// The program's allocator functions, counting the worker's blocks; the array,
+// sized and nothrow forms reach these through the standard library's own.
+void *operator new(std::size_t size)
+{
+    return countedAllocate(size);
+}
+
+void operator delete(void *block) noexcept
+{
+    countedFree(block);
+}
+
+void operator delete(void *block, std::size_t) noexcept
+{
+    countedFree(block);
+}
 
 class bench_RibbonApp : public QObject
 {
@@ -85,32 +180,37 @@ private Q_SLOTS:
 
 void bench_RibbonApp::progressUpdates()
 {
-    RibbonProgressBar ours;
-    ours.setRange(0, Updates);
-    const Run oursRun = runWorker(
-        [&ours]() {
-            for (int i = 1; i <= Updates; ++i)
-                ours.setValueSafe(i);
-        },
-        [&ours]() { return ours.value() == Updates; });
+    const Run oursRun = runIsolated([] {
+        RibbonProgressBar ours;
+        ours.setRange(0, Updates);
+        return runWorker(
+            [&ours]() {
+                for (int i = 1; i <= Updates; ++i)
+                    ours.setValueSafe(i);
+            },
+            [&ours]() { return ours.value() == Updates; });
+    });
 
-    QProgressBar peer;
-    peer.setRange(0, Updates);
-    const Run peerRun = runWorker(
-        [&peer]() {
-            for (int i = 1; i <= Updates; ++i)
-                QMetaObject::invokeMethod(&peer, "setValue", Qt::QueuedConnection, Q_ARG(int, i));
-        },
-        [&peer]() { return peer.value() == Updates; });
+    const Run peerRun = runIsolated([] {
+        QProgressBar peer;
+        peer.setRange(0, Updates);
+        return runWorker(
+            [&peer]() {
+                for (int i = 1; i <= Updates; ++i)
+                    QMetaObject::invokeMethod(&peer, "setValue", Qt::QueuedConnection, Q_ARG(int, i));
+            },
+            [&peer]() { return peer.value() == Updates; });
+    });
 
     OrvaneBench::report(QStringLiteral("progress: a million worker updates, time"), oursRun.ns,
                         QStringLiteral("queued QProgressBar::setValue"), peerRun.ns, QStringLiteral("<= 0.5"));
-    QTextStream(stdout) << "RESULT progress: a million worker updates, peak memory: ours " << oursRun.peakKb
-                        << " kB, queued QProgressBar::setValue " << peerRun.peakKb << " kB, ratio ours/peer "
-                        << QString::number(double(oursRun.peakKb) / double(peerRun.peakKb), 'f', 3)
+    QTextStream(stdout) << "RESULT progress: a million worker updates, peak heap held by the worker: ours "
+                        << oursRun.peakBytes << " bytes, queued QProgressBar::setValue " << peerRun.peakBytes
+                        << " bytes, ratio ours/peer "
+                        << QString::number(double(oursRun.peakBytes) / double(peerRun.peakBytes), 'g', 3)
                         << " (goal <= 0.1)" << Qt::endl;
-    QCOMPARE(ours.value(), Updates);
-    QCOMPARE(peer.value(), Updates);
+    QVERIFY(oursRun.done);
+    QVERIFY(peerRun.done);
 }
 
 void bench_RibbonApp::searchPerKeystroke()

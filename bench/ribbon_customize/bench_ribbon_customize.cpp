@@ -1,9 +1,13 @@
 // The ribbon's customization document: saving, and loading with its apply,
 // a customization of 50 custom pages of 10 custom groups of 20 commands,
-// against building the same ribbon from code; and filling the quick access
-// bar with 500 actions against 50, which should grow linearly.
+// against building the same ribbon from code; filling the quick access bar
+// with 500 actions against 50, which should grow linearly; and adding pages
+// to a shown ribbon, against QTabWidget::addTab of as many pages, which in an
+// update batch should grow linearly too, as loading a customization of as
+// many custom pages as a document may hold should.
 #include "orvanebench.h"
 #include "ribbonbar.h"
+#include "ribboncustomizeengine_p.h"
 #include "ribboncustomizemanager.h"
 #include "ribbongroup.h"
 #include "ribbonpage.h"
@@ -12,7 +16,10 @@
 #include <QtCore/QBuffer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QTabWidget>
 
+#include <functional>
 #include <memory>
 
 class BenchRibbonCustomize : public QObject
@@ -22,6 +29,8 @@ class BenchRibbonCustomize : public QObject
 private Q_SLOTS:
     void saveAndLoad();
     void quickAccessBarGrowth();
+    void pageInsertion();
+    void loadManyPages();
 
 private:
     qint64 m_sink = 0;
@@ -154,6 +163,194 @@ void BenchRibbonCustomize::quickAccessBarGrowth()
     std::nth_element(large.begin(), large.begin() + 2, large.end());
     OrvaneBench::report(QStringLiteral("quick access bar, 500 actions"), large[2], QStringLiteral("50 actions"), small[2],
                         QStringLiteral("<= 15"));
+}
+
+namespace {
+
+double median3(const std::function<double()> &fn)
+{
+    std::vector<double> samples;
+    for (int s = 0; s < 3; ++s)
+        samples.push_back(fn());
+    std::nth_element(samples.begin(), samples.begin() + 1, samples.end());
+    return samples[1];
+}
+
+// Prints how a time grows from the small count to the large one, against
+// the growth of the count itself.
+void reportGrowth(const QString &name, double smallNs, double largeNs, int small, int large,
+                  const QString &goal = QStringLiteral("<= 1.5"))
+{
+    const double growth = largeNs / smallNs;
+    const double linear = double(large) / double(small);
+    QTextStream out(stdout);
+    out << "RESULT " << name << ", growth from " << small << " to " << large << ": ours " << QString::number(growth, 'f', 2)
+        << "x, linear " << QString::number(linear, 'f', 2) << "x, ratio ours/linear "
+        << QString::number(growth / linear, 'f', 3);
+    if (!goal.isEmpty())
+        out << " (goal " << goal << ')';
+    out << Qt::endl;
+}
+
+struct ShownRibbon
+{
+    QMainWindow window;
+    RibbonBar *bar = new RibbonBar(&window);
+
+    ShownRibbon()
+    {
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.setMenuWidget(bar);
+        window.setCentralWidget(new QWidget(&window));
+        window.resize(1000, 400);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+void BenchRibbonCustomize::pageInsertion()
+{
+    // Each side in a shown window of its own; the pages are made and added
+    // as an application adds them, each side laid out when the calls return.
+    auto ribbon = [this](int count, bool batch) {
+        ShownRibbon host;
+        QElapsedTimer timer;
+        timer.start();
+        if (batch)
+            host.bar->beginUpdate();
+        for (int i = 0; i < count; ++i)
+            host.bar->addPage(QStringLiteral("Page %1").arg(i));
+        if (batch)
+            host.bar->endUpdate();
+        // Both sides have laid themselves out here; painting a thousand
+        // tabs is left out.
+        const double ns = double(timer.nsecsElapsed());
+        QCoreApplication::processEvents();
+        m_sink += host.bar->pageCount();
+        return ns;
+    };
+    auto tabs = [this](int count) {
+        QMainWindow window;
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        auto *tabWidget = new QTabWidget(&window);
+        window.setCentralWidget(tabWidget);
+        window.resize(1000, 400);
+        window.show();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < count; ++i)
+            tabWidget->addTab(new QWidget, QStringLiteral("Page %1").arg(i));
+        const double ns = double(timer.nsecsElapsed());
+        QCoreApplication::processEvents();
+        m_sink += tabWidget->count();
+        return ns;
+    };
+    constexpr int small = 250;
+    constexpr int large = 1000;
+    const double batchLarge = median3([&] { return ribbon(large, true); });
+    const double batchSmall = median3([&] { return ribbon(small, true); });
+    const double singleLarge = median3([&] { return ribbon(large, false); });
+    const double singleSmall = median3([&] { return ribbon(small, false); });
+    const double peerLarge = median3([&] { return tabs(large); });
+    OrvaneBench::report(QStringLiteral("add 1000 pages to a shown ribbon in an update batch"), batchLarge,
+                        QStringLiteral("QTabWidget::addTab of 1000 pages"), peerLarge, QStringLiteral("<= 1"));
+    reportGrowth(QStringLiteral("ribbon pages added in an update batch"), batchSmall, batchLarge, small, large);
+    // Each call outside a batch lays the bar out, as addTab lays out a shown
+    // QTabWidget's tab bar.
+    OrvaneBench::report(QStringLiteral("add 1000 pages to a shown ribbon one call each"), singleLarge,
+                        QStringLiteral("QTabWidget::addTab of 1000 pages"), peerLarge, QStringLiteral("<= 1"));
+    // Without a goal: each call lays the whole bar out, a pass over every tab.
+    reportGrowth(QStringLiteral("ribbon pages added one call each"), singleSmall, singleLarge, small, large, QString());
+}
+
+void BenchRibbonCustomize::loadManyPages()
+{
+    // A customization of as many custom pages as a document may hold, each
+    // with a group of two commands, loaded into a shown ribbon; against the
+    // same pages built from code in one update batch.
+    auto document = [](int count) {
+        QByteArray xml = "<?xml version=\"1.0\"?><RibbonStorage type=\"storage\" version=\"3.0\"><QuickAccessBar/><RibbonBar>";
+        for (int p = 0; p < count; ++p) {
+            const QByteArray n = QByteArray::number(p);
+            xml += "<RibbonPage nameId=\"page" + n + "\" title=\"Page " + n + "\" visible=\"true\" type=\"CustomPage\">"
+                   "<RibbonGroup nameId=\"group" + n + "\" title=\"Group " + n + "\" type=\"CustomGroup\">"
+                   "<RibbonAction nameId=\"command0\"/><RibbonAction nameId=\"command1\"/></RibbonGroup></RibbonPage>";
+        }
+        return xml + "</RibbonBar></RibbonStorage>";
+    };
+    double ns = 0;
+    auto load = [&](int count, bool replacing) {
+        ShownRibbon host;
+        QList<QAction *> commands;
+        for (int i = 0; i < 2; ++i) {
+            auto *action = new QAction(QStringLiteral("Command %1").arg(i), &host.window);
+            action->setObjectName(QStringLiteral("command%1").arg(i));
+            host.bar->customizeManager()->addToCategory(QStringLiteral("All"), action);
+            commands.append(action);
+        }
+        QByteArray bytes = document(count);
+        if (replacing) {
+            // The pages of an earlier load, which this one replaces.
+            QByteArray earlier = bytes;
+            QBuffer buffer(&earlier);
+            buffer.open(QIODevice::ReadOnly);
+            QVERIFY(host.bar->customizeManager()->loadStateFromDevice(&buffer));
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QElapsedTimer timer;
+        timer.start();
+        const bool loaded = host.bar->customizeManager()->loadStateFromDevice(&buffer);
+        QCoreApplication::processEvents();
+        ns = double(timer.nsecsElapsed());
+        m_sink += loaded ? host.bar->pageCount() : -1;
+    };
+    auto build = [&](int count) {
+        ShownRibbon host;
+        QList<QAction *> commands;
+        for (int i = 0; i < 2; ++i)
+            commands.append(new QAction(QStringLiteral("Command %1").arg(i), &host.window));
+        QElapsedTimer timer;
+        timer.start();
+        host.bar->beginUpdate();
+        for (int p = 0; p < count; ++p) {
+            RibbonGroup *group = host.bar->addPage(QStringLiteral("Page %1").arg(p))->addGroup(QStringLiteral("Group %1").arg(p));
+            group->addAction(commands.at(0));
+            group->addAction(commands.at(1));
+        }
+        host.bar->endUpdate();
+        QCoreApplication::processEvents();
+        const double ns = double(timer.nsecsElapsed());
+        m_sink += host.bar->pageCount();
+        return ns;
+    };
+    constexpr int small = 250;
+    constexpr int large = RibbonBarCustomizeEngine::MaximumDocumentPages;
+    auto timedLoad = [&](int count, bool replacing) {
+        return median3([&] {
+            load(count, replacing);
+            return ns;
+        });
+    };
+    const double loadLarge = timedLoad(large, false);
+    const double loadSmall = timedLoad(small, false);
+    const double replaceLarge = timedLoad(large, true);
+    const double replaceSmall = timedLoad(small, true);
+    const double buildLarge = median3([&] { return build(large); });
+    QVERIFY(m_sink > 0);
+    OrvaneBench::report(QStringLiteral("load a customization of %1 custom pages").arg(large), loadLarge,
+                        QStringLiteral("build them from code"), buildLarge, QStringLiteral("<= 3"));
+    reportGrowth(QStringLiteral("custom pages loaded"), loadSmall, loadLarge, small, large);
+    OrvaneBench::report(QStringLiteral("load %1 custom pages over those of an earlier load").arg(large), replaceLarge,
+                        QStringLiteral("build them from code"), buildLarge);
+    // Without a goal: taking a thousand pages of widgets down costs Qt's
+    // repaint manager and sibling clipping more per widget the more there are.
+    reportGrowth(QStringLiteral("custom pages replaced"), replaceSmall, replaceLarge, small, large, QString());
 }
 
 QTEST_MAIN(BenchRibbonCustomize)

@@ -142,10 +142,20 @@ void tst_ChartReceivers::sweep()
         sweep.requireSignals({QStringLiteral("chartMouseTrack"), QStringLiteral("chartMouseUp")});
     } else {
         sweep.addScenario(scenario, {
-            [](Run &run) { run.model()->setData(run.model()->index(2, 1), 40); },
+            // The application's own model edits, while it still has the model.
+            [](Run &run) {
+                if (QAbstractItemModel *model = run.model())
+                    model->setData(model->index(2, 1), 40);
+            },
             [](Run &run) { run.component<Chart>()->grab(); },
-            [](Run &run) { run.model()->insertRows(1, 2); },
-            [](Run &run) { run.model()->removeRows(0, 3); },
+            [](Run &run) {
+                if (QAbstractItemModel *model = run.model())
+                    model->insertRows(1, 2);
+            },
+            [](Run &run) {
+                if (QAbstractItemModel *model = run.model())
+                    model->removeRows(0, 3);
+            },
             [](Run &run) { run.component<Chart>()->grab(); },
             [](Run &run) { run.component<Chart>()->setTheme(Chart::Office); },
             [](Run &run) { run.component<Chart>()->grab(); },

@@ -310,14 +310,16 @@ void DockToolBar::setIconSize(const QSize &iconSize)
         const int metric = style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, this);
         size = QSize(metric, metric);
     }
-    if (d.iconSize != size) {
-        d.iconSize = size;
-        setMinimumSize(0, 0);
-        Q_EMIT iconSizeChanged(size);
-    }
+    const bool changed = d.iconSize != size;
+    d.iconSize = size;
     d.explicitIconSize = iconSize.isValid();
+    if (changed)
+        setMinimumSize(0, 0);
     if (d.layout != nullptr)
         d.layout->invalidate();
+    // Emitted last: a receiver may delete this bar or its window.
+    if (changed)
+        Q_EMIT iconSizeChanged(size);
 }
 
 void DockToolBar::setToolButtonStyle(Qt::ToolButtonStyle toolButtonStyle)

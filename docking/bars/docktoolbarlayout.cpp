@@ -68,6 +68,7 @@ bool isDefaultWidgetAction(const QAction *action)
 DockToolBarItem::DockToolBarItem(QAction *action, QWidget *widget, bool customWidget)
     : QWidgetItem(widget)
     , action(action)
+    , alive(widget)
     , customWidget(customWidget)
 {
 }
@@ -337,8 +338,11 @@ QLayoutItem *DockToolBarLayout::takeAt(int index)
     DockToolBarItem *item = m_items.takeAt(index);
     if (m_popupMenu != nullptr && item->action != nullptr)
         m_popupMenu->removeAction(item->action);
-    QWidget *widget = item->widget();
-    if (item->customWidget) {
+    QWidget *widget = item->alive.isNull() ? nullptr : item->widget();
+    if (widget == nullptr) {
+        // Its widget is going: Qt's layout hands the item back while the
+        // widget is half destroyed.
+    } else if (item->customWidget) {
         if (auto *widgetAction = qobject_cast<QWidgetAction *>(item->action.data()))
             widgetAction->releaseWidget(widget);
     } else if (widget != nullptr) {

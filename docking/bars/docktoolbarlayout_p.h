@@ -27,6 +27,9 @@ public:
     bool isEmpty() const override;
 
     QPointer<QAction> action;
+    // Null once the widget is being destroyed (by the application, or with
+    // its action): the layout then lets go of the item without touching it.
+    QPointer<QWidget> alive;
     QAction *customizeAction = nullptr;
     bool checked = true;
     bool customWidget = false;

@@ -195,16 +195,20 @@ void DockWidgetDragDrop::startDrag(const QPoint &pressPoint)
     const QPoint cursor = cursorPos();
 
     if (fullContentsDrag) {
+        // The relayout at the end of the bracket may delete a window that a
+        // handler left empty.
+        QPointer<DockWindow> floated = window;
         {
             DockUpdateBracket bracket(manager);
             if (!isRoot) {
                 rect.moveTopLeft(cursor - pressPoint);
                 // The application may refuse, or its handlers delete things.
-                window = qobject_cast<DockWindow *>(manager->addDockWindow(panel, rect));
+                floated = qobject_cast<DockWindow *>(manager->addDockWindow(panel, rect));
             }
         }
         if (deleted)
             return;
+        window = floated.data();
         if (window == nullptr || window->layoutPanel() == nullptr) {
             leave();
             endDrag();

@@ -1,16 +1,22 @@
 // Feeds arbitrary bytes to the panel layout document reader of a manager
-// holding a small layout: a refused document must leave the layout, saved
-// again, byte for byte as it was; an accepted one must save and load again.
+// holding a small layout in a shown host: a refused document must leave the
+// layout, saved again, byte for byte as it was; an accepted one must give a
+// tree that passes the tests' consistency check once laid out and painted,
+// and must save and load again.
 #include <QtCore/QBuffer>
 #include <QtWidgets/QApplication>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include <dockdocumentpanel.h>
 #include <dockpanelmanager.h>
 #include <dockpaneloptions.h>
 #include <dockwidgetpanel.h>
+#include <dockwindowbase.h>
+
+#include "docktesthelpers.h"
 
 namespace {
 
@@ -27,11 +33,23 @@ QByteArray save()
     return data;
 }
 
+// Events as the event loop would run them: the layout, the windows shown
+// later and the activation signals.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 void rebuild()
 {
     delete host;
     host = new QWidget;
+    host->resize(640, 480);
     manager = new DockPanelManager(host);
+    manager->options().setAutoHideAnimationEnabled(false);
     DockWidgetPanel *a = manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
     manager->addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
     DockWidgetPanel *c = manager->addDockPanel(QStringLiteral("C"), Orvane::BottomDockPanelArea);
@@ -39,9 +57,37 @@ void rebuild()
     manager->closeDockPanel(c);
     // Panels that a document may ask for are supplied from the same few.
     QObject::connect(manager, &DockPanelManager::panelRequested, manager, [](DockPanelRequestedArgs *args) {
-        if (args->id().size() < 8)
+        if (args->id().size() >= 8)
+            return;
+        if (args->isDocument()) {
+            auto *document = new DockDocumentPanel(manager);
+            document->setCaption(args->id());
+            args->setPanel(document);
+        } else {
             args->setPanel(new DockWidgetPanel(args->id(), manager));
+        }
     });
+    host->show();
+    settle();
+}
+
+// Shown and painted, every window of the layout; the tree then holds.
+void checkShown()
+{
+    settle();
+    host->grab();
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget *top : tops) {
+        if (top != host && top->isVisible() && qobject_cast<DockWindowBase *>(top) != nullptr)
+            top->grab();
+    }
+    settle();
+    const QString error = DockTest::check(*manager);
+    if (!error.isEmpty()) {
+        fprintf(stderr, "accepted layout is inconsistent: %s\n%s\n", qPrintable(error),
+                qPrintable(DockTest::dump(*manager)));
+        std::abort();
+    }
 }
 
 } // namespace
@@ -67,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort(); // a refused document changed the layout
         return 0;
     }
+    checkShown();
     // An accepted layout writes a document that loads again.
     const QByteArray written = save();
     QBuffer again;
@@ -74,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     again.open(QIODevice::ReadOnly);
     if (!manager->loadStateFromDevice(&again))
         std::abort();
+    checkShown();
     rebuild();
     return 0;
 }

@@ -159,8 +159,9 @@ void DockLayoutEngine::registerPanel(DockPanelBase *panel)
 void DockLayoutEngine::unregisterPanel(DockPanelBase *panel)
 {
     panels.removeOne(panel);
-    if (panel != nullptr)
-        layoutInfo.remove(panel->id());
+    // A group only this panel remembered is of no use any more.
+    if (panel != nullptr && layoutInfo.remove(panel->id()) > 0)
+        cleanupPending = true;
 }
 
 void DockLayoutEngine::registerLayoutPanel(DockLayoutPanel *panel)

@@ -26,6 +26,7 @@ const char *getDockingVersion()
 ControllerWidget::ControllerWidget(QMdiArea *mdiArea, QWidget *parent)
     : QWidget(parent)
     , m_mdiArea(mdiArea)
+    , m_areaObject(mdiArea)
 {
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
@@ -233,6 +234,39 @@ bool DockMainWindowPrivate::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void DockMainWindowPrivate::retireController()
+{
+    ControllerWidget *c = controller();
+    if (c == nullptr)
+        return;
+    static_cast<QMenuBar *>(layout->menuBar())->setCornerWidget(nullptr, Qt::TopRightCorner);
+    // Its own signals may be running: it goes later.
+    c->hide();
+    c->disconnect();
+    c->deleteLater();
+}
+
+void DockMainWindowPrivate::releaseArea()
+{
+    if (QMdiArea *area = mdiArea.data()) {
+        disconnect(area, nullptr, this, nullptr);
+        area->viewport()->removeEventFilter(this);
+        const QList<QMdiSubWindow *> subWindows = area->subWindowList();
+        for (QMdiSubWindow *sub : subWindows)
+            sub->removeEventFilter(this);
+        mdiArea = nullptr;
+    }
+    retireController();
+}
+
+void DockMainWindowPrivate::areaDestroyed(QObject *area)
+{
+    // Only the buttons of the area that went; a newer area keeps its own.
+    ControllerWidget *c = controller();
+    if (c != nullptr && c->actsFor(area))
+        retireController();
+}
+
 void DockMainWindowPrivate::subWindowActivated(QMdiSubWindow *subWindow)
 {
     ControllerWidget *c = controller();
@@ -386,12 +420,15 @@ void DockMainWindow::setCentralWidget(QWidget *widget)
 {
     if (DockPanelManager *m = dockPanelManager())
         m->setCentralWidget(widget);
+    orv_d_ptr->releaseArea();
     auto *area = qobject_cast<QMdiArea *>(widget);
     if (area == nullptr)
         return;
+    orv_d_ptr->mdiArea = area;
     area->viewport()->installEventFilter(orv_d_ptr);
     connect(area, &QMdiArea::subWindowActivated, orv_d_ptr, &DockMainWindowPrivate::subWindowActivated,
             Qt::UniqueConnection);
+    connect(area, &QObject::destroyed, orv_d_ptr, &DockMainWindowPrivate::areaDestroyed);
     QMenuBar *bar = menuBar();
     auto *controller = new ControllerWidget(area);
     bar->setCornerWidget(controller, Qt::TopRightCorner);

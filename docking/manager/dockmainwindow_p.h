@@ -11,6 +11,7 @@
 #include "dockmainwindow.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QStyle>
 
 class QMdiArea;
@@ -29,6 +30,8 @@ public:
     void setControlVisible(QStyle::SubControl control, bool visible);
     void updateButtons(const QMdiSubWindow *subWindow);
     int visibleControls() const { return m_visibleControls; }
+    // Whether the buttons were made for area (compared, never read).
+    bool actsFor(const QObject *area) const { return m_areaObject == area; }
     QSize sizeHint() const override;
 
 Q_SIGNALS:
@@ -52,6 +55,7 @@ private:
     int m_hoverControl = 0;
     int m_visibleControls = 0;
     QPointer<QMdiArea> m_mdiArea;
+    const QObject *m_areaObject = nullptr;
 };
 
 class ORVANE_DOCKING_AUTOTEST_EXPORT DockMainWindowPrivate : public QObject
@@ -64,13 +68,19 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     ControllerWidget *controller() const;
+    // The central area's buttons leave the menu bar with the area, when it
+    // is replaced or deleted.
+    void releaseArea();
+    void retireController();
 
 public Q_SLOTS:
     void subWindowActivated(QMdiSubWindow *subWindow);
+    void areaDestroyed(QObject *area);
 
 public:
     DockMainWindow *owner;
     QPointer<DockMainWindowLayout> layout;
+    QPointer<QMdiArea> mdiArea;
 };
 
 #endif // DOCKMAINWINDOW_P_H

@@ -24,6 +24,9 @@
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
+#include <QtCore/QXmlStreamReader>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
 
@@ -31,9 +34,11 @@ namespace {
 
 const QString namespaceUri = QStringLiteral("http://schemas.orvane.dev/docking/panellayout");
 // Beyond these a document is refused rather than believed: no layout holds
-// this many panels, and no screen reaches these coordinates.
+// this many panels, no window system places a window beyond 16-bit
+// coordinates, and no screen shows more than a few dozen nested levels.
 constexpr int maximumCount = 100000;
-constexpr int maximumCoordinate = 1 << 20;
+constexpr int maximumCoordinate = (1 << 15) - 1;
+constexpr int maximumDepth = 64;
 constexpr qint64 maximumDocumentBytes = qint64(64) * 1024 * 1024;
 
 QString boolText(bool value)
@@ -348,9 +353,13 @@ QString DockLayoutDocumentReader::validate(const DockLayoutDocument &document)
             return QStringLiteral("id %1 appears twice").arg(panel.id);
         byId.insert(panel.id, i);
     }
-    const auto codeOf = [&](const QString &id) -> int {
+    const auto entryOf = [&](const QString &id) -> const DockLayoutDocument::Panel * {
         const auto it = byId.constFind(id);
-        return it == byId.constEnd() ? -3 : document.panels.at(it.value()).code;
+        return it == byId.constEnd() ? nullptr : &document.panels.at(it.value());
+    };
+    const auto codeOf = [&](const QString &id) -> int {
+        const DockLayoutDocument::Panel *entry = entryOf(id);
+        return entry == nullptr ? -3 : entry->code;
     };
     const auto isLayout = [](int code) { return code >= 0 && code <= 5; };
     int centrals = 0;
@@ -384,6 +393,10 @@ QString DockLayoutDocumentReader::validate(const DockLayoutDocument &document)
             } else if (isGroupCode(panel.code)) {
                 if (code != -1)
                     return QStringLiteral("tab group %1 holds a layout panel").arg(panel.id);
+                // Documents go to document groups, other panels to plain ones.
+                const bool documentGroup = panel.code == DockLayoutPanel::DocumentTabbed;
+                if (entryOf(child)->document != documentGroup)
+                    return QStringLiteral("tab group %1 holds %2 of the other kind").arg(panel.id, child);
             } else if (code != DockLayoutPanel::Tabbed) {
                 return QStringLiteral("auto-hide panel %1 holds %2").arg(panel.id, child);
             }
@@ -406,30 +419,51 @@ QString DockLayoutDocumentReader::validate(const DockLayoutDocument &document)
             return QStringLiteral("a window's top layout is not a split");
         roots.append(window.topLayout);
     }
+    const QSet<QString> rootSet(roots.cbegin(), roots.cend());
+    if (rootSet.size() != roots.size())
+        return QStringLiteral("a top layout is used twice");
     for (const QString &root : std::as_const(roots)) {
         if (parentOf.contains(root))
             return QStringLiteral("root %1 is held by %2").arg(root, parentOf.value(root));
-        if (roots.count(root) > 1)
-            return QStringLiteral("root %1 is used twice").arg(root);
     }
-    // No cycles: every holder chain ends.
-    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
-        QString node = it.key();
-        int steps = 0;
-        while (parentOf.contains(node)) {
+    // Where a holder chain ends, walked at most as deep as a screen can show:
+    // a longer chain is too deep or runs in a circle. Empty when it does.
+    const auto topOf = [&](const QString &start, QString &top) -> QString {
+        QString node = start;
+        for (int steps = 0; parentOf.contains(node); ++steps) {
             node = parentOf.value(node);
-            if (++steps > parentOf.size())
-                return QStringLiteral("%1 is its own ancestor").arg(it.key());
+            if (node == start)
+                return QStringLiteral("%1 is its own ancestor").arg(start);
+            if (steps >= maximumDepth)
+                return QStringLiteral("%1 is nested deeper than %2 levels").arg(start).arg(maximumDepth);
         }
+        top = node;
+        return QString();
+    };
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        QString top;
+        const QString error = topOf(it.key(), top);
+        if (!error.isEmpty())
+            return error;
+    }
+    // A group that holds panels sits in a tree that is shown: under a top
+    // layout or an auto-hide panel. Elsewhere its panels would be neither
+    // shown nor closed.
+    for (const DockLayoutDocument::Panel &panel : document.panels) {
+        if (!isGroupCode(panel.code) || panel.children.isEmpty())
+            continue;
+        QString top;
+        topOf(panel.id, top);
+        if (!rootSet.contains(top) && codeOf(top) != DockLayoutPanel::AutoHide)
+            return QStringLiteral("tab group %1 is held by nothing shown").arg(panel.id);
     }
     const int client = codeOf(document.client);
     if (client != 0 && client != DockLayoutPanel::Document)
         return QStringLiteral("the client is not a central panel or document area");
     // The client sits in the engine's tree.
-    QString node = document.client;
-    while (parentOf.contains(node))
-        node = parentOf.value(node);
-    if (node != document.topLayout)
+    QString clientTop;
+    topOf(document.client, clientTop);
+    if (clientTop != document.topLayout)
         return QStringLiteral("the client is outside the top layout");
     return QString();
 }
@@ -591,44 +625,97 @@ bool DockPanelManager::loadStateFromXML(IXmlStreamReader *xmlreader)
     return orv_d_ptr->applyLayoutDocument(document);
 }
 
+namespace {
+
+// Reads device until the document on it has ended and the start of what
+// follows it shows, then gives everything back: nothing is consumed, and a
+// further document after this one stays for the next load. Sockets and
+// decompressing devices hand data over in pieces; a short read is no end.
+// Answers the bytes read; end is the number of bytes up to the end of the
+// root element, or -1 when the document did not end or is malformed, and
+// next where whatever follows the root starts.
+QByteArray readDocument(QIODevice *device, qint64 &end, qint64 &next)
+{
+    end = -1;
+    next = -1;
+    const qint64 start = device->pos();
+    QByteArray data;
+    QXmlStreamReader scout;
+    int depth = 0;
+    // One buffer for every read: a device may hand over a few bytes a time.
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    while (data.size() <= maximumDocumentBytes) {
+        const qint64 n = device->read(buffer.data(), qMin<qint64>(buffer.size(), maximumDocumentBytes + 1 - data.size()));
+        if (n <= 0) {
+            // A device that may still receive data is given a moment.
+            if (n == 0 && device->isSequential() && !device->atEnd() && device->waitForReadyRead(3000))
+                continue;
+            break;
+        }
+        const QByteArrayView chunk(buffer.constData(), n);
+        data += chunk;
+        if (end < 0) {
+            scout.addData(chunk.toByteArray());
+            while (!scout.atEnd()) {
+                const QXmlStreamReader::TokenType token = scout.readNext();
+                if (token == QXmlStreamReader::StartElement) {
+                    ++depth;
+                } else if (token == QXmlStreamReader::EndElement && --depth == 0) {
+                    // Characters up to here, in bytes of the UTF-8 text read.
+                    end = QStringView(QString::fromUtf8(data))
+                              .left(qsizetype(scout.characterOffset()))
+                              .toUtf8()
+                              .size();
+                    next = end;
+                    break;
+                }
+            }
+            if (scout.hasError() && scout.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+                break;
+        }
+        if (end >= 0) {
+            while (next < data.size() && QChar::isSpace(uchar(data.at(next))))
+                ++next;
+            // Enough to tell whether a further document follows.
+            if (data.size() - next >= 5)
+                break;
+        }
+    }
+    // Everything back where it was: a device that can seek goes back, one
+    // that cannot takes the bytes back in its buffer, last first.
+    if (!device->isSequential()) {
+        device->seek(start);
+    } else {
+        for (qsizetype i = data.size() - 1; i >= 0; --i)
+            device->ungetChar(data.at(i));
+    }
+    return data;
+}
+
+} // namespace
+
 bool DockPanelManager::loadStateFromDevice(QIODevice *device)
 {
     if (device == nullptr || !device->isReadable())
         return false;
-    // Read once, without consuming: the device may be sequential, and may
-    // hold a further document after this one, which is left for the next
-    // load.
-    QByteArray data;
-    for (qint64 want = 64 * 1024;; want *= 2) {
-        data = device->peek(qMin(want, maximumDocumentBytes + 1));
-        if (data.size() < want || data.size() > maximumDocumentBytes)
-            break;
-    }
-    if (data.size() > maximumDocumentBytes)
+    qint64 rootEnd = -1;
+    qint64 next = -1;
+    const QByteArray data = readDocument(device, rootEnd, next);
+    if (data.size() > maximumDocumentBytes || rootEnd < 0)
         return false;
-    QBuffer buffer(&data);
+    // Only the start of a further document may follow the root.
+    if (next < data.size() && !data.mid(next).startsWith("<?xml"))
+        return false;
+    QBuffer buffer;
+    buffer.setData(data.left(rootEnd));
     buffer.open(QIODevice::ReadOnly);
     XmlStreamReader reader(&buffer);
     DockLayoutDocument document;
-    if (!DockLayoutDocumentReader::read(&reader, document, false).isEmpty())
+    if (!DockLayoutDocumentReader::read(&reader, document, true).isEmpty())
         return false;
-    // Where the root ended, in bytes of the UTF-8 text the writer writes.
-    const QString text = QString::fromUtf8(data);
-    qint64 consumed = QStringView(text).left(qsizetype(document.rootEnd)).toUtf8().size();
-    qint64 rest = consumed;
-    while (rest < data.size() && QChar::isSpace(uchar(data.at(rest))))
-        ++rest;
-    if (rest < data.size()) {
-        // Only the start of a further document may follow the root.
-        if (!data.mid(rest).startsWith("<?xml"))
-            return false;
-        consumed = rest;
-    } else {
-        consumed = data.size();
-    }
     if (!orv_d_ptr->applyLayoutDocument(document))
         return false;
-    device->skip(consumed);
+    device->skip(next);
     return true;
 }
 
@@ -660,12 +747,60 @@ static DockLayoutPanel *createLayoutPanel(int code, DockLayoutEngine *engine)
     }
 }
 
+// The live panel a registered entry of the document stands for.
+static DockPanelBase *livePanel(const DockLayoutEngine *engine, const QString &id)
+{
+    DockPanelBase *live = engine->findPanel(id);
+    if (live == nullptr)
+        live = engine->findPanel(QStringLiteral("Panel_") + id);
+    if (live == nullptr)
+        live = engine->findPanel(QStringLiteral("Panel") + id);
+    return live;
+}
+
+// No window can be larger than the screens together; a larger one cannot be
+// painted.
+static QRect boundedToScreens(const QRect &rect)
+{
+    QRect screens;
+    const QList<QScreen *> all = QGuiApplication::screens();
+    for (const QScreen *screen : all)
+        screens |= screen->geometry();
+    if (screens.isEmpty())
+        return rect;
+    QRect r = rect;
+    r.setWidth(qMin(r.width(), screens.width()));
+    r.setHeight(qMin(r.height(), screens.height()));
+    return r;
+}
+
 bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &document)
 {
     if (layoutEngine == nullptr || !DockLayoutDocumentReader::validate(document).isEmpty())
         return false;
     if (ioState != 0)
         return false;
+    // The live panels must fit the groups the document puts them in:
+    // documents in document groups, other panels in plain ones.
+    {
+        QHash<QString, const DockLayoutDocument::Panel *> entries;
+        for (const DockLayoutDocument::Panel &entry : document.panels) {
+            if (entry.code == -1)
+                entries.insert(entry.id, &entry);
+        }
+        for (const DockLayoutDocument::Panel &entry : document.panels) {
+            if (!isGroupCode(entry.code))
+                continue;
+            const bool documentGroup = entry.code == DockLayoutPanel::DocumentTabbed;
+            for (const QString &child : entry.children) {
+                if (!entries.contains(child))
+                    continue;
+                const DockPanelBase *live = livePanel(layoutEngine, child);
+                if (live != nullptr && live->inherits("DockDocumentPanel") != documentGroup)
+                    return false;
+            }
+        }
+    }
     // Accepted whole: from here on the document is applied.
     const QPointer<DockPanelManager> self(owner);
     DockUpdateBracket bracket(owner);
@@ -691,11 +826,7 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
             byId.insert(entry.id, layout);
             layouts.append(qMakePair(&entry, layout));
         } else if (entry.code == -1) {
-            DockPanelBase *live = oldEngine->findPanel(entry.id);
-            if (live == nullptr)
-                live = oldEngine->findPanel(QStringLiteral("Panel_") + entry.id);
-            if (live == nullptr)
-                live = oldEngine->findPanel(QStringLiteral("Panel") + entry.id);
+            DockPanelBase *live = livePanel(oldEngine, entry.id);
             if (live != nullptr) {
                 byId.insert(entry.id, live);
                 live->orv_d().dockSize = entry.dockSize;
@@ -764,8 +895,9 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
         auto *window = new DockWindow(engine);
         window->setSavedSize(entry.dockSize);
         window->setLayoutPanel(static_cast<DockLayoutPanel *>(byId.value(entry.topLayout)));
-        window->setGeometry(entry.rect);
-        window->setPendingGeometry(entry.rect);
+        const QRect rect = boundedToScreens(entry.rect);
+        window->setGeometry(rect);
+        window->setPendingGeometry(rect);
         // The first window written was activated least recently.
         engine->raiseWindow(window);
     }
@@ -799,6 +931,11 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
         engine->panels.append(panel);
     }
     layoutEngine = engine;
+    // The old tree goes before the application is asked for panels: a
+    // receiver that deletes the manager or the host must not leave it
+    // behind, its layout panels still children of the host.
+    delete oldEngine;
+    oldEngine = nullptr;
 
     // Panels into their groups, in document order; ids without a panel are
     // asked for once, else wait at their place.
@@ -817,7 +954,10 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
                 Q_EMIT owner->panelRequested(&args);
                 if (self.isNull())
                     return false;
-                if (args.isHandled() && args.panel() != nullptr && engine->panels.contains(args.panel())) {
+                // A panel of the other kind than its group waits instead.
+                const bool documentGroup = group != nullptr && group->inherits("DockDocumentTabbedLayoutPanel");
+                if (args.isHandled() && args.panel() != nullptr && engine->panels.contains(args.panel())
+                    && args.panel()->inherits("DockDocumentPanel") == documentGroup) {
                     panel = args.panel();
                     panel->orv_d().setId(id);
                     if (panel->id() != id)
@@ -842,7 +982,6 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
     if (self.isNull())
         return false;
 
-    delete oldEngine;
     if (QWidget *host = owner->managedWidget()) {
         if (QLayout *layout = host->layout()) {
             layout->setGeometry(layout->geometry());

@@ -86,32 +86,58 @@ void DockPanelManagerPrivate::setActivePanel(DockWidgetPanel *panel, bool active
 {
     if (layoutEngine == nullptr || layoutEngine->destroying)
         return;
+    // Activation follows the focus, and Qt reads the widgets after its focus
+    // signal returns: a receiver that deletes the panel, the manager or the
+    // host must not run inside the change. The signals are queued.
+    const auto record = [this](DockWidgetPanel *subject, bool state) {
+        pendingActivations.append({ QPointer<DockWidgetPanel>(subject), state });
+        if (!activationPosted) {
+            activationPosted = true;
+            QMetaObject::invokeMethod(this, "announceActivation", Qt::QueuedConnection);
+        }
+    };
     if (active) {
         if (panel == activePanel)
             return;
-        // The deactivation handler may delete the panel about to be activated,
-        // or the manager itself.
-        const QPointer<DockPanelManager> self(owner);
-        const QPointer<DockWidgetPanel> guard(panel);
         DockWidgetPanel *old = activePanel;
-        if (old != nullptr) {
-            Q_EMIT owner->dockPanelDeactivated(old);
-            if (self.isNull())
-                return;
-            // A handler activated another panel meanwhile: the later request wins.
-            if (activePanel != old && activePanel != nullptr)
-                return;
-        }
-        if (panel != nullptr && guard.isNull())
-            return;
         activePanel = panel;
         if (panel != nullptr && panel->inherits("DockDocumentPanel"))
             activeDocument = panel;
+        if (old != nullptr)
+            record(old, false);
         if (panel != nullptr)
-            Q_EMIT owner->dockPanelActivated(panel);
+            record(panel, true);
     } else if (panel != nullptr && panel == activePanel) {
         activePanel = nullptr;
-        Q_EMIT owner->dockPanelDeactivated(panel);
+        record(panel, false);
+    }
+}
+
+// Tells the changes in their order, each only while it still holds: a panel
+// that is active again, or no longer, by the time its turn comes is skipped,
+// and nobody is told twice in a row that the same panel became active.
+void DockPanelManagerPrivate::announceActivation()
+{
+    activationPosted = false;
+    const QPointer<DockPanelManager> self(owner);
+    while (!pendingActivations.isEmpty()) {
+        const ActivationChange change = pendingActivations.takeFirst();
+        DockWidgetPanel *panel = change.panel.data();
+        if (panel == nullptr || (panel == activePanel) != change.active)
+            continue;
+        if (change.active) {
+            if (announcedActive == panel)
+                continue;
+            announcedActive = panel;
+            Q_EMIT owner->dockPanelActivated(panel);
+        } else {
+            if (announcedActive != panel)
+                continue;
+            announcedActive = nullptr;
+            Q_EMIT owner->dockPanelDeactivated(panel);
+        }
+        if (self.isNull())
+            return;
     }
 }
 
@@ -254,18 +280,22 @@ DockWindowBase *DockPanelManagerPrivate::createDockWindow(DockPanelBase *panel, 
 {
     if (panel == nullptr || layoutEngine == nullptr)
         return nullptr;
+    // Panels leaving their groups move the focus, and what is told of it may
+    // delete the panel or the manager.
+    const QPointer<DockPanelManager> self(owner);
     DockUpdateBracket bracket(owner);
     if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel)) {
         const QPointer<DockWidgetPanel> guard(widgetPanel);
         widgetPanel->setParentPanel(nullptr);
-        if (guard.isNull() || widgetPanel->parentPanel() != nullptr)
+        if (self.isNull() || guard.isNull() || widgetPanel->parentPanel() != nullptr)
             return nullptr;
     } else if (auto *layout = qobject_cast<DockLayoutPanel *>(panel)) {
         // The copy takes the children over; the emptied original stays
         // where it was, remembered as the place to dock back to.
-        panel = layout->createCopyInstance();
-        if (panel == nullptr)
+        const QPointer<DockPanelBase> copy = layout->createCopyInstance();
+        if (self.isNull() || copy.isNull() || layoutEngine == nullptr)
             return nullptr;
+        panel = copy;
     }
     auto *window = new DockWindow(layoutEngine);
     window->initializationWindow(panel);
@@ -437,11 +467,19 @@ DockWindowBase *DockPanelManager::addDockWindow(DockPanelBase *panel, const QRec
     if (!handled || guard.isNull())
         return nullptr;
     DockPanelManagerPrivate &d = *orv_d_ptr;
-    DockUpdateBracket bracket(this);
-    // Without a window to float in, the panel stays where it is.
-    DockWindowBase *window = d.createDockWindow(panel, rect);
-    d.focusWidget = nullptr;
-    return window;
+    const QPointer<DockPanelManager> self(this);
+    QPointer<DockWindowBase> window;
+    {
+        DockUpdateBracket bracket(this);
+        // Without a window to float in, the panel stays where it is.
+        window = d.createDockWindow(panel, rect);
+        if (self.isNull())
+            return nullptr;
+        d.focusWidget = nullptr;
+    }
+    // The relayout that closes the bracket may find the window empty (a
+    // handler closed what it was to hold) and delete it.
+    return window.data();
 }
 
 void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
@@ -450,9 +488,10 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
     if (panel == nullptr || d.layoutEngine == nullptr)
         return;
     QPointer<DockWidgetPanel> guard(panel);
+    const QPointer<DockPanelManager> self(this);
     bool handled = true;
     Q_EMIT aboutToShow(panel, handled);
-    if (!handled || guard.isNull())
+    if (!handled || guard.isNull() || self.isNull())
         return;
     DockUpdateBracket bracket(this);
     if (panel->id().isEmpty())
@@ -470,13 +509,13 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
             current.tabIndex = -1;
         }
         group->showPanel(panel, setFocus);
-        // The activation that showing brings may delete the panel.
-        if (guard.isNull())
+        // The focus that showing moves may delete the panel or this manager.
+        if (guard.isNull() || self.isNull())
             return;
     }
     if (panel->parentPanel() == nullptr)
         setDockPanelFloat(panel, true);
-    if (guard.isNull())
+    if (guard.isNull() || self.isNull())
         return;
     if (setFocus) {
         if (d.geometryValid)
@@ -608,8 +647,11 @@ void DockPanelManager::setDockPanelFloat(DockWidgetPanel *panel, bool set)
         if (panel->parentPanel() != nullptr)
             subject = panel->parentPanel();
     }
+    // The handlers asked about floating may delete this manager.
+    const QPointer<DockPanelManager> self(this);
     addDockWindow(subject, rect);
-    d.focusWidget = nullptr;
+    if (!self.isNull())
+        d.focusWidget = nullptr;
 }
 
 void DockPanelManager::setDockPanelAutoHide(DockWidgetPanel *panel, bool set)

@@ -23,6 +23,8 @@ public:
     ~DockPanelManagerPrivate() override;
 
     void init();
+    // Records the change at once; the signals follow once the event loop
+    // runs again (see announceActivation).
     void setActivePanel(DockWidgetPanel *panel, bool active);
     QRect setGeometry(const QRect &rect);
     void relayout();
@@ -76,11 +78,23 @@ public:
     bool inRelayout = false;
     bool relayoutAgain = false;
 
+    // Activation changes not yet told, in the order they happened, and the
+    // panel the application was last told is active.
+    struct ActivationChange
+    {
+        QPointer<DockWidgetPanel> panel;
+        bool active = false;
+    };
+    QList<ActivationChange> pendingActivations;
+    QPointer<DockWidgetPanel> announcedActive;
+    bool activationPosted = false;
+
 public Q_SLOTS:
     void setCentralPanelVisible(bool visible);
 
 private Q_SLOTS:
     void focusChanged(QWidget *oldWidget, QWidget *newWidget);
+    void announceActivation();
 };
 
 #endif // DOCKPANELMANAGER_P_H

@@ -157,6 +157,7 @@ void DockPanelManagerPrivate::joinGroup(DockPanelBase *panel, DockPanelBase *tar
         if (target == nullptr)
             return;
     }
+    const QPointer<DockPanelManager> self(owner);
     if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel)) {
         if (auto *group = qobject_cast<DockTabbedLayoutPanel *>(target))
             widgetPanel->setParentPanel(group);
@@ -171,9 +172,13 @@ void DockPanelManagerPrivate::joinGroup(DockPanelBase *panel, DockPanelBase *tar
         const QPointer<DockPanelBase> targetGuard(target);
         for (const QPointer<DockWidgetPanel> &guard : std::as_const(below)) {
             DockWidgetPanel *widgetPanel = guard.data();
+            if (self.isNull())
+                return;
             if (widgetPanel == nullptr)
                 continue;
             widgetPanel->setParentPanel(nullptr);
+            if (self.isNull())
+                return;
             if (guard.isNull() || targetGuard.isNull())
                 continue;
             if (auto *area = qobject_cast<DockDocumentLayoutPanel *>(target)) {
@@ -186,7 +191,8 @@ void DockPanelManagerPrivate::joinGroup(DockPanelBase *panel, DockPanelBase *tar
                 widgetPanel->setParentPanel(group);
         }
     }
-    focusWidget = nullptr;
+    if (!self.isNull())
+        focusWidget = nullptr;
 }
 
 void DockPanelManagerPrivate::joinGroupInBracket(DockPanelBase *panel, DockPanelBase *target)
@@ -204,17 +210,24 @@ void DockPanelManagerPrivate::dockAt(DockPanelBase *panel, Orvane::DockPanelArea
         if (groups.size() == 1)
             panel = groups.constFirst();
     }
+    // Taking the panels out moves the focus; what is told of it may delete
+    // the panels, the target or this manager.
+    const QPointer<DockPanelManager> self(owner);
+    const QPointer<DockPanelBase> targetGuard(target);
     DockUpdateBracket bracket(owner);
+    QPointer<DockPanelBase> moving(panel);
     if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel)) {
         widgetPanel->setParentPanel(nullptr);
     } else if (auto *layout = qobject_cast<DockLayoutPanel *>(panel)) {
-        DockLayoutPanel *copy = layout->createCopyInstance();
-        if (copy == nullptr)
+        moving = layout->createCopyInstance();
+        if (self.isNull())
             return;
-        panel = copy;
     }
-    insertAt(panel, area, target);
-    focusWidget = nullptr;
+    if (moving.isNull() || layoutEngine == nullptr || (target != nullptr && targetGuard.isNull()))
+        return;
+    insertAt(moving, area, target);
+    if (!self.isNull())
+        focusWidget = nullptr;
 }
 
 void DockPanelManagerPrivate::splitDocuments(DockPanelBase *panel, Orvane::DockPanelArea area,
@@ -222,22 +235,31 @@ void DockPanelManagerPrivate::splitDocuments(DockPanelBase *panel, Orvane::DockP
 {
     if (panel == nullptr || layoutEngine == nullptr)
         return;
+    const QPointer<DockPanelManager> self(owner);
     DockUpdateBracket bracket(owner);
     QList<QPointer<DockWidgetPanel>> below;
     for (DockWidgetPanel *p : widgetPanelsBelow(panel))
         below.append(p);
     const QPointer<DockPanelBase> targetGuard(target);
     for (const QPointer<DockWidgetPanel> &guard : std::as_const(below)) {
+        if (self.isNull())
+            return;
         if (guard.isNull() || layoutEngine == nullptr)
             continue;
         guard->setParentPanel(nullptr);
+        if (self.isNull())
+            return;
         if (guard.isNull())
             continue;
-        auto *group = new DockDocumentTabbedLayoutPanel(layoutEngine);
+        const QPointer<DockDocumentTabbedLayoutPanel> group = new DockDocumentTabbedLayoutPanel(layoutEngine);
         group->addPanel(guard);
-        insertAt(group, area, targetGuard.data());
+        if (self.isNull())
+            return;
+        if (!group.isNull())
+            insertAt(group, area, targetGuard.data());
     }
-    focusWidget = nullptr;
+    if (!self.isNull())
+        focusWidget = nullptr;
 }
 
 void DockPanelManagerPrivate::showDropped(QObject *object)
@@ -269,12 +291,19 @@ void DockPanelManagerPrivate::autoHide(QWidget *panel)
     }
     if (joinAutoHideGroup(slot, group))
         return;
+    // The panels moving to the copy move the focus; what is told of it may
+    // delete them, the strip or this manager.
+    const QPointer<DockPanelManager> self(owner);
+    const QPointer<DockAutoHideLayoutPanel> strip(slot);
     auto *layout = qobject_cast<DockLayoutPanel *>(group);
-    DockLayoutPanel *copy = layout != nullptr ? layout->createCopyInstance() : nullptr;
-    if (copy == nullptr)
+    const QPointer<DockLayoutPanel> copy = layout != nullptr ? layout->createCopyInstance() : nullptr;
+    if (self.isNull() || copy.isNull() || strip.isNull())
         return;
-    copy->setParentPanel(slot);
-    copy->hide();
+    copy->setParentPanel(strip);
+    if (self.isNull())
+        return;
+    if (!copy.isNull())
+        copy->hide();
     focusWidget = nullptr;
 }
 
@@ -333,6 +362,9 @@ void DockPanelManagerPrivate::dockBack(DockPanelBase *panel)
 {
     if (panel == nullptr || layoutEngine == nullptr)
         return;
+    // Each panel is asked about (floating, showing); a handler may delete
+    // panels of the group, or this manager.
+    const QPointer<DockPanelManager> self(owner);
     DockUpdateBracket bracket(owner);
     DockWindowBase *top = panel->topDockWindow();
     auto *asWidget = qobject_cast<DockWidgetPanel *>(panel);
@@ -349,11 +381,10 @@ void DockPanelManagerPrivate::dockBack(DockPanelBase *panel)
     if (split == nullptr && tabs == nullptr) {
         if (asWidget != nullptr)
             returnOrFloat(asWidget, remembered(asWidget));
-        focusWidget = nullptr;
+        if (!self.isNull())
+            focusWidget = nullptr;
         return;
     }
-    // Each panel is asked about in turn (aboutToFloat); a handler may delete
-    // panels of the group on the way.
     QList<QPointer<DockWidgetPanel>> below;
     for (DockWidgetPanel *p : widgetPanelsBelow(panel))
         below.append(p);
@@ -369,20 +400,29 @@ void DockPanelManagerPrivate::dockBack(DockPanelBase *panel)
     if (tabs != nullptr && tabs->childCount() > 1) {
         QPointer<DockTabbedLayoutPanel> running;
         for (const QPointer<DockWidgetPanel> &p : std::as_const(below)) {
+            if (self.isNull())
+                return;
             if (p.isNull())
                 continue;
             if (running.isNull())
                 running = remembered(p);
-            if (returnOrFloat(p, running) && !p.isNull())
+            const bool moved = returnOrFloat(p, running);
+            if (self.isNull())
+                return;
+            if (moved && !p.isNull())
                 running = qobject_cast<DockTabbedLayoutPanel *>(p->parentPanel());
         }
     } else {
         QPointer<DockTabbedLayoutPanel> running;
         for (const QPointer<DockWidgetPanel> &p : std::as_const(below)) {
+            if (self.isNull())
+                return;
             if (p.isNull())
                 continue;
-            DockTabbedLayoutPanel *own = remembered(p);
-            const bool moved = returnOrFloat(p, own != nullptr ? own : running.data());
+            const QPointer<DockTabbedLayoutPanel> own = remembered(p);
+            const bool moved = returnOrFloat(p, own != nullptr ? own.data() : running.data());
+            if (self.isNull())
+                return;
             if (p.isNull())
                 continue;
             if (!moved) {
@@ -391,14 +431,15 @@ void DockPanelManagerPrivate::dockBack(DockPanelBase *panel)
                 if (focused == p)
                     focused = nullptr;
             }
-            running = own != nullptr ? own : qobject_cast<DockTabbedLayoutPanel *>(p->parentPanel());
+            running = !own.isNull() ? own.data() : qobject_cast<DockTabbedLayoutPanel *>(p->parentPanel());
         }
     }
     if (!focused.isNull())
         owner->showDockPanel(focused, true);
     else if (!active.isNull())
         owner->showDockPanel(active, true);
-    focusWidget = nullptr;
+    if (!self.isNull())
+        focusWidget = nullptr;
 }
 
 QRect DockPanelManagerPrivate::previewRect(QWidget *dragged, Orvane::DockPanelArea area, QObject *target)

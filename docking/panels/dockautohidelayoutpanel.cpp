@@ -71,6 +71,36 @@ void DockAutoHideLayoutPanelPrivate::rebuildBar()
         sideBar->setCurrentIndex(currentIndex);
 }
 
+void DockAutoHideLayoutPanelPrivate::makeSideBar()
+{
+    sideBar = new TabWidgetAutoHideBar(autoHidePanel());
+    sideBar->setAttribute(Qt::WA_MouseTracking);
+    sideBar->setDrawBase(false);
+    connect(sideBar, &QTabBar::tabBarClicked, this, &DockAutoHideLayoutPanelPrivate::activeWindow);
+    connect(sideBar, &QObject::destroyed, this, &DockAutoHideLayoutPanelPrivate::sideBarDestroyed);
+}
+
+void DockAutoHideLayoutPanelPrivate::sideBarDestroyed()
+{
+    if (engine != nullptr && engine->destroying)
+        return;
+    QMetaObject::invokeMethod(this, "restoreSideBar", Qt::QueuedConnection);
+}
+
+void DockAutoHideLayoutPanelPrivate::restoreSideBar()
+{
+    if (sideBar != nullptr || (engine != nullptr && engine->destroying))
+        return;
+    makeSideBar();
+    rebuildBar();
+    if (DockPanelManager *m = manager()) {
+        m->beginUpdate();
+        m->endUpdate();
+    }
+    if (!owner->isHidden())
+        sideBar->show();
+}
+
 void DockAutoHideLayoutPanelPrivate::activeWindow(int index)
 {
     if (slideWindow != nullptr && slideWindow->group() == nullptr)
@@ -83,7 +113,8 @@ void DockAutoHideLayoutPanelPrivate::activeWindow(int index)
     }
     if (slideWindow != nullptr)
         slideWindow->hideGroup(false);
-    auto *panel = qobject_cast<DockWidgetPanel *>(sideBar->tabData(index).value<QObject *>());
+    auto *panel = sideBar != nullptr ? qobject_cast<DockWidgetPanel *>(sideBar->tabData(index).value<QObject *>())
+                                     : nullptr;
     if (panel != nullptr) {
         const QPointer<DockPanelBase> self(owner);
         autoHidePanel()->showPanel(panel, true);
@@ -121,11 +152,7 @@ DockAutoHideLayoutPanel::DockAutoHideLayoutPanel(DockLayoutEngine *engine)
 {
     setFocusPolicy(Qt::NoFocus);
     // Made here rather than in init: the strip needs the finished panel.
-    DockAutoHideLayoutPanelPrivate &d = orv_d();
-    d.sideBar = new TabWidgetAutoHideBar(this);
-    d.sideBar->setAttribute(Qt::WA_MouseTracking);
-    d.sideBar->setDrawBase(false);
-    connect(d.sideBar, &QTabBar::tabBarClicked, &d, &DockAutoHideLayoutPanelPrivate::activeWindow);
+    orv_d().makeSideBar();
 }
 
 DockAutoHideLayoutPanel::~DockAutoHideLayoutPanel()
@@ -208,7 +235,7 @@ void DockAutoHideLayoutPanel::showPanel(QWidget *widget, bool activate)
     window->setGroup(group);
     if (!guard.isNull() && panel->parentPanel() == group)
         group->setCurrentPanel(panel, activate, true);
-    for (int i = 0; i < d.sideBar->count(); ++i) {
+    for (int i = 0; d.sideBar != nullptr && i < d.sideBar->count(); ++i) {
         if (d.sideBar->tabData(i).value<QObject *>() == panel) {
             d.currentIndex = i;
             break;
@@ -229,7 +256,7 @@ void DockAutoHideLayoutPanel::closeSlideWindow(bool animate)
 int DockAutoHideLayoutPanel::barThickness() const
 {
     const DockAutoHideLayoutPanelPrivate &d = orv_d();
-    const QSize hint = d.sideBar->sizeHint();
+    const QSize hint = d.sideBar != nullptr ? d.sideBar->sizeHint() : QSize(0, 0);
     if (d.side == 1 || d.side == 2)
         return hint.width();
     if (d.side == 3 || d.side == 4)
@@ -284,7 +311,8 @@ QRect DockAutoHideLayoutPanel::layoutSideBar(QRect &area)
     } else {
         bar.setLeft(bar.left() + margin);
     }
-    d.sideBar->setGeometry(bar);
+    if (d.sideBar != nullptr)
+        d.sideBar->setGeometry(bar);
     d.setPanelGeometry(strip);
     show();
     raise();

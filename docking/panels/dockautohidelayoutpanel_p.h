@@ -20,6 +20,8 @@ public:
     void requestRelayout(bool now) override;
     void init() override;
     void rebuildBar();
+    // The strip of tabs; one the application deletes is made again.
+    void makeSideBar();
     // The pointer came to rest over panel's tab (null over none).
     void hoverOver(DockWidgetPanel *panel);
 
@@ -27,7 +29,7 @@ public:
 
     int side = 1;
     DockAutoHideWindow *slideWindow = nullptr;
-    TabWidgetAutoHideBar *sideBar = nullptr;
+    QPointer<TabWidgetAutoHideBar> sideBar;
     QPointer<DockWidgetPanel> hoverPanel;
     QBasicTimer hoverTimer;
     QRect area;
@@ -35,6 +37,8 @@ public:
 
 public Q_SLOTS:
     void activeWindow(int index);
+    void sideBarDestroyed();
+    void restoreSideBar();
 
 protected:
     void timerEvent(QTimerEvent *event) override;

@@ -176,15 +176,16 @@ void DockAutoHideWindowPrivate::computeGeometry(const QRect &rootRect)
             size.setHeight(qMin(size.height(), rootRect.bottom() - range.top()));
     }
     size = size.expandedTo(minimum).boundedTo(maximum);
+    // S pixels along the side: a rectangle's edges are inclusive.
     QRect r(QPoint(0, 0), rootRect.size());
     if (s == 1)
-        r.setRight(r.left() + size.width());
+        r.setRight(r.left() + size.width() - 1);
     else if (s == 2)
-        r.setLeft(r.right() - size.width());
+        r.setLeft(r.right() - size.width() + 1);
     else if (s == 3)
-        r.setBottom(r.top() + size.height());
+        r.setBottom(r.top() + size.height() - 1);
     else
-        r.setTop(r.bottom() - size.height());
+        r.setTop(r.bottom() - size.height() + 1);
     targetGeometry = r;
     window->setCursor(!usable ? Qt::ArrowCursor : vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
     group->setCursor(savedCursor);

@@ -153,6 +153,18 @@ DockDocumentTabbedLayoutPanelPrivate::DockDocumentTabbedLayoutPanelPrivate(DockL
 {
 }
 
+QTabBar *DockDocumentTabbedLayoutPanelPrivate::createTabBar()
+{
+    return new DockDocumentAreaTabBar(owner);
+}
+
+void DockDocumentTabbedLayoutPanelPrivate::configureTabBar()
+{
+    tabBar->setShape(QTabBar::RoundedNorth);
+    tabBar->setTabsClosable(true);
+    connect(tabBar, &QTabBar::tabCloseRequested, this, &DockDocumentTabbedLayoutPanelPrivate::closePanel);
+}
+
 DockDocumentTabbedLayoutPanelPrivate::~DockDocumentTabbedLayoutPanelPrivate() = default;
 
 void DockDocumentTabbedLayoutPanelPrivate::layoutTabBar()
@@ -197,10 +209,6 @@ void DockDocumentTabbedLayoutPanelPrivate::closePanel(int index)
 DockDocumentTabbedLayoutPanel::DockDocumentTabbedLayoutPanel(DockLayoutEngine *engine)
     : DockTabbedLayoutPanel(*new DockDocumentTabbedLayoutPanelPrivate(engine))
 {
-    auto &d = static_cast<DockDocumentTabbedLayoutPanelPrivate &>(DockTabbedLayoutPanel::orv_d());
-    d.tabBar->setShape(QTabBar::RoundedNorth);
-    d.tabBar->setTabsClosable(true);
-    connect(d.tabBar, &QTabBar::tabCloseRequested, &d, &DockDocumentTabbedLayoutPanelPrivate::closePanel);
 }
 
 DockDocumentTabbedLayoutPanel::~DockDocumentTabbedLayoutPanel() = default;

@@ -30,6 +30,8 @@ public:
 
     void layoutTabBar() override;
     void layoutTabs(const QRect &rect) override;
+    QTabBar *createTabBar() override;
+    void configureTabBar() override;
 
 public Q_SLOTS:
     void closePanel(int index);

@@ -5,6 +5,7 @@
 #include "dockpanelmanager_p.h"
 #include "dockwindowbase.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -402,13 +403,22 @@ DockLayoutPanel *DockSplitLayoutPanel::createCopyInstance() const
     auto *copy = new DockSplitLayoutPanel(orv_d().engine);
     copy->setHorizontal(isHorizontal());
     copy->setGeometry(geometry());
-    const QList<DockPanelBase *> children = orv_d().panels;
-    for (DockPanelBase *child : children) {
-        auto *layout = qobject_cast<DockLayoutPanel *>(child);
+    // Moving the panels moves the focus; what is told of it may delete
+    // children, the copy or the whole manager.
+    const QPointer<DockSplitLayoutPanel> guard(copy);
+    const QList<DockPanelBase *> &list = orv_d().panels;
+    const QList<QPointer<DockPanelBase>> children(list.cbegin(), list.cend());
+    for (const QPointer<DockPanelBase> &child : children) {
+        auto *layout = qobject_cast<DockLayoutPanel *>(child.data());
         if (layout == nullptr || layout->isEmpty())
             continue;
-        if (DockLayoutPanel *childCopy = layout->createCopyInstance())
+        const QPointer<DockLayoutPanel> childCopy = layout->createCopyInstance();
+        if (guard.isNull())
+            return nullptr;
+        if (!childCopy.isNull())
             childCopy->setParentPanel(copy);
+        if (guard.isNull())
+            return nullptr;
     }
     copy->orv_d().dockSize = orv_d().dockSize;
     return copy;

@@ -41,8 +41,40 @@ void DockTabbedLayoutPanelPrivate::init()
 QTabBar *DockTabbedLayoutPanelPrivate::ensureTabBar()
 {
     if (tabBar == nullptr)
-        setUpTabBar(new DockAreaTabBar(owner));
+        setUpTabBar(createTabBar());
     return tabBar;
+}
+
+QTabBar *DockTabbedLayoutPanelPrivate::createTabBar()
+{
+    return new DockAreaTabBar(owner);
+}
+
+void DockTabbedLayoutPanelPrivate::configureTabBar()
+{
+}
+
+void DockTabbedLayoutPanelPrivate::tabBarDestroyed()
+{
+    // Deleted by someone else than this group: made again once the event
+    // loop runs, with the tabs it showed.
+    if (engine != nullptr && engine->destroying)
+        return;
+    QMetaObject::invokeMethod(this, "restoreTabBar", Qt::QueuedConnection);
+}
+
+void DockTabbedLayoutPanelPrivate::restoreTabBar()
+{
+    if (tabBar != nullptr || (engine != nullptr && engine->destroying))
+        return;
+    if (panels.size() < 2 && !owner->inherits("DockDocumentTabbedLayoutPanel"))
+        return;
+    ensureTabBar();
+    rebuildTabs();
+    if (DockPanelManager *m = manager()) {
+        m->beginUpdate();
+        m->endUpdate();
+    }
 }
 
 void DockTabbedLayoutPanelPrivate::setUpTabBar(QTabBar *bar)
@@ -58,6 +90,8 @@ void DockTabbedLayoutPanelPrivate::setUpTabBar(QTabBar *bar)
     connect(tabBar, &QTabBar::currentChanged, this, &DockTabbedLayoutPanelPrivate::slotSetCurrentTab);
     connect(tabBar, &QTabBar::tabBarClicked, this, &DockTabbedLayoutPanelPrivate::slotSetCurrentTab);
     connect(tabBar, &QTabBar::tabMoved, this, &DockTabbedLayoutPanelPrivate::slotTabMoved);
+    connect(tabBar, &QObject::destroyed, this, &DockTabbedLayoutPanelPrivate::tabBarDestroyed);
+    configureTabBar();
 }
 
 void DockTabbedLayoutPanelPrivate::sizeLimits(QSize &minimum, QSize &maximum) const
@@ -515,13 +549,23 @@ DockLayoutPanel *DockTabbedLayoutPanel::createCopyInstance() const
     auto *copy = new DockTabbedLayoutPanel(orv_d().engine);
     copy->setGeometry(geometry());
     copy->orv_d().dockSize = orv_d().dockSize;
-    DockWidgetPanel *current = orv_d().currentPanel;
-    const QList<DockPanelBase *> children = orv_d().panels;
-    for (DockPanelBase *child : children)
-        child->setParentPanel(copy);
-    if (current != nullptr)
+    // The children leaving move the focus; what is told of it may delete
+    // children, this group, the copy or the whole manager.
+    const QPointer<DockTabbedLayoutPanel> guard(copy);
+    const QPointer<DockWidgetPanel> current = orv_d().currentPanel;
+    const QList<DockPanelBase *> &list = orv_d().panels;
+    const QList<QPointer<DockPanelBase>> children(list.cbegin(), list.cend());
+    for (const QPointer<DockPanelBase> &child : children) {
+        if (guard.isNull())
+            return nullptr;
+        if (!child.isNull())
+            child->setParentPanel(copy);
+    }
+    if (guard.isNull())
+        return nullptr;
+    if (!current.isNull() && current->parentPanel() == copy)
         copy->setCurrentPanel(current, false, true);
-    return copy;
+    return guard.data();
 }
 
 bool DockTabbedLayoutPanel::canDock(Orvane::DockPanelArea area, DockPanelBase *dragPanel, bool center)
@@ -680,7 +724,11 @@ DockAreaTabBar::~DockAreaTabBar() = default;
 
 void DockAreaTabBar::mousePressEvent(QMouseEvent *event)
 {
+    // Clicking a tab changes the group, whose handlers may delete it later.
+    const QPointer<DockAreaTabBar> self(this);
     QTabBar::mousePressEvent(event);
+    if (self.isNull())
+        return;
     if (event->button() == Qt::LeftButton) {
         m_pressPos = event->position().toPoint();
         grabMouse();

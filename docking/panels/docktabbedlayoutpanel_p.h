@@ -29,12 +29,16 @@ public:
     void rebuildTabs();
     QTabBar *ensureTabBar();
     void setUpTabBar(QTabBar *bar);
+    // A new tab bar of this group's kind, and what the kind adds to it.
+    virtual QTabBar *createTabBar();
+    virtual void configureTabBar();
     void connectTitleBar(DockWidgetPanel *panel, bool connectIt);
     void refreshButtons();
 
     QPointer<DockWidgetPanel> currentPanel;
-    // Null until the group first holds two panels or someone asks for it.
-    QTabBar *tabBar = nullptr;
+    // Null until the group first holds two panels or someone asks for it;
+    // one the application deletes is made again.
+    QPointer<QTabBar> tabBar;
     bool captionShown = true;
     bool active = false;
     bool geometryPending = false;
@@ -52,6 +56,8 @@ protected Q_SLOTS:
     void slotMenuButtonDockPanel();
     void slotSetCurrentTab(int index);
     void slotTabMoved(int from, int to);
+    void tabBarDestroyed();
+    void restoreTabBar();
 };
 
 #endif // DOCKTABBEDLAYOUTPANEL_P_H

@@ -14,6 +14,7 @@
 #include "windowtitlebar.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -218,6 +219,27 @@ void DockWindowPrivate::layoutChanged()
     updateMaximizeHint();
 }
 
+void DockWindowPrivate::setTitle(const QString &title)
+{
+    if (window->windowTitle() == title)
+        return;
+    {
+        const QSignalBlocker blocker(window);
+        window->setWindowTitle(title);
+    }
+    // Told from the event loop, while the title holds: the title changes in
+    // a relayout, which a receiver deleting this window, the manager or the
+    // host would pull away from under itself.
+    const QPointer<DockWindow> guard(window);
+    QMetaObject::invokeMethod(
+        window,
+        [guard, title] {
+            if (!guard.isNull() && guard->windowTitle() == title)
+                Q_EMIT guard->windowTitleChanged(title);
+        },
+        Qt::QueuedConnection);
+}
+
 void DockWindowPrivate::updateCaptions(bool show)
 {
     if (layoutPanel == nullptr) {
@@ -251,12 +273,12 @@ void DockWindowPrivate::updateCaptions(bool show)
         }
         if (n == 1) {
             if (DockWidgetPanel *current = group->currentPanel())
-                window->setWindowTitle(current->caption());
+                setTitle(current->caption());
         }
     }
     if (n != 1 && engine != nullptr && engine->dockManager() != nullptr) {
         const QString &title = engine->dockManager()->dockWindowTitle();
-        window->setWindowTitle(title.isEmpty() ? titleBar->title() : title);
+        setTitle(title.isEmpty() ? titleBar->title() : title);
     }
     titleBar->setVisible(n > 1 || documents);
     // Without a title bar of its own the frame's caption is the only place
@@ -360,7 +382,11 @@ bool DockWindowPrivate::updateMaximizeHint()
         wanted |= Qt::WindowMaximizeButtonHint;
     if (wanted == flags)
         return false;
+    // Changing the flags hides a shown window; the user's window stays.
+    const bool shown = window->isVisible();
     window->setWindowFlags(wanted | Qt::CustomizeWindowHint);
+    if (shown)
+        window->show();
     return true;
 }
 

@@ -49,6 +49,8 @@ public:
     void init();
     virtual void layoutChanged();
     virtual void updateCaptions(bool show);
+    // The window's title; windowTitleChanged follows from the event loop.
+    void setTitle(const QString &title);
     void placeWindow();
     // True when the window flags changed.
     bool updateMaximizeHint();

@@ -86,9 +86,13 @@ inline QString checkNode(const DockLayoutEngine *engine, const DockPanelBase *no
         const QTabBar *bar = group->orv_d().tabBar;
         if (bar == nullptr && children.size() > 1)
             return QStringLiteral("%1 has no tab bar").arg(dump(node));
+        // Documents go to document groups and other panels to plain ones.
+        const bool documentGroup = layout->inherits("DockDocumentTabbedLayoutPanel");
         for (int i = 0; i < children.size(); ++i) {
             if (qobject_cast<const DockWidgetPanel *>(children.at(i)) == nullptr)
                 return QStringLiteral("tab group %1 holds a container").arg(dump(node));
+            if (children.at(i)->inherits("DockDocumentPanel") != documentGroup)
+                return QStringLiteral("tab group %1 holds %2 of the other kind").arg(dump(node), dump(children.at(i)));
         }
         if (bar != nullptr) {
             if (bar->count() != children.size())
@@ -174,7 +178,8 @@ inline QString checkGeometry(const DockPanelManager &manager, const DockPanelBas
                 at += w;
             }
         }
-        if (fits && at != length)
+        // A document area whose groups are all empty shows its own ground.
+        if (fits && !shown.isEmpty() && at != length)
             return QStringLiteral("the children of %1 take %2 of %3").arg(dump(node)).arg(at).arg(length);
     } else if (const auto *group = qobject_cast<const DockTabbedLayoutPanel *>(layout)) {
         const DockWidgetPanel *current = group->currentPanel();

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void hoverOpensAfterTheDelay_data();
     void hoverOpensAfterTheDelay();
     void windowSizeLimits();
+    void windowTakesTheGroupsSize_data();
+    void windowTakesTheGroupsSize();
     void topStripPushesSideStripsDown();
     void docksBack();
 };
@@ -236,6 +238,51 @@ void tst_DockAutoHide::windowSizeLimits()
     left->showPanel(a, false);
     QVERIFY(window->targetGeometry().width() >= a->minimumSizeHint().width() + sw);
     QVERIFY(window->targetGeometry().width() >= 150 + sw);
+}
+
+void tst_DockAutoHide::windowTakesTheGroupsSize_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("side");
+    QTest::newRow("left") << int(Orvane::LeftDockPanelArea) << 1;
+    QTest::newRow("right") << int(Orvane::RightDockPanelArea) << 2;
+    QTest::newRow("top") << int(Orvane::TopDockPanelArea) << 3;
+    QTest::newRow("bottom") << int(Orvane::BottomDockPanelArea) << 4;
+}
+
+// The slide-out window is as wide (or high) as the group's dock size and
+// the splitter strip, not a pixel more, and lies against its edge.
+void tst_DockAutoHide::windowTakesTheGroupsSize()
+{
+    QFETCH(int, area);
+    QFETCH(int, side);
+    Fixture f;
+    DockWidgetPanel *a = f.add(QStringLiteral("A"), Orvane::DockPanelArea(area));
+    f.manager->setDockPanelAutoHide(a, true);
+    DockAutoHideLayoutPanel *strip = f.side(side);
+    QVERIFY(strip != nullptr);
+    auto *group = qobject_cast<DockLayoutPanel *>(a->parentPanel());
+    group->orv_d().dockSize = QSize(180, 140);
+    strip->showPanel(a, false);
+    DockAutoHideWindow *window = strip->slideWindow();
+    const int sw = window->style()->pixelMetric(QStyle::PM_SplitterWidth, nullptr, window);
+    const QRect root(QPoint(0, 0), f.manager->layoutPanel()->size());
+    const QRect r = window->targetGeometry();
+    switch (side) {
+    case 1:
+        QCOMPARE(r, QRect(root.left(), root.top(), 180 + sw, root.height()));
+        break;
+    case 2:
+        QCOMPARE(r, QRect(root.right() + 1 - (180 + sw), root.top(), 180 + sw, root.height()));
+        break;
+    case 3:
+        QCOMPARE(r, QRect(root.left(), root.top(), root.width(), 140 + sw));
+        break;
+    default:
+        QCOMPARE(r, QRect(root.left(), root.bottom() + 1 - (140 + sw), root.width(), 140 + sw));
+        break;
+    }
+    QCOMPARE(window->geometry(), r);
 }
 
 void tst_DockAutoHide::topStripPushesSideStripsDown()

@@ -99,6 +99,8 @@ private Q_SLOTS:
     void handlersDeleteMidDrag_data();
     void handlersDeleteMidDrag();
     void activationHandlerDeletesTheDroppedPanel();
+    void dropActivePanelWithDeactivationHandler_data();
+    void dropActivePanelWithDeactivationHandler();
     void escapeInTheTrackingWindow();
     void dragFullWindowsSetting_data();
     void dragFullWindowsSetting();
@@ -512,6 +514,8 @@ void tst_DockDragDrop::activationHandlerDeletesTheDroppedPanel()
         // Armed once the drag runs: the drop's activation of B deletes it.
         m_a->activate();
         QTRY_COMPARE(m_manager->activeDockPanel(), m_a.data());
+        // The application was told.
+        QCoreApplication::processEvents();
         connect(m_manager, &DockPanelManager::dockPanelActivated, this, [](DockWidgetPanel *panel) {
             if (panel->caption() == QLatin1String("B"))
                 delete panel;
@@ -525,6 +529,58 @@ void tst_DockDragDrop::activationHandlerDeletesTheDroppedPanel()
     });
     QTRY_VERIFY(m_b.isNull());
     DOCK_CHECK(*m_manager);
+}
+
+void tst_DockDragDrop::dropActivePanelWithDeactivationHandler_data()
+{
+    QTest::addColumn<QString>("victim");
+    QTest::newRow("dragged panel") << QStringLiteral("dragged");
+    QTest::newRow("manager") << QStringLiteral("manager");
+    QTest::newRow("host") << QStringLiteral("host");
+}
+
+// The active panel B is dropped beside A; its group leaves with it and the
+// focus with them, and the handler told that B is no longer active deletes
+// B, the manager or the host.
+void tst_DockDragDrop::dropActivePanelWithDeactivationHandler()
+{
+    QFETCH(QString, victim);
+    makeHost(true);
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+    m_b->widget()->setFocus();
+    QTRY_COMPARE(m_manager->activeDockPanel(), m_b.data());
+    QCoreApplication::processEvents();
+    int calls = 0;
+    connect(m_manager, &DockPanelManager::dockPanelDeactivated, this, [&](DockWidgetPanel *panel) {
+        if (calls++ > 0)
+            return;
+        if (victim == QLatin1String("dragged"))
+            delete panel;
+        else if (victim == QLatin1String("manager"))
+            delete m_manager.data();
+        else
+            m_host.reset();
+    });
+    QPointer<QWidget> target = m_a->parentPanel();
+    dragCaption(m_b, [&] {
+        QVERIFY(moveTo(globalRect(target).center()));
+        DockGuideDiamond *guide = nullptr;
+        QTRY_VERIFY((guide = visibleGuide(dragDrop(), true, 0)) != nullptr);
+        const QPoint arrow = guidePoint(guide, 0x1);
+        QVERIFY(moveTo(arrow));
+        QCOMPARE(dragDrop()->targetPanel.data(), target.data());
+        mouse(m_host.get(), QEvent::MouseButtonRelease, arrow);
+    });
+    QTRY_COMPARE(calls, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (victim == QLatin1String("dragged")) {
+        QVERIFY(m_b.isNull());
+        DOCK_CHECK(*m_manager);
+    } else {
+        QVERIFY(m_manager.isNull());
+    }
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void tst_DockDragDrop::escapeInTheTrackingWindow()

@@ -15,6 +15,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -128,6 +129,94 @@ bool load(DockPanelManager &manager, const QByteArray &data)
     return manager.loadStateFromDevice(&buffer);
 }
 
+// A small document written by hand: elements is the content of "Panels",
+// one element per entry.
+QByteArray document(const QStringList &elements, const QString &windows = QString(),
+                    const QString &top = QStringLiteral("L0"), const QString &client = QStringLiteral("C"))
+{
+    const int windowCount = int(windows.count(QLatin1String("<TopLayout")));
+    return QStringLiteral("<?xml version=\"1.0\"?><DockPanelLayouts type=\"layoutPanel\" version=\"1.3\">"
+                          "<Panels Count=\"%1\">%2</Panels><Windows Count=\"%3\">%4</Windows>"
+                          "<TopLayout ID=\"%5\"/><Client ID=\"%6\"/></DockPanelLayouts>")
+        .arg(elements.size())
+        .arg(elements.join(QString()))
+        .arg(windowCount)
+        .arg(windows, top, client)
+        .toUtf8();
+}
+
+QString split(const QString &id, const QStringList &children, int type = 1)
+{
+    QString list;
+    for (const QString &child : children)
+        list += QStringLiteral("<Panel ID=\"%1\"/>").arg(child);
+    return QStringLiteral("<Panel ID=\"%1\" Type=\"%2\" DockCX=\"-1\" DockCY=\"-1\" Horizontal=\"True\">"
+                          "<Panels Count=\"%3\">%4</Panels></Panel>")
+        .arg(id)
+        .arg(type)
+        .arg(children.size())
+        .arg(list);
+}
+
+QString group(const QString &id, const QStringList &children, int type = 2)
+{
+    QString list;
+    for (const QString &child : children)
+        list += QStringLiteral("<Panel ID=\"%1\"/>").arg(child);
+    return QStringLiteral("<Panel ID=\"%1\" Type=\"%2\" DockCX=\"200\" DockCY=\"150\">"
+                          "<Panels Count=\"%3\">%4</Panels></Panel>")
+        .arg(id)
+        .arg(type)
+        .arg(children.size())
+        .arg(list);
+}
+
+QString panel(const QString &id, const QString &layout, bool isDocument = false)
+{
+    return QStringLiteral("<Panel ID=\"%1\" Type=\"%2\" DockCX=\"200\" DockCY=\"150\"><Layouts>"
+                          "<DockingLayout ID=\"%3\"/><FloatingLayout ID=\"\"/><LastLayout ID=\"%3\"/>"
+                          "</Layouts></Panel>")
+        .arg(id, isDocument ? QStringLiteral("DockDocumentPanel") : QStringLiteral("DockWidgetPanel"), layout);
+}
+
+QString central()
+{
+    return QStringLiteral("<Panel ID=\"C\" Type=\"0\" DockCX=\"-1\" DockCY=\"-1\"/>");
+}
+
+// depth splits, each inside the one before, the innermost holding the
+// central panel and a group with the panel "a".
+QByteArray nestedDocument(int depth)
+{
+    QStringList elements;
+    for (int i = 0; i < depth; ++i) {
+        const QStringList children = i + 1 < depth ? QStringList{ QStringLiteral("L%1").arg(i + 1) }
+                                                   : QStringList{ QStringLiteral("C"), QStringLiteral("G") };
+        elements.append(split(QStringLiteral("L%1").arg(i), children));
+    }
+    elements << central() << group(QStringLiteral("G"), { QStringLiteral("a") })
+             << panel(QStringLiteral("a"), QStringLiteral("G"));
+    return document(elements);
+}
+
+// A manager with the panels "a" (a widget panel) and "d" (a document).
+struct SmallManager
+{
+    SmallManager()
+    {
+        manager = new DockPanelManager(&host);
+        auto *a = new DockWidgetPanel(QStringLiteral("A"), manager);
+        a->setId(QStringLiteral("a"));
+        auto *d = new DockDocumentPanel(manager);
+        d->setCaption(QStringLiteral("D"));
+        d->setId(QStringLiteral("d"));
+        host.resize(640, 480);
+    }
+
+    QWidget host;
+    DockPanelManager *manager = nullptr;
+};
+
 } // namespace
 
 class tst_DockLayoutDocument : public QObject
@@ -147,9 +236,18 @@ private Q_SLOTS:
     void oldVersionSide();
     void refused_data();
     void refused();
+    void sequentialDevice_data();
     void sequentialDevice();
+    void twoDocumentsOnOneDevice_data();
     void twoDocumentsOnOneDevice();
     void fileVariants();
+    void refusedTrees_data();
+    void refusedTrees();
+    void nestingDepth_data();
+    void nestingDepth();
+    void floatingWindowBoundedToTheScreens();
+    void panelRequestedHandlerDeleting_data();
+    void panelRequestedHandlerDeleting();
 };
 
 void tst_DockLayoutDocument::initTestCase()
@@ -402,8 +500,17 @@ void tst_DockLayoutDocument::refused()
     DOCK_CHECK(manager);
 }
 
+void tst_DockLayoutDocument::sequentialDevice_data()
+{
+    QTest::addColumn<int>("chunk");
+    QTest::newRow("all at once") << 0;
+    QTest::newRow("97 bytes per read") << 97;
+    QTest::newRow("a byte per read") << 1;
+}
+
 void tst_DockLayoutDocument::sequentialDevice()
 {
+    QFETCH(int, chunk);
     QByteArray data;
     QString tree;
     {
@@ -417,14 +524,22 @@ void tst_DockLayoutDocument::sequentialDevice()
     QWidget host;
     DockPanelManager manager(&host);
     makePanels(manager);
-    SequentialDevice device(data);
+    SequentialDevice device(data, chunk);
     QVERIFY(manager.loadStateFromDevice(&device));
     QCOMPARE(DockTest::dump(manager), tree);
     QVERIFY(device.atEnd());
 }
 
+void tst_DockLayoutDocument::twoDocumentsOnOneDevice_data()
+{
+    QTest::addColumn<int>("chunk");
+    QTest::newRow("all at once") << 0;
+    QTest::newRow("97 bytes per read") << 97;
+}
+
 void tst_DockLayoutDocument::twoDocumentsOnOneDevice()
 {
+    QFETCH(int, chunk);
     QByteArray both;
     QString firstTree;
     QString secondTree;
@@ -448,7 +563,7 @@ void tst_DockLayoutDocument::twoDocumentsOnOneDevice()
         QBuffer buffer;
         buffer.setData(both);
         buffer.open(QIODevice::ReadOnly);
-        SequentialDevice stream(both);
+        SequentialDevice stream(both, chunk);
         QIODevice *device = sequential ? static_cast<QIODevice *>(&stream) : &buffer;
         QVERIFY(manager.loadStateFromDevice(device));
         QCOMPARE(DockTest::dump(manager), firstTree);
@@ -473,5 +588,185 @@ void tst_DockLayoutDocument::fileVariants()
     QVERIFY(!manager.loadStateFromFile(dir.filePath(QStringLiteral("missing.xml"))));
 }
 
+void tst_DockLayoutDocument::refusedTrees_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("accepted");
+    const QString g = QStringLiteral("G");
+    const QString a = QStringLiteral("a");
+    QTest::newRow("well formed") << document({ split(QStringLiteral("L0"), { QStringLiteral("C"), g }), central(),
+                                               group(g, { a }), panel(a, g) })
+                                 << true;
+    QTest::newRow("a document in a document group")
+        << document({ split(QStringLiteral("L0"), { QStringLiteral("D") }), split(QStringLiteral("D"), { g }, 4),
+                      group(g, { QStringLiteral("d") }, 5), panel(QStringLiteral("d"), g, true) },
+                    QString(), QStringLiteral("L0"), QStringLiteral("D"))
+        << true;
+    QTest::newRow("an empty remembered group held by nothing")
+        << document({ split(QStringLiteral("L0"), { QStringLiteral("C") }), central(), group(g, {}),
+                      panel(a, g) })
+        << true;
+    QTest::newRow("child held by two splits")
+        << document({ split(QStringLiteral("L0"), { QStringLiteral("C"), QStringLiteral("S"), QStringLiteral("T") }),
+                      central(), split(QStringLiteral("S"), { g }), split(QStringLiteral("T"), { g }),
+                      group(g, { a }), panel(a, g) })
+        << false;
+    QTest::newRow("two splits holding each other")
+        << document({ split(QStringLiteral("L0"), { QStringLiteral("C") }), central(),
+                      split(QStringLiteral("S"), { QStringLiteral("T") }),
+                      split(QStringLiteral("T"), { QStringLiteral("S"), g }), group(g, { a }), panel(a, g) })
+        << false;
+    QTest::newRow("tab group held by nothing")
+        << document({ split(QStringLiteral("L0"), { QStringLiteral("C") }), central(), group(g, { a }),
+                      panel(a, g) })
+        << false;
+    QTest::newRow("tab group under a split held by nothing")
+        << document({ split(QStringLiteral("L0"), { QStringLiteral("C") }), central(),
+                      split(QStringLiteral("S"), { g }), group(g, { a }), panel(a, g) })
+        << false;
+    QTest::newRow("document panel in a plain group")
+        << document({ split(QStringLiteral("L0"), { QStringLiteral("C"), g }), central(),
+                      group(g, { QStringLiteral("d") }), panel(QStringLiteral("d"), g, true) })
+        << false;
+    QTest::newRow("live document panel in a plain group")
+        << document({ split(QStringLiteral("L0"), { QStringLiteral("C"), g }), central(),
+                      group(g, { QStringLiteral("d") }), panel(QStringLiteral("d"), g) })
+        << false;
+    QTest::newRow("widget panel in a document group")
+        << document({ split(QStringLiteral("L0"), { QStringLiteral("D") }), split(QStringLiteral("D"), { g }, 4),
+                      group(g, { a }, 5), panel(a, g) },
+                    QString(), QStringLiteral("L0"), QStringLiteral("D"))
+        << false;
+    QTest::newRow("live widget panel in a document group")
+        << document({ split(QStringLiteral("L0"), { QStringLiteral("D") }), split(QStringLiteral("D"), { g }, 4),
+                      group(g, { a }, 5), panel(a, g, true) },
+                    QString(), QStringLiteral("L0"), QStringLiteral("D"))
+        << false;
+}
+
+// Trees the manager could not hold consistently are refused whole; the
+// accepted ones pass the consistency check once shown.
+void tst_DockLayoutDocument::refusedTrees()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, accepted);
+    SmallManager m;
+    const QByteArray before = save(*m.manager);
+    QCOMPARE(load(*m.manager, data), accepted);
+    if (!accepted)
+        QCOMPARE(save(*m.manager), before);
+    m.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.host));
+    DOCK_CHECK(*m.manager);
+}
+
+void tst_DockLayoutDocument::nestingDepth_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("a dozen levels") << 12 << true;
+    QTest::newRow("thirty levels") << 30 << true;
+    QTest::newRow("a thousand levels") << 1000 << false;
+    QTest::newRow("thirty thousand levels") << 30000 << false;
+}
+
+// No screen shows more than a few dozen nested levels; deeper documents
+// are refused before anything is built.
+void tst_DockLayoutDocument::nestingDepth()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, accepted);
+    SmallManager m;
+    const QByteArray data = nestedDocument(depth);
+    QVERIFY(data.size() < 64 * 1024 * 1024);
+    QCOMPARE(load(*m.manager, data), accepted);
+    SequentialDevice device(data, 97);
+    QCOMPARE(m.manager->loadStateFromDevice(&device), accepted);
+    m.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.host));
+    DOCK_CHECK(*m.manager);
+    if (accepted)
+        QVERIFY(!m.manager->widgetPanelList().constFirst()->isClosed());
+}
+
+// A window far larger than any screen cannot be painted: it is cut to the
+// screens' size.
+void tst_DockLayoutDocument::floatingWindowBoundedToTheScreens()
+{
+    const QString g = QStringLiteral("G");
+    const QString a = QStringLiteral("a");
+    const QString window = QStringLiteral("<Panel Type=\"DockWindow\" DockCX=\"-1\" DockCY=\"-1\" WindowRectTop=\"10\" "
+                                          "WindowRectBottom=\"30000\" WindowRectLeft=\"-30000\" "
+                                          "WindowRectRight=\"30000\"><TopLayout ID=\"W\"/></Panel>");
+    const QByteArray data = document({ split(QStringLiteral("L0"), { QStringLiteral("C") }), central(),
+                                       split(QStringLiteral("W"), { g }), group(g, { a }), panel(a, g) },
+                                     window);
+    SmallManager m;
+    QVERIFY(load(*m.manager, data));
+    DockWidgetPanel *panel = m.manager->widgetPanelList().constFirst();
+    QVERIFY(panel->isFloat());
+    QWidget *floating = panel->topDockWindow();
+    QRect screens;
+    for (QScreen *screen : QGuiApplication::screens())
+        screens |= screen->geometry();
+    QVERIFY(floating->width() <= screens.width());
+    QVERIFY(floating->height() <= screens.height());
+    m.host.show();
+    floating->show();
+    QVERIFY(QTest::qWaitForWindowExposed(floating));
+    QVERIFY(!floating->grab().isNull());
+    DOCK_CHECK(*m.manager);
+
+    // Beyond what any window system places, the document is refused.
+    QByteArray far = data;
+    far.replace("WindowRectRight=\"30000\"", "WindowRectRight=\"300000\"");
+    QVERIFY(!load(*m.manager, far));
+}
+
+void tst_DockLayoutDocument::panelRequestedHandlerDeleting_data()
+{
+    QTest::addColumn<bool>("deleteHost");
+    QTest::newRow("manager") << false;
+    QTest::newRow("host") << true;
+}
+
+// The application's answer to a request deletes the manager or its host in
+// the middle of the load.
+void tst_DockLayoutDocument::panelRequestedHandlerDeleting()
+{
+    QFETCH(bool, deleteHost);
+    QByteArray data;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        makePanels(manager);
+        arrange(manager);
+        data = save(manager);
+    }
+    QPointer<QWidget> host = new QWidget;
+    QPointer<DockPanelManager> manager = new DockPanelManager(host.data());
+    makePanels(*manager, QStringLiteral("Errors"));
+    manager->insertDockPanel(find(*manager, QStringLiteral("Solution")), Orvane::LeftDockPanelArea);
+    manager->insertDockPanel(find(*manager, QStringLiteral("Output")), Orvane::BottomDockPanelArea);
+    host->resize(800, 600);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    int calls = 0;
+    connect(manager, &DockPanelManager::panelRequested, this, [&](DockPanelRequestedArgs *) {
+        ++calls;
+        if (deleteHost)
+            delete host.data();
+        else
+            delete manager.data();
+    });
+    QVERIFY(!load(*manager, data));
+    QCOMPARE(calls, 1);
+    QVERIFY(manager.isNull());
+    QCOMPARE(host.isNull(), deleteHost);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete host.data();
+}
+
 QTEST_MAIN(tst_DockLayoutDocument)
+
 #include "tst_docklayoutdocument.moc"

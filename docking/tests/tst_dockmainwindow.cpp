@@ -5,8 +5,13 @@
 #include "dockpanelmanager.h"
 #include "docktoolbar.h"
 #include "dockwidgetpanel.h"
+#include "fastinfosetstreamreader.h"
+#include "fastinfosetstreamwriter.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QPointer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QStatusTipEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -16,6 +21,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyleOptionComplex>
+#include <QtWidgets/QToolButton>
 
 class tst_DockMainWindow : public QObject
 {
@@ -35,7 +41,32 @@ private Q_SLOTS:
     void controllerButtonsFollowFlags();
     void controllerButtons_data();
     void controllerButtons();
+    void neverShownWindowLoadsAndPaints_data();
+    void neverShownWindowLoadsAndPaints();
+    void controllerLeavesWithItsArea_data();
+    void controllerLeavesWithItsArea();
 };
+
+namespace {
+
+void addPanels(DockMainWindow &window)
+{
+    DockWidgetPanel *a = window.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    window.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    window.addDockPanel(QStringLiteral("C"), Orvane::BottomDockPanelArea);
+    window.addDockPanel(QStringLiteral("D"), Orvane::RightDockPanelArea);
+}
+
+QMdiSubWindow *maximizedSubWindow(QMdiArea *area)
+{
+    QMdiSubWindow *sub = area->addSubWindow(new QWidget);
+    sub->show();
+    sub->showMaximized();
+    area->setActiveSubWindow(sub);
+    return sub;
+}
+
+} // namespace
 
 void tst_DockMainWindow::managersAndVersion()
 {
@@ -298,6 +329,122 @@ void tst_DockMainWindow::controllerButtons()
     // Other buttons do nothing.
     QTest::mouseClick(&controller, Qt::RightButton, {}, centreOf(pressed));
     QCOMPARE(emitted, expected);
+}
+
+void tst_DockMainWindow::neverShownWindowLoadsAndPaints_data()
+{
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::newRow("xml") << false;
+    QTest::newRow("fast infoset") << true;
+}
+
+// A window that loads its saved state before it was ever shown, over panels
+// of the same ids, paints its title bars.
+void tst_DockMainWindow::neverShownWindowLoadsAndPaints()
+{
+    QFETCH(bool, fastInfoset);
+    QByteArray data;
+    {
+        DockMainWindow saved;
+        addPanels(saved);
+        saved.resize(800, 600);
+        saved.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&saved));
+        saved.dockPanelManager()->setDockPanelAutoHide(saved.dockPanelManager()->widgetPanelList().at(2), true);
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        if (fastInfoset) {
+            FastInfosetStreamWriter writer(&buffer);
+            QVERIFY(saved.dockPanelManager()->saveStateToXML(&writer));
+        } else {
+            QVERIFY(saved.dockPanelManager()->saveStateToDevice(&buffer));
+        }
+    }
+    DockMainWindow window;
+    addPanels(window);
+    window.resize(800, 600);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    if (fastInfoset) {
+        FastInfosetStreamReader reader(&buffer);
+        QVERIFY(window.dockPanelManager()->loadStateFromXML(&reader));
+    } else {
+        QVERIFY(window.dockPanelManager()->loadStateFromDevice(&buffer));
+    }
+    QVERIFY(window.dockPanelManager()->widgetPanelList().at(2)->isAutoHide());
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    window.render(&image);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage();
+    QVERIFY(!shown.isNull());
+    for (DockWidgetPanel *panel : window.dockPanelManager()->widgetPanelList()) {
+        if (!panel->isVisible())
+            continue;
+        auto *title = panel->titleBar();
+        QVERIFY(title != nullptr);
+        // The title's close button sits inside the title, once the title is shown.
+        const QList<QToolButton *> buttons = title->findChildren<QToolButton *>();
+        QVERIFY(!buttons.isEmpty());
+        for (QToolButton *button : buttons) {
+            if (!button->isHidden())
+                QVERIFY(title->rect().contains(button->geometry()));
+        }
+    }
+}
+
+void tst_DockMainWindow::controllerLeavesWithItsArea_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("area deleted") << QStringLiteral("delete");
+    QTest::newRow("area replaced by a widget") << QStringLiteral("widget");
+    QTest::newRow("area replaced by another area") << QStringLiteral("area");
+}
+
+// The menu bar's buttons act for the multiple-document area they were made
+// for; without it they leave the menu bar.
+void tst_DockMainWindow::controllerLeavesWithItsArea()
+{
+    QFETCH(QString, change);
+    DockMainWindow window;
+    auto *area = new QMdiArea;
+    window.setCentralWidget(area);
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMenuBar *bar = window.menuBar();
+    QPointer<ControllerWidget> controller = qobject_cast<ControllerWidget *>(bar->cornerWidget(Qt::TopRightCorner));
+    QVERIFY(!controller.isNull());
+    maximizedSubWindow(area);
+    QTRY_VERIFY(controller->isVisible());
+
+    QPointer<QMdiArea> next;
+    if (change == QLatin1String("delete")) {
+        delete area;
+    } else if (change == QLatin1String("widget")) {
+        window.setCentralWidget(new QWidget);
+        delete area;
+    } else {
+        next = new QMdiArea;
+        window.setCentralWidget(next);
+        delete area;
+    }
+    QTRY_VERIFY(controller.isNull());
+    auto *now = qobject_cast<ControllerWidget *>(bar->cornerWidget(Qt::TopRightCorner));
+    if (next.isNull()) {
+        QCOMPARE(now, nullptr);
+        return;
+    }
+    // The new area's own buttons work.
+    QVERIFY(now != nullptr);
+    QVERIFY(now->isHidden());
+    QMdiSubWindow *sub = maximizedSubWindow(next);
+    QTRY_VERIFY(now->isVisible());
+    QSignalSpy closed(sub, &QObject::destroyed);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    Q_EMIT now->_orv_close();
+    QTRY_COMPARE(closed.count(), 1);
 }
 
 QTEST_MAIN(tst_DockMainWindow)

@@ -615,8 +615,8 @@ void tst_DockManager::clearDockPanels()
     DOCK_CHECK(manager);
 }
 
-// Closing the current panel of an active group activates the next one; a
-// handler of that may delete a panel that clearing has not reached yet.
+// Closing the active panel is told once the clearing is over; a handler of
+// that may delete a panel that clearing has detached.
 void tst_DockManager::clearDockPanelsWithHandlerDeletingAPanel()
 {
     QWidget host;
@@ -638,9 +638,11 @@ void tst_DockManager::clearDockPanelsWithHandlerDeletingAPanel()
     QTRY_COMPARE(QApplication::focusWidget(), central);
     editA->setFocus();
     QTRY_COMPARE(manager.activeDockPanel(), a.data());
-    connect(&manager, &DockPanelManager::dockPanelActivated, this, [&](DockWidgetPanel *) { delete c; });
+    QCoreApplication::processEvents();
+    connect(&manager, &DockPanelManager::dockPanelDeactivated, this, [&](DockWidgetPanel *) { delete c; });
     manager.clearDockPanels();
-    QVERIFY(c.isNull());
+    QVERIFY(!c.isNull());
+    QTRY_VERIFY(c.isNull());
     QVERIFY(!a.isNull() && a->isClosed());
     QVERIFY(!b.isNull() && b->isClosed());
     QCOMPARE(manager.widgetPanelList().size(), 2);
@@ -672,13 +674,14 @@ void tst_DockManager::showDockPanelWithHandlerDeletingIt()
     group->tabBar()->setFocusPolicy(Qt::StrongFocus);
     group->tabBar()->setFocus();
     QTRY_VERIFY(group->isActive());
+    QCoreApplication::processEvents();
     bool deleted = false;
     connect(&manager, &DockPanelManager::dockPanelActivated, this, [&](DockWidgetPanel *p) {
         if (p == b.data() && !std::exchange(deleted, true))
             delete p;
     });
     manager.showDockPanel(b, true);
-    QVERIFY(b.isNull());
+    QTRY_VERIFY(b.isNull());
     QCOMPARE(DockTest::dump(manager), QStringLiteral("H[V[T[A*]],C]"));
     DOCK_CHECK(manager);
 }
@@ -837,9 +840,10 @@ void tst_DockManager::activationSignals()
     QSignalSpy deactivated(&manager, &DockPanelManager::dockPanelDeactivated);
     editA->setFocus();
     QTRY_COMPARE(manager.activeDockPanel(), a);
+    QTRY_COMPARE(activated.count(), 1);
     editB->setFocus();
     QTRY_COMPARE(manager.activeDockPanel(), b);
-    QVERIFY(activated.count() >= 2);
+    QTRY_COMPARE(activated.count(), 2);
     QCOMPARE(activated.last().at(0).value<DockWidgetPanel *>(), b);
     QVERIFY(deactivated.count() >= 1);
     QCOMPARE(deactivated.last().at(0).value<DockWidgetPanel *>(), a);
@@ -854,15 +858,16 @@ void tst_DockManager::activationHandlerChangesTheTree_data()
 {
     QTest::addColumn<bool>("onActivation");
     QTest::addColumn<bool>("deleteIt");
-    // Deleting the activated panel itself is left out: activation follows the
-    // focus, and a widget deleted while it takes the focus breaks the toolkit.
+    // Told once the focus has moved, the handler may delete the panel that
+    // took it.
+    QTest::newRow("activated panel deleted") << true << true;
     QTest::newRow("activated panel closed") << true << false;
     QTest::newRow("deactivated panel deleted") << false << true;
     QTest::newRow("deactivated panel closed") << false << false;
 }
 
 // Handlers of the activation signals may delete or close the panel they are
-// told about while a tab group switches its current panel.
+// told about when a tab group has switched its current panel.
 void tst_DockManager::activationHandlerChangesTheTree()
 {
     QFETCH(bool, onActivation);
@@ -888,6 +893,7 @@ void tst_DockManager::activationHandlerChangesTheTree()
     editA->setFocus();
     QTRY_COMPARE(manager.activeDockPanel(), a.data());
     QVERIFY(group->isActive());
+    QCoreApplication::processEvents();
 
     DockWidgetPanel *victim = onActivation ? b.data() : a.data();
     const QPointer<DockWidgetPanel> survivor = onActivation ? a : b;
@@ -906,9 +912,9 @@ void tst_DockManager::activationHandlerChangesTheTree()
         connect(&manager, &DockPanelManager::dockPanelDeactivated, this, handler);
     // The user clicks B's tab.
     group->tabBar()->setCurrentIndex(1);
-    QCOMPARE(calls, 1);
+    QTRY_COMPARE(calls, 1);
     if (deleteIt)
-        QVERIFY(a.isNull());
+        QVERIFY(onActivation ? b.isNull() : a.isNull());
     else
         QVERIFY(victim->isClosed());
     QVERIFY(!survivor.isNull());

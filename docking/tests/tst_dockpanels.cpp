@@ -715,13 +715,16 @@ void tst_DockPanels::lastPanelLeavingActiveGroup()
     QTRY_COMPARE(QApplication::focusWidget(), central);
     edit->setFocus();
     QTRY_COMPARE(m_manager->activeDockPanel(), a);
+    QCoreApplication::processEvents();
     auto *group = static_cast<DockTabbedLayoutPanel *>(a->parentPanel());
     QVERIFY(group->isActive());
     QSignalSpy deactivated(m_manager, &DockPanelManager::dockPanelDeactivated);
     m_manager->closeDockPanel(a);
     QVERIFY(!group->isActive());
     QCOMPARE(m_manager->activeDockPanel(), nullptr);
-    QCOMPARE(deactivated.count(), 1);
+    // Told once the focus change is over.
+    QCOMPARE(deactivated.count(), 0);
+    QTRY_COMPARE(deactivated.count(), 1);
     QTRY_COMPARE(QApplication::focusWidget(), m_host);
 }
 

@@ -203,8 +203,8 @@ void tst_DockPlacement::joinGroupOfLayout()
     DOCK_CHECK(manager);
 }
 
-// Taking the current panel out of an active group activates the next one; a
-// handler of that may delete a panel of the group not moved yet.
+// The active group moves into another; the handler told that its panel is
+// no longer active deletes a panel that moved with it.
 void tst_DockPlacement::joinGroupWithHandlerDeletingAPanel()
 {
     QWidget host;
@@ -228,13 +228,14 @@ void tst_DockPlacement::joinGroupWithHandlerDeletingAPanel()
     QTRY_COMPARE(QApplication::focusWidget(), central);
     editB->setFocus();
     QTRY_COMPARE(manager.activeDockPanel(), b.data());
+    QCoreApplication::processEvents();
     bool deleted = false;
-    connect(&manager, &DockPanelManager::dockPanelActivated, this, [&](DockWidgetPanel *) {
+    connect(&manager, &DockPanelManager::dockPanelDeactivated, this, [&](DockWidgetPanel *) {
         if (!std::exchange(deleted, true))
             delete d;
     });
     manager.orv_d().joinGroupInBracket(group, a);
-    QVERIFY(d.isNull());
+    QTRY_VERIFY(d.isNull());
     QCOMPARE(DockTest::dump(manager), QStringLiteral("H[T[A*,B,C],C]"));
     DOCK_CHECK(manager);
 }

@@ -5,7 +5,10 @@
 
 #include "dockpaneloptions.h"
 
+#include "dockdocumentpanel.h"
 #include "dockmainwindowlayout.h"
+#include "docktitlebar.h"
+#include "dockwindowbase.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
@@ -38,10 +41,14 @@ struct Fixture
         return panel;
     }
 
+    // Also once the application was told of it.
     bool focusIn(DockWidgetPanel *panel)
     {
         panel->widget()->setFocus();
-        return QTest::qWaitFor([&]() { return manager->activeDockPanel() == panel; });
+        if (!QTest::qWaitFor([&]() { return manager->activeDockPanel() == panel; }))
+            return false;
+        QCoreApplication::processEvents();
+        return true;
     }
 
     QWidget host;
@@ -52,6 +59,69 @@ struct Fixture
 DockTabbedLayoutPanel *groupOf(DockWidgetPanel *panel)
 {
     return qobject_cast<DockTabbedLayoutPanel *>(panel->parentPanel());
+}
+
+// A host on the heap, for handlers that delete it: A at the left, B at the
+// right, a central editor; the window shown and active.
+struct HeapFixture
+{
+    HeapFixture()
+    {
+        host = new QWidget;
+        manager = new DockPanelManager(host.data());
+        central = new QTextEdit;
+        manager->setCentralWidget(central);
+        a = add(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+        b = add(QStringLiteral("B"), Orvane::RightDockPanelArea);
+        host->resize(800, 600);
+        host->show();
+        host->activateWindow();
+    }
+    ~HeapFixture() { delete host.data(); }
+
+    DockWidgetPanel *add(const QString &caption, Orvane::DockPanelArea area, DockPanelBase *target = nullptr)
+    {
+        DockWidgetPanel *panel = manager->addDockPanel(caption, area, target);
+        panel->setWidget(new QTextEdit);
+        return panel;
+    }
+
+    // What a handler deletes: "panel" is the one it is told about.
+    void remove(const QString &victim, QObject *told)
+    {
+        if (victim == QLatin1String("manager"))
+            delete manager.data();
+        else if (victim == QLatin1String("host"))
+            delete host.data();
+        else
+            delete told;
+    }
+
+    QPointer<QWidget> host;
+    QPointer<DockPanelManager> manager;
+    QPointer<QTextEdit> central;
+    QPointer<DockWidgetPanel> a;
+    QPointer<DockWidgetPanel> b;
+};
+
+// A press and a release, the release only while the widget lives.
+void click(QWidget *widget, const QPoint &pos)
+{
+    const QPointer<QWidget> guard(widget);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    if (!guard.isNull())
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void addVictimRows(const QStringList &signalNames)
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("victim");
+    for (const QString &signal : signalNames) {
+        for (const char *victim : { "panel", "manager", "host" })
+            QTest::newRow(qPrintable(signal + QLatin1Char(' ') + QLatin1String(victim)))
+                << signal << QString::fromLatin1(victim);
+    }
 }
 
 } // namespace
@@ -76,6 +146,17 @@ private Q_SLOTS:
     void managerDeletedBeforeItsLayout();
     void randomOperations_data();
     void randomOperations();
+    void activationSignalsFollowTheFocusChange();
+    void clickIntoPanelWithActivationHandler_data();
+    void clickIntoPanelWithActivationHandler();
+    void autoHideTabClickWithActivationHandler_data();
+    void autoHideTabClickWithActivationHandler();
+    void floatWithHandlerDeleting_data();
+    void floatWithHandlerDeleting();
+    void dockBackWithShowHandlerDeleting_data();
+    void dockBackWithShowHandlerDeleting();
+    void splitDocumentsWithDeactivationHandler_data();
+    void splitDocumentsWithDeactivationHandler();
 };
 
 void tst_DockRobust::initTestCase()
@@ -141,7 +222,7 @@ void tst_DockRobust::closingActivePanelWhoseDeactivationDeletesIt()
             delete panel;
     });
     f.manager->closeDockPanel(a);
-    QCOMPARE(calls, 1);
+    QTRY_COMPARE(calls, 1);
     QVERIFY(a.isNull());
     QCOMPARE(DockTest::dump(*f.manager), QStringLiteral("H[C,T[B*]]"));
     DOCK_CHECK(*f.manager);
@@ -165,7 +246,7 @@ void tst_DockRobust::switchingTabsAwayFromFocusedPanelThatAHandlerDeletes()
             delete panel;
     });
     group->setCurrentPanel(b, true, true);
-    QCOMPARE(calls, 1);
+    QTRY_COMPARE(calls, 1);
     QVERIFY(a.isNull());
     QVERIFY(!b.isNull());
     QCOMPARE(group->currentPanel(), b.data());
@@ -213,9 +294,9 @@ void tst_DockRobust::handlerChangesPanelWhileItMoves_data()
     QTest::newRow("deletes the group it moves to") << 3;
 }
 
-// The panel leaves its focused group for another; the deactivation that the
-// old group reports on losing its last panel runs a handler that changes
-// the same panel. The handler's change wins and the panel sits in one place.
+// The panel leaves its focused group for another; the handler told of the
+// deactivation that follows changes the same panel once the move is over.
+// The handler's change wins and the panel sits in one place.
 void tst_DockRobust::handlerChangesPanelWhileItMoves()
 {
     QFETCH(int, change);
@@ -241,11 +322,12 @@ void tst_DockRobust::handlerChangesPanelWhileItMoves()
             delete target;
     });
     f.manager->orv_d().joinGroupInBracket(a, target);
-    QCOMPARE(calls, 1);
+    QTRY_COMPARE(calls, 1);
     switch (change) {
     case 0:
+        // Closed in B's group, where it went: the group it left is gone.
         QVERIFY(a->isClosed());
-        QCOMPARE(DockTest::dump(*f.manager), QStringLiteral("H[T[],C,V[T[B*],T[C*]]]"));
+        QCOMPARE(DockTest::dump(*f.manager), QStringLiteral("H[C,V[T[B*],T[C*]]]"));
         break;
     case 1:
         QCOMPARE(a->parentPanel(), third);
@@ -414,6 +496,240 @@ void tst_DockRobust::randomOperations()
                                                  .arg(step)
                                                  .arg(op)
                                                  .arg(error, DockTest::dump(m))));
+    }
+}
+
+// The activation signals come once the focus change is over, in the order
+// the changes happened, and only while what they say still holds.
+void tst_DockRobust::activationSignalsFollowTheFocusChange()
+{
+    HeapFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.host));
+    f.a->widget()->setFocus();
+    QTRY_COMPARE(f.manager->activeDockPanel(), f.a.data());
+    QCoreApplication::processEvents();
+    QStringList told;
+    QList<QWidget *> focusAtSignal;
+    connect(f.manager, &DockPanelManager::dockPanelActivated, this, [&](DockWidgetPanel *panel) {
+        told.append(QStringLiteral("+") + panel->caption());
+        focusAtSignal.append(QApplication::focusWidget());
+    });
+    connect(f.manager, &DockPanelManager::dockPanelDeactivated, this, [&](DockWidgetPanel *panel) {
+        told.append(QStringLiteral("-") + panel->caption());
+        focusAtSignal.append(QApplication::focusWidget());
+    });
+    f.b->widget()->setFocus();
+    QCOMPARE(f.manager->activeDockPanel(), f.b.data());
+    QVERIFY(told.isEmpty());
+    QTRY_COMPARE(told, QStringList() << QStringLiteral("-A") << QStringLiteral("+B"));
+    QCOMPARE(focusAtSignal, QList<QWidget *>() << f.b->widget() << f.b->widget());
+
+    // B to A and on to the central editor before the events run: A was
+    // active only for a moment, and nobody hears of it.
+    told.clear();
+    f.a->widget()->setFocus();
+    f.central->setFocus();
+    QCOMPARE(f.manager->activeDockPanel(), nullptr);
+    QTRY_COMPARE(told, QStringList() << QStringLiteral("-B"));
+    QCoreApplication::processEvents();
+    QCOMPARE(told, QStringList() << QStringLiteral("-B"));
+}
+
+void tst_DockRobust::clickIntoPanelWithActivationHandler_data()
+{
+    addVictimRows({ QStringLiteral("activated"), QStringLiteral("deactivated") });
+}
+
+// The user clicks into B while A is active; the handler of B's activation,
+// or of A's deactivation, deletes the panel, the manager or the host.
+void tst_DockRobust::clickIntoPanelWithActivationHandler()
+{
+    QFETCH(QString, signal);
+    QFETCH(QString, victim);
+    HeapFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.host));
+    f.a->widget()->setFocus();
+    QTRY_COMPARE(f.manager->activeDockPanel(), f.a.data());
+    QCoreApplication::processEvents();
+    int calls = 0;
+    const auto handler = [&](DockWidgetPanel *panel) {
+        if (calls++ == 0)
+            f.remove(victim, panel);
+    };
+    if (signal == QLatin1String("activated"))
+        connect(f.manager, &DockPanelManager::dockPanelActivated, this, handler);
+    else
+        connect(f.manager, &DockPanelManager::dockPanelDeactivated, this, handler);
+    auto *edit = static_cast<QTextEdit *>(f.b->widget());
+    click(edit->viewport(), edit->viewport()->rect().center());
+    QTRY_COMPARE(calls, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (victim == QLatin1String("panel")) {
+        QVERIFY(signal == QLatin1String("activated") ? f.b.isNull() : f.a.isNull());
+        DOCK_CHECK(*f.manager);
+    } else {
+        QVERIFY(f.manager.isNull());
+        QCOMPARE(f.host.isNull(), victim == QLatin1String("host"));
+    }
+}
+
+void tst_DockRobust::autoHideTabClickWithActivationHandler_data()
+{
+    addVictimRows({ QStringLiteral("activated") });
+}
+
+// A click on an auto-hidden panel's tab slides it out and activates it.
+void tst_DockRobust::autoHideTabClickWithActivationHandler()
+{
+    QFETCH(QString, victim);
+    HeapFixture f;
+    f.manager->options().setAutoHideAnimationEnabled(false);
+    QVERIFY(QTest::qWaitForWindowActive(f.host));
+    f.manager->setDockPanelAutoHide(f.a, true);
+    DockAutoHideLayoutPanel *left = f.manager->orv_d().layoutEngine->autoHidePanels[0];
+    QVERIFY(left != nullptr);
+    f.central->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), f.central.data());
+    QCoreApplication::processEvents();
+    int calls = 0;
+    connect(f.manager, &DockPanelManager::dockPanelActivated, this, [&](DockWidgetPanel *panel) {
+        if (calls++ == 0)
+            f.remove(victim, panel);
+    });
+    QTabBar *bar = left->sideBar();
+    QTRY_VERIFY(bar->isVisible());
+    click(bar, bar->tabRect(0).center());
+    QTRY_COMPARE(calls, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (victim == QLatin1String("panel")) {
+        QVERIFY(f.a.isNull());
+        DOCK_CHECK(*f.manager);
+    } else {
+        QVERIFY(f.manager.isNull());
+    }
+}
+
+void tst_DockRobust::floatWithHandlerDeleting_data()
+{
+    addVictimRows({ QStringLiteral("aboutToFloat") });
+}
+
+// The user picks Float in A's menu; the handler asked about it deletes the
+// panel, the manager or the host.
+void tst_DockRobust::floatWithHandlerDeleting()
+{
+    QFETCH(QString, victim);
+    HeapFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.host));
+    int calls = 0;
+    connect(f.manager, &DockPanelManager::aboutToFloat, this, [&](DockPanelBase *panel, bool &) {
+        if (calls++ == 0)
+            f.remove(victim, victim == QLatin1String("panel") ? static_cast<QObject *>(f.a.data()) : panel);
+    });
+    f.a->orv_d().floatAction->trigger();
+    QCOMPARE(calls, 1);
+    if (victim == QLatin1String("panel")) {
+        QVERIFY(f.a.isNull());
+        DOCK_CHECK(*f.manager);
+    } else {
+        QVERIFY(f.manager.isNull());
+    }
+}
+
+void tst_DockRobust::dockBackWithShowHandlerDeleting_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("victim");
+    for (const char *from : { "floating", "auto-hidden" }) {
+        for (const char *victim : { "panel", "manager", "host" })
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(from), QLatin1String(victim))))
+                << QString::fromLatin1(from) << QString::fromLatin1(victim);
+    }
+}
+
+// Docking back a floating panel by a double click on its caption, or
+// un-pinning an auto-hidden one, shows it; the handler asked about showing
+// deletes the panel, the manager or the host.
+void tst_DockRobust::dockBackWithShowHandlerDeleting()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, victim);
+    HeapFixture f;
+    f.manager->options().setAutoHideAnimationEnabled(false);
+    QVERIFY(QTest::qWaitForWindowActive(f.host));
+    const bool floating = from == QLatin1String("floating");
+    if (floating) {
+        // Two groups in the window, so that each shows its own caption.
+        f.add(QStringLiteral("C"), Orvane::BottomDockPanelArea, f.a);
+        f.manager->addDockWindow(f.a->parentPanel()->parentPanel(), QRect(200, 200, 300, 400));
+    } else {
+        f.manager->setDockPanelAutoHide(f.a, true);
+    }
+    QVERIFY(floating ? f.a->isFloat() : f.a->isAutoHide());
+    f.a->widget()->setFocus();
+    QCoreApplication::processEvents();
+    int calls = 0;
+    connect(f.manager, &DockPanelManager::aboutToShow, this, [&](DockPanelBase *panel, bool &) {
+        if (calls++ == 0)
+            f.remove(victim, panel);
+    });
+    if (floating) {
+        f.a->topDockWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.a->topDockWindow()));
+        QWidget *title = f.a->titleBar();
+        QTRY_VERIFY(title->isVisible());
+        QTest::mouseDClick(title, Qt::LeftButton, Qt::NoModifier, QPoint(4, title->height() / 2));
+    } else {
+        auto *group = qobject_cast<DockTabbedLayoutPanel *>(f.a->parentPanel());
+        QVERIFY(group != nullptr);
+        Q_EMIT qobject_cast<DockTitleBar *>(f.a->titleBar())->autoHideClicked();
+    }
+    QCOMPARE(calls, 1);
+    if (victim == QLatin1String("panel")) {
+        QVERIFY(f.a.isNull());
+        DOCK_CHECK(*f.manager);
+    } else {
+        QVERIFY(f.manager.isNull());
+    }
+}
+
+void tst_DockRobust::splitDocumentsWithDeactivationHandler_data()
+{
+    addVictimRows({ QStringLiteral("deactivated") });
+}
+
+// The active document is dropped beside the others in a group of its own;
+// the handler told that it is no longer active deletes it, the manager or
+// the host.
+void tst_DockRobust::splitDocumentsWithDeactivationHandler()
+{
+    QFETCH(QString, victim);
+    HeapFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.host));
+    DockDocumentPanel *one = f.manager->addDocumentPanel(QStringLiteral("One"));
+    one->setWidget(new QTextEdit);
+    QPointer<DockDocumentPanel> two = f.manager->addDocumentPanel(QStringLiteral("Two"));
+    two->setWidget(new QTextEdit);
+    QPointer<DockLayoutPanel> group = qobject_cast<DockLayoutPanel *>(one->parentPanel());
+    QVERIFY(!group.isNull());
+    static_cast<DockTabbedLayoutPanel *>(group.data())->setCurrentPanel(two, false, true);
+    QTRY_VERIFY(two->widget()->isVisible());
+    two->widget()->setFocus();
+    QTRY_COMPARE(f.manager->activeDockPanel(), two.data());
+    QCoreApplication::processEvents();
+    int calls = 0;
+    connect(f.manager, &DockPanelManager::dockPanelDeactivated, this, [&](DockWidgetPanel *panel) {
+        if (calls++ == 0)
+            f.remove(victim, panel);
+    });
+    f.manager->orv_d().splitDocuments(two, Orvane::RightDockPanelArea, group);
+    QTRY_COMPARE(calls, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (victim == QLatin1String("panel")) {
+        QVERIFY(two.isNull());
+        DOCK_CHECK(*f.manager);
+    } else {
+        QVERIFY(f.manager.isNull());
     }
 }
 

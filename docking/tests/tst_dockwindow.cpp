@@ -52,6 +52,7 @@ private Q_SLOTS:
     void docksBackWhereItCameFrom();
     void closeFromTheWindowClosesClosablePanels();
     void fixedSizeRemovesMaximize();
+    void fixedSizePanelJoiningKeepsTheWindowShown();
     void titleFallsBackToApplicationName();
     void deletionOrder_data();
     void deletionOrder();
@@ -205,6 +206,34 @@ void tst_DockWindow::fixedSizeRemovesMaximize()
     QVERIFY(window->orv_d().updateMaximizeHint());
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!window->orv_d().updateMaximizeHint());
+}
+
+// The window loses its maximize button when a panel of fixed size joins it,
+// and stays on the screen.
+void tst_DockWindow::fixedSizePanelJoiningKeepsTheWindowShown()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    host.resize(800, 600);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    DockWidgetPanel *a = addPanel(manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = addPanel(manager, QStringLiteral("B"), Orvane::RightDockPanelArea);
+    b->setMaximumSize(300, 200);
+    manager.setDockPanelFloat(a, true);
+    DockWindow *window = windowOf(a);
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    manager.orv_d().joinGroupInBracket(b, a);
+    QCOMPARE(windowOf(b), window);
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(b->isVisible() || a->isVisible());
+    DOCK_CHECK(manager);
 }
 
 void tst_DockWindow::titleFallsBackToApplicationName()

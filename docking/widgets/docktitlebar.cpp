@@ -17,10 +17,15 @@ namespace {
 
 struct TitleItem
 {
-    // Null for a title button not made yet.
-    QWidget *widget = nullptr;
+    // Null for a title button not made yet, and for one the application
+    // deleted: that one is gone from the row.
+    QPointer<QWidget> widget;
+    bool made = false;
     bool widgetAction = false;
     QAction *action = nullptr;
+
+    // Takes no room: a made widget that is hidden or gone.
+    bool madeAndAbsent() const { return made && (widget.isNull() || widget->isHidden()); }
 };
 
 // The size hint of a title button, measured on a real one, kept for the
@@ -110,7 +115,7 @@ public:
 bool DockTitleBarPrivate::hasUnmadeButtons() const
 {
     for (const TitleItem &item : items) {
-        if (item.widget == nullptr)
+        if (!item.made)
             return true;
     }
     return false;
@@ -187,6 +192,7 @@ void DockTitleBarPrivate::makeButton(TitleItem &item)
         break;
     }
     item.widget = button;
+    item.made = true;
     button->show();
     rememberHint(button);
 }
@@ -199,7 +205,7 @@ void DockTitleBarPrivate::makeButtons()
     if (!hasUnmadeButtons())
         return;
     for (TitleItem &item : items) {
-        if (item.widget == nullptr)
+        if (!item.made)
             makeButton(item);
     }
     updateButtonVisibility();
@@ -208,7 +214,7 @@ void DockTitleBarPrivate::makeButtons()
 QToolButton *DockTitleBarPrivate::findButton(int type) const
 {
     for (const TitleItem &item : items) {
-        auto *button = qobject_cast<QToolButton *>(item.widget);
+        auto *button = qobject_cast<QToolButton *>(item.widget.data());
         if (button == nullptr || item.widgetAction)
             continue;
         if (typeOf(button->defaultAction()) == type)
@@ -222,9 +228,9 @@ QSize DockTitleBarPrivate::buttonsSize() const
     ensureMeasurable();
     QSize size(0, 0);
     for (const TitleItem &item : items) {
-        if (item.widget == nullptr ? !wouldBeVisible(item) : item.widget->isHidden())
+        if (!item.made ? !wouldBeVisible(item) : item.madeAndAbsent())
             continue;
-        const QSize hint = item.widget == nullptr ? titleButtonHint().hint : item.widget->sizeHint();
+        const QSize hint = !item.made ? titleButtonHint().hint : item.widget->sizeHint();
         size.rwidth() += hint.width();
         size.setHeight(qMax(size.height(), hint.height()));
     }
@@ -236,16 +242,21 @@ void DockTitleBarPrivate::layoutButtons()
     // A hidden bar is laid out when it is shown or resized.
     if (!owner->isVisible())
         return;
+    // Title buttons are made when the bar is first shown; a bar laid out
+    // before that (a window that loads its layout before it is ever shown)
+    // places only the widgets it has.
     int h = owner->fontMetrics().height();
-    for (const TitleItem &item : std::as_const(items))
-        h = qMax(h, smartMinimumHeight(item.widget));
+    for (const TitleItem &item : std::as_const(items)) {
+        if (item.widget != nullptr)
+            h = qMax(h, smartMinimumHeight(item.widget));
+    }
     DockTitleBarStyleOption option;
     owner->initStyleOption(&option);
     const QRect area = owner->style()->subElementRect(QStyle::SubElement(CommonStyle::SE_DockTitleBarButtons),
                                                       &option, owner);
     QPoint start = area.topLeft();
     for (const TitleItem &item : std::as_const(items)) {
-        if (item.widget->isHidden())
+        if (item.widget == nullptr || item.widget->isHidden())
             continue;
         const int width = item.widget->sizeHint().width();
         item.widget->setGeometry(QRect(start, QSize(width, h)));
@@ -406,8 +417,8 @@ void DockTitleBar::initStyleOption(DockTitleBarStyleOption *option) const
         int end = width();
         for (const TitleItem &item : d.items) {
             // A button not made yet would still sit at its first place.
-            if (item.widget == nullptr ? d.wouldBeVisible(item) : !item.widget->isHidden()) {
-                end = item.widget == nullptr ? 0 : item.widget->geometry().left();
+            if (!item.made ? d.wouldBeVisible(item) : !item.madeAndAbsent()) {
+                end = !item.made ? 0 : item.widget->geometry().left();
                 break;
             }
         }
@@ -432,8 +443,9 @@ QSize DockTitleBar::minimumSizeHint() const
     height = qMax(height, QFontMetrics(parentWidget()->font()).boundingRect(QLatin1Char('X')).height());
     for (const TitleItem &item : d.items) {
         // A title button's minimum height is its hint's (fixed vertical policy).
-        const int itemHeight = item.widget == nullptr ? titleButtonHint().hint.height()
-                                                      : smartMinimumHeight(item.widget);
+        if (item.made && item.widget.isNull())
+            continue;
+        const int itemHeight = !item.made ? titleButtonHint().hint.height() : smartMinimumHeight(item.widget);
         height = qMax(height, itemHeight);
     }
     return QSize(width, height + 2 * orv_DPIScaled(2, this));
@@ -477,6 +489,7 @@ void DockTitleBar::actionEvent(QActionEvent *event)
             d.makeButtons();
             widgetAction->setParent(this);
             item.widget = widgetAction->requestWidget(this);
+            item.made = true;
             item.widgetAction = true;
             if (item.widget != nullptr) {
                 item.widget->setAttribute(Qt::WA_LayoutUsesWidgetRect);
@@ -488,10 +501,10 @@ void DockTitleBar::actionEvent(QActionEvent *event)
             // Made now once the bar shows or nothing can stand in for its hint.
             if (d.buttonsMade || !d.hintFits())
                 d.makeButtons();
-            if (d.buttonsMade && d.items.constLast().widget == nullptr)
+            if (d.buttonsMade && !d.items.constLast().made)
                 d.makeButton(d.items.last());
             item = d.items.constLast();
-            if (item.widget == nullptr)
+            if (!item.made)
                 d.updateButtonVisibility();
         } else {
             // Keep the made order of the row.
@@ -499,6 +512,7 @@ void DockTitleBar::actionEvent(QActionEvent *event)
             auto *button = new QToolButton(this);
             button->setDefaultAction(action);
             item.widget = button;
+            item.made = true;
             d.items.append(item);
         }
         if (item.widget != nullptr) {
@@ -511,10 +525,12 @@ void DockTitleBar::actionEvent(QActionEvent *event)
             if (d.items.at(i).action != action)
                 continue;
             const TitleItem item = d.items.takeAt(i);
-            if (item.widgetAction)
-                static_cast<QWidgetAction *>(action)->releaseWidget(item.widget);
-            else
-                delete item.widget;
+            if (item.widgetAction) {
+                if (!item.widget.isNull())
+                    static_cast<QWidgetAction *>(action)->releaseWidget(item.widget);
+            } else {
+                delete item.widget.data();
+            }
             d.layoutButtons();
             break;
         }

@@ -114,6 +114,8 @@ void GridModelController::connectModel()
         {SIGNAL(columnsInserted(QModelIndex,int,int)), SLOT(modelColumnsInserted(QModelIndex,int,int))},
         {SIGNAL(columnsMoved(QModelIndex,int,int,QModelIndex,int)),
          SLOT(modelColumnsMoved(QModelIndex,int,int,QModelIndex,int))},
+        {SIGNAL(columnsAboutToBeRemoved(QModelIndex,int,int)),
+         SLOT(modelColumnsAboutToBeRemoved(QModelIndex,int,int))},
         {SIGNAL(columnsRemoved(QModelIndex,int,int)), SLOT(modelColumnsRemoved(QModelIndex,int,int))},
         {SIGNAL(layoutAboutToBeChanged()), SLOT(modelLayoutAboutToBeChanged())},
         {SIGNAL(layoutChanged()), SLOT(modelLayoutChanged())},
@@ -170,6 +172,7 @@ void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex 
     m_persistentRows->forgetMove();
 
     m_persistentRows->resetPersistRows();
+    dropLostNewRow();
     m_committedRanges.clear();
     m_pendingRanges.clear();
     m_selection->clear();
@@ -715,12 +718,14 @@ GridModelGroup *GridModelController::appendModelGroup()
     GridModelGroup group;
     group.listIndex = m_groups.size();
     m_groups.append(group);
+    ++m_groupsGeneration;
     return &m_groups.last();
 }
 
 void GridModelController::clearModelGroups()
 {
     m_groups.clear();
+    ++m_groupsGeneration;
 }
 
 // The last group whose field is not greater than value, stepped back over the
@@ -802,6 +807,7 @@ void GridModelController::createModelGroups()
     builder.keepLevel = m_viewInterface->keepGroupLevelExpanded();
     builder.expandedKeys = &m_groupingState;
     m_groups = builder.build();
+    ++m_groupsGeneration;
     clearGroupingState();
 }
 
@@ -849,6 +855,10 @@ bool GridModelController::setGroupExpandedState(GridModelGroup *group, bool expa
 {
     if (!group)
         return false;
+    // Receivers of the view's signals below may delete the grid with this
+    // controller, or regroup or reset the model and so free the group.
+    const QPointer<GridModelController> self(this);
+    const quint64 generation = m_groupsGeneration;
     ++m_updateCount;
     bool result = true;
     if (group->expanded != expanded) {
@@ -857,7 +867,9 @@ bool GridModelController::setGroupExpandedState(GridModelGroup *group, bool expa
             m_viewInterface->groupExpanding(group, &allow);
         else
             m_viewInterface->groupCollapsing(group, &allow);
-        if (!allow) {
+        if (!self)
+            return false;
+        if (!allow || generation != m_groupsGeneration) {
             result = false;
         } else {
             group->expanded = expanded;
@@ -866,6 +878,8 @@ bool GridModelController::setGroupExpandedState(GridModelGroup *group, bool expa
                 m_viewInterface->groupExpanded(group);
             else
                 m_viewInterface->groupCollapsed(group);
+            if (!self)
+                return true;
         }
     }
     --m_updateCount;
@@ -885,18 +899,32 @@ bool GridModelController::collapseGroup(GridModelGroup *group, bool)
 
 void GridModelController::expandAllGroup()
 {
+    const QPointer<GridModelController> self(this);
+    const quint64 generation = m_groupsGeneration;
     ++m_updateCount;
-    for (int i = 0; i < m_groups.size(); ++i)
+    for (int i = 0; i < m_groups.size(); ++i) {
         setGroupExpandedState(&m_groups[i], true);
+        if (!self)
+            return;
+        if (generation != m_groupsGeneration)
+            break;
+    }
     --m_updateCount;
     applyChanges();
 }
 
 void GridModelController::collapseAllGroup()
 {
+    const QPointer<GridModelController> self(this);
+    const quint64 generation = m_groupsGeneration;
     ++m_updateCount;
-    for (int i = 0; i < m_groups.size(); ++i)
+    for (int i = 0; i < m_groups.size(); ++i) {
         setGroupExpandedState(&m_groups[i], false);
+        if (!self)
+            return;
+        if (generation != m_groupsGeneration)
+            break;
+    }
     --m_updateCount;
     applyChanges();
 }
@@ -1079,11 +1107,25 @@ bool GridModelController::addNewRow(const QModelIndex &parent)
         return false;
     delete m_newRow;
     m_newRow = new GridPersistentRow(this, QModelIndex());
-    if (insertModelRow(parent, m_model->rowCount(parent)))
+    m_newRowPending = true;
+    const bool inserted = insertModelRow(parent, m_model->rowCount(parent));
+    m_newRowPending = false;
+    if (inserted && m_newRow && m_newRow->isValid())
         return true;
     delete m_newRow;
     m_newRow = nullptr;
     return false;
+}
+
+// The new row lives as long as its record: once the record is gone (removed,
+// or the model reset or replaced) nothing is being added, and the next
+// insertion, made by someone else, is not the new row.
+void GridModelController::dropLostNewRow()
+{
+    if (!m_newRow || m_newRowPending || m_newRow->isValid())
+        return;
+    delete m_newRow;
+    m_newRow = nullptr;
 }
 
 void GridModelController::endAddRow(bool cancel)

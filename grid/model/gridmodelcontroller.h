@@ -193,6 +193,7 @@ protected Q_SLOTS:
     void modelColumnsInserted(const QModelIndex &parent, int start, int end);
     void modelColumnsMoved(const QModelIndex &sourceParent, int sourceStart, int sourceEnd,
                            const QModelIndex &destinationParent, int destinationColumn);
+    void modelColumnsAboutToBeRemoved(const QModelIndex &parent, int start, int end);
     void modelColumnsRemoved(const QModelIndex &parent, int start, int end);
     void modelLayoutAboutToBeChanged();
     void modelLayoutChanged();
@@ -273,6 +274,7 @@ private:
     bool takeModelChange(PendingKind kind);
     void resynchronize();
     void syncRoot();
+    void dropLostNewRow();
     void finishReset();
     bool hasActiveFilter() const;
     bool groupContainsRecord(int position, int record) const;
@@ -282,12 +284,17 @@ private:
     GridModelRecordsAbstract *m_records;
     int m_gridRowCount;
     QList<GridModelGroup> m_groups;
+    // Moves on whenever m_groups is rebuilt, cleared or grows: a group pointer
+    // taken before a receiver ran is valid only while it stays the same.
+    quint64 m_groupsGeneration = 0;
     QSet<GridModelGroupKey> m_groupingState;
     GridSummary *m_summary;
     GridFilter *m_filter;
     GridFilter *m_relationFilter;
     GridFilter *m_findFilter;
     GridPersistentRow *m_newRow;
+    // Set while addNewRow inserts: only that insertion becomes the new row.
+    bool m_newRowPending = false;
     GridPersistentRow *m_focusRow;
     QList<GridCellSelectionRange> m_committedRanges;
     QList<GridCellSelectionRange> m_pendingRanges;

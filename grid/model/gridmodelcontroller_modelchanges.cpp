@@ -69,6 +69,7 @@ void GridModelController::resynchronize()
     m_persistentRows->forgetMove();
     m_persistentRows->forgetSavedIndexes();
     m_persistentRows->resetPersistRows();
+    dropLostNewRow();
     m_committedRanges.clear();
     m_pendingRanges.clear();
     m_selection->clear();
@@ -138,6 +139,13 @@ void GridModelController::modelColumnsMoved(const QModelIndex &, int, int, const
     m_summary->markChanged(); // values are kept by column
 }
 
+// The rows are held by their index in the first model column: when that column
+// goes, the focus, the selection and the rows being edited would go with it.
+void GridModelController::modelColumnsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    m_persistentRows->keepRowsOfRemovedColumns(m_model, parent, start, end);
+}
+
 void GridModelController::modelColumnsRemoved(const QModelIndex &parent, int start, int end)
 {
     m_summary->markChanged(); // values are kept by column
@@ -176,6 +184,7 @@ void GridModelController::modelLayoutChanged()
     }
     m_layoutSaved = false;
     m_persistentRows->restoreIndexes();
+    dropLostNewRow();
     m_records->pinnedRowsRule()->markDirty();
     m_records->restoreNodeIndexes();
     syncRoot();
@@ -234,7 +243,7 @@ void GridModelController::modelRowsInserted(const QModelIndex &parent, int start
         else
             m_persistentRows->updatePersistentRows(m_model, true, parent, start, end);
         m_records->pinnedRowsRule()->markDirty();
-        if (m_newRow && !m_newRow->isValid()) {
+        if (m_newRow && m_newRowPending && !m_newRow->isValid()) {
             m_newRow->m_index = m_model->index(start, 0, parent);
             m_newRow->m_rowIndex = -1;
         }
@@ -279,6 +288,7 @@ void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start,
         m_records->rowsRemoved(parent, start, end);
         m_changes |= ControllerModelRowsChanged;
     }
+    dropLostNewRow();
     --m_updateCount;
     m_groupingChanged = true;
     applyChanges();
@@ -343,6 +353,7 @@ void GridModelController::finishReset()
     m_persistentRows->forgetSavedIndexes();
     m_layoutSaved = false;
     m_persistentRows->resetPersistRows();
+    dropLostNewRow();
     syncRoot();
     m_records->reset();
     m_groupingChanged = true;

@@ -76,6 +76,23 @@ void GridPersistentRowSet::removePersistentRows(const QModelIndex &parent, int f
     }
 }
 
+void GridPersistentRowSet::keepRowsOfRemovedColumns(const QAbstractItemModel *model, const QModelIndex &parent,
+                                                    int first, int last)
+{
+    if (!model || first > last)
+        return;
+    const int columns = model->columnCount(parent);
+    const int kept = last + 1 < columns ? last + 1 : first > 0 ? 0 : -1;
+    if (kept < 0)
+        return;
+    for (GridPersistentRow *row : std::as_const(m_persistentRows)) {
+        const QModelIndex index = row->m_index;
+        if (!index.isValid() || index.column() < first || index.column() > last || index.parent() != parent)
+            continue;
+        row->m_index = model->index(index.row(), kept, parent);
+    }
+}
+
 void GridPersistentRowSet::resetPersistRows()
 {
     for (GridPersistentRow *row : std::as_const(m_persistentRows))

@@ -38,6 +38,10 @@ public:
                               const QModelIndex &parent, int first, int last);
     // Before the model removes rows: resets the rows on them or below them.
     void removePersistentRows(const QModelIndex &parent, int first, int last);
+    // Before the model removes the columns first..last below parent: rows held
+    // by an index in one of them move to a column that stays, so that they
+    // outlive the removal.
+    void keepRowsOfRemovedColumns(const QAbstractItemModel *model, const QModelIndex &parent, int first, int last);
     void resetPersistRows();
     // The controller is going: no row may call it back.
     void clearPersistRows();

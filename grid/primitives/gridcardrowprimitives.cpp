@@ -5,6 +5,8 @@
 #include "gridbase.h"
 #include "gridcardview.h"
 #include "gridcardviewprimitive.h"
+#include "gridcolumnbase.h"
+#include "gridcolumneditorprimitive.h"
 #include "grideditorstyleoption.h"
 #include "gridheaderstyleoption.h"
 #include "gridrowslayoutengine.h"
@@ -58,7 +60,9 @@ void GridCardDataRowPrimitive::addCaption(GridColumnBase *column)
     if (!column)
         return;
     delete m_captions.take(column);
-    m_captions.insert(column, new GridCardColumnPrimitive(this, column));
+    auto *caption = new GridCardColumnPrimitive(this, column);
+    m_captions.insert(column, caption);
+    caption->createEditorPrimitive();
 }
 
 bool GridCardDataRowPrimitive::removeCaption(GridColumnBase *column)
@@ -229,6 +233,29 @@ void GridCardColumnPrimitive::mousePressEvent(const QPoint &point, QMouseEvent *
 void GridCardColumnPrimitive::clickEvent(QMouseEvent *)
 {
     // A click on a field caption does not sort.
+}
+
+void GridCardColumnPrimitive::resizeEvent(const QRect &rect)
+{
+    GridColumnPrimitive::resizeEvent(rect);
+    if (m_editorPrimitive)
+        m_editorPrimitive->setRect(captionRect());
+}
+
+void GridCardColumnPrimitive::createEditorPrimitive()
+{
+    GridColumnEditor *editor = m_column ? m_column->columnEditor() : nullptr;
+    if (!editor || m_editorPrimitive)
+        return;
+    m_editorPrimitive = new GridColumnEditorPrimitive(this, m_column);
+    m_editorPrimitive->setBorder(editor->borderThickness());
+    if (QWidget *widget = editor->createEditorWidget(m_column)) {
+        widget->setAttribute(Qt::WA_NoSystemBackground);
+        m_editorPrimitive->setWidget(widget);
+    }
+    if (width() > 0 && height() > 0)
+        m_editorPrimitive->setRect(captionRect());
+    update();
 }
 
 int GridCardColumnPrimitive::dropPosition(const QPoint &point, bool rowsAllowed) const

@@ -61,6 +61,9 @@ public:
     GridCardColumnPrimitive(GridCardDataRowPrimitive *dataRow, GridColumnBase *column);
     void mousePressEvent(const QPoint &point, QMouseEvent *e) override;
     void clickEvent(QMouseEvent *e) override;
+    void resizeEvent(const QRect &rect) override;
+    // The column editor's widget over the caption, as in the column header.
+    void createEditorPrimitive() override;
     // Upper half of the caption: before it; lower half: after it, whatever the view's orientation.
     int dropPosition(const QPoint &point, bool rowsAllowed) const override;
 

@@ -24,6 +24,8 @@
 #include <QtGui/QPixmapCache>
 #include <QtWidgets/QStyle>
 
+#include <utility>
+
 namespace {
 
 // Extents across lines grow without bound; the clip only keeps other views' pixels out.
@@ -65,6 +67,34 @@ void GridCardViewPrimitive::initialize(GridViewBase *view)
         m_columnHeaderLayout->setVerticalLayout(true);
     if (GridFieldChooserPrimitive *chooser = fieldChooser())
         chooser->setCardMode(true);
+    // A summary line added or removed changes the footers' sizes and lines,
+    // which only a layout pass places.
+    if (GridModelController *controller = view ? view->modelController() : nullptr) {
+        connect(controller, &GridModelController::changed, this, [this]() {
+            if (!m_view || m_view->isDestroying())
+                return;
+            QList<quintptr> key = summaryLinesKey();
+            if (key == m_summaryLinesKey)
+                return;
+            m_summaryLinesKey = std::move(key);
+            m_view->requestUpdateLayout(false);
+        });
+    }
+}
+
+QList<quintptr> GridCardViewPrimitive::summaryLinesKey() const
+{
+    QList<quintptr> key;
+    GridModelController *controller = m_view ? m_view->modelController() : nullptr;
+    GridSummary *summary = controller ? controller->summary() : nullptr;
+    if (!summary)
+        return key;
+    key << quintptr(summary->footerSettingsCount()) << quintptr(summary->defaultGroupSettingsCount());
+    for (GridColumnBase *column : m_view->columns()) {
+        if (GridModelDataBinding *binding = m_view->getDataBinding(column))
+            key << quintptr(summary->getFooterSummaryValue(binding).type) << quintptr(summary->groupSettingsCount(binding));
+    }
+    return key;
 }
 
 void GridCardViewPrimitive::columnAdded(GridColumnBase *column)
@@ -100,9 +130,22 @@ void GridCardViewPrimitive::updateColumnCaption(GridColumnBase *column)
     refresh(engine->newRowItem());
 }
 
-void GridCardViewPrimitive::updateColumnEditor(GridColumnBase *, bool)
+void GridCardViewPrimitive::updateColumnEditor(GridColumnBase *column, bool create)
 {
-    // Column editor primitives are not provided here; captions keep their text.
+    GridRowsLayoutEngine *engine = rowsLayoutEngine();
+    if (!engine)
+        return;
+    auto renew = [column, create](GridRowLayoutItem *item) {
+        auto *row = item ? static_cast<GridCardDataRowPrimitive *>(item->dataRow()) : nullptr;
+        if (GridColumnPrimitive *caption = row ? row->caption(column) : nullptr) {
+            caption->deleteEditorPrimitive();
+            if (create)
+                caption->createEditorPrimitive();
+        }
+    };
+    for (int i = 0; i < engine->itemCount(); ++i)
+        renew(engine->item(i));
+    renew(engine->newRowItem());
 }
 
 int GridCardViewPrimitive::valueWidth() const
@@ -411,6 +454,7 @@ void GridCardViewPrimitive::updateLayout()
         return;
     }
     m_columnHeaderLayout->setVerticalLayout(true);
+    m_summaryLinesKey = summaryLinesKey();
     baseBorderStep();
     GridViewLayoutPrimitive::updateLayout();
     // Counted once the stacking pass has sized the rows area.

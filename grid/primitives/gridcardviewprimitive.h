@@ -73,6 +73,9 @@ public:
 
 private:
     GridCardViewOptions *cardOptions() const;
+    // What of the summary settings decides the footer's and group footers'
+    // lines; a change of it lays the view out again.
+    QList<quintptr> summaryLinesKey() const;
     int fieldsExtent(const GridRow &row);
     int cardSizeAlongLine(const GridRow &row);
     void updateClipRects();
@@ -82,6 +85,7 @@ private:
     QPixmap m_titleBand;
     QRgb m_titleColor = 0;
     bool m_hasTitleBand = false;
+    QList<quintptr> m_summaryLinesKey;
 };
 
 // The rows area of a card view: it scrolls along the lines with the view.

@@ -51,18 +51,6 @@ std::unique_ptr<QMouseEvent> localMouseEvent(QMouseEvent *e, const QPoint &point
     return copy;
 }
 
-QSet<const GridTableCellPrimitive *> &liveCells()
-{
-    static QSet<const GridTableCellPrimitive *> cells;
-    return cells;
-}
-
-QSet<const GridTableCellPrimitiveAbstract *> &liveContentCells()
-{
-    static QSet<const GridTableCellPrimitiveAbstract *> cells;
-    return cells;
-}
-
 bool isDataKind(int kind)
 {
     return kind == GridRowLayoutItem::PinnedRowKind || kind == GridRowLayoutItem::DataRowKind
@@ -87,17 +75,11 @@ GridTableCellPrimitiveAbstract::GridTableCellPrimitiveAbstract(GridViewBase *vie
                                                                GridRowLayoutItem *item, GridColumnBase *column)
     : EmbedGraphicPrimitive(parent), m_view(view), m_column(column), m_item(item)
 {
-    liveContentCells().insert(this);
 }
 
 GridTableCellPrimitiveAbstract::~GridTableCellPrimitiveAbstract()
 {
-    liveContentCells().remove(this);
-}
-
-bool GridTableCellPrimitiveAbstract::isLive(const GridTableCellPrimitiveAbstract *cell)
-{
-    return liveContentCells().contains(cell);
+    endLife();
 }
 
 GridRow GridTableCellPrimitiveAbstract::gridRow() const
@@ -205,7 +187,8 @@ void GridTableCellPrimitiveAbstract::mousePressEvent(const QPoint &point, QMouse
     OrvGridViewAccess::setEditorStartedMarker(m_view, false);
     const bool noActivation = !m_column || (e->modifiers() & Qt::ControlModifier);
     const bool wasEditing = m_view->isEditing();
-    if (!handler->mousePress(e, noActivation) || !isLive(this))
+    const GraphicPrimitivePointer<GridTableCellPrimitiveAbstract> self(this);
+    if (!handler->mousePress(e, noActivation) || !self)
         return;
     QPoint target = point;
     updatePressedPrimitive(e, target);
@@ -229,8 +212,9 @@ void GridTableCellPrimitiveAbstract::mouseReleaseEvent(const QPoint &point, QMou
     const bool wasEditing = m_view->isEditing();
     // The click signals go out last: their receivers may change the model or the columns and so delete
     // this cell, the editor and the handler.
+    const GraphicPrimitivePointer<GridTableCellPrimitiveAbstract> self(this);
     CellMouseClickHandler::Click click = handler->mouseRelease(e, noActivation);
-    if (isLive(this)) {
+    if (self) {
         QPoint target = point;
         updatePressedPrimitive(e, target);
         if (forwardsClickToEditor(!wasEditing && m_view->isEditing())) {
@@ -253,7 +237,8 @@ void GridTableCellPrimitiveAbstract::mouseDoubleClickEvent(const QPoint &point, 
     OrvGridViewAccess::setEditorStartedMarker(m_view, false);
     const bool noActivation = !m_column || (e->modifiers() & Qt::ControlModifier);
     const bool wasEditing = m_view->isEditing();
-    if (!handler->mouseDoubleClick(e, noActivation) || !isLive(this))
+    const GraphicPrimitivePointer<GridTableCellPrimitiveAbstract> self(this);
+    if (!handler->mouseDoubleClick(e, noActivation) || !self)
         return;
     QPoint target = point;
     updatePressedPrimitive(e, target);
@@ -313,16 +298,20 @@ CellMouseClickHandler::Click CellMouseClickHandler::mouseRelease(QMouseEvent *e,
     const GridRow r = row();
     GridViewPrimitiveBase *layout = m_view->layout();
     const bool dragging = layout && layout->control() && int(layout->control()->dragDropState()) == 2;
-    if (r.isValid() && !dragging && e->button() == Qt::LeftButton && !m_doubleClicked && !noActivation) {
-        m_view->setCellFocus(r.rowIndex(), m_columnIndex, e->modifiers(),
-                             m_wasFocused ? GridEditor::ActivateByClickFocused : GridEditor::ActivateByClickNoFocused);
-    }
+    const bool focus = r.isValid() && !dragging && e->button() == Qt::LeftButton && !m_doubleClicked && !noActivation;
+    // This handler belongs to the view's layout: a receiver of the focus move
+    // (or of the editor it opens) may delete the view and the handler with it.
     Click click(m_view, *m_row, m_columnIndex, m_doubleClicked);
-    layout = m_view->layout();
-    if (layout && layout->rowsPrimitive())
-        layout->rowsPrimitive()->update();
     m_pressed = false;
     m_doubleClicked = false;
+    const QPointer<GridViewBase> view(m_view);
+    if (focus) {
+        view->setCellFocus(r.rowIndex(), m_columnIndex, e->modifiers(),
+                           m_wasFocused ? GridEditor::ActivateByClickFocused : GridEditor::ActivateByClickNoFocused);
+    }
+    layout = view ? view->layout() : nullptr;
+    if (layout && layout->rowsPrimitive())
+        layout->rowsPrimitive()->update();
     return click;
 }
 
@@ -378,22 +367,16 @@ GridTableCellPrimitive::GridTableCellPrimitive(GridViewBase *view, GraphicPrimit
     : GridTableCellPrimitiveAbstract(view, parent, item, column)
 {
     setId(GridHitInfo::Cell);
-    liveCells().insert(this);
     createButtonGraphics();
 }
 
 GridTableCellPrimitive::~GridTableCellPrimitive()
 {
-    liveCells().remove(this);
+    endLife();
     setWidget(nullptr);
     resetEditor();
     qDeleteAll(m_buttons);
     m_buttons.clear();
-}
-
-bool GridTableCellPrimitive::isAlive(const GridTableCellPrimitive *cell)
-{
-    return liveCells().contains(cell);
 }
 
 void GridTableCellPrimitive::createButtonGraphics()
@@ -424,8 +407,8 @@ void GridTableCellPrimitive::emitButtonStates()
         if (m_buttonStatesQueued)
             return;
         m_buttonStatesQueued = true;
-        QTimer::singleShot(0, column, [this]() {
-            if (!isAlive(this))
+        QTimer::singleShot(0, column, [this, self = GraphicPrimitivePointer<GridTableCellPrimitive>(this)]() {
+            if (!self)
                 return;
             m_buttonStatesQueued = false;
             emitButtonStates();
@@ -436,10 +419,11 @@ void GridTableCellPrimitive::emitButtonStates()
     const GridRow row = gridRow();
     const int index = columnIndex();
     const QList<GridTableCellButtonGraphic *> buttons = m_buttons;
+    const GraphicPrimitivePointer<GridTableCellPrimitive> self(this);
     for (int i = 0; i < buttons.size(); ++i) {
         CellButtonEventArgs args(row, index, i);
         Q_EMIT column->buttonStateChanged(&args);
-        if (!isAlive(this))
+        if (!self)
             return;
         if (i < m_buttons.size())
             m_buttons.at(i)->setEnabled(args.isEnabled());
@@ -505,8 +489,8 @@ void GridTableCellPrimitive::queueEditorRelease()
     // An editor made for input goes back once the cell is idle, so the column's shared editor paints it
     // again. Never now: this may run inside the editor's own signal.
     m_releaseQueued = true;
-    QTimer::singleShot(0, m_view, [this]() {
-        if (!isAlive(this))
+    QTimer::singleShot(0, m_view, [this, self = GraphicPrimitivePointer<GridTableCellPrimitive>(this)]() {
+        if (!self)
             return;
         m_releaseQueued = false;
         releaseIdleEditor();
@@ -1036,12 +1020,15 @@ void GridTableCellButtonGraphic::mouseReleaseEvent(const QPoint &, QMouseEvent *
         e->accept();
         auto *column = qobject_cast<GridColumn *>(m_cell->column());
         auto *tableColumn = qobject_cast<GridTableColumn *>(view->getColumn(m_cell->columnIndex()));
+        // The receiver may remove the row or the column, and so this button with its cell.
+        const GraphicPrimitivePointer<GridTableCellButtonGraphic> self(this);
         if (column) {
             CellButtonClickEventArgs args(int(m_cell->buttonGraphics().indexOf(this)), tableColumn, m_cell->gridRow());
             Q_EMIT column->buttonClicked(&args);
         }
-        if (GridTableCellPrimitive::isAlive(m_cell))
-            m_cell->updateCellLayout();
+        if (!self)
+            return;
+        m_cell->updateCellLayout();
     }
     update();
 }

@@ -55,8 +55,6 @@ public:
 protected:
     bool updatePressedPrimitive(QMouseEvent *e, QPoint &point);
     bool forwardsClickToEditor(bool startedEditing) const;
-    // Whether the cell still exists: the view's signals run application code that may delete it.
-    static bool isLive(const GridTableCellPrimitiveAbstract *cell);
 
     GridViewBase *m_view;
     GridColumnBase *m_column;
@@ -89,7 +87,6 @@ public:
     const QList<GridTableCellButtonGraphic *> &buttonGraphics() const { return m_buttons; }
     // Deletes the button graphics and makes one per cell button of the column.
     void createButtonGraphics();
-    static bool isAlive(const GridTableCellPrimitive *cell);
 
     // GraphicPrimitive
     void wheelEvent(const QPoint &point, QWheelEvent *e) override;

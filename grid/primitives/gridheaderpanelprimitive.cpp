@@ -41,13 +41,6 @@ GridColumnPrimitive::MenuExecutor &menuExecutor()
 }
 
 
-// Headers alive: the signals of a click run application code that may remove the column and its header.
-QSet<const GridColumnPrimitive *> &liveHeaders()
-{
-    static QSet<const GridColumnPrimitive *> headers;
-    return headers;
-}
-
 // A header's hit names its column; a header that stands for none answers 0.
 void resolveHeaderHit(GraphicPrimitive *primitive, int *row, int *column)
 {
@@ -351,13 +344,12 @@ int orv_previewExtent(GridViewBase *view, const GridRow &row, int lineWidth)
 GridColumnPrimitive::GridColumnPrimitive(GraphicPrimitive *parent, GridColumnBase *column)
     : GridColumnPrimitiveBase(parent), m_column(column)
 {
-    liveHeaders().insert(this);
     updateHtmlCaption();
 }
 
 GridColumnPrimitive::~GridColumnPrimitive()
 {
-    liveHeaders().remove(this);
+    endLife();
     delete m_captionDocument;
 }
 
@@ -515,6 +507,8 @@ void GridColumnPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
     const int pressed = m_pressedSubControls;
     m_pressedSubControls = 0;
     e->accept();
+    // The signals of a click run application code that may remove the column and this header.
+    const GraphicPrimitivePointer<GridColumnPrimitive> self(this);
     auto *column = qobject_cast<GridColumn *>(m_column);
     GridViewBase *v = view();
     if ((pressed & 1) && column) {
@@ -527,7 +521,7 @@ void GridColumnPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
             menuExecutor()(&menu, global);
         else
             menu.exec(global);
-        if (!liveHeaders().contains(this))
+        if (!self)
             return;
     } else if ((pressed & 2) && column) {
         QRect r = QRect(0, 0, width(), height());
@@ -539,11 +533,11 @@ void GridColumnPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
             }
         }
         column->showFilterPopup(mapToGlobal(r.bottomLeft()));
-        if (!liveHeaders().contains(this))
+        if (!self)
             return;
     } else if ((pressed & 4) && column) {
         column->setChecked(!column->isChecked());
-        if (!liveHeaders().contains(this))
+        if (!self)
             return;
     } else {
         const QString anchor = anchorAt(point);
@@ -551,7 +545,7 @@ void GridColumnPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
             ColumnLinkEventArgs args(m_column, anchor);
             args.setHandled(true);
             Q_EMIT v->columnLinkActivated(&args);
-            if (!liveHeaders().contains(this))
+            if (!self)
                 return;
             if (args.isHandled()) {
                 e->accept();
@@ -560,7 +554,7 @@ void GridColumnPrimitive::mouseReleaseEvent(const QPoint &point, QMouseEvent *e)
             }
         }
         clickEvent(e);
-        if (!liveHeaders().contains(this))
+        if (!self)
             return;
     }
     update();

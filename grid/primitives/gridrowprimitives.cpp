@@ -611,16 +611,6 @@ void GridNewRowPrimitive::mouseReleaseEvent(const QPoint &, QMouseEvent *e)
 // ---------------------------------------------------------------------------
 // GridTablePreviewRowPrimitive
 
-namespace {
-
-QSet<const GridTablePreviewRowPrimitive *> &livePreviewRows()
-{
-    static QSet<const GridTablePreviewRowPrimitive *> rows;
-    return rows;
-}
-
-} // namespace
-
 GridTablePreviewRowPrimitive::GridTablePreviewRowPrimitive(GridViewBase *view, GraphicPrimitive *parent,
                                                            GridRowLayoutItem *item)
     : GridTableCellPrimitiveAbstract(view, parent, item, nullptr), m_document(new QTextDocument())
@@ -628,12 +618,11 @@ GridTablePreviewRowPrimitive::GridTablePreviewRowPrimitive(GridViewBase *view, G
     setId(GridHitInfo::PreviewRow);
     m_document->setDocumentMargin(0);
     m_expandButton = new GridPreviewExpandButtonPrimitive(this, this);
-    livePreviewRows().insert(this);
 }
 
 GridTablePreviewRowPrimitive::~GridTablePreviewRowPrimitive()
 {
-    livePreviewRows().remove(this);
+    endLife();
     // The application's widget stays the application's.
     QWidget *current = widget();
     setWidget(nullptr);
@@ -641,11 +630,6 @@ GridTablePreviewRowPrimitive::~GridTablePreviewRowPrimitive()
     if (m_expandButton->parentGP() != this)
         delete m_expandButton;
     delete m_document;
-}
-
-bool GridTablePreviewRowPrimitive::isAlive(const GridTablePreviewRowPrimitive *row)
-{
-    return livePreviewRows().contains(row);
 }
 
 void GridTablePreviewRowPrimitive::giveBack(QWidget *widget)
@@ -716,8 +700,8 @@ void GridTablePreviewRowPrimitive::updateContext()
         // A receiver may change the model or hand over a widget: it runs after this paint, never inside it.
         if (!m_queued) {
             m_queued = true;
-            QTimer::singleShot(0, v, [this]() {
-                if (!isAlive(this))
+            QTimer::singleShot(0, v, [this, self = GraphicPrimitivePointer<GridTablePreviewRowPrimitive>(this)]() {
+                if (!self)
                     return;
                 m_queued = false;
                 applyPreview();
@@ -736,8 +720,9 @@ void GridTablePreviewRowPrimitive::applyPreview()
     if (!row.isValid() || !v)
         return;
     PreviewRowArgs args(row, widget());
+    const GraphicPrimitivePointer<GridTablePreviewRowPrimitive> self(this);
     Q_EMIT v->previewRowChanged(&args);
-    if (!isAlive(this))
+    if (!self)
         return;
     if (args.widget() != widget()) {
         QWidget *replaced = widget();

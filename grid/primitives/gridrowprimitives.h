@@ -162,7 +162,6 @@ public:
     void editorMouseReleaseEvent(const QPoint &, QMouseEvent *) override {}
     void paintContent(QPainter &painter, GridEditorStyleOption &option) override;
 
-    static bool isAlive(const GridTablePreviewRowPrimitive *row);
 
 private:
     QString anchorAt(const QPoint &point) const;

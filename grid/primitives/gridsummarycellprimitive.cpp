@@ -28,12 +28,6 @@
 
 namespace {
 
-QSet<const GridSummaryCellPrimitive *> &liveCells()
-{
-    static QSet<const GridSummaryCellPrimitive *> cells;
-    return cells;
-}
-
 QVariant styleValue(GridViewBase *view, int slot)
 {
     GridBase *grid = view ? view->grid() : nullptr;
@@ -84,17 +78,11 @@ GridSummaryCellPrimitive::GridSummaryCellPrimitive(GridSummaryLayoutEngine *engi
                                                    GraphicControl *control, GraphicPrimitive *parent)
     : GraphicPrimitive(control, parent), m_engine(engine), m_column(column)
 {
-    liveCells().insert(this);
 }
 
 GridSummaryCellPrimitive::~GridSummaryCellPrimitive()
 {
-    liveCells().remove(this);
-}
-
-bool GridSummaryCellPrimitive::isAlive(const GridSummaryCellPrimitive *cell)
-{
-    return liveCells().contains(cell);
+    endLife();
 }
 
 GridColumnBase *GridSummaryCellPrimitive::column() const
@@ -135,12 +123,12 @@ void GridSummaryCellPrimitive::takeValue(const GridSummary::SummaryValue &value,
         m_text = text;
         if (!m_queued && view) {
             m_queued = true;
-            QTimer::singleShot(0, view, [this]() {
-                if (!isAlive(this))
+            QTimer::singleShot(0, view, [this, self = GraphicPrimitivePointer<GridSummaryCellPrimitive>(this)]() {
+                if (!self)
                     return;
                 m_queued = false;
                 updateText();
-                if (isAlive(this))
+                if (self)
                     update();
             });
         }
@@ -386,8 +374,9 @@ bool GridTableGroupSummaryCellPrimitive::announce(GridModelDataBinding *binding,
     GridModelGroup *group = row.isValid() ? row.modelGroup() : nullptr;
     const int groupColumn = group && group->dataBinding ? group->dataBinding->column() : -1;
     SummaryGroupTextEventArgs args(binding, m_value.type, value, groupColumn, text);
+    const GraphicPrimitivePointer<GridSummaryCellPrimitive> self(this);
     Q_EMIT view->summaryGroupTextChanging(&args);
-    if (!isAlive(this))
+    if (!self)
         return false;
     takeAnswer(args);
     return true;
@@ -436,8 +425,9 @@ bool GridTableFooterSummaryCellGraphic::announce(GridModelDataBinding *binding, 
                                                  const QString &text)
 {
     SummaryTextEventArgs args(binding, m_value.type, value, text);
+    const GraphicPrimitivePointer<GridSummaryCellPrimitive> self(this);
     Q_EMIT m_engine->view()->summaryFooterTextChanging(&args);
-    if (!isAlive(this))
+    if (!self)
         return false;
     takeAnswer(args);
     return true;

@@ -107,7 +107,6 @@ public:
     // Whether the text signal for the current value is still to be delivered.
     bool isTextPending() const { return m_queued; }
 
-    static bool isAlive(const GridSummaryCellPrimitive *cell);
 
     void paintEvent(QPainter &painter) override;
     void mouseMoveEvent(const QPoint &point, QMouseEvent *e) override;

@@ -1157,7 +1157,9 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
     e->ignore();
     if (!m_view)
         return;
-    GridViewBase *view = m_view;
+    // Receivers of what a key does may delete the view and this primitive with
+    // it: the key then counts as taken, as Qt reads an ignored event's widget.
+    const QPointer<GridViewBase> view(m_view);
     const Qt::KeyboardModifiers mods = e->modifiers();
     switch (e->key()) {
     case Qt::Key_Space:
@@ -1211,15 +1213,19 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Enter:
         if (view->isFindPanelVisible() && mods == Qt::ShiftModifier) {
             view->hideFindPanel(false);
-            view->showRowOnScreen(view->focusedRowIndex(), view->focusedRowIndex());
+            if (view)
+                view->showRowOnScreen(view->focusedRowIndex(), view->focusedRowIndex());
         } else if (view->isFindPanelVisible() && mods == Qt::NoModifier) {
             view->findNext();
         } else if (view->isEditing()) {
             GridEditor *editor = view->activeEditor();
             GridEditorRepository *repository = editor ? editor->editorRepository() : nullptr;
             // A value that does not validate keeps the editor open and the key unconsumed.
-            if (repository && repository->validateOnEnter() && !editor->validate())
+            if (repository && repository->validateOnEnter() && !editor->validate()) {
+                if (!view)
+                    e->accept();
                 return;
+            }
             view->closeEditor();
         } else if (view->checkActivationEditorPolicy(GridEditor::ActivateByEnter)) {
             view->showEditor(GridEditor::ActivateByEnter);
@@ -1230,7 +1236,7 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
     case Qt::Key_End:
         if (view->getRowCount() > 0) {
             const int row = e->key() == Qt::Key_Home ? 0 : view->getRowCount() - 1;
-            if (view->setFocusedRowIndex(row, mods, GridEditor::ActivateByKeyPress))
+            if (view->setFocusedRowIndex(row, mods, GridEditor::ActivateByKeyPress) || !view)
                 e->accept();
         }
         break;
@@ -1258,6 +1264,10 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
         }
         break;
     }
+    if (!view) {
+        e->accept();
+        return;
+    }
     if (e->isAccepted() || view->isEditing()
         || !view->checkActivationEditorPolicy(GridEditor::ActivateByKeyPress))
         return;
@@ -1269,7 +1279,7 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
         return;
     const bool eat = view->checkActivationEditorPolicy(GridEditor::EatingKeyEvents);
     const int policy = GridEditor::ActivateByKeyPress | (eat ? GridEditor::EatingKeyEvents : 0);
-    if (view->showEditor(GridEditor::ActivationPolicyFlag(policy)) && eat) {
+    if (view->showEditor(GridEditor::ActivationPolicyFlag(policy)) && eat && view) {
         GridEditor *editor = view->activeEditor();
         QWidget *widget = editor ? editor->getCellWidget() : nullptr;
         if (widget) {

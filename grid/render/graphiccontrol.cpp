@@ -359,8 +359,30 @@ bool GraphicControl::event(QEvent *e)
         e->accept();
         return true;
     }
+    case QEvent::MouseMove: {
+        // Handled here rather than on the hover move Qt sends afterwards: Qt
+        // reads the widget after a hover move whatever the handler did, but
+        // not after a mouse move that was taken. A receiver of what the move
+        // does (a drag that drops, a selection by dragging) may delete this
+        // control with the grid.
+        auto *me = static_cast<QMouseEvent *>(e);
+        d.movedAt = me->globalPosition();
+        d.moveHandled = true;
+        doMouseMove(me->position().toPoint(), me);
+        if (!self) {
+            e->accept();
+            return true;
+        }
+        break;
+    }
     case QEvent::HoverMove: {
         auto *he = static_cast<QHoverEvent *>(e);
+        if (d.moveHandled && d.movedAt == he->globalPosition()) {
+            d.moveHandled = false;
+            break;
+        }
+        d.moveHandled = false;
+        // The pointer moves over a child widget (an editor): the move went to the child.
         const QPoint pos = he->position().toPoint();
         QMouseEvent move(QEvent::MouseMove, he->position(), he->globalPosition(), Qt::NoButton,
                          QGuiApplication::mouseButtons(), he->modifiers(), he->pointingDevice());
@@ -419,10 +441,16 @@ void GraphicControl::mousePressEvent(QMouseEvent *e)
     GraphicControlPrivate &d = orv_d();
     if (!d.root || (e->flags() & Qt::MouseEventCreatedDoubleClick))
         return;
-    if (d.pressed)
+    if (d.pressed) {
+        const QPointer<GraphicControl> self(this);
         emulateMouseReleaseEvent(Qt::NoButton);
-    else
+        if (!self) {
+            e->accept();
+            return;
+        }
+    } else {
         d.pressTimer.start(50, this);
+    }
 
     const QPoint pos = e->position().toPoint();
     GraphicPrimitive *hit = hitTest(pos);
@@ -435,7 +463,15 @@ void GraphicControl::mousePressEvent(QMouseEvent *e)
         d.externalDrag = false;
     }
     // The hit may delete itself in its handler; deleteGPNotify clears pressed.
+    // Receivers of what the press does may delete this control (with the
+    // grid): the press is then taken, since Qt passes an ignored one on to
+    // the parents of the freed widget.
+    const QPointer<GraphicControl> self(this);
     hit->mousePressEvent(local, e);
+    if (!self) {
+        e->accept();
+        return;
+    }
     if (d.dragObject) {
         d.pressPos = pos;
         if (d.dragObject->getImmediateStart())
@@ -448,7 +484,12 @@ void GraphicControl::mouseReleaseEvent(QMouseEvent *e)
     GraphicControlPrivate &d = orv_d();
     d.pressTimer.stop();
     if (GraphicPrimitive *pressed = d.pressed) {
+        const QPointer<GraphicControl> self(this);
         pressed->mouseReleaseEvent(eventPoint(pressed, e->position().toPoint()), e);
+        if (!self) {
+            e->accept();
+            return;
+        }
         if (d.pressed) {
             d.pressed->orv_d().setFlag(GraphicPrimitivePrivate::Pressed, false);
             d.pressed->orv_d().setFlag(GraphicPrimitivePrivate::DblClicked, false);
@@ -474,17 +515,26 @@ void GraphicControl::mouseDoubleClickEvent(QMouseEvent *e)
     GraphicControlPrivate &d = orv_d();
     if (!d.root)
         return;
-    if (d.pressed)
+    if (d.pressed) {
+        const QPointer<GraphicControl> self(this);
         emulateMouseReleaseEvent(e->button());
-    else
+        if (!self) {
+            e->accept();
+            return;
+        }
+    } else {
         d.pressTimer.start(50, this);
+    }
     const QPoint pos = e->position().toPoint();
     GraphicPrimitive *hit = hitTest(pos);
     if (!hit)
         return;
     setPressedGP(hit);
     hit->orv_d().setFlag(GraphicPrimitivePrivate::DblClicked, true);
+    const QPointer<GraphicControl> self(this);
     hit->mouseDoubleClickEvent(eventPoint(hit, pos), e);
+    if (!self)
+        e->accept();
 }
 
 void GraphicControl::doMouseMove(const QPoint &pos, QMouseEvent *e)
@@ -568,13 +618,10 @@ void GraphicControl::keyPressEvent(QKeyEvent *e)
         const bool accepted = bubbleEvent(this, orv_d(), focused, e, [](GraphicPrimitive *p, QEvent *event) {
             p->keyPressEvent(static_cast<QKeyEvent *>(event));
         });
-        // A receiver of what the key did (a value refused on Enter) may have deleted this control with the
-        // grid: the key is then taken, since Qt passes an ignored one on to the freed widget's parents.
-        if (!guard) {
+        // Gone with the grid: the key is taken, or Qt would offer it to the freed widget's parents.
+        if (!guard)
             e->accept();
-            return;
-        }
-        if (accepted)
+        if (accepted || !guard)
             return;
     }
     QWidget::keyPressEvent(e);

@@ -33,6 +33,10 @@ public:
     bool changed = true;
     // The hover follows a relayout on what is laid out now, without running a layout it postponed.
     bool refreshingHover = false;
+    // The global position of a mouse move handled as a move: the hover move Qt
+    // sends after it for the same position is not handled again.
+    QPointF movedAt;
+    bool moveHandled = false;
     QSet<EmbedGraphicPrimitive *> embeded;
     // The ancestor chains of the events being bubbled (nested when a handler
     // sends another event); deleteGPNotify clears the entries of deleted ones.

@@ -226,11 +226,25 @@ GraphicPrimitive::GraphicPrimitive(GraphicPrimitivePrivate &dd, GraphicControl *
 
 GraphicPrimitive::~GraphicPrimitive()
 {
+    endLife();
     setParentGP(nullptr);
     deleteChildren();
     if (orv_d().control)
         orv_d().control->deleteGPNotify(this);
     delete orv_d_ptr;
+}
+
+std::weak_ptr<const void> GraphicPrimitive::lifeToken() const
+{
+    const GraphicPrimitivePrivate &d = orv_d();
+    if (!d.life)
+        d.life = std::make_shared<const char>('\0');
+    return d.life;
+}
+
+void GraphicPrimitive::endLife()
+{
+    orv_d().life.reset();
 }
 
 void GraphicPrimitive::deleteChildren()

@@ -13,6 +13,8 @@
 #include <QtGui/QPen>
 #include <QtGui/QRegion>
 
+#include <memory>
+
 QT_BEGIN_NAMESPACE
 class QContextMenuEvent;
 class QEvent;
@@ -209,7 +211,15 @@ public:
     static void drawBorderPrimitive(QPainter &painter, const QPen &pen, const QRect &rect, const QRect &,
                                     int left, int right, int top, int bottom);
 
+    // Expires when the primitive's life ends; GraphicPrimitivePointer holds it.
+    std::weak_ptr<const void> lifeToken() const;
+
 protected:
+    // Turns every GraphicPrimitivePointer to this primitive null. The base
+    // destructor calls it; a subclass whose destructor still runs outside
+    // code (and so may be asked whether it lives) calls it first.
+    void endLife();
+
     // Lets a subclass bring a derived private part; takes ownership of dd.
     GraphicPrimitive(GraphicPrimitivePrivate &dd, GraphicControl *control, GraphicPrimitive *parent);
 
@@ -230,6 +240,30 @@ private:
                    const QRect &clip, const OrvPainterBase &base);
     friend class GraphicControl;
     friend class ScrollableGraphicPrimitive;
+};
+
+// Like QPointer, for primitives (which are not QObjects): null once the
+// primitive is destroyed, and never revived by a later primitive that the
+// allocator places at the same address.
+template <class T>
+class GraphicPrimitivePointer
+{
+public:
+    GraphicPrimitivePointer() = default;
+    GraphicPrimitivePointer(T *primitive)
+        : m_primitive(primitive)
+    {
+        if (primitive)
+            m_life = static_cast<const GraphicPrimitive *>(primitive)->lifeToken();
+    }
+    T *data() const { return m_life.expired() ? nullptr : m_primitive; }
+    bool isNull() const { return m_life.expired(); }
+    operator T *() const { return data(); }
+    T *operator->() const { return data(); }
+
+private:
+    T *m_primitive = nullptr;
+    std::weak_ptr<const void> m_life;
 };
 
 ORVANE_GRID_EXPORT void orv_drawFocusFrame(QPainter *painter, const QColor &background, const QRect &rect,

@@ -78,6 +78,8 @@ public:
     quint8 flags = Visible;
     bool indexDirty = true;
     std::unique_ptr<GraphicChildIndex> childIndex;
+    // Made on the first guard only: most primitives are never guarded.
+    mutable std::shared_ptr<const char> life;
 
     // Children beyond which hit tests go through the index.
     static constexpr int IndexThreshold = 24;

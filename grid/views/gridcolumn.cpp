@@ -469,7 +469,7 @@ void GridColumn::click(QMouseEvent *event)
             changed = true;
         }
     }
-    if (changed)
+    if (changed && viewGuard)
         Q_EMIT view->sortingChanged();
 }
 

@@ -55,10 +55,10 @@ public:
     bool isHorizontalResizable(const GridColumnBase *column) const override;
     virtual bool checkHorSizing(const GridColumnBase *column) const;
 
-    void navigateUp(Qt::KeyboardModifiers modifiers) override;
-    void navigateDown(Qt::KeyboardModifiers modifiers) override;
-    void navigateLeft(Qt::KeyboardModifiers modifiers) override;
-    void navigateRight(Qt::KeyboardModifiers modifiers) override;
+    void navigateUp(Qt::KeyboardModifiers modifiers = Qt::NoModifier) override;
+    void navigateDown(Qt::KeyboardModifiers modifiers = Qt::NoModifier) override;
+    void navigateLeft(Qt::KeyboardModifiers modifiers = Qt::NoModifier) override;
+    void navigateRight(Qt::KeyboardModifiers modifiers = Qt::NoModifier) override;
     GridColumnBase *createColumn(int modelColumn, const QString &caption) override;
     void setColumnFixedPosition(GridColumnBase *column, Orvane::ItemPosition position) override;
     void showColumnOnScreen(int oldColumnIndex, int columnIndex) override;

@@ -438,7 +438,7 @@ void GridViewBase::showSummaryContextMenu(const QPoint &pos)
     GraphicPrimitive *hit = viewport ? viewport->hitTest(pos) : nullptr;
     if (!hit || (hit->id() != GridHitInfo::GroupSummaryCell && hit->id() != GridHitInfo::FooterSummaryCell))
         return;
-    auto *cell = static_cast<GridSummaryCellPrimitive *>(hit);
+    const GraphicPrimitivePointer<GridSummaryCellPrimitive> cell(static_cast<GridSummaryCellPrimitive *>(hit));
     QPointer<GridViewBase> guard(this);
     QHash<GridSummary::SummaryType, QAction *> summaryActions;
     QPointer<QMenu> menu = createSummaryContextMenu(summaryActions);
@@ -468,7 +468,7 @@ void GridViewBase::showSummaryContextMenu(const QPoint &pos)
     delete menu;
     if (!guard)
         return;
-    if (int(type) != -1 && GridSummaryCellPrimitive::isAlive(cell) && m_controller) {
+    if (int(type) != -1 && cell && m_controller) {
         m_controller->beginUpdate();
         switch (type) {
         case GridSummary::None: summaryNone(cell); break;

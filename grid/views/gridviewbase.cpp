@@ -61,7 +61,6 @@ GridViewBase::GridViewBase(GridBase *grid)
       m_applyingStates(0),
       m_editingRow(nullptr),
       m_activeEditor(nullptr),
-      m_editingCell(nullptr),
       m_editorStateChanged(false),
       m_newRowModified(false),
       m_options(nullptr),
@@ -429,8 +428,23 @@ bool GridViewBase::removeColumn(int index)
         return false;
     GridViewUpdateLocker lock(this);
     // The open editor belongs to a cell of the column: close it before the cells go.
-    if (m_activeEditor && m_editingColumn == m_columns.at(index))
+    if (m_activeEditor && m_editingColumn == m_columns.at(index)) {
+        const QPointer<GridViewBase> self(this);
         cancelEditing();
+        if (!self || index >= m_columns.size())
+            return false;
+    }
+    // The column's binding takes the controller's focus with it: the focus
+    // stays on its record and column, or goes to the removed column's neighbour.
+    GridColumnBase *removed = m_columns.at(index);
+    QPointer<GridColumnBase> focusColumn = getColumn(focusedColumnIndex());
+    if (focusColumn == removed) {
+        auto *data = qobject_cast<GridColumn *>(removed);
+        focusColumn = data ? getNextColumn(data) : nullptr;
+        if (!focusColumn && data)
+            focusColumn = getPrevColumn(data);
+    }
+    const GridPersistentRow focusRow(focusedRow());
     GridColumnBase *column = m_columns.takeAt(index);
     ++m_columnsGeneration;
     for (int i = index; i < m_columns.size(); ++i)
@@ -439,6 +453,11 @@ bool GridViewBase::removeColumn(int index)
     column->finalize();
     delete column;
     markColumnsChanged();
+    if (m_controller && !isDestroying() && (focusRow.isValid() || focusColumn)) {
+        const GridRow row = focusRow.row();
+        if (m_controller->setFocusCell(row, focusColumn ? getColumnIndex(focusColumn) : -1))
+            m_states |= FocusChanged;
+    }
     return true;
 }
 
@@ -715,11 +734,13 @@ void GridViewBase::setColumnSortOrder(GridColumnBase *column, Orvane::SortOrder 
     GridModelDataBinding *binding = getDataBinding(column);
     if (!binding || order == m_controller->getSortOrder(binding))
         return;
+    const QPointer<GridViewBase> self(this);
     {
         GridViewUpdateLocker lock(this);
         m_controller->setSortOrder(binding, -1, order, caseSensitive, localeAware);
     }
-    Q_EMIT sortingChanged();
+    if (self)
+        Q_EMIT sortingChanged();
 }
 
 void GridViewBase::setColumnGroupIndex(GridColumnBase *column, int groupIndex, bool caseSensitive,
@@ -734,8 +755,11 @@ void GridViewBase::setColumnGroupIndex(GridColumnBase *column, int groupIndex, b
     if (groupIndex == current)
         return;
     ColumnGroupArgs args(column, groupIndex);
+    // A receiver may delete the view, remove the column or replace the model.
+    const QPointer<GridViewBase> self(this);
+    const QPointer<GridColumnBase> columnGuard(column);
     Q_EMIT startGrouping(&args);
-    if (args.isHandled())
+    if (!self || !columnGuard || args.isHandled() || columnGroupIndex(column) != current)
         return;
     {
         GridViewUpdateLocker lock(this);
@@ -757,7 +781,8 @@ void GridViewBase::setColumnGroupIndex(GridColumnBase *column, int groupIndex, b
         }
         changeGrouping(column, groupIndex, caseSensitive, localeAware);
     }
-    Q_EMIT groupingChanged();
+    if (self)
+        Q_EMIT groupingChanged();
 }
 
 void GridViewBase::changeGrouping(GridColumnBase *column, int groupIndex, bool caseSensitive, bool localeAware)
@@ -793,9 +818,11 @@ void GridViewBase::clearGrouping()
 
 void GridViewBase::clearSorting()
 {
+    const QPointer<GridViewBase> self(this);
     if (m_controller)
         m_controller->clearSorting();
-    Q_EMIT sortingChanged();
+    if (self)
+        Q_EMIT sortingChanged();
 }
 
 void GridViewBase::bestFit(Orvane::BestFitModeFlags mode)
@@ -916,18 +943,33 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
     const bool leavingNewRow = m_controller->isNewRowMode()
                                && (!target.isValid() || target.modelIndex(0) != m_controller->newRowModelIndex()
                                    || pressedOutsideNewRow(m_grid, m_layout));
+    // Receivers of every step below may delete the view (with its grid) or replace its model.
+    const QPointer<GridViewBase> self(this);
     if (cellChanges && isEditing() && !closeEditor())
         return false;
+    if (!self || !m_controller)
+        return false;
     if (leavingNewRow && !closeNewRowEditor())
+        return false;
+    if (!self || !m_controller)
         return false;
     if (cellChanges && !m_controller->isNewRowMode() && !leavingNewRow) {
         const Orvane::EditStrategy strategy = m_controller->editStrategy();
         const bool submit = strategy == Orvane::OnFieldChange || (strategy == Orvane::OnRowChange && rowIndex != oldRow);
         if (submit && !m_controller->submitData()) {
-            raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't submit row data to model."));
+            if (self)
+                raiseError(GridBase::tr_compatible("Data Error"),
+                           GridBase::tr_compatible("Can't submit row data to model."));
             return false;
         }
+        if (!self || !m_controller)
+            return false;
     }
+    // Moving onto the focused cell with a selecting event (Ctrl+Space, a
+    // Ctrl-click on it) toggles its selection, as a move onto another cell does.
+    const bool toggle = !cellChanges && (activationPolicy & GridEditor::SelectCurrentEvent)
+                        && (modifiers & Qt::ControlModifier) && target.isValid() && m_options
+                        && m_options->selectionPolicy() != GridViewOptions::IgnoreSelection;
     {
         GridViewUpdateLocker lock(this);
         m_focusActivationPolicy = int(activationPolicy);
@@ -935,13 +977,17 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
         const GridRow row = target.isValid() ? persistentTarget.row() : target;
         if (m_controller->setFocusCell(row, columnIndex))
             m_states |= FocusChanged;
+        else if (toggle)
+            applyFocusToSelection(rowIndex, columnIndex);
     }
+    if (!self)
+        return false;
     m_focusModifiers = Qt::NoModifier;
     m_focusActivationPolicy = 0;
     m_editorStateChanged = false;
-    if (checkActivationEditorPolicy(activationPolicy))
+    if (m_controller && checkActivationEditorPolicy(activationPolicy))
         showEditor(activationPolicy);
-    return true;
+    return self != nullptr;
 }
 
 bool GridViewBase::setFocusedRowIndex(int rowIndex, Qt::KeyboardModifiers modifiers,
@@ -1028,16 +1074,20 @@ void GridViewBase::selectAll()
     GridColumn *last = getLastColumn();
     if (!m_controller || !first || !last || getRowCount() == 0)
         return;
+    const QPointer<GridViewBase> self(this);
     selectRange(0, getRowCount() - 1, first->index(), last->index(), Orvane::Select);
-    orv_repaintLayout(this);
+    if (self)
+        orv_repaintLayout(this);
 }
 
 void GridViewBase::deselectAll()
 {
     if (!m_controller)
         return;
+    const QPointer<GridViewBase> self(this);
     m_controller->selectRanges({}, Orvane::Clear);
-    orv_repaintLayout(this);
+    if (self)
+        orv_repaintLayout(this);
 }
 
 void GridViewBase::selectRange(int firstRowIndex, int lastRowIndex, int firstColumnIndex, int lastColumnIndex,
@@ -1089,8 +1139,11 @@ void GridViewBase::selectColumnRange(const GridRow &first, const GridRow &last, 
     }
     if (columns.isEmpty())
         ranges.append(GridCellSelectionRange(m_controller, GridCell(first, -1), GridCell(last, -1)));
+    // A receiver of the selection change may delete the view.
+    const QPointer<GridViewBase> self(this);
     m_controller->selectRanges(ranges, operators);
-    orv_repaintRows(this);
+    if (self)
+        orv_repaintRows(this);
 }
 
 void GridViewBase::navigatePageUp(Qt::KeyboardModifiers modifiers)
@@ -1185,8 +1238,10 @@ void GridViewBase::doNavigateNextColumn(Qt::KeyboardModifiers modifiers)
     GridRow row = getRow(focusedRowIndex());
     if (!row.isValid())
         return;
+    // Receivers of the expansion and of the focus move may delete the view.
+    const QPointer<GridViewBase> self(this);
     if (row.type() == GridRow::GroupRow) {
-        if (!row.setGroupExpanded(true))
+        if (!row.setGroupExpanded(true) && self)
             doNavigateNextRow(modifiers);
         return;
     }
@@ -1194,13 +1249,16 @@ void GridViewBase::doNavigateNextColumn(Qt::KeyboardModifiers modifiers)
     if (qobject_cast<TreeGrid *>(m_grid) && column && column->dataBinding() && column->dataBinding()->column() == 0
         && m_controller->expandRow(row))
         return;
+    if (!self || !m_controller)
+        return;
     GridColumn *next = getNextColumn(column);
     if (!next)
         next = getFirstColumn();
     if (!next)
         return;
     setFocusedColumnIndex(next->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
-    orv_repaintLayout(this);
+    if (self)
+        orv_repaintLayout(this);
 }
 
 void GridViewBase::doNavigatePrevColumn(Qt::KeyboardModifiers modifiers)
@@ -1208,8 +1266,10 @@ void GridViewBase::doNavigatePrevColumn(Qt::KeyboardModifiers modifiers)
     GridRow row = getRow(focusedRowIndex());
     if (!row.isValid())
         return;
+    // Receivers of the expansion and of the focus move may delete the view.
+    const QPointer<GridViewBase> self(this);
     if (row.type() == GridRow::GroupRow) {
-        if (!row.setGroupExpanded(false))
+        if (!row.setGroupExpanded(false) && self)
             doNavigatePrevRow(modifiers);
         return;
     }
@@ -1217,13 +1277,16 @@ void GridViewBase::doNavigatePrevColumn(Qt::KeyboardModifiers modifiers)
     if (qobject_cast<TreeGrid *>(m_grid) && column && column->dataBinding() && column->dataBinding()->column() == 0
         && m_controller->collapseRow(row))
         return;
+    if (!self || !m_controller)
+        return;
     GridColumn *prev = column ? getPrevColumn(column) : nullptr;
     if (!prev)
         prev = getLastColumn();
     if (!prev)
         return;
     setFocusedColumnIndex(prev->index(), modifiers, GridEditor::ActivateByKeyboardFocus);
-    orv_repaintLayout(this);
+    if (self)
+        orv_repaintLayout(this);
 }
 
 void GridViewBase::focusInEvent(QFocusEvent *)
@@ -1266,6 +1329,14 @@ bool GridViewBase::showEditor(GridEditor::ActivationPolicyFlag activationPolicy)
 {
     if (!m_controller)
         return false;
+    // The editor opens where the user sees it: a row scrolled away comes back first.
+    if (!m_activeEditor && !m_controller->isNewRowMode()) {
+        const QPointer<GridViewBase> self(this);
+        const int focused = focusedRowIndex();
+        showRowOnScreen(focused, focused);
+        if (!self || !m_controller)
+            return false;
+    }
     GridViewUpdateLocker lock(this);
     return showEditorInternal(activationPolicy);
 }
@@ -1350,7 +1421,7 @@ void GridViewBase::cancelEditing()
     if (!m_activeEditor)
         return;
     GridEditor *editor = m_activeEditor;
-    GraphicPrimitive *cell = m_editingCell;
+    const GraphicPrimitivePointer<GraphicPrimitive> cell = m_editingCell;
     const GridColumnBase *column = m_editingColumn;
     const GridRow row = m_editingRow ? m_editingRow->row() : GridRow();
     // The edit is over before any receiver hears of it: they may start another or change the model.
@@ -1360,7 +1431,7 @@ void GridViewBase::cancelEditing()
     delete m_editingRow;
     m_editingRow = nullptr;
     m_editorStateChanged = true;
-    if (orv_cellIsAlive(cell))
+    if (cell)
         orv_cellStopEditing(cell);
     editor->setEditMode(false);
     EditorEventArgs args(column, row, GridEditor::NotActivate);

@@ -8,6 +8,7 @@
 #include "gridrow.h"
 #include "gridsummary.h"
 #include "gridviewoptions.h"
+#include "graphicprimitive.h"
 #include "orvanegridviewsnamespace.h"
 
 #include <QtCore/QHash>
@@ -219,14 +220,14 @@ public:
     virtual GridColumnBase *getNextResizeColumn(const GridColumnBase *column) const;
 
     // Keyboard navigation.
-    virtual void navigatePageUp(Qt::KeyboardModifiers modifiers);
-    virtual void navigatePageDown(Qt::KeyboardModifiers modifiers);
-    virtual void navigateTab(Qt::KeyboardModifiers modifiers);
-    virtual void navigateBacktab(Qt::KeyboardModifiers modifiers);
-    virtual void navigateUp(Qt::KeyboardModifiers modifiers) = 0;
-    virtual void navigateDown(Qt::KeyboardModifiers modifiers) = 0;
-    virtual void navigateLeft(Qt::KeyboardModifiers modifiers) = 0;
-    virtual void navigateRight(Qt::KeyboardModifiers modifiers) = 0;
+    virtual void navigatePageUp(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    virtual void navigatePageDown(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    virtual void navigateTab(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    virtual void navigateBacktab(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    virtual void navigateUp(Qt::KeyboardModifiers modifiers = Qt::NoModifier) = 0;
+    virtual void navigateDown(Qt::KeyboardModifiers modifiers = Qt::NoModifier) = 0;
+    virtual void navigateLeft(Qt::KeyboardModifiers modifiers = Qt::NoModifier) = 0;
+    virtual void navigateRight(Qt::KeyboardModifiers modifiers = Qt::NoModifier) = 0;
     virtual void showColumnOnScreen(int oldColumnIndex, int columnIndex) = 0;
 
     // Focus and selection.
@@ -240,16 +241,16 @@ public:
                                GridEditor::ActivationPolicyFlag activationPolicy = GridEditor::NotActivate);
     void showRowOnScreen(int oldRowIndex, int rowIndex);
     // Scrolls the row to the top of the rows area, or to its bottom.
-    void scrollToRow(const GridRow &row, bool firstPosition);
+    void scrollToRow(const GridRow &row, bool firstPosition = true);
     void scrollToIndex(const QModelIndex &index, bool topPosition = true);
     void selectAll();
     void deselectAll();
     // Rows first, then columns: the cells of the visible columns from firstColumnIndex to
     // lastColumnIndex in visual order, on the rows between the two row indexes.
     void selectRange(int firstRowIndex, int lastRowIndex, int firstColumnIndex, int lastColumnIndex,
-                     Orvane::SelectionOperators operators);
-    void selectRow(int rowIndex, Orvane::SelectionOperators operators);
-    void selectRowRange(int first, int last, Orvane::SelectionOperators operators);
+                     Orvane::SelectionOperators operators = Orvane::Select);
+    void selectRow(int rowIndex, Orvane::SelectionOperators operators = Orvane::Select);
+    void selectRowRange(int first, int last, Orvane::SelectionOperators operators = Orvane::Select);
     void selectColumnRange(const GridRow &first, const GridRow &last, const QList<GridColumn *> &columns,
                            Orvane::SelectionOperators operators);
 
@@ -412,10 +413,10 @@ protected:
     void controllerChanging();
     void controllerChanged(GridModelController::Changes changes);
     void changeGrouping(GridColumnBase *column, int groupIndex, bool caseSensitive, bool localeAware);
-    void doNavigatePrevRow(Qt::KeyboardModifiers modifiers);
-    void doNavigateNextRow(Qt::KeyboardModifiers modifiers);
-    void doNavigatePrevColumn(Qt::KeyboardModifiers modifiers);
-    void doNavigateNextColumn(Qt::KeyboardModifiers modifiers);
+    void doNavigatePrevRow(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void doNavigateNextRow(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void doNavigatePrevColumn(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void doNavigateNextColumn(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void setColumnSortIndex(const GridColumnBase *column, int index);
     void selectCurrentRanges(const QList<GridCellSelectionRange> &ranges,
                              const QFlags<Orvane::SelectionOperator> &operation);
@@ -490,7 +491,7 @@ private:
     QList<GridFieldChooserProvider *> m_providers;
     GridPersistentRow *m_editingRow;
     GridEditor *m_activeEditor;
-    GraphicPrimitive *m_editingCell;
+    GraphicPrimitivePointer<GraphicPrimitive> m_editingCell;
     bool m_editorStateChanged;
     bool m_newRowModified;
     GridViewOptions *m_options;

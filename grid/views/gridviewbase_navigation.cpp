@@ -73,8 +73,10 @@ void GridViewBase::selectCurrentRanges(const QList<GridCellSelectionRange> &rang
 {
     if (!m_controller)
         return;
+    const QPointer<GridViewBase> self(this);
     m_controller->selectRanges(ranges, operation);
-    orv_repaintRows(this);
+    if (self)
+        orv_repaintRows(this);
 }
 
 void GridViewBase::updateFocusedGP()

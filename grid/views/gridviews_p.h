@@ -75,7 +75,6 @@ void orv_showRowOnScreen(GridViewBase *view, int oldRowIndex, int rowIndex);
 void orv_scrollToRow(GridViewBase *view, const GridRow &row, bool firstPosition);
 GraphicPrimitive *orv_focusedCellPrimitive(GridViewBase *view, int columnIndex);
 GridEditor *orv_cellCreateEditor(GraphicPrimitive *cell);
-bool orv_cellIsAlive(GraphicPrimitive *cell);
 void orv_cellStartEditing(GraphicPrimitive *cell);
 void orv_cellStopEditing(GraphicPrimitive *cell);
 int orv_findPageRow(GridViewBase *view, int rowIndex, bool up);

@@ -482,10 +482,10 @@ int orv_findPageRow(GridViewBase *view, int rowIndex, bool up)
 
 // Cells and their editors.
 
+// The view holds its editing cell by a guard: a cell that was freed arrives here as null.
 static GridTableCellPrimitive *liveCell(GraphicPrimitive *primitive)
 {
-    auto *cell = orv_primitive_cast<GridTableCellPrimitive>(primitive);
-    return cell && GridTableCellPrimitive::isAlive(cell) ? cell : nullptr;
+    return orv_primitive_cast<GridTableCellPrimitive>(primitive);
 }
 
 GraphicPrimitive *orv_focusedCellPrimitive(GridViewBase *view, int columnIndex)
@@ -499,11 +499,6 @@ GridEditor *orv_cellCreateEditor(GraphicPrimitive *primitive)
 {
     GridTableCellPrimitive *cell = liveCell(primitive);
     return cell ? cell->createEditor() : nullptr;
-}
-
-bool orv_cellIsAlive(GraphicPrimitive *primitive)
-{
-    return liveCell(primitive) != nullptr;
 }
 
 void orv_cellStartEditing(GraphicPrimitive *primitive)

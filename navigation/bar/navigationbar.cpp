@@ -345,11 +345,18 @@ void NavigationBar::setCurrentMenu(QWidget *menu)
     QWidget *current = orv_d().currentMenu;
     if (menu == current)
         return;
+    // Showing and hiding a pane reach the application (visibleChanged), which may delete this bar or the menu.
+    const QPointer<NavigationBar> self(this);
+    const QPointer<QWidget> guardedMenu(menu);
     if (current && current->isVisible()) {
         if (auto *pane = qobject_cast<NavigationPane *>(current))
             pane->hidePanel();
         else
             current->setVisible(false);
+        if (!self)
+            return;
+        if (!guardedMenu)
+            menu = nullptr;
     }
     orv_d().currentMenu = menu;
     if (menu) {
@@ -361,8 +368,11 @@ void NavigationBar::setCurrentMenu(QWidget *menu)
         } else {
             menu->setGeometry(calcMenuRect());
             menu->show();
-            menu->raise();
+            if (guardedMenu)
+                menu->raise();
         }
+        if (!self)
+            return;
     }
     update();
 }

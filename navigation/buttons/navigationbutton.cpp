@@ -47,8 +47,10 @@ bool NavigationButton::event(QEvent *event)
 
 void NavigationButton::mousePressEvent(QMouseEvent *event)
 {
+    // A receiver of pressed() may delete the button.
+    const QPointer<NavigationButton> self(this);
     QAbstractButton::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (self && event->button() == Qt::LeftButton)
         orv_clickLight(this);
 }
 

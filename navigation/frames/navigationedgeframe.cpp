@@ -5,6 +5,7 @@
 #include "segoemdl2font.h"
 #include "styleoptiontab.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionToolButton>
@@ -199,22 +200,24 @@ class NavigationEdgeFramePrivate
 {
 public:
     bool destroyed = false;
-    NavigationTabBar *tabBar = nullptr;
+    // Guarded: the application may delete the strip it was handed.
+    QPointer<NavigationTabBar> tabBar;
 };
 
 NavigationEdgeFrame::NavigationEdgeFrame(QWidget *parent)
     : NavigationFrame(parent)
     , orv_d_ptr(new NavigationEdgeFramePrivate)
 {
-    orv_d().tabBar = new NavigationTabBar(this);
-    orv_d().tabBar->setMovable(true);
-    orv_d().tabBar->setTabsClosable(true);
-    orv_d().tabBar->setElideMode(Qt::ElideRight);
-    orv_d().tabBar->setAddPageButtonVisible(true);
-    connect(orv_d().tabBar, &NavigationTabBar::pageRequested, this, &NavigationEdgeFrame::pageRequested);
-    connect(orv_d().tabBar, &NavigationTabBar::expanded, this, &NavigationEdgeFrame::setExpanded);
-    connect(orv_d().tabBar, &AbstractTabBar::tabCloseRequested, this, &NavigationEdgeFrame::closePage);
-    connect(orv_d().tabBar, &AbstractTabBar::currentChanged, this, &NavigationEdgeFrame::setCurrentPage);
+    auto *bar = new NavigationTabBar(this);
+    orv_d().tabBar = bar;
+    bar->setMovable(true);
+    bar->setTabsClosable(true);
+    bar->setElideMode(Qt::ElideRight);
+    bar->setAddPageButtonVisible(true);
+    connect(bar, &NavigationTabBar::pageRequested, this, &NavigationEdgeFrame::pageRequested);
+    connect(bar, &NavigationTabBar::expanded, this, &NavigationEdgeFrame::setExpanded);
+    connect(bar, &AbstractTabBar::tabCloseRequested, this, &NavigationEdgeFrame::closePage);
+    connect(bar, &AbstractTabBar::currentChanged, this, &NavigationEdgeFrame::setCurrentPage);
 }
 
 NavigationEdgeFrame::~NavigationEdgeFrame()
@@ -222,7 +225,8 @@ NavigationEdgeFrame::~NavigationEdgeFrame()
     orv_d().destroyed = true;
     // The strip outlives this part of the frame; its signals must not
     // reach the slots of a frame being torn down.
-    orv_d().tabBar->disconnect(this);
+    if (NavigationTabBar *bar = orv_d().tabBar)
+        bar->disconnect(this);
     delete orv_d_ptr;
 }
 
@@ -233,58 +237,70 @@ NavigationTabBar *NavigationEdgeFrame::tabBar() const
 
 bool NavigationEdgeFrame::isAddPageButtonVisible() const
 {
-    return orv_d().tabBar->addPageButton() && !orv_d().tabBar->addPageButton()->isHidden();
+    const NavigationTabBar *bar = orv_d().tabBar;
+    return bar && bar->addPageButton() && !bar->addPageButton()->isHidden();
 }
 
 void NavigationEdgeFrame::setAddPageButtonVisible(bool visible)
 {
-    orv_d().tabBar->setAddPageButtonVisible(visible);
+    if (NavigationTabBar *bar = orv_d().tabBar)
+        bar->setAddPageButtonVisible(visible);
 }
 
 bool NavigationEdgeFrame::isExpandButtonVisible() const
 {
-    return orv_d().tabBar->expandButton() && !orv_d().tabBar->expandButton()->isHidden();
+    const NavigationTabBar *bar = orv_d().tabBar;
+    return bar && bar->expandButton() && !bar->expandButton()->isHidden();
 }
 
 void NavigationEdgeFrame::setExpandButtonVisible(bool visible)
 {
-    orv_d().tabBar->setExpandButtonVisible(visible);
+    if (NavigationTabBar *bar = orv_d().tabBar)
+        bar->setExpandButtonVisible(visible);
 }
 
 bool NavigationEdgeFrame::isExpanded() const
 {
-    return orv_d().tabBar->isExpanded();
+    const NavigationTabBar *bar = orv_d().tabBar;
+    return bar && bar->isExpanded();
 }
 
 QSize NavigationEdgeFrame::sizeHint() const
 {
-    return orv_d().tabBar->sizeHint();
+    const NavigationTabBar *bar = orv_d().tabBar;
+    return bar ? bar->sizeHint() : NavigationFrame::sizeHint();
 }
 
 QSize NavigationEdgeFrame::minimumSizeHint() const
 {
-    return orv_d().tabBar->minimumSizeHint();
+    const NavigationTabBar *bar = orv_d().tabBar;
+    return bar ? bar->minimumSizeHint() : NavigationFrame::minimumSizeHint();
 }
 
 void NavigationEdgeFrame::setExpanded(bool expanded)
 {
-    orv_d().tabBar->setExpanded(expanded);
-    updateLayout();
+    const QPointer<NavigationEdgeFrame> self(this);
+    if (NavigationTabBar *bar = orv_d().tabBar)
+        bar->setExpanded(expanded);
+    if (self)
+        updateLayout();
 }
 
 void NavigationEdgeFrame::setCurrentPage(int index)
 {
-    if (index < 0 || orv_d().destroyed)
+    NavigationTabBar *bar = orv_d().tabBar;
+    if (index < 0 || orv_d().destroyed || !bar)
         return;
-    AbstractTab *tab = orv_d().tabBar->tabAt(index);
+    AbstractTab *tab = bar->tabAt(index);
     if (auto *page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr)
         navigateTo(page, Orvane::DrillIn);
 }
 
 int NavigationEdgeFrame::tabIndexOf(const QObject *page) const
 {
-    for (int i = 0; i < orv_d().tabBar->count(); ++i) {
-        if (orv_d().tabBar->tabAt(i)->object() == page)
+    const NavigationTabBar *bar = orv_d().tabBar;
+    for (int i = 0; bar && i < bar->count(); ++i) {
+        if (bar->tabAt(i)->object() == page)
             return i;
     }
     return -1;
@@ -292,30 +308,40 @@ int NavigationEdgeFrame::tabIndexOf(const QObject *page) const
 
 void NavigationEdgeFrame::updateExpandButton()
 {
-    orv_d().tabBar->setExpandButtonVisible(orv_d().tabBar->count() > 0);
+    if (NavigationTabBar *bar = orv_d().tabBar)
+        bar->setExpandButtonVisible(bar->count() > 0);
 }
 
 void NavigationEdgeFrame::closePage(int index)
 {
-    if (index < 0)
+    NavigationTabBar *bar = orv_d().tabBar;
+    if (index < 0 || !bar)
         return;
-    AbstractTab *tab = orv_d().tabBar->tabAt(index);
-    QWidget *page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr;
+    AbstractTab *tab = bar->tabAt(index);
+    const QPointer<QWidget> page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr;
     if (!page)
         return;
+    // The strip's signals reach the application, which may delete the page, the strip or this frame.
+    const QPointer<NavigationEdgeFrame> self(this);
     const int tabIndex = tabIndexOf(page);
     if (tabIndex >= 0)
-        orv_d().tabBar->removeTab(tabIndex);
+        bar->removeTab(tabIndex);
+    if (!self)
+        return;
     updateExpandButton();
-    removePage(page);
+    if (page)
+        removePage(page);
 }
 
 void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const QIcon &icon)
 {
-    const QSignalBlocker blocker(orv_d().tabBar);
+    NavigationTabBar *bar = orv_d().tabBar;
+    if (!bar)
+        return;
+    const QSignalBlocker blocker(bar);
     const int existing = tabIndexOf(page);
     if (existing >= 0) {
-        orv_d().tabBar->setCurrentIndex(existing);
+        bar->setCurrentIndex(existing);
         return;
     }
     QString text = title.isEmpty() ? tr("Untitled Page") : title;
@@ -326,17 +352,19 @@ void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const Q
             tabIcon = item->icon();
         }
     }
-    const int index = orv_d().tabBar->addTab(tabIcon, text, page);
-    orv_d().tabBar->setCurrentIndex(index);
+    const int index = bar->addTab(tabIcon, text, page);
+    bar->setCurrentIndex(index);
     updateExpandButton();
 }
 
 void NavigationEdgeFrame::pageRemoved(QWidget *page)
 {
     const int index = tabIndexOf(page);
+    const QPointer<NavigationEdgeFrame> self(this);
     if (index >= 0)
         orv_d().tabBar->removeTab(index);
-    updateExpandButton();
+    if (self)
+        updateExpandButton();
 }
 
 void NavigationEdgeFrame::setDestroyed()
@@ -356,13 +384,20 @@ bool NavigationEdgeFrame::navigateInternal(QWidget *page, const QString &title, 
 void NavigationEdgeFrame::pageDestroyed(QObject *object)
 {
     NavigationFrame::pageDestroyed(object);
+    NavigationTabBar *bar = orv_d().tabBar;
+    if (!bar)
+        return;
     // The tab's guarded reference may already be cleared: a tab without a
     // page is one whose page is gone.
-    const QSignalBlocker blocker(orv_d().destroyed ? orv_d().tabBar : nullptr);
-    for (int i = orv_d().tabBar->count() - 1; i >= 0; --i) {
-        QObject *tabObject = orv_d().tabBar->tabAt(i)->object();
+    const QSignalBlocker blocker(orv_d().destroyed ? bar : nullptr);
+    const QPointer<NavigationEdgeFrame> self(this);
+    for (int i = bar->count() - 1; i >= 0; --i) {
+        QObject *tabObject = bar->tabAt(i)->object();
         if (!tabObject || tabObject == object)
-            orv_d().tabBar->removeTab(i);
+            bar->removeTab(i);
+        if (!self || !orv_d().tabBar)
+            return;
+        i = qMin(i, bar->count());
     }
     updateExpandButton();
 }
@@ -370,21 +405,25 @@ void NavigationEdgeFrame::pageDestroyed(QObject *object)
 QRect NavigationEdgeFrame::getPageRect() const
 {
     QRect r = rect();
-    r.setTop(orv_d().tabBar->height());
+    if (const NavigationTabBar *bar = orv_d().tabBar)
+        r.setTop(bar->height());
     return r;
 }
 
 void NavigationEdgeFrame::updateLayout()
 {
-    orv_d().tabBar->resize(width(), orv_d().tabBar->sizeHint().height());
+    if (NavigationTabBar *bar = orv_d().tabBar)
+        bar->resize(width(), bar->sizeHint().height());
     NavigationFrame::updateLayout();
 }
 
 void NavigationEdgeFrame::resizeEvent(QResizeEvent *event)
 {
     NavigationFrame::resizeEvent(event);
-    orv_d().tabBar->resize(width(), orv_d().tabBar->sizeHint().height());
-    orv_d().tabBar->move(0, 0);
+    if (NavigationTabBar *bar = orv_d().tabBar) {
+        bar->resize(width(), bar->sizeHint().height());
+        bar->move(0, 0);
+    }
 }
 
 // NavigationEdgeView
@@ -396,7 +435,9 @@ NavigationEdgeView::NavigationEdgeView(QWidget *parent)
 
 NavigationEdgeView::~NavigationEdgeView()
 {
-    frame()->setDestroyed();
+    // The application may have deleted the frame already.
+    if (NavigationEdgeFrame *edgeFrame = frame())
+        edgeFrame->setDestroyed();
 }
 
 NavigationEdgeFrame *NavigationEdgeView::frame() const

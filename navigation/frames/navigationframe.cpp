@@ -124,9 +124,10 @@ bool NavigationFrame::navigateInternal(QWidget *page, const QString &, const QIc
     // A receiver may delete either page, e.g. to close the one it leaves.
     QPointer<QWidget> current = this->page();
     QPointer<QWidget> target = page;
+    const QPointer<NavigationFrame> self(this);
     bool cancel = false;
     Q_EMIT aboutToBeNavigated(page, cancel);
-    if (cancel || !target)
+    if (!self || cancel || !target)
         return false;
     if (current) {
         if (transition == Orvane::DrillIn) {
@@ -148,6 +149,9 @@ bool NavigationFrame::navigateInternal(QWidget *page, const QString &, const QIc
     page->raise();
     page->ensurePolished();
     Q_EMIT navigated(page);
+    // The receiver may have deleted the frame, its window or the page.
+    if (!self || !target)
+        return false;
     update();
     return true;
 }

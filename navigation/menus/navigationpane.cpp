@@ -4,6 +4,7 @@
 #include "navigationbar_p.h"
 #include "navigationtoolbutton_p.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QAction>
 #include <QtGui/QActionEvent>
@@ -145,7 +146,10 @@ void NavigationPane::showPanel()
 {
     if (isVisible())
         return;
+    const QPointer<NavigationPane> self(this);
     show();
+    if (!self)
+        return;
     raise();
     startShowAnimation();
 }

@@ -2,6 +2,7 @@
 
 #include "dpihelpers.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QAction>
 #include <QtGui/QActionEvent>
@@ -20,7 +21,8 @@ public:
     bool paneOpen = true;
     NavigationViewHeader *header = nullptr;
     NavigationViewMenuItems *menuItems = nullptr;
-    NavigationFrame *frame = nullptr;
+    // Guarded: the application may delete the frame it was handed.
+    QPointer<NavigationFrame> frame;
     NavigationViewBackButton *backButton = nullptr;
     NavigationViewMenuButton *menuButton = nullptr;
     int compactThreshold = 640;
@@ -173,7 +175,8 @@ NavigationViewPageItem *NavigationView::settingsItem() const
         auto *item = new NavigationViewPageItem(self, SegoeMDL2Font::IconSymbol(980), QStringLiteral("Settings"));
         item->show();
         d.settingsItem = item;
-        setTabOrder(item, d.frame);
+        if (d.frame)
+            setTabOrder(item, d.frame);
         d.menuItems->updateLayout();
     }
     return d.settingsItem;
@@ -381,7 +384,8 @@ void NavigationView::updateLayout()
     bar->beginUpdate();
     bar->endUpdate();
     d.header->setGeometry(R);
-    d.frame->setGeometry(F);
+    if (d.frame)
+        d.frame->setGeometry(F);
     d.menuItems->raise();
     d.backButton->raise();
     d.menuButton->raise();
@@ -491,8 +495,9 @@ void NavigationView::actionEvent(QActionEvent *event)
 
 void NavigationView::backButtonClicked()
 {
-    if (orv_d().frame->canBack())
-        orv_d().frame->back();
+    NavigationFrame *frame = orv_d().frame;
+    if (frame && frame->canBack())
+        frame->back();
     else if (isPaneOpen())
         setPaneOpen(false);
 }

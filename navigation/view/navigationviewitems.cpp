@@ -56,11 +56,13 @@ ScrollWidgetBar *NavigationViewMenuItems::itemBar() const
 
 void NavigationViewMenuItems::updateLayout()
 {
-    QWidget *menuButton = orv_d().view->menuButton();
+    // Parts made without a view lay out alone.
+    NavigationView *view = orv_d().view;
+    QWidget *menuButton = view ? view->menuButton() : nullptr;
     const int top = (menuButton ? menuButton->y() + menuButton->sizeHint().height() : 0) + 10;
     int bottom = height();
-    if (orv_d().view->hasSettingsItem()) {
-        NavigationViewPageItem *settings = orv_d().view->settingsItem();
+    if (view && view->hasSettingsItem()) {
+        NavigationViewPageItem *settings = view->settingsItem();
         const QSize s = settings->sizeHint();
         bottom -= s.height();
         settings->setGeometry(QRect(QPoint(0, bottom), s));
@@ -114,16 +116,18 @@ QString NavigationViewHeader::displayedTitle() const
 {
     if (!orv_d().title.isEmpty())
         return orv_d().title;
-    return orv_d().view->frame() ? orv_d().view->frame()->title() : QString();
+    NavigationView *view = orv_d().view;
+    return view && view->frame() ? view->frame()->title() : QString();
 }
 
 QRect NavigationViewHeader::textRect() const
 {
     int inset = 24;
-    if (orv_d().view->expandingMode() == Orvane::ExpandingMinimal) {
+    NavigationView *view = orv_d().view;
+    if (view && view->expandingMode() == Orvane::ExpandingMinimal) {
         inset = 12;
-        for (QWidget *button : { static_cast<QWidget *>(orv_d().view->backButton()),
-                                 static_cast<QWidget *>(orv_d().view->menuButton()) }) {
+        for (QWidget *button : { static_cast<QWidget *>(view->backButton()),
+                                 static_cast<QWidget *>(view->menuButton()) }) {
             if (button && !button->isHidden())
                 inset += button->width() + 3;
         }
@@ -248,7 +252,7 @@ public:
 };
 
 NavigationViewItem::NavigationViewItem(NavigationView *view, const QIcon &icon, const QString &text)
-    : NavigationItem(view->viewMenuItems(), icon, text)
+    : NavigationItem(view ? view->viewMenuItems() : nullptr, icon, text)
     , orv_d_ptr(new NavigationViewItemPrivate)
 {
     orv_d().view = view;

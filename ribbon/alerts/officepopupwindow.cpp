@@ -437,7 +437,11 @@ bool OfficePopupWindow::showPopup(const QPoint &pos)
     if (d.m_state != OfficePopupWindowPrivate::Closed)
         return false;
     d.m_position = pos;
+    QPointer<OfficePopupWindow> guard(this);
     Q_EMIT aboutToShow();
+    // A receiver may delete the alert, or show it already.
+    if (guard == nullptr || d.m_state != OfficePopupWindowPrivate::Closed)
+        return false;
     d.layoutChildren();
     d.startExpanding(true);
     setVisible(true);
@@ -458,7 +462,19 @@ void OfficePopupWindow::closePopup()
     d.m_state = OfficePopupWindowPrivate::Closed;
     d.m_closing = true;
     const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    QPointer<OfficePopupWindow> guard(this);
+    if (isVisible()) {
+        // Announced before hiding rather than from the hide event: a receiver
+        // may delete the alert, and Qt's hiding reads it after that event.
+        d.m_hideAnnounced = true;
+        Q_EMIT aboutToHide();
+        if (guard == nullptr)
+            return;
+    }
     close();
+    if (guard == nullptr)
+        return;
+    d.m_hideAnnounced = false;
     d.m_closing = false;
     if (deleteOnClose)
         deleteLater();
@@ -469,10 +485,13 @@ void OfficePopupWindow::setCentralWidget(QWidget *widget)
     OfficePopupWindowPrivate &d = *orv_d_ptr;
     if (widget == nullptr || widget == d.m_centralWidget)
         return;
-    delete d.m_centralWidget.data();
-    d.m_centralWidget = widget;
-    widget->setMouseTracking(true);
+    // The new body may live inside the old one: it leaves it before the old
+    // one goes.
+    QWidget *old = d.m_centralWidget;
     widget->setParent(this);
+    widget->setMouseTracking(true);
+    d.m_centralWidget = widget;
+    delete old;
 }
 
 QWidget *OfficePopupWindow::centralWidget() const { return orv_d_ptr->m_centralWidget; }
@@ -639,8 +658,29 @@ bool OfficePopupWindow::event(QEvent *event)
     case QEvent::Show:
         ManagerPopup::instance().append(this);
         break;
+    case QEvent::Close:
+        // Closed by the application: announced before the hiding, as Qt reads
+        // the window after the close event only while it still exists.
+        if (isVisible() && !d->m_hideAnnounced) {
+            const QPointer<OfficePopupWindow> guard(this);
+            d->m_hideAnnounced = true;
+            Q_EMIT aboutToHide();
+            if (guard == nullptr)
+                return true;
+            const bool result = QWidget::event(event);
+            if (!event->isAccepted())
+                d->m_hideAnnounced = false;
+            return result;
+        }
+        break;
     case QEvent::Hide:
-        Q_EMIT aboutToHide();
+        if (!d->m_hideAnnounced) {
+            QPointer<OfficePopupWindow> guard(this);
+            Q_EMIT aboutToHide();
+            if (guard == nullptr)
+                return true;
+        }
+        d->m_hideAnnounced = false;
         if (d->m_state == OfficePopupWindowPrivate::Shown) {
             d->m_displayTimer.stop();
             d->startCollapsing();

@@ -84,6 +84,8 @@ public:
     bool m_closeButtonVisible = false;
     bool m_keepOpen = false;
     bool m_closing = false;
+    // closePopup announced the hiding before hiding.
+    bool m_hideAnnounced = false;
     // The theme the window installed on itself; the window owns it.
     std::unique_ptr<PopupDrawHelper> m_theme;
 };

@@ -285,7 +285,12 @@ void RibbonBarPrivate::removePageAt(int index, bool deletePage)
     if (page != nullptr) {
         RibbonPagePrivate *pd = RibbonPagePrivate::get(page);
         pd->setTab(nullptr);
-        pd->setRibbonBar(nullptr);
+        // A page that is deleted is not made a window first: taking it out of
+        // the window walks the window's whole focus chain.
+        if (deletePage)
+            pd->m_ribbonBar = nullptr;
+        else
+            pd->setRibbonBar(nullptr);
         m_tabBar->tabAt(index)->setObject(nullptr);
         if (deletePage)
             delete page;
@@ -350,7 +355,9 @@ void RibbonBar::insertPage(int index, RibbonPage *page)
     RibbonBarPrivate &d = orv_d();
     if (page == nullptr)
         return;
-    if (d.indexOfPage(page) != -1) {
+    // Asked of the page, not found among the tabs: adding many pages stays
+    // linear.
+    if (RibbonPagePrivate::get(page)->m_ribbonBar == this) {
         qWarning("RibbonBar::insertPage: Can't add page twice.");
         return;
     }
@@ -469,7 +476,11 @@ void RibbonBar::setCurrentPageIndex(int index)
 
 void RibbonBar::beginUpdate()
 {
-    ++orv_d().m_updateCount;
+    RibbonBarPrivate &d = orv_d();
+    // The tab strip too is laid out once, when the batch ends, however many
+    // pages it gained or lost.
+    if (d.m_updateCount++ == 0 && d.m_tabBar != nullptr)
+        d.m_tabBar->holdLayout(true);
 }
 
 void RibbonBar::endUpdate()
@@ -478,8 +489,11 @@ void RibbonBar::endUpdate()
     // An unmatched call leaves the count at zero: a negative count would
     // swallow the next batch's layout pass.
     d.m_updateCount = qMax(0, d.m_updateCount - 1);
-    if (d.m_updateCount == 0)
+    if (d.m_updateCount == 0) {
+        if (d.m_tabBar != nullptr)
+            d.m_tabBar->holdLayout(false);
         d.layoutRibbon();
+    }
 }
 
 void RibbonBar::updateLayout()

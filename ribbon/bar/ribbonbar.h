@@ -3,6 +3,7 @@
 
 #include "orvaneribbon_global.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QMenuBar>
@@ -212,19 +213,20 @@ private:
 };
 
 // Closes an update batch of a bar (null: nothing) when its scope ends, also
-// when an exception passes.
+// when an exception passes, and not once the bar is gone (a receiver of a
+// signal emitted inside the batch may delete it).
 class ORVANE_RIBBON_EXPORT RibbonUpdateGuard
 {
 public:
     explicit RibbonUpdateGuard(RibbonBar *bar) : m_bar(bar) {}
     ~RibbonUpdateGuard()
     {
-        if (m_bar != nullptr)
+        if (!m_bar.isNull())
             m_bar->endUpdate();
     }
 
 private:
-    RibbonBar *m_bar;
+    QPointer<RibbonBar> m_bar;
     Q_DISABLE_COPY(RibbonUpdateGuard)
 };
 

@@ -517,8 +517,11 @@ void RibbonBarPrivate::currentChanged(int index)
         m_pagePopup->update(m_pageAreaRect);
     else
         q->update(m_pageAreaRect);
+    // A receiver may delete the bar.
+    const QPointer<RibbonBar> guard(q);
     Q_EMIT q->currentPageIndexChanged(index);
-    Q_EMIT q->currentPageChanged(q->page(index));
+    if (!guard.isNull())
+        Q_EMIT q->currentPageChanged(q->page(index));
 }
 
 void RibbonBarPrivate::updatePageFont(QWidget *page)

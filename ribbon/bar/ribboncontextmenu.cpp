@@ -2,6 +2,7 @@
 #include "ribbonbar_p.h"
 
 #include "ribbonbackstageview.h"
+#include "ribbonmenucommand_p.h"
 #include "ribbonquickaccessbar.h"
 #include "ribbonsystembutton.h"
 
@@ -23,6 +24,41 @@ QString ribbonText(const char *text)
 {
     return QCoreApplication::translate("Orvane::RibbonBar", text);
 }
+
+// The bar's context menu. A chosen entry changes the ribbon, and a receiver
+// of that change may delete the ribbon with this menu: the entry runs once
+// the menu has handled the click or key.
+class RibbonContextMenu : public QMenu
+{
+public:
+    explicit RibbonContextMenu(QWidget *parent)
+        : QMenu(parent)
+        , m_commands(this)
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QPointer<QMenu> guard(this);
+        QMenu::mousePressEvent(event);
+        if (guard != nullptr)
+            m_commands.pressed(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (!m_commands.release(event))
+            QMenu::mouseReleaseEvent(event);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!m_commands.key(event))
+            QMenu::keyPressEvent(event);
+    }
+
+private:
+    RibbonMenuCommand m_commands;
+};
 
 } // namespace
 
@@ -48,7 +84,7 @@ QMenu *RibbonBarPrivate::createContextMenu()
     RibbonBar *q = orv_q_ptr;
     if (m_systemButton != nullptr && m_systemButton->backstage() != nullptr && m_systemButton->backstage()->isVisible())
         return nullptr;
-    auto *menu = new QMenu(q);
+    auto *menu = new RibbonContextMenu(q);
     if (m_quickAccessBar != nullptr && !m_quickAccessBar->isHidden()) {
         // The bar's own customize button is an action too; only the
         // application's actions count.

@@ -1,6 +1,7 @@
 #include "ribbontabbar_p.h"
 
 #include "ribbonbackstageview.h"
+#include "ribbonbackstageview_p.h"
 #include "ribbonbar.h"
 #include "ribbonbar_p.h"
 #include "ribbonbutton.h"
@@ -31,6 +32,20 @@ public:
     ContextualTab *m_contextualTab = nullptr;
     QWidgetAction *m_defaultAction = nullptr;
     int m_flags = 0;
+
+    // Where the tab was found in its bar last.
+    int m_place = -1;
+    // What the tab's base sizes were measured for; a change of font, style
+    // or screen drops them.
+    struct Measured
+    {
+        bool valid = false;
+        QString text;
+        const QStyle *style = nullptr;
+        QSize hint;
+        QSize minimum;
+    };
+    Measured m_measured;
 
     void applyTextChange()
     {
@@ -125,8 +140,8 @@ void ContextualTab::initStyleOption(RibbonContextualTabOption *option) const
 // ---------------------------------------------------------------------------
 // RibbonTab
 
-RibbonTab::RibbonTab(AbstractTabBar *bar)
-    : AbstractTab(bar, QIcon(), QString())
+RibbonTab::RibbonTab(AbstractTabBar *bar, const QString &text)
+    : AbstractTab(bar, QIcon(), text)
     , m_d(new RibbonTabPrivate)
 {
     m_d->m_tab = this;
@@ -164,9 +179,57 @@ void RibbonTab::setContextualTab(ContextualTab *tab)
     m_d->m_contextualTab = tab;
 }
 
+void RibbonTab::measure() const
+{
+    RibbonTabPrivate::Measured &m = m_d->m_measured;
+    const QString current = text();
+    const QStyle *currentStyle = style();
+    if (m.valid && m.text == current && m.style == currentStyle)
+        return;
+    m.hint = AbstractTab::sizeHint();
+    m.minimum = AbstractTab::minimumSizeHint();
+    m.text = current;
+    m.style = currentStyle;
+    // A tab outside its bar (being shown on its way in) is measured without
+    // the bar's options: that is not kept.
+    m.valid = isInBar();
+}
+
+bool RibbonTab::isInBar() const
+{
+    // The place found last is checked first: finding it again walks the bar.
+    const AbstractTabBar *bar = tabBar();
+    if (bar == nullptr)
+        return false;
+    int &place = m_d->m_place;
+    if (bar->tabAt(place) != this)
+        place = index();
+    return place >= 0;
+}
+
+bool RibbonTab::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::LanguageChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        m_d->m_measured.valid = false;
+        break;
+    default:
+        break;
+    }
+    return AbstractTab::event(event);
+}
+
 QSize RibbonTab::sizeHint() const
 {
-    QSize size = AbstractTab::sizeHint();
+    measure();
+    QSize size = m_d->m_measured.hint;
     ContextualTab *run = m_d->m_contextualTab;
     auto *bar = qobject_cast<RibbonTabBar *>(tabBar());
     if (run != nullptr && run->lastTab == this && bar != nullptr && bar->ribbonBar() != nullptr) {
@@ -181,7 +244,8 @@ QSize RibbonTab::sizeHint() const
 
 QSize RibbonTab::minimumSizeHint() const
 {
-    return AbstractTab::minimumSizeHint();
+    measure();
+    return m_d->m_measured.minimum;
 }
 
 void RibbonTab::setText(const QString &text)
@@ -201,7 +265,12 @@ void RibbonTab::initStyleOption(StyleOptionTab *option) const
 void RibbonTab::clicked()
 {
     const bool wasCurrent = isCurrent();
+    // Receivers of the change of page, and of the backstage closing, may
+    // delete the ribbon with this tab.
+    const QPointer<RibbonTab> guard(this);
     AbstractTab::clicked();
+    if (guard == nullptr)
+        return;
     auto *bar = qobject_cast<RibbonTabBar *>(tabBar());
     RibbonBar *ribbon = bar != nullptr ? bar->ribbonBar() : nullptr;
     if (ribbon == nullptr)
@@ -209,7 +278,9 @@ void RibbonTab::clicked()
     if (RibbonSystemButton *button = ribbon->systemButton()) {
         if (RibbonBackstageView *backstage = button->backstage()) {
             if (backstage->isVisible())
-                backstage->close();
+                RibbonBackstageViewPrivate::get(backstage)->close();
+            if (guard == nullptr)
+                return;
         }
     }
     if (ribbon->isMinimized()) {
@@ -302,10 +373,9 @@ RibbonTab *RibbonTabBar::ribbonTabAt(int index)
 
 AbstractTab *RibbonTabBar::createTab(const QIcon &, const QString &text, QObject *object)
 {
-    auto *tab = new RibbonTab(this);
+    auto *tab = new RibbonTab(this, text);
     tab->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::Label));
     tab->m_d->m_flags |= 1;
-    tab->AbstractTab::setText(text);
     tab->m_d->applyTextChange();
     const Qt::Alignment before = tab->m_d->m_textAlignment;
     tab->m_d->m_textAlignment = (before & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) | Qt::AlignCenter;

@@ -46,7 +46,9 @@ class ORVANE_RIBBON_AUTOTEST_EXPORT RibbonTab : public AbstractTab
 {
     Q_OBJECT
 public:
-    RibbonTab(AbstractTabBar *bar);
+    // The text is the tab's from the start: setting it later lays out the
+    // bar's other tabs again.
+    explicit RibbonTab(AbstractTabBar *bar, const QString &text = QString());
     ~RibbonTab() override;
 
     RibbonPage *page() const;
@@ -66,8 +68,14 @@ public Q_SLOTS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void paint(QPainter *painter, const StyleOptionTab *option) override;
+    bool event(QEvent *event) override;
 
 private:
+    // The base sizes, measured again only when what they depend on changed:
+    // every layout pass asks every tab, and measuring text is costly.
+    void measure() const;
+    bool isInBar() const;
+
     friend class RibbonTabBar;
     RibbonTabPrivate *m_d;
 };
@@ -93,6 +101,7 @@ public:
     QSize sizeHint() const override;
 
     void updateLayoutNow() { updateLayout(false); }
+    void holdLayout(bool held) { setLayoutHeld(held); }
     void forwardWheelEvent(QWheelEvent *event) { wheelEvent(event); }
 
 protected:

@@ -93,7 +93,8 @@ void RibbonBackstageViewMenu::updateCloseButton()
         const QSize hint = m_closeButton->sizeHint();
         m_closeButton->setGeometry(QRect(QPoint(hint.width() / 2, hint.height()), hint));
         m_closeButton->show();
-        connect(m_closeButton, &QAbstractButton::pressed, m_view, &QWidget::close);
+        connect(m_closeButton, &QAbstractButton::pressed, m_view,
+                [view = m_view] { RibbonBackstageViewPrivate::get(view)->close(); });
     }
     m_dirty = true;
     update();
@@ -264,7 +265,7 @@ void RibbonBackstageViewMenu::mouseReleaseEvent(QMouseEvent *event)
         return;
     QPointer<QAction> guard(action);
     if (!d->m_closePrevented)
-        m_view->close();
+        d->close();
     // Closing may have run application code that deleted the action.
     if (!guard.isNull())
         guard->activate(QAction::Trigger);
@@ -390,6 +391,41 @@ bool RibbonBackstageViewPrivate::coversRibbon() const
 bool RibbonBackstageViewPrivate::isPageAction(const QAction *action) const
 {
     return m_pageWidgets.contains(const_cast<QAction *>(action));
+}
+
+bool RibbonBackstageViewPrivate::open()
+{
+    RibbonBackstageView &q = orv_p();
+    q.ensurePolished();
+    if (q.isVisible())
+        return false;
+    const QPointer<RibbonBackstageView> guard(&q);
+    m_showAnnounced = true;
+    Q_EMIT q.aboutToShow();
+    if (guard == nullptr)
+        return false;
+    q.setVisible(true);
+    if (guard == nullptr)
+        return false;
+    m_showAnnounced = false;
+    return q.isVisible();
+}
+
+bool RibbonBackstageViewPrivate::close()
+{
+    RibbonBackstageView &q = orv_p();
+    if (!q.isVisible())
+        return false;
+    const QPointer<RibbonBackstageView> guard(&q);
+    m_hideAnnounced = true;
+    Q_EMIT q.aboutToHide();
+    if (guard == nullptr)
+        return false;
+    const bool closed = q.close();
+    if (guard == nullptr)
+        return false;
+    m_hideAnnounced = false;
+    return closed;
 }
 
 void RibbonBackstageViewPrivate::layoutView()
@@ -568,6 +604,12 @@ RibbonBackstageView::RibbonBackstageView(QWidget *parent)
 RibbonBackstageView::~RibbonBackstageView()
 {
     RibbonBackstageViewPrivate &d = orv_d();
+    // Deleted while shown: no hide event reaches this class any more, and
+    // the ribbon would keep its tabs and application button hidden.
+    if (isVisible()) {
+        if (RibbonBar *bar = d.ownerRibbonBar())
+            RibbonBarPrivate::get(bar)->setBackstageVisible(false);
+    }
     if (d.m_filteredParent != nullptr)
         d.m_filteredParent->removeEventFilter(this);
     delete orv_d_ptr;
@@ -668,8 +710,7 @@ void RibbonBackstageView::setClosePrevented(bool prevent)
 
 void RibbonBackstageView::open()
 {
-    ensurePolished();
-    setVisible(true);
+    orv_d().open();
 }
 
 bool RibbonBackstageView::event(QEvent *event)
@@ -678,8 +719,24 @@ bool RibbonBackstageView::event(QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            close();
+            if (d != nullptr)
+                d->close();
             return true;
+        }
+        break;
+    case QEvent::Close:
+        // Closed by the application: announced before the hiding too, as Qt
+        // reads the view after the close event only while it still exists.
+        if (d != nullptr && isVisible() && !d->m_hideAnnounced) {
+            const QPointer<RibbonBackstageView> guard(this);
+            d->m_hideAnnounced = true;
+            Q_EMIT aboutToHide();
+            if (guard == nullptr)
+                return true;
+            const bool result = QWidget::event(event);
+            if (!event->isAccepted())
+                d->m_hideAnnounced = false;
+            return result;
         }
         break;
     case QEvent::ParentAboutToChange:
@@ -749,6 +806,8 @@ void RibbonBackstageView::actionEvent(QActionEvent *event)
             if (QWidget *widget = widgetAction->requestWidget(this))
                 d.m_pageWidgets.insert(widgetAction, widget);
         }
+        d.m_menu->setDirty();
+        d.m_menu->update();
         break;
     case QEvent::ActionRemoved: {
         QAction *action = event->action();
@@ -762,6 +821,9 @@ void RibbonBackstageView::actionEvent(QActionEvent *event)
         d.m_pageWidgets.remove(action);
         if (action == d.m_hoveredAction)
             d.m_hoveredAction = nullptr;
+        // The entries below move up.
+        d.m_menu->setDirty();
+        d.m_menu->update();
         break;
     }
     case QEvent::ActionChanged:
@@ -799,7 +861,8 @@ void RibbonBackstageView::showEvent(QShowEvent *event)
     d.relayout();
     raise();
     setFocus(Qt::OtherFocusReason);
-    Q_EMIT aboutToShow();
+    if (!d.m_showAnnounced)
+        Q_EMIT aboutToShow();
 }
 
 void RibbonBackstageView::hideEvent(QHideEvent *event)
@@ -809,5 +872,8 @@ void RibbonBackstageView::hideEvent(QHideEvent *event)
         RibbonBarPrivate::get(bar)->setBackstageVisible(false);
         bar->update();
     }
-    Q_EMIT aboutToHide();
+    if (!orv_d().m_hideAnnounced)
+        Q_EMIT aboutToHide();
+    else
+        orv_d().m_hideAnnounced = false;
 }

@@ -86,6 +86,11 @@ public:
     int verticalLimit() const;
     void setVerticalOffset(int offset);
     bool isPageAction(const QAction *action) const;
+    // Shows or closes the view, announcing it first: a receiver may delete
+    // the view, which Qt reads after the show and hide events. False when the
+    // view was deleted or stays as it was.
+    bool open();
+    bool close();
 
 public Q_SLOTS:
     void scrollVertTriggered(int action);
@@ -94,6 +99,8 @@ public Q_SLOTS:
 public:
     RibbonBackstageView *orv_q_ptr;
     bool m_closePrevented = false;
+    bool m_showAnnounced = false;
+    bool m_hideAnnounced = false;
     int m_verticalOffset = 0;
     int m_horizontalOffset = 0;
     int m_contentHeight = 0;

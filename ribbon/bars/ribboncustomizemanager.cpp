@@ -10,6 +10,8 @@
 #include "xmlstreamreader.h"
 #include "xmlstreamwriter.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
@@ -303,7 +305,9 @@ RibbonPage *RibbonCustomizeManager::createPage(const QString &title, int index)
     RibbonBarCustomizeEngine *engine = orv_d().engine();
     if (index < -1 || index > engine->m_workingPages.size())
         index = -1;
-    RibbonPage *page = engine->insertPageEntry(engine->m_workingPages, title, true, nullptr, index);
+    // A receiver of changed() may delete the bar, and the new page with the
+    // working state.
+    const QPointer<RibbonPage> page = engine->insertPageEntry(engine->m_workingPages, title, true, nullptr, index);
     orv_d().edited();
     return page;
 }
@@ -339,7 +343,7 @@ void RibbonCustomizeManager::setPageVisible(RibbonPage *page, bool visible)
 RibbonGroup *RibbonCustomizeManager::createGroup(RibbonPage *page, const QString &title, int index)
 {
     RibbonBarCustomizeEngine *engine = orv_d().engine();
-    RibbonGroup *group = nullptr;
+    QPointer<RibbonGroup> group;
     if (PageState *state = RibbonBarCustomizeEngine::pageState(engine->m_workingPages, page)) {
         if (index < -1 || index > state->groups.size())
             index = -1;
@@ -464,11 +468,16 @@ void RibbonCustomizeManager::setModified(bool modified)
 
 void RibbonCustomizeManager::apply()
 {
-    RibbonBar *bar = orv_d().m_bar;
+    // The bar lays itself out before anybody hears of the change: a receiver
+    // of changed() may delete the bar, its window or this manager.
+    const QPointer<RibbonCustomizeManager> self(this);
+    const QPointer<RibbonBar> bar = orv_d().m_bar;
     bar->beginUpdate();
-    RibbonUpdateGuard guard(bar);
     orv_d().engine()->apply();
-    setModified(false);
+    if (!bar.isNull())
+        bar->endUpdate();
+    if (!self.isNull())
+        setModified(false);
 }
 
 void RibbonCustomizeManager::clear()
@@ -502,10 +511,26 @@ bool RibbonCustomizeManager::saveStateToXML(IXmlStreamWriter *writer)
 
 bool RibbonCustomizeManager::loadStateFromDevice(QIODevice *device)
 {
-    if (device == nullptr)
+    if (device == nullptr || !device->isReadable())
         return false;
-    XmlStreamReader reader(device);
-    return loadStateFromXML(&reader);
+    // A document larger than any customization is refused before it is
+    // parsed; what is read is left on the device unless it is accepted.
+    const qint64 limit = RibbonBarCustomizeEngine::MaximumDocumentBytes;
+    QByteArray data;
+    for (qint64 want = 64 * 1024;; want *= 2) {
+        data = device->peek(qMin(want, limit + 1));
+        if (data.size() < want || data.size() > limit)
+            break;
+    }
+    if (data.size() > limit)
+        return false;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    if (!loadStateFromXML(&reader))
+        return false;
+    device->skip(data.size());
+    return true;
 }
 
 bool RibbonCustomizeManager::loadStateFromXML(IXmlStreamReader *reader)

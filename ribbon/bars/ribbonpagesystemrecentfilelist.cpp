@@ -7,6 +7,7 @@
 #include "ribbonsystempageoption.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
@@ -17,7 +18,23 @@
 
 namespace {
 const int MaxRecentFiles = 9;
+
+// What an entry shows of a path: the file's name, a folder's own name, the
+// path itself for a root; written as it is, "&" being the menu's mnemonic mark.
+QString entryName(const QString &path)
+{
+    QString name = QFileInfo(path).fileName();
+    if (name.isEmpty()) {
+        QString folder = QDir::fromNativeSeparators(path);
+        while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+            folder.chop(1);
+        name = QFileInfo(folder).fileName();
+        if (name.isEmpty())
+            name = QDir::toNativeSeparators(path);
+    }
+    return name.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
+} // namespace
 
 class RibbonPageSystemRecentFileListPrivate
 {
@@ -213,16 +230,22 @@ QRect RibbonPageSystemRecentFileList::actionRect(QAction *action) const
     return const_cast<RibbonPageSystemRecentFileListPrivate &>(orv_d()).rectOf(action);
 }
 
-void RibbonPageSystemRecentFileList::updateRecentFileActions(const QStringList &files)
+void RibbonPageSystemRecentFileList::updateRecentFileActions(const QStringList &paths)
 {
     RibbonPageSystemRecentFileListPrivate &d = orv_d();
+    // An empty path names no file: it gets no entry.
+    QStringList files;
+    for (const QString &path : paths) {
+        if (!path.isEmpty())
+            files.append(path);
+    }
     // More files than the list holds fill all of its entries.
     setSize(qMin(int(files.size()), MaxRecentFiles));
     const int count = qMin(int(files.size()), int(d.m_entries.size()));
     for (int i = 0; i < count; ++i) {
         QAction *action = d.m_entries.at(i);
         const QString text = QStringLiteral("&%1").arg(i + 1)
-            + QStringLiteral("%1 %2").arg(QStringLiteral(" "), QFileInfo(files.at(i)).fileName());
+            + QStringLiteral("%1 %2").arg(QStringLiteral(" "), entryName(files.at(i)));
         action->setText(text);
         action->setData(QVariant(files.at(i)));
         action->setVisible(true);

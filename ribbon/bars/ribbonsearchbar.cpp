@@ -1,12 +1,14 @@
 #include "ribbonsearchbar.h"
 
 #include "ribbonbar.h"
+#include "ribbonbar_p.h"
 #include "ribbongroup.h"
 #include "ribbonpage.h"
 #include "ribbonquickaccessbar.h"
 
 #include "dpihelpers.h"
 #include "popupmenu.h"
+#include "ribbonmenucommand_p.h"
 #include "segoemdl2font.h"
 
 #include <QtCore/QPointer>
@@ -37,6 +39,7 @@ public:
     explicit RibbonSearchBarPopup(RibbonSearchBar *bar)
         : PopupMenu(bar)
         , m_searchBar(bar)
+        , m_commands(this)
     {
         setWindowFlags(Qt::Popup);
     }
@@ -56,6 +59,23 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // A chosen command or help request may delete the ribbon and with it
+    // this popup: it runs after the click.
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QPointer<QMenu> guard(this);
+        PopupMenu::mousePressEvent(event);
+        if (guard != nullptr)
+            m_commands.pressed(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (!m_commands.release(event))
+            PopupMenu::mouseReleaseEvent(event);
+    }
+
+private:
+    RibbonMenuCommand m_commands;
 };
 
 class RibbonSearchBarPrivate : public QObject
@@ -86,12 +106,17 @@ public:
     };
 
     void init(RibbonBar *ribbonBar);
+    QList<QAction *> ribbonActions();
     void rebuildIndex();
     QList<QAction *> findActions(const QString &text);
     bool matchesPlain(const IndexEntry &entry, const QString &text, const QString &folded) const;
     void markIndexDirty();
     void updatePopup(const QString &text);
     void updateWidth(bool animate);
+    // The ribbon lost a page, group or action: the open popup offers only
+    // what it still holds.
+    void ribbonChanged();
+    bool eventFilter(QObject *object, QEvent *event) override;
 
     RibbonSearchBar *orv_q_ptr;
     QPointer<RibbonBar> m_ribbonBar;
@@ -103,6 +128,10 @@ public:
     int m_maxSearchItemCount = 40;
     QVariantAnimation *m_animation = nullptr;
     QList<QAction *> m_suggestedActions;
+    // The query the popup lists, and the ribbon's parts it watches for removals.
+    QString m_popupText;
+    QList<QPointer<QObject>> m_watched;
+    bool m_changePending = false;
     QAction *m_actionsHeader = nullptr;
     QAction *m_helpHeader = nullptr;
     QAction *m_suggestionsHeader = nullptr;
@@ -158,8 +187,19 @@ void RibbonSearchBarPrivate::markIndexDirty()
     m_indexDirty = true;
 }
 
-void RibbonSearchBarPrivate::rebuildIndex()
+QList<QAction *> RibbonSearchBarPrivate::ribbonActions()
 {
+    for (const QPointer<QObject> &object : std::as_const(m_watched)) {
+        if (object != nullptr)
+            object->removeEventFilter(this);
+    }
+    m_watched.clear();
+    const auto watch = [this](QObject *object) {
+        if (object == nullptr)
+            return;
+        object->installEventFilter(this);
+        m_watched.append(object);
+    };
     QList<QAction *> actions;
     if (RibbonBar *bar = m_ribbonBar) {
         const auto collect = [&actions](const QList<QAction *> &list) {
@@ -168,16 +208,50 @@ void RibbonSearchBarPrivate::rebuildIndex()
                     actions.append(action);
             }
         };
-        if (RibbonQuickAccessBar *quick = bar->quickAccessBar())
+        // Pages leave the page parent, groups their page, actions their group.
+        watch(RibbonBarPrivate::get(bar)->pageParent());
+        if (RibbonQuickAccessBar *quick = bar->quickAccessBar()) {
+            watch(quick);
             collect(quick->actions());
+        }
         for (int i = 0; i < bar->pageCount(); ++i) {
             RibbonPage *page = bar->page(i);
             if (page == nullptr)
                 continue;
-            for (int j = 0; j < page->groupCount(); ++j)
+            watch(page);
+            for (int j = 0; j < page->groupCount(); ++j) {
+                watch(page->group(j));
                 collect(page->group(j)->actions());
+            }
         }
     }
+    return actions;
+}
+
+bool RibbonSearchBarPrivate::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() == QEvent::ChildRemoved || event->type() == QEvent::ActionRemoved) {
+        m_indexDirty = true;
+        // Once the removal is complete: a page or group leaves from inside
+        // its own destruction.
+        if (!m_changePending && m_popup != nullptr && m_popup->isVisible()) {
+            m_changePending = true;
+            QMetaObject::invokeMethod(this, &RibbonSearchBarPrivate::ribbonChanged, Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(object, event);
+}
+
+void RibbonSearchBarPrivate::ribbonChanged()
+{
+    m_changePending = false;
+    if (m_popup != nullptr && m_popup->isVisible())
+        updatePopup(m_popupText);
+}
+
+void RibbonSearchBarPrivate::rebuildIndex()
+{
+    const QList<QAction *> actions = ribbonActions();
 
     // The same actions, none changed since: the index stands.
     if (!m_indexDirty && actions.size() == m_indexedActions.size()) {
@@ -369,6 +443,7 @@ void RibbonSearchBarPrivate::updatePopup(const QString &text)
 {
     RibbonSearchBar &q = orv_p();
     m_popupRequested = false;
+    m_popupText = text;
     if (m_popup == nullptr) {
         m_popup = new RibbonSearchBarPopup(&q);
         m_popup->addAction(m_actionsHeader);
@@ -544,13 +619,20 @@ RibbonSearchBar::~RibbonSearchBar()
 
 void RibbonSearchBar::addSuggestedAction(QAction *action)
 {
-    if (action != nullptr && !orv_d().m_suggestedActions.contains(action))
-        orv_d().m_suggestedActions.append(action);
+    RibbonSearchBarPrivate *d = &orv_d();
+    if (action == nullptr || d->m_suggestedActions.contains(action))
+        return;
+    d->m_suggestedActions.append(action);
+    // The application owns its suggestions and may delete them.
+    connect(action, &QObject::destroyed, d, [d, action] { d->m_suggestedActions.removeAll(action); });
 }
 
 void RibbonSearchBar::removeSuggestedAction(QAction *action)
 {
-    orv_d().m_suggestedActions.removeAll(action);
+    RibbonSearchBarPrivate *d = &orv_d();
+    if (!d->m_suggestedActions.removeAll(action))
+        return;
+    disconnect(action, &QObject::destroyed, d, nullptr);
 }
 
 const QList<QAction *> &RibbonSearchBar::suggestedActions() const

@@ -1,6 +1,7 @@
 #include "ribbonsystembutton.h"
 
 #include "ribbonbackstageview.h"
+#include "ribbonbackstageview_p.h"
 #include "ribbonbar.h"
 #include "ribbonbar_p.h"
 #include "ribbontitlebarwidget_p.h"
@@ -87,6 +88,15 @@ void RibbonSystemButton::setBackstage(RibbonBackstageView *backstage)
     QAction *action = defaultAction();
     if (backstage == nullptr || action == nullptr)
         return;
+    // A shown view that stops being the ribbon's closes first, so that the
+    // ribbon gets its tabs and this button back.
+    if (RibbonBackstageView *old = this->backstage(); old != nullptr && old != backstage && old->isVisible()) {
+        QPointer<RibbonSystemButton> guard(this);
+        QPointer<RibbonBackstageView> next(backstage);
+        RibbonBackstageViewPrivate::get(old)->close();
+        if (guard == nullptr || next == nullptr || defaultAction() != action)
+            return;
+    }
     if (d.m_view != nullptr)
         disconnect(action, &QAction::triggered, d.m_view.data(), nullptr);
     d.m_view = nullptr;
@@ -214,7 +224,7 @@ void RibbonSystemButton::mousePressEvent(QMouseEvent *event)
     RibbonSystemButtonPrivate &d = orv_d();
     if (RibbonBackstageView *view = backstage()) {
         if (view->isVisible()) {
-            view->close();
+            RibbonBackstageViewPrivate::get(view)->close();
             return;
         }
     }

@@ -87,7 +87,28 @@ void RibbonToolBarSeparator::paintEvent(QPaintEvent *)
 RibbonToolBarOverflowMenu::RibbonToolBarOverflowMenu(RibbonToolBarControl *control)
     : PopupMenu(control)
     , m_control(control)
+    , m_commands(this)
 {
+}
+
+void RibbonToolBarOverflowMenu::mousePressEvent(QMouseEvent *event)
+{
+    QPointer<QMenu> guard(this);
+    PopupMenu::mousePressEvent(event);
+    if (guard != nullptr)
+        m_commands.pressed(event);
+}
+
+void RibbonToolBarOverflowMenu::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_commands.release(event))
+        PopupMenu::mouseReleaseEvent(event);
+}
+
+void RibbonToolBarOverflowMenu::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_commands.key(event))
+        PopupMenu::keyPressEvent(event);
 }
 
 bool RibbonToolBarOverflowMenu::event(QEvent *event)

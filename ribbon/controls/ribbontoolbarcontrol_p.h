@@ -10,6 +10,7 @@
 #include <QtCore/QPointer>
 
 #include "popupmenu.h"
+#include "ribbonmenucommand_p.h"
 
 class RibbonToolBarOverflowMenu;
 
@@ -75,9 +76,13 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     RibbonToolBarControl *m_control;
+    RibbonMenuCommand m_commands;
 };
 
 #endif // RIBBONTOOLBARCONTROL_P_H

@@ -4,6 +4,7 @@
 #include "ribboncustomizeengine_p.h"
 #include "ribbonbar.h"
 #include "ribboncustomizemanager.h"
+#include "ribboncustomizemanager_p.h"
 #include "ribbongroup.h"
 #include "ribbonpage.h"
 
@@ -17,6 +18,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
 
@@ -116,11 +118,95 @@ void RibbonBarCustomizePagePrivate::init()
     connect(m_form.treeRibbon, SIGNAL(currentItemChanged(QTreeWidgetItem*,QTreeWidgetItem*)), this,
             SLOT(currentPageChanged(QTreeWidgetItem*)));
     connect(m_form.treeRibbon, SIGNAL(itemChanged(QTreeWidgetItem*,int)), this, SLOT(itemPageChanged(QTreeWidgetItem*,int)));
+    // The application may delete pages, groups and commands, or load a
+    // document, while the dialog is open: the trees follow.
+    if (RibbonCustomizeManager *customize = manager())
+        RibbonCustomizeManagerPrivate::get(customize)->m_engine->addObserver(this, [this] { refresh(); });
 }
 
 int RibbonBarCustomizePagePrivate::entryOf(const QTreeWidgetItem *item) const
 {
-    return item != nullptr ? item->data(0, EntryRole).toInt() : -1;
+    RibbonCustomizeManager *customize = manager();
+    if (item == nullptr || customize == nullptr)
+        return -1;
+    QTreeWidgetItem *key = const_cast<QTreeWidgetItem *>(item);
+    QAction *action = m_ribbonCommands.value(key);
+    RibbonGroup *group = m_ribbonGroups.value(item->parent());
+    if (action == nullptr || group == nullptr)
+        return -1;
+    int occurrence = item->data(0, OccurrenceRole).toInt();
+    const QList<QAction *> actions = customize->actionsGroup(group, false);
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i) == action && occurrence-- == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool RibbonBarCustomizePagePrivate::isStale() const
+{
+    RibbonCustomizeManager *customize = manager();
+    if (customize == nullptr)
+        return true;
+    // A row whose object is gone, or no longer in the working state (a
+    // document dropped it, or the state was cleared and taken again).
+    if (m_sourcePageItem != nullptr && m_sourcePages.value(m_sourcePageItem).isNull())
+        return true;
+    if (m_sourceGroupItem != nullptr && m_sourceGroups.value(m_sourceGroupItem).isNull())
+        return true;
+    if (m_sourceCommandItem != nullptr && m_sourceCommands.value(m_sourceCommandItem).isNull())
+        return true;
+    RibbonPage *page = currentRibbonPage();
+    if (m_ribbonPageItem != nullptr && (page == nullptr || customize->pageIndex(page) == -1))
+        return true;
+    RibbonGroup *group = currentRibbonGroup();
+    if (m_ribbonGroupItem != nullptr && (group == nullptr || !customize->pageGroups(page, false).contains(group)))
+        return true;
+    return m_ribbonCommandItem != nullptr && m_ribbonCommands.contains(m_ribbonCommandItem)
+           && entryOf(m_ribbonCommandItem) == -1;
+}
+
+QObject *RibbonBarCustomizePagePrivate::sourceObject(QTreeWidgetItem *item) const
+{
+    if (QObject *command = m_sourceCommands.value(item))
+        return command;
+    if (QObject *group = m_sourceGroups.value(item))
+        return group;
+    return m_sourcePages.value(item);
+}
+
+void RibbonBarCustomizePagePrivate::refresh()
+{
+    if (!orv_q_ptr->isVisible() || manager() == nullptr)
+        return;
+    // The command tree: its current and expanded rows are found again by
+    // their objects (a command by its group too, it may sit in several).
+    QTreeWidget *commands = m_form.treeCommands;
+    const QPointer<QObject> current = sourceObject(commands->currentItem());
+    const QPointer<QObject> currentParent =
+        commands->currentItem() != nullptr ? sourceObject(commands->currentItem()->parent()) : nullptr;
+    QList<QPointer<QObject>> expanded;
+    for (QTreeWidgetItemIterator it(commands); *it != nullptr; ++it) {
+        if ((*it)->isExpanded())
+            expanded.append(sourceObject(*it));
+    }
+    if (!m_currentCategoryText.isEmpty()) {
+        setCurrentCategoryText(m_currentCategoryText);
+        QTreeWidgetItem *match = nullptr;
+        for (QTreeWidgetItemIterator it(commands); *it != nullptr; ++it) {
+            QObject *object = sourceObject(*it);
+            if (object != nullptr && expanded.contains(object))
+                (*it)->setExpanded(true);
+            if (match == nullptr && object != nullptr && object == current
+                && ((*it)->parent() == nullptr || sourceObject((*it)->parent()) == currentParent))
+                match = *it;
+        }
+        if (match != nullptr)
+            commands->setCurrentItem(match);
+    }
+    // The ribbon tree: the command by its entry, else its group, else its page.
+    const int entry = m_ribbonCommandItem != nullptr ? entryOf(m_ribbonCommandItem) : -1;
+    refillRibbonTree(currentRibbonPage(), currentRibbonGroup(), entry);
 }
 
 RibbonPage *RibbonBarCustomizePagePrivate::currentRibbonPage() const
@@ -303,15 +389,18 @@ void RibbonBarCustomizePagePrivate::fillGroupActions(RibbonGroup *group, QTreeWi
     }
     const bool custom = RibbonBarCustomizeEngine::isCustomGroup(group);
     const QList<QAction *> actions = manager()->actionsGroup(group, false);
+    QHash<QAction *, int> occurrences;
     for (int i = 0; i < actions.size(); ++i) {
         QAction *action = actions.at(i);
         if (action == nullptr)
             continue;
+        const int occurrence = occurrences[action]++;
         const QString text = withoutAmpersands(action->text());
         if (text.isEmpty())
             continue;
         auto *item = new QTreeWidgetItem(groupItem, QStringList(text));
         item->setData(0, EntryRole, i);
+        item->setData(0, OccurrenceRole, occurrence);
         if (!custom)
             item->setForeground(0, QBrush(Qt::gray));
         item->setIcon(0, smallPicture(action, custom ? QIcon::Normal : QIcon::Disabled));
@@ -428,10 +517,12 @@ void RibbonBarCustomizePagePrivate::updateButtons()
         add = group != nullptr && command != nullptr && customize != nullptr && !customize->containsAction(group, command);
     } else if (m_sourceGroupItem != nullptr) {
         RibbonPage *sourcePage = m_sourcePages.value(m_sourcePageItem);
+        RibbonGroup *sourceGroup = m_sourceGroups.value(m_sourceGroupItem);
         RibbonPage *ribbonPage = currentRibbonPage();
-        add = sourcePage != nullptr && ribbonPage != nullptr && sourcePage != ribbonPage && customize != nullptr;
+        add = sourcePage != nullptr && sourceGroup != nullptr && ribbonPage != nullptr && sourcePage != ribbonPage
+              && customize != nullptr;
         if (add) {
-            const QList<QAction *> actions = customize->actionsGroup(m_sourceGroups.value(m_sourceGroupItem), false);
+            const QList<QAction *> actions = customize->actionsGroup(sourceGroup, false);
             const QList<RibbonGroup *> groups = customize->pageGroups(ribbonPage, false);
             // The working state's commands: a group made here holds none yet in the ribbon.
             add = std::none_of(groups.cbegin(), groups.cend(), [&actions, customize](RibbonGroup *group) {
@@ -500,14 +591,19 @@ void RibbonBarCustomizePagePrivate::insertCommand(RibbonGroup *group, QAction *c
     manager()->insertAction(group, command, index);
 }
 
+// Callers check survived() after this and copyPageGroups: both edit the
+// manager.
 RibbonPage *RibbonBarCustomizePagePrivate::createCustomPage(RibbonPage *sourcePage)
 {
+    const QPointer<RibbonBarCustomizePagePrivate> guard(this);
     RibbonCustomizeManager *customize = manager();
     const QString title = sourcePage != nullptr ? withoutAmpersands(sourcePage->title())
                                                 : RibbonBar::tr_compatible("New Page");
     RibbonPage *current = currentRibbonPage();
     const int index = current != nullptr ? customize->pageIndex(current) + 1 : 0;
-    RibbonPage *page = customize->createPage(title, index);
+    const QPointer<RibbonPage> page = customize->createPage(title, index);
+    if (!survived(guard))
+        return nullptr;
     refillRibbonTree(page);
     return page;
 }
@@ -516,55 +612,90 @@ void RibbonBarCustomizePagePrivate::copyPageGroups(RibbonPage *sourcePage, Ribbo
 {
     if (m_ribbonPageItem == nullptr || sourcePage == nullptr || newPage == nullptr)
         return;
-    RibbonCustomizeManager *customize = manager();
-    const QList<RibbonGroup *> groups = sourcePage->groups();
+    const QPointer<RibbonBarCustomizePagePrivate> guard(this);
+    const QPointer<RibbonPage> target = newPage;
+    const QList<QPointer<RibbonGroup>> groups(sourcePage->groups().cbegin(), sourcePage->groups().cend());
     for (int k = 0; k < groups.size(); ++k) {
-        RibbonGroup *source = groups.at(k);
-        RibbonGroup *group = customize->createGroup(newPage, source->title(), k);
-        if (group == nullptr)
+        RibbonGroup *sourceGroup = groups.at(k);
+        if (sourceGroup == nullptr || target.isNull())
             continue;
-        group->setIcon(source->icon());
-        customize->appendActions(group, source->actions());
+        const QPointer<RibbonGroup> group = manager()->createGroup(target, sourceGroup->title(), k);
+        if (!survived(guard))
+            return;
+        if (group.isNull() || groups.at(k).isNull())
+            continue;
+        group->setIcon(groups.at(k)->icon());
+        manager()->appendActions(group, groups.at(k)->actions());
+        if (!survived(guard))
+            return;
     }
-    refillRibbonTree(newPage);
+    refillRibbonTree(target);
 }
 
 void RibbonBarCustomizePagePrivate::addClicked()
 {
+    const QPointer<RibbonBarCustomizePagePrivate> guard(this);
     RibbonCustomizeManager *customize = manager();
     if (customize == nullptr)
         return;
+    if (isStale()) {
+        refresh();
+        return;
+    }
     if (m_sourceCommandItem != nullptr) {
-        RibbonGroup *group = currentRibbonGroup();
+        const QPointer<RibbonGroup> group = currentRibbonGroup();
         QAction *command = m_sourceCommands.value(m_sourceCommandItem);
         if (group != nullptr && RibbonBarCustomizeEngine::isCustomGroup(group) && command != nullptr) {
-            const int index = (m_ribbonCommandItem != nullptr ? entryOf(m_ribbonCommandItem) : -1) + 1;
+            int index = 0;
+            if (m_ribbonCommandItem != nullptr) {
+                const int entry = entryOf(m_ribbonCommandItem);
+                index = entry != -1 ? entry + 1 : int(customize->actionsGroup(group, false).size());
+            }
             insertCommand(group, command, index);
+            if (!survived(guard))
+                return;
             makeSourceItemNext(m_sourceCommandItem);
             refillRibbonTree(currentRibbonPage(), group, index);
             if (QTreeWidgetItem *item = groupItem(group))
                 item->setExpanded(true);
         } else {
+            // The warning runs an event loop, in which the application may
+            // delete this page.
             QMessageBox::warning(orv_q_ptr, orv_q_ptr->windowTitle(),
                                  RibbonBar::tr_compatible("One should add commands to custom groups. To create a "
                                                           "group, choose page in list and press button 'Create group'."),
                                  QMessageBox::Ok);
+            if (guard.isNull())
+                return;
         }
     } else if (m_sourceGroupItem != nullptr) {
-        RibbonGroup *source = m_sourceGroups.value(m_sourceGroupItem);
-        RibbonPage *page = currentRibbonPage();
+        const QPointer<RibbonGroup> source = m_sourceGroups.value(m_sourceGroupItem);
+        const QPointer<RibbonPage> page = currentRibbonPage();
         if (source != nullptr && page != nullptr) {
             const int index = int(customize->pageGroups(page, false).size());
-            RibbonGroup *group = customize->createGroup(page, source->title(), index);
-            group->setIcon(source->icon());
-            customize->appendActions(group, source->actions());
+            // Null when the page is not in the working state.
+            const QPointer<RibbonGroup> group = customize->createGroup(page, source->title(), index);
+            if (!survived(guard))
+                return;
+            if (group != nullptr && source != nullptr) {
+                group->setIcon(source->icon());
+                manager()->appendActions(group, source->actions());
+                if (!survived(guard))
+                    return;
+            }
             makeSourceItemNext(m_sourceGroupItem);
             refillRibbonTree(page, group);
         }
     } else if (RibbonPage *source = m_sourcePages.value(m_sourcePageItem)) {
+        const QPointer<RibbonPage> sourcePage = source;
         makeSourceItemNext(m_sourcePageItem);
-        if (RibbonPage *page = createCustomPage(source))
-            copyPageGroups(source, page);
+        const QPointer<RibbonPage> page = createCustomPage(source);
+        if (!survived(guard))
+            return;
+        if (page != nullptr && sourcePage != nullptr)
+            copyPageGroups(sourcePage, page);
+        if (!survived(guard))
+            return;
     }
     finish();
 }
@@ -573,8 +704,14 @@ void RibbonBarCustomizePagePrivate::newTabClicked()
 {
     if (m_ribbonPageItem == nullptr || manager() == nullptr)
         return;
+    if (isStale()) {
+        refresh();
+        return;
+    }
+    const QPointer<RibbonBarCustomizePagePrivate> guard(this);
     createCustomPage(nullptr);
-    newGroupClicked();
+    if (survived(guard))
+        newGroupClicked();
 }
 
 void RibbonBarCustomizePagePrivate::newGroupClicked()
@@ -583,11 +720,19 @@ void RibbonBarCustomizePagePrivate::newGroupClicked()
     RibbonPage *page = currentRibbonPage();
     if (customize == nullptr || page == nullptr)
         return;
+    if (isStale()) {
+        refresh();
+        return;
+    }
     int position = 0;
     if (RibbonGroup *current = currentRibbonGroup())
         position = int(customize->pageGroups(page, false).indexOf(current)) + 1;
-    RibbonGroup *group = customize->createGroup(page, RibbonBar::tr_compatible("New Group"), position);
-    refillRibbonTree(page, group);
+    const QPointer<RibbonBarCustomizePagePrivate> guard(this);
+    const QPointer<RibbonPage> target = page;
+    const QPointer<RibbonGroup> group = customize->createGroup(page, RibbonBar::tr_compatible("New Group"), position);
+    if (!survived(guard))
+        return;
+    refillRibbonTree(target, group);
     finish();
 }
 
@@ -597,18 +742,24 @@ void RibbonBarCustomizePagePrivate::removeClicked()
     QTreeWidgetItem *current = m_form.treeRibbon->currentItem();
     if (customize == nullptr || current == nullptr)
         return;
-    RibbonPage *page = currentRibbonPage();
+    if (isStale()) {
+        refresh();
+        return;
+    }
+    const QPointer<RibbonBarCustomizePagePrivate> guard(this);
+    const QPointer<RibbonPage> page = currentRibbonPage();
     if (m_ribbonCommandItem != nullptr) {
-        RibbonGroup *group = currentRibbonGroup();
+        const QPointer<RibbonGroup> group = currentRibbonGroup();
         if (!RibbonBarCustomizeEngine::isCustomGroup(group))
             return;
         const int row = siblingIndex(m_ribbonCommandItem);
         if (row == -1)
             return;
         const int entry = entryOf(m_ribbonCommandItem);
-        const bool recorded = m_ribbonCommands.contains(m_ribbonCommandItem);
-        if (recorded)
+        if (entry != -1)
             customize->removeActionAt(group, entry);
+        if (!survived(guard))
+            return;
         refillRibbonTree(page, group);
         // The command now at that row, or the last one, or the group.
         if (QTreeWidgetItem *item = groupItem(group)) {
@@ -621,10 +772,14 @@ void RibbonBarCustomizePagePrivate::removeClicked()
         if (index == -1)
             return;
         customize->deleteGroup(page, index);
+        if (!survived(guard))
+            return;
         refillRibbonTree(page);
     } else if (page != nullptr) {
         int n = m_form.treeRibbon->indexOfTopLevelItem(m_ribbonPageItem);
         customize->deletePage(page);
+        if (!survived(guard))
+            return;
         refillRibbonTree(nullptr);
         if (n >= m_form.treeRibbon->topLevelItemCount())
             n = m_form.treeRibbon->topLevelItemCount() - 1;
@@ -643,79 +798,72 @@ void RibbonBarCustomizePagePrivate::resetClicked()
     Q_EMIT orv_q_ptr->modified();
 }
 
-void RibbonBarCustomizePagePrivate::upClicked()
+void RibbonBarCustomizePagePrivate::moveCurrent(int step)
 {
     RibbonCustomizeManager *customize = manager();
     QTreeWidgetItem *current = m_form.treeRibbon->currentItem();
     if (customize == nullptr || current == nullptr)
         return;
-    RibbonPage *page = currentRibbonPage();
-    RibbonGroup *group = currentRibbonGroup();
+    if (isStale()) {
+        refresh();
+        return;
+    }
+    const QPointer<RibbonBarCustomizePagePrivate> guard(this);
+    const QPointer<RibbonPage> page = currentRibbonPage();
+    const QPointer<RibbonGroup> group = currentRibbonGroup();
     if (m_ribbonCommandItem != nullptr) {
         const int row = siblingIndex(m_ribbonCommandItem);
-        if (RibbonBarCustomizeEngine::isCustomGroup(group) && row > 0) {
+        const int next = row + step;
+        if (RibbonBarCustomizeEngine::isCustomGroup(group) && row >= 0 && next >= 0
+            && next < siblingCount(m_ribbonCommandItem)) {
+            // Before the previous shown command, or behind the next one,
+            // whatever commands without text lie between.
             const int entry = entryOf(m_ribbonCommandItem);
-            const int target = entryOf(sibling(m_ribbonCommandItem, row - 1));
-            QAction *command = customize->actionsGroup(group, false).value(entry);
-            customize->removeActionAt(group, entry);
-            customize->insertAction(group, command, target);
-            refillRibbonTree(page, group, target);
+            const int target = entryOf(sibling(m_ribbonCommandItem, next));
+            if (entry != -1 && target != -1) {
+                const QPointer<QAction> command = customize->actionsGroup(group, false).value(entry);
+                customize->removeActionAt(group, entry);
+                if (!survived(guard))
+                    return;
+                manager()->insertAction(group, command, target);
+                if (!survived(guard))
+                    return;
+                refillRibbonTree(page, group, target);
+            }
         }
     } else if (m_ribbonGroupItem != nullptr) {
         const int row = siblingIndex(m_ribbonGroupItem);
-        if (row > 0) {
+        const int next = row + step;
+        if (row >= 0 && next >= 0 && next < siblingCount(m_ribbonGroupItem)) {
             const QList<RibbonGroup *> groups = customize->pageGroups(page, false);
             customize->moveGroup(page, int(groups.indexOf(group)),
-                                 int(groups.indexOf(m_ribbonGroups.value(sibling(m_ribbonGroupItem, row - 1)))));
+                                 int(groups.indexOf(m_ribbonGroups.value(sibling(m_ribbonGroupItem, next)))));
+            if (!survived(guard))
+                return;
             refillRibbonTree(page, group);
         }
     } else if (m_ribbonPageItem != nullptr) {
         const int row = siblingIndex(m_ribbonPageItem);
-        if (row > 0) {
+        const int next = row + step;
+        if (row >= 0 && next >= 0 && next < siblingCount(m_ribbonPageItem)) {
             customize->movePage(customize->pageIndex(page),
-                                customize->pageIndex(m_ribbonPages.value(sibling(m_ribbonPageItem, row - 1))));
+                                customize->pageIndex(m_ribbonPages.value(sibling(m_ribbonPageItem, next))));
+            if (!survived(guard))
+                return;
             refillRibbonTree(page);
         }
     }
     finish();
 }
 
+void RibbonBarCustomizePagePrivate::upClicked()
+{
+    moveCurrent(-1);
+}
+
 void RibbonBarCustomizePagePrivate::downClicked()
 {
-    RibbonCustomizeManager *customize = manager();
-    QTreeWidgetItem *current = m_form.treeRibbon->currentItem();
-    if (customize == nullptr || current == nullptr)
-        return;
-    RibbonPage *page = currentRibbonPage();
-    RibbonGroup *group = currentRibbonGroup();
-    if (m_ribbonCommandItem != nullptr) {
-        const int row = siblingIndex(m_ribbonCommandItem);
-        if (RibbonBarCustomizeEngine::isCustomGroup(group) && row >= 0 && row < siblingCount(m_ribbonCommandItem) - 1) {
-            const int entry = entryOf(m_ribbonCommandItem);
-            // Behind the next shown command, whatever commands without text lie between.
-            const int target = entryOf(sibling(m_ribbonCommandItem, row + 1));
-            QAction *command = customize->actionsGroup(group, false).value(entry);
-            customize->removeActionAt(group, entry);
-            customize->insertAction(group, command, target);
-            refillRibbonTree(page, group, target);
-        }
-    } else if (m_ribbonGroupItem != nullptr) {
-        const int row = siblingIndex(m_ribbonGroupItem);
-        if (row >= 0 && row < siblingCount(m_ribbonGroupItem) - 1) {
-            const QList<RibbonGroup *> groups = customize->pageGroups(page, false);
-            customize->moveGroup(page, int(groups.indexOf(group)),
-                                 int(groups.indexOf(m_ribbonGroups.value(sibling(m_ribbonGroupItem, row + 1)))));
-            refillRibbonTree(page, group);
-        }
-    } else if (m_ribbonPageItem != nullptr) {
-        const int row = siblingIndex(m_ribbonPageItem);
-        if (row >= 0 && row < siblingCount(m_ribbonPageItem) - 1) {
-            customize->movePage(customize->pageIndex(page),
-                                customize->pageIndex(m_ribbonPages.value(sibling(m_ribbonPageItem, row + 1))));
-            refillRibbonTree(page);
-        }
-    }
-    finish();
+    moveCurrent(1);
 }
 
 void RibbonBarCustomizePagePrivate::renameClicked()
@@ -724,12 +872,18 @@ void RibbonBarCustomizePagePrivate::renameClicked()
     QTreeWidgetItem *current = m_form.treeRibbon->currentItem();
     if (customize == nullptr || current == nullptr)
         return;
-    RibbonPage *page = m_ribbonPages.value(current);
-    RibbonGroup *group = m_ribbonGroups.value(current);
-    if (page == nullptr && group == nullptr)
+    if (isStale()) {
+        refresh();
+        return;
+    }
+    // The form runs an event loop, in which the application may delete the
+    // page, the group, this page of the dialog or the trees' rows.
+    const QPointer<RibbonPage> page = m_ribbonPages.value(current);
+    const QPointer<RibbonGroup> group = m_ribbonGroups.value(current);
+    if (page.isNull() && group.isNull())
         return;
     QString title;
-    if (page != nullptr) {
+    if (!page.isNull()) {
         title = customize->pageTitle(page, false);
         if (title.isEmpty())
             title = page->title();
@@ -739,8 +893,6 @@ void RibbonBarCustomizePagePrivate::renameClicked()
             title = group->title();
     }
     if (!title.isEmpty()) {
-        // The dialog may outlive neither the page nor its own run: a handler
-        // of the application can delete either while it is open.
         QPointer<RibbonBarCustomizePage> guard(orv_q_ptr);
         QPointer<QDialog> dialog = new QDialog(orv_q_ptr);
         dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -756,12 +908,19 @@ void RibbonBarCustomizePagePrivate::renameClicked()
             RibbonCustomizeManager *after = manager();
             if (after == nullptr)
                 return;
-            if (page != nullptr && after->pageIndex(page) != -1) {
+            const QPointer<RibbonBarCustomizePagePrivate> self(this);
+            if (!page.isNull() && after->pageIndex(page) != -1) {
                 after->setPageTitle(page, name);
+                if (!survived(self))
+                    return;
                 refillRibbonTree(page);
-            } else if (group != nullptr && !after->groupTitle(group, false).isNull()) {
+            } else if (!group.isNull() && !after->groupTitle(group, false).isNull()) {
                 after->setGroupTitle(group, name);
+                if (!survived(self))
+                    return;
                 refillRibbonTree(currentRibbonPage(), group);
+            } else {
+                refresh();
             }
         }
     }
@@ -778,16 +937,24 @@ void RibbonBarCustomizePagePrivate::itemPageChanged(QTreeWidgetItem *item, int c
 {
     if (m_ribbonPages.isEmpty() || !m_ribbonPages.contains(item))
         return;
-    RibbonPage *page = m_ribbonPages.value(item);
-    RibbonCustomizeManager *customize = manager();
-    if (page == nullptr || customize == nullptr)
+    const QPointer<RibbonPage> page = m_ribbonPages.value(item);
+    if (page == nullptr || manager() == nullptr)
         return;
     const Qt::CheckState state = item->checkState(column);
     if (state == Qt::PartiallyChecked)
         return;
+    // The edit makes the manager emit changed(), whose receivers may delete
+    // the dialog: not inside the tree's own handling of the click, which
+    // goes on with the tree afterwards.
     const bool visible = state == Qt::Checked;
-    if (customize->isPageVisible(page, false) != visible)
-        customize->setPageVisible(page, visible);
+    QMetaObject::invokeMethod(
+        this,
+        [this, page, visible] {
+            RibbonCustomizeManager *customize = manager();
+            if (customize != nullptr && !page.isNull() && customize->isPageVisible(page, false) != visible)
+                customize->setPageVisible(page, visible);
+        },
+        Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------

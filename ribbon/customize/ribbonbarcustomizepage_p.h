@@ -38,8 +38,14 @@ public:
     static RibbonBarCustomizePagePrivate *get(RibbonBarCustomizePage *page) { return page->orv_d_ptr; }
 
     // The role under which a command item keeps its place in the group's
-    // list of the manager: commands without text have no item.
+    // list of the manager when the tree was filled: commands without text
+    // have no item.
     static constexpr int EntryRole = Qt::UserRole + 1;
+    // Which of the group's entries of its command the item stands for (a
+    // command may be listed twice). Edits find the entry by the command and
+    // this count, never by the place kept above: the application may delete
+    // commands listed before it while the dialog is open.
+    static constexpr int OccurrenceRole = Qt::UserRole + 2;
 
     void init();
     void updateButtons();
@@ -62,9 +68,25 @@ public:
     QTreeWidgetItem *pageItem(const RibbonPage *page) const;
     QTreeWidgetItem *groupItem(const RibbonGroup *group) const;
     void makeSourceItemNext(QTreeWidgetItem *item);
+    // Up (-1) or Down (1) for the current page, group or command.
+    void moveCurrent(int step);
     RibbonPage *currentRibbonPage() const;
     RibbonGroup *currentRibbonGroup() const;
     int entryOf(const QTreeWidgetItem *item) const;
+    // Both trees again from the manager, the current rows kept where their
+    // objects are still listed; for a page that is shown.
+    void refresh();
+    // Whether a current row stands for an object that is gone or no longer
+    // in the working state: the edit is not made, the trees are refilled.
+    bool isStale() const;
+    // A manager edit may make the manager emit changed(), whose receivers
+    // may delete the bar, the dialog or this page: whether a handler may go
+    // on after one.
+    static bool survived(const QPointer<RibbonBarCustomizePagePrivate> &guard)
+    {
+        return !guard.isNull() && guard->manager() != nullptr;
+    }
+    QObject *sourceObject(QTreeWidgetItem *item) const;
 
 public Q_SLOTS:
     void addClicked();
@@ -91,15 +113,17 @@ public:
     QTreeWidgetItem *m_sourcePageItem = nullptr;
     QTreeWidgetItem *m_sourceGroupItem = nullptr;
     QTreeWidgetItem *m_sourceCommandItem = nullptr;
-    QHash<QTreeWidgetItem *, RibbonPage *> m_sourcePages;
-    QHash<QTreeWidgetItem *, RibbonGroup *> m_sourceGroups;
-    QHash<QTreeWidgetItem *, QAction *> m_sourceCommands;
+    // Guarded: the application may delete what a row stands for while the
+    // dialog is open; the row answers null until the trees are refilled.
+    QHash<QTreeWidgetItem *, QPointer<RibbonPage>> m_sourcePages;
+    QHash<QTreeWidgetItem *, QPointer<RibbonGroup>> m_sourceGroups;
+    QHash<QTreeWidgetItem *, QPointer<QAction>> m_sourceCommands;
     QTreeWidgetItem *m_ribbonPageItem = nullptr;
     QTreeWidgetItem *m_ribbonGroupItem = nullptr;
     QTreeWidgetItem *m_ribbonCommandItem = nullptr;
-    QHash<QTreeWidgetItem *, RibbonPage *> m_ribbonPages;
-    QHash<QTreeWidgetItem *, QAction *> m_ribbonCommands;
-    QHash<QTreeWidgetItem *, RibbonGroup *> m_ribbonGroups;
+    QHash<QTreeWidgetItem *, QPointer<RibbonPage>> m_ribbonPages;
+    QHash<QTreeWidgetItem *, QPointer<QAction>> m_ribbonCommands;
+    QHash<QTreeWidgetItem *, QPointer<RibbonGroup>> m_ribbonGroups;
     QString m_customSuffix;
     RibbonCustomizeRibbonStyledItemDelegate *m_commandsDelegate = nullptr;
     RibbonCustomizeRibbonStyledItemDelegate *m_ribbonDelegate = nullptr;

@@ -131,6 +131,14 @@ void RibbonCustomizeDialogPrivate::init(RibbonBar *bar)
             SLOT(currentItemChanged(QListWidgetItem*,QListWidgetItem*)));
 }
 
+QList<QPointer<RibbonCustomizePageWidget>> RibbonCustomizeDialogPrivate::containers() const
+{
+    QList<QPointer<RibbonCustomizePageWidget>> result;
+    for (int row = 0; row < m_pageList->count(); ++row)
+        result.append(container(row));
+    return result;
+}
+
 RibbonCustomizePageWidget *RibbonCustomizeDialogPrivate::container(int row) const
 {
     auto *item = static_cast<RibbonCustomizePageItem *>(m_pageList->item(row));
@@ -277,42 +285,56 @@ void RibbonCustomizeDialog::setCurrentPageIndex(int index)
 
 void RibbonCustomizeDialog::apply()
 {
-    RibbonCustomizeDialogPrivate &d = orv_d();
     // The pages are told first, the manager applies second; the bar lays
-    // itself out once for both.
-    RibbonBar *bar = d.m_ribbonBar;
+    // itself out once for both. A page's accepted() or a receiver of the
+    // manager's changed() may delete the bar, its window or this dialog.
+    const QPointer<RibbonCustomizeDialog> self(this);
+    const QPointer<RibbonBar> bar = orv_d().m_ribbonBar;
     if (bar != nullptr)
         bar->beginUpdate();
-    RibbonUpdateGuard guard(bar);
-    for (int row = 0; row < d.m_pageList->count(); ++row) {
-        RibbonCustomizePageWidget *widget = d.container(row);
-        if (widget == nullptr || !widget->m_modified)
+    const QList<QPointer<RibbonCustomizePageWidget>> widgets = orv_d().containers();
+    for (const QPointer<RibbonCustomizePageWidget> &widget : widgets) {
+        if (widget.isNull() || !widget->m_modified)
             continue;
-        tellPage(widget->page(), "accepted");
         widget->m_modified = false;
+        tellPage(widget->page(), "accepted");
+        if (self.isNull())
+            break;
     }
-    if (bar != nullptr)
+    // The manager lays the bar out inside this batch; its changed() comes
+    // after its own batch, still inside this one.
+    if (!bar.isNull() && !self.isNull())
         bar->customizeManager()->apply();
-    d.updateButtons();
+    if (!bar.isNull())
+        bar->endUpdate();
+    if (!self.isNull())
+        orv_d().updateButtons();
 }
 
 void RibbonCustomizeDialog::accept()
 {
+    const QPointer<RibbonCustomizeDialog> self(this);
     apply();
-    QDialog::accept();
+    if (!self.isNull())
+        QDialog::accept();
 }
 
 void RibbonCustomizeDialog::reject()
 {
-    RibbonCustomizeDialogPrivate &d = orv_d();
-    if (d.m_ribbonBar != nullptr)
-        d.m_ribbonBar->customizeManager()->clear();
-    for (int row = 0; row < d.m_pageList->count(); ++row) {
-        RibbonCustomizePageWidget *widget = d.container(row);
-        if (widget == nullptr || !widget->m_modified)
+    const QPointer<RibbonCustomizeDialog> self(this);
+    const QPointer<RibbonBar> bar = orv_d().m_ribbonBar;
+    if (!bar.isNull())
+        bar->customizeManager()->clear();
+    if (self.isNull())
+        return;
+    const QList<QPointer<RibbonCustomizePageWidget>> widgets = orv_d().containers();
+    for (const QPointer<RibbonCustomizePageWidget> &widget : widgets) {
+        if (widget.isNull() || !widget->m_modified)
             continue;
-        tellPage(widget->page(), "rejected");
         widget->m_modified = false;
+        tellPage(widget->page(), "rejected");
+        if (self.isNull())
+            return;
     }
     QDialog::reject();
 }

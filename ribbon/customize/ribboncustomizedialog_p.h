@@ -68,6 +68,9 @@ public:
     void init(RibbonBar *bar);
     void updateButtons();
     RibbonCustomizePageWidget *container(int row) const;
+    // The containers in list order, each guarded: a page told of an apply
+    // may change the list.
+    QList<QPointer<RibbonCustomizePageWidget>> containers() const;
 
 public Q_SLOTS:
     void currentItemChanged(QListWidgetItem *current, QListWidgetItem *previous);

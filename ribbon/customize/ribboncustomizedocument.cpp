@@ -10,6 +10,8 @@
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
@@ -45,6 +47,18 @@ struct DocumentPage
     QList<DocumentGroup> groups;
 };
 
+// What a document may hold; counted as it is read.
+struct DocumentBudget
+{
+    int toolBars = RibbonBarCustomizeEngine::MaximumDocumentToolBars;
+    int pages = RibbonBarCustomizeEngine::MaximumDocumentPages;
+    int groups = RibbonBarCustomizeEngine::MaximumDocumentGroups;
+    int actions = RibbonBarCustomizeEngine::MaximumDocumentActions;
+    int quickActions = RibbonBarCustomizeEngine::MaximumDocumentQuickActions;
+
+    static bool take(int &left) { return left-- > 0; }
+};
+
 bool textToBool(QStringView text)
 {
     return !(text.isEmpty() || text == u"0" || text.compare(u"false", Qt::CaseInsensitive) == 0);
@@ -77,19 +91,21 @@ bool atDocumentEnd(IXmlStreamReader *reader)
     }
 }
 
-bool readQuickAccessBar(IXmlStreamReader *reader, QList<DocumentToolBar> &toolBars)
+bool readQuickAccessBar(IXmlStreamReader *reader, QList<DocumentToolBar> &toolBars, DocumentBudget &budget)
 {
     if (!reader->readNextStartElement() || reader->name() != QLatin1String("QuickAccessBar"))
         return false;
     while (reader->readNextStartElement()) {
         const QXmlStreamAttributes itemAttributes = reader->attributes();
-        if (reader->name() != QLatin1String("QuickAccessBarItem") || !itemAttributes.hasAttribute(QStringLiteral("title")))
+        if (reader->name() != QLatin1String("QuickAccessBarItem") || !itemAttributes.hasAttribute(QStringLiteral("title"))
+            || !DocumentBudget::take(budget.toolBars))
             return false;
         DocumentToolBar toolBar;
         toolBar.title = itemAttributes.value(QStringLiteral("title")).toString();
         while (reader->readNextStartElement()) {
             const QXmlStreamAttributes attributes = reader->attributes();
-            if (reader->name() != QLatin1String("RibbonAction") || !attributes.hasAttribute(QStringLiteral("nameId")))
+            if (reader->name() != QLatin1String("RibbonAction") || !attributes.hasAttribute(QStringLiteral("nameId"))
+                || !DocumentBudget::take(budget.quickActions))
                 return false;
             DocumentAction action;
             action.id = attributes.value(QStringLiteral("nameId")).toString();
@@ -107,12 +123,12 @@ bool readQuickAccessBar(IXmlStreamReader *reader, QList<DocumentToolBar> &toolBa
     return endedCleanly(reader);
 }
 
-bool readGroups(IXmlStreamReader *reader, DocumentPage &page)
+bool readGroups(IXmlStreamReader *reader, DocumentPage &page, DocumentBudget &budget)
 {
     while (reader->readNextStartElement()) {
         const QXmlStreamAttributes attributes = reader->attributes();
         if (reader->name() != QLatin1String("RibbonGroup") || !attributes.hasAttribute(QStringLiteral("nameId"))
-            || !attributes.hasAttribute(QStringLiteral("title")))
+            || !attributes.hasAttribute(QStringLiteral("title")) || !DocumentBudget::take(budget.groups))
             return false;
         DocumentGroup group;
         group.id = attributes.value(QStringLiteral("nameId")).toString();
@@ -120,7 +136,7 @@ bool readGroups(IXmlStreamReader *reader, DocumentPage &page)
         group.custom = attributes.value(QStringLiteral("type")) == u"CustomGroup";
         if (group.custom) {
             while (reader->readNextStartElement()) {
-                if (reader->name() != QLatin1String("RibbonAction"))
+                if (reader->name() != QLatin1String("RibbonAction") || !DocumentBudget::take(budget.actions))
                     return false;
                 group.actionIds.append(reader->attributes().value(QStringLiteral("nameId")).toString());
                 reader->skipCurrentElement();
@@ -137,25 +153,41 @@ bool readGroups(IXmlStreamReader *reader, DocumentPage &page)
     return endedCleanly(reader);
 }
 
-bool readRibbon(IXmlStreamReader *reader, QList<DocumentPage> &pages)
+bool readRibbon(IXmlStreamReader *reader, QList<DocumentPage> &pages, DocumentBudget &budget)
 {
     if (!reader->readNextStartElement() || reader->name() != QLatin1String("RibbonBar"))
         return false;
     while (reader->readNextStartElement()) {
         const QXmlStreamAttributes attributes = reader->attributes();
         if (reader->name() != QLatin1String("RibbonPage") || !attributes.hasAttribute(QStringLiteral("nameId"))
-            || !attributes.hasAttribute(QStringLiteral("title")) || !attributes.hasAttribute(QStringLiteral("visible")))
+            || !attributes.hasAttribute(QStringLiteral("title")) || !attributes.hasAttribute(QStringLiteral("visible"))
+            || !DocumentBudget::take(budget.pages))
             return false;
         DocumentPage page;
         page.id = attributes.value(QStringLiteral("nameId")).toString();
         page.title = attributes.value(QStringLiteral("title")).toString();
         page.visible = textToBool(attributes.value(QStringLiteral("visible")));
         page.custom = attributes.value(QStringLiteral("type")) == u"CustomPage";
-        if (!readGroups(reader, page))
+        if (!readGroups(reader, page, budget))
             return false;
         pages.append(page);
     }
     return endedCleanly(reader);
+}
+
+// The toolbar each item names (null for none); false when two items name
+// one toolbar, whose list and flags would then be a guess.
+bool resolveToolBars(const ToolBarCustomizeEngine *engine, const QList<DocumentToolBar> &items,
+                     QList<QToolBar *> &resolved)
+{
+    resolved.clear();
+    for (const DocumentToolBar &item : items) {
+        QToolBar *toolBar = engine->findDefaultToolBar(item.title);
+        if (toolBar != nullptr && resolved.contains(toolBar))
+            return false;
+        resolved.append(toolBar);
+    }
+    return true;
 }
 
 } // namespace
@@ -281,10 +313,13 @@ void RibbonBarCustomizeEngine::saveStateGroup(IXmlStreamWriter *writer, RibbonPa
 bool ToolBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
 {
     QList<DocumentToolBar> toolBars;
-    if (!readQuickAccessBar(reader, toolBars))
+    DocumentBudget budget;
+    QList<QToolBar *> resolved;
+    if (!readQuickAccessBar(reader, toolBars, budget) || !resolveToolBars(this, toolBars, resolved))
         return false;
-    for (const DocumentToolBar &item : std::as_const(toolBars)) {
-        QToolBar *toolBar = findDefaultToolBar(item.title);
+    for (int i = 0; i < toolBars.size(); ++i) {
+        const DocumentToolBar &item = toolBars.at(i);
+        QToolBar *toolBar = resolved.at(i);
         if (toolBar == nullptr)
             continue;
         QList<QAction *> actions;
@@ -305,14 +340,25 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
     // even the working state.
     QList<DocumentToolBar> toolBars;
     QList<DocumentPage> pages;
-    if (!readQuickAccessBar(reader, toolBars) || !readRibbon(reader, pages))
+    DocumentBudget budget;
+    if (!readQuickAccessBar(reader, toolBars, budget) || !readRibbon(reader, pages, budget))
         return false;
     reader->skipCurrentElement();
     if (!endedCleanly(reader) || !atDocumentEnd(reader))
         return false;
+    QList<QToolBar *> resolved;
+    if (!resolveToolBars(this, toolBars, resolved))
+        return false;
 
-    m_bar->beginUpdate();
-    RibbonUpdateGuard guard(m_bar);
+    // Receivers of the bar's signals may delete the bar, and this with it,
+    // while the document is applied.
+    const QPointer<QObject> self(this);
+    const QPointer<RibbonBar> bar = m_bar;
+    bar->beginUpdate();
+    const auto endBatch = qScopeGuard([bar] {
+        if (!bar.isNull())
+            bar->endUpdate();
+    });
 
     // Pending edits are dropped, their never-applied pages and groups with them.
     clearWorkingState();
@@ -321,19 +367,23 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
     // ids from the document, so that a saved document reads back the same.
     releaseCustomIds();
 
+    // The flags are those of the quick access bar's own item, the one the
+    // apply step puts into it.
     QList<QAction *> hidden;
     QList<QAction *> shown;
-    for (const DocumentToolBar &item : std::as_const(toolBars)) {
-        QToolBar *toolBar = findDefaultToolBar(item.title);
+    QToolBar *quickAccessBar = m_bar->quickAccessBar();
+    for (int i = 0; i < toolBars.size(); ++i) {
+        QToolBar *toolBar = resolved.at(i);
         if (toolBar == nullptr)
             continue;
         QList<QAction *> actions;
-        for (const DocumentAction &action : item.actions) {
+        for (const DocumentAction &action : toolBars.at(i).actions) {
             if (action.id.isEmpty()) {
                 actions.append(nullptr);
             } else if (QAction *found = findAction(action.id)) {
                 actions.append(found);
-                (action.visible ? shown : hidden).append(found);
+                if (toolBar == quickAccessBar)
+                    (action.visible ? shown : hidden).append(found);
             }
         }
         *workingActions(toolBar, true) = actions;
@@ -381,6 +431,7 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
     }
 
     apply(hidden, shown);
-    clearWorkingState();
+    if (!self.isNull())
+        clearWorkingState();
     return true;
 }

@@ -157,8 +157,35 @@ void CustomizeEngine::watch(QObject *object)
     connect(object, &QObject::destroyed, this, [this](QObject *gone) { forget(gone); });
 }
 
+void CustomizeEngine::addObserver(QObject *observer, const std::function<void()> &changed)
+{
+    m_observers.removeIf([](const Observer &entry) { return entry.object.isNull(); });
+    if (observer != nullptr && changed)
+        m_observers.append({ QPointer<QObject>(observer), changed });
+}
+
+void CustomizeEngine::recordsChanged()
+{
+    if (m_notifyPending || m_observers.isEmpty())
+        return;
+    m_notifyPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_notifyPending = false;
+            // An observer may go away while another one refills.
+            const QList<Observer> observers = m_observers;
+            for (const Observer &observer : observers) {
+                if (!observer.object.isNull())
+                    observer.changed();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void CustomizeEngine::forget(const void *object)
 {
+    recordsChanged();
     m_watched.remove(object);
     const auto idIt = m_idOfAction.find(object);
     if (idIt != m_idOfAction.end()) {
@@ -545,6 +572,8 @@ void RibbonBarCustomizeEngine::deletePage(RibbonPage *page)
 
 void RibbonBarCustomizeEngine::clearWorkingState()
 {
+    if (m_workingFilled || !m_workingPages.isEmpty() || !m_workingToolBars.isEmpty())
+        recordsChanged();
     m_workingToolBars.clear();
     while (!m_workingPages.isEmpty())
         deletePage(m_workingPages.first().page);
@@ -582,6 +611,17 @@ void RibbonBarCustomizeEngine::forget(const void *object)
     }
     m_pageCategories.removeIf([object](const auto &entry) { return static_cast<const void *>(entry.first) == object; });
     m_groupCategories.removeIf([object](const auto &entry) { return static_cast<const void *>(entry.first) == object; });
+    // The custom groups that the working state made for a page that is gone
+    // have no owner but that state: they go with it.
+    QList<QPointer<RibbonGroup>> orphans;
+    for (const PageState &page : std::as_const(m_workingPages)) {
+        if (static_cast<const void *>(page.page) != object)
+            continue;
+        for (const GroupState &group : page.groups) {
+            if (isCustomGroup(group.group) && group.group->parent() == nullptr)
+                orphans.append(group.group);
+        }
+    }
     for (QList<PageState> *list : { &m_defaultPages, &m_workingPages }) {
         list->removeIf([object](const PageState &entry) { return static_cast<const void *>(entry.page) == object; });
         for (PageState &page : *list) {
@@ -590,16 +630,65 @@ void RibbonBarCustomizeEngine::forget(const void *object)
                 removeAddress(group.actions, object);
         }
     }
+    for (const QPointer<RibbonGroup> &group : std::as_const(orphans))
+        delete group.data();
 }
 
 // ---------------------------------------------------------------------------
 // RibbonBarCustomizeEngine: apply
 
+namespace {
+
+// The working state as the apply step goes through it: guarded, since the
+// bar's signals reach the application on the way.
+struct GroupEntry
+{
+    QPointer<RibbonGroup> group;
+    bool visible = true;
+    QString title;
+    QList<QPointer<QAction>> actions;
+};
+
+struct PageEntry
+{
+    QPointer<RibbonPage> page;
+    bool visible = true;
+    QString title;
+    QList<GroupEntry> groups;
+};
+
+// Ends the bar's update batch, unless the bar is gone.
+struct BatchEnd
+{
+    QPointer<RibbonBar> bar;
+    ~BatchEnd()
+    {
+        if (!bar.isNull())
+            bar->endUpdate();
+    }
+};
+
+template<typename T>
+QList<T *> alive(const QList<QPointer<T>> &list)
+{
+    QList<T *> result;
+    for (const QPointer<T> &entry : list) {
+        if (!entry.isNull())
+            result.append(entry.data());
+    }
+    return result;
+}
+
+} // namespace
+
 void RibbonBarCustomizeEngine::apply(const QList<QAction *> &hidden, const QList<QAction *> &shown)
 {
-    RibbonBar *bar = m_bar;
+    // The bar's current page changes on the way, and receivers of its
+    // signals may delete the bar, its pages or groups, or change the working
+    // state: the work goes on from guarded copies and stops with the bar.
+    const QPointer<RibbonBar> bar = m_bar;
     bar->beginUpdate();
-    RibbonUpdateGuard guard(bar);
+    const BatchEnd end{ bar };
 
     if (RibbonQuickAccessBar *quickAccessBar = bar->quickAccessBar()) {
         auto *customization = quickAccessBar->findChild<ActionGroupCustomization *>();
@@ -608,23 +697,73 @@ void RibbonBarCustomizeEngine::apply(const QList<QAction *> &hidden, const QList
         if (const QList<QAction *> *actions = workingActions(quickAccessBar, false); customization != nullptr && actions != nullptr) {
             customization->setActions(*actions, hidden);
             if (!shown.isEmpty()) {
-                for (QAction *action : shown)
-                    customization->setActionVisible(action, true);
+                // Never an action the customization does not hold: the bar
+                // would show what neither its menu nor a save knows of.
+                const QList<QAction *> list = customization->actions();
+                const QSet<QAction *> held(list.cbegin(), list.cend());
+                for (QAction *action : shown) {
+                    if (action != nullptr && held.contains(action))
+                        customization->setActionVisible(action, true);
+                }
                 customization->updateSeparators();
             }
         }
     }
 
+    QList<PageEntry> entries;
+    entries.reserve(m_workingPages.size());
+    for (const PageState &state : std::as_const(m_workingPages)) {
+        PageEntry entry{ state.page, state.visible, state.title, {} };
+        for (const GroupState &groupState : state.groups) {
+            GroupEntry group{ groupState.group, groupState.visible, groupState.title, {} };
+            for (QAction *action : groupState.actions)
+                group.actions.append(action);
+            entry.groups.append(group);
+        }
+        entries.append(entry);
+    }
+
     // The current page is kept by the page, not by its place; a custom page
     // that leaves the arrangement is deleted on the way.
     const QPointer<RibbonPage> current = bar->currentPage();
-    const QList<RibbonPage *> barPages = bar->pages();
-    bool samePages = barPages.size() == m_workingPages.size();
+    QList<QPointer<RibbonPage>> barPages;
+    for (RibbonPage *page : bar->pages())
+        barPages.append(page);
+    bool samePages = barPages.size() == entries.size();
     for (int i = 0; samePages && i < barPages.size(); ++i)
-        samePages = barPages.at(i) == m_workingPages.at(i).page;
+        samePages = barPages.at(i) == entries.at(i).page;
     if (!samePages) {
-        for (RibbonPage *page : barPages) {
-            if (pageState(m_workingPages, page) != nullptr || !isCustomPage(page)) {
+        // The listed pages first, in their order: pages that stay are moved,
+        // not taken out of the window and back (each such trip walks the
+        // window's focus chain).
+        int position = 0;
+        for (const PageEntry &entry : std::as_const(entries)) {
+            if (bar.isNull())
+                return;
+            if (entry.page.isNull())
+                continue;
+            const int index = bar->pageIndex(entry.page);
+            if (index == -1)
+                bar->insertPage(position, entry.page);
+            else if (index != position)
+                bar->movePage(index, position);
+            ++position;
+        }
+        if (bar.isNull())
+            return;
+        // The pages that leave are behind them now. A current page among
+        // them hands over once, not to each of its neighbours in turn.
+        QSet<const RibbonPage *> listed;
+        for (const PageEntry &entry : std::as_const(entries))
+            listed.insert(entry.page);
+        if (position > 0 && !listed.contains(bar->currentPage()))
+            bar->setCurrentPageIndex(0);
+        for (const QPointer<RibbonPage> &page : std::as_const(barPages)) {
+            if (bar.isNull())
+                return;
+            if (page.isNull() || listed.contains(page)) {
+                continue;
+            } else if (!isCustomPage(page)) {
                 bar->detachPage(page);
             } else {
                 // The application's groups that a document moved into the
@@ -637,45 +776,80 @@ void RibbonBarCustomizeEngine::apply(const QList<QAction *> &hidden, const QList
                 bar->removePage(page);
             }
         }
-        for (const PageState &state : std::as_const(m_workingPages))
-            bar->addPage(state.page);
     }
-    for (const PageState &state : std::as_const(m_workingPages)) {
-        state.page->setTitle(state.title);
-        state.page->setVisible(state.visible);
+    for (const PageEntry &entry : std::as_const(entries)) {
+        if (bar.isNull())
+            return;
+        if (entry.page.isNull())
+            continue;
+        entry.page->setTitle(entry.title);
+        if (!entry.page.isNull())
+            entry.page->setVisible(entry.visible);
     }
+    if (bar.isNull())
+        return;
     if (!current.isNull()) {
         const int index = bar->pageIndex(current);
         if (index != -1 && current->isVisible() && bar->currentPageIndex() != index)
             bar->setCurrentPageIndex(index);
     }
 
-    for (const PageState &state : std::as_const(m_workingPages)) {
-        RibbonPage *page = state.page;
-        const QList<RibbonGroup *> pageGroups = page->groups();
-        bool sameGroups = pageGroups.size() == state.groups.size();
+    for (const PageEntry &entry : std::as_const(entries)) {
+        if (bar.isNull())
+            return;
+        RibbonPage *page = entry.page;
+        if (page == nullptr)
+            continue;
+        QList<GroupEntry> groups;
+        for (const GroupEntry &group : entry.groups) {
+            if (!group.group.isNull())
+                groups.append(group);
+        }
+        const QList<QPointer<RibbonGroup>> pageGroups = [page] {
+            QList<QPointer<RibbonGroup>> list;
+            for (RibbonGroup *group : page->groups())
+                list.append(group);
+            return list;
+        }();
+        bool sameGroups = pageGroups.size() == groups.size();
         for (int i = 0; sameGroups && i < pageGroups.size(); ++i)
-            sameGroups = pageGroups.at(i) == state.groups.at(i).group;
+            sameGroups = pageGroups.at(i) == groups.at(i).group;
         if (!sameGroups) {
-            for (RibbonGroup *group : pageGroups) {
+            const QPointer<RibbonPage> guard(page);
+            for (const QPointer<RibbonGroup> &group : pageGroups) {
+                if (guard.isNull())
+                    break;
+                if (group.isNull())
+                    continue;
                 bool listed = false;
-                for (const GroupState &groupState : state.groups)
-                    listed = listed || groupState.group == group;
+                for (const GroupEntry &groupEntry : std::as_const(groups))
+                    listed = listed || groupEntry.group == group;
                 if (listed || !isCustomGroup(group))
                     page->detachGroup(group);
                 else
                     page->removeGroup(group);
             }
-            for (const GroupState &groupState : state.groups)
-                page->addGroup(groupState.group);
+            for (const GroupEntry &groupEntry : std::as_const(groups)) {
+                if (guard.isNull())
+                    break;
+                if (!groupEntry.group.isNull())
+                    page->addGroup(groupEntry.group);
+            }
         }
-        for (const GroupState &groupState : state.groups) {
-            RibbonGroup *group = groupState.group;
-            group->setVisible(groupState.visible);
-            group->setTitle(groupState.title);
-            if (isCustomGroup(group) && group->actions() != groupState.actions) {
+        for (const GroupEntry &groupEntry : std::as_const(groups)) {
+            if (bar.isNull())
+                return;
+            RibbonGroup *group = groupEntry.group;
+            if (group == nullptr)
+                continue;
+            group->setVisible(groupEntry.visible);
+            if (groupEntry.group.isNull())
+                continue;
+            group->setTitle(groupEntry.title);
+            const QList<QAction *> actions = alive(groupEntry.actions);
+            if (!groupEntry.group.isNull() && isCustomGroup(group) && group->actions() != actions) {
                 group->clear();
-                for (QAction *action : groupState.actions)
+                for (QAction *action : actions)
                     group->addAction(action);
             }
         }

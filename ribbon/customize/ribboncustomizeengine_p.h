@@ -9,8 +9,11 @@
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+
+#include <functional>
 
 class QAction;
 class QToolBar;
@@ -43,6 +46,12 @@ public:
     // Connects the object's destroyed() once, so that no record outlives it.
     void watch(QObject *object);
 
+    // Views of the records (the customize pages) are told when records were
+    // dropped because what they named was destroyed, or when the working
+    // state was cleared; the call comes from the event loop once per turn,
+    // never from inside a destruction or an edit. Dropped with the observer.
+    void addObserver(QObject *observer, const std::function<void()> &changed);
+
     QString m_allCategoryName;
     QMap<QString, QList<QAction *>> m_categories;
     QMap<QString, QAction *> m_actionIds;
@@ -54,9 +63,19 @@ protected:
     // Drops every record of an object that is being destroyed; matched by
     // address only, since the object is no longer what it was.
     virtual void forget(const void *object);
+    void recordsChanged();
 
     QHash<const void *, QString> m_idOfAction;
     QSet<const void *> m_watched;
+
+private:
+    struct Observer
+    {
+        QPointer<QObject> object;
+        std::function<void()> changed;
+    };
+    QList<Observer> m_observers;
+    bool m_notifyPending = false;
 };
 
 // Toolbars: their default and working action lists; null stands for a
@@ -115,6 +134,16 @@ public:
         QString title;
         QList<GroupState> groups;
     };
+
+    // Beyond these a document is refused rather than believed: no ribbon
+    // holds this many pages, groups or commands, and its reading and apply
+    // stay bounded in time and memory.
+    static constexpr int MaximumDocumentToolBars = 64;
+    static constexpr int MaximumDocumentPages = 1000;
+    static constexpr int MaximumDocumentGroups = 10000;
+    static constexpr int MaximumDocumentActions = 20000;
+    static constexpr int MaximumDocumentQuickActions = 1000;
+    static constexpr qint64 MaximumDocumentBytes = qint64(16) * 1024 * 1024;
 
     RibbonBarCustomizeEngine(QObject *parent, RibbonBar *bar);
     ~RibbonBarCustomizeEngine() override;

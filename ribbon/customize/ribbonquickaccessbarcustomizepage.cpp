@@ -2,7 +2,9 @@
 #include "ribbonquickaccessbarcustomizepage_p.h"
 
 #include "ribbonbar.h"
+#include "ribboncustomizeengine_p.h"
 #include "ribboncustomizemanager.h"
+#include "ribboncustomizemanager_p.h"
 #include "ribbonquickaccessbar.h"
 
 #include "fluenticonsbold.h"
@@ -63,11 +65,63 @@ void RibbonQuickAccessBarCustomizePagePrivate::init()
             SLOT(currentQTCommandChanged(QListWidgetItem*)));
     if (m_ribbonBar != nullptr)
         m_form.checkBoxQATOn->setChecked(m_ribbonBar->quickAccessBarPosition() != RibbonBar::TopPosition);
+    // The application may delete commands, or load a document, while the
+    // dialog is open: the lists follow.
+    if (RibbonCustomizeManager *customize = manager())
+        RibbonCustomizeManagerPrivate::get(customize)->m_engine->addObserver(this, [this] { refresh(); });
 }
 
 int RibbonQuickAccessBarCustomizePagePrivate::entryOf(const QListWidgetItem *item) const
 {
-    return item != nullptr ? item->data(EntryRole).toInt() : -1;
+    RibbonCustomizeManager *customize = manager();
+    if (item == nullptr || customize == nullptr)
+        return -1;
+    const bool separator = item->data(SeparatorRole).toBool();
+    QAction *action = m_entryActions.value(const_cast<QListWidgetItem *>(item));
+    if (!separator && action == nullptr)
+        return -1;
+    int occurrence = item->data(OccurrenceRole).toInt();
+    const QList<QAction *> actions = customize->actionsToolBar(quickAccessBar(), false);
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i) == action && occurrence-- == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool RibbonQuickAccessBarCustomizePagePrivate::isStale() const
+{
+    if (manager() == nullptr || quickAccessBar() == nullptr)
+        return true;
+    if (m_currentCommandItem != nullptr && m_currentCommandItem != m_separatorItem
+        && m_commandActions.value(m_currentCommandItem).isNull())
+        return true;
+    QListWidgetItem *entry = m_form.quickAccessBarList->currentItem();
+    return entry != nullptr && entryOf(entry) == -1;
+}
+
+void RibbonQuickAccessBarCustomizePagePrivate::refresh()
+{
+    RibbonCustomizeManager *customize = manager();
+    if (!orv_q_ptr->isVisible() || customize == nullptr)
+        return;
+    QListWidget *commands = m_form.commandsList;
+    const QPointer<QAction> command = m_commandActions.value(commands->currentItem());
+    if (!m_currentCategoryText.isEmpty()) {
+        fillCommands(customize->actionsByCategory(m_currentCategoryText));
+        for (int row = 0; row < commands->count() && !command.isNull(); ++row) {
+            if (m_commandActions.value(commands->item(row)) == command) {
+                commands->setCurrentRow(row);
+                break;
+            }
+        }
+    }
+    QListWidget *list = m_form.quickAccessBarList;
+    const int row = list->currentRow();
+    const int entry = entryOf(list->currentItem());
+    fillQuickAccessList();
+    selectEntry(entry, row);
+    updateButtons();
 }
 
 void RibbonQuickAccessBarCustomizePagePrivate::updateButtons()
@@ -100,6 +154,7 @@ void RibbonQuickAccessBarCustomizePagePrivate::fillCommands(const QList<QAction 
     m_currentCommandItem = nullptr;
 
     auto *separator = new QListWidgetItem(m_separatorText);
+    m_separatorItem = separator;
     m_form.commandsList->addItem(separator);
     m_commandActions.insert(separator, nullptr);
     m_form.commandsList->setCurrentItem(separator);
@@ -131,17 +186,23 @@ void RibbonQuickAccessBarCustomizePagePrivate::fillQuickAccessList()
     QListWidget *list = m_form.quickAccessBarList;
     const QSignalBlocker blocker(list);
     list->clear();
+    m_entryActions.clear();
     RibbonCustomizeManager *customize = manager();
     QToolBar *bar = quickAccessBar();
     if (customize != nullptr && bar != nullptr) {
         const QList<QAction *> actions = customize->actionsToolBar(bar, false);
+        QHash<QAction *, int> occurrences;
         for (int i = 0; i < actions.size(); ++i) {
             QAction *action = actions.at(i);
+            const int occurrence = occurrences[action]++;
             const QString text = action == nullptr ? QString(m_separatorText).remove(QLatin1Char('&')) : displayText(action);
             if (text.isEmpty())
                 continue;
             auto *item = new QListWidgetItem(text);
             item->setData(EntryRole, i);
+            item->setData(OccurrenceRole, occurrence);
+            item->setData(SeparatorRole, action == nullptr);
+            m_entryActions.insert(item, action);
             if (action != nullptr) {
                 item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 item->setIcon(action->property("icon").value<QIcon>());
@@ -200,12 +261,21 @@ void RibbonQuickAccessBarCustomizePagePrivate::addClicked()
     RibbonCustomizeManager *customize = manager();
     if (m_currentCommandItem == nullptr || customize == nullptr)
         return;
+    if (isStale()) {
+        refresh();
+        return;
+    }
     QAction *command = m_commandActions.value(m_currentCommandItem);
     QListWidgetItem *current = m_form.quickAccessBarList->currentItem();
     const QList<QAction *> entries = customize->actionsToolBar(quickAccessBar(), false);
     const int entry = current != nullptr ? entryOf(current) + 1 : int(entries.size());
     const int row = current != nullptr ? m_form.quickAccessBarList->row(current) + 1 : m_form.quickAccessBarList->count();
+    // The manager's changed() may reach a receiver that deletes the bar, the
+    // dialog or this page.
+    const QPointer<QObject> guard(this);
     customize->insertAction(quickAccessBar(), command, entry);
+    if (guard.isNull() || manager() == nullptr)
+        return;
     fillQuickAccessList();
     selectEntry(entry, row);
 
@@ -224,8 +294,15 @@ void RibbonQuickAccessBarCustomizePagePrivate::removeClicked()
     QListWidgetItem *current = m_form.quickAccessBarList->currentItem();
     if (current == nullptr || customize == nullptr)
         return;
+    if (isStale()) {
+        refresh();
+        return;
+    }
     const int row = m_form.quickAccessBarList->row(current);
+    const QPointer<QObject> guard(this);
     customize->removeActionAt(quickAccessBar(), entryOf(current));
+    if (guard.isNull() || manager() == nullptr)
+        return;
     fillQuickAccessList();
     selectEntry(-1, row);
     updateButtons();
@@ -241,7 +318,7 @@ void RibbonQuickAccessBarCustomizePagePrivate::resetClicked()
     fillQuickAccessList();
 }
 
-void RibbonQuickAccessBarCustomizePagePrivate::upClicked()
+void RibbonQuickAccessBarCustomizePagePrivate::moveCurrent(int step)
 {
     RibbonCustomizeManager *customize = manager();
     QListWidget *list = m_form.quickAccessBarList;
@@ -249,39 +326,42 @@ void RibbonQuickAccessBarCustomizePagePrivate::upClicked()
     if (current == nullptr || customize == nullptr)
         return;
     const int row = list->row(current);
-    if (row <= 0)
+    const int next = row + step;
+    if (row < 0 || next < 0 || next >= list->count())
         return;
+    if (isStale() || entryOf(list->item(next)) == -1) {
+        refresh();
+        return;
+    }
+    // Before the previous shown entry, or behind the next one, whatever
+    // entries without text lie between.
     const int entry = entryOf(current);
-    const int target = entryOf(list->item(row - 1));
-    QAction *command = customize->actionsToolBar(quickAccessBar(), false).value(entry);
+    const int target = entryOf(list->item(next));
+    const QPointer<QAction> command = customize->actionsToolBar(quickAccessBar(), false).value(entry);
+    const bool separator = command.isNull();
+    const QPointer<QObject> guard(this);
     customize->removeActionAt(quickAccessBar(), entry);
-    customize->insertAction(quickAccessBar(), command, target);
+    if (guard.isNull() || manager() == nullptr || quickAccessBar() == nullptr)
+        return;
+    // A command deleted by a receiver in between is not put back as a separator.
+    if (separator || !command.isNull())
+        manager()->insertAction(quickAccessBar(), command, target);
+    if (guard.isNull() || manager() == nullptr)
+        return;
     fillQuickAccessList();
-    selectEntry(target, row - 1);
+    selectEntry(target, next);
     updateButtons();
     Q_EMIT orv_q_ptr->modified();
 }
 
+void RibbonQuickAccessBarCustomizePagePrivate::upClicked()
+{
+    moveCurrent(-1);
+}
+
 void RibbonQuickAccessBarCustomizePagePrivate::downClicked()
 {
-    RibbonCustomizeManager *customize = manager();
-    QListWidget *list = m_form.quickAccessBarList;
-    QListWidgetItem *current = list->currentItem();
-    if (current == nullptr || customize == nullptr)
-        return;
-    const int row = list->row(current);
-    if (row < 0 || row >= list->count() - 1)
-        return;
-    const int entry = entryOf(current);
-    // Behind the next shown entry, whatever entries without text lie between.
-    const int target = entryOf(list->item(row + 1));
-    QAction *command = customize->actionsToolBar(quickAccessBar(), false).value(entry);
-    customize->removeActionAt(quickAccessBar(), entry);
-    customize->insertAction(quickAccessBar(), command, target);
-    fillQuickAccessList();
-    selectEntry(target, row + 1);
-    updateButtons();
-    Q_EMIT orv_q_ptr->modified();
+    moveCurrent(1);
 }
 
 // ---------------------------------------------------------------------------

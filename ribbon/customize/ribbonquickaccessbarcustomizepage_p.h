@@ -25,8 +25,15 @@ public:
     static RibbonQuickAccessBarCustomizePagePrivate *get(RibbonQuickAccessBarCustomizePage *page) { return page->orv_d_ptr; }
 
     // The role under which a row of the bar's list keeps its entry's place in
-    // the manager's list: rows and entries differ where a command has no text.
+    // the manager's list when the list was filled: rows and entries differ
+    // where a command has no text.
     static constexpr int EntryRole = Qt::UserRole + 1;
+    // Which of the list's entries of its command (or of the separators) the
+    // row stands for. Edits find the entry by the command and this count,
+    // never by the place kept above: the application may delete commands
+    // listed before it while the dialog is open.
+    static constexpr int OccurrenceRole = Qt::UserRole + 2;
+    static constexpr int SeparatorRole = Qt::UserRole + 3;
 
     void init();
     void updateButtons();
@@ -36,6 +43,13 @@ public:
     QToolBar *quickAccessBar() const;
     int entryOf(const QListWidgetItem *item) const;
     void selectEntry(int entry, int fallbackRow);
+    // Up (-1) or Down (1) for the current entry.
+    void moveCurrent(int step);
+    // Both lists again from the manager, the current rows kept by what they
+    // stand for; for a page that is shown.
+    void refresh();
+    // Whether the current command or entry stands for something that is gone.
+    bool isStale() const;
 
 public Q_SLOTS:
     void setCurrentCategoryText(const QString &text);
@@ -56,7 +70,11 @@ public:
     QString m_separatorCategoryText;
     QString m_currentCategoryText;
     QListWidgetItem *m_currentCommandItem = nullptr;
-    QHash<QListWidgetItem *, QAction *> m_commandActions;
+    QListWidgetItem *m_separatorItem = nullptr;
+    // Guarded: the application may delete a listed command while the dialog
+    // is open; its row answers null until the lists are refilled.
+    QHash<QListWidgetItem *, QPointer<QAction>> m_commandActions;
+    QHash<QListWidgetItem *, QPointer<QAction>> m_entryActions;
 };
 
 #endif // RIBBONQUICKACCESSBARCUSTOMIZEPAGE_P_H

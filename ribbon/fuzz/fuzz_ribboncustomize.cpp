@@ -1,10 +1,13 @@
 // Feeds arbitrary octets to the ribbon's customization-document reader. A
 // refused document must leave the ribbon, its quick access bar and the
 // customization's working state exactly as they were, so the document saved
-// after it equals the one saved before; an accepted one is undone by loading
-// the saved document again, which must give the same ribbon back.
+// after it equals the one saved before; an accepted one must leave the quick
+// access bar showing exactly the actions its customization records as shown,
+// and is undone by loading the saved document again, which must give the
+// same ribbon back.
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
+#include <QtCore/QXmlStreamReader>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 
@@ -77,6 +80,36 @@ struct Ribbon
         buffer.open(QIODevice::ReadOnly);
         return bar->customizeManager()->loadStateFromDevice(&buffer);
     }
+
+    // The ids of the actions the bar shows, against those its customization
+    // records as shown (the saved document writes the customization's list
+    // and flags, not the bar's actions); every action here has its object
+    // name for its id.
+    bool quickAccessBarMatchesCustomization()
+    {
+        RibbonQuickAccessBar *quick = bar->quickAccessBar();
+        QStringList onBar;
+        for (QAction *action : quick->actions()) {
+            if (action != quick->actionCustomizeButton() && !action->isSeparator())
+                onBar.append(action->objectName());
+        }
+        QStringList recorded;
+        QXmlStreamReader xml(save());
+        bool inQuickAccessBar = false;
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("QuickAccessBar"))
+                inQuickAccessBar = true;
+            else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("QuickAccessBar"))
+                inQuickAccessBar = false;
+            else if (token == QXmlStreamReader::StartElement && inQuickAccessBar && xml.name() == QLatin1String("RibbonAction")
+                     && xml.attributes().value(QLatin1String("visible")) == QLatin1String("true"))
+                recorded.append(xml.attributes().value(QLatin1String("nameId")).toString());
+        }
+        onBar.sort();
+        recorded.sort();
+        return !xml.hasError() && onBar == recorded;
+    }
 };
 
 Ribbon *ribbon = nullptr;
@@ -102,6 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             abort();
         return 0;
     }
+    if (!ribbon->quickAccessBarMatchesCustomization())
+        abort();
     if (!ribbon->load(ribbon->baseline) || ribbon->save() != ribbon->baseline)
         abort();
     return 0;

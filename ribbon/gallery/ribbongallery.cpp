@@ -485,10 +485,14 @@ void RibbonGallery::setSelectedItem(int index)
     if (d.m_selected == index)
         return;
     d.m_selected = index;
+    QPointer<RibbonGallery> guard(this);
     Q_EMIT selectionChanged(index);
+    if (guard == nullptr)
+        return;
     if (updatesEnabled()) {
         selectedItemChanged();
-        viewport()->update();
+        if (guard != nullptr)
+            viewport()->update();
     }
 }
 
@@ -506,17 +510,24 @@ void RibbonGallery::selectedItemChanged()
     if (d.m_group == nullptr)
         return;
     const QList<QPointer<RibbonGallery>> galleries = RibbonGalleryGroupPrivate::get(d.m_group)->m_galleries;
+    const int selected = d.m_selected;
+    // A receiver of another gallery's signal may delete this gallery or
+    // the other one.
+    QPointer<RibbonGallery> guard(this);
     for (const QPointer<RibbonGallery> &other : galleries) {
+        if (guard == nullptr)
+            return;
         if (other == nullptr || other == this)
             continue;
         other->setUpdatesEnabled(false);
         RibbonGalleryPrivate *od = RibbonGalleryPrivate::get(other);
         od->m_pressed = false;
-        if (od->m_selected != d.m_selected) {
-            od->m_selected = d.m_selected;
-            Q_EMIT other->selectionChanged(od->m_selected);
+        if (od->m_selected != selected) {
+            od->m_selected = selected;
+            Q_EMIT other->selectionChanged(selected);
         }
-        other->setUpdatesEnabled(true);
+        if (other != nullptr)
+            other->setUpdatesEnabled(true);
     }
 }
 
@@ -537,11 +548,15 @@ void RibbonGallery::setCheckedIndex(int index)
     RibbonGalleryItem *previous = old != -1 ? item(old) : nullptr;
     RibbonGalleryItem *current = item(index);
     d.m_checked = current;
+    QPointer<RibbonGallery> guard(this);
     Q_EMIT currentItemChanged(current, previous);
+    if (guard == nullptr)
+        return;
     if (updatesEnabled()) {
         ensureVisible(index);
         checkedItemChanged();
-        viewport()->update();
+        if (guard != nullptr)
+            viewport()->update();
     }
 }
 
@@ -561,7 +576,10 @@ void RibbonGallery::checkedItemChanged()
     if (d.m_group == nullptr)
         return;
     const QList<QPointer<RibbonGallery>> galleries = RibbonGalleryGroupPrivate::get(d.m_group)->m_galleries;
+    QPointer<RibbonGallery> guard(this);
     for (const QPointer<RibbonGallery> &other : galleries) {
+        if (guard == nullptr)
+            return;
         if (other != nullptr && other != this)
             other->setCheckedIndex(checkedIndex());
     }
@@ -760,8 +778,12 @@ void RibbonGallery::mousePressEvent(QMouseEvent *event)
     d.m_pressed = true;
     d.m_pressPos = event->position().toPoint();
     const int index = hitTestItem(d.m_pressPos);
-    if (index != -1)
+    if (index != -1) {
+        QPointer<RibbonGallery> guard(this);
         Q_EMIT itemPressed(item(index));
+        if (guard == nullptr)
+            return;
+    }
     viewport()->update();
 }
 
@@ -771,18 +793,29 @@ void RibbonGallery::mouseMoveEvent(QMouseEvent *event)
     RibbonGalleryPrivate &d = orv_d();
     const QPoint pos = event->position().toPoint();
     const int index = hitTestItem(pos);
+    QPointer<RibbonGallery> guard(this);
     if (index == -1) {
         hideSelection();
     } else if (index != d.m_selected) {
         d.m_pressed = false;
         setSelectedItem(index);
-        viewport()->update();
+        if (guard != nullptr)
+            viewport()->update();
+    }
+    if (guard == nullptr) {
+        event->accept();
+        return;
     }
     if (d.m_pressed && !d.m_pressPos.isNull() && d.m_selected != -1) {
         if ((pos - d.m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
-            if (dragItem(item(d.m_selected)))
+            // The drag runs modally: the drop may delete the gallery.
+            const bool dragged = dragItem(item(d.m_selected));
+            if (guard == nullptr)
+                return;
+            if (dragged)
                 hideSelection();
-            d.m_pressPos = QPoint();
+            if (guard != nullptr)
+                d.m_pressPos = QPoint();
         }
     }
 }
@@ -801,20 +834,22 @@ void RibbonGallery::mouseReleaseEvent(QMouseEvent *event)
     RibbonGalleryItem *hit = item(index);
     if (hit == nullptr)
         return;
+    // The item clicked, whatever the receivers of the click's signals do to
+    // the group: the item moves with its neighbours, or goes.
+    const QPointer<QObject> hitAlive = RibbonGalleryGroupPrivate::lifetimeOf(hit);
+    const auto stillShown = [this, &guard, &hitAlive, hit] {
+        return guard != nullptr && hitAlive != nullptr && orv_d().m_group != nullptr
+            && orv_d().m_group->item(hit->getIndex()) == hit;
+    };
     setCheckedIndex(index);
-    if (guard == nullptr)
-        return;
-    // Handlers of the check may have changed the group.
-    hit = item(index);
-    if (hit == nullptr)
+    if (!stillShown())
         return;
     bool handled = false;
     Q_EMIT itemClicking(hit, handled);
-    if (handled || guard == nullptr)
+    if (handled || !stillShown())
         return;
     d.closePopup();
-    hit = item(index);
-    if (hit != nullptr)
+    if (stillShown())
         Q_EMIT itemClicked(hit);
 }
 
@@ -834,23 +869,25 @@ void RibbonGallery::keyPressEvent(QKeyEvent *event)
     event->ignore();
     switch (event->key()) {
     case Qt::Key_Enter:
+        event->accept();
         if (d.m_selected != -1)
             setCheckedIndex(d.m_selected);
-        event->accept();
-        break;
+        return;
     case Qt::Key_Left: {
         const int index = qMax(d.m_selected - 1, 0);
         if (index != d.m_selected) {
-            setSelectedItem(index);
             event->accept();
+            setSelectedItem(index);
+            return;
         }
         break;
     }
     case Qt::Key_Right: {
         const int index = qMin(d.m_selected + 1, itemCount() - 1);
         if (index != d.m_selected) {
-            setSelectedItem(index);
             event->accept();
+            setSelectedItem(index);
+            return;
         }
         break;
     }

@@ -26,6 +26,8 @@ class ORVANE_RIBBON_AUTOTEST_EXPORT RibbonGalleryGroupPrivate : public QObject
 {
 public:
     static RibbonGalleryGroupPrivate *get(RibbonGalleryGroup *group) { return group->orv_d_ptr; }
+    // An object that lives exactly as long as the item, for a guarded pointer.
+    static QObject *lifetimeOf(RibbonGalleryItem *item) { return item->orv_d_ptr; }
 
     // Every gallery on the group drops its check and highlight and lays out
     // again.

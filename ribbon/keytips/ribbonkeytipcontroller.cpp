@@ -239,7 +239,28 @@ RibbonKeyTip *RibbonKeyTipController::addTip(QWidget *owner, const QString &capt
     if (isExplicit)
         tip->setStringTip(caption.toUpper());
     m_keyTips.append(tip);
+    // The application may take the element away while its tip shows.
+    if (owner != nullptr)
+        connect(owner, &QObject::destroyed, this, &RibbonKeyTipController::ownerGone);
     return tip;
+}
+
+void RibbonKeyTipController::ownerGone(QObject *owner)
+{
+    dropTipsOf(owner);
+}
+
+void RibbonKeyTipController::dropTipsOf(const QObject *owner)
+{
+    for (int i = m_keyTips.size() - 1; i >= 0; --i) {
+        RibbonKeyTip *tip = m_keyTips.at(i);
+        if (tip == nullptr) {
+            m_keyTips.removeAt(i);
+        } else if (tip->owner() == owner || tip->owner() == nullptr) {
+            m_keyTips.removeAt(i);
+            tip->hideAndDestroy();
+        }
+    }
 }
 
 void RibbonKeyTipController::createBarKeyTips()
@@ -536,6 +557,9 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
     }
     QWidget *owner = match->owner();
     const bool usable = match->isEnabledTip() && match->isVisibleTip();
+    // What the tip runs reaches the application's receivers, which may delete
+    // the ribbon and this controller with it; the key is then consumed.
+    const QPointer<RibbonKeyTipController> alive(this);
     if (auto *tab = qobject_cast<RibbonTab *>(owner)) {
         RibbonBarPrivate *bd = RibbonBarPrivate::get(m_bar);
         const int index = bd->tabBar()->tabIndex(tab);
@@ -545,9 +569,13 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
             m_bar->beginUpdate();
             RibbonUpdateGuard guard(m_bar);
             m_bar->setCurrentPageIndex(index);
+            if (alive == nullptr)
+                return false;
             if (m_bar->isMinimized())
                 bd->showPagePopup(m_bar->page(index));
         }
+        if (alive == nullptr)
+            return false;
         showKeyTips(m_bar->page(index));
         return true;
     }
@@ -565,27 +593,41 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
         }
         const QPointer<QMenu> closeToo =
             RibbonToolTipManager::inheritsName(menu, "RibbonPageSystemPopup") ? systemMenu : nullptr;
+        const QPointer<QMenu> chosenFrom(menu);
+        const QPointer<QAction> command(action);
         setShowing(false);
-        menu->close();
+        if (chosenFrom != nullptr)
+            chosenFrom->close();
         if (closeToo != nullptr)
             closeToo->close();
-        action->trigger();
+        if (command != nullptr)
+            command->trigger();
         return false;
     }
     if (auto *button = qobject_cast<QAbstractButton *>(owner)) {
         if (!usable)
             return false;
-        setShowing(false);
         auto *toolButton = qobject_cast<QToolButton *>(button);
-        if (toolButton != nullptr && toolButton->popupMode() == QToolButton::MenuButtonPopup)
+        if (toolButton != nullptr && toolButton->popupMode() == QToolButton::MenuButtonPopup) {
+            // The menu opens while the tips show, so that its entries get a
+            // level of their own; it runs modally, and the application may
+            // delete the ribbon meanwhile.
+            QPointer<RibbonKeyTipController> guard(this);
             toolButton->showMenu();
-        else
-            button->animateClick();
+            if (guard != nullptr)
+                setShowing(false);
+        } else {
+            const QPointer<QAbstractButton> target(button);
+            setShowing(false);
+            if (target != nullptr)
+                target->animateClick();
+        }
         return false;
     }
     if (owner != nullptr && usable) {
         owner->setFocus(Qt::OtherFocusReason);
-        setShowing(false);
+        if (alive != nullptr)
+            setShowing(false);
     }
     return false;
 }
@@ -656,6 +698,9 @@ bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)
                 }
             }
         }
+        // An element hidden or taken out of the window loses its tip.
+        if (m_showing && object->isWidgetType() && !m_keyTips.isEmpty() && qobject_cast<RibbonKeyTip *>(object) == nullptr)
+            dropTipsOf(object);
         break;
     case QEvent::WindowStateChange:
         // A maximised sub-window lends its buttons to the bar's corner.

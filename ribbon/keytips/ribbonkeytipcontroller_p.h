@@ -62,6 +62,8 @@ private:
                          bool enabled, QAction *action = nullptr);
     // Whether an event's receiver belongs to the bar's window.
     bool isOwnWindow(QObject *object) const;
+    void ownerGone(QObject *owner);
+    void dropTipsOf(const QObject *owner);
     QMenu *openSystemMenu() const;
 
     RibbonBar *m_bar;

@@ -53,6 +53,9 @@ private Q_SLOTS:
     void stacking();
     void closeOnce();
     void centralWidget();
+    void centralWidgetFromInsideTheOldOne();
+    void deletedWhileHiding_data();
+    void deletedWhileHiding();
     void closeButton_data();
     void closeButton();
     void mouseOverBringsBack();
@@ -201,6 +204,74 @@ void tst_OfficePopupWindow::centralWidget()
     QVERIFY(label.isNull());
     QCOMPARE(body->parentWidget(), &window);
     QVERIFY(body->hasMouseTracking());
+}
+
+void tst_OfficePopupWindow::centralWidgetFromInsideTheOldOne()
+{
+    // The new body is a child of the current one: it outlives its old parent.
+    OfficePopupWindow window;
+    auto *panel = new Body(QSize(80, 30));
+    auto *inner = new Body(QSize(50, 20));
+    inner->setParent(panel);
+    window.setCentralWidget(panel);
+    QPointer<QWidget> oldBody = panel;
+    window.setCentralWidget(inner);
+    QVERIFY(oldBody.isNull());
+    QCOMPARE(window.centralWidget(), inner);
+    QCOMPARE(inner->parentWidget(), &window);
+    QVERIFY(inner->hasMouseTracking());
+    QVERIFY(window.showPopup(QPoint(900, 700)));
+    QVERIFY(inner->isVisible());
+    window.closePopup();
+}
+
+void tst_OfficePopupWindow::deletedWhileHiding_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("deleteOnClose");
+    QTest::newRow("closePopup") << QStringLiteral("closePopup") << false;
+    QTest::newRow("closePopup, deleting itself on close") << QStringLiteral("closePopup") << true;
+    QTest::newRow("close button") << QStringLiteral("button") << false;
+    QTest::newRow("closed by the application") << QStringLiteral("close") << false;
+    QTest::newRow("display time") << QStringLiteral("time") << false;
+    QTest::newRow("faded out") << QStringLiteral("fade") << true;
+}
+
+// The application deletes the alert from aboutToHide.
+void tst_OfficePopupWindow::deletedWhileHiding()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, deleteOnClose);
+    QPointer<OfficePopupWindow> window = new OfficePopupWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+    window->setTitleCloseButtonVisible(true);
+    window->setDisplayTime(how == QLatin1String("time") || how == QLatin1String("fade") ? 20 : -1);
+    if (how == QLatin1String("fade")) {
+        window->setAnimation(OfficePopupWindow::PopupAnimationFade);
+        window->setAnimationSpeed(64);
+    }
+    int hidden = 0;
+    connect(window.data(), &OfficePopupWindow::aboutToHide, [&window, &hidden] {
+        ++hidden;
+        delete window.data();
+    });
+    QVERIFY(window->showPopup(QPoint(900, 700)));
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+    if (how == QLatin1String("closePopup")) {
+        window->closePopup();
+    } else if (how == QLatin1String("close")) {
+        window->close();
+    } else if (how == QLatin1String("button")) {
+        StyleOptionPopupTitleBar option;
+        d(window)->initTitleBarOption(&option);
+        const QRect close = window->style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                            QStyle::SC_TitleBarCloseButton, window);
+        QTest::mousePress(window.data(), Qt::LeftButton, Qt::NoModifier, close.center());
+        QTest::mouseRelease(window.data(), Qt::LeftButton, Qt::NoModifier, close.center());
+    }
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(hidden, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void tst_OfficePopupWindow::closeButton_data()

@@ -10,6 +10,8 @@
 #include <QtTest/QTest>
 
 #include "ribbontestutils.h"
+#include <QtCore/QPointer>
+#include <memory>
 #include <QtWidgets/QProxyStyle>
 
 namespace {
@@ -88,6 +90,12 @@ private Q_SLOTS:
     void wheel();
     void offsetClampedAfterResize();
     void ribbonPartsRestored();
+    void ribbonPartsRestoredWhenViewGoes_data();
+    void ribbonPartsRestoredWhenViewGoes();
+    void removedEntryMovesTheOthers_data();
+    void removedEntryMovesTheOthers();
+    void deletedFromItsSignals_data();
+    void deletedFromItsSignals();
     void backstageButton();
     void separatorOrientation();
 };
@@ -303,6 +311,187 @@ void tst_RibbonBackstage::ribbonPartsRestored()
     QCOMPARE(hidden.count(), 1);
     QVERIFY(tabs->isVisible());
     QVERIFY(f.w.bar->systemButton()->isVisible());
+}
+
+void tst_RibbonBackstage::ribbonPartsRestoredWhenViewGoes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("deleted") << QStringLiteral("delete");
+    QTest::newRow("deleted later") << QStringLiteral("deleteLater");
+    QTest::newRow("replaced") << QStringLiteral("replace");
+    QTest::newRow("taken out of the window") << QStringLiteral("reparent");
+}
+
+// The shown backstage stops being the ribbon's without being closed: the
+// tabs and the application button come back all the same.
+void tst_RibbonBackstage::ribbonPartsRestoredWhenViewGoes()
+{
+    QFETCH(QString, how);
+    CoverStyle style(true);
+    BackstageFixture f;
+    f.w.window.setStyle(&style);
+    f.w.bar->setStyle(&style);
+    f.view->setStyle(&style);
+    f.w.show();
+    QWidget *tabs = RibbonBarPrivate::get(f.w.bar)->tabBar();
+    RibbonSystemButton *button = f.w.bar->systemButton();
+    f.view->open();
+    QVERIFY(!tabs->isVisible());
+    QVERIFY(!button->isVisible());
+
+    QPointer<RibbonBackstageView> old = f.view;
+    std::unique_ptr<QWidget> taken;
+    RibbonBackstageView *other = nullptr;
+    if (how == QLatin1String("delete")) {
+        delete f.view;
+    } else if (how == QLatin1String("deleteLater")) {
+        f.view->deleteLater();
+        QTRY_VERIFY(old.isNull());
+    } else if (how == QLatin1String("replace")) {
+        other = new RibbonBackstageView(&f.w.window);
+        other->setStyle(&style);
+        button->setBackstage(other);
+        QVERIFY(!old->isVisible());
+    } else {
+        f.view->setParent(nullptr);
+        taken.reset(f.view);
+    }
+    QVERIFY(tabs->isVisible());
+    QVERIFY(button->isVisible());
+    QVERIFY(!f.w.bar->isBackstageVisible());
+    if (other != nullptr) {
+        // The new view hides and gives back the parts as the first one did.
+        other->open();
+        QVERIFY(!tabs->isVisible());
+        other->close();
+        QVERIFY(tabs->isVisible());
+        QVERIFY(button->isVisible());
+    }
+}
+
+void tst_RibbonBackstage::removedEntryMovesTheOthers_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::newRow("page") << 0;
+    QTest::newRow("separator") << 2;
+    QTest::newRow("command") << 1;
+}
+
+// An entry leaves the shown view: the entries below it move up to where a
+// view built without it puts them.
+void tst_RibbonBackstage::removedEntryMovesTheOthers()
+{
+    QFETCH(int, removed);
+    const auto fill = [](RibbonBackstageView *view, int skip) {
+        QList<QAction *> entries;
+        if (skip != 0)
+            entries << view->addPage(new TallPage(QStringLiteral("Info"), 100));
+        else
+            entries << nullptr;
+        entries << (skip != 1 ? view->addAction(QIcon(), QStringLiteral("Save")) : nullptr);
+        entries << (skip != 2 ? view->addSeparator() : nullptr);
+        entries << view->addAction(QIcon(), QStringLiteral("Close"));
+        entries << view->addPage(new TallPage(QStringLiteral("Options"), 100));
+        return entries;
+    };
+    BackstageFixture f;
+    f.w.show();
+    const QList<QAction *> entries = fill(f.view, -1);
+    f.view->open();
+    QVERIFY(f.view->isVisible());
+    const QRect before = f.view->actionGeometry(entries.at(3));
+    f.view->removeAction(entries.at(removed));
+
+    BackstageFixture reference;
+    reference.w.show();
+    const QList<QAction *> expected = fill(reference.view, removed);
+    reference.view->open();
+    QVERIFY(reference.view->isVisible());
+    for (int i : { 3, 4 }) {
+        QCOMPARE(f.view->actionGeometry(entries.at(i)), reference.view->actionGeometry(expected.at(i)));
+        const QPoint inside = f.view->actionGeometry(entries.at(i)).center();
+        QCOMPARE(f.menu()->actionAt(inside), entries.at(i));
+    }
+    QVERIFY(f.view->actionGeometry(entries.at(3)).top() < before.top());
+}
+
+void tst_RibbonBackstage::deletedFromItsSignals_data()
+{
+    QTest::addColumn<bool>("showing");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("opened by the button") << true << QStringLiteral("button");
+    QTest::newRow("opened by the application") << true << QStringLiteral("open");
+    QTest::newRow("closed by the back arrow") << false << QStringLiteral("back");
+    QTest::newRow("closed by Escape") << false << QStringLiteral("escape");
+    QTest::newRow("closed by the button") << false << QStringLiteral("button");
+    QTest::newRow("closed by a tab") << false << QStringLiteral("tab");
+    QTest::newRow("closed by a command") << false << QStringLiteral("command");
+    QTest::newRow("closed by the application") << false << QStringLiteral("close");
+}
+
+// The application deletes the view from aboutToShow or aboutToHide: the ribbon
+// keeps working with its tabs and application button.
+void tst_RibbonBackstage::deletedFromItsSignals()
+{
+    QFETCH(bool, showing);
+    QFETCH(QString, how);
+    CoverStyle style(true);
+    BackstageFixture f;
+    f.w.window.setStyle(&style);
+    f.w.bar->setStyle(&style);
+    f.view->setStyle(&style);
+    f.w.bar->addPage(QStringLiteral("View"));
+    QAction *exit = f.view->addAction(QIcon(), QStringLiteral("Exit"));
+    f.w.show();
+    QWidget *tabs = RibbonBarPrivate::get(f.w.bar)->tabBar();
+    RibbonSystemButton *button = f.w.bar->systemButton();
+    QPointer<RibbonBackstageView> view = f.view;
+    int emitted = 0;
+    const auto deleteView = [&view, &emitted] {
+        ++emitted;
+        delete view.data();
+    };
+    QObject receiver;
+    if (showing) {
+        connect(f.view, &RibbonBackstageView::aboutToShow, &receiver, deleteView);
+        if (how == QLatin1String("open"))
+            f.view->open();
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        f.view->open();
+        QVERIFY(f.view->isVisible());
+        QVERIFY(!tabs->isVisible());
+        connect(f.view, &RibbonBackstageView::aboutToHide, &receiver, deleteView);
+        if (how == QLatin1String("back")) {
+            QToolButton *back = f.menu()->findChild<QToolButton *>();
+            QVERIFY(back != nullptr);
+            // The arrow answers a press only under the pointer.
+            back->setAttribute(Qt::WA_UnderMouse);
+            QTest::mousePress(back, Qt::LeftButton);
+        } else if (how == QLatin1String("escape")) {
+            QTest::keyClick(f.view, Qt::Key_Escape);
+        } else if (how == QLatin1String("button")) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (how == QLatin1String("tab")) {
+            RibbonTab *tab = RibbonBarPrivate::get(f.w.bar)->tabBar()->ribbonTabAt(1);
+            QTest::mouseClick(tab, Qt::LeftButton);
+        } else if (how == QLatin1String("command")) {
+            RibbonBackstageViewMenu *menu = f.menu();
+            const QPoint pos = f.view->actionGeometry(exit).center();
+            QMouseEvent move(QEvent::MouseMove, pos, menu->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &move);
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, pos);
+        } else {
+            f.view->close();
+        }
+    }
+    QCOMPARE(emitted, 1);
+    QVERIFY(view.isNull());
+    QTRY_VERIFY(tabs->isVisible());
+    QVERIFY(button->isVisible());
+    QVERIFY(!f.w.bar->isBackstageVisible());
 }
 
 void tst_RibbonBackstage::backstageButton()

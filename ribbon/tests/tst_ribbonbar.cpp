@@ -89,6 +89,8 @@ private Q_SLOTS:
     void mainWindow();
     void mainWindowForeignMenuWidget();
     void version();
+    void tabSizeFollowsTitleAndFont();
+    void tabStripAfterBatchOfPages();
 };
 
 void tst_RibbonBar::init()
@@ -1195,6 +1197,52 @@ void tst_RibbonBar::mainWindowForeignMenuWidget()
 void tst_RibbonBar::version()
 {
     QCOMPARE(QByteArray(getRibbonVersion()), QByteArray("8.0.1"));
+}
+
+void tst_RibbonBar::tabSizeFollowsTitleAndFont()
+{
+    // A tab's size is measured once per title, font and style, not on every
+    // layout pass: after a change it is what a tab made now with that title
+    // measures.
+    const QString longer = QStringLiteral("Home and everything else");
+    RibbonWindow w;
+    RibbonTabBar *tabs = RibbonBarPrivate::get(w.bar)->tabBar();
+    RibbonPage *page = w.bar->addPage(QStringLiteral("Home"));
+    w.bar->addPage(QStringLiteral("View"));
+    w.show();
+    const int shortWidth = tabs->tabAt(0)->sizeHint().width();
+    page->setTitle(longer);
+    w.bar->addPage(longer);
+    QCOMPARE(tabs->tabAt(0)->sizeHint(), tabs->tabAt(2)->sizeHint());
+    QVERIFY(tabs->tabAt(0)->sizeHint().width() > shortWidth);
+
+    const QSize before = tabs->tabAt(0)->sizeHint();
+    QFont font = w.bar->font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    w.bar->setFont(font);
+    QTRY_VERIFY(tabs->tabAt(0)->sizeHint().width() > before.width());
+    w.bar->addPage(longer);
+    QCOMPARE(tabs->tabAt(0)->sizeHint(), tabs->tabAt(3)->sizeHint());
+}
+
+void tst_RibbonBar::tabStripAfterBatchOfPages()
+{
+    // The tab strip is laid out once at the end of a batch, however many
+    // pages came: each tab then sits after the one before, at its size.
+    RibbonWindow w;
+    w.show(1200);
+    w.bar->beginUpdate();
+    for (int i = 0; i < 6; ++i)
+        w.bar->addPage(QStringLiteral("Page %1").arg(i));
+    w.bar->endUpdate();
+    RibbonTabBar *tabs = RibbonBarPrivate::get(w.bar)->tabBar();
+    QCOMPARE(tabs->count(), 6);
+    for (int i = 1; i < tabs->count(); ++i) {
+        const QRect previous = tabs->tabAt(i - 1)->geometry();
+        const QRect tab = tabs->tabAt(i)->geometry();
+        QCOMPARE(tab.left(), previous.right() + 1);
+        QCOMPARE(tab.width(), tabs->tabAt(i)->sizeHint().width());
+    }
 }
 
 QTEST_MAIN(tst_RibbonBar)

@@ -9,12 +9,14 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSizeGrip>
 
 #include "ribbontestutils.h"
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -73,6 +75,11 @@ private Q_SLOTS:
     void searchWidths();
     void searchPopupRunsAction();
     void searchHelpAndSuggestions();
+    void searchSuggestionDeleted();
+    void searchPopupDropsRemovedActions_data();
+    void searchPopupDropsRemovedActions();
+    void searchPopupChoiceDeletesRibbon_data();
+    void searchPopupChoiceDeletesRibbon();
 };
 
 // --- Status bar ---
@@ -658,6 +665,144 @@ void tst_RibbonBars::searchHelpAndSuggestions()
     f.search->setHelpEnabled(false);
     f.search->showPopup(QString());
     QVERIFY(!popup->isVisible());
+}
+
+void tst_RibbonBars::searchSuggestionDeleted()
+{
+    SearchFixture f;
+    QWidget host;
+    f.search->setParent(&host);
+    host.resize(600, 100);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto *later = new QAction(QStringLiteral("Later"));
+    QAction *paste = f.actions.value(QStringLiteral("Paste"));
+    f.search->addSuggestedAction(later);
+    f.search->addSuggestedAction(paste);
+    f.search->showPopup(QString());
+    auto *popup = qobject_cast<QMenu *>(f.search->popup());
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(popup->actions().contains(later));
+    popup->hide();
+    // The application deletes a suggestion it had handed over.
+    delete later;
+    QCOMPARE(f.search->suggestedActions(), QList<QAction *>{ paste });
+    f.search->showPopup(QString());
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->actions().last(), paste);
+    popup->hide();
+}
+
+void tst_RibbonBars::searchPopupDropsRemovedActions_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("group removed") << QStringLiteral("remove group");
+    QTest::newRow("group detached") << QStringLiteral("detach group");
+    QTest::newRow("page removed") << QStringLiteral("remove page");
+    QTest::newRow("page detached") << QStringLiteral("detach page");
+    QTest::newRow("action taken out") << QStringLiteral("remove action");
+}
+
+// The ribbon changes while the popup lists its commands: what left the ribbon
+// is no longer offered, though the application keeps the action.
+void tst_RibbonBars::searchPopupDropsRemovedActions()
+{
+    QFETCH(QString, change);
+    SearchFixture f;
+    QObject owner;
+    RibbonPage *page = f.bar.addPage(QStringLiteral("Insert"));
+    RibbonGroup *group = page->addGroup(QStringLiteral("Tables"));
+    auto *table = new QAction(QStringLiteral("Copy Table"), &owner);
+    group->addAction(table);
+    QWidget host;
+    f.search->setParent(&host);
+    host.resize(600, 100);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    f.search->showPopup(QStringLiteral("cop"));
+    auto *popup = qobject_cast<QMenu *>(f.search->popup());
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(popup->actions().contains(table));
+    QAction *copy = f.actions.value(QStringLiteral("Copy"));
+    QVERIFY(popup->actions().contains(copy));
+
+    std::unique_ptr<QObject> detached;
+    if (change == QLatin1String("remove group")) {
+        page->removeGroup(group);
+    } else if (change == QLatin1String("detach group")) {
+        page->detachGroup(group);
+        detached.reset(group);
+    } else if (change == QLatin1String("remove page")) {
+        f.bar.removePage(page);
+    } else if (change == QLatin1String("detach page")) {
+        f.bar.detachPage(page);
+        detached.reset(page);
+    } else {
+        group->removeAction(table);
+    }
+    QTRY_VERIFY(!popup->actions().contains(table));
+    QVERIFY(popup->isVisible());
+    QVERIFY(popup->actions().contains(copy));
+    QVERIFY(!f.search->findActions(QStringLiteral("cop")).contains(table));
+    f.search->closePopup();
+}
+
+void tst_RibbonBars::searchPopupChoiceDeletesRibbon_data()
+{
+    QTest::addColumn<bool>("help");
+    QTest::newRow("command") << false;
+    QTest::newRow("help") << true;
+}
+
+// The chosen command or help request closes the window that holds the ribbon:
+// it runs once the popup is done with the click.
+void tst_RibbonBars::searchPopupChoiceDeletesRibbon()
+{
+    QFETCH(bool, help);
+    auto *window = new QMainWindow;
+    QPointer<QMainWindow> guard(window);
+    auto *bar = new RibbonBar(window);
+    window->setMenuWidget(bar);
+    bar->setSearchBarAppearance(RibbonBar::SearchBarCentral);
+    RibbonGroup *group = bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+    QAction *copy = group->addAction(testIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextUnderIcon);
+    window->resize(800, 400);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    RibbonSearchBar *search = bar->searchBar();
+    QTRY_VERIFY(search->isVisible());
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("cop"));
+    auto *popup = qobject_cast<QMenu *>(search->popup());
+    QVERIFY(popup != nullptr);
+    QTRY_VERIFY(popup->isVisible());
+    QPointer<QMenu> popupGuard(popup);
+
+    bool clickReturned = false;
+    bool ranAfterClick = false;
+    int runs = 0;
+    const auto closeWindow = [&] {
+        ++runs;
+        ranAfterClick = clickReturned;
+        delete guard.data();
+    };
+    QAction *chosen = copy;
+    if (help) {
+        connect(search, &RibbonSearchBar::showHelp, closeWindow);
+        chosen = popup->actions().last();
+        QVERIFY(chosen->text().contains(QStringLiteral("cop")));
+    } else {
+        connect(copy, &QAction::triggered, closeWindow);
+    }
+    const QRect r = popup->actionGeometry(chosen);
+    QVERIFY(r.isValid());
+    QTest::mouseMove(popup, r.center());
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, r.center());
+    clickReturned = true;
+    QTRY_COMPARE(runs, 1);
+    QVERIFY(ranAfterClick);
+    QVERIFY(guard.isNull());
+    QVERIFY(popupGuard.isNull());
 }
 
 QTEST_MAIN(tst_RibbonBars)

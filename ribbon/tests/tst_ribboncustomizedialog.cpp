@@ -19,6 +19,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -131,6 +132,76 @@ void pressButton(QAbstractButton *button)
     Q_EMIT button->released();
 }
 
+// A click of the user on a shown row or button.
+void clickRow(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    tree->scrollToItem(item);
+    const QRect rect = tree->visualItemRect(item);
+    QVERIFY(rect.isValid());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+void clickRow(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    QVERIFY(item != nullptr);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+}
+
+void clickButton(QAbstractButton *button)
+{
+    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QTreeWidgetItem *findRow(QTreeWidget *tree, const QString &text)
+{
+    const QList<QTreeWidgetItem *> items = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+// Closes whatever modal form a click opens (the rename form, a warning).
+void closeModalLater(QObject *context)
+{
+    QTimer::singleShot(0, context, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+}
+
+// The ribbon page shown in the dialog, with a custom page and group on the
+// ribbon that hold two commands of the application.
+struct OpenRibbonPage
+{
+    CustomizeFixture f;
+    RibbonCustomizeDialog *dialog = nullptr;
+    RibbonBarCustomizePage *page = nullptr;
+    RibbonBarCustomizePagePrivate *d = nullptr;
+    QTreeWidget *tree = nullptr;
+    QTreeWidget *commands = nullptr;
+
+    explicit OpenRibbonPage(const QString &category = QStringLiteral("Cmds"))
+    {
+        RibbonCustomizeManager *manager = f.manager();
+        manager->addToCategory(QStringLiteral("Cmds"), f.actions.at(2));
+        manager->addToCategory(QStringLiteral("Cmds"), f.actions.at(5));
+        manager->addToCategory(QStringLiteral("Main"), f.bar->page(2));
+        RibbonPage *custom = manager->createPage(QStringLiteral("Custom"), 1);
+        RibbonGroup *tools = manager->createGroup(custom, QStringLiteral("Tools"), 0);
+        manager->appendActions(tools, { f.actions.at(0), f.actions.at(1), f.actions.at(4) });
+        manager->apply();
+        dialog = f.bar->customizeDialog();
+        page = ribbonPage(dialog);
+        page->addCustomCategory(category);
+        dialog->setCurrentPage(page);
+        dialog->show();
+        d = RibbonBarCustomizePagePrivate::get(page);
+        tree = d->m_form.treeRibbon;
+        commands = d->m_form.treeCommands;
+    }
+};
+
 } // namespace
 
 class tst_RibbonCustomizeDialog : public QObject
@@ -158,6 +229,17 @@ private Q_SLOTS:
     void ribbonPageWarning();
     void ribbonPageRename();
     void ribbonPageSourcePage();
+    void ribbonPageAfterApplicationChange_data();
+    void ribbonPageAfterApplicationChange();
+    void ribbonPageGroupOnDroppedPage();
+    void ribbonPageRowsByIdentity();
+    void quickPageAfterApplicationChange_data();
+    void quickPageAfterApplicationChange();
+    void quickPageRowsByIdentity();
+    void receiverOfChangedDeletes_data();
+    void receiverOfChangedDeletes();
+    void managerApplyReceiverDeletesWindow();
+    void pageCheckBoxReceiverDeletesWindow();
 };
 
 void tst_RibbonCustomizeDialog::init()
@@ -583,7 +665,8 @@ void tst_RibbonCustomizeDialog::ribbonPageCategories()
     QVERIFY(tree->topLevelItem(0)->isExpanded());
     QCOMPARE(tree->topLevelItem(1)->checkState(0), Qt::Unchecked);
     tree->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
-    QVERIFY(!manager->isPageVisible(f.bar->page(2), false));
+    // The edit reaches the manager once the tree is done with the change.
+    QTRY_VERIFY(!manager->isPageVisible(f.bar->page(2), false));
     checkRibbonTree(page, manager);
     button(dialog, QDialogButtonBox::Ok)->click();
     QVERIFY(!f.bar->page(2)->isVisible());
@@ -773,6 +856,297 @@ void tst_RibbonCustomizeDialog::ribbonPageSourcePage()
              QStringLiteral("Home: Home Group 0[Home 0.0,Home 0.1] Home Group 1[Home 1.0,Home 1.1] View Group 0[View 0.0,View 0.1]\n"
                             "View: View Group 0[View 0.0,View 0.1] View Group 1[View 1.0,View 1.1]"));
     QVERIFY(f.page(QStringLiteral("View")) != f.bar->page(3));
+}
+
+void tst_RibbonCustomizeDialog::ribbonPageAfterApplicationChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("page removed, its row clicked") << "remove page" << "click";
+    QTest::newRow("page removed, Rename") << "remove page" << "rename";
+    QTest::newRow("group removed, Rename") << "remove group" << "rename";
+    QTest::newRow("custom group removed, Remove") << "remove custom group" << "remove";
+    QTest::newRow("command deleted, Add") << "delete command" << "add";
+    QTest::newRow("document loaded, custom page row clicked") << "load" << "click";
+    QTest::newRow("document loaded, custom page removed") << "load" << "remove";
+    QTest::newRow("document loaded, command added to custom group") << "load" << "add";
+}
+
+void tst_RibbonCustomizeDialog::ribbonPageAfterApplicationChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, action);
+    OpenRibbonPage o;
+    RibbonCustomizeManager *manager = o.f.manager();
+    const QByteArray document = o.f.save();
+    QTreeWidget *tree = o.tree;
+    checkRibbonTree(o.page, manager);
+    // The row the user works on next; what the application changes.
+    QTreeWidgetItem *row = nullptr;
+    if (change == QLatin1String("remove page")) {
+        row = findRow(tree, QStringLiteral("View"));
+        clickRow(tree, findRow(tree, QStringLiteral("Insert")));
+        o.f.bar->removePage(o.f.page(QStringLiteral("View")));
+    } else if (change == QLatin1String("remove group")) {
+        row = findRow(tree, QStringLiteral("Insert Group 1"));
+        clickRow(tree, row);
+        RibbonPage *insert = o.f.page(QStringLiteral("Insert"));
+        insert->removeGroup(insert->group(1));
+    } else if (change == QLatin1String("remove custom group")) {
+        row = findRow(tree, QStringLiteral("Tools (Custom)"));
+        clickRow(tree, row);
+        RibbonPage *custom = o.f.page(QStringLiteral("Custom"));
+        custom->removeGroup(custom->group(0));
+    } else if (change == QLatin1String("delete command")) {
+        row = findRow(tree, QStringLiteral("Tools (Custom)"));
+        clickRow(tree, row);
+        clickRow(o.commands, o.commands->topLevelItem(0));
+        QCOMPARE(o.d->m_sourceCommands.value(o.commands->currentItem()), o.f.actions.at(2));
+        delete o.f.actions.at(2);
+    } else {
+        row = findRow(tree, QStringLiteral("Custom (Custom)"));
+        clickRow(tree, findRow(tree, action == QLatin1String("add") ? QStringLiteral("Tools (Custom)") : QStringLiteral("Insert")));
+        QVERIFY(o.f.load(document));
+    }
+
+    closeModalLater(o.page);
+    if (action == QLatin1String("click")) {
+        clickRow(tree, row);
+    } else if (action == QLatin1String("rename")) {
+        tree->setCurrentItem(row);
+        clickButton(o.d->m_form.renameButton);
+    } else if (action == QLatin1String("remove")) {
+        tree->setCurrentItem(row);
+        if (o.d->m_form.removeButton->isEnabled())
+            clickButton(o.d->m_form.removeButton);
+    } else {
+        clickRow(o.commands, o.commands->topLevelItem(0));
+        if (o.d->m_form.addButton->isEnabled())
+            clickButton(o.d->m_form.addButton);
+    }
+    // The tree follows the ribbon as soon as the event loop runs.
+    QCoreApplication::processEvents();
+    checkRibbonTree(o.page, manager);
+    if (change == QLatin1String("remove page"))
+        QCOMPARE(findRow(tree, QStringLiteral("View")), nullptr);
+    if (change == QLatin1String("remove group"))
+        QCOMPARE(findRow(tree, QStringLiteral("Insert Group 1")), nullptr);
+    // No command of a deleted group or a deleted command came back.
+    if (change == QLatin1String("delete command"))
+        QCOMPARE(manager->actionsGroup(o.f.page(QStringLiteral("Custom"))->group(0)),
+                 QList<QAction *>({ o.f.actions.at(0), o.f.actions.at(1), o.f.actions.at(4) }));
+    o.dialog->reject();
+}
+
+void tst_RibbonCustomizeDialog::ribbonPageGroupOnDroppedPage()
+{
+    // A document leaves out a page of the application: the ribbon detaches
+    // it, and the working state no longer holds it while its row is current.
+    OpenRibbonPage o(QStringLiteral("Main"));
+    RibbonCustomizeManager *manager = o.f.manager();
+    QByteArray document = o.f.save();
+    const QRegularExpression insertPage(QStringLiteral("<RibbonPage nameId=\"pageInsert\".*?</RibbonPage>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    document = QString::fromUtf8(document).remove(insertPage).toUtf8();
+    QVERIFY(!document.contains("pageInsert"));
+    QPointer<RibbonPage> insert = o.f.page(QStringLiteral("Insert"));
+    clickRow(o.tree, findRow(o.tree, QStringLiteral("Insert")));
+    // The source group View Group 0 of the category's page.
+    o.commands->expandAll();
+    clickRow(o.commands, o.commands->topLevelItem(0)->child(0));
+    QVERIFY(o.d->m_form.addButton->isEnabled());
+    QVERIFY(o.f.load(document));
+    QVERIFY(!insert.isNull());
+    QCOMPARE(insert->ribbonBar(), nullptr);
+    if (o.d->m_form.addButton->isEnabled())
+        clickButton(o.d->m_form.addButton);
+    QCoreApplication::processEvents();
+    checkRibbonTree(o.page, manager);
+    QCOMPARE(findRow(o.tree, QStringLiteral("Insert")), nullptr);
+    QVERIFY(!manager->pages().contains(insert.data()));
+    o.dialog->reject();
+    delete insert;
+}
+
+void tst_RibbonCustomizeDialog::ribbonPageRowsByIdentity()
+{
+    OpenRibbonPage o;
+    RibbonCustomizeManager *manager = o.f.manager();
+    RibbonGroup *tools = o.f.page(QStringLiteral("Custom"))->group(0);
+    QTreeWidgetItem *toolsRow = findRow(o.tree, QStringLiteral("Tools (Custom)"));
+    toolsRow->setExpanded(true);
+    QCOMPARE(toolsRow->child(1)->text(0), QStringLiteral("Home 0.1"));
+    // The application deletes the group's first command; the rows of the
+    // others are still there when the user removes "Home 0.1".
+    delete o.f.actions.at(0);
+    clickRow(o.tree, toolsRow->child(1));
+    clickButton(o.d->m_form.removeButton);
+    QCOMPARE(manager->actionsGroup(tools), QList<QAction *>({ o.f.actions.at(4) }));
+    // Down on the remaining command of the group moves nothing wrongly either.
+    checkRibbonTree(o.page, manager);
+    o.dialog->reject();
+}
+
+void tst_RibbonCustomizeDialog::quickPageAfterApplicationChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("command deleted, Add") << "delete command";
+    QTest::newRow("bar entry deleted, Remove") << "delete entry";
+    QTest::newRow("document loaded, Add") << "load";
+}
+
+void tst_RibbonCustomizeDialog::quickPageAfterApplicationChange()
+{
+    QFETCH(QString, change);
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    auto *extra = new QAction(QStringLiteral("Extra"), &f.window);
+    extra->setObjectName(QStringLiteral("extra"));
+    manager->addToCategory(QStringLiteral("Cmds"), extra);
+    manager->addToCategory(QStringLiteral("Cmds"), f.actions.at(3));
+    // The same bar without Quick 1.
+    const QByteArray document = f.save().replace("<RibbonAction nameId=\"quick1\" visible=\"true\"/>", "");
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    auto *page = quickPage(dialog);
+    page->addCustomCategory(QStringLiteral("Cmds"));
+    dialog->show();
+    auto *d = RibbonQuickAccessBarCustomizePagePrivate::get(page);
+    QToolBar *bar = f.bar->quickAccessBar();
+    clickRow(d->m_form.commandsList, 1);
+    QCOMPARE(d->m_form.commandsList->currentItem()->text(), QStringLiteral("Extra"));
+    clickRow(d->m_form.quickAccessBarList, 1);
+    QCOMPARE(d->m_form.quickAccessBarList->currentItem()->text(), QStringLiteral("Quick 1"));
+    QList<QAction *> expected = manager->actionsToolBar(bar);
+    QAbstractButton *button = d->m_form.addButton;
+    if (change == QLatin1String("delete command")) {
+        delete extra;
+    } else if (change == QLatin1String("delete entry")) {
+        // The row stands for a command that is gone: nothing else goes with it.
+        delete f.quickActions.at(1);
+        expected.removeAt(1);
+        button = d->m_form.removeButton;
+    } else {
+        // The chosen entry is gone from the bar: the edit is not made.
+        QVERIFY(f.load(document));
+        expected.removeAt(1);
+    }
+    if (button->isEnabled())
+        clickButton(button);
+    QCOMPARE(manager->actionsToolBar(bar), expected);
+    QCoreApplication::processEvents();
+    checkQuickList(page, manager, bar);
+    dialog->reject();
+}
+
+void tst_RibbonCustomizeDialog::quickPageRowsByIdentity()
+{
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    auto *page = quickPage(dialog);
+    dialog->show();
+    auto *d = RibbonQuickAccessBarCustomizePagePrivate::get(page);
+    QListWidget *list = d->m_form.quickAccessBarList;
+    QCOMPARE(list->item(4)->text(), QStringLiteral("Quick 3"));
+    // The application deletes the first command while the list shows it.
+    delete f.quickActions.at(0);
+    clickRow(list, 4);
+    clickButton(d->m_form.upButton);
+    QCOMPARE(manager->actionsToolBar(f.bar->quickAccessBar()),
+             QList<QAction *>({ f.quickActions.at(1), nullptr, f.quickActions.at(3), f.quickActions.at(2) }));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("Quick 3"));
+    checkQuickList(page, manager, f.bar->quickAccessBar());
+    dialog->reject();
+}
+
+void tst_RibbonCustomizeDialog::receiverOfChangedDeletes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("victim");
+    for (const char *button : { "OK", "Apply", "Cancel" }) {
+        for (const char *victim : { "window", "bar", "dialog" })
+            QTest::addRow("%s, %s deleted", button, victim) << QString::fromLatin1(button) << QString::fromLatin1(victim);
+    }
+}
+
+void tst_RibbonCustomizeDialog::receiverOfChangedDeletes()
+{
+    // The application closes its window when the customization changes.
+    QFETCH(QString, button);
+    QFETCH(QString, victim);
+    auto *f = new CustomizeFixture;
+    RibbonCustomizeManager *manager = f->manager();
+    QPointer<RibbonBar> bar = f->bar;
+    QPointer<RibbonCustomizeDialog> dialog = f->bar->customizeDialog();
+    dialog->setCurrentPage(ribbonPage(dialog));
+    dialog->show();
+    auto *d = RibbonBarCustomizePagePrivate::get(ribbonPage(dialog));
+    clickRow(d->m_form.treeRibbon, d->m_form.treeRibbon->topLevelItem(1));
+    d->m_form.treeRibbon->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    QTRY_VERIFY(manager->isModified());
+    bool deleted = false;
+    connect(manager, &RibbonCustomizeManager::changed, manager, [&](bool modified) {
+        if (modified || deleted)
+            return;
+        deleted = true;
+        if (victim == QLatin1String("window"))
+            delete f;
+        else if (victim == QLatin1String("bar"))
+            delete bar.data();
+        else
+            delete dialog.data();
+    });
+    const QDialogButtonBox::StandardButton which = button == QLatin1String("OK") ? QDialogButtonBox::Ok
+                                                   : button == QLatin1String("Apply") ? QDialogButtonBox::Apply
+                                                                                      : QDialogButtonBox::Cancel;
+    QTest::mouseClick(RibbonCustomizeDialogPrivate::get(dialog)->m_buttonBox->button(which), Qt::LeftButton);
+    QVERIFY(deleted);
+    QVERIFY(dialog.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (victim != QLatin1String("window")) {
+        QVERIFY(bar.isNull() == (victim == QLatin1String("bar")));
+        delete f;
+    }
+    QVERIFY(bar.isNull());
+}
+
+void tst_RibbonCustomizeDialog::managerApplyReceiverDeletesWindow()
+{
+    auto *f = new CustomizeFixture;
+    RibbonCustomizeManager *manager = f->manager();
+    QPointer<RibbonBar> bar = f->bar;
+    manager->setPageVisible(f->bar->page(1), false);
+    connect(manager, &RibbonCustomizeManager::changed, manager, [&](bool) { delete f; });
+    manager->apply();
+    QVERIFY(bar.isNull());
+}
+
+void tst_RibbonCustomizeDialog::pageCheckBoxReceiverDeletesWindow()
+{
+    // The user hides a page with its check box; the application closes its
+    // window when the customization becomes modified.
+    auto *f = new CustomizeFixture;
+    QPointer<RibbonBar> bar = f->bar;
+    RibbonCustomizeDialog *dialog = f->bar->customizeDialog();
+    dialog->setCurrentPage(ribbonPage(dialog));
+    dialog->show();
+    QTreeWidget *tree = RibbonBarCustomizePagePrivate::get(ribbonPage(dialog))->m_form.treeRibbon;
+    QTreeWidgetItem *view = findRow(tree, QStringLiteral("View"));
+    QVERIFY(view != nullptr);
+    connect(f->manager(), &RibbonCustomizeManager::changed, f->manager(), [&f](bool modified) {
+        if (modified) {
+            delete f;
+            f = nullptr;
+        }
+    });
+    // The check box is at the row's left edge.
+    const QRect rect = tree->visualItemRect(view);
+    QStyleOptionButton option;
+    option.initFrom(tree);
+    const int box = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, tree);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.left() + box / 2 + 2, rect.center().y()));
+    QTRY_VERIFY(bar.isNull());
+    QCOMPARE(f, nullptr);
 }
 
 QTEST_MAIN(tst_RibbonCustomizeDialog)

@@ -3,6 +3,7 @@
 #include "customizefixture.h"
 
 #include "ixmlstreamreader.h"
+#include "ribboncustomizeengine_p.h"
 #include "xmlstreamreader.h"
 
 #include <QtCore/QPointer>
@@ -32,6 +33,36 @@ const QByteArray quickPart =
     "<QuickAccessBar><QuickAccessBarItem title=\"orv_Ribbon_Quick_Access_Bar\">"
     "<RibbonAction nameId=\"quick2\" visible=\"true\"/><RibbonAction nameId=\"\"/>"
     "<RibbonAction nameId=\"quick0\" visible=\"true\"/></QuickAccessBarItem></QuickAccessBar>";
+
+// A ribbon part of n custom pages, each with the given groups of the given commands.
+QByteArray customPages(int pages, int groups = 0, int actions = 0)
+{
+    QByteArray ribbon = "<RibbonBar>";
+    for (int p = 0; p < pages; ++p) {
+        ribbon += "<RibbonPage nameId=\"p" + QByteArray::number(p) + "\" title=\"P\" visible=\"true\" type=\"CustomPage\">";
+        for (int g = 0; g < groups; ++g) {
+            ribbon += "<RibbonGroup nameId=\"g" + QByteArray::number(p) + "_" + QByteArray::number(g)
+                      + "\" title=\"G\" type=\"CustomGroup\">";
+            for (int a = 0; a < actions; ++a)
+                ribbon += "<RibbonAction nameId=\"actionHome00\"/>";
+            ribbon += "</RibbonGroup>";
+        }
+        ribbon += "</RibbonPage>";
+    }
+    return ribbon + "</RibbonBar>";
+}
+
+QByteArray quickEntries(int items, int actions)
+{
+    QByteArray quick = "<QuickAccessBar>";
+    for (int i = 0; i < items; ++i) {
+        quick += "<QuickAccessBarItem title=\"Elsewhere" + QByteArray::number(i) + "\">";
+        for (int a = 0; a < actions; ++a)
+            quick += "<RibbonAction nameId=\"quick0\"/>";
+        quick += "</QuickAccessBarItem>";
+    }
+    return quick + "</QuickAccessBar>";
+}
 
 } // namespace
 
@@ -175,6 +206,25 @@ void tst_RibbonCustomizeDocument::refused_data()
         << QByteArray(good).replace("</RibbonStorage>", "<Tail><Open></Tail></RibbonStorage>");
     QTest::newRow("second root") << good + "<RibbonStorage/>";
     QTest::newRow("mismatched tags") << QByteArray(good).replace("</QuickAccessBarItem>", "</QuickAccessBar>");
+    // Two items for one bar: which one's list and flags would hold is a guess.
+    QTest::newRow("two items for one bar")
+        << storage(QByteArray(quickPart).replace("</QuickAccessBar>",
+                                                 "<QuickAccessBarItem title=\"orv_Ribbon_Quick_Access_Bar\">"
+                                                 "<RibbonAction nameId=\"quick3\" visible=\"true\"/>"
+                                                 "</QuickAccessBarItem></QuickAccessBar>"),
+                   ribbon);
+    QTest::newRow("more pages than a ribbon holds")
+        << storage(quickPart, customPages(RibbonBarCustomizeEngine::MaximumDocumentPages + 1));
+    QTest::newRow("more groups than a ribbon holds")
+        << storage(quickPart, customPages(RibbonBarCustomizeEngine::MaximumDocumentGroups / 10 + 1, 10));
+    QTest::newRow("more commands than a ribbon holds")
+        << storage(quickPart, customPages(1, 10, RibbonBarCustomizeEngine::MaximumDocumentActions / 10 + 1));
+    QTest::newRow("more quick access entries than a bar holds")
+        << storage(quickEntries(1, RibbonBarCustomizeEngine::MaximumDocumentQuickActions + 1), ribbon);
+    QTest::newRow("more quick access items than bars")
+        << storage(quickEntries(RibbonBarCustomizeEngine::MaximumDocumentToolBars + 1, 0), ribbon);
+    QTest::newRow("larger than a customization")
+        << good + "<!--" + QByteArray(int(RibbonBarCustomizeEngine::MaximumDocumentBytes), ' ') + "-->";
     QTest::newRow("entity bomb")
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
                       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"

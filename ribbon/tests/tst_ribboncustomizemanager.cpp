@@ -29,6 +29,10 @@ private Q_SLOTS:
     void quickAccessBarLists();
     void deletedObjectsForgotten();
     void clearDropsPendingEdits();
+    void createdObjectOfADeletedBar_data();
+    void createdObjectOfADeletedBar();
+    void applyWhoseReceiverDeletesTheWindow_data();
+    void applyWhoseReceiverDeletesTheWindow();
 };
 
 void tst_RibbonCustomizeManager::init()
@@ -457,6 +461,83 @@ void tst_RibbonCustomizeManager::clearDropsPendingEdits()
     manager->setModified(true);
     manager->apply();
     QCOMPARE(f.arrangement(), before);
+}
+
+void tst_RibbonCustomizeManager::createdObjectOfADeletedBar_data()
+{
+    QTest::addColumn<bool>("page");
+    QTest::newRow("page") << true;
+    QTest::newRow("group") << false;
+}
+
+void tst_RibbonCustomizeManager::createdObjectOfADeletedBar()
+{
+    // The first edit makes the manager emit changed(true); the application
+    // closes its window then, and the new page or group goes with the
+    // working state.
+    QFETCH(bool, page);
+    auto *f = new CustomizeFixture;
+    RibbonCustomizeManager *manager = f->manager();
+    RibbonPage *home = f->bar->page(0);
+    manager->pages();
+    connect(manager, &RibbonCustomizeManager::changed, manager, [&f] {
+        delete f;
+        f = nullptr;
+    });
+    QPointer<QObject> created;
+    if (page)
+        created = manager->createPage(QStringLiteral("Mine"), 1);
+    else
+        created = manager->createGroup(home, QStringLiteral("Tools"), 0);
+    QCOMPARE(f, nullptr);
+    QVERIFY(created.isNull());
+}
+
+void tst_RibbonCustomizeManager::applyWhoseReceiverDeletesTheWindow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("current page moved") << QStringLiteral("move");
+    QTest::newRow("current page removed") << QStringLiteral("remove");
+    QTest::newRow("custom page added") << QStringLiteral("add");
+}
+
+void tst_RibbonCustomizeManager::applyWhoseReceiverDeletesTheWindow()
+{
+    // The apply changes the current page; the application closes its window
+    // when it hears of that.
+    QFETCH(QString, change);
+    auto *f = new CustomizeFixture;
+    QPointer<RibbonBar> bar = f->bar;
+    RibbonCustomizeManager *manager = f->manager();
+    f->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f->window));
+    f->bar->setCurrentPageIndex(2);
+    if (change == QLatin1String("move")) {
+        manager->movePage(2, 0);
+    } else if (change == QLatin1String("remove")) {
+        RibbonPage *custom = manager->createPage(QStringLiteral("Custom"), 0);
+        manager->apply();
+        f->bar->setCurrentPageIndex(0);
+        QCOMPARE(f->bar->currentPage(), custom);
+        manager->deletePage(custom);
+    } else {
+        manager->createPage(QStringLiteral("First"), 0);
+        manager->createPage(QStringLiteral("Second"), 1);
+    }
+    connect(f->bar, &RibbonBar::currentPageIndexChanged, f->bar, [&f] {
+        delete f;
+        f = nullptr;
+    });
+    manager->apply();
+    if (change == QLatin1String("add")) {
+        // Adding before the current page moves it without a signal.
+        QVERIFY(f != nullptr);
+        QCOMPARE(f->bar->currentPage(), f->bar->page(4));
+        delete f;
+    } else {
+        QCOMPARE(f, nullptr);
+    }
+    QVERIFY(bar.isNull());
 }
 
 QTEST_MAIN(tst_RibbonCustomizeManager)

@@ -49,6 +49,10 @@ private Q_SLOTS:
     void secondPopupMenuReplacesButtons();
     void keysAndWheel();
     void ensureVisible();
+    void receiverDeletesGallery_data();
+    void receiverDeletesGallery();
+    void clickReportsClickedItem_data();
+    void clickReportsClickedItem();
 
     void galleryControlColumns();
     void galleryControlStepReportsOnlyChanges();
@@ -119,6 +123,15 @@ struct GalleryFixture
 
     QRect rectOf(int index) const { return RibbonGalleryPrivate::get(gallery)->m_entries.at(index).rect; }
     QPoint centreOf(int index) { return gallery->getDrawItemRect(index).center(); }
+    // The pointer moves over an item, wherever the cursor was left before.
+    void hover(int index)
+    {
+        QWidget *viewport = gallery->viewport();
+        const QPoint pos = centreOf(index);
+        QMouseEvent move(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+    }
 };
 
 } // namespace
@@ -493,6 +506,146 @@ void tst_RibbonGallery::ensureVisible()
     QCOMPARE(f.gallery->verticalScrollBar()->value(), 0);
     f.gallery->ensureVisible(-1);
     f.gallery->ensureVisible(20);
+}
+
+void tst_RibbonGallery::receiverDeletesGallery_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("action");
+    // The receiver sits on the gallery itself or on a second gallery of the
+    // same group, which follows the first one's check and highlight.
+    QTest::addColumn<bool>("onSecond");
+    QTest::newRow("check, by call") << QStringLiteral("currentItemChanged") << QStringLiteral("check") << false;
+    QTest::newRow("check, by click") << QStringLiteral("currentItemChanged") << QStringLiteral("click") << false;
+    QTest::newRow("press") << QStringLiteral("itemPressed") << QStringLiteral("click") << false;
+    QTest::newRow("highlight, by call") << QStringLiteral("selectionChanged") << QStringLiteral("select") << false;
+    QTest::newRow("highlight, by hover") << QStringLiteral("selectionChanged") << QStringLiteral("hover") << false;
+    QTest::newRow("highlight, by leaving") << QStringLiteral("selectionChanged") << QStringLiteral("leave") << false;
+    QTest::newRow("highlight, by key") << QStringLiteral("selectionChanged") << QStringLiteral("key") << false;
+    QTest::newRow("check, by key") << QStringLiteral("currentItemChanged") << QStringLiteral("enter") << false;
+    QTest::newRow("clicking") << QStringLiteral("itemClicking") << QStringLiteral("click") << false;
+    QTest::newRow("clicked") << QStringLiteral("itemClicked") << QStringLiteral("click") << false;
+    QTest::newRow("second's check") << QStringLiteral("currentItemChanged") << QStringLiteral("check") << true;
+    QTest::newRow("second's highlight") << QStringLiteral("selectionChanged") << QStringLiteral("select") << true;
+}
+
+// An application's receiver deletes the gallery while it reports a change.
+void tst_RibbonGallery::receiverDeletesGallery()
+{
+    QFETCH(QString, signal);
+    QFETCH(QString, action);
+    QFETCH(bool, onSecond);
+    GalleryFixture f(10, 300);
+    QPointer<RibbonGallery> gallery = f.gallery;
+    RibbonGallery *sender = f.gallery;
+    if (onSecond) {
+        sender = new RibbonGallery(&f.window);
+        sender->setGalleryGroup(f.group);
+        sender->setGeometry(0, 120, 300, 100);
+        sender->show();
+    }
+    int deletions = 0;
+    const auto deleteGallery = [&gallery, &deletions] {
+        if (gallery != nullptr) {
+            ++deletions;
+            delete gallery.data();
+        }
+    };
+    if (action == QLatin1String("click") || action == QLatin1String("leave") || action == QLatin1String("key")
+        || action == QLatin1String("enter")) {
+        // Highlight an item first, as the pointer or the keyboard would.
+        f.hover(5);
+        QCOMPARE(f.gallery->selectedItem(), 5);
+    }
+    const QByteArray signature = QMetaObject::normalizedSignature(
+        signal == QLatin1String("currentItemChanged") ? "currentItemChanged(RibbonGalleryItem*,RibbonGalleryItem*)"
+        : signal == QLatin1String("itemPressed")      ? "itemPressed(RibbonGalleryItem*)"
+        : signal == QLatin1String("itemClicking")     ? "itemClicking(RibbonGalleryItem*,bool&)"
+        : signal == QLatin1String("itemClicked")      ? "itemClicked(RibbonGalleryItem*)"
+                                                      : "selectionChanged(int)");
+    const QMetaMethod method = sender->metaObject()->method(sender->metaObject()->indexOfSignal(signature));
+    QVERIFY(method.isValid());
+    auto *receiver = new QObject(&f.window);
+    switch (method.parameterCount()) {
+    case 1:
+        if (signal == QLatin1String("selectionChanged"))
+            connect(sender, &RibbonGallery::selectionChanged, receiver, deleteGallery);
+        else if (signal == QLatin1String("itemPressed"))
+            connect(sender, &RibbonGallery::itemPressed, receiver, deleteGallery);
+        else
+            connect(sender, &RibbonGallery::itemClicked, receiver, deleteGallery);
+        break;
+    default:
+        if (signal == QLatin1String("currentItemChanged"))
+            connect(sender, &RibbonGallery::currentItemChanged, receiver, deleteGallery);
+        else
+            connect(sender, &RibbonGallery::itemClicking, receiver, deleteGallery);
+        break;
+    }
+
+    QWidget *viewport = f.gallery->viewport();
+    if (action == QLatin1String("check")) {
+        f.gallery->setCheckedIndex(3);
+    } else if (action == QLatin1String("select")) {
+        f.gallery->setSelectedItem(2);
+    } else if (action == QLatin1String("hover")) {
+        f.hover(2);
+    } else if (action == QLatin1String("leave")) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(f.gallery, &leave);
+    } else if (action == QLatin1String("key")) {
+        QTest::keyClick(f.gallery, Qt::Key_Right);
+    } else if (action == QLatin1String("enter")) {
+        QTest::keyClick(f.gallery, Qt::Key_Enter);
+    } else {
+        const QPoint centre = f.centreOf(5);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, centre);
+        if (gallery != nullptr)
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    QCOMPARE(deletions, 1);
+    QVERIFY(gallery.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_RibbonGallery::clickReportsClickedItem_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<int>("removed");
+    QTest::newRow("check takes the clicked item") << QStringLiteral("currentItemChanged") << 5;
+    QTest::newRow("clicking takes the clicked item") << QStringLiteral("itemClicking") << 5;
+    QTest::newRow("check takes an earlier item") << QStringLiteral("currentItemChanged") << 1;
+    QTest::newRow("clicking takes an earlier item") << QStringLiteral("itemClicking") << 1;
+}
+
+// A receiver of the click's first signals removes an item from the group: the
+// click still reports the item that was clicked, or none when that one went.
+void tst_RibbonGallery::clickReportsClickedItem()
+{
+    QFETCH(QString, signal);
+    QFETCH(int, removed);
+    GalleryFixture f(10, 300);
+    RibbonGalleryItem *clicked = f.group->item(5);
+    const auto remove = [&f, removed] {
+        if (f.group->itemCount() == 10)
+            f.group->remove(removed);
+    };
+    if (signal == QLatin1String("currentItemChanged"))
+        connect(f.gallery, &RibbonGallery::currentItemChanged, &f.window, remove);
+    else
+        connect(f.gallery, &RibbonGallery::itemClicking, &f.window, remove);
+    QList<RibbonGalleryItem *> reported;
+    connect(f.gallery, &RibbonGallery::itemClicked, &f.window,
+            [&reported](RibbonGalleryItem *item) { reported.append(item); });
+    const QPoint centre = f.centreOf(5);
+    f.hover(5);
+    QCOMPARE(f.gallery->selectedItem(), 5);
+    QTest::mouseClick(f.gallery->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(f.group->itemCount(), 9);
+    if (removed == 5)
+        QCOMPARE(reported, QList<RibbonGalleryItem *>());
+    else
+        QCOMPARE(reported, QList<RibbonGalleryItem *>{ clicked });
 }
 
 void tst_RibbonGallery::galleryControlColumns()

@@ -19,6 +19,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
+#include <memory>
+
 namespace standin {
 
 // Stands for the application menu's page popup, which the key tips know by
@@ -51,6 +53,10 @@ private Q_SLOTS:
     void onlyActiveWindowAnswers();
     void quickAccessButtonsNumbered();
     void menuLevels();
+    void controlMenuGetsLevel();
+    void narrowingDropsOtherLetters();
+    void removedGroupTipsGo_data();
+    void removedGroupTipsGo();
     void systemMenuPages();
     void toolTipUnderPage();
     void toolTipOfGalleryItem();
@@ -334,6 +340,140 @@ void tst_RibbonKeyTips::menuLevels()
     QCOMPARE(copied.count(), 1);
     QVERIFY(!k.w.bar->isKeyTipsShowing());
     QTRY_VERIFY(menu.isHidden());
+}
+
+void tst_RibbonKeyTips::controlMenuGetsLevel()
+{
+    // The tip of a split button opens its menu, whose entries get tips of
+    // their own; choosing one runs it and ends the mode.
+    KeyWindow k;
+    auto *menu = new QMenu(&k.w.window);
+    QAction *zoomIn = menu->addAction(QStringLiteral("Zoom In"));
+    menu->addAction(QStringLiteral("Zoom Out"));
+    k.w.bar->page(0)->addGroup(QStringLiteral("View"))->addAction(testIcon(), QStringLiteral("Zoom"),
+                                                                 Qt::ToolButtonTextUnderIcon, menu);
+    k.w.bar->updateLayout();
+    QSignalSpy zoomed(zoomIn, &QAction::triggered);
+    RibbonKeyTipController *c = controllerOf(k.w.bar);
+    k.alt();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O);
+    QCOMPARE(c->levels().size(), 2);
+    QVERIFY(keyStrings(k.w.bar).contains(QStringLiteral("Z")));
+
+    // The menu runs modally: it is looked at and answered from a timer.
+    bool seen = false;
+    QList<QObject *> levelsWhileOpen;
+    QStringList keysWhileOpen;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (seen || !menu->isVisible())
+            return;
+        seen = true;
+        levelsWhileOpen = c->levels();
+        keysWhileOpen = keyStrings(k.w.bar);
+        QTest::keyClick(menu, Qt::Key_Z);
+        QTest::keyClick(menu, Qt::Key_I);
+        if (menu->isVisible())
+            menu->close();
+    });
+    poll.start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
+    QTRY_VERIFY(seen);
+    poll.stop();
+    QCOMPARE(levelsWhileOpen.size(), 3);
+    QCOMPARE(levelsWhileOpen.last(), menu);
+    QCOMPARE(keysWhileOpen, QStringList({ QStringLiteral("ZI"), QStringLiteral("ZO") }));
+    QCOMPARE(zoomed.count(), 1);
+    QTRY_VERIFY(menu->isHidden());
+    QVERIFY(!k.w.bar->isKeyTipsShowing());
+    QVERIFY(c->keyTips().isEmpty());
+}
+
+void tst_RibbonKeyTips::narrowingDropsOtherLetters()
+{
+    // Typing the first letter of some tips hides the tips that start with
+    // another letter; the next letter is matched among those that stay.
+    KeyWindow k;
+    k.w.bar->insertPage(1, QStringLiteral("Insert"));
+    RibbonBar::setKeyTip(k.w.bar->page(1)->defaultAction(), QStringLiteral("ie"));
+    k.alt();
+    QCOMPARE(keyStrings(k.w.bar), QStringList({ QStringLiteral("HO"), QStringLiteral("IE"), QStringLiteral("HE") }));
+    RibbonKeyTipController *c = controllerOf(k.w.bar);
+    QPointer<RibbonKeyTip> insert = c->keyTips().at(1);
+    QVERIFY(insert->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QCOMPARE(keyStrings(k.w.bar), QStringList({ QStringLiteral("HO"), QStringLiteral("HE") }));
+    QVERIFY(insert.isNull() || !insert->isVisible());
+    // E is the second letter of both IE and HE: only HE is still in play.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+    QCOMPARE(k.w.bar->currentPageIndex(), 2);
+    QCOMPARE(c->levels().last(), k.w.bar->page(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(keyStrings(k.w.bar), QStringList({ QStringLiteral("HO"), QStringLiteral("IE"), QStringLiteral("HE") }));
+    // Starting with the other letter leaves only its tip.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I);
+    QCOMPARE(keyStrings(k.w.bar), QStringList({ QStringLiteral("IE") }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+    QCOMPARE(k.w.bar->currentPageIndex(), 1);
+    QCOMPARE(c->levels().last(), k.w.bar->page(1));
+    k.alt();
+}
+
+void tst_RibbonKeyTips::removedGroupTipsGo_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("removed") << QStringLiteral("remove");
+    QTest::newRow("detached") << QStringLiteral("detach");
+    QTest::newRow("hidden") << QStringLiteral("hide");
+}
+
+void tst_RibbonKeyTips::removedGroupTipsGo()
+{
+    // The application takes a group away while its tips show: they go with
+    // it, and its letters no longer match.
+    QFETCH(QString, how);
+    KeyWindow k;
+    RibbonPage *home = k.w.bar->page(0);
+    RibbonGroup *clipboard = home->group(0);
+    RibbonGroup *styles = home->addGroup(QStringLiteral("Styles"));
+    styles->addAction(testIcon(), QStringLiteral("Normal"), Qt::ToolButtonTextUnderIcon);
+    k.w.bar->updateLayout();
+    k.alt();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O);
+    RibbonKeyTipController *c = controllerOf(k.w.bar);
+    QCOMPARE(c->levels().last(), home);
+    QVERIFY(keyStrings(k.w.bar).contains(QStringLiteral("P")));
+    QVERIFY(keyStrings(k.w.bar).contains(QStringLiteral("N")));
+    QList<QPointer<RibbonKeyTip>> paste;
+    for (RibbonKeyTip *tip : c->keyTips()) {
+        if (tip->stringTip() == QLatin1String("P")) {
+            QVERIFY(tip->isVisible());
+            paste << tip;
+        }
+    }
+    QCOMPARE(paste.size(), 1);
+
+    std::unique_ptr<RibbonGroup> detached;
+    if (how == QLatin1String("remove")) {
+        home->removeGroup(clipboard);
+    } else if (how == QLatin1String("detach")) {
+        home->detachGroup(clipboard);
+        detached.reset(clipboard);
+    } else {
+        clipboard->hide();
+    }
+    QVERIFY(paste.first().isNull() || !paste.first()->isVisible());
+    QVERIFY(!keyStrings(k.w.bar).contains(QStringLiteral("P")));
+    QVERIFY(keyStrings(k.w.bar).contains(QStringLiteral("N")));
+    QVERIFY(k.w.bar->isKeyTipsShowing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
+    QVERIFY(k.w.bar->isKeyTipsShowing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(c->levels().size(), 1);
+    k.alt();
 }
 
 void tst_RibbonKeyTips::systemMenuPages()

@@ -17,6 +17,8 @@ class tst_RibbonSystemMenu : public QObject
 
 private Q_SLOTS:
     void recentFileTexts();
+    void recentFileNames_data();
+    void recentFileNames();
     void recentFileCount_data();
     void recentFileCount();
     void recentFileDigitKey();
@@ -51,6 +53,49 @@ void tst_RibbonSystemMenu::recentFileTexts()
     QCOMPARE(list.actions().at(0)->text(), QStringLiteral("&1  d.txt"));
     list.updateRecentFileActions({});
     QCOMPARE(list.getSize(), 0);
+}
+
+void tst_RibbonSystemMenu::recentFileNames_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("paths");
+    const QString report = QStringLiteral("/docs/R&D report.txt");
+    QTest::newRow("ampersand") << QStringList{ report } << QStringList{ QStringLiteral("&1  R&&D report.txt") }
+                               << QStringList{ report };
+    QTest::newRow("two ampersands") << QStringList{ QStringLiteral("/docs/a&&b.txt") }
+                                    << QStringList{ QStringLiteral("&1  a&&&&b.txt") }
+                                    << QStringList{ QStringLiteral("/docs/a&&b.txt") };
+    QTest::newRow("root") << QStringList{ QStringLiteral("/") } << QStringList{ QStringLiteral("&1  /") }
+                          << QStringList{ QStringLiteral("/") };
+    QTest::newRow("folder") << QStringList{ QStringLiteral("/home/user/Projects/") }
+                            << QStringList{ QStringLiteral("&1  Projects") }
+                            << QStringList{ QStringLiteral("/home/user/Projects/") };
+    QTest::newRow("empty path") << QStringList{ QString(), QStringLiteral("/tmp/a.txt") }
+                                << QStringList{ QStringLiteral("&1  a.txt") }
+                                << QStringList{ QStringLiteral("/tmp/a.txt") };
+}
+
+// Each entry shows its file's name as it is written, under its own number.
+void tst_RibbonSystemMenu::recentFileNames()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, paths);
+    RibbonPageSystemRecentFileList list{ QString() };
+    list.updateRecentFileActions(files);
+    QStringList shown;
+    QStringList data;
+    for (QAction *entry : list.actions()) {
+        if (!entry->isVisible())
+            continue;
+        shown << entry->text();
+        data << entry->data().toString();
+        // The number is the entry's only mnemonic.
+        QCOMPARE(QKeySequence::mnemonic(entry->text()), QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + shown.size())));
+    }
+    QCOMPARE(shown, texts);
+    QCOMPARE(data, paths);
 }
 
 void tst_RibbonSystemMenu::recentFileCount_data()

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void overflowGivesWidgetsBack();
     void singleCandidate();
     void simplifiedOverflowSubmenu();
+    void overflowCommandRemovesGroup_data();
+    void overflowCommandRemovesGroup();
 };
 
 void tst_RibbonToolBarControl::init()
@@ -243,6 +245,55 @@ void tst_RibbonToolBarControl::simplifiedOverflowSubmenu()
     QPointer<QMenu> submenu = f.control->overflowMenu();
     overflow.clear();
     QVERIFY(!submenu.isNull());
+}
+
+void tst_RibbonToolBarControl::overflowCommandRemovesGroup_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("Return") << true;
+}
+
+// The command chosen from the overflow menu removes the ribbon group that
+// holds the control, and with it the menu: it runs once the menu is done with
+// the input that chose it.
+void tst_RibbonToolBarControl::overflowCommandRemovesGroup()
+{
+    QFETCH(bool, byKey);
+    ToolFixture f(QStringLiteral("AB|CD"));
+    f.w.show(1200);
+    f.w.bar->updateLayout();
+    f.d()->m_groups.last().row = -1;
+    QPointer<QMenu> menu = f.control->overflowMenu();
+    menu->popup(f.w.window.mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(menu->isVisible());
+    QAction *d = f.actions.at(4);
+    QCOMPARE(d->text(), QStringLiteral("D"));
+    QVERIFY(menu->actions().contains(d));
+
+    bool inputReturned = false;
+    bool ranAfterInput = false;
+    int runs = 0;
+    QPointer<RibbonGroup> group = f.group;
+    connect(d, &QAction::triggered, [&] {
+        ++runs;
+        ranAfterInput = inputReturned;
+        f.w.bar->page(0)->removeGroup(group);
+    });
+    const QRect r = menu->actionGeometry(d);
+    QVERIFY(r.isValid());
+    if (byKey) {
+        menu->setActiveAction(d);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        QTest::mouseMove(menu, r.center());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+    inputReturned = true;
+    QTRY_COMPARE(runs, 1);
+    QVERIFY(ranAfterInput);
+    QVERIFY(group.isNull());
+    QVERIFY(menu.isNull());
 }
 
 QTEST_MAIN(tst_RibbonToolBarControl)

@@ -1,6 +1,7 @@
 #include "officepopupmenu.h"
 
 #include "ribbongallery.h"
+#include "ribbonmenucommand_p.h"
 
 #include "commonstyle.h"
 
@@ -14,7 +15,16 @@
 class OfficePopupMenuPrivate
 {
 public:
+    explicit OfficePopupMenuPrivate(OfficePopupMenu *menu)
+        : orv_q_ptr(menu)
+        , m_commands(menu)
+    {
+    }
+
     OfficePopupMenu *orv_q_ptr = nullptr;
+    // The entries are the application's commands, chosen beside a gallery
+    // whose group they may remove.
+    RibbonMenuCommand m_commands;
     QPointer<QWidget> m_widgetBar;
     bool m_resizable = false;
     bool m_resizing = false;
@@ -61,9 +71,8 @@ public:
 
 OfficePopupMenu::OfficePopupMenu(QWidget *parent)
     : QMenu(parent)
-    , orv_d_ptr(new OfficePopupMenuPrivate)
+    , orv_d_ptr(new OfficePopupMenuPrivate(this))
 {
-    orv_d_ptr->orv_q_ptr = this;
     CommonStyle::ensureStyle();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_MouseTracking);
@@ -102,6 +111,8 @@ void OfficePopupMenu::setWidgetBar(QWidget *widget) { orv_d().m_widgetBar = widg
 bool OfficePopupMenu::event(QEvent *event)
 {
     OfficePopupMenuPrivate &d = orv_d();
+    if (event->type() == QEvent::KeyPress && d.m_commands.key(static_cast<QKeyEvent *>(event)))
+        return true;
     if (event->type() == QEvent::ChildAdded && d.m_resizable) {
         const QSize hint = sizeHint();
         if (hint.isValid() && hint.height() < minimumHeight())
@@ -167,7 +178,10 @@ void OfficePopupMenu::mousePressEvent(QMouseEvent *event)
             return;
         }
     }
+    QPointer<QMenu> guard(this);
     QMenu::mousePressEvent(event);
+    if (guard != nullptr)
+        d.m_commands.pressed(event);
 }
 
 void OfficePopupMenu::mouseMoveEvent(QMouseEvent *event)
@@ -220,7 +234,8 @@ void OfficePopupMenu::mouseReleaseEvent(QMouseEvent *event)
         d.m_heightDelta = 0;
         d.setChildrenTransparent(false);
     }
-    QMenu::mouseReleaseEvent(event);
+    if (!d.m_commands.release(event))
+        QMenu::mouseReleaseEvent(event);
 }
 
 void OfficePopupMenu::moveEvent(QMoveEvent *event)

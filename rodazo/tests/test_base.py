@@ -70,3 +70,25 @@ def test_base_classes_are_usable_from_python(app):
     assert args.isHandled()
     assert isinstance(CommonStyle(), QProxyStyle)
     assert isinstance(MaterialWidget(), QWidget)
+
+
+def test_enumeration_properties_take_enumeration_members(app):
+    from Velmora.OrvaneBase import MaterialWidget, Orvane
+    from Velmora.OrvaneDocking import DockMainWindow, DockWidgetPanel
+    from Velmora.OrvaneNavigation import NavigationBar
+    widget = MaterialWidget(blend=MaterialWidget.BlendType.BackgroundBlend)
+    assert widget.blendType() == MaterialWidget.BlendType.BackgroundBlend
+    assert widget.setProperty("blend", MaterialWidget.BlendType.InAppBlend)
+    assert widget.blendType() == MaterialWidget.BlendType.InAppBlend
+    bar = NavigationBar()
+    assert bar.setProperty("overflowMode", NavigationBar.OverflowMode.Menu)
+    assert bar.overflowMode() == NavigationBar.OverflowMode.Menu
+    window = DockMainWindow()
+    toolbar = window.addToolBar("Tools", Orvane.DockBarArea.TopDockBarArea)
+    assert toolbar.setProperty("dockBarArea", Orvane.DockBarArea.LeftDockBarArea)
+    assert toolbar.dockBarArea() == Orvane.DockBarArea.LeftDockBarArea
+    panel = DockWidgetPanel(window.dockPanelManager())
+    assert panel.setProperty("features", DockWidgetPanel.DockPanelClosable | DockWidgetPanel.DockPanelFloatable)
+    assert int(panel.features()) == 5
+    assert panel.setProperty("allowedAreas", Orvane.DockPanelArea.LeftDockPanelArea)
+    assert panel.allowedAreas() == Orvane.DockPanelArea.LeftDockPanelArea

@@ -111,3 +111,41 @@ def test_python_subclass_of_the_abstract_axis_must_implement_it(app):
     axis = Axis(None)
     assert axis.isVertical()
     assert axis.calcSideMarginsValue(0.0, 1.0) == 0
+
+
+def test_series_label_made_with_a_chart_is_no_child_of_it(app):
+    from Velmora.OrvaneChart import Chart, ChartBarSeriesLabel, ChartPieSeriesLabel
+    chart = Chart()
+    for cls in (ChartBarSeriesLabel, ChartPieSeriesLabel):
+        label = cls(chart)
+        assert shiboken6.ownedByPython(label)
+        gone = []
+        label.destroyed.connect(lambda: gone.append(1))
+        del label
+        gc.collect()
+        assert gone == [1]
+    assert chart.findChildren(ChartBarSeriesLabel) == []
+
+
+def test_enumeration_properties_take_enumeration_members(app):
+    from Velmora.OrvaneChart import Chart, ChartBarSeriesLabel, ChartTitle
+    chart = Chart(theme=Chart.Theme.Fire)
+    assert chart.theme() == Chart.Theme.Fire
+    assert chart.setProperty("theme", Chart.Theme.Blue)
+    assert chart.theme() == Chart.Theme.Blue
+    title = ChartTitle(chart, dockPosition=ChartTitle.DockPosition.LeftDock)
+    assert title.dockPosition() == ChartTitle.DockPosition.LeftDock
+    assert title.setProperty("dockPosition", ChartTitle.DockPosition.BottomDock)
+    assert title.dockPosition() == ChartTitle.DockPosition.BottomDock
+    label = ChartBarSeriesLabel()
+    assert label.setProperty("position", ChartBarSeriesLabel.BarLabelPosition.ChartBarLabelCenter)
+    assert label.position() == ChartBarSeriesLabel.BarLabelPosition.ChartBarLabelCenter
+
+
+def test_removed_view_is_deleted_by_the_chart(app):
+    from Velmora.OrvaneChart import Chart, ChartView2D
+    chart = Chart()
+    view = ChartView2D(chart)
+    chart.appendView(view)
+    chart.removeView(view)
+    assert not shiboken6.isValid(view)

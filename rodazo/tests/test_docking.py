@@ -138,3 +138,48 @@ def test_wrong_arguments_name_the_member(app):
     window = DockMainWindow()
     with pytest.raises(TypeError, match="insertDockBar"):
         window.insertDockBar("bar", 3)
+
+
+def test_panel_keywords_set_qt_properties(app):
+    from Velmora.OrvaneDocking import DockDocumentPanel, DockMainWindow, DockWidgetPanel
+    window = DockMainWindow()
+    manager = window.dockPanelManager()
+    features = DockWidgetPanel.DockPanelClosable | DockWidgetPanel.DockPanelFloatable
+    panel = DockWidgetPanel(manager, caption="Tools", features=features)
+    assert panel.caption() == "Tools"
+    assert int(panel.features()) == 5
+    named = DockWidgetPanel("Output", manager, objectName="output")
+    assert named.caption() == "Output" and named.objectName() == "output"
+    document = DockDocumentPanel(manager, caption="Readme")
+    assert document.caption() == "Readme"
+    for cls, arguments in ((DockWidgetPanel, (manager,)), (DockWidgetPanel, ("Output", manager)),
+                           (DockDocumentPanel, (manager,))):
+        with pytest.raises(AttributeError, match="bogus"):
+            cls(*arguments, bogus=1)
+
+
+def test_about_to_close_reaches_a_python_receiver(app):
+    # The flag arrives as its value; the panel's content refuses a close.
+    from Velmora.OrvaneBase import Orvane
+    from Velmora.OrvaneDocking import DockMainWindow
+    from PySide6.QtWidgets import QWidget
+
+    class Content(QWidget):
+        refuse = True
+
+        def closeEvent(self, event):
+            if self.refuse:
+                event.ignore()
+
+    window = DockMainWindow()
+    panel = window.addDockPanel("Tools", Orvane.DockPanelArea.LeftDockPanelArea)
+    content = Content()
+    panel.setWidget(content)
+    manager = window.dockPanelManager()
+    heard = []
+    manager.aboutToClose.connect(lambda closing, handled: heard.append((closing.caption(), handled)))
+    manager.closeDockPanel(panel)
+    assert heard == [] and not panel.isClosed()
+    content.refuse = False
+    manager.closeDockPanel(panel)
+    assert heard == [("Tools", True)]

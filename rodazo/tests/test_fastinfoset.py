@@ -3,7 +3,7 @@ import gc
 import pytest
 from PySide6.QtCore import QBuffer, QByteArray, QIODevice, QXmlStreamReader
 
-from conftest import run_python
+from conftest import case_names, run_cases, run_python
 
 
 def test_enumerations_are_nested_int_enums():
@@ -164,3 +164,66 @@ sys.exit(1)
     assert status == 0, output
     assert "Velmora.OrvaneBase" in output
     assert "qtcore loaded: False" in output
+
+
+FASTINFOSET_CASES = case_names("cases_fastinfoset")
+
+
+@pytest.fixture(scope="module")
+def fastinfoset_cases():
+    return run_cases("cases_fastinfoset", FASTINFOSET_CASES)
+
+
+@pytest.mark.parametrize("name", FASTINFOSET_CASES)
+def test_misplaced_accessors_and_hostile_inputs(fastinfoset_cases, name):
+    passed, output = fastinfoset_cases[name]
+    assert passed, output
+
+
+def test_the_device_a_reader_opened_is_kept_by_the_reader(tmp_path):
+    # The reader opens a file given by name itself; the device it returns
+    # is one Python object for as long as the reader lives.
+    from Velmora.OrvaneFastInfoset import FastInfosetStreamReader, FastInfosetStreamWriter
+    path = str(tmp_path / "document.fi")
+    writer = FastInfosetStreamWriter(path)
+    writer.writeStartDocument()
+    writer.writeEmptyElement("root")
+    writer.writeEndDocument()
+    del writer
+    gc.collect()
+    reader = FastInfosetStreamReader(path)
+    device = reader.device()
+    assert device.isOpen()
+    device.note = "kept"
+    identity = id(device)
+    del device
+    gc.collect()
+    again = reader.device()
+    assert id(again) == identity and getattr(again, "note", None) == "kept"
+    assert reader.readNext() == QXmlStreamReader.TokenType.StartDocument
+    del reader
+    gc.collect()
+    # The device went with the reader that opened it.
+    import shiboken6
+    assert not shiboken6.isValid(again)
+
+
+def test_the_device_a_writer_opened_is_kept_by_the_writer(tmp_path):
+    from Velmora.OrvaneFastInfoset import FastInfosetStreamWriter
+    writer = FastInfosetStreamWriter(str(tmp_path / "document.fi"))
+    device = writer.device()
+    assert device.isOpen()
+    device.note = "kept"
+    identity = id(device)
+    del device
+    gc.collect()
+    again = writer.device()
+    assert id(again) == identity and getattr(again, "note", None) == "kept"
+    writer.writeStartDocument()
+    writer.writeEmptyElement("root")
+    writer.writeEndDocument()
+    del writer
+    gc.collect()
+    # The device went with the writer that opened it.
+    import shiboken6
+    assert not shiboken6.isValid(again)

@@ -91,12 +91,8 @@ def test_classes_that_python_cannot_create(app):
     for cls in (GridModelController, ContextMenuEventArgs, GridCustomDrawEventArgs):
         with pytest.raises(TypeError, match="cannot create"):
             cls()
-    # The runtime gives a copyable class an empty object instead: nothing
-    # native behind it, so no use of it reaches the library.
-    empty = GridCell()
-    assert not shiboken6.isValid(empty)
-    with pytest.raises(RuntimeError):
-        empty.columnIndex()
+    with pytest.raises(TypeError, match="cannot create 'Velmora.OrvaneGrid.GridCell' instances"):
+        GridCell()
 
 
 def test_functions_that_are_not_offered(app):
@@ -315,3 +311,37 @@ def test_row_removing_arguments_keep_the_rows_they_were_given(app):
     assert [args.index(i).data() for i in range(args.count())] == ["Dee", "Bob"]
     assert from_opaque.count() == 1 and from_opaque.index(0).data() == "Cid"
     assert len(noise) == 200
+
+
+def test_save_option_is_the_flags_type_of_the_save_options(app):
+    from Velmora.OrvaneGrid import GridBase
+    assert GridBase.SaveOption is GridBase.SaveOptionFlag
+    both = GridBase.SaveOptionFlag.SaveLayout | GridBase.SaveOptionFlag.SaveFilter
+    assert isinstance(both, GridBase.SaveOption) and int(both) == 6
+    grid, view = table_grid(people_model())
+    data = QByteArray()
+    device = QBuffer(data)
+    device.open(QIODevice.WriteOnly)
+    assert grid.saveLayoutToDevice(device, both)
+    assert data.size() > 0
+
+
+def test_show_column_on_screen_is_an_override_point_only(app):
+    import re
+    grid, view = table_grid(people_model())
+    with pytest.raises(TypeError, match=re.escape("showColumnOnScreen(int oldColumnIndex, int columnIndex)")):
+        view.showColumnOnScreen(0, 1)
+
+
+def test_about_to_be_sorted_reaches_a_python_receiver(app):
+    from Velmora.OrvaneBase import Orvane
+    grid, view = table_grid(people_model())
+    view.addColumns() if view.getColumnCount() == 0 else None
+    controller = view.modelController()
+    heard = []
+    controller.aboutToBeSorted.connect(lambda cancel: heard.append(cancel))
+    view.getColumn(1).setSortOrder(Orvane.SortOrder.SortAscending)
+    # The flag arrives as its value: a Python receiver learns of the sorting.
+    assert heard == [False]
+    ages = [controller.getGridRow(i).modelIndex(1).data() for i in range(controller.getGridRowCount())]
+    assert ages == sorted(ages)

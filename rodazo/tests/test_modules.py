@@ -7,6 +7,8 @@ import warnings
 
 import pytest
 
+from conftest import run_cases
+
 
 def run(code, **env):
     result = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=120,
@@ -129,3 +131,53 @@ def test_wrong_arguments_name_the_type_of_each_property_keyword(app, module, cls
     message = str(error.value)
     assert "Supported signatures" in message
     assert keyword_type in message and "ForwardRef" not in message
+
+
+MODULES = ["OrvaneBase", "OrvaneFastInfoset", "OrvaneChart", "OrvaneNavigation", "OrvaneDocking", "OrvaneStyle",
+           "OrvaneGrid"]
+
+LAZY_IMPORT = """
+import sys
+import shiboken6
+import Velmora.{module} as module
+made = sorted(name for name, value in vars(module).items()
+              if isinstance(value, type) and issubclass(value, shiboken6.Shiboken.Object))
+print("made:", " ".join(made))
+"""
+
+
+@pytest.mark.parametrize("module", MODULES)
+def test_a_lazy_import_makes_no_class(module):
+    # With every module lazy, importing one makes none of its classes; the
+    # class attributes that the classes carry come with the classes.
+    status, output = run(LAZY_IMPORT.format(module=module), PYSIDE6_OPTION_LAZY="3")
+    assert status == 0, output
+    assert "made: \n" in output or output.rstrip().endswith("made:"), output
+    if module == "OrvaneGrid":
+        status, output = run("""
+import Velmora.OrvaneGrid as grid
+print(grid.GridFilterValueCondition.xml_name, grid.GridFilterGroupCondition.xml_name)
+""", PYSIDE6_OPTION_LAZY="3")
+        assert status == 0 and "ValueCondition GroupCondition" in output, output
+    if module == "OrvaneChart":
+        status, output = run("""
+import Velmora.OrvaneChart as chart
+print(chart.ChartModelController.DEFAULT_RANGE)
+""", PYSIDE6_OPTION_LAZY="3")
+        assert status == 0 and str(-2**31) in output, output
+
+
+FEATURES = ["snake_case", "true_property", "snake_case, true_property"]
+
+
+@pytest.fixture(scope="module", params=FEATURES)
+def feature_cases(request):
+    return request.param, run_cases("__main__:cases_features", MODULES, ORVANE_TEST_FEATURE=request.param)
+
+
+@pytest.mark.parametrize("module", MODULES)
+def test_features_with_property_keywords(feature_cases, module):
+    # Each feature set in an interpreter of its own (cases_features.py).
+    feature, results = feature_cases
+    passed, output = results[module]
+    assert passed, "%s, %s:\n%s" % (feature, module, output)

@@ -178,3 +178,86 @@ sys.exit(1)
     status, output = run_python(code)
     assert status == 0, output
     assert "refused" in output
+
+
+@pytest.mark.parametrize("owner", ["NavigationBar", "NavigationView", "NavigationBackstageMenu"])
+def test_add_action_connects_a_python_callable(app, owner):
+    import Velmora.OrvaneNavigation as navigation
+    from PySide6.QtGui import QKeySequence
+    if owner == "NavigationBackstageMenu":
+        widget = navigation.NavigationBackstageMenu(navigation.NavigationBar())
+    elif owner == "NavigationView":
+        widget = navigation.NavigationView(None)
+    else:
+        widget = navigation.NavigationBar()
+    heard = []
+    actions = [
+        widget.addAction("Open", lambda: heard.append("open")),
+        widget.addAction(QIcon(), "Save", lambda: heard.append("save")),
+        widget.addAction("Print", QKeySequence("Ctrl+P"), lambda: heard.append("print")),
+        widget.addAction(QIcon(), "Close", QKeySequence("Ctrl+W"), lambda: heard.append("close")),
+    ]
+    assert [action.text() for action in actions] == ["Open", "Save", "Print", "Close"]
+    assert actions[2].shortcut() == QKeySequence("Ctrl+P")
+    for action in actions:
+        assert action in widget.actions()
+        action.trigger()
+    assert heard == ["open", "save", "print", "close"]
+    # The actions are the widget's.
+    probe = weakref.ref(actions[0])
+    del actions
+    gc.collect()
+    assert probe() is not None and probe().text() == "Open"
+
+
+def test_wrong_arguments_to_add_item_warn_of_nothing():
+    # The colour parameter's default reads in the error's signature list. In
+    # a fresh interpreter: the runtime warns once per signature.
+    code = """
+import warnings
+from PySide6.QtWidgets import QApplication
+app = QApplication([])
+from Velmora.OrvaneNavigation import NavigationBackstageMenu, NavigationBar, NavigationMainMenu
+bar = NavigationBar()
+with warnings.catch_warnings(record=True) as caught:
+    warnings.simplefilter("always")
+    for call in (NavigationBackstageMenu(bar).addItem, NavigationMainMenu(bar).addItem):
+        try:
+            call(42)
+        except TypeError as error:
+            assert "addItem" in str(error) and "WindowsColor" in str(error), error
+        else:
+            raise AssertionError("no error")
+print("warned:", [str(w.message) for w in caught])
+"""
+    status, output = run_python(code)
+    assert status == 0 and "warned: []" in output, output
+
+
+def test_navigation_is_refused_by_a_python_frame(app):
+    # aboutToBeNavigated reaches a Python receiver with the flag's value; a
+    # Python program refuses a navigation in its frame's navigateInternal.
+    from Velmora.OrvaneBase import Orvane
+    from Velmora.OrvaneNavigation import NavigationFrame, NavigationView
+
+    class Frame(NavigationFrame):
+        def navigateInternal(self, page, title, icon, transition):
+            if page.objectName() == "refused":
+                return False
+            return super().navigateInternal(page, title, icon, transition)
+
+    frame = Frame(None)
+    heard = []
+    frame.aboutToBeNavigated.connect(lambda page, cancel: heard.append((page.objectName(), cancel)))
+    accepted = QLabel("accepted")
+    accepted.setObjectName("accepted")
+    refused = QLabel("refused")
+    refused.setObjectName("refused")
+    frame.navigateTo(accepted, Orvane.TransitionMode.NoTransition)
+    frame.navigateTo(refused, Orvane.TransitionMode.NoTransition)
+    assert frame.page() is accepted
+    assert ("accepted", False) in heard
+    # The frame given to a view refuses for the view too.
+    view = NavigationView(None, Frame(None))
+    view.frame().navigateTo(refused, Orvane.TransitionMode.NoTransition)
+    assert view.frame().page() is not refused

@@ -128,3 +128,31 @@ def test_design_icon_set_names_its_icons(app, tmp_path):
     icons = DCStyleIcons(str(tmp_path / "missing.designq"))
     assert icons.iconNames() == []
     assert icons.icon("Anything").isNull()
+
+
+def test_design_icon_set_keywords(app, tmp_path):
+    from PySide6.QtCore import Qt
+    from Velmora.OrvaneStyle import DCStyleIcons
+    icons = DCStyleIcons(str(tmp_path / "missing.designq"), aspectRatioMode=Qt.IgnoreAspectRatio, resizable=False)
+    assert icons.aspectRatioMode() == Qt.IgnoreAspectRatio
+    assert not icons.isResizable()
+    named = DCStyleIcons(str(tmp_path / "missing.designq"), objectName="icons")
+    assert named.objectName() == "icons"
+    with pytest.raises(AttributeError, match="bogus"):
+        DCStyleIcons(str(tmp_path / "missing.designq"), bogus=1)
+
+
+def test_protected_theme_accessors_from_a_python_subclass(app):
+    from Velmora.OrvaneStyle import WindowsUIStyle
+
+    class Style(WindowsUIStyle):
+        def switch(self, name):
+            self.setThemeName(name, True)
+            return self.themeName()
+
+    style = Style()
+    first = style.themeName()
+    assert isinstance(first, str) and first
+    other = "Dark" if "Dark" not in first else "Light"
+    switched = style.switch(other)
+    assert other in switched and switched != first

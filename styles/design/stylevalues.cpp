@@ -389,7 +389,7 @@ QFont StyleFont::toFont() const
     else if (m_size < 0)
         pixels = defaultPixels();
     else
-        pixels = int(qMin(m_size, 10000.0));
+        pixels = int(qMin(m_size, double(MaximumPixelSize)));
     font.setPixelSize(pixels);
     return font;
 }

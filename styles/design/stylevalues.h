@@ -155,6 +155,10 @@ class ORVANE_STYLE_EXPORT StyleFont
 public:
     enum FontStyle { Normal = 0, Italic = 1, Oblique = 2 };
     enum Capitalization { MixedCase = 0, Uppercase = 1, Lowercase = 2, SmallCaps = 3, Capitalize = 4 };
+    // The largest pixel size a font of a design takes: a font beyond a good
+    // part of a screen's height shows nothing more, and an application font
+    // sized from it would make every window larger than any screen.
+    enum : int { MaximumPixelSize = 256 };
 
     const QString &postscriptName() const { return m_postscriptName; }
     void setPostscriptName(const QString &name) { m_postscriptName = name; }

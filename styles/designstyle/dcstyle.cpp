@@ -3,6 +3,7 @@
 #include "designstyles_p.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
@@ -146,15 +147,27 @@ void DCStyle::polish(QPalette &palette)
 
 void DCStyle::polish(QApplication *application)
 {
-    const QFont font = orv_d().toPixelFont(orv_d().resource->applicationFont(), nullptr);
-    QApplication::setFont(font);
+    DCStylePrivate &d = orv_d();
+    if (!d.applicationFontSaved) {
+        d.applicationFontBefore = QApplication::font();
+        d.applicationFontSaved = true;
+    }
+    d.applicationFontSet = d.toPixelFont(d.resource->applicationFont(), nullptr);
+    QApplication::setFont(d.applicationFontSet);
     CommonStyle::polish(application);
 }
 
 void DCStyle::unpolish(QApplication *application)
 {
+    DCStylePrivate &d = orv_d();
     CommonStyle::unpolish(application);
     QToolTip::setPalette(QPalette());
+    // A refresh polishes the application again at once and keeps the font set.
+    if (d.applicationFontSaved && d.applicationRefresh == nullptr) {
+        d.applicationFontSaved = false;
+        if (QApplication::font() == d.applicationFontSet)
+            QApplication::setFont(d.applicationFontBefore);
+    }
 }
 
 QPalette DCStyle::standardPalette() const
@@ -206,7 +219,11 @@ void DCStyle::polish(QWidget *widget)
         view->viewport()->setAutoFillBackground(false);
         QPalette palette = view->palette();
         palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::transparent));
+        // The palette change runs the application's handlers at once.
+        const QPointer<QWidget> guard(widget);
         view->setPalette(palette);
+        if (guard.isNull())
+            return;
     }
     const bool popup = isPopupWindow(widget);
     if (popup) {
@@ -257,8 +274,14 @@ void DCStyle::unpolish(QWidget *widget)
         return;
     widget->setAutoFillBackground(it->savedAutoFillBackground);
     widget->setAttribute(Qt::WA_Hover, it->savedHover);
-    if (qobject_cast<QAbstractItemView *>(widget))
+    if (qobject_cast<QAbstractItemView *>(widget)) {
+        // The palette change runs the application's handlers at once; a
+        // widget they deleted gave its cache back as it went.
+        const QPointer<QWidget> guard(widget);
         widget->setPalette(QPalette());
+        if (guard.isNull())
+            return;
+    }
     if (widget->inherits("RibbonPagePopup") || widget->inherits("RibbonGroupPopup")) {
         widget->setWindowFlag(Qt::FramelessWindowHint, false);
         widget->setWindowFlag(Qt::NoDropShadowWindowHint, false);

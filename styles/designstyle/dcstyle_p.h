@@ -82,6 +82,8 @@ struct DCStyleWidgetCache
     QHash<DCStyleRequestKey, StyleComponentRoot *> controls;
     QHash<DCStyleRequestKey, StyleComponentRoot *> complexes;
     DCStyleScrollBarFit scrollBarFit;
+    // Gives the instances back when the widget goes; dropped with the cache.
+    QMetaObject::Connection destroyedConnection;
     bool savedAutoFillBackground = false;
     bool savedHover = false;
 };
@@ -120,6 +122,7 @@ public:
     bool drawScrollBarTransient(const QStyleOptionComplex *option, QPainter *painter,
                                 const QWidget *widget) const override;
     bool drawScrollBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawSlider(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
     bool drawMenuBarEmptyArea(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawShapedFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawMenuBarItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
@@ -219,6 +222,10 @@ public:
     void placeChildButtons(const DCStyleDrawRequest &request, const QStyleOption *option,
                            const QWidget *widget) const;
     bool drawItemViewRow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    // The proxied base style's drawing, for the controls the engine leaves
+    // blank without a configuration of its own; false without a base style.
+    bool drawByBaseStyle(QStyle::ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                         const QWidget *widget) const;
 
     // Widget tracking.
     DCStyleWidgetCache &widgetCache(const QObject *widget) const;
@@ -262,6 +269,12 @@ public:
     // Off only to compare against every widget measuring its own instance.
     bool shareMeasures = true;
     mutable quint64 scrollBarFits = 0;
+    // The application's font before the style set the design's, and the one
+    // it set: leaving the application gives the first back unless the
+    // application changed the font since.
+    QFont applicationFontBefore;
+    QFont applicationFontSet;
+    bool applicationFontSaved = false;
 
     enum Flag : quint8 { ComboBoxPopupFlag = 0x1, ScrollableMenusFlag = 0x2, MenuDropShadowFlag = 0x4 };
 

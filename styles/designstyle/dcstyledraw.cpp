@@ -103,18 +103,32 @@ bool DCStylePrivate::drawMdiControls(const QStyleOptionComplex *option, QPainter
         || CommonStylePrivate::drawMdiControls(option, painter, widget);
 }
 
+bool DCStylePrivate::drawByBaseStyle(QStyle::ComplexControl control, const QStyleOptionComplex *option,
+                                     QPainter *painter, const QWidget *widget) const
+{
+    const QStyle *base = q->baseStyle();
+    if (base == nullptr)
+        return false;
+    base->drawComplexControl(control, option, painter, widget);
+    return true;
+}
+
+// Qt's common style, where unanswered elements go, draws no combo box and no
+// slider, and the engine's scroll-bar parts come from a configuration the
+// design styles do not load; the proxied base style draws them, so a design
+// without these components still shows the controls.
 bool DCStylePrivate::drawComboBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
-    if (paint(ComplexFamily, S::CC_ComboBox, option, painter, widget)
-        || CommonStylePrivate::drawComboBox(option, painter, widget))
-        return true;
-    // Qt's common style, where unanswered elements go, draws no combo box;
-    // the proxied base style does, so a design without one still shows it.
-    if (const QStyle *base = q->baseStyle()) {
-        base->drawComplexControl(S::CC_ComboBox, option, painter, widget);
-        return true;
-    }
-    return false;
+    return paint(ComplexFamily, S::CC_ComboBox, option, painter, widget)
+        || CommonStylePrivate::drawComboBox(option, painter, widget)
+        || drawByBaseStyle(S::CC_ComboBox, option, painter, widget);
+}
+
+bool DCStylePrivate::drawSlider(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    return paint(ComplexFamily, S::CC_Slider, option, painter, widget)
+        || CommonStylePrivate::drawSlider(option, painter, widget)
+        || drawByBaseStyle(S::CC_Slider, option, painter, widget);
 }
 
 bool DCStylePrivate::drawSpinBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
@@ -139,14 +153,15 @@ bool DCStylePrivate::drawToolButton(const QStyleOptionComplex *option, QPainter 
 bool DCStylePrivate::drawScrollBarTransient(const QStyleOptionComplex *option, QPainter *painter,
                                             const QWidget *widget) const
 {
-    return drawScrollBar(option, painter, widget)
+    return paint(ComplexFamily, S::CC_ScrollBar, option, painter, widget)
         || CommonStylePrivate::drawScrollBarTransient(option, painter, widget);
 }
 
 bool DCStylePrivate::drawScrollBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     return paint(ComplexFamily, S::CC_ScrollBar, option, painter, widget)
-        || CommonStylePrivate::drawScrollBar(option, painter, widget);
+        || CommonStylePrivate::drawScrollBar(option, painter, widget)
+        || drawByBaseStyle(S::CC_ScrollBar, option, painter, widget);
 }
 
 bool DCStylePrivate::drawMenuBarEmptyArea(const QStyleOption *, QPainter *, const QWidget *) const
@@ -180,9 +195,10 @@ bool DCStylePrivate::drawMenuItem(const QStyleOption *option, QPainter *painter,
         || CommonStylePrivate::drawMenuItem(option, painter, widget);
 }
 
-bool DCStylePrivate::drawComboBoxLabel(const QStyleOption *, QPainter *, const QWidget *) const
+bool DCStylePrivate::drawComboBoxLabel(const QStyleOption *option, QPainter *, const QWidget *widget) const
 {
-    return true;
+    // A combo-box component shows the text itself; without one the engine draws the label.
+    return findComplexComponent(widget, S::CC_ComboBox, option) != nullptr;
 }
 
 bool DCStylePrivate::drawGroupBox(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
@@ -434,7 +450,6 @@ void DCStyle::drawControl(ControlElement element, const QStyleOption *option, QP
     }
     case CE_MenuEmptyArea:
     case CE_FocusFrame:
-    case CE_ComboBoxLabel:
     case CE_HeaderEmptyArea:
         return;
     default:

@@ -77,8 +77,22 @@ int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const Q
         if (d.findComplexComponent(widget, CC_ScrollBar, option) != nullptr)
             return 5;
         return engine();
-    case PM_SliderLength:
-        return partWidth(d.findComplexComponent(widget, CC_Slider, option), "[Slider]", true);
+    case PM_SliderLength: {
+        // Qt's common style, the engine's fall-back, measures no slider at
+        // all: the proxied base style does.
+        StyleComponent *c = d.findComplexComponent(widget, CC_Slider, option);
+        const QRectF r = c != nullptr ? R::partRect(c, QStringLiteral("[Slider]")) : R::markerRect();
+        if (isMarker(r))
+            return baseStyle() != nullptr ? baseStyle()->pixelMetric(metric, option, widget) : engine();
+        return d.toPixels(r.width(), widget);
+    }
+    case PM_SliderThickness:
+    case PM_SliderControlThickness:
+    case PM_SliderTickmarkOffset:
+    case PM_SliderSpaceAvailable:
+        if (baseStyle() != nullptr && d.findComplexComponent(widget, CC_Slider, option) == nullptr)
+            return baseStyle()->pixelMetric(metric, option, widget);
+        return engine();
     case PM_DockWidgetSeparatorExtent:
     case PM_DockWidgetHandleExtent:
     case PM_SplitterWidth:
@@ -308,6 +322,14 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
         break;
     case CT_ToolButton:
     case 0xF0000002u:
+        // A component that frames icon and text takes Qt's own measure of
+        // both, laid out as the button's tool-button style says, within the
+        // frame's margins.
+        if (uint(type) == CT_ToolButton && R::findPart(c, QStringLiteral("[ContentFrame]")) != nullptr) {
+            const QMarginsF m = R::contentFrameMargins(c);
+            const QSizeF s = size / k + QSizeF(m.left() + m.right(), m.top() + m.bottom());
+            return d.toPixelSize(request.transform.mapRect(QRectF(QPointF(0, 0), s)).size(), widget);
+        }
         text = measure(static_cast<const QStyleOptionToolButton *>(option)->text,
                        widget != nullptr && widget->property("wordWrap").toBool());
         break;
@@ -355,7 +377,28 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     case CT_ItemViewItem:
         if (contentsSize.isEmpty()) {
             if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
-                QSizeF s = R::sizeForContents(c, measure(item->text, false));
+                QSizeF s;
+                if (R::findPart(c, QStringLiteral("[ContentFrame]")) != nullptr) {
+                    // The text and, beside it, the check box and the icon
+                    // the request left visible, within the frame's margins;
+                    // a row showing either is as tall as the design's item.
+                    QSizeF content = measure(item->text, false);
+                    bool beside = false;
+                    for (const QString &name : { QStringLiteral("[CheckIndicator]"), QStringLiteral("[Icon]") }) {
+                        StyleShape *part = R::findPart(c, name);
+                        if (part == nullptr || !part->isVisible())
+                            continue;
+                        const QMarginsF margins = part->margins();
+                        content.rwidth() += part->contentRect().width() + margins.left() + margins.right();
+                        beside = true;
+                    }
+                    const QMarginsF m = R::contentFrameMargins(c);
+                    s = content + QSizeF(m.left() + m.right(), m.top() + m.bottom());
+                    if (beside)
+                        s.setHeight(qMax(s.height(), R::componentSize(c).height()));
+                } else {
+                    s = R::sizeForContents(c, measure(item->text, false));
+                }
                 if (c->name() == QLatin1String("Qt / ListViewItem-Card"))
                     s.setWidth(qMax(s.width(), s.height()));
                 return d.toPixelSize(s, widget);
@@ -594,8 +637,12 @@ QRect DCStyle::subControlRect(ComplexControl control, const QStyleOptionComplex 
     }
     const DCStyleDrawRequest request = d.resolveMeasure(DCStylePrivate::ComplexFamily, widget, control, option);
     StyleComponentRoot *c = request.component;
-    if (c == nullptr)
+    if (c == nullptr) {
+        // A slider without a component is the base style's, drawn and measured alike.
+        if (control == CC_Slider && baseStyle() != nullptr)
+            return baseStyle()->subControlRect(control, option, subControl, widget);
         return engine();
+    }
     auto part = [&](const char *name) { return R::partRect(c, QLatin1String(name)); };
     QRectF r = R::markerRect();
     bool listed = true;

@@ -320,9 +320,22 @@ void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QR
     } else if (!m_content->icon.isNull() && !m_content->iconPart.isEmpty() && name == m_content->iconPart) {
         applyAppearance(painter, appearance);
         const QRectF r = info->contentRect;
-        const QRect area(int(std::floor(r.left())), int(std::floor(r.top())), int(std::ceil(r.width())),
-                         int(std::ceil(r.height())));
-        m_content->icon.paint(painter, area, Qt::AlignCenter, m_content->iconMode, m_content->iconState);
+        const QTransform world = painter->worldTransform();
+        if (world.type() <= QTransform::TxScale) {
+            // The icon at its own size in pixels: painted in component units
+            // it would shrink or grow with the style's scale.
+            const QRectF device = world.mapRect(r);
+            const QRect area(int(std::floor(device.left())), int(std::floor(device.top())),
+                             int(std::ceil(device.width())), int(std::ceil(device.height())));
+            painter->save();
+            painter->resetTransform();
+            m_content->icon.paint(painter, area, Qt::AlignCenter, m_content->iconMode, m_content->iconState);
+            painter->restore();
+        } else {
+            const QRect area(int(std::floor(r.left())), int(std::floor(r.top())), int(std::ceil(r.width())),
+                             int(std::ceil(r.height())));
+            m_content->icon.paint(painter, area, Qt::AlignCenter, m_content->iconMode, m_content->iconState);
+        }
     } else {
         StyleObjectPainter::drawObject(painter, object, clip);
     }

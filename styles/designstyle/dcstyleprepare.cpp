@@ -130,7 +130,9 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->font = item->font;
         } else if (const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option)) {
             content->textPart = textPart;
-            content->text = bar->text;
+            // A design may have no "[Text]" part for the request to hide.
+            if (bar->textVisible)
+                content->text = bar->text;
         } else if (const auto *box = qstyleoption_cast<const QStyleOptionToolBox *>(option)) {
             both();
             content->text = box->text;
@@ -211,7 +213,7 @@ static void sizePart(StyleComponent *instance, const QString &name, const QSizeF
     if (part == nullptr || !size.isValid())
         return;
     const QRectF current = part->contentRect();
-    part->setContentRect(QRectF(current.topLeft(), size), 0);
+    part->setContentRect(QRectF(current.topLeft(), size), dc::Canonical);
 }
 
 QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRectF &rect, const QStyleOption *option,
@@ -230,6 +232,9 @@ QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRect
         } else if (const auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(option)) {
             if (tool->iconSize.isValid() && !tool->iconSize.isEmpty())
                 sizePart(instance, QStringLiteral("[:icon]"), QSizeF(tool->iconSize) / k);
+        } else if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
+            if ((item->features & QStyleOptionViewItem::HasDecoration) && !item->decorationSize.isEmpty())
+                sizePart(instance, QStringLiteral("[:icon]"), QSizeF(item->decorationSize) / k);
         }
     }
 
@@ -313,10 +318,13 @@ QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRect
                                                                  slider->upsideDown) / k;
                 DCStyleResource::placePart(instance, QStringLiteral("[Slider]"),
                                            QRectF(groove.left() + p, handle.top(), handle.width(), handle.height()));
-                if (progress.isValid())
-                    DCStyleResource::placePart(instance, QStringLiteral("[Progress]"),
-                                               QRectF(progress.left(), progress.top(), p + handle.width(),
-                                                      progress.height()));
+                // The filled part runs from the minimum's end of the groove to the handle.
+                if (progress.isValid()) {
+                    const QRectF filled = slider->upsideDown
+                        ? QRectF(groove.left() + p, progress.top(), groove.width() - p, progress.height())
+                        : QRectF(progress.left(), progress.top(), p + handle.width(), progress.height());
+                    DCStyleResource::placePart(instance, QStringLiteral("[Progress]"), filled);
+                }
             }
         } else if (name == QLatin1String("Qt / ScrollBar") || name == QLatin1String("Qt / ScrollBar-Lite")) {
             const QRectF groove = DCStyleResource::partRect(instance, QStringLiteral("[Groove]"));

@@ -108,13 +108,15 @@ DCStyleWidgetCache &DCStylePrivate::widgetCache(const QObject *widget) const
     auto it = widgetCaches.find(widget);
     if (it != widgetCaches.end())
         return *it;
+    DCStyleWidgetCache cache;
     if (widget != nullptr) {
         // Widgets destroyed while the style is not the application's event
         // filter still give their instances back.
         auto *self = const_cast<DCStylePrivate *>(this);
-        connect(widget, &QObject::destroyed, self, [self, widget] { self->releaseWidget(widget); });
+        cache.destroyedConnection =
+                connect(widget, &QObject::destroyed, self, [self, widget] { self->releaseWidget(widget); });
     }
-    return *widgetCaches.insert(widget, DCStyleWidgetCache());
+    return *widgetCaches.insert(widget, cache);
 }
 
 void DCStylePrivate::releaseWidget(const QObject *widget)
@@ -124,6 +126,7 @@ void DCStylePrivate::releaseWidget(const QObject *widget)
         return;
     const DCStyleWidgetCache cache = *it;
     widgetCaches.erase(it);
+    disconnect(cache.destroyedConnection);
     for (const auto *hash : { &cache.primitives, &cache.controls, &cache.complexes }) {
         for (StyleComponentRoot *instance : *hash) {
             // Shared instances belong to every widget.

@@ -81,13 +81,14 @@ bool hasFocusFrame(QStyle::State state)
     return (state & QStyle::State_HasFocus) && (state & QStyle::State_KeyboardFocusChange);
 }
 
+// Header sections and tool-box tabs share Qt's numbering of positions, from 0.
 int positionModifier(int position)
 {
     switch (position) {
-    case 1: return 32;  // Beginning
-    case 2: return 64;  // Middle
-    case 3: return 128; // End
-    default: return 0;
+    case QStyleOptionHeader::Beginning: return 32;
+    case QStyleOptionHeader::Middle: return 64;
+    case QStyleOptionHeader::End: return 128;
+    default: return 0; // the only one
     }
 }
 
@@ -98,7 +99,11 @@ QStyle::State DCStylePrivate::effectiveState(const QStyleOption *option) const
     if (option == nullptr)
         return QStyle::State_None;
     QStyle::State state = option->state;
-    if (state == QStyle::State_None && option->styleObject != nullptr && option->styleObject->isWidgetType()) {
+    // An option with no state at all takes its widget's; Qt's menus and menu
+    // bars leave a disabled, inactive item so and set its palette to the
+    // disabled group instead.
+    if (state == QStyle::State_None && option->palette.currentColorGroup() != QPalette::Disabled
+        && option->styleObject != nullptr && option->styleObject->isWidgetType()) {
         const auto *widget = static_cast<const QWidget *>(option->styleObject);
         if (widget->isEnabled())
             state |= QStyle::State_Enabled;

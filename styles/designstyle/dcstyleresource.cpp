@@ -429,6 +429,7 @@ void DCStyleResource::placePart(StyleObject *instance, const QString &name, cons
     const QRectF r = inverse.mapRect(rect);
     // Placed parts take the rectangle as it is; a layout would move them back
     // to their anchors, so the change goes to the shape directly.
+    StyleObjectUpdateLocker lock(part);
     part->setTranslate(part->translate() + r.topLeft());
     part->setContentRect(QRectF(0, 0, r.width(), r.height()), 0);
 }

@@ -185,6 +185,9 @@ QMap<QString, QPalette> Office2013StylePrivate::getPaletteList() const
             p.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::white);
             for (const QPalette::ColorRole role : { QPalette::Button, QPalette::Light, QPalette::Dark })
                 both(p, role, a);
+            // The bar is drawn in the accent colour: its labels take the
+            // text colour that stands out from it, not the window's.
+            both(p, QPalette::WindowText, isDarkColor(a) ? Qt::white : Qt::black);
         });
     }
     return list;

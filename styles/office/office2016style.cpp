@@ -88,6 +88,8 @@ QMap<QString, QPalette> Office2016StylePrivate::getPaletteList() const
                 both(p, QPalette::ButtonText, Qt::white);
                 for (const QPalette::ColorRole role : { QPalette::Button, QPalette::Light, QPalette::Dark })
                     both(p, role, a);
+                // Labels on the accent-coloured bar.
+                both(p, QPalette::WindowText, isDarkColor(a) ? Qt::white : Qt::black);
             }
         });
     }

@@ -112,7 +112,12 @@ bool OfficeStylePrivate::drawIndicatorItemCheck(const QStyleOption *option, QPai
     const QRect &r = item->rect;
     const QRect box(r.left() + qRound((r.width() - s) / 2.0), r.top() + qRound((r.height() - s) / 2.0), s, s);
     painter->drawRect(box);
-    if (!(item->state & QStyle::State_Off)) {
+    if (item->state & QStyle::State_NoChange) {
+        // Partly checked: a filled square in the box, not the check mark.
+        const int inset = qMax(2, box.width() / 4);
+        painter->fillRect(box.adjusted(inset, inset, -inset + 1, -inset + 1),
+                          item->palette.color(selectedText ? QPalette::HighlightedText : QPalette::Text));
+    } else if (item->state & QStyle::State_On) {
         painter->setRenderHint(QPainter::Antialiasing, true);
         const double bw = box.width();
         const double bh = box.height();

@@ -25,6 +25,50 @@ bool VisualStudio2019StylePrivate::isOrvaneStyle() const
     return true;
 }
 
+// The look leaves sliders to the base style: Qt's common style, where the
+// engine sends what it does not draw, neither measures nor draws them.
+static bool isSliderMetric(QStyle::PixelMetric metric)
+{
+    switch (metric) {
+    case QStyle::PM_SliderThickness:
+    case QStyle::PM_SliderControlThickness:
+    case QStyle::PM_SliderLength:
+    case QStyle::PM_SliderTickmarkOffset:
+    case QStyle::PM_SliderSpaceAvailable:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int VisualStudio2019StylePrivate::basePixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,
+                                                  const QWidget *widget) const
+{
+    if (isSliderMetric(metric)) {
+        if (const QStyle *base = q->baseStyle())
+            return base->pixelMetric(metric, option, widget);
+    }
+    return CommonStylePrivate::basePixelMetric(metric, option, widget);
+}
+
+bool VisualStudio2019StylePrivate::drawSlider(const QStyleOptionComplex *option, QPainter *painter,
+                                              const QWidget *widget) const
+{
+    const QStyle *base = q->baseStyle();
+    if (base == nullptr)
+        return CommonStylePrivate::drawSlider(option, painter, widget);
+    base->drawComplexControl(QStyle::CC_Slider, option, painter, widget);
+    return true;
+}
+
+QRect VisualStudio2019Style::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                            SubControl subControl, const QWidget *widget) const
+{
+    if (control == CC_Slider && baseStyle() != nullptr)
+        return baseStyle()->subControlRect(control, option, subControl, widget);
+    return CommonStyle::subControlRect(control, option, subControl, widget);
+}
+
 QMap<QString, QFont> VisualStudio2019StylePrivate::getFontList() const
 {
     QMap<QString, QFont> fonts = CommonStylePrivate::getFontList();

@@ -34,6 +34,8 @@ public:
     void unpolish(QWidget *widget) override;
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
                            const QWidget *widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
+                         const QWidget *widget) const override;
     QPixmap standardPixmap(StandardPixmap pixmap, const QStyleOption *option = nullptr,
                            const QWidget *widget = nullptr) const override;
 

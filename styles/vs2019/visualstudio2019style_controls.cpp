@@ -6,6 +6,7 @@
 #include "officedrawing_p.h"
 #include "paintinghelpers.h"
 #include "ribbonoptionheaderstyleoption.h"
+#include "stylehelper.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainterPath>
@@ -850,16 +851,52 @@ bool VisualStudio2019StylePrivate::drawRibbonTab(const QStyleOption *option, QPa
         painter->setPen(saved);
     }
     if (!selected && tab->contextColor.isValid()) {
-        QColor fill = colorSubControl(QStringLiteral("RibbonTitleBarWidget"), QStringLiteral("ContextTab"),
-                                      QPalette::Active, QPalette::Window);
-        if (!fill.isValid())
-            fill = pale(tab->contextColor, 0.97);
         const QRect &last = tab->lastContextTabRect;
         painter->fillRect(QRect(QPoint(tab->firstContextTabRect.left(), r.top()), QPoint(last.right(), last.bottom())),
-                          fill);
+                          contextTabFill(tab));
     }
     return true;
 }
+
+QColor VisualStudio2019StylePrivate::contextTabFill(const RibbonOptionHeaderStyleOption *tab) const
+{
+    const QColor configured = colorSubControl(QStringLiteral("RibbonTitleBarWidget"), QStringLiteral("ContextTab"),
+                                              QPalette::Active, QPalette::Window);
+    if (configured.isValid())
+        return configured;
+    // A tint of the context's colour over the ribbon's own background, so
+    // that the theme's caption colour stays legible on it.
+    return QColor::fromRgb(
+            StyleHelper::blendColors(tab->contextColor.rgb(), tab->palette.color(QPalette::Window).rgb(), 0.2));
+}
+
+namespace {
+
+double luminance(const QColor &color)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The preferred text colour unless it is too faint on the background; then
+// black or white, whichever stands out more.
+QColor legibleOn(const QColor &background, const QColor &preferred)
+{
+    if (contrast(preferred, background) >= 4.5)
+        return preferred;
+    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black)
+                                                                              : QColor(Qt::white);
+}
+
+} // namespace
 
 bool VisualStudio2019StylePrivate::drawRibbonTabShapeLabel(const QStyleOption *option, QPainter *painter,
                                                            const QWidget *widget) const
@@ -872,6 +909,9 @@ bool VisualStudio2019StylePrivate::drawRibbonTabShapeLabel(const QStyleOption *o
         color = tab->contextColor.isValid() ? darker(tab->contextColor, 0.4) : tab->palette.color(QPalette::Highlight);
     else if (tab->state & QStyle::State_MouseOver)
         color = tab->palette.color(QPalette::Highlight);
+    // An unselected contextual tab stands on its group's fill, not the ribbon's.
+    if (!(tab->state & QStyle::State_Selected) && tab->contextColor.isValid())
+        color = legibleOn(contextTabFill(tab), color);
     QPalette palette = tab->palette;
     palette.setColor(QPalette::WindowText, color);
     int flags = tab->textAlignment | Qt::TextShowMnemonic;

@@ -11,6 +11,8 @@
 #include "orvanestyle_global.h"
 #include "visualstudio2019style.h"
 
+class RibbonOptionHeaderStyleOption;
+
 class ORVANE_STYLE_AUTOTEST_EXPORT VisualStudio2019StylePrivate : public CommonStylePrivate
 {
     Q_OBJECT
@@ -52,6 +54,9 @@ public:
     bool drawSpinBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
     bool drawToolButton(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
     bool drawScrollBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawSlider(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const override;
+    int basePixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,
+                        const QWidget *widget) const override;
     bool drawMenuBarEmptyArea(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawShapedFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawMenuBarItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
@@ -78,6 +83,8 @@ public:
     QColor titleBarFrameColor(const QPalette &palette, bool isActive, bool isHighlighted) const override;
 
     void updateTheme();
+    // The fill behind the tabs of a contextual group that is not selected.
+    QColor contextTabFill(const RibbonOptionHeaderStyleOption *tab) const;
     // The image for an arrow id from the public style's standard pixmaps.
     QPixmap arrowPixmap(QStyle::PrimitiveElement element, const QStyleOption *option, const QWidget *widget) const;
 

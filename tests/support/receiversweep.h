@@ -9,11 +9,13 @@
 // finishes (a step is skipped once the component is gone), the fixture's own
 // check holds, and the process neither crashes nor reports a sanitizer error.
 //
-// On POSIX each run happens in a child process of its own, so that every
-// failing pair is named and a corrupted heap cannot blame the next one.
-// ORVANE_SWEEP_INPROCESS=1 runs them in the test's own process instead (for a
-// debugger; it stops at the first crash and prints the pair it was running);
-// ORVANE_SWEEP_ONLY=<regular expression> keeps the pairs whose name matches.
+// On POSIX the runs happen in child processes: one child runs the pairs in
+// turn, and when a pair crashes, a new child goes on after it, so that every
+// failing pair is named. ORVANE_SWEEP_INPROCESS=1 runs them in the test's
+// own process instead (for a debugger; it stops at the first crash and
+// prints the pair it was running); ORVANE_SWEEP_ONLY=<regular expression>
+// keeps the pairs whose name matches; ORVANE_SWEEP_TIMEOUT sets the seconds
+// a run may take (120).
 //
 //     Fixture fixture;
 //     fixture.setUp = [](Run &run) { ...build and show...; run.setWindow(w);
@@ -30,8 +32,9 @@
 #ifndef RECEIVERSWEEP_H
 #define RECEIVERSWEEP_H
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMetaMethod>
@@ -41,8 +44,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
 #include <QtCore/QVariant>
-#include <QtCore/QAbstractItemModel>
+#include <QtGui/QCursor>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -111,14 +115,10 @@ public:
     }
     QAbstractItemModel *model() const { return m_model; }
 
-    // Objects outside the window's tree whose signals are swept too (a model,
-    // an object the component hands out); the run deletes none of them.
-    void addObject(QObject *object)
-    {
-        if (object && !m_extra.contains(object))
-            m_extra.append(object);
-        scan();
-    }
+    // Objects whose signals are swept too: outside the window's tree (a
+    // model, an object the component hands out), or Qt's own inside it (an
+    // action); the run deletes none of them.
+    void addObject(QObject *object);
     // Deleted at the end of the run if still there (a model the window does not own).
     void own(QObject *object) { m_owned.append(object); }
 
@@ -209,6 +209,7 @@ private:
     {
         QPointer<QObject> object;
         QString key;
+        bool attached = false;
     };
 
     static bool isOurs(const QObject *object)
@@ -216,8 +217,14 @@ private:
         return !QByteArray(object->metaObject()->className()).startsWith('Q');
     }
     // The suite's own classes; Qt's own objects inside a component are swept
-    // only when a fixture adds them.
-    bool isSwept(QObject *object) const { return m_extra.contains(object) || isOurs(object); }
+    // only when a fixture adds them. Animations are a component's private
+    // clockwork: no application receives their signals.
+    bool isSwept(QObject *object) const
+    {
+        if (m_extra.contains(object))
+            return true;
+        return isOurs(object) && !object->inherits("QAbstractAnimation");
+    }
 
     void scanTree(QObject *root)
     {
@@ -367,17 +374,28 @@ private:
     bool m_closed = false;
 };
 
+inline void Run::addObject(QObject *object)
+{
+    if (object && !m_extra.contains(object))
+        m_extra.append(object);
+    // An object met before and not swept then is swept from now on (note()).
+    scan();
+}
+
 inline void Run::note(QObject *object)
 {
     auto it = m_known.find(object);
-    if (it != m_known.end() && it->object == object)
-        return;
-    // An address seen before but freed since is a new object.
-    const QByteArray className = object->metaObject()->className();
-    const QString key = QString::fromLatin1(className) + QLatin1Char('#') + QString::number(m_ordinals[className]++);
-    m_known.insert(object, {QPointer<QObject>(object), key});
-    if (m_trap && isSwept(object))
-        m_trap->attach(object, key);
+    if (it == m_known.end() || it->object != object) {
+        // An address seen before but freed since is a new object.
+        const QByteArray className = object->metaObject()->className();
+        const QString key = QString::fromLatin1(className) + QLatin1Char('#') + QString::number(m_ordinals[className]++);
+        it = m_known.insert(object, {QPointer<QObject>(object), key, false});
+    }
+    // A fixture may add an object to the sweep after the run first saw it.
+    if (m_trap && !it->attached && isSwept(object)) {
+        it->attached = true;
+        m_trap->attach(object, it->key);
+    }
 }
 
 // Finds widgets shown during a step (popups, editors, dialogs) as they appear.
@@ -396,13 +414,14 @@ private:
     Run &m_run;
 };
 
-// The disruptions every component meets. Qt's own objects (an
-// application's model) are not deleted inside their own signals: Qt itself
-// reads them afterwards, whatever the receiver.
+// The disruptions every component meets. An application's model is not
+// deleted inside its own signals: Qt's models read themselves afterwards,
+// whatever the receiver. (Qt widgets a test sweeps beside a component, to
+// compare, are.)
 inline Disruption deleteSender()
 {
     return {QStringLiteral("delete sender"), [](Run &, const Emission &e) { delete e.sender; },
-            [](const SignalInfo &info) { return info.ours; }};
+            [](const SignalInfo &info) { return info.ours || info.isWidget; }};
 }
 
 // The component alone, its window staying (for senders other than the component).
@@ -526,6 +545,7 @@ public:
     bool exec()
     {
         m_failures.clear();
+        m_toleratedFailures.clear();
         m_pairs = 0;
         m_seenSignals.clear();
         const QString only = qEnvironmentVariable("ORVANE_SWEEP_ONLY");
@@ -541,7 +561,7 @@ public:
             for (const QString &required : std::as_const(m_required)) {
                 bool found = false;
                 for (const QString &entry : emitted)
-                    found = found || entry.section(QLatin1Char('\t'), 0, 0).contains(required);
+                    found = found || matches(entry.section(QLatin1Char('\t'), 0, 0), required);
                 if (!found)
                     missing.append(required);
             }
@@ -579,7 +599,11 @@ public:
             const QList<Outcome> outcomes = runAll(scenario, pairs);
             for (int i = 0; i < pairs.size(); ++i) {
                 const Outcome &outcome = outcomes.at(i);
-                if (!outcome.ok && !isTolerated(pairs.at(i).classSignal, pairs.at(i).disruption->name))
+                if (outcome.ok)
+                    continue;
+                if (isTolerated(pairs.at(i).classSignal, pairs.at(i).disruption->name))
+                    m_toleratedFailures.append(pairs.at(i).name);
+                else
                     fail(pairs.at(i).name + QLatin1String(": ") + outcome.why);
             }
         }
@@ -588,7 +612,7 @@ public:
             for (const QString &required : std::as_const(m_required)) {
                 bool found = false;
                 for (const QString &name : std::as_const(m_seenSignals))
-                    found = found || name.contains(required);
+                    found = found || matches(name, required);
                 if (!found)
                     fail(QStringLiteral("%1: no scenario emitted %2").arg(m_component, required));
             }
@@ -601,6 +625,9 @@ public:
 
     int pairsRun() const { return m_pairs; }
     QStringList failures() const { return m_failures; }
+    // The pairs that failed as tolerated: a test shows with them that a
+    // plain Qt object swept beside the component fails the same way.
+    QStringList toleratedFailures() const { return m_toleratedFailures; }
     // Each failure was printed in full as it was found; the message names the first few.
     QString report() const
     {
@@ -638,6 +665,15 @@ private:
         QString name;
     };
 
+    // "Class#n::signature" against a part of it or of "Class::signature".
+    static bool matches(const QString &name, const QString &required)
+    {
+        if (name.contains(required))
+            return true;
+        const QString classForm = name.section(QLatin1Char('#'), 0, 0) + QLatin1String("::") + name.section(QLatin1String("::"), 1);
+        return classForm.contains(required);
+    }
+
     void fail(const QString &line)
     {
         m_failures.append(line);
@@ -653,11 +689,28 @@ private:
         return false;
     }
 
+    // An application's receivers run inside its event loop: a deleteLater()
+    // posted there waits for that loop, not for a menu's or dialog's nested
+    // one, which would otherwise delete the object under the code that
+    // opened it.
+    static void inEventLoop(const std::function<void()> &work)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            work();
+            loop.quit();
+        });
+        loop.exec();
+    }
+
     // One run in this process: set-up, the steps while the component lives,
     // the events that were left, the check, and the clean-up.
     Outcome runHere(const Scenario &scenario, const Pair &pair)
     {
         Outcome outcome;
+        // Every run starts from the same pointer position: the previous run
+        // in this process may have left it over a place that hovers.
+        QCursor::setPos(QPoint(-10000, -10000));
         auto run = std::make_unique<Run>();
         if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
             const QWidgetList tops = QApplication::topLevelWidgets();
@@ -668,14 +721,16 @@ private:
         ShowWatcher watcher(*run);
         QCoreApplication::instance()->installEventFilter(&watcher);
         run->m_trap = &trap;
-        m_fixture.setUp(*run);
+        inEventLoop([&] { m_fixture.setUp(*run); });
         run->scan();
         run->processEvents();
         for (const Step &step : scenario.steps) {
             if (!run->alive())
                 break;
             run->scan();
-            step(*run);
+            inEventLoop([&] { step(*run); });
+            // Back in the application's loop: what was deleted later is gone now.
+            run->processEvents();
             run->scan();
         }
         run->processEvents();
@@ -859,6 +914,7 @@ private:
     QSet<QString> m_seenSignals;
     QRegularExpression m_filter;
     QStringList m_failures;
+    QStringList m_toleratedFailures;
     int m_pairs = 0;
     bool m_requiredPerScenario = false;
 };

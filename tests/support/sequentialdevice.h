@@ -1,5 +1,8 @@
 // A read-only device over bytes that cannot seek, like a pipe or a socket:
-// readers must not rely on size(), seek() or reset().
+// readers must not rely on size(), seek() or reset(). With a chunk size it
+// hands at most that many bytes over per read, as a socket or a
+// decompressing wrapper does: readers must not take one short read for the
+// end of the data.
 #ifndef SEQUENTIALDEVICE_H
 #define SEQUENTIALDEVICE_H
 
@@ -11,8 +14,9 @@
 class SequentialDevice : public QIODevice
 {
 public:
-    explicit SequentialDevice(const QByteArray &data)
+    explicit SequentialDevice(const QByteArray &data, qint64 chunkSize = 0)
         : m_data(data)
+        , m_chunkSize(chunkSize)
     {
         open(QIODevice::ReadOnly);
     }
@@ -22,7 +26,9 @@ public:
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        const qint64 n = qMin(maxSize, qint64(m_data.size()) - m_pos);
+        qint64 n = qMin(maxSize, qint64(m_data.size()) - m_pos);
+        if (m_chunkSize > 0)
+            n = qMin(n, m_chunkSize);
         if (n <= 0)
             return 0;
         std::memcpy(data, m_data.constData() + m_pos, size_t(n));
@@ -34,6 +40,7 @@ protected:
 private:
     QByteArray m_data;
     qint64 m_pos = 0;
+    qint64 m_chunkSize = 0;
 };
 
 #endif // SEQUENTIALDEVICE_H

@@ -164,9 +164,21 @@ def text(doc, name, x, y, w, h, anc="ltrb", colour=palette("ButtonText"), align=
                size, weight, align, w, h)
 
 
-def group(name, x, y, w, h, anc, children):
-    return '<Group%s tx="%s" ty="%s"%s><Children>%s</Children></Group>' % (
-        attrs(name=name), x, y, anchors(anc), "".join(children))
+def group(name, x, y, w, h, anc, children, dock=None, spacing=0, sized=False):
+    # A docked group takes its size along the side it is docked to and
+    # gives the rest to its central siblings; hidden, it takes nothing,
+    # its margin towards them included.
+    extra = ""
+    if dock:
+        extra = ' constraintAlign="%s"' % dock
+        side = {"left": "Right", "right": "Left", "top": "Bottom", "bottom": "Top"}[dock]
+        if spacing:
+            extra += ' margin%s="%s"' % (side, spacing)
+    if sized:
+        # A frame of its own size, not the bounds of its children.
+        extra += ' width="%s" height="%s"' % (w, h)
+    return '<Group%s tx="%s" ty="%s"%s%s><Children>%s</Children></Group>' % (
+        attrs(name=name), x, y, anchors(anc), extra, "".join(children))
 
 
 def arrow(doc, name, x, y, colour, anc="", down=True):
@@ -316,23 +328,52 @@ def tab(doc):
     component(doc, "Qt / Tab", w, h, states)
 
 
+def item_check(doc, h, checked):
+    # The check box of a checkable item, one look per check state, centred
+    # in the row whatever its height.
+    y = (h - 18) / 2
+    box_fill = palette("Highlight") if checked is True else palette("Base")
+    box_stroke = palette("Dark") if checked is False else palette("Highlight")
+    kids = [rect(doc, "[CheckIndicator]", 0, y, 18, 18, "l", box_fill, box_stroke, r=3)]
+    if checked is True:
+        kids.insert(0, path(doc, "[Mark]", 4, y + 5, [(0, 4), (3, 7), (10, 0)], palette("HighlightedText"), "l"))
+    elif checked is not False:
+        kids.insert(0, rect(doc, "[Mark]", 5, y + 5, 8, 8, "l", palette("Highlight"), r=1))
+    return group("[CheckIndicator]", 0, 0, 18, h, "tb", kids, dock="left", spacing=6)
+
+
 def item(doc, name, w, h, row):
     states = []
-    for state, fill in [("Default", None), ("Hover", "Control / Hover"), ("Selected", "Control / Selected"),
-                        ("Selected Hover", "Control / Selected"), ("Disabled", None)]:
-        kids = [rect(doc, "[Selection]", 0, 0, w, h, "ltrb", palette("Highlight"), visible=False, opacity=0.25),
-                rect(doc, "[Alternative]", 0, 0, w, h, "ltrb", palette("AlternateBase"), visible=False),
-                rect(doc, "[Border]", 0, h - 1, w, 1, "lrbh", "Control / Border", visible=False)]
-        if not row:
-            kids = [
-                text(doc, "[:text]", 4, 0, w - 8, h, colour=palette("Text")),
-                rect(doc, "[Text]", 4, 0, w - 8, h, "ltrb"),
-                rect(doc, "[:icon]", 4, 6, 16, 16, "lt"),
-                rect(doc, "[Icon]", 4, 6, 16, 16, "lt"),
-                rect(doc, "[CheckIndicator]", 4, 5, 18, 18, "lt", stroke=palette("Dark"), r=3),
-                rect(doc, "[Background]", 0, 0, w, h, "ltrb", palette("Base"), visible=False),
-            ] + kids
-        states.append((state, fill, None, kids))
+    looks = [("Default", None), ("Hover", "Control / Hover"), ("Selected", "Control / Selected"),
+             ("Selected Hover", "Control / Selected"), ("Disabled", None)]
+    # Items have a state per check state too: a state name without a check
+    # word is the unchecked one.
+    checks = [(None, False)] if row else [(None, False), ("Checked", True), ("PartiallyChecked", "partly")]
+    for check_word, checked in checks:
+        for state, fill in looks:
+            kids = [rect(doc, "[Selection]", 0, 0, w, h, "ltrb", palette("Highlight"), visible=False, opacity=0.25),
+                    rect(doc, "[Alternative]", 0, 0, w, h, "ltrb", palette("AlternateBase"), visible=False),
+                    rect(doc, "[Border]", 0, h - 1, w, 1, "lrbh", "Control / Border", visible=False)]
+            if not row:
+                # Check box and icon docked before the text, which takes the rest.
+                cw = w - 8
+                kids = [
+                    group("[ContentFrame]", 4, 0, cw, h, "ltrb", [
+                        item_check(doc, h, checked),
+                        group("[Icon]", 0, 0, 16, h, "tb", [rect(doc, "[:icon]", 0, 0, 16, h, "ltrb")],
+                              dock="left", spacing=6),
+                        group("[Text]", 46, 0, cw - 46, h, "ltrb",
+                              [text(doc, "[:text]", 0, 0, cw - 46, h, colour=palette("Text"))]),
+                    ], sized=True),
+                    rect(doc, "[Background]", 0, 0, w, h, "ltrb", palette("Base"), visible=False),
+                ] + kids
+            if check_word is None:
+                name_of_state = state
+            elif state == "Default":
+                name_of_state = check_word
+            else:
+                name_of_state = "%s %s" % (state, check_word)
+            states.append((name_of_state, fill, None, kids))
     component(doc, name, w, h, states, r=0)
 
 
@@ -408,19 +449,35 @@ def slider(doc):
 
 
 def tool_button(doc):
-    w, h = 40, 40
-    states = []
-    for state, fill in [("Default", None), ("Hover", "Control / Hover"), ("Pressed", "Control / Pressed"),
-                        ("Checked", "Control / Selected"), ("Disabled", None)]:
-        kids = [
-            rect(doc, "[:icon]", 12, 12, 16, 16, "lt"),
-            text(doc, "[:text]", 4, 4, w - 8, h - 8, colour=palette("ButtonText"), align="hcenter|vcenter"),
-            rect(doc, "[MenuButton]", w - 12, 0, 12, h, "trbw"),
-            arrow(doc, "[MenuArrow]", w - 11, h - 8, palette("ButtonText"), "rb"),
-            rect(doc, "[Base]", 0, 0, w, h, "ltrb"),
-        ]
-        states.append((state, fill, None, kids))
-    component(doc, "Qt / ToolButton", w, h, states)
+    # Icon and text sit in parts of their own that the style hides as the
+    # button's tool-button style says: the icon docked beside the text (or
+    # above it, under the text-under-icon modifier), the text taking the rest.
+    for name, w, h, dock in [("Qt / ToolButton", 48, 24, "left"),
+                             ("Qt / ToolButton[:text-under-icon]", 48, 44, "top")]:
+        states = []
+        for state, fill in [("Default", None), ("Hover", "Control / Hover"), ("Pressed", "Control / Pressed"),
+                            ("Checked", "Control / Selected"), ("Disabled", None)]:
+            cw, ch = w - 8, h - 8
+            if dock == "left":
+                icon = group("[Icon]", 0, 0, 16, ch, "tb", [rect(doc, "[:icon]", 0, 0, 16, ch, "ltrb")],
+                             dock="left", spacing=4)
+                label = group("[Text]", 20, 0, cw - 20, ch, "ltrb",
+                              [text(doc, "[:text]", 0, 0, cw - 20, ch, colour=palette("ButtonText"),
+                                    align="hcenter|vcenter")])
+            else:
+                icon = group("[Icon]", 0, 0, cw, 16, "lr", [rect(doc, "[:icon]", 0, 0, cw, 16, "ltrb")],
+                             dock="top", spacing=4)
+                label = group("[Text]", 0, 20, cw, ch - 20, "ltrb",
+                              [text(doc, "[:text]", 0, 0, cw, ch - 20, colour=palette("ButtonText"),
+                                    align="hcenter|vcenter")])
+            kids = [
+                rect(doc, "[MenuButton]", w - 12, 0, 12, h, "trbw"),
+                arrow(doc, "[MenuArrow]", w - 11, h - 8, palette("ButtonText"), "rb"),
+                group("[ContentFrame]", 4, 4, cw, ch, "ltrb", [icon, label], sized=True),
+                rect(doc, "[Base]", 0, 0, w, h, "ltrb"),
+            ]
+            states.append((state, fill, None, kids))
+        component(doc, name, w, h, states)
 
 
 def misc(doc):

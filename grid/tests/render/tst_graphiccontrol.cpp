@@ -632,6 +632,29 @@ private Q_SLOTS:
         QCOMPARE(m_control->overGP(), m_root);
     }
 
+    // A primitive built where a destroyed one stood does not revive the
+    // destroyed one's guards (the allocator reuses addresses at will).
+    void pointerIsNotFooledByAnAddressReused()
+    {
+        makeControl();
+        alignas(TestPrimitive) unsigned char storage[sizeof(TestPrimitive)];
+        auto *first = new (storage) TestPrimitive(m_root, QRect(0, 0, 50, 50));
+        const GraphicPrimitivePointer<TestPrimitive> guard(first);
+        const GraphicPrimitivePointer<TestPrimitive> unguardedUntilNow;
+        QCOMPARE(guard.data(), first);
+        QVERIFY(unguardedUntilNow.isNull());
+        first->~TestPrimitive();
+        QVERIFY(guard.isNull());
+        auto *second = new (storage) TestPrimitive(m_root, QRect(0, 0, 50, 50));
+        QCOMPARE(static_cast<void *>(second), static_cast<void *>(storage));
+        QVERIFY(guard.isNull());
+        QCOMPARE(guard.data(), nullptr);
+        const GraphicPrimitivePointer<TestPrimitive> fresh(second);
+        QCOMPARE(fresh.data(), second);
+        second->~TestPrimitive();
+        QVERIFY(fresh.isNull());
+    }
+
     void pressedPrimitiveDeletedInItsOwnPressHandler()
     {
         makeControl();

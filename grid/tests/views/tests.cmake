@@ -12,7 +12,10 @@ foreach(_orv_grid_views_test
         tst_gridcardview
         tst_gridviewrows
         tst_gridviewnewrow
-        tst_gridsummaries)
+        tst_gridsummaries
+        tst_gridviewreceivers
+        tst_gridviewfocus
+        tst_gridcardfields)
     orvane_add_test(${_orv_grid_views_test}
         SOURCES views/${_orv_grid_views_test}.cpp views/viewstestsupport.h
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
@@ -28,3 +31,6 @@ if(TARGET Qt6::PrintSupport)
     target_compile_definitions(tst_gridviewworkflows PRIVATE ORVANE_GRID_TEST_PRINTSUPPORT)
 endif()
 orvane_add_test(tst_gridstylesheet SOURCES views/tst_gridstylesheet.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+# Receivers of the views' signals that delete or change what the views work on.
+orvane_add_test(tst_gridviewsweep SOURCES views/tst_gridviewsweep.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets OrvaneTestSupport)

@@ -666,8 +666,9 @@ private Q_SLOTS:
         QCOMPARE(count->rect().top(), 4);
         QCOMPARE(footer->sizeHint(), QSize(0, e + 8));
         // The footer cells follow the view's columns.
+        const GraphicPrimitivePointer<GridSummaryCellPrimitive> countGuard(count);
         f.model->removeColumn(2);
-        QVERIFY(!GridSummaryCellPrimitive::isAlive(count));
+        QVERIFY(!countGuard);
         f.view->options().setFooterSummaryVisible(false);
         QCOMPARE(footer->sizeHint(), QSize(0, 0));
     }
@@ -746,10 +747,10 @@ private Q_SLOTS:
         f.sumNumbersPerGroup(GridViewOptions::SummaryRowFooter);
         GridRowLayoutItem *item = f.engine()->findItem(0, true);
         QVERIFY(item);
-        GridSummaryCellPrimitive *cell = item->summaryLayoutEngine()->cell(f.view->getColumn(2));
-        QVERIFY(GridSummaryCellPrimitive::isAlive(cell));
+        const GraphicPrimitivePointer<GridSummaryCellPrimitive> cell = item->summaryLayoutEngine()->cell(f.view->getColumn(2));
+        QVERIFY(cell);
         f.model->removeColumn(2);
-        QVERIFY(!GridSummaryCellPrimitive::isAlive(cell));
+        QVERIFY(!cell);
         f.model->insertColumn(2);
         f.relayout();
         QCOMPARE(f.view->getColumnCount(), 3);

@@ -366,7 +366,11 @@ void tst_DesignValues::fonts_data()
     QTest::newRow("default size") << 300 << 0.0 << 0 << 300 << defaultPixels << false;
     QTest::newRow("nan size") << 900 << qQNaN() << 0 << 900 << defaultPixels << false;
     QTest::newRow("tiny size") << 100 << 0.5 << 0 << 100 << defaultPixels << false;
-    QTest::newRow("huge size") << 100 << 1e30 << 0 << 100 << 10000 << false;
+    // No screen shows a larger font: a design's sizes stop there.
+    QTest::newRow("largest size") << 400 << double(StyleFont::MaximumPixelSize) << 0 << 400
+                                  << int(StyleFont::MaximumPixelSize) << false;
+    QTest::newRow("larger size") << 400 << 10000.0 << 0 << 400 << int(StyleFont::MaximumPixelSize) << false;
+    QTest::newRow("huge size") << 100 << 1e30 << 0 << 100 << int(StyleFont::MaximumPixelSize) << false;
 }
 
 void tst_DesignValues::fonts()

@@ -36,6 +36,7 @@
 #include <QtGui/QStandardItemModel>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,26 @@ QImage render(QStyle *style, QWidget *widget)
     return image;
 }
 
+// How many colours the image has: one when nothing was drawn on its canvas.
+int colorCount(const QImage &image)
+{
+    QSet<QRgb> colors;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colors.insert(image.pixel(x, y));
+    }
+    return int(colors.size());
+}
+
+// The widget at its current size, on a white canvas.
+QImage grabbed(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return image;
+}
+
 bool hasColor(const QImage &image, QRgb color)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -169,6 +190,7 @@ private Q_SLOTS:
     void modifierNames();
     void drawsDesignComponents();
     void missingComponentGivesEngineImage();
+    void failedLoadDrawsThroughEngine_data();
     void failedLoadDrawsThroughEngine();
     void scrollBarMetrics();
     void layoutSpacingIsTruncated();
@@ -178,6 +200,9 @@ private Q_SLOTS:
     void polishPopupsAndViews();
     void toolBoxTabsHaveFixedHeight();
     void destroyedWidgetEmptiesItsCache();
+    void themeSwitchesLeaveOneDestroyedReceiver();
+    void hostileDesignFontsAreBounded();
+    void applicationFontEndsWithTheStyle();
     void reloadWhileWidgetsArePainted();
     void itemViewRowWithoutComponentDoesNotRecurse();
     void comboBoxWithoutComponentIsDrawn();
@@ -221,18 +246,35 @@ void tst_DCStyle::shippedStylesReportTheirDefaults()
     QCOMPARE(office.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 }
 
+namespace {
+// Counts the widgets the style polishes: a reset polishes them again.
+class PolishCountingStyle : public Microsoft365Style
+{
+public:
+    int polishes = 0;
+    void polish(QWidget *widget) override
+    {
+        ++polishes;
+        Microsoft365Style::polish(widget);
+    }
+    using Microsoft365Style::polish;
+};
+} // namespace
+
 void tst_DCStyle::themesSwitchAndReset()
 {
-    Microsoft365Style style;
-    QSignalSpy polished(&style, &CommonStyle::widgetPolished);
+    PolishCountingStyle style;
     QPushButton button;
     button.setStyle(&style);
+    button.ensurePolished();
+    const int beforeSwitch = style.polishes;
     style.setTheme(Microsoft365Style::Light);
     QCOMPARE(style.theme(), Microsoft365Style::Light);
-    const int afterSwitch = polished.count();
+    const int afterSwitch = style.polishes;
+    QVERIFY(afterSwitch > beforeSwitch);
     // Already current: no reset.
     style.setTheme(Microsoft365Style::Light);
-    QCOMPARE(polished.count(), afterSwitch);
+    QCOMPARE(style.polishes, afterSwitch);
     style.setTheme(Microsoft365Style::Dark);
     QCOMPARE(style.theme(), Microsoft365Style::Dark);
 
@@ -407,19 +449,72 @@ void tst_DCStyle::missingComponentGivesEngineImage()
     const QImage designed = render(&style, &check);
     const QImage engine = render(&empty, &check);
     QCOMPARE(designed, engine);
+    // The engine drew the box and its state, not nothing.
+    QVERIFY(colorCount(designed) > 2);
+    check.setChecked(true);
+    const QImage checked = render(&style, &check);
+    QVERIFY(checked != designed);
+    QCOMPARE(checked, render(&empty, &check));
+    check.setStyle(nullptr);
+}
+
+void tst_DCStyle::failedLoadDrawsThroughEngine_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "push button", "slider", "combo box", "scroll bar" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
 void tst_DCStyle::failedLoadDrawsThroughEngine()
 {
+    QFETCH(QString, kind);
     QTemporaryDir dir;
     FixtureStyle style;
     FixtureStyle empty;
     QVERIFY(!style.loadDesign(dir.filePath(QStringLiteral("missing.design"))));
     QVERIFY(style.themeName().isEmpty());
+    // Each control drawn twice in two states that look different: what is
+    // drawn is the engine's, and it shows the state.
+    std::unique_ptr<QWidget> widget;
+    std::function<void(bool)> setState;
+    if (kind == QLatin1String("push button")) {
+        auto *button = new QPushButton(QStringLiteral("OK"));
+        widget.reset(button);
+        setState = [button](bool second) { button->setText(second ? QStringLiteral("Cancel") : QStringLiteral("OK")); };
+    } else if (kind == QLatin1String("slider")) {
+        auto *slider = new QSlider(Qt::Horizontal);
+        slider->setRange(0, 100);
+        widget.reset(slider);
+        setState = [slider](bool second) { slider->setValue(second ? 100 : 0); };
+    } else if (kind == QLatin1String("combo box")) {
+        auto *combo = new QComboBox;
+        combo->addItems({ QString(), QStringLiteral("Wide entry") });
+        widget.reset(combo);
+        setState = [combo](bool second) { combo->setCurrentIndex(second ? 1 : 0); };
+    } else {
+        auto *bar = new QScrollBar(Qt::Horizontal);
+        bar->setRange(0, 100);
+        widget.reset(bar);
+        setState = [bar](bool second) { bar->setValue(second ? 100 : 0); };
+    }
+    setState(true);
+    widget->resize(widget->sizeHint().expandedTo(QSize(160, 10)));
+    QImage images[2];
+    for (bool second : { false, true }) {
+        setState(second);
+        widget->setStyle(&style);
+        images[second] = grabbed(widget.get());
+        QVERIFY2(colorCount(images[second]) > 2, "nothing was drawn");
+        widget->setStyle(&empty);
+        QCOMPARE(images[second], grabbed(widget.get()));
+    }
+    QVERIFY2(images[0] != images[1], "the state is not drawn");
+    widget->setStyle(nullptr);
+
     QPushButton button(QStringLiteral("OK"));
-    QCOMPARE(render(&style, &button), render(&empty, &button));
     QVERIFY(style.loadDesign(writeFixture(dir)));
     QVERIFY(hasColor(render(&style, &button), qRgb(0, 255, 0)));
+    button.setStyle(nullptr);
 }
 
 void tst_DCStyle::scrollBarMetrics()
@@ -570,6 +665,71 @@ void tst_DCStyle::destroyedWidgetEmptiesItsCache()
     QVERIFY(!style.orv_d().widgetCaches.contains(key));
 }
 
+namespace {
+class ReceiverCountingButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    int destroyedReceivers() const { return receivers(SIGNAL(destroyed(QObject*))); }
+};
+} // namespace
+
+void tst_DCStyle::themeSwitchesLeaveOneDestroyedReceiver()
+{
+    WindowsUIStyle style;
+    ReceiverCountingButton button(QStringLiteral("OK"));
+    const int before = button.destroyedReceivers();
+    render(&style, &button);
+    QCOMPARE(button.destroyedReceivers(), before + 1);
+    // Each switch unpolishes (the cache goes) and polishes and paints (it comes back).
+    for (int i = 0; i < 20; ++i) {
+        style.setTheme(i % 2 == 0 ? WindowsUIStyle::Dark : WindowsUIStyle::Light);
+        render(&style, &button);
+    }
+    QVERIFY(DCStylePrivate::get(&style)->widgetCaches.contains(&button));
+    QCOMPARE(button.destroyedReceivers(), before + 1);
+    button.setStyle(nullptr);
+    QCOMPARE(button.destroyedReceivers(), before);
+}
+
+void tst_DCStyle::hostileDesignFontsAreBounded()
+{
+    const QFont before = QApplication::font();
+    auto *style = new FixtureStyle;
+    QVERIFY(style->loadDesign(QStringLiteral(ORVANE_TEST_DATA_DIR "/design/hostile/huge-font.design")));
+    QApplication::setStyle(style);
+    // Neither the application font nor a button drawn with the design's text
+    // grows past what a screen shows.
+    const QFontInfo applicationFont(QApplication::font());
+    QVERIFY2(applicationFont.pixelSize() <= 512,
+             qPrintable(QStringLiteral("application font of %1 px").arg(applicationFont.pixelSize())));
+    QPushButton button(QStringLiteral("OK"));
+    const QSize hint = button.sizeHint();
+    QVERIFY2(hint.width() <= 2000 && hint.height() <= 800,
+             qPrintable(QStringLiteral("button size hint %1 x %2").arg(hint.width()).arg(hint.height())));
+    button.resize(hint);
+    QVERIFY(colorCount(grabbed(&button)) > 1);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QCOMPARE(QApplication::font(), before);
+}
+
+void tst_DCStyle::applicationFontEndsWithTheStyle()
+{
+    const QFont before = QApplication::font();
+    auto *style = new WindowsUIStyle;
+    QApplication::setStyle(style);
+    const QFont designed = QApplication::font();
+    QVERIFY(designed != before);
+    // A theme change keeps the design's font; leaving the style gives the
+    // application its own font back.
+    style->setTheme(WindowsUIStyle::Dark);
+    QCOMPARE(QApplication::font(), designed);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QCOMPARE(QApplication::font(), before);
+}
+
 void tst_DCStyle::reloadWhileWidgetsArePainted()
 {
     QTemporaryDir dir;
@@ -626,27 +786,43 @@ void tst_DCStyle::comboBoxWithoutComponentIsDrawn()
 void tst_DCStyle::emptyProgressRangeDrawsEmptyBar()
 {
     WindowsUIStyle style;
+    const QRgb highlight = qRgb(0x00, 0x5f, 0xb8);
     QStyleOptionProgressBar option;
     option.state = QStyle::State_Enabled | QStyle::State_Horizontal;
     option.rect = QRect(0, 0, 200, 20);
-    option.minimum = 5;
-    option.maximum = 5;
-    option.progress = 5;
-    option.palette.setColor(QPalette::Highlight, QColor(0x00, 0x5f, 0xb8));
-    QImage image(200, 20, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    style.drawControl(QStyle::CE_ProgressBar, &option, &painter, nullptr);
-    painter.end();
-    // No chunk of the highlight colour: the bar is empty.
-    QVERIFY(!hasColor(image, qRgb(0x00, 0x5f, 0xb8)));
-    option.maximum = 10;
-    option.progress = 10;
-    image.fill(Qt::white);
-    painter.begin(&image);
-    style.drawControl(QStyle::CE_ProgressBar, &option, &painter, nullptr);
-    painter.end();
-    QVERIFY(hasColor(image, qRgb(0x00, 0x5f, 0xb8)));
+    option.palette.setColor(QPalette::Highlight, QColor::fromRgb(highlight));
+    auto draw = [&](int minimum, int maximum, int progress) {
+        option.minimum = minimum;
+        option.maximum = maximum;
+        option.progress = progress;
+        QImage image(200, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        style.drawControl(QStyle::CE_ProgressBar, &option, &painter, nullptr);
+        painter.end();
+        return image;
+    };
+    // The widest run of the highlight colour in any row: the chunk's width.
+    auto chunk = [&](const QImage &image) {
+        int widest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run = (image.pixel(x, y) & 0xffffff) == (highlight & 0xffffff) ? run + 1 : 0;
+                widest = qMax(widest, run);
+            }
+        }
+        return widest;
+    };
+    const QImage full = draw(0, 10, 10);
+    const int fullWidth = chunk(full);
+    QVERIFY(fullWidth > 150);
+    QVERIFY(qAbs(chunk(draw(0, 10, 5)) - fullWidth / 2) <= 2);
+    // A range of no width: the groove is drawn, with no chunk in it.
+    const QImage empty = draw(5, 5, 5);
+    QCOMPARE(chunk(empty), 0);
+    QVERIFY2(colorCount(empty) > 1, "no groove was drawn");
+    QVERIFY(chunk(draw(5, 10, 10)) == fullWidth);
 }
 
 void tst_DCStyle::suiteRequestNames_data()

@@ -2,6 +2,7 @@
 #define OFFICETESTSUPPORT_H
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QColor>
@@ -12,6 +13,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleFactory>
+
+#include <cmath>
 
 // Unexpected warnings fail the running test; call from init(). The
 // offscreen platform's note on size hints is the platform's, not a fault.
@@ -94,6 +97,58 @@ public:
     using Style::polish;
     using Style::unpolish;
 };
+
+// The relative luminance of a colour and the contrast ratio of two, as the
+// web's accessibility guidelines define them (1 for equal colours, 21 for
+// black on white; text wants 4.5, large text 3).
+inline double relativeLuminance(const QColor &color)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+inline double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The background of an area with text on it (its most frequent colour) and
+// the text's colour (the one standing out most from it): what the reader sees.
+struct DrawnText
+{
+    QColor background;
+    QColor text;
+    double contrast = 1;
+};
+
+inline DrawnText drawnText(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    }
+    DrawnText result;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            result.background = QColor::fromRgb(it.key());
+        }
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = contrastRatio(QColor::fromRgb(it.key()), result.background);
+        if (ratio > result.contrast) {
+            result.contrast = ratio;
+            result.text = QColor::fromRgb(it.key());
+        }
+    }
+    return result;
+}
 
 // Puts Fusion back as the application style after a test installed one.
 inline void restoreFusion()

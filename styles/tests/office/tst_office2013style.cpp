@@ -17,6 +17,9 @@
 #include <QtCore/QResource>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
@@ -133,6 +136,9 @@ private Q_SLOTS:
     void titleBarSubControlsConfigured();
     void statusButtonText_data();
     void statusButtonText();
+    void statusBarLabelsAreLegible_data();
+    void statusBarLabelsAreLegible();
+    void itemCheckStatesLookDifferent();
     void buttonHighlightColors_data();
     void buttonHighlightColors();
     void spinBoxRects_data();
@@ -507,6 +513,94 @@ void tst_Office2013Style::statusButtonText()
         QCOMPARE(palette.color(QPalette::Inactive, QPalette::ButtonText), QColor(Qt::white));
         QCOMPARE(palette.color(QPalette::Active, QPalette::Button), style.accentColor());
     }
+}
+
+void tst_Office2013Style::statusBarLabelsAreLegible_data()
+{
+    QTest::addColumn<bool>("office2016");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("accent");
+    QTest::newRow("White") << false << int(Office2013Style::White) << int(OfficeStyle::AccentColorBlue);
+    QTest::newRow("Gray") << false << int(Office2013Style::Gray) << int(OfficeStyle::AccentColorBlue);
+    QTest::newRow("Dark") << false << int(Office2013Style::Dark) << int(OfficeStyle::AccentColorBlue);
+    QTest::newRow("White, pink") << false << int(Office2013Style::White) << int(OfficeStyle::AccentColorPink);
+    for (int theme = Office2016Style::Colorful; theme <= Office2016Style::Black; ++theme)
+        QTest::addRow("2016 theme %d", theme) << true << theme << int(OfficeStyle::AccentColorBlue);
+}
+
+void tst_Office2013Style::statusBarLabelsAreLegible()
+{
+    QFETCH(bool, office2016);
+    QFETCH(int, theme);
+    QFETCH(int, accent);
+    if (office2016) {
+        auto *style = new Office2016Style;
+        style->setAccentColor(OfficeStyle::AccentColor(accent));
+        style->setTheme(Office2016Style::Theme(theme));
+        QApplication::setStyle(style);
+    } else {
+        auto *style = new Office2013Style;
+        style->setAccentColor(OfficeStyle::AccentColor(accent));
+        style->setTheme(Office2013Style::Theme(theme));
+        QApplication::setStyle(style);
+    }
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    auto *label = new QLabel(QStringLiteral("WWW Ready"));
+    window.statusBar()->addWidget(label);
+    auto *permanent = new QLabel(QStringLiteral("WWW Line 1"));
+    window.statusBar()->addPermanentWidget(permanent);
+    window.resize(400, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (QLabel *shown : { label, permanent }) {
+        const QRect area(shown->mapTo(&window, QPoint(0, 0)), shown->size());
+        const DrawnText drawn = drawnText(image, area);
+        QVERIFY2(drawn.contrast >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2 on %3, contrast %4")
+                                    .arg(shown->text(), drawn.text.name(), drawn.background.name())
+                                    .arg(drawn.contrast)));
+    }
+}
+
+namespace {
+class CheckList : public QListWidget
+{
+public:
+    using QListWidget::initViewItemOption;
+};
+} // namespace
+
+void tst_Office2013Style::itemCheckStatesLookDifferent()
+{
+    auto *style = new Office2013Style;
+    QApplication::setStyle(style);
+    CheckList list;
+    for (Qt::CheckState state : { Qt::Unchecked, Qt::PartiallyChecked, Qt::Checked }) {
+        auto *item = new QListWidgetItem(QStringLiteral("Item"), &list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate);
+        item->setCheckState(state);
+    }
+    list.resize(200, 120);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.clearSelection();
+    list.setCurrentIndex(QModelIndex());
+    const QImage image = list.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QList<QImage> boxes;
+    for (int row = 0; row < 3; ++row) {
+        QStyleOptionViewItem option;
+        list.initViewItemOption(&option);
+        option.rect = list.visualRect(list.model()->index(row, 0));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect check = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list);
+        QVERIFY(!check.isEmpty());
+        boxes.append(image.copy(check));
+    }
+    QVERIFY2(boxes.at(1) != boxes.at(2), "a partly checked item looks checked");
+    QVERIFY2(boxes.at(1) != boxes.at(0), "a partly checked item looks unchecked");
+    QVERIFY2(boxes.at(0) != boxes.at(2), "a checked item looks unchecked");
 }
 
 void tst_Office2013Style::buttonHighlightColors_data()

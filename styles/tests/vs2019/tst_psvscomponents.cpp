@@ -70,6 +70,8 @@ private Q_SLOTS:
 
     void componentsDraw_data();
     void componentsDraw();
+    void unselectedContextualTabIsLegible_data();
+    void unselectedContextualTabIsLegible();
 };
 
 void tst_PsVsComponents::componentsDraw_data()
@@ -132,6 +134,48 @@ void tst_PsVsComponents::componentsDraw()
         const QPoint probe = bar->mapTo(window.get(), QPoint(bar->width() - 30, bar->height() / 2));
         QCOMPARE(pixelAt(image, probe.x(), probe.y()), statusBar);
     }
+}
+
+void tst_PsVsComponents::unselectedContextualTabIsLegible_data()
+{
+    QTest::addColumn<bool>("photoshop");
+    QTest::addColumn<int>("theme");
+    QTest::addRow("VS Blue") << false << int(VisualStudio2019Style::Blue);
+    QTest::addRow("VS Dark") << false << int(VisualStudio2019Style::Dark);
+    QTest::addRow("VS Light") << false << int(VisualStudio2019Style::Light);
+    QTest::addRow("PS Light Gray") << true << int(AdobePhotoshopStyle::LightGray);
+    QTest::addRow("PS Black") << true << int(AdobePhotoshopStyle::Black);
+}
+
+void tst_PsVsComponents::unselectedContextualTabIsLegible()
+{
+    QFETCH(bool, photoshop);
+    QFETCH(int, theme);
+    if (photoshop) {
+        auto *style = new AdobePhotoshopStyle;
+        style->setTheme(AdobePhotoshopStyle::Theme(theme));
+        QApplication::setStyle(style);
+    } else {
+        auto *style = new VisualStudio2019Style;
+        style->setTheme(VisualStudio2019Style::Theme(theme));
+        QApplication::setStyle(style);
+    }
+    std::unique_ptr<QWidget> window(ribbonWindow());
+    const QImage image = showAndGrab(window.get());
+    // The ribbon's tabs in page order: Home (selected), then the contextual Design.
+    QList<QWidget *> tabs;
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child->inherits("RibbonTab") && child->isVisible())
+            tabs.append(child);
+    }
+    QCOMPARE(tabs.size(), 2);
+    QWidget *contextual = tabs.at(1);
+    const QRect area(contextual->mapTo(window.get(), QPoint(0, 0)), contextual->size());
+    const DrawnText drawn = drawnText(image, area);
+    QVERIFY2(drawn.contrast >= 4.5,
+             qPrintable(QStringLiteral("caption %1 on %2: contrast %3")
+                                .arg(drawn.text.name(), drawn.background.name()).arg(drawn.contrast)));
 }
 
 QTEST_MAIN(tst_PsVsComponents)

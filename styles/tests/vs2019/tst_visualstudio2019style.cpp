@@ -13,6 +13,7 @@
 #include <QtWidgets/QListView>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void verticalToolBarHandleIsLevel();
     void splittersAndScrollBar();
     void pushButtonPressedWhileChecked();
+    void sliderDrawsItsHandleWhereItsRectSays_data();
+    void sliderDrawsItsHandleWhereItsRectSays();
 };
 
 void tst_VisualStudio2019Style::bundlesRegistered()
@@ -534,6 +537,60 @@ void tst_VisualStudio2019Style::pushButtonPressedWhileChecked()
     style.drawPrimitive(QStyle::PE_PanelButtonCommand, &button, &painter, nullptr);
     QCOMPARE(pixelAt(image, 15, 10).rgb(), QColor(0x5566AA).lighter(80).rgb());
     painter.end();
+}
+
+namespace {
+class Slider : public QSlider
+{
+public:
+    using QSlider::QSlider;
+    using QSlider::initStyleOption;
+};
+} // namespace
+
+void tst_VisualStudio2019Style::sliderDrawsItsHandleWhereItsRectSays_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("Blue") << int(VisualStudio2019Style::Blue);
+    QTest::newRow("Dark") << int(VisualStudio2019Style::Dark);
+    QTest::newRow("Light") << int(VisualStudio2019Style::Light);
+}
+
+void tst_VisualStudio2019Style::sliderDrawsItsHandleWhereItsRectSays()
+{
+    QFETCH(int, theme);
+    VisualStudio2019Style style;
+    style.setTheme(VisualStudio2019Style::Theme(theme));
+    Slider slider(Qt::Horizontal);
+    slider.setStyle(&style);
+    slider.setPalette(style.standardPalette());
+    slider.setRange(0, 100);
+    slider.resize(200, slider.sizeHint().height());
+    QVERIFY(slider.height() > 4);
+    QImage images[2];
+    QRect handles[2];
+    for (int i = 0; i < 2; ++i) {
+        slider.setValue(i == 0 ? 0 : 100);
+        QStyleOptionSlider option;
+        slider.initStyleOption(&option);
+        handles[i] = style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+        QVERIFY2(!handles[i].isEmpty(), "the handle has no place");
+        images[i] = canvas(slider.width(), slider.height(), QColor(1, 2, 3));
+        slider.render(&images[i]);
+    }
+    QVERIFY(handles[1].left() > handles[0].right());
+    // Where the handle is at one end and not at the other, the two images
+    // differ: the handle is drawn where its rectangle says.
+    for (int i = 0; i < 2; ++i) {
+        const QRect handle = handles[i];
+        bool differs = false;
+        for (int y = handle.top(); y <= handle.bottom() && !differs; ++y) {
+            for (int x = handle.left(); x <= handle.right() && !differs; ++x)
+                differs = images[0].pixel(x, y) != images[1].pixel(x, y);
+        }
+        QVERIFY2(differs, qPrintable(QStringLiteral("nothing drawn at the handle %1").arg(i)));
+    }
+    slider.setStyle(nullptr);
 }
 
 QTEST_MAIN(tst_VisualStudio2019Style)

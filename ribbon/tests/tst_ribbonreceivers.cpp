@@ -1,0 +1,1079 @@
+// Receivers of the ribbon's signals that delete the ribbon, its window, or
+// the page, group, item or action the signal concerns, while the user works
+// with the ribbon: its tabs, popups, galleries, key tips, backstage, quick
+// access bar and search bar, and the desktop alert.
+#include <QtTest/QtTest>
+
+#include "ribbontestutils.h"
+
+#include "officepopupmenu.h"
+#include "officepopupwindow.h"
+#include "officepopupwindow_p.h"
+#include "ribbonbackstageview.h"
+#include "ribbonbackstageview_p.h"
+#include "ribbongallery.h"
+#include "ribbongallerycontrol.h"
+#include "ribbongallerygroup.h"
+#include "ribbonquickaccessbar.h"
+#include "ribbonsearchbar.h"
+#include "ribbonsystembutton.h"
+#include "ribbontabbar_p.h"
+#include "ribbontoolbarcontrol.h"
+#include "ribbontoolbarcontrol_p.h"
+
+#include "actiongroupcustomization_p.h"
+#include "receiversweep.h"
+#include "styleoptionpopuptitlebar.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+
+using namespace ReceiverSweep;
+
+class tst_RibbonReceivers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void tabs();
+    void minimized();
+    void popups_data();
+    void popups();
+    void simplified();
+    void gallery_data();
+    void gallery();
+    void keyTips();
+    void backstage();
+    void quickAccessBar();
+    void plainToolButtonMenu();
+    void searchBar();
+    void alerts_data();
+    void alerts();
+};
+
+namespace {
+
+// Answers the popup that opens during a step. Menus run modally, so the
+// step would wait for them: the answer comes from a timer, once.
+class PopupAnswer : public QObject
+{
+public:
+    explicit PopupAnswer(std::function<void(QWidget *)> answer)
+        : m_answer(std::move(answer))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &PopupAnswer::poll);
+        m_timer.start(1);
+    }
+
+private:
+    void poll()
+    {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (m_answered || popup == nullptr || !popup->isVisible())
+            return;
+        m_answered = true;
+        m_timer.stop();
+        m_answer(popup);
+    }
+
+    std::function<void(QWidget *)> m_answer;
+    QTimer m_timer;
+    bool m_answered = false;
+};
+
+// Closes every popup, as Escape pressed often enough would.
+void closePopups()
+{
+    for (int i = 0; i < 8; ++i) {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (popup == nullptr)
+            return;
+        popup->close();
+    }
+}
+
+// Chooses a menu entry by text with the keyboard (the pointer would need
+// the entry under the cursor), or closes the menu when it has none.
+void chooseEntry(QWidget *popup, const QString &text)
+{
+    QPointer<QMenu> menu = qobject_cast<QMenu *>(popup);
+    if (menu == nullptr) {
+        closePopups();
+        return;
+    }
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->text() == text && action->isEnabled() && action->isVisible()) {
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            if (menu != nullptr && menu->isVisible())
+                closePopups();
+            return;
+        }
+    }
+    closePopups();
+}
+
+// A pointer move with no button held, wherever the cursor was before.
+void hover(QWidget *widget, const QPoint &pos)
+{
+    if (widget == nullptr)
+        return;
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// Lets timers run until the condition holds, at most the given time.
+void waitFor(const std::function<bool()> &condition, int ms = 1000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+RibbonBar *barOf(Run &run)
+{
+    return run.component<RibbonBar>();
+}
+
+RibbonTab *tabOf(Run &run, int index)
+{
+    RibbonBar *bar = barOf(run);
+    if (bar == nullptr)
+        return nullptr;
+    RibbonTabBar *tabs = RibbonBarPrivate::get(bar)->tabBar();
+    return tabs != nullptr ? tabs->ribbonTabAt(index) : nullptr;
+}
+
+template<class T>
+T *childOf(Run &run, const QString &name = QString())
+{
+    RibbonBar *bar = barOf(run);
+    return bar != nullptr ? bar->findChild<T *>(name) : nullptr;
+}
+
+RibbonGroup *groupNamed(Run &run, const QString &title)
+{
+    RibbonBar *bar = barOf(run);
+    if (bar == nullptr)
+        return nullptr;
+    for (RibbonPage *page : bar->pages()) {
+        for (RibbonGroup *group : page->groups()) {
+            if (group->title() == title)
+                return group;
+        }
+    }
+    return nullptr;
+}
+
+// The actions of the run's ribbon by text; a disruption may delete them.
+QHash<QString, QPointer<QAction>> &namedActions()
+{
+    static QHash<QString, QPointer<QAction>> actions;
+    return actions;
+}
+
+QAction *actionNamed(Run &, const QString &text)
+{
+    return namedActions().value(text);
+}
+
+QWidget *buttonOf(Run &run, const QString &text)
+{
+    QAction *action = actionNamed(run, text);
+    RibbonBar *bar = barOf(run);
+    if (action == nullptr || bar == nullptr)
+        return nullptr;
+    const QList<QToolButton *> buttons = bar->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons) {
+        if (button->defaultAction() == action && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
+RibbonGallery *galleryOf(Run &run)
+{
+    RibbonBar *bar = barOf(run);
+    if (bar == nullptr)
+        return nullptr;
+    const QList<RibbonGallery *> galleries = bar->findChildren<RibbonGallery *>();
+    for (RibbonGallery *gallery : galleries) {
+        if (qobject_cast<RibbonGalleryControl *>(gallery->parentWidget()) != nullptr)
+            return gallery;
+    }
+    return nullptr;
+}
+
+void clickEntry(Run &run, const QString &text)
+{
+    if (QWidget *button = buttonOf(run, text))
+        run.click(button);
+}
+
+void keyToFocus(Run &run, int key)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (target == nullptr)
+        target = run.window();
+    run.key(target, key);
+}
+
+// Actions are Qt's own objects: the run sweeps those the fixture names,
+// once the ribbon is built and shown.
+QAction *remember(Run &, QAction *action)
+{
+    namedActions().insert(action->text(), action);
+    return action;
+}
+
+// The ribbon of a word processor, as an application builds it.
+void buildRibbon(Run &run)
+{
+    namedActions().clear();
+    auto *window = new QMainWindow;
+    auto *bar = new RibbonBar(window);
+    window->setMenuWidget(bar);
+    window->setCentralWidget(new QLabel(QStringLiteral("Document"), window));
+    bar->setSearchBarAppearance(RibbonBar::SearchBarCentral);
+    bar->addSystemButton(QStringLiteral("File"));
+
+    auto *backstage = new RibbonBackstageView(window);
+    auto *info = new QLabel(QStringLiteral("Information about the document"));
+    info->setWindowTitle(QStringLiteral("Info"));
+    backstage->addPage(info);
+    auto *options = new QLabel(QStringLiteral("Options"));
+    options->setWindowTitle(QStringLiteral("Options"));
+    backstage->addPage(options);
+    remember(run, backstage->addAction(QIcon(), QStringLiteral("Save")));
+    backstage->addSeparator();
+    remember(run, backstage->addAction(QIcon(), QStringLiteral("Close")));
+    bar->systemButton()->setBackstage(backstage);
+
+    RibbonPage *home = bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *clipboard = home->addGroup(QStringLiteral("Clipboard"));
+    auto *pasteMenu = new QMenu(clipboard);
+    remember(run, pasteMenu->addAction(QStringLiteral("Paste Special")));
+    remember(run, clipboard->addAction(testIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon, pasteMenu));
+    remember(run, clipboard->addAction(testIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon));
+    remember(run, clipboard->addAction(testIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextBesideIcon));
+    // Collapses into a button when the window is narrow.
+    using Size = RibbonControlSizeDefinition;
+    clipboard->setSizeDefinition(Size::GroupLarge | Size::GroupMedium | Size::GroupSmall | Size::GroupPopup);
+
+    RibbonGroup *font = home->addGroup(QStringLiteral("Font"));
+    auto *format = new RibbonToolBarControl;
+    remember(run, format->addAction(testIcon(), QStringLiteral("Bold")));
+    remember(run, format->addAction(testIcon(), QStringLiteral("Italic")));
+    format->addSeparator();
+    remember(run, format->addAction(testIcon(), QStringLiteral("Highlight")));
+    font->addControl(format);
+
+    RibbonGroup *styles = home->addGroup(QStringLiteral("Styles"));
+    auto *galleryControl = new RibbonGalleryControl;
+    RibbonGallery *gallery = galleryControl->widget();
+    auto *items = new RibbonGalleryGroup(galleryControl);
+    items->setSize(QSize(48, 40));
+    for (int i = 0; i < 12; ++i)
+        items->addItem(QStringLiteral("Style %1").arg(i), testIcon(QColor::fromHsv(i * 30, 200, 200)));
+    gallery->setGalleryGroup(items);
+    gallery->setScrollAnimated(false);
+    auto *popup = new OfficePopupMenu(gallery);
+    auto *large = new RibbonGallery;
+    large->setGalleryGroup(items);
+    large->setMinimumColumnCount(4);
+    large->setMaximumColumnCount(4);
+    large->setRowCount(2);
+    large->setScrollAnimated(false);
+    popup->addWidget(large);
+    remember(run, popup->addAction(QStringLiteral("Create a Style")));
+    gallery->setPopupMenu(popup)->setText(QStringLiteral("Styles"));
+    styles->addControl(galleryControl);
+
+    RibbonGroup *tables = bar->addPage(QStringLiteral("Insert"))->addGroup(QStringLiteral("Tables"));
+    remember(run, tables->addAction(testIcon(), QStringLiteral("Table"), Qt::ToolButtonTextUnderIcon));
+    remember(run, tables->addAction(testIcon(), QStringLiteral("Picture"), Qt::ToolButtonTextUnderIcon));
+
+    RibbonPage *design = bar->addPage(QStringLiteral("Design"));
+    design->setContextTitle(QStringLiteral("Table Tools"));
+    design->setContextColor(Orvane::ContextColorGreen);
+    remember(run, design->addGroup(QStringLiteral("Borders"))->addAction(testIcon(), QStringLiteral("Borders"),
+                                                                         Qt::ToolButtonTextUnderIcon));
+
+    remember(run, bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Undo")));
+    remember(run, bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Redo")));
+    bar->searchBar()->addSuggestedAction(actionNamed(run, QStringLiteral("Paste")));
+
+    window->resize(1000, 420);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    run.setWindow(window);
+    run.setComponent(bar);
+    run.addObject(backstage);
+    run.addObject(items);
+    for (const QPointer<QAction> &action : std::as_const(namedActions()))
+        run.addObject(action);
+}
+
+// The page, group or action a signal concerns: its sender or an argument,
+// or what contains them; else what the user works on.
+RibbonPage *pageConcerned(Run &run, const Emission &e)
+{
+    for (const QVariant &argument : e.arguments) {
+        if (auto *page = qobject_cast<RibbonPage *>(argument.value<QObject *>()))
+            return page;
+    }
+    for (QObject *o = e.sender; o != nullptr; o = o->parent()) {
+        if (auto *page = qobject_cast<RibbonPage *>(o))
+            return page;
+    }
+    RibbonBar *bar = barOf(run);
+    return bar != nullptr ? bar->currentPage() : nullptr;
+}
+
+QAction *actionConcerned(const Emission &e)
+{
+    for (const QVariant &argument : e.arguments) {
+        if (auto *action = qobject_cast<QAction *>(argument.value<QObject *>()))
+            return action;
+    }
+    return qobject_cast<QAction *>(e.sender);
+}
+
+RibbonGroup *groupConcerned(Run &run, const Emission &e)
+{
+    QObject *start = e.sender;
+    if (QAction *action = actionConcerned(e)) {
+        const QObjectList users = action->associatedObjects();
+        for (QObject *user : users) {
+            for (QObject *o = user; o != nullptr; o = o->parent()) {
+                if (auto *group = qobject_cast<RibbonGroup *>(o))
+                    return group;
+            }
+        }
+    }
+    for (QObject *o = start; o != nullptr; o = o->parent()) {
+        if (auto *group = qobject_cast<RibbonGroup *>(o))
+            return group;
+    }
+    RibbonPage *page = pageConcerned(run, e);
+    return page != nullptr && page->groupCount() > 0 ? page->group(0) : nullptr;
+}
+
+// The signals the suite's classes declare, as the sweep names them, and the
+// actions' own: what a Qt base class emits is Qt's to survive.
+QString ownSignals(const QList<const QMetaObject *> &classes)
+{
+    QStringList alternatives = { QStringLiteral("[A-Za-z:]*Action::(triggered|toggled)\\(bool\\)") };
+    for (const QMetaObject *meta : classes) {
+        for (const QMetaObject *m = meta; m != nullptr && !QByteArray(m->className()).startsWith('Q');
+             m = m->superClass()) {
+            for (int i = m->methodOffset(); i < m->methodCount(); ++i) {
+                const QMetaMethod method = m->method(i);
+                if (method.methodType() != QMetaMethod::Signal)
+                    continue;
+                alternatives << QRegularExpression::escape(QString::fromLatin1(meta->className()) + QLatin1String("::")
+                                                           + QString::fromLatin1(method.methodSignature()));
+            }
+        }
+    }
+    return QStringLiteral("^(%1)$").arg(alternatives.join(QLatin1Char('|')));
+}
+
+bool ofClass(const SignalInfo &info, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        if (info.className.contains(QLatin1String(name)))
+            return true;
+    }
+    return false;
+}
+
+bool aboutAction(const SignalInfo &info)
+{
+    return info.className.endsWith(QLatin1String("Action")) || info.signature.contains("QAction*");
+}
+
+// Parts of the ribbon an application cannot reach to delete: the tab strip,
+// and the quick access bar's customization behind its menu.
+void tolerateInternalParts(Sweep &sweep)
+{
+    sweep.tolerate(QStringLiteral("^(RibbonTabBar|ActionGroupCustomization)::"),
+                   QStringLiteral("^(delete|deleteLater) sender$"),
+                   QStringLiteral("an internal part of the ribbon, out of the application's reach"));
+}
+
+Fixture ribbonFixture()
+{
+    Fixture fixture;
+    fixture.setUp = buildRibbon;
+    fixture.disruptions = {
+        {QStringLiteral("remove page"), [](Run &run, const Emission &e) {
+             RibbonBar *bar = barOf(run);
+             RibbonPage *page = pageConcerned(run, e);
+             if (bar != nullptr && page != nullptr && bar->pageIndex(page) != -1)
+                 bar->removePage(page);
+         },
+         [](const SignalInfo &info) { return info.ours || aboutAction(info); }},
+        {QStringLiteral("remove group"), [](Run &run, const Emission &e) {
+             if (RibbonGroup *group = groupConcerned(run, e)) {
+                 for (QObject *o = group->parent(); o != nullptr; o = o->parent()) {
+                     if (auto *page = qobject_cast<RibbonPage *>(o)) {
+                         page->removeGroup(group);
+                         return;
+                     }
+                 }
+             }
+         },
+         [](const SignalInfo &info) { return info.ours || aboutAction(info); }},
+        {QStringLiteral("remove item"), [](Run &run, const Emission &e) {
+             RibbonGalleryItem *item = nullptr;
+             for (const QVariant &argument : e.arguments) {
+                 if (argument.canConvert<RibbonGalleryItem *>() && argument.value<RibbonGalleryItem *>() != nullptr)
+                     item = argument.value<RibbonGalleryItem *>();
+             }
+             RibbonGallery *gallery = galleryOf(run);
+             RibbonGalleryGroup *items = gallery != nullptr ? gallery->galleryGroup() : nullptr;
+             if (items == nullptr)
+                 return;
+             const int index = item != nullptr && item->getIndex() >= 0 ? item->getIndex() : 0;
+             items->remove(index);
+         },
+         [](const SignalInfo &info) { return ofClass(info, {"Gallery"}); }},
+        {QStringLiteral("remove action"), [](Run &, const Emission &e) {
+             QAction *action = actionConcerned(e);
+             if (action == nullptr)
+                 return;
+             // Removing it from one widget may delete another that shows it.
+             QList<QPointer<QWidget>> users;
+             const QObjectList objects = action->associatedObjects();
+             for (QObject *object : objects) {
+                 if (auto *widget = qobject_cast<QWidget *>(object))
+                     users.append(widget);
+             }
+             for (const QPointer<QWidget> &widget : std::as_const(users)) {
+                 if (widget != nullptr)
+                     widget->removeAction(action);
+             }
+         },
+         aboutAction},
+        {QStringLiteral("replace backstage"), [](Run &run, const Emission &) {
+             RibbonBar *bar = barOf(run);
+             if (bar == nullptr || bar->systemButton() == nullptr || run.window() == nullptr)
+                 return;
+             auto *other = new RibbonBackstageView(run.window());
+             other->addAction(QIcon(), QStringLiteral("Print"));
+             bar->systemButton()->setBackstage(other);
+         },
+         [](const SignalInfo &info) { return ofClass(info, {"Backstage", "SystemButton"}) || aboutAction(info); }},
+    };
+    return fixture;
+}
+
+} // namespace
+
+void tst_RibbonReceivers::initTestCase()
+{
+    qRegisterMetaType<RibbonGalleryItem *>("RibbonGalleryItem*");
+    qRegisterMetaType<RibbonPage *>("RibbonPage*");
+    qRegisterMetaType<QAction *>("QAction*");
+    qRegisterMetaType<QMenu *>("QMenu*");
+}
+
+// The bar's scenarios, a few per test function to keep each one short.
+static void barSweep(const QString &scenario)
+{
+    Sweep sweep(QStringLiteral("ribbon"), ribbonFixture());
+    tolerateInternalParts(sweep);
+    sweep.setSignalFilter(ownSignals({ &RibbonBar::staticMetaObject, &RibbonTabBar::staticMetaObject,
+                                       &RibbonPage::staticMetaObject, &RibbonGroup::staticMetaObject,
+                                       &RibbonSystemButton::staticMetaObject, &RibbonQuickAccessBar::staticMetaObject,
+                                       &RibbonToolBarControl::staticMetaObject }));
+    if (scenario == QLatin1String("tabs")) {
+        sweep.addScenario(scenario, {
+            [](Run &run) { run.click(tabOf(run, 1)); },
+            [](Run &run) { run.click(tabOf(run, 2)); },
+            [](Run &run) { clickEntry(run, QStringLiteral("Borders")); },
+            [](Run &run) { run.click(tabOf(run, 0)); },
+            [](Run &run) { clickEntry(run, QStringLiteral("Cut")); },
+        });
+        sweep.requireSignals({QStringLiteral("currentPageChanged"), QStringLiteral("::triggered(bool)")});
+    } else if (scenario == QLatin1String("minimized")) {
+        sweep.addScenario(scenario, {
+            [](Run &run) { run.doubleClick(tabOf(run, 0)); },
+            [](Run &run) { run.click(tabOf(run, 1)); },
+            [](Run &run) { clickEntry(run, QStringLiteral("Table")); },
+            [](Run &run) { run.click(tabOf(run, 0)); },
+            [](Run &run) { run.click(tabOf(run, 0)); },
+            [](Run &run) { run.doubleClick(tabOf(run, 0)); },
+        });
+        sweep.requireSignals({QStringLiteral("minimizationChanged")});
+    } else if (scenario == QLatin1String("group popup")) {
+        sweep.addScenario(scenario, {
+            [](Run &run) {
+                // Too narrow for the groups: they collapse into buttons.
+                run.window()->resize(120, 420);
+                waitFor([&run] { return run.window() == nullptr || run.window()->width() == 120; });
+                if (RibbonBar *bar = barOf(run))
+                    bar->updateLayout();
+            },
+            [](Run &run) {
+                RibbonBar *bar = barOf(run);
+                RibbonPage *page = bar != nullptr ? bar->currentPage() : nullptr;
+                if (page == nullptr)
+                    return;
+                for (RibbonGroup *group : page->groups()) {
+                    if (group->isReduced()) {
+                        run.click(group);
+                        return;
+                    }
+                }
+            },
+            [](Run &run) {
+                // A command of the collapsed group, in its popup.
+                QWidget *popup = QApplication::activePopupWidget();
+                if (popup == nullptr)
+                    return;
+                const QList<QToolButton *> buttons = popup->findChildren<QToolButton *>();
+                for (QToolButton *button : buttons) {
+                    if (button->defaultAction() != nullptr && button->isVisible() && button->menu() == nullptr) {
+                        run.click(button);
+                        break;
+                    }
+                }
+                closePopups();
+            },
+        });
+        sweep.requireSignals({QStringLiteral("::triggered(bool)")});
+    } else if (scenario == QLatin1String("overflow")) {
+        sweep.addScenario(scenario, {
+            [](Run &run) {
+                auto *control = childOf<RibbonToolBarControl>(run);
+                if (control == nullptr)
+                    return;
+                // The last tool-bar group did not fit.
+                RibbonToolBarControlPrivate::get(control)->m_groups.last().row = -1;
+                QMenu *menu = control->overflowMenu();
+                menu->popup(control->mapToGlobal(QPoint(0, control->height())));
+            },
+            [](Run &run) {
+                auto *control = childOf<RibbonToolBarControl>(run);
+                QAction *highlight = actionNamed(run, QStringLiteral("Highlight"));
+                QMenu *menu = control != nullptr ? control->overflowMenu() : nullptr;
+                if (menu == nullptr || highlight == nullptr || !menu->isVisible())
+                    return;
+                const QPoint pos = menu->actionGeometry(highlight).center();
+                hover(menu, pos);
+                run.click(menu, pos);
+                run.processEvents();
+            },
+        });
+        sweep.requireSignals({QStringLiteral("QAction#")});
+    } else if (scenario == QLatin1String("simplified")) {
+        sweep.addScenario(scenario, {
+            [](Run &run) {
+                if (RibbonBar *bar = barOf(run))
+                    bar->simplifiedAction()->trigger();
+            },
+            [](Run &run) { run.click(tabOf(run, 1)); },
+            [](Run &run) { clickEntry(run, QStringLiteral("Picture")); },
+            [](Run &run) {
+                if (RibbonBar *bar = barOf(run))
+                    bar->simplifiedAction()->trigger();
+            },
+        });
+        sweep.requireSignals({QStringLiteral("simplifiedModeChanged")});
+    } else {
+        sweep.addScenario(scenario, {
+            [](Run &run) {
+                PopupAnswer answer([](QWidget *popup) {
+                    chooseEntry(popup, RibbonBar::tr_compatible(OrvRibbonMinimizeActionString));
+                });
+                RibbonBar *bar = barOf(run);
+                RibbonTab *tab = tabOf(run, 0);
+                if (bar == nullptr || tab == nullptr)
+                    return;
+                const QPoint pos = tab->mapTo(bar, tab->rect().center());
+                QContextMenuEvent event(QContextMenuEvent::Mouse, pos, bar->mapToGlobal(pos));
+                QApplication::sendEvent(bar, &event);
+                run.processEvents();
+            },
+            [](Run &run) {
+                // Closed from a timer, as the user closes it by a click elsewhere.
+                PopupAnswer answer([](QWidget *) { closePopups(); });
+                RibbonBar *bar = barOf(run);
+                if (bar == nullptr)
+                    return;
+                const QPoint pos(bar->width() / 2, 5);
+                QContextMenuEvent event(QContextMenuEvent::Mouse, pos, bar->mapToGlobal(pos));
+                QApplication::sendEvent(bar, &event);
+                run.processEvents();
+            },
+        });
+        sweep.requireSignals({QStringLiteral("showRibbonContextMenu"), QStringLiteral("minimizationChanged")});
+    }
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+    QVERIFY(sweep.pairsRun() > 0);
+}
+
+void tst_RibbonReceivers::tabs()
+{
+    barSweep(QStringLiteral("tabs"));
+}
+
+void tst_RibbonReceivers::minimized()
+{
+    barSweep(QStringLiteral("minimized"));
+}
+
+void tst_RibbonReceivers::popups_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("group popup") << QStringLiteral("group popup");
+    QTest::newRow("overflow") << QStringLiteral("overflow");
+    QTest::newRow("context menu") << QStringLiteral("context menu");
+}
+
+void tst_RibbonReceivers::popups()
+{
+    QFETCH(QString, scenario);
+    barSweep(scenario);
+}
+
+void tst_RibbonReceivers::simplified()
+{
+    barSweep(QStringLiteral("simplified"));
+}
+
+void tst_RibbonReceivers::gallery_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("in the group") << QStringLiteral("in the group");
+    QTest::newRow("popup") << QStringLiteral("popup");
+}
+
+void tst_RibbonReceivers::gallery()
+{
+    QFETCH(QString, scenario);
+    Sweep sweep(QStringLiteral("gallery"), ribbonFixture());
+    // The gallery's own signals and the commands around it; the bar's
+    // layout signals are the bar sweep's.
+    sweep.setSignalFilter(ownSignals({ &RibbonGallery::staticMetaObject, &RibbonGalleryGroup::staticMetaObject,
+                                       &RibbonGalleryControl::staticMetaObject, &OfficePopupMenu::staticMetaObject }));
+    if (scenario == QLatin1String("in the group")) {
+        sweep.addScenario(scenario, {
+            [](Run &run) {
+                RibbonGallery *gallery = galleryOf(run);
+                if (gallery != nullptr)
+                    hover(gallery->viewport(), gallery->getDrawItemRect(1).center());
+            },
+            [](Run &run) {
+                RibbonGallery *gallery = galleryOf(run);
+                if (gallery != nullptr)
+                    run.click(gallery->viewport(), gallery->getDrawItemRect(1).center());
+            },
+            [](Run &run) {
+                RibbonGallery *gallery = galleryOf(run);
+                const QList<RibbonGalleryButton *> buttons =
+                    gallery != nullptr ? gallery->findChildren<RibbonGalleryButton *>() : QList<RibbonGalleryButton *>();
+                for (RibbonGalleryButton *button : buttons) {
+                    if (button->property("ScrollDownButtonGallery").toBool())
+                        run.click(button);
+                }
+            },
+            [](Run &run) {
+                RibbonGallery *gallery = galleryOf(run);
+                if (gallery == nullptr)
+                    return;
+                const int row = gallery->itemSizeHint().height();
+                hover(gallery->viewport(), gallery->getItemsRect().topLeft() + QPoint(4, row / 2));
+                QEvent leave(QEvent::Leave);
+                QApplication::sendEvent(gallery, &leave);
+            },
+        });
+        sweep.requireSignals({QStringLiteral("currentItemChanged"), QStringLiteral("itemClicked"),
+                              QStringLiteral("selectionChanged")});
+    } else {
+        sweep.addScenario(scenario, {
+            [](Run &run) {
+                // The popup button opens the menu with the large gallery:
+                // its second item is chosen there.
+                RibbonGallery *gallery = galleryOf(run);
+                if (gallery == nullptr)
+                    return;
+                PopupAnswer answer([&run](QWidget *popup) {
+                    QPointer<QWidget> menu(popup);
+                    QPointer<RibbonGallery> large = popup->findChild<RibbonGallery *>();
+                    if (large != nullptr) {
+                        const QPoint pos = large->getDrawItemRect(2).center();
+                        hover(large->viewport(), pos);
+                        if (large != nullptr)
+                            run.click(large->viewport(), pos);
+                    }
+                    if (menu != nullptr && menu->isVisible())
+                        closePopups();
+                });
+                const QList<RibbonGalleryButton *> buttons = gallery->findChildren<RibbonGalleryButton *>();
+                for (RibbonGalleryButton *button : buttons) {
+                    if (button->property("PopupButtonGallery").toBool())
+                        run.click(button);
+                }
+            },
+            [](Run &run) {
+                RibbonGallery *gallery = galleryOf(run);
+                if (gallery == nullptr)
+                    return;
+                PopupAnswer answer([](QWidget *popup) { chooseEntry(popup, QStringLiteral("Create a Style")); });
+                const QList<RibbonGalleryButton *> buttons = gallery->findChildren<RibbonGalleryButton *>();
+                for (RibbonGalleryButton *button : buttons) {
+                    if (button->property("PopupButtonGallery").toBool())
+                        run.click(button);
+                }
+            },
+        });
+        sweep.requireSignals({QStringLiteral("itemClicked"), QStringLiteral("triggered")});
+    }
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+    QVERIFY(sweep.pairsRun() > 0);
+}
+
+void tst_RibbonReceivers::keyTips()
+{
+    Sweep sweep(QStringLiteral("key tips"), ribbonFixture());
+    tolerateInternalParts(sweep);
+    sweep.setSignalFilter(ownSignals({ &RibbonBar::staticMetaObject, &RibbonTabBar::staticMetaObject,
+                                       &RibbonPage::staticMetaObject, &RibbonGroup::staticMetaObject }));
+    const auto alt = [](Run &run) {
+        QWidget *target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : run.window();
+        QPointer<QWidget> guard(target);
+        QTest::keyPress(target, Qt::Key_Alt);
+        target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : run.window();
+        if (target != nullptr)
+            QTest::keyRelease(target, Qt::Key_Alt);
+        run.processEvents();
+    };
+    sweep.addScenario(QStringLiteral("keys"), {
+        [](Run &run) {
+            // The keys go to the active window's ribbon.
+            QWidget *window = run.window();
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                run.fail(QStringLiteral("the window did not become active"));
+            window->setFocus();
+            waitFor([window] { return QApplication::focusWidget() != nullptr || window->isActiveWindow(); }, 500);
+        },
+        alt,
+        [](Run &run) { keyToFocus(run, Qt::Key_I); },
+        [](Run &run) { keyToFocus(run, Qt::Key_Escape); },
+        [](Run &run) { keyToFocus(run, Qt::Key_H); },
+        [](Run &run) {
+            // Paste opens its menu, whose entry runs by its own tip.
+            PopupAnswer answer([](QWidget *popup) {
+                QPointer<QWidget> menu(popup);
+                QTest::keyClick(popup, Qt::Key_P);
+                if (menu != nullptr && menu->isVisible())
+                    closePopups();
+            });
+            keyToFocus(run, Qt::Key_P);
+        },
+        alt,
+        [](Run &run) { keyToFocus(run, Qt::Key_H); },
+        [](Run &run) { keyToFocus(run, Qt::Key_C); },
+        [](Run &run) { keyToFocus(run, Qt::Key_U); },
+        [](Run &run) {
+            // The tip clicks its button the way a click shows: pressed a moment.
+            QPointer<QWidget> button = buttonOf(run, QStringLiteral("Cut"));
+            QElapsedTimer shown;
+            shown.start();
+            waitFor([&button, &shown] {
+                auto *tool = qobject_cast<QToolButton *>(button.data());
+                return tool == nullptr || (!tool->isDown() && shown.elapsed() > 150);
+            }, 600);
+        },
+        alt,
+        [](Run &run) { keyToFocus(run, Qt::Key_Escape); },
+    });
+    sweep.requireSignals({QStringLiteral("keyTipsShowed"), QStringLiteral("currentPageChanged")});
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+    QVERIFY(sweep.pairsRun() > 0);
+}
+
+void tst_RibbonReceivers::backstage()
+{
+    Sweep sweep(QStringLiteral("backstage"), ribbonFixture());
+    sweep.setSignalFilter(ownSignals({ &RibbonBackstageView::staticMetaObject, &RibbonSystemButton::staticMetaObject,
+                                       &RibbonBar::staticMetaObject }));
+    const auto openBackstage = [](Run &run) {
+        if (RibbonBar *bar = barOf(run))
+            run.click(bar->systemButton());
+    };
+    const auto entry = [](const QString &text) {
+        return [text](Run &run) {
+            RibbonBar *bar = barOf(run);
+            RibbonBackstageView *view =
+                bar != nullptr && bar->systemButton() != nullptr ? bar->systemButton()->backstage() : nullptr;
+            if (view == nullptr || !view->isVisible())
+                return;
+            QAction *target = nullptr;
+            for (QAction *action : view->actions()) {
+                if (action->text() == text)
+                    target = action;
+            }
+            auto *menu = view->findChild<RibbonBackstageViewMenu *>();
+            if (target == nullptr || menu == nullptr)
+                return;
+            const QPoint pos = view->actionGeometry(target).center();
+            hover(menu, pos);
+            run.click(menu, pos);
+        };
+    };
+    sweep.addScenario(QStringLiteral("open, entries, close"), {
+        openBackstage,
+        entry(QStringLiteral("Options")),
+        entry(QStringLiteral("Info")),
+        entry(QStringLiteral("Save")),
+        openBackstage,
+        [](Run &run) {
+            RibbonBar *bar = barOf(run);
+            if (bar != nullptr && bar->systemButton() != nullptr && bar->systemButton()->backstage() != nullptr)
+                run.key(bar->systemButton()->backstage(), Qt::Key_Escape);
+        },
+        [](Run &run) {
+            // Whoever closed it, the ribbon has its tabs and button.
+            RibbonBar *bar = barOf(run);
+            if (bar == nullptr || bar->isBackstageVisible())
+                return;
+            QWidget *tabs = RibbonBarPrivate::get(bar)->tabBar();
+            RibbonSystemButton *button = bar->systemButton();
+            if ((tabs != nullptr && tabs->isHidden()) || (button != nullptr && button->isHidden()))
+                run.fail(QStringLiteral("the ribbon's tabs or button stayed hidden"));
+        },
+    });
+    sweep.requireSignals({QStringLiteral("aboutToShow"), QStringLiteral("aboutToHide")});
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+    QVERIFY(sweep.pairsRun() > 0);
+}
+
+void tst_RibbonReceivers::quickAccessBar()
+{
+    Sweep sweep(QStringLiteral("quick access bar"), ribbonFixture());
+    tolerateInternalParts(sweep);
+    // The customize menu announces itself from its aboutToShow, inside Qt's
+    // tool button, which places the menu after that signal (plainToolButtonMenu).
+    sweep.tolerate(QStringLiteral("::showCustomizeMenu\\(QMenu\\*\\)$"),
+                   QStringLiteral("^delete (sender|window|component)$"),
+                   QStringLiteral("Qt's tool button reads itself after its menu's aboutToShow"));
+    sweep.setSignalFilter(ownSignals({ &RibbonQuickAccessBar::staticMetaObject,
+                                       &ActionGroupCustomization::staticMetaObject }));
+    const auto customizeButton = [](Run &run) -> QWidget * {
+        RibbonBar *bar = barOf(run);
+        RibbonQuickAccessBar *quick = bar != nullptr ? bar->quickAccessBar() : nullptr;
+        return quick != nullptr ? quick->findChild<QToolButton *>(QStringLiteral("OrvRibbonQuickAccessButton")) : nullptr;
+    };
+    sweep.addScenario(QStringLiteral("menu"), {
+        [](Run &run) { clickEntry(run, QStringLiteral("Undo")); },
+        [customizeButton](Run &run) {
+            PopupAnswer answer([](QWidget *popup) { chooseEntry(popup, QStringLiteral("Redo")); });
+            run.click(customizeButton(run));
+        },
+        [customizeButton](Run &run) {
+            PopupAnswer answer([](QWidget *popup) { chooseEntry(popup, QStringLiteral("Redo")); });
+            run.click(customizeButton(run));
+        },
+        [customizeButton](Run &run) {
+            PopupAnswer answer([](QWidget *) { closePopups(); });
+            run.click(customizeButton(run));
+        },
+        [](Run &run) { clickEntry(run, QStringLiteral("Redo")); },
+    });
+    sweep.requireSignals({QStringLiteral("showCustomizeMenu"), QStringLiteral("triggered")});
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+    QVERIFY(sweep.pairsRun() > 0);
+}
+
+// The same pairs with Qt's own tool button and menu: a receiver of the
+// menu's aboutToShow that deletes the button's window crashes inside Qt.
+void tst_RibbonReceivers::plainToolButtonMenu()
+{
+    Fixture fixture;
+    fixture.setUp = [](Run &run) {
+        auto *window = new QWidget;
+        auto *button = new QToolButton(window);
+        button->setText(QStringLiteral("Customize"));
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(button);
+        menu->addAction(QStringLiteral("Undo"))->setCheckable(true);
+        button->setMenu(menu);
+        window->resize(200, 100);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        run.setWindow(window);
+        run.setComponent(button);
+        run.addObject(menu);
+    };
+    Sweep sweep(QStringLiteral("plain tool button"), fixture);
+    sweep.setSignalFilter(QStringLiteral("^QMenu::aboutToShow\\(\\)$"));
+    sweep.addScenario(QStringLiteral("menu"), {
+        [](Run &run) {
+            PopupAnswer answer([](QWidget *) { closePopups(); });
+            run.click(run.component<QToolButton>());
+        },
+    });
+    QVERIFY(!sweep.exec());
+    bool crashed = false;
+    for (const QString &failure : sweep.failures())
+        crashed = crashed || (failure.contains(QLatin1String("aboutToShow() / delete window"))
+                              && failure.contains(QLatin1String("crashed")));
+    QVERIFY2(crashed, qPrintable(sweep.failures().join(QLatin1Char('\n'))));
+}
+
+void tst_RibbonReceivers::searchBar()
+{
+    Sweep sweep(QStringLiteral("search bar"), ribbonFixture());
+    sweep.setSignalFilter(ownSignals({ &RibbonSearchBar::staticMetaObject }));
+    const auto field = [](Run &run) -> QWidget * {
+        RibbonBar *bar = barOf(run);
+        return bar != nullptr ? bar->searchBar() : nullptr;
+    };
+    const auto choose = [](Run &run, const QString &text) {
+        RibbonBar *bar = barOf(run);
+        RibbonSearchBar *search = bar != nullptr ? bar->searchBar() : nullptr;
+        auto *popup = search != nullptr ? qobject_cast<QMenu *>(search->popup()) : nullptr;
+        if (popup == nullptr || !popup->isVisible())
+            return;
+        for (QAction *action : popup->actions()) {
+            if (action->text().startsWith(text)) {
+                const QPoint pos = popup->actionGeometry(action).center();
+                hover(popup, pos);
+                run.click(popup, pos);
+                run.processEvents();
+                return;
+            }
+        }
+    };
+    sweep.addScenario(QStringLiteral("typing and choosing"), {
+        [field](Run &run) {
+            if (QWidget *search = field(run))
+                search->setFocus();
+            run.type(field(run), QStringLiteral("pa"));
+        },
+        [choose](Run &run) { choose(run, QStringLiteral("Paste")); },
+        [field](Run &run) {
+            if (auto *search = qobject_cast<QLineEdit *>(field(run)))
+                search->clear();
+            run.type(field(run), QStringLiteral("tab"));
+        },
+        [choose](Run &run) { choose(run, QStringLiteral("Get help")); },
+        [field](Run &run) {
+            if (auto *search = qobject_cast<QLineEdit *>(field(run)))
+                search->clear();
+            run.click(field(run));
+            waitFor([&run, field] {
+                auto *search = qobject_cast<RibbonSearchBar *>(field(run));
+                return search == nullptr || (search->popup() != nullptr && search->popup()->isVisible());
+            }, 500);
+        },
+        [choose](Run &run) { choose(run, QStringLiteral("Paste")); },
+    });
+    sweep.requireSignals({QStringLiteral("showHelp"), QStringLiteral("triggered")});
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+    QVERIFY(sweep.pairsRun() > 0);
+}
+
+namespace {
+
+Fixture alertFixture(bool timeout)
+{
+    Fixture fixture;
+    fixture.setUp = [timeout](Run &run) {
+        auto *window = new QWidget;
+        window->resize(300, 200);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *alert = new OfficePopupWindow(window);
+        alert->setTitleText(QStringLiteral("Mail"));
+        alert->setBodyText(QStringLiteral("A new message arrived."));
+        alert->setTitleCloseButtonVisible(true);
+        alert->setDisplayTime(timeout ? 40 : -1);
+        if (timeout) {
+            alert->setAnimation(OfficePopupWindow::PopupAnimationFade);
+            alert->setAnimationSpeed(64);
+        }
+        run.setWindow(window);
+        run.setComponent(alert);
+    };
+    return fixture;
+}
+
+QRect closeButtonRect(OfficePopupWindow *alert)
+{
+    StyleOptionPopupTitleBar option;
+    OfficePopupWindowPrivate::get(alert)->initTitleBarOption(&option);
+    return alert->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, alert);
+}
+
+} // namespace
+
+void tst_RibbonReceivers::alerts_data()
+{
+    QTest::addColumn<bool>("timeout");
+    QTest::newRow("closed by its button") << false;
+    QTest::newRow("timed out") << true;
+}
+
+void tst_RibbonReceivers::alerts()
+{
+    QFETCH(bool, timeout);
+    Sweep sweep(QStringLiteral("alert"), alertFixture(timeout));
+    sweep.setSignalFilter(ownSignals({ &OfficePopupWindow::staticMetaObject }));
+    const auto alertOf = [](Run &run) { return run.component<OfficePopupWindow>(); };
+    QList<Step> steps = {
+        [alertOf](Run &run) {
+            if (OfficePopupWindow *alert = alertOf(run))
+                alert->showPopup(QPoint(900, 700));
+        },
+        [alertOf](Run &run) {
+            if (OfficePopupWindow *alert = alertOf(run))
+                hover(alert, QPoint(10, 10));
+        },
+    };
+    if (timeout) {
+        steps << [alertOf](Run &run) {
+            if (OfficePopupWindow *alert = alertOf(run)) {
+                QEvent leave(QEvent::Leave);
+                QApplication::sendEvent(alert, &leave);
+            }
+            waitFor([&run, alertOf] { return alertOf(run) == nullptr || !alertOf(run)->isVisible(); }, 2000);
+        };
+    } else {
+        steps << [alertOf](Run &run) {
+            if (OfficePopupWindow *alert = alertOf(run))
+                run.click(alert, closeButtonRect(alert).center());
+        };
+    }
+    steps << [alertOf](Run &run) {
+        if (OfficePopupWindow *alert = alertOf(run))
+            alert->showPopup(QPoint(900, 700));
+    };
+    steps << [alertOf](Run &run) {
+        if (OfficePopupWindow *alert = alertOf(run))
+            alert->closePopup();
+    };
+    sweep.addScenario(timeout ? QStringLiteral("timeout") : QStringLiteral("close"), steps);
+    sweep.requireSignals({QStringLiteral("aboutToShow"), QStringLiteral("aboutToHide")});
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+    QVERIFY(sweep.pairsRun() > 0);
+}
+
+QTEST_MAIN(tst_RibbonReceivers)
+#include "tst_ribbonreceivers.moc"

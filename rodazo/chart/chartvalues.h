@@ -1,0 +1,133 @@
+// Included by the generated code of Velmora.OrvaneChart: the data points and
+// hit information that Python holds (see valueguards.h).
+#ifndef CHARTVALUES_H
+#define CHARTVALUES_H
+
+#include <valueguards.h>
+
+#include <chart.h>
+#include <chartdatapoint.h>
+#include <charthitinfo.h>
+#include <chartpieseries.h>
+#include <chartpyramidseries.h>
+#include <chartseries2d.h>
+
+#include <sbkconverter.h>
+#include <sbkmodule.h>
+
+// A data point that a series hands out lives in the series' table: adding
+// points keeps it in place, while removing, inserting or clearing points, or
+// deleting the series, frees or moves it. Each point Python gets from a
+// series remembers the series (weakly) and its index; before each use the
+// series is asked for the point at that index, and a point that is no longer
+// there is invalidated: the runtime then refuses it with its invalid-object
+// error.
+//
+// The hit information that the chart's mouse signals hand out is the chart's
+// own, overwritten by the next mouse event and freed with the chart: Python
+// gets a copy, whose chart reads as None once the chart is gone.
+
+inline PyTypeObject *orvChartDataPointType()
+{
+    return Shiboken::Module::get(SbkVelmora_OrvaneChartTypeStructs[SBK_ChartDataPoint_IDX]);
+}
+
+inline PyTypeObject *orvChartHitInfoType()
+{
+    return Shiboken::Module::get(SbkVelmora_OrvaneChartTypeStructs[SBK_ChartHitInfo_IDX]);
+}
+
+inline ChartDataPoint *orvSeriesPointAt(QObject *series, int index)
+{
+    if (auto *cartesian = qobject_cast<ChartSeries2D *>(series))
+        return index >= 0 && index < cartesian->count() ? cartesian->at(index) : nullptr;
+    if (auto *pie = qobject_cast<ChartPieSeries *>(series))
+        return index >= 0 && index < pie->count() ? pie->at(index) : nullptr;
+    if (auto *pyramid = qobject_cast<ChartPyramidSeries *>(series))
+        return index >= 0 && index < pyramid->count() ? pyramid->at(index) : nullptr;
+    return nullptr;
+}
+
+inline bool orvDataPointStillInSeries(PyObject *wrapper, QObject *series, int index)
+{
+    // The address only is compared: the point itself may be gone.
+    const void *point = Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvChartDataPointType());
+    return point != nullptr && orvSeriesPointAt(series, index) == point;
+}
+
+// Records the series of a point it handed out.
+inline void orvGuardDataPoint(PyObject *wrapper, QObject *series)
+{
+    if (wrapper == nullptr || wrapper == Py_None || !PyObject_TypeCheck(wrapper, orvChartDataPointType()))
+        return;
+    auto *point = static_cast<ChartDataPoint *>(
+            Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvChartDataPointType()));
+    if (point == nullptr || Shiboken::Object::hasOwnership(reinterpret_cast<SbkObject *>(wrapper)))
+        return;
+    // The point's own index is its place in the table.
+    int index = point->index();
+    if (orvSeriesPointAt(series, index) != point) {
+        // A point not yet numbered: find it.
+        index = -1;
+        for (int i = 0; orvSeriesPointAt(series, i) != nullptr; ++i) {
+            if (orvSeriesPointAt(series, i) == point) {
+                index = i;
+                break;
+            }
+        }
+    }
+    if (index >= 0)
+        orvGuardValue(wrapper, series, orvDataPointStillInSeries, index);
+}
+
+inline void orvDataPointFromPython(PyObject *pyIn, void *cppOut)
+{
+    if (!orvPointerStillValid(pyIn)) {
+        *static_cast<ChartDataPoint **>(cppOut) = nullptr;
+        return;
+    }
+    *static_cast<ChartDataPoint **>(cppOut) = static_cast<ChartDataPoint *>(
+            Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(pyIn), orvChartDataPointType()));
+}
+
+inline PythonToCppFunc orvIsDataPointConvertible(PyObject *pyIn)
+{
+    if (pyIn == Py_None)
+        return Shiboken::Conversions::nonePythonToCppNullPtr;
+    return PyObject_TypeCheck(pyIn, orvChartDataPointType()) ? orvDataPointFromPython : nullptr;
+}
+
+inline PyObject *orvHitInfoToPython(const void *cppIn)
+{
+    auto *copy = new ChartHitInfo(*static_cast<const ChartHitInfo *>(cppIn));
+    PyObject *wrapper = Shiboken::Object::newObject(orvChartHitInfoType(), copy, true, true);
+    if (wrapper != nullptr && copy->chartObject() != nullptr)
+        orvGuardValue(wrapper, copy->chartObject(), nullptr);
+    return wrapper;
+}
+
+// Before a hit information is used: one whose chart went forgets it.
+inline void orvRefreshHitInfo(PyObject *wrapper)
+{
+    if (!orvGuardHolds(wrapper)) {
+        auto *hit = static_cast<ChartHitInfo *>(
+                Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvChartHitInfoType()));
+        if (hit != nullptr)
+            hit->m_chartObject = nullptr;
+    }
+}
+
+// Called when each type is made.
+inline void orvInstallDataPointConversions()
+{
+    if (SbkConverter *points = Shiboken::Conversions::getConverter("ChartDataPoint"))
+        Shiboken::Conversions::setPythonToCppPointerFunctions(points, orvDataPointFromPython, orvIsDataPointConvertible);
+}
+
+inline void orvInstallHitInfoConversions()
+{
+    if (SbkConverter *hits = Shiboken::Conversions::getConverter("ChartHitInfo"))
+        Shiboken::Conversions::setCppPointerToPythonFunction(hits, orvHitInfoToPython);
+}
+
+#endif // CHARTVALUES_H
