@@ -10,6 +10,8 @@ class tst_GridEditorReceivers : public QObject
 private Q_SLOTS:
     void sweepChange_data();
     void sweepChange();
+    void sweepChangeThroughPopup_data();
+    void sweepChangeThroughPopup();
     void sweepImmediatePost_data();
     void sweepImmediatePost();
     void sweepEnding_data();
@@ -33,24 +35,44 @@ bool runSweep(Kind kind, Ending ending, bool immediatePost, const QString &name,
 
 } // namespace
 
-void tst_GridEditorReceivers::sweepChange_data()
-{
-    QTest::addColumn<int>("kind");
-    for (int k = String; k <= Delegate; ++k)
-        QTest::addRow("%s", kindName(Kind(k))) << k;
-}
-
 // Each kind of editor is opened with Enter and changed as a user changes it:
 // the receivers of the start and of the change run inside the editor's own
 // key, click or popup handling.
-void tst_GridEditorReceivers::sweepChange()
+static void sweepChangeOf(Kind kind)
 {
-    QFETCH(int, kind);
     QString report;
-    QVERIFY2(runSweep(Kind(kind), Kind(kind) == Memo ? Tab : Enter, false, QStringLiteral("change"),
+    QVERIFY2(runSweep(kind, kind == Memo ? Tab : Enter, false, QStringLiteral("change"),
                       QStringLiteral("^GridTableView::editor(Start|EditMode|Modifying)"),
                       {QStringLiteral("editorStarted"), QStringLiteral("editorModifying")}, &report),
              qPrintable(report));
+}
+
+void tst_GridEditorReceivers::sweepChange_data()
+{
+    QTest::addColumn<int>("kind");
+    // The kinds changed in the cell's own widget.
+    for (Kind kind : {String, Memo, Numeric, Progress, CheckBox, Color, DateTime, Delegate})
+        QTest::addRow("%s", kindName(kind)) << int(kind);
+}
+
+void tst_GridEditorReceivers::sweepChange()
+{
+    QFETCH(int, kind);
+    sweepChangeOf(Kind(kind));
+}
+
+void tst_GridEditorReceivers::sweepChangeThroughPopup_data()
+{
+    QTest::addColumn<int>("kind");
+    // The kinds changed in a drop-down or a context menu.
+    for (Kind kind : {Blob, Items, Relation, Table, Picture, PictureCombo})
+        QTest::addRow("%s", kindName(kind)) << int(kind);
+}
+
+void tst_GridEditorReceivers::sweepChangeThroughPopup()
+{
+    QFETCH(int, kind);
+    sweepChangeOf(Kind(kind));
 }
 
 void tst_GridEditorReceivers::sweepImmediatePost_data()
