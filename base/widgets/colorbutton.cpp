@@ -143,10 +143,15 @@ void ColorPickerButton::setBrush(const QBrush &brush)
 
 void ColorPickerButton::selectColor()
 {
-    const QColor chosen = QColorDialog::getColor(color(), this, QString(), QColorDialog::ColorDialogOptions());
-    if (!chosen.isValid() || chosen == color())
-        return;
+    // A receiver may delete the button while the dialog runs, and the dialog with it: neither is used
+    // after that (a dialog on the stack would be freed twice).
     const QPointer<ColorPickerButton> guard(this);
+    const QPointer<QColorDialog> dialog = new QColorDialog(color(), this);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const QColor chosen = accepted && dialog ? dialog->selectedColor() : QColor();
+    delete dialog.data();
+    if (guard.isNull() || !chosen.isValid() || chosen == color())
+        return;
     setColor(chosen);
     if (!guard.isNull())
         Q_EMIT colorSelected(chosen);

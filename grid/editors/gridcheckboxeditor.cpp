@@ -16,6 +16,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyleOptionButton>
 
+#include <utility>
+
 namespace {
 const GridEditor::ActivationPolicy AnyEventPolicy = GridEditor::ActivationPolicy(0xFFF);
 }
@@ -74,8 +76,7 @@ GridCheckBoxEditor::GridCheckBoxEditor()
 
 GridCheckBoxEditor::~GridCheckBoxEditor()
 {
-    delete m_checkBox;
-    m_checkBox = nullptr;
+    orv_retireEditWidget(std::exchange(m_checkBox, nullptr), this);
 }
 
 void GridCheckBoxEditor::setEditMode(bool mode)
@@ -159,8 +160,7 @@ void GridCheckBoxEditor::createEditModeContext()
 
 void GridCheckBoxEditor::destroyEditModeContext()
 {
-    delete m_checkBox;
-    m_checkBox = nullptr;
+    orv_retireEditWidget(std::exchange(m_checkBox, nullptr), this);
 }
 
 void GridCheckBoxEditor::updateContext(const QVariant &value)
@@ -221,8 +221,7 @@ GridColorEditor::GridColorEditor()
 
 GridColorEditor::~GridColorEditor()
 {
-    delete m_button;
-    m_button = nullptr;
+    orv_retireEditWidget(std::exchange(m_button, nullptr), this);
 }
 
 void GridColorEditor::setEditMode(bool mode)
@@ -274,8 +273,7 @@ void GridColorEditor::createEditModeContext()
 
 void GridColorEditor::destroyEditModeContext()
 {
-    delete m_button;
-    m_button = nullptr;
+    orv_retireEditWidget(std::exchange(m_button, nullptr), this);
 }
 
 void GridColorEditor::updateContext(const QVariant &value)

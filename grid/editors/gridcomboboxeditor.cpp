@@ -8,6 +8,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
+#include <utility>
+
 GridComboBoxEditorRepository::GridComboBoxEditorRepository()
     : m_editable(false)
 {
@@ -33,8 +35,7 @@ GridComboBoxEditor::GridComboBoxEditor()
 
 GridComboBoxEditor::~GridComboBoxEditor()
 {
-    delete m_comboBox;
-    m_comboBox = nullptr;
+    orv_retireEditWidget(std::exchange(m_comboBox, nullptr), this);
 }
 
 void GridComboBoxEditor::createEditModeContext()
@@ -46,8 +47,33 @@ void GridComboBoxEditor::createEditModeContext()
 
 void GridComboBoxEditor::destroyEditModeContext()
 {
-    delete m_comboBox;
-    m_comboBox = nullptr;
+    watchLookup(nullptr);
+    orv_retireEditWidget(std::exchange(m_comboBox, nullptr), this);
+}
+
+void GridComboBoxEditor::watchLookup(QAbstractItemModel *lookup)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_lookupConnections))
+        disconnect(connection);
+    m_lookupConnections.clear();
+    m_lookupChanging = 0;
+    if (!lookup)
+        return;
+    // The box moves its current item when the lookup's rows come, go or move, or the lookup is reset,
+    // and says so with currentIndexChanged: none of that is the user's choice. Connected after the
+    // box's own handlers, each bracket closes once the box has moved.
+    const auto begin = [this]() { ++m_lookupChanging; };
+    const auto end = [this]() { m_lookupChanging = qMax(0, m_lookupChanging - 1); };
+    m_lookupConnections << connect(lookup, &QAbstractItemModel::rowsAboutToBeInserted, this, begin)
+                        << connect(lookup, &QAbstractItemModel::rowsInserted, this, end)
+                        << connect(lookup, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin)
+                        << connect(lookup, &QAbstractItemModel::rowsRemoved, this, end)
+                        << connect(lookup, &QAbstractItemModel::rowsAboutToBeMoved, this, begin)
+                        << connect(lookup, &QAbstractItemModel::rowsMoved, this, end)
+                        << connect(lookup, &QAbstractItemModel::layoutAboutToBeChanged, this, begin)
+                        << connect(lookup, &QAbstractItemModel::layoutChanged, this, end)
+                        << connect(lookup, &QAbstractItemModel::modelAboutToBeReset, this, begin)
+                        << connect(lookup, &QAbstractItemModel::modelReset, this, end);
 }
 
 QWidget *GridComboBoxEditor::getCellWidget() { return m_comboBox; }
@@ -81,8 +107,10 @@ void GridComboBoxEditor::setValueToWidget(const QVariant &value)
     GridModelDataBinding *binding = site() ? site()->dataBinding() : nullptr;
     if (binding && binding->relationMode() == GridModelDataBinding::Relation) {
         if (QAbstractItemModel *relation = binding->relationModel()) {
-            if (m_comboBox->model() != relation)
+            if (m_comboBox->model() != relation) {
                 m_comboBox->setModel(relation);
+                watchLookup(relation);
+            }
             m_comboBox->setRootModelIndex(binding->relationParentIndex());
             m_comboBox->setModelColumn(qMax(0, binding->getColumnMapping(Qt::DisplayRole)));
             Qt::ItemDataRole role = binding->displayRole();
@@ -168,7 +196,7 @@ void GridComboBoxEditor::repositoryUpdated()
 
 void GridComboBoxEditor::currentIndexChanged(int index)
 {
-    if (isContextUpdating())
+    if (isContextUpdating() || m_lookupChanging > 0)
         return;
     QVariant value;
     resolveValue(index, value);

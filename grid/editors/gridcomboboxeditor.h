@@ -56,8 +56,12 @@ private Q_SLOTS:
 
 private:
     void resolveValue(int index, QVariant &value);
+    void watchLookup(QAbstractItemModel *lookup);
 
     QComboBox *m_comboBox;
+    // Raised while the lookup model changes under the box.
+    int m_lookupChanging = 0;
+    QList<QMetaObject::Connection> m_lookupConnections;
 };
 
 #endif // GRIDCOMBOBOXEDITOR_H

@@ -6,6 +6,8 @@
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLineEdit>
 
+#include <utility>
+
 GridDateTimeEditorRepository::GridDateTimeEditorRepository()
     : m_calendarPopup(true)
     , m_maximumDateTime(QDate(7999, 12, 31), QTime(23, 59, 59, 999))
@@ -120,8 +122,7 @@ GridDateTimeEditor::GridDateTimeEditor()
 
 GridDateTimeEditor::~GridDateTimeEditor()
 {
-    delete m_widget;
-    m_widget = nullptr;
+    orv_retireEditWidget(std::exchange(m_widget, nullptr), this);
 }
 
 QDateTimeEdit *GridDateTimeEditor::createDateTimeWidget()
@@ -163,8 +164,7 @@ void GridDateTimeEditor::createEditModeContext()
 
 void GridDateTimeEditor::destroyEditModeContext()
 {
-    delete m_widget;
-    m_widget = nullptr;
+    orv_retireEditWidget(std::exchange(m_widget, nullptr), this);
 }
 
 QWidget *GridDateTimeEditor::getCellWidget() { return m_widget; }

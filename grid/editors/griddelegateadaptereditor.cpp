@@ -2,6 +2,7 @@
 
 #include "gridbase.h"
 #include "grideditorkinds_p.h"
+#include "grideventargs.h"
 #include "gridmodeldatabinding.h"
 #include "gridviewbase.h"
 
@@ -14,6 +15,8 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyledItemDelegate>
 
+#include <utility>
+
 GridDelegateAdapterEditorRepository::GridDelegateAdapterEditorRepository()
 {
     setTransparentBackground(false);
@@ -22,6 +25,30 @@ GridDelegateAdapterEditorRepository::GridDelegateAdapterEditorRepository()
 GridDelegateAdapterEditorRepository::~GridDelegateAdapterEditorRepository() = default;
 
 GridEditor *GridDelegateAdapterEditorRepository::createEditor() { return new GridDelegateAdapterEditor; }
+
+void GridDelegateAdapterEditorRepository::initialize(GridViewBase *view, GridModelDataBinding *binding)
+{
+    GridEditorRepository::initialize(view, binding);
+    // Qt's views take the widget's data when they move on, whatever the delegate committed: the
+    // grid's Enter, Tab, click or row change ends the edit this way.
+    if (view)
+        connect(view, &GridViewBase::editorStoping, this, &GridDelegateAdapterEditorRepository::commitActiveEditor,
+                Qt::UniqueConnection);
+}
+
+void GridDelegateAdapterEditorRepository::commitActiveEditor()
+{
+    GridViewBase *v = view();
+    GridEditor *active = v ? v->activeEditor() : nullptr;
+    if (!active || !m_delegate)
+        return;
+    for (auto it = m_openWidgets.cbegin(); it != m_openWidgets.cend(); ++it) {
+        if (it.value() == active) {
+            m_delegate->setModelData(it.key(), it.value()->m_model, it.value()->modelIndex());
+            return;
+        }
+    }
+}
 
 void GridDelegateAdapterEditorRepository::setDelegate(QAbstractItemDelegate *itemDelegate)
 {
@@ -63,13 +90,23 @@ void GridDelegateAdapterEditorRepository::queueClose(QWidget *editor, QAbstractI
         Qt::QueuedConnection);
 }
 
-void GridDelegateAdapterEditorRepository::delegateCloseEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint)
+void GridDelegateAdapterEditorRepository::delegateCloseEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     GridDelegateAdapterEditor *owner = m_openWidgets.value(editor);
-    GridViewBase *v = view();
+    const QPointer<GridViewBase> v(view());
     if (!owner || !v || v->activeEditor() != owner)
         return;
-    v->closeEditor();
+    // The delegate took the key (Escape, Tab) from the grid: its hint says what the key asked for.
+    if (hint == QAbstractItemDelegate::RevertModelCache) {
+        v->cancelEditing();
+        return;
+    }
+    if (!v->closeEditor() || !v)
+        return;
+    if (hint == QAbstractItemDelegate::EditNextItem)
+        v->navigateTab(Qt::NoModifier);
+    else if (hint == QAbstractItemDelegate::EditPreviousItem)
+        v->navigateBacktab(Qt::NoModifier);
 }
 
 void GridDelegateAdapterEditorRepository::delegateCommitData(QWidget *editor)
@@ -178,7 +215,9 @@ bool FakeDelegateModel::setData(const QModelIndex &index, const QVariant &value,
     if (role == Qt::DisplayRole)
         return true;
     if (role == Qt::EditRole) {
-        m_editor->editingValueUpdated(value, true);
+        // Taking an unchanged widget's value is no edit.
+        if (value != m_editor->getEditingValue())
+            m_editor->editingValueUpdated(value, true);
         return true;
     }
     return false;
@@ -192,7 +231,7 @@ GridDelegateAdapterEditor::GridDelegateAdapterEditor()
 
 GridDelegateAdapterEditor::~GridDelegateAdapterEditor()
 {
-    destroyEditModeContext();
+    releaseWidget(true);
 }
 
 GridDelegateAdapterEditorRepository *GridDelegateAdapterEditor::adapterRepository() const
@@ -250,17 +289,33 @@ void GridDelegateAdapterEditor::createEditModeContext()
         return;
     if (GridDelegateAdapterEditorRepository *repository = adapterRepository())
         repository->m_openWidgets.insert(m_widget, this);
+    // As Qt's views do: the delegate sees the widget's keys and focus, and commits what the user typed.
+    m_widget->installEventFilter(d);
     repositoryUpdated();
 }
 
 void GridDelegateAdapterEditor::destroyEditModeContext()
 {
+    releaseWidget(false);
+}
+
+void GridDelegateAdapterEditor::releaseWidget(bool destroying)
+{
     if (!m_widget)
         return;
+    QWidget *widget = std::exchange(m_widget, nullptr);
     if (GridDelegateAdapterEditorRepository *repository = adapterRepository())
-        repository->m_openWidgets.remove(m_widget);
-    delete m_widget;
-    m_widget = nullptr;
+        repository->m_openWidgets.remove(widget);
+    QAbstractItemDelegate *d = delegate();
+    if (d)
+        widget->removeEventFilter(d);
+    // The widget may be the sender of the signal that ended the edit: it leaves the grid at once and
+    // goes as Qt's views let it go, through the delegate.
+    orv_retireEditWidget(widget, this, false);
+    if (d)
+        d->destroyEditor(widget, destroying ? QModelIndex() : modelIndex());
+    else
+        widget->deleteLater();
 }
 
 QWidget *GridDelegateAdapterEditor::getCellWidget() { return m_widget; }

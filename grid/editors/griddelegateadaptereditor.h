@@ -26,6 +26,7 @@ public:
     ~GridDelegateAdapterEditorRepository() override;
 
     GridEditor *createEditor() override;
+    void initialize(GridViewBase *view, GridModelDataBinding *binding) override;
 
     QAbstractItemDelegate *getDelegate() const { return m_delegate; }
     // The delegate stays the caller's.
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void delegateCloseEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
     void delegateCommitData(QWidget *editor);
     void delegateSizeHintChanged(const QModelIndex &index);
+    void commitActiveEditor();
 
 private:
     void queueClose(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
@@ -105,6 +107,7 @@ protected:
     void sendEventToDelegate(QEvent *e);
 
 private:
+    void releaseWidget(bool destroying);
     GridDelegateAdapterEditorRepository *adapterRepository() const;
     QAbstractItemDelegate *delegate() const;
 

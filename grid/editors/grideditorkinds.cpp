@@ -14,6 +14,73 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QStyle>
 
+namespace {
+
+const char ModalDialogsProperty[] = "_orv_modalDialogs";
+const char RetiredProperty[] = "_orv_retiredEditWidget";
+
+bool runsModalDialog(const QWidget *widget)
+{
+    if (widget->property(ModalDialogsProperty).toInt() > 0)
+        return true;
+    const QList<QWidget *> parts = widget->findChildren<QWidget *>();
+    for (const QWidget *part : parts) {
+        if (part->property(ModalDialogsProperty).toInt() > 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+OrvModalDialogScope::OrvModalDialogScope(QWidget *widget)
+    : m_widget(widget)
+{
+    if (widget)
+        widget->setProperty(ModalDialogsProperty, widget->property(ModalDialogsProperty).toInt() + 1);
+}
+
+OrvModalDialogScope::~OrvModalDialogScope()
+{
+    if (!m_widget)
+        return;
+    const int depth = m_widget->property(ModalDialogsProperty).toInt() - 1;
+    m_widget->setProperty(ModalDialogsProperty, depth);
+    if (depth > 0)
+        return;
+    for (QWidget *w = m_widget; w; w = w->parentWidget()) {
+        if (w->property(RetiredProperty).toBool()) {
+            w->deleteLater();
+            return;
+        }
+    }
+}
+
+void orv_retireEditWidget(QWidget *widget, QObject *editor, bool deleteLater)
+{
+    if (!widget)
+        return;
+    if (editor) {
+        widget->disconnect(editor);
+        QObject::disconnect(editor, nullptr, widget, nullptr);
+    }
+    // Nothing hands its focus on to the widget any more: hiding it moves the
+    // focus, and Qt would keep a widget that passes it on as focused after
+    // that widget is gone (the grid, when it is the one being deleted).
+    for (QWidget *ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (ancestor->focusProxy() == widget)
+            ancestor->setFocusProxy(nullptr);
+    }
+    widget->hide();
+    widget->setParent(nullptr);
+    if (!deleteLater)
+        return;
+    if (runsModalDialog(widget))
+        widget->setProperty(RetiredProperty, true);
+    else
+        widget->deleteLater();
+}
+
 QIcon orv_maskedResourceIcon(const QString &path)
 {
     QPixmap pixmap(path);

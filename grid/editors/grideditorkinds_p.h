@@ -42,6 +42,28 @@ private:
     bool m_was;
 };
 
+// Retires an edit widget that may be the sender of the signal running now (a
+// receiver ended the edit, removed the column or deleted the grid inside it):
+// hidden, cut off from the editor and out of its parent, so that deleting the
+// grid does not free it under its caller either; the event loop deletes it
+// once its own handling is over (or the caller, when deleteLater is false).
+void orv_retireEditWidget(QWidget *widget, QObject *editor, bool deleteLater = true);
+
+// Held by an edit widget (or a part of one) while it runs a modal dialog: an
+// edit widget retired meanwhile is deleted once the dialog is over, never
+// inside the dialog's event loop, where the widget's own code (a menu whose
+// item opened the dialog) is still running under it.
+class OrvModalDialogScope
+{
+public:
+    explicit OrvModalDialogScope(QWidget *widget);
+    ~OrvModalDialogScope();
+
+private:
+    Q_DISABLE_COPY(OrvModalDialogScope)
+    QPointer<QWidget> m_widget;
+};
+
 // The cell's style option as the site fills it.
 inline GridEditorStyleOption orv_siteOption(GridEditorSite *site)
 {

@@ -14,6 +14,8 @@
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 
+#include <utility>
+
 GridMemoEditorRepository::GridMemoEditorRepository()
     : m_autoFormatting(QTextEdit::AutoNone)
     , m_tabChangesFocus(false)
@@ -169,8 +171,7 @@ GridMemoEditor::GridMemoEditor()
 
 GridMemoEditor::~GridMemoEditor()
 {
-    delete m_textEdit;
-    m_textEdit = nullptr;
+    orv_retireEditWidget(std::exchange(m_textEdit, nullptr), this);
 }
 
 void GridMemoEditor::createEditModeContext()
@@ -182,8 +183,7 @@ void GridMemoEditor::createEditModeContext()
 
 void GridMemoEditor::destroyEditModeContext()
 {
-    delete m_textEdit;
-    m_textEdit = nullptr;
+    orv_retireEditWidget(std::exchange(m_textEdit, nullptr), this);
 }
 
 QWidget *GridMemoEditor::getCellWidget() { return m_textEdit; }
@@ -220,12 +220,18 @@ void GridMemoEditor::setValueToWidget(const QVariant &value)
     if (!m_textEdit)
         return;
     GridEditorUpdateContextGuard guard(this);
-    OrvUpdatesDisabler updates(m_textEdit);
     auto *repository = qobject_cast<GridMemoEditorRepository *>(editorRepository());
-    if (repository && repository->isHTML())
-        m_textEdit->setHtml(value.toString());
+    const bool html = repository && repository->isHTML();
+    // The value the widget holds already (its own edit, posted at once) is not loaded again: that would
+    // put the cursor back to the start while the user types.
+    const QString text = value.toString();
+    if (text == (html ? m_textEdit->toHtml() : m_textEdit->toPlainText()))
+        return;
+    OrvUpdatesDisabler updates(m_textEdit);
+    if (html)
+        m_textEdit->setHtml(text);
     else
-        m_textEdit->setPlainText(value.toString());
+        m_textEdit->setPlainText(text);
 }
 
 void GridMemoEditor::repositoryUpdated()
@@ -318,8 +324,7 @@ GridBlobEditor::GridBlobEditor()
 
 GridBlobEditor::~GridBlobEditor()
 {
-    delete m_comboBox;
-    m_comboBox = nullptr;
+    orv_retireEditWidget(std::exchange(m_comboBox, nullptr), this);
 }
 
 void GridBlobEditor::createEditModeContext()
@@ -332,8 +337,7 @@ void GridBlobEditor::createEditModeContext()
 
 void GridBlobEditor::destroyEditModeContext()
 {
-    delete m_comboBox;
-    m_comboBox = nullptr;
+    orv_retireEditWidget(std::exchange(m_comboBox, nullptr), this);
 }
 
 QWidget *GridBlobEditor::getCellWidget() { return m_comboBox; }
@@ -352,7 +356,8 @@ void GridBlobEditor::setValueToWidget(const QVariant &value)
         return;
     GridEditorUpdateContextGuard guard(this);
     OrvUpdatesDisabler updates(m_comboBox);
-    m_comboBox->setText(editorRepository() ? editorRepository()->valueToText(value) : value.toString());
+    // The value itself, as the memo loads it: its display text would lose an HTML value's formatting.
+    m_comboBox->setText(value.toString());
 }
 
 void GridBlobEditor::repositoryUpdated()

@@ -17,7 +17,9 @@
 #include "gridbase.h"
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 GridNumericEditorRepository::GridNumericEditorRepository()
     : m_maximum(double(FLT_MAX))
@@ -149,8 +151,7 @@ GridNumericEditor::GridNumericEditor()
 
 GridNumericEditor::~GridNumericEditor()
 {
-    delete m_spinBox;
-    m_spinBox = nullptr;
+    orv_retireEditWidget(std::exchange(m_spinBox, nullptr), this);
 }
 
 void GridNumericEditor::createEditModeContext()
@@ -162,8 +163,7 @@ void GridNumericEditor::createEditModeContext()
 
 void GridNumericEditor::destroyEditModeContext()
 {
-    delete m_spinBox;
-    m_spinBox = nullptr;
+    orv_retireEditWidget(std::exchange(m_spinBox, nullptr), this);
     m_loaded = QVariant();
 }
 
@@ -258,8 +258,7 @@ GridProgressEditor::GridProgressEditor()
 
 GridProgressEditor::~GridProgressEditor()
 {
-    delete m_bar;
-    m_bar = nullptr;
+    orv_retireEditWidget(std::exchange(m_bar, nullptr), this);
 }
 
 QWidget *GridProgressEditor::getCellWidget()
@@ -287,14 +286,33 @@ void GridProgressEditor::applyEditField()
                                                                         : GridProgressBar::emSpinBox);
 }
 
+namespace {
+
+// The bar works in ints, in edit mode and when it is painted alike: a number
+// beyond their range stands at its end instead of wrapping round.
+int progressInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    const double r = std::round(v);
+    if (r >= double(INT_MAX))
+        return INT_MAX;
+    if (r <= double(INT_MIN))
+        return INT_MIN;
+    return int(r);
+}
+
+} // namespace
+
 int GridProgressEditor::boundedValue(const QVariant &value) const
 {
     auto *repository = qobject_cast<GridProgressEditorRepository *>(editorRepository());
+    const int v = progressInt(value.toDouble());
     if (!repository)
-        return value.toInt();
-    const int minimum = qRound(repository->minimum());
-    const int maximum = qMax(minimum, qRound(repository->maximum()));
-    return qBound(minimum, value.toInt(), maximum);
+        return v;
+    const int minimum = progressInt(repository->minimum());
+    const int maximum = qMax(minimum, progressInt(repository->maximum()));
+    return qBound(minimum, v, maximum);
 }
 
 void GridProgressEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
@@ -309,8 +327,8 @@ void GridProgressEditor::paintEvent(QPainter &painter, const GridEditorStyleOpti
     bar.fontMetrics = option.fontMetrics;
     bar.state = (option.state & QStyle::State_Enabled) | QStyle::State_Horizontal;
     bar.rect = option.rect.adjusted(1, 1, -1, -1);
-    bar.minimum = repository ? qRound(repository->minimum()) : 0;
-    bar.maximum = repository ? qMax(bar.minimum, qRound(repository->maximum())) : 100;
+    bar.minimum = repository ? progressInt(repository->minimum()) : 0;
+    bar.maximum = repository ? qMax(bar.minimum, progressInt(repository->maximum())) : 100;
     bar.progress = boundedValue(getContextValue());
     bar.textVisible = !repository || repository->isTextVisible();
     bar.textAlignment = Qt::AlignCenter;
@@ -357,8 +375,7 @@ void GridProgressEditor::createEditModeContext()
 
 void GridProgressEditor::destroyEditModeContext()
 {
-    delete m_bar;
-    m_bar = nullptr;
+    orv_retireEditWidget(std::exchange(m_bar, nullptr), this);
 }
 
 void GridProgressEditor::setEditMode(bool mode)
@@ -383,7 +400,7 @@ void GridProgressEditor::setValueToWidget(const QVariant &value)
     if (!m_bar)
         return;
     GridEditorUpdateContextGuard guard(this);
-    const int v = value.toInt();
+    const int v = progressInt(value.toDouble());
     if (v != m_bar->value()) {
         OrvUpdatesDisabler updates(m_bar);
         m_bar->setValue(m_bar->bound(v));
@@ -397,16 +414,8 @@ void GridProgressEditor::repositoryUpdated()
         return;
     GridEditorUpdateContextGuard guard(this);
     m_bar->setAttribute(Qt::WA_NoSystemBackground, repository->transparentBackground());
-    const auto roundAway = [](double v) {
-        const double r = std::round(v);
-        if (r >= double(INT_MAX))
-            return INT_MAX;
-        if (r <= double(INT_MIN))
-            return INT_MIN;
-        return int(r);
-    };
-    const int maximum = roundAway(repository->maximum());
-    const int minimum = roundAway(repository->minimum());
+    const int maximum = progressInt(repository->maximum());
+    const int minimum = progressInt(repository->minimum());
     if (m_bar->maximum() != maximum)
         m_bar->setMaximum(maximum);
     if (m_bar->minimum() != minimum)

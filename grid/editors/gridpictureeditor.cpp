@@ -13,6 +13,8 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
 
+#include <utility>
+
 bool orv_qvariant_to_pixmap(const QVariant &value, QPixmap &pixmap)
 {
     pixmap = QPixmap();
@@ -221,8 +223,7 @@ GridPictureEditor::GridPictureEditor()
 
 GridPictureEditor::~GridPictureEditor()
 {
-    delete m_widget;
-    m_widget = nullptr;
+    orv_retireEditWidget(std::exchange(m_widget, nullptr), this);
 }
 
 void GridPictureEditor::createEditModeContext()
@@ -234,8 +235,7 @@ void GridPictureEditor::createEditModeContext()
 
 void GridPictureEditor::destroyEditModeContext()
 {
-    delete m_widget;
-    m_widget = nullptr;
+    orv_retireEditWidget(std::exchange(m_widget, nullptr), this);
 }
 
 QWidget *GridPictureEditor::getCellWidget() { return m_widget; }
@@ -318,8 +318,7 @@ GridPictureComboBoxEditor::GridPictureComboBoxEditor()
 
 GridPictureComboBoxEditor::~GridPictureComboBoxEditor()
 {
-    delete m_comboBox;
-    m_comboBox = nullptr;
+    orv_retireEditWidget(std::exchange(m_comboBox, nullptr), this);
 }
 
 void GridPictureComboBoxEditor::createEditModeContext()
@@ -332,8 +331,7 @@ void GridPictureComboBoxEditor::createEditModeContext()
 
 void GridPictureComboBoxEditor::destroyEditModeContext()
 {
-    delete m_comboBox;
-    m_comboBox = nullptr;
+    orv_retireEditWidget(std::exchange(m_comboBox, nullptr), this);
 }
 
 QWidget *GridPictureComboBoxEditor::getCellWidget() { return m_comboBox; }

@@ -1,6 +1,7 @@
 #include "gridstringeditor.h"
 
 #include "gridbase.h"
+#include "grideditorkinds_p.h"
 #include "gridviewbase.h"
 
 #include "grideditorstyleoption.h"
@@ -8,6 +9,8 @@
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
+
+#include <utility>
 
 GridStringEditorRepository::GridStringEditorRepository()
     : m_echoMode(QLineEdit::Normal)
@@ -67,8 +70,7 @@ GridStringEditor::~GridStringEditor()
 {
     if (m_overrideCursorPushed)
         QApplication::restoreOverrideCursor();
-    delete m_lineEdit;
-    m_lineEdit = nullptr;
+    orv_retireEditWidget(std::exchange(m_lineEdit, nullptr), this);
 }
 
 GridStringEditorRepository *GridStringEditor::stringRepository() const
@@ -85,8 +87,7 @@ void GridStringEditor::createEditModeContext()
 
 void GridStringEditor::destroyEditModeContext()
 {
-    delete m_lineEdit;
-    m_lineEdit = nullptr;
+    orv_retireEditWidget(std::exchange(m_lineEdit, nullptr), this);
 }
 
 void GridStringEditor::updateContext(const QVariant &value)

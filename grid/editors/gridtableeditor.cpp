@@ -12,6 +12,8 @@
 #include "gridviewoptions.h"
 #include "tablecombobox.h"
 
+#include <utility>
+
 GridTableEditorRepository::GridTableEditorRepository()
 {
     setIcon(orv_maskedResourceIcon(QStringLiteral(":/res/Grid/combobox_table_icon.png")));
@@ -96,12 +98,7 @@ void GridTableEditor::destroyEditModeContext()
 {
     // The box may be the sender of the signal that ended editing, inside its
     // popup's event handling: it goes when that handling is over.
-    if (TableComboBox *box = m_comboBox) {
-        m_comboBox = nullptr;
-        box->disconnect(this);
-        box->hide();
-        box->deleteLater();
-    }
+    orv_retireEditWidget(std::exchange(m_comboBox, nullptr), this);
 }
 
 void GridTableEditor::updateContext(const QVariant &value)

@@ -1204,8 +1204,10 @@ bool GridModelController::setModelValue(const QModelIndex &index, Qt::ItemDataRo
     // Writes go to the bound model only.
     if (!index.isValid() || index.model() != m_model)
         return false;
+    // The model's receivers may delete the grid, and this controller with it.
+    const QPointer<GridModelController> self(this);
     const bool written = m_model->setData(index, value, role);
-    if (written)
+    if (written && self)
         m_dataModified = true;
     return written;
 }

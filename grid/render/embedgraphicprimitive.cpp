@@ -31,6 +31,9 @@ void EmbededWidgetHolder::attachWidget(QWidget *w)
     w->setAutoFillBackground(false);
     const QList<QWidget *> children = w->findChildren<QWidget *>();
     for (QWidget *child : children) {
+        // A popup or menu of the widget is a window of its own: the cell does not take its input.
+        if (child->window() != w->window())
+            continue;
         child->installEventFilter(this);
         child->setAttribute(Qt::WA_OpaquePaintEvent, false);
         child->setAttribute(Qt::WA_StyledBackground, false);
@@ -57,7 +60,7 @@ bool EmbededWidgetHolder::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
         auto *w = qobject_cast<QWidget *>(watched);
-        if (!w || !control)
+        if (!w || !control || (widget && w->window() != widget->window()))
             break;
         auto *me = static_cast<QMouseEvent *>(event);
         // Into the widget's, then the primitive's inner coordinates.

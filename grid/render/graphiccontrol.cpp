@@ -669,8 +669,12 @@ void GraphicControl::focusInEvent(QFocusEvent *e)
 void GraphicControl::focusOutEvent(QFocusEvent *e)
 {
     QWidget::focusOutEvent(e);
-    QWidget *now = QApplication::focusWidget();
-    if ((now && isAncestorOf(now)) || e->reason() == Qt::PopupFocusReason)
+    // The focus stays inside while it is in a widget of this control or in a
+    // popup one of them opened (a combo box's list), which is a window of its own.
+    bool inside = false;
+    for (QWidget *w = QApplication::focusWidget(); w && !inside; w = w->parentWidget())
+        inside = w == this;
+    if (inside || e->reason() == Qt::PopupFocusReason)
         return;
     GraphicControlPrivate &d = orv_d();
     GraphicPrimitive *remembered = d.focused;

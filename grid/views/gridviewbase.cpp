@@ -1353,10 +1353,13 @@ bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activatio
         return false;
     EditorEventArgs args(column, row, activationPolicy);
     const QPointer<GridColumn> columnGuard(column);
+    const QPointer<GridViewBase> self(this);
     Q_EMIT editorStarting(&args);
+    // Receivers may have deleted the grid, changed the model, the columns or the focus.
+    if (!self)
+        return false;
     if (args.isHandled())
         return true;
-    // Receivers may have changed the model, the columns or the focus.
     if (m_activeEditor || !columnGuard || getColumn(focusedColumnIndex()) != column)
         return false;
     row = getRow(focusedRowIndex());
@@ -1380,11 +1383,14 @@ bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activatio
     m_activeEditor = editor;
     editor->setEditMode(true);
     orv_cellStartEditing(cell);
+    orv_watchEditorTabKeys(this, editor->getCellWidget());
     m_editorStateChanged = true;
     Q_EMIT editorEditModeChanged(editor);
+    if (!self)
+        return false;
     if (m_activeEditor == editor)
         Q_EMIT editorStarted(&args);
-    return true;
+    return self;
 }
 
 void GridViewBase::hideEditor()
@@ -1396,11 +1402,15 @@ void GridViewBase::hideNewRowEditor()
 {
     if (!m_controller || !m_controller->isNewRowMode())
         return;
+    // Receivers of the editor's signals may delete the grid.
+    const QPointer<GridViewBase> self(this);
     GridViewUpdateLocker lock(this);
     {
         GridViewUpdateLocker inner(this);
         cancelEditing();
     }
+    if (!self)
+        return;
     if (m_controller && m_controller->isNewRowMode())
         m_controller->endAddRow(true);
     m_newRowModified = false;
@@ -1438,13 +1448,18 @@ bool GridViewBase::closeEditor()
         return true;
     GridViewUpdateLocker lock(this);
     EditorEventArgs args(m_editingColumn, m_editingRow ? m_editingRow->row() : GridRow(), GridEditor::NotActivate);
+    // A receiver may delete the grid: the caller must not go on with it.
+    const QPointer<GridViewBase> self(this);
     Q_EMIT editorStoping(&args);
-    if (args.isHandled())
+    if (!self || args.isHandled())
         return false;
-    if (!postEditor())
+    const bool posted = postEditor();
+    if (!self)
+        return false;
+    if (!posted)
         return !m_activeEditor; // a receiver may have ended the edit meanwhile
     cancelEditing();
-    return true;
+    return self;
 }
 
 bool GridViewBase::postEditor()
@@ -1460,8 +1475,10 @@ bool GridViewBase::postEditor()
         return true;
     GridEditor *editor = m_activeEditor;
     // Receivers of the signals below may end the edit (and so delete the
-    // editor and its cell) or change the model.
-    if (!editor->validate() || m_activeEditor != editor)
+    // editor and its cell), change the model or delete the grid.
+    const QPointer<GridViewBase> self(this);
+    const bool valid = editor->validate();
+    if (!self || !valid || m_activeEditor != editor)
         return false;
     GridRow row = editingRow();
     if (!row.isValid())
@@ -1472,7 +1489,7 @@ bool GridViewBase::postEditor()
     const QVariant value = editor->getContextValue();
     EditorEventArgs args(m_editingColumn, row, GridEditor::NotActivate);
     Q_EMIT editorPosting(&args);
-    if (m_activeEditor != editor || !m_controller)
+    if (!self || m_activeEditor != editor || !m_controller)
         return false;
     row = editingRow();
     if (!row.isValid())
@@ -1480,12 +1497,17 @@ bool GridViewBase::postEditor()
     GridModelDataBinding *binding = site->dataBinding();
     const Qt::ItemDataRole role = binding ? binding->editRole() : Qt::EditRole;
     const QModelIndex index = binding ? row.modelIndex(binding->column()) : QModelIndex();
-    if (!m_controller->setModelValue(index, role, value)) {
-        site->showHint(GridBase::tr_compatible("Can't set value to model."));
+    const bool stored = m_controller->setModelValue(index, role, value);
+    // The model's receivers may have ended the edit (with its cell) or deleted the grid.
+    if (!self)
+        return true;
+    if (!stored) {
+        if (m_activeEditor == editor)
+            site->showHint(GridBase::tr_compatible("Can't set value to model."));
         return false;
     }
     Q_EMIT editorPosted(&args);
-    if (m_activeEditor != editor || !m_controller)
+    if (!self || m_activeEditor != editor || !m_controller)
         return true;
     // The model may store something else than it was given: show what it kept.
     if (binding) {

@@ -7,8 +7,84 @@
 #include "grideditor.h"
 #include "grideventargs.h"
 #include "gridmodelcontroller.h"
+#include "gridviews_p.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
+
+namespace {
+
+// Qt gives Tab to the focus chain first, which leads back into the editor
+// through the grid's focus proxy: the grid would never see the key.
+class EditorTabKeys : public QObject
+{
+public:
+    EditorTabKeys(GridViewBase *view, QWidget *widget)
+        : QObject(widget)
+        , m_view(view)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !m_view)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        const bool back = key->key() == Qt::Key_Backtab
+                          || (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
+        if (!back && key->key() != Qt::Key_Tab)
+            return false;
+        if (takesTab(watched))
+            return false;
+        key->accept();
+        // The navigation may end the edit and retire the widget (this filter is its child), or delete
+        // the grid: nothing of either is used afterwards.
+        const QPointer<GridViewBase> view(m_view);
+        if (back)
+            view->navigateBacktab(key->modifiers());
+        else
+            view->navigateTab(key->modifiers());
+        return true;
+    }
+
+private:
+    static bool takesTab(QObject *watched)
+    {
+        for (QObject *o = watched; o; o = o->parent()) {
+            if (auto *edit = qobject_cast<QTextEdit *>(o))
+                return !edit->tabChangesFocus() && !edit->isReadOnly();
+            if (auto *edit = qobject_cast<QPlainTextEdit *>(o))
+                return !edit->tabChangesFocus() && !edit->isReadOnly();
+        }
+        return false;
+    }
+
+    QPointer<GridViewBase> m_view;
+};
+
+} // namespace
+
+void orv_watchEditorTabKeys(GridViewBase *view, QWidget *widget)
+{
+    // Editors that keep their widget between edits (check boxes, bars) are watched once.
+    static const QString name = QStringLiteral("orv_editorTabKeys");
+    if (!view || !widget || widget->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *keys = new EditorTabKeys(view, widget);
+    keys->setObjectName(name);
+    widget->installEventFilter(keys);
+    // The key goes to the widget that has the focus, which may be a part of the editor; its popups are
+    // windows of their own and keep their keys.
+    const QList<QWidget *> parts = widget->findChildren<QWidget *>();
+    for (QWidget *part : parts) {
+        if (part->window() == widget->window())
+            part->installEventFilter(keys);
+    }
+}
 
 bool GridViewBase::validateEditor()
 {

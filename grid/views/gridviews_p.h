@@ -18,6 +18,9 @@ class GridRow;
 class GridViewBase;
 class GridViewPrimitiveBase;
 class ScrollableGraphicPrimitive;
+QT_BEGIN_NAMESPACE
+class QWidget;
+QT_END_NAMESPACE
 
 // The views' calls into the layout primitives, in one place. Each does nothing
 // (or answers a neutral value) while the view has no layout.
@@ -35,6 +38,10 @@ Qt::Orientation orv_layoutOrientation(const GridViewBase *view);
 void orv_setLayoutOrientation(GridViewBase *view, Qt::Orientation orientation);
 QSize orv_layoutSizeHint(const GridViewBase *view);
 QRect orv_columnsViewRect(const GridViewBase *view);
+
+// Tab and Backtab in the open editor's widget move to the next cell, as in
+// the grid, unless the widget takes them as text.
+void orv_watchEditorTabKeys(GridViewBase *view, QWidget *widget);
 
 void orv_repaintLayout(GridViewBase *view);
 void orv_repaintRows(GridViewBase *view);

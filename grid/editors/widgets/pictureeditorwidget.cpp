@@ -1,6 +1,7 @@
 #include "pictureeditorwidget.h"
 
 #include "gridbase.h"
+#include "grideditorkinds_p.h"
 #include "gridimagedecode_p.h"
 #include "picturecombobox.h"
 
@@ -9,10 +10,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QImageWriter>
 #include <QtGui/QPainter>
 #include <QtWidgets/QFileDialog>
@@ -118,6 +121,35 @@ void PictureEditorWidget::setPixmapInternal(const QPixmap &pixmap, bool changed)
         Q_EMIT pictureChanged();
 }
 
+QAction *PictureEditorWidget::actionFor(const QKeyEvent *key) const
+{
+    const QKeySequence pressed(key->keyCombination());
+    const QList<QAction *> own = actions();
+    for (QAction *action : own) {
+        if (action->isEnabled() && !action->shortcut().isEmpty()
+            && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+            return action;
+    }
+    return nullptr;
+}
+
+bool PictureEditorWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && actionFor(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        if (QAction *action = actionFor(static_cast<QKeyEvent *>(event))) {
+            event->accept();
+            // Last: the action may end the edit and retire this widget.
+            action->trigger();
+            return true;
+        }
+    }
+    return QScrollArea::event(event);
+}
+
 void PictureEditorWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     m_menu->move(event->globalPos());
@@ -147,12 +179,23 @@ bool PictureEditorWidget::loadImage(const QString &fileName)
 
 void PictureEditorWidget::load()
 {
+    // A receiver may end the edit while the dialog runs: the grid then lets this widget go once the
+    // dialog is over. Whoever deletes it directly deletes the dialog too: nothing of either is used then.
+    const QPointer<PictureEditorWidget> self(this);
+    const OrvModalDialogScope running(this);
+    const QPointer<QFileDialog> dialog =
+        new QFileDialog(this, GridBase::tr_compatible("Open File"), QDir::currentPath());
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
     setPopupAutoHiding(true);
-    const QString fileName = QFileDialog::getOpenFileName(parentWidget(), GridBase::tr_compatible("Open File"),
-                                                          QDir::currentPath());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const QStringList files = accepted && dialog ? dialog->selectedFiles() : QStringList();
+    delete dialog.data();
+    if (!self)
+        return;
     setPopupAutoHiding(false);
-    if (!fileName.isEmpty())
-        loadImage(fileName);
+    if (!files.isEmpty() && !files.constFirst().isEmpty())
+        loadImage(files.constFirst());
 }
 
 bool PictureEditorWidget::saveImage(const QString &fileName, const QString &format)
@@ -171,16 +214,26 @@ void PictureEditorWidget::save()
     const QList<QByteArray> formats = QImageWriter::supportedImageFormats();
     for (const QByteArray &format : formats)
         filters << QString::fromLatin1(format).toUpper();
-    QString selected;
+    // As in load(): the widget and the dialog may go while the dialog runs.
+    const QPointer<PictureEditorWidget> self(this);
+    const OrvModalDialogScope running(this);
+    const QPointer<QFileDialog> dialog =
+        new QFileDialog(this, GridBase::tr_compatible("Save As"), QDir::currentPath() + QStringLiteral("/image"),
+                        filters.join(QStringLiteral(";;")));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
     setPopupAutoHiding(true);
-    QString fileName = QFileDialog::getSaveFileName(this, GridBase::tr_compatible("Save As"),
-                                                    QDir::currentPath() + QStringLiteral("/image"),
-                                                    filters.join(QStringLiteral(";;")), &selected);
-    setPopupAutoHiding(false);
-    if (fileName.isEmpty() || selected.isEmpty())
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const QStringList files = accepted && dialog ? dialog->selectedFiles() : QStringList();
+    const QString selected = accepted && dialog ? dialog->selectedNameFilter() : QString();
+    delete dialog.data();
+    if (!self)
         return;
-    const QFileInfo info(fileName);
-    fileName = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('.') + selected;
+    setPopupAutoHiding(false);
+    if (files.isEmpty() || files.constFirst().isEmpty() || selected.isEmpty())
+        return;
+    const QFileInfo info(files.constFirst());
+    const QString fileName =
+        info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('.') + selected;
     saveImage(fileName, selected);
 }
 
@@ -191,9 +244,15 @@ void PictureEditorWidget::print()
     if (current.isNull())
         return;
     QPrinter printer(QPrinter::ScreenResolution);
-    QPrintDialog dialog(&printer, this);
+    // As in load(): the widget and the dialog may go while the dialog runs.
+    const QPointer<PictureEditorWidget> self(this);
+    const OrvModalDialogScope running(this);
+    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, this);
     setPopupAutoHiding(true);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    delete dialog.data();
+    if (!self)
+        return;
     setPopupAutoHiding(false);
     if (!accepted)
         return;

@@ -8,6 +8,7 @@
 
 QT_BEGIN_NAMESPACE
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 QT_END_NAMESPACE
@@ -54,6 +55,9 @@ public Q_SLOTS:
 
 protected:
     virtual void create();
+    // Its own shortcuts (Copy, Paste) go before those of the window it sits
+    // in (a grid's), which would make them ambiguous and run neither.
+    bool event(QEvent *event) override;
     void setPixmapInternal(const QPixmap &pixmap, bool changed);
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -62,6 +66,7 @@ private:
     bool loadImage(const QString &fileName);
     bool saveImage(const QString &fileName, const QString &format);
     void zoomImage(double factor);
+    QAction *actionFor(const QKeyEvent *key) const;
     // Keeps the drop-down open while a modal dialog runs.
     void setPopupAutoHiding(bool autoHiding);
 

@@ -3,6 +3,7 @@
 
 #include "griddelegateadaptereditor.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtTest/QSignalSpy>
@@ -116,6 +117,87 @@ private Q_SLOTS:
         QCOMPARE(f.model.index(1, 1).data().toString(), QStringLiteral("value 1"));
         QVERIFY(f.view->closeEditor());
         QCOMPARE(f.model.index(1, 1).data().toString(), QStringLiteral("typed"));
+    }
+
+    // A stock delegate sees the widget's keys, as in Qt's views: what the user typed reaches the model
+    // when Enter, Tab or a row change ends the edit; Escape drops it.
+    void typedTextReachesTheModel_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("enter") << int(Qt::Key_Return) << QStringLiteral("typed");
+        QTest::newRow("tab") << int(Qt::Key_Tab) << QStringLiteral("typed");
+        QTest::newRow("row change") << int(Qt::Key_Down) << QStringLiteral("typed");
+        QTest::newRow("escape") << int(Qt::Key_Escape) << QStringLiteral("value 1");
+    }
+
+    void typedTextReachesTheModel()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, expected);
+        Fixture f;
+        QStyledItemDelegate delegate;
+        f.repository->setDelegate(&delegate);
+        QVERIFY(f.show());
+        f.grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.grid));
+        QVERIFY(f.view->setCellFocus(1, f.columnIndex(1)));
+        f.grid.setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(f.view->isEditing());
+        auto *edit = qobject_cast<QLineEdit *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(edit);
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("typed"));
+        QCOMPARE(edit->text(), QStringLiteral("typed"));
+        QTest::keyClick(edit, Qt::Key(key));
+        QTRY_VERIFY(!f.view->isEditing());
+        QCOMPARE(f.model.index(1, 1).data().toString(), expected);
+        QCOMPARE(f.model.index(2, 1).data().toString(), QStringLiteral("value 2"));
+        if (key == Qt::Key_Down)
+            QCOMPARE(f.view->focusedRowIndex(), 2);
+    }
+
+    // The delegate filters its widget's events, as in Qt's views: Enter makes a stock delegate commit
+    // the widget, Escape makes it ask to revert.
+    void delegateSeesTheWidgetsKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("escape") << int(Qt::Key_Escape);
+    }
+
+    void delegateSeesTheWidgetsKeys()
+    {
+        QFETCH(int, key);
+        Fixture f;
+        QStyledItemDelegate delegate;
+        f.repository->setDelegate(&delegate);
+        QSignalSpy committed(&delegate, &QAbstractItemDelegate::commitData);
+        QSignalSpy closed(&delegate, &QAbstractItemDelegate::closeEditor);
+        QVERIFY(f.show());
+        f.grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.grid));
+        QVERIFY(f.view->setCellFocus(1, f.columnIndex(1)));
+        f.grid.setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto *edit = qobject_cast<QLineEdit *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(edit);
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        const QPointer<QLineEdit> widget(edit);
+        QTest::keyClick(edit, Qt::Key(key));
+        if (key == Qt::Key_Escape) {
+            QCOMPARE(closed.count(), 1);
+            QCOMPARE(closed.first().at(1).value<QAbstractItemDelegate::EndEditHint>(),
+                     QAbstractItemDelegate::RevertModelCache);
+            QVERIFY(committed.isEmpty());
+        } else {
+            QTRY_COMPARE(committed.count(), 1);
+        }
+        QTRY_VERIFY(!f.view->isEditing());
+        QTRY_VERIFY(widget.isNull());
     }
 
     void foreignCommitsAreIgnored()

@@ -11,16 +11,22 @@
 #include "gridpictureeditor.h"
 #include "gridprogressbar.h"
 #include "pictureeditorwidget.h"
+#include "textcombobox.h"
 
 #include <QtCore/QRandomGenerator>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImageReader>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTextEdit>
 #include <QtTest/QSignalSpy>
+
+#include <climits>
 
 namespace {
 
@@ -175,6 +181,32 @@ private Q_SLOTS:
         h.editor->updateContext(10);
         QVERIFY(paintEditor(h.editor, option) != full);
         QCOMPARE(h.editor->getCellWidget(), nullptr);
+    }
+
+    // Display and edit mode agree on a range wider than ints: both stop at the end of the int range.
+    void progressBeyondTheIntRange()
+    {
+        Host<GridProgressEditorRepository> h;
+        h.repository.setRange(0.0, 5e9);
+        const GridEditorStyleOption option = siteOption(h.site);
+        h.editor->updateContext(1e9);
+        const QImage part = paintEditor(h.editor, option);
+        h.editor->updateContext(5e9);
+        const QImage full = paintEditor(h.editor, option);
+        QVERIFY(part != full);
+        Host<GridProgressEditorRepository> ints;
+        ints.repository.setRange(0.0, double(INT_MAX));
+        ints.editor->updateContext(1e9);
+        QCOMPARE(part, paintEditor(ints.editor, option));
+        h.editor->setEditMode(true);
+        auto *bar = qobject_cast<GridProgressBar *>(h.editor->getCellWidget());
+        QVERIFY(bar);
+        h.editor->updateContext(1e9);
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), INT_MAX);
+        QCOMPARE(bar->value(), 1000000000);
+        h.editor->updateContext(5e9);
+        QCOMPARE(bar->value(), INT_MAX);
     }
 
     void checkStates_data()
@@ -441,6 +473,98 @@ private Q_SLOTS:
         box->setCurrentIndex(0);
         QVERIFY(f.view->closeEditor());
         QCOMPARE(f.model.index(1, 0).data(), QVariant(10));
+    }
+
+    // The lookup's own changes move the box's current item: only the user's choice is an edit.
+    void comboIgnoresLookupChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("current row removed") << QStringLiteral("remove current");
+        QTest::newRow("row before removed") << QStringLiteral("remove before");
+        QTest::newRow("row inserted before") << QStringLiteral("insert before");
+        QTest::newRow("cleared") << QStringLiteral("clear");
+        QTest::newRow("all rows removed") << QStringLiteral("remove all");
+    }
+
+    void comboIgnoresLookupChanges()
+    {
+        QFETCH(QString, change);
+        KindsFixture f(2, 1);
+        f.model.setData(f.model.index(0, 0), 11);
+        f.model.setData(f.model.index(1, 0), 11);
+        QStandardItemModel towns(4, 2);
+        for (int r = 0; r < 4; ++r) {
+            towns.setData(towns.index(r, 0), 10 + r);
+            towns.setData(towns.index(r, 1), QStringLiteral("town %1").arg(r));
+        }
+        f.bind();
+        GridColumn *column = f.column(0);
+        column->dataBinding()->setRelationModel(&towns);
+        column->dataBinding()->setForeignKey(0, Qt::DisplayRole, Qt::EditRole);
+        column->dataBinding()->setRoleMapping(Qt::DisplayRole, 1);
+        column->setEditorType(GridEditor::ComboBox);
+        QVERIFY(f.show());
+        QVERIFY(f.view->setCellFocus(1, f.columnIndex(0)));
+        QVERIFY(f.view->showEditor(GridEditor::ActivateByEnter));
+        auto *box = qobject_cast<QComboBox *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), QStringLiteral("town 1"));
+        QSignalSpy moved(box, &QComboBox::currentIndexChanged);
+        if (change == QLatin1String("remove current")) {
+            towns.removeRow(1);
+        } else if (change == QLatin1String("remove before")) {
+            towns.removeRow(0);
+        } else if (change == QLatin1String("insert before")) {
+            towns.insertRow(0);
+        } else if (change == QLatin1String("clear")) {
+            towns.clear();
+        } else {
+            towns.removeRows(0, towns.rowCount());
+        }
+        QVERIFY(!moved.isEmpty());
+        QVERIFY(!f.view->isModified());
+        QVERIFY(f.view->closeEditor());
+        QCOMPARE(f.model.index(1, 0).data(), QVariant(11));
+        QCOMPARE(f.model.index(0, 0).data(), QVariant(11));
+    }
+
+    // An HTML blob keeps its formatting when the user types into the drop-down.
+    void blobKeepsHtmlWhenTyping()
+    {
+        KindsFixture f(2, 1);
+        f.model.setData(f.model.index(0, 0), QStringLiteral("<b>bold</b> plain"));
+        f.model.setData(f.model.index(1, 0), QStringLiteral("other"));
+        f.bind();
+        GridColumn *column = f.column(0);
+        column->setEditorType(GridEditor::ComboBoxBlob);
+        auto *repository = qobject_cast<GridBlobEditorRepository *>(column->editorRepository());
+        QVERIFY(repository);
+        repository->setHTML(true);
+        QVERIFY(f.show());
+        f.grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.grid));
+        QVERIFY(f.view->setCellFocus(0, f.columnIndex(0)));
+        f.grid.setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto *box = qobject_cast<TextComboBox *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QTRY_VERIFY(box->popup() && box->popup()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+        QVERIFY(box->popup()->okButton()->isEnabled());
+        QTest::mouseClick(box->popup()->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!box->popup()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!f.view->isEditing());
+        QTextDocument stored;
+        stored.setHtml(f.model.index(0, 0).data().toString());
+        QCOMPARE(stored.toPlainText(), QStringLiteral("bold plainx"));
+        QTextCursor cursor(&stored);
+        cursor.setPosition(2);
+        QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+        cursor.setPosition(8);
+        QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Normal));
     }
 
     void pictureSizes()

@@ -16,11 +16,13 @@
 #include "colorbutton.h"
 
 #include <QtGui/QClipboard>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTextEdit>
 #include <QtTest/QSignalSpy>
 
@@ -288,6 +290,129 @@ private Q_SLOTS:
                  qPrintable(index.data(Qt::EditRole).toString()));
         f.grid.grab();
         QCOMPARE(f.visibleCellWidgets(), 0);
+    }
+
+    // The keys that end an edit reach the grid from every widget: Enter after
+    // a combo box's list was used, Tab from widgets that would hand it round
+    // the focus chain (back into the editor, through the grid's focus proxy).
+    void keysEndTheEditFromTheWidget_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("useList");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("item list, Enter after the list")
+            << int(ItemsCol) << true << int(Qt::Key_Return) << QVariant(QStringLiteral("c"));
+        QTest::newRow("relation, Enter after the list")
+            << int(RelationCol) << true << int(Qt::Key_Return) << QVariant(102);
+        QTest::newRow("item list, Tab") << int(ItemsCol) << false << int(Qt::Key_Tab) << QVariant(QStringLiteral("c"));
+        QTest::newRow("relation, Tab") << int(RelationCol) << false << int(Qt::Key_Tab) << QVariant(102);
+        QTest::newRow("relation, Backtab") << int(RelationCol) << false << int(Qt::Key_Backtab) << QVariant(102);
+    }
+
+    void keysEndTheEditFromTheWidget()
+    {
+        QFETCH(int, col);
+        QFETCH(bool, useList);
+        QFETCH(int, key);
+        QFETCH(QVariant, expected);
+        Fixture f;
+        QVERIFY(f.show());
+        f.grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.grid));
+        QVERIFY(f.open(1, col));
+        auto *box = qobject_cast<QComboBox *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(box);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        if (useList) {
+            QTest::keyClick(box, Qt::Key_F4);
+            QTRY_VERIFY(box->view()->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(!box->view()->isVisible());
+        } else {
+            QTest::keyClick(box, Qt::Key_Down);
+        }
+        QVERIFY(f.view->isModified());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTRY_VERIFY(!f.view->isEditing());
+        QCOMPARE(f.model.index(1, col).data(), expected);
+        if (key == Qt::Key_Tab)
+            QCOMPARE(f.view->focusedColumnIndex(), f.columnIndex(col + 1));
+        else if (key == Qt::Key_Backtab)
+            QCOMPARE(f.view->focusedColumnIndex(), f.columnIndex(col - 1));
+    }
+
+    // The picture's context menu is a window of its own: its clicks do not
+    // reach the grid behind it (which would end the edit).
+    void pictureMenuTakesItsClicks()
+    {
+        Fixture f;
+        QVERIFY(f.show());
+        f.grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.grid));
+        QVERIFY(f.open(1, PictureCol));
+        auto *editor = qobject_cast<PictureEditorWidget *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(editor);
+        const QImage image = testImage(6, 4);
+        QGuiApplication::clipboard()->setImage(image);
+        const QPoint pos = editor->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, editor->mapToGlobal(pos));
+        QApplication::sendEvent(editor->viewport(), &event);
+        QMenu *menu = editor->contextMenu();
+        QTRY_VERIFY(menu->isVisible());
+        const QPoint item = menu->actionGeometry(editor->pasteAction()).center();
+        QTest::mouseMove(menu, item);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(f.view->isEditing());
+        QVERIFY(f.view->isModified());
+        QTest::keyClick(&f.grid, Qt::Key_Return);
+        QTRY_VERIFY(!f.view->isEditing());
+        QVERIFY(sameValue(f.model.index(1, PictureCol).data(Qt::EditRole), image));
+    }
+
+    // The picture's Copy and Paste keys are its own while it has the focus,
+    // although the grid around it has actions on the same keys.
+    void pictureKeysInTheCell()
+    {
+        Fixture f;
+        QVERIFY(f.show());
+        f.grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.grid));
+        QVERIFY(f.open(1, PictureCol));
+        auto *editor = qobject_cast<PictureEditorWidget *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(editor);
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(20, 10));
+        const QImage image = testImage(6, 4);
+        QGuiApplication::clipboard()->setImage(image);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(f.view->isModified());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!f.view->isEditing());
+        QVERIFY(sameValue(f.model.index(1, PictureCol).data(Qt::EditRole), image));
+    }
+
+    // With immediate posting, what the user types goes on where the cursor is.
+    void immediatePostKeepsTheTyping()
+    {
+        Fixture f;
+        f.column(MemoCol)->editorRepository()->setImmediatePost(true);
+        QVERIFY(f.show());
+        f.grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.grid));
+        QVERIFY(f.open(1, MemoCol));
+        auto *edit = qobject_cast<QTextEdit *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(edit);
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("xyz"));
+        QCOMPARE(f.model.index(1, MemoCol).data().toString(), QStringLiteral("line one\nline two of row 1xyz"));
+        QVERIFY(f.view->isEditing());
+        QCOMPARE(edit->textCursor().position(), edit->toPlainText().size());
     }
 
     void cancelThenReopenPostsNothing_data()

@@ -58,7 +58,9 @@ private Q_SLOTS:
         container.setColumn(f.column(1));
         QPointer<QWidget> first = container.editor()->getCellWidget();
         container.setColumn(f.column(2));
-        QVERIFY(first.isNull());
+        // The old widget leaves at once and is deleted once the event loop runs.
+        QVERIFY(first.isNull() || (first->isHidden() && first->parentWidget() != &container));
+        QTRY_VERIFY(first.isNull());
         QVERIFY(qobject_cast<GridCheckBox *>(container.editor()->getCellWidget()));
         container.setColumn(nullptr);
         QVERIFY(!container.editor());
