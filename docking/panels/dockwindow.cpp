@@ -17,6 +17,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionTitleBar>
@@ -382,11 +383,17 @@ bool DockWindowPrivate::updateMaximizeHint()
         wanted |= Qt::WindowMaximizeButtonHint;
     if (wanted == flags)
         return false;
-    // Changing the flags hides a shown window; the user's window stays.
-    const bool shown = window->isVisible();
-    window->setWindowFlags(wanted | Qt::CustomizeWindowHint);
-    if (shown)
-        window->show();
+    // setWindowFlags would hide a shown window and map it again, which a
+    // window manager may take for the user closing it: a shown window
+    // takes its new hints in place.
+    wanted |= Qt::CustomizeWindowHint;
+    QWindow *handle = window->windowHandle();
+    if (window->isVisible() && handle != nullptr) {
+        window->overrideWindowFlags(wanted);
+        handle->setFlags(wanted);
+    } else {
+        window->setWindowFlags(wanted);
+    }
     return true;
 }
 
