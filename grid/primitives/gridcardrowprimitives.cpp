@@ -244,18 +244,7 @@ void GridCardColumnPrimitive::resizeEvent(const QRect &rect)
 
 void GridCardColumnPrimitive::createEditorPrimitive()
 {
-    GridColumnEditor *editor = m_column ? m_column->columnEditor() : nullptr;
-    if (!editor || m_editorPrimitive)
-        return;
-    m_editorPrimitive = new GridColumnEditorPrimitive(this, m_column);
-    m_editorPrimitive->setBorder(editor->borderThickness());
-    if (QWidget *widget = editor->createEditorWidget(m_column)) {
-        widget->setAttribute(Qt::WA_NoSystemBackground);
-        m_editorPrimitive->setWidget(widget);
-    }
-    if (width() > 0 && height() > 0)
-        m_editorPrimitive->setRect(captionRect());
-    update();
+    createCaptionEditorPrimitive();
 }
 
 int GridCardColumnPrimitive::dropPosition(const QPoint &point, bool rowsAllowed) const

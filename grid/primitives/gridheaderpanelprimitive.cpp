@@ -466,6 +466,22 @@ void GridColumnPrimitive::updateLayout()
         m_editorPrimitive->setRect(captionRect());
 }
 
+void GridColumnPrimitive::createCaptionEditorPrimitive()
+{
+    GridColumnEditor *editor = m_column ? m_column->columnEditor() : nullptr;
+    if (!editor || m_editorPrimitive)
+        return;
+    m_editorPrimitive = new GridColumnEditorPrimitive(this, m_column);
+    m_editorPrimitive->setBorder(editor->borderThickness());
+    if (QWidget *widget = editor->createEditorWidget(m_column)) {
+        widget->setAttribute(Qt::WA_NoSystemBackground);
+        m_editorPrimitive->setWidget(widget);
+    }
+    if (width() > 0 && height() > 0)
+        m_editorPrimitive->setRect(captionRect());
+    update();
+}
+
 void GridColumnPrimitive::deleteEditorPrimitive()
 {
     GridColumnEditorPrimitive *editor = m_editorPrimitive;
@@ -726,16 +742,5 @@ bool GridTableColumnPrimitive::hasFilterButton() const
 
 void GridTableColumnPrimitive::createEditorPrimitive()
 {
-    GridColumnEditor *editor = m_column ? m_column->columnEditor() : nullptr;
-    if (!editor || m_editorPrimitive)
-        return;
-    m_editorPrimitive = new GridColumnEditorPrimitive(this, m_column);
-    m_editorPrimitive->setBorder(editor->borderThickness());
-    if (QWidget *widget = editor->createEditorWidget(m_column)) {
-        widget->setAttribute(Qt::WA_NoSystemBackground);
-        m_editorPrimitive->setWidget(widget);
-    }
-    if (width() > 0 && height() > 0)
-        m_editorPrimitive->setRect(captionRect());
-    update();
+    createCaptionEditorPrimitive();
 }

@@ -115,6 +115,9 @@ protected:
     int hitTestSubControls(const QPoint &point) const;
     QString anchorAt(const QPoint &point) const;
     GridViewBase *view() const;
+    // The column editor's widget over the caption, for the kinds of header
+    // that carry one.
+    void createCaptionEditorPrimitive();
 
     int m_hoverSubControls = 0;
     int m_pressedSubControls = 0;
