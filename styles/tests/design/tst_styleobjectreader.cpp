@@ -1,5 +1,7 @@
 #include "designdocuments.h"
 
+#include <sequentialdevice.h>
+
 #include <styleobjectreader.h>
 
 #include <styleobjectpainter.h>
@@ -746,31 +748,6 @@ void tst_StyleObjectReader::gradientBrushIsBounded()
 
 namespace {
 
-// A device that hands out a few octets per read and cannot seek.
-class PieceDevice : public QIODevice
-{
-public:
-    PieceDevice(const QByteArray &data, int piece) : m_data(data), m_piece(piece) { open(QIODevice::ReadOnly); }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = qMin<qint64>(qMin<qint64>(maxSize, m_piece), m_data.size() - m_position);
-        if (n <= 0)
-            return -1;
-        memcpy(data, m_data.constData() + m_position, size_t(n));
-        m_position += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_position = 0;
-    int m_piece;
-};
-
 // Objects whose names all refer to one long value of the Fast Infoset value
 // table: a few hundred kilobytes that deliver a gigabyte of names.
 QByteArray sharedValues(int objects, int valueLength)
@@ -854,7 +831,7 @@ void tst_StyleObjectReader::deliveredInPieces()
     StyleObjectReader wholeReader(&whole);
     QVERIFY2(wholeReader.read(path), qPrintable(wholeReader.errorString()));
 
-    PieceDevice device(fileBytes(path), piece);
+    SequentialDevice device(fileBytes(path), piece);
     StyleObjectTree pieces;
     StyleObjectReader reader(&pieces);
     QVERIFY2(reader.read(&device, QStringLiteral("pipe")), qPrintable(reader.errorString()));
