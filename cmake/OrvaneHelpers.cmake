@@ -205,6 +205,8 @@ function(orvane_add_fuzzer name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    # The devices of the tests' support folder (a fuzz tree builds no tests).
+    target_include_directories(${name} PRIVATE "${ORVANE_SOURCE_ROOT}/tests/support")
     target_compile_definitions(${name} PRIVATE QT_NO_KEYWORDS QT_NO_FOREACH)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)

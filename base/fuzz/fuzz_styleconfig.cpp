@@ -1,6 +1,8 @@
 // Feeds arbitrary documents to the style configuration reader and asks the
 // loaded configuration every kind of question. The reader must fail cleanly,
-// never crash, and never allocate without bound.
+// never crash, and never allocate without bound; a refused document leaves
+// the configuration loaded before it as it was, and an accepted one keeps
+// its metrics within their bound.
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -15,6 +17,19 @@
 namespace {
 
 QTemporaryDir *folder = nullptr;
+
+QStringList snapshot(const StyleConfig &config)
+{
+    static const QString metrics[] = {QStringLiteral("ScrollBarExtent"), QStringLiteral("SplitterWidth"),
+                                      QStringLiteral("ToggleSwitchThumbSize")};
+    QStringList lines = config.getPaletteList().keys();
+    for (const QString &metric : metrics) {
+        lines.append(metric + QString::number(config.pixelMetric(nullptr, QString(), metric, -7)));
+        lines.append(metric + QString::number(config.pixelMetric(nullptr, QStringLiteral("QSplitter"), metric, -7)));
+    }
+    lines.append(QString::number(config.styleHint(QString(), QStringLiteral("EtchDisabledText"), -7)));
+    return lines;
+}
 
 } // namespace
 
@@ -45,7 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     StyleConfig config;
-    config.load(folder->path() + QDir::separator(), theme);
+    config.load(QStringLiteral(":/res/Base/"), QStringLiteral("Default"));
+    const QStringList before = snapshot(config);
+    if (!config.load(folder->path() + QDir::separator(), theme)) {
+        if (snapshot(config) != before)
+            std::abort();
+    } else {
+        for (const char *metric : {"ScrollBarExtent", "SplitterWidth", "ToggleSwitchThumbSize"}) {
+            if (config.pixelMetric(nullptr, QStringLiteral("QSplitter"), QLatin1String(metric), 0) > 512)
+                std::abort();
+        }
+    }
     const QMap<QString, QPalette> palettes = config.getPaletteList();
     for (auto it = palettes.cbegin(); it != palettes.cend(); ++it) {
         config.getWidgetPalette(it.key());

@@ -122,21 +122,37 @@ StyleConfig::~StyleConfig() = default;
 bool StyleConfig::load(const QString &folder, const QString &theme)
 {
     QPixmapCache::clear();
-    clear();
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        clear();
         return false;
+    }
 
     const QString path = folder
         + (theme == u"Default" ? QStringLiteral("default_styleconfig.xml") : QStringLiteral("styleconfig.xml"));
     const QFileInfo info(path);
-    if (!info.suffix().isEmpty() && !info.exists())
-        return false;
     QFile file(info.absoluteFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    if ((!info.suffix().isEmpty() && !info.exists()) || !file.open(QIODevice::ReadOnly)) {
+        clear();
         return false;
+    }
 
-    StyleConfigReader reader(folder, theme, &file, this);
-    return reader.read();
+    // A refused document leaves nothing of itself: it is read into a
+    // configuration of its own, which replaces this one only when complete.
+    StyleConfig loaded;
+    StyleConfigReader reader(folder, theme, &file, &loaded);
+    if (!reader.read())
+        return false;
+    clear();
+    m_globalPalette = std::move(loaded.m_globalPalette);
+    m_colorStates = std::move(loaded.m_colorStates);
+    m_standardPixmaps = std::move(loaded.m_standardPixmaps);
+    m_globalHints = std::move(loaded.m_globalHints);
+    m_globalMetrics = std::move(loaded.m_globalMetrics);
+    m_widgetPixmaps = std::move(loaded.m_widgetPixmaps);
+    m_widgetHints = std::move(loaded.m_widgetHints);
+    m_widgetMetrics = std::move(loaded.m_widgetMetrics);
+    m_widgets = std::move(loaded.m_widgets);
+    return true;
 }
 
 void StyleConfig::clear()

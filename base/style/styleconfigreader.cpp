@@ -236,7 +236,10 @@ void StyleConfigReader::readMetrics(QHash<QString, MetricValue> &target)
         const int scalable = tristate(attributes, QLatin1String("scalableDpi"));
         if (scalable != -1)
             metric.scalableDpi = scalable == 1;
-        metric.value = readInt();
+        // No screen needs a metric of more than a few hundred pixels; larger
+        // ones would make ordinary windows too large to show. (Negative
+        // values, the marker of an absent entry among them, shrink nothing.)
+        metric.value = qMin(readInt(), MaximumMetric);
         if (!m_xml.hasError())
             target.insert(name, metric);
     }

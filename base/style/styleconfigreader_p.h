@@ -29,6 +29,8 @@ public:
 
     // "Orvane::X" -> "X"; any other name unchanged.
     static QString classKey(const QString &name);
+    // Pixel metrics are bounded to this magnitude.
+    static constexpr int MaximumMetric = 512;
 
 private:
     void readStyle();

@@ -54,6 +54,9 @@ private Q_SLOTS:
     void badDocuments_data();
     void badDocuments();
     void partialParseKeepsEarlierEntries();
+    void refusedLoadKeepsTheConfiguration();
+    void metricsAreBounded_data();
+    void metricsAreBounded();
     void missingFiles();
     void loadClearsPixmapCache();
     void revisionsNameTheirContent();
@@ -278,6 +281,52 @@ void tst_StyleConfig::partialParseKeepsEarlierEntries()
     StyleConfig third;
     QVERIFY(!StyleConfigReader(folder, QStringLiteral("Gray"), &twoRoots, &third).read());
     QCOMPARE(third.pixelMetric(nullptr, QString(), QStringLiteral("ScrollBarExtent"), -1), 20);
+}
+
+void tst_StyleConfig::refusedLoadKeepsTheConfiguration()
+{
+    const auto write = [](const QTemporaryDir &dir, const QByteArray &bytes) {
+        QFile file(dir.filePath(QStringLiteral("styleconfig.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    QTemporaryDir good;
+    write(good, "<STYLE version=\"1.0\"><global><pixelMetric>"
+                "<metric number=\"ScrollBarExtent\">17</metric></pixelMetric></global></STYLE>");
+    QTemporaryDir broken;
+    write(broken, "<STYLE version=\"1.0\"><global><pixelMetric>"
+                  "<metric number=\"ScrollBarExtent\">40</metric><metric number=\"SplitterWidth\">9</metric>"
+                  "</pixelMetric></global>");
+    StyleConfig config;
+    QVERIFY(config.load(good.path() + QLatin1Char('/'), QStringLiteral("Gray")));
+    QVERIFY(!config.load(broken.path() + QLatin1Char('/'), QStringLiteral("Gray")));
+    QCOMPARE(config.pixelMetric(nullptr, QString(), QStringLiteral("ScrollBarExtent"), -1), 17);
+    QCOMPARE(config.pixelMetric(nullptr, QString(), QStringLiteral("SplitterWidth"), -1), -1);
+}
+
+void tst_StyleConfig::metricsAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("ordinary") << QByteArray("24") << 24;
+    QTest::newRow("at the bound") << QByteArray("512") << 512;
+    QTest::newRow("huge") << QByteArray("100000") << 512;
+    QTest::newRow("near the int limit") << QByteArray("2000000000") << 512;
+}
+
+void tst_StyleConfig::metricsAreBounded()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, expected);
+    QBuffer buffer;
+    buffer.setData("<STYLE version=\"1.0\"><global><pixelMetric><metric number=\"ScrollBarExtent\">" + value
+                   + "</metric></pixelMetric></global><widget className=\"QSplitter\"><pixelMetric>"
+                     "<metric number=\"SplitterWidth\">" + value + "</metric></pixelMetric></widget></STYLE>");
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    StyleConfig config;
+    QVERIFY(StyleConfigReader(QStringLiteral("/folder/"), QStringLiteral("Gray"), &buffer, &config).read());
+    QCOMPARE(config.pixelMetric(nullptr, QString(), QStringLiteral("ScrollBarExtent"), -1), expected);
+    QCOMPARE(config.pixelMetric(nullptr, QStringLiteral("QSplitter"), QStringLiteral("SplitterWidth"), -1), expected);
 }
 
 void tst_StyleConfig::missingFiles()

@@ -1,5 +1,6 @@
 // Feeds arbitrary sections to the group-rows reader; a refused section must
-// leave the groups as they were, an accepted one must regroup cleanly.
+// leave the groups and what the controller saves as they were, an accepted
+// one must regroup cleanly and read back what it saves to the same section.
 #include "gridfuzzsupport.h"
 
 namespace {
@@ -33,17 +34,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     controller.endUpdate();
     controller.expandAllGroup();
     const QByteArray before = openGroups(controller);
+    const auto save = [&controller](IXmlStreamWriter *w) { controller.saveToXML(w); };
+    const QByteArray saved = fuzzWrite(save);
 
     FuzzReader input(data, size);
     input.toFirstElement();
     if (!controller.loadFromXML(&input.reader)) {
-        if (openGroups(controller) != before)
+        if (openGroups(controller) != before || fuzzWrite(save) != saved)
             std::abort();
         return 0;
     }
     for (int r = 0; r < controller.getGridRowCount(); ++r)
         controller.getGridRow(r);
-    fuzzWrite([&controller](IXmlStreamWriter *w) { controller.saveToXML(w); });
+    const QByteArray after = fuzzWrite(save);
+    FuzzReader again(reinterpret_cast<const uint8_t *>(after.constData()), size_t(after.size()));
+    again.toFirstElement();
+    if (!controller.loadFromXML(&again.reader) || fuzzWrite(save) != after)
+        std::abort();
     controller.setModel(nullptr);
     return 0;
 }

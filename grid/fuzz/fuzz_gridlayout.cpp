@@ -1,6 +1,7 @@
 // Feeds arbitrary documents to the layout reader of a table view and of a
-// banded view; a refused document must leave the layout byte for byte as it
-// was, an accepted one must lay the view out and save again.
+// banded view, from a buffer, in pieces or as Fast Infoset; a refused
+// document must leave the layout byte for byte as it was, an accepted one
+// must lay the view out and save again.
 #include "gridbandedtableview.h"
 #include "gridfuzzsupport.h"
 
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     return 0;
 }
 
-static void checkDocument(Grid::GridViewType type, const QByteArray &document)
+static void checkDocument(Grid::GridViewType type, const uint8_t *data, size_t size)
 {
     Grid grid;
     grid.setViewType(type);
@@ -51,10 +52,10 @@ static void checkDocument(Grid::GridViewType type, const QByteArray &document)
     view->getColumn(0)->setWidth(90);
     const QByteArray before = saveLayout(grid);
 
-    QByteArray bytes = document;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    if (!grid.loadLayoutFromDevice(&buffer)) {
+    FuzzReader input(data, size);
+    const bool loaded = input.isFastInfoset() ? grid.loadLayoutFromXML(&input.reader)
+                                              : grid.loadLayoutFromDevice(input.device());
+    if (!loaded) {
         if (saveLayout(grid) != before)
             std::abort();
         return;
@@ -71,8 +72,7 @@ static void checkDocument(Grid::GridViewType type, const QByteArray &document)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray document(reinterpret_cast<const char *>(data), qsizetype(size));
-    checkDocument(Grid::TableView, document);
-    checkDocument(Grid::BandedTableView, document);
+    checkDocument(Grid::TableView, data, size);
+    checkDocument(Grid::BandedTableView, data, size);
     return 0;
 }

@@ -11,8 +11,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
+#include <fastinfosetstreamreader.h>
+#include <fastinfosetstreamwriter.h>
 #include <gridmodelcontroller.h>
+#include <sequentialdevice.h>
 #include <gridmodeldatabinding.h>
 #include <xmlstreamreader.h>
 #include <xmlstreamwriter.h>
@@ -53,24 +57,72 @@ inline QStandardItemModel *fuzzModel()
     return model;
 }
 
-// A reader positioned on the first start element of the bytes.
+// A reader of the input's document, positioned by toFirstElement() on its
+// first start element. How the document arrives depends on its first octet:
+// 1 hands the rest over in pieces, 2 converts the rest to Fast Infoset
+// first; Fast Infoset octets are read as they are; anything else is XML
+// read from a buffer.
 struct FuzzReader
 {
     explicit FuzzReader(const uint8_t *data, size_t size)
-        : bytes(reinterpret_cast<const char *>(data), qsizetype(size))
+        : mode(size > 0 && data[0] >= 1 && data[0] <= 2 ? data[0] : 0)
+        , bytes(documentBytes(data, size, mode))
         , buffer(&bytes)
-        , reader(&buffer)
+        , pieces(bytes, 1 + qint64(size % 61))
+        , owned(makeReader(mode == 1 ? static_cast<QIODevice *>(&pieces) : opened(buffer), isFastInfoset()))
+        , reader(*owned)
     {
-        buffer.open(QIODevice::ReadOnly);
     }
     bool toFirstElement()
     {
         reader.readNext();
         return reader.readNextStartElement();
     }
+    bool isFastInfoset() const { return bytes.startsWith("\xE0\x00\x00\x01"); }
+    QIODevice *device() { return mode == 1 ? static_cast<QIODevice *>(&pieces) : &buffer; }
+
+    const int mode;
     QByteArray bytes;
     QBuffer buffer;
-    XmlStreamReader reader;
+    SequentialDevice pieces;
+
+private:
+    static QByteArray documentBytes(const uint8_t *data, size_t size, int mode)
+    {
+        const QByteArray raw = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).mid(mode ? 1 : 0);
+        return mode == 2 ? toFastInfoset(raw) : raw;
+    }
+    // The XML as the Fast Infoset writer encodes it; nothing when it is not
+    // well-formed, declares a DTD or cannot be encoded.
+    static QByteArray toFastInfoset(const QByteArray &xml)
+    {
+        QByteArray octets;
+        QBuffer out(&octets);
+        out.open(QIODevice::WriteOnly);
+        FastInfosetStreamWriter writer(&out);
+        QXmlStreamReader source(xml);
+        while (!source.atEnd()) {
+            if (source.readNext() == QXmlStreamReader::DTD)
+                return {};
+            writer.writeCurrentToken(source);
+        }
+        return source.hasError() || writer.hasError() ? QByteArray() : octets;
+    }
+    static QIODevice *opened(QBuffer &device)
+    {
+        device.open(QIODevice::ReadOnly);
+        return &device;
+    }
+    static std::unique_ptr<IXmlStreamReader> makeReader(QIODevice *device, bool fastInfoset)
+    {
+        if (fastInfoset)
+            return std::make_unique<FastInfosetStreamReader>(device);
+        return std::make_unique<XmlStreamReader>(device);
+    }
+    std::unique_ptr<IXmlStreamReader> owned;
+
+public:
+    IXmlStreamReader &reader;
 };
 
 // A section written by one of the writers, for comparing states.

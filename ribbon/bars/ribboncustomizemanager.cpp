@@ -7,6 +7,7 @@
 #include "ribbonpage.h"
 #include "ribbonquickaccessbar.h"
 
+#include "xmldocumentcheck.h"
 #include "xmlstreamreader.h"
 #include "xmlstreamwriter.h"
 
@@ -488,6 +489,39 @@ void RibbonCustomizeManager::clear()
 
 // Documents -----------------------------------------------------------------
 
+namespace {
+
+// Whether the bytes end with the customization's closing root tag.
+bool rootClosed(const QByteArray &data)
+{
+    static const QByteArray tail("RibbonStorage>");
+    qsizetype end = data.size();
+    while (end > 0 && QChar::isSpace(uchar(data.at(end - 1))))
+        --end;
+    if (end < tail.size() || data.mid(end - tail.size(), tail.size()) != tail)
+        return false;
+    const qsizetype open = data.lastIndexOf('<', end - 1);
+    return open >= 0 && open + 1 < end && data.at(open + 1) == '/';
+}
+
+bool readSequentialDocument(QIODevice *device, qint64 limit, QByteArray &data)
+{
+    char chunk[16384];
+    for (;;) {
+        const qint64 n = device->read(chunk, sizeof chunk);
+        if (n > 0) {
+            if (data.size() + n > limit)
+                return false;
+            data.append(chunk, n);
+            continue;
+        }
+        if (n < 0 || rootClosed(data) || !device->waitForReadyRead(30000))
+            return true;
+    }
+}
+
+} // namespace
+
 bool RibbonCustomizeManager::saveStateToDevice(QIODevice *device, bool autoFormatting)
 {
     XmlStreamWriter writer(device);
@@ -517,19 +551,30 @@ bool RibbonCustomizeManager::loadStateFromDevice(QIODevice *device)
     // parsed; what is read is left on the device unless it is accepted.
     const qint64 limit = RibbonBarCustomizeEngine::MaximumDocumentBytes;
     QByteArray data;
-    for (qint64 want = 64 * 1024;; want *= 2) {
-        data = device->peek(qMin(want, limit + 1));
-        if (data.size() < want || data.size() > limit)
-            break;
+    if (device->isSequential()) {
+        // A pipe or socket delivers in pieces, with pauses between them:
+        // what arrives is read until the root element closes or the writer
+        // closes (what is read cannot be left there).
+        if (!readSequentialDocument(device, limit, data))
+            return false;
+    } else {
+        for (qint64 want = 64 * 1024;; want *= 2) {
+            data = device->peek(qMin(want, limit + 1));
+            if (data.size() < want || data.size() > limit)
+                break;
+        }
+        if (data.size() > limit)
+            return false;
     }
-    if (data.size() > limit)
+    if (XmlDocumentCheck::check(data) != XmlDocumentCheck::Accepted)
         return false;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     XmlStreamReader reader(&buffer);
     if (!loadStateFromXML(&reader))
         return false;
-    device->skip(data.size());
+    if (!device->isSequential())
+        device->skip(data.size());
     return true;
 }
 
@@ -540,5 +585,14 @@ bool RibbonCustomizeManager::loadStateFromXML(IXmlStreamReader *reader)
     if (reader->name() != QLatin1String("RibbonStorage")
         || reader->attributes().value(QStringLiteral("version")) != u"3.0")
         return false;
-    return orv_d().m_engine->restoreState(reader);
+    // Characters that references and encoded values may deliver: a short
+    // reference to a long value costs a copy at every use. A reader's own
+    // tighter bound (Qt's per entity) is kept; the caller's is restored.
+    const int previousLimit = reader->entityExpansionLimit();
+    const int limit = int(RibbonBarCustomizeEngine::MaximumDocumentBytes);
+    if (previousLimit < 0 || previousLimit > limit)
+        reader->setEntityExpansionLimit(limit);
+    const bool restored = orv_d().m_engine->restoreState(reader);
+    reader->setEntityExpansionLimit(previousLimit);
+    return restored;
 }

@@ -3,8 +3,11 @@
 // customization's working state exactly as they were, so the document saved
 // after it equals the one saved before; an accepted one must leave the quick
 // access bar showing exactly the actions its customization records as shown,
-// and is undone by loading the saved document again, which must give the
-// same ribbon back.
+// and what it leaves must be saved and loaded again to the same document;
+// it is undone by loading the saved document again, which must give the
+// same ribbon back. The first octet picks how the document arrives: from a
+// buffer, from a device that hands it over in small pieces, or as Fast
+// Infoset (the XML converted by the writer, or the octets as they are).
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 #include <QtCore/QXmlStreamReader>
@@ -14,7 +17,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <fastinfosetstreamreader.h>
+#include <fastinfosetstreamwriter.h>
 #include <ribbonbar.h>
+#include <sequentialdevice.h>
 #include <ribboncustomizemanager.h>
 #include <ribbongroup.h>
 #include <ribbonpage.h>
@@ -81,6 +87,38 @@ struct Ribbon
         return bar->customizeManager()->loadStateFromDevice(&buffer);
     }
 
+    bool loadInPieces(const QByteArray &bytes, int piece)
+    {
+        SequentialDevice device(bytes, piece);
+        return bar->customizeManager()->loadStateFromDevice(&device);
+    }
+
+    bool loadFastInfoset(const QByteArray &octets)
+    {
+        QByteArray copy = octets;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader reader(&buffer);
+        return bar->customizeManager()->loadStateFromXML(&reader);
+    }
+
+    // The XML as the Fast Infoset writer encodes it; empty when it is not
+    // well-formed or cannot be encoded.
+    static QByteArray toFastInfoset(const QByteArray &xml)
+    {
+        QByteArray octets;
+        QBuffer buffer(&octets);
+        buffer.open(QIODevice::WriteOnly);
+        FastInfosetStreamWriter writer(&buffer);
+        QXmlStreamReader reader(xml);
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::DTD)
+                return {};
+            writer.writeCurrentToken(reader);
+        }
+        return reader.hasError() || writer.hasError() ? QByteArray() : octets;
+    }
+
     // The ids of the actions the bar shows, against those its customization
     // records as shown (the saved document writes the customization's list
     // and flags, not the bar's actions); every action here has its object
@@ -129,13 +167,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // Widgets deleted later would pile up without an event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (!ribbon->load(bytes)) {
+    // A leading 1 hands the rest over in pieces, 2 converts it to Fast
+    // Infoset first; Fast Infoset octets are read as they are; anything else
+    // is a document read from a buffer.
+    const int mode = size > 0 && data[0] >= 1 && data[0] <= 2 ? data[0] : 0;
+    const QByteArray bytes = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).mid(mode ? 1 : 0);
+    bool loaded = false;
+    if (mode == 1) {
+        loaded = ribbon->loadInPieces(bytes, 1 + int(size % 61));
+    } else if (mode == 2) {
+        const QByteArray octets = Ribbon::toFastInfoset(bytes);
+        if (octets.isEmpty())
+            return 0;
+        loaded = ribbon->loadFastInfoset(octets);
+    } else if (bytes.startsWith("\xE0\x00\x00\x01")) {
+        loaded = ribbon->loadFastInfoset(bytes);
+    } else {
+        loaded = ribbon->load(bytes);
+    }
+    if (!loaded) {
         if (ribbon->save() != ribbon->baseline)
             abort();
         return 0;
     }
     if (!ribbon->quickAccessBarMatchesCustomization())
+        abort();
+    // What was accepted is saved and read back to the same document.
+    const QByteArray saved = ribbon->save();
+    if (!ribbon->load(saved) || ribbon->save() != saved)
         abort();
     if (!ribbon->load(ribbon->baseline) || ribbon->save() != ribbon->baseline)
         abort();

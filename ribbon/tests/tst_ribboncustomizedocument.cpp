@@ -2,6 +2,8 @@
 
 #include "customizefixture.h"
 
+#include <sequentialdevice.h>
+
 #include "ixmlstreamreader.h"
 #include "ribboncustomizeengine_p.h"
 #include "xmlstreamreader.h"
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void unknownToolBarWarns();
     void pagesWithoutIds();
     void documentFromAnotherReader();
+    void sequentialDevices_data();
+    void sequentialDevices();
 };
 
 void tst_RibbonCustomizeDocument::init()
@@ -225,6 +229,14 @@ void tst_RibbonCustomizeDocument::refused_data()
         << storage(quickEntries(RibbonBarCustomizeEngine::MaximumDocumentToolBars + 1, 0), ribbon);
     QTest::newRow("larger than a customization")
         << good + "<!--" + QByteArray(int(RibbonBarCustomizeEngine::MaximumDocumentBytes), ' ') + "-->";
+    QByteArray crowded = good;
+    QByteArray attributes;
+    for (int i = 0; i < 1000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    crowded.replace("<RibbonStorage", "<RibbonStorage" + attributes);
+    QTest::newRow("crowded root") << crowded;
+    QTest::newRow("entity declared")
+        << QByteArray(good).replace("<RibbonStorage", "<!DOCTYPE RibbonStorage [<!ENTITY p \"pageHome\">]><RibbonStorage");
     QTest::newRow("entity bomb")
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
                       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
@@ -387,6 +399,36 @@ void tst_RibbonCustomizeDocument::documentFromAnotherReader()
     QVERIFY(!f.manager()->loadStateFromXML(nullptr));
     QVERIFY(!f.manager()->loadStateFromDevice(nullptr));
     QCOMPARE(f.bar->pageCount(), 3);
+}
+
+void tst_RibbonCustomizeDocument::sequentialDevices_data()
+{
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<int>("piece");
+    QTest::newRow("small, 97 octets a read") << 0 << 97;
+    QTest::newRow("large, 4 KB a read") << 150000 << 4096;
+}
+
+void tst_RibbonCustomizeDocument::sequentialDevices()
+{
+    QFETCH(int, padding);
+    QFETCH(int, piece);
+    CustomizeFixture f;
+    RibbonCustomizeManager *manager = f.manager();
+    RibbonPage *page = manager->createPage(QStringLiteral("Custom"), 1);
+    manager->appendActions(manager->createGroup(page, QStringLiteral("Group"), -1), {f.actions.at(0)});
+    manager->apply();
+    QByteArray document = f.save();
+    document.replace("<QuickAccessBar>", "<QuickAccessBar><!--" + QByteArray(padding, ' ') + "-->");
+    QVERIFY(document.size() > piece);
+
+    CustomizeFixture whole;
+    QVERIFY(whole.load(document));
+    CustomizeFixture pieces;
+    SequentialDevice device(document, piece);
+    QVERIFY(pieces.manager()->loadStateFromDevice(&device));
+    QCOMPARE(pieces.save(), whole.save());
+    QCOMPARE(pieces.arrangement(), whole.arrangement());
 }
 
 QTEST_MAIN(tst_RibbonCustomizeDocument)

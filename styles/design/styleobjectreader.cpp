@@ -12,6 +12,7 @@
 #include "dcshadow.h"
 
 #include <fastinfosetstreamreader.h>
+#include <xmldocumentcheck.h>
 #include <xmlstreamreader.h>
 
 #include <QtCore/QBuffer>
@@ -269,9 +270,28 @@ QString errorText(int code)
 
 enum class FileKind { FastInfoset, Zip, Xml, Unknown };
 
-FileKind sniff(QIODevice *device)
+// Reads the device to its end: a pipe or socket may deliver the document in
+// pieces with pauses between them. False when it holds more than the bound.
+bool readWhole(QIODevice *device, qint64 bound, QByteArray &data)
 {
-    const QByteArray head = device->peek(5);
+    char chunk[65536];
+    for (;;) {
+        const qint64 n = device->read(chunk, sizeof chunk);
+        if (n > 0) {
+            if (data.size() + n > bound)
+                return false;
+            data.append(chunk, n);
+            continue;
+        }
+        // Nothing now: a file or buffer has ended, a pipe may still deliver.
+        if (n < 0 || !device->isSequential() || !device->waitForReadyRead(30000))
+            return true;
+    }
+}
+
+FileKind sniff(const QByteArray &document)
+{
+    const QByteArray head = document.left(5);
     if (head.size() >= 4 && head.startsWith(QByteArray("\xE0\x00\x00\x01", 4)))
         return FileKind::FastInfoset;
     if (head.size() >= 4 && head.startsWith(QByteArray("PK\x03\x04", 4)))
@@ -415,14 +435,34 @@ bool dc::StyleObjectReader::read(QIODevice *device, const QString &name)
     m_objects = 0;
     m_imageBytes = 0;
     m_limitReported = false;
+    QByteArray document;
+    if (!readWhole(device, MaximumDocumentBytes, document)) {
+        m_errorString.clear();
+        addError(DataInvalid, QStringLiteral("the document is larger than %1 bytes").arg(MaximumDocumentBytes));
+        addError(DesignFormatError, name);
+        return false;
+    }
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::ReadOnly);
     std::unique_ptr<IXmlStreamReader> stream;
-    switch (sniff(device)) {
-    case FileKind::Xml:
-        stream = std::make_unique<XmlStreamReader>(device);
+    switch (sniff(document)) {
+    case FileKind::Xml: {
+        const XmlDocumentCheck::Result check = XmlDocumentCheck::check(document);
+        if (check != XmlDocumentCheck::Accepted) {
+            m_errorString.clear();
+            addError(XmlError, XmlDocumentCheck::errorText(check));
+            addError(DesignFormatError, name);
+            return false;
+        }
+        stream = std::make_unique<XmlStreamReader>(&buffer);
         break;
-    case FileKind::FastInfoset:
-        stream = std::make_unique<FastInfosetStreamReader>(device);
+    }
+    case FileKind::FastInfoset: {
+        auto reader = std::make_unique<FastInfosetStreamReader>(&buffer);
+        reader->setEntityExpansionLimit(MaximumExpandedCharacters);
+        stream = std::move(reader);
         break;
+    }
     default:
         m_errorString.clear();
         addError(UnknownFileFormat, name);

@@ -56,7 +56,9 @@ public:
 // tree. A failed read answers false and leaves lines "Error: %1. %2\r\n" in
 // errorString(); the partly filled tree is the caller's to delete.
 //
-// Hostile documents are bounded: objects nest at most MaximumTreeDepth deep,
+// Hostile documents are bounded: XML documents that declare entities or give
+// one element hundreds of attributes are refused before they are parsed,
+// objects nest at most MaximumTreeDepth deep,
 // a document holds at most MaximumObjects objects and each list its own
 // maximum, and an image resource is decoded only when its size is known and
 // small enough.
@@ -88,6 +90,11 @@ public:
     static constexpr qint64 MaximumImageBytes = qint64(256) * 1024 * 1024;
     static constexpr qint64 MaximumShadowBytes = qint64(256) * 1024 * 1024;
     static constexpr qint64 MaximumGridWork = qint64(1) << 20;
+    // The document itself, and the characters that a Fast Infoset document's
+    // table references and encoded values may deliver (one short reference
+    // can name a long value, and every use of it is a copy).
+    static constexpr qint64 MaximumDocumentBytes = qint64(64) * 1024 * 1024;
+    static constexpr int MaximumExpandedCharacters = 64 * 1024 * 1024;
 
     explicit StyleObjectReader(IStyleObjectTree *tree);
     ~StyleObjectReader() override;

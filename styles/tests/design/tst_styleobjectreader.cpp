@@ -1,5 +1,7 @@
 #include "designdocuments.h"
 
+#include <sequentialdevice.h>
+
 #include <styleobjectreader.h>
 
 #include <styleobjectpainter.h>
@@ -113,6 +115,10 @@ private Q_SLOTS:
     void hugeGradientsAreBounded_data();
     void hugeGradientsAreBounded();
     void gradientBrushIsBounded();
+    void outsideShapesAreRefused_data();
+    void outsideShapesAreRefused();
+    void deliveredInPieces_data();
+    void deliveredInPieces();
 
 private:
     QTemporaryDir m_dir;
@@ -738,6 +744,98 @@ void tst_StyleObjectReader::gradientBrushIsBounded()
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.fillRect(image.rect(), brush);
+}
+
+namespace {
+
+// Objects whose names all refer to one long value of the Fast Infoset value
+// table: a few hundred kilobytes that deliver a gigabyte of names.
+QByteArray sharedValues(int objects, int valueLength)
+{
+    const QByteArray marker(20, 'N');
+    QByteArray children;
+    for (int i = 0; i < objects; ++i)
+        children += "<Rect name=\"" + marker + "\" left=\"0\" top=\"0\" width=\"1\" height=\"1\"/>";
+    QByteArray binary = DesignDocuments::toFastInfoset(onBoard(children));
+    // The first use is a literal added to the table; the others refer to it.
+    const QByteArray literal = QByteArray(1, char(0x48)) + char(marker.size() - 9) + marker;
+    const qsizetype at = binary.indexOf(literal);
+    if (at < 0 || binary.indexOf(literal, at + 1) >= 0)
+        return {};
+    const quint32 v = quint32(valueLength - 265);
+    QByteArray longLiteral(1, char(0x4C));
+    longLiteral += char(v >> 24);
+    longLiteral += char(v >> 16);
+    longLiteral += char(v >> 8);
+    longLiteral += char(v);
+    longLiteral += QByteArray(valueLength, 'N');
+    return binary.replace(at, literal.size(), longLiteral);
+}
+
+} // namespace
+
+void tst_StyleObjectReader::outsideShapesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("error");
+
+    QByteArray attributes = "<Rect";
+    for (int i = 0; i < 1000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"1\"";
+    attributes += "/>";
+    QTest::newRow("attributes") << onBoard(attributes)
+                                << QStringLiteral("Error: 7. XML Error - An element has too many attributes.\r\n");
+    QByteArray entities = onBoard("<Rect name=\"&e;&e;&e;&e;\"/>");
+    entities.replace("<?xml version=\"1.0\"?>", "<?xml version=\"1.0\"?><!DOCTYPE DesignDocument [<!ENTITY e \"eeeeeeee\">]>");
+    QTest::newRow("entities") << entities
+                              << QStringLiteral("Error: 7. XML Error - The document declares entities, which this format does not use.\r\n");
+    const QByteArray shared = sharedValues(1000, 256 * 1024);
+    QTest::newRow("shared values") << shared
+                                   << QStringLiteral("Error: 7. XML Error - FastInfoset::ErrorCode: Maximum number of characters is reached.\r\n");
+    // The same shape within the bound is read as usual.
+    QTest::newRow("shared values within") << sharedValues(100, 1000) << QString();
+}
+
+void tst_StyleObjectReader::outsideShapesAreRefused()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, error);
+    QVERIFY(!document.isEmpty());
+    QBuffer buffer(&document);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    const bool read = reader.read(&buffer, QStringLiteral("memory"));
+    if (error.isEmpty()) {
+        QVERIFY2(read, qPrintable(reader.errorString()));
+        return;
+    }
+    QVERIFY(!read);
+    QCOMPARE(reader.errorString(), error + QStringLiteral("Error: 4. Design format error structure: memory\r\n"));
+}
+
+void tst_StyleObjectReader::deliveredInPieces_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("piece");
+    QTest::newRow("xml, 3 octets a read") << m_xml << 3;
+    QTest::newRow("fast infoset, 3 octets a read") << m_binary << 3;
+    QTest::newRow("fast infoset, 97 octets a read") << m_binary << 97;
+}
+
+void tst_StyleObjectReader::deliveredInPieces()
+{
+    QFETCH(QString, path);
+    QFETCH(int, piece);
+    StyleObjectTree whole;
+    StyleObjectReader wholeReader(&whole);
+    QVERIFY2(wholeReader.read(path), qPrintable(wholeReader.errorString()));
+
+    SequentialDevice device(fileBytes(path), piece);
+    StyleObjectTree pieces;
+    StyleObjectReader reader(&pieces);
+    QVERIFY2(reader.read(&device, QStringLiteral("pipe")), qPrintable(reader.errorString()));
+    QVERIFY(isEqualRecursive(whole.getObject(whole.root()), pieces.getObject(pieces.root())));
 }
 
 QTEST_MAIN(tst_StyleObjectReader)
