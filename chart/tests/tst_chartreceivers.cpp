@@ -141,6 +141,16 @@ void tst_ChartReceivers::sweep()
             [](Run &run) {
                 QEvent leave(QEvent::Leave);
                 QApplication::sendEvent(run.component<Chart>(), &leave);
+                run.processEvents();
+            },
+            // A real pointer over the chart, then out of it past its edge.
+            [](Run &run) {
+                QTest::mouseMove(run.window(), run.component<Chart>()->geometry().center());
+                run.processEvents();
+            },
+            [](Run &run) {
+                QTest::mouseMove(run.window(), QPoint(run.window()->width() - 2, run.window()->height() - 2));
+                run.processEvents();
             },
             [](Run &run) { run.component<Chart>()->grab(); },
         });

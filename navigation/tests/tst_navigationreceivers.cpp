@@ -6,6 +6,7 @@
 #include "navigationedgeframe_p.h"
 #include "navigationframe.h"
 #include "navigationmainmenu.h"
+#include "navigationsidepane.h"
 #include "navigationview.h"
 #include "navigationviewitems.h"
 
@@ -128,6 +129,18 @@ QList<Step> viewSteps()
                 frame->forward();
         },
         [](Run &run) {
+            if (QWidget *back = viewOf(run)->backButton())
+                run.click(back);
+        },
+        [](Run &run) {
+            if (NavigationFrame *frame = viewOf(run)->frame())
+                frame->forward();
+        },
+        [](Run &run) {
+            if (NavigationFrame *frame = viewOf(run)->frame())
+                frame->removePage(frame->page());
+        },
+        [](Run &run) {
             if (QWidget *menu = viewOf(run)->menuButton())
                 run.click(menu);
         },
@@ -164,6 +177,29 @@ QList<Step> edgeSteps()
             if (NavigationEdgeFrame *f = frame(run))
                 f->back();
         },
+        [](Run &run) { clickItem(run, 2); },
+        [](Run &run) { clickItem(run, 0); },
+        // The user closes the current tab with its close button.
+        [tabBar](Run &run) {
+            if (NavigationTabBar *bar = tabBar(run); bar && bar->currentIndex() >= 0)
+                Q_EMIT bar->tabCloseRequested(bar->currentIndex());
+        },
+        [frame](Run &run) {
+            if (NavigationEdgeFrame *f = frame(run))
+                f->back();
+        },
+        [frame](Run &run) {
+            if (NavigationEdgeFrame *f = frame(run))
+                f->forward();
+        },
+        [frame](Run &run) {
+            if (NavigationEdgeFrame *f = frame(run))
+                f->removePage(f->page());
+        },
+        [frame](Run &run) {
+            if (NavigationEdgeFrame *f = frame(run))
+                f->clear();
+        },
         [](Run &run) {
             if (run.alive())
                 finishAnimations(run.window());
@@ -185,6 +221,7 @@ Fixture barFixture()
         for (const QString &name : {QStringLiteral("Open"), QStringLiteral("Save"), QStringLiteral("Share")})
             bar->addAction(squareIcon(16), name);
         bar->addWidget(new QLineEdit, squareIcon(16));
+        bar->addHelpButton(new NavigationSidePane(bar));
         window->resize(700, 300);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -220,6 +257,21 @@ QList<Step> barSteps()
                 finishAnimations(run.window());
         });
     }
+    // The help pane opened by its button and hidden by its close button.
+    steps.append([](Run &run) {
+        auto *pane = run.component<NavigationBar>()->findChild<NavigationSidePane *>();
+        if (pane && !pane->isVisible())
+            pane->showPanel();
+        if (run.alive())
+            finishAnimations(run.window());
+    });
+    steps.append([](Run &run) {
+        auto *pane = run.component<NavigationBar>()->findChild<NavigationSidePane *>();
+        if (pane && pane->isVisible())
+            run.click(pane->closeButton());
+        if (run.alive())
+            finishAnimations(run.window());
+    });
     steps.append([](Run &run) {
         run.window()->resize(160, 300);
         run.processEvents();
