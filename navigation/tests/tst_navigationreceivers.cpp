@@ -296,9 +296,10 @@ void tst_NavigationReceivers::sweep()
     if (kind == QLatin1String("bar")) {
         Sweep sweep(QStringLiteral("navigation bar"), barFixture());
         sweep.addScenario(kind, barSteps());
-        // A pane opened by its checked action is shown while Qt hands the
-        // action's change to its widgets, and Qt goes on with the action.
-        sweep.tolerate(QStringLiteral("^Navigation(Pane|Menu|MainMenu|SidePane|BackstageMenu)::visibleChanged"),
+        // The main menu, opened by its button's checked action, is shown while
+        // Qt hands the action's change to its widgets, and Qt goes on with
+        // the action (see plainQtFailsTheSameWay).
+        sweep.tolerate(QStringLiteral("^NavigationMainMenu::visibleChanged"),
                        QStringLiteral("^delete (window|component)$"),
                        QStringLiteral("deleted while Qt dispatches the change of the checked action that opened it"));
         sweep.requireSignals({QStringLiteral("clicked")});
