@@ -54,18 +54,21 @@ int WindowTitleBarPrivate::hitTestArea(const QPointF &pos) const
     const double h = m_windowSize.height();
     if (!QRectF(0, 0, w, h).contains(pos))
         return 0;
-    // The client comes before the resize band: the band reaches no further
-    // than the frame there.
-    if (!isNonClientArea(pos))
-        return 0;
     double c = 0;
     if (!isMaximized() && !isFullScreen() && isResizable()) {
-        const double f = qMax(double(orv_DPIScaled(5, m_window)), systemFrameMargins().left());
-        c = hasGlow() ? qMin(m_borderThickness, f) : f;
+        const double least = double(orv_DPIScaled(5, m_window));
+        const double f = qMax(least, systemFrameMargins().left());
         // The frame plus a grip of a few pixels beside it; the system's
         // (invisible) frame margins are no reason to take more of the caption.
         const double grip = qMin(double(orv_DPIScaled(4, m_window)), 6.0);
-        c = qMin(c, effectiveBorderThickness() + grip);
+        if (hasGlow()) {
+            // The glow windows outside take the drag; inside, the frame only.
+            c = qMin(qMin(m_borderThickness, f), effectiveBorderThickness() + grip);
+        } else {
+            // Without glow windows the band is all there is to grab: a few
+            // pixels, also where the client reaches the window's edge.
+            c = qMax(least, qMin(f, effectiveBorderThickness() + grip));
+        }
     }
     const QRectF areas[] = {
         QRectF(0, 0, c, c),         QRectF(c, 0, w - 2 * c, c),         QRectF(w - c, 0, c, c),
@@ -73,8 +76,12 @@ int WindowTitleBarPrivate::hitTestArea(const QPointF &pos) const
         QRectF(0, h - c, c, c),     QRectF(0, c, c, h - 2 * c),
     };
     static const int codes[] = { 2, 3, 4, 5, 6, 7, 8, 1 };
+    // Half-open, so that the areas do not overlap and the band is c wide.
+    auto inside = [&pos](const QRectF &r) {
+        return pos.x() >= r.left() && pos.x() < r.right() && pos.y() >= r.top() && pos.y() < r.bottom();
+    };
     for (int i = 0; i < 8; ++i) {
-        if (areas[i].isEmpty() || !areas[i].contains(pos))
+        if (areas[i].isEmpty() || !inside(areas[i]))
             continue;
         // A caption button under the band is pressed, not the frame.
         const int sc = int(hitTestSubControl(pos));
@@ -82,7 +89,7 @@ int WindowTitleBarPrivate::hitTestArea(const QPointF &pos) const
             return 9;
         return codes[i];
     }
-    return 9;
+    return isNonClientArea(pos) ? 9 : 0;
 }
 
 QStyle::SubControl WindowTitleBarPrivate::hitTest(const QPointF &pos, int *area) const

@@ -3,6 +3,7 @@
 #include "frametesthelpers.h"
 #include "receiversweep.h"
 
+#include "dpihelpers.h"
 #include "nativewindowhelpers_p.h"
 #include "styleoptionwindowtitlebar.h"
 #include "windowtitlebar.h"
@@ -329,8 +330,9 @@ void tst_WindowTitleBar::frameAreasWhenMaximized()
     QCOMPARE(d->hitTestArea(QPointF(0, 0)), 9);
 }
 
-// The band keeps to the frame beside the client and to a few pixels more in
-// the caption; caption buttons come before it.
+// Without glow windows the band is a few pixels wide, at least 5 dp, all
+// around, also where the client reaches the edge; it keeps to a few pixels
+// in the caption; caption buttons come before it.
 void tst_WindowTitleBar::resizeBandKeepsToTheFrame()
 {
     auto window = makeWindow();
@@ -339,21 +341,31 @@ void tst_WindowTitleBar::resizeBandKeepsToTheFrame()
     const int b = int(d->effectiveBorderThickness());
     const int t = int(d->effectiveTitleHeight());
     QVERIFY(b >= 1);
+    QVERIFY(!d->hasGlow());
     // The system frame (8 here) is wider than the frame drawn.
     QVERIFY(d->systemFrameMargins().left() > b);
+    const int band = orv_DPIScaled(5, window.get());
+    QVERIFY(band > b);
     const int w = 400;
     const int h = 300;
-    QCOMPARE(d->hitTestArea(QPointF(b - 1, 150)), 1);
-    QCOMPARE(d->hitTestArea(QPointF(b, 150)), 0);
-    QCOMPARE(d->hitTestArea(QPointF(w - b, 150)), 5);
-    QCOMPARE(d->hitTestArea(QPointF(w - b - 1, 150)), 0);
-    QCOMPARE(d->hitTestArea(QPointF(200, h - b)), 7);
-    QCOMPARE(d->hitTestArea(QPointF(200, h - b - 1)), 0);
-    QCOMPARE(d->hitTestArea(QPointF(b, h - b - 1)), 0);
-    QCOMPARE(d->hitTestArea(QPointF(w - b - 1, h - b - 1)), 0);
-    // In the caption: at least the frame, never deeper than 6 pixels.
     const QRectF label = d->subControlRect(QStyle::SC_TitleBarLabel);
     const int x = int(label.center().x());
+    // A drag a few pixels inside a corner or an edge resizes.
+    for (const int inset : { 0, 2, band - 1 }) {
+        const QString where = QStringLiteral("%1 px inside").arg(inset);
+        QVERIFY2(d->hitTestArea(QPointF(inset, 150)) == 1, qPrintable(where));
+        QVERIFY2(d->hitTestArea(QPointF(w - 1 - inset, 150)) == 5, qPrintable(where));
+        QVERIFY2(d->hitTestArea(QPointF(200, h - 1 - inset)) == 7, qPrintable(where));
+        QVERIFY2(d->hitTestArea(QPointF(inset, h - 1 - inset)) == 8, qPrintable(where));
+        QVERIFY2(d->hitTestArea(QPointF(w - 1 - inset, h - 1 - inset)) == 6, qPrintable(where));
+        QVERIFY2(d->hitTestArea(QPointF(x, inset)) == 3, qPrintable(where));
+    }
+    // Beyond the band the client is the client.
+    QCOMPARE(d->hitTestArea(QPointF(band, 150)), 0);
+    QCOMPARE(d->hitTestArea(QPointF(w - 1 - band, 150)), 0);
+    QCOMPARE(d->hitTestArea(QPointF(200, h - 1 - band)), 0);
+    QCOMPARE(d->hitTestArea(QPointF(band, h - 1 - band)), 0);
+    // In the caption: at least the frame, never deeper than 6 pixels.
     QCOMPARE(d->hitTestArea(QPointF(x, b - 1)), 3);
     QCOMPARE(d->hitTestArea(QPointF(x, 6)), 9);
     QCOMPARE(d->hitTestArea(QPointF(x, t - 1)), 9);

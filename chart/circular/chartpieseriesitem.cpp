@@ -463,7 +463,9 @@ bool ChartPieSeriesItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsigne
                 index = int(chart->series().indexOf(series()));
         }
         hit->m_index = index < 0 ? 0xFFFFFFFF : unsigned(index);
-        hit->m_pointIndex = slice->point() ? unsigned(slice->point()->index()) : 0xFFFFFFFF;
+        const ChartDataTablePrivate *table = series() ? series()->data() : nullptr;
+        const int position = table && slice->point() ? table->indexOf(slice->point()) : -1;
+        hit->m_pointIndex = position < 0 ? 0xFFFFFFFF : unsigned(position);
         return true;
     }
     return false;

@@ -107,6 +107,8 @@ void ChartPrivate::fillHitInfo(const QPoint &pos, Qt::MouseButton button)
         rootItem->hitTest(pos, &hitInfo, uint(hitInfoFlags));
     else
         hitInfo.m_hitInfo = ChartHitInfo::HitNone;
+    // A hit names something of this chart; a miss names nothing.
+    hitInfo.m_chartObject = hitInfo.m_hitInfo == ChartHitInfo::HitNone ? nullptr : q_ptr;
     hitInfo.m_mouseButton = button;
     hitInfo.m_hitPoint = pos;
 }
@@ -145,13 +147,16 @@ Chart::Chart(QWidget *parent) : QWidget(parent), d_ptr(new ChartPrivate(this))
     ChartPrivate *d = orv_d();
     d->border = new ChartBorder(this);
     d->theme = new ChartTheme(this);
-    d->legend = new ChartLegend(this);
+    legend();
 }
 
 Chart::~Chart()
 {
     ChartPrivate *d = d_ptr;
     d->dropTree();
+    // The legend goes with the chart's children, after its private part.
+    if (d->legend)
+        disconnect(d->legend, nullptr, this, nullptr);
     // Views and titles go before the theme they read from.
     const QList<ChartView *> views = d->views;
     d->views.clear();
@@ -280,7 +285,13 @@ void Chart::setTheme(Theme theme)
 
 ChartLegend *Chart::legend() const
 {
-    return orv_d()->legend;
+    ChartPrivate *d = d_ptr;
+    if (!d->legend) {
+        auto *self = const_cast<Chart *>(this);
+        d->legend = new ChartLegend(self);
+        connect(d->legend, &QObject::destroyed, self, [d] { d->requestRebuild(); });
+    }
+    return d->legend;
 }
 
 void Chart::appendView(ChartView *view)
@@ -441,7 +452,7 @@ void Chart::enableMouseTrackingMode(unsigned long hitInfoFlags)
     orv_d()->hitInfoFlags = hitInfoFlags;
 }
 
-void Chart::exportToFile(const QString &fileName)
+bool Chart::exportToFile(const QString &fileName)
 {
     const double r = devicePixelRatioF();
     auto scaled = [r](int v) {
@@ -451,11 +462,11 @@ void Chart::exportToFile(const QString &fileName)
     };
     QPixmap pixmap(scaled(width()), scaled(height()));
     if (pixmap.isNull())
-        return;
+        return false;
     pixmap.setDevicePixelRatio(r);
     pixmap.fill(Qt::transparent);
     render(&pixmap, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
-    pixmap.save(fileName, "PNG");
+    return pixmap.save(fileName, "PNG");
 }
 
 void Chart::mousePressEvent(QMouseEvent *event)
@@ -494,6 +505,7 @@ void Chart::mouseMoveEvent(QMouseEvent *event)
 {
     ChartPrivate *d = orv_d();
     const QPoint pos = event->position().toPoint();
+    ++d->leaveSerial;
     d->ensureTree();
     if (d->hitInfoFlags != 0) {
         d->fillHitInfo(pos, event->button());
@@ -523,9 +535,21 @@ void Chart::leaveEvent(QEvent *event)
     ChartPrivate *d = orv_d();
     if (d->hitInfoFlags == 0)
         return;
-    d->ensureTree();
-    d->fillHitInfo(QPoint(-1, -1), Qt::NoButton);
-    Q_EMIT chartMouseTrack(&d->hitInfo);
+    // Reported once Qt's enter and leave dispatch is done with this widget:
+    // a receiver may delete the chart or its window. A move back in before
+    // then makes the report moot.
+    const int serial = ++d->leaveSerial;
+    QMetaObject::invokeMethod(
+        this,
+        [this, serial] {
+            ChartPrivate *p = orv_d();
+            if (p->leaveSerial != serial || p->hitInfoFlags == 0)
+                return;
+            p->ensureTree();
+            p->fillHitInfo(QPoint(-1, -1), Qt::NoButton);
+            Q_EMIT chartMouseTrack(&p->hitInfo);
+        },
+        Qt::QueuedConnection);
 }
 
 void Chart::paintEvent(QPaintEvent *event)

@@ -83,7 +83,9 @@ public:
     void internalUpdate(ChartObject::UpdateOptions opt);
 
     void enableMouseTrackingMode(unsigned long hitInfoFlags = ChartHitInfo::HitAllElements);
-    void exportToFile(const QString &fileName);
+    // Writes the chart as a PNG image; false when the file could not be
+    // written (an unwritable path, an empty chart).
+    bool exportToFile(const QString &fileName);
 
 public Q_SLOTS:
     void setBorderVisible(bool visible);

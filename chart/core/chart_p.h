@@ -4,6 +4,7 @@
 
 #include "chart.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QBrush>
 
 #include <functional>
@@ -21,12 +22,17 @@ public:
 
     static ChartPrivate *get(const Chart *chart) { return chart->d_ptr; }
 
+    // Counts leave events and moves, so that a leave reported later is
+    // dropped once the pointer has moved in again.
+    int leaveSerial = 0;
     Chart *q_ptr;
     bool transparentBackground = false;
     Chart2DItem *rootItem = nullptr;
     ChartTheme *theme = nullptr;
     ChartBorder *border = nullptr;
-    ChartLegend *legend = nullptr;
+    // Guarded: the application may delete the legend; legend() then makes
+    // a new one and the tree that read the old one is dropped.
+    QPointer<ChartLegend> legend;
     QList<ChartView *> views;
     QList<ChartTitle *> titles;
     std::unique_ptr<QBrush> backgroundBrush;

@@ -39,8 +39,9 @@ void ChartLegend::setVisible(bool visible)
     if (orv_d()->visible == visible)
         return;
     orv_d()->visible = visible;
-    Q_EMIT visibleChanged(visible);
+    // Last: a receiver may delete this object or its chart.
     chartUpdate(UpdateView);
+    Q_EMIT visibleChanged(visible);
 }
 
 bool ChartLegend::antialiasing() const
@@ -75,8 +76,9 @@ void ChartLegend::setFont(const QFont &font)
     if (orv_d()->font == font)
         return;
     orv_d()->font = font;
-    Q_EMIT fontChanged(font);
+    // Last: a receiver may delete this object or its chart.
     chartUpdate(UpdateView);
+    Q_EMIT fontChanged(font);
 }
 
 QSize ChartLegend::markerSize() const

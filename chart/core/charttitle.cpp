@@ -78,8 +78,9 @@ void ChartTitle::setVisible(bool visible)
     if (orv_d()->visible == visible)
         return;
     orv_d()->visible = visible;
-    Q_EMIT visibleChanged(visible);
+    // Last: a receiver may delete this object or its chart.
     chartUpdate(UpdateView);
+    Q_EMIT visibleChanged(visible);
 }
 
 bool ChartTitle::antialiasing() const

@@ -37,7 +37,7 @@ void Chart2DModelControllerPrivate::rebuildPoints()
         const double x = xi.isValid() ? modelValue(xi) : double(i);
         const double y = yi.isValid() ? modelValue(yi) : double(i);
         t->appendValues(x, y);
-        if (!(i < n))
+        if (n != -1 && !(i + 1 < n))
             break;
     }
     series->internalUpdate(ChartObject::UpdateView);

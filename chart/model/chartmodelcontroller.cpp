@@ -46,37 +46,43 @@ void ChartModelControllerPrivate::range(int storedBegin, int storedEnd, int avai
     end = storedEnd;
 }
 
+void ChartModelControllerPrivate::pointRange(qint64 &begin, qint64 &count) const
+{
+    const bool vertical = orientation == Qt::Vertical;
+    const int storedBegin = vertical ? rowRangeBegin : columnRangeBegin;
+    const int storedEnd = vertical ? rowRangeEnd : columnRangeEnd;
+    // The default range is the whole model whatever its size, also while it
+    // is empty: the points are then exactly its rows (columns), and rows
+    // arriving later are not measured against a range computed without them.
+    if (storedBegin == ChartModelController::DEFAULT_RANGE
+        && storedEnd == ChartModelController::DEFAULT_RANGE) {
+        begin = 0;
+        count = -1;
+        return;
+    }
+    begin = storedBegin;
+    count = qint64(storedEnd) - qint64(storedBegin) + 1;
+}
+
 int ChartModelControllerPrivate::firstIndex() const
 {
-    int begin = 0, end = 0;
-    if (orientation == Qt::Vertical)
-        q_ptr->rowRange(begin, end);
-    else
-        q_ptr->columnRange(begin, end);
-    return begin;
+    qint64 begin = 0, count = 0;
+    pointRange(begin, count);
+    return int(begin);
 }
 
 qint64 ChartModelControllerPrivate::pointCount() const
 {
-    int begin = 0, end = 0;
-    if (orientation == Qt::Vertical)
-        q_ptr->rowRange(begin, end);
-    else
-        q_ptr->columnRange(begin, end);
-    return qint64(end) - qint64(begin) + 1;
+    qint64 begin = 0, count = 0;
+    pointRange(begin, count);
+    return count;
 }
 
 ChartModelControllerPrivate::Cells ChartModelControllerPrivate::cells() const
 {
     Cells c;
-    int begin = 0, end = 0;
     c.vertical = orientation == Qt::Vertical;
-    if (c.vertical)
-        q_ptr->rowRange(begin, end);
-    else
-        q_ptr->columnRange(begin, end);
-    c.begin = begin;
-    c.count = qint64(end) - qint64(begin) + 1;
+    pointRange(c.begin, c.count);
     if (model) {
         c.xLine = c.vertical ? q_ptr->axisXColumn() : q_ptr->axisXRow();
         c.yLine = c.vertical ? q_ptr->axisYColumn() : q_ptr->axisYRow();

@@ -33,8 +33,10 @@ public:
 
     int defaultedIndex(int stored, int available, int needed, int fallback) const;
     void range(int storedBegin, int storedEnd, int available, int &begin, int &end) const;
+    // The first row (column) and the number of points of the range in use;
+    // -1 means no limit, as for the default range.
+    void pointRange(qint64 &begin, qint64 &count) const;
     int firstIndex() const;
-    // end - begin + 1 of the range in use; -1 means no limit.
     qint64 pointCount() const;
     QModelIndex xIndex(int i) const;
     QModelIndex yIndex(int i) const;

@@ -10,6 +10,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,22 @@ public:
         m_blocks.clear();
         m_size = 0;
     }
+    // The position of a point stored here, -1 for any other point.
+    int indexOf(const ChartDataPoint *point) const
+    {
+        for (size_t b = 0; b < m_blocks.size(); ++b) {
+            const ChartDataPoint *first = m_blocks[b].points.get();
+            if (!first)
+                continue;
+            // Compared as addresses: std::less orders any two pointers.
+            if (std::less<const ChartDataPoint *>()(point, first)
+                || !std::less<const ChartDataPoint *>()(point, first + BlockSize))
+                continue;
+            const int index = int(b << Shift) + int(point - first);
+            return index < m_size ? index : -1;
+        }
+        return -1;
+    }
 
 private:
     static constexpr int Shift = 10;
@@ -148,6 +165,9 @@ public:
     ~ChartDataTablePrivate() override;
 
     int count() const { return m_points.size(); }
+    // The point's current position in the table, -1 when it is not one of
+    // the table's points.
+    int indexOf(const ChartDataPoint *point) const { return m_points.indexOf(point); }
     ChartDataPoint *at(int index);
     const ChartDataPoint *at(int index) const;
 

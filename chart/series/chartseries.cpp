@@ -56,10 +56,16 @@ void ChartSeriesPrivate::setLabel(ChartSeriesLabel *l)
 {
     if (label == l)
         return;
-    delete label;
+    delete label.data();
     label = l;
-    if (label)
+    if (label) {
         label->setParent(q_ptr);
+        // Deleted by the application: no item may keep reading it.
+        QObject::connect(label, &QObject::destroyed, q_ptr, [series = q_ptr] {
+            if (ChartSeriesPrivate::get(series))
+                series->internalUpdate(ChartObject::UpdateView);
+        });
+    }
 }
 
 ChartSeries::ChartSeries(ChartSeriesPrivate &d, QObject *parent) : QObject(parent), d_ptr(&d)

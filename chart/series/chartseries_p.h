@@ -3,6 +3,9 @@
 #define CHARTSERIES_P_H
 
 #include "chartseries.h"
+#include "chartserieslabel.h"
+
+#include <QtCore/QPointer>
 
 class ChartAxis;
 class ChartSeriesItem;
@@ -41,7 +44,9 @@ public:
     int shadowTransparency = 140;
     int shadowAngle = -1;
     int shadowDistance = 3;
-    ChartSeriesLabel *label = nullptr;
+    // Guarded: the application may delete the label; the series then shows
+    // none (label() is null) and the chart drops its items of it.
+    QPointer<ChartSeriesLabel> label;
     ChartDataFormula *dataFormula = nullptr;
     QColor color;
     bool alternateColor = false;

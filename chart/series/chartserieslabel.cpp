@@ -179,8 +179,9 @@ void ChartSeriesLabel::setFont(const QFont &font)
     if (orv_d()->font == font)
         return;
     orv_d()->font = font;
-    Q_EMIT fontChanged(font);
+    // Last: a receiver may delete this object or its chart.
     chartUpdate(UpdateView);
+    Q_EMIT fontChanged(font);
 }
 
 const QString &ChartSeriesLabel::format() const
@@ -237,6 +238,7 @@ void ChartSeriesLabel::setVisible(bool visible)
     if (orv_d()->visible == visible)
         return;
     orv_d()->visible = visible;
-    Q_EMIT visibleChanged(visible);
+    // Last: a receiver may delete this object or its chart.
     chartUpdate(UpdateView);
+    Q_EMIT visibleChanged(visible);
 }

@@ -1,4 +1,5 @@
 #include "chartseriespointitem_p.h"
+#include "chartdatatable_p.h"
 #include "chart.h"
 #include "charthitinfo.h"
 #include "chartdatapoint.h"
@@ -75,7 +76,9 @@ bool ChartSeriesPointItem::reportHit(const ChartDataPoint *point, ChartHitInfo *
         return false;
     const int index = int(chart->series().indexOf(series));
     hit->m_index = index < 0 ? 0xFFFFFFFF : unsigned(index);
-    hit->m_pointIndex = unsigned(point->index());
+    // Where the point is now: appended, inserted or moved by removals.
+    const int position = series->data() ? series->data()->indexOf(point) : -1;
+    hit->m_pointIndex = position < 0 ? 0xFFFFFFFF : unsigned(position);
     hit->m_hitInfo = ChartHitInfo::HitDataPoint;
     return true;
 }

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void stackGroupsPileApart();
     void emptyBeforeLayout();
     void hitNamesSeriesAndPoint();
+    void hitNamesCurrentPosition();
     void labels_data();
     void labels();
     void argumentMargin();
@@ -258,6 +259,46 @@ void tst_ChartBars::hitNamesSeriesAndPoint()
     // Only data-point requests are answered.
     ChartHitInfo other;
     QVERIFY(!bar(f, 1, 1)->hitTest(centre, &other, ChartHitInfo::HitView));
+}
+
+// A hit names the point by its place in the series now, whether the point
+// was appended, read from a model row added later, or moved by removals;
+// and it names the chart it was made on.
+void tst_ChartBars::hitNamesCurrentPosition()
+{
+    KindFixture f;
+    QStandardItemModel model(0, 2);
+    auto *s = new ChartBarSeries2D;
+    s->label()->setVisible(false);
+    s->setModel(&model);
+    f.chart.appendSeries(s);
+    for (int r = 0; r < 4; ++r) {
+        model.appendRow({ new QStandardItem(QString::number((r + 1) * 10)), new QStandardItem(QStringLiteral("r%1").arg(r)) });
+    }
+    model.removeRows(0, 1);
+    QCOMPARE(s->count(), 3);
+    f.chart.enableMouseTrackingMode(ChartHitInfo::HitAllElements);
+    f.render();
+    QSignalSpy track(&f.chart, &Chart::chartMouseTrack);
+    for (int i = 0; i < 3; ++i) {
+        ChartBarSeriesPointItem *item = bar(f, 0, i);
+        QVERIFY(item);
+        const QPoint centre = item->rect().center().toPoint();
+        QMouseEvent move(QEvent::MouseMove, centre, f.chart.mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(&f.chart, &move);
+        const ChartHitInfo *hit = track.last().at(0).value<ChartHitInfo *>();
+        QCOMPARE(hit->hitInfo(), ChartHitInfo::HitDataPoint);
+        QVERIFY(hit->pointIndex() < 3u);
+        QCOMPARE(s->at(int(hit->pointIndex())), item->point());
+        QCOMPARE(hit->chartObject(), &f.chart);
+    }
+    // A miss names nothing.
+    QMouseEvent away(QEvent::MouseMove, QPoint(-5, -5), f.chart.mapToGlobal(QPoint(-5, -5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.chart, &away);
+    QCOMPARE(track.last().at(0).value<ChartHitInfo *>()->hitInfo(), ChartHitInfo::HitNone);
+    QCOMPARE(track.last().at(0).value<ChartHitInfo *>()->chartObject(), nullptr);
 }
 
 void tst_ChartBars::labels_data()

@@ -22,7 +22,7 @@ void tst_ChartExport::exportAtRatio()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("chart.png"));
-    chart.exportToFile(file);
+    QVERIFY(chart.exportToFile(file));
     QVERIFY(QFile::exists(file));
     QImageReader reader(file);
     QCOMPARE(QByteArray(reader.format()), QByteArray("png"));
@@ -33,8 +33,8 @@ void tst_ChartExport::exportAtRatio()
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
     QVERIFY(image.pixelColor(150, 75).alpha() > 0);
 
-    // Saving where no file can be written fails quietly.
-    chart.exportToFile(dir.filePath(QStringLiteral("missing/dir/chart.png")));
+    // Saving where no file can be written says so.
+    QVERIFY(!chart.exportToFile(dir.filePath(QStringLiteral("missing/dir/chart.png"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/dir/chart.png"))));
 }
 

@@ -561,7 +561,7 @@ void tst_ChartLines::pointsWithoutItemsFollowTheModel()
     ChartHitInfo hit;
     QVERIFY(f.item<ChartLineSeriesItem>()->hitTest(f.screen(3.5, 9).toPoint(), &hit,
                                                    ChartHitInfo::HitDataPoint));
-    QCOMPARE(hit.pointIndex(), unsigned(s->at(0)->index()));
+    QCOMPARE(hit.pointIndex(), 0u);
 
     model.removeRows(0, 2);
     f.render();

@@ -2,6 +2,9 @@
 #include "chart2ditem_p.h"
 #include "chart_p.h"
 #include "chartaxis.h"
+#include "chartbarseries2d.h"
+#include "chartlineseries2d.h"
+#include "chartpieseries.h"
 #include "chartdatatable_p.h"
 #include "chartmodelcontroller.h"
 #include "chartpointseries.h"
@@ -55,6 +58,8 @@ private Q_SLOTS:
     void destroyedModel();
     void treeFollowsModel_data();
     void treeFollowsModel();
+    void emptyModelEmptySeries_data();
+    void emptyModelEmptySeries();
 };
 
 void tst_ChartModel::bindsRows()
@@ -300,17 +305,119 @@ void tst_ChartModel::treeFollowsModel()
     const ChartHitInfo *hit = track.first().at(0).value<ChartHitInfo *>();
     if (hit->hitInfo() == ChartHitInfo::HitDataPoint) {
         QCOMPARE(hit->index(), 0u);
-        // A point of the table as it is now: appended ones by their index,
-        // inserted ones with -1.
-        bool known = hit->pointIndex() == 0xFFFFFFFFu;
-        for (int i = 0; i < series->count(); ++i)
-            known = known || unsigned(series->at(i)->index()) == hit->pointIndex();
-        QVERIFY(known);
+        // The point's place in the table as it is now.
+        QVERIFY(hit->pointIndex() < unsigned(series->count()));
+        QCOMPARE(hit->chartObject(), &chart);
     }
     const QList<ChartPointSeriesItem *> items =
         ChartPrivate::get(&chart)->rootItem->findChildren<ChartPointSeriesItem *>();
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.first()->pointsItem()->childCount(), model.rowCount());
+}
+
+void tst_ChartModel::emptyModelEmptySeries_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("change");
+    for (const char *kind : { "line", "bar", "pie" }) {
+        for (const char *change : { "filter", "remove", "rowcount", "start empty", "clear" })
+            QTest::addRow("%s, %s", kind, change) << QString::fromLatin1(kind) << QString::fromLatin1(change);
+    }
+}
+
+// A bound series holds exactly the model's rows, also once the model has
+// been empty: no stale point stays, no row is missing.
+void tst_ChartModel::emptyModelEmptySeries()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, change);
+    QStandardItemModel source(0, 2);
+    auto fill = [&source](int rows) {
+        source.setRowCount(rows);
+        for (int r = 0; r < rows; ++r) {
+            source.setData(source.index(r, 0), (r + 1) * 10);
+            source.setData(source.index(r, 1), (r + 1) * 10 + 1);
+        }
+    };
+    if (change != QLatin1String("start empty"))
+        fill(5);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&source);
+    proxy.setFilterKeyColumn(0);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::unique_ptr<ChartSeries> series;
+    // The column whose cells give the points' values for the kind.
+    int valueColumn = 1;
+    if (kind == QLatin1String("line")) {
+        auto *s = new ChartLineSeries2D;
+        s->setModel(&proxy);
+        series.reset(s);
+    } else if (kind == QLatin1String("bar")) {
+        auto *s = new ChartBarSeries2D;
+        s->setModel(&proxy);
+        series.reset(s);
+        valueColumn = 0;
+    } else {
+        auto *s = new ChartPieSeries2D;
+        s->setModel(&proxy);
+        series.reset(s);
+        valueColumn = 0;
+    }
+    auto check = [&](const char *step) {
+        QList<double> expected, actual;
+        for (int r = 0; r < proxy.rowCount(); ++r)
+            expected.append(proxy.data(proxy.index(r, valueColumn)).toDouble());
+        const ChartDataTablePrivate *t = series->data();
+        for (int i = 0; i < t->count(); ++i)
+            actual.append(t->at(i)->valueY());
+        if (actual != expected)
+            qWarning("%s: %d points for %d rows", step, int(actual.size()), int(expected.size()));
+        return actual == expected;
+    };
+    QVERIFY(check("bound"));
+
+    if (change == QLatin1String("filter")) {
+        proxy.setFilterRegularExpression(QStringLiteral("^x"));
+        QCOMPARE(proxy.rowCount(), 0);
+        QVERIFY(check("filtered to nothing"));
+        proxy.setFilterRegularExpression(QStringLiteral("^[24]"));
+        QCOMPARE(proxy.rowCount(), 2);
+        QVERIFY(check("filtered to two"));
+        proxy.setFilterRegularExpression(QStringLiteral("^x"));
+        QVERIFY(check("filtered to nothing again"));
+        proxy.setFilterRegularExpression(QString());
+        QCOMPARE(proxy.rowCount(), 5);
+        QVERIFY(check("unfiltered"));
+    } else if (change == QLatin1String("remove")) {
+        source.removeRows(0, 5);
+        QVERIFY(check("all removed"));
+        fill(2);
+        QVERIFY(check("two added"));
+        source.removeRows(0, 2);
+        QVERIFY(check("removed again"));
+        fill(6);
+        QVERIFY(check("six added"));
+    } else if (change == QLatin1String("rowcount")) {
+        source.setRowCount(0);
+        QVERIFY(check("row count 0"));
+        fill(3);
+        QVERIFY(check("row count 3"));
+        source.insertRow(1);
+        source.setData(source.index(1, 0), 77);
+        source.setData(source.index(1, 1), 78);
+        QVERIFY(check("row inserted"));
+    } else if (change == QLatin1String("start empty")) {
+        fill(4);
+        QVERIFY(check("filled"));
+        source.removeRows(1, 2);
+        QVERIFY(check("two removed"));
+    } else {
+        source.clear();
+        source.setColumnCount(2);
+        QVERIFY(check("cleared"));
+        fill(3);
+        QVERIFY(check("refilled"));
+    }
 }
 
 QTEST_MAIN(tst_ChartModel)

@@ -4,6 +4,7 @@
 #include "chartaxis.h"
 #include "chartlegend.h"
 #include "chartpointseries.h"
+#include "chartserieslabel.h"
 #include "chartseries2d.h"
 #include "chartview2d.h"
 #include "charttitle.h"
@@ -12,6 +13,7 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace ReceiverSweep;
@@ -67,6 +69,8 @@ Fixture chartFixture()
         run.setModel(model);
         run.addObject(chart->legend());
         run.addObject(title);
+        run.addObject(bound->label());
+        run.addObject(series->label());
     };
     fixture.disruptions = {
         resetModel(),
@@ -104,6 +108,7 @@ void tst_ChartReceivers::sweep_data()
     QTest::addColumn<QString>("scenario");
     QTest::newRow("mouse") << QStringLiteral("mouse");
     QTest::newRow("model") << QStringLiteral("model");
+    QTest::newRow("settings") << QStringLiteral("settings");
 }
 
 void tst_ChartReceivers::sweep()
@@ -136,10 +141,61 @@ void tst_ChartReceivers::sweep()
             [](Run &run) {
                 QEvent leave(QEvent::Leave);
                 QApplication::sendEvent(run.component<Chart>(), &leave);
+                run.processEvents();
+            },
+            // A real pointer over the chart, then out of it past its edge.
+            [](Run &run) {
+                QTest::mouseMove(run.window(), run.component<Chart>()->geometry().center());
+                run.processEvents();
+            },
+            [](Run &run) {
+                QTest::mouseMove(run.window(), QPoint(run.window()->width() - 2, run.window()->height() - 2));
+                run.processEvents();
             },
             [](Run &run) { run.component<Chart>()->grab(); },
         });
         sweep.requireSignals({QStringLiteral("chartMouseTrack"), QStringLiteral("chartMouseUp")});
+    } else if (scenario == QLatin1String("settings")) {
+        // The application's own changes of what the chart shows.
+        auto title = [](Run &run) -> ChartTitle * {
+            auto *chart = run.component<Chart>();
+            return chart && !chart->titles().isEmpty() ? chart->titles().first() : nullptr;
+        };
+        auto label = [](Run &run) -> ChartSeriesLabel * {
+            auto *chart = run.component<Chart>();
+            const QList<ChartSeries *> series = chart ? chart->series() : QList<ChartSeries *>();
+            return series.isEmpty() ? nullptr : series.first()->label();
+        };
+        QFont bigger = QApplication::font();
+        bigger.setPointSize(bigger.pointSize() + 3);
+        sweep.addScenario(scenario, {
+            [title](Run &run) {
+                if (ChartTitle *t = title(run))
+                    t->setVisible(false);
+            },
+            [title](Run &run) {
+                if (ChartTitle *t = title(run))
+                    t->setVisible(true);
+            },
+            [](Run &run) {
+                if (auto *chart = run.component<Chart>())
+                    chart->legend()->setVisible(false);
+            },
+            [bigger](Run &run) {
+                if (auto *chart = run.component<Chart>())
+                    chart->legend()->setFont(bigger);
+            },
+            [label](Run &run) {
+                if (ChartSeriesLabel *l = label(run))
+                    l->setVisible(!l->isVisible());
+            },
+            [label, bigger](Run &run) {
+                if (ChartSeriesLabel *l = label(run))
+                    l->setFont(bigger);
+            },
+            [](Run &run) { run.component<Chart>()->grab(); },
+        });
+        sweep.requireSignals({QStringLiteral("visibleChanged"), QStringLiteral("fontChanged")});
     } else {
         sweep.addScenario(scenario, {
             // The application's own model edits, while it still has the model.

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void viewSplit();
     void hitTests();
     void leaveEmitsOneTrack();
+    void leaveReceiverDeletesWindow();
     void trackingOff();
     void hitInfoCopy();
     void releaseLaysOutOnlyOnRequest();
@@ -203,7 +204,8 @@ void tst_ChartWidget::hitTests()
     QCOMPARE(hit->index(), 0xFFFFFFFFu);
     QCOMPARE(hit->pointIndex(), 0xFFFFFFFFu);
     QCOMPARE(hit->hitPoint(), QPoint(5, 5));
-    QCOMPARE(hit->chartObject(), nullptr);
+    // The hit names the chart it was made on.
+    QCOMPARE(hit->chartObject(), &chart);
     sendMouse(&chart, QEvent::MouseButtonRelease, QPoint(6, 6), Qt::LeftButton);
     QCOMPARE(up.size(), 1);
     QCOMPARE(hit->mouseButton(), Qt::LeftButton);
@@ -223,11 +225,46 @@ void tst_ChartWidget::leaveEmitsOneTrack()
     QSignalSpy spy(&chart, &Chart::chartMouseTrack);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&chart, &leave);
-    QCOMPARE(spy.size(), 1);
+    // Reported once Qt is done with the leave.
+    QCOMPARE(spy.size(), 0);
+    QTRY_COMPARE(spy.size(), 1);
     ChartHitInfo *hit = spy.first().at(0).value<ChartHitInfo *>();
     QCOMPARE(hit->hitInfo(), ChartHitInfo::HitNone);
     QCOMPARE(hit->hitPoint(), QPoint(-1, -1));
     QCOMPARE(hit->mouseButton(), Qt::NoButton);
+    QCOMPARE(hit->chartObject(), nullptr);
+
+    // A move back in before then makes the leave moot.
+    QCoreApplication::sendEvent(&chart, &leave);
+    sendMouse(&chart, QEvent::MouseMove, QPoint(5, 5));
+    QCOMPARE(spy.size(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.size(), 2);
+    QVERIFY(spy.last().at(0).value<ChartHitInfo *>()->hitPoint() == QPoint(5, 5));
+}
+
+// An application that closes the chart's window when the pointer leaves
+// the chart: the real pointer leaves through Qt's enter and leave dispatch.
+void tst_ChartWidget::leaveReceiverDeletesWindow()
+{
+    auto *window = new QWidget;
+    const QPointer<QWidget> guard(window);
+    window->resize(400, 200);
+    auto *chart = new Chart(window);
+    chart->setGeometry(0, 0, 200, 200);
+    auto *beside = new QWidget(window);
+    beside->setGeometry(200, 0, 200, 200);
+    chart->enableMouseTrackingMode();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    connect(chart, &Chart::chartMouseTrack, chart, [window](ChartHitInfo *hit) {
+        if (hit->hitPoint() == QPoint(-1, -1))
+            delete window;
+    });
+    QTest::mouseMove(window, QPoint(100, 100));
+    QTRY_VERIFY(chart->underMouse());
+    QTest::mouseMove(window, QPoint(300, 100));
+    QTRY_VERIFY(guard.isNull());
 }
 
 void tst_ChartWidget::trackingOff()

@@ -63,6 +63,7 @@ protected:
 
 private:
     QPointer<QWidget> m_button;
+    QMetaObject::Connection m_closing;
 };
 
 class NavigationBarPrivate

@@ -394,11 +394,15 @@ QWidget *NavigationOverflowAction::createWidget(QWidget *parent)
     if (!m_button)
         return nullptr;
     m_button->setParent(parent);
+    // A command chosen from the menu closes it, as in any menu.
+    if (auto *button = qobject_cast<QAbstractButton *>(m_button.data()); button && parent)
+        m_closing = connect(button, &QAbstractButton::clicked, parent, &QWidget::close);
     return m_button;
 }
 
 void NavigationOverflowAction::deleteWidget(QWidget *widget)
 {
+    disconnect(m_closing);
     // A bar that grew while the menu ran has taken its button back already.
     if (widget && widget == m_button && !qobject_cast<NavigationBar *>(widget->parentWidget()))
         widget->setParent(nullptr);

@@ -318,19 +318,11 @@ void NavigationEdgeFrame::closePage(int index)
     if (index < 0 || !bar)
         return;
     AbstractTab *tab = bar->tabAt(index);
-    const QPointer<QWidget> page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr;
+    QWidget *page = tab ? qobject_cast<QWidget *>(tab->object()) : nullptr;
     if (!page)
         return;
-    // The strip's signals reach the application, which may delete the page, the strip or this frame.
-    const QPointer<NavigationEdgeFrame> self(this);
-    const int tabIndex = tabIndexOf(page);
-    if (tabIndex >= 0)
-        bar->removeTab(tabIndex);
-    if (!self)
-        return;
-    updateExpandButton();
-    if (page)
-        removePage(page);
+    // The tab goes with the page; the history gives the page shown next.
+    dropPage(page);
 }
 
 void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const QIcon &icon)
@@ -359,12 +351,51 @@ void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const Q
 
 void NavigationEdgeFrame::pageRemoved(QWidget *page)
 {
-    const int index = tabIndexOf(page);
-    const QPointer<NavigationEdgeFrame> self(this);
-    if (index >= 0)
-        orv_d().tabBar->removeTab(index);
-    if (self)
-        updateExpandButton();
+    removeTabsOf(page);
+}
+
+void NavigationEdgeFrame::removeTabsOf(const QObject *page)
+{
+    NavigationTabBar *bar = orv_d().tabBar;
+    if (!bar)
+        return;
+    {
+        // The frame chooses the page shown next, not the strip.
+        const QSignalBlocker blocker(bar);
+        const void *address = page;
+        for (int i = bar->count() - 1; i >= 0; --i) {
+            const QObject *tabObject = bar->tabAt(i)->object();
+            if (!tabObject || static_cast<const void *>(tabObject) == address)
+                bar->removeTab(i);
+        }
+    }
+    updateExpandButton();
+    // The strip's current tab names the page shown.
+    if (QWidget *shown = this->page()) {
+        const int current = tabIndexOf(shown);
+        if (current >= 0 && current != bar->currentIndex()) {
+            const QSignalBlocker blocker(bar);
+            bar->setCurrentIndex(current);
+        }
+    }
+}
+
+QList<QWidget *> NavigationEdgeFrame::takeTabPages()
+{
+    QList<QWidget *> pages;
+    NavigationTabBar *bar = orv_d().tabBar;
+    if (!bar)
+        return pages;
+    {
+        const QSignalBlocker blocker(bar);
+        while (bar->count() > 0) {
+            if (auto *page = qobject_cast<QWidget *>(bar->tabAt(0)->object()))
+                pages.append(page);
+            bar->removeTab(0);
+        }
+    }
+    updateExpandButton();
+    return pages;
 }
 
 void NavigationEdgeFrame::setDestroyed()
@@ -383,23 +414,8 @@ bool NavigationEdgeFrame::navigateInternal(QWidget *page, const QString &title, 
 
 void NavigationEdgeFrame::pageDestroyed(QObject *object)
 {
+    // The frame's handling takes the page's tabs along.
     NavigationFrame::pageDestroyed(object);
-    NavigationTabBar *bar = orv_d().tabBar;
-    if (!bar)
-        return;
-    // The tab's guarded reference may already be cleared: a tab without a
-    // page is one whose page is gone.
-    const QSignalBlocker blocker(orv_d().destroyed ? bar : nullptr);
-    const QPointer<NavigationEdgeFrame> self(this);
-    for (int i = bar->count() - 1; i >= 0; --i) {
-        QObject *tabObject = bar->tabAt(i)->object();
-        if (!tabObject || tabObject == object)
-            bar->removeTab(i);
-        if (!self || !orv_d().tabBar)
-            return;
-        i = qMin(i, bar->count());
-    }
-    updateExpandButton();
 }
 
 QRect NavigationEdgeFrame::getPageRect() const

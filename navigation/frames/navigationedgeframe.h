@@ -6,10 +6,13 @@
 
 class NavigationTabBar;
 
-// A page frame with a strip of tabs along its top, one per page it has
-// shown: selecting a tab shows its page, closing one removes the page (which
 class NavigationEdgeFramePrivate;
-// survives, detached), and the strip can show snapshots of the pages.
+
+// A page frame with a strip of tabs along its top, one per page it has
+// shown: selecting a tab shows its page, closing one drops the page (the
+// frame deletes it unless a view item owns it, see NavigationFrame), and the
+// strip can show snapshots of the pages. The tabs follow the pages:
+// removePage(), clear() and a destroyed page take their tabs along.
 class ORVANE_NAVIGATION_EXPORT NavigationEdgeFrame : public NavigationFrame
 {
     Q_OBJECT
@@ -51,7 +54,13 @@ protected:
 
 private:
     friend class NavigationEdgeView;
+    friend class NavigationFrame;
     int tabIndexOf(const QObject *page) const;
+    // Removes every tab, returning the pages they showed.
+    QList<QWidget *> takeTabPages();
+    // Removes the tabs of the page (compared by address: it may be dying)
+    // and those whose page is gone.
+    void removeTabsOf(const QObject *page);
     void updateExpandButton();
     NavigationEdgeFramePrivate *orv_d_ptr;
     ORV_DECLARE_PRIVATE(NavigationEdgeFrame)

@@ -1,5 +1,7 @@
 #include "navigationframe.h"
 
+#include "navigationedgeframe.h"
+#include "navigationedgeframe_p.h"
 #include "navigationpane.h"
 #include "navigationview.h"
 
@@ -27,6 +29,26 @@ public:
     // The entry that back() or forward() is moving to, kept in step with
     // removals made by receivers of the navigation signals; -1 otherwise.
     int targetIndex = -1;
+    // Counts the navigations that showed their page, so that a navigation
+    // can tell that a receiver of its signals navigated elsewhere meanwhile.
+    int navigations = 0;
+    // Counts every change of the page shown, so that an announcement made
+    // later is dropped once another change followed.
+    int shownSerial = 0;
+    // Nonzero while navigateTo(), back() or forward() runs: a removal then
+    // leaves the showing to the navigation.
+    int navigating = 0;
+    bool destroying = false;
+    // The page the frame has made visible; the address stays for comparison
+    // once the page is gone.
+    QPointer<QWidget> shown;
+    const void *shownAddress = nullptr;
+
+    void setShown(QWidget *page)
+    {
+        shown = page;
+        shownAddress = page;
+    }
 
     // An entry has gone: the indexes at or after it move down by one.
     void entryRemoved(int index)
@@ -61,6 +83,7 @@ NavigationFrame::NavigationFrame(QWidget *parent)
 
 NavigationFrame::~NavigationFrame()
 {
+    orv_d().destroying = true;
     clear();
     NavigationFramePrivate &d = orv_d();
     d.currentIndex = -1;
@@ -90,11 +113,21 @@ QWidget *NavigationFrame::overlay() const
 void NavigationFrame::navigateTo(QWidget *page, const QString &title, const QIcon &icon,
                                  Orvane::TransitionMode transition)
 {
-    if (!navigateInternal(page, title, icon, transition))
+    const QPointer<NavigationFrame> self(this);
+    ++orv_d().navigating;
+    const bool moved = navigateInternal(page, title, icon, transition);
+    // A receiver may have deleted the frame, its view or its window.
+    if (!self)
         return;
-    addToHistory(page, title, icon, transition);
-    orv_d().backward = false;
-    startAnimation(transition);
+    NavigationFramePrivate &d = orv_d();
+    --d.navigating;
+    if (moved) {
+        addToHistory(page, title, icon, transition);
+        d.backward = false;
+        startAnimation(transition);
+    }
+    // Pages removed meanwhile may have taken the one shown.
+    syncShown(false);
 }
 
 void NavigationFrame::navigateTo(QWidget *page, Orvane::TransitionMode transition)
@@ -125,11 +158,19 @@ bool NavigationFrame::navigateInternal(QWidget *page, const QString &, const QIc
     QPointer<QWidget> current = this->page();
     QPointer<QWidget> target = page;
     const QPointer<NavigationFrame> self(this);
+    const int before = orv_d().navigations;
     bool cancel = false;
     Q_EMIT aboutToBeNavigated(page, cancel);
     if (!self || cancel || !target)
         return false;
-    if (current) {
+    // A receiver that navigated elsewhere has the last word: its page is
+    // shown and in the history already.
+    if (orv_d().navigations != before)
+        return false;
+    const int mine = ++orv_d().navigations;
+    // What is on screen now: a receiver may have removed the page left.
+    current = orv_d().shown.data();
+    if (current && current != page) {
         if (transition == Orvane::DrillIn) {
             NavigationOpacityWidget *overlay = orv_d().overlay;
             overlay->setPixmap(current->grab());
@@ -143,14 +184,30 @@ bool NavigationFrame::navigateInternal(QWidget *page, const QString &, const QIc
     // The page keeps its system background: Qt takes a widget without one
     // for opaque and paints nothing below it, so a page that does not fill
     // every pixel itself would show garbage instead of the frame's fill.
+    const QPointer<QWidget> formerParent = page->parentWidget();
     if (page->parentWidget() != this)
         page->setParent(this);
     page->show();
     page->raise();
     page->ensurePolished();
+    orv_d().setShown(page);
+    ++orv_d().shownSerial;
     Q_EMIT navigated(page);
     // The receiver may have deleted the frame, its window or the page.
-    if (!self || !target)
+    if (!self)
+        return false;
+    if (orv_d().navigations != mine) {
+        // Redirected: the receiver's page stands. This one is not shown, and
+        // unless the frame knows it from elsewhere it stays its caller's.
+        if (target && target != orv_d().shown) {
+            target->hide();
+            if (indexOfObject(target) < 0 && !isPageHeld(target) && formerParent != this)
+                target->setParent(formerParent);
+        }
+        return false;
+    }
+    // A page deleted in its own signal leaves the showing to the history.
+    if (!target)
         return false;
     update();
     return true;
@@ -174,17 +231,24 @@ void NavigationFrame::forward()
 
 void NavigationFrame::moveInHistory(int index, bool backward)
 {
-    NavigationFramePrivate &d = orv_d();
-    const NavigationHistoryEntry entry = d.history.at(index);
+    const QPointer<NavigationFrame> self(this);
+    const NavigationHistoryEntry entry = orv_d().history.at(index);
     // Receivers of the signals may remove entries, which moves the target.
-    const int outerTarget = std::exchange(d.targetIndex, index);
+    const int outerTarget = std::exchange(orv_d().targetIndex, index);
+    ++orv_d().navigating;
     const bool moved = navigateInternal(entry.page, entry.title, entry.icon, entry.transition);
-    const int target = std::exchange(d.targetIndex, outerTarget);
-    if (!moved)
+    // A receiver may have deleted the frame, its view or its window.
+    if (!self)
         return;
-    d.currentIndex = qBound(-1, target, int(d.history.size()) - 1);
-    d.backward = backward;
-    startAnimation(entry.transition);
+    NavigationFramePrivate &d = orv_d();
+    --d.navigating;
+    const int target = std::exchange(d.targetIndex, outerTarget);
+    if (moved) {
+        d.currentIndex = qBound(-1, target, int(d.history.size()) - 1);
+        d.backward = backward;
+        startAnimation(entry.transition);
+    }
+    syncShown(false);
 }
 
 bool NavigationFrame::canBack() const
@@ -241,18 +305,21 @@ void NavigationFrame::addToHistory(QWidget *page, const QString &title, const QI
                                    Orvane::TransitionMode transition)
 {
     NavigationFramePrivate &d = orv_d();
-    // A page whose last entry is dropped is detached, so that the frame's
-    // own end never deletes it with its children.
+    // A page whose last entry is dropped is the frame's to delete.
     auto drop = [&](int index) {
         QWidget *dropped = d.history.at(index).page;
         removeFromHistory(index);
-        if (dropped && dropped != page && indexOfObject(dropped) < 0 && dropped->parentWidget() == this) {
-            dropped->hide();
-            dropped->setParent(nullptr);
-        }
+        if (dropped && dropped != page && indexOfObject(dropped) < 0)
+            releasePage(dropped);
     };
     while (d.currentIndex < d.history.size() - 1)
         drop(d.history.size() - 1);
+    // Already the current entry (a receiver removed the page left): one
+    // entry is enough.
+    if (!d.history.isEmpty() && d.history.last().page == page) {
+        d.currentIndex = int(d.history.size()) - 1;
+        return;
+    }
     while (!d.history.isEmpty() && d.history.size() >= d.historySize)
         drop(0);
     if (getHistoryIndex(page) < 0)
@@ -285,6 +352,104 @@ int NavigationFrame::indexOfObject(const QObject *object) const
     return -1;
 }
 
+bool NavigationFrame::isPageHeld(QWidget *page) const
+{
+    if (!page)
+        return false;
+    if (auto *view = qobject_cast<NavigationView *>(parent())) {
+        if (view->findItemByPage(page))
+            return true;
+    }
+    if (auto *edge = qobject_cast<const NavigationEdgeFrame *>(this))
+        return edge->tabIndexOf(page) >= 0;
+    return false;
+}
+
+void NavigationFrame::releasePage(QWidget *page)
+{
+    NavigationFramePrivate &d = orv_d();
+    if (!page)
+        return;
+    if (isPageHeld(page)) {
+        // A view item owns it; a tab may show it again.
+        page->hide();
+        if (d.destroying && page->parentWidget() == this)
+            page->setParent(nullptr);
+        return;
+    }
+    // Later: the page may be running the code that made the frame drop it.
+    page->hide();
+    page->deleteLater();
+}
+
+void NavigationFrame::mergeNeighbours()
+{
+    NavigationFramePrivate &d = orv_d();
+    // Two entries of one page side by side would make a step of back() or
+    // forward() that shows nothing new.
+    for (int i = int(d.history.size()) - 1; i > 0; --i) {
+        if (d.history.at(i).page == d.history.at(i - 1).page) {
+            d.history.removeAt(i);
+            d.entryRemoved(i);
+        }
+    }
+}
+
+void NavigationFrame::pagesRemoved(QObject *removed, bool queued)
+{
+    NavigationFramePrivate &d = orv_d();
+    mergeNeighbours();
+    if (d.currentIndex < 0 && !d.history.isEmpty())
+        d.currentIndex = 0;
+    if (d.destroying)
+        return;
+    const QPointer<NavigationFrame> self(this);
+    if (auto *edge = qobject_cast<NavigationEdgeFrame *>(this)) {
+        edge->removeTabsOf(removed);
+        if (!self)
+            return;
+    }
+    syncShown(queued);
+}
+
+void NavigationFrame::syncShown(bool queued)
+{
+    NavigationFramePrivate &d = orv_d();
+    // A navigation under way shows its own page.
+    if (d.destroying || d.navigating > 0)
+        return;
+    QWidget *now = page();
+    if (static_cast<const void *>(now) == d.shownAddress)
+        return;
+    // The page shown has gone: the neighbour the history gives takes its
+    // place at once, or nothing does.
+    if (d.shown)
+        d.shown->hide();
+    d.setShown(now);
+    d.moveAnimation->stop();
+    d.opacityAnimation->stop();
+    d.overlay->hide();
+    const int mine = ++d.shownSerial;
+    updateLayout();
+    update();
+    if (auto *edge = qobject_cast<NavigationEdgeFrame *>(this)) {
+        if (now)
+            edge->pageAdded(now, title(), icon());
+    }
+    if (!queued) {
+        Q_EMIT navigated(now);
+        return;
+    }
+    // Inside the destruction of a page, receivers must not run yet.
+    QMetaObject::invokeMethod(
+        this,
+        [this, mine] {
+            if (orv_d().shownSerial == mine)
+                Q_EMIT navigated(page());
+        },
+        Qt::QueuedConnection);
+}
+
 void NavigationFrame::removePageInternal(QWidget *page, bool destroyed)
 {
     if (!page)
@@ -293,11 +458,25 @@ void NavigationFrame::removePageInternal(QWidget *page, bool destroyed)
         page->setParent(nullptr);
     for (int index = indexOfObject(page); index >= 0; index = indexOfObject(page))
         removeFromHistory(index);
+    pagesRemoved(page, destroyed);
 }
 
 void NavigationFrame::removePage(QWidget *page)
 {
     removePageInternal(page, false);
+}
+
+void NavigationFrame::dropPage(QWidget *page)
+{
+    if (!page)
+        return;
+    for (int index = indexOfObject(page); index >= 0; index = indexOfObject(page))
+        removeFromHistory(index);
+    const QPointer<QWidget> guard(page);
+    const QPointer<NavigationFrame> self(this);
+    pagesRemoved(page, false);
+    if (self && guard && indexOfObject(guard) < 0)
+        releasePage(guard);
 }
 
 void NavigationFrame::pageDestroyed(QObject *object)
@@ -311,21 +490,35 @@ void NavigationFrame::pageDestroyed(QObject *object)
         d.history.removeAt(index);
         d.entryRemoved(index);
     }
+    pagesRemoved(object, true);
 }
 
 void NavigationFrame::clear()
 {
     NavigationFramePrivate &d = orv_d();
+    QList<QWidget *> dropped;
     while (!d.history.isEmpty()) {
         QWidget *page = d.history.first().page;
         if (!page) {
             removeFromHistory(0);
             continue;
         }
-        page->setParent(nullptr);
         for (int index = indexOfObject(page); index >= 0; index = indexOfObject(page))
             removeFromHistory(index);
+        dropped.append(page);
     }
+    d.currentIndex = -1;
+    // The tabs of an edge frame go with the pages, also those of pages the
+    // history no longer held.
+    if (auto *edge = qobject_cast<NavigationEdgeFrame *>(this)) {
+        for (QWidget *page : edge->takeTabPages()) {
+            if (!dropped.contains(page))
+                dropped.append(page);
+        }
+    }
+    for (QWidget *page : std::as_const(dropped))
+        releasePage(page);
+    syncShown(false);
 }
 
 int NavigationFrame::getHistoryIndex(QWidget *page) const

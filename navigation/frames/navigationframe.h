@@ -21,8 +21,24 @@ struct NavigationHistoryEntry
 };
 
 // Hosts one page at a time with a bounded history, back and forward, a veto
-// before each change, and an animated transition. The frame never deletes a
-// page: it shows its current page as a child and detaches pages it drops.
+// before each change, and an animated transition.
+//
+// Ownership: a page that navigateTo() shows belongs to the frame from then
+// on. A page the frame drops on its own (forward entries cut off by a new
+// navigation, the oldest entries beyond historySize(), clear(), a closed tab
+// of an edge frame) is hidden and deleted later (deleteLater), unless an item
+// of the frame's NavigationView owns it or a tab of the edge frame still
+// shows it. removePage() hands the page back instead: it is detached and the
+// caller's again. A page that navigateTo() refuses (null, the page already
+// shown, vetoed, or replaced by a receiver navigating elsewhere from
+// aboutToBeNavigated() or navigated()) stays its caller's.
+//
+// The history never holds the same page twice side by side, so back() and
+// forward() always change the page while canBack() and canForward() say so.
+// When the shown page is removed or destroyed, the frame shows the page the
+// history gives in its place (the entry before it, else the one after it),
+// or nothing, and emits navigated() with that page or with nullptr; for a
+// destroyed page the signal comes from the event loop.
 class ORVANE_NAVIGATION_EXPORT NavigationFrame : public QWidget
 {
     Q_OBJECT
@@ -61,12 +77,17 @@ public:
 
 Q_SIGNALS:
     void aboutToBeNavigated(QWidget *page, bool &cancel);
+    // page is nullptr when the frame has no page left to show. A receiver
+    // may navigate elsewhere: its navigation replaces this one.
     void navigated(QWidget *page);
 
 protected:
     void addToHistory(QWidget *page, const QString &title, const QIcon &icon, Orvane::TransitionMode transition);
     void removeFromHistory(int index);
     void removePageInternal(QWidget *page, bool destroyed);
+    // Removes the page from the history like removePage(), then deletes it
+    // as a page the frame drops.
+    void dropPage(QWidget *page);
     int getHistoryIndex(QWidget *page) const;
     Orvane::TransitionMode pageTransition() const;
     void startAnimation(Orvane::TransitionMode transition);
@@ -92,6 +113,13 @@ private Q_SLOTS:
 private:
     int indexOfObject(const QObject *object) const;
     void moveInHistory(int index, bool backward);
+    // Whether a view item or an edge frame's tab still holds the page.
+    bool isPageHeld(QWidget *page) const;
+    void releasePage(QWidget *page);
+    void mergeNeighbours();
+    void pagesRemoved(QObject *removed, bool queued);
+    // Shows the page the history names, if another is shown, and announces it.
+    void syncShown(bool queued);
     NavigationFramePrivate *orv_d_ptr;
     ORV_DECLARE_PRIVATE(NavigationFrame)
     Q_DISABLE_COPY(NavigationFrame)

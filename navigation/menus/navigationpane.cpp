@@ -77,6 +77,11 @@ public:
     QPropertyAnimation *opacityAnimation = nullptr;
     int flyoutSize = 0;
     QPointer<NavigationOpacityWidget> overlay;
+    // While showPanel() or hidePanel() has Qt show or hide the pane: they
+    // announce the change themselves once Qt is done.
+    bool panelCall = false;
+    // Counts the changes announced later, so that only the last one is.
+    int announceSerial = 0;
 };
 
 NavigationPane::NavigationPane(NavigationBar *navigationBar)
@@ -147,19 +152,36 @@ void NavigationPane::showPanel()
     if (isVisible())
         return;
     const QPointer<NavigationPane> self(this);
+    orv_d().panelCall = true;
     show();
     if (!self)
         return;
+    orv_d().panelCall = false;
     raise();
     startShowAnimation();
+    // Announced after Qt's show: a receiver may delete the pane or its window.
+    ++orv_d().announceSerial;
+    if (self && isVisible())
+        Q_EMIT visibleChanged(true);
 }
 
 void NavigationPane::hidePanel()
 {
     if (!isVisible())
         return;
+    const QPointer<NavigationPane> self(this);
     startHideAnimation();
+    if (!self)
+        return;
+    orv_d().panelCall = true;
     hide();
+    if (!self)
+        return;
+    orv_d().panelCall = false;
+    // Announced after Qt's hide: a receiver may delete the pane or its window.
+    ++orv_d().announceSerial;
+    if (!isVisible())
+        Q_EMIT visibleChanged(false);
 }
 
 const QColor &NavigationPane::backgroundColor() const
@@ -240,13 +262,30 @@ void NavigationPane::paintBackground(QPainter *painter, Orvane::LayoutArea area)
 void NavigationPane::showEvent(QShowEvent *event)
 {
     NavigationMaterialWidget::showEvent(event);
-    Q_EMIT visibleChanged(true);
+    // Shown by plain show() or with its window: announced once Qt is done.
+    if (!orv_d().panelCall)
+        announceLater(true);
 }
 
 void NavigationPane::hideEvent(QHideEvent *event)
 {
     NavigationMaterialWidget::hideEvent(event);
-    Q_EMIT visibleChanged(false);
+    // Hidden by plain hide(), by Qt closing a popup or with its window.
+    if (!orv_d().panelCall)
+        announceLater(false);
+}
+
+void NavigationPane::announceLater(bool visible)
+{
+    const int serial = ++orv_d().announceSerial;
+    QMetaObject::invokeMethod(
+        this,
+        [this, visible, serial] {
+            // Dropped when a later change followed or the state went back.
+            if (orv_d().announceSerial == serial && isVisible() == visible)
+                Q_EMIT visibleChanged(visible);
+        },
+        Qt::QueuedConnection);
 }
 
 // NavigationMenuBar
@@ -401,10 +440,8 @@ void NavigationMenu::startHideAnimation()
 
 void NavigationMenu::closeAfterClick()
 {
-    if (orv_d().autoClose && isVisible()) {
-        startHideAnimation();
-        hide();
-    }
+    if (orv_d().autoClose)
+        hidePanel();
 }
 
 void NavigationMenu::paintEvent(QPaintEvent *)

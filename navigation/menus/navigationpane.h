@@ -68,6 +68,10 @@ public:
     int flyoutSize() const;
 
 Q_SIGNALS:
+    // After the change, once Qt is done with it: from showPanel() and
+    // hidePanel() as they return, from the event loop for a plain show() or
+    // hide(), a popup closed by Qt or the window shown or hidden. A receiver
+    // may delete the pane or its window.
     void visibleChanged(bool visible);
 
 protected:
@@ -89,6 +93,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Announces a change made outside showPanel() and hidePanel() once Qt is
+    // done with it.
+    void announceLater(bool visible);
     NavigationPanePrivate *orv_d_ptr;
     ORV_DECLARE_PRIVATE(NavigationPane)
     Q_DISABLE_COPY(NavigationPane)

@@ -110,6 +110,7 @@ private Q_SLOTS:
     void overflowListForgetsDeletedButtons();
     void barWidenedWhileOverflowMenuRuns();
     void barDeletedWhileOverflowMenuRuns();
+    void overflowCommandClosesMenu();
     void verticalBarLaysOutDownwards();
     void barWithoutThickness();
 };
@@ -685,6 +686,43 @@ void tst_NavigationBar::barDeletedWhileOverflowMenuRuns()
     overflow->click();
     QVERIFY(wasOpen);
     QVERIFY(bar.isNull());
+}
+
+// A command chosen from the overflow menu runs and closes the menu.
+void tst_NavigationBar::overflowCommandClosesMenu()
+{
+    FreeBar w;
+    addLabelledButtons(w.bar, 4);
+    w.bar->setOverflowMode(NavigationBar::Menu);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.bar->resize(150, 50);
+    NavigationBarOverflowMenuButton *overflow = overflowButton(w.bar);
+    const QList<QPointer<NavigationToolButton>> listed = overflow->overflowMenu()->overflowList;
+    QVERIFY(!listed.isEmpty());
+    QAction *command = listed.last()->defaultAction();
+    QVERIFY(command);
+    QSignalSpy triggered(command, &QAction::triggered);
+    bool openAfterCommand = false;
+    std::function<void()> chooseSoon = [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !listed.last() || !listed.last()->isVisible()) {
+            QTimer::singleShot(0, &w.window, chooseSoon);
+            return;
+        }
+        QTest::mouseClick(listed.last(), Qt::LeftButton, {}, listed.last()->rect().center());
+        // Give the menu a turn to close; close it here if it stayed open.
+        QTimer::singleShot(0, &w.window, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                openAfterCommand = true;
+                popup->close();
+            }
+        });
+    };
+    QTimer::singleShot(0, &w.window, chooseSoon);
+    overflow->click();
+    QCOMPARE(triggered.count(), 1);
+    QVERIFY(!openAfterCommand);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 void tst_NavigationBar::verticalBarLaysOutDownwards()

@@ -5,6 +5,8 @@
 
 #include <QtCore/QVariantAnimation>
 
+#include <memory>
+
 #include <utility>
 
 using namespace NavigationTest;
@@ -38,7 +40,7 @@ QList<QWidget *> historyPages(const NavigationFrame &frame)
     return result;
 }
 
-// Owns the pages, as an application does; the frame never deletes one.
+// The pages of a test; those the frame has not deleted go at the end.
 struct Pages
 {
     Pages()
@@ -46,9 +48,13 @@ struct Pages
         for (const char *name : { "A", "B", "C", "D", "E", "F" })
             list.append(makePage(QString::fromLatin1(name)));
     }
-    ~Pages() { qDeleteAll(list); }
+    ~Pages()
+    {
+        for (const QPointer<QWidget> &page : std::as_const(list))
+            delete page.data();
+    }
     QWidget *operator[](int i) const { return list.at(i); }
-    QList<QWidget *> list;
+    QList<QPointer<QWidget>> list;
 };
 
 } // namespace
@@ -72,6 +78,15 @@ private Q_SLOTS:
     void slideUpRisesAndFades();
     void destroyedPageLeavesHistory();
     void removedPagesSurvive();
+    void droppedPagesAreDeleted_data();
+    void droppedPagesAreDeleted();
+    void neighboursNeverRepeat_data();
+    void neighboursNeverRepeat();
+    void removedShownPageShowsNeighbour();
+    void receiverDeletesTheFrame_data();
+    void receiverDeletesTheFrame();
+    void redirectFromSignals_data();
+    void redirectFromSignals();
     void navigatedSeesOldState();
     void receiverDeletesThePageLeft_data();
     void receiverDeletesThePageLeft();
@@ -134,9 +149,11 @@ void tst_NavigationFrame::historyLimit()
     for (int i = 0; i < 6; ++i)
         frame.navigateTo(p[i], Orvane::NoTransition);
     QCOMPARE(historyPages(frame), QList<QWidget *>({ p[1], p[2], p[3], p[4], p[5] }));
-    // The first page left with its entry: deleting it now touches nothing.
+    // The first page left with its entry, and the frame deletes it.
     QCOMPARE(frame.page(), p[5]);
-    delete p.list.takeFirst();
+    QVERIFY(!p[0]->isVisibleTo(&frame));
+    QTRY_VERIFY(p.list.first().isNull());
+    p.list.removeFirst();
     QCOMPARE(frame.history().size(), 5);
 
     frame.setHistorySize(2);
@@ -287,18 +304,24 @@ void tst_NavigationFrame::destroyedPageLeavesHistory()
     frame.navigateTo(p[1], Orvane::NoTransition);
     frame.navigateTo(p[0], Orvane::NoTransition);
     frame.navigateTo(p[2], Orvane::NoTransition);
-    QWidget *b = p.list.takeAt(1);
-    delete b;
-    QCOMPARE(historyPages(frame), QList<QWidget *>({ p[0], p[0], p[1] }));
-    // The shown page destroyed: the entry before it is current, not shown.
-    QWidget *c = p.list.takeAt(1);
-    delete c;
-    QCOMPARE(frame.page(), p[0]);
+    QSignalSpy navigated(&frame, &NavigationFrame::navigated);
+    delete p.list.takeAt(1).data();
+    // A A would be a back step to the page shown: one entry stays.
+    QCOMPARE(historyPages(frame), QList<QWidget *>({ p[0], p[1] }));
     QCOMPARE(frame.currentIndex(), 1);
-    delete p.list.takeAt(0);
+    // The shown page destroyed: the entry before it is shown in its place.
+    delete p.list.takeAt(1).data();
+    QCOMPARE(frame.page(), p[0]);
+    QCOMPARE(frame.currentIndex(), 0);
+    QVERIFY(p[0]->isVisibleTo(&frame));
+    QTRY_COMPARE(navigated.count(), 1);
+    QCOMPARE(navigated.at(0).at(0).value<QWidget *>(), p[0]);
+    delete p.list.takeAt(0).data();
     QCOMPARE(frame.page(), nullptr);
     QCOMPARE(frame.currentIndex(), -1);
     QCOMPARE(transitionOf(frame), Orvane::NoTransition);
+    QTRY_COMPARE(navigated.count(), 2);
+    QCOMPARE(navigated.at(1).at(0).value<QWidget *>(), nullptr);
 }
 
 void tst_NavigationFrame::removedPagesSurvive()
@@ -313,15 +336,278 @@ void tst_NavigationFrame::removedPagesSurvive()
         frame.removePage(p[0]);
         QCOMPARE(p[0]->parentWidget(), nullptr);
         QCOMPARE(historyPages(frame), QList<QWidget *>({ p[1] }));
-        frame.navigateTo(p[2], Orvane::NoTransition);
-        frame.navigateTo(p[3], Orvane::NoTransition);
-        frame.clear();
-        QVERIFY(frame.history().isEmpty());
-        frame.navigateTo(p[4], Orvane::NoTransition);
+        // The page handed back is the caller's: the frame never deletes it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!p.list.at(0).isNull());
     }
-    // The frame's end detaches its pages without deleting them.
-    for (QWidget *page : p.list)
-        QCOMPARE(page->parentWidget(), nullptr);
+    QVERIFY(!p.list.at(0).isNull());
+    QCOMPARE(p[0]->parentWidget(), nullptr);
+}
+
+void tst_NavigationFrame::droppedPagesAreDeleted_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : { "forward cut", "history size", "clear", "frame deleted" })
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// Pages handed to the frame are the frame's: those it drops on its own are
+// deleted, so that none is lost.
+void tst_NavigationFrame::droppedPagesAreDeleted()
+{
+    QFETCH(QString, how);
+    Pages p;
+    auto frame = std::make_unique<NavigationFrame>();
+    frame->resize(200, 100);
+    for (int i = 0; i < 3; ++i)
+        frame->navigateTo(p[i], Orvane::NoTransition);
+    QSignalSpy navigated(frame.get(), &NavigationFrame::navigated);
+    QList<int> gone, kept;
+    if (how == QLatin1String("forward cut")) {
+        frame->back();
+        frame->back();
+        frame->navigateTo(p[3], Orvane::NoTransition);
+        QCOMPARE(historyPages(*frame), QList<QWidget *>({ p[0], p[3] }));
+        gone = { 1, 2 };
+        kept = { 0, 3 };
+    } else if (how == QLatin1String("history size")) {
+        frame->setHistorySize(2);
+        frame->navigateTo(p[3], Orvane::NoTransition);
+        QCOMPARE(historyPages(*frame), QList<QWidget *>({ p[2], p[3] }));
+        gone = { 0, 1 };
+        kept = { 2, 3 };
+    } else if (how == QLatin1String("clear")) {
+        frame->clear();
+        QVERIFY(frame->history().isEmpty());
+        QCOMPARE(frame->page(), nullptr);
+        QCOMPARE(frame->currentIndex(), -1);
+        QVERIFY(frame->title().isEmpty());
+        QCOMPARE(navigated.count(), 1);
+        QCOMPARE(navigated.at(0).at(0).value<QWidget *>(), nullptr);
+        gone = { 0, 1, 2 };
+    } else {
+        frame.reset();
+        gone = { 0, 1, 2 };
+    }
+    for (int i : gone) {
+        if (p.list.at(i))
+            QVERIFY(!p.list.at(i)->isVisible());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i : gone)
+        QVERIFY2(p.list.at(i).isNull(), qPrintable(QString::number(i)));
+    for (int i : kept)
+        QVERIFY2(!p.list.at(i).isNull(), qPrintable(QString::number(i)));
+
+    // A page the frame refuses stays its caller's, where it was.
+    QWidget owner;
+    auto *refused = new QWidget(&owner);
+    const QPointer<QWidget> guard(refused);
+    NavigationFrame vetoing;
+    vetoing.navigateTo(p[4], Orvane::NoTransition);
+    connect(&vetoing, &NavigationFrame::aboutToBeNavigated, &vetoing, [](QWidget *, bool &cancel) { cancel = true; });
+    vetoing.navigateTo(refused, Orvane::NoTransition);
+    vetoing.navigateTo(p[4], Orvane::NoTransition);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard);
+    QCOMPARE(refused->parentWidget(), &owner);
+    QVERIFY(!p.list.at(4).isNull());
+}
+
+void tst_NavigationFrame::neighboursNeverRepeat_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("removed") << QStringLiteral("removed");
+    QTest::newRow("deleted") << QStringLiteral("deleted");
+}
+
+// The history never holds one page twice side by side, so back() and
+// forward() always move while canBack() and canForward() say so.
+void tst_NavigationFrame::neighboursNeverRepeat()
+{
+    QFETCH(QString, how);
+    Pages p;
+    NavigationFrame frame;
+    frame.resize(200, 100);
+    frame.show();
+    // A, B, A, C, A
+    for (int i : { 0, 1, 0, 2, 0 })
+        frame.navigateTo(p[i], Orvane::NoTransition);
+    QWidget *a = p[0], *b = p[1], *c = p[2];
+    if (how == QLatin1String("removed")) {
+        frame.removePage(b);
+        frame.removePage(c);
+    } else {
+        delete p.list.takeAt(1).data();
+        delete p.list.takeAt(1).data();
+    }
+    Q_UNUSED(b);
+    Q_UNUSED(c);
+    QCOMPARE(historyPages(frame), QList<QWidget *>({ a }));
+    QCOMPARE(frame.page(), a);
+    QVERIFY(!frame.canBack());
+    QVERIFY(!frame.canForward());
+
+    // Every step that canBack() allows changes the page.
+    Pages q;
+    NavigationFrame other;
+    for (int i : { 0, 1, 0, 1, 2 })
+        other.navigateTo(q[i], Orvane::NoTransition);
+    other.removePage(q[0]);
+    QCOMPARE(historyPages(other), QList<QWidget *>({ q[1], q[2] }));
+    int steps = 0;
+    while (other.canBack() && steps < 10) {
+        QWidget *before = other.page();
+        other.back();
+        QVERIFY(other.page() != before);
+        ++steps;
+    }
+    QCOMPARE(steps, 1);
+}
+
+void tst_NavigationFrame::removedShownPageShowsNeighbour()
+{
+    Pages p;
+    NavigationFrame frame;
+    frame.resize(200, 100);
+    frame.show();
+    for (int i = 0; i < 3; ++i)
+        frame.navigateTo(p[i], QString(QChar(u'A' + i)), QIcon(), Orvane::NoTransition);
+    frame.back();
+    frame.back();
+    QCOMPARE(frame.page(), p[0]);
+    QSignalSpy navigated(&frame, &NavigationFrame::navigated);
+
+    // The first entry shown and removed: the one after it takes its place.
+    frame.removePage(p[0]);
+    QCOMPARE(frame.page(), p[1]);
+    QCOMPARE(frame.title(), QStringLiteral("B"));
+    QVERIFY(p[1]->isVisible());
+    QCOMPARE(p[1]->geometry(), frame.rect());
+    QCOMPARE(navigated.count(), 1);
+    QCOMPARE(navigated.at(0).at(0).value<QWidget *>(), p[1]);
+
+    frame.forward();
+    QCOMPARE(frame.page(), p[2]);
+    frame.removePage(p[2]);
+    QCOMPARE(frame.page(), p[1]);
+    QVERIFY(p[1]->isVisible());
+    QCOMPARE(navigated.count(), 3);
+
+    // The last one removed: nothing is shown and everything says so.
+    frame.removePage(p[1]);
+    QCOMPARE(frame.page(), nullptr);
+    QVERIFY(frame.title().isEmpty());
+    QCOMPARE(frame.currentIndex(), -1);
+    QCOMPARE(navigated.count(), 4);
+    QCOMPARE(navigated.at(3).at(0).value<QWidget *>(), nullptr);
+    const QList<QWidget *> shown = frame.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : shown)
+        QVERIFY2(!child->isVisible() || child == frame.overlay(), qPrintable(child->objectName()));
+    QVERIFY(!frame.overlay()->isVisible());
+}
+
+void tst_NavigationFrame::receiverDeletesTheFrame_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("victim");
+    QTest::addColumn<bool>("backward");
+    for (const char *signal : { "aboutToBeNavigated", "navigated" }) {
+        for (const char *victim : { "frame", "window" }) {
+            QTest::addRow("%s deletes the %s, back", signal, victim)
+                << QString::fromLatin1(signal) << QString::fromLatin1(victim) << true;
+            QTest::addRow("%s deletes the %s, forward", signal, victim)
+                << QString::fromLatin1(signal) << QString::fromLatin1(victim) << false;
+        }
+    }
+}
+
+// A receiver that closes the window as the user steps back: the frame must
+// not touch itself after the signal.
+void tst_NavigationFrame::receiverDeletesTheFrame()
+{
+    QFETCH(QString, signal);
+    QFETCH(QString, victim);
+    QFETCH(bool, backward);
+    auto *window = new QWidget;
+    const QPointer<QWidget> windowGuard(window);
+    auto *frame = new NavigationFrame(window);
+    const QPointer<NavigationFrame> frameGuard(frame);
+    for (int i = 0; i < 3; ++i) {
+        auto *page = new QWidget;
+        frame->navigateTo(page, Orvane::DrillIn);
+    }
+    if (!backward) {
+        frame->back();
+        frame->back();
+    }
+    QObject *target = victim == QLatin1String("frame") ? static_cast<QObject *>(frame) : window;
+    auto kill = [target] { delete target; };
+    if (signal == QLatin1String("navigated"))
+        connect(frame, &NavigationFrame::navigated, frame, kill);
+    else
+        connect(frame, &NavigationFrame::aboutToBeNavigated, frame, kill);
+    if (backward)
+        frame->back();
+    else
+        frame->forward();
+    QVERIFY(frameGuard.isNull());
+    delete windowGuard.data();
+}
+
+void tst_NavigationFrame::redirectFromSignals_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<bool>("byBack");
+    QTest::newRow("navigated") << QStringLiteral("navigated") << false;
+    QTest::newRow("about to be navigated") << QStringLiteral("aboutToBeNavigated") << false;
+    QTest::newRow("navigated, back") << QStringLiteral("navigated") << true;
+    QTest::newRow("about to be navigated, back") << QStringLiteral("aboutToBeNavigated") << true;
+}
+
+// A receiver that sends the user elsewhere (B leads to C): one page is
+// shown, and the frame's page, title and history say which.
+void tst_NavigationFrame::redirectFromSignals()
+{
+    QFETCH(QString, signal);
+    QFETCH(bool, byBack);
+    Pages p;
+    NavigationFrame frame;
+    frame.resize(200, 100);
+    frame.show();
+    QWidget *a = p[0], *b = p[1], *c = p[2], *d = p[3];
+    frame.navigateTo(a, QStringLiteral("A"), QIcon(), Orvane::NoTransition);
+    if (byBack) {
+        frame.navigateTo(b, QStringLiteral("B"), QIcon(), Orvane::NoTransition);
+        frame.navigateTo(d, QStringLiteral("D"), QIcon(), Orvane::NoTransition);
+    }
+    auto redirect = [&](QWidget *page) {
+        if (page == b)
+            frame.navigateTo(c, QStringLiteral("C"), QIcon(), Orvane::NoTransition);
+    };
+    if (signal == QLatin1String("navigated"))
+        connect(&frame, &NavigationFrame::navigated, &frame, redirect);
+    else
+        connect(&frame, &NavigationFrame::aboutToBeNavigated, &frame, [&](QWidget *page, bool &) { redirect(page); });
+    if (byBack)
+        frame.back();
+    else
+        frame.navigateTo(b, QStringLiteral("B"), QIcon(), Orvane::NoTransition);
+    QCOMPARE(frame.page(), c);
+    QCOMPARE(frame.title(), QStringLiteral("C"));
+    QCOMPARE(frame.history().at(frame.currentIndex()).page, c);
+    if (byBack)
+        QCOMPARE(historyPages(frame), QList<QWidget *>({ a, b, d, c }));
+    else
+        QCOMPARE(historyPages(frame), QList<QWidget *>({ a, c }));
+    QVERIFY(c->isVisible());
+    for (QWidget *other : { a, b, d })
+        QVERIFY2(!other->isVisible(), qPrintable(other->objectName()));
+    finishAnimations(&frame);
+    QCOMPARE(c->geometry(), frame.rect());
+    // B, shown for nothing, is still the caller's unless the history knows it.
+    if (!byBack)
+        QCOMPARE(b->parentWidget(), nullptr);
 }
 
 void tst_NavigationFrame::navigatedSeesOldState()

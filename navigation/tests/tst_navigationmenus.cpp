@@ -739,9 +739,17 @@ void tst_NavigationMenus::mainWindowBar()
 
     window.setNavigationBarArea(Orvane::RightArea);
     auto *second = new NavigationBar(&window);
+    const QPointer<NavigationBar> first = bar;
     window.setNavigationBar(second);
     QCOMPARE(window.navigationBarArea(), Orvane::TopArea);
     QCOMPARE(window.navigationBar(), second);
+    // The bar replaced leaves the window: hidden now, deleted later.
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(second->isVisible());
+    window.setNavigationBar(second);
+    QVERIFY(second->isVisible());
 
     window.setNavigationBar(nullptr);
     auto *label = new QLabel(&window);
@@ -784,6 +792,14 @@ void tst_NavigationMenus::mainWindowQtBar()
     QCOMPARE(window.navigationBar(), bar);
     QCOMPARE(barLayoutArea(bar->parentWidget()), Orvane::TopArea);
     delete menuBar;
+    window.show();
+    const QPointer<NavigationBar> first = bar;
+    auto *second = new NavigationBar;
+    window.setNavigationBar(second);
+    QCOMPARE(window.navigationBar(), second);
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+    QTRY_VERIFY(first.isNull());
 }
 
 QTEST_MAIN(tst_NavigationMenus)

@@ -6,6 +6,7 @@
 #include "navigationedgeframe_p.h"
 #include "navigationframe.h"
 #include "navigationmainmenu.h"
+#include "navigationsidepane.h"
 #include "navigationview.h"
 #include "navigationviewitems.h"
 
@@ -25,34 +26,8 @@ class tst_NavigationReceivers : public QObject
 private Q_SLOTS:
     void sweep_data();
     void sweep();
-    void plainQtFailsTheSameWay_data();
     void plainQtFailsTheSameWay();
     void itemsWithoutAView();
-};
-
-// Announces an event that a plain Qt widget receives, from inside Qt's own
-// dispatch of it, as a component's signal would.
-class EventAnnouncer : public QObject
-{
-    Q_OBJECT
-public:
-    EventAnnouncer(QObject *watched, QEvent::Type type)
-        : m_type(type)
-    {
-        watched->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == m_type)
-            Q_EMIT happened();
-        return false;
-    }
-
-Q_SIGNALS:
-    void happened();
-
-private:
-    QEvent::Type m_type;
 };
 
 namespace {
@@ -154,6 +129,18 @@ QList<Step> viewSteps()
                 frame->forward();
         },
         [](Run &run) {
+            if (QWidget *back = viewOf(run)->backButton())
+                run.click(back);
+        },
+        [](Run &run) {
+            if (NavigationFrame *frame = viewOf(run)->frame())
+                frame->forward();
+        },
+        [](Run &run) {
+            if (NavigationFrame *frame = viewOf(run)->frame())
+                frame->removePage(frame->page());
+        },
+        [](Run &run) {
             if (QWidget *menu = viewOf(run)->menuButton())
                 run.click(menu);
         },
@@ -190,6 +177,29 @@ QList<Step> edgeSteps()
             if (NavigationEdgeFrame *f = frame(run))
                 f->back();
         },
+        [](Run &run) { clickItem(run, 2); },
+        [](Run &run) { clickItem(run, 0); },
+        // The user closes the current tab with its close button.
+        [tabBar](Run &run) {
+            if (NavigationTabBar *bar = tabBar(run); bar && bar->currentIndex() >= 0)
+                Q_EMIT bar->tabCloseRequested(bar->currentIndex());
+        },
+        [frame](Run &run) {
+            if (NavigationEdgeFrame *f = frame(run))
+                f->back();
+        },
+        [frame](Run &run) {
+            if (NavigationEdgeFrame *f = frame(run))
+                f->forward();
+        },
+        [frame](Run &run) {
+            if (NavigationEdgeFrame *f = frame(run))
+                f->removePage(f->page());
+        },
+        [frame](Run &run) {
+            if (NavigationEdgeFrame *f = frame(run))
+                f->clear();
+        },
         [](Run &run) {
             if (run.alive())
                 finishAnimations(run.window());
@@ -211,6 +221,7 @@ Fixture barFixture()
         for (const QString &name : {QStringLiteral("Open"), QStringLiteral("Save"), QStringLiteral("Share")})
             bar->addAction(squareIcon(16), name);
         bar->addWidget(new QLineEdit, squareIcon(16));
+        bar->addHelpButton(new NavigationSidePane(bar));
         window->resize(700, 300);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -246,6 +257,21 @@ QList<Step> barSteps()
                 finishAnimations(run.window());
         });
     }
+    // The help pane opened by its button and hidden by its close button.
+    steps.append([](Run &run) {
+        auto *pane = run.component<NavigationBar>()->findChild<NavigationSidePane *>();
+        if (pane && !pane->isVisible())
+            pane->showPanel();
+        if (run.alive())
+            finishAnimations(run.window());
+    });
+    steps.append([](Run &run) {
+        auto *pane = run.component<NavigationBar>()->findChild<NavigationSidePane *>();
+        if (pane && pane->isVisible())
+            run.click(pane->closeButton());
+        if (run.alive())
+            finishAnimations(run.window());
+    });
     steps.append([](Run &run) {
         run.window()->resize(160, 300);
         run.processEvents();
@@ -270,11 +296,12 @@ void tst_NavigationReceivers::sweep()
     if (kind == QLatin1String("bar")) {
         Sweep sweep(QStringLiteral("navigation bar"), barFixture());
         sweep.addScenario(kind, barSteps());
-        // Qt is still showing the pane when it announces it, and a pane opened
-        // by its checked action is shown while Qt dispatches the action's change.
-        sweep.tolerate(QStringLiteral("^Navigation(Pane|Menu|MainMenu|SidePane|BackstageMenu)::visibleChanged"),
-                       QStringLiteral("^delete (sender|window|component)$"),
-                       QStringLiteral("deleted inside Qt's show event or action change dispatch"));
+        // The main menu, opened by its button's checked action, is shown while
+        // Qt hands the action's change to its widgets, and Qt goes on with
+        // the action (see plainQtFailsTheSameWay).
+        sweep.tolerate(QStringLiteral("^NavigationMainMenu::visibleChanged"),
+                       QStringLiteral("^delete (window|component)$"),
+                       QStringLiteral("deleted while Qt dispatches the change of the checked action that opened it"));
         sweep.requireSignals({QStringLiteral("clicked")});
         QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
         return;
@@ -288,58 +315,40 @@ void tst_NavigationReceivers::sweep()
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
 }
 
-// A pane announces that it is shown from its show event, while Qt is still
-// showing it, and a bar opens a pane while Qt dispatches its action's change
-// to the bar: deleting the pane, the bar or the window directly there is
-// Qt's own hazard. A plain widget announced the same way fails alike.
-void tst_NavigationReceivers::plainQtFailsTheSameWay_data()
-{
-    QTest::addColumn<int>("event");
-    QTest::newRow("show event") << int(QEvent::Show);
-    QTest::newRow("action change") << int(QEvent::ActionChanged);
-}
-
+// A bar opens a pane while Qt hands the change of the pane's checked action
+// to the action's widgets: deleting the window there is Qt's own hazard. Qt's
+// tool button follows its checked action the same way and announces it
+// (toggled), and fails alike when its receiver deletes the window.
 void tst_NavigationReceivers::plainQtFailsTheSameWay()
 {
-    QFETCH(int, event);
     Fixture fixture;
-    fixture.setUp = [event](Run &run) {
+    fixture.setUp = [](Run &run) {
         auto *window = new QWidget;
         auto *layout = new QVBoxLayout(window);
-        QWidget *component = nullptr;
-        if (event == QEvent::Show) {
-            component = new QWidget(window);
-            component->hide();
-        } else {
-            auto *bar = new QToolBar(window);
-            bar->addAction(QStringLiteral("Open"))->setCheckable(true);
-            component = bar;
-        }
-        layout->addWidget(component);
-        auto *announcer = new EventAnnouncer(component, QEvent::Type(event));
-        run.own(announcer);
+        auto *bar = new QToolBar(window);
+        QAction *action = bar->addAction(QStringLiteral("Help"));
+        action->setCheckable(true);
+        layout->addWidget(bar);
         window->resize(300, 200);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         run.setWindow(window);
-        run.setComponent(component);
-        run.addObject(announcer);
+        run.setComponent(bar);
+        run.addObject(bar->widgetForAction(action));
     };
-    Sweep sweep(QStringLiteral("plain widget"), fixture);
+    Sweep sweep(QStringLiteral("plain tool bar"), fixture);
     sweep.addScenario(QStringLiteral("use"), {
-        [event](Run &run) {
-            auto *component = run.component<QWidget>();
-            if (event == QEvent::Show)
-                component->show();
-            else
-                component->actions().first()->setChecked(true);
+        [](Run &run) {
+            auto *bar = run.component<QToolBar>();
+            QWidget *button = bar->widgetForAction(bar->actions().first());
+            run.click(button);
         },
     });
-    sweep.setSignalFilter(QStringLiteral("^EventAnnouncer::happened"));
+    sweep.setSignalFilter(QStringLiteral("^QToolButton::toggled"));
     QVERIFY(!sweep.exec());
     bool deleted = false;
     for (const QString &failure : sweep.failures())
-        deleted = deleted || failure.contains(QLatin1String("happened() / delete component"));
+        deleted = deleted || failure.contains(QLatin1String("toggled(bool) / delete window"));
     QVERIFY2(deleted, qPrintable(sweep.failures().join(QLatin1Char('\n'))));
 }
 

@@ -52,7 +52,11 @@ private Q_SLOTS:
 
     void untitledTab();
     void revisitSelectsExistingTab();
-    void closingTabKeepsPage();
+    void closingTabDropsPage();
+    void tabsFollowPages_data();
+    void tabsFollowPages();
+    void viewAgreesWithFrame_data();
+    void viewAgreesWithFrame();
     void expandButtonFollowsTabs();
     void expandingMakesTabsTaller();
     void addPageButtonRequestsPage();
@@ -475,27 +479,137 @@ void tst_NavigationView::revisitSelectsExistingTab()
     delete b;
 }
 
-void tst_NavigationView::closingTabKeepsPage()
+void tst_NavigationView::closingTabDropsPage()
 {
     NavigationEdgeFrame frame;
     frame.resize(600, 400);
     frame.show();
     QWidget *a = makePage(QStringLiteral("A"));
-    QWidget *b = makePage(QStringLiteral("B"));
+    const QPointer<QWidget> b = makePage(QStringLiteral("B"));
     frame.navigateTo(a, QStringLiteral("A"));
     frame.navigateTo(b, QStringLiteral("B"));
-    QCOMPARE(frame.page(), b);
+    QCOMPARE(frame.page(), b.data());
     Q_EMIT frame.tabBar()->tabCloseRequested(1);
     QCOMPARE(frame.tabBar()->count(), 1);
     QCOMPARE(frame.page(), a);
-    QCOMPARE(b->parentWidget(), nullptr);
+    QVERIFY(a->isVisible());
     for (const NavigationHistoryEntry &entry : frame.history())
         QVERIFY(entry.page != b);
+    // The frame owned the page; closing its tab drops it.
+    QVERIFY(!b->isVisible());
+    QTRY_VERIFY(b.isNull());
     Q_EMIT frame.tabBar()->tabCloseRequested(-1);
     QCOMPARE(frame.tabBar()->count(), 1);
-    delete b;
-    frame.clear();
-    delete a;
+}
+
+void tst_NavigationView::tabsFollowPages_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : { "close current tab", "remove page", "delete page", "clear" })
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// Whatever takes a page away, its tab goes, the strip's current tab names
+// the page shown, and back() moves while canBack() says so.
+void tst_NavigationView::tabsFollowPages()
+{
+    QFETCH(QString, how);
+    NavigationEdgeFrame frame;
+    frame.resize(600, 400);
+    frame.show();
+    QList<QPointer<QWidget>> pages;
+    for (const char *name : { "A", "B", "C" }) {
+        pages.append(makePage(QString::fromLatin1(name)));
+        frame.navigateTo(pages.last(), QString::fromLatin1(name), QIcon(), Orvane::NoTransition);
+    }
+    NavigationTabBar *bar = frame.tabBar();
+    QCOMPARE(bar->count(), 3);
+    QPointer<QWidget> c = pages.at(2);
+    if (how == QLatin1String("close current tab"))
+        Q_EMIT bar->tabCloseRequested(2);
+    else if (how == QLatin1String("remove page"))
+        frame.removePage(c);
+    else if (how == QLatin1String("delete page"))
+        delete c.data();
+    else
+        frame.clear();
+    auto tabPages = [bar] {
+        QList<QObject *> result;
+        for (int i = 0; i < bar->count(); ++i)
+            result.append(bar->tabAt(i)->object());
+        return result;
+    };
+    if (how == QLatin1String("clear")) {
+        QCOMPARE(bar->count(), 0);
+        QCOMPARE(frame.page(), nullptr);
+        QVERIFY(!frame.isExpandButtonVisible());
+        return;
+    }
+    QCOMPARE(tabPages(), QList<QObject *>({ pages.at(0), pages.at(1) }));
+    QCOMPARE(frame.page(), pages.at(1).data());
+    QVERIFY(pages.at(1)->isVisible());
+    QCOMPARE(bar->currentIndex(), 1);
+    QCOMPARE(frame.history().size(), 2);
+    QVERIFY(frame.canBack());
+    frame.back();
+    QCOMPARE(frame.page(), pages.at(0).data());
+    QCOMPARE(bar->currentIndex(), 0);
+    if (how == QLatin1String("remove page")) {
+        QVERIFY(c);
+        delete c.data();
+    }
+}
+
+void tst_NavigationView::viewAgreesWithFrame_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : { "redirect from navigated", "redirect from about to be navigated",
+                             "shown item removed", "shown page deleted" })
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// The frame's page, the current item and the header's title always agree.
+void tst_NavigationView::viewAgreesWithFrame()
+{
+    QFETCH(QString, how);
+    NavigationView view;
+    view.resize(1200, 400);
+    view.show();
+    QList<NavigationViewPageItem *> items;
+    QList<QPointer<QWidget>> pages;
+    for (const char *name : { "One", "Two", "Three" }) {
+        pages.append(makePage(QString::fromLatin1(name)));
+        items.append(view.addPageItem(squareIcon(16), QString::fromLatin1(name), pages.last()));
+    }
+    NavigationFrame *frame = view.frame();
+    items.at(0)->click();
+    NavigationViewPageItem *expected = items.at(0);
+    if (how.startsWith(QLatin1String("redirect"))) {
+        auto redirect = [&](QWidget *page) {
+            if (page == pages.at(1))
+                items.at(2)->click();
+        };
+        if (how.endsWith(QLatin1String("about to be navigated")))
+            connect(frame, &NavigationFrame::aboutToBeNavigated, &view, [&](QWidget *page, bool &) { redirect(page); });
+        else
+            connect(frame, &NavigationFrame::navigated, &view, redirect);
+        items.at(1)->click();
+        expected = items.at(2);
+    } else {
+        items.at(1)->click();
+        if (how == QLatin1String("shown item removed"))
+            delete items.takeAt(1);
+        else
+            delete pages.at(1).data();
+    }
+    QTRY_COMPARE(view.currentItem(), expected);
+    QCOMPARE(frame->page(), expected->page());
+    QCOMPARE(view.header()->displayedTitle(), expected->text());
+    QVERIFY(expected->page()->isVisible());
+    for (const QPointer<QWidget> &page : pages) {
+        if (page && page != expected->page())
+            QVERIFY2(!page->isVisible(), qPrintable(page->objectName()));
+    }
 }
 
 void tst_NavigationView::expandButtonFollowsTabs()

@@ -427,10 +427,18 @@ void NavigationView::removeItem(NavigationViewItem *item)
     if (item->isDestroying())
         return;
     if (auto *pageItem = qobject_cast<NavigationViewPageItem *>(item)) {
-        if (QWidget *page = pageItem->page()) {
+        const QPointer<QWidget> page = pageItem->page();
+        if (page) {
+            // The frame announces the page it shows instead; its receivers
+            // may delete the item, this view or its window.
+            const QPointer<NavigationView> self(this);
+            const QPointer<NavigationViewItem> guard(item);
             if (d.frame)
                 d.frame->removePage(page);
-            page->setParent(nullptr);
+            if (!self || !guard)
+                return;
+            if (page)
+                page->setParent(nullptr);
         }
     }
     item->setParent(nullptr);

@@ -63,11 +63,20 @@ NavigationBar *NavigationMainWindow::navigationBar() const
 
 void NavigationMainWindow::setNavigationBar(NavigationBar *bar)
 {
+    QWidget *old = windowLayout()->customBar();
+    if (old == bar && bar)
+        return;
     if (bar && bar->parentWidget() != this)
         bar->setParent(this);
     windowLayout()->setCustomBar(bar, Orvane::TopArea);
     if (bar)
         bar->show();
+    // The bar replaced leaves the window, as a replaced central widget does;
+    // later, since it may be the one whose command replaced it.
+    if (old && old != bar) {
+        old->hide();
+        old->deleteLater();
+    }
 }
 
 Orvane::LayoutArea NavigationMainWindow::navigationBarArea() const
@@ -165,7 +174,8 @@ NavigationBar *NavigationMainWindowQt::navigationBar() const
 
 void NavigationMainWindowQt::setNavigationBar(NavigationBar *bar)
 {
-    layout()->setMenuBar(bar);
+    // QMainWindow hides the bar replaced and deletes it later.
+    setMenuWidget(bar);
     if (bar)
         bar->show();
 }

@@ -21,11 +21,15 @@ public:
     ~NavigationMainWindow() override;
 
     QWidget *centralWidget() const;
+    // The window takes the widget. A central widget replaced (or removed
+    // with nullptr) is hidden and deleted later (deleteLater): keep it by
+    // taking it out of the window (setParent) before replacing it.
     void setCentralWidget(QWidget *widget);
     // Created at the top on first request; null when the layout's bar is
     // some other widget.
     NavigationBar *navigationBar() const;
-    // Always placed at the top.
+    // Always placed at the top. The window takes the bar; the bar replaced
+    // is hidden and deleted later (deleteLater), like a central widget.
     void setNavigationBar(NavigationBar *bar);
     Orvane::LayoutArea navigationBarArea() const;
     void setNavigationBarArea(Orvane::LayoutArea area);
@@ -57,6 +61,8 @@ public:
     ~NavigationMainWindowQt() override;
 
     NavigationBar *navigationBar() const;
+    // As QMainWindow::setMenuWidget: the bar replaced is hidden and deleted
+    // later.
     void setNavigationBar(NavigationBar *bar);
     WindowTitleBar *titleBar() const;
 };

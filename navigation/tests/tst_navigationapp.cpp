@@ -1,0 +1,225 @@
+// A small application built on the navigation library as an application
+// developer would write it: a bar of commands above a view of ten pages,
+// with history buttons and keys, pages closed while shown and a window
+// narrowed until the bar's commands overflow into its menu. The checks are
+// what the user sees: the one page shown, its title in the header, the item
+// marked current, the history buttons' states, the menu closing.
+#include "navigationtesthelpers.h"
+
+#include "navigationbar_p.h"
+#include "navigationframe.h"
+#include "navigationview.h"
+#include "navigationviewitems.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace NavigationTest;
+
+namespace {
+
+class NotesWindow : public QWidget
+{
+public:
+    NotesWindow()
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        bar = new NavigationBar(this);
+        bar->setOverflowMode(NavigationBar::Menu);
+        for (const char *name : { "New", "Open", "Save", "Print", "Share", "Export" }) {
+            QAction *action = bar->addAction(squareIcon(32), QString::fromLatin1(name));
+            QObject::connect(action, &QAction::triggered, this, [this, action] { commands.append(action->text()); });
+        }
+        layout->addWidget(bar);
+        auto *row = new QHBoxLayout;
+        backButton = new QPushButton(QStringLiteral("Back"), this);
+        forwardButton = new QPushButton(QStringLiteral("Forward"), this);
+        row->addWidget(backButton);
+        row->addWidget(forwardButton);
+        row->addStretch();
+        layout->addLayout(row);
+        view = new NavigationView(this);
+        layout->addWidget(view, 1);
+        for (int i = 1; i <= 10; ++i) {
+            auto *page = new QLabel(QStringLiteral("Note %1").arg(i));
+            page->setObjectName(page->text());
+            items.append(view->addPageItem(squareIcon(16), page->text(), page));
+        }
+        frame()->setHistorySize(10);
+        QObject::connect(backButton, &QPushButton::clicked, frame(), &NavigationFrame::back);
+        QObject::connect(forwardButton, &QPushButton::clicked, frame(), &NavigationFrame::forward);
+        auto *backKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+        QObject::connect(backKey, &QShortcut::activated, frame(), &NavigationFrame::back);
+        auto *forwardKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+        QObject::connect(forwardKey, &QShortcut::activated, frame(), &NavigationFrame::forward);
+        // Queued: navigated() comes before the frame records the step.
+        QObject::connect(frame(), &NavigationFrame::navigated, this, [this] { updateButtons(); }, Qt::QueuedConnection);
+        updateButtons();
+        resize(1300, 800);
+    }
+
+    NavigationFrame *frame() const { return view->frame(); }
+    void updateButtons()
+    {
+        backButton->setEnabled(frame()->canBack());
+        forwardButton->setEnabled(frame()->canForward());
+    }
+    // The pages the user can see.
+    QStringList shownPages() const
+    {
+        QStringList shown;
+        for (QLabel *page : frame()->findChildren<QLabel *>()) {
+            if (page->isVisible())
+                shown.append(page->text());
+        }
+        return shown;
+    }
+
+    NavigationBar *bar = nullptr;
+    QPushButton *backButton = nullptr;
+    QPushButton *forwardButton = nullptr;
+    NavigationView *view = nullptr;
+    QList<QPointer<NavigationViewPageItem>> items;
+    QStringList commands;
+};
+
+} // namespace
+
+class tst_NavigationApp : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { failOnUnexpectedWarnings(); }
+    void tenPages();
+};
+
+// One page on screen, and the header, the current item and the history
+// buttons all naming it; the empty text when something disagrees.
+QString disagreement(NotesWindow &w, const QString &expected)
+{
+    QCoreApplication::processEvents();
+    finishAnimations(&w);
+    QStringList wrong;
+    if (w.shownPages() != QStringList { expected })
+        wrong.append(QStringLiteral("shown: ") + w.shownPages().join(QLatin1Char(',')));
+    if (w.view->header()->displayedTitle() != expected)
+        wrong.append(QStringLiteral("header: ") + w.view->header()->displayedTitle());
+    if (!w.view->currentItem() || w.view->currentItem()->text() != expected)
+        wrong.append(QStringLiteral("current item: ") + (w.view->currentItem() ? w.view->currentItem()->text() : QString()));
+    if (w.backButton->isEnabled() != w.frame()->canBack() || w.forwardButton->isEnabled() != w.frame()->canForward())
+        wrong.append(QStringLiteral("history buttons"));
+    return wrong.join(QLatin1String("; "));
+}
+
+#define CHECK_SHOWN(w, expected)                                                                               \
+    do {                                                                                                       \
+        const QString why = disagreement(w, expected);                                                         \
+        QVERIFY2(why.isEmpty(), qPrintable(why));                                                              \
+    } while (false)
+
+void tst_NavigationApp::tenPages()
+{
+    NotesWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(!w.backButton->isEnabled());
+
+    // The user opens every note in turn from the pane.
+    for (int i = 0; i < 10; ++i) {
+        QTest::mouseClick(w.items.at(i), Qt::LeftButton, {}, QPoint(20, 20));
+        CHECK_SHOWN(w, QStringLiteral("Note %1").arg(i + 1));
+    }
+    QCOMPARE(w.frame()->history().size(), 10);
+
+    // Back three times by the button, forward by the key, back by the key.
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(w.backButton, Qt::LeftButton);
+    CHECK_SHOWN(w, QStringLiteral("Note 7"));
+    QTest::keyClick(&w, Qt::Key_Right, Qt::AltModifier);
+    CHECK_SHOWN(w, QStringLiteral("Note 8"));
+    QTest::keyClick(&w, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(&w, Qt::Key_Left, Qt::AltModifier);
+    CHECK_SHOWN(w, QStringLiteral("Note 6"));
+
+    // Note 6 is deleted while shown: the note before it in the history
+    // shows, and Back still takes the user one note back each time.
+    delete w.items.at(5).data();
+    QCOMPARE(w.shownPages(), QStringList { QStringLiteral("Note 5") });
+    QTRY_VERIFY(w.view->currentItem() && w.view->currentItem()->text() == QStringLiteral("Note 5"));
+    CHECK_SHOWN(w, QStringLiteral("Note 5"));
+    // Note 4 is deleted while hidden, then the user goes back to the start.
+    delete w.items.at(3).data();
+    QStringList visited;
+    while (w.backButton->isEnabled()) {
+        const QStringList before = w.shownPages();
+        QTest::mouseClick(w.backButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        finishAnimations(&w);
+        QVERIFY2(w.shownPages() != before, qPrintable(before.join(QLatin1Char(','))));
+        visited.append(w.shownPages());
+        QVERIFY(visited.size() < 10);
+    }
+    QCOMPARE(visited, QStringList({ QStringLiteral("Note 3"), QStringLiteral("Note 2"), QStringLiteral("Note 1") }));
+    CHECK_SHOWN(w, QStringLiteral("Note 1"));
+    // And forward to the end again: no note twice in a row.
+    visited.clear();
+    while (w.forwardButton->isEnabled()) {
+        QTest::keyClick(&w, Qt::Key_Right, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        finishAnimations(&w);
+        visited.append(w.shownPages());
+        QVERIFY(visited.size() < 10);
+    }
+    QCOMPARE(visited.last(), QStringLiteral("Note 10"));
+    for (int i = 1; i < visited.size(); ++i)
+        QVERIFY(visited.at(i) != visited.at(i - 1));
+
+    // The history cleared: nothing is shown, and nothing says otherwise;
+    // the notes stay in the pane (their items own them).
+    w.frame()->clear();
+    QCoreApplication::processEvents();
+    QVERIFY(w.shownPages().isEmpty());
+    QVERIFY(w.view->header()->displayedTitle().isEmpty());
+    QCOMPARE(w.view->currentItem(), nullptr);
+    QVERIFY(!w.backButton->isEnabled());
+    QVERIFY(!w.forwardButton->isEnabled());
+    QTest::mouseClick(w.items.at(1), Qt::LeftButton, {}, QPoint(20, 20));
+    CHECK_SHOWN(w, QStringLiteral("Note 2"));
+
+    // The window narrowed until the bar's commands overflow into its menu;
+    // a command chosen there runs and the menu closes.
+    w.resize(260, 800);
+    QTRY_VERIFY(w.bar->findChild<NavigationBarOverflowMenuButton *>()
+                && w.bar->findChild<NavigationBarOverflowMenuButton *>()->isVisible());
+    auto *overflow = w.bar->findChild<NavigationBarOverflowMenuButton *>();
+    const QList<QPointer<NavigationToolButton>> hidden = overflow->overflowMenu()->overflowList;
+    QVERIFY(!hidden.isEmpty());
+    const QString chosen = hidden.last()->defaultAction()->text();
+    bool stayedOpen = false;
+    std::function<void()> choose = [&] {
+        if (!QApplication::activePopupWidget() || !hidden.last() || !hidden.last()->isVisible()) {
+            QTimer::singleShot(0, &w, choose);
+            return;
+        }
+        QTest::mouseClick(hidden.last(), Qt::LeftButton, {}, hidden.last()->rect().center());
+        QTimer::singleShot(0, &w, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                stayedOpen = true;
+                popup->close();
+            }
+        });
+    };
+    QTimer::singleShot(0, &w, choose);
+    QTest::mouseClick(overflow, Qt::LeftButton);
+    QCOMPARE(w.commands, QStringList { chosen });
+    QVERIFY(!stayedOpen);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+QTEST_MAIN(tst_NavigationApp)
+#include "tst_navigationapp.moc"
