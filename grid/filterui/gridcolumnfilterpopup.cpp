@@ -29,6 +29,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 void drawShadedPath(QPainter *painter, const QPainterPath &path, const QBrush &brush, const QPen &pen, bool shade)
 {
@@ -205,6 +206,21 @@ GridColumnFilterPopup::GridColumnFilterPopup(QWidget *parent, GridColumn *column
                 SLOT(selectionChanged(GridSelection*,GridSelection*)));
     if (m_view)
         m_styled = m_view->options().columnFilterPopupStyled();
+    // After a reset the listed values may be gone: an open popup closes (once
+    // the model's signal is over) and the next one lists the values anew.
+    GridModelController *controller = m_view ? m_view->modelController() : nullptr;
+    if (QAbstractItemModel *source = controller ? controller->model() : nullptr) {
+        connect(source, &QAbstractItemModel::modelReset, this, [this] {
+            m_stale = true;
+            if (isVisible())
+                QMetaObject::invokeMethod(
+                    this, [this] {
+                        if (isVisible())
+                            cancelClick();
+                    },
+                    Qt::QueuedConnection);
+        });
+    }
 }
 
 GridColumnFilterPopup::~GridColumnFilterPopup()
@@ -247,6 +263,13 @@ void GridColumnFilterPopup::updateValues(bool rebuild)
     if (!view || !column)
         return;
     const QPointer<GridColumnFilterPopup> self(this);
+    // The values listed are those of every row, including those a
+    // fetch-on-demand model has not handed out yet.
+    if (GridModelController *controller = view->modelController()) {
+        if (!controller->fetchAllRows() || !self || !m_view || !m_column)
+            return;
+    }
+    rebuild = rebuild || std::exchange(m_stale, false);
     {
         ColumnFilterMenuArgs args(view, column, m_model);
         Q_EMIT view->columnFilterMenuUpdating(&args);

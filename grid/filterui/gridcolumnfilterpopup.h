@@ -117,6 +117,8 @@ private:
     int m_borderStyle;
     // The ticks as they were when the popup was filled, which Cancel restores.
     QList<bool> m_savedChecks;
+    // The model was reset: the values listed may be gone.
+    bool m_stale = false;
 };
 
 // The content of a column filter popup: the links above the value grid.

@@ -18,6 +18,7 @@
 #include <QtCore/QSaveFile>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -86,7 +87,46 @@ void GridFilterPrivate::registerTypes()
 
 // Reads the whole element into new objects first and changes the filter only
 // when all of it was read, so that a bad document leaves the filter as it was.
+void GridFilterPrivate::noteLostColumn(GridFilter *filter, const QString &name)
+{
+    if (filter && !filter->m_lostColumns.contains(name))
+        filter->m_lostColumns.append(name);
+}
+
+QStringList GridFilterPrivate::takeLostColumns(GridFilter *filter)
+{
+    return filter ? std::exchange(filter->m_lostColumns, {}) : QStringList();
+}
+
+namespace {
+
+// Drops the value conditions read for a column that is gone.
+void orv_dropLostConditions(GridFilterGroupCondition *group)
+{
+    for (int i = group ? group->count() - 1 : -1; i >= 0; --i) {
+        GridFilterCondition *child = group->getCondition(i);
+        if (auto *value = dynamic_cast<GridFilterValueCondition *>(child)) {
+            if (value->modelColumn() < 0)
+                group->removeCondition(i);
+        } else if (auto *subgroup = dynamic_cast<GridFilterGroupCondition *>(child)) {
+            orv_dropLostConditions(subgroup);
+        }
+    }
+}
+
+} // namespace
+
 bool GridFilterPrivate::readFilterElement(GridFilter *filter, IXmlStreamReader *reader)
+{
+    filter->m_lostColumns.clear();
+    if (!readFilterContent(filter, reader)) {
+        filter->m_lostColumns.clear();
+        return false;
+    }
+    return true;
+}
+
+bool GridFilterPrivate::readFilterContent(GridFilter *filter, IXmlStreamReader *reader)
 {
     if (reader->tokenType() != QXmlStreamReader::StartElement
         || reader->qualifiedName() != QStringLiteral("Orvane:Filter"))
@@ -130,6 +170,11 @@ bool GridFilterPrivate::readFilterElement(GridFilter *filter, IXmlStreamReader *
         return false;
     }
 
+    if (!filter->m_lostColumns.isEmpty()) {
+        orv_dropLostConditions(root.get());
+        for (GridFilterGroupCondition *entry : std::as_const(entries))
+            orv_dropLostConditions(entry);
+    }
     if (root)
         filter->replaceRoot(root.release());
     if (historyRead)

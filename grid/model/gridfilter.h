@@ -7,6 +7,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class GridFilterCondition;
 class GridFilterGroupCondition;
@@ -79,6 +80,9 @@ private:
     QSet<const GridFilterCondition *> m_unbracketed;
     GridFilterHistory *m_history;
     GridFilterRowScope *m_rowScope = nullptr;
+    // Names of the columns the last document read named but the model no
+    // longer has: their conditions were dropped.
+    QStringList m_lostColumns;
 
     friend class GridFilterHistory;
     friend class GridFilterRowScope;

@@ -12,6 +12,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QStringView>
 #include <QtCore/QVarLengthArray>
 #include <QtCore/QVariant>
@@ -42,6 +43,11 @@ public:
     // Readers of the filter element pass it back here to be validated before
     // anything changes.
     static bool readFilterElement(GridFilter *filter, IXmlStreamReader *reader);
+    static bool readFilterContent(GridFilter *filter, IXmlStreamReader *reader);
+    // A condition being read names a column the model no longer has.
+    static void noteLostColumn(GridFilter *filter, const QString &name);
+    // The names noted since the last document was read, forgotten here.
+    static QStringList takeLostColumns(GridFilter *filter);
 };
 
 // Case-insensitive containment of an all-ASCII needle, where case folding

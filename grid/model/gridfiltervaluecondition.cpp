@@ -374,6 +374,11 @@ bool GridFilterValueCondition::saveToXML(IXmlStreamWriter *xmlwriter)
 {
     xmlwriter->writeStartElement(QStringLiteral("Orvane:ValueCondition"));
     xmlwriter->writeAttribute(QStringLiteral("column"), QString::number(m_modelColumn));
+    // The name finds the column again after the model's columns changed.
+    const GridModelController *controller = filter() ? filter()->controller() : nullptr;
+    if (controller && controller->model() && m_modelColumn >= 0 && m_modelColumn < controller->getModelColumnCount())
+        xmlwriter->writeAttribute(QStringLiteral("name"),
+                                  controller->model()->headerData(m_modelColumn, Qt::Horizontal).toString());
     xmlwriter->writeAttribute(QStringLiteral("role"), QString::number(int(m_modelRole)));
     xmlwriter->writeAttribute(QStringLiteral("operator"), QString::number(int(m_valueOperator)));
     for (const QVariant &v : std::as_const(m_values)) {
@@ -401,6 +406,17 @@ bool GridFilterValueCondition::loadFromXML(IXmlStreamReader *xmlreader)
         || !attributes.hasAttribute(op))
         return false;
     m_modelColumn = attributes.value(column).toInt();
+    // A named column is looked up by its name: the number is only where it was
+    // when the document was written. One the model no longer has is marked
+    // lost, for the filter to drop the condition, never to test another column.
+    const QString name = QStringLiteral("name");
+    const GridModelController *controller = filter() ? filter()->controller() : nullptr;
+    if (attributes.hasAttribute(name) && controller && controller->model()) {
+        const QString columnName = attributes.value(name).toString();
+        m_modelColumn = controller->modelColumnByName(columnName, m_modelColumn);
+        if (m_modelColumn < 0)
+            GridFilterPrivate::noteLostColumn(filter(), columnName);
+    }
     m_modelRole = Qt::ItemDataRole(attributes.value(role).toInt());
     m_valueOperator = ValueOperator(attributes.value(op).toInt());
     clearValues();

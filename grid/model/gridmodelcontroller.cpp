@@ -308,6 +308,19 @@ GridModelDataBinding *GridModelController::previewRowDataBinding() const
     return m_previewRowDataBinding;
 }
 
+int GridModelController::modelColumnByName(const QString &name, int hint) const
+{
+    const int count = getModelColumnCount();
+    if (hint >= 0 && hint < count
+        && m_model->headerData(hint, Qt::Horizontal, Qt::DisplayRole).toString() == name)
+        return hint;
+    for (int column = 0; column < count; ++column) {
+        if (m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() == name)
+            return column;
+    }
+    return -1;
+}
+
 void GridModelController::insertDataBindings(int start, int count)
 {
     m_dataBindings->insert(start, count);
@@ -398,12 +411,98 @@ bool GridModelController::hasChanges() const
     return m_changes != ControllerNoChanges;
 }
 
+bool GridModelController::canFetchMoreRows() const
+{
+    return m_model && !m_modelBeingDestroyed && m_model->canFetchMore(parentIndex());
+}
+
+void GridModelController::fetchMoreRows()
+{
+    if (m_fetching || !canFetchMoreRows())
+        return;
+    const QPointer<GridModelController> self(this);
+    m_fetching = true;
+    m_model->fetchMore(parentIndex());
+    if (self)
+        m_fetching = false;
+}
+
+bool GridModelController::fetchAllRows()
+{
+    if (m_fetching || !canFetchMoreRows())
+        return true;
+    const QPointer<GridModelController> self(this);
+    if (!fetchRemainingRows())
+        return false;
+    applyChanges();
+    return bool(self);
+}
+
+// Fetches every row at the root in one update bracket, so that the rows are
+// worked out once for all batches; false when a receiver of the model's
+// signals deleted this controller.
+bool GridModelController::fetchRemainingRows()
+{
+    const QPointer<GridModelController> self(this);
+    const QPointer<QAbstractItemModel> model(m_model);
+    const QPersistentModelIndex root(parentIndex());
+    const bool topLevel = !root.isValid();
+    ++m_updateCount;
+    m_fetching = true;
+    while (model && model == m_model && (topLevel || root.isValid()) && model->canFetchMore(root)) {
+        const int before = model->rowCount(root);
+        model->fetchMore(root);
+        if (!self)
+            return false;
+        // A model that promises more but delivers nothing would hold this loop forever.
+        if (!model || model->rowCount(root) <= before)
+            break;
+    }
+    m_fetching = false;
+    --m_updateCount;
+    return true;
+}
+
+// Results that read every record: they would miss the rows a fetch-on-demand
+// model has not handed out yet.
+bool GridModelController::needsAllRows() const
+{
+    return m_records->sortRules()->count() > 0 || hasActiveFilter()
+           || m_summary->footerSettingsCount() > 0 || m_summary->defaultGroupSettingsCount() > 0
+           || !m_summary->m_groupSettings.isEmpty();
+}
+
+// Fetches what the results about to be worked out need. Inside the model's own
+// signals the model is in the middle of a change: the fetch then waits for the
+// event loop, as Qt's views do theirs.
+bool GridModelController::fetchRowsForResults()
+{
+    if (m_fetching || !needsAllRows() || !canFetchMoreRows())
+        return true;
+    if (sender() != m_model)
+        return fetchRemainingRows();
+    if (!m_fetchPosted) {
+        m_fetchPosted = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_fetchPosted = false;
+                if (needsAllRows())
+                    fetchAllRows();
+            },
+            Qt::QueuedConnection);
+    }
+    return true;
+}
+
 void GridModelController::applyChanges()
 {
     if (m_updateCount > 0 || m_viewInterface->isDestroying())
         return;
     // Receivers of the signals below, and the view, may delete the view and this controller with it.
     const QPointer<GridModelController> self(this);
+    if (!fetchRowsForResults())
+        return;
     m_viewInterface->controllerChanging();
     if (!self)
         return;

@@ -68,6 +68,15 @@ public:
     int getRecordCount() const;
     int getGridRowCount() const;
 
+    // Rows a fetch-on-demand model has not handed out yet at the grid's root.
+    // fetchMoreRows asks for the model's next batch; fetchAllRows for every
+    // row, and returns false when a receiver of the model's signals deleted
+    // this controller. Sorting, filtering, grouping and summaries fetch
+    // everything themselves, so that their results count every row.
+    bool canFetchMoreRows() const;
+    void fetchMoreRows();
+    bool fetchAllRows();
+
     GridFilter *filter() const;
     GridFilter *relationFilter() const;
     GridFilter *findFilter() const;
@@ -82,6 +91,10 @@ public:
     GridModelDataBinding *getDataBindingById(const QVariant &id) const;
     GridModelDataBinding *getDataBindingByName(const QString &name) const;
     GridModelDataBinding *previewRowDataBinding() const;
+    // The model column whose header text is name, as layouts name columns;
+    // among several of that name the one numbered hint, else the first; -1
+    // when there is none.
+    int modelColumnByName(const QString &name, int hint = -1) const;
 
     // Update cycle.
     void beginUpdate();
@@ -172,6 +185,9 @@ public:
     QMimeData *createItemMimeData(const QList<QModelIndex> &indexes);
     bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
                          const QModelIndex &parent) const;
+    // A model that refuses a drop of several rows at once (an SQL table model
+    // submitting each row) gets them one row per call, each submitted before
+    // the next.
     QList<QModelIndex> dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
                                     int column, const QModelIndex &parent);
 
@@ -241,6 +257,9 @@ private:
     };
 
     void applyChanges();
+    bool needsAllRows() const;
+    bool fetchRowsForResults();
+    bool fetchRemainingRows();
     void connectModel();
     void disconnectModel();
 
@@ -269,6 +288,10 @@ private:
     void normalizeSelection();
     GridModelDataBinding *readColumnReference(IXmlStreamReader *reader);
     std::unique_ptr<QMimeData> dropDataForModel(const QMimeData *data) const;
+    bool dropItemListByRow(const QMimeData *data, int row, int column, const QModelIndex &parent);
+    // The drop; complete tells whether every dropped row went in with all its values.
+    QList<QModelIndex> dropRows(const QMimeData *data, Qt::DropAction action, int row, int column,
+                                const QModelIndex &parent, bool *complete);
 
     void openModelChange(PendingKind kind);
     bool takeModelChange(PendingKind kind);
@@ -331,6 +354,9 @@ private:
     bool m_unpairedCheckPosted;
     bool m_layoutSaved;
     bool m_sortCancelled;
+    // Set while this controller fetches rows from its model.
+    bool m_fetching = false;
+    bool m_fetchPosted = false;
 
     friend class GridCell;
     friend class GridCellSelectionRange;

@@ -47,6 +47,9 @@ bool GridModelController::saveToXML(IXmlStreamWriter *writer)
                                QString::number(type >= QMetaType::User ? int(QMetaType::User) : type));
         writer->writeAttribute(QStringLiteral("column"),
                                QString::number(group.dataBinding ? group.dataBinding->column() : -1));
+        // The name finds the column again after the model's columns changed.
+        if (group.dataBinding && group.dataBinding->column() >= 0)
+            writer->writeAttribute(QStringLiteral("columnName"), group.dataBinding->columnName());
         writer->writeAttribute(QStringLiteral("depth"), QString::number(group.depth));
         const QString text = textOf(group.value);
         if (text.isEmpty()) {
@@ -130,9 +133,13 @@ bool GridModelController::loadFromXML(IXmlStreamReader *reader)
                     converted = text.isEmpty();
                 }
                 bool columnOk = false;
-                const int column = attributes.hasAttribute(QStringLiteral("column"))
-                                       ? attributes.value(QStringLiteral("column")).toInt(&columnOk)
-                                       : -1;
+                int column = attributes.hasAttribute(QStringLiteral("column"))
+                                 ? attributes.value(QStringLiteral("column")).toInt(&columnOk)
+                                 : -1;
+                // A named column is looked up by its name; a group of a column
+                // that is gone stays closed rather than opening another's.
+                if (columnOk && m_model && attributes.hasAttribute(QStringLiteral("columnName")))
+                    column = modelColumnByName(attributes.value(QStringLiteral("columnName")).toString(), column);
                 if (converted && columnOk && column != -1)
                     keys.insert({value, column});
             }

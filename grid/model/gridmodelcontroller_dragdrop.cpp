@@ -9,11 +9,17 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QtEndian>
+#include <QtSql/QSqlTableModel>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 const QLatin1String orvaneIndexListMimeType("application/orvane-internalIndexList");
@@ -360,15 +366,124 @@ bool GridModelController::canDropMimeData(const QMimeData *data, Qt::DropAction 
 QList<QModelIndex> GridModelController::dropMimeData(const QMimeData *data, Qt::DropAction action,
                                                      int row, int column, const QModelIndex &parent)
 {
+    return dropRows(data, action, row, column, parent, nullptr);
+}
+
+QList<QModelIndex> GridModelController::dropRows(const QMimeData *data, Qt::DropAction action, int row,
+                                                 int column, const QModelIndex &parent, bool *complete)
+{
+    if (complete)
+        *complete = false;
     if (!m_model || !data)
         return {};
     const std::unique_ptr<QMimeData> replaced = dropDataForModel(data);
+    const QPointer<GridModelController> self(this);
+    const QPointer<QAbstractItemModel> model(m_model);
     m_dropAction = int(action);
     m_droppedIndexes.clear();
-    const bool accepted =
-        m_model->dropMimeData(replaced ? replaced.get() : data, action, row, column, parent);
+    const bool itemList =
+        (action == Qt::CopyAction || action == Qt::MoveAction) && data->hasFormat(itemModelListType());
+    // Qt's own reading of an item list cannot serve an SQL table model: it
+    // inserts all rows in one call, which the model refuses under its
+    // row-by-row strategies, then writes the values over the rows already
+    // there, and writes them under the display role first, which the model
+    // refuses, so that a row it does insert stays empty.
+    bool accepted = false;
+    if (itemList && qobject_cast<QSqlTableModel *>(m_model)) {
+        accepted = dropItemListByRow(data, row, column, parent);
+    } else {
+        accepted = m_model->dropMimeData(replaced ? replaced.get() : data, action, row, column, parent);
+        if (!self)
+            return {};
+        if (!accepted && itemList && model == m_model && m_droppedIndexes.isEmpty())
+            accepted = dropItemListByRow(data, row, column, parent);
+    }
+    if (!self)
+        return {};
+    if (complete)
+        *complete = accepted;
+    // A drop that failed part way is no drop: the caller must not take the rows as moved.
     if (!accepted)
         m_droppedIndexes.clear();
     m_dropAction = 0;
     return std::exchange(m_droppedIndexes, {});
+}
+
+// Inserts the rows of an item list one per call and submits each, as a model
+// that takes one row per change needs. True when every row went in with all
+// its values; a row the model would not keep is reverted. A malformed list
+// drops nothing.
+bool GridModelController::dropItemListByRow(const QMimeData *data, int row, int column,
+                                            const QModelIndex &parent)
+{
+    struct Cell
+    {
+        int row;
+        int column;
+        QVariant value;
+    };
+    std::vector<Cell> cells;
+    std::map<int, int> rowOrder;
+    int left = std::numeric_limits<int>::max();
+    {
+        QDataStream stream(data->data(itemModelListType()));
+        while (!stream.atEnd()) {
+            qint32 r = 0;
+            qint32 c = 0;
+            QMap<int, QVariant> roles;
+            stream >> r >> c >> roles;
+            if (stream.status() != QDataStream::Ok || r < 0 || c < 0)
+                return false;
+            rowOrder.emplace(r, 0);
+            left = qMin(left, int(c));
+            // Columns whose values the model makes itself carry neither role.
+            const auto edit = roles.constFind(Qt::EditRole);
+            const auto display = roles.constFind(Qt::DisplayRole);
+            if (edit != roles.cend())
+                cells.push_back({r, c, edit.value()});
+            else if (display != roles.cend())
+                cells.push_back({r, c, display.value()});
+        }
+    }
+    if (rowOrder.empty())
+        return false;
+    int k = 0;
+    for (auto &entry : rowOrder)
+        entry.second = k++;
+    std::stable_sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) { return a.row < b.row; });
+
+    const QPointer<GridModelController> self(this);
+    const QPointer<QAbstractItemModel> model(m_model);
+    const QPersistentModelIndex target(parent);
+    const bool topLevel = !parent.isValid();
+    const int rowCount = m_model->rowCount(parent);
+    const int first = row < 0 || row > rowCount ? rowCount : row;
+    const int firstColumn = qMax(0, column);
+    bool complete = true;
+    size_t at = 0;
+    for (const auto &entry : rowOrder) {
+        const auto alive = [&] { return self && model && model == m_model && (topLevel || target.isValid()); };
+        if (!alive())
+            return false;
+        const int modelRow = first + entry.second;
+        if (!model->insertRows(modelRow, 1, target))
+            return false;
+        bool written = true;
+        for (; at < cells.size() && cells[at].row == entry.first; ++at) {
+            if (!alive())
+                return false;
+            const QModelIndex index = model->index(modelRow, firstColumn + cells[at].column - left, target);
+            if (!index.isValid() || !model->setData(index, cells[at].value, Qt::EditRole))
+                written = false;
+        }
+        if (!alive())
+            return false;
+        if (!model->submit()) {
+            // Nothing half-written stays behind in the model's cache.
+            model->revert();
+            return false;
+        }
+        complete = complete && written;
+    }
+    return complete;
 }

@@ -923,6 +923,8 @@ void GridViewPrimitiveBase::updateRowsLayout(bool force)
     int offset = 0;
     const int first = firstVisibleRow(&offset);
     engine->beginLayout(width, extent, offset, force);
+    if (first == -1 && gridRowCount() == 0)
+        postFetchMoreRows();
     if (first != -1) {
         const int rowCount = gridRowCount();
         const int begin = pinnedBeginCount();
@@ -935,12 +937,32 @@ void GridViewPrimitiveBase::updateRowsLayout(bool force)
             if (!engine->addPinnedRow(controller->getGridRow(i), false))
                 break;
         }
-        for (int i = first; i < rowCount - end; ++i) {
+        int i = first;
+        for (; i < rowCount - end; ++i) {
             if (!engine->addRow(controller->getGridRow(i)))
                 break;
         }
+        // The last row is in sight: a fetch-on-demand model hands out its next rows.
+        if (i >= rowCount - end)
+            postFetchMoreRows();
     }
     engine->endLayout();
+}
+
+void GridViewPrimitiveBase::postFetchMoreRows()
+{
+    if (m_fetchPosted || !m_view || !m_view->modelController() || !m_view->modelController()->canFetchMoreRows())
+        return;
+    m_fetchPosted = true;
+    // Not inside the layout pass: the fetched rows change what it lays out.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fetchPosted = false;
+            if (m_view && m_view->modelController())
+                m_view->modelController()->fetchMoreRows();
+        },
+        Qt::QueuedConnection);
 }
 
 void GridViewPrimitiveBase::scrollRows()
@@ -1254,7 +1276,12 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
         break;
     case Qt::Key_Home:
     case Qt::Key_End:
-        if (view->getRowCount() > 0) {
+        // The last row is the model's, not the last of the rows fetched so far.
+        if (e->key() == Qt::Key_End && view->modelController() && !view->modelController()->fetchAllRows()) {
+            e->accept();
+            return;
+        }
+        if (view && view->getRowCount() > 0) {
             const int row = e->key() == Qt::Key_Home ? 0 : view->getRowCount() - 1;
             if (view->setFocusedRowIndex(row, mods, GridEditor::ActivateByKeyPress) || !view)
                 e->accept();

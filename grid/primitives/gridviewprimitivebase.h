@@ -148,6 +148,8 @@ public:
     int findPageRow(int row, bool up, int *remaining = nullptr);
     bool rowStep(int row, bool up, int *next, int *height, int *count);
     void updateRowsLayout(bool force);
+    // Asks a fetch-on-demand model for its next rows once control is back in the event loop.
+    void postFetchMoreRows();
     // While deferred, a full rows pass is only marked pending and posted once; the rows engine getter, the
     // viewport's events and hit tests run a pending pass first, also while deferred. The layout's own code
     // inside the deferring relayout reaches the engine through rowsPrimitive() instead.
@@ -221,6 +223,7 @@ protected:
     bool m_rowsLayoutDeferred = false;
     bool m_rowsLayoutPending = false;
     bool m_rowsLayoutPosted = false;
+    bool m_fetchPosted = false;
     bool m_focusAfterRowsLayout = false;
     int m_rowsLayoutPasses = 0;
     int m_rowsExtent = -1;

@@ -4,6 +4,7 @@
 #include "gridcolumnbase_p.h"
 #include "gridcolumnheaderlayout.h"
 #include "gridfilter.h"
+#include "gridfilter_p.h"
 #include "gridfindpanelprimitive.h"
 #include "gridlayoutdocument_p.h"
 #include "gridmodeldatabinding.h"
@@ -469,6 +470,7 @@ bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
 
     QPointer<GridViewBase> guard(this);
     bool applied = true;
+    QStringList lostColumns;
     const bool deferRows = m_deferRowsLayout;
     m_deferRowsLayout = true;
     {
@@ -485,6 +487,7 @@ bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
             if (!guard)
                 return false;
             if (applied && section.kind == GridLayoutData::Section::Filter && m_controller->filter()) {
+                lostColumns = GridFilterPrivate::takeLostColumns(m_controller->filter());
                 if (m_controller->filter()->isActive())
                     showFilterPanel();
                 else
@@ -497,6 +500,18 @@ bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
     if (!guard)
         return false;
     m_deferRowsLayout = deferRows;
+    // Told once the layout is in place, outside its update.
+    if (!lostColumns.isEmpty()) {
+        QStringList quoted;
+        for (const QString &name : std::as_const(lostColumns))
+            quoted.append(QLatin1Char('\'') + name + QLatin1Char('\''));
+        raiseError(GridBase::tr_compatible("Layout Error"),
+                   GridBase::tr_compatible("The filter conditions on these columns were dropped, the model has "
+                                           "no such columns: %1")
+                       .arg(quoted.join(QLatin1String(", "))));
+        if (!guard)
+            return false;
+    }
     return applied;
 }
 

@@ -1070,11 +1070,14 @@ void GridViewBase::scrollToRow(const GridRow &row, bool firstPosition)
 
 void GridViewBase::selectAll()
 {
+    const QPointer<GridViewBase> self(this);
+    // All rows are the model's, including those a fetch-on-demand model has not handed out yet.
+    if (m_controller && (!m_controller->fetchAllRows() || !self))
+        return;
     GridColumn *first = getFirstColumn();
     GridColumn *last = getLastColumn();
     if (!m_controller || !first || !last || getRowCount() == 0)
         return;
-    const QPointer<GridViewBase> self(this);
     selectRange(0, getRowCount() - 1, first->index(), last->index(), Orvane::Select);
     if (self)
         orv_repaintLayout(this);

@@ -284,11 +284,30 @@ void GridViewBase::paste()
     }
     QClipboard *clipboard = QGuiApplication::clipboard();
     const QMimeData *mime = clipboard->mimeData(QClipboard::Clipboard);
+    QPointer<GridViewBase> guard(this);
+    QPointer<QAbstractItemModel> guardedModel(model);
+    const QPersistentModelIndex persistentParent(parent);
     if (mime && model->supportedDropActions().testFlag(Qt::CopyAction)
         && model->canDropMimeData(mime, Qt::CopyAction, row, 0, parent)) {
-        model->dropMimeData(mime, Qt::CopyAction, row, 0, parent);
-        model->submit();
-        return;
+        const int rowsBefore = model->rowCount(parent);
+        bool complete = false;
+        {
+            GridViewUpdateLocker lock(this);
+            m_controller->dropRows(mime, Qt::CopyAction, row, 0, parent, &complete);
+        }
+        if (!guard || !guardedModel || !m_controller)
+            return;
+        if (complete) {
+            model->submit();
+            return;
+        }
+        // Rows that went in before the failure stay: say so. A drop that
+        // changed nothing leaves the text form to try.
+        if (model->rowCount(persistentParent) != rowsBefore || !mime->hasText()) {
+            raiseError(GridBase::tr_compatible("Data Error"),
+                       GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
+            return;
+        }
     }
 
     QString text = clipboard->text(QClipboard::Clipboard);
@@ -310,23 +329,43 @@ void GridViewBase::paste()
         return;
     }
 
-    QPointer<GridViewBase> guard(this);
-    QPointer<QAbstractItemModel> guardedModel(model);
+    const bool topLevel = !parent.isValid();
+    const auto alive = [&] { return guard && guardedModel && (topLevel || persistentParent.isValid()); };
     bool inserted = false;
+    bool submitted = true;
     bool written = true;
     {
         // One update of the rows for the whole paste, not one per written cell.
         GridViewUpdateLocker lock(this);
-        inserted = model->insertRows(row, int(lines.size()), parent);
-        for (int k = 0; inserted && k < lines.size() && guard && guardedModel; ++k) {
+        const auto writeLine = [&](int k) {
             const QStringList parts = lines.at(k).split(QLatin1Char('\t'));
-            for (int i = 0; i < parts.size() && guard && guardedModel; ++i) {
+            for (int i = 0; i < parts.size() && alive(); ++i) {
                 GridColumn *column = qobject_cast<GridColumn *>(getColumnByModelColumn(i));
                 if (!column || !column->dataBinding() || column->dataBinding()->isAutoValue())
                     continue;
-                const QModelIndex index = model->index(row + k, i, parent);
+                const QModelIndex index = model->index(row + k, i, persistentParent);
                 if (!index.isValid() || !model->setData(index, QVariant(parts.at(i)), Qt::EditRole))
                     written = false;
+            }
+        };
+        inserted = model->insertRows(row, int(lines.size()), parent);
+        for (int k = 0; inserted && k < lines.size() && alive(); ++k)
+            writeLine(k);
+        if (!inserted && lines.size() > 1 && alive()) {
+            // A model that takes one row per change (an SQL table model
+            // submitting each row) gets one line at a time, each submitted
+            // before the next; a line it will not keep is taken back.
+            inserted = true;
+            for (int k = 0; k < lines.size() && inserted && submitted && alive(); ++k) {
+                inserted = model->insertRows(row + k, 1, persistentParent);
+                if (!inserted || !alive())
+                    break;
+                writeLine(k);
+                if (alive() && !model->submit()) {
+                    submitted = false;
+                    if (alive())
+                        model->revert();
+                }
             }
         }
     }
@@ -338,7 +377,17 @@ void GridViewBase::paste()
                    GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
         return;
     }
-    model->submit();
+    if (submitted && !model->submit()) {
+        submitted = false;
+        // Nothing half-written stays behind in the model's cache.
+        model->revert();
+        if (!guard || !guardedModel)
+            return;
+    }
+    if (!submitted) {
+        raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't submit row data to model."));
+        return;
+    }
     if (!written)
         raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't set value to model."));
 }
@@ -435,6 +484,17 @@ bool GridViewBase::removeModelRows(const QModelIndex &parent, QList<int> &modelR
         removed = m_controller->removeModelRows(persistentParent, first, count);
         if (!guard)
             return false;
+        // A model that removes one row per change (an SQL table model
+        // submitting each removal) refuses a run: one row per call, from the
+        // last, so that the rows still to go keep their numbers.
+        if (!removed && count > 1) {
+            removed = true;
+            for (int r = first + count - 1; r >= first && removed; --r) {
+                removed = m_controller->removeModelRows(persistentParent, r, 1);
+                if (!guard)
+                    return false;
+            }
+        }
         if (i >= 0) {
             first = modelRows.at(i);
             count = 1;

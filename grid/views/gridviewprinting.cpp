@@ -1,4 +1,5 @@
 #include "gridbase.h"
+#include "gridmodelcontroller.h"
 #include "gridviewbase.h"
 #include "gridviewprimitivebase.h"
 #include "gridviewprinter.h"
@@ -12,6 +13,10 @@ void GridViewBase::printAreaRequested(QPrinter *printer)
 {
 #ifdef ORVANE_GRID_HAS_PRINTSUPPORT
     if (!printer || !m_layout || !m_grid)
+        return;
+    // The printout shows every row of the model, not only those fetched so far.
+    const QPointer<GridViewBase> self(this);
+    if (m_controller && (!m_controller->fetchAllRows() || !self || !m_layout || !m_grid))
         return;
     // One printed unit is one screen pixel.
     printer->setResolution(96);

@@ -297,6 +297,49 @@ private Q_SLOTS:
         popup->popupWidget()->link(4)->click();
         QCOMPARE(seenColumn, 1);
     }
+
+    // Values a reset took away are not offered: the open popup closes, the next lists the new values.
+    void modelResetClosesTheOpenPopup()
+    {
+        struct Cities : QAbstractTableModel
+        {
+            QStringList names{QStringLiteral("Oslo"), QStringLiteral("Rome")};
+            int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(names.size()); }
+            int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : 1; }
+            QVariant data(const QModelIndex &index, int role) const override
+            {
+                return role == Qt::DisplayRole || role == Qt::EditRole ? QVariant(names.at(index.row())) : QVariant();
+            }
+            QVariant headerData(int, Qt::Orientation, int role) const override
+            {
+                return role == Qt::DisplayRole ? QVariant(QStringLiteral("City")) : QVariant();
+            }
+            void replace(const QStringList &with)
+            {
+                beginResetModel();
+                names = with;
+                endResetModel();
+            }
+        };
+        Cities model;
+        Grid grid;
+        grid.resize(800, 400);
+        grid.setViewType(Grid::TableView);
+        grid.rootView()->setModel(&model);
+        grid.show();
+        GridColumn *column = qobject_cast<GridColumn *>(grid.rootView()->getColumnByModelColumn(0));
+        column->showFilterPopup(grid.mapToGlobal(QPoint(100, 40)));
+        QPointer<GridColumnFilterPopup> popup = qobject_cast<GridColumnFilterPopup *>(column->filterPopup());
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->visibleValues(), QList<QVariant>({QStringLiteral("Oslo"), QStringLiteral("Rome")}));
+        model.replace({QStringLiteral("Bern"), QStringLiteral("Kyiv")});
+        QTRY_VERIFY(!popup || !popup->isVisible());
+        column->showFilterPopup(grid.mapToGlobal(QPoint(100, 40)));
+        popup = qobject_cast<GridColumnFilterPopup *>(column->filterPopup());
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->visibleValues(), QList<QVariant>({QStringLiteral("Bern"), QStringLiteral("Kyiv")}));
+        popup->close();
+    }
 };
 
 QTEST_MAIN(tst_GridColumnFilterPopup)

@@ -107,11 +107,11 @@ void tst_GridDocuments::groupRowsWriteTextsOnce()
     for (auto it = group.globalMatch(QString::fromUtf8(bytes)); it.hasNext();)
         attributes.append(it.next().captured(1).trimmed());
     QCOMPARE(attributes, (QStringList{
-                             "valueType=\"2\" column=\"0\" depth=\"0\" index=\"0\" value=\"5\"",
-                             "valueType=\"2\" column=\"2\" depth=\"1\" index=\"0\"",
-                             "valueType=\"2\" column=\"2\" depth=\"1\" index=\"1\" value=\"7\"",
-                             "valueType=\"2\" column=\"0\" depth=\"0\" index=\"1\"",
-                             "valueType=\"2\" column=\"2\" depth=\"1\" index=\"0\""}));
+                             "valueType=\"2\" column=\"0\" columnName=\"H0\" depth=\"0\" index=\"0\" value=\"5\"",
+                             "valueType=\"2\" column=\"2\" columnName=\"H2\" depth=\"1\" index=\"0\"",
+                             "valueType=\"2\" column=\"2\" columnName=\"H2\" depth=\"1\" index=\"1\" value=\"7\"",
+                             "valueType=\"2\" column=\"0\" columnName=\"H0\" depth=\"0\" index=\"1\"",
+                             "valueType=\"2\" column=\"2\" columnName=\"H2\" depth=\"1\" index=\"0\""}));
 
     Fixture empty;
     empty.fillTable(2, 1);

@@ -34,3 +34,9 @@ orvane_add_test(tst_gridstylesheet SOURCES views/tst_gridstylesheet.cpp views/vi
 # Receivers of the views' signals that delete or change what the views work on.
 orvane_add_test(tst_gridviewsweep SOURCES views/tst_gridviewsweep.cpp views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets OrvaneTestSupport)
+# Fetch-on-demand and SQL table models, and layouts read after the model's columns changed.
+orvane_add_test(tst_griddata SOURCES views/tst_griddata.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
+# A small SQL order-entry application kept as a test.
+orvane_add_test(tst_gridsqlapplication SOURCES views/tst_gridsqlapplication.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)

@@ -1,0 +1,298 @@
+// A small order-entry application over SQLite, written as an application
+// developer would write it: one grid over a 1,000-row table, a second grid
+// that rows are dragged to, edits by keyboard, deletion and paste of several
+// rows, a filter and grouping with summaries, and a layout kept across a
+// change of the table. What counts is what the database holds at the end.
+
+#include "viewstestsupport.h"
+
+#include "graphiccontrol.h"
+#include "gridcolumn.h"
+#include "grideditor.h"
+#include "grideventargs.h"
+#include "gridfilter.h"
+#include "gridfiltergroupcondition.h"
+#include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
+#include "gridsortcolumnrules.h"
+#include "gridsqlsupport.h"
+#include "gridsummary.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlTableModel>
+#include <QtWidgets/QLineEdit>
+#include <QtTest/QTest>
+
+#include <memory>
+
+namespace {
+
+const char *const Regions[] = {"North", "South", "East", "West"};
+const char *const Products[] = {"Apple", "Pear", "Plum"};
+
+// The application: its database, its two grids and what they report.
+struct OrderApp
+{
+    QTemporaryDir dir;
+    QString connection = QStringLiteral("orders-app");
+    QSqlDatabase db;
+    std::unique_ptr<QSqlTableModel> orders;
+    std::unique_ptr<QSqlTableModel> picked;
+    std::unique_ptr<Grid> grid = std::make_unique<Grid>();
+    std::unique_ptr<Grid> pickedGrid = std::make_unique<Grid>();
+    QStringList errors;
+
+    bool open()
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(dir.filePath(QStringLiteral("orders.db")));
+        if (!db.open())
+            return false;
+        exec("CREATE TABLE orders(id INTEGER PRIMARY KEY, region TEXT, product TEXT, qty INTEGER, price REAL)");
+        // The picking list has the columns the orders will have after the upgrade below.
+        exec("CREATE TABLE picked(code TEXT, id INTEGER PRIMARY KEY, region TEXT, product TEXT, qty INTEGER, "
+             "price REAL)");
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO orders VALUES(?, ?, ?, ?, ?)"));
+        for (int id = 1; id <= 1000; ++id) {
+            q.addBindValue(id);
+            q.addBindValue(QString::fromLatin1(Regions[id % 4]));
+            q.addBindValue(QString::fromLatin1(Products[id % 3]));
+            // Every eleventh order has no quantity yet.
+            q.addBindValue(id % 11 == 0 ? QVariant() : QVariant(id % 9 + 1));
+            q.addBindValue(1.5 * (id % 5));
+            if (!q.exec())
+                return false;
+        }
+        db.commit();
+        orders.reset(GridSQLSupport::createSQLModel(db, QStringLiteral("orders"), nullptr));
+        picked.reset(GridSQLSupport::createSQLModel(db, QStringLiteral("picked"), nullptr));
+        if (!orders || !picked)
+            return false;
+        for (Grid *g : {grid.get(), pickedGrid.get()}) {
+            g->resize(600, 400);
+            g->setViewType(Grid::TableView);
+            g->rootView()->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
+            g->rootView()->options().setDragDropMode(QAbstractItemView::DragDrop);
+            QObject::connect(g->rootView(), &GridViewBase::error, [this](ErrorEventArgs *args) {
+                errors.append(args->description());
+                args->setHandled(true);
+            });
+        }
+        bind(orders.get());
+        pickedGrid->rootView()->setModel(picked.get());
+        grid->show();
+        pickedGrid->show();
+        return true;
+    }
+    ~OrderApp()
+    {
+        grid.reset();
+        pickedGrid.reset();
+        orders.reset();
+        picked.reset();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
+    }
+    void bind(QSqlTableModel *model)
+    {
+        view()->setModel(model);
+        // The key is the database's to number.
+        for (int i = 0; i < view()->getColumnCount(); ++i)
+            GridSQLSupport::setPrimaryKey(model, view()->getColumn(i));
+    }
+    bool exec(const char *sql) const
+    {
+        QSqlQuery q(db);
+        return q.exec(QString::fromLatin1(sql));
+    }
+    QVariant scalar(const QString &sql) const
+    {
+        QSqlQuery q(db);
+        if (!q.exec(sql) || !q.next())
+            return QStringLiteral("query failed: ") + q.lastError().text();
+        return q.value(0);
+    }
+    GridViewBase *view() const { return grid->rootView(); }
+    GridModelController *controller() const { return view()->modelController(); }
+    GridColumn *column(const QString &name) const
+    {
+        const int c = orders->fieldIndex(name);
+        return c < 0 ? nullptr : qobject_cast<GridColumn *>(view()->getColumnByModelColumn(c));
+    }
+    QVariant value(int rowIndex, const QString &name) const
+    {
+        return view()->getRow(rowIndex).modelIndex(orders->fieldIndex(name)).data();
+    }
+    void key(QWidget *to, int key) const
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(to, &press);
+    }
+    int rowOfId(int id) const
+    {
+        for (int i = 0; i < view()->getRowCount(); ++i) {
+            if (value(i, QStringLiteral("id")).toInt() == id)
+                return i;
+        }
+        return -1;
+    }
+};
+
+} // namespace
+
+class tst_GridSqlApplication : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void orderEntry()
+    {
+        OrderApp app;
+        QVERIFY(app.dir.isValid());
+        QVERIFY(app.open());
+        QVERIFY(QTest::qWaitForWindowExposed(app.grid.get()));
+        GridViewBase *view = app.view();
+
+        // End and a sort reach the whole table, not the first rows the model fetched.
+        app.grid->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.grid.get()));
+        app.grid->gridViewport()->setFocus();
+        QVERIFY(view->setFocusedRowIndex(0));
+        app.key(app.grid->gridViewport(), Qt::Key_End);
+        QCOMPARE(app.value(view->focusedRowIndex(), QStringLiteral("id")).toInt(), 1000);
+        app.column(QStringLiteral("id"))->setSortOrder(Orvane::SortDescending);
+        QCOMPARE(app.value(0, QStringLiteral("id")).toInt(), 1000);
+        QCOMPARE(view->getRowCount(), 1000);
+        app.column(QStringLiteral("id"))->setSortOrder(Orvane::SortAscending);
+
+        // A product typed into the first order, taken by the database when the row is left.
+        const int productColumn = view->getColumnByModelColumn(app.orders->fieldIndex(QStringLiteral("product")))->index();
+        QVERIFY(view->setCellFocus(0, productColumn));
+        app.grid->gridViewport()->setFocus();
+        app.key(app.grid->gridViewport(), Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        auto *edit = qobject_cast<QLineEdit *>(view->activeEditor()->getCellWidget());
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Quince"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!view->isEditing());
+        app.key(app.grid->gridViewport(), Qt::Key_Down);
+        QTRY_COMPARE(app.scalar(QStringLiteral("SELECT product FROM orders WHERE id = 1")).toString(),
+                     QStringLiteral("Quince"));
+
+        // Orders 2, 3 and 5 deleted together.
+        view->deselectAll();
+        for (int id : {2, 3, 5})
+            view->selectRow(app.rowOfId(id), Orvane::Select);
+        view->actions().value(GridViewBase::DeleteRowAction)->trigger();
+        QCOMPARE(app.errors, QStringList());
+        QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders WHERE id IN (2, 3, 5)")).toInt(), 0);
+        app.orders->select();
+
+        // Two orders pasted from the text of a spreadsheet; the database numbers them.
+        QGuiApplication::clipboard()->setText(QStringLiteral("\tNorth\tFig\t4\t2.5\n\tNorth\tFig\t6\t2.5\n"));
+        QVERIFY(view->setFocusedRowIndex(0));
+        view->paste();
+        QCOMPARE(app.errors, QStringList());
+        QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders WHERE product = 'Fig'")).toInt(), 2);
+        app.orders->select();
+
+        // The North orders grouped by product, with the sum and count of the quantities.
+        const int northBefore = app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders WHERE region = 'North'")).toInt();
+        auto *north = new GridFilterGroupCondition(view->filter());
+        north->addValue(app.orders->fieldIndex(QStringLiteral("region")), Qt::DisplayRole, QStringLiteral("North"));
+        view->filter()->setCondition(north, false);
+        view->filter()->setActive(true);
+        app.column(QStringLiteral("product"))->setGroupIndex(0);
+        app.column(QStringLiteral("qty"))->setFooterSummary(GridSummary::Sum);
+        app.column(QStringLiteral("price"))->setFooterSummary(GridSummary::Count);
+        QTRY_COMPARE(app.controller()->getRecordCount(), northBefore);
+        GridSummary *summary = app.controller()->summary();
+        const auto footer = [&](const QString &name) {
+            return GridSummary::displayValue(summary->getFooterSummaryValue(app.column(name)->dataBinding())).toDouble();
+        };
+        QCOMPARE(footer(QStringLiteral("qty")),
+                 app.scalar(QStringLiteral("SELECT SUM(qty) FROM orders WHERE region = 'North'")).toDouble());
+        // Count counts rows, NULL quantities included: SQL's COUNT(*), not COUNT(qty).
+        QCOMPARE(footer(QStringLiteral("price")), double(northBefore));
+
+        // The layout kept; then the table gains a leading column, as a schema upgrade would do it.
+        QByteArray layout;
+        {
+            QBuffer buffer(&layout);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QVERIFY(app.grid->saveLayoutToDevice(&buffer));
+        }
+        view->setModel(nullptr);
+        app.orders.reset();
+        QVERIFY(app.exec("CREATE TABLE upgraded(code TEXT, id INTEGER PRIMARY KEY, region TEXT, product TEXT, "
+                         "qty INTEGER, price REAL)"));
+        QVERIFY(app.exec("INSERT INTO upgraded SELECT 'C' || id, id, region, product, qty, price FROM orders"));
+        QVERIFY(app.exec("DROP TABLE orders"));
+        QVERIFY(app.exec("ALTER TABLE upgraded RENAME TO orders"));
+        app.orders.reset(GridSQLSupport::createSQLModel(app.db, QStringLiteral("orders"), nullptr));
+        QVERIFY(app.orders);
+        app.bind(app.orders.get());
+        {
+            QBuffer buffer(&layout);
+            QVERIFY(buffer.open(QIODevice::ReadOnly));
+            QVERIFY(app.grid->loadLayoutFromDevice(&buffer));
+        }
+        QCOMPARE(app.errors, QStringList());
+        // Still the North orders, still grouped by product, every row counted.
+        QTRY_COMPARE(app.controller()->getRecordCount(), northBefore);
+        QCOMPARE(app.controller()->sortRules()->groupRulesCount(), 1);
+        QCOMPARE(app.controller()->sortRules()->groupRule(0)->dataBinding->columnName(), QStringLiteral("product"));
+        QCOMPARE(footer(QStringLiteral("qty")),
+                 app.scalar(QStringLiteral("SELECT SUM(qty) FROM orders WHERE region = 'North'")).toDouble());
+
+        // Two Fig orders dragged to the picking grid.
+        app.column(QStringLiteral("product"))->setGroupIndex(-1);
+        view->deselectAll();
+        QList<QModelIndex> dragged;
+        for (int i = 0; i < view->getRowCount() && dragged.size() < 10; ++i) {
+            if (app.value(i, QStringLiteral("product")).toString() == QLatin1String("Fig")) {
+                for (int c = 0; c < app.orders->columnCount(); ++c)
+                    dragged.append(view->getRow(i).modelIndex(c));
+            }
+        }
+        QCOMPARE(dragged.size(), 2 * app.orders->columnCount());
+        std::unique_ptr<QMimeData> data(app.controller()->createMimeData(dragged));
+        QVERIFY(data);
+        GraphicControl *target = app.pickedGrid->gridViewport();
+        const QPoint pos(target->width() / 2, target->height() / 2);
+        QDragEnterEvent enter(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QDropEvent drop(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        QCOMPARE(app.errors, QStringList());
+
+        // What the database holds.
+        QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders")).toInt(), 999);
+        QCOMPARE(app.scalar(QStringLiteral("SELECT product FROM orders WHERE id = 1")).toString(), QStringLiteral("Quince"));
+        QCOMPARE(app.scalar(QStringLiteral("SELECT code FROM orders WHERE id = 1000")).toString(), QStringLiteral("C1000"));
+        QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM picked")).toInt(), 2);
+        QCOMPARE(app.scalar(QStringLiteral("SELECT SUM(qty) FROM picked WHERE product = 'Fig' AND region = 'North'")).toInt(),
+                 10);
+        QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM picked WHERE id IS NULL")).toInt(), 0);
+    }
+};
+
+QTEST_MAIN(tst_GridSqlApplication)
+#include "tst_gridsqlapplication.moc"
