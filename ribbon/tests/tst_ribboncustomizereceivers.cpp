@@ -311,7 +311,7 @@ void tolerateQtReads(Sweep &sweep)
                    QStringLiteral("QToolBar emits visibilityChanged from its show event, inside Qt's show of the "
                                   "window's children: deleting the bar, a sibling or the window crashes in Qt"));
     sweep.tolerate(QStringLiteral("^RibbonCustomizeDialog::(accepted|rejected)\\(\\)$"),
-                   QStringLiteral("^delete (sender|window|ribbon bar)$"),
+                   QStringLiteral("^delete (sender|window)$"),
                    QStringLiteral("QDialog::done() goes on with the dialog after accepted() or rejected()"));
 }
 
