@@ -9,6 +9,7 @@
 #include "ribbongroup_p.h"
 #include "ribbonkeytip.h"
 #include "ribbonkeytipcontroller_p.h"
+#include "ribbonpage_p.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -252,7 +253,12 @@ void tst_RibbonApplication::mouseThroughWidths()
             if (!group->isVisible())
                 continue;
             const QRect r = group->geometry();
-            QVERIFY2(r.width() > 0, qPrintable(at));
+            if (r.width() == 0) {
+                // Emptied into the overflow menu, which must offer its commands.
+                QVERIFY2(simplified, qPrintable(group->title() + QLatin1String(" vanished ") + at));
+                QVERIFY2(!RibbonPagePrivate::get(home)->isOverflowMenuEmpty(), qPrintable(at));
+                continue;
+            }
             for (const QRect &other : std::as_const(groupRects))
                 QVERIFY2(!other.intersects(r), qPrintable(group->title() + QLatin1String(" overlaps ") + at));
             groupRects << r;

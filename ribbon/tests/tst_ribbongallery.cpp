@@ -983,7 +983,8 @@ void tst_RibbonGallery::simplifiedGalleryKeepsItsWidth()
 void tst_RibbonGallery::simplifiedGalleryInOverflowMenu()
 {
     // A gallery that no longer fits the simplified row is offered in the
-    // page's overflow menu instead of vanishing.
+    // page's overflow menu instead of vanishing, and its emptied group
+    // leaves no gap in the row.
     SimplifiedGallery f;
     QTRY_VERIFY(f.control->isVisible());
     int width = 1500;
@@ -993,6 +994,8 @@ void tst_RibbonGallery::simplifiedGalleryInOverflowMenu()
     }
     QVERIFY2(!f.control->isVisible() || f.control->parentWidget() != RibbonGroupPrivate::get(f.styles)->contentWidget(),
              "the gallery never left the row");
+    // Its group, left with nothing in the row, keeps no empty slot.
+    QVERIFY(!f.styles->isVisible() || f.styles->width() == 0);
     RibbonPagePrivate *pd = RibbonPagePrivate::get(f.page);
     QVERIFY(!pd->isOverflowMenuEmpty());
     pd->m_overflowMenu->fillMenu();
