@@ -733,11 +733,14 @@ void tst_RibbonReceivers::gallery()
                 }
             },
             [](Run &run) {
-                RibbonGallery *gallery = galleryOf(run);
+                QPointer<RibbonGallery> gallery = galleryOf(run);
                 if (gallery == nullptr)
                     return;
                 const int row = gallery->itemSizeHint().height();
                 hover(gallery->viewport(), gallery->getItemsRect().topLeft() + QPoint(4, row / 2));
+                // The hover's receivers may have taken the gallery away.
+                if (gallery == nullptr)
+                    return;
                 QEvent leave(QEvent::Leave);
                 QApplication::sendEvent(gallery, &leave);
             },
