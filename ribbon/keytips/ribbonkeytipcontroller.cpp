@@ -667,8 +667,10 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
         }
         if (alive == nullptr)
             return false;
+        // The key is consumed: passed on, it would reach the page's new
+        // tips on its way up to the window and run one of them.
         showKeyTips(m_bar->page(index));
-        return true;
+        return false;
     }
     if (auto *group = qobject_cast<RibbonGroup *>(owner); group != nullptr && group->isReduced()) {
         if (!usable)
@@ -677,7 +679,7 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
         if (alive == nullptr)
             return false;
         showKeyTips(group);
-        return true;
+        return false;
     }
     if (auto *menu = qobject_cast<QMenu *>(owner)) {
         QAction *action = match->action();

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void menuClosedFromCode_data();
     void menuClosedFromCode();
     void collapsedGroupOpensByTip();
+    void tabKeyOpensOnlyThePage();
     void toolTipUnderPage();
     void toolTipOfGalleryItem();
     void toolTipScope_data();
@@ -949,6 +950,27 @@ void tst_RibbonKeyTips::collapsedGroupOpensByTip()
     QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
     QTRY_VERIFY(!popup->isVisible());
     QTRY_COMPARE(d.w.window.focusWidget(), static_cast<QWidget *>(d.editor));
+}
+
+void tst_RibbonKeyTips::tabKeyOpensOnlyThePage()
+{
+    // The letter that opens a page is spent there: it does not go on to the
+    // page's own tip of the same letter.
+    DocumentWindow d;
+    QAction *highlight = d.w.bar->page(0)->addGroup(QStringLiteral("Font"))->addAction(
+        testIcon(), QStringLiteral("Highlight"), Qt::ToolButtonTextBesideIcon);
+    d.w.bar->updateLayout();
+    QSignalSpy ran(highlight, &QAction::triggered);
+    platformAlt();
+    typeKeys(QStringLiteral("H"));
+    RibbonKeyTipController *c = controllerOf(d.w.bar);
+    QVERIFY(d.w.bar->isKeyTipsShowing());
+    QCOMPARE(c->levels().last(), d.w.bar->page(0));
+    QVERIFY(keyStrings(d.w.bar).contains(QStringLiteral("H")));
+    QCoreApplication::processEvents();
+    QCOMPARE(ran.count(), 0);
+    typeKeys(QStringLiteral("H"));
+    QTRY_COMPARE(ran.count(), 1);
 }
 
 QTEST_MAIN(tst_RibbonKeyTips)
