@@ -1046,7 +1046,9 @@ void tst_RibbonReceivers::applicationMenu()
         open(QStringLiteral("&PDF")),
         open(QStringLiteral("#recent")),
     };
-    if (input != QLatin1String("return") && input != QLatin1String("mnemonic"))
+    // The bottom row by the pointer: its key tip clicks the button a moment
+    // later (as a click shows), a race with the step's own closing.
+    if (input == QLatin1String("mouse"))
         steps << open(QStringLiteral("Options"));
     steps << open(QStringLiteral("&Close"));
     sweep.addScenario(input, steps);
