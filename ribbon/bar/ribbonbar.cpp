@@ -7,6 +7,7 @@
 #include "ribbongroup.h"
 #include "ribboncustomizemanager.h"
 #include "ribboncustomizedialog.h"
+#include "ribboncustomizedialog_p.h"
 #include "ribbonbarcustomizepage.h"
 #include "ribbonquickaccessbarcustomizepage.h"
 #include "ribbonpage.h"
@@ -164,8 +165,7 @@ void RibbonBarPrivate::initTitleBarWidget()
     m_titleBarWidget->insertLeftWidget(m_quickAccessBar, 0);
     m_quickAccessBar->hide();
     m_simplifiedAction = new QAction(q);
-    m_simplifiedAction->setText(QCoreApplication::translate("Orvane::RibbonBar", "Simplified Ribbon"));
-    m_simplifiedAction->setToolTip(QCoreApplication::translate("Orvane::RibbonBar", "Turn on/off Ribbon Simplified Mode"));
+    retranslate();
     m_simplifiedAction->setCheckable(true);
     auto *toggle = new ToggleSwitch(nullptr);
     toggle->setTextAlignment(Qt::AlignRight);
@@ -251,6 +251,14 @@ void RibbonBarPrivate::relayout(bool resetSizes)
     q->updateGeometry();
 }
 
+void RibbonBarPrivate::retranslate()
+{
+    if (m_simplifiedAction == nullptr)
+        return;
+    m_simplifiedAction->setText(QCoreApplication::translate("Orvane::RibbonBar", "Simplified Ribbon"));
+    m_simplifiedAction->setToolTip(QCoreApplication::translate("Orvane::RibbonBar", "Turn on/off Ribbon Simplified Mode"));
+}
+
 void RibbonBarPrivate::scheduleLayout()
 {
     if (m_layoutScheduled || m_destroying)
@@ -325,8 +333,18 @@ RibbonBar::RibbonBar(QWidget *parent)
 RibbonBar::~RibbonBar()
 {
     orv_d().m_destroying = true;
-    // The dialog lives beside the bar, under its window; it edits this bar only.
-    delete orv_d().m_customizeDialog;
+    // The dialog lives beside the bar, under its window; it edits this bar
+    // only. A dialog that is showing or finishing (a receiver of its
+    // accepted() or rejected() may be deleting this bar) is still inside
+    // Qt's code: it is hidden and goes once that has returned.
+    if (RibbonCustomizeDialog *dialog = orv_d().m_customizeDialog) {
+        if (dialog->isVisible() || RibbonCustomizeDialogPrivate::get(dialog)->m_finishing > 0) {
+            dialog->hide();
+            dialog->deleteLater();
+        } else {
+            delete dialog;
+        }
+    }
     clearPages();
     delete orv_d_ptr;
     orv_d_ptr = nullptr;
@@ -816,9 +834,9 @@ bool RibbonBar::isKeyTipsShowing() const { return orv_d().m_keyTipController->is
 
 bool RibbonBar::loadTranslation(const QString &name)
 {
-    static bool installed = false;
-    if (installed)
-        return true;
+    // One translator of the ribbon's at a time: a later language replaces
+    // the earlier one, and the installation retranslates the shown texts.
+    static QPointer<QTranslator> installed;
     auto *translator = new QTranslator(QCoreApplication::instance());
     bool loaded = false;
     if (name.isEmpty()) {
@@ -840,8 +858,12 @@ bool RibbonBar::loadTranslation(const QString &name)
         delete translator;
         return false;
     }
+    if (installed != nullptr) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed.data();
+    }
     QCoreApplication::installTranslator(translator);
-    installed = true;
+    installed = translator;
     return true;
 }
 
@@ -869,6 +891,8 @@ void RibbonBar::paintEvent(QPaintEvent *) {}
 
 void RibbonBar::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        orv_d().retranslate();
     QMenuBar::changeEvent(event);
 }
 

@@ -77,6 +77,8 @@ public:
     // One layout pass once control returns to the event loop, however many
     // changes asked for it meanwhile.
     void scheduleLayout();
+    // The bar's own texts in the installed language.
+    void retranslate();
 
     // Layout.
     void layoutRibbon();

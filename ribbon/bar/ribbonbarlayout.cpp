@@ -2,6 +2,7 @@
 #include "ribbonbar_p.h"
 
 #include "ribbonbutton.h"
+#include "ribboncontrols.h"
 #include "ribbongroup.h"
 #include "ribbongroup_p.h"
 #include "ribbonpage.h"
@@ -502,16 +503,37 @@ void RibbonBarPrivate::currentChanged(int index)
         return;
     RibbonBar *q = orv_q_ptr;
     RibbonPage *current = nullptr;
+    bool firstShow = false;
     for (int i = 0; i < m_tabBar->count(); ++i) {
         RibbonPage *p = q->page(i);
         if (p == nullptr)
             continue;
         if (i == index) {
+            RibbonPagePrivate *pd = RibbonPagePrivate::get(p);
+            firstShow = !pd->m_shownOnce;
+            pd->m_shownOnce = true;
             activatePage(p, CommonStyle::ensureStyle()->isAnimationEnabled());
             updateOverflowMenuButton();
             current = p;
         }
         RibbonPagePrivate::get(p)->setPageVisible(p == current);
+    }
+    // A page never shown before was measured before it was shown (without
+    // the font and metrics it shows with): it is laid out again once shown.
+    if (firstShow && current != nullptr) {
+        const QPointer<RibbonPage> shown(current);
+        QMetaObject::invokeMethod(
+            this,
+            [this, shown] {
+                if (m_destroying || shown.isNull() || !shown->isVisible())
+                    return;
+                for (RibbonGroup *group : shown->groups()) {
+                    for (int c = 0; c < group->controlCount(); ++c)
+                        group->controlByIndex(c)->setDirty();
+                }
+                shown->updateLayout();
+            },
+            Qt::QueuedConnection);
     }
     if (m_minimized)
         m_pagePopup->update(m_pageAreaRect);

@@ -55,6 +55,8 @@ public:
     RibbonGroupScrollButton *m_leftScrollButton = nullptr;
     RibbonGroupScrollButton *m_rightScrollButton = nullptr;
     QList<RibbonGroup *> m_groups;
+    // Whether the page has been the current one since it joined the bar.
+    bool m_shownOnce = false;
     QList<QAction *> m_actions;
     QPointer<RibbonTab> m_tab;
     QBasicTimer m_scrollTimer;

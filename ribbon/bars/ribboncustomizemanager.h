@@ -32,6 +32,9 @@ public:
     RibbonBar *ribbonBar() const;
 
     // Categories.
+    // Lists only the actions that have an id in this manager (from
+    // setActionId, or given one when filed in a category): an action the
+    // manager never met is not listed.
     void addAllActionsCategory(const QString &category);
     void addToCategory(const QString &category, QAction *action);
     void addToCategory(const QString &category, QToolBar *toolBar);
@@ -83,6 +86,8 @@ public:
     void deleteGroup(RibbonPage *page, int index);
     void moveGroup(RibbonPage *page, int from, int to);
     void setGroupTitle(RibbonGroup *group, const QString &title);
+    // Applied to the ribbon, but not part of a saved document (which has no
+    // place for a group's visibility): a loaded document shows every group.
     void setGroupVisible(RibbonGroup *group, bool visible);
     void insertAction(RibbonGroup *group, QAction *action, int index);
     void appendActions(RibbonGroup *group, const QList<QAction *> &actions);

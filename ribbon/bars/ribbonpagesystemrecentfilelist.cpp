@@ -143,7 +143,16 @@ void RibbonPageSystemRecentFileListPrivate::choose(QAction *action)
     const QString path = action->data().toString();
     if (QWidget *menu = q.parentWidget())
         menu->hide();
-    Q_EMIT q.openRecentFile(path);
+    // Announced once the click or key has been handled: the receiver may
+    // close the window and this list with it.
+    const QPointer<RibbonPageSystemRecentFileList> list(&q);
+    QMetaObject::invokeMethod(
+        &q,
+        [list, path] {
+            if (list != nullptr)
+                Q_EMIT list->openRecentFile(path);
+        },
+        Qt::QueuedConnection);
 }
 
 void RibbonPageSystemRecentFileListPrivate::initItemOption(QStyleOptionMenuItem *option, const QAction *action) const

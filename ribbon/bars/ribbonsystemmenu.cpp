@@ -57,6 +57,7 @@ RibbonSystemMenu::RibbonSystemMenu(RibbonBar *bar)
 {
     // The base constructor ran its margins before this type was complete.
     orv_d().updateMargins();
+    orv_d().m_commands = std::make_unique<RibbonMenuCommand>(this);
 }
 
 RibbonSystemMenu::~RibbonSystemMenu() = default;
@@ -213,7 +214,10 @@ void RibbonSystemMenu::mousePressEvent(QMouseEvent *event)
             return;
         }
     }
+    QPointer<RibbonSystemMenu> guard(this);
     QMenu::mousePressEvent(event);
+    if (guard != nullptr)
+        orv_d().m_commands->pressed(event);
 }
 
 void RibbonSystemMenu::mouseReleaseEvent(QMouseEvent *event)
@@ -221,19 +225,21 @@ void RibbonSystemMenu::mouseReleaseEvent(QMouseEvent *event)
     QAction *action = actionAt(event->position().toPoint());
     if (action != nullptr && action->property(SplitActionProperty).toBool()) {
         const QRect command = actionGeometry(action).adjusted(0, 0, -SplitArrowWidth, 0);
-        if (command.contains(event->position().toPoint())) {
-            QPointer<QAction> guard(action);
-            QMenu::mousePressEvent(event);
-            if (!guard.isNull())
-                guard->activate(QAction::Trigger);
+        if (command.contains(event->position().toPoint()) && action->isEnabled()) {
+            event->accept();
+            RibbonMenuCommand::choose(this, action);
         }
         return;
     }
+    if (orv_d().m_commands->release(event))
+        return;
     QMenu::mouseReleaseEvent(event);
 }
 
 void RibbonSystemMenu::keyPressEvent(QKeyEvent *event)
 {
+    if (orv_d().m_commands->key(event))
+        return;
     QPointer<RibbonSystemMenu> guard(this);
     PopupMenu::keyPressEvent(event);
     if (guard.isNull() || event->isAccepted())
@@ -326,6 +332,27 @@ RibbonPageSystemPopup::RibbonPageSystemPopup(const QString &caption, QWidget *pa
 {
     orv_d().m_caption = caption;
     orv_d().updateMargins();
+    orv_d().m_commands = std::make_unique<RibbonMenuCommand>(this);
+}
+
+void RibbonPageSystemPopup::mousePressEvent(QMouseEvent *event)
+{
+    QPointer<RibbonPageSystemPopup> guard(this);
+    PopupMenu::mousePressEvent(event);
+    if (guard != nullptr)
+        orv_d().m_commands->pressed(event);
+}
+
+void RibbonPageSystemPopup::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!orv_d().m_commands->release(event))
+        PopupMenu::mouseReleaseEvent(event);
+}
+
+void RibbonPageSystemPopup::keyPressEvent(QKeyEvent *event)
+{
+    if (!orv_d().m_commands->key(event))
+        PopupMenu::keyPressEvent(event);
 }
 
 RibbonPageSystemPopup::~RibbonPageSystemPopup() = default;
@@ -388,6 +415,17 @@ bool RibbonSystemMenuButton::event(QEvent *event)
     if (event->type() == QEvent::ToolTip)
         event->setAccepted(false);
     return QToolButton::event(event);
+}
+
+void RibbonSystemMenuButton::nextCheckState()
+{
+    QAction *action = defaultAction();
+    auto *menu = qobject_cast<QMenu *>(parentWidget());
+    if (action == nullptr || menu == nullptr) {
+        QToolButton::nextCheckState();
+        return;
+    }
+    RibbonMenuCommand::choose(menu, action);
 }
 
 void RibbonSystemMenuButton::paintEvent(QPaintEvent *event)

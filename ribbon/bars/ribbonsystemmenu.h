@@ -68,6 +68,9 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void paintMenuItem(QPainter *painter, QStyleOptionMenuItem *option) override;
 
@@ -90,6 +93,8 @@ public:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The command runs once the application menu has closed.
+    void nextCheckState() override;
 };
 
 #endif // RIBBONSYSTEMMENU_H

@@ -6,8 +6,11 @@
 #include "ribbonsystemmenu.h"
 
 #include "popupmenu_p.h"
+#include "ribbonmenucommand_p.h"
 
 #include <QtCore/QPointer>
+
+#include <memory>
 
 class RibbonSystemMenuPrivate : public PopupMenuPrivate
 {
@@ -22,6 +25,8 @@ public:
     QPointer<RibbonPageSystemRecentFileList> m_recentFileList;
     QList<QPointer<QWidget>> m_popupBarButtons;
     QList<QPointer<QWidget>> m_sidePages;
+    // The entries are the application's commands, which may close the window.
+    std::unique_ptr<RibbonMenuCommand> m_commands;
 };
 
 class RibbonPageSystemPopupPrivate : public PopupMenuPrivate
@@ -35,6 +40,7 @@ public:
     void updateActionRects() override;
 
     QString m_caption;
+    std::unique_ptr<RibbonMenuCommand> m_commands;
 };
 
 #endif // RIBBONSYSTEMMENU_P_H

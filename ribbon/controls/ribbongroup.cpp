@@ -451,8 +451,11 @@ QSize RibbonGroupPrivate::calcSizeHint() const
     RibbonGroupPrivate *self = const_cast<RibbonGroupPrivate *>(this);
     const QSize r = self->layoutControls(nullptr, start.x(), start.y());
     m_contentSize = QSize(r.width() - start.x(), r.height() - start.y());
-    if (b->simplifiedMode() && r.width() == 0)
-        return r;
+    // In the simplified row a group whose controls all went to the overflow
+    // menu takes no room (the walk starts at the margin, so its end alone
+    // never reads zero).
+    if (b->simplifiedMode() && m_contentSize.width() <= 0)
+        return QSize(0, r.height());
 
     int width = r.width() + m.right() + (collapsed ? a.right() : 0);
     width = qMax(width, minimum);

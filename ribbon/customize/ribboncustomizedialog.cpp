@@ -315,8 +315,12 @@ void RibbonCustomizeDialog::accept()
 {
     const QPointer<RibbonCustomizeDialog> self(this);
     apply();
+    if (self.isNull())
+        return;
+    ++orv_d().m_finishing;
+    QDialog::accept();
     if (!self.isNull())
-        QDialog::accept();
+        --orv_d().m_finishing;
 }
 
 void RibbonCustomizeDialog::reject()
@@ -336,7 +340,10 @@ void RibbonCustomizeDialog::reject()
         if (self.isNull())
             return;
     }
+    ++orv_d().m_finishing;
     QDialog::reject();
+    if (!self.isNull())
+        --orv_d().m_finishing;
 }
 
 void RibbonCustomizeDialog::showEvent(QShowEvent *event)

@@ -84,6 +84,9 @@ public:
     QFrame *m_pageFrame = nullptr;
     QDialogButtonBox *m_buttonBox = nullptr;
     QVBoxLayout *m_frameLayout = nullptr;
+    // Set while QDialog finishes (hides, then announces accepted or
+    // rejected and finished): the dialog must outlive that.
+    int m_finishing = 0;
 };
 
 #endif // RIBBONCUSTOMIZEDIALOG_P_H

@@ -28,12 +28,15 @@ QString cleanText(const QString &text)
 }
 
 // The id rule shared by actions, pages and groups.
+// Objects the customization creates itself (new pages and groups) are
+// numbered quietly: only an application's duplicate is worth a warning.
 template<typename Map>
-QString uniqueId(const Map &registry, const QString &base, const char *kind)
+QString uniqueId(const Map &registry, const QString &base, const char *kind, bool warn = true)
 {
     if (registry.isEmpty() || !registry.contains(base))
         return base;
-    qWarning("A duplicate %s ID '%s' has been detected.", kind, qPrintable(base));
+    if (warn)
+        qWarning("A duplicate %s ID '%s' has been detected.", kind, qPrintable(base));
     for (int i = 1; i <= 65534; ++i) {
         const QString candidate = QStringLiteral("%1_%2").arg(base).arg(i);
         if (!registry.contains(candidate))
@@ -494,7 +497,7 @@ RibbonPage *RibbonBarCustomizeEngine::insertPageEntry(QList<PageState> &list, co
         page = new RibbonPage(nullptr);
         page->setTitle(title);
         page->setProperty(customProperty, QString::fromLatin1(customPageValue));
-        setPageId(page, id);
+        setPageId(page, !id.isEmpty() ? id : uniqueId(m_pageIds, cleanText(title), "Orvane::RibbonPage", false));
     }
     setPageId(page, QString());
     watch(page);
@@ -520,7 +523,7 @@ RibbonGroup *RibbonBarCustomizeEngine::insertGroupEntry(QList<PageState> &list, 
         group = new RibbonGroup(nullptr);
         group->setTitle(title);
         group->setProperty(customProperty, QString::fromLatin1(customGroupValue));
-        setGroupId(group, id);
+        setGroupId(group, !id.isEmpty() ? id : uniqueId(m_groupIds, cleanText(title), "Orvane::RibbonGroup", false));
     }
     setGroupId(group, QString());
     watch(group);

@@ -22,6 +22,14 @@
 
 #include <cmath>
 
+namespace {
+
+// The columns a gallery without a column count asks for: as many as a ribbon
+// gallery shows at its largest.
+const int FreeColumnCount = 6;
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // RibbonGalleryButton
 
@@ -725,8 +733,17 @@ QSize RibbonGallery::sizeHint() const
         const int h = d.m_rows != -1 ? ms.height() : d.m_contentHeight + m.top() + m.bottom();
         return QSize(w, h);
     }
-    const int w = qMax(width() + m.left() + m.right(), isResizable() ? ms.width() : 0);
-    return QSize(w, height() + m.top() + m.bottom());
+    // Without a column count the hint is a row of the items, as many as a
+    // gallery shows at its largest; never the current size, which a layout
+    // would feed back into a gallery growing on every pass.
+    const int items = d.m_group != nullptr ? d.m_group->itemCount() : 0;
+    const int columns = qBound(1, items, FreeColumnCount);
+    const int w = qMax(m.left() + columns * s.width() + m.right(), ms.width());
+    // A gallery the user resizes in its popup keeps the height given to it.
+    if (isResizable())
+        return QSize(w, height() + m.top() + m.bottom());
+    const int h = d.m_rows != -1 ? ms.height() : qMax(ms.height(), d.m_contentHeight + m.top() + m.bottom());
+    return QSize(w, h);
 }
 
 QSize RibbonGallery::viewportSizeHint() const
@@ -830,27 +847,32 @@ void RibbonGallery::mouseReleaseEvent(QMouseEvent *event)
     if (index == -1)
         return;
     viewport()->update();
-    QPointer<RibbonGallery> guard(this);
-    RibbonGalleryItem *hit = item(index);
+    d.chooseItem(index);
+}
+
+void RibbonGalleryPrivate::chooseItem(int index)
+{
+    RibbonGallery *q = orv_q_ptr;
+    QPointer<RibbonGallery> guard(q);
+    RibbonGalleryItem *hit = q->item(index);
     if (hit == nullptr)
         return;
     // The item clicked, whatever the receivers of the click's signals do to
     // the group: the item moves with its neighbours, or goes.
     const QPointer<QObject> hitAlive = RibbonGalleryGroupPrivate::lifetimeOf(hit);
     const auto stillShown = [this, &guard, &hitAlive, hit] {
-        return guard != nullptr && hitAlive != nullptr && orv_d().m_group != nullptr
-            && orv_d().m_group->item(hit->getIndex()) == hit;
+        return guard != nullptr && hitAlive != nullptr && m_group != nullptr && m_group->item(hit->getIndex()) == hit;
     };
-    setCheckedIndex(index);
+    q->setCheckedIndex(index);
     if (!stillShown())
         return;
     bool handled = false;
-    Q_EMIT itemClicking(hit, handled);
+    Q_EMIT q->itemClicking(hit, handled);
     if (handled || !stillShown())
         return;
-    d.closePopup();
+    closePopup();
     if (stillShown())
-        Q_EMIT itemClicked(hit);
+        Q_EMIT q->itemClicked(hit);
 }
 
 void RibbonGallery::wheelEvent(QWheelEvent *event)
@@ -868,10 +890,12 @@ void RibbonGallery::keyPressEvent(QKeyEvent *event)
     RibbonGalleryPrivate &d = orv_d();
     event->ignore();
     switch (event->key()) {
+    case Qt::Key_Return:
     case Qt::Key_Enter:
+        // The highlighted item is chosen as a click chooses it.
         event->accept();
         if (d.m_selected != -1)
-            setCheckedIndex(d.m_selected);
+            d.chooseItem(d.m_selected);
         return;
     case Qt::Key_Left: {
         const int index = qMax(d.m_selected - 1, 0);

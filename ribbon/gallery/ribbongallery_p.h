@@ -33,6 +33,8 @@ public:
     void layoutScrollButtons();
     void updateScrollButtons();
     void closePopup();
+    // Checks the item, then announces it chosen (by a click or a key).
+    void chooseItem(int index);
     int verticalOffset() const;
     void startScroll(int action);
     void deleteButtons();

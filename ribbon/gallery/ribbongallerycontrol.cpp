@@ -22,7 +22,8 @@ RibbonGalleryControl::RibbonGalleryControl(RibbonGroup *parent, RibbonGallery *g
         sizeDefinition(entry.size)->setMinimumItemCount(entry.minimum);
         sizeDefinition(entry.size)->setMaximumItemCount(entry.maximum);
     }
-    sizeDefinition(Size::GroupSimplifiedOverflow)->setVisible(false);
+    // A gallery that leaves the simplified row is offered in the overflow
+    // menu, as other controls are.
     if (gallery == nullptr)
         gallery = new RibbonGallery(this);
     setContentWidget(gallery);
@@ -44,10 +45,13 @@ void RibbonGalleryControl::setContentsMargins(int top, int bottom)
 
 void RibbonGalleryControl::sizeChanged(Size::GroupSize size)
 {
+    // In the overflow menu the gallery shows as in the simplified row, unless
+    // the overflow size has counts of its own; the control itself takes the
+    // overflow size, so that it leaves the row.
     const Size *overflow = sizeDefinition(Size::GroupSimplifiedOverflow);
-    if (size == Size::GroupSimplifiedOverflow && (overflow->minimumItemCount() != -1 || overflow->isVisible()))
-        size = Size::GroupSimplified;
-    const Size *definition = sizeDefinition(size);
+    const Size::GroupSize counts =
+        size == Size::GroupSimplifiedOverflow && overflow->minimumItemCount() == -1 ? Size::GroupSimplified : size;
+    const Size *definition = sizeDefinition(counts);
     const bool smaller = int(currentSize()) < int(size);
     if (RibbonGallery *gallery = widget())
         gallery->setColumnCount(smaller ? definition->maximumItemCount() : definition->minimumItemCount());

@@ -4,7 +4,10 @@
 #include "ribbonbar_p.h"
 #include "ribbongallery.h"
 #include "ribbongroup.h"
+#include "ribbongroup_p.h"
+#include "ribbonpopups_p.h"
 #include "ribbonkeytip.h"
+#include "ribbonmenucommand_p.h"
 #include "ribbonpage.h"
 #include "ribbonquickaccessbar.h"
 #include "ribbonsystembutton.h"
@@ -135,6 +138,13 @@ QMenu *RibbonKeyTipController::openSystemMenu() const
     return nullptr;
 }
 
+void RibbonKeyTipController::recordFocus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus != nullptr && focus != m_bar && !m_bar->isAncestorOf(focus) && qobject_cast<QMenu *>(focus) == nullptr)
+        m_focusWidget = focus;
+}
+
 bool RibbonKeyTipController::isOwnWindow(QObject *object) const
 {
     if (!object->isWidgetType())
@@ -159,8 +169,11 @@ void RibbonKeyTipController::setShowing(bool show)
     }
     m_showing = show;
     if (show) {
+        // The bar (as a menu bar) may already have taken the focus on the Alt
+        // release; the widget recorded at the Alt press is then the one to
+        // give it back to.
         QWidget *focus = QApplication::focusWidget();
-        if (focus != m_bar)
+        if (focus != nullptr && focus != m_bar && !m_bar->isAncestorOf(focus))
             m_focusWidget = focus;
         m_bar->setFocus(Qt::MenuBarFocusReason);
         bool barShown = false;
@@ -171,11 +184,22 @@ void RibbonKeyTipController::setShowing(bool show)
     } else {
         hideKeyTips();
         m_levels.clear();
-        if (m_focusWidget != nullptr && m_bar->hasFocus())
-            m_focusWidget->setFocus(Qt::MenuBarFocusReason);
-        m_focusWidget = nullptr;
+        restoreFocus();
     }
     Q_EMIT m_bar->keyTipsShowed(show);
+}
+
+void RibbonKeyTipController::restoreFocus()
+{
+    const QPointer<QWidget> target = m_focusWidget;
+    m_focusWidget = nullptr;
+    if (target == nullptr || !target->isVisible() || !target->isEnabled())
+        return;
+    // Only a focus the ribbon holds goes back; a widget the user or the
+    // command moved the focus to keeps it.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == nullptr || focus == m_bar || m_bar->isAncestorOf(focus))
+        target->setFocus(Qt::MenuBarFocusReason);
 }
 
 void RibbonKeyTipController::hideKeyTips()
@@ -215,6 +239,8 @@ void RibbonKeyTipController::showKeyTips(QObject *level)
         createBarKeyTips();
     else if (qobject_cast<RibbonPage *>(level) != nullptr)
         createPageKeyTips();
+    else if (auto *group = qobject_cast<RibbonGroup *>(level))
+        createGroupPopupKeyTips(group);
     else if (auto *menu = qobject_cast<QMenu *>(level))
         createMenuKeyTips(menu);
     if (m_keyTips.isEmpty())
@@ -326,10 +352,39 @@ void RibbonKeyTipController::createPageKeyTips()
     const QRect pageRect = globalRect(page);
     for (RibbonGroup *group : page->groups()) {
         const bool groupVisible = group->isVisible();
+        if (group->isReduced()) {
+            // A collapsed group's tip opens its popup, whose controls get a
+            // level of their own.
+            if (!groupVisible)
+                continue;
+            QString caption = keyTipOf(group);
+            const bool isExplicit = !caption.isEmpty();
+            if (!isExplicit)
+                caption = group->title();
+            if (!acceptsCaption(caption, isExplicit))
+                continue;
+            const QRect g = globalRect(group);
+            RibbonKeyTip *tip = addTip(group, caption, isExplicit, QPoint(g.center().x(), pageRect.bottom() - 6),
+                                       RibbonKeyTip::AlignHCenter, group->isEnabled());
+            tip->setVisibleTip(pageRect.intersects(g));
+            continue;
+        }
         const QList<QWidget *> widgets = group->findChildren<QWidget *>();
         for (QWidget *widget : widgets)
             createControlKeyTip(group, widget, pageRect, groupVisible);
     }
+}
+
+void RibbonKeyTipController::createGroupPopupKeyTips(RibbonGroup *group)
+{
+    RibbonGroupPopup *popup = RibbonGroupPrivate::get(group)->popup();
+    if (popup == nullptr || !popup->isVisible())
+        return;
+    m_levels.append(group);
+    const QRect popupRect = globalRect(popup);
+    const QList<QWidget *> widgets = popup->findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        createControlKeyTip(group, widget, popupRect, true);
 }
 
 void RibbonKeyTipController::createControlKeyTip(RibbonGroup *group, QWidget *widget, const QRect &pageRect,
@@ -349,9 +404,16 @@ void RibbonKeyTipController::createControlKeyTip(RibbonGroup *group, QWidget *wi
                 }
                 auto *gallery = qobject_cast<RibbonGallery *>(widget->parentWidget());
                 if (caption.isEmpty() && gallery != nullptr && widget->property("PopupButtonGallery").toBool()) {
-                    if (gallery->popupMenu() != nullptr && gallery->popupMenu()->defaultAction() != nullptr)
-                        caption = gallery->popupMenu()->defaultAction()->text();
-                    else
+                    if (gallery->popupMenu() != nullptr && gallery->popupMenu()->defaultAction() != nullptr) {
+                        // The menu's own key tip when it has one; its title is a
+                        // caption to derive a key string from, like any text.
+                        QAction *popupAction = gallery->popupMenu()->defaultAction();
+                        caption = keyTipOf(popupAction);
+                        if (caption.isEmpty()) {
+                            caption = popupAction->text();
+                            isExplicit = false;
+                        }
+                    } else
                         caption = widgetActionKeyTip(group, gallery, &isExplicit);
                 }
                 if (caption.isEmpty() && gallery == nullptr)
@@ -440,6 +502,8 @@ void RibbonKeyTipController::createMenuKeyTips(QMenu *menu)
 
 void RibbonKeyTipController::completeKeyStrings()
 {
+    // Tips that do not show take no part: their letters would only make
+    // the visible ones longer, and they cannot be chosen.
     for (int i = m_keyTips.size() - 1; i >= 0; --i) {
         RibbonKeyTip *tip = m_keyTips.at(i);
         if (tip == nullptr) {
@@ -447,13 +511,13 @@ void RibbonKeyTipController::completeKeyStrings()
             continue;
         }
         tip->setExplicit(!tip->stringTip().isEmpty());
-        if (tip->isExplicit())
-            continue;
-        if (tip->caption().isEmpty()) {
+        if (!tip->isVisibleTip() || (!tip->isExplicit() && tip->caption().isEmpty())) {
             m_keyTips.removeAt(i);
             tip->hideAndDestroy();
             continue;
         }
+        if (tip->isExplicit())
+            continue;
         const QString caption = tip->caption().toUpper();
         tip->setCaption(caption);
         if (tip->prefix().isEmpty()) {
@@ -465,53 +529,80 @@ void RibbonKeyTipController::completeKeyStrings()
             tip->setStringTip(tip->prefix());
         }
     }
-    // Tips that start alike get a second character each.
-    for (int i = 0; i < m_keyTips.size(); ++i) {
-        const QString first = m_keyTips.at(i)->stringTip().left(1);
-        if (first.isEmpty())
-            continue;
+    // Every key string must be typeable to its end, so none may be the start
+    // of another. Only strings with the same first character can collide;
+    // when two or more share one, each gets exactly two characters, distinct
+    // among them. Explicit strings keep their first two characters when
+    // these are free, generated ones take a letter of their caption (a word
+    // start first), then a digit or any letter.
+    QStringList firsts;
+    for (const QPointer<RibbonKeyTip> &tip : std::as_const(m_keyTips)) {
+        const QString first = tip->stringTip().left(1);
+        if (!firsts.contains(first))
+            firsts.append(first);
+    }
+    for (const QString &first : std::as_const(firsts)) {
         QList<RibbonKeyTip *> group;
-        QString used = QStringLiteral("& ");
-        for (int j = i; j < m_keyTips.size(); ++j) {
-            RibbonKeyTip *tip = m_keyTips.at(j);
-            if (!tip->stringTip().startsWith(first))
-                continue;
-            group.append(tip);
-            if (j > i && tip->stringTip().size() == 2)
-                used += tip->stringTip().at(1);
+        for (const QPointer<RibbonKeyTip> &tip : std::as_const(m_keyTips)) {
+            if (tip->stringTip().left(1) == first)
+                group.append(tip);
         }
         if (group.size() < 2)
             continue;
-        int counter = 1;
-        for (RibbonKeyTip *tip : std::as_const(group)) {
-            if (tip->stringTip().size() != 1)
-                continue;
-            const QString caption = tip->caption();
-            QChar chosen;
-            for (int k = 0; k + 1 < caption.size(); ++k) {
-                if (caption.at(k) == QLatin1Char(' ') && !used.contains(caption.at(k + 1))) {
-                    chosen = caption.at(k + 1);
-                    break;
+        QString used;
+        QList<RibbonKeyTip *> open;
+        // Explicit two-character strings first (in order), then longer
+        // explicit ones cut to two: they are what the application asked for.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (RibbonKeyTip *tip : std::as_const(group)) {
+                const QString key = tip->stringTip();
+                const bool candidate = tip->isExplicit() && (pass == 0 ? key.size() == 2 : key.size() > 2);
+                if (!candidate)
+                    continue;
+                if (!used.contains(key.at(1))) {
+                    used += key.at(1);
+                    tip->setStringTip(key.left(2));
+                } else {
+                    open.append(tip);
                 }
+            }
+        }
+        for (RibbonKeyTip *tip : std::as_const(group)) {
+            if (!tip->isExplicit() || tip->stringTip().size() < 2)
+                open.append(tip);
+        }
+        for (RibbonKeyTip *tip : std::as_const(open)) {
+            const QString caption = tip->caption().toUpper();
+            QChar chosen;
+            // A word start, then the caption's other characters after the
+            // first, then digits and letters.
+            for (int k = 0; k + 1 < caption.size() && chosen.isNull(); ++k) {
+                const QChar c = caption.at(k + 1);
+                if (caption.at(k) == QLatin1Char(' ') && c.isLetterOrNumber() && !used.contains(c))
+                    chosen = c;
+            }
+            int s = caption.startsWith(QLatin1Char('&')) ? 1 : 0;
+            if (s < caption.size() && caption.at(s) == first.at(0))
+                ++s;
+            for (int k = s; k < caption.size() && chosen.isNull(); ++k) {
+                const QChar c = caption.at(k);
+                if (c.isLetterOrNumber() && !used.contains(c))
+                    chosen = c;
+            }
+            const QString spare = QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
+            for (int k = 0; k < spare.size() && chosen.isNull(); ++k) {
+                if (!used.contains(spare.at(k)))
+                    chosen = spare.at(k);
             }
             if (chosen.isNull()) {
-                int s = caption.startsWith(QLatin1Char('&')) ? 1 : 0;
-                if (s < caption.size() && caption.at(s) == tip->stringTip().at(0))
-                    ++s;
-                for (int k = s; k < caption.size(); ++k) {
-                    if (!used.contains(caption.at(k))) {
-                        chosen = caption.at(k);
-                        break;
-                    }
-                }
+                // More than the characters there are: this one cannot be
+                // told apart and shows no tip.
+                m_keyTips.removeOne(tip);
+                tip->hideAndDestroy();
+                continue;
             }
-            if (!chosen.isNull()) {
-                used += chosen;
-                tip->setStringTip(tip->stringTip() + chosen);
-            } else {
-                tip->setStringTip(tip->stringTip() + QString::number(counter).left(1));
-                ++counter;
-            }
+            used += chosen;
+            tip->setStringTip(first + chosen);
         }
     }
 }
@@ -576,8 +667,19 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
         }
         if (alive == nullptr)
             return false;
+        // The key is consumed: passed on, it would reach the page's new
+        // tips on its way up to the window and run one of them.
         showKeyTips(m_bar->page(index));
-        return true;
+        return false;
+    }
+    if (auto *group = qobject_cast<RibbonGroup *>(owner); group != nullptr && group->isReduced()) {
+        if (!usable)
+            return false;
+        RibbonGroupPrivate::get(group)->popup()->popup(group->mapToGlobal(QPoint(0, group->height())));
+        if (alive == nullptr)
+            return false;
+        showKeyTips(group);
+        return false;
     }
     if (auto *menu = qobject_cast<QMenu *>(owner)) {
         QAction *action = match->action();
@@ -591,24 +693,23 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
                 systemMenu->setActiveAction(action);
             return false;
         }
-        const QPointer<QMenu> closeToo =
-            RibbonToolTipManager::inheritsName(menu, "RibbonPageSystemPopup") ? systemMenu : nullptr;
         const QPointer<QMenu> chosenFrom(menu);
         const QPointer<QAction> command(action);
         setShowing(false);
-        if (chosenFrom != nullptr)
-            chosenFrom->close();
-        if (closeToo != nullptr)
-            closeToo->close();
-        if (command != nullptr)
-            command->trigger();
+        // The menus close first and the command runs after this key: its
+        // receivers may delete the window, the menus with it.
+        if (chosenFrom != nullptr && command != nullptr)
+            RibbonMenuCommand::choose(chosenFrom, command);
         return false;
     }
     if (auto *button = qobject_cast<QAbstractButton *>(owner)) {
         if (!usable)
             return false;
         auto *toolButton = qobject_cast<QToolButton *>(button);
-        if (toolButton != nullptr && toolButton->popupMode() == QToolButton::MenuButtonPopup) {
+        const bool opensMenu = toolButton != nullptr && toolButton->popupMode() != QToolButton::DelayedPopup
+            && (toolButton->menu() != nullptr
+                || (toolButton->defaultAction() != nullptr && toolButton->defaultAction()->menu<QMenu *>() != nullptr));
+        if (opensMenu) {
             // The menu opens while the tips show, so that its entries get a
             // level of their own; it runs modally, and the application may
             // delete the ribbon meanwhile.
@@ -618,7 +719,14 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
                 setShowing(false);
         } else {
             const QPointer<QAbstractButton> target(button);
+            // A command chosen in a collapsed group's popup closes it, so
+            // that the keyboard goes back to the document.
+            QPointer<QWidget> popup;
+            if (auto *group = qobject_cast<RibbonGroup *>(m_levels.isEmpty() ? nullptr : m_levels.last().data()))
+                popup = RibbonGroupPrivate::get(group)->m_popup;
             setShowing(false);
+            if (popup != nullptr && popup->isVisible())
+                popup->close();
             if (target != nullptr)
                 target->animateClick();
         }
@@ -653,12 +761,38 @@ bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (m_showing) {
             if (key->key() == Qt::Key_Escape) {
+                // A menu level closes its menu; its Hide steps back.
+                QObject *top = m_levels.isEmpty() ? nullptr : m_levels.last().data();
+                if (auto *group = qobject_cast<RibbonGroup *>(top)) {
+                    // The popup of a collapsed group closes with its level.
+                    RibbonGroupPopup *popup = RibbonGroupPrivate::get(group)->popup();
+                    m_levels.removeLast();
+                    if (popup != nullptr && popup->isVisible())
+                        popup->close();
+                    if (!m_levels.isEmpty()) {
+                        QPointer<QObject> level = m_levels.takeLast();
+                        if (level != nullptr) {
+                            showKeyTips(level);
+                            return true;
+                        }
+                    }
+                    setShowing(false);
+                    return true;
+                }
+                QPointer<QMenu> menu = qobject_cast<QMenu *>(top);
+                if (menu != nullptr && menu->isVisible()) {
+                    menu->close();
+                    if (menu == nullptr || !menu->isVisible())
+                        return true;
+                }
                 backOneLevel();
                 return true;
             }
             return !handleKeyTipKey(key);
         }
         m_altPressed = key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta;
+        if (m_altPressed)
+            recordFocus();
         break;
     }
     case QEvent::KeyRelease: {
@@ -693,8 +827,22 @@ bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)
         if (auto *menu = qobject_cast<QMenu *>(object)) {
             for (int i = 1; i < m_levels.size(); ++i) {
                 if (m_levels.at(i) == menu) {
+                    // The Hide goes on to the menu: swallowed, a menu closed
+                    // from code would leave its exec() waiting for ever.
+                    // The tips step back to the level the menu opened from.
+                    m_levels.resize(i + 1);
                     backOneLevel();
-                    return true;
+                    break;
+                }
+            }
+        }
+        if (auto *popup = qobject_cast<RibbonGroupPopup *>(object)) {
+            for (int i = 1; i < m_levels.size(); ++i) {
+                auto *group = qobject_cast<RibbonGroup *>(m_levels.at(i).data());
+                if (group != nullptr && RibbonGroupPrivate::get(group)->m_popup == popup) {
+                    m_levels.resize(i + 1);
+                    backOneLevel();
+                    break;
                 }
             }
         }
@@ -709,6 +857,13 @@ bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)
             && isOwnWindow(object))
             m_bar->updateLayout();
         break;
+    case QEvent::ShortcutOverride: {
+        // Sent before the press: the menu bar may take the focus from here on.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!m_showing && (key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta) && isOwnWindow(object))
+            recordFocus();
+        break;
+    }
     case QEvent::Shortcut:
         m_altPressed = false;
         break;

@@ -49,9 +49,12 @@ public:
 private:
     void showKeyTips(QObject *level);
     void hideKeyTips();
+    void recordFocus();
+    void restoreFocus();
     void backOneLevel();
     void createBarKeyTips();
     void createPageKeyTips();
+    void createGroupPopupKeyTips(RibbonGroup *group);
     void createMenuKeyTips(QMenu *menu);
     void createControlKeyTip(RibbonGroup *group, QWidget *widget, const QRect &pageRect, bool groupVisible);
     void completeKeyStrings();

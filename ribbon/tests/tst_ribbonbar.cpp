@@ -72,6 +72,7 @@ private Q_SLOTS:
     void barPainting();
     void titleBackgroundHalfTransparent();
     void simplifiedOverflowButton();
+    void firstVisitLaysOutAsLater();
     void simplifiedFontScales_data();
     void simplifiedFontScales();
     void backstageHiding();
@@ -940,6 +941,37 @@ void tst_RibbonBar::simplifiedFontScales()
         QCOMPARE(scaled.pixelSize(), 24);
     else
         QCOMPARE(scaled.pointSizeF(), 12.0);
+}
+
+void tst_RibbonBar::firstVisitLaysOutAsLater()
+{
+    // A page that was not current when the window was shown gets, on its
+    // first visit, the layout any later pass gives it.
+    RibbonWindow w;
+    w.bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"))->addAction(
+        testIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+    RibbonPage *insert = w.bar->addPage(QStringLiteral("Insert"));
+    QList<RibbonGroup *> groups;
+    for (int i = 0; i < 4; ++i) {
+        RibbonGroup *group = insert->addGroup(QStringLiteral("Group %1").arg(i));
+        for (int j = 0; j < 3; ++j)
+            group->addAction(testIcon(), QStringLiteral("Insert Command %1").arg(j), Qt::ToolButtonTextBesideIcon);
+        groups << group;
+    }
+    w.show(1200);
+    w.bar->setCurrentPageIndex(1);
+    QTRY_VERIFY(insert->isVisible());
+    QCoreApplication::sendPostedEvents();
+    auto widths = [&groups] {
+        QList<int> list;
+        for (RibbonGroup *group : std::as_const(groups))
+            list << group->width();
+        return list;
+    };
+    const QList<int> first = widths();
+    w.setBarWidth(1220);
+    w.setBarWidth(1200);
+    QCOMPARE(first, widths());
 }
 
 void tst_RibbonBar::simplifiedOverflowButton()

@@ -371,7 +371,6 @@ void tst_RibbonCustomizeDialog::cancelAfterApply()
     d->m_form.treeRibbon->setCurrentItem(d->m_form.treeRibbon->topLevelItem(1));
     pressButton(d->m_form.downButton);
     d->m_form.treeRibbon->setCurrentItem(d->m_form.treeRibbon->topLevelItem(0));
-    QTest::ignoreMessage(QtWarningMsg, "A duplicate Orvane::RibbonGroup ID 'New_Group' has been detected.");
     pressButton(d->m_form.newGroupButton);
     QVERIFY(manager->isModified());
     button(dialog, QDialogButtonBox::Cancel)->click();
@@ -725,12 +724,9 @@ void tst_RibbonCustomizeDialog::ribbonPageActions()
     QCOMPARE(tree->currentItem()->foreground(0).color(), QColor(Qt::gray));
     // New Group after a group; only a page current: as its first group.
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
-    const char *duplicateGroup = "A duplicate Orvane::RibbonGroup ID 'New_Group' has been detected.";
-    QTest::ignoreMessage(QtWarningMsg, duplicateGroup);
     pressButton(d->m_form.newGroupButton);
     QCOMPARE(manager->pageGroups(f.bar->page(0)).at(1)->title(), QStringLiteral("New Group"));
     tree->setCurrentItem(tree->topLevelItem(2));
-    QTest::ignoreMessage(QtWarningMsg, duplicateGroup);
     pressButton(d->m_form.newGroupButton);
     checkRibbonTree(page, manager);
     QCOMPARE(manager->pageGroups(f.bar->page(1)).at(0)->title(), QStringLiteral("New Group"));
@@ -744,8 +740,6 @@ void tst_RibbonCustomizeDialog::ribbonPageActions()
     tree->setCurrentItem(tree->topLevelItem(3));
     QVERIFY(!d->m_form.downButton->isEnabled());
     QVERIFY(d->m_form.upButton->isEnabled());
-    QTest::ignoreMessage(QtWarningMsg, "A duplicate Orvane::RibbonPage ID 'New_Page' has been detected.");
-    QTest::ignoreMessage(QtWarningMsg, duplicateGroup);
     pressButton(d->m_form.newTabButton);
     QCOMPARE(tree->topLevelItemCount(), 5);
     tree->setCurrentItem(tree->topLevelItem(4));
@@ -845,7 +839,6 @@ void tst_RibbonCustomizeDialog::ribbonPageSourcePage()
     QVERIFY(!d->m_form.addButton->isEnabled());
     // A source page: a custom copy after the current page.
     commands->setCurrentItem(commands->topLevelItem(0));
-    QTest::ignoreMessage(QtWarningMsg, "A duplicate Orvane::RibbonGroup ID 'View_Group_0' has been detected.");
     pressButton(d->m_form.addButton);
     checkRibbonTree(page, manager);
     QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("View (Custom)"));
@@ -1101,8 +1094,11 @@ void tst_RibbonCustomizeDialog::receiverOfChangedDeletes()
                                                                                       : QDialogButtonBox::Cancel;
     QTest::mouseClick(RibbonCustomizeDialogPrivate::get(dialog)->m_buttonBox->button(which), Qt::LeftButton);
     QVERIFY(deleted);
-    QVERIFY(dialog.isNull());
+    // A dialog still inside Qt's handling when its bar goes is hidden at once
+    // and deleted once that has returned.
+    QVERIFY(dialog.isNull() || (victim == QLatin1String("bar") && dialog->isHidden()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dialog.isNull());
     if (victim != QLatin1String("window")) {
         QVERIFY(bar.isNull() == (victim == QLatin1String("bar")));
         delete f;

@@ -311,8 +311,18 @@ void tolerateQtReads(Sweep &sweep)
                    QStringLiteral("QToolBar emits visibilityChanged from its show event, inside Qt's show of the "
                                   "window's children: deleting the bar, a sibling or the window crashes in Qt"));
     sweep.tolerate(QStringLiteral("^RibbonCustomizeDialog::(accepted|rejected)\\(\\)$"),
-                   QStringLiteral("^delete (sender|window|ribbon bar)$"),
+                   QStringLiteral("^delete (sender|window)$"),
                    QStringLiteral("QDialog::done() goes on with the dialog after accepted() or rejected()"));
+    // Qt's own parts the pages hand out, in the same places.
+    sweep.tolerate(QStringLiteral("^QAction::(changed\\(\\)|toggled\\(bool\\))$"),
+                   QStringLiteral("^(delete (window|component|ribbon bar)|remove page|load document)$"),
+                   QStringLiteral("QToolBar checks its toggle-view action from its show event, inside Qt's show of the "
+                                  "window's children: deleting the bar or the window crashes in Qt"));
+    sweep.tolerate(QStringLiteral("^QScrollBar::rangeChanged\\(int,int\\)$"), QStringLiteral("^delete (window|component)$"),
+                   QStringLiteral("Qt's item views set their scroll bars' range from their layout and go on with the "
+                                  "scroll bar afterwards"));
+    sweep.tolerate(QStringLiteral("^QDialog::accepted\\(\\)$"), QStringLiteral("^delete (window|component)$"),
+                   QStringLiteral("the rename dialog is Qt's QDialog, whose done() goes on with it after accepted()"));
 }
 
 Fixture customizeFixture()

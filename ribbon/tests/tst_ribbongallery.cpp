@@ -11,6 +11,7 @@
 #include "ribboncontrols_p.h"
 #include "ribbongroup_p.h"
 #include "ribbonpage_p.h"
+#include "ribbonpopups_p.h"
 #include "ribbonscrollarea.h"
 
 #include "commonstyle.h"
@@ -20,6 +21,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QWidgetAction>
 
 using Size = RibbonControlSizeDefinition;
 
@@ -56,6 +58,10 @@ private Q_SLOTS:
 
     void galleryControlColumns();
     void galleryControlStepReportsOnlyChanges();
+    void simplifiedGalleryKeepsItsWidth();
+    void simplifiedGalleryInOverflowMenu();
+    void returnChoosesItem_data();
+    void returnChoosesItem();
 
     void scrollAreaRangesAfterResize();
     void popupMenuGrip();
@@ -920,6 +926,109 @@ void tst_RibbonGallery::colorButtonDialog()
     QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, arrow.center());
     QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, arrow.center());
     QCOMPARE(button.asked, 0);
+}
+
+namespace {
+
+// A page with a clipboard group and a styles group holding a gallery.
+struct SimplifiedGallery
+{
+    RibbonWindow w;
+    RibbonPage *page;
+    RibbonGroup *styles;
+    RibbonGalleryControl *control;
+
+    SimplifiedGallery()
+    {
+        page = w.bar->addPage(QStringLiteral("Home"));
+        RibbonGroup *clipboard = page->addGroup(QStringLiteral("Clipboard"));
+        for (const char *text : { "Paste", "Cut", "Copy" })
+            clipboard->addAction(testIcon(), QString::fromLatin1(text), Qt::ToolButtonTextBesideIcon);
+        styles = page->addGroup(QStringLiteral("Styles"));
+        control = new RibbonGalleryControl;
+        control->widget()->setGalleryGroup(makeGroup(30, control));
+        styles->addControl(control);
+        w.show(1500);
+        w.bar->setSimplifiedMode(true);
+        w.bar->updateLayout();
+    }
+};
+
+} // namespace
+
+void tst_RibbonGallery::simplifiedGalleryKeepsItsWidth()
+{
+    // Layout passes and small resizes do not widen a gallery that has no
+    // column count (the simplified sizes set none), nor push it off the row.
+    SimplifiedGallery f;
+    QTRY_VERIFY(f.control->isVisible());
+    const int groupWidth = f.styles->width();
+    const int controlWidth = f.control->width();
+    QVERIFY(controlWidth > 0);
+    for (int i = 0; i < 20; ++i)
+        f.w.bar->updateLayout();
+    QCOMPARE(f.control->width(), controlWidth);
+    QCOMPARE(f.styles->width(), groupWidth);
+    for (int i = 0; i < 10; ++i)
+        f.w.setBarWidth(1500 + (i % 2 == 0 ? 10 : -10));
+    f.w.setBarWidth(1500);
+    QCOMPARE(f.control->width(), controlWidth);
+    QCOMPARE(f.styles->width(), groupWidth);
+    QVERIFY(f.control->isVisible());
+    const QSize hint = f.control->widget()->sizeHint();
+    f.control->widget()->resize(hint.width() + 40, f.control->widget()->height());
+    QCOMPARE(f.control->widget()->sizeHint(), hint);
+}
+
+void tst_RibbonGallery::simplifiedGalleryInOverflowMenu()
+{
+    // A gallery that no longer fits the simplified row is offered in the
+    // page's overflow menu instead of vanishing, and its emptied group
+    // leaves no gap in the row.
+    SimplifiedGallery f;
+    QTRY_VERIFY(f.control->isVisible());
+    int width = 1500;
+    while (width > 200 && f.control->isVisible()) {
+        width -= 50;
+        f.w.setBarWidth(width);
+    }
+    QVERIFY2(!f.control->isVisible() || f.control->parentWidget() != RibbonGroupPrivate::get(f.styles)->contentWidget(),
+             "the gallery never left the row");
+    // Its group, left with nothing in the row, keeps no empty slot.
+    QVERIFY(!f.styles->isVisible() || f.styles->width() == 0);
+    RibbonPagePrivate *pd = RibbonPagePrivate::get(f.page);
+    QVERIFY(!pd->isOverflowMenuEmpty());
+    pd->m_overflowMenu->fillMenu();
+    bool offered = false;
+    for (QAction *action : pd->m_overflowMenu->actions())
+        offered |= qobject_cast<QWidgetAction *>(action) != nullptr;
+    QVERIFY(offered);
+}
+
+void tst_RibbonGallery::returnChoosesItem_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void tst_RibbonGallery::returnChoosesItem()
+{
+    // The highlighted item is chosen by Return or Enter as by a click.
+    QFETCH(int, key);
+    QWidget window;
+    auto *gallery = new RibbonGallery(&window);
+    gallery->setGalleryGroup(makeGroup(6, gallery));
+    gallery->setGeometry(0, 0, 300, 100);
+    window.resize(320, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<RibbonGalleryItem *> clicked;
+    connect(gallery, &RibbonGallery::itemClicked, gallery, [&clicked](RibbonGalleryItem *item) { clicked << item; });
+    gallery->setSelectedItem(2);
+    QTest::keyClick(gallery, Qt::Key(key));
+    QCOMPARE(gallery->checkedIndex(), 2);
+    QCOMPARE(clicked, QList<RibbonGalleryItem *>({ gallery->item(2) }));
 }
 
 QTEST_MAIN(tst_RibbonGallery)

@@ -10,12 +10,16 @@
 #include "ribbongallerygroup.h"
 #include "ribbonsystembutton.h"
 #include "ribbontooltipmanager_p.h"
+#include "officepopupmenu.h"
 
 #include "tooltip.h"
 #include "ribbontabbar_p.h"
+#include "ribbongroup_p.h"
+#include "ribbonpopups_p.h"
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
@@ -58,6 +62,14 @@ private Q_SLOTS:
     void removedGroupTipsGo_data();
     void removedGroupTipsGo();
     void systemMenuPages();
+    void focusGoesBack_data();
+    void focusGoesBack();
+    void keyStringsReachable_data();
+    void keyStringsReachable();
+    void menuClosedFromCode_data();
+    void menuClosedFromCode();
+    void collapsedGroupOpensByTip();
+    void tabKeyOpensOnlyThePage();
     void toolTipUnderPage();
     void toolTipOfGalleryItem();
     void toolTipScope_data();
@@ -337,7 +349,7 @@ void tst_RibbonKeyTips::menuLevels()
     QTRY_COMPARE(c->levels().size(), 2);
     QTest::keyClick(&menu, Qt::Key_C);
     QTest::keyClick(&menu, Qt::Key_O);
-    QCOMPARE(copied.count(), 1);
+    QTRY_COMPARE(copied.count(), 1);
     QVERIFY(!k.w.bar->isKeyTipsShowing());
     QTRY_VERIFY(menu.isHidden());
 }
@@ -385,7 +397,7 @@ void tst_RibbonKeyTips::controlMenuGetsLevel()
     QCOMPARE(levelsWhileOpen.size(), 3);
     QCOMPARE(levelsWhileOpen.last(), menu);
     QCOMPARE(keysWhileOpen, QStringList({ QStringLiteral("ZI"), QStringLiteral("ZO") }));
-    QCOMPARE(zoomed.count(), 1);
+    QTRY_COMPARE(zoomed.count(), 1);
     QTRY_VERIFY(menu->isHidden());
     QVERIFY(!k.w.bar->isKeyTipsShowing());
     QVERIFY(c->keyTips().isEmpty());
@@ -504,13 +516,64 @@ void tst_RibbonKeyTips::systemMenuPages()
     QTRY_COMPARE(c->levels().size(), 3);
     QCOMPARE(keyStrings(k.w.bar), QStringList({QStringLiteral("P"), QStringLiteral("T")}));
     QTest::keyClick(page, Qt::Key_P);
-    QCOMPARE(exported.count(), 1);
+    QTRY_COMPARE(exported.count(), 1);
     QVERIFY(!k.w.bar->isKeyTipsShowing());
     QTRY_VERIFY(page->isHidden());
     QTRY_VERIFY(systemMenu->isHidden());
 }
 
 namespace {
+
+// The Alt key as a platform delivers it: a shortcut override carrying the
+// Alt modifier (which a menu bar watches for), the press, then the release.
+void platformAlt()
+{
+    QWidget *target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    override.setAccepted(false);
+    QApplication::sendEvent(target, &override);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(target, &press);
+    target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void typeKeys(const QString &keys)
+{
+    for (const QChar c : keys) {
+        QWidget *target = QApplication::activePopupWidget();
+        if (target == nullptr)
+            target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+
+// A document window: pages Home and View, an editor holding the focus.
+struct DocumentWindow
+{
+    RibbonWindow w;
+    QTextEdit *editor;
+    QAction *cut;
+    QAction *copy;
+
+    DocumentWindow()
+    {
+        editor = new QTextEdit;
+        w.window.setCentralWidget(editor);
+        RibbonGroup *clipboard = w.bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+        cut = clipboard->addAction(testIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextUnderIcon);
+        copy = clipboard->addAction(testIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextUnderIcon);
+        QObject::connect(cut, &QAction::triggered, editor, &QTextEdit::cut);
+        w.bar->addPage(QStringLiteral("View"))->addGroup(QStringLiteral("Zoom"))->addAction(
+            testIcon(), QStringLiteral("Zoom"), Qt::ToolButtonTextUnderIcon);
+        w.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+    }
+};
 
 RibbonToolTipManager *toolTipsOf(RibbonBar *bar)
 {
@@ -641,6 +704,273 @@ void tst_RibbonKeyTips::toolTipScope()
     QCOMPARE(toolTipsOf(w.bar)->showRibbonToolTip(QPoint(10, 10), target), handled);
     QCOMPARE(ToolTip::isToolTipVisible(), shown);
     ToolTip::hideToolTip();
+}
+
+void tst_RibbonKeyTips::focusGoesBack_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("cuts");
+    QTest::newRow("Alt, Esc") << QStringList({ "alt", "esc" }) << 0;
+    QTest::newRow("Alt, Alt") << QStringList({ "alt", "alt" }) << 0;
+    QTest::newRow("Alt, H, Esc, Esc") << QStringList({ "alt", "H", "esc", "esc" }) << 0;
+    QTest::newRow("Alt, H, C, U") << QStringList({ "alt", "H", "CU" }) << 1;
+    QTest::newRow("Alt, click elsewhere") << QStringList({ "alt", "click" }) << 0;
+    QTest::newRow("Alt, H, click elsewhere") << QStringList({ "alt", "H", "click" }) << 0;
+}
+
+void tst_RibbonKeyTips::focusGoesBack()
+{
+    // However key-tip mode ends, the keyboard is back where the user was
+    // typing.
+    QFETCH(QStringList, steps);
+    QFETCH(int, cuts);
+    DocumentWindow d;
+    d.editor->setPlainText(QStringLiteral("x"));
+    d.editor->selectAll();
+    QSignalSpy cut(d.cut, &QAction::triggered);
+    for (const QString &step : std::as_const(steps)) {
+        if (step == QLatin1String("alt")) {
+            platformAlt();
+        } else if (step == QLatin1String("esc")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else if (step == QLatin1String("click")) {
+            RibbonPage *page = d.w.bar->currentPage();
+            QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, QPoint(page->width() - 5, page->height() / 2));
+        } else {
+            typeKeys(step);
+        }
+        if (step == QLatin1String("alt") && steps.count(QStringLiteral("alt")) == 1)
+            QVERIFY(d.w.bar->isKeyTipsShowing());
+    }
+    QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
+    QTRY_COMPARE(cut.count(), cuts);
+    QTRY_VERIFY(d.editor->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    QCOMPARE(d.editor->toPlainText(), QStringLiteral("abc"));
+}
+
+void tst_RibbonKeyTips::keyStringsReachable_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("explicitTips");
+    QTest::addColumn<bool>("galleryStyles");
+    QTest::addColumn<QStringList>("expected");
+    // A generated tip sharing its start with an explicit one.
+    QTest::newRow("explicit and gallery menu title")
+        << QStringList({ "Strikethrough" }) << QStringList({ "ST" }) << true << QStringList({ "ST", "SY" });
+    // Explicit tips that collide are told apart as generated ones are.
+    QTest::newRow("equal explicit") << QStringList({ "Bold", "Bullets" }) << QStringList({ "B", "B" }) << false
+                                    << QStringList({ "B1", "B2" });
+    QTest::newRow("explicit prefix of explicit")
+        << QStringList({ "Align", "Align Left" }) << QStringList({ "A", "AL" }) << false << QStringList({ "A1", "AL" });
+    QTest::newRow("long explicit cut") << QStringList({ "Find", "Format" }) << QStringList({ "FIND", "FORMAT" }) << false
+                                       << QStringList({ "FI", "FO" });
+    // Hidden tips take no part: a lone visible C stays one letter.
+    QTest::newRow("hidden twin") << QStringList({ "Cut", "-Copy" }) << QStringList({ "", "" }) << false
+                                 << QStringList({ "C" });
+    QTest::newRow("many alike") << QStringList({ "Aa", "Aa", "Aa", "A" }) << QStringList({ "", "", "", "" }) << false
+                                << QStringList({ "AA", "A1", "A2", "A3" });
+}
+
+void tst_RibbonKeyTips::keyStringsReachable()
+{
+    // On one level no key string is the start of another, and typing each
+    // as shown runs its own command.
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, explicitTips);
+    QFETCH(bool, galleryStyles);
+    QFETCH(QStringList, expected);
+    DocumentWindow d;
+    RibbonPage *page = d.w.bar->addPage(QStringLiteral("Tools"));
+    RibbonGroup *group = page->addGroup(QStringLiteral("Tools"));
+    QList<QAction *> actions;
+    for (int i = 0; i < captions.size(); ++i) {
+        QString caption = captions.at(i);
+        const bool hidden = caption.startsWith(QLatin1Char('-'));
+        if (hidden)
+            caption.remove(0, 1);
+        QAction *action = group->addAction(testIcon(), caption, Qt::ToolButtonTextBesideIcon);
+        if (!explicitTips.at(i).isEmpty())
+            RibbonBar::setKeyTip(action, explicitTips.at(i));
+        if (hidden)
+            action->setVisible(false);
+        actions << action;
+    }
+    OfficePopupMenu *styles = nullptr;
+    if (galleryStyles) {
+        auto *control = new RibbonGalleryControl;
+        auto *items = new RibbonGalleryGroup(control);
+        items->setSize(QSize(40, 30));
+        for (int i = 0; i < 4; ++i)
+            items->addItem(QStringLiteral("Style %1").arg(i), testIcon());
+        control->widget()->setGalleryGroup(items);
+        styles = new OfficePopupMenu(control->widget());
+        styles->addAction(QStringLiteral("Clear"));
+        control->widget()->setPopupMenu(styles)->setText(QStringLiteral("Styles"));
+        group->addControl(control);
+    }
+    d.w.setBarWidth(1200);
+    d.w.bar->setCurrentPageIndex(2);
+    d.w.bar->updateLayout();
+
+    platformAlt();
+    typeKeys(QStringLiteral("T"));
+    RibbonKeyTipController *c = controllerOf(d.w.bar);
+    QCOMPARE(c->levels().last(), page);
+    QStringList keys = keyStrings(d.w.bar);
+    QCOMPARE(keys, expected);
+    for (const QString &a : std::as_const(keys)) {
+        for (const QString &b : std::as_const(keys))
+            QVERIFY2(&a == &b || !b.startsWith(a), qPrintable(a + QLatin1String(" starts ") + b));
+    }
+    platformAlt();
+    QVERIFY(!d.w.bar->isKeyTipsShowing());
+
+    // Each key string runs what its tip is over.
+    for (int i = 0; i < actions.size(); ++i) {
+        if (!actions.at(i)->isVisible())
+            continue;
+        QSignalSpy triggered(actions.at(i), &QAction::triggered);
+        const QString key = expected.at(i);
+        platformAlt();
+        typeKeys(QStringLiteral("T") + key);
+        QTRY_COMPARE(triggered.count(), 1);
+        QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
+    }
+    if (styles != nullptr) {
+        bool shown = false;
+        connect(styles, &QMenu::aboutToShow, styles, [&] {
+            shown = true;
+            QTimer::singleShot(0, styles, &QMenu::close);
+        });
+        platformAlt();
+        typeKeys(QStringLiteral("T") + expected.last());
+        QTRY_VERIFY(shown);
+        QTRY_VERIFY(!styles->isVisible());
+    }
+}
+
+void tst_RibbonKeyTips::menuClosedFromCode_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close") << QStringLiteral("close");
+    QTest::newRow("hide") << QStringLiteral("hide");
+    QTest::newRow("escape") << QStringLiteral("escape");
+}
+
+void tst_RibbonKeyTips::menuClosedFromCode()
+{
+    // A menu opened by a key tip runs modally; closed from the application
+    // (or by one Escape), it returns, announces its hiding, and the tips
+    // step back one level.
+    QFETCH(QString, how);
+    DocumentWindow d;
+    auto *menu = new QMenu(&d.w.window);
+    menu->addAction(QStringLiteral("Zoom In"));
+    menu->addAction(QStringLiteral("Zoom Out"));
+    d.w.bar->page(0)->addGroup(QStringLiteral("Extra"))->addAction(testIcon(), QStringLiteral("Magnify"),
+                                                                  Qt::ToolButtonTextUnderIcon, menu);
+    d.w.bar->updateLayout();
+    QSignalSpy aboutToHide(menu, &QMenu::aboutToHide);
+    RibbonKeyTipController *c = controllerOf(d.w.bar);
+    int levelsWhileOpen = 0;
+    int levelsAfterClose = -1;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (levelsWhileOpen != 0 || !menu->isVisible())
+            return;
+        levelsWhileOpen = c->levels().size();
+        if (how == QLatin1String("close"))
+            menu->close();
+        else if (how == QLatin1String("hide"))
+            menu->hide();
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        levelsAfterClose = c->levels().size();
+    });
+    poll.start();
+    platformAlt();
+    typeKeys(QStringLiteral("H"));
+    // The tip of the split button opens the menu, which runs modally here
+    // and returns once closed.
+    typeKeys(QStringLiteral("M"));
+    poll.stop();
+    QCOMPARE(levelsWhileOpen, 3);
+    QCOMPARE(levelsAfterClose, 2);
+    QCOMPARE(aboutToHide.count(), 1);
+    QVERIFY(menu->isHidden());
+    QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
+    // The offscreen platform leaves no window active after a popup: the
+    // window's own focus widget is what the user gets back.
+    QTRY_COMPARE(d.w.window.focusWidget(), static_cast<QWidget *>(d.editor));
+}
+
+void tst_RibbonKeyTips::collapsedGroupOpensByTip()
+{
+    // At a narrow width a collapsed group has a tip of its own, which opens
+    // its popup with the group's commands a level further in.
+    DocumentWindow d;
+    RibbonPage *home = d.w.bar->page(0);
+    RibbonGroup *font = home->addGroup(QStringLiteral("Font"));
+    QAction *bold = font->addAction(testIcon(), QStringLiteral("Bold"), Qt::ToolButtonTextUnderIcon);
+    font->addAction(testIcon(), QStringLiteral("Italic"), Qt::ToolButtonTextUnderIcon);
+    font->addAction(testIcon(), QStringLiteral("Underline"), Qt::ToolButtonTextUnderIcon);
+    // Straight from large to collapsed.
+    font->setSizeDefinition(RibbonControlSizeDefinition::GroupLarge | RibbonControlSizeDefinition::GroupPopup);
+    int width = 900;
+    while (width > 120 && !font->isReduced()) {
+        width -= 40;
+        d.w.setBarWidth(width);
+    }
+    QVERIFY(font->isReduced());
+    QSignalSpy boldRan(bold, &QAction::triggered);
+    RibbonKeyTipController *c = controllerOf(d.w.bar);
+    platformAlt();
+    typeKeys(QStringLiteral("H"));
+    QString key;
+    for (RibbonKeyTip *tip : c->keyTips()) {
+        if (tip->owner() == font)
+            key = tip->stringTip();
+    }
+    QVERIFY(!key.isEmpty());
+    typeKeys(key);
+    RibbonGroupPopup *popup = RibbonGroupPrivate::get(font)->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(c->levels().last(), font);
+    QVERIFY(keyStrings(d.w.bar).contains(QStringLiteral("B")));
+    // Escape closes the popup and goes back to the page's tips.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(c->levels().last(), home);
+    typeKeys(key);
+    QTRY_VERIFY(popup->isVisible());
+    typeKeys(QStringLiteral("B"));
+    QTRY_COMPARE(boldRan.count(), 1);
+    QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
+    QTRY_VERIFY(!popup->isVisible());
+    QTRY_COMPARE(d.w.window.focusWidget(), static_cast<QWidget *>(d.editor));
+}
+
+void tst_RibbonKeyTips::tabKeyOpensOnlyThePage()
+{
+    // The letter that opens a page is spent there: it does not go on to the
+    // page's own tip of the same letter.
+    DocumentWindow d;
+    QAction *highlight = d.w.bar->page(0)->addGroup(QStringLiteral("Font"))->addAction(
+        testIcon(), QStringLiteral("Highlight"), Qt::ToolButtonTextBesideIcon);
+    d.w.bar->updateLayout();
+    QSignalSpy ran(highlight, &QAction::triggered);
+    platformAlt();
+    typeKeys(QStringLiteral("H"));
+    RibbonKeyTipController *c = controllerOf(d.w.bar);
+    QVERIFY(d.w.bar->isKeyTipsShowing());
+    QCOMPARE(c->levels().last(), d.w.bar->page(0));
+    QVERIFY(keyStrings(d.w.bar).contains(QStringLiteral("H")));
+    QCoreApplication::processEvents();
+    QCOMPARE(ran.count(), 0);
+    typeKeys(QStringLiteral("H"));
+    QTRY_COMPARE(ran.count(), 1);
 }
 
 QTEST_MAIN(tst_RibbonKeyTips)

@@ -16,7 +16,9 @@
 #include "ribbongallerygroup.h"
 #include "ribbonquickaccessbar.h"
 #include "ribbonsearchbar.h"
+#include "ribbonpagesystemrecentfilelist.h"
 #include "ribbonsystembutton.h"
+#include "ribbonsystemmenu.h"
 #include "ribbontabbar_p.h"
 #include "ribbontoolbarcontrol.h"
 #include "ribbontoolbarcontrol_p.h"
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void gallery();
     void keyTips();
     void backstage();
+    void applicationMenu_data();
+    void applicationMenu();
     void quickAccessBar();
     void plainToolButtonMenu();
     void searchBar();
@@ -236,8 +240,22 @@ QAction *remember(Run &, QAction *action)
     return action;
 }
 
+void buildRibbonWith(Run &run, bool backstageView);
+
 // The ribbon of a word processor, as an application builds it.
 void buildRibbon(Run &run)
+{
+    buildRibbonWith(run, true);
+}
+
+// The same ribbon with an application menu instead of a backstage: entries,
+// a side page, the recent files and a bottom row of buttons.
+void buildRibbonWithMenu(Run &run)
+{
+    buildRibbonWith(run, false);
+}
+
+void buildRibbonWith(Run &run, bool backstageView)
 {
     namedActions().clear();
     auto *window = new QMainWindow;
@@ -247,17 +265,35 @@ void buildRibbon(Run &run)
     bar->setSearchBarAppearance(RibbonBar::SearchBarCentral);
     bar->addSystemButton(QStringLiteral("File"));
 
-    auto *backstage = new RibbonBackstageView(window);
-    auto *info = new QLabel(QStringLiteral("Information about the document"));
-    info->setWindowTitle(QStringLiteral("Info"));
-    backstage->addPage(info);
-    auto *options = new QLabel(QStringLiteral("Options"));
-    options->setWindowTitle(QStringLiteral("Options"));
-    backstage->addPage(options);
-    remember(run, backstage->addAction(QIcon(), QStringLiteral("Save")));
-    backstage->addSeparator();
-    remember(run, backstage->addAction(QIcon(), QStringLiteral("Close")));
-    bar->systemButton()->setBackstage(backstage);
+    RibbonBackstageView *backstage = nullptr;
+    RibbonSystemMenu *systemMenu = nullptr;
+    RibbonPageSystemRecentFileList *recent = nullptr;
+    if (backstageView) {
+        backstage = new RibbonBackstageView(window);
+        auto *info = new QLabel(QStringLiteral("Information about the document"));
+        info->setWindowTitle(QStringLiteral("Info"));
+        backstage->addPage(info);
+        auto *options = new QLabel(QStringLiteral("Options"));
+        options->setWindowTitle(QStringLiteral("Options"));
+        backstage->addPage(options);
+        remember(run, backstage->addAction(QIcon(), QStringLiteral("Save")));
+        backstage->addSeparator();
+        remember(run, backstage->addAction(QIcon(), QStringLiteral("Close")));
+        bar->systemButton()->setBackstage(backstage);
+    } else {
+        systemMenu = bar->systemButton()->systemMenu();
+        remember(run, systemMenu->addAction(QStringLiteral("&New")));
+        auto *saveAs = remember(run, new QAction(QStringLiteral("Save &As"), systemMenu));
+        RibbonPageSystemPopup *page = systemMenu->addPageSystemPopup(QStringLiteral("Save a copy"), saveAs, false);
+        remember(run, page->addAction(QStringLiteral("&PDF")));
+        remember(run, page->addAction(QStringLiteral("&Text")));
+        systemMenu->addAction(saveAs);
+        remember(run, systemMenu->addAction(QStringLiteral("&Close")));
+        remember(run, systemMenu->addPopupBarAction(QStringLiteral("Options")));
+        remember(run, systemMenu->addPopupBarAction(QStringLiteral("Exit")));
+        recent = systemMenu->addPageRecentFile(QStringLiteral("Recent"));
+        recent->updateRecentFileActions({ QStringLiteral("/docs/first.txt"), QStringLiteral("/docs/second.txt") });
+    }
 
     RibbonPage *home = bar->addPage(QStringLiteral("Home"));
     RibbonGroup *clipboard = home->addGroup(QStringLiteral("Clipboard"));
@@ -319,7 +355,12 @@ void buildRibbon(Run &run)
     QVERIFY(QTest::qWaitForWindowExposed(window));
     run.setWindow(window);
     run.setComponent(bar);
-    run.addObject(backstage);
+    if (backstage != nullptr)
+        run.addObject(backstage);
+    if (systemMenu != nullptr) {
+        run.addObject(systemMenu);
+        run.addObject(recent);
+    }
     run.addObject(items);
     for (const QPointer<QAction> &action : std::as_const(namedActions()))
         run.addObject(action);
@@ -692,11 +733,14 @@ void tst_RibbonReceivers::gallery()
                 }
             },
             [](Run &run) {
-                RibbonGallery *gallery = galleryOf(run);
+                QPointer<RibbonGallery> gallery = galleryOf(run);
                 if (gallery == nullptr)
                     return;
                 const int row = gallery->itemSizeHint().height();
                 hover(gallery->viewport(), gallery->getItemsRect().topLeft() + QPoint(4, row / 2));
+                // The hover's receivers may have taken the gallery away.
+                if (gallery == nullptr)
+                    return;
                 QEvent leave(QEvent::Leave);
                 QApplication::sendEvent(gallery, &leave);
             },
@@ -860,6 +904,160 @@ void tst_RibbonReceivers::backstage()
         },
     });
     sweep.requireSignals({QStringLiteral("aboutToShow"), QStringLiteral("aboutToHide")});
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+    QVERIFY(sweep.pairsRun() > 0);
+}
+
+void tst_RibbonReceivers::applicationMenu_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("mouse") << QStringLiteral("mouse");
+    QTest::newRow("Return") << QStringLiteral("return");
+    QTest::newRow("mnemonic") << QStringLiteral("mnemonic");
+    QTest::newRow("key tips") << QStringLiteral("key tips");
+}
+
+namespace {
+
+RibbonSystemMenu *systemMenuOf(Run &run)
+{
+    RibbonBar *bar = barOf(run);
+    return bar != nullptr && bar->systemButton() != nullptr ? bar->systemButton()->systemMenu() : nullptr;
+}
+
+// Chooses an entry of the open application menu (or of its side page, or
+// its bottom row, or a recent file) the way the input says.
+void chooseInMenu(Run &run, const QString &input, const QString &text)
+{
+    QPointer<RibbonSystemMenu> menu = systemMenuOf(run);
+    if (menu == nullptr || !menu->isVisible())
+        return;
+    auto inRecent = text.startsWith(QLatin1Char('#'));
+    if (inRecent) {
+        auto *list = menu->findChild<RibbonPageSystemRecentFileList *>();
+        if (list == nullptr)
+            list = qobject_cast<RibbonPageSystemRecentFileList *>(menu->previewWidget());
+        if (list == nullptr)
+            return;
+        if (input == QLatin1String("mouse")) {
+            const QRect r = list->actionRect(list->actions().at(0));
+            hover(list, r.center());
+            run.click(list, r.center());
+        } else if (input == QLatin1String("return")) {
+            run.key(list, Qt::Key_Down);
+            if (list != nullptr)
+                run.key(list, Qt::Key_Return);
+        } else {
+            run.key(menu, Qt::Key_1);
+        }
+        return;
+    }
+    QAction *action = actionNamed(run, text);
+    if (action == nullptr)
+        return;
+    // The bottom row's buttons.
+    for (RibbonSystemMenuButton *button : menu->findChildren<RibbonSystemMenuButton *>()) {
+        if (button->defaultAction() != action)
+            continue;
+        if (input == QLatin1String("key tips"))
+            run.key(menu, text.at(0).toUpper().unicode());
+        else
+            run.click(button);
+        return;
+    }
+    // An entry of the side page: the page opens first.
+    QMenu *owner = menu;
+    const QList<QAction *> entries = menu->actions();
+    if (!entries.contains(action)) {
+        for (QAction *entry : entries) {
+            QMenu *page = entry->menu<QMenu *>();
+            if (page == nullptr || !page->actions().contains(action))
+                continue;
+            if (input == QLatin1String("mnemonic") || input == QLatin1String("key tips"))
+                run.key(menu, Qt::Key_A);
+            else
+                menu->setActiveAction(entry);
+            waitFor([page] { return page->isVisible(); }, 500);
+            owner = page;
+        }
+    }
+    if (owner == nullptr || !owner->isVisible())
+        return;
+    const QString mnemonic = QString(text.at(text.indexOf(QLatin1Char('&')) + 1)).toUpper();
+    if (input == QLatin1String("mouse")) {
+        const QPoint pos = owner->actionGeometry(action).center();
+        hover(owner, pos);
+        run.click(owner, pos);
+    } else if (input == QLatin1String("return")) {
+        owner->setActiveAction(action);
+        run.key(owner, Qt::Key_Return);
+    } else {
+        run.key(owner, mnemonic.at(0).unicode());
+    }
+}
+
+} // namespace
+
+void tst_RibbonReceivers::applicationMenu()
+{
+    // A ribbon without a backstage: its application menu's entries, side
+    // page, recent files and bottom row, chosen by mouse, Return, mnemonic or
+    // key tips.
+    QFETCH(QString, input);
+    Fixture fixture = ribbonFixture();
+    fixture.setUp = buildRibbonWithMenu;
+    Sweep sweep(QStringLiteral("application menu"), fixture);
+    tolerateInternalParts(sweep);
+    sweep.setSignalFilter(ownSignals({ &RibbonSystemMenu::staticMetaObject, &RibbonPageSystemPopup::staticMetaObject,
+                                       &RibbonPageSystemRecentFileList::staticMetaObject,
+                                       &RibbonSystemButton::staticMetaObject, &RibbonBar::staticMetaObject }));
+    const auto open = [input](const QString &text) {
+        return [input, text](Run &run) {
+            RibbonBar *bar = barOf(run);
+            if (bar == nullptr || bar->systemButton() == nullptr)
+                return;
+            PopupAnswer answer([&run, input, text](QWidget *) {
+                chooseInMenu(run, input, text);
+                if (run.window() != nullptr)
+                    closePopups();
+            });
+            if (input == QLatin1String("key tips")) {
+                QWidget *target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : run.window();
+                QTest::keyPress(target, Qt::Key_Alt);
+                target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : run.window();
+                if (target != nullptr)
+                    QTest::keyRelease(target, Qt::Key_Alt);
+                if (run.window() != nullptr)
+                    keyToFocus(run, Qt::Key_F);
+            } else {
+                run.click(bar->systemButton());
+            }
+            run.processEvents();
+        };
+    };
+    QList<std::function<void(Run &)>> steps = {
+        [](Run &run) {
+            QWidget *window = run.window();
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                run.fail(QStringLiteral("the window did not become active"));
+        },
+        open(QStringLiteral("&New")),
+        open(QStringLiteral("&PDF")),
+        open(QStringLiteral("#recent")),
+    };
+    // The bottom row by the pointer: its key tip clicks the button a moment
+    // later (as a click shows), a race with the step's own closing.
+    if (input == QLatin1String("mouse"))
+        steps << open(QStringLiteral("Options"));
+    steps << open(QStringLiteral("&Close"));
+    sweep.addScenario(input, steps);
+    // Typed while the tips show, a digit is no tip: the recent files are
+    // chosen by the other inputs.
+    QStringList required = { QStringLiteral("RibbonSystemMenu#0::triggered(QAction*)") };
+    if (input != QLatin1String("key tips"))
+        required << QStringLiteral("openRecentFile");
+    sweep.requireSignals(required);
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
 }

@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 
 #include "ribbontestutils.h"
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 class tst_RibbonSystemMenu : public QObject
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void buttonOpensMenuByKeyboard();
     void titleAreaPressReachesButton();
     void plainButton();
+    void commandDeletesWindow_data();
+    void commandDeletesWindow();
 };
 
 void tst_RibbonSystemMenu::recentFileTexts()
@@ -160,7 +163,7 @@ void tst_RibbonSystemMenu::recentFileDigitKey()
     QVERIFY(list->width() > 0);
     QVERIFY(!list->actionRect(list->actions().at(1)).isNull());
     QTest::keyClick(f.menu, Qt::Key_2);
-    QCOMPARE(opened.count(), 1);
+    QTRY_COMPARE(opened.count(), 1);
     QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/docs/second.txt"));
     QTRY_VERIFY(!f.menu->isVisible());
 }
@@ -186,7 +189,7 @@ void tst_RibbonSystemMenu::recentFileArrowKeys()
     QTest::keyClick(list, Qt::Key_Up);
     QCOMPARE(list->getCurrentAction(), list->actions().at(1));
     QTest::keyClick(list, Qt::Key_Enter);
-    QCOMPARE(opened.count(), 1);
+    QTRY_COMPARE(opened.count(), 1);
     QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/b.txt"));
 }
 
@@ -248,7 +251,7 @@ void tst_RibbonSystemMenu::splitItemDeadZone()
     QTest::mouseRelease(f.menu, Qt::LeftButton, Qt::NoModifier, QPoint(r.right() - 10, r.center().y()));
     QCOMPARE(triggered.count(), 0);
     QTest::mouseRelease(f.menu, Qt::LeftButton, Qt::NoModifier, QPoint(r.left() + 10, r.center().y()));
-    QCOMPARE(triggered.count(), 1);
+    QTRY_COMPARE(triggered.count(), 1);
     f.menu->hide();
 }
 
@@ -379,6 +382,143 @@ void tst_RibbonSystemMenu::plainButton()
     RibbonBackstageView view;
     button.setBackstage(&view);
     QCOMPARE(button.backstage(), nullptr);
+}
+
+void tst_RibbonSystemMenu::commandDeletesWindow_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("receiver");
+    const QStringList inputs{ QStringLiteral("click"), QStringLiteral("return"), QStringLiteral("mnemonic"),
+                              QStringLiteral("key tips"), QStringLiteral("page click"), QStringLiteral("page return"),
+                              QStringLiteral("bottom row") };
+    for (const QString &input : inputs) {
+        for (const char *receiver : { "action", "menu", "button" })
+            QTest::newRow(qPrintable(input + QLatin1String(", ") + QLatin1String(receiver))) << input << QString::fromLatin1(receiver);
+    }
+    QTest::newRow("recent file, list") << QStringLiteral("recent file") << QStringLiteral("list");
+}
+
+void tst_RibbonSystemMenu::commandDeletesWindow()
+{
+    // A command of the application menu whose handler deletes the window:
+    // the menu has finished with the click or key before it runs, and each
+    // receiver hears it once.
+    QFETCH(QString, input);
+    QFETCH(QString, receiver);
+    QPointer<QMainWindow> window = new QMainWindow;
+    struct Cleanup
+    {
+        QPointer<QMainWindow> &window;
+        ~Cleanup() { delete window.data(); }
+    } cleanup{ window };
+    auto *bar = new RibbonBar(window);
+    window->setMenuWidget(bar);
+    window->setCentralWidget(new QWidget);
+    bar->addPage(QStringLiteral("Home"));
+    bar->addSystemButton(QStringLiteral("File"));
+    RibbonSystemButton *button = bar->systemButton();
+    RibbonSystemMenu *menu = button->systemMenu();
+    QVERIFY(menu != nullptr);
+    QAction *close = menu->addAction(QStringLiteral("&Close"));
+    menu->addAction(QStringLiteral("&New"));
+    auto *saveAs = new QAction(QStringLiteral("Save &As"), menu);
+    RibbonPageSystemPopup *page = menu->addPageSystemPopup(QStringLiteral("Save a copy"), saveAs, false);
+    QAction *pdf = page->addAction(QStringLiteral("&PDF"));
+    page->addAction(QStringLiteral("&Text"));
+    menu->addAction(saveAs);
+    QAction *exitAction = menu->addPopupBarAction(QStringLiteral("Exit"));
+    RibbonPageSystemRecentFileList *recent = nullptr;
+    if (input == QLatin1String("recent file")) {
+        recent = menu->addPageRecentFile(QStringLiteral("Recent"));
+        recent->updateRecentFileActions({ QStringLiteral("/docs/first.txt") });
+    }
+    QAction *command = close;
+    if (input.startsWith(QLatin1String("page")))
+        command = pdf;
+    else if (input == QLatin1String("bottom row"))
+        command = exitAction;
+
+    int ran = 0;
+    auto run = [&ran, &window] {
+        ++ran;
+        delete window.data();
+    };
+    if (receiver == QLatin1String("action")) {
+        connect(command, &QAction::triggered, run);
+    } else if (receiver == QLatin1String("menu")) {
+        connect(menu, &QMenu::triggered, [&, run](QAction *a) {
+            if (a == command)
+                run();
+        });
+    } else if (receiver == QLatin1String("button")) {
+        connect(button, &QToolButton::triggered, [&, run](QAction *a) {
+            if (a == command)
+                run();
+        });
+    } else {
+        connect(recent, &RibbonPageSystemRecentFileList::openRecentFile, run);
+    }
+
+    window->resize(800, 400);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    bool driven = false;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (driven || window.isNull() || !menu->isVisible())
+            return;
+        driven = true;
+        if (input == QLatin1String("click") || input == QLatin1String("key tips")) {
+            if (input == QLatin1String("key tips")) {
+                QTRY_VERIFY(bar->isKeyTipsShowing());
+                QTest::keyClick(menu, Qt::Key_C);
+            } else {
+                const QPoint p = menu->actionGeometry(close).center();
+                QTest::mouseMove(menu, p);
+                QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, p);
+            }
+        } else if (input == QLatin1String("return")) {
+            menu->setActiveAction(close);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else if (input == QLatin1String("mnemonic")) {
+            QTest::keyClick(menu, Qt::Key_C);
+        } else if (input.startsWith(QLatin1String("page"))) {
+            menu->setActiveAction(saveAs);
+            QTRY_VERIFY(page->isVisible());
+            if (input == QLatin1String("page return")) {
+                page->setActiveAction(pdf);
+                QTest::keyClick(page, Qt::Key_Return);
+            } else {
+                const QPoint p = page->actionGeometry(pdf).center();
+                QTest::mouseMove(page, p);
+                QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, p);
+                QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, p);
+            }
+        } else if (input == QLatin1String("bottom row")) {
+            for (RibbonSystemMenuButton *b : menu->findChildren<RibbonSystemMenuButton *>()) {
+                if (b->defaultAction() == exitAction)
+                    QTest::mouseClick(b, Qt::LeftButton);
+            }
+        } else {
+            QTest::keyClick(menu, Qt::Key_1);
+        }
+    });
+    poll.start();
+    // Opened as the user does, modally from the button (or by its key tip).
+    if (input == QLatin1String("key tips")) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+        QVERIFY(bar->isKeyTipsShowing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+    } else {
+        button->showMenu();
+    }
+    QVERIFY(driven);
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(ran, 1);
 }
 
 QTEST_MAIN(tst_RibbonSystemMenu)

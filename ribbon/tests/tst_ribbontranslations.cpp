@@ -29,7 +29,7 @@ private Q_SLOTS:
     void compiledFilesPresent();
     void applicationTextsTranslated_data();
     void applicationTextsTranslated();
-    void loadsOnce();
+    void laterLanguageReplaces();
     void applicationPartsShowTranslations();
 };
 
@@ -99,7 +99,7 @@ void tst_RibbonTranslations::applicationTextsTranslated()
     QVERIFY(!translator.translate("Orvane::RibbonBar", source.constData()).isEmpty());
 }
 
-void tst_RibbonTranslations::loadsOnce()
+void tst_RibbonTranslations::laterLanguageReplaces()
 {
     QVERIFY(RibbonBar::loadTranslation(QStringLiteral("de_DE")));
     QCOMPARE(RibbonBar::tr_compatible("Minimize the Ribbon"), QStringLiteral("Menüband minimieren"));
@@ -117,13 +117,20 @@ void tst_RibbonTranslations::loadsOnce()
     RibbonRenameDialogForm form;
     form.setupUi(&rename);
     QCOMPARE(form.label->text(), QStringLiteral("&Anzeigename:"));
-    // A second call changes nothing, whatever the name.
+    // A later language replaces the first, and a shown bar takes it; a name
+    // that loads nothing keeps what is installed.
     QVERIFY(RibbonBar::loadTranslation(QStringLiteral("fr_FR")));
-    QVERIFY(RibbonBar::loadTranslation(QStringLiteral("nothing")));
+    QCOMPARE(RibbonBar::tr_compatible("Minimize the Ribbon"), QStringLiteral("Réduire le ruban"));
+    QTRY_COMPARE(bar.simplifiedAction()->text(), RibbonBar::tr_compatible("Simplified Ribbon"));
+    QVERIFY(bar.simplifiedAction()->text() != QStringLiteral("Vereinfachtes Menüband"));
+    QVERIFY(!RibbonBar::loadTranslation(QStringLiteral("nothing")));
+    QCOMPARE(RibbonBar::tr_compatible("Minimize the Ribbon"), QStringLiteral("Réduire le ruban"));
+    QVERIFY(RibbonBar::loadTranslation(QStringLiteral("de_DE")));
     QCOMPARE(RibbonBar::tr_compatible("Minimize the Ribbon"), QStringLiteral("Menüband minimieren"));
+    QTRY_COMPARE(bar.simplifiedAction()->text(), QStringLiteral("Vereinfachtes Menüband"));
 }
 
-// Runs after loadsOnce, with the German translation installed.
+// Runs after laterLanguageReplaces, with the German translation installed.
 void tst_RibbonTranslations::applicationPartsShowTranslations()
 {
     RibbonPageSystemRecentFileList recent{ QString() };

@@ -11,6 +11,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidgetAction>
 
 // Chooses the entries of a menu whose every entry is an application command.
@@ -87,6 +88,8 @@ public:
     // command after the current event, as the menus would have announced it.
     static void choose(QMenu *menu, QAction *action)
     {
+        // The menus it was opened from: by the entry that opens it, or as
+        // its parent (the pages of a menu).
         QList<QPointer<QMenu>> chain;
         for (QMenu *m = menu; m != nullptr && !chain.contains(m);) {
             chain.append(m);
@@ -101,7 +104,22 @@ public:
                     }
                 }
             }
+            if (opener == nullptr) {
+                auto *parent = qobject_cast<QMenu *>(m->parentWidget());
+                if (parent != nullptr && parent->isVisible())
+                    opener = parent;
+            }
             m = opener;
+        }
+        // The buttons whose menu the outermost one is: a tool button
+        // announces the commands of its menu as well.
+        QList<QPointer<QToolButton>> buttons;
+        if (QMenu *root = chain.last(); root != nullptr && root->menuAction() != nullptr) {
+            const QObjectList users = root->menuAction()->associatedObjects();
+            for (QObject *user : users) {
+                if (auto *button = qobject_cast<QToolButton *>(user))
+                    buttons.append(button);
+            }
         }
         const QPointer<QAction> command(action);
         for (const QPointer<QMenu> &m : std::as_const(chain)) {
@@ -112,13 +130,49 @@ public:
             return;
         QMetaObject::invokeMethod(
             command.data(),
-            [command, chain] {
+            [command, chain, buttons] {
                 if (command == nullptr)
                     return;
-                command->activate(QAction::Trigger);
+                // The menus keep quiet while the command runs: Qt would
+                // announce it from each and walk on through the parent menus
+                // and bar, which a receiver may have deleted meanwhile. They
+                // announce it here instead, each once, watched for deletion.
+                QList<QPointer<QMenu>> quiet;
                 for (const QPointer<QMenu> &m : chain) {
-                    if (m != nullptr && command != nullptr)
-                        Q_EMIT m->triggered(command);
+                    if (m != nullptr && !m->signalsBlocked()) {
+                        m->blockSignals(true);
+                        quiet.append(m);
+                    }
+                }
+                command->activate(QAction::Trigger);
+                for (const QPointer<QMenu> &m : std::as_const(quiet)) {
+                    if (m != nullptr)
+                        m->blockSignals(false);
+                }
+                // A tool button still running its menu passes the menu's
+                // announcement on itself; the others are told here.
+                QList<const QObject *> told;
+                {
+                    QObject listener;
+                    for (const QPointer<QToolButton> &b : buttons) {
+                        if (b == nullptr)
+                            continue;
+                        const QToolButton *button = b.data();
+                        QObject::connect(b.data(), &QToolButton::triggered, &listener,
+                                         [&told, button](QAction *) { told.append(button); });
+                    }
+                    for (const QPointer<QMenu> &m : chain) {
+                        if (command == nullptr)
+                            return;
+                        if (m != nullptr)
+                            Q_EMIT m->triggered(command);
+                    }
+                }
+                for (const QPointer<QToolButton> &b : buttons) {
+                    if (command == nullptr)
+                        return;
+                    if (b != nullptr && !told.contains(b.data()))
+                        Q_EMIT b->triggered(command);
                 }
             },
             Qt::QueuedConnection);
