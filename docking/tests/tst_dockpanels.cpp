@@ -5,6 +5,7 @@
 #include "docktitlebar.h"
 #include "docktitlebarstyleoption.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
@@ -54,6 +55,10 @@ private Q_SLOTS:
     void closeButtonWhoseHandlerDeletesThePanel_data();
     void closeButtonWhoseHandlerDeletesThePanel();
     void titleBarFollowsCaption();
+    void positionMenuCommandDeletesThePanel_data();
+    void positionMenuCommandDeletesThePanel();
+    void visibleToggleDeletesThePanel();
+    void featuresChangedDeletesThePanel();
 
     void tabBarShownFromTwoPanels();
     void tabBarMadeWithTheSecondPanel();
@@ -175,7 +180,7 @@ void tst_DockPanels::menuActions()
         // "&Hide" closes the panel through the manager.
         const_cast<QAction *>(hideAction)->setEnabled(true);
         const_cast<QAction *>(hideAction)->trigger();
-        QVERIFY(panel->isClosed());
+        QTRY_VERIFY(panel->isClosed());
     }
 }
 
@@ -186,7 +191,8 @@ void tst_DockPanels::visibleAction()
     QTRY_VERIFY(panel->isVisible());
     QAction *action = panel->visibleAction();
     QVERIFY(action->isCheckable());
-    QVERIFY(action->isChecked());
+    // Told from the event loop, once Qt has shown the panel.
+    QTRY_VERIFY(action->isChecked());
     QCOMPARE(action->text(), QString()); // made before the caption was set
     action->trigger(); // unchecks: closes
     QVERIFY(panel->isClosed());
@@ -571,6 +577,71 @@ void tst_DockPanels::closeButtonWhoseHandlerDeletesThePanel()
     QVERIFY(close.isNull());
     QCOMPARE(group.isNull(), alone);
     QCOMPARE(m_manager->widgetPanelList(), QList<DockWidgetPanel *>() << b);
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockPanels::positionMenuCommandDeletesThePanel_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("Float") << 0;
+    QTest::newRow("Auto Hide") << 2;
+    QTest::newRow("Hide") << 3;
+}
+
+// A command chosen from the panel's Window Position menu runs once the menu
+// has closed: its handler may delete the panel, and the menu with it.
+void tst_DockPanels::positionMenuCommandDeletesThePanel()
+{
+    QFETCH(int, command);
+    QPointer<DockWidgetPanel> a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    // The panel goes, whichever part of the tree the handler is asked about.
+    const auto remove = [a](DockPanelBase *, bool &) { delete a.data(); };
+    connect(m_manager, &DockPanelManager::aboutToFloat, this, remove);
+    connect(m_manager, &DockPanelManager::aboutToAutoHide, this, remove);
+    connect(m_manager, &DockPanelManager::aboutToClose, this, remove);
+    QPointer<QMenu> menu = a->menuButton();
+    menu->popup(a->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(menu->isVisible());
+    QAction *action = menu->actions().at(command);
+    QVERIFY(action->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(a.isNull());
+    QVERIFY(menu.isNull());
+    QCOMPARE(m_manager->widgetPanelList(), QList<DockWidgetPanel *>() << b);
+    DOCK_CHECK(*m_manager);
+}
+
+// The View entry's toggled signal comes outside Qt's own hiding of the
+// panel, so that its receiver may delete the panel.
+void tst_DockPanels::visibleToggleDeletesThePanel()
+{
+    QPointer<DockWidgetPanel> a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    m_host->show();
+    QTRY_VERIFY(a->visibleAction()->isChecked());
+    int toggles = 0;
+    connect(a->visibleAction(), &QAction::toggled, this, [&toggles, a](bool checked) {
+        ++toggles;
+        if (!checked)
+            delete a.data();
+    });
+    m_manager->closeDockPanel(a);
+    QTRY_VERIFY(a.isNull());
+    QCOMPARE(toggles, 1);
+    QCOMPARE(m_manager->widgetPanelList(), QList<DockWidgetPanel *>() << b);
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockPanels::featuresChangedDeletesThePanel()
+{
+    QPointer<DockWidgetPanel> a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    m_host->show();
+    connect(a.data(), &DockWidgetPanel::featuresChanged, this, [a] { delete a.data(); });
+    a->setFeatures(DockWidgetPanel::DockPanelClosable);
+    QVERIFY(a.isNull());
     DOCK_CHECK(*m_manager);
 }
 
