@@ -6,6 +6,9 @@
 #include "docktitlebarstyleoption.h"
 
 #include <QtCore/QPointer>
+#include <functional>
+#include <QtWidgets/QToolButton>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
@@ -588,13 +591,15 @@ void tst_DockPanels::positionMenuCommandDeletesThePanel_data()
     QTest::newRow("Hide") << 3;
 }
 
-// A command chosen from the panel's Window Position menu runs once the menu
-// has closed: its handler may delete the panel, and the menu with it.
+// A command chosen from the panel's Window Position menu (opened by its
+// title bar button) runs once the menu has closed: its handler may delete
+// the panel, and with it the menu and the button.
 void tst_DockPanels::positionMenuCommandDeletesThePanel()
 {
     QFETCH(int, command);
     QPointer<DockWidgetPanel> a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
     DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+    a->setFeatures(a->features() | DockWidgetPanel::DockPanelMenuButton);
     m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host));
     // The panel goes, whichever part of the tree the handler is asked about.
@@ -602,14 +607,29 @@ void tst_DockPanels::positionMenuCommandDeletesThePanel()
     connect(m_manager, &DockPanelManager::aboutToFloat, this, remove);
     connect(m_manager, &DockPanelManager::aboutToAutoHide, this, remove);
     connect(m_manager, &DockPanelManager::aboutToClose, this, remove);
+    auto *title = qobject_cast<DockTitleBar *>(a->titleBar());
+    QVERIFY(title != nullptr);
+    QPointer<QToolButton> button = title->button(2);
+    QTRY_VERIFY(!button.isNull() && button->isVisible());
     QPointer<QMenu> menu = a->menuButton();
-    menu->popup(a->mapToGlobal(QPoint(10, 10)));
-    QTRY_VERIFY(menu->isVisible());
-    QAction *action = menu->actions().at(command);
-    QVERIFY(action->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    bool chosen = false;
+    // The button runs the menu in a loop of its own: the choice comes from it.
+    std::function<void()> choose = [&] {
+        auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (open == nullptr || !open->isVisible()) {
+            QTimer::singleShot(10, this, choose);
+            return;
+        }
+        QAction *action = open->actions().at(command);
+        chosen = action->isEnabled();
+        QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(action).center());
+    };
+    QTimer::singleShot(0, this, choose);
+    QTest::mousePress(button, Qt::LeftButton);
+    QTRY_VERIFY(chosen);
     QTRY_VERIFY(a.isNull());
     QVERIFY(menu.isNull());
+    QVERIFY(button.isNull());
     QCOMPARE(m_manager->widgetPanelList(), QList<DockWidgetPanel *>() << b);
     DOCK_CHECK(*m_manager);
 }
