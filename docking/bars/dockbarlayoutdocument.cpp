@@ -7,6 +7,7 @@
 #include "dockdocumentdevice_p.h"
 #include "docktoolbar.h"
 #include "docktoolbar_p.h"
+#include "docktitlebar.h"
 
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
