@@ -136,7 +136,7 @@ void bench_DockingTabs::groupsSideBySide_data()
 {
     QTest::addColumn<int>("count");
     QTest::newRow("300") << 300;
-    QTest::newRow("3000") << 3000;
+    QTest::newRow("1000") << 1000;
 }
 
 void bench_DockingTabs::groupsSideBySide()
