@@ -382,13 +382,16 @@ QMenu *DockWidgetPanelPrivate::ensureMenu()
     menuMade = true;
     DockWidgetPanel *p = panel();
     menu = new QMenu(p);
-    positionAction->setMenu(menu);
     menu->addAction(floatAction);
     menu->addAction(dockAction);
     menu->addAction(autoHideAction);
     menu->addAction(hideAction);
     connect(menu.data(), &QMenu::aboutToShow, this, &DockWidgetPanelPrivate::updateActions);
-    return menu;
+    // Last: the action tells of its new menu (changed), and a receiver may
+    // delete the panel, and the menu with it.
+    const QPointer<QMenu> made = menu;
+    positionAction->setMenu(made);
+    return made.data();
 }
 
 void DockWidgetPanelPrivate::setId(const QString &newId)
