@@ -7,6 +7,7 @@
 #include "dockdocumentdevice_p.h"
 #include "docktoolbar.h"
 #include "docktoolbar_p.h"
+#include "docktitlebar.h"
 
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
@@ -255,7 +256,9 @@ bool DockBarManager::loadStateFromXML(IXmlStreamReader *reader)
         return false;
     bool ok = false;
     const int count = reader->attributes().value(QStringLiteral("count")).toInt(&ok, 10);
-    if (!ok || count != d.bars.size())
+    // Written by a version with more or fewer bars, the document restores
+    // the bars it names that exist and leaves the others as they are.
+    if (!ok || count < 0)
         return false;
     QList<BarRecord> records;
     for (int i = 0; i < count; ++i) {
@@ -291,26 +294,52 @@ bool DockBarManager::loadStateFromXML(IXmlStreamReader *reader)
             td->m_window = nullptr;
         }
     }
+    // The rows each site names are built anew: the bars named leave where
+    // they are, the site's rows become the document's, and the bars the
+    // document does not name stay after them.
+    for (int area = Orvane::LeftDockBarArea; area <= Orvane::BottomDockBarArea; ++area) {
+        for (const QString &id : std::as_const(sites[area - 1].ids)) {
+            DockBarBase *bar = d.findBar(id);
+            if (bar == nullptr)
+                continue;
+            DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
+            if (DockBarSite *old = bd->barSite)
+                old->takeBar(bar, -1);
+        }
+    }
     for (int area = Orvane::LeftDockBarArea; area <= Orvane::BottomDockBarArea; ++area) {
         DockBarSite *site = d.site(area);
         if (site == nullptr)
             continue;
         QList<QWidget *> &rows = site->orv_d().rowList;
-        const QStringList &ids = sites[area - 1].ids;
-        for (int i = 0; i < ids.size(); ++i) {
-            DockBarBase *bar = d.findBar(ids.at(i));
-            if (bar != nullptr) {
-                if (bar->parentWidget() != site)
-                    bar->setParent(site);
-                DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
-                if (DockBarSite *old = bd->barSite)
-                    old->takeBar(bar, -1);
-                bd->barSite = site;
-                bd->m_area = site->siteArea();
+        QList<QWidget *> built{ nullptr };
+        const auto add = [&built](QWidget *entry) {
+            if (entry == nullptr && built.constLast() == nullptr)
+                return;
+            if (entry != nullptr && built.contains(entry))
+                return;
+            built.append(entry);
+        };
+        for (const QString &id : std::as_const(sites[area - 1].ids)) {
+            if (id == QLatin1String("0")) {
+                add(nullptr);
+                continue;
             }
-            // A row end always begins the list.
-            rows.insert(qBound(bar != nullptr ? 1 : 0, i, int(rows.size())), bar);
+            DockBarBase *bar = d.findBar(id);
+            if (bar == nullptr)
+                continue;
+            if (bar->parentWidget() != site)
+                bar->setParent(site);
+            DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
+            bd->barSite = site;
+            bd->m_area = site->siteArea();
+            add(bar);
         }
+        add(nullptr);
+        for (QWidget *entry : std::as_const(rows))
+            add(entry);
+        add(nullptr);
+        rows = built;
     }
     for (const BarRecord &record : std::as_const(records)) {
         DockBarBase *bar = d.findBar(record.id);
@@ -333,7 +362,9 @@ bool DockBarManager::loadStateFromXML(IXmlStreamReader *reader)
             if (auto *toolBar = qobject_cast<DockToolBar *>(bar)) {
                 DockBarWindow *window = DockToolBarPrivate::get(toolBar)->floatingWindow();
                 window->setBar(toolBar);
-                window->setGeometry(record.floatRect);
+                const QRect rect = orvRestoredWindowRect(record.floatRect, window->titleBar()->sizeHint().height());
+                window->setGeometry(rect);
+                bd->floatRect = rect;
             }
         }
         bar->setVisible(record.visible);

@@ -5,6 +5,7 @@
 #include "dockbarsite_p.h"
 #include "dockmainwindowlayout.h"
 #include "docktoolbar.h"
+#include "docktoolbar_p.h"
 
 #include "commonstyle.h"
 #include "customlayout.h"
@@ -78,10 +79,39 @@ bool DockBarManagerPrivate::dockToArea(DockBarBase *bar, int area)
 bool DockBarManagerPrivate::floatBar(DockBarBase *bar)
 {
     DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
+    const bool wasDocked = bd->barSite != nullptr;
     if (DockBarSite *current = bd->barSite)
         current->takeBar(bar, -1);
     bd->barSite = nullptr;
     bd->m_area = Orvane::FloatingDockBarArea;
+    auto *toolBar = qobject_cast<DockToolBar *>(bar);
+    if (toolBar == nullptr)
+        return true;
+    DockToolBarPrivate *td = DockToolBarPrivate::get(toolBar);
+    // Already in its window: the window's own call, or floated before.
+    if (DockBarWindow *window = td->barWindow();
+        window != nullptr && window->bar() == toolBar && toolBar->parentWidget() == window)
+        return true;
+    // Floated from code, the bar goes into a window of its own where it
+    // stood, as the user's drag floats it; without one it would vanish.
+    QPoint at = bar->pos();
+    if (bar->parentWidget() != nullptr)
+        at = bar->mapToGlobal(QPoint(0, 0));
+    else if (QWidget *host = owner->managedWidget())
+        at = host->mapToGlobal(QPoint(40, 40));
+    const bool hidden = bar->isHidden() && bar->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    DockBarWindow *window = td->floatingWindow();
+    window->setBar(toolBar);
+    window->adjustSize();
+    QRect geometry(td->floatRect.isValid() ? td->floatRect.topLeft() : at, window->sizeHint());
+    window->setGeometry(geometry);
+    td->floatRect = window->geometry();
+    if (hidden)
+        bar->hide();
+    else
+        window->show();
+    if (wasDocked)
+        relayout(true);
     return true;
 }
 

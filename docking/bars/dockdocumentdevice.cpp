@@ -1,62 +1,168 @@
 #include "dockdocumentdevice_p.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QIODevice>
+#include <QtCore/QList>
 #include <QtCore/QXmlStreamReader>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 
 namespace {
 
-// Bytes of data taken by the first document's root element, or -1 when the
-// root does not end cleanly.
-qsizetype rootEnd(const QByteArray &data)
-{
-    QXmlStreamReader reader(data);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            ++depth;
-            break;
-        case QXmlStreamReader::EndElement:
-            if (--depth == 0) {
-                // The offset counts characters; only UTF-8 maps back to bytes.
-                const QString text = QString::fromUtf8(data);
-                if (text.toUtf8() != data)
-                    return -1;
-                return QStringView(text).left(reader.characterOffset()).toUtf8().size();
-            }
-            break;
-        case QXmlStreamReader::Invalid:
-            return -1;
-        default:
-            break;
-        }
-    }
-    return -1;
-}
+// A sender that stays silent this long has stopped; the whole document must
+// come within the longer bound.
+constexpr int quietMilliseconds = 5000;
+constexpr int totalMilliseconds = 60000;
 
 } // namespace
+
+QByteArray orvPeekDocument(QIODevice *device, qint64 &end, qint64 &next)
+{
+    end = -1;
+    next = -1;
+    QByteArray data;
+    if (device == nullptr || !device->isReadable())
+        return data;
+    const qint64 start = device->pos();
+    QXmlStreamReader scout;
+    int depth = 0;
+    const QDeadlineTimer deadline(totalMilliseconds);
+    // One buffer for every read: a device may hand over a few bytes a time.
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    while (data.size() <= orvMaximumLayoutDocumentBytes) {
+        const qint64 n = device->read(buffer.data(),
+                                      qMin<qint64>(buffer.size(), orvMaximumLayoutDocumentBytes + 1 - data.size()));
+        if (n <= 0) {
+            // A pipe or socket reports its end while it is only momentarily
+            // empty: it is waited for until it closes or stays silent.
+            if (n == 0 && device->isSequential() && !deadline.hasExpired()
+                && device->waitForReadyRead(int(qMin<qint64>(quietMilliseconds, deadline.remainingTime()))))
+                continue;
+            break;
+        }
+        const QByteArrayView chunk(buffer.constData(), n);
+        data += chunk;
+        if (end < 0) {
+            scout.addData(chunk.toByteArray());
+            while (!scout.atEnd()) {
+                const QXmlStreamReader::TokenType token = scout.readNext();
+                if (token == QXmlStreamReader::StartElement) {
+                    ++depth;
+                } else if (token == QXmlStreamReader::EndElement && --depth == 0) {
+                    // Characters up to here, in bytes of the UTF-8 text read.
+                    end = QStringView(QString::fromUtf8(data))
+                              .left(qsizetype(scout.characterOffset()))
+                              .toUtf8()
+                              .size();
+                    next = end;
+                    break;
+                }
+            }
+            if (scout.hasError() && scout.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+                break;
+        }
+        if (end >= 0) {
+            while (next < data.size() && QChar::isSpace(uchar(data.at(next))))
+                ++next;
+            // Enough to tell whether a further document follows.
+            if (data.size() - next >= 5)
+                break;
+        }
+    }
+    // Everything back where it was: a device that can seek goes back, one
+    // that cannot takes the bytes back in its buffer, last first.
+    if (!device->isSequential()) {
+        device->seek(start);
+    } else {
+        for (qsizetype i = data.size() - 1; i >= 0; --i)
+            device->ungetChar(data.at(i));
+    }
+    return data;
+}
 
 bool orvReadSingleDocument(QIODevice *device, QByteArray *document)
 {
     if (device == nullptr || document == nullptr || !device->isReadable())
         return false;
-    const QByteArray data = device->readAll();
-    *document = data;
-    const qsizetype end = rootEnd(data);
-    if (end < 0)
+    qint64 end = -1;
+    qint64 next = -1;
+    const QByteArray data = orvPeekDocument(device, end, next);
+    if (data.size() > orvMaximumLayoutDocumentBytes)
+        return false;
+    if (end >= 0 && next < data.size() && data.mid(next).startsWith("<?xml")) {
+        *document = data.left(next);
+        device->skip(next);
         return true;
-    qsizetype next = end;
-    while (next < data.size() && QChar::isSpace(uchar(data.at(next))))
-        ++next;
-    if (next >= data.size() || !data.mid(next).startsWith("<?xml"))
-        return true;
-    *document = data.left(next);
-    const QByteArray rest = data.mid(next);
-    if (!device->isSequential()) {
-        device->seek(device->pos() - rest.size());
-    } else {
-        for (qsizetype i = rest.size() - 1; i >= 0; --i)
-            device->ungetChar(rest.at(i));
     }
-    return true;
+    *document = data;
+    device->skip(data.size());
+    if (end < 0 || next >= data.size())
+        return true;
+    // Something else follows the root: the rest of the device belongs to
+    // this document, so that its reader judges all of it.
+    const QDeadlineTimer deadline(totalMilliseconds);
+    while (document->size() <= orvMaximumLayoutDocumentBytes) {
+        const QByteArray more = device->read(orvMaximumLayoutDocumentBytes + 1 - document->size());
+        if (!more.isEmpty()) {
+            document->append(more);
+            continue;
+        }
+        if (!device->isSequential() || deadline.hasExpired()
+            || !device->waitForReadyRead(int(qMin<qint64>(quietMilliseconds, deadline.remainingTime()))))
+            break;
+    }
+    return document->size() <= orvMaximumLayoutDocumentBytes;
+}
+
+QRect orvRestoredWindowRect(const QRect &rect, int titleHeight)
+{
+    QList<QRect> screens;
+    QRect all;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect available = screen->availableGeometry();
+        if (available.isEmpty())
+            continue;
+        screens.append(available);
+        all |= available;
+    }
+    if (screens.isEmpty() || !rect.isValid())
+        return rect;
+    QRect r = rect;
+    r.setWidth(qMin(r.width(), all.width()));
+    r.setHeight(qMin(r.height(), all.height()));
+    const QRect title(r.topLeft(), QSize(r.width(), qMax(1, qMin(titleHeight, r.height()))));
+    qint64 covered = 0;
+    for (const QRect &screen : std::as_const(screens)) {
+        const QRect part = screen & title;
+        covered += qint64(part.width()) * part.height();
+    }
+    if (covered >= qint64(title.width()) * title.height())
+        return r;
+    // The screen it overlaps most, else the one nearest to its centre.
+    const QRect *best = nullptr;
+    qint64 bestArea = 0;
+    for (const QRect &screen : std::as_const(screens)) {
+        const QRect part = screen & r;
+        const qint64 area = qint64(part.width()) * part.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = &screen;
+        }
+    }
+    if (best == nullptr) {
+        qint64 bestDistance = -1;
+        for (const QRect &screen : std::as_const(screens)) {
+            const QPoint d = screen.center() - r.center();
+            const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+            if (bestDistance < 0 || distance < bestDistance) {
+                bestDistance = distance;
+                best = &screen;
+            }
+        }
+    }
+    r.setWidth(qMin(r.width(), best->width()));
+    r.setHeight(qMin(r.height(), best->height()));
+    r.moveLeft(qBound(best->left(), r.left(), best->right() - r.width() + 1));
+    r.moveTop(qBound(best->top(), r.top(), best->bottom() - r.height() + 1));
+    return r;
 }

@@ -9,6 +9,7 @@
 #include "windowtitlebar.h"
 
 #include <QtCore/QTimerEvent>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QActionEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -502,7 +503,7 @@ DockBarWindow::DockBarWindow(DockBarManager *manager)
     , m_manager(manager)
 {
     m_titleBar = new DockTitleBar(this);
-    connect(m_titleBar, &DockTitleBar::closeClicked, this, &QWidget::hide);
+    connect(m_titleBar, &DockTitleBar::closeClicked, this, &DockBarWindow::closeBar);
     m_closeAction = new QAction(QObject::tr("Close"), this);
     m_closeAction->setProperty("Type_Button", 0);
     m_titleBar->addAction(m_closeAction);
@@ -564,6 +565,21 @@ bool DockBarWindow::event(QEvent *event)
         break;
     }
     return QWidget::event(event);
+}
+
+void DockBarWindow::closeBar()
+{
+    if (m_bar != nullptr && m_bar->parentWidget() == this)
+        m_bar->hide();
+    else
+        hide();
+}
+
+void DockBarWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_bar != nullptr && m_bar->parentWidget() == this)
+        m_bar->hide();
 }
 
 void DockBarWindow::mousePressEvent(QMouseEvent *event)

@@ -76,11 +76,15 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    // Closing the window hides the bar it holds, which takes the window along.
+    void closeBar();
+
     DockBarManager *m_manager;
     QPointer<DockBarBase> m_bar;
     DockTitleBar *m_titleBar = nullptr;

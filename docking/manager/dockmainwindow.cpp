@@ -7,6 +7,7 @@
 
 #include "windowtitlebar.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -525,15 +526,21 @@ void DockMainWindow::saveStateToDevice(QIODevice *deviceBars, QIODevice *deviceP
 
 bool DockMainWindow::loadStateFromDevice(QIODevice *deviceBars, QIODevice *devicePanels)
 {
+    if (deviceBars == nullptr && devicePanels == nullptr)
+        return false;
+    // Each layout is restored on its own: a toolbar document the bars refuse
+    // never keeps the panels from theirs.
+    const QPointer<DockMainWindow> self(this);
+    bool loaded = true;
     if (deviceBars != nullptr) {
         DockBarManager *m = dockBarManager();
-        const bool bars = m != nullptr && m->loadStateFromDevice(deviceBars);
-        if (devicePanels == nullptr)
-            return bars;
-        return bars && dockPanelManager() != nullptr && dockPanelManager()->loadStateFromDevice(devicePanels);
+        loaded = m != nullptr && m->loadStateFromDevice(deviceBars);
     }
-    return devicePanels != nullptr && dockPanelManager() != nullptr
-        && dockPanelManager()->loadStateFromDevice(devicePanels);
+    if (devicePanels != nullptr) {
+        DockPanelManager *m = self.isNull() ? nullptr : dockPanelManager();
+        loaded = m != nullptr && m->loadStateFromDevice(devicePanels) && loaded;
+    }
+    return loaded;
 }
 
 bool DockMainWindow::event(QEvent *event)

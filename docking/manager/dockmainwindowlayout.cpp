@@ -90,7 +90,8 @@ QMenu *DockMainWindowLayout::createToolBarsContextMenu() const
     auto *menu = new QMenu();
     const QList<DockToolBar *> bars = m_barManager->toolBars();
     for (DockToolBar *bar : bars) {
-        QAction *action = menu->addAction(bar->windowTitle());
+        // Bars made by name carry it as their caption, not as a window title.
+        QAction *action = menu->addAction(bar->windowTitle().isEmpty() ? bar->caption() : bar->windowTitle());
         action->setCheckable(true);
         action->setChecked(!bar->isHidden());
         QObject::connect(action, &QAction::triggered, bar, &DockToolBar::setVisible);

@@ -4,7 +4,9 @@
 #include "dockpanellayoutdocument_p.h"
 
 #include "dockautohidelayoutpanel.h"
+#include "customlayout.h"
 #include "dockcentralpanel.h"
+#include "dockdocumentdevice_p.h"
 #include "dockdocumentlayoutpanel.h"
 #include "dockdocumentpanel.h"
 #include "docklayoutengine_p.h"
@@ -19,6 +21,8 @@
 #include "xmlstreamreader.h"
 #include "xmlstreamwriter.h"
 
+#include <algorithm>
+
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
@@ -29,6 +33,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QStyle>
 
 namespace {
 
@@ -39,7 +44,6 @@ const QString namespaceUri = QStringLiteral("http://schemas.orvane.dev/docking/p
 constexpr int maximumCount = 100000;
 constexpr int maximumCoordinate = (1 << 15) - 1;
 constexpr int maximumDepth = 64;
-constexpr qint64 maximumDocumentBytes = qint64(64) * 1024 * 1024;
 
 QString boolText(bool value)
 {
@@ -537,11 +541,16 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
     }
     w->writeEndElement(); // Panels
 
+    // In the order the windows were made (or read): which one the user
+    // activated last must not reorder the document from one save to the next.
     QList<DockWindowBase *> windows;
     for (DockWindowBase *window : std::as_const(engine->dockWindows)) {
         if (window != nullptr && window->layoutPanel() != nullptr && qobject_cast<DockWindow *>(window) != nullptr)
-            windows.prepend(window);
+            windows.append(window);
     }
+    std::stable_sort(windows.begin(), windows.end(), [](DockWindowBase *a, DockWindowBase *b) {
+        return static_cast<DockWindow *>(a)->serial() < static_cast<DockWindow *>(b)->serial();
+    });
     w->writeStartElement(QStringLiteral("Windows"));
     w->writeAttribute(QStringLiteral("Count"), QString::number(windows.size()));
     for (DockWindowBase *window : std::as_const(windows)) {
@@ -625,83 +634,14 @@ bool DockPanelManager::loadStateFromXML(IXmlStreamReader *xmlreader)
     return orv_d_ptr->applyLayoutDocument(document);
 }
 
-namespace {
-
-// Reads device until the document on it has ended and the start of what
-// follows it shows, then gives everything back: nothing is consumed, and a
-// further document after this one stays for the next load. Sockets and
-// decompressing devices hand data over in pieces; a short read is no end.
-// Answers the bytes read; end is the number of bytes up to the end of the
-// root element, or -1 when the document did not end or is malformed, and
-// next where whatever follows the root starts.
-QByteArray readDocument(QIODevice *device, qint64 &end, qint64 &next)
-{
-    end = -1;
-    next = -1;
-    const qint64 start = device->pos();
-    QByteArray data;
-    QXmlStreamReader scout;
-    int depth = 0;
-    // One buffer for every read: a device may hand over a few bytes a time.
-    QByteArray buffer(64 * 1024, Qt::Uninitialized);
-    while (data.size() <= maximumDocumentBytes) {
-        const qint64 n = device->read(buffer.data(), qMin<qint64>(buffer.size(), maximumDocumentBytes + 1 - data.size()));
-        if (n <= 0) {
-            // A device that may still receive data is given a moment.
-            if (n == 0 && device->isSequential() && !device->atEnd() && device->waitForReadyRead(3000))
-                continue;
-            break;
-        }
-        const QByteArrayView chunk(buffer.constData(), n);
-        data += chunk;
-        if (end < 0) {
-            scout.addData(chunk.toByteArray());
-            while (!scout.atEnd()) {
-                const QXmlStreamReader::TokenType token = scout.readNext();
-                if (token == QXmlStreamReader::StartElement) {
-                    ++depth;
-                } else if (token == QXmlStreamReader::EndElement && --depth == 0) {
-                    // Characters up to here, in bytes of the UTF-8 text read.
-                    end = QStringView(QString::fromUtf8(data))
-                              .left(qsizetype(scout.characterOffset()))
-                              .toUtf8()
-                              .size();
-                    next = end;
-                    break;
-                }
-            }
-            if (scout.hasError() && scout.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-                break;
-        }
-        if (end >= 0) {
-            while (next < data.size() && QChar::isSpace(uchar(data.at(next))))
-                ++next;
-            // Enough to tell whether a further document follows.
-            if (data.size() - next >= 5)
-                break;
-        }
-    }
-    // Everything back where it was: a device that can seek goes back, one
-    // that cannot takes the bytes back in its buffer, last first.
-    if (!device->isSequential()) {
-        device->seek(start);
-    } else {
-        for (qsizetype i = data.size() - 1; i >= 0; --i)
-            device->ungetChar(data.at(i));
-    }
-    return data;
-}
-
-} // namespace
-
 bool DockPanelManager::loadStateFromDevice(QIODevice *device)
 {
     if (device == nullptr || !device->isReadable())
         return false;
     qint64 rootEnd = -1;
     qint64 next = -1;
-    const QByteArray data = readDocument(device, rootEnd, next);
-    if (data.size() > maximumDocumentBytes || rootEnd < 0)
+    const QByteArray data = orvPeekDocument(device, rootEnd, next);
+    if (data.size() > orvMaximumLayoutDocumentBytes || rootEnd < 0)
         return false;
     // Only the start of a further document may follow the root.
     if (next < data.size() && !data.mid(next).startsWith("<?xml"))
@@ -758,20 +698,12 @@ static DockPanelBase *livePanel(const DockLayoutEngine *engine, const QString &i
     return live;
 }
 
-// No window can be larger than the screens together; a larger one cannot be
-// painted.
+// A restored window keeps its title bar on an available screen: saved on a
+// larger screen or another arrangement, it would open out of reach.
 static QRect boundedToScreens(const QRect &rect)
 {
-    QRect screens;
-    const QList<QScreen *> all = QGuiApplication::screens();
-    for (const QScreen *screen : all)
-        screens |= screen->geometry();
-    if (screens.isEmpty())
-        return rect;
-    QRect r = rect;
-    r.setWidth(qMin(r.width(), screens.width()));
-    r.setHeight(qMin(r.height(), screens.height()));
-    return r;
+    const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return orvRestoredWindowRect(rect, qMax(1, title));
 }
 
 bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &document)
@@ -912,11 +844,44 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
             centralWidget->setParent(nullptr);
         }
     }
-    if (auto *newCentral = qobject_cast<DockCentralPanel *>(engine->centralPanel))
+    if (auto *newCentral = qobject_cast<DockCentralPanel *>(engine->centralPanel)) {
         newCentral->setCentralWidget(centralWidget);
+    } else if (!centralWidget.isNull()) {
+        // The document's client is a document area, which holds no central
+        // widget: the host's layout takes it back, where centralWidget()
+        // finds it, rather than leaving it without a parent.
+        QWidget *host = owner->managedWidget();
+        auto *custom = host != nullptr ? qobject_cast<CustomLayout *>(host->layout()) : nullptr;
+        if (custom != nullptr && custom->centralWidget() == nullptr) {
+            custom->setCentralWidget(centralWidget);
+            centralWidget->show();
+        } else if (host != nullptr) {
+            centralWidget->setParent(host);
+            centralWidget->hide();
+        }
+    }
     QList<QPointer<DockPanelBase>> moving;
-    for (DockPanelBase *panel : std::as_const(oldEngine->panels))
-        moving.append(panel);
+    // Open panels the document does not name keep a docked place.
+    QList<QPointer<DockWidgetPanel>> unnamedOpen;
+    {
+        QSet<QString> named;
+        for (const DockLayoutDocument::Panel &entry : document.panels) {
+            if (entry.code == -1)
+                named.insert(entry.id);
+        }
+        for (DockPanelBase *panel : std::as_const(oldEngine->panels)) {
+            moving.append(panel);
+            auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel);
+            if (widgetPanel == nullptr || panel->parentPanel() == nullptr)
+                continue;
+            const QString &id = panel->id();
+            const bool isNamed = named.contains(id)
+                || (id.startsWith(QLatin1String("Panel_")) && named.contains(id.mid(6)))
+                || (id.startsWith(QLatin1String("Panel")) && named.contains(id.mid(5)));
+            if (!isNamed)
+                unnamedOpen.append(widgetPanel);
+        }
+    }
     for (const QPointer<DockPanelBase> &panel : std::as_const(moving)) {
         if (!panel.isNull())
             panel->setParentPanel(nullptr);
@@ -978,6 +943,14 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
         }
         if (!group.isNull() && !active.isNull() && active->parentPanel() == group)
             group->setCurrentPanel(active, false, false);
+    }
+    if (self.isNull())
+        return false;
+    for (const QPointer<DockWidgetPanel> &panel : std::as_const(unnamedOpen)) {
+        if (self.isNull() || layoutEngine != engine)
+            break;
+        if (!panel.isNull() && panel->parentPanel() == nullptr && engine->panels.contains(panel.data()))
+            placeAtDefault(panel);
     }
     if (self.isNull())
         return false;

@@ -178,6 +178,34 @@ void DockPanelManagerPrivate::relayout()
             break;
     }
     inRelayout = false;
+    scheduleVisibleSync();
+}
+
+void DockPanelManagerPrivate::scheduleVisibleSync()
+{
+    if (visibleSyncPending)
+        return;
+    visibleSyncPending = true;
+    QMetaObject::invokeMethod(this, &DockPanelManagerPrivate::syncVisibleActions, Qt::QueuedConnection);
+}
+
+void DockPanelManagerPrivate::syncVisibleActions()
+{
+    visibleSyncPending = false;
+    if (layoutEngine == nullptr || layoutEngine->destroying)
+        return;
+    QList<QPointer<DockWidgetPanel>> panels;
+    for (DockPanelBase *panel : std::as_const(layoutEngine->panels)) {
+        if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel))
+            panels.append(widgetPanel);
+    }
+    const QPointer<DockPanelManagerPrivate> self(this);
+    for (const QPointer<DockWidgetPanel> &panel : std::as_const(panels)) {
+        if (self.isNull())
+            return;
+        if (!panel.isNull())
+            panel->visibleAction()->setChecked(panel->parentPanel() != nullptr);
+    }
 }
 
 void DockPanelManagerPrivate::relayoutOnce()
@@ -387,6 +415,10 @@ void DockPanelManager::insertDockPanel(DockWidgetPanel *panel, const QSize &size
     if (panel == nullptr)
         return;
     DockUpdateBracket bracket(this);
+    if (area != Orvane::InsideDockPanelArea)
+        panel->orv_d().defaultArea = int(area);
+    else if (auto *target = qobject_cast<DockWidgetPanel *>(targetPanel); target != nullptr && target->orv_d().defaultArea != 0)
+        panel->orv_d().defaultArea = target->orv_d().defaultArea;
     orv_d_ptr->insertWithSize(panel, sizeHint, area, targetPanel);
     if (area == Orvane::InsideDockPanelArea && targetPanel != nullptr)
         orv_d_ptr->joinGroupInBracket(panel, targetPanel);
@@ -426,6 +458,7 @@ void DockPanelManager::insertDocumentPanel(DockDocumentPanel *documentPanel)
         group->setParentPanel(area);
     }
     const QPointer<DockDocumentPanel> guard(documentPanel);
+    documentPanel->orv_d().defaultArea = int(Orvane::InsideDockPanelArea);
     group->addPanel(documentPanel);
     if (!guard.isNull())
         d.activeDocument = documentPanel;
@@ -513,8 +546,19 @@ void DockPanelManager::showDockPanel(DockWidgetPanel *panel, bool setFocus)
         if (guard.isNull() || self.isNull())
             return;
     }
-    if (panel->parentPanel() == nullptr)
-        setDockPanelFloat(panel, true);
+    if (panel->parentPanel() == nullptr) {
+        // Without a place of its own (a loaded layout did not name it) a
+        // panel the application placed goes back where it put it: a
+        // document to the document area, another panel to its edge.
+        const PanelLayoutInfo &known = d.layoutEngine->infoFor(panel, panel->id());
+        const int area = panel->orv_d().defaultArea;
+        const bool placeless = known.lastLayout == nullptr && known.dockingLayout == nullptr
+            && known.floatingLayout == nullptr;
+        if (placeless && area != 0)
+            d.placeAtDefault(panel);
+        else
+            setDockPanelFloat(panel, true);
+    }
     if (guard.isNull() || self.isNull())
         return;
     if (setFocus) {

@@ -42,6 +42,9 @@ public:
     void splitDocuments(DockPanelBase *panel, Orvane::DockPanelArea area, DockPanelBase *target);
     void showDropped(QObject *object);
     void dockBack(DockPanelBase *panel);
+    // Docks a panel that has no remembered place where the application put
+    // it: a document into the document area, another panel at its edge.
+    void placeAtDefault(DockWidgetPanel *panel);
     bool returnOrFloat(DockWidgetPanel *panel, DockTabbedLayoutPanel *group);
     void autoHide(QWidget *panel);
     bool joinAutoHideGroup(DockAutoHideLayoutPanel *autoHidePanel, DockPanelBase *group);
@@ -76,6 +79,12 @@ public:
     // A relayout asked for while one runs (by a handler of the layout's own
     // events) is run after it instead of inside it.
     bool inRelayout = false;
+    // The View entries (visibleAction) follow the tree from the event loop,
+    // once per burst of relayouts: their receivers may delete panels, which
+    // they cannot do inside the relayout or inside Qt's showing and hiding.
+    bool visibleSyncPending = false;
+    void scheduleVisibleSync();
+    void syncVisibleActions();
     bool relayoutAgain = false;
 
     // Activation changes not yet told, in the order they happened, and the

@@ -72,6 +72,22 @@ void DockPanelManagerPrivate::insertWithSize(DockWidgetPanel *panel, const QSize
     insertAt(panel, area, target);
 }
 
+void DockPanelManagerPrivate::placeAtDefault(DockWidgetPanel *panel)
+{
+    if (panel == nullptr || layoutEngine == nullptr)
+        return;
+    if (auto *document = qobject_cast<DockDocumentPanel *>(panel)) {
+        owner->insertDocumentPanel(document);
+        return;
+    }
+    int area = panel->orv_d().defaultArea;
+    if (area != Orvane::LeftDockPanelArea && area != Orvane::RightDockPanelArea && area != Orvane::TopDockPanelArea
+        && area != Orvane::BottomDockPanelArea)
+        area = Orvane::LeftDockPanelArea;
+    const QSize size = panel->orv_d().dockSize;
+    insertWithSize(panel, size.isValid() ? size : QSize(), Orvane::DockPanelArea(area), nullptr);
+}
+
 void DockPanelManagerPrivate::insertAt(DockPanelBase *panel, Orvane::DockPanelArea area, DockPanelBase *target)
 {
     if (panel == nullptr || layoutEngine == nullptr)

@@ -200,9 +200,68 @@ void DockTabbedLayoutPanelPrivate::insertChild(DockPanelBase *child)
     // A group that holds panels always shows one of them.
     if (currentPanel == nullptr)
         currentPanel = qobject_cast<DockWidgetPanel *>(child);
-    rebuildTabs();
+    if (!appendTab(child))
+        rebuildTabs();
     if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(child))
         connectTitleBar(widgetPanel, true);
+}
+
+bool DockTabbedLayoutPanelPrivate::tabsMatchPanels(qsizetype skip) const
+{
+    // One tab per panel, in order; skip is a panel the tabs do not show yet
+    // (-1 for none).
+    const qsizetype shown = panels.size() - (skip >= 0 ? 1 : 0);
+    if (tabBar == nullptr || tabBar->count() != shown)
+        return false;
+    const auto tabOf = [this](qsizetype index) {
+        return qobject_cast<DockWidgetPanel *>(tabBar->tabData(int(index)).value<QObject *>());
+    };
+    // The ends and the neighbours of skip stand for the rest: every change
+    // of the list goes through here or through a rebuild.
+    if (shown == 0)
+        return true;
+    const qsizetype last = panels.size() - 1;
+    const DockPanelBase *lastPanel = panels.at(skip == last ? last - 1 : last);
+    return tabOf(0) == panels.at(skip == 0 ? 1 : 0) && tabOf(shown - 1) == lastPanel;
+}
+
+void DockTabbedLayoutPanelPrivate::addTab(int index, DockWidgetPanel *widgetPanel)
+{
+    index = tabBar->insertTab(index, widgetPanel->icon(), widgetPanel->caption());
+    tabBar->setTabToolTip(index, widgetPanel->caption());
+    tabBar->setTabData(index, QVariant::fromValue<QObject *>(widgetPanel));
+}
+
+bool DockTabbedLayoutPanelPrivate::appendTab(DockPanelBase *child)
+{
+    // One tab more instead of all of them again: a group that takes its
+    // panels one by one (a layout load, an editor opening its documents)
+    // stays near linear.
+    auto *widgetPanel = qobject_cast<DockWidgetPanel *>(child);
+    if (widgetPanel == nullptr || (engine != nullptr && engine->destroying) || panels.constLast() != child
+        || !tabsMatchPanels(panels.size() - 1))
+        return false;
+    const bool blocked = tabBar->blockSignals(true);
+    addTab(tabBar->count(), widgetPanel);
+    if (widgetPanel == currentPanel)
+        tabBar->setCurrentIndex(tabBar->count() - 1);
+    tabBar->blockSignals(blocked);
+    return true;
+}
+
+bool DockTabbedLayoutPanelPrivate::removeTab(DockPanelBase *child, qsizetype from)
+{
+    if (tabBar == nullptr || (engine != nullptr && engine->destroying) || from < 0 || from >= tabBar->count()
+        || tabBar->count() != panels.size() + 1
+        || qobject_cast<DockPanelBase *>(tabBar->tabData(int(from)).value<QObject *>()) != child)
+        return false;
+    const bool blocked = tabBar->blockSignals(true);
+    tabBar->removeTab(int(from));
+    const qsizetype current = currentPanel != nullptr ? panels.indexOf(currentPanel) : -1;
+    if (current >= 0)
+        tabBar->setCurrentIndex(int(current));
+    tabBar->blockSignals(blocked);
+    return true;
 }
 
 void DockTabbedLayoutPanelPrivate::rebuildTabs()
@@ -660,8 +719,10 @@ void DockTabbedLayoutPanel::insertChildPanel(DockPanelBase *panel)
 void DockTabbedLayoutPanel::removeChildPanel(DockPanelBase *panel)
 {
     DockTabbedLayoutPanelPrivate &d = orv_d();
-    if (!d.panels.removeOne(panel))
+    const qsizetype from = d.panels.indexOf(panel);
+    if (from < 0)
         return;
+    d.panels.removeAt(from);
     if (d.engine != nullptr && d.engine->destroying) {
         if (panel == d.currentPanel)
             d.currentPanel = nullptr;
@@ -677,7 +738,8 @@ void DockTabbedLayoutPanel::removeChildPanel(DockPanelBase *panel)
         next = d.panels.isEmpty() ? nullptr : qobject_cast<DockWidgetPanel *>(d.panels.constLast());
         d.currentPanel = nullptr;
     }
-    d.rebuildTabs();
+    if (!d.removeTab(panel, from))
+        d.rebuildTabs();
     const bool lastGone = d.panels.isEmpty();
     const bool wasActive = lastGone && d.active;
     bool becameEmpty = false;

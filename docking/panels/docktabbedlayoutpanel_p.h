@@ -27,6 +27,13 @@ public:
 
     DockTabbedLayoutPanel *group() const { return static_cast<DockTabbedLayoutPanel *>(owner); }
     void rebuildTabs();
+    // The tab of the panel just appended, or of the panel just removed from
+    // index from, alone; false when the tabs do not match the panels, which
+    // then asks for a rebuild.
+    bool appendTab(DockPanelBase *child);
+    bool removeTab(DockPanelBase *child, qsizetype from);
+    bool tabsMatchPanels(qsizetype skip) const;
+    void addTab(int index, DockWidgetPanel *widgetPanel);
     QTabBar *ensureTabBar();
     void setUpTabBar(QTabBar *bar);
     // A new tab bar of this group's kind, and what the kind adds to it.

@@ -352,14 +352,16 @@ void DockWidgetPanelPrivate::initPanel()
     positionAction->setProperty("Type_Button", 2);
     pinAction = new QAction(QObject::tr("Auto Hide"), p);
     pinAction->setProperty("Type_Button", 1);
+    // The Window Position commands run once their menu has closed: their
+    // handlers may delete the panel, and with it the menu.
     floatAction = new QAction(tr("&Float"), p);
-    connect(floatAction, &QAction::triggered, this, &DockWidgetPanelPrivate::floatingChanged);
+    connect(floatAction, &QAction::triggered, this, &DockWidgetPanelPrivate::floatingChanged, Qt::QueuedConnection);
     dockAction = new QAction(tr("Doc&k"), p);
-    connect(dockAction, &QAction::triggered, this, &DockWidgetPanelPrivate::dockableChanged);
+    connect(dockAction, &QAction::triggered, this, &DockWidgetPanelPrivate::dockableChanged, Qt::QueuedConnection);
     autoHideAction = new QAction(tr("&Auto Hide"), p);
-    connect(autoHideAction, &QAction::triggered, this, &DockWidgetPanelPrivate::autoHideChanged);
+    connect(autoHideAction, &QAction::triggered, this, &DockWidgetPanelPrivate::autoHideChanged, Qt::QueuedConnection);
     hideAction = new QAction(tr("&Hide"), p);
-    connect(hideAction, &QAction::triggered, this, &DockWidgetPanelPrivate::hideChanged);
+    connect(hideAction, &QAction::triggered, this, &DockWidgetPanelPrivate::hideChanged, Qt::QueuedConnection);
     closeAction = new QAction(tr("Close"), p);
     closeAction->setProperty("Type_Button", 0);
     visibleAction = new QAction(caption, p);
@@ -380,13 +382,16 @@ QMenu *DockWidgetPanelPrivate::ensureMenu()
     menuMade = true;
     DockWidgetPanel *p = panel();
     menu = new QMenu(p);
-    positionAction->setMenu(menu);
     menu->addAction(floatAction);
     menu->addAction(dockAction);
     menu->addAction(autoHideAction);
     menu->addAction(hideAction);
     connect(menu.data(), &QMenu::aboutToShow, this, &DockWidgetPanelPrivate::updateActions);
-    return menu;
+    // Last: the action tells of its new menu (changed), and a receiver may
+    // delete the panel, and the menu with it.
+    const QPointer<QMenu> made = menu;
+    positionAction->setMenu(made);
+    return made.data();
 }
 
 void DockWidgetPanelPrivate::setId(const QString &newId)
@@ -641,8 +646,9 @@ void DockWidgetPanel::setFeatures(DockPanelFeatures features)
     }
     if (titleBar != nullptr)
         titleBar->setFeatures(DockPanelFeatures(f));
-    Q_EMIT featuresChanged(DockPanelFeatures(f));
     update();
+    // Last: a receiver may delete this panel.
+    Q_EMIT featuresChanged(DockPanelFeatures(f));
 }
 
 Orvane::DockPanelAreas DockWidgetPanel::allowedAreas() const
@@ -800,8 +806,19 @@ void DockWidgetPanel::initStyleOption(QStyleOptionFrame *option) const
 
 bool DockWidgetPanel::event(QEvent *event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-        orv_d().visibleAction->setChecked(parentPanel() != nullptr);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        // Told from the event loop: Qt shows and hides the panel inside
+        // setParent and layout changes, which a receiver of the action's
+        // toggled signal deleting the panel would pull away from under them.
+        const QPointer<DockWidgetPanel> guard(this);
+        QMetaObject::invokeMethod(
+            &orv_d(),
+            [guard] {
+                if (!guard.isNull())
+                    guard->orv_d().visibleAction->setChecked(guard->parentPanel() != nullptr);
+            },
+            Qt::QueuedConnection);
+    }
     return DockPanelBase::event(event);
 }
 

@@ -104,6 +104,10 @@ public:
     int features = 0xB7;
     int allowedAreaBits = 255;
     QRect floatingRect;
+    // Where the application put the panel (an Orvane::DockPanelArea edge, or
+    // the document area for a document); 0 until it is put anywhere. A panel
+    // without a remembered place goes back there rather than floating.
+    int defaultArea = 0;
     QPoint pressPoint = QPoint(-100, -100);
     DockWidgetPanelLayout *layout = nullptr;
     TitleBarWrapper *titleWrapper = nullptr;

@@ -16,6 +16,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
@@ -143,6 +144,8 @@ DockWindowPrivate::~DockWindowPrivate()
 
 void DockWindowPrivate::init()
 {
+    static quint64 made = 0;
+    serial = ++made;
     if (engine != nullptr)
         engine->registerWindow(window);
     window->setFocusPolicy(Qt::NoFocus);
@@ -299,7 +302,7 @@ void DockWindowPrivate::updateCaptions(bool show)
         layout->invalidate();
         layout->activate();
         layout->setGeometry(window->rect());
-        if (show && window->isHidden())
+        if (show && window->isHidden() && !closingFromFrame)
             QMetaObject::invokeMethod(window, "setVisible", Qt::QueuedConnection, Q_ARG(bool, true));
     }
 }
@@ -408,6 +411,25 @@ void DockWindowPrivate::closeDockPanel()
     for (const QPointer<DockWidgetPanel> &panel : std::as_const(panels)) {
         if (!panel.isNull() && panel->features().testFlag(DockWidgetPanel::DockPanelClosable))
             panel->closePanel();
+    }
+}
+
+void DockWindowPrivate::closeFromFrame()
+{
+    const QPointer<DockWindow> self(window);
+    closingFromFrame = true;
+    closeDockPanel();
+    if (self.isNull())
+        return;
+    closingFromFrame = false;
+    if (layoutPanel.isNull() || rootReportsEmpty())
+        return;
+    // A panel refused or cannot close: the window stays with it.
+    for (DockPanelBase *p : layoutPanel->findPanels("DockWidgetPanel", false)) {
+        if (static_cast<DockWidgetPanel *>(p)->parentPanel() != nullptr) {
+            window->show();
+            return;
+        }
     }
 }
 
@@ -521,6 +543,11 @@ void DockWindow::setSavedSize(const QSize &size)
     orv_d_ptr->savedSize = size;
 }
 
+quint64 DockWindow::serial() const
+{
+    return orv_d_ptr->serial;
+}
+
 bool DockWindow::isActive() const
 {
     return orv_d_ptr->active;
@@ -610,6 +637,25 @@ bool DockWindow::event(QEvent *event)
         }
     }
     return DockWindowBase::event(event);
+}
+
+void DockWindow::closeEvent(QCloseEvent *event)
+{
+    // The frame hides the window as it closes; its panels are closed from
+    // the event loop, out of Qt's close handling: the content and the
+    // handlers asked may delete the panel, this window or its host.
+    event->accept();
+    DockWindowPrivate *d = orv_d_ptr;
+    if (d == nullptr || d->layoutPanel.isNull())
+        return;
+    const QPointer<DockWindow> guard(this);
+    QMetaObject::invokeMethod(
+        this,
+        [guard] {
+            if (!guard.isNull() && guard->orv_d_ptr != nullptr)
+                guard->orv_d_ptr->closeFromFrame();
+        },
+        Qt::QueuedConnection);
 }
 
 void DockWindow::paintEvent(QPaintEvent *)

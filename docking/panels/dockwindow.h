@@ -34,6 +34,8 @@ public:
     QSize savedSize() const;
     void setSavedSize(const QSize &size);
     bool isActive() const;
+    // Larger for a window made later.
+    quint64 serial() const;
 
     DockLayoutPanel *layoutPanel() const override;
     void setLayoutPanel(DockLayoutPanel *panel) override;
@@ -47,6 +49,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 

@@ -73,9 +73,20 @@ public:
     QSize savedSize = QSize(100, 100);
     bool active = false;
     bool geometryFromPanels = false;
+    // Made later, larger: the layout document keeps windows in this order,
+    // which activation does not change.
+    quint64 serial = 0;
+    // While a close of the frame closes the panels: the window was hidden
+    // by the close and is shown again only when a panel stays.
+    bool closingFromFrame = false;
     // The caption height asked of the window frame: a caption to take the
     // window by while it holds one group, the style's thin edge otherwise.
     int frameTitleHeight = -1;
+
+    // Closes what a close of the window frame closes: every panel that can
+    // close, each asked as its own close button asks it. Shows the window
+    // again when one of them stays.
+    void closeFromFrame();
 
 public Q_SLOTS:
     void closeDockPanel();

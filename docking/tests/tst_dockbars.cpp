@@ -1,7 +1,10 @@
 #include "dockbartesthelpers.h"
 #include "dockmainwindowlayout.h"
+#include "docktitlebar.h"
 #include "docktoolbarlayout_p.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -44,6 +47,10 @@ private Q_SLOTS:
     void dragFloatsAndDocksBack();
     void otherButtonsAreSwallowed();
     void contextMenuListsToolBars();
+    void contextMenuNamesBarsMadeByName();
+    void floatingCloseHidesTheBar_data();
+    void floatingCloseHidesTheBar();
+    void floatFromCodeMakesAWindow();
 
 private:
     QWidget *m_host = nullptr;
@@ -133,8 +140,9 @@ void tst_DockBars::adoptionAndAreas()
     DockToolBar *floating = m_manager->addToolBar(QStringLiteral("Float"), Orvane::FloatingDockBarArea);
     QVERIFY(floating != nullptr);
     QCOMPARE(floating->dockBarArea(), Orvane::FloatingDockBarArea);
-    QCOMPARE(floating->parentWidget(), nullptr);
-    QVERIFY(DockToolBarPrivate::get(floating)->barWindow() == nullptr);
+    // Added floating, the bar is shown in a window of its own.
+    QVERIFY(DockToolBarPrivate::get(floating)->barWindow() != nullptr);
+    QCOMPARE(floating->parentWidget(), DockToolBarPrivate::get(floating)->barWindow());
     QCOMPARE(m_manager->dockBarCount(), 1);
     delete floating;
     QCOMPARE(m_manager->dockBarCount(), 0);
@@ -636,6 +644,91 @@ void tst_DockBars::contextMenuListsToolBars()
     entries.at(1)->trigger();
     QVERIFY(b->isVisible());
     QVERIFY(window->isVisible());
+}
+
+void tst_DockBars::contextMenuNamesBarsMadeByName()
+{
+    m_manager->addToolBar(QStringLiteral("Standard"), Orvane::TopDockBarArea);
+    DockToolBar *titled = m_manager->addToolBar(QStringLiteral("Build"), Orvane::TopDockBarArea);
+    titled->setWindowTitle(QStringLiteral("Build and Run"));
+    auto *layout = qobject_cast<DockMainWindowLayout *>(m_host->layout());
+    std::unique_ptr<QMenu> menu(layout->createToolBarsContextMenu());
+    const QList<QAction *> entries = menu->actions();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("Standard"));
+    QCOMPARE(entries.at(1)->text(), QStringLiteral("Build and Run"));
+}
+
+void tst_DockBars::floatingCloseHidesTheBar_data()
+{
+    QTest::addColumn<bool>("byFrame");
+    QTest::newRow("title bar close button") << false;
+    QTest::newRow("window frame") << true;
+}
+
+// Closing a floating bar's window hides the bar: the context menu, a saved
+// layout and showing it again all agree.
+void tst_DockBars::floatingCloseHidesTheBar()
+{
+    QFETCH(bool, byFrame);
+    DockToolBar *bar = m_manager->addToolBar(QStringLiteral("Draw"), Orvane::TopDockBarArea);
+    bar->addAction(QStringLiteral("Line"));
+    QVERIFY(bar->setDockBarArea(Orvane::FloatingDockBarArea));
+    DockBarWindow *window = DockToolBarPrivate::get(bar)->barWindow();
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    if (byFrame)
+        QVERIFY(window->close());
+    else
+        Q_EMIT window->titleBar()->closeClicked();
+    QVERIFY(window->isHidden());
+    QVERIFY(bar->isHidden());
+    auto *layout = qobject_cast<DockMainWindowLayout *>(m_host->layout());
+    std::unique_ptr<QMenu> menu(layout->createToolBarsContextMenu());
+    QVERIFY(!menu->actions().constFirst()->isChecked());
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    QVERIFY(m_manager->saveStateToDevice(&saved));
+    QVERIFY(saved.data().contains("visible=\"False\""));
+    QVERIFY(!saved.data().contains("visible=\"True\""));
+    menu->actions().constFirst()->trigger();
+    QVERIFY(bar->isVisible());
+    QVERIFY(window->isVisible());
+    QCOMPARE(bar->dockBarArea(), Orvane::FloatingDockBarArea);
+}
+
+// Floated from code, a bar is shown in a window of its own where it stood,
+// as the user's drag leaves it; docked again, the window goes.
+void tst_DockBars::floatFromCodeMakesAWindow()
+{
+    DockToolBar *bar = m_manager->addToolBar(QStringLiteral("Edit"), Orvane::TopDockBarArea);
+    bar->addAction(QStringLiteral("Cut"));
+    relayout();
+    const QPoint stood = bar->mapToGlobal(QPoint(0, 0));
+    QVERIFY(bar->setDockBarArea(Orvane::FloatingDockBarArea));
+    QCOMPARE(bar->dockBarArea(), Orvane::FloatingDockBarArea);
+    DockToolBarPrivate *d = DockToolBarPrivate::get(bar);
+    QPointer<DockBarWindow> window = d->barWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(bar->parentWidget(), window.data());
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(bar->isVisible());
+    QCOMPARE(window->geometry().topLeft(), stood);
+    QCOMPARE(d->floatRect, window->geometry());
+    QCOMPARE(rows(site(Orvane::TopDockBarArea)), QStringLiteral("|"));
+    DOCKBAR_CHECK(m_manager);
+    // Floating again changes nothing; a hidden bar floats hidden.
+    QVERIFY(bar->setDockBarArea(Orvane::FloatingDockBarArea));
+    QCOMPARE(d->barWindow(), window.data());
+    DockToolBar *hidden = m_manager->addToolBar(QStringLiteral("Hidden"), Orvane::TopDockBarArea);
+    hidden->hide();
+    QVERIFY(hidden->setDockBarArea(Orvane::FloatingDockBarArea));
+    QVERIFY(DockToolBarPrivate::get(hidden)->barWindow() != nullptr);
+    QVERIFY(DockToolBarPrivate::get(hidden)->barWindow()->isHidden());
+    QVERIFY(bar->setDockBarArea(Orvane::LeftDockBarArea));
+    QCOMPARE(bar->parentWidget(), site(Orvane::LeftDockBarArea));
+    QVERIFY(window.isNull() || window->isHidden());
+    DOCKBAR_CHECK(m_manager);
 }
 
 QTEST_MAIN(tst_DockBars)

@@ -232,7 +232,7 @@ private Q_SLOTS:
     void missingPanelRequestedOnce();
     void missingPanelPlacedLater();
     void requestOrderIsDocumentOrder();
-    void livePanelsAbsentFromTheDocumentAreClosed();
+    void livePanelsAbsentFromTheDocumentStayDocked();
     void oldVersionSide();
     void refused_data();
     void refused();
@@ -414,14 +414,18 @@ void tst_DockLayoutDocument::requestOrderIsDocumentOrder()
     }
 }
 
-void tst_DockLayoutDocument::livePanelsAbsentFromTheDocumentAreClosed()
+void tst_DockLayoutDocument::livePanelsAbsentFromTheDocumentStayDocked()
 {
     QWidget host;
     DockPanelManager manager(&host);
     const QByteArray empty = save(manager);
     DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
     QVERIFY(load(manager, empty));
-    QVERIFY(a->isClosed());
+    // A panel the document does not name (one the version that wrote it did
+    // not have) keeps a docked place where the application put it.
+    QVERIFY(!a->isClosed());
+    QVERIFY(!a->isFloat() && !a->isAutoHide());
+    QCOMPARE(DockTest::dump(manager), QStringLiteral("H[T[A*],C]"));
     QVERIFY(manager.widgetPanelList().contains(a));
     QCOMPARE(a->id(), QStringLiteral("panel_a"));
     DOCK_CHECK(manager);

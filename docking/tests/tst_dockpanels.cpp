@@ -5,6 +5,10 @@
 #include "docktitlebar.h"
 #include "docktitlebarstyleoption.h"
 
+#include <QtCore/QPointer>
+#include <functional>
+#include <QtWidgets/QToolButton>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
@@ -54,6 +58,10 @@ private Q_SLOTS:
     void closeButtonWhoseHandlerDeletesThePanel_data();
     void closeButtonWhoseHandlerDeletesThePanel();
     void titleBarFollowsCaption();
+    void positionMenuCommandDeletesThePanel_data();
+    void positionMenuCommandDeletesThePanel();
+    void visibleToggleDeletesThePanel();
+    void featuresChangedDeletesThePanel();
 
     void tabBarShownFromTwoPanels();
     void tabBarMadeWithTheSecondPanel();
@@ -175,7 +183,7 @@ void tst_DockPanels::menuActions()
         // "&Hide" closes the panel through the manager.
         const_cast<QAction *>(hideAction)->setEnabled(true);
         const_cast<QAction *>(hideAction)->trigger();
-        QVERIFY(panel->isClosed());
+        QTRY_VERIFY(panel->isClosed());
     }
 }
 
@@ -186,7 +194,8 @@ void tst_DockPanels::visibleAction()
     QTRY_VERIFY(panel->isVisible());
     QAction *action = panel->visibleAction();
     QVERIFY(action->isCheckable());
-    QVERIFY(action->isChecked());
+    // Told from the event loop, once Qt has shown the panel.
+    QTRY_VERIFY(action->isChecked());
     QCOMPARE(action->text(), QString()); // made before the caption was set
     action->trigger(); // unchecks: closes
     QVERIFY(panel->isClosed());
@@ -571,6 +580,88 @@ void tst_DockPanels::closeButtonWhoseHandlerDeletesThePanel()
     QVERIFY(close.isNull());
     QCOMPARE(group.isNull(), alone);
     QCOMPARE(m_manager->widgetPanelList(), QList<DockWidgetPanel *>() << b);
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockPanels::positionMenuCommandDeletesThePanel_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("Float") << 0;
+    QTest::newRow("Auto Hide") << 2;
+    QTest::newRow("Hide") << 3;
+}
+
+// A command chosen from the panel's Window Position menu (opened by its
+// title bar button) runs once the menu has closed: its handler may delete
+// the panel, and with it the menu and the button.
+void tst_DockPanels::positionMenuCommandDeletesThePanel()
+{
+    QFETCH(int, command);
+    QPointer<DockWidgetPanel> a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+    a->setFeatures(a->features() | DockWidgetPanel::DockPanelMenuButton);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    // The panel goes, whichever part of the tree the handler is asked about.
+    const auto remove = [a](DockPanelBase *, bool &) { delete a.data(); };
+    connect(m_manager, &DockPanelManager::aboutToFloat, this, remove);
+    connect(m_manager, &DockPanelManager::aboutToAutoHide, this, remove);
+    connect(m_manager, &DockPanelManager::aboutToClose, this, remove);
+    auto *title = qobject_cast<DockTitleBar *>(a->titleBar());
+    QVERIFY(title != nullptr);
+    QPointer<QToolButton> button = title->button(2);
+    QTRY_VERIFY(!button.isNull() && button->isVisible());
+    QPointer<QMenu> menu = a->menuButton();
+    bool chosen = false;
+    // The button runs the menu in a loop of its own: the choice comes from it.
+    std::function<void()> choose = [&] {
+        auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (open == nullptr || !open->isVisible()) {
+            QTimer::singleShot(10, this, choose);
+            return;
+        }
+        QAction *action = open->actions().at(command);
+        chosen = action->isEnabled();
+        QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(action).center());
+    };
+    QTimer::singleShot(0, this, choose);
+    QTest::mousePress(button, Qt::LeftButton);
+    QTRY_VERIFY(chosen);
+    QTRY_VERIFY(a.isNull());
+    QVERIFY(menu.isNull());
+    QVERIFY(button.isNull());
+    QCOMPARE(m_manager->widgetPanelList(), QList<DockWidgetPanel *>() << b);
+    DOCK_CHECK(*m_manager);
+}
+
+// The View entry's toggled signal comes outside Qt's own hiding of the
+// panel, so that its receiver may delete the panel.
+void tst_DockPanels::visibleToggleDeletesThePanel()
+{
+    QPointer<DockWidgetPanel> a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    m_host->show();
+    QTRY_VERIFY(a->visibleAction()->isChecked());
+    int toggles = 0;
+    connect(a->visibleAction(), &QAction::toggled, this, [&toggles, a](bool checked) {
+        ++toggles;
+        if (!checked)
+            delete a.data();
+    });
+    m_manager->closeDockPanel(a);
+    QTRY_VERIFY(a.isNull());
+    QCOMPARE(toggles, 1);
+    QCOMPARE(m_manager->widgetPanelList(), QList<DockWidgetPanel *>() << b);
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockPanels::featuresChangedDeletesThePanel()
+{
+    QPointer<DockWidgetPanel> a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    m_host->show();
+    connect(a.data(), &DockWidgetPanel::featuresChanged, this, [a] { delete a.data(); });
+    a->setFeatures(DockWidgetPanel::DockPanelClosable);
+    QVERIFY(a.isNull());
     DOCK_CHECK(*m_manager);
 }
 

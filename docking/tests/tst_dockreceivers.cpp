@@ -7,6 +7,7 @@
 
 #include "dockautohidelayoutpanel.h"
 #include "dockautohidewindow.h"
+#include "dockdocumentpanel.h"
 #include "dockmainwindow.h"
 #include "dockpaneloptions.h"
 #include "docktitlebar.h"
@@ -21,6 +22,10 @@
 #include <QtCore/QTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
@@ -35,6 +40,8 @@ private Q_SLOTS:
     void panels_data();
     void panels();
     void toolBars();
+    void mainWindow_data();
+    void mainWindow();
     void plainTabBarDeletedInItsClick();
 };
 
@@ -148,6 +155,66 @@ Fixture panelFixture()
           [](const SignalInfo &info) { return info.ours; } },
     };
     return fixture;
+}
+
+
+// A main window as an application builds it: a View menu of the panels'
+// entries, panels A and B in one group at the left, C at the right, D at the
+// bottom, and either three documents or an MDI area with two sub-windows.
+Fixture mainWindowFixture(bool mdi)
+{
+    Fixture fixture = panelFixture();
+    fixture.setUp = [mdi](Run &run) {
+        auto *window = new DockMainWindow;
+        window->setGeometry(100, 100, 900, 640);
+        QMenu *view = window->menuBar()->addMenu(QStringLiteral("&View"));
+        DockPanelManager *manager = window->dockPanelManager();
+        manager->options().setAutoHideAnimationEnabled(false);
+        if (mdi) {
+            auto *area = new QMdiArea;
+            for (const char *name : { "first", "second" })
+                area->addSubWindow(new QTextEdit(QString::fromLatin1(name)))->setWindowTitle(QString::fromLatin1(name));
+            window->setCentralWidget(area);
+        }
+        DockWidgetPanel *a = DockDragTest::addPanel(*manager, QStringLiteral("A"), Orvane::LeftDockPanelArea);
+        DockDragTest::addPanel(*manager, QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+        DockDragTest::addPanel(*manager, QStringLiteral("C"), Orvane::RightDockPanelArea);
+        DockDragTest::addPanel(*manager, QStringLiteral("D"), Orvane::BottomDockPanelArea, a);
+        for (DockWidgetPanel *p : manager->widgetPanelList()) {
+            p->setFeatures(p->features() | DockWidgetPanel::DockPanelMenuButton);
+            view->addAction(p->visibleAction());
+        }
+        if (!mdi) {
+            for (const char *name : { "one.txt", "two.txt", "three.txt" })
+                window->addDocumentPanel(QString::fromLatin1(name))->setWidget(new QTextEdit(QString::fromLatin1(name)));
+        }
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            run.fail(QStringLiteral("the window did not become active"));
+        run.setWindow(window);
+        run.setComponent(manager);
+    };
+    return fixture;
+}
+
+DockWidgetPanel *documentNamed(Run &run, const QString &caption)
+{
+    DockPanelManager *manager = managerOf(run);
+    if (manager == nullptr)
+        return nullptr;
+    for (DockDocumentPanel *d : manager->documentPanelList()) {
+        if (d->caption() == caption)
+            return d;
+    }
+    return nullptr;
+}
+
+void triggerViewEntry(Run &run, const QString &caption)
+{
+    if (DockWidgetPanel *p = panel(run, caption))
+        p->visibleAction()->trigger();
+    run.processEvents();
 }
 
 // The visible guide diamond of the drag.
@@ -519,6 +586,102 @@ void tst_DockReceivers::toolBars()
         },
     });
     sweep.requireSignals({ QStringLiteral("actionTriggered"), QStringLiteral("iconSizeChanged") });
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+    QVERIFY(sweep.pairsRun() > 0);
+}
+
+void tst_DockReceivers::mainWindow_data()
+{
+    QTest::addColumn<QString>("scenario");
+    for (const char *name : { "documents", "mdi", "frame close" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The main window's own road through the panels: documents opened, switched
+// and closed; an MDI area; a floating window closed by its frame and its
+// panel shown again through its View entry.
+void tst_DockReceivers::mainWindow()
+{
+    QFETCH(QString, scenario);
+    Sweep sweep(QStringLiteral("docking main window"), mainWindowFixture(scenario == QLatin1String("mdi")));
+    tolerateTabBarClicks(sweep);
+    // The manager's signals and the parts each road goes through; the
+    // panels' title bars and tabs are swept by the rows above. One emission
+    // each keeps a row short.
+    sweep.setEmissionBound(1);
+    sweep.setSignalFilter(QStringLiteral("^DockPanelManager::"));
+    if (scenario == QLatin1String("documents")) {
+        const auto clickDocumentTab = [](Run &run, const QString &caption) {
+            DockWidgetPanel *d = documentNamed(run, caption);
+            auto *group = d != nullptr ? qobject_cast<DockTabbedLayoutPanel *>(d->parentPanel()) : nullptr;
+            if (group == nullptr || !group->isTabBarShown())
+                return;
+            QTabBar *bar = group->tabBar();
+            for (int i = 0; i < bar->count(); ++i) {
+                if (bar->tabText(i) == caption) {
+                    // The click may take the tab bar away.
+                    run.click(bar, bar->tabRect(i).center());
+                    return;
+                }
+            }
+        };
+        sweep.addScenario(scenario, {
+            [clickDocumentTab](Run &run) { clickDocumentTab(run, QStringLiteral("one.txt")); },
+            [](Run &run) {
+                if (DockWidgetPanel *d = documentNamed(run, QStringLiteral("two.txt")))
+                    d->closePanel();
+                run.processEvents();
+            },
+            [](Run &run) {
+                if (auto *window = qobject_cast<DockMainWindow *>(run.window()))
+                    window->addDocumentPanel(QStringLiteral("four.txt"))->setWidget(new QTextEdit);
+                run.processEvents();
+            },
+            [clickDocumentTab](Run &run) { clickDocumentTab(run, QStringLiteral("three.txt")); },
+        });
+        sweep.requireSignals({ QStringLiteral("aboutToClose"), QStringLiteral("dockPanelActivated") });
+    } else if (scenario == QLatin1String("mdi")) {
+        const auto area = [](Run &run) -> QMdiArea * {
+            auto *window = qobject_cast<DockMainWindow *>(run.window());
+            return window != nullptr ? qobject_cast<QMdiArea *>(window->centralWidget()) : nullptr;
+        };
+        sweep.addScenario(scenario, {
+            [area](Run &run) {
+                if (QMdiArea *a = area(run); a != nullptr && !a->subWindowList().isEmpty())
+                    a->subWindowList().constFirst()->showMaximized();
+                run.processEvents();
+            },
+            [](Run &run) { clickInto(run, QStringLiteral("C")); },
+            [area](Run &run) {
+                if (QMdiArea *a = area(run); a != nullptr && !a->subWindowList().isEmpty())
+                    a->subWindowList().constFirst()->showNormal();
+                run.processEvents();
+            },
+            [area](Run &run) {
+                if (QMdiArea *a = area(run); a != nullptr && !a->subWindowList().isEmpty())
+                    a->subWindowList().constLast()->close();
+                run.processEvents();
+            },
+        });
+        sweep.requireSignals({ QStringLiteral("dockPanelActivated") });
+    } else if (scenario == QLatin1String("frame close")) {
+        sweep.addScenario(scenario, {
+            [](Run &run) { clickInto(run, QStringLiteral("C")); },
+            [](Run &run) {
+                if (DockWidgetPanel *c = panel(run, QStringLiteral("C")))
+                    managerOf(run)->setDockPanelFloat(c, true);
+                run.processEvents();
+            },
+            [](Run &run) {
+                DockWidgetPanel *c = panel(run, QStringLiteral("C"));
+                if (QWidget *window = c != nullptr ? c->topDockWindow() : nullptr; window != nullptr && window->isWindow())
+                    window->close();
+                run.processEvents();
+            },
+            [](Run &run) { triggerViewEntry(run, QStringLiteral("C")); },
+        });
+        sweep.requireSignals({ QStringLiteral("aboutToFloat"), QStringLiteral("aboutToClose") });
+    }
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
 }

@@ -627,7 +627,7 @@ void tst_DockRobust::floatWithHandlerDeleting()
             f.remove(victim, victim == QLatin1String("panel") ? static_cast<QObject *>(f.a.data()) : panel);
     });
     f.a->orv_d().floatAction->trigger();
-    QCOMPARE(calls, 1);
+    QTRY_COMPARE(calls, 1);
     if (victim == QLatin1String("panel")) {
         QVERIFY(f.a.isNull());
         DOCK_CHECK(*f.manager);

@@ -10,7 +10,9 @@
 #include "dockwindow_p.h"
 #include "docktitlebar.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QPointer>
+#include <QtGui/QCloseEvent>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
@@ -37,6 +39,21 @@ DockWidgetPanel *addPanel(DockPanelManager &manager, const QString &caption, Orv
     return panel;
 }
 
+// An editor that counts how often it is asked to close and may refuse.
+class Editor : public QTextEdit
+{
+public:
+    int asked = 0;
+    bool refuse = false;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++asked;
+        event->setAccepted(!refuse);
+    }
+};
+
 } // namespace
 
 class tst_DockWindow : public QObject
@@ -51,6 +68,8 @@ private Q_SLOTS:
     void captionsForOneAndTwoGroups();
     void docksBackWhereItCameFrom();
     void closeFromTheWindowClosesClosablePanels();
+    void frameCloseClosesPanels_data();
+    void frameCloseClosesPanels();
     void fixedSizeRemovesMaximize();
     void fixedSizePanelJoiningKeepsTheWindowShown();
     void titleFallsBackToApplicationName();
@@ -190,6 +209,93 @@ void tst_DockWindow::closeFromTheWindowClosesClosablePanels()
     QVERIFY(a->isClosed());
     QVERIFY(!b->isClosed());
     QCOMPARE(windowOf(b), window);
+    DOCK_CHECK(manager);
+}
+
+void tst_DockWindow::frameCloseClosesPanels_data()
+{
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("both close") << 0;
+    QTest::newRow("an editor refuses") << 1;
+    QTest::newRow("a handler refuses") << 2;
+}
+
+// Closing the window by its frame (what the frame's close button and the
+// window manager call) closes its panels as their own close buttons do:
+// each content is asked, aboutToClose is told, and a refusal keeps that
+// panel and the window shown.
+void tst_DockWindow::frameCloseClosesPanels()
+{
+    QFETCH(int, refusal);
+    QByteArray saved;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        host.resize(800, 600);
+        host.show();
+        auto *editA = new Editor;
+        auto *editB = new Editor;
+        DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+        a->setWidget(editA);
+        manager.setDockPanelFloat(a, true);
+        DockWidgetPanel *b = manager.addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea, a);
+        b->setWidget(editB);
+        QPointer<DockWindow> window = windowOf(a);
+        QVERIFY(window != nullptr && windowOf(b) == window);
+        QTRY_VERIFY(window->isVisible());
+        QTRY_VERIFY(a->visibleAction()->isChecked() && b->visibleAction()->isChecked());
+        editB->refuse = refusal == 1;
+        QList<DockPanelBase *> told;
+        connect(&manager, &DockPanelManager::aboutToClose, &manager, [&](DockPanelBase *panel, bool &handled) {
+            told.append(panel);
+            if (refusal == 2 && panel == b)
+                handled = false;
+        });
+        window->close();
+        QTRY_COMPARE(editA->asked, 1);
+        QTRY_COMPARE(editB->asked, 1);
+        QVERIFY(a->isClosed());
+        QVERIFY(!a->isFloat());
+        QTRY_VERIFY(!a->visibleAction()->isChecked());
+        if (refusal == 1)
+            QCOMPARE(told, QList<DockPanelBase *>({ a }));
+        else
+            QCOMPARE(told, QList<DockPanelBase *>({ a, b }));
+        if (refusal == 0) {
+            QVERIFY(b->isClosed());
+            QTRY_VERIFY(!b->visibleAction()->isChecked());
+            QVERIFY(window.isNull() || window->isHidden());
+            // One click on the View entry brings it back.
+            b->visibleAction()->trigger();
+            QVERIFY(!b->isClosed());
+            QTRY_VERIFY(b->isVisible());
+            QTRY_VERIFY(b->visibleAction()->isChecked());
+            manager.closeDockPanel(b);
+        } else {
+            QVERIFY(!b->isClosed());
+            QVERIFY(b->isFloat());
+            QCOMPARE(windowOf(b), window.data());
+            QTRY_VERIFY(window->isVisible());
+            QVERIFY(b->visibleAction()->isChecked());
+        }
+        DOCK_CHECK(manager);
+        QBuffer buffer(&saved);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(manager.saveStateToDevice(&buffer));
+    }
+    // The next start shows what was left open, nothing more.
+    QWidget host;
+    DockPanelManager manager(&host);
+    host.resize(800, 600);
+    host.show();
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = manager.addDockPanel(QStringLiteral("B"), Orvane::LeftDockPanelArea);
+    QBuffer buffer(&saved);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(manager.loadStateFromDevice(&buffer));
+    QVERIFY(a->isClosed());
+    QCOMPARE(b->isClosed(), refusal == 0);
+    QCOMPARE(b->isFloat(), refusal != 0);
     DOCK_CHECK(manager);
 }
 

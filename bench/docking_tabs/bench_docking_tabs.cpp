@@ -1,0 +1,205 @@
+// Many tabs: N documents opened into one tab group, and a layout of N
+// documents loaded, each shown and painted, against a QTabWidget with as many
+// tabs; and many one-panel groups side by side loaded from a layout, against
+// a QSplitter of as many one-tab QTabWidgets. Measured in the same run.
+#include "orvanebench.h"
+
+#include "dockdocumentpanel.h"
+#include "dockpanelmanager.h"
+#include "dockwidgetpanel.h"
+
+#include <QtCore/QBuffer>
+#include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QTabWidget>
+
+using namespace OrvaneBench;
+
+namespace {
+
+const QSize WindowSize(1200, 800);
+
+QString documentName(int i)
+{
+    return QStringLiteral("document%1.cpp").arg(i);
+}
+
+// Shown, laid out and painted once, as the first frame of a start.
+void showAndPaint(QWidget &window)
+{
+    window.resize(WindowSize);
+    window.show();
+    if (window.layout() != nullptr)
+        window.layout()->activate();
+    const QPixmap frame = window.grab();
+    QVERIFY(!frame.isNull());
+}
+
+// A QTabWidget with count tabs, the peer of a group of count documents.
+double tabWidgetNs(int count)
+{
+    return nsOnce(
+        [count] {
+            QWidget window;
+            auto *tabs = new QTabWidget(&window);
+            auto *layout = new QVBoxLayout(&window);
+            layout->addWidget(tabs);
+            for (int i = 0; i < count; ++i)
+                tabs->addTab(new QLabel(documentName(i)), documentName(i));
+            showAndPaint(window);
+        },
+        3);
+}
+
+QByteArray documentsLayout(int count)
+{
+    QWidget window;
+    DockPanelManager manager(&window);
+    for (int i = 0; i < count; ++i)
+        manager.addDocumentPanel(documentName(i))->setId(documentName(i));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    manager.saveStateToDevice(&buffer);
+    return buffer.data();
+}
+
+} // namespace
+
+class bench_DockingTabs : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void documentsInOneGroup_data();
+    void documentsInOneGroup();
+    void groupsSideBySide_data();
+    void groupsSideBySide();
+};
+
+void bench_DockingTabs::documentsInOneGroup_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("100 opened") << 100 << false;
+    QTest::newRow("1000 opened") << 1000 << false;
+    QTest::newRow("100 loaded") << 100 << true;
+    QTest::newRow("1000 loaded") << 1000 << true;
+}
+
+void bench_DockingTabs::documentsInOneGroup()
+{
+    QFETCH(int, count);
+    QFETCH(bool, loaded);
+    const QByteArray layout = loaded ? documentsLayout(count) : QByteArray();
+    int tabs = 0;
+    const double oursNs = nsOnce(
+        [&] {
+            QWidget window;
+            auto *manager = new DockPanelManager(&window);
+            QList<DockDocumentPanel *> documents;
+            for (int i = 0; i < count; ++i) {
+                // Opened one by one, as an editor opens its files; or made
+                // first and placed by the layout.
+                DockDocumentPanel *document = nullptr;
+                if (loaded) {
+                    document = new DockDocumentPanel(manager);
+                    document->setCaption(documentName(i));
+                    document->setId(documentName(i));
+                } else {
+                    document = manager->addDocumentPanel(documentName(i));
+                }
+                document->setWidget(new QLabel(documentName(i)));
+                documents.append(document);
+            }
+            if (loaded) {
+                QBuffer buffer;
+                buffer.setData(layout);
+                buffer.open(QIODevice::ReadOnly);
+                QVERIFY(manager->loadStateFromDevice(&buffer));
+            }
+            showAndPaint(window);
+            tabs = 0;
+            for (DockDocumentPanel *document : std::as_const(documents))
+                tabs += document->isClosed() ? 0 : 1;
+        },
+        3);
+    QCOMPARE(tabs, count);
+    const double peerNs = tabWidgetNs(count);
+    report(QStringLiteral("%1 documents in one tab group, %2, shown and painted")
+               .arg(count)
+               .arg(loaded ? QStringLiteral("loaded from a layout") : QStringLiteral("opened one by one")),
+           oursNs, QStringLiteral("QTabWidget with as many tabs"), peerNs, QStringLiteral("<= 2"));
+}
+
+void bench_DockingTabs::groupsSideBySide_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("300") << 300;
+    QTest::newRow("1000") << 1000;
+}
+
+void bench_DockingTabs::groupsSideBySide()
+{
+    QFETCH(int, count);
+    QByteArray layout;
+    {
+        QWidget window;
+        DockPanelManager manager(&window);
+        manager.beginUpdate();
+        DockWidgetPanel *previous = nullptr;
+        for (int i = 0; i < count; ++i) {
+            DockWidgetPanel *panel = manager.addDockPanel(QStringLiteral("Panel %1").arg(i), Orvane::LeftDockPanelArea,
+                                                          previous);
+            panel->setId(QStringLiteral("panel%1").arg(i));
+            previous = panel;
+        }
+        manager.endUpdate();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        manager.saveStateToDevice(&buffer);
+        layout = buffer.data();
+    }
+    int shown = 0;
+    const double oursNs = nsOnce(
+        [&] {
+            QWidget window;
+            auto *manager = new DockPanelManager(&window);
+            QList<DockWidgetPanel *> panels;
+            for (int i = 0; i < count; ++i) {
+                auto *panel = new DockWidgetPanel(QStringLiteral("Panel %1").arg(i), manager);
+                panel->setId(QStringLiteral("panel%1").arg(i));
+                panel->setWidget(new QLabel(QStringLiteral("Content %1").arg(i)));
+                panels.append(panel);
+            }
+            QBuffer buffer;
+            buffer.setData(layout);
+            buffer.open(QIODevice::ReadOnly);
+            QVERIFY(manager->loadStateFromDevice(&buffer));
+            showAndPaint(window);
+            shown = 0;
+            for (DockWidgetPanel *panel : std::as_const(panels))
+                shown += panel->isClosed() ? 0 : 1;
+        },
+        3);
+    QCOMPARE(shown, count);
+    const double peerNs = nsOnce(
+        [count] {
+            QWidget window;
+            auto *split = new QSplitter(Qt::Horizontal, &window);
+            auto *box = new QVBoxLayout(&window);
+            box->addWidget(split);
+            for (int i = 0; i < count; ++i) {
+                auto *tabs = new QTabWidget;
+                tabs->addTab(new QLabel(QStringLiteral("Content %1").arg(i)), QStringLiteral("Panel %1").arg(i));
+                split->addWidget(tabs);
+            }
+            showAndPaint(window);
+        },
+        3);
+    report(QStringLiteral("%1 one-panel groups side by side, loaded, shown and painted").arg(count), oursNs,
+           QStringLiteral("QSplitter of as many one-tab QTabWidgets"), peerNs);
+}
+
+QTEST_MAIN(bench_DockingTabs)
+#include "bench_docking_tabs.moc"

@@ -1,0 +1,515 @@
+// Restoring saved layouts into the application as it is now: windows kept
+// on the screens there are, toolbar documents of another version, layouts
+// that arrive through a pipe, and panels and documents the layout does not
+// name.
+#include "dockbartesthelpers.h"
+#include "docktesthelpers.h"
+
+#include "dockdocumentlayoutpanel.h"
+#include "dockdocumentpanel.h"
+#include "dockmainwindow.h"
+#include "docktitlebar.h"
+#include "dockwindow.h"
+#include "sequentialdevice.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QPointer>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QScreen>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTextEdit>
+
+namespace {
+
+QByteArray savePanels(DockPanelManager &manager)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    manager.saveStateToDevice(&buffer);
+    return buffer.data();
+}
+
+QByteArray saveBars(DockBarManager &manager)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    manager.saveStateToDevice(&buffer);
+    return buffer.data();
+}
+
+bool loadPanels(DockPanelManager &manager, const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return manager.loadStateFromDevice(&buffer);
+}
+
+bool loadBars(DockBarManager &manager, const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return manager.loadStateFromDevice(&buffer);
+}
+
+DockWindow *windowOf(const DockWidgetPanel *panel)
+{
+    return qobject_cast<DockWindow *>(panel->topDockWindow());
+}
+
+QList<DockWindow *> floatingWindows(const DockPanelManager &manager)
+{
+    QList<DockWindow *> windows;
+    for (DockWindowBase *window : manager.orv_d().layoutEngine->dockWindows) {
+        if (auto *w = qobject_cast<DockWindow *>(window); w != nullptr && w->layoutPanel() != nullptr)
+            windows.append(w);
+    }
+    return windows;
+}
+
+// The top strip a window is taken by lies on the available screens.
+bool titleOnScreen(const QRect &rect, int height)
+{
+    const QRect strip(rect.topLeft(), QSize(rect.width(), height));
+    qint64 covered = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect part = screen->availableGeometry() & strip;
+        covered += qint64(part.width()) * part.height();
+    }
+    return covered == qint64(strip.width()) * strip.height();
+}
+
+QByteArray withAttribute(QByteArray data, const char *name, int value)
+{
+    const QRegularExpression re(QStringLiteral("%1=\"-?\\d+\"").arg(QLatin1String(name)));
+    QString text = QString::fromUtf8(data);
+    text.replace(re, QStringLiteral("%1=\"%2\"").arg(QLatin1String(name)).arg(value));
+    return text.toUtf8();
+}
+
+} // namespace
+
+class tst_DockRestore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void floatingPanelWindowsComeBackOnScreen_data();
+    void floatingPanelWindowsComeBackOnScreen();
+    void floatingBarWindowsComeBackOnScreen_data();
+    void floatingBarWindowsComeBackOnScreen();
+    void barDocumentOfAnotherVersion();
+    void refusedBarsNeverBlockThePanels();
+    void repeatedBarLoadsKeepTheRows();
+    void layoutsThroughAPipe_data();
+    void layoutsThroughAPipe();
+    void layoutThroughAProcess();
+    void threeFloatingWindowsRoundTrip();
+    void centralWidgetSurvivesADocumentAreaLayout();
+    void openDocumentsStayWhenTheLayoutHasNone();
+    void unnamedPanelsKeepADockedPlace();
+};
+
+void tst_DockRestore::floatingPanelWindowsComeBackOnScreen_data()
+{
+    QTest::addColumn<QRect>("saved");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("right of a smaller screen") << QRect(screen.right() - 24, 50, 300, 200);
+    QTest::newRow("below it") << QRect(100, screen.bottom() + 300, 300, 200);
+    QTest::newRow("far left and above") << QRect(-20000, -20000, 300, 200);
+    QTest::newRow("larger than the screen") << QRect(screen.left() + 40, screen.top() + 40, screen.width() * 3, 200);
+    QTest::newRow("title bar half off the top") << QRect(100, screen.top() - 10, 300, 200);
+}
+
+void tst_DockRestore::floatingPanelWindowsComeBackOnScreen()
+{
+    QFETCH(QRect, saved);
+    QByteArray data;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+        manager.setDockPanelFloat(a, true);
+        data = savePanels(manager);
+    }
+    data = withAttribute(data, "WindowRectLeft", saved.left());
+    data = withAttribute(data, "WindowRectRight", saved.right());
+    data = withAttribute(data, "WindowRectTop", saved.top());
+    data = withAttribute(data, "WindowRectBottom", saved.bottom());
+    QWidget host;
+    DockPanelManager manager(&host);
+    host.resize(600, 400);
+    host.show();
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QVERIFY(loadPanels(manager, data));
+    QVERIFY(a->isFloat());
+    DockWindow *window = windowOf(a);
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY2(titleOnScreen(window->geometry(), title),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(window->x())
+                            .arg(window->y())
+                            .arg(window->width())
+                            .arg(window->height())));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockRestore::floatingBarWindowsComeBackOnScreen_data()
+{
+    QTest::addColumn<QRect>("saved");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("far off the top left") << QRect(-999000, -999000, 120, 40);
+    QTest::newRow("right of a smaller screen") << QRect(screen.right() - 10, 100, 120, 40);
+    QTest::newRow("below it") << QRect(10, screen.bottom() + 500, 120, 40);
+}
+
+void tst_DockRestore::floatingBarWindowsComeBackOnScreen()
+{
+    QFETCH(QRect, saved);
+    QByteArray data;
+    {
+        QWidget host;
+        DockBarManager manager(&host);
+        DockToolBar *bar = manager.addToolBar(QStringLiteral("Draw"), Orvane::TopDockBarArea);
+        bar->setId(QStringLiteral("draw"));
+        bar->addAction(QStringLiteral("Line"));
+        QVERIFY(bar->setDockBarArea(Orvane::FloatingDockBarArea));
+        data = saveBars(manager);
+    }
+    const qsizetype at = data.indexOf("RectFloatPos");
+    QVERIFY(at > 0);
+    QByteArray head = data.left(at);
+    QByteArray tail = data.mid(at);
+    tail = withAttribute(tail, "left", saved.left());
+    tail = withAttribute(tail, "right", saved.right());
+    tail = withAttribute(tail, "top", saved.top());
+    tail = withAttribute(tail, "bottom", saved.bottom());
+    data = head + tail;
+    QWidget host;
+    host.resize(600, 400);
+    DockBarManager manager(&host);
+    host.show();
+    DockToolBar *bar = manager.addToolBar(QStringLiteral("Draw"), Orvane::TopDockBarArea);
+    bar->setId(QStringLiteral("draw"));
+    bar->addAction(QStringLiteral("Line"));
+    QVERIFY(loadBars(manager, data));
+    QCOMPARE(bar->dockBarArea(), Orvane::FloatingDockBarArea);
+    DockBarWindow *window = DockToolBarPrivate::get(bar)->barWindow();
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY2(titleOnScreen(window->geometry(), window->titleBar()->sizeHint().height()),
+             qPrintable(QStringLiteral("%1,%2").arg(window->x()).arg(window->y())));
+}
+
+// Written by a version with one bar fewer and one more: the bars it names
+// come back where it says, the new bar stays where the application put it.
+void tst_DockRestore::barDocumentOfAnotherVersion()
+{
+    using DockBarTest::rows;
+    QByteArray data;
+    {
+        QWidget host;
+        host.resize(800, 600);
+        DockBarManager manager(&host);
+        for (const char *id : { "file", "edit", "old" }) {
+            DockToolBar *bar = manager.addToolBar(QString::fromLatin1(id), Orvane::TopDockBarArea);
+            bar->setId(QString::fromLatin1(id));
+        }
+        manager.dockBars().at(1)->setDockBarArea(Orvane::BottomDockBarArea);
+        data = saveBars(manager);
+    }
+    QWidget host;
+    host.resize(800, 600);
+    DockBarManager manager(&host);
+    QList<DockToolBar *> bars;
+    for (const char *id : { "file", "edit", "new" }) {
+        DockToolBar *bar = manager.addToolBar(QString::fromLatin1(id), Orvane::LeftDockBarArea);
+        bar->setId(QString::fromLatin1(id));
+        bars.append(bar);
+    }
+    QVERIFY(loadBars(manager, data));
+    QCOMPARE(bars.at(0)->dockBarArea(), Orvane::TopDockBarArea);
+    QCOMPARE(bars.at(1)->dockBarArea(), Orvane::BottomDockBarArea);
+    QCOMPARE(bars.at(2)->dockBarArea(), Orvane::LeftDockBarArea);
+    QCOMPARE(rows(manager.orv_d().site(Orvane::TopDockBarArea)), QStringLiteral("|file|"));
+    QCOMPARE(rows(manager.orv_d().site(Orvane::BottomDockBarArea)), QStringLiteral("|edit|"));
+    QCOMPARE(rows(manager.orv_d().site(Orvane::LeftDockBarArea)), QStringLiteral("|new|"));
+    DOCKBAR_CHECK(&manager);
+}
+
+void tst_DockRestore::refusedBarsNeverBlockThePanels()
+{
+    QByteArray panels;
+    {
+        DockMainWindow window;
+        window.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+        DockWidgetPanel *b = window.addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+        window.dockPanelManager()->closeDockPanel(b);
+        panels = savePanels(*window.dockPanelManager());
+    }
+    DockMainWindow window;
+    DockWidgetPanel *a = window.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = window.addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+    QBuffer bars;
+    bars.setData("<?xml version=\"1.0\"?><Nothing/>");
+    bars.open(QIODevice::ReadOnly);
+    QBuffer panelDevice;
+    panelDevice.setData(panels);
+    panelDevice.open(QIODevice::ReadOnly);
+    QVERIFY(!window.loadStateFromDevice(&bars, &panelDevice));
+    QVERIFY(!a->isClosed());
+    QVERIFY(b->isClosed());
+}
+
+void tst_DockRestore::repeatedBarLoadsKeepTheRows()
+{
+    using DockBarTest::rows;
+    QWidget host;
+    host.resize(800, 600);
+    DockBarManager manager(&host);
+    for (const char *id : { "a", "b", "c", "d" }) {
+        DockToolBar *bar = manager.addToolBar(QString::fromLatin1(id), Orvane::TopDockBarArea);
+        bar->setId(QString::fromLatin1(id));
+    }
+    manager.dockBars().at(2)->setDockBarArea(Orvane::LeftDockBarArea);
+    const QByteArray data = saveBars(manager);
+    const QString top = rows(manager.orv_d().site(Orvane::TopDockBarArea));
+    QVERIFY(loadBars(manager, data));
+    const QByteArray once = saveBars(manager);
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(loadBars(manager, data));
+    QCOMPARE(rows(manager.orv_d().site(Orvane::TopDockBarArea)), top);
+    for (int area = Orvane::LeftDockBarArea; area <= Orvane::BottomDockBarArea; ++area) {
+        const QList<QWidget *> &list = manager.orv_d().site(area)->orv_d().rowList;
+        for (qsizetype i = 1; i < list.size(); ++i)
+            QVERIFY2(list.at(i) != nullptr || list.at(i - 1) != nullptr, qPrintable(rows(manager.orv_d().site(area))));
+    }
+    QCOMPARE(saveBars(manager), once);
+    DOCKBAR_CHECK(&manager);
+}
+
+void tst_DockRestore::layoutsThroughAPipe_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("step");
+    QTest::newRow("300 bytes, then the rest") << 300 << (1 << 30);
+    QTest::newRow("61 bytes at a time") << 61 << 61;
+}
+
+// A pipe reports its end whenever it is momentarily empty: both readers wait
+// for the rest until the document has ended.
+void tst_DockRestore::layoutsThroughAPipe()
+{
+    QFETCH(int, first);
+    QFETCH(int, step);
+    QByteArray panels;
+    QByteArray bars;
+    QString tree;
+    {
+        DockMainWindow window;
+        window.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+        DockWidgetPanel *b = window.addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+        window.dockPanelManager()->setDockPanelAutoHide(b, true);
+        DockToolBar *bar = window.addToolBar(QStringLiteral("File"), Orvane::TopDockBarArea);
+        bar->setId(QStringLiteral("file"));
+        bar->setDockBarArea(Orvane::BottomDockBarArea);
+        panels = savePanels(*window.dockPanelManager());
+        bars = saveBars(*window.dockBarManager());
+        tree = DockTest::dump(*window.dockPanelManager());
+    }
+    QVERIFY(panels.size() > 300 && bars.size() > 300);
+    DockMainWindow window;
+    window.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    window.addDockPanel(QStringLiteral("B"), Orvane::RightDockPanelArea);
+    DockToolBar *bar = window.addToolBar(QStringLiteral("File"), Orvane::TopDockBarArea);
+    bar->setId(QStringLiteral("file"));
+    SequentialDevice barPipe(bars, 0, step, first);
+    SequentialDevice panelPipe(panels, 0, step, first);
+    // Like a pipe, it has little at first.
+    QCOMPARE(panelPipe.bytesAvailable(), qint64(first));
+    QVERIFY(window.loadStateFromDevice(&barPipe, &panelPipe));
+    QCOMPARE(bar->dockBarArea(), Orvane::BottomDockBarArea);
+    QCOMPARE(DockTest::dump(*window.dockPanelManager()), tree);
+    QVERIFY(barPipe.writerClosed() && panelPipe.writerClosed());
+}
+
+// The same through a real pipe: a process writes 300 bytes, pauses, then
+// writes the rest.
+void tst_DockRestore::layoutThroughAProcess()
+{
+    QByteArray panels;
+    QString tree;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+        DockWidgetPanel *b = manager.addDockPanel(QStringLiteral("B"), Orvane::BottomDockPanelArea);
+        manager.setDockPanelFloat(b, true);
+        panels = savePanels(manager);
+        tree = DockTest::dump(manager);
+    }
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("layout.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(panels);
+    file.close();
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  { QStringLiteral("-c"), QStringLiteral("head -c 300 \"$0\"; sleep 0.3; tail -c +301 \"$0\""),
+                    file.fileName() });
+    if (!process.waitForStarted())
+        QSKIP("no shell to write through a pipe");
+    QWidget host;
+    DockPanelManager manager(&host);
+    manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *b = manager.addDockPanel(QStringLiteral("B"), Orvane::LeftDockPanelArea);
+    QVERIFY(manager.loadStateFromDevice(&process));
+    QCOMPARE(DockTest::dump(manager), tree);
+    QVERIFY(b->isFloat());
+    process.waitForFinished();
+}
+
+// Three floating windows, activated in another order after the load: each
+// save writes them as the one before.
+void tst_DockRestore::threeFloatingWindowsRoundTrip()
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    host.resize(700, 500);
+    host.show();
+    QList<DockWidgetPanel *> panels;
+    for (const char *caption : { "A", "B", "C", "D" })
+        panels.append(manager.addDockPanel(QString::fromLatin1(caption), Orvane::LeftDockPanelArea));
+    for (int i = 0; i < 3; ++i) {
+        manager.addDockWindow(panels.at(i), QRect(40 + 60 * i, 60 + 40 * i, 200, 150));
+        QTRY_VERIFY(windowOf(panels.at(i)) != nullptr && windowOf(panels.at(i))->isVisible());
+    }
+    const QByteArray first = savePanels(manager);
+    QCOMPARE(first.count("<TopLayout"), 4);
+    QByteArray previous = first;
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(loadPanels(manager, previous));
+        const QList<DockWindow *> windows = floatingWindows(manager);
+        QCOMPARE(windows.size(), 3);
+        for (DockWindow *window : windows)
+            QTRY_VERIFY(window->isVisible());
+        // The user activates them in some order; the document keeps its own.
+        for (int k = 0; k < 3; ++k) {
+            DockWindow *window = windows.at((k + round) % 3);
+            window->activateWindow();
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(window, &activate);
+        }
+        const QByteArray again = savePanels(manager);
+        QCOMPARE(again, first);
+        previous = again;
+    }
+    DOCK_CHECK(manager);
+}
+
+// A central-widget application loading a layout whose client is a document
+// area keeps its central widget.
+void tst_DockRestore::centralWidgetSurvivesADocumentAreaLayout()
+{
+    QByteArray data;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+        manager.addDocumentPanel(QStringLiteral("doc"));
+        data = savePanels(manager);
+    }
+    QWidget host;
+    host.resize(600, 400);
+    DockPanelManager manager(&host);
+    manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    QPointer<QLabel> central = new QLabel(QStringLiteral("central"));
+    manager.setCentralWidget(central);
+    host.show();
+    QVERIFY(loadPanels(manager, data));
+    QVERIFY(!central.isNull());
+    QCOMPARE(manager.centralWidget(), central.data());
+    QVERIFY(central->parentWidget() != nullptr);
+    QVERIFY(host.isAncestorOf(central));
+    DOCK_CHECK(manager);
+}
+
+// A layout saved with no document open leaves the documents open now in the
+// document area; shown again, one goes back there, not into a window.
+void tst_DockRestore::openDocumentsStayWhenTheLayoutHasNone()
+{
+    QByteArray data;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+        manager.createDocumentLayout();
+        data = savePanels(manager);
+    }
+    QWidget host;
+    host.resize(700, 500);
+    DockPanelManager manager(&host);
+    host.show();
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockDocumentPanel *one = manager.addDocumentPanel(QStringLiteral("one.txt"));
+    DockDocumentPanel *two = manager.addDocumentPanel(QStringLiteral("two.txt"));
+    QVERIFY(loadPanels(manager, data));
+    QVERIFY(!a->isClosed());
+    for (DockDocumentPanel *document : { one, two }) {
+        QVERIFY(!document->isClosed());
+        QVERIFY(!document->isFloat());
+        QVERIFY(qobject_cast<DockDocumentTabbedLayoutPanel *>(document->parentPanel()) != nullptr);
+    }
+    manager.closeDockPanel(one);
+    QVERIFY(one->isClosed());
+    manager.showDockPanel(one);
+    QVERIFY(!one->isClosed());
+    QVERIFY(!one->isFloat());
+    QVERIFY(qobject_cast<DockDocumentTabbedLayoutPanel *>(one->parentPanel()) != nullptr);
+    DOCK_CHECK(manager);
+}
+
+// A panel the layout does not name (new in this version, or closed and not
+// written) keeps or gets a docked place, not a floating window.
+void tst_DockRestore::unnamedPanelsKeepADockedPlace()
+{
+    QByteArray data;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+        data = savePanels(manager);
+    }
+    QWidget host;
+    host.resize(700, 500);
+    DockPanelManager manager(&host);
+    host.show();
+    DockWidgetPanel *a = manager.addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    DockWidgetPanel *open = manager.addDockPanel(QStringLiteral("New"), Orvane::BottomDockPanelArea);
+    DockWidgetPanel *closed = manager.addDockPanel(QStringLiteral("Later"), Orvane::RightDockPanelArea);
+    manager.closeDockPanel(closed);
+    QVERIFY(loadPanels(manager, data));
+    QVERIFY(!a->isClosed());
+    QVERIFY(!open->isClosed());
+    QVERIFY(!open->isFloat());
+    QVERIFY(!open->isAutoHide());
+    QVERIFY(closed->isClosed());
+    manager.showDockPanel(closed);
+    QVERIFY(!closed->isClosed());
+    QVERIFY(!closed->isFloat());
+    // On the right, where the application put it.
+    QTRY_VERIFY(closed->isVisible());
+    QVERIFY(closed->mapTo(&host, QPoint(0, 0)).x() > a->mapTo(&host, QPoint(0, 0)).x());
+    DOCK_CHECK(manager);
+}
+
+QTEST_MAIN(tst_DockRestore)
+#include "tst_dockrestore.moc"
