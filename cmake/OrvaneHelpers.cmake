@@ -13,12 +13,14 @@ file(CHMOD "${ORVANE_TEST_RUNTIME_DIR}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_W
 # Freed memory is filled in every build: an object freed inside a signal and
 # read afterwards by Qt's own (uninstrumented) code then crashes the test
 # instead of reading intact memory from the sanitizer's quarantine or the heap.
+# glibc leaves a freed block that goes to its per-thread cache (those of up to
+# 1032 bytes) unfilled: the cache is turned off.
 set(ORVANE_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen"
     "XDG_RUNTIME_DIR=${ORVANE_TEST_RUNTIME_DIR}"
     "QT_LOGGING_RULES=qt.qpa.*=false"
     "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:max_free_fill_size=1048576:free_fill_byte=202"
-    "GLIBC_TUNABLES=glibc.malloc.perturb=170"
+    "GLIBC_TUNABLES=glibc.malloc.perturb=170:glibc.malloc.tcache_count=0"
     "LSAN_OPTIONS=suppressions=${ORVANE_SOURCE_ROOT}/scripts/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 

@@ -71,8 +71,10 @@ void FastInfosetStreamReader::setEngine(FastInfosetStreamReaderPrivate *engine)
 {
     delete m_engine;
     m_engine = engine;
-    if (m_engine)
+    if (m_engine) {
         m_engine->setOwner(this);
+        m_engine->expansionLimit = m_expansionLimit;
+    }
 }
 
 void FastInfosetStreamReader::setDevice(QIODevice *device)
@@ -399,12 +401,14 @@ QStringSubset FastInfosetStreamReader::dtdSystemId() const
 
 int FastInfosetStreamReader::entityExpansionLimit() const
 {
-    return -1;
+    return m_expansionLimit;
 }
 
 void FastInfosetStreamReader::setEntityExpansionLimit(int limit)
 {
-    Q_UNUSED(limit);
+    m_expansionLimit = limit < 0 ? -1 : limit;
+    if (m_engine)
+        m_engine->expansionLimit = m_expansionLimit;
 }
 
 QString FastInfosetStreamReader::errorString() const

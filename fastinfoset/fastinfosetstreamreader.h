@@ -91,6 +91,8 @@ private:
     void setEngine(FastInfosetStreamReaderPrivate *engine);
 
     FastInfosetStreamReaderPrivate *m_engine = nullptr;
+    // Kept here so that it outlives the engine of each document.
+    int m_expansionLimit = -1;
 
     Q_DISABLE_COPY_MOVE(FastInfosetStreamReader)
 };

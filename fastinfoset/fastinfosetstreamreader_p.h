@@ -107,6 +107,18 @@ public:
     FastInfoset::ErrorCode errorCode = FastInfoset::FSINoError;
     QString errorText;
 
+    // Characters that table references and encoding algorithms may deliver
+    // in one document (negative: no bound). A few bytes can name a long
+    // table entry thousands of times, or pack eight booleans into one byte,
+    // so the document's own size says nothing about what reading it costs.
+    qint64 expansionLimit = -1;
+    qint64 expansionUsed = 0;
+    // Counts characters against the limit; raises when it is passed.
+    void chargeExpansion(qint64 characters);
+    // What the text of algorithm data of this size may come to, an upper
+    // estimate made before anything is converted.
+    static qint64 algorithmTextEstimate(int identifier, qint64 octets);
+
 private:
     void readProperties();
     void decodeDocumentTypeDeclaration(quint8 octet);

@@ -106,6 +106,7 @@ void FastInfosetStreamReaderPrivate::step()
             if (!m_vocabulary.contentCharacterChunks.contains(index))
                 Raise::illegalState(Text::IllegalIndex);
             text = m_vocabulary.contentCharacterChunks.get(index);
+            chargeExpansion(text.size());
             token = Token::Characters;
             return;
         }
@@ -353,9 +354,11 @@ void FastInfosetStreamReaderPrivate::decodeAttributeValue(Attribute &attribute)
     case IndexString:
         if (!m_vocabulary.attributeValues.contains(m_lastIndex))
             Raise::illegalState(Text::IllegalIndex);
+        chargeExpansion(m_vocabulary.attributeValues.get(m_lastIndex).size());
         setText(m_vocabulary.attributeValues.get(m_lastIndex));
         return;
     case AlgorithmString: {
+        chargeExpansion(algorithmTextEstimate(m_identifier, m_algorithmOctets.size()));
         QVariant value = typedValue(m_identifier, m_algorithmOctets);
         if (m_addToTable)
             m_vocabulary.attributeValues.add(fastInfosetVariantText(value));
@@ -442,6 +445,9 @@ void FastInfosetStreamReaderPrivate::decodeAlgorithmCharacters(quint8 b)
         Raise::algorithm(Text::ReservedAlgorithm);
     }
     checkAlgorithmData(identifier, algorithmData);
+    // CDATA is plain text; other algorithms expand.
+    if (identifier != FastInfoset::AlgorithmCDATA)
+        chargeExpansion(algorithmTextEstimate(identifier, length));
     cdata = identifier == 9;
     textPending = true;
     // Base64 text depends on the chunks around it, and CDATA must be valid
@@ -451,6 +457,42 @@ void FastInfosetStreamReaderPrivate::decodeAlgorithmCharacters(quint8 b)
     if (b & 0x10)
         m_vocabulary.contentCharacterChunks.add(text);
     token = Token::Characters;
+}
+
+void FastInfosetStreamReaderPrivate::chargeExpansion(qint64 characters)
+{
+    if (expansionLimit < 0)
+        return;
+    expansionUsed += characters;
+    if (expansionUsed > expansionLimit)
+        Raise::misc(Text::MaximumCharacters);
+}
+
+qint64 FastInfosetStreamReaderPrivate::algorithmTextEstimate(int identifier, qint64 octets)
+{
+    // Widest item text plus its separating space.
+    switch (identifier) {
+    case FastInfoset::AlgorithmHexadecimal:
+        return octets * 2;
+    case FastInfoset::AlgorithmBase64:
+        return (octets + 2) / 3 * 4;
+    case FastInfoset::AlgorithmShort:
+        return (octets / 2) * 7;
+    case FastInfoset::AlgorithmInt:
+        return (octets / 4) * 12;
+    case FastInfoset::AlgorithmLong:
+        return (octets / 8) * 21;
+    case FastInfoset::AlgorithmBoolean:
+        return octets * 8 * 6;
+    case FastInfoset::AlgorithmFloat:
+        return (octets / 4) * 16;
+    case FastInfoset::AlgorithmDouble:
+        return (octets / 8) * 25;
+    case FastInfoset::AlgorithmUUID:
+        return (octets / 16) * 37;
+    default:
+        return octets;
+    }
 }
 
 void FastInfosetStreamReaderPrivate::checkAlgorithmData(int identifier, const QByteArray &octets)

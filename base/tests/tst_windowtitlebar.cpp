@@ -63,6 +63,8 @@ private Q_SLOTS:
     void customButtonsEmit();
     void receiverDeletesTheWindow();
     void receiverSweep();
+    // After the sweep: what it reached of the title bar's public signals.
+    void signalCoverage();
     void releaseElsewhereDoesNothing();
     void captionDragMovesTheWindow();
     void delegatedCaptionDrag_data();
@@ -1052,9 +1054,28 @@ void tst_WindowTitleBar::receiverSweep()
                                                   standard(QStyle::SC_TitleBarContextHelpButton),
                                                   standard(QStyle::SC_TitleBarMaxButton),
                                                   standard(QStyle::SC_TitleBarNormalButton), custom(0x400)});
+    // The application moves the window itself once the drag passes the start distance.
+    const auto caption = [](Run &run) { return run.window()->mapToGlobal(QPoint(200, 10)); };
+    sweep.addScenario(QStringLiteral("delegated caption drag"),
+                      {[](Run &run) { run.component<WindowTitleBar>()->setCaptionDragDelegated(true); },
+                       [caption](Run &run) { press(run.window(), caption(run)); },
+                       [caption](Run &run) { drag(run.window(), caption(run) + QPoint(1, 0)); },
+                       [caption](Run &run) { drag(run.window(), caption(run) + QPoint(30, 10)); },
+                       [caption](Run &run) { drag(run.window(), caption(run) + QPoint(60, 25)); },
+                       [caption](Run &run) { release(run.window(), caption(run) + QPoint(60, 25)); }});
     sweep.requireSignals({QStringLiteral("darkModeActivated"), QStringLiteral("backRequested"),
-                          QStringLiteral("showSettings"), QStringLiteral("showHelp")});
+                          QStringLiteral("showSettings"), QStringLiteral("showHelp"),
+                          QStringLiteral("captionDragStarted")});
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+}
+
+void tst_WindowTitleBar::signalCoverage()
+{
+    using namespace ReceiverSweep;
+    SignalCoverage coverage(QStringLiteral("base title bar"), {&WindowTitleBar::staticMetaObject});
+    if (!coverage.applicable())
+        QSKIP(qPrintable(coverage.skipReason()));
+    QVERIFY2(coverage.check(), qPrintable(coverage.report()));
 }
 
 QTEST_MAIN(tst_WindowTitleBar)

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void truncatedAtEveryOffset();
     void hostileLengthsAllocateNothing();
     void tooDeep();
+    void expansionBudget_data();
+    void expansionBudget();
     void malformedFiles_data();
     void malformedFiles();
 };
@@ -772,6 +774,60 @@ void tst_FastInfosetReader::tooDeep()
     }
     QCOMPARE(starts, 10000);
     QCOMPARE(reader.errorString(), message("Array has reached maximum capacity."));
+}
+
+void tst_FastInfosetReader::expansionBudget_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("refused");
+
+    // One 200-character chunk added to the table, then named 100 times by
+    // index: 20,200 characters from about 330 octets.
+    QByteArray references = fi("E0000001 00 3C 00 'a' 92 C5") + QByteArray(200, 'x');
+    references += QByteArray(100, char(0xA0));
+    references += fi("FF");
+    QTest::newRow("references, no bound") << references << -1 << false;
+    QTest::newRow("references within the bound") << references << 30000 << false;
+    QTest::newRow("references past the bound") << references << 10000 << true;
+
+    // 250 octets of booleans are 2,000 values of text.
+    QByteArray booleans = fi("E0000001 00 3C 00 'a' 8C 16 F7") + QByteArray(250, '\0');
+    booleans += fi("FF");
+    QTest::newRow("booleans, no bound") << booleans << -1 << false;
+    QTest::newRow("booleans within the bound") << booleans << 20000 << false;
+    QTest::newRow("booleans past the bound") << booleans << 5000 << true;
+}
+
+void tst_FastInfosetReader::expansionBudget()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(int, limit);
+    QFETCH(bool, refused);
+
+    // The bound is the reader's, so it holds for each document it is given.
+    FastInfosetStreamReader reader;
+    reader.setEntityExpansionLimit(limit);
+    QCOMPARE(reader.entityExpansionLimit(), limit);
+    for (int round = 0; round < 2; ++round) {
+        QBuffer buffer;
+        buffer.setData(octets);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        qint64 characters = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::Characters)
+                characters += reader.text().size();
+        }
+        if (refused) {
+            QCOMPARE(reader.error(), FastInfoset::FSIMiscError);
+            QCOMPARE(reader.errorString(), message("Maximum number of characters is reached."));
+        } else {
+            QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+            QVERIFY(characters >= 10000);
+        }
+        reader.setDevice(nullptr);
+    }
 }
 
 void tst_FastInfosetReader::malformedFiles_data()

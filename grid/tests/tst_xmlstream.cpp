@@ -9,6 +9,7 @@
 #include <ixmlstreamwriter.h>
 #include <qstringsubset.h>
 #include <xmlstreamreader.h>
+#include <xmldocumentcheck.h>
 #include <xmlstreamwriter.h>
 
 class tst_XmlStream : public QObject
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void readerMatchesQtReader();
     void readerAttributeLookups();
     void readerReportsErrors();
+    void documentCheck_data();
+    void documentCheck();
 };
 
 static QString written(const std::function<void(IXmlStreamWriter &)> &body)
@@ -289,6 +292,54 @@ void tst_XmlStream::readerReportsErrors()
     reader.clear();
     QVERIFY(!reader.hasError());
     QVERIFY(reader.device() == nullptr);
+}
+
+
+void tst_XmlStream::documentCheck_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<int>("result");
+
+    auto attributes = [](int count) {
+        QByteArray element("<r");
+        for (int i = 0; i < count; ++i)
+            element += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+        return element + "/>";
+    };
+    using C = XmlDocumentCheck::Result;
+    QTest::newRow("plain") << QByteArray("<?xml version=\"1.0\"?><r a=\"1\"><c b='=>'/></r>") << int(C::Accepted);
+    QTest::newRow("attributes at the bound") << attributes(256) << int(C::Accepted);
+    QTest::newRow("attributes past the bound") << attributes(257) << int(C::TooManyAttributes);
+    // Many attributes spread over elements are no concern.
+    QTest::newRow("many elements") << QByteArray("<r>") + QByteArray(attributes(200)).repeated(20) + "</r>"
+                                   << int(C::Accepted);
+    // '=' and '>' inside quoted values, comments, CDATA and instructions are text.
+    QTest::newRow("quoted markup") << QByteArray("<r a=\"x=y=z>\" b='>=='/>") << int(C::Accepted);
+    QTest::newRow("comment and CDATA") << QByteArray("<r><!-- a=b c=d <!ENTITY x 'y'> --><![CDATA[a=b=c=d]]></r>")
+                                       << int(C::Accepted);
+    QTest::newRow("external DTD") << QByteArray("<!DOCTYPE r SYSTEM \"r.dtd\"><r/>") << int(C::Accepted);
+    QTest::newRow("internal subset without entities")
+            << QByteArray("<!DOCTYPE r [<!ELEMENT r EMPTY>]><r/>") << int(C::Accepted);
+    QTest::newRow("entity declared") << QByteArray("<!DOCTYPE r [<!ENTITY a \"aaaa\">]><r>&a;&a;</r>")
+                                     << int(C::DeclaresEntities);
+    QTest::newRow("entity after a quoted bracket")
+            << QByteArray("<!DOCTYPE r [<!ATTLIST r x CDATA \"]\"><!ENTITY a \"b\">]><r/>") << int(C::DeclaresEntities);
+    const QString wide = QStringLiteral("<!DOCTYPE r [<!ENTITY a \"b\">]><r/>");
+    QByteArray utf16(reinterpret_cast<const char *>(wide.utf16()), wide.size() * 2);
+    QTest::newRow("entity in UTF-16") << utf16 << int(C::DeclaresEntities);
+    const QString many = QString::fromLatin1(attributes(300));
+    QTest::newRow("attributes in UTF-16")
+            << QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(many.utf16()), many.size() * 2)
+            << int(C::TooManyAttributes);
+}
+
+void tst_XmlStream::documentCheck()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(int, result);
+    QCOMPARE(int(XmlDocumentCheck::check(document)), result);
+    QCOMPARE(XmlDocumentCheck::errorText(XmlDocumentCheck::Result(result)).isEmpty(),
+             result == XmlDocumentCheck::Accepted);
 }
 
 QTEST_GUILESS_MAIN(tst_XmlStream)

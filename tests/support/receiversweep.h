@@ -3,19 +3,39 @@
 // An application's receiver may delete the object that emitted, its window or
 // what it works on, or change the model under it. Tests written by hand cover
 // the signals somebody thought of; a sweep covers every signal that a
-// scenario emits. The baseline run records which signals fire; each pair then
-// runs the scenario on a fresh component and applies the disruption in a
-// receiver at that signal's first emission. A pair passes when the scenario
-// finishes (a step is skipped once the component is gone), the fixture's own
-// check holds, and the process neither crashes nor reports a sanitizer error.
+// scenario emits. The baseline run records which signals fire and how often;
+// each pair then runs the scenario on a fresh component and applies the
+// disruption in a receiver at one emission of that signal: the first, and
+// for a signal the baseline saw emitted more than once, the second and the
+// third as well ("... / Class#0::signal() / emission 2 / delete window"),
+// since a later emission often comes from another path through the code. A
+// pair passes when the scenario finishes (a step is skipped once the
+// component is gone), the fixture's own check holds, and the process neither
+// crashes nor reports a sanitizer error.
+//
+// Swept senders: the suite's own objects in the window's and the component's
+// trees; the objects a fixture adds (addObject: a model, a controller or
+// history the component keeps outside its tree, a plain Qt widget swept
+// beside the component to compare); and the Qt objects a component hands
+// out or shows as its own parts: actions, action groups, menus, tab bars,
+// scroll bars and dialogs within three parents of one of the suite's objects,
+// and dialogs and menus that appear as new windows during the run. Deleting
+// such a part (the sender) is left to the component, so the sender deletions
+// pass them by unless a fixture added the object itself.
 //
 // On POSIX the runs happen in child processes: one child runs the pairs in
 // turn, and when a pair crashes, a new child goes on after it, so that every
-// failing pair is named. ORVANE_SWEEP_INPROCESS=1 runs them in the test's
-// own process instead (for a debugger; it stops at the first crash and
-// prints the pair it was running); ORVANE_SWEEP_ONLY=<regular expression>
-// keeps the pairs whose name matches; ORVANE_SWEEP_TIMEOUT sets the seconds
-// a run may take (120).
+// failing pair is named. In a build without AddressSanitizer a pair may write
+// into freed memory without crashing and a later pair of the same child
+// crash for it: there a pair that crashes after others is run again alone,
+// and when it passes alone, each pair before it is run alone and only those
+// failing alone are named (ORVANE_SWEEP_ISOLATE=0 or 1 overrides the build's
+// choice). ORVANE_SWEEP_INPROCESS=1 runs the pairs in the test's own process
+// instead (for a debugger; it stops at the first crash and prints the pair it
+// was running); ORVANE_SWEEP_ONLY=<regular expression> keeps the pairs whose
+// name matches; ORVANE_SWEEP_EMISSIONS sets how many emissions of a signal
+// are disrupted (3); ORVANE_SWEEP_TIMEOUT sets the seconds a run may take
+// (120).
 //
 //     Fixture fixture;
 //     fixture.setUp = [](Run &run) { ...build and show...; run.setWindow(w);
@@ -29,6 +49,26 @@
 // A step is one user action: the run skips the remaining steps once the
 // component or its window is gone. Run::click and Run::key stop between
 // press and release when the receiver went away.
+//
+// Signal coverage: every sweep records the signals its scenarios reached
+// (by the class that declares them). A library's sweep test ends with a test
+// function, declared after its sweeps so that it runs last, that lists the
+// meta-objects of the classes its public headers export; it fails when a
+// public signal is neither reached by a scenario of any sweep in the test
+// nor excused with a true reason, or when an excused one is reached:
+//
+//     void tst_ChartReceivers::signalCoverage()
+//     {
+//         SignalCoverage coverage(QStringLiteral("chart"), {&Chart::staticMetaObject,
+//                                                           &ChartLegend::staticMetaObject});
+//         coverage.unreachable(QStringLiteral("Chart::printed"), QStringLiteral("never emitted offscreen"));
+//         if (!coverage.applicable())
+//             QSKIP(qPrintable(coverage.skipReason()));
+//         QVERIFY2(coverage.check(), qPrintable(coverage.report()));
+//     }
+//
+// check() prints the reached share ("signal coverage chart: 30 of 34 public
+// signals reached (88%), 4 excused").
 #ifndef RECEIVERSWEEP_H
 #define RECEIVERSWEEP_H
 
@@ -85,6 +125,9 @@ struct SignalInfo
     bool isModel = false;   // the run's model
     bool isComponent = false;
     bool isWidget = false;
+    // A Qt object swept as a part the component hands out or shows (its
+    // action, menu, scroll bar), not one a fixture added.
+    bool isQtPart = false;
 };
 
 struct Disruption
@@ -200,6 +243,13 @@ public:
     // find on its own (one outside the window's tree, not a shown widget).
     void track(QObject *object) { addObject(object); }
 
+    // Whether a sender is swept as a Qt part (see isQtPart) rather than as
+    // one of ours or one a fixture added.
+    bool isQtPartSender(const QObject *object) const
+    {
+        return object && !isOurs(object) && !m_extra.contains(const_cast<QObject *>(object));
+    }
+
 private:
     friend class Sweep;
     friend class Trap;
@@ -216,14 +266,52 @@ private:
     {
         return !QByteArray(object->metaObject()->className()).startsWith('Q');
     }
-    // The suite's own classes; Qt's own objects inside a component are swept
-    // only when a fixture adds them. Animations are a component's private
+    // The suite's own classes, what a fixture adds, and the Qt objects a
+    // component hands out or shows as its parts. Animations, timers, layouts
+    // and the plain widgets of a component's inside are its private
     // clockwork: no application receives their signals.
     bool isSwept(QObject *object) const
     {
         if (m_extra.contains(object))
             return true;
-        return isOurs(object) && !object->inherits("QAbstractAnimation");
+        if (isOurs(object))
+            return !object->inherits("QAbstractAnimation");
+        return isQtPart(object);
+    }
+
+    // The kinds of Qt object an application connects to when a component
+    // hands one out: an action's triggered(), a menu's aboutToShow(), a tab
+    // bar's currentChanged(), a scroll bar's valueChanged(), a dialog's
+    // finished().
+    static bool isHandedOutKind(const QObject *object)
+    {
+        static const char *const kinds[] = {"QAction", "QActionGroup", "QMenu", "QTabBar", "QScrollBar", "QDialog"};
+        for (const char *kind : kinds) {
+            if (object->inherits(kind))
+                return true;
+        }
+        return false;
+    }
+
+    // A Qt object of those kinds close under one of ours (its own action, the
+    // menu of its tool button, the scroll bar in its scroll area's container,
+    // the dialog it opened), or a dialog or menu that appeared as a new window
+    // during the run. Deeper ones belong to a Qt widget's own inside (the
+    // list view in a file dialog).
+    bool isQtPart(const QObject *object) const
+    {
+        if (!m_qtParts || isOurs(object) || !isHandedOutKind(object))
+            return false;
+        const QObject *ancestor = object->parent();
+        for (int depth = 0; ancestor && depth < 3; ++depth, ancestor = ancestor->parent()) {
+            if (isOurs(ancestor))
+                return true;
+        }
+        if (object->parent() || !object->isWidgetType())
+            return false;
+        auto *widget = static_cast<const QWidget *>(object);
+        return widget->isWindow() && !m_topsBefore.contains(const_cast<QWidget *>(widget))
+            && (object->inherits("QDialog") || object->inherits("QMenu"));
     }
 
     void scanTree(QObject *root)
@@ -269,6 +357,7 @@ private:
     QString m_failure;
     class Trap *m_trap = nullptr;
     bool m_scanning = false;
+    bool m_qtParts = true;
 };
 
 // Receives every swept signal through one meta-call table, as QSignalSpy does.
@@ -279,6 +368,8 @@ public:
     {
         QString objectKey;
         QByteArray signature;
+        // Which emission of the signal the disruption runs at, from 1.
+        int emission = 1;
     };
 
     Trap(Run &run, const Disruption *disruption, const Target &target)
@@ -290,8 +381,17 @@ public:
     // Nothing fires once the scenario is over and the run cleans up.
     void close() { m_closed = true; }
     bool fired() const { return m_fired; }
-    // Signals in the order of their first emission: "Class#n::signature\tflags".
-    const QStringList &emitted() const { return m_emitted; }
+    // Signals in the order of their first emission:
+    // "Class#n::signature\tflags\temissions\tDeclaringClass::signature".
+    QStringList emitted() const
+    {
+        QStringList entries;
+        for (const Record &record : m_records) {
+            entries.append(record.name + QLatin1Char('\t') + record.flags + QLatin1Char('\t')
+                           + QString::number(record.count) + QLatin1Char('\t') + record.declared);
+        }
+        return entries;
+    }
 
     void attach(QObject *object, const QString &key)
     {
@@ -329,29 +429,43 @@ private:
         QString key;
         QMetaMethod signal;
     };
+    struct Record
+    {
+        QString name;
+        QString flags;
+        QString declared;
+        int count = 0;
+    };
 
     void fire(const Slot &slot, void **args)
     {
-        if (m_closed)
+        if (m_closed || !slot.object)
             return;
         const QString name = slot.key + QLatin1String("::") + QString::fromLatin1(slot.signal.methodSignature());
         if (recording()) {
-            if (!m_seen.contains(name) && slot.object) {
-                m_seen.insert(name);
-                QString flags;
+            auto it = m_index.constFind(name);
+            if (it == m_index.constEnd()) {
+                Record record;
+                record.name = name;
                 if (m_run.isOurs(slot.object))
-                    flags += QLatin1Char('o');
+                    record.flags += QLatin1Char('o');
                 if (slot.object == m_run.model())
-                    flags += QLatin1Char('m');
+                    record.flags += QLatin1Char('m');
                 if (slot.object == m_run.component())
-                    flags += QLatin1Char('c');
+                    record.flags += QLatin1Char('c');
                 if (slot.object->isWidgetType())
-                    flags += QLatin1Char('w');
-                m_emitted.append(name + QLatin1Char('\t') + flags);
+                    record.flags += QLatin1Char('w');
+                if (m_run.isQtPartSender(slot.object))
+                    record.flags += QLatin1Char('p');
+                record.declared = QString::fromLatin1(slot.signal.enclosingMetaObject()->className())
+                                  + QLatin1String("::") + QString::fromLatin1(slot.signal.methodSignature());
+                it = m_index.insert(name, int(m_records.size()));
+                m_records.append(record);
             }
+            ++m_records[*it].count;
             return;
         }
-        if (m_fired || !slot.object)
+        if (m_fired || ++m_count < m_target.emission)
             return;
         m_fired = true;
         Emission emission;
@@ -368,8 +482,9 @@ private:
     const Disruption *m_disruption;
     Target m_target;
     QList<Slot> m_slots;
-    QStringList m_emitted;
-    QSet<QString> m_seen;
+    QList<Record> m_records;
+    QHash<QString, int> m_index;
+    int m_count = 0;
     bool m_fired = false;
     bool m_closed = false;
 };
@@ -421,7 +536,7 @@ private:
 inline Disruption deleteSender()
 {
     return {QStringLiteral("delete sender"), [](Run &, const Emission &e) { delete e.sender; },
-            [](const SignalInfo &info) { return info.ours || info.isWidget; }};
+            [](const SignalInfo &info) { return (info.ours || info.isWidget) && !info.isQtPart; }};
 }
 
 // The component alone, its window staying (for senders other than the component).
@@ -431,9 +546,13 @@ inline Disruption deleteComponent()
             [](const SignalInfo &info) { return !info.isComponent; }};
 }
 
+// The sender's window; for a Qt part that is a window of its own (a menu or
+// dialog the component opened), the run's window, since the part itself is
+// the component's to delete.
 inline QWidget *windowOf(Run &run, const Emission &e)
 {
-    if (auto *widget = qobject_cast<QWidget *>(e.sender))
+    auto *widget = qobject_cast<QWidget *>(e.sender);
+    if (widget && !(widget->isWindow() && run.isQtPartSender(widget)))
         return widget->window();
     return run.window();
 }
@@ -445,7 +564,8 @@ inline Disruption deleteWindow()
 
 inline Disruption deleteLaterSender()
 {
-    return {QStringLiteral("deleteLater sender"), [](Run &, const Emission &e) { e.sender->deleteLater(); }};
+    return {QStringLiteral("deleteLater sender"), [](Run &, const Emission &e) { e.sender->deleteLater(); },
+            [](const SignalInfo &info) { return !info.isQtPart; }};
 }
 
 inline Disruption deleteLaterWindow()
@@ -502,7 +622,30 @@ struct Fixture
     // sender" and "deleteLater sender" pass them by. Unset: every sender of
     // ours may be deleted.
     std::function<bool(const SignalInfo &)> ownedPart;
+    // Whether the Qt objects the component hands out or shows as its parts
+    // are swept (see Run::isQtPart); the fixture's addObject() works either way.
+    bool sweepQtParts = true;
 };
+
+// The public signals ("DeclaringClass::signature") that the sweeps of this
+// process reached, for SignalCoverage.
+inline QSet<QString> &reachedSignals()
+{
+    static QSet<QString> reached;
+    return reached;
+}
+
+// How many sweeps ran in this process, and whether any was narrowed.
+struct SweepRecord
+{
+    int sweeps = 0;
+    bool narrowed = false;
+};
+inline SweepRecord &sweepRecord()
+{
+    static SweepRecord record;
+    return record;
+}
 
 class Sweep
 {
@@ -550,6 +693,12 @@ public:
         m_seenSignals.clear();
         const QString only = qEnvironmentVariable("ORVANE_SWEEP_ONLY");
         const QRegularExpression onlyPattern(only);
+        const int bound = qEnvironmentVariableIntValue("ORVANE_SWEEP_EMISSIONS") > 0
+                              ? qEnvironmentVariableIntValue("ORVANE_SWEEP_EMISSIONS")
+                              : m_emissionBound;
+        ++sweepRecord().sweeps;
+        if (!only.isEmpty())
+            sweepRecord().narrowed = true;
         for (const Scenario &scenario : std::as_const(m_scenarios)) {
             const QList<Outcome> base = runAll(scenario, {Pair()});
             if (!base.value(0).ok) {
@@ -570,7 +719,9 @@ public:
             QList<Pair> pairs;
             for (const QString &entry : emitted) {
                 const QString name = entry.section(QLatin1Char('\t'), 0, 0);
-                const QString flags = entry.section(QLatin1Char('\t'), 1);
+                const QString flags = entry.section(QLatin1Char('\t'), 1, 1);
+                const int count = entry.section(QLatin1Char('\t'), 2, 2).toInt();
+                const QString declared = entry.section(QLatin1Char('\t'), 3, 3);
                 m_seenSignals.insert(name);
                 SignalInfo info;
                 info.className = name.section(QLatin1Char('#'), 0, 0);
@@ -579,20 +730,30 @@ public:
                 info.isModel = flags.contains(QLatin1Char('m'));
                 info.isComponent = flags.contains(QLatin1Char('c'));
                 info.isWidget = flags.contains(QLatin1Char('w'));
+                info.isQtPart = flags.contains(QLatin1Char('p'));
                 const QString classSignal = info.className + QLatin1String("::") + QString::fromLatin1(info.signature);
                 if (m_filter.pattern().size() && !m_filter.match(classSignal).hasMatch())
                     continue;
-                for (const Disruption &disruption : std::as_const(m_disruptions)) {
-                    if (disruption.applies && !disruption.applies(info))
-                        continue;
-                    Pair pair;
-                    pair.disruption = &disruption;
-                    pair.target = {name.section(QLatin1String("::"), 0, 0), info.signature};
-                    pair.classSignal = classSignal;
-                    pair.name = QStringLiteral("%1 / %2 / %3 / %4").arg(m_component, scenario.name, name, disruption.name);
-                    if (!only.isEmpty() && !onlyPattern.match(pair.name).hasMatch())
-                        continue;
-                    pairs.append(pair);
+                if (!declared.isEmpty())
+                    reachedSignals().insert(declared);
+                // Later emissions only where the baseline saw them: each
+                // one runs the whole scenario again.
+                for (int emission = 1; emission <= qMin(qMax(count, 1), bound); ++emission) {
+                    for (const Disruption &disruption : std::as_const(m_disruptions)) {
+                        if (disruption.applies && !disruption.applies(info))
+                            continue;
+                        Pair pair;
+                        pair.disruption = &disruption;
+                        pair.target = {name.section(QLatin1String("::"), 0, 0), info.signature, emission};
+                        pair.classSignal = classSignal;
+                        pair.name = emission == 1
+                                        ? QStringLiteral("%1 / %2 / %3 / %4").arg(m_component, scenario.name, name, disruption.name)
+                                        : QStringLiteral("%1 / %2 / %3 / emission %4 / %5")
+                                              .arg(m_component, scenario.name, name, QString::number(emission), disruption.name);
+                        if (!only.isEmpty() && !onlyPattern.match(pair.name).hasMatch())
+                            continue;
+                        pairs.append(pair);
+                    }
                 }
             }
             m_pairs += int(pairs.size());
@@ -622,6 +783,18 @@ public:
 
     // With this on, every scenario must emit every required signal.
     void setRequiredPerScenario(bool on) { m_requiredPerScenario = on; }
+
+    // How many emissions of a signal are disrupted, each in a run of its own
+    // (3; at least 1). ORVANE_SWEEP_EMISSIONS overrides it.
+    void setEmissionBound(int bound) { m_emissionBound = qMax(1, bound); }
+
+    // The signals the baselines emitted ("Class#n::signature").
+    QStringList seenSignals() const
+    {
+        QStringList seen(m_seenSignals.cbegin(), m_seenSignals.cend());
+        seen.sort();
+        return seen;
+    }
 
     int pairsRun() const { return m_pairs; }
     QStringList failures() const { return m_failures; }
@@ -717,6 +890,7 @@ private:
             for (QWidget *top : tops)
                 run->m_topsBefore.insert(top);
         }
+        run->m_qtParts = m_fixture.sweepQtParts;
         Trap trap(*run, pair.disruption, pair.target);
         ShowWatcher watcher(*run);
         QCoreApplication::instance()->installEventFilter(&watcher);
@@ -792,96 +966,167 @@ private:
         }
     }
 
+    // Whether a pair that crashes after others in the same child is run
+    // again alone. AddressSanitizer stops at the faulty access itself; the
+    // optimised build may crash only in a later pair.
+    static bool isolates()
+    {
+        if (qEnvironmentVariableIsSet("ORVANE_SWEEP_ISOLATE"))
+            return qEnvironmentVariableIntValue("ORVANE_SWEEP_ISOLATE") != 0;
+#if defined(__SANITIZE_ADDRESS__)
+        return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        return false;
+#else
+        return true;
+#endif
+#else
+        return true;
+#endif
+    }
+
     // A child process runs the pairs one after another; when one crashes,
     // the next child goes on after it. Forking costs far more than a run,
     // so a sweep that passes forks once per scenario and kind of run.
     QList<Outcome> runInChildren(const Scenario &scenario, const QList<Pair> &pairs)
     {
         QList<Outcome> outcomes(pairs.size());
+        const bool isolate = isolates();
         int next = 0;
+        while (next < pairs.size()) {
+            const int died = runChild(scenario, pairs, next, int(pairs.size()), outcomes);
+            if (died < 0)
+                break;
+            if (isolate && died > next)
+                attributeAlone(scenario, pairs, next, died, outcomes);
+            next = died + 1;
+        }
+        return outcomes;
+    }
+
+    // The child that ran the pairs first..died crashed in the last one: name
+    // a pair only when it fails alone as well.
+    void attributeAlone(const Scenario &scenario, const QList<Pair> &pairs, int first, int died,
+                        QList<Outcome> &outcomes)
+    {
+        const Outcome inBatch = outcomes.at(died);
+        fprintf(stderr, "sweep: %s crashed after %d other pair(s) in one process; running it alone\n",
+                qPrintable(pairs.at(died).name), died - first);
+        runChild(scenario, pairs, died, died + 1, outcomes);
+        if (!outcomes.at(died).ok)
+            return;
+        QStringList named;
+        for (int i = first; i < died; ++i) {
+            if (!outcomes.at(i).ok)
+                continue; // failed in the batch already, and is reported so
+            runChild(scenario, pairs, i, i + 1, outcomes);
+            if (!outcomes.at(i).ok) {
+                outcomes[i].why = QStringLiteral("fails alone (and a later pair of its process crashed: %1)")
+                                      .arg(outcomes.at(i).why);
+                named.append(pairs.at(i).name);
+            }
+        }
+        if (named.isEmpty()) {
+            // Every pair passes alone: what crashed was left behind by one
+            // run for another (a static cache, a global filter), which the
+            // sweep reports without blaming a pair.
+            fail(QStringLiteral("%1 / %2: a process running %3 .. %4 crashed in the last, but each of them passes alone: %5")
+                     .arg(m_component, scenario.name, pairs.at(first).name, pairs.at(died).name, inBatch.why));
+        }
+    }
+
+    // Runs the pairs from..to-1 in one child process and fills in their
+    // outcomes; answers -1 when the child finished them all, else the pair it
+    // died in (whose outcome tells how).
+    int runChild(const Scenario &scenario, const QList<Pair> &pairs, int from, int to, QList<Outcome> &outcomes)
+    {
         const int timeout = qEnvironmentVariableIntValue("ORVANE_SWEEP_TIMEOUT") > 0
                                 ? qEnvironmentVariableIntValue("ORVANE_SWEEP_TIMEOUT")
                                 : 120;
-        while (next < pairs.size()) {
-            // A pool thread would not exist in the child while the pool believed it did.
-            QThreadPool::globalInstance()->waitForDone();
-            fflush(nullptr);
-            FILE *result = tmpfile();
-            FILE *log = tmpfile();
-            if (!result || !log) {
-                outcomes[next].why = QStringLiteral("no temporary file");
-                ++next;
-                continue;
-            }
-            const pid_t pid = fork();
-            if (pid == 0) {
-                for (int sig : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
-                    signal(sig, SIG_DFL);
-                dup2(fileno(log), STDERR_FILENO);
-                dup2(fileno(log), STDOUT_FILENO);
-                for (int i = next; i < pairs.size(); ++i) {
-                    writeLine(fileno(result), "start\t" + QByteArray::number(i));
-                    writeLine(STDERR_FILENO, "sweep pair " + QByteArray::number(i));
-                    alarm(unsigned(timeout));
-                    const Outcome here = runHere(scenario, pairs.at(i));
-                    alarm(0);
-                    QByteArray line = "done\t" + QByteArray::number(i) + '\t'
-                                      + (here.ok ? QByteArray() : here.why.toUtf8().replace('\n', ' '));
-                    for (const QString &entry : here.emitted)
-                        line += "\n" "signal\t" + entry.toUtf8();
-                    writeLine(fileno(result), line);
-                }
-                _exit(0);
-            }
-            if (pid < 0) {
-                outcomes[next].why = QStringLiteral("fork failed");
-                ++next;
+        // A pool thread would not exist in the child while the pool believed it did.
+        QThreadPool::globalInstance()->waitForDone();
+        fflush(nullptr);
+        FILE *result = tmpfile();
+        FILE *log = tmpfile();
+        if (!result || !log) {
+            if (result)
                 fclose(result);
+            if (log)
                 fclose(log);
-                continue;
+            outcomes[from] = Outcome();
+            outcomes[from].why = QStringLiteral("no temporary file");
+            return from;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            for (int sig : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
+                signal(sig, SIG_DFL);
+            dup2(fileno(log), STDERR_FILENO);
+            dup2(fileno(log), STDOUT_FILENO);
+            for (int i = from; i < to; ++i) {
+                writeLine(fileno(result), "start\t" + QByteArray::number(i));
+                writeLine(STDERR_FILENO, "sweep pair " + QByteArray::number(i));
+                alarm(unsigned(timeout));
+                const Outcome here = runHere(scenario, pairs.at(i));
+                alarm(0);
+                QByteArray line = "done\t" + QByteArray::number(i) + '\t'
+                                  + (here.ok ? QByteArray() : here.why.toUtf8().replace('\n', ' '));
+                for (const QString &entry : here.emitted)
+                    line += "\n" "signal\t" + entry.toUtf8();
+                writeLine(fileno(result), line);
             }
-            int status = 0;
-            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-            const QList<QByteArray> lines = readAll(result).split('\n');
-            const QByteArray logText = readAll(log);
+            _exit(0);
+        }
+        if (pid < 0) {
             fclose(result);
             fclose(log);
-            int started = -1;
-            Outcome *current = nullptr;
-            for (const QByteArray &line : lines) {
-                const QList<QByteArray> fields = line.split('\t');
-                if (fields.first() == "start") {
-                    started = fields.value(1).toInt();
-                } else if (fields.first() == "done") {
-                    const int i = fields.value(1).toInt();
-                    current = &outcomes[i];
-                    current->why = QString::fromUtf8(line.mid(line.indexOf('\t', 5) + 1));
-                    current->ok = current->why.isEmpty();
-                    next = i + 1;
-                } else if (fields.first() == "signal" && current) {
-                    current->emitted.append(QString::fromUtf8(line.mid(7)));
-                }
-            }
-            const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            if (clean)
-                continue;
-            // The child died in the pair it started last.
-            const int failed = qMax(started, next);
-            if (failed >= pairs.size())
-                break;
-            Outcome &outcome = outcomes[failed];
-            if (WIFSIGNALED(status)) {
-                const int sig = WTERMSIG(status);
-                outcome.why = sig == SIGALRM ? QStringLiteral("did not finish (timed out)")
-                                             : QStringLiteral("crashed (signal %1)").arg(sig);
-            } else {
-                outcome.why = QStringLiteral("ended with status %1").arg(WEXITSTATUS(status));
-            }
-            outcome.why += excerpt(logText, failed);
-            next = failed + 1;
+            outcomes[from] = Outcome();
+            outcomes[from].why = QStringLiteral("fork failed");
+            return from;
         }
-        return outcomes;
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        const QList<QByteArray> lines = readAll(result).split('\n');
+        const QByteArray logText = readAll(log);
+        fclose(result);
+        fclose(log);
+        int started = -1;
+        int next = from;
+        Outcome *current = nullptr;
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.first() == "start") {
+                started = fields.value(1).toInt();
+            } else if (fields.first() == "done") {
+                const int i = fields.value(1).toInt();
+                current = &outcomes[i];
+                *current = Outcome();
+                current->why = QString::fromUtf8(line.mid(line.indexOf('\t', 5) + 1));
+                current->ok = current->why.isEmpty();
+                next = i + 1;
+            } else if (fields.first() == "signal" && current) {
+                current->emitted.append(QString::fromUtf8(line.mid(7)));
+            }
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            return -1;
+        // The child died in the pair it started last.
+        const int failed = qMax(started, next);
+        if (failed >= to)
+            return -1;
+        Outcome &outcome = outcomes[failed];
+        outcome = Outcome();
+        if (WIFSIGNALED(status)) {
+            const int sig = WTERMSIG(status);
+            outcome.why = sig == SIGALRM ? QStringLiteral("did not finish (timed out)")
+                                         : QStringLiteral("crashed (signal %1)").arg(sig);
+        } else {
+            outcome.why = QStringLiteral("ended with status %1").arg(WEXITSTATUS(status));
+        }
+        outcome.why += excerpt(logText, failed);
+        return failed;
     }
 
     // The sanitizer's report, or the last lines the child wrote in that pair.
@@ -916,7 +1161,119 @@ private:
     QStringList m_failures;
     QStringList m_toleratedFailures;
     int m_pairs = 0;
+    int m_emissionBound = 3;
     bool m_requiredPerScenario = false;
+};
+
+// Whether the sweeps of a test reach every signal that a library's public
+// classes declare (see the note at the top).
+class SignalCoverage
+{
+public:
+    SignalCoverage(const QString &library, const QList<const QMetaObject *> &classes)
+        : m_library(library)
+    {
+        for (const QMetaObject *meta : classes) {
+            for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+                const QMetaMethod method = meta->method(i);
+                if (method.methodType() == QMetaMethod::Signal && method.access() == QMetaMethod::Public)
+                    m_declared.append(QString::fromLatin1(meta->className()) + QLatin1String("::")
+                                      + QString::fromLatin1(method.methodSignature()));
+            }
+        }
+        m_declared.removeDuplicates();
+    }
+
+    // A signal no scenario can reach, and why ("internal: ...", "never
+    // emitted by this build: ...", "Qt cannot take it: ..."). The signal is
+    // "Class::signature", or "Class::name" for every overload.
+    void unreachable(const QString &signal, const QString &why) { m_excused.append({signal, why}); }
+
+    // Whether the sweeps of this process can tell: none narrowed by
+    // ORVANE_SWEEP_ONLY, and at least one run.
+    bool applicable() const { return sweepRecord().sweeps > 0 && !sweepRecord().narrowed; }
+    QString skipReason() const
+    {
+        return sweepRecord().narrowed ? QStringLiteral("the sweeps were narrowed by ORVANE_SWEEP_ONLY")
+                                      : QStringLiteral("no sweep ran in this process");
+    }
+
+    // Fails for a public signal neither reached nor excused, an excuse that
+    // names no public signal, and an excused signal that was reached; prints
+    // the reached share.
+    bool check()
+    {
+        m_problems.clear();
+        const QSet<QString> &reached = reachedSignals();
+        int reachedCount = 0;
+        int excusedCount = 0;
+        for (const QString &signal : std::as_const(m_declared)) {
+            const Excuse *excuse = excuseFor(signal);
+            if (reached.contains(signal)) {
+                ++reachedCount;
+                if (excuse)
+                    m_problems.append(QStringLiteral("%1 is listed as unreachable (%2) but a scenario reached it")
+                                          .arg(signal, excuse->why));
+            } else if (excuse) {
+                ++excusedCount;
+            } else {
+                m_problems.append(QStringLiteral("%1 is reached by no scenario").arg(signal));
+            }
+        }
+        for (const Excuse &excuse : std::as_const(m_excused)) {
+            bool names = false;
+            for (const QString &signal : std::as_const(m_declared))
+                names = names || covers(excuse.signal, signal);
+            if (!names)
+                m_problems.append(QStringLiteral("%1 is listed as unreachable but no public class declares it").arg(excuse.signal));
+            if (excuse.why.trimmed().isEmpty())
+                m_problems.append(QStringLiteral("%1 is listed as unreachable without a reason").arg(excuse.signal));
+        }
+        const int total = int(m_declared.size());
+        qInfo("signal coverage %s: %d of %d public signals reached (%d%%), %d excused", qPrintable(m_library),
+              reachedCount, total, total ? (100 * reachedCount + total / 2) / total : 100, excusedCount);
+        for (const QString &problem : std::as_const(m_problems))
+            fprintf(stderr, "signal coverage: %s\n", qPrintable(problem));
+        return m_problems.isEmpty();
+    }
+
+    QStringList problems() const { return m_problems; }
+    QStringList declared() const { return m_declared; }
+    QString report() const
+    {
+        return QStringLiteral("%1 problem(s) with the signal coverage of %2 (all printed above):\n")
+                   .arg(m_problems.size())
+                   .arg(m_library)
+            + m_problems.mid(0, 5).join(QLatin1Char('\n'));
+    }
+
+private:
+    struct Excuse
+    {
+        QString signal;
+        QString why;
+    };
+
+    static bool covers(const QString &excused, const QString &signal)
+    {
+        if (excused.contains(QLatin1Char('(')))
+            return excused == signal;
+        return signal.startsWith(excused + QLatin1Char('('));
+    }
+
+    const Excuse *excuseFor(const QString &signal) const
+    {
+        for (const Excuse &excuse : m_excused) {
+            if (covers(excuse.signal, signal))
+                return &excuse;
+        }
+        return nullptr;
+    }
+
+    QString m_library;
+    QStringList m_declared;
+    QList<Excuse> m_excused;
+    QStringList m_problems;
 };
 
 } // namespace ReceiverSweep
