@@ -113,10 +113,13 @@ void tst_StyleApplication::cleanup()
 {
     qApp->setStyleSheet(QString());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // A popup is a window of its own, deleted with its parent.
+    // Popups are windows of their own that their parents delete (a combo
+    // box reads its list's container as it goes).
     QList<QPointer<QWidget>> windows;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        windows.append(window);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->parentWidget() == nullptr)
+            windows.append(window);
+    }
     for (const QPointer<QWidget> &window : std::as_const(windows))
         delete window.data();
     QApplication::setPalette(QPalette());
