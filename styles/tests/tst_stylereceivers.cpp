@@ -189,8 +189,10 @@ Q_SIGNALS:
 private Q_SLOTS:
     void relay()
     {
-        ++relayed;
-        Q_EMIT repaintRequested();
+        // The first request only: how many steps an animation runs before the
+        // scenario moves on depends on the clock, not on the scenario.
+        if (relayed++ == 0)
+            Q_EMIT repaintRequested();
     }
 };
 
