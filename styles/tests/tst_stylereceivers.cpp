@@ -327,10 +327,13 @@ Fixture styleFixture(const StyleFactory &factory, bool installed = true, SheetKi
         run.setComponent(panel);
         relayRepaints(run, style);
         run.state().insert(QStringLiteral("style"), QVariant::fromValue<QObject *>(style));
+        // Under an application style sheet Qt's sheet style wraps the style.
+        run.state().insert(QStringLiteral("application style"), QVariant::fromValue<QObject *>(QApplication::style()));
     };
     fixture.check = [](Run &run) -> QString {
         QObject *style = run.state().value(QStringLiteral("style")).value<QObject *>();
-        if (QApplication::style() != style)
+        QObject *wrapped = run.state().value(QStringLiteral("application style")).value<QObject *>();
+        if (QApplication::style() != style && QApplication::style() != wrapped)
             return QStringLiteral("the application style changed");
         // Whatever the receivers left is drawn under the new theme.
         const QWidgetList tops = QApplication::topLevelWidgets();
@@ -534,8 +537,14 @@ void tst_StyleReceivers::sweepStyleSheets()
         switchThemeStep,
         [](Run &run) { run.window()->grab(); },
     });
-    sweep.setSignalFilter(QStringLiteral("^(ChangeWatcher|ViewChangeWatcher)::"));
-    sweep.requireSignals({ QStringLiteral("paletteChanged"), QStringLiteral("styleChanged") });
+    // The list view's watcher: the window's watcher meets the same changes.
+    sweep.setSignalFilter(QStringLiteral("^ViewChangeWatcher::"));
+    // A widget with a sheet of its own has Qt's sheet style as its style, which
+    // a theme switch does not re-polish: its windows hear of the palette only.
+    if (sheet == ApplicationSheet)
+        sweep.requireSignals({ QStringLiteral("paletteChanged"), QStringLiteral("styleChanged") });
+    else
+        sweep.requireSignals({ QStringLiteral("paletteChanged") });
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
     qApp->setStyleSheet(QString());
