@@ -303,9 +303,22 @@ QMap<QString, QFont> CommonStylePrivate::getFontList() const
     return fonts;
 }
 
+namespace {
+// The application's palette before each installed style set its own, given
+// back when the application leaves that style.
+QHash<const CommonStylePrivate *, QPalette> &palettesBefore()
+{
+    static QHash<const CommonStylePrivate *, QPalette> palettes;
+    return palettes;
+}
+} // namespace
+
 void CommonStylePrivate::installApplicationSettings()
 {
     const std::unique_ptr<CommonStyleApplicationRefresh> refresh = std::move(applicationRefresh);
+    // A refresh keeps what the first install saved.
+    if (refresh == nullptr)
+        palettesBefore().insert(this, QApplication::palette());
     // A fresh application palette, which Qt polishes through polish(QPalette&).
     applicationPalettePending = false;
     QApplication::setPalette(QPalette());
@@ -366,7 +379,19 @@ void CommonStylePrivate::removeApplicationSettings()
         applyingAppSettings = false;
         return;
     }
-    QApplication::setPalette(q->QStyle::standardPalette());
+    // The application gets its own palette back, not one of this style's.
+    const auto saved = palettesBefore().constFind(this);
+    const bool given = saved != palettesBefore().cend();
+    QApplication::setPalette(given ? *saved : q->QStyle::standardPalette());
+    if (given) {
+        palettesBefore().remove(this);
+        // Qt resolves the palette again against the next style once this one
+        // is gone and tells no window of it: each window resolves its palette
+        // once the switch is over (a posted event dies with its window).
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows)
+            QCoreApplication::postEvent(window, new QEvent(QEvent::ApplicationPaletteChange));
+    }
     const QMap<QString, QFont> fonts = getFontList();
     for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
         QApplication::setFont(QFont(), it.key().toLatin1().constData());

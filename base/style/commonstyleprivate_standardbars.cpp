@@ -40,9 +40,31 @@ int intProperty(const QObject *object, const char *name, int fallback)
     return value.isValid() ? value.toInt() : fallback;
 }
 
+bool isVertical(const QStyleOptionProgressBar *bar)
+{
+    return !(bar->state & QStyle::State_Horizontal);
+}
+
+// Whether the chunk grows from the far end: the right of a horizontal bar,
+// the top of a vertical one. Only a horizontal bar follows the direction.
 bool isReversed(const QStyleOptionProgressBar *bar)
 {
+    if (isVertical(bar))
+        return bar->invertedAppearance;
     return bar->invertedAppearance != (bar->direction == Qt::RightToLeft);
+}
+
+// A vertical bar is drawn as a horizontal one turned a quarter to the left,
+// so that its start lies at the bottom: the painter is turned and the rect
+// given back is the bar's as the horizontal drawing sees it.
+QRect turnForVertical(const QStyleOptionProgressBar *bar, QPainter *painter)
+{
+    const QRect &rect = bar->rect;
+    if (!isVertical(bar))
+        return rect;
+    painter->translate(rect.left(), rect.top() + rect.height());
+    painter->rotate(-90);
+    return QRect(0, 0, rect.height(), rect.width());
 }
 
 } // namespace
@@ -54,11 +76,11 @@ bool CommonStylePrivate::drawProgressBarContents(const QStyleOption *option, QPa
     if (!isOptionKind(option, QStyleOption::SO_ProgressBar))
         return true;
     const auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
-    const QRect &rect = option->rect;
     const QPalette &palette = option->palette;
 
     const bool busy = bar->minimum == 0 && bar->maximum == 0;
-    const int pw = busy ? rect.width() : filledWidth(bar, rect.width());
+    const int length = isVertical(bar) ? option->rect.height() : option->rect.width();
+    const int pw = busy ? length : filledWidth(bar, length);
     const bool reversed = isReversed(bar);
     // A value past the maximum shows a full bar, not one that overflows.
     const bool full = bar->progress >= bar->maximum;
@@ -68,6 +90,7 @@ bool CommonStylePrivate::drawProgressBarContents(const QStyleOption *option, QPa
     const QColor border = qGray(windowBorder.rgb()) < qGray(highlightBorder.rgb()) ? windowBorder : highlightBorder;
 
     painter->save();
+    const QRect rect = turnForVertical(bar, painter);
     QRect chunk;
     if (busy) {
         chunk = QRect(rect.left(), rect.top(), rect.width() - 1, rect.height() - 1);
@@ -113,7 +136,19 @@ bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPaint
     if (!isOptionKind(option, QStyleOption::SO_ProgressBar))
         return true;
     const auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
-    const QRect &rect = option->rect;
+    painter->save();
+    // A vertical label reads upwards or downwards as the bar asks; read
+    // downwards, the bar's start (its bottom) lies at the text's end.
+    QRect rect = option->rect;
+    bool reversed = isReversed(bar);
+    if (isVertical(bar) && !bar->bottomToTop) {
+        painter->translate(rect.left() + rect.width(), rect.top());
+        painter->rotate(90);
+        rect = QRect(0, 0, rect.height(), rect.width());
+        reversed = !reversed;
+    } else {
+        rect = turnForVertical(bar, painter);
+    }
 
     // The part of the label over the chunk takes the highlighted text
     // colour; a reversed bar grows from the right, and so does that part.
@@ -121,8 +156,8 @@ bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPaint
     const qint64 fw = (qint64(bar->progress) - bar->minimum) * rect.width() / range;
     QRect filled;
     if (fw >= 0 && fw <= rect.width()) {
-        filled = isReversed(bar) ? QRect(rect.right() - int(fw) + 1, rect.top(), int(fw), rect.height())
-                                 : QRect(rect.left(), rect.top(), int(fw), rect.height());
+        filled = reversed ? QRect(rect.right() - int(fw) + 1, rect.top(), int(fw), rect.height())
+                          : QRect(rect.left(), rect.top(), int(fw), rect.height());
     }
     const int flags = Qt::AlignCenter | Qt::AlignAbsolute;
     const auto drawPart = [&](const QRegion &part, QPalette::ColorRole role) {
@@ -135,6 +170,7 @@ bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPaint
     drawPart(QRegion(rect).subtracted(QRegion(filled)), QPalette::Text);
     if (!filled.isEmpty())
         drawPart(QRegion(filled), QPalette::HighlightedText);
+    painter->restore();
     return true;
 }
 

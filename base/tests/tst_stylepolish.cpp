@@ -119,6 +119,8 @@ void tst_StylePolish::pixelSizedFontsStayPositive()
 
 void tst_StylePolish::installingSetsClassFontsAndPalettes()
 {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette paletteBefore = QGuiApplication::palette();
     const QFont expectedFont = PlainStyle().engine().getFontList().value(QStringLiteral("RibbonBar"));
     const QPalette header = QApplication::palette("QHeaderView");
     const QPalette mainWindow = QApplication::palette("QMainWindow");
@@ -149,11 +151,11 @@ void tst_StylePolish::installingSetsClassFontsAndPalettes()
     ribbon.ensurePolished();
     QCOMPARE(ribbon.font(), expectedFont);
 
-    // Uninstalling resets what was installed; the application keeps QStyle's
-    // own standard palette.
+    // Uninstalling resets what was installed; the application gets back the
+    // palette it had before the style, not QStyle's standard one.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCOMPARE(QApplication::font("RibbonBar"), QFont());
-    QCOMPARE(QGuiApplication::palette().color(QPalette::Window), QCommonStyle().standardPalette().color(QPalette::Window));
+    QCOMPARE(QGuiApplication::palette().color(QPalette::Window), paletteBefore.color(QPalette::Window));
 }
 
 void tst_StylePolish::paletteComesFromTheConfiguration()

@@ -120,8 +120,15 @@ bool DCStyle::loadDesign(const QString &fileName)
     DCStylePrivate &d = orv_d();
     // Every cached instance is a copy out of the tree about to be deleted.
     d.releaseAllWidgets();
+    d.usableComponents.clear();
     ++d.designGeneration;
-    return d.resource->loadDesign(fileName);
+    const bool loaded = d.resource->loadDesign(fileName);
+    // The new design comes with its own current theme: the application and
+    // the widgets the style polished take its palette, fonts and metrics,
+    // as they do on a theme switch. A style not in use yet has nothing to refresh.
+    if (d.applicationFontSaved || !d.polishSaves.isEmpty())
+        reset();
+    return loaded;
 }
 
 QString DCStyle::themeName() const
@@ -160,13 +167,29 @@ void DCStyle::polish(QApplication *application)
 void DCStyle::unpolish(QApplication *application)
 {
     DCStylePrivate &d = orv_d();
-    CommonStyle::unpolish(application);
-    QToolTip::setPalette(QPalette());
     // A refresh polishes the application again at once and keeps the font set.
-    if (d.applicationFontSaved && d.applicationRefresh == nullptr) {
+    // The application font comes back first: the per-class fonts are then
+    // reset to it, not to the design's font.
+    const bool leaving = d.applicationFontSaved && d.applicationRefresh == nullptr;
+    if (leaving) {
         d.applicationFontSaved = false;
         if (QApplication::font() == d.applicationFontSet)
             QApplication::setFont(d.applicationFontBefore);
+    }
+    CommonStyle::unpolish(application);
+    QToolTip::setPalette(QPalette());
+    if (leaving) {
+        // Qt tells only the windows and the widgets of each reset class, and
+        // a window's change does not reach children that took the design's
+        // class font: every widget, hidden or never shown ones included,
+        // resolves its font again. Handlers may delete widgets of the list.
+        const QList<QPointer<QWidget>> widgets = CommonStylePrivate::guardedWidgets();
+        for (const QPointer<QWidget> &widget : widgets) {
+            if (!widget.isNull()) {
+                QEvent change(QEvent::ApplicationFontChange);
+                QCoreApplication::sendEvent(widget.data(), &change);
+            }
+        }
     }
 }
 
@@ -196,15 +219,23 @@ static bool isPopupWindow(const QWidget *widget)
         || widget->inherits("QComboBoxPrivateContainer");
 }
 
+// The frame flags a popup takes, set in place: setWindowFlags re-parents the
+// widget, and under a style sheet re-parenting polishes it again (and the
+// unpolish before that clears them), without end. The flags are read when
+// the native window is made, which the callers make again.
+static void setFrameFlags(QWidget *widget, Qt::WindowFlags flags)
+{
+    const Qt::WindowFlags mask = Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+    widget->overrideWindowFlags((widget->windowFlags() & ~mask) | (flags & mask));
+}
+
 void DCStyle::polish(QWidget *widget)
 {
     CommonStyle::polish(widget);
     if (widget == nullptr)
         return;
     DCStylePrivate &d = orv_d();
-    DCStyleWidgetCache &cache = d.widgetCache(widget);
-    cache.savedAutoFillBackground = widget->autoFillBackground();
-    cache.savedHover = widget->testAttribute(Qt::WA_Hover);
+    d.savePolish(widget);
 
     if (qobject_cast<QMdiSubWindow *>(widget))
         widget->setAutoFillBackground(true);
@@ -214,9 +245,13 @@ void DCStyle::polish(QWidget *widget)
         || qobject_cast<QGroupBox *>(widget) || qobject_cast<QLineEdit *>(widget))
         widget->setAttribute(Qt::WA_Hover);
     if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+        // The viewport's own set-up is taken before the view changes it,
+        // whichever of the two is polished first.
+        QWidget *viewport = view->viewport();
+        d.savePolish(viewport);
         view->setAutoFillBackground(false);
-        view->viewport()->setAttribute(Qt::WA_Hover);
-        view->viewport()->setAutoFillBackground(false);
+        viewport->setAttribute(Qt::WA_Hover);
+        viewport->setAutoFillBackground(false);
         QPalette palette = view->palette();
         palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::transparent));
         // The palette change runs the application's handlers at once.
@@ -227,10 +262,7 @@ void DCStyle::polish(QWidget *widget)
     }
     const bool popup = isPopupWindow(widget);
     if (popup) {
-        // Flags first: changing them re-parents the widget, which resets the
-        // window attributes.
-        widget->setWindowFlag(Qt::FramelessWindowHint, true);
-        widget->setWindowFlag(Qt::NoDropShadowWindowHint, !menuDropShadow());
+        setFrameFlags(widget, Qt::FramelessWindowHint | (menuDropShadow() ? Qt::WindowFlags() : Qt::NoDropShadowWindowHint));
         widget->setAttribute(Qt::WA_TranslucentBackground);
         widget->setAttribute(Qt::WA_NoSystemBackground);
         // The native window takes the new flags when it is made again.
@@ -242,8 +274,9 @@ void DCStyle::polish(QWidget *widget)
         widget->setGraphicsEffect(nullptr);
     }
     if (widget->inherits("RibbonPagePopup") || widget->inherits("RibbonGroupPopup")) {
-        widget->setWindowFlag(Qt::FramelessWindowHint, true);
-        widget->setWindowFlag(Qt::NoDropShadowWindowHint, true);
+        setFrameFlags(widget, Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        if (widget->testAttribute(Qt::WA_WState_Created) && !widget->isVisible())
+            destroyNativeWindow(widget);
     }
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         button->setAttribute(Qt::WA_Hover);
@@ -269,29 +302,42 @@ void DCStyle::unpolish(QWidget *widget)
     if (widget == nullptr)
         return;
     DCStylePrivate &d = orv_d();
-    auto it = d.widgetCaches.find(widget);
-    if (it == d.widgetCaches.end())
+    d.releaseWidget(widget);
+    const auto it = d.polishSaves.constFind(widget);
+    if (it == d.polishSaves.cend())
         return;
-    widget->setAutoFillBackground(it->savedAutoFillBackground);
-    widget->setAttribute(Qt::WA_Hover, it->savedHover);
-    if (qobject_cast<QAbstractItemView *>(widget)) {
+    const DCStylePolishSave save = *it;
+    d.dropPolishSave(widget);
+    widget->setAutoFillBackground(save.autoFillBackground);
+    widget->setAttribute(Qt::WA_Hover, save.hover);
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+        // The viewport not unpolished yet gets what it had before the view
+        // changed it; one unpolished already restored that itself.
+        QWidget *viewport = view->viewport();
+        const auto port = d.polishSaves.constFind(viewport);
+        if (port != d.polishSaves.cend()) {
+            viewport->setAutoFillBackground(port->autoFillBackground);
+            viewport->setAttribute(Qt::WA_Hover, port->hover);
+        }
         // The palette change runs the application's handlers at once; a
         // widget they deleted gave its cache back as it went.
         const QPointer<QWidget> guard(widget);
-        widget->setPalette(QPalette());
+        widget->setPalette(save.ownPalette ? save.palette : QPalette());
         if (guard.isNull())
             return;
     }
     if (widget->inherits("RibbonPagePopup") || widget->inherits("RibbonGroupPopup")) {
-        widget->setWindowFlag(Qt::FramelessWindowHint, false);
-        widget->setWindowFlag(Qt::NoDropShadowWindowHint, false);
+        setFrameFlags(widget, Qt::WindowFlags());
+        if (widget->testAttribute(Qt::WA_WState_Created) && !widget->isVisible())
+            destroyNativeWindow(widget);
     }
     if (qobject_cast<QScrollBar *>(widget) || isPopupWindow(widget)) {
         destroyNativeWindow(widget);
-        widget->setAttribute(Qt::WA_TranslucentBackground, false);
-        widget->setAttribute(Qt::WA_NoSystemBackground, false);
-        widget->setWindowFlag(Qt::FramelessWindowHint, false);
-        widget->setWindowFlag(Qt::NoDropShadowWindowHint, true);
+        widget->setAttribute(Qt::WA_TranslucentBackground, save.translucentBackground);
+        widget->setAttribute(Qt::WA_NoSystemBackground, save.noSystemBackground);
+        widget->setAttribute(Qt::WA_OpaquePaintEvent, save.opaquePaintEvent);
+        if (isPopupWindow(widget))
+            setFrameFlags(widget, Qt::NoDropShadowWindowHint);
     }
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         if (button->objectName() == QLatin1String("qt_toolbox_toolboxbutton")) {
@@ -299,7 +345,6 @@ void DCStyle::unpolish(QWidget *widget)
             button->setMaximumHeight(QWIDGETSIZE_MAX);
         }
     }
-    d.releaseWidget(widget);
 }
 
 bool DCStyle::eventFilter(QObject *watched, QEvent *event)
@@ -374,6 +419,7 @@ bool DCStyle::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Destroy:
         d.releaseWidget(watched);
+        d.dropPolishSave(watched);
         break;
     default:
         break;

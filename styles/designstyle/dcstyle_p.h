@@ -84,8 +84,22 @@ struct DCStyleWidgetCache
     DCStyleScrollBarFit scrollBarFit;
     // Gives the instances back when the widget goes; dropped with the cache.
     QMetaObject::Connection destroyedConnection;
-    bool savedAutoFillBackground = false;
-    bool savedHover = false;
+};
+
+// What polishing changes on a widget, as it was before the style touched it.
+// Kept apart from the instances, which a new design drops, and taken only
+// once, so that polishing twice or unpolishing in any order gives the widget
+// its own set-up back.
+struct DCStylePolishSave
+{
+    QMetaObject::Connection destroyedConnection;
+    QPalette palette;
+    bool ownPalette = false;
+    bool autoFillBackground = false;
+    bool hover = false;
+    bool translucentBackground = false;
+    bool noSystemBackground = false;
+    bool opaquePaintEvent = false;
 };
 
 class ORVANE_STYLE_AUTOTEST_EXPORT DCStylePrivate : public CommonStylePrivate
@@ -195,6 +209,9 @@ public:
     }
     dc::StyleComponent *findComponent(Family family, const QWidget *widget, int element,
                                       const QStyleOption *option) const;
+    // False for a component the engine cannot fit a control to; such a
+    // component is taken as missing.
+    bool isUsable(dc::StyleComponent *component) const;
     dc::StyleComponent *findComplexComponent(const QWidget *widget, int element, const QStyleOption *option) const
     {
         return findComponent(ComplexFamily, widget, element, option);
@@ -226,12 +243,19 @@ public:
     // blank without a configuration of its own; false without a base style.
     bool drawByBaseStyle(QStyle::ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                          const QWidget *widget) const;
+    bool drawByBaseStyle(QStyle::PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                         const QWidget *widget) const;
+    bool drawByBaseStyle(QStyle::ControlElement element, const QStyleOption *option, QPainter *painter,
+                         const QWidget *widget) const;
 
     // Widget tracking.
     DCStyleWidgetCache &widgetCache(const QObject *widget) const;
     void releaseWidget(const QObject *widget);
     void releaseAllWidgets();
     void releaseSharedMeasures();
+    // The widget's set-up before the first polish, taken now if not yet.
+    const DCStylePolishSave &savePolish(QWidget *widget);
+    void dropPolishSave(const QObject *widget);
     bool paintMenuBar(QWidget *menuBar, QPaintEvent *event) const;
 
     // Units and pixels.
@@ -250,6 +274,9 @@ public Q_SLOTS:
 public:
     DCStyleResource *resource = nullptr;
     mutable QHash<const QObject *, DCStyleWidgetCache> widgetCaches;
+    QHash<const QObject *, DCStylePolishSave> polishSaves;
+    // Whether each component of the loaded design can be fitted; emptied with the design.
+    mutable QHash<const dc::StyleComponent *, bool> usableComponents;
     // Unpainted instances, one per component, that the measures of widgets
     // not painted yet share instead of each cloning its own; a widget's
     // cache holds them with no target.

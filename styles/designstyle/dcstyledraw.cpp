@@ -34,8 +34,11 @@ bool DCStylePrivate::drawFrameWindow(const QStyleOption *option, QPainter *paint
 
 bool DCStylePrivate::drawPanelMenu(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
+    // The menu is polished translucent: without a component the base style
+    // fills it, or it would show what lies behind.
     return paint(PrimitiveFamily, S::PE_PanelMenu, option, painter, widget)
-        || CommonStylePrivate::drawPanelMenu(option, painter, widget);
+        || CommonStylePrivate::drawPanelMenu(option, painter, widget)
+        || drawByBaseStyle(S::PE_PanelMenu, option, painter, widget);
 }
 
 bool DCStylePrivate::drawIndicatorToolBarSeparator(const QStyleOption *option, QPainter *painter,
@@ -62,9 +65,11 @@ bool DCStylePrivate::drawFrameTabBarBase(const QStyleOption *option, QPainter *p
         || CommonStylePrivate::drawFrameTabBarBase(option, painter, widget);
 }
 
-bool DCStylePrivate::drawPanelItemViewItem(const QStyleOption *, QPainter *, const QWidget *) const
+bool DCStylePrivate::drawPanelItemViewItem(const QStyleOption *option, QPainter *, const QWidget *widget) const
 {
-    return true;
+    // An item component draws the item's panel, selection included; without
+    // one the engine draws the panel, or a selected row would not show.
+    return findControlComponent(widget, S::CE_ItemViewItem, option) != nullptr;
 }
 
 bool DCStylePrivate::drawPanelMenuBar(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
@@ -110,6 +115,26 @@ bool DCStylePrivate::drawByBaseStyle(QStyle::ComplexControl control, const QStyl
     if (base == nullptr)
         return false;
     base->drawComplexControl(control, option, painter, widget);
+    return true;
+}
+
+bool DCStylePrivate::drawByBaseStyle(QStyle::PrimitiveElement element, const QStyleOption *option,
+                                     QPainter *painter, const QWidget *widget) const
+{
+    const QStyle *base = q->baseStyle();
+    if (base == nullptr || option == nullptr)
+        return false;
+    base->drawPrimitive(element, option, painter, widget);
+    return true;
+}
+
+bool DCStylePrivate::drawByBaseStyle(QStyle::ControlElement element, const QStyleOption *option,
+                                     QPainter *painter, const QWidget *widget) const
+{
+    const QStyle *base = q->baseStyle();
+    if (base == nullptr || option == nullptr)
+        return false;
+    base->drawControl(element, option, painter, widget);
     return true;
 }
 
@@ -191,8 +216,10 @@ bool DCStylePrivate::drawMenuBarItem(const QStyleOption *option, QPainter *paint
 
 bool DCStylePrivate::drawMenuItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
+    // Qt's common style draws no menu item: without a component the base style does.
     return paint(ControlFamily, S::CE_MenuItem, option, painter, widget)
-        || CommonStylePrivate::drawMenuItem(option, painter, widget);
+        || CommonStylePrivate::drawMenuItem(option, painter, widget)
+        || drawByBaseStyle(S::CE_MenuItem, option, painter, widget);
 }
 
 bool DCStylePrivate::drawComboBoxLabel(const QStyleOption *option, QPainter *, const QWidget *widget) const

@@ -287,6 +287,9 @@ QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRect
                 // A range of no width is an empty bar, not a division by zero.
                 const double fraction = span > 0 ? qBound(0.0, (double(bar->progress) - bar->minimum) / span, 1.0) : 0.0;
                 placed.setWidth(groove.width() * fraction);
+                // An inverted bar grows from the groove's far end.
+                if (bar->invertedAppearance)
+                    placed.moveRight(groove.right());
             } else {
                 static QElapsedTimer clock;
                 if (!clock.isValid())

@@ -18,6 +18,9 @@ DCStylePrivate::DCStylePrivate() = default;
 
 DCStylePrivate::~DCStylePrivate()
 {
+    for (const DCStylePolishSave &save : std::as_const(polishSaves))
+        disconnect(save.destroyedConnection);
+    polishSaves.clear();
     releaseAllWidgets();
     delete resource;
     resource = nullptr;
@@ -134,6 +137,33 @@ void DCStylePrivate::releaseWidget(const QObject *widget)
                 resource->destroyObject(instance);
         }
     }
+}
+
+const DCStylePolishSave &DCStylePrivate::savePolish(QWidget *widget)
+{
+    auto it = polishSaves.find(widget);
+    if (it != polishSaves.end())
+        return *it;
+    DCStylePolishSave save;
+    save.ownPalette = widget->testAttribute(Qt::WA_SetPalette);
+    if (save.ownPalette)
+        save.palette = widget->palette();
+    save.autoFillBackground = widget->autoFillBackground();
+    save.hover = widget->testAttribute(Qt::WA_Hover);
+    save.translucentBackground = widget->testAttribute(Qt::WA_TranslucentBackground);
+    save.noSystemBackground = widget->testAttribute(Qt::WA_NoSystemBackground);
+    save.opaquePaintEvent = widget->testAttribute(Qt::WA_OpaquePaintEvent);
+    save.destroyedConnection = connect(widget, &QObject::destroyed, this, [this, widget] { dropPolishSave(widget); });
+    return *polishSaves.insert(widget, save);
+}
+
+void DCStylePrivate::dropPolishSave(const QObject *widget)
+{
+    auto it = polishSaves.find(widget);
+    if (it == polishSaves.end())
+        return;
+    disconnect(it->destroyedConnection);
+    polishSaves.erase(it);
 }
 
 void DCStylePrivate::releaseAllWidgets()

@@ -854,6 +854,10 @@ DCStyleDrawRequest DCStylePrivate::lookupRequest(Family family, const QWidget *&
     case ControlFamily: names = controlNames(request); break;
     case PrimitiveFamily: names = primitiveNames(request); break;
     }
+    if (!isUsable(resource->findComponent(names))) {
+        hash.insert(key, nullptr);
+        return request;
+    }
     if (measure && shareMeasures && widget != nullptr) {
         if (const dc::StyleComponent *master = resource->findComponent(names)) {
             StyleComponentRoot *&instance = sharedMeasures[master];
@@ -890,5 +894,27 @@ dc::StyleComponent *DCStylePrivate::findComponent(Family family, const QWidget *
         names = primitiveNames(request);
         break;
     }
-    return resource->findComponent(names);
+    dc::StyleComponent *component = resource->findComponent(names);
+    return isUsable(component) ? component : nullptr;
+}
+
+bool DCStylePrivate::isUsable(dc::StyleComponent *component) const
+{
+    if (component == nullptr)
+        return false;
+    auto it = usableComponents.constFind(component);
+    if (it != usableComponents.cend())
+        return *it;
+    // A component of no size fits nothing, and a slider or scroll bar without
+    // its handle gives one of no size: the engine draws those controls.
+    const QSizeF size = component->canonicalSize();
+    bool usable = size.width() > 0 && size.height() > 0;
+    if (usable) {
+        const QString &name = component->name();
+        if (name.startsWith(QLatin1String("Qt / Slider"), Qt::CaseInsensitive)
+            || name.startsWith(QLatin1String("Qt / ScrollBar"), Qt::CaseInsensitive))
+            usable = DCStyleResource::findPart(component, QStringLiteral("[Slider]")) != nullptr;
+    }
+    usableComponents.insert(component, usable);
+    return usable;
 }

@@ -7,6 +7,9 @@
 
 #include <QtWidgets/QApplication>
 
+#include <cmath>
+#include <initializer_list>
+
 class FluentColorizedStylePrivate : public Microsoft365StylePrivate
 {
 public:
@@ -111,6 +114,36 @@ void FluentColorizedStylePrivate::updateColors()
     }
 }
 
+namespace {
+
+double relativeLuminance(const QColor &color)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The first of the theme's colours that reads on the background (a contrast
+// of 4.5 or more), else black or white, whichever reads better: some themes'
+// tables give text the colour of its own background.
+QColor legibleOn(const QColor &background, std::initializer_list<QColor> candidates)
+{
+    for (const QColor &candidate : candidates) {
+        if (candidate.isValid() && contrastRatio(candidate, background) >= 4.5)
+            return candidate;
+    }
+    return contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? QColor(Qt::black)
+                                                                                        : QColor(Qt::white);
+}
+
+} // namespace
+
 void FluentColorizedStylePrivate::initStandardPalette(QPalette &palette) const
 {
     Microsoft365StylePrivate::initStandardPalette(palette);
@@ -118,11 +151,11 @@ void FluentColorizedStylePrivate::initStandardPalette(QPalette &palette) const
         return;
     const QPalette::ColorGroup all = QPalette::All;
     palette.setBrush(all, QPalette::Window, window);
-    palette.setBrush(all, QPalette::WindowText, windowText);
+    palette.setBrush(all, QPalette::WindowText, legibleOn(window, { windowText, itemText, menu }));
     palette.setBrush(all, QPalette::Base, tileMenu);
     palette.setBrush(all, QPalette::AlternateBase, tileMenu.lighter(150));
     palette.setBrush(all, QPalette::Button, item);
-    palette.setBrush(all, QPalette::ButtonText, itemText);
+    palette.setBrush(all, QPalette::ButtonText, legibleOn(item, { itemText, windowText, menu }));
     palette.setBrush(all, QPalette::BrightText, caption);
     palette.setBrush(all, QPalette::Light, windowText);
     palette.setBrush(all, QPalette::Link, link);
@@ -164,6 +197,9 @@ FluentColorizedStyle::FluentColorizedStyle()
     : Microsoft365Style(*new FluentColorizedStylePrivate)
 {
     orv_d().updateColors();
+    // The design starts in its first theme, which is not the Light one the
+    // style reports: the style shows the theme it reports.
+    Microsoft365Style::setTheme(Microsoft365Style::Light);
 }
 
 FluentColorizedStyle::~FluentColorizedStyle() = default;

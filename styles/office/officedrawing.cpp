@@ -271,7 +271,12 @@ bool drawItemViewCheck(const QStyleOption *option, QPainter *painter, int side, 
     const QRect box(r.x() + int(std::lround(r.width() * 0.5 - side * 0.5)),
                     r.y() + int(std::lround(r.height() * 0.5 - side * 0.5)), side, side);
     painter->drawRect(box);
-    if (!(item->state & QStyle::State_Off)) {
+    if (item->state & QStyle::State_NoChange) {
+        // Partly checked: a filled square in the box, unlike the check mark.
+        const int inset = qMax(2, box.width() / 4);
+        painter->fillRect(box.adjusted(inset, inset, -inset + 1, -inset + 1),
+                          item->palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    } else if (!(item->state & QStyle::State_Off)) {
         painter->setRenderHint(QPainter::Antialiasing, true);
         if (textMark)
             painter->setPen(QPen(item->palette.color(QPalette::Text), 1));

@@ -19,6 +19,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
@@ -26,6 +27,7 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
@@ -187,8 +189,10 @@ Q_SIGNALS:
 private Q_SLOTS:
     void relay()
     {
-        ++relayed;
-        Q_EMIT repaintRequested();
+        // The first request only: how many steps an animation runs before the
+        // scenario moves on depends on the clock, not on the scenario.
+        if (relayed++ == 0)
+            Q_EMIT repaintRequested();
     }
 };
 
@@ -205,6 +209,8 @@ private Q_SLOTS:
     void sweep();
     void sweepInstall_data();
     void sweepInstall();
+    void sweepStyleSheets_data();
+    void sweepStyleSheets();
     void plainQtFailsAlike();
 };
 
@@ -273,10 +279,14 @@ void relayRepaints(Run &run, QStyle *style)
 
 // With installed set, the style is the application's before the scenario
 // starts; otherwise the scenario installs it over Fusion.
-Fixture styleFixture(const StyleFactory &factory, bool installed = true)
+enum SheetKind { NoSheet, ApplicationSheet, WidgetSheets };
+
+Fixture styleFixture(const StyleFactory &factory, bool installed = true, SheetKind sheet = NoSheet)
 {
     Fixture fixture;
-    fixture.setUp = [factory, installed](Run &run) {
+    fixture.setUp = [factory, installed, sheet](Run &run) {
+        const QString rules = QStringLiteral("QLabel { color: black; } QToolTip { padding: 2px; }");
+        qApp->setStyleSheet(sheet == ApplicationSheet ? rules : QString());
         // Every run starts from the application's own palette and font,
         // whatever an earlier run of the process set.
         static const QFont initialFont = QApplication::font();
@@ -305,6 +315,10 @@ Fixture styleFixture(const StyleFactory &factory, bool installed = true)
         new ViewChangeWatcher(list);
         new ChangeWatcher(tools);
         tools->resize(200, 160);
+        if (sheet == WidgetSheets) {
+            window->setStyleSheet(rules);
+            tools->setStyleSheet(rules);
+        }
         tools->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(QTest::qWaitForWindowExposed(tools));
@@ -313,10 +327,13 @@ Fixture styleFixture(const StyleFactory &factory, bool installed = true)
         run.setComponent(panel);
         relayRepaints(run, style);
         run.state().insert(QStringLiteral("style"), QVariant::fromValue<QObject *>(style));
+        // Under an application style sheet Qt's sheet style wraps the style.
+        run.state().insert(QStringLiteral("application style"), QVariant::fromValue<QObject *>(QApplication::style()));
     };
     fixture.check = [](Run &run) -> QString {
         QObject *style = run.state().value(QStringLiteral("style")).value<QObject *>();
-        if (QApplication::style() != style)
+        QObject *wrapped = run.state().value(QStringLiteral("application style")).value<QObject *>();
+        if (QApplication::style() != style && QApplication::style() != wrapped)
             return QStringLiteral("the application style changed");
         // Whatever the receivers left is drawn under the new theme.
         const QWidgetList tops = QApplication::topLevelWidgets();
@@ -465,6 +482,72 @@ void tst_StyleReceivers::sweepInstall()
     sweep.requireSignals({ QStringLiteral("paletteChanged"), QStringLiteral("styleChanged") });
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
+}
+
+void tst_StyleReceivers::sweepStyleSheets_data()
+{
+    QTest::addColumn<StyleFactory>("factory");
+    QTest::addColumn<int>("sheet");
+    const QList<QPair<const char *, StyleFactory>> styles = {
+        { "WindowsUI", [] { return new WindowsUIStyle; } },
+        { "Microsoft365", [] { return new Microsoft365Style; } },
+        { "colourised", [] { return new FluentColorizedStyle; } },
+        { "Office2013", [] { return new Office2013Style; } },
+        { "Office2016", [] { return new Office2016Style; } },
+        { "VisualStudio2019", [] { return new VisualStudio2019Style; } },
+        { "Photoshop", [] { return new AdobePhotoshopStyle; } },
+    };
+    for (const auto &style : styles) {
+        QTest::addRow("%s, application sheet", style.first) << style.second << int(ApplicationSheet);
+        QTest::addRow("%s, widget sheets", style.first) << style.second << int(WidgetSheets);
+    }
+}
+
+// Every style under a style sheet, with the popups an application shows: a
+// menu of the window, a tool tip and a combo box's list; then a theme switch.
+void tst_StyleReceivers::sweepStyleSheets()
+{
+    QFETCH(StyleFactory, factory);
+    QFETCH(int, sheet);
+    Sweep sweep(QStringLiteral("style"), styleFixture(factory, true, SheetKind(sheet)));
+    sweep.addScenario(QStringLiteral("popups"), {
+        [](Run &run) {
+            QPointer<QMenu> menu = new QMenu(run.window());
+            menu->addAction(QStringLiteral("Open"));
+            menu->popup(run.window()->mapToGlobal(QPoint(10, 10)));
+            run.processEvents();
+            if (menu)
+                menu->grab();
+            delete menu.data();
+        },
+        [](Run &run) {
+            QToolTip::showText(run.window()->mapToGlobal(QPoint(5, 5)), QStringLiteral("Tip"), run.window());
+            run.processEvents();
+            QToolTip::hideText();
+        },
+        [](Run &run) {
+            if (QComboBox *combo = run.component<QWidget>()->findChild<QComboBox *>()) {
+                const QPointer<QComboBox> guard(combo);
+                combo->showPopup();
+                run.processEvents();
+                if (guard)
+                    guard->hidePopup();
+            }
+        },
+        switchThemeStep,
+        [](Run &run) { run.window()->grab(); },
+    });
+    // The list view's watcher: the window's watcher meets the same changes.
+    sweep.setSignalFilter(QStringLiteral("^ViewChangeWatcher::"));
+    // A widget with a sheet of its own has Qt's sheet style as its style, which
+    // a theme switch does not re-polish: its windows hear of the palette only.
+    if (sheet == ApplicationSheet)
+        sweep.requireSignals({ QStringLiteral("paletteChanged"), QStringLiteral("styleChanged") });
+    else
+        sweep.requireSignals({ QStringLiteral("paletteChanged") });
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+    QVERIFY(sweep.pairsRun() > 0);
+    qApp->setStyleSheet(QString());
 }
 
 void tst_StyleReceivers::plainQtFailsAlike()

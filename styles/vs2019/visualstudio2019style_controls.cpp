@@ -898,6 +898,18 @@ QColor legibleOn(const QColor &background, const QColor &preferred)
 
 } // namespace
 
+void VisualStudio2019StylePrivate::initStandardPalette(QPalette &palette) const
+{
+    CommonStylePrivate::initStandardPalette(palette);
+    // The colour table of some themes gives the window's text next to no
+    // contrast on the window (the Blue theme's dark grey on its blue): the
+    // text takes the legible colour instead. Disabled text stays faint.
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        palette.setColor(group, QPalette::WindowText,
+                         legibleOn(palette.color(group, QPalette::Window), palette.color(group, QPalette::WindowText)));
+    }
+}
+
 bool VisualStudio2019StylePrivate::drawRibbonTabShapeLabel(const QStyleOption *option, QPainter *painter,
                                                            const QWidget *widget) const
 {

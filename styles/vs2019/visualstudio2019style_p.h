@@ -21,6 +21,7 @@ public:
     ~VisualStudio2019StylePrivate() override;
 
     bool isOrvaneStyle() const override;
+    void initStandardPalette(QPalette &palette) const override;
     QMap<QString, QFont> getFontList() const override;
     bool drawHighDpiAreaDockMarker(QStyle::SubControl subControl, const QStyleOption *option, QPainter *painter,
                                    const QWidget *widget) const override;

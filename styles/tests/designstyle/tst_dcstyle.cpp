@@ -172,6 +172,26 @@ class RibbonQuickAccessBar : public QWidget
     Q_OBJECT
 };
 
+namespace {
+// Components of no canonical size, which nothing can be fitted to.
+const char zeroSizeDesign[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<DesignDocument version="1.0">
+<Themes><Theme name="Light Theme"/></Themes>
+<Root><Children><Components><Children>
+<Component name="Qt / LineEdit" class="{B3000000-0000-0000-0000-000000000001}" canonicalWidth="0" canonicalHeight="0">
+  <States><State name="Default" active="true" width="0" height="0"><Appearance><Fill fillType="solid" color="#ff00ff00"/></Appearance></State></States>
+</Component>
+<Component name="Qt / SpinBox" class="{B3000000-0000-0000-0000-000000000002}" canonicalWidth="0" canonicalHeight="0">
+  <States><State name="Default" active="true" width="0" height="0"><Appearance><Fill fillType="solid" color="#ff00ff00"/></Appearance></State></States>
+</Component>
+<Component name="Qt / ScrollBar" class="{B3000000-0000-0000-0000-000000000003}" canonicalWidth="0" canonicalHeight="0">
+  <States><State name="Default" active="true" width="0" height="0"><Appearance><Fill fillType="solid" color="#ff00ff00"/></Appearance></State></States>
+</Component>
+</Children></Components></Children></Root>
+</DesignDocument>
+)";
+} // namespace
+
 class tst_DCStyle : public QObject
 {
     Q_OBJECT
@@ -219,6 +239,13 @@ private Q_SLOTS:
     void sharedMeasuresEqualOwnInstances_data();
     void sharedMeasuresEqualOwnInstances();
     void sharedMeasuresFollowThemeAndDesign();
+    void viewportFillComesBackInAnyOrder_data();
+    void viewportFillComesBackInAnyOrder();
+    void controlsTheDesignCannotFitAreTheEngines_data();
+    void controlsTheDesignCannotFitAreTheEngines();
+    void sliderWithoutHandlePartHasTheBaseHandle();
+    void loadingKeepsStyleThemeAndWidgetsAgreeing();
+    void toolBoxTabsKeepOneHeight();
 };
 
 void tst_DCStyle::cleanup()
@@ -613,8 +640,15 @@ void tst_DCStyle::polishPopupsAndViews()
 
     // Unpolish gives back what polish changed.
     QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    // The application's own palette of the view comes back.
     list.setStyle(fusion);
-    QCOMPARE(list.palette().resolveMask(), QPalette().resolveMask());
+    QCOMPARE(list.palette().color(QPalette::Window), QColor(Qt::red));
+    QListWidget plain;
+    plain.setStyle(&style);
+    plain.ensurePolished();
+    plain.setStyle(fusion);
+    QCOMPARE(plain.palette().resolveMask(), QPalette().resolveMask());
+    plain.setStyle(nullptr);
     bar.setStyle(fusion);
     QVERIFY(bar.autoFillBackground());
     menu->setStyle(fusion);
@@ -680,14 +714,15 @@ void tst_DCStyle::themeSwitchesLeaveOneDestroyedReceiver()
     ReceiverCountingButton button(QStringLiteral("OK"));
     const int before = button.destroyedReceivers();
     render(&style, &button);
-    QCOMPARE(button.destroyedReceivers(), before + 1);
+    // One for the component instances, one for what polishing saved.
+    QCOMPARE(button.destroyedReceivers(), before + 2);
     // Each switch unpolishes (the cache goes) and polishes and paints (it comes back).
     for (int i = 0; i < 20; ++i) {
         style.setTheme(i % 2 == 0 ? WindowsUIStyle::Dark : WindowsUIStyle::Light);
         render(&style, &button);
     }
     QVERIFY(DCStylePrivate::get(&style)->widgetCaches.contains(&button));
-    QCOMPARE(button.destroyedReceivers(), before + 1);
+    QCOMPARE(button.destroyedReceivers(), before + 2);
     button.setStyle(nullptr);
     QCOMPARE(button.destroyedReceivers(), before);
 }
@@ -1334,6 +1369,158 @@ void tst_DCStyle::sharedMeasuresFollowThemeAndDesign()
     QCoreApplication::sendEvent(buttons.at(1).get(), &styleChange);
     QCOMPARE(buttons.at(1)->sizeHint(), reference.sizeHint());
     buttons.clear();
+}
+
+void tst_DCStyle::viewportFillComesBackInAnyOrder_data()
+{
+    QTest::addColumn<bool>("viewFirst");
+    QTest::addColumn<bool>("viewLeavesFirst");
+    QTest::newRow("view polished first, leaves first") << true << true;
+    QTest::newRow("view polished first, leaves last") << true << false;
+    QTest::newRow("viewport polished first, view leaves first") << false << true;
+    QTest::newRow("viewport polished first, view leaves last") << false << false;
+}
+
+// Qt polishes and unpolishes the widgets in no set order: the view changes
+// its viewport, which is polished on its own as well.
+void tst_DCStyle::viewportFillComesBackInAnyOrder()
+{
+    QFETCH(bool, viewFirst);
+    QFETCH(bool, viewLeavesFirst);
+    WindowsUIStyle style;
+    QListWidget view;
+    QWidget *viewport = view.viewport();
+    QVERIFY(viewport->autoFillBackground());
+    const QList<QWidget *> polishOrder = viewFirst ? QList<QWidget *> { &view, viewport }
+                                                   : QList<QWidget *> { viewport, &view };
+    for (QWidget *widget : polishOrder)
+        style.polish(widget);
+    QVERIFY(!viewport->autoFillBackground());
+    const QList<QWidget *> leaveOrder = viewLeavesFirst ? QList<QWidget *> { &view, viewport }
+                                                        : QList<QWidget *> { viewport, &view };
+    for (QWidget *widget : leaveOrder)
+        style.unpolish(widget);
+    QVERIFY(viewport->autoFillBackground());
+    QVERIFY(view.palette().color(QPalette::Window) != QColor(Qt::transparent));
+}
+
+void tst_DCStyle::controlsTheDesignCannotFitAreTheEngines_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "line edit", "spin box", "scroll bar" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Components of no size are taken as missing: the controls look as with no
+// design at all, not blank.
+void tst_DCStyle::controlsTheDesignCannotFitAreTheEngines()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zero.design"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(zeroSizeDesign);
+    file.close();
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(path));
+    FixtureStyle empty;
+    QVERIFY(!empty.loadDesign(dir.filePath(QStringLiteral("missing.design"))));
+    std::unique_ptr<QWidget> widget;
+    if (kind == QLatin1String("line edit")) {
+        widget.reset(new QLineEdit(QStringLiteral("Text")));
+    } else if (kind == QLatin1String("spin box")) {
+        auto *spin = new QSpinBox;
+        spin->setValue(42);
+        widget.reset(spin);
+    } else {
+        auto *bar = new QScrollBar(Qt::Horizontal);
+        bar->setRange(0, 100);
+        bar->setValue(30);
+        widget.reset(bar);
+    }
+    widget->resize(160, 30);
+    widget->setStyle(&style);
+    const QImage drawn = grabbed(widget.get());
+    QVERIFY2(colorCount(drawn) > 2, "nothing was drawn");
+    QVERIFY(!hasColor(drawn, qRgb(0, 255, 0)));
+    widget->setStyle(&empty);
+    QCOMPARE(drawn, grabbed(widget.get()));
+    widget->setStyle(nullptr);
+}
+
+void tst_DCStyle::sliderWithoutHandlePartHasTheBaseHandle()
+{
+    QTemporaryDir dir;
+    FixtureStyle style;
+    QVERIFY(style.loadDesign(writeFixture(dir)));
+    QSlider slider(Qt::Horizontal);
+    slider.setRange(0, 100);
+    slider.setValue(50);
+    slider.resize(200, 24);
+    slider.setStyle(&style);
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = 0;
+    option.maximum = 100;
+    option.sliderPosition = 50;
+    option.sliderValue = 50;
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    const QRect handle = style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    QVERIFY2(!handle.isEmpty(), "the handle has no size");
+    QCOMPARE(handle, style.baseStyle()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider));
+    slider.setStyle(nullptr);
+}
+
+// Loading a design into a style in use refreshes the application and its
+// widgets: the theme the style reports is the one they show.
+void tst_DCStyle::loadingKeepsStyleThemeAndWidgetsAgreeing()
+{
+    auto *style = new WindowsUIStyle;
+    QApplication::setStyle(style);
+    QPushButton button(QStringLiteral("Push"));
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    const QColor light = QApplication::palette().color(QPalette::Window);
+    style->setTheme(WindowsUIStyle::Dark);
+    const QColor dark = QApplication::palette().color(QPalette::Window);
+    QVERIFY(light != dark);
+    QVERIFY(style->loadDesign(QStringLiteral(":/res/WindowsUI/WindowsUIStyle.designq")));
+    const QColor expected = style->theme() == WindowsUIStyle::Dark ? dark : light;
+    QCOMPARE(QApplication::palette().color(QPalette::Window), expected);
+    QCOMPARE(button.palette().color(QPalette::Window), expected);
+    // A switch away from the theme shown takes effect.
+    style->setTheme(style->theme() == WindowsUIStyle::Dark ? WindowsUIStyle::Light : WindowsUIStyle::Dark);
+    QVERIFY(QApplication::palette().color(QPalette::Window) != expected);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QPalette());
+}
+
+// The tab buttons of a tool box are as tall when the style is installed over
+// a window that exists already as after a theme switch.
+void tst_DCStyle::toolBoxTabsKeepOneHeight()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QToolBox box;
+    box.addItem(new QWidget, QStringLiteral("First"));
+    box.addItem(new QWidget, QStringLiteral("Second"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *style = new WindowsUIStyle;
+    QApplication::setStyle(style);
+    const auto buttons = box.findChildren<QAbstractButton *>(QStringLiteral("qt_toolbox_toolboxbutton"));
+    QVERIFY(!buttons.isEmpty());
+    const int installed = buttons.first()->minimumHeight();
+    QVERIFY(installed > 0);
+    style->setTheme(WindowsUIStyle::Dark);
+    style->setTheme(WindowsUIStyle::Light);
+    for (QAbstractButton *button : buttons) {
+        QCOMPARE(button->minimumHeight(), installed);
+        QCOMPARE(button->maximumHeight(), installed);
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 QTEST_MAIN(tst_DCStyle)

@@ -24,12 +24,13 @@ void tst_FluentColorizedStyle::startsLight()
     QCOMPARE(style.theme(), FluentColorizedStyle::Light);
     QCOMPARE(style.windowColor(), QColor(0xF0F0F0));
     QCOMPARE(style.menuColor(), QColor(Qt::white));
-    // The design stays in its first theme, the dark one, until a theme is set.
-    QCOMPARE(style.Microsoft365Style::theme(), Microsoft365Style::Dark);
-    // Light is stored already: nothing changes.
-    style.setTheme(FluentColorizedStyle::Light);
-    QCOMPARE(style.Microsoft365Style::theme(), Microsoft365Style::Dark);
+    // The design shows the theme reported, not its first (dark) one.
+    QCOMPARE(style.Microsoft365Style::theme(), Microsoft365Style::Light);
+    QPalette shown;
+    style.polish(shown);
+    QVERIFY(shown.color(QPalette::Window).lightness() > 128);
     style.setTheme(FluentColorizedStyle::Dark);
+    QCOMPARE(style.Microsoft365Style::theme(), Microsoft365Style::Dark);
     style.setTheme(FluentColorizedStyle::Light);
     QCOMPARE(style.Microsoft365Style::theme(), Microsoft365Style::Light);
 }

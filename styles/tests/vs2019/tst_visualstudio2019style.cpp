@@ -147,8 +147,10 @@ void tst_VisualStudio2019Style::themePalettes_data()
     QTest::addColumn<QStringList>("active");
     QTest::addColumn<QColor>("disabledWindow");
     QTest::addColumn<QColor>("disabledBase");
+    // The Blue table's window text (#292929) reads at 2.8:1 on its window:
+    // the style gives it white instead.
     QTest::addRow("Blue") << int(VisualStudio2019Style::Blue)
-                          << QStringList{ "#5D6B99", "#292929", "#CCD5F0", "#292929", "#F7F9FE", "#F4F4F4", "#292929",
+                          << QStringList{ "#5D6B99", "#FFFFFF", "#CCD5F0", "#292929", "#F7F9FE", "#F4F4F4", "#292929",
                                           "#FFFFFF", "#C0CAE9", "#D7E4FF", "#5D6B99", "#BCC7DD", "#CCD5F0", "#B4C8FF",
                                           "#000000" }
                           << QColor(0xF0F0F0) << QColor(0xE8ECF7);

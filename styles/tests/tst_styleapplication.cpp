@@ -1,0 +1,398 @@
+// The suite's styles as an application meets them: with style sheets and
+// popups, drawing the standard bars in every orientation, drawing without a
+// design, and what an application has again after leaving a style.
+#include "adobephotoshopstyle.h"
+#include "fluentcolorizedstyle.h"
+#include "microsoft365style.h"
+#include "office2013style.h"
+#include "office2016style.h"
+#include "visualstudio2019style.h"
+#include "windowsuistyle.h"
+
+#include <QtCore/QMetaProperty>
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+using StyleFactory = std::function<QStyle *()>;
+
+// Every style of the suite; design says whether it is a design-driven one.
+void addStyleColumns()
+{
+    QTest::addColumn<StyleFactory>("factory");
+    QTest::addColumn<bool>("design");
+}
+
+struct StyleRow
+{
+    const char *name;
+    StyleFactory factory;
+    bool design;
+};
+
+QList<StyleRow> styleRows()
+{
+    return {
+        { "WindowsUI", [] { return new WindowsUIStyle; }, true },
+        { "Microsoft365", [] { return new Microsoft365Style; }, true },
+        { "colourised", [] { return new FluentColorizedStyle; }, true },
+        { "Office2013", [] { return new Office2013Style; }, false },
+        { "Office2016", [] { return new Office2016Style; }, false },
+        { "VisualStudio2019", [] { return new VisualStudio2019Style; }, false },
+        { "Photoshop", [] { return new AdobePhotoshopStyle; }, false },
+    };
+}
+
+// A design style whose design could not be read: the engine draws everything.
+QStyle *withoutDesign()
+{
+    auto *style = new WindowsUIStyle;
+    const bool loaded = style->loadDesign(QStringLiteral(":/no/such/design.designq"));
+    Q_ASSERT(!loaded);
+    Q_UNUSED(loaded);
+    return style;
+}
+
+QImage grabbed(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return image;
+}
+
+// The bounding box of the pixels that differ between two images of one size.
+QRect changedArea(const QImage &a, const QImage &b)
+{
+    QRect area;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+enum SheetKind { ApplicationSheetFirst, ApplicationSheetAfter, WidgetSheet };
+
+} // namespace
+
+class tst_StyleApplication : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void styleSheetsWithPopups_data();
+    void styleSheetsWithPopups();
+    void progressBarFillsFromItsStart_data();
+    void progressBarFillsFromItsStart();
+    void withoutDesignMenusAndSelectionsAreDrawn();
+    void partlyCheckedItemIsNoTick_data();
+    void partlyCheckedItemIsNoTick();
+    void leavingGivesTheApplicationBack_data();
+    void leavingGivesTheApplicationBack();
+};
+
+void tst_StyleApplication::cleanup()
+{
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Popups are windows of their own that their parents delete (a combo
+    // box reads its list's container as it goes).
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->parentWidget() == nullptr)
+            windows.append(window);
+    }
+    for (const QPointer<QWidget> &window : std::as_const(windows))
+        delete window.data();
+    QApplication::setPalette(QPalette());
+}
+
+void tst_StyleApplication::styleSheetsWithPopups_data()
+{
+    addStyleColumns();
+    QTest::addColumn<int>("sheet");
+    for (const StyleRow &row : styleRows()) {
+        QTest::addRow("%s, application sheet first", row.name) << row.factory << row.design << int(ApplicationSheetFirst);
+        QTest::addRow("%s, application sheet after", row.name) << row.factory << row.design << int(ApplicationSheetAfter);
+        QTest::addRow("%s, widget sheet", row.name) << row.factory << row.design << int(WidgetSheet);
+    }
+}
+
+// Polishing a popup under a style sheet re-parents it when its window flags
+// change; the style must not change them again each time it is polished.
+void tst_StyleApplication::styleSheetsWithPopups()
+{
+    QFETCH(StyleFactory, factory);
+    QFETCH(bool, design);
+    QFETCH(int, sheet);
+    const QString rules = QStringLiteral("QLabel { color: black; }");
+    if (sheet == ApplicationSheetFirst)
+        qApp->setStyleSheet(rules);
+    QApplication::setStyle(factory());
+    if (sheet == ApplicationSheetAfter)
+        qApp->setStyleSheet(rules);
+
+    auto *window = new QWidget;
+    if (sheet == WidgetSheet)
+        window->setStyleSheet(rules);
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(new QLabel(QStringLiteral("Label")));
+    auto *combo = new QComboBox;
+    combo->addItems({ QStringLiteral("One"), QStringLiteral("Two") });
+    layout->addWidget(combo);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    auto *menu = new QMenu(window);
+    menu->addAction(QStringLiteral("Open"));
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Close"));
+    menu->popup(window->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(menu->isVisible());
+    if (design)
+        QVERIFY(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(!menu->grab().isNull());
+    menu->hide();
+
+    QToolTip::showText(window->mapToGlobal(QPoint(5, 5)), QStringLiteral("Tip"), window);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QToolTip::hideText();
+
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    combo->hidePopup();
+
+    QComboBox parentless;
+    parentless.addItem(QStringLiteral("Alone"));
+    parentless.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parentless));
+
+    // Leaving gives the popup its own frame back.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(!menu->windowFlags().testFlag(Qt::FramelessWindowHint));
+    menu->popup(window->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+}
+
+void tst_StyleApplication::progressBarFillsFromItsStart_data()
+{
+    QTest::addColumn<StyleFactory>("factory");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("inverted");
+    QList<QPair<QByteArray, StyleFactory>> styles;
+    for (const StyleRow &row : styleRows())
+        styles.append({ row.name, row.factory });
+    styles.append({ "WindowsUI without design", [] { return withoutDesign(); } });
+    styles.append({ "Fusion", [] { return QStyleFactory::create(QStringLiteral("Fusion")); } });
+    for (const auto &style : std::as_const(styles)) {
+        for (bool vertical : { false, true }) {
+            for (bool inverted : { false, true }) {
+                QTest::addRow("%s, %s%s", style.first.constData(), vertical ? "vertical" : "horizontal",
+                              inverted ? ", inverted" : "")
+                    << style.second << vertical << inverted;
+            }
+        }
+    }
+}
+
+// Half a bar is filled from the bar's start: the left of a horizontal bar,
+// the bottom of a vertical one, the other end when inverted.
+void tst_StyleApplication::progressBarFillsFromItsStart()
+{
+    QFETCH(StyleFactory, factory);
+    QFETCH(bool, vertical);
+    QFETCH(bool, inverted);
+    std::unique_ptr<QStyle> style(factory());
+    QProgressBar bar;
+    bar.setStyle(style.get());
+    bar.setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+    bar.setInvertedAppearance(inverted);
+    bar.setTextVisible(false);
+    bar.setRange(0, 100);
+    bar.resize(vertical ? QSize(24, 240) : QSize(240, 24));
+    bar.setValue(0);
+    const QImage empty = grabbed(&bar);
+    bar.setValue(50);
+    const QImage half = grabbed(&bar);
+    const QRect filled = changedArea(empty, half);
+    QVERIFY2(!filled.isEmpty(), "nothing was filled");
+    const int length = vertical ? bar.height() : bar.width();
+    const int start = vertical ? (inverted ? filled.top() : bar.height() - 1 - filled.bottom())
+                               : (inverted ? bar.width() - 1 - filled.right() : filled.left());
+    const int extent = vertical ? filled.height() : filled.width();
+    // The chunk starts near its end of the bar and covers about half of it.
+    QVERIFY2(start < length / 8, qPrintable(QStringLiteral("chunk starts %1 px from its end").arg(start)));
+    QVERIFY2(qAbs(extent - length / 2) < length / 8,
+             qPrintable(QStringLiteral("chunk covers %1 of %2 px").arg(extent).arg(length)));
+    bar.setStyle(nullptr);
+}
+
+// With no design, menus and the selection in item views come from the
+// engine and its base style: nothing is left blank.
+void tst_StyleApplication::withoutDesignMenusAndSelectionsAreDrawn()
+{
+    std::unique_ptr<QStyle> style(withoutDesign());
+
+    QMenu menu;
+    menu.setStyle(style.get());
+    QAction *action = menu.addAction(QStringLiteral("Open"));
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Close"));
+    menu.resize(menu.sizeHint());
+    const QImage first = grabbed(&menu);
+    action->setText(QStringLiteral("Save all"));
+    const QImage second = grabbed(&menu);
+    QVERIFY2(first != second, "the menu items are not drawn");
+    // The panel is filled: a translucent menu would show the white canvas.
+    const QPoint inside(menu.width() / 2, menu.height() - 3);
+    QImage black(menu.size(), QImage::Format_ARGB32_Premultiplied);
+    black.fill(Qt::black);
+    menu.render(&black);
+    QCOMPARE(black.pixel(inside), second.pixel(inside));
+    menu.setStyle(nullptr);
+
+    QListWidget list;
+    list.setStyle(style.get());
+    list.addItems({ QStringLiteral("One"), QStringLiteral("Two") });
+    list.resize(200, 100);
+    list.setCurrentRow(-1);
+    const QImage unselected = grabbed(&list);
+    list.setCurrentRow(0);
+    list.item(0)->setSelected(true);
+    const QImage selected = grabbed(&list);
+    const QRect row = list.visualItemRect(list.item(0)).translated(list.viewport()->pos());
+    const QPoint blank(row.right() - 4, row.center().y());
+    QVERIFY2(unselected.pixel(blank) != selected.pixel(blank), "the selection is not drawn");
+    list.setStyle(nullptr);
+}
+
+void tst_StyleApplication::partlyCheckedItemIsNoTick_data()
+{
+    addStyleColumns();
+    for (const StyleRow &row : styleRows()) {
+        if (!row.design)
+            QTest::addRow("%s", row.name) << row.factory << row.design;
+    }
+}
+
+// A partly checked item-view check is told from a checked one by its mark:
+// most of the tick's pixels are not drawn alike.
+void tst_StyleApplication::partlyCheckedItemIsNoTick()
+{
+    QFETCH(StyleFactory, factory);
+    std::unique_ptr<QStyle> style(factory());
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 30, 30);
+    option.palette.setColor(QPalette::Text, Qt::black);
+    option.palette.setColor(QPalette::Base, Qt::white);
+    const auto paint = [&](QStyle::State state) {
+        option.state = QStyle::State_Enabled | state;
+        QImage image(30, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &option, &painter, nullptr);
+        return image;
+    };
+    const QImage off = paint(QStyle::State_Off);
+    const QImage on = paint(QStyle::State_On);
+    const QImage partial = paint(QStyle::State_NoChange);
+    int tick = 0;
+    int alike = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            if (on.pixel(x, y) == off.pixel(x, y))
+                continue;
+            ++tick;
+            alike += partial.pixel(x, y) == on.pixel(x, y);
+        }
+    }
+    QVERIFY2(tick > 0, "no tick was drawn");
+    QVERIFY2(alike * 2 < tick, qPrintable(QStringLiteral("%1 of %2 tick pixels drawn alike").arg(alike).arg(tick)));
+    QVERIFY(partial != off);
+}
+
+void tst_StyleApplication::leavingGivesTheApplicationBack_data()
+{
+    addStyleColumns();
+    QTest::addColumn<bool>("ownPalette");
+    for (const StyleRow &row : styleRows()) {
+        QTest::addRow("%s", row.name) << row.factory << row.design << false;
+        QTest::addRow("%s, application palette", row.name) << row.factory << row.design << true;
+    }
+}
+
+// What the style changed on the application and its widgets, those made
+// while it was installed included, is as before once the application leaves it.
+void tst_StyleApplication::leavingGivesTheApplicationBack()
+{
+    QFETCH(StyleFactory, factory);
+    QFETCH(bool, ownPalette);
+    if (ownPalette) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, QColor(0x336699));
+        QApplication::setPalette(palette);
+    }
+    const QPalette paletteBefore = QApplication::palette();
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *menuBar = new QMenuBar;
+    QMenu *menu = menuBar->addMenu(QStringLiteral("File"));
+    menu->addAction(QStringLiteral("Open"));
+    layout->setMenuBar(menuBar);
+    auto *list = new QListWidget;
+    list->addItems({ QStringLiteral("One"), QStringLiteral("Two") });
+    layout->addWidget(list);
+    layout->addWidget(new QPushButton(QStringLiteral("Push")));
+    window.resize(240, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const bool viewportFill = list->viewport()->autoFillBackground();
+    const QImage before = window.grab().toImage();
+
+    QApplication::setStyle(factory());
+    // A widget made while the style is installed, never shown.
+    auto *meanwhile = new QPushButton(QStringLiteral("Later"));
+    layout->addWidget(meanwhile);
+    meanwhile->hide();
+    window.grab();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    QCOMPARE(QApplication::palette().color(QPalette::Window), paletteBefore.color(QPalette::Window));
+    QCOMPARE(QApplication::palette(), paletteBefore);
+    QCOMPARE(list->viewport()->autoFillBackground(), viewportFill);
+    QCOMPARE(menu->font(), QApplication::font(menu));
+    QCOMPARE(meanwhile->font(), QPushButton().font());
+    delete meanwhile;
+    // The windows take the palette back once the switch is over.
+    QTRY_COMPARE(window.palette().color(QPalette::Window), paletteBefore.color(QPalette::Window));
+    const QImage after = window.grab().toImage();
+    if (after != before) {
+        before.save(QDir::temp().filePath(QStringLiteral("leaving-before.png")));
+        after.save(QDir::temp().filePath(QStringLiteral("leaving-after.png")));
+    }
+    QVERIFY2(after == before, "the window differs after leaving the style");
+    QApplication::setPalette(QPalette());
+}
+
+QTEST_MAIN(tst_StyleApplication)
+#include "tst_styleapplication.moc"
