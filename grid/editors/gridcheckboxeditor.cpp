@@ -148,6 +148,12 @@ void GridCheckBoxEditor::paintEvent(QPainter &painter, const GridEditorStyleOpti
                          widget);
 }
 
+void GridCheckBoxEditor::mouseClickEvent(QMouseEvent *)
+{
+    if (isEditMode() && m_checkBox && m_checkBox->isEnabled())
+        m_checkBox->click();
+}
+
 void GridCheckBoxEditor::createEditModeContext()
 {
     GridEditorRepository *repository = editorRepository();

@@ -61,6 +61,8 @@ public:
     void repositoryUpdated() override;
     // Draws the indicator as the grid's style draws its row check boxes.
     void paintEvent(QPainter &painter, const GridEditorStyleOption &option) override;
+    // The click that opened the editor toggles it, as a click on its widget does.
+    void mouseClickEvent(QMouseEvent *e) override;
 
     void createEditModeContext() override;
     void destroyEditModeContext() override;

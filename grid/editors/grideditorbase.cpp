@@ -80,6 +80,13 @@ void GridEditorBase::updateContext(const QVariant &value)
         if (d.site)
             widget->setEnabled(d.site->isEnabled());
     }
+    // Inside an update bracket the editor's own work is not done yet: its
+    // receivers, which may delete the editor with its grid, hear of it when
+    // the outermost bracket ends.
+    if (d.updateContextDepth > 0) {
+        d.updatedPending = true;
+        return;
+    }
     if (GridViewBase *view = d.repository ? d.repository->view() : nullptr)
         Q_EMIT view->editorUpdated(this);
 }
@@ -157,7 +164,15 @@ void GridEditorBase::setEditingValue(const QVariant &value)
 }
 
 void GridEditorBase::beginUpdateContext() { ++orv_d().updateContextDepth; }
-void GridEditorBase::endUpdateContext() { --orv_d().updateContextDepth; }
+void GridEditorBase::endUpdateContext()
+{
+    auto &d = orv_d();
+    if (--d.updateContextDepth > 0 || !d.updatedPending)
+        return;
+    d.updatedPending = false;
+    if (GridViewBase *view = d.repository ? d.repository->view() : nullptr)
+        Q_EMIT view->editorUpdated(this);
+}
 bool GridEditorBase::isContextUpdating() const { return orv_d().updateContextDepth > 0; }
 
 void GridEditorBase::editingValueUpdated(const QVariant &value, bool updateSite)

@@ -34,6 +34,8 @@ public:
     bool contextModified = false;
     bool visible = true;
     int updateContextDepth = 0;
+    // editorUpdated waits for the end of the outermost update bracket.
+    bool updatedPending = false;
     OrvTextWidthCache textWidth;
     // One editor paints every cell of its column, so the last width alone
     // never matches: the widths of the texts painted lately are kept, for the

@@ -232,6 +232,8 @@ void GridMemoEditor::setValueToWidget(const QVariant &value)
         m_textEdit->setHtml(text);
     else
         m_textEdit->setPlainText(text);
+    // Typing goes after the loaded text, as in a line editor.
+    m_textEdit->moveCursor(QTextCursor::End);
 }
 
 void GridMemoEditor::repositoryUpdated()

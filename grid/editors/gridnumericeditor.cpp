@@ -302,17 +302,68 @@ int progressInt(double v)
     return int(r);
 }
 
+// The range a progress cell shows. One that ints hold is given to the bar as
+// it is; a wider one is mapped onto 0..MappedSteps, so that the bar shows the
+// value's true fraction of the range, computed in real numbers.
+struct ProgressRange
+{
+    static constexpr int MappedSteps = 1000000000;
+    double minimum = 0;
+    double maximum = 100;
+    bool mapped = false;
+
+    explicit ProgressRange(const GridProgressEditorRepository *repository)
+    {
+        if (repository) {
+            minimum = std::isnan(repository->minimum()) ? 0.0 : repository->minimum();
+            maximum = std::isnan(repository->maximum()) ? minimum : qMax(minimum, repository->maximum());
+        }
+        const auto fits = [](double v) {
+            const double r = std::round(v);
+            return r >= double(INT_MIN) && r <= double(INT_MAX);
+        };
+        mapped = !fits(minimum) || !fits(maximum);
+    }
+    int intMinimum() const { return mapped ? 0 : progressInt(minimum); }
+    int intMaximum() const { return mapped ? MappedSteps : qMax(intMinimum(), progressInt(maximum)); }
+    // The value's place in the range, 0 at the minimum and 1 at the maximum.
+    double fraction(double value) const
+    {
+        const double span = maximum - minimum;
+        if (std::isnan(value))
+            return 0.0;
+        if (!(span > 0))
+            return 1.0;
+        const double f = (value - minimum) / span;
+        return std::isnan(f) ? 0.0 : qBound(0.0, f, 1.0);
+    }
+    int toInt(double value) const
+    {
+        if (!mapped)
+            return qBound(intMinimum(), progressInt(value), intMaximum());
+        return int(std::lround(fraction(value) * MappedSteps));
+    }
+    QVariant fromInt(int value) const
+    {
+        if (!mapped)
+            return QVariant(value);
+        return QVariant(std::round(minimum + (maximum - minimum) * (double(value) / MappedSteps)));
+    }
+    int percent(double value) const
+    {
+        if (!(maximum > minimum))
+            return 100;
+        // The small addend keeps an exact quarter from reading 24 after rounding.
+        return int(std::floor(fraction(value) * 100.0 + 1e-9));
+    }
+};
+
 } // namespace
 
 int GridProgressEditor::boundedValue(const QVariant &value) const
 {
-    auto *repository = qobject_cast<GridProgressEditorRepository *>(editorRepository());
-    const int v = progressInt(value.toDouble());
-    if (!repository)
-        return v;
-    const int minimum = progressInt(repository->minimum());
-    const int maximum = qMax(minimum, progressInt(repository->maximum()));
-    return qBound(minimum, v, maximum);
+    const ProgressRange range(qobject_cast<GridProgressEditorRepository *>(editorRepository()));
+    return range.toInt(value.toDouble());
 }
 
 void GridProgressEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
@@ -327,14 +378,13 @@ void GridProgressEditor::paintEvent(QPainter &painter, const GridEditorStyleOpti
     bar.fontMetrics = option.fontMetrics;
     bar.state = (option.state & QStyle::State_Enabled) | QStyle::State_Horizontal;
     bar.rect = option.rect.adjusted(1, 1, -1, -1);
-    bar.minimum = repository ? progressInt(repository->minimum()) : 0;
-    bar.maximum = repository ? qMax(bar.minimum, progressInt(repository->maximum())) : 100;
-    bar.progress = boundedValue(getContextValue());
+    const ProgressRange range(repository);
+    bar.minimum = range.intMinimum();
+    bar.maximum = range.intMaximum();
+    bar.progress = range.toInt(getContextValue().toDouble());
     bar.textVisible = !repository || repository->isTextVisible();
     bar.textAlignment = Qt::AlignCenter;
-    const qint64 span = qint64(bar.maximum) - bar.minimum;
-    const qint64 percent = span > 0 ? (qint64(bar.progress) - bar.minimum) * 100 / span : 100;
-    bar.text = QString::number(percent) + QLatin1Char('%');
+    bar.text = QString::number(range.percent(getContextValue().toDouble())) + QLatin1Char('%');
     if (bar.rect.isEmpty())
         return;
     // A column shows few distinct bars: the style draws each look once, later cells copy it.
@@ -400,7 +450,7 @@ void GridProgressEditor::setValueToWidget(const QVariant &value)
     if (!m_bar)
         return;
     GridEditorUpdateContextGuard guard(this);
-    const int v = progressInt(value.toDouble());
+    const int v = ProgressRange(qobject_cast<GridProgressEditorRepository *>(editorRepository())).toInt(value.toDouble());
     if (v != m_bar->value()) {
         OrvUpdatesDisabler updates(m_bar);
         m_bar->setValue(m_bar->bound(v));
@@ -414,12 +464,9 @@ void GridProgressEditor::repositoryUpdated()
         return;
     GridEditorUpdateContextGuard guard(this);
     m_bar->setAttribute(Qt::WA_NoSystemBackground, repository->transparentBackground());
-    const int maximum = progressInt(repository->maximum());
-    const int minimum = progressInt(repository->minimum());
-    if (m_bar->maximum() != maximum)
-        m_bar->setMaximum(maximum);
-    if (m_bar->minimum() != minimum)
-        m_bar->setMinimum(minimum);
+    const ProgressRange range(repository);
+    if (m_bar->minimum() != range.intMinimum() || m_bar->maximum() != range.intMaximum())
+        m_bar->setRange(range.intMinimum(), range.intMaximum());
     if (m_bar->isTextVisible() != repository->isTextVisible())
         m_bar->setTextVisible(repository->isTextVisible());
     if (m_bar->singleStep() != repository->singleStep())
@@ -430,5 +477,6 @@ void GridProgressEditor::repositoryUpdated()
 
 void GridProgressEditor::valueChanged(int value)
 {
-    editingValueUpdated(QVariant(value));
+    const ProgressRange range(qobject_cast<GridProgressEditorRepository *>(editorRepository()));
+    editingValueUpdated(range.fromInt(value));
 }

@@ -19,6 +19,7 @@
 #include "gridviewinterface.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtCore/QMetaObject>
 
 #include <algorithm>
@@ -133,6 +134,24 @@ void GridModelController::connectModel()
         {SIGNAL(modelAboutToBeReset()), SLOT(modelAboutToBeReset())},
         {SIGNAL(modelReset()), SLOT(modelReset())},
     };
+    // Any change of the model's rows or columns may free what a sort or a
+    // summary calculation, whose progress receivers spin the event loop, holds.
+    const auto touch = [this]() { ++m_recordsStamp; };
+    m_modelConnections << connect(m_model, &QAbstractItemModel::columnsInserted, this, touch)
+                       << connect(m_model, &QAbstractItemModel::columnsMoved, this, touch)
+                       << connect(m_model, &QAbstractItemModel::columnsAboutToBeRemoved, this, touch)
+                       << connect(m_model, &QAbstractItemModel::columnsRemoved, this, touch)
+                       << connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, touch)
+                       << connect(m_model, &QAbstractItemModel::layoutChanged, this, touch)
+                       << connect(m_model, &QAbstractItemModel::dataChanged, this, touch)
+                       << connect(m_model, &QAbstractItemModel::rowsInserted, this, touch)
+                       << connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, touch)
+                       << connect(m_model, &QAbstractItemModel::rowsRemoved, this, touch)
+                       << connect(m_model, &QAbstractItemModel::rowsAboutToBeMoved, this, touch)
+                       << connect(m_model, &QAbstractItemModel::rowsMoved, this, touch)
+                       << connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, touch)
+                       << connect(m_model, &QAbstractItemModel::modelReset, this, touch)
+                       << connect(m_model, &QObject::destroyed, this, touch);
     for (const auto &pair : pairs)
         m_modelConnections << connect(m_model, pair[0], this, pair[1]);
 }
@@ -146,6 +165,7 @@ void GridModelController::disconnectModel()
 
 void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex &rootIndex)
 {
+    ++m_recordsStamp;
     QModelIndex parent = rootIndex;
     if (parent.isValid() && parent.model() != model) {
         // Another model's index would be handed to this model as a parent.
@@ -323,6 +343,7 @@ int GridModelController::modelColumnByName(const QString &name, int hint) const
 
 void GridModelController::insertDataBindings(int start, int count)
 {
+    ++m_recordsStamp;
     m_dataBindings->insert(start, count);
     m_summary->markChanged();
     m_changes |= ControllerDataChanged;
@@ -332,6 +353,7 @@ void GridModelController::destroyDataBinding(GridModelDataBinding *binding)
 {
     if (!binding)
         return;
+    ++m_recordsStamp;
     ++m_updateCount;
     sortRules()->setSortRule(binding, -1, Orvane::SortNone, false, false);
     m_sortingChanged = true;
@@ -370,6 +392,7 @@ void GridModelController::destroyDataBinding(GridModelDataBinding *binding)
 
 void GridModelController::clearDataBindings()
 {
+    ++m_recordsStamp;
     m_dataBindings->clear();
 }
 
@@ -530,8 +553,10 @@ void GridModelController::applyChanges()
                           && records > WaitCursorThreshold
                           && m_viewInterface->showWaitCursor();
         AutoOverrideCursor cursor(wait);
-        if (m_changes & ControllerLayoutChanged)
+        if (m_changes & ControllerLayoutChanged) {
+            ++m_recordsStamp;
             m_records->rebuild();
+        }
         if (m_changes & ControllerSortingChanged) {
             bool cancel = false;
             Q_EMIT aboutToBeSorted(cancel);
@@ -539,9 +564,24 @@ void GridModelController::applyChanges()
                 return;
             m_sortCancelled = cancel;
             if (!cancel) {
+                // An outer sort this one interrupts stops.
+                ++m_recordsStamp;
                 GridSortProgress progress(this, m_records->count());
+                const QPointer<QAbstractItemModel> model(m_model);
                 m_records->sort(0, m_records->count() - 1, &progress);
                 progress.finish();
+                if (!self)
+                    return;
+                if (progress.isStopped()) {
+                    // A receiver of the progress changed what was sorted; the
+                    // work it started has run. The same rows are sorted again
+                    // once control is back in the event loop.
+                    if (model && m_model == model) {
+                        m_sortingChanged = true;
+                        QTimer::singleShot(0, this, [this]() { applyChanges(); });
+                    }
+                    return;
+                }
             }
             Q_EMIT sortCompleted();
             if (!self)
@@ -565,6 +605,9 @@ void GridModelController::applyChanges()
     if (m_changes & ControllerRowsChanged)
         m_summary->markChanged();
     m_summary->calculate();
+    // The summary's receivers may have deleted the view and this controller.
+    if (!self)
+        return;
 
     const Changes changes = m_changes;
     m_changes = ControllerNoChanges;
@@ -683,6 +726,7 @@ bool GridModelController::expand(const QModelIndex &index)
         }
     }
     const bool result = ancestorsOpen && m_records->expand(index);
+    ++m_recordsStamp;
     if (result)
         m_groupingChanged = true;
     --m_updateCount;
@@ -694,6 +738,7 @@ bool GridModelController::collapse(const QModelIndex &index)
 {
     ++m_updateCount;
     const bool result = m_records->collapse(index);
+    ++m_recordsStamp;
     if (result)
         m_groupingChanged = true;
     --m_updateCount;
@@ -1207,7 +1252,11 @@ bool GridModelController::addNewRow(const QModelIndex &parent)
     delete m_newRow;
     m_newRow = new GridPersistentRow(this, QModelIndex());
     m_newRowPending = true;
+    // Receivers of the insertion may delete the view with this controller.
+    const QPointer<GridModelController> self(this);
     const bool inserted = insertModelRow(parent, m_model->rowCount(parent));
+    if (!self)
+        return false;
     m_newRowPending = false;
     if (inserted && m_newRow && m_newRow->isValid())
         return true;
@@ -1251,20 +1300,39 @@ QModelIndex GridModelController::newRowModelIndex() const
 
 bool GridModelController::insertModelRow(const QModelIndex &parent, int modelRow)
 {
-    if (!m_model || !m_model->insertRow(modelRow, parent))
+    if (!m_model)
         return false;
+    // The defaults are taken first: receivers of the insertion and of each
+    // value may delete the view with this controller and its bindings, or
+    // give the view another model.
+    struct Default
+    {
+        int column;
+        Qt::ItemDataRole role;
+        QVariant value;
+    };
+    QList<Default> defaults;
     const QList<GridModelDataBinding *> bindings = m_dataBindings->bindings();
     for (const GridModelDataBinding *binding : bindings) {
         if (binding->isAutoValue())
             continue;
         const QHash<Qt::ItemDataRole, QVariant> values = binding->defaultValues();
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            const QModelIndex index = m_model->index(modelRow, binding->column(), parent);
-            if (index.isValid() && m_model->setData(index, it.value(), it.key()))
-                m_dataModified = true;
-        }
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            defaults.append({binding->column(), it.key(), it.value()});
     }
-    return true;
+    const QPointer<GridModelController> self(this);
+    const QPointer<QAbstractItemModel> model(m_model);
+    const QPersistentModelIndex persistentParent(parent);
+    if (!model->insertRow(modelRow, parent))
+        return false;
+    for (const Default &value : defaults) {
+        if (!self || !model || m_model != model)
+            return false;
+        const QModelIndex index = model->index(modelRow, value.column, persistentParent);
+        if (index.isValid() && model->setData(index, value.value, value.role) && self)
+            m_dataModified = true;
+    }
+    return self && model && m_model == model;
 }
 
 bool GridModelController::removeModelRows(const QModelIndex &parent, int modelRow, int rowCount)

@@ -310,6 +310,9 @@ private:
     // Moves on whenever m_groups is rebuilt, cleared or grows: a group pointer
     // taken before a receiver ran is valid only while it stays the same.
     quint64 m_groupsGeneration = 0;
+    // Moves on whenever the records, the model or the bindings may change
+    // under a sort whose progress receivers spin the event loop.
+    quint64 m_recordsStamp = 0;
     QSet<GridModelGroupKey> m_groupingState;
     GridSummary *m_summary;
     GridFilter *m_filter;

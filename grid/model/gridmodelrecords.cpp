@@ -384,6 +384,9 @@ void GridModelRecords::sortSiblings(const Node *parent, std::vector<Node *> &nod
             if (progress && (i & 4095) == 4095) {
                 doneUnits += 4096.0 / double(ruleCount);
                 progress->advanceTo(doneUnits / totalUnits);
+                // The bindings and this may be gone: nothing more is read.
+                if (progress->isStopped())
+                    return;
             }
         }
         keys.addColumn(std::move(values), rules[r]->order == Orvane::SortAscending,
@@ -413,12 +416,15 @@ void GridModelRecords::sortSiblings(const Node *parent, std::vector<Node *> &nod
         const int e = keys.compare(a.index, b.index, rest);
         return e != 0 ? e < 0 : a.row < b.row;
     };
+    // The merge works on local copies only, so a stop within it lets it run out.
     gridMergeSort(order, less, [&](size_t units) {
         if (progress) {
             doneUnits += double(units);
             progress->advanceTo(doneUnits / totalUnits);
         }
     });
+    if (progress && progress->isStopped())
+        return;
     std::vector<Node *> sorted(n);
     for (size_t i = 0; i < n; ++i)
         sorted[i] = nodes[size_t(order[i].index)];
@@ -464,6 +470,8 @@ void GridModelRecords::sortForest(std::vector<Node *> &nodes, GridSortProgress *
         }
     }
     sortSiblings(tops.front()->parent, tops, progress);
+    if (progress && progress->isStopped())
+        return;
     for (auto &entry : children)
         sortSiblings(entry.first, entry.second, nullptr);
 
@@ -506,6 +514,8 @@ void GridModelRecords::sortRecords(int first, int last, GridSortProgress *progre
     }
     sortByRecordOrder(head);
     sortForest(body, progress);
+    if (progress && progress->isStopped())
+        return;
     sortByRecordOrder(tail);
 
     std::vector<Node *> sorted;

@@ -10,6 +10,7 @@
 
 GridSortProgress::GridSortProgress(GridModelController *controller, int records)
     : controller(controller)
+    , stamp(controller ? controller->m_recordsStamp : 0)
     , total(1)
     , done(0)
     , lastPercent(0)
@@ -23,11 +24,16 @@ GridSortProgress::GridSortProgress(GridModelController *controller, int records)
 
 void GridSortProgress::report()
 {
+    if (stopped)
+        return;
     const int percent = int(qMin<qint64>(100, done * 100 / total));
     if (percent > lastPercent) {
         lastPercent = percent;
-        if (controller)
+        if (controller) {
             Q_EMIT controller->sortProgress(percent);
+            // A receiver that spins the event loop may have run anything.
+            stopped = !controller || controller->m_recordsStamp != stamp;
+        }
     }
     // Steps needed for the next whole percent.
     nextReport = (qint64(lastPercent + 1) * total + 99) / 100;
@@ -45,10 +51,12 @@ void GridSortProgress::advanceTo(double fraction)
 
 void GridSortProgress::finish()
 {
-    if (lastPercent != 100) {
+    if (!stopped && lastPercent != 100) {
         lastPercent = 100;
-        if (controller)
+        if (controller) {
             Q_EMIT controller->sortProgress(100);
+            stopped = !controller || controller->m_recordsStamp != stamp;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QModelIndex>
+#include <QtCore/QPointer>
 
 class GridModelController;
 class GridRecordsPinnedRowsRule;
@@ -30,12 +31,18 @@ struct ORVANE_GRID_AUTOTEST_EXPORT GridSortProgress
     // Moves the progress to a fraction of the whole sort.
     void advanceTo(double fraction);
     void finish();
+    // True once a receiver of the progress deleted the controller or changed
+    // what is being sorted (model, records, bindings): the sort then leaves
+    // everything as it is, touching neither the records nor their nodes.
+    bool isStopped() const { return stopped; }
 
-    GridModelController *controller;
+    QPointer<GridModelController> controller;
+    quint64 stamp;
     qint64 total;
     qint64 done;
     int lastPercent;
     qint64 nextReport;
+    bool stopped = false;
 };
 
 // The rows of the bound model that the grid shows, in the order it shows them.

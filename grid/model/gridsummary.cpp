@@ -12,6 +12,7 @@
 #include "ixmlstreamwriter.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -43,18 +44,26 @@ void addKept(double &sum, double &carry, double x)
 
 struct Progress
 {
-    GridModelController *controller;
+    QPointer<GridModelController> controller;
     qint64 total;
+    // Whether the records, groups, bindings or settings changed since the start.
+    std::function<bool()> changedMeanwhile;
     qint64 done = 0;
     int last = -1;
+    // Set once a receiver deleted the controller or changed the records, the
+    // groups, the bindings or the settings: the calculation then ends at once.
+    bool stopped = false;
 
     void advance(qint64 steps)
     {
+        if (stopped)
+            return;
         done += steps;
         const int percent = int(qMin<qint64>(100, done * 100 / total));
         if (percent > last) {
             last = percent;
             Q_EMIT controller->summaryProgress(percent);
+            stopped = !controller || changedMeanwhile();
         }
     }
 };
@@ -81,6 +90,7 @@ GridModelController *GridSummary::controller() const
 void GridSummary::setFooterSetting(GridModelDataBinding *dataBinding, Qt::ItemDataRole role,
                                    SummaryType type)
 {
+    ++m_controller->m_recordsStamp;
     m_controller->beginUpdate();
     qsizetype at = -1;
     for (qsizetype i = 0; i < m_footerSettings.size(); ++i) {
@@ -122,6 +132,7 @@ void GridSummary::setGroupSetting(GridModelDataBinding *groupDataBinding,
                                   GridModelDataBinding *dataBinding, Qt::ItemDataRole role,
                                   SummaryType type)
 {
+    ++m_controller->m_recordsStamp;
     m_controller->beginUpdate();
     GroupSettings *group = groupSettingsOf(groupDataBinding);
     if (!groupDataBinding && type == None) {
@@ -251,6 +262,7 @@ void GridSummary::getGroupSummarySettings(GridModelDataBinding *groupDataBinding
 
 void GridSummary::clear()
 {
+    ++m_controller->m_recordsStamp;
     m_footerSettings.clear();
     m_groupSettings.clear();
     m_footerValues.clear();
@@ -264,6 +276,7 @@ void GridSummary::clear()
 
 void GridSummary::clearForDataBinding(GridModelDataBinding *dataBinding)
 {
+    ++m_controller->m_recordsStamp;
     markChanged();
     m_footerSettings.erase(std::remove_if(m_footerSettings.begin(), m_footerSettings.end(),
                                           [dataBinding](const Setting &s) {
@@ -466,8 +479,22 @@ void GridSummary::calculate()
     }
     if (m_footerSettings.isEmpty() && m_groupSettings.isEmpty())
         return;
+    // Receivers may delete the controller (and this), or change what is
+    // summarised; an outer calculation that this one interrupts stops.
+    const QPointer<GridSummary> self(this);
+    const quint64 stamp = ++m_controller->m_recordsStamp;
+    const quint64 groupsGeneration = m_controller->m_groupsGeneration;
+    const auto changedMeanwhile = [this, stamp, groupsGeneration]() {
+        return m_controller->m_recordsStamp != stamp || m_controller->m_groupsGeneration != groupsGeneration;
+    };
     bool cancel = false;
     Q_EMIT m_controller->aboutToBeSummaryCalculated(cancel);
+    if (!self)
+        return;
+    if (changedMeanwhile()) {
+        m_changed = true;
+        return;
+    }
     if (cancel)
         return;
     AutoOverrideCursor cursor(m_controller->m_viewInterface->showWaitCursor());
@@ -480,7 +507,7 @@ void GridSummary::calculate()
         getGroupSummarySettings(rules->groupRule(i)->dataBinding, effective);
         total += qint64(n) * effective.size();
     }
-    Progress progress{m_controller, qMax<qint64>(1, total)};
+    Progress progress{m_controller, qMax<qint64>(1, total), changedMeanwhile};
     buildCaches(&progress);
 
     for (const Setting &s : std::as_const(m_footerSettings)) {
@@ -489,11 +516,21 @@ void GridSummary::calculate()
             continue;
         accumulate(m_footerValues[column], m_footerExtremes[size_t(column)],
                    m_footerSums[size_t(column)], s, 0, n - 1, &progress);
+        if (progress.stopped)
+            break;
     }
-    for (int i = 0; i < rules->groupRulesCount(); ++i)
+    for (int i = 0; !progress.stopped && i < rules->groupRulesCount(); ++i)
         do_calculate_summary(rules->groupRule(i)->dataBinding, &progress);
+    if (progress.stopped) {
+        // What was changed is counted again by the next pass.
+        if (self)
+            m_changed = true;
+        return;
+    }
 
     Q_EMIT m_controller->summaryCompleted();
+    if (!self || changedMeanwhile())
+        return;
     if (progress.last != 100)
         Q_EMIT m_controller->summaryProgress(100);
 }
@@ -517,6 +554,9 @@ bool GridSummary::do_calculate_summary(GridModelDataBinding *groupDataBinding, v
                 continue;
             accumulate(m_groupValues[at], m_groupExtremes[size_t(at)], m_groupSums[size_t(at)], *s,
                        group.firstRecord, group.lastRecord, progress);
+            // The groups and the settings may be gone.
+            if (progress && static_cast<Progress *>(progress)->stopped)
+                return true;
         }
     }
     return true;

@@ -770,11 +770,21 @@ void GridCardRowsLayoutEngine::alignLine()
 
 void GridCardRowsLayoutEngine::resetEditor(GridColumnBase *column)
 {
-    forEachItem([column](GridRowLayoutItem *item) {
+    // Receivers of each editor's end may delete the grid or rebuild its rows:
+    // the rows are taken first and followed.
+    QList<GraphicPrimitivePointer<GridCardDataRowPrimitive>> rows;
+    forEachItem([&rows, column](GridRowLayoutItem *item) {
         auto *row = static_cast<GridCardDataRowPrimitive *>(item ? item->dataRow() : nullptr);
         if (row && row->caption(column))
-            row->resetEditor(column);
+            rows.append(row);
     });
+    const QPointer<GridColumnBase> guard(column);
+    for (const GraphicPrimitivePointer<GridCardDataRowPrimitive> &row : std::as_const(rows)) {
+        if (!guard)
+            return;
+        if (row)
+            row->resetEditor(column);
+    }
 }
 
 void GridCardRowsLayoutEngine::updateCellButtons(GridColumnBase *column)

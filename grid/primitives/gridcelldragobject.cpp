@@ -136,16 +136,34 @@ bool GridCellDragObject::initialize()
     args.setSupportedDropActions(supportedDropActions());
     args.setDefaultDropAction(defaultDropAction());
     args.setIndexes(m_indexes);
+    // A receiver may change the model: the chosen cells are followed, and
+    // those it removed are not dragged.
+    const QList<QModelIndex> offered = m_indexes;
+    QList<QPersistentModelIndex> chosen;
+    chosen.reserve(m_indexes.size());
+    for (const QModelIndex &index : std::as_const(m_indexes))
+        chosen.append(QPersistentModelIndex(index));
+    const QPointer<QAbstractItemModel> modelGuard(model);
     Q_EMIT view->startDragDrop(&args);
-    if (!self || !m_view)
+    if (!self || !m_view || !modelGuard || m_view->model() != model)
         return false;
+    controller = m_view->modelController();
+    if (!controller)
+        return false;
+    m_indexes.clear();
+    for (const QPersistentModelIndex &index : std::as_const(chosen)) {
+        if (index.isValid())
+            m_indexes.append(index);
+    }
     QMimeData *mime = nullptr;
     if (args.isHandled()) {
         if (!args.isAccepted())
             return false;
         setDefaultDropAction(args.defaultDropAction());
         setSupportedDropActions(args.supportedDropActions());
-        m_indexes = args.indexes();
+        // Cells the receiver chose itself are its own; the offered ones are followed.
+        if (args.indexes() != offered)
+            m_indexes = args.indexes();
         m_pixmap = args.pixmap();
         mime = args.mimeData();
     }

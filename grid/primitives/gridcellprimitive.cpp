@@ -31,6 +31,7 @@
 #include <QtGui/QPainter>
 #include <QtCore/QSet>
 #include <QtCore/QPointer>
+#include <utility>
 #include <QtCore/QTimer>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
@@ -441,9 +442,13 @@ void GridTableCellPrimitive::resetEditor()
     setWidget(nullptr);
     GridEditor *editor = m_editor;
     m_editor = nullptr;
+    // Receivers may delete the grid (and this cell) or change its model or columns.
+    const GraphicPrimitivePointer<GridTableCellPrimitive> self(this);
     if (m_view)
         Q_EMIT m_view->editorDestroying(editor);
     delete editor;
+    if (!self)
+        return;
     // The next paint makes the column's new editor and loads the value into it.
     m_contextStale = true;
     update();
@@ -505,9 +510,13 @@ void GridTableCellPrimitive::releaseIdleEditor()
         return;
     GridEditor *editor = m_editor;
     m_editor = nullptr;
+    // Receivers may delete the grid (and this cell) or change its model or columns.
+    const GraphicPrimitivePointer<GridTableCellPrimitive> self(this);
     if (m_view)
         Q_EMIT m_view->editorDestroying(editor);
     delete editor;
+    if (!self)
+        return;
     m_contextStale = true;
     update();
 }
@@ -520,11 +529,15 @@ bool GridTableCellPrimitive::prepareInputEditor()
         if (!gridRow().isValid())
             return false;
         // Receivers of the new editor's signals run after this event, never inside it.
+        // Receivers of its loaded value (editorUpdated) may delete the grid, this cell with it.
+        const GraphicPrimitivePointer<GridTableCellPrimitive> self(this);
         const bool painting = m_painting;
         m_painting = true;
         createEditor();
         if (m_editor)
             updateContext();
+        if (!self)
+            return false;
         m_painting = painting;
     }
     return m_editor && !widget() && m_editor->isVisible();
@@ -564,6 +577,8 @@ void GridTableCellPrimitive::updateContext()
     }
     setWidget(editor->getCellWidget());
     QVariant value;
+    // Receivers of the loaded value may delete the grid, this cell with it.
+    const GraphicPrimitivePointer<GridTableCellPrimitive> self(this);
     if (!editor->isEditMode()) {
         if (binding)
             binding->getValue(row, binding->displayRole(), value);
@@ -573,6 +588,8 @@ void GridTableCellPrimitive::updateContext()
             binding->getValue(row, binding->editRole(), value);
         editor->updateContext(value);
     }
+    if (!self)
+        return;
     emitButtonStates();
 }
 
@@ -738,7 +755,11 @@ void GridTableCellPrimitive::focusOutEvent(QFocusEvent *e)
 
 void GridTableCellPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *e)
 {
-    if (prepareInputEditor()) {
+    const GraphicPrimitivePointer<GridTableCellPrimitive> self(this);
+    const bool input = prepareInputEditor();
+    if (!self)
+        return;
+    if (input) {
         auto copy = localMouseEvent(e, point);
         m_editor->mouseMoveEvent(copy.get());
         if (copy->isAccepted())
@@ -758,7 +779,11 @@ void GridTableCellPrimitive::mouseMoveEvent(const QPoint &point, QMouseEvent *e)
 void GridTableCellPrimitive::mouseOverEvent(const QPoint &point)
 {
     updateCellLayout();
-    if (prepareInputEditor()) {
+    const GraphicPrimitivePointer<GridTableCellPrimitive> self(this);
+    const bool input = prepareInputEditor();
+    if (!self)
+        return;
+    if (input) {
         const QPointF p(point);
         QEnterEvent enter(p, p, p);
         m_editor->mouseOverEvent(&enter);
@@ -847,6 +872,14 @@ GraphicPrimitive::DropResult GridTableCellPrimitive::checkDragDropEvent(const QP
 
 void GridTableCellPrimitive::editorMousePressEvent(const QPoint &point, QMouseEvent *e)
 {
+    m_openingPress = false;
+    if (widget()) {
+        // The press opened the editor, whose widget now covers the cell: the
+        // click it begins is the editor's (one click ticks a check box).
+        // Later presses reach the widget itself.
+        m_openingPress = m_view && m_view->isEditorStartedMarker();
+        return;
+    }
     if (!prepareInputEditor())
         return;
     m_editor->mousePressEvent(localMouseEvent(e, point).get());
@@ -861,6 +894,15 @@ void GridTableCellPrimitive::editorMouseDoubleClickEvent(const QPoint &point, QM
 
 void GridTableCellPrimitive::editorMouseReleaseEvent(const QPoint &point, QMouseEvent *e)
 {
+    const bool openingPress = std::exchange(m_openingPress, false);
+    if (widget()) {
+        // The widget, not this cell, is under the mouse now: the release ends
+        // the click when it falls inside the cell.
+        const bool inside = QRect(0, 0, width(), height()).contains(point);
+        if (openingPress && inside && e->button() == Qt::LeftButton && m_editor && m_editor->isEditMode())
+            m_editor->mouseClickEvent(localMouseEvent(e, point).get());
+        return;
+    }
     if (!prepareInputEditor())
         return;
     if (checkClickEvent(e, false, Qt::LeftButton))

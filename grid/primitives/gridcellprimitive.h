@@ -139,6 +139,8 @@ protected:
     bool m_buttonStatesQueued = false;
     bool m_laidOut = false;
     bool m_releaseQueued = false;
+    // The press under way opened the editor: its click goes to the editor.
+    bool m_openingPress = false;
 };
 
 // One cell button of a column, drawn as a tool button inside the cell.

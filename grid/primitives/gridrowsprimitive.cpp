@@ -281,10 +281,22 @@ GridRowLayoutItem *GridTableRowsLayoutEngine::createItem()
 
 void GridTableRowsLayoutEngine::resetEditor(GridColumnBase *column)
 {
-    forEachItem([column](GridRowLayoutItem *item) {
+    // Receivers of each editor's end may delete the grid or rebuild its rows:
+    // the rows are taken first and followed.
+    QList<GraphicPrimitivePointer<GridDataRowPrimitive>> rows;
+    forEachItem([&rows](GridRowLayoutItem *item) {
         if (auto *row = static_cast<GridDataRowPrimitive *>(item ? item->dataRow() : nullptr))
-            row->resetEditor(column);
+            rows.append(row);
     });
+    const QPointer<GridColumnBase> guard(column);
+    for (const GraphicPrimitivePointer<GridDataRowPrimitive> &row : std::as_const(rows)) {
+        if (!guard)
+            return;
+        if (row)
+            row->resetEditor(column);
+    }
+    if (!guard)
+        return;
     if (GridCellPainter *shared = GridCellPainter::find(qobject_cast<GridColumn *>(column)))
         shared->reset();
 }

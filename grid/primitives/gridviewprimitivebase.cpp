@@ -366,25 +366,34 @@ void GridViewPrimitiveBase::updateZoomMetrics()
         m_metrics.radioButtonSize =
             radioButton->style()->sizeFromContents(QStyle::CT_RadioButton, &button, QSize(), radioButton)
             + QSize(1, 1);
-        const int iconSide = int(std::lround(style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grid) * zoom));
-        const QFont buttonFont = orv_scaledFont(options.cellFont(), zoom);
         for (int i = 0; i < m_view->getColumnCount(); ++i) {
             auto *column = qobject_cast<GridColumn *>(m_view->getColumn(i));
             if (!column)
                 continue;
-            for (GridCellButton *cellButton : column->buttons()) {
-                QStyleOptionToolButton tool;
-                tool.initFrom(grid);
-                tool.iconSize = QSize(iconSide, iconSide);
-                tool.text = cellButton->text();
-                tool.font = buttonFont;
-                QSize size = tool.iconSize;
-                if (!tool.text.isEmpty())
-                    size.rwidth() += QFontMetrics(buttonFont).size(Qt::TextSingleLine, tool.text).width() + 3;
-                cellButton->setWidth(style->sizeFromContents(QStyle::CT_ToolButton, &tool, size, grid).width());
-            }
+            for (GridCellButton *cellButton : column->buttons())
+                measureCellButton(cellButton);
         }
     }
+}
+
+void GridViewPrimitiveBase::measureCellButton(GridCellButton *cellButton) const
+{
+    QWidget *grid = m_view ? m_view->grid() : nullptr;
+    QStyle *style = grid ? grid->style() : nullptr;
+    if (!cellButton || !style)
+        return;
+    const double zoom = m_view->options().zoomFactor();
+    const int iconSide = int(std::lround(style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grid) * zoom));
+    const QFont buttonFont = orv_scaledFont(m_view->options().cellFont(), zoom);
+    QStyleOptionToolButton tool;
+    tool.initFrom(grid);
+    tool.iconSize = QSize(iconSide, iconSide);
+    tool.text = cellButton->text();
+    tool.font = buttonFont;
+    QSize size = tool.iconSize;
+    if (!tool.text.isEmpty())
+        size.rwidth() += QFontMetrics(buttonFont).size(Qt::TextSingleLine, tool.text).width() + 3;
+    cellButton->setWidth(style->sizeFromContents(QStyle::CT_ToolButton, &tool, size, grid).width());
 }
 
 void GridViewPrimitiveBase::showZoomIndicator()
@@ -1298,7 +1307,7 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
         if (e->matches(QKeySequence::Cancel)) {
             e->accept();
             if (view->isNewRowEditing())
-                view->hideNewRowEditor();
+                view->cancelNewRowEditor();
             else if (view->isEditing())
                 view->hideEditor();
             else if (view->isFieldChooserVisible())

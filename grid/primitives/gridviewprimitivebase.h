@@ -15,6 +15,7 @@ QT_BEGIN_NAMESPACE
 class QTimer;
 QT_END_NAMESPACE
 
+class GridCellButton;
 class GridColumnBase;
 class GridColumnHeaderLayout;
 class GridDragDropObject;
@@ -82,6 +83,8 @@ public:
     class CellMouseClickHandler *clickHandler() const { return m_clickHandler; }
     void setClickHandler(class CellMouseClickHandler *handler);
     void updateZoomMetrics();
+    // Sizes a cell button for the grid's style, font and zoom.
+    void measureCellButton(GridCellButton *cellButton) const;
     void showZoomIndicator();
 
     // View operations.

@@ -419,15 +419,20 @@ void GraphicControl::startDragDropObject()
     GridDragDropObject *drag = d.dragObject;
     if (!drag)
         return;
-    // A platform drag runs its whole loop inside beginEvent(), where receivers may delete this control.
+    // A platform drag runs its whole loop inside beginEvent(), where receivers may delete this control;
+    // so may the receivers of the drag's start: the control's destructor then took the drag with it.
     QPointer<GraphicControl> self(this);
-    if (drag->initialize()) {
-        drag->beginEvent();
-    } else {
-        d.dragObject = nullptr;
-        delete drag;
+    const QPointer<GridDragDropObject> guard(drag);
+    const bool initialized = drag->initialize();
+    if (!self)
+        return;
+    if (!initialized || !guard || d.dragObject != drag) {
+        if (d.dragObject == drag)
+            d.dragObject = nullptr;
+        delete guard.data();
         return;
     }
+    drag->beginEvent();
     if (!self)
         return;
     if (d.dragObject && !qobject_cast<GridNativeDragObject *>(d.dragObject)) {
@@ -551,8 +556,12 @@ void GraphicControl::doMouseMove(const QPoint &pos, QMouseEvent *e)
                 return;
         }
     }
-    if (d.dragObject && d.dragObject->state() == GridDragDropObject::DragDropStarted)
+    if (d.dragObject && d.dragObject->state() == GridDragDropObject::DragDropStarted) {
+        QPointer<GraphicControl> self(this);
         moveDragDropObject(pos, d.dragObject);
+        if (!self)
+            return;
+    }
     if (d.dragObject)
         return;
 
@@ -712,8 +721,16 @@ void GraphicControl::moveDragDropObject(const QPoint &pos, GridDragDropObject *o
     if (!object)
         return;
     GraphicPrimitive *target = nullptr;
+    // Receivers of the drop checks may delete this control (its window), the object or the primitives.
+    const QPointer<GraphicControl> self(this);
+    const QPointer<GridDragDropObject> guard(object);
     for (GraphicPrimitive *p = hitTest(pos); p; p = p->parentGP()) {
+        const GraphicPrimitivePointer<GraphicPrimitive> alive(p);
         const GraphicPrimitive::DropResult result = p->checkDragDropEvent(eventPoint(p, pos), object);
+        if (!self || !guard)
+            return;
+        if (!alive)
+            break;
         if (result == GraphicPrimitive::DropAccepted) {
             target = p;
             break;
@@ -802,8 +819,15 @@ void GraphicControl::dragMoveEvent(QDragMoveEvent *e)
     GraphicControlPrivate &d = orv_d();
     if (auto *native = qobject_cast<GridNativeDragObject *>(d.dragObject))
         takeDragData(native, e);
-    if (d.dragObject)
+    if (d.dragObject) {
+        // A receiver of the drop check may delete this control (its window).
+        QPointer<GraphicControl> self(this);
         moveDragDropObject(e->position().toPoint(), d.dragObject);
+        if (!self) {
+            e->ignore();
+            return;
+        }
+    }
     if (d.dragObject && d.dragObject->isAccepted()) {
         e->setDropAction(e->proposedAction());
         e->accept();

@@ -90,8 +90,10 @@ GridColumn::~GridColumn()
 void GridColumn::setEditorType(GridEditor::Type type)
 {
     m_editorType = type;
+    const QPointer<GridColumn> self(this);
     setEditorRepository(nullptr);
-    editorRepository();
+    if (self)
+        editorRepository();
 }
 
 GridEditorRepository *GridColumn::editorRepository()
@@ -101,18 +103,37 @@ GridEditorRepository *GridColumn::editorRepository()
     GridViewBase *view = viewBase();
     if (!view)
         return nullptr;
-    GridEditorRepository *repository = view->createEditorRepository(this);
-    if (!repository)
+    // Receivers of the new repository may delete the grid with this column,
+    // or give the column a repository of their own.
+    const QPointer<GridColumn> self(this);
+    const QPointer<GridEditorRepository> repository = view->createEditorRepository(this);
+    if (!self) {
+        delete repository.data();
         return nullptr;
+    }
+    if (!repository)
+        return m_editorRepository;
+    if (m_editorRepository) {
+        delete repository.data();
+        return m_editorRepository;
+    }
     setEditorRepository(repository);
-    return m_editorRepository;
+    return self ? m_editorRepository : nullptr;
 }
 
 void GridColumn::setEditorRepository(GridEditorRepository *repository)
 {
     GridViewBase *view = viewBase();
-    if (view)
+    if (view) {
+        // Receivers of the editors' end may delete the grid with this column.
+        const QPointer<GridColumn> self(this);
+        const QPointer<GridEditorRepository> given(repository);
         orv_resetColumnEditors(view, this);
+        if (!self) {
+            delete given.data();
+            return;
+        }
+    }
     if (m_editorRepository != repository)
         delete m_editorRepository;
     if (m_dataBinding)

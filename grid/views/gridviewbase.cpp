@@ -120,6 +120,8 @@ void GridViewBase::finalize()
     m_filterPanelWidget = nullptr;
     delete m_editingRow;
     m_editingRow = nullptr;
+    delete m_newRowReturnRow;
+    m_newRowReturnRow = nullptr;
     delete m_controller;
     m_controller = nullptr;
     qDeleteAll(m_providers);
@@ -1386,6 +1388,11 @@ bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activatio
     m_activeEditor = editor;
     editor->setEditMode(true);
     orv_cellStartEditing(cell);
+    // Receivers of the editor's loaded value may have deleted the grid or ended the edit.
+    if (!self)
+        return false;
+    if (m_activeEditor != editor)
+        return false;
     orv_watchEditorTabKeys(this, editor->getCellWidget());
     m_editorStateChanged = true;
     Q_EMIT editorEditModeChanged(editor);
@@ -1417,6 +1424,22 @@ void GridViewBase::hideNewRowEditor()
     if (m_controller && m_controller->isNewRowMode())
         m_controller->endAddRow(true);
     m_newRowModified = false;
+}
+
+void GridViewBase::cancelNewRowEditor()
+{
+    if (!isNewRowEditing())
+        return;
+    const GridRow back = m_newRowReturnRow ? m_newRowReturnRow->row() : GridRow();
+    const GridPersistentRow target(back);
+    const int column = m_newRowReturnColumn;
+    const QPointer<GridViewBase> self(this);
+    hideNewRowEditor();
+    if (!self || !m_controller)
+        return;
+    const GridRow row = target.row();
+    if (row.isValid() && column >= 0 && column < getColumnCount())
+        setCellFocus(row.rowIndex(), column, Qt::NoModifier, GridEditor::NotActivate);
 }
 
 void GridViewBase::cancelEditing()
@@ -1518,6 +1541,8 @@ bool GridViewBase::postEditor()
         const QModelIndex stored = row.isValid() ? row.modelIndex(binding->column()) : QModelIndex();
         if (stored.isValid())
             editor->updateContext(stored.data(role));
+        if (!self || !m_controller)
+            return true;
     }
     if (m_controller->isNewRowMode())
         m_newRowModified = true;

@@ -264,6 +264,9 @@ public:
     bool showEditor(GridEditor::ActivationPolicyFlag activationPolicy = GridEditor::NotActivate);
     void hideEditor();
     void hideNewRowEditor();
+    // Escape on the new-item row: drops the new record and gives the focus
+    // back to the cell the user came from.
+    void cancelNewRowEditor();
     bool showNewRowEditor();
     bool closeNewRowEditor();
     bool validateEditor();
@@ -494,6 +497,9 @@ private:
     GraphicPrimitivePointer<GraphicPrimitive> m_editingCell;
     bool m_editorStateChanged;
     bool m_newRowModified;
+    // The cell the user left for the new-item row; Escape returns there.
+    GridPersistentRow *m_newRowReturnRow = nullptr;
+    int m_newRowReturnColumn = -1;
     GridViewOptions *m_options;
     GridViewPrimitiveBase *m_layout;
     GridBase *m_grid;

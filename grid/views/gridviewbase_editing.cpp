@@ -106,14 +106,22 @@ bool GridViewBase::showNewRowEditor()
         return false;
     if (args.isHandled())
         return true;
+    delete m_newRowReturnRow;
+    m_newRowReturnRow = new GridPersistentRow(focusedRow());
+    m_newRowReturnColumn = focusedColumnIndex();
     const QModelIndex focused = focusedRow().modelIndex(0);
     const QModelIndex parent =
         focused.isValid() && focused.model() ? focused.model()->parent(focused) : m_controller->parentIndex();
     bool added = false;
+    const QAbstractItemModel *model = m_controller->model();
     {
         GridViewUpdateLocker lock(this);
         added = m_controller->addNewRow(parent);
     }
+    // Receivers of the model's insertion may delete the grid or give it
+    // another model, which then holds no new row to report about.
+    if (!self || !m_controller || m_controller->model() != model)
+        return false;
     if (!added) {
         raiseError(GridBase::tr_compatible("Data Error"),
                    GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
@@ -125,6 +133,8 @@ bool GridViewBase::showNewRowEditor()
             GridViewUpdateLocker lock(this);
             m_controller->endAddRow(true);
         }
+        if (!self)
+            return false;
         raiseError(GridBase::tr_compatible("Data Error"),
                    GridBase::tr_compatible("Can't add new row to the model. The row is not visible."));
         return false;
@@ -137,7 +147,9 @@ bool GridViewBase::showNewRowEditor()
             m_states |= RequestUpdateLayout;
         return true;
     }
-    closeNewRowEditor();
+    // A receiver of the focus move may have deleted the grid.
+    if (self)
+        closeNewRowEditor();
     return false;
 }
 

@@ -1,6 +1,7 @@
 // The views reach the layout primitives only through these functions, so that
 // the view classes need no primitive header of their own.
 #include "gridviews_p.h"
+#include "gridcellbutton.h"
 
 #include "gridbase.h"
 #include "gridcolumn.h"
@@ -258,6 +259,11 @@ void orv_layoutMoveColumnTo(GridViewBase *view, GridColumnBase *column, int inde
 
 void orv_cellButtonsChanged(GridViewBase *view, GridColumn *column)
 {
+    // A new button can be seen and clicked at once, not only after the next zoom change.
+    if (view && view->layout() && column) {
+        for (GridCellButton *button : column->buttons())
+            view->layout()->measureCellButton(button);
+    }
     if (view && view->layout() && view->layout()->rowsLayoutEngine())
         view->layout()->rowsLayoutEngine()->updateCellButtons(column);
 }
@@ -507,7 +513,11 @@ void orv_cellStartEditing(GraphicPrimitive *primitive)
     if (!cell)
         return;
     cell->invalidateContext();
+    // Receivers of the loaded value may delete the grid or rebuild its rows.
+    const GraphicPrimitivePointer<GridTableCellPrimitive> guard(cell);
     cell->updateContext();
+    if (!guard)
+        return;
     cell->updateWidgetFont();
     cell->setFocus();
     cell->update();

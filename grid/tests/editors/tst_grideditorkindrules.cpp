@@ -183,30 +183,47 @@ private Q_SLOTS:
         QCOMPARE(h.editor->getCellWidget(), nullptr);
     }
 
-    // Display and edit mode agree on a range wider than ints: both stop at the end of the int range.
+    // A range wider than ints shows the value's true fraction of it, painted,
+    // in edit mode and in the percentage, as a range of ints does.
+    void progressBeyondTheIntRange_data()
+    {
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("2.5e9 of 1e10") << 0.0 << 1e10 << 2.5e9 << 25;
+        QTest::newRow("1e9 of 1e10") << 0.0 << 1e10 << 1e9 << 10;
+        QTest::newRow("7.5e8 of 3e9") << 0.0 << 3e9 << 7.5e8 << 25;
+        QTest::newRow("past the maximum") << 0.0 << 5e9 << 6e9 << 100;
+        QTest::newRow("below a negative minimum") << -4e9 << 4e9 << -5e9 << 0;
+        QTest::newRow("middle of a range round zero") << -4e9 << 4e9 << 0.0 << 50;
+    }
+
     void progressBeyondTheIntRange()
     {
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(double, value);
+        QFETCH(int, percent);
         Host<GridProgressEditorRepository> h;
-        h.repository.setRange(0.0, 5e9);
+        h.repository.setRange(minimum, maximum);
         const GridEditorStyleOption option = siteOption(h.site);
-        h.editor->updateContext(1e9);
-        const QImage part = paintEditor(h.editor, option);
-        h.editor->updateContext(5e9);
-        const QImage full = paintEditor(h.editor, option);
-        QVERIFY(part != full);
+        h.editor->updateContext(value);
+        // The same fraction of an int range paints the same bar and text.
         Host<GridProgressEditorRepository> ints;
-        ints.repository.setRange(0.0, double(INT_MAX));
-        ints.editor->updateContext(1e9);
-        QCOMPARE(part, paintEditor(ints.editor, option));
+        ints.repository.setRange(0.0, 100.0);
+        ints.editor->updateContext(double(percent));
+        QCOMPARE(paintEditor(h.editor, option), paintEditor(ints.editor, option));
         h.editor->setEditMode(true);
         auto *bar = qobject_cast<GridProgressBar *>(h.editor->getCellWidget());
         QVERIFY(bar);
-        h.editor->updateContext(1e9);
-        QCOMPARE(bar->minimum(), 0);
-        QCOMPARE(bar->maximum(), INT_MAX);
-        QCOMPARE(bar->value(), 1000000000);
-        h.editor->updateContext(5e9);
-        QCOMPARE(bar->value(), INT_MAX);
+        h.editor->updateContext(value);
+        const double shown = double(bar->value() - bar->minimum()) / double(bar->maximum() - bar->minimum());
+        QCOMPARE(shown, percent / 100.0);
+        QCOMPARE(bar->text(), QString::number(percent) + QLatin1Char('%'));
+        // A value set on the widget comes back in the range's own numbers.
+        bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) / 2);
+        QCOMPARE(h.typed()->getEditingValue().toDouble(), minimum + (maximum - minimum) / 2);
     }
 
     void checkStates_data()

@@ -11,6 +11,7 @@
 #include "gridselection.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtCore/QStringListModel>
 #include <QtGui/QDrag>
 
@@ -32,6 +33,32 @@ public:
         return QStringListModel::moveRows(sourceParent, sourceRow, count, destinationParent, destinationChild);
     }
 };
+
+// The data row the last layout pass placed for the row index.
+GraphicPrimitive *placedDataRow(GridViewBase *view, int rowIndex)
+{
+    GridRowsLayoutEngine *engine = view->layout()->rowsLayoutEngine();
+    for (int i = 0; i < engine->itemCount(); ++i) {
+        GridRowLayoutItem *item = engine->item(i);
+        if (item->kind() != GridRowLayoutItem::NoneKind && item->rowIndex() == rowIndex)
+            return item->dataRow();
+    }
+    return nullptr;
+}
+
+// Presses on a cell of the row and moves past the start distance: the drag runs.
+void dragRow(GridViewBase *view, QWidget *viewport, int rowIndex)
+{
+    GraphicPrimitive *row = placedDataRow(view, rowIndex);
+    QVERIFY(row);
+    const QPoint start = row->mapToSite(QPoint(20, row->height() / 2));
+    QPointer<QWidget> target = viewport;
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(target, start + QPoint(0, 30));
+    // A receiver may have deleted the grid during the drag.
+    if (target)
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 30));
+}
 
 struct ListFixture
 {
@@ -60,35 +87,14 @@ struct ListFixture
         view()->layout()->updateLayout();
         view()->layout()->updateRowsLayout(true);
     }
-    GraphicPrimitive *dataRow(int rowIndex) const
-    {
-        GridRowsLayoutEngine *engine = view()->layout()->rowsLayoutEngine();
-        for (int i = 0; i < engine->itemCount(); ++i) {
-            GridRowLayoutItem *item = engine->item(i);
-            if (item->kind() != GridRowLayoutItem::NoneKind && item->rowIndex() == rowIndex)
-                return item->dataRow();
-        }
-        return nullptr;
-    }
+    GraphicPrimitive *dataRow(int rowIndex) const { return placedDataRow(view(), rowIndex); }
     void selectRows(const QList<int> &rows) const
     {
         view()->deselectAll();
         for (int r : rows)
             view()->selectRow(r, Orvane::Select);
     }
-    // Presses on a cell of the row and moves past the start distance: the drag runs.
-    void dragFromRow(int rowIndex) const
-    {
-        GraphicPrimitive *row = dataRow(rowIndex);
-        QVERIFY(row);
-        const QPoint start = row->mapToSite(QPoint(20, row->height() / 2));
-        QPointer<QWidget> target = viewport();
-        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, start);
-        QTest::mouseMove(target, start + QPoint(0, 30));
-        // A receiver may have deleted the grid during the drag.
-        if (target)
-            QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 30));
-    }
+    void dragFromRow(int rowIndex) const { dragRow(view(), viewport(), rowIndex); }
 };
 
 // While the executor runs, drops on a row of this grid as the control would.
@@ -257,6 +263,113 @@ private Q_SLOTS:
         });
         f.dragFromRow(1);
         QVERIFY(!ran);
+        QCOMPARE(f.model.rowCount(), 8);
+    }
+
+    // A receiver of the drag's start changes the source model: the rows the
+    // user chose travel, wherever they are now; rows the receiver removed do
+    // not, and rows it moved into their places stay.
+    void startReceiverChangingTheModel_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("carried");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("row above removed") << QStringLiteral("remove a") << QStringList{"b", "c"}
+                                           << QStringList{"d", "e", "f", "g", "h"};
+        QTest::newRow("chosen row removed") << QStringLiteral("remove b") << QStringList{"c"}
+                                            << QStringList{"a", "d", "e", "f", "g", "h"};
+        QTest::newRow("row inserted above") << QStringLiteral("insert") << QStringList{"b", "c"}
+                                            << QStringList{"x", "a", "d", "e", "f", "g", "h"};
+    }
+
+    void startReceiverChangingTheModel()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, carried);
+        QFETCH(QStringList, left);
+        ExecutorReset reset;
+        ListFixture f;
+        f.view()->options().setDragDropMode(QAbstractItemView::DragDrop);
+        f.selectRows({1, 2});
+        QStringList texts;
+        GridCellDragObject::setDragExecutor([&texts](QDrag *drag, Qt::DropActions, Qt::DropAction) {
+            texts = QString::fromUtf8(drag->mimeData()->data(QStringLiteral("text/plain")))
+                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            return Qt::MoveAction;
+        });
+        connect(f.view(), &GridViewBase::startDragDrop, f.view(), [&f, change](DragArgs *) {
+            if (change == QLatin1String("remove a"))
+                f.model.removeRows(0, 1);
+            else if (change == QLatin1String("remove b"))
+                f.model.removeRows(1, 1);
+            else {
+                f.model.insertRows(0, 1);
+                f.model.setData(f.model.index(0), QStringLiteral("x"));
+            }
+        });
+        f.dragFromRow(2);
+        QCOMPARE(texts, carried);
+        QCOMPARE(f.model.stringList(), left);
+    }
+
+    // A receiver of the drag's start empties the model, or deletes the grid:
+    // nothing is dragged and nothing freed is read.
+    void startReceiverEmptyingOrDeleting_data()
+    {
+        QTest::addColumn<bool>("deleteGrid");
+        QTest::newRow("model cleared") << false;
+        QTest::newRow("grid deleted") << true;
+    }
+
+    void startReceiverEmptyingOrDeleting()
+    {
+        QFETCH(bool, deleteGrid);
+        ExecutorReset reset;
+        TableFixture f(8, 2);
+        f.view()->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        f.view()->options().setDragDropMode(QAbstractItemView::DragDrop);
+        f.view()->selectRow(1, Orvane::Select);
+        f.view()->selectRow(2, Orvane::Select);
+        bool ran = false;
+        GridCellDragObject::setDragExecutor([&ran](QDrag *, Qt::DropActions, Qt::DropAction) {
+            ran = true;
+            return Qt::CopyAction;
+        });
+        QPointer<QWidget> viewport = f.viewport();
+        connect(f.view(), &GridViewBase::startDragDrop, f.view(), [&f, deleteGrid](DragArgs *) {
+            if (deleteGrid)
+                f.grid.reset();
+            else
+                f.model->clear();
+        });
+        dragRow(f.view(), f.viewport(), 2);
+        QVERIFY(!ran);
+        QCOMPARE(!viewport, deleteGrid);
+        if (!deleteGrid) {
+            QCOMPARE(f.view()->getRowCount(), 0);
+            f.grid->grab();
+        }
+    }
+
+    // A drag from outside moves over the grid; a receiver of the drop check
+    // deletes the grid, the target.
+    void checkReceiverDeletingTheTarget()
+    {
+        ListFixture f;
+        f.view()->options().setDragDropMode(QAbstractItemView::DragDrop);
+        QStringListModel other({QStringLiteral("x")});
+        std::unique_ptr<QMimeData> data(other.mimeData({other.index(0, 0)}));
+        const QPoint pos = f.dataRow(2)->mapToSite(QPoint(20, 2));
+        QPointer<QWidget> viewport = f.viewport();
+        QDragEnterEvent enter(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QVERIFY(enter.isAccepted());
+        connect(f.view(), &GridViewBase::checkDragDrop, f.view(), [&f](DragDropArgs *) { f.grid.reset(); });
+        QDragMoveEvent move(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QVERIFY(!f.grid);
+        QVERIFY(!viewport);
+        QVERIFY(!move.isAccepted());
         QCOMPARE(f.model.rowCount(), 8);
     }
 

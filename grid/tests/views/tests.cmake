@@ -31,6 +31,13 @@ if(TARGET Qt6::PrintSupport)
     target_compile_definitions(tst_gridviewworkflows PRIVATE ORVANE_GRID_TEST_PRINTSUPPORT)
 endif()
 orvane_add_test(tst_gridstylesheet SOURCES views/tst_gridstylesheet.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+# Receivers that disrupt the grid while it opens the new-item row, lets an
+# editor go, loads an editor, sorts or summarises.
+orvane_add_test(tst_gridlifecyclereceivers SOURCES views/tst_gridlifecyclereceivers.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+# Check-box clicks, cell buttons, Escape on the new-item row, the memo's cursor.
+orvane_add_test(tst_gridcellinput SOURCES views/tst_gridcellinput.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 # Receivers of the views' signals that delete or change what the views work on.
 orvane_add_test(tst_gridviewsweep SOURCES views/tst_gridviewsweep.cpp views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets OrvaneTestSupport)

@@ -520,10 +520,6 @@ bool runRow(Kind kind, const QString &component, const QList<SweepRow> &rows, co
             continue;
         Sweep sweep(component, viewFixture(kind));
         sweep.setSignalFilter(QString::fromLatin1(ViewSignals));
-        // Documented: a grid cannot be deleted, nor its model changed, while it sorts.
-        sweep.tolerate(QStringLiteral("::sortProgress\\("),
-                       QStringLiteral("^(delete (window|component)|reset model|set other model)$"),
-                       QStringLiteral("the sort still runs over the rows while it reports its progress"));
         addCases(sweep, row.cases);
         sweep.requireSignals(row.required);
         const bool ok = sweep.exec() && sweep.pairsRun() > 0;
