@@ -120,7 +120,13 @@ bool DockBarManagerPrivate::dockAtRect(DockBarBase *bar, const QRect &globalRect
     if (target == nullptr)
         return false;
     DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
+    // The turn tells of the bar's changed actions, and a receiver may delete
+    // the bar, the site or their window.
+    const QPointer<DockBarBase> barGuard(bar);
+    const QPointer<DockBarSite> siteGuard(target);
     bd->setOrientation(target->siteOrientation());
+    if (barGuard.isNull() || siteGuard.isNull())
+        return false;
     bd->m_area = target->orv_d().area;
     target->placeBar(bar, &globalRect);
     return true;

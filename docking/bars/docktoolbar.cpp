@@ -8,6 +8,7 @@
 
 #include "windowtitlebar.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimerEvent>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QActionEvent>
@@ -133,7 +134,10 @@ bool DockToolBarPrivate::dragMove(QMouseEvent *event)
             regrab = true;
         }
         DockBarSite *before = barSite;
+        const QPointer<DockToolBar> guard(bar);
         md.dockAtRect(bar, target, site);
+        if (guard.isNull())
+            return true;
         if (site != before && layout != nullptr)
             layout->activate();
         bar->show();

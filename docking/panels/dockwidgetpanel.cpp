@@ -244,8 +244,19 @@ bool TitleBarWrapper::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     // The title shows the menu button: the menu must exist before a click.
-    if (watched == m_title && type == QEvent::Show)
-        m_panel->orv_d().ensureMenu();
+    // Made from the event loop: handing the menu to its action tells of the
+    // change, and a receiver deleting the panel inside Qt's show would pull
+    // the title away from under it.
+    if (watched == m_title && type == QEvent::Show) {
+        const QPointer<DockWidgetPanel> guard(m_panel);
+        QMetaObject::invokeMethod(
+            &m_panel->orv_d(),
+            [guard] {
+                if (!guard.isNull())
+                    guard->orv_d().ensureMenu();
+            },
+            Qt::QueuedConnection);
+    }
     if (watched != m_title || !isVisible() || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
         return QWidget::eventFilter(watched, event);
     DockWidgetPanelPrivate &d = m_panel->orv_d();

@@ -532,8 +532,9 @@ void tst_DockPanels::titleBarButtonsClosePinAndMenu()
     QVERIFY(!bar->button(0)->isHidden());
     QVERIFY(!bar->button(1)->isHidden());
     QVERIFY(!bar->button(2)->isHidden());
-    // The shown title's menu button carries the menu before anyone asks the panel for it.
-    QVERIFY(bar->button(2)->defaultAction()->menu() != nullptr);
+    // The shown title's menu button carries the menu before anyone asks the
+    // panel for it (handed over from the event loop, after Qt's show).
+    QTRY_VERIFY(bar->button(2)->defaultAction()->menu() != nullptr);
     QCOMPARE(bar->button(2)->defaultAction()->menu(), panel->menuButton());
     int autoHideAsked = 0;
     connect(m_manager, &DockPanelManager::aboutToAutoHide, this,

@@ -26,9 +26,11 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace ReceiverSweep;
 
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void mainWindow_data();
     void mainWindow();
     void plainTabBarDeletedInItsClick();
+    void plainTextEditDeletedInItsRangeChange_data();
+    void plainTextEditDeletedInItsRangeChange();
 };
 
 namespace {
@@ -318,6 +322,17 @@ void tolerateTabBarClicks(Sweep &sweep)
                    QStringLiteral("QTabBar reads itself after tabBarClicked"));
 }
 
+// The panels' text editors are Qt's: QAbstractScrollArea goes on with its
+// scroll bars after setting their range, so deleting the editor's window
+// or the manager from rangeChanged fails with a plain QTextEdit the same way
+// (plainTextEditDeletedInItsRangeChange).
+void tolerateEditorScrollRanges(Sweep &sweep)
+{
+    sweep.tolerate(QStringLiteral("^QScrollBar::rangeChanged\\(int,int\\)$"),
+                   QStringLiteral("^delete (window|component)$"),
+                   QStringLiteral("QAbstractScrollArea reads its scroll bars after setting their range"));
+}
+
 // A title button's own signals, swept in the close row; elsewhere its click
 // stands for them, so that each row stays short.
 const QString titleButtonsClickOnly =
@@ -328,6 +343,7 @@ void tst_DockReceivers::panels()
     QFETCH(QString, scenario);
     Sweep sweep(QStringLiteral("docking"), panelFixture());
     tolerateTabBarClicks(sweep);
+    tolerateEditorScrollRanges(sweep);
     if (scenario != QLatin1String("close"))
         sweep.setSignalFilter(titleButtonsClickOnly);
     if (scenario == QLatin1String("clicks")) {
@@ -470,6 +486,8 @@ void tst_DockReceivers::panels()
     }
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
+    for (const QString &pair : sweep.toleratedFailures())
+        qInfo("tolerated: %s", qPrintable(pair));
 }
 
 // A main window with two tool bars: an action clicked, a bar dragged by its
@@ -722,6 +740,58 @@ void tst_DockReceivers::plainTabBarDeletedInItsClick()
     const QString failures = sweep.failures().join(QLatin1Char('\n'));
     QVERIFY2(failures.contains(QLatin1String("tabBarClicked(int) / delete the tab bar: crashed")), qPrintable(failures));
     QVERIFY2(failures.contains(QLatin1String("tabBarClicked(int) / delete window: crashed")), qPrintable(failures));
+}
+
+void tst_DockReceivers::plainTextEditDeletedInItsRangeChange_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("text set") << QStringLiteral("text set");
+    QTest::newRow("window resized") << QStringLiteral("window resized");
+}
+
+// A plain window with Qt's own text editor, whose vertical scroll bar's
+// rangeChanged receiver deletes the window or the editor while text is set
+// or the window is resized: the pairs fail there too, which is why the panel
+// sweeps tolerate them.
+void tst_DockReceivers::plainTextEditDeletedInItsRangeChange()
+{
+    QFETCH(QString, scenario);
+    const bool resize = scenario == QLatin1String("window resized");
+    Fixture fixture;
+    fixture.setUp = [resize](Run &run) {
+        auto *window = new QWidget;
+        auto *layout = new QVBoxLayout(window);
+        auto *edit = new QTextEdit(window);
+        layout->addWidget(edit);
+        window->resize(320, 240);
+        if (resize)
+            edit->setPlainText(QStringLiteral("line\n").repeated(60));
+        run.setWindow(window);
+        run.setComponent(edit);
+        run.addObject(edit->verticalScrollBar());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            run.fail(QStringLiteral("the window was not shown"));
+        run.processEvents();
+    };
+    Sweep sweep(QStringLiteral("plain text edit"), fixture);
+    if (resize) {
+        sweep.addScenario(scenario, { [](Run &run) {
+            run.window()->resize(320, 120);
+            run.processEvents();
+        } });
+    } else {
+        sweep.addScenario(scenario, { [](Run &run) {
+            run.component<QTextEdit>()->setPlainText(QStringLiteral("line\n").repeated(60));
+            run.processEvents();
+        } });
+    }
+    sweep.setSignalFilter(QStringLiteral("^QScrollBar::rangeChanged"));
+    sweep.requireSignals({ QStringLiteral("rangeChanged") });
+    QVERIFY(!sweep.exec());
+    const QString failures = sweep.failures().join(QLatin1Char('\n'));
+    QVERIFY2(failures.contains(QLatin1String("rangeChanged(int,int) / delete window: crashed")), qPrintable(failures));
+    QVERIFY2(failures.contains(QLatin1String("rangeChanged(int,int) / delete component: crashed")), qPrintable(failures));
 }
 
 QTEST_MAIN(tst_DockReceivers)
