@@ -287,6 +287,9 @@ private:
     // Moves on whenever m_groups is rebuilt, cleared or grows: a group pointer
     // taken before a receiver ran is valid only while it stays the same.
     quint64 m_groupsGeneration = 0;
+    // Moves on before every change of the model's structure and with the
+    // model: a GridRow made earlier may cache an index into freed items.
+    quint64 m_rowsStamp = 0;
     QSet<GridModelGroupKey> m_groupingState;
     GridSummary *m_summary;
     GridFilter *m_filter;
