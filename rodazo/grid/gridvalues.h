@@ -360,7 +360,9 @@ inline void orvDeliverGridSignals()
         if (SbkConverter *converter = Shiboken::Conversions::getConverter(name[0]))
             Shiboken::Conversions::registerConverterName(converter, name[1]);
     }
-    SbkConverter *groups = Shiboken::Conversions::createConverter(orvGridRowType(), nullptr, nullptr, orvGroupToPython);
+    // Made for no wrapper type: made for GridRow's, it would replace the
+    // conversion of the rows themselves.
+    SbkConverter *groups = Shiboken::Conversions::createConverter(&PyBaseObject_Type, nullptr, nullptr, orvGroupToPython);
     Shiboken::Conversions::registerConverterName(groups, "GridModelGroup*");
 }
 

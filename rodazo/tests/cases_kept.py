@@ -198,7 +198,7 @@ def case_kept_tree_child_row_after_its_parent_is_removed():
         parent.appendRow([QStandardItem(name), QStandardItem("x")])
     model.appendRow([parent, QStandardItem("y")])
     model.appendRow([QStandardItem("other"), QStandardItem("z")])
-    tree = TreeGrid()
+    tree = TreeGrid(viewType=TreeGrid.GridViewType.TreeView)
     view = tree.view()
     view.setModel(model)
     settle()

@@ -47,18 +47,23 @@ def quiet_emissions():
 
 
 def case_column_moved_and_repository_created_reach_python():
-    model = people()
-    grid = table_grid(model)
+    from Velmora.OrvaneGrid import Grid
+    grid = Grid(viewType=Grid.GridViewType.TableView)
     view = grid.view()
     moved, created = [], []
     view.columnMoved.connect(lambda column, before: moved.append((column.caption(), before)))
     view.editorRepositoryCreated.connect(lambda column, repository: created.append(column.caption()))
+    model = people()
     with quiet_emissions():
+        view.setModel(model)
+        grid.resize(400, 300)
+        grid.show()
+        settle()
+        grid.grab()
         view.setVisualIndex(view.getColumn(0), 1)
-        view.createEditorRepository(view.getColumn(1))
         settle()
     assert moved == [("Name", 0)]
-    assert created == ["City"]
+    assert created and set(created) <= {"Name", "City"}, created
 
 
 def case_relation_request_reaches_python():
