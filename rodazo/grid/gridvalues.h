@@ -350,18 +350,27 @@ inline PyObject *orvGroupToPython(const void *cppIn)
     return orvGridRowToPython(&row);
 }
 
+// The const pointers convert as their types do; the types are looked up at
+// the first emission, so that importing the module makes no class.
+template <int TypeIndex>
+inline PyObject *orvConstPointerToPython(const void *cppIn)
+{
+    return Shiboken::Conversions::pointerToPython(Shiboken::Module::get(SbkVelmora_OrvaneGridTypeStructs[TypeIndex]),
+                                                  cppIn);
+}
+
 inline void orvDeliverGridSignals()
 {
-    static const char *const constPointers[][2] = {
-        {"GridColumnBase", "const GridColumnBase*"},
-        {"GridColumn", "const GridColumn*"},
-    };
-    for (const auto &name : constPointers) {
-        if (SbkConverter *converter = Shiboken::Conversions::getConverter(name[0]))
-            Shiboken::Conversions::registerConverterName(converter, name[1]);
-    }
-    // Made for no wrapper type: made for GridRow's, it would replace the
-    // conversion of the rows themselves.
+    // Made for no wrapper type: made for one, a converter would replace that
+    // type's own conversion.
+    Shiboken::Conversions::registerConverterName(
+            Shiboken::Conversions::createConverter(&PyBaseObject_Type, nullptr, nullptr,
+                                                   orvConstPointerToPython<SBK_GridColumnBase_IDX>),
+            "const GridColumnBase*");
+    Shiboken::Conversions::registerConverterName(
+            Shiboken::Conversions::createConverter(&PyBaseObject_Type, nullptr, nullptr,
+                                                   orvConstPointerToPython<SBK_GridColumn_IDX>),
+            "const GridColumn*");
     SbkConverter *groups = Shiboken::Conversions::createConverter(&PyBaseObject_Type, nullptr, nullptr, orvGroupToPython);
     Shiboken::Conversions::registerConverterName(groups, "GridModelGroup*");
 }
