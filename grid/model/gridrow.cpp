@@ -58,7 +58,7 @@ void GridRow::initialize(GridModelController *controller, GridRow::Type type,
 
 int GridRow::record() const
 {
-    if (!isValid())
+    if (!m_controller)
         return -1;
     if (m_group) {
         if (m_type == GroupRow)
@@ -75,8 +75,14 @@ int GridRow::record() const
 QModelIndex GridRow::modelIndex(int column) const
 {
     // A model in its destructor answers nothing: its views are told while it goes.
-    if (!isValid() || m_controller->m_modelBeingDestroyed)
+    if (!m_controller || m_controller->m_modelBeingDestroyed)
         return QModelIndex();
+    // A stale row never reads its cached index, which may point into freed
+    // items: it answers the model's row now at its place.
+    if (!isValid()) {
+        const int rec = record();
+        return rec < 0 ? QModelIndex() : m_controller->m_records->modelIndex(rec, column);
+    }
     if (!m_cachedIndex.isValid()) {
         const int rec = record();
         if (rec < 0)

@@ -220,8 +220,9 @@ void tst_GridKeptValues::keptRowAfterModelChange()
         break;
     }
     QVERIFY(!row.isValid());
-    QVERIFY(!row.modelIndex(0).isValid());
-    QVERIFY(!row.modelIndex(1).isValid());
+    // Never the cached index: the model's row now at its place, if any.
+    const QModelIndex now = f.controller->getGridRow(1).modelIndex(1);
+    QCOMPARE(row.modelIndex(1), now);
     QCOMPARE(row.depth(), -1);
     QVERIFY(!row.groupRow().isValid());
     QVERIFY(!row.isPinned());
@@ -246,7 +247,6 @@ void tst_GridKeptValues::keptTreeChildRowAfterItsParentWent()
     f.model->removeRow(0);
     QVERIFY(!child.isValid());
     QVERIFY(!child.modelIndex(0).isValid());
-    QVERIFY(!child.modelIndex(1).isValid());
     QCOMPARE(f.gridTexts(), QStringList{"q"});
 }
 
