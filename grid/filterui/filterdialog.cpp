@@ -24,9 +24,10 @@ FilterDialog::FilterDialog(GridViewBase *view, GridFilterGroupCondition *conditi
       m_view(view),
       m_condition(nullptr)
 {
+    // A condition that cannot be copied leaves the dialog starting empty.
     if (condition)
         m_condition = static_cast<GridFilterGroupCondition *>(condition->clone());
-    else
+    if (!m_condition)
         m_condition = new GridFilterGroupCondition(view ? view->filter() : nullptr);
 
     m_tabs = new QTabWidget(this);

@@ -562,7 +562,8 @@ void FilterEditorDialog::apply()
     GridFilterGroupCondition *condition = m_editor->rootGroup()->createCondition();
     if (condition->conditionCount() > 0) {
         condition->setFilter(filter);
-        filter->setCondition(condition, true);
+        if (!filter->setCondition(condition, true))
+            delete condition;
         view->showFilterPanel();
     } else {
         // A tree without values leaves no filter.

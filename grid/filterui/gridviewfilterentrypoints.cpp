@@ -68,9 +68,8 @@ void GridViewBase::showFilterDialog(int column)
         // Receivers of the filter's signals may delete the grid with this view.
         hideFilterPanel();
         GridFilter *f = self ? filter() : nullptr;
-        if (f)
-            f->setCondition(copy, true);
-        else
+        // A tree that cannot be copied is refused and stays ours.
+        if (!f || !copy || !f->setCondition(copy, true))
             delete copy;
         if (self)
             showFilterPanel();

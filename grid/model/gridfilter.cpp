@@ -9,6 +9,8 @@
 #include "gridviewinterface.h"
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
+
+#include <QtCore/QPointer>
 #include "xmlstreamreader.h"
 #include "xmlstreamwriter.h"
 
@@ -257,8 +259,16 @@ bool GridFilter::isActive() const
     return m_active;
 }
 
-void GridFilter::setCondition(GridFilterGroupCondition *groupCondition, bool addToHistory)
+bool GridFilter::setCondition(GridFilterGroupCondition *groupCondition, bool addToHistory)
 {
+    // The history's copy is made first: a tree that cannot be copied (a
+    // condition whose clone() gives nothing) is refused before anything changes.
+    GridFilterGroupCondition *entry = nullptr;
+    if (addToHistory && m_history && groupCondition) {
+        entry = static_cast<GridFilterGroupCondition *>(groupCondition->clone());
+        if (!entry)
+            return false;
+    }
     // The current root handed over again stays: deleting it first would
     // leave the filter holding a dangling pointer.
     if (groupCondition != m_condition) {
@@ -267,10 +277,16 @@ void GridFilter::setCondition(GridFilterGroupCondition *groupCondition, bool add
     }
     if (m_condition)
         m_condition->setFilter(this);
-    if (addToHistory && m_history && groupCondition)
-        m_history->addCondition(static_cast<GridFilterGroupCondition *>(groupCondition->clone()));
+    if (entry) {
+        // Receivers of the history's change may delete the grid with this filter.
+        const QPointer<GridFilter> self(this);
+        m_history->addCondition(entry);
+        if (!self)
+            return true;
+    }
     if (m_active && m_controller)
         m_controller->refresh();
+    return true;
 }
 
 void GridFilter::replaceRoot(GridFilterGroupCondition *root)

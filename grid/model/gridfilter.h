@@ -35,8 +35,11 @@ public:
     bool isActive() const;
 
     // Takes ownership of groupCondition (deleting the current root first); an
-    // active filter refreshes the controller.
-    void setCondition(GridFilterGroupCondition *groupCondition, bool addToHistory = false);
+    // active filter refreshes the controller. With addToHistory the history
+    // gets a clone; when the tree cannot be cloned (a condition's clone()
+    // gives nullptr) nothing changes, the caller keeps groupCondition and
+    // false is returned.
+    bool setCondition(GridFilterGroupCondition *groupCondition, bool addToHistory = false);
     // Drops the root without refreshing anything.
     void clear();
     // Refreshes the controller and tells the view when the flag changes.

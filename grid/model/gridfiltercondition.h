@@ -57,11 +57,18 @@ public:
     GridFilter *filter() const;
     int typeId() const;
 
+    // A number no other condition of this process had or will have. With it, a
+    // holder of a pointer to a condition that may have been deleted (its
+    // group or filter went) asks whether it still lives, without reading it.
+    quint64 serial() const;
+    static bool isAlive(const GridFilterCondition *condition, quint64 serial);
+
 protected:
     int m_typeId;
 
 private:
     GridFilter *m_filter;
+    quint64 m_serial;
 };
 
 #endif // GRIDFILTERCONDITION_H

@@ -34,8 +34,12 @@ GridFilterGroupCondition::GridFilterGroupCondition(const GridFilterGroupConditio
     : GridFilterCondition(other)
     , m_groupOperator(other.m_groupOperator)
 {
-    for (const GridFilterCondition *child : other.m_children)
-        m_children.append(child->clone());
+    // A child that gives no copy (a condition of the program's that cannot
+    // copy itself) is left out; clone() refuses such an incomplete copy.
+    for (const GridFilterCondition *child : other.m_children) {
+        if (GridFilterCondition *copy = child->clone())
+            m_children.append(copy);
+    }
 }
 
 GridFilterGroupCondition &GridFilterGroupCondition::operator=(const GridFilterGroupCondition &other)
@@ -43,8 +47,15 @@ GridFilterGroupCondition &GridFilterGroupCondition::operator=(const GridFilterGr
     if (this == &other)
         return *this;
     QList<GridFilterCondition *> children;
-    for (const GridFilterCondition *child : other.m_children)
-        children.append(child->clone());
+    for (const GridFilterCondition *child : other.m_children) {
+        GridFilterCondition *copy = child->clone();
+        if (!copy) {
+            // A child that cannot be copied: this group stays as it was.
+            qDeleteAll(children);
+            return *this;
+        }
+        children.append(copy);
+    }
     clear();
     GridFilterCondition::operator=(other);
     m_groupOperator = other.m_groupOperator;
@@ -164,7 +175,13 @@ bool GridFilterGroupCondition::isTrue(const QModelIndex &index)
 
 GridFilterCondition *GridFilterGroupCondition::clone() const
 {
-    return new GridFilterGroupCondition(*this);
+    auto *copy = new GridFilterGroupCondition(*this);
+    // Nullptr rather than a copy that silently lost a child.
+    if (copy->m_children.size() != m_children.size()) {
+        delete copy;
+        return nullptr;
+    }
+    return copy;
 }
 
 QString GridFilterGroupCondition::createPresentation() const

@@ -16,6 +16,8 @@ public:
 
     explicit GridFilterGroupCondition(GridFilter *filter = nullptr);
     // Copies hold clones of the children, so that no two groups delete the same.
+    // A child whose clone() gives nullptr is left out of a copy; assignment
+    // then leaves this group unchanged, and clone() gives nullptr.
     GridFilterGroupCondition(const GridFilterGroupCondition &other);
     GridFilterGroupCondition &operator=(const GridFilterGroupCondition &other);
     ~GridFilterGroupCondition() override;

@@ -71,8 +71,11 @@ void GridFilterHistory::setCurrentIndex(int index)
 {
     if (index < 0 || index >= m_entries.size())
         return;
-    m_currentIndex = index;
     auto *root = static_cast<GridFilterGroupCondition *>(m_entries.at(index)->clone());
+    // An entry holding a condition that cannot be copied is not applied.
+    if (!root)
+        return;
+    m_currentIndex = index;
     // Receivers of the refresh may delete the grid, and the filter and this history with it.
     const QPointer<GridFilterHistory> self(this);
     m_filter->replaceRoot(root);

@@ -134,6 +134,17 @@ void GridModelController::connectModel()
         {SIGNAL(modelAboutToBeReset()), SLOT(modelAboutToBeReset())},
         {SIGNAL(modelReset()), SLOT(modelReset())},
     };
+    // First, so that every row made before the change answers as invalid to
+    // whatever the change's signals reach.
+    const auto stale = [this] { ++m_rowsStamp; };
+    m_modelConnections << connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, stale)
+                       << connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, stale)
+                       << connect(m_model, &QAbstractItemModel::rowsAboutToBeMoved, this, stale)
+                       << connect(m_model, &QAbstractItemModel::columnsAboutToBeInserted, this, stale)
+                       << connect(m_model, &QAbstractItemModel::columnsAboutToBeRemoved, this, stale)
+                       << connect(m_model, &QAbstractItemModel::columnsAboutToBeMoved, this, stale)
+                       << connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, stale)
+                       << connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, stale);
     // Any change of the model's rows or columns may free what a sort or a
     // summary calculation, whose progress receivers spin the event loop, holds.
     const auto touch = [this]() { ++m_recordsStamp; };
@@ -176,6 +187,7 @@ void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex 
         return;
     // The view drops its columns now, destroying their bindings; their passes
     // would sort and regroup rows that are about to go, so they wait here.
+    ++m_rowsStamp;
     ++m_updateCount;
     m_viewInterface->modelReset(true);
     if (m_model && !m_modelBeingDestroyed) {

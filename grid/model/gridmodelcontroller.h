@@ -310,6 +310,9 @@ private:
     // Moves on whenever m_groups is rebuilt, cleared or grows: a group pointer
     // taken before a receiver ran is valid only while it stays the same.
     quint64 m_groupsGeneration = 0;
+    // Moves on before every change of the model's structure and with the
+    // model: a GridRow made earlier may cache an index into freed items.
+    quint64 m_rowsStamp = 0;
     // Moves on whenever the records, the model or the bindings may change
     // under a sort whose progress receivers spin the event loop.
     quint64 m_recordsStamp = 0;

@@ -13,6 +13,7 @@ GridRow::GridRow()
     , m_type(DataRow)
     , m_rowIndex(-1)
     , m_group(nullptr)
+    , m_stamp(0)
 {
 }
 
@@ -38,7 +39,9 @@ GridModelGroup *GridRow::modelGroup() const
 
 bool GridRow::isValid() const
 {
-    return m_controller != nullptr;
+    // A row made before the model's structure changed may cache an index into
+    // freed items, and its group may be gone with a reset.
+    return m_controller != nullptr && m_stamp == m_controller->m_rowsStamp;
 }
 
 void GridRow::initialize(GridModelController *controller, GridRow::Type type,
@@ -48,6 +51,9 @@ void GridRow::initialize(GridModelController *controller, GridRow::Type type,
     m_type = type;
     m_group = group;
     m_rowIndex = rowIndex;
+    m_stamp = controller ? controller->m_rowsStamp : 0;
+    m_cachedIndex = QModelIndex();
+    m_cachedParent = QModelIndex();
 }
 
 int GridRow::record() const
@@ -71,6 +77,12 @@ QModelIndex GridRow::modelIndex(int column) const
     // A model in its destructor answers nothing: its views are told while it goes.
     if (!m_controller || m_controller->m_modelBeingDestroyed)
         return QModelIndex();
+    // A stale row never reads its cached index, which may point into freed
+    // items: it answers the model's row now at its place.
+    if (!isValid()) {
+        const int rec = record();
+        return rec < 0 ? QModelIndex() : m_controller->m_records->modelIndex(rec, column);
+    }
     if (!m_cachedIndex.isValid()) {
         const int rec = record();
         if (rec < 0)
@@ -97,19 +109,19 @@ GridCell GridRow::cell(int index) const
 
 int GridRow::depth() const
 {
-    return m_group ? m_group->depth : -1;
+    return m_group && isValid() ? m_group->depth : -1;
 }
 
 int GridRow::groupColumn() const
 {
-    if (!m_controller || !m_group || !m_group->dataBinding)
+    if (!isValid() || !m_group || !m_group->dataBinding)
         return -1;
     return m_group->dataBinding->column();
 }
 
 bool GridRow::groupInList() const
 {
-    if (!m_controller || !m_group)
+    if (!isValid() || !m_group)
         return false;
     const QList<GridModelGroup> &groups = m_controller->m_groups;
     if (groups.isEmpty())
@@ -144,7 +156,7 @@ GridRow GridRow::parentGroupRow() const
 
 QVariant GridRow::groupValue() const
 {
-    if (!m_controller || !m_group || !m_group->dataBinding)
+    if (!isValid() || !m_group || !m_group->dataBinding)
         return QVariant();
     QVariant value;
     m_group->dataBinding->getValue(m_controller->m_records->modelIndex(m_group->firstRecord, 0),
@@ -154,12 +166,12 @@ QVariant GridRow::groupValue() const
 
 bool GridRow::isGroupExpanded() const
 {
-    return m_group ? m_group->expanded : true;
+    return m_group && isValid() ? m_group->expanded : true;
 }
 
 bool GridRow::setGroupExpanded(bool expanded)
 {
-    if (!m_group || !m_controller || m_group->expanded == expanded)
+    if (!m_group || !isValid() || m_group->expanded == expanded)
         return false;
     if (expanded)
         m_controller->expandGroup(m_group, false);
@@ -170,7 +182,7 @@ bool GridRow::setGroupExpanded(bool expanded)
 
 bool GridRow::last() const
 {
-    if (!m_group)
+    if (!m_group || !isValid())
         return false;
     if (m_type == GroupRow)
         return m_group->last;
@@ -179,26 +191,26 @@ bool GridRow::last() const
 
 Orvane::ItemPosition GridRow::pinnedPosition() const
 {
-    if (!m_controller)
+    if (!isValid())
         return Orvane::NoPosition;
     return m_controller->m_records->pinnedRowsRule()->positionOf(modelIndex(0));
 }
 
 bool GridRow::isPinned() const
 {
-    return m_controller && pinnedPosition() != Orvane::NoPosition;
+    return isValid() && pinnedPosition() != Orvane::NoPosition;
 }
 
 void GridRow::setPinned(bool pinned)
 {
-    if (!m_controller)
+    if (!isValid())
         return;
     setPinnedPosition(pinned ? m_controller->defaultPinnedPosition() : Orvane::NoPosition);
 }
 
 void GridRow::setPinnedPosition(Orvane::ItemPosition position)
 {
-    if (!m_controller || m_type == GroupRow)
+    if (!isValid() || m_type == GroupRow)
         return;
     const QModelIndex index = modelIndex(0);
     if (index.isValid())
@@ -211,6 +223,9 @@ void GridRow::reset()
     m_type = DataRow;
     m_rowIndex = -1;
     m_group = nullptr;
+    m_stamp = 0;
+    m_cachedIndex = QModelIndex();
+    m_cachedParent = QModelIndex();
 }
 
 const GridRow &GridRow::empty()

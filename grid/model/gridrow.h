@@ -13,7 +13,11 @@ struct GridModelGroup;
 
 // A snapshot of one grid row as the controller shows it now: a data row or a
 // group row, its grid row index and its group. Valid until the controller's
-// row order changes; copied by value.
+// row order changes; copied by value. Once the controller's model is replaced
+// or reset or changes its rows or columns, a row made before is stale:
+// isValid() answers false, its group is no longer read, and modelIndex()
+// answers the model's row now at its place, never an index cached before the
+// change. A row must not outlive its controller.
 class ORVANE_GRID_EXPORT GridRow
 {
 public:
@@ -69,6 +73,8 @@ private:
     mutable QModelIndex m_cachedIndex;
     mutable QModelIndex m_cachedParent;
     GridModelGroup *m_group;
+    // The controller's rows stamp when the row was made.
+    quint64 m_stamp;
 
     friend class GridModelController;
     friend class GridPersistentRow;

@@ -23,6 +23,11 @@ GridSelection &GridSelection::operator=(const GridSelection &other) = default;
 GridSelection &GridSelection::operator=(GridSelection &&other) = default;
 GridSelection::~GridSelection() = default;
 
+GridModelController *GridSelection::controller() const
+{
+    return m_controller;
+}
+
 const QList<GridCellSelectionRange> &GridSelection::ranges() const
 {
     return m_ranges;

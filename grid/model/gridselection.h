@@ -24,6 +24,8 @@ public:
     GridSelection &operator=(GridSelection &&other);
     ~GridSelection();
 
+    // The controller whose selection this is (a copy keeps it).
+    GridModelController *controller() const;
     const QList<GridCellSelectionRange> &ranges() const;
     bool isEmpty() const;
 

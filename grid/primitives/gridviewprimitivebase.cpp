@@ -306,7 +306,10 @@ bool GridViewPrimitiveBase::applyColumnFilterPopups()
         delete group;
         return false;
     }
-    filter->setCondition(group, true);
+    if (!filter->setCondition(group, true)) {
+        delete group;
+        return false;
+    }
     return true;
 }
 

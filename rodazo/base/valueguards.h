@@ -23,10 +23,13 @@
 // raises the runtime's invalid-object error, never reading freed memory.
 struct OrvValueGuard
 {
-    using Check = bool (*)(PyObject *wrapper, QObject *owner, int index);
+    using Check = bool (*)(PyObject *wrapper, QObject *owner, qint64 index);
     QPointer<QObject> owner;
     Check check = nullptr;
-    int index = -1;
+    // The check's own datum: a place in a table, a serial number.
+    qint64 index = -1;
+    // A value that depends on no QObject asks its check alone (with no owner).
+    bool ownerless = false;
 };
 
 using OrvValueGuards = std::unordered_map<PyObject *, OrvValueGuard>;
@@ -48,7 +51,7 @@ inline PyObject *orvForgetGuard(PyObject *key, PyObject *weakref)
     Py_RETURN_NONE;
 }
 
-inline void orvGuardValue(PyObject *wrapper, QObject *owner, OrvValueGuard::Check check, int index = -1)
+inline void orvGuardValue(PyObject *wrapper, QObject *owner, OrvValueGuard::Check check, qint64 index = -1)
 {
     if (wrapper == nullptr || wrapper == Py_None)
         return;
@@ -70,6 +73,16 @@ inline void orvGuardValue(PyObject *wrapper, QObject *owner, OrvValueGuard::Chec
     found->second.owner = owner;
     found->second.check = check;
     found->second.index = index;
+    found->second.ownerless = false;
+}
+
+// A guard whose check alone decides, for values that depend on no QObject.
+inline void orvGuardValueByCheck(PyObject *wrapper, OrvValueGuard::Check check, qint64 index)
+{
+    orvGuardValue(wrapper, nullptr, check, index);
+    const auto found = orvValueGuards().find(wrapper);
+    if (found != orvValueGuards().end())
+        found->second.ownerless = true;
 }
 
 // True when the wrapper has no guard or its guard holds. A guard that fails
@@ -81,7 +94,8 @@ inline bool orvGuardHolds(PyObject *wrapper)
     if (found == guards.end())
         return true;
     QObject *owner = found->second.owner.data();
-    if (owner != nullptr && (found->second.check == nullptr || found->second.check(wrapper, owner, found->second.index)))
+    if ((owner != nullptr || found->second.ownerless)
+        && (found->second.check == nullptr || found->second.check(wrapper, owner, found->second.index)))
         return true;
     guards.erase(found);
     return false;

@@ -48,11 +48,11 @@ inline ChartDataPoint *orvSeriesPointAt(QObject *series, int index)
     return nullptr;
 }
 
-inline bool orvDataPointStillInSeries(PyObject *wrapper, QObject *series, int index)
+inline bool orvDataPointStillInSeries(PyObject *wrapper, QObject *series, qint64 index)
 {
     // The address only is compared: the point itself may be gone.
     const void *point = Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvChartDataPointType());
-    return point != nullptr && orvSeriesPointAt(series, index) == point;
+    return point != nullptr && orvSeriesPointAt(series, int(index)) == point;
 }
 
 // Records the series of a point it handed out.

@@ -6,9 +6,22 @@
 #include <valueguards.h>
 
 #include <gridcell.h>
+#include <gridcellbutton.h>
+#include <gridcolumn.h>
+#include <gridfilter.h>
+#include <gridfiltercondition.h>
+#include <gridfiltergroupcondition.h>
+#include <gridfilterhistory.h>
+#include <gridfiltervaluecondition.h>
+#include <gridhitinfo.h>
+#include <gridmodeldatabinding.h>
+#include <gridmodelgroup.h>
+#include <gridviewbase.h>
 #include <gridmodelcontroller.h>
 #include <gridrow.h>
+#include <gridselection.h>
 
+#include <bindingmanager.h>
 #include <sbkconverter.h>
 #include <sbkmodule.h>
 
@@ -44,11 +57,13 @@ inline GridCell *orvGridCellOf(PyObject *wrapper)
     return static_cast<GridCell *>(Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvGridCellType()));
 }
 
-inline bool orvGridRowIsCurrent(PyObject *wrapper, QObject *owner, int)
+inline bool orvGridRowIsCurrent(PyObject *wrapper, QObject *owner, qint64)
 {
     GridRow *row = orvGridRowOf(wrapper);
     auto *controller = static_cast<GridModelController *>(owner);
-    if (row == nullptr || row->controller() != controller)
+    // The library's own answer first: a row made before the model was
+    // replaced, reset or changed its rows is stale.
+    if (row == nullptr || row->controller() != controller || !row->isValid())
         return false;
     const GridRow current = controller->getGridRow(row->rowIndex());
     return current.controller() == controller && current.type() == row->type()
@@ -128,6 +143,277 @@ inline void orvGridCellFromPython(PyObject *pyIn, void *cppOut)
 inline PythonToCppFunc orvIsGridCellConvertible(PyObject *pyIn)
 {
     return PyObject_TypeCheck(pyIn, orvGridCellType()) ? orvGridCellFromPython : nullptr;
+}
+
+// A selection reaches Python as a copy (the one a signal hands over may live
+// on the stack), guarded by its controller: once the controller is gone the
+// copy becomes an empty selection.
+struct OrvEmptyGridSelection : GridSelection
+{
+    OrvEmptyGridSelection()
+        : GridSelection(nullptr)
+    {
+    }
+};
+
+inline PyTypeObject *orvGridSelectionType()
+{
+    return Shiboken::Module::get(SbkVelmora_OrvaneGridTypeStructs[SBK_GridSelection_IDX]);
+}
+
+inline GridSelection *orvGridSelectionOf(PyObject *wrapper)
+{
+    return static_cast<GridSelection *>(
+            Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvGridSelectionType()));
+}
+
+inline PyObject *orvGridSelectionToPython(const void *cppIn)
+{
+    auto *copy = new GridSelection(*static_cast<const GridSelection *>(cppIn));
+    PyObject *wrapper = Shiboken::Object::newObject(orvGridSelectionType(), copy, true, true);
+    if (wrapper != nullptr && copy->controller() != nullptr)
+        orvGuardValue(wrapper, copy->controller(), nullptr);
+    return wrapper;
+}
+
+inline void orvRefreshGridSelection(PyObject *wrapper)
+{
+    if (!orvGuardHolds(wrapper)) {
+        if (GridSelection *selection = orvGridSelectionOf(wrapper))
+            *selection = OrvEmptyGridSelection();
+    }
+}
+
+inline void orvGridSelectionFromPython(PyObject *pyIn, void *cppOut)
+{
+    orvRefreshGridSelection(pyIn);
+    *static_cast<GridSelection **>(cppOut) = orvGridSelectionOf(pyIn);
+}
+
+inline PythonToCppFunc orvIsGridSelectionConvertible(PyObject *pyIn)
+{
+    return PyObject_TypeCheck(pyIn, orvGridSelectionType()) ? orvGridSelectionFromPython : nullptr;
+}
+
+// Filter conditions that the library made (a group's addValue and addGroup, a
+// filter's root, history entries) are deleted by their group or filter
+// without telling Python. Each such object is guarded by its serial number:
+// once the library no longer holds a condition of that serial at its address
+// the object raises the runtime's invalid-object error. Conditions made by
+// Python tell Python themselves when C++ deletes them.
+inline PyTypeObject *orvGridFilterConditionType()
+{
+    return Shiboken::Module::get(SbkVelmora_OrvaneGridTypeStructs[SBK_GridFilterCondition_IDX]);
+}
+
+inline GridFilterCondition *orvGridFilterConditionOf(PyObject *wrapper)
+{
+    return static_cast<GridFilterCondition *>(
+            Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvGridFilterConditionType()));
+}
+
+inline bool orvGridFilterConditionLives(PyObject *wrapper, QObject *, qint64 serial)
+{
+    // The address only is handed over: the condition may be gone.
+    const GridFilterCondition *condition = orvGridFilterConditionOf(wrapper);
+    return condition != nullptr && GridFilterCondition::isAlive(condition, quint64(serial));
+}
+
+// Guards a library-made condition returned in *result. A wrapper left over
+// from a condition that went, found again for a new one at the same address,
+// is dropped for a fresh one of the new condition's type.
+inline void orvGuardGridFilterCondition(PyObject **result)
+{
+    PyObject *wrapper = *result;
+    if (wrapper == nullptr || wrapper == Py_None || !PyObject_TypeCheck(wrapper, orvGridFilterConditionType()))
+        return;
+    auto *sbk = reinterpret_cast<SbkObject *>(wrapper);
+    if (Shiboken::Object::hasCppWrapper(sbk))
+        return;
+    if (!orvGuardHolds(wrapper)) {
+        GridFilterCondition *condition = orvGridFilterConditionOf(wrapper);
+        Shiboken::Object::invalidate(sbk);
+        Py_DECREF(wrapper);
+        *result = wrapper = Shiboken::Conversions::pointerToPython(
+                reinterpret_cast<PyTypeObject *>(orvGridFilterConditionType()), condition);
+        if (wrapper == nullptr)
+            return;
+    }
+    if (GridFilterCondition *condition = orvGridFilterConditionOf(wrapper))
+        orvGuardValueByCheck(wrapper, orvGridFilterConditionLives, qint64(condition->serial()));
+}
+
+// A condition handed to the library is refused (nullptr, with the runtime's
+// invalid-object error raised) once it went; one per condition type.
+template <int TypeIndex>
+inline void orvGridFilterConditionFromPython(PyObject *pyIn, void *cppOut)
+{
+    if (!orvPointerStillValid(pyIn)) {
+        *static_cast<void **>(cppOut) = nullptr;
+        return;
+    }
+    *static_cast<void **>(cppOut) = Shiboken::Object::cppPointer(
+            reinterpret_cast<SbkObject *>(pyIn), Shiboken::Module::get(SbkVelmora_OrvaneGridTypeStructs[TypeIndex]));
+}
+
+template <int TypeIndex>
+inline PythonToCppFunc orvIsGridFilterConditionConvertible(PyObject *pyIn)
+{
+    if (pyIn == Py_None)
+        return Shiboken::Conversions::nonePythonToCppNullPtr;
+    return PyObject_TypeCheck(pyIn, Shiboken::Module::get(SbkVelmora_OrvaneGridTypeStructs[TypeIndex]))
+            ? orvGridFilterConditionFromPython<TypeIndex>
+            : nullptr;
+}
+
+template <int TypeIndex>
+inline void orvInstallGridFilterConditionConversions(const char *typeName)
+{
+    if (SbkConverter *converter = Shiboken::Conversions::getConverter(typeName))
+        Shiboken::Conversions::setPythonToCppPointerFunctions(converter, orvGridFilterConditionFromPython<TypeIndex>,
+                                                              orvIsGridFilterConditionConvertible<TypeIndex>);
+}
+
+// Hit information names its view and a cell of the view's controller: a copy
+// Python holds is guarded by the view and becomes the empty hit information
+// once the view is gone. A list of them is guarded item by item.
+inline PyTypeObject *orvGridHitInfoType()
+{
+    return Shiboken::Module::get(SbkVelmora_OrvaneGridTypeStructs[SBK_GridHitInfo_IDX]);
+}
+
+inline GridHitInfo *orvGridHitInfoOf(PyObject *wrapper)
+{
+    return static_cast<GridHitInfo *>(
+            Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvGridHitInfoType()));
+}
+
+inline void orvGuardGridHitInfo(PyObject *result)
+{
+    if (result != nullptr && PyList_Check(result)) {
+        for (Py_ssize_t i = 0, n = PyList_Size(result); i < n; ++i)
+            orvGuardGridHitInfo(PyList_GetItem(result, i));
+        return;
+    }
+    if (result == nullptr || !PyObject_TypeCheck(result, orvGridHitInfoType()))
+        return;
+    if (GridHitInfo *hit = orvGridHitInfoOf(result); hit != nullptr && hit->view() != nullptr)
+        orvGuardValue(result, hit->view(), nullptr);
+}
+
+inline void orvRefreshGridHitInfo(PyObject *wrapper)
+{
+    if (!orvGuardHolds(wrapper)) {
+        if (GridHitInfo *hit = orvGridHitInfoOf(wrapper))
+            *hit = GridHitInfo();
+    }
+}
+
+// A column's cell buttons: each raises once the column no longer has it.
+inline bool orvCellButtonStillOfColumn(PyObject *wrapper, QObject *owner, qint64)
+{
+    const void *button = Shiboken::Object::cppPointer(
+            reinterpret_cast<SbkObject *>(wrapper),
+            Shiboken::Module::get(SbkVelmora_OrvaneGridTypeStructs[SBK_GridCellButton_IDX]));
+    const auto *column = qobject_cast<GridColumn *>(owner);
+    if (column == nullptr || button == nullptr)
+        return false;
+    for (const GridCellButton *own : column->buttons()) {
+        if (own == button)
+            return true;
+    }
+    return false;
+}
+
+inline void orvGuardCellButtons(PyObject *list, GridColumn *column)
+{
+    if (list == nullptr || !PyList_Check(list))
+        return;
+    for (Py_ssize_t i = 0, n = PyList_Size(list); i < n; ++i)
+        orvGuardValue(PyList_GetItem(list, i), column, orvCellButtonStillOfColumn);
+}
+
+// Signals Python could not receive: those whose argument types are written
+// as const pointers, and the group signals, whose group is handed over as
+// the group's row (a guarded copy; None when the group shows no row).
+inline PyObject *orvGroupToPython(const void *cppIn)
+{
+    const auto *group = static_cast<const GridModelGroup *>(cppIn);
+    GridModelController *controller = group != nullptr && group->dataBinding != nullptr
+            ? group->dataBinding->controller()
+            : nullptr;
+    if (controller == nullptr)
+        Py_RETURN_NONE;
+    const GridRow row = controller->getGridRow(group->rowIndex);
+    if (row.type() != GridRow::GroupRow || row.modelGroup() != group)
+        Py_RETURN_NONE;
+    return orvGridRowToPython(&row);
+}
+
+// The const pointers convert as their types do; the types are looked up at
+// the first emission, so that importing the module makes no class.
+template <int TypeIndex>
+inline PyObject *orvConstPointerToPython(const void *cppIn)
+{
+    return Shiboken::Conversions::pointerToPython(Shiboken::Module::get(SbkVelmora_OrvaneGridTypeStructs[TypeIndex]),
+                                                  cppIn);
+}
+
+inline void orvDeliverGridSignals()
+{
+    // Made for no wrapper type: made for one, a converter would replace that
+    // type's own conversion.
+    Shiboken::Conversions::registerConverterName(
+            Shiboken::Conversions::createConverter(&PyBaseObject_Type, nullptr, nullptr,
+                                                   orvConstPointerToPython<SBK_GridColumnBase_IDX>),
+            "const GridColumnBase*");
+    Shiboken::Conversions::registerConverterName(
+            Shiboken::Conversions::createConverter(&PyBaseObject_Type, nullptr, nullptr,
+                                                   orvConstPointerToPython<SBK_GridColumn_IDX>),
+            "const GridColumn*");
+    SbkConverter *groups = Shiboken::Conversions::createConverter(&PyBaseObject_Type, nullptr, nullptr, orvGroupToPython);
+    Shiboken::Conversions::registerConverterName(groups, "GridModelGroup*");
+}
+
+// A filter saves a condition of the program's only when the condition's class
+// writes saveToXML (and reads it back only when a prototype is registered
+// with GridFilter.addFactory); otherwise saving fails. The first condition of
+// the filter's trees whose Python class does not write itself, or null.
+inline const GridFilterCondition *orvUnsavableCondition(const GridFilterCondition *condition)
+{
+    if (condition == nullptr || dynamic_cast<const GridFilterValueCondition *>(condition) != nullptr)
+        return nullptr;
+    if (const auto *group = dynamic_cast<const GridFilterGroupCondition *>(condition)) {
+        for (int i = 0; i < group->count(); ++i) {
+            if (const GridFilterCondition *found = orvUnsavableCondition(group->getCondition(i)))
+                return found;
+        }
+        return nullptr;
+    }
+    auto *wrapper = reinterpret_cast<PyObject *>(Shiboken::BindingManager::instance().retrieveWrapper(condition));
+    if (wrapper == nullptr)
+        return nullptr;
+    Shiboken::AutoDecRef own(PyObject_GetAttrString(reinterpret_cast<PyObject *>(Py_TYPE(wrapper)), "saveToXML"));
+    Shiboken::AutoDecRef base(
+            PyObject_GetAttrString(reinterpret_cast<PyObject *>(orvGridFilterConditionType()), "saveToXML"));
+    PyErr_Clear();
+    return own.object() == base.object() ? condition : nullptr;
+}
+
+// Raises the reason a save of the filter failed, when it is such a condition.
+inline void orvExplainUnsavedFilter(GridFilter *filter)
+{
+    const GridFilterCondition *found = orvUnsavableCondition(filter->condition());
+    for (int i = 0; found == nullptr && filter->history() != nullptr && i < filter->history()->count(); ++i)
+        found = orvUnsavableCondition(filter->history()->getCondition(i));
+    if (found == nullptr)
+        return;
+    auto *wrapper = reinterpret_cast<PyObject *>(Shiboken::BindingManager::instance().retrieveWrapper(found));
+    PyErr_Format(PyExc_ValueError,
+                 "the filter was not saved: its condition of class %s does not write itself; a condition of "
+                 "the program's is saved when its class implements saveToXML, and read back when a prototype "
+                 "of it is registered with GridFilter.addFactory",
+                 wrapper != nullptr ? Py_TYPE(wrapper)->tp_name : "?");
 }
 
 // Called when the type is made.

@@ -10,6 +10,7 @@
 #include <gridbase.h>
 #include <gridcardview.h>
 #include <gridcell.h>
+#include <gridcellbutton.h>
 #include <gridcheckbox.h>
 #include <gridcheckboxeditor.h>
 #include <gridcolumn.h>
@@ -48,6 +49,7 @@
 #include <tablecombobox.h>
 #include <textcombobox.h>
 #include <gridhitinfo.h>
+#include <relationeventargs.h>
 #include <grideditorstyleoption.h>
 #include <gridheaderstyleoption.h>
 

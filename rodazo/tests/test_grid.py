@@ -83,12 +83,12 @@ def test_summary_types_combine_into_flags(app):
 
 
 def test_classes_that_python_cannot_create(app):
-    from Velmora.OrvaneGrid import (ContextMenuEventArgs, GridCell, GridColumnBase, GridCustomDrawEventArgs,
+    from Velmora.OrvaneGrid import (GridCell, GridColumnBase, GridCustomDrawEventArgs,
                                     GridEditor, GridEditorBase, GridFilterCondition, GridModelController)
     for cls in (GridEditor, GridEditorBase, GridColumnBase, GridFilterCondition):
         with pytest.raises(NotImplementedError, match="abstract"):
             cls()
-    for cls in (GridModelController, ContextMenuEventArgs, GridCustomDrawEventArgs):
+    for cls in (GridModelController, GridCustomDrawEventArgs):
         with pytest.raises(TypeError, match="cannot create"):
             cls()
     with pytest.raises(TypeError, match="cannot create 'Velmora.OrvaneGrid.GridCell' instances"):
@@ -100,7 +100,6 @@ def test_functions_that_are_not_offered(app):
     assert not hasattr(GridViewBase, "print")
     assert not hasattr(GridViewBase, "layout")
     assert not hasattr(GridBase, "rootView")
-    assert not hasattr(GridBase, "hitInfo")
     assert not hasattr(GridSelection, "ranges")
     assert not hasattr(GridSummary, "getFooterSummaryValue")
     assert not hasattr(GridRow, "modelGroup")
