@@ -35,7 +35,9 @@
 // was running); ORVANE_SWEEP_ONLY=<regular expression> keeps the pairs whose
 // name matches; ORVANE_SWEEP_EMISSIONS sets how many emissions of a signal
 // are disrupted (3); ORVANE_SWEEP_TIMEOUT sets the seconds a run may take
-// (120).
+// (120); ORVANE_SWEEP_LIST=1 prints the signals each baseline emitted, how
+// often and from which kind of sender (to see where a sweep's pairs come
+// from when it grows slow).
 //
 //     Fixture fixture;
 //     fixture.setUp = [](Run &run) { ...build and show...; run.setWindow(w);
@@ -716,6 +718,15 @@ public:
             }
             if (!missing.isEmpty() && m_requiredPerScenario)
                 fail(QStringLiteral("%1 / %2: never emitted %3").arg(m_component, scenario.name, missing.join(QLatin1String(", "))));
+            if (qEnvironmentVariableIntValue("ORVANE_SWEEP_LIST") != 0) {
+                for (const QString &entry : emitted) {
+                    const QString flags = entry.section(QLatin1Char('\t'), 1, 1);
+                    fprintf(stderr, "sweep signal: %s / %s / %s emitted %s time(s)%s\n", qPrintable(m_component),
+                            qPrintable(scenario.name), qPrintable(entry.section(QLatin1Char('\t'), 0, 0)),
+                            qPrintable(entry.section(QLatin1Char('\t'), 2, 2)),
+                            flags.contains(QLatin1Char('p')) ? " by a Qt part" : "");
+                }
+            }
             QList<Pair> pairs;
             for (const QString &entry : emitted) {
                 const QString name = entry.section(QLatin1Char('\t'), 0, 0);
