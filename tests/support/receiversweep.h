@@ -927,7 +927,10 @@ private:
         else if (m_fixture.check)
             outcome.why = m_fixture.check(*run);
         outcome.emitted = trap.emitted();
-        if (pair.disruption && !trap.fired() && outcome.why.isEmpty())
+        // A later emission may not come in every run (timers and repaints
+        // vary in number); a run that never reached it disrupted nothing and
+        // passes. The first emission must come: the baseline saw it.
+        if (pair.disruption && !trap.fired() && outcome.why.isEmpty() && pair.target.emission <= 1)
             outcome.why = QStringLiteral("the signal was not emitted again (the scenario is not deterministic)");
         outcome.ok = outcome.why.isEmpty();
         delete run->m_window.data();
