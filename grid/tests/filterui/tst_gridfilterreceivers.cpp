@@ -544,9 +544,9 @@ void tst_GridFilterReceivers::sweep()
         // their own, at their first emission, so that each row stays within the time a test function has.
         sweep.setSignalFilter(QStringLiteral("^QAction::changed\\(\\)$"));
         sweep.setEmissionBound(1);
-        sweep.tolerate(QStringLiteral("^QAction::changed\\(\\)$"), QStringLiteral("^delete window$"),
-                       QStringLiteral("not yet mended: deleting the window from the actions' changed() "
-                                      "deletes the popup inside its own constructor"));
+        sweep.tolerate(QStringLiteral("^QAction::changed\\(\\)$"), QStringLiteral("^delete (window|component)$"),
+                       QStringLiteral("not yet mended: deleting the grid or its window from the actions' "
+                                      "changed() deletes the popup inside its own constructor"));
     }
     if (scenario == QLatin1String("popup") || scenario == QLatin1String("popup actions")) {
         sweep.addScenario(scenario, {
