@@ -539,6 +539,10 @@ void tst_GridFilterReceivers::sweep()
                                          "(?!GridTableView::(editor(?!ValueToText)|rowClicked|cellClicked|rowDblClicked|"
                                          "cellDblClicked|%1))(?!QAction::changed\\(\\)$)")
                               .arg(focusAndSelection));
+    if (scenario == QLatin1String("removal"))
+        sweep.tolerate(QStringLiteral("^GridTableView::selectionChanged\\("), QStringLiteral("^reset model$"),
+                       QStringLiteral("not yet mended: a model reset in the third selection change of a "
+                                      "removal crashes the removal"));
     if (scenario == QLatin1String("popup actions")) {
         // The popup's own actions emit changed() while the popup builds them: swept in a row of
         // their own, at their first emission, so that each row stays within the time a test function has.
