@@ -372,19 +372,32 @@ void GridColumn::showFilterPopup(const QPoint &globalPos)
         return;
     grid->unsetCursor();
     const QPointer<GridColumn> self(this);
-    GridColumnFilterPopup *popup = qobject_cast<GridColumnFilterPopup *>(m_filterPopup);
+    // Building the popup and listing its values emit signals (its actions'
+    // among them): a receiver may delete the window, the popup or this column.
+    QPointer<GridColumnFilterPopup> popup = qobject_cast<GridColumnFilterPopup *>(m_filterPopup);
     {
         AutoOverrideCursor wait(true, Qt::WaitCursor);
         if (!popup) {
             popup = new GridColumnFilterPopup(grid, this);
+            if (!self) {
+                if (popup)
+                    popup->deleteLater();
+                return;
+            }
+            if (!popup)
+                return;
             m_filterPopup = popup;
             popup->updateValues(true);
         } else {
             popup->updateValues(false);
         }
     }
-    // A receiver of the popup's signals may have removed the column.
-    if (!self || m_filterPopup != popup)
+    if (!self) {
+        if (popup)
+            popup->deleteLater();
+        return;
+    }
+    if (!popup || m_filterPopup != popup)
         return;
     popup->adjustSize();
     const QSize s = popup->size();

@@ -11,6 +11,7 @@
 #  include "gridcolumnheaderlayout.h"
 #  include "gridprimitivehelpers.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QAbstractItemModel>
 #include <QtGui/QAction>
 #include <QtWidgets/QScrollBar>
@@ -58,10 +59,18 @@ QString GridTableColumn::getToolTipText() const
 void GridTableColumn::updateActions()
 {
     GridBase *grid = viewBase() ? viewBase()->grid() : nullptr;
+    // Each change emits the action's changed(): a receiver may remove this column.
+    const QPointer<GridTableColumn> self(this);
     m_fixedLeftAction->setIcon(orv_getIcon(GridThemeManager::FixedLeftIcon, QSize(64, 64), grid));
+    if (!self)
+        return;
     m_fixedRightAction->setIcon(orv_getIcon(GridThemeManager::FixedRightIcon, QSize(64, 64), grid));
+    if (!self)
+        return;
     const Orvane::ItemPosition position = fixedPosition();
     m_fixedLeftAction->setChecked(position == Orvane::AtBeginning);
+    if (!self)
+        return;
     m_fixedRightAction->setChecked(position == Orvane::AtEnd);
 }
 

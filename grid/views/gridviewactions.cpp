@@ -196,8 +196,14 @@ void GridViewBase::setActionIcons()
     setIcon(AlignRightAction, GridThemeManager::AlignRightIcon);
     setIcon(AlignCenterAction, GridThemeManager::AlignCenterIcon);
     }
-    for (GridColumnBase *column : std::as_const(m_columns)) {
-        if (GridColumn *data = qobject_cast<GridColumn *>(column))
+    // Each column's actions emit changed(): a receiver may change the model
+    // (and with it the columns) or delete the view.
+    const QPointer<GridViewBase> guard(this);
+    const QList<QPointer<GridColumnBase>> columns(m_columns.cbegin(), m_columns.cend());
+    for (const QPointer<GridColumnBase> &column : columns) {
+        if (!guard)
+            return;
+        if (GridColumn *data = qobject_cast<GridColumn *>(column.data()))
             data->updateActions();
     }
 }
