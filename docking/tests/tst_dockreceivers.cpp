@@ -700,14 +700,13 @@ void tst_DockReceivers::mainWindow_data()
     for (const char *name : { "documents", "mdi" })
         QTest::newRow(name) << QString::fromLatin1(name) << manager;
     // The commands' road also goes through the panels' own signals and
-    // their actions: the menus' commands and the View entries, in a row
-    // each so that each row stays short.
+    // their actions, the menus' commands and the View entries, in a row of
+    // their own so that each row stays short. An action's triggered() is
+    // the same emission as its triggered(bool).
     QTest::newRow("frame close and commands")
         << QStringLiteral("frame close") << QStringLiteral("^(DockPanelManager::|DockTitleBar::|DockWidgetPanel::)");
-    QTest::newRow("frame close and commands, actions triggered")
-        << QStringLiteral("frame close") << QStringLiteral("^QAction::triggered\\(");
-    QTest::newRow("frame close and commands, View entries toggled")
-        << QStringLiteral("frame close") << QStringLiteral("^QAction::toggled\\(");
+    QTest::newRow("frame close and commands, actions")
+        << QStringLiteral("frame close") << QStringLiteral("^QAction::(triggered\\(bool\\)|toggled\\()");
 }
 
 // The main window's own road through the panels: documents opened, switched
@@ -788,7 +787,7 @@ void tst_DockReceivers::mainWindow()
         sweep.setEmissionBound(3);
         // Qt's menu goes on with the chosen action and itself after the
         // action's triggered() (plainToolButtonMenuCommand).
-        sweep.tolerate(QStringLiteral("^QAction::triggered\\("), QStringLiteral("^delete (window|component)$"),
+        sweep.tolerate(QStringLiteral("^QAction::triggered\\(bool\\)$"), QStringLiteral("^delete (window|component)$"),
                        QStringLiteral("Qt's menu reads the action and itself after triggered()"));
         sweep.addScenario(scenario, {
             [](Run &run) { clickInto(run, QStringLiteral("C")); },
