@@ -10,8 +10,9 @@
 // third as well ("... / Class#0::signal() / emission 2 / delete window"),
 // since a later emission often comes from another path through the code: a
 // later emission is disrupted only when it comes through a call path (the
-// stack above the signal) that no earlier emission of that signal took, so a
-// repaint or a loop emitting alike adds no runs. A signal declared with
+// signal's function and three callers above it) that no earlier emission of
+// that signal took, so a repaint, a loop or another step reaching the same
+// code adds no runs. A signal declared with
 // default arguments is swept once, not once more for each shorter form
 // moc adds (triggered() beside triggered(bool)), unless a filter keeps only
 // the shorter form. A
@@ -105,6 +106,7 @@
 #include <memory>
 
 #if defined(__GLIBC__)
+#include <dlfcn.h>
 #include <execinfo.h>
 #define ORVANE_SWEEP_CALL_PATHS 1
 #endif
@@ -460,15 +462,34 @@ private:
         int count = 0;
     };
 
-    // Identifies the path through the code that emitted: the return
-    // addresses above the signal. Emissions alike in it run the same code.
+    // Identifies the path through the code that emitted: the signal's own
+    // function and the few callers above it. Emissions alike in it run the
+    // same code; the steps and event dispatch further up do not count.
     static quint64 callPath(int emission)
     {
 #ifdef ORVANE_SWEEP_CALL_PATHS
-        void *frames[48];
-        const int depth = backtrace(frames, 48);
-        quint64 hash = 1469598103934665603ull;
+        void *frames[64];
+        const int depth = backtrace(frames, 64);
+        // The emitting code starts above Qt Core's signal dispatch (the
+        // first frames of Qt Core met on the way up).
+        static const void *const core = [] {
+            Dl_info info;
+            return dladdr(reinterpret_cast<void *>(&qVersion), &info) ? info.dli_fbase : nullptr;
+        }();
+        int from = 0;
         for (int i = 0; i < depth; ++i) {
+            Dl_info info;
+            const bool inCore = dladdr(frames[i], &info) && info.dli_fbase == core;
+            if (inCore)
+                from = i + 1;
+            else if (from > 0)
+                break;
+        }
+        // The signal's function and three callers: deeper frames would tell
+        // apart every step and event that led there.
+        const int callers = 4;
+        quint64 hash = 1469598103934665603ull;
+        for (int i = from; i < qMin(depth, from + callers); ++i) {
             hash ^= quint64(quintptr(frames[i]));
             hash *= 1099511628211ull;
         }
