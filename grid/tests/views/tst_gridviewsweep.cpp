@@ -520,12 +520,6 @@ bool runRow(Kind kind, const QString &component, const QList<SweepRow> &rows, co
             continue;
         Sweep sweep(component, viewFixture(kind));
         sweep.setSignalFilter(QString::fromLatin1(ViewSignals));
-        if (kind == Kind::Tree && name == QLatin1String("keys"))
-            sweep.tolerate(QStringLiteral("^GridModelController::(aboutToBeChanged|changed)\\(\\)$"),
-                           QStringLiteral("^(reset model|remove focused column|remove model column|set other model)$"),
-                           QStringLiteral("not yet mended: at the controller's third change on Right in a tree "
-                                          "view, a receiver that changes the model or its columns leaves the "
-                                          "view asking a freed column whether it is visible"));
         addCases(sweep, row.cases);
         sweep.requireSignals(row.required);
         const bool ok = sweep.exec() && sweep.pairsRun() > 0;
