@@ -327,6 +327,15 @@ void tst_XmlStream::documentCheck_data()
     const QString wide = QStringLiteral("<!DOCTYPE r [<!ENTITY a \"b\">]><r/>");
     QByteArray utf16(reinterpret_cast<const char *>(wide.utf16()), wide.size() * 2);
     QTest::newRow("entity in UTF-16") << utf16 << int(C::DeclaresEntities);
+    QTest::newRow("closings split") << QByteArray("<r><!-- -- - ---><![CDATA[ ]] ]]]><?p ?" "?><a=b c=d>?>-->]]></r>")
+                                    << int(C::Accepted);
+    QTest::newRow("attributes after split closings")
+            << QByteArray("<r><!-- --->") + attributes(257) + "</r>" << int(C::TooManyAttributes);
+    QTest::newRow("almost an entity") << QByteArray("<!DOCTYPE r [<!ENTITx a \"b\"><!ELEMENT r EMPTY>]><r/>")
+                                      << int(C::Accepted);
+    QTest::newRow("entity after an opening bracket")
+            << QByteArray("<!DOCTYPE r [<<!ENTITY a \"b\">]><r/>") << int(C::DeclaresEntities);
+    QTest::newRow("short") << QByteArray("<") << int(C::Accepted);
     const QString many = QString::fromLatin1(attributes(300));
     QTest::newRow("attributes in UTF-16")
             << QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(many.utf16()), many.size() * 2)
@@ -338,6 +347,13 @@ void tst_XmlStream::documentCheck()
     QFETCH(QByteArray, document);
     QFETCH(int, result);
     QCOMPARE(int(XmlDocumentCheck::check(document)), result);
+    // The same document arriving in pieces of any size, as from a pipe.
+    for (int piece = 1; piece <= 9; ++piece) {
+        XmlDocumentCheck::Scanner scanner;
+        for (qsizetype at = 0; at < document.size(); at += piece)
+            scanner.feed(document.constData() + at, qMin<qsizetype>(piece, document.size() - at));
+        QVERIFY2(int(scanner.finish()) == result, qPrintable(QStringLiteral("pieces of %1").arg(piece)));
+    }
     QCOMPARE(XmlDocumentCheck::errorText(XmlDocumentCheck::Result(result)).isEmpty(),
              result == XmlDocumentCheck::Accepted);
 }
