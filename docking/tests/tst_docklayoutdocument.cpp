@@ -1,6 +1,7 @@
 // The panel layout document: writing, a round trip of a full layout, panels
 // asked for by id, and documents that must be refused without a trace.
 #include "docktesthelpers.h"
+#include "dockfastinfosethelpers.h"
 
 #include "dockdocumentlayoutpanel.h"
 #include "dockdocumentpanel.h"
@@ -8,7 +9,10 @@
 #include "dockpaneloptions.h"
 #include "dockwindow.h"
 #include "sequentialdevice.h"
+#include "dockdocumentdevice_p.h"
 #include "xmlstreamreader.h"
+
+#include <fastinfosetstreamreader.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
@@ -231,6 +235,7 @@ private Q_SLOTS:
     void roundTrip();
     void missingPanelRequestedOnce();
     void missingPanelPlacedLater();
+    void missingPanelsKeepTheirPlaceThroughASave();
     void requestOrderIsDocumentOrder();
     void livePanelsAbsentFromTheDocumentStayDocked();
     void oldVersionSide();
@@ -238,6 +243,10 @@ private Q_SLOTS:
     void refused();
     void sequentialDevice_data();
     void sequentialDevice();
+    void checkedBeforeAnyParse_data();
+    void checkedBeforeAnyParse();
+    void fastInfosetSharedValues_data();
+    void fastInfosetSharedValues();
     void twoDocumentsOnOneDevice_data();
     void twoDocumentsOnOneDevice();
     void fileVariants();
@@ -383,6 +392,50 @@ void tst_DockLayoutDocument::missingPanelPlacedLater()
     DOCK_CHECK(manager);
 }
 
+// A late panel's place survives saves made before it came: the ids waiting
+// in a group are written there, and the document read back saves the same.
+void tst_DockLayoutDocument::missingPanelsKeepTheirPlaceThroughASave()
+{
+    QByteArray data;
+    QString tree;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        makePanels(manager);
+        arrange(manager);
+        data = save(manager);
+        tree = DockTest::dump(manager);
+    }
+    // Errors shares its group; Properties is alone in its own.
+    QWidget host;
+    DockPanelManager manager(&host);
+    QList<DockWidgetPanel *> panels = makePanels(manager);
+    for (DockWidgetPanel *panel : std::as_const(panels)) {
+        if (panel->caption() == QLatin1String("Errors") || panel->caption() == QLatin1String("Properties"))
+            delete panel;
+    }
+    QVERIFY(load(manager, data));
+    const QByteArray first = save(manager);
+    QVERIFY(first.contains("<Panel ID=\"tool_errors\"/>"));
+    QVERIFY(first.contains("<Panel ID=\"tool_properties\"/>"));
+    QVERIFY(load(manager, first));
+    QCOMPARE(save(manager), first);
+    QVERIFY(load(manager, first));
+    QCOMPARE(save(manager), first);
+
+    for (const QString &caption : { QStringLiteral("Errors"), QStringLiteral("Properties") }) {
+        auto *late = new DockWidgetPanel(caption, &manager);
+        late->setId(QStringLiteral("tool_") + caption.toLower());
+        manager.showDockPanel(late, false);
+    }
+    QCOMPARE(DockTest::dump(find(manager, QStringLiteral("Errors"))->parentPanel()).remove(QLatin1Char('*')),
+             QStringLiteral("T[Output,Errors,Locals]"));
+    QCOMPARE(DockTest::dump(find(manager, QStringLiteral("Properties"))->parentPanel()).remove(QLatin1Char('*')),
+             QStringLiteral("T[Properties]"));
+    QCOMPARE(DockTest::dump(manager).remove(QLatin1Char('*')), QString(tree).remove(QLatin1Char('*')));
+    DOCK_CHECK(manager);
+}
+
 // Missing ids are asked for in the order the document names them, whatever
 // the order of any hash inside.
 void tst_DockLayoutDocument::requestOrderIsDocumentOrder()
@@ -477,6 +530,14 @@ void tst_DockLayoutDocument::refused_data()
     QTest::newRow("truncated") << "<Windows[\\s\\S]*" << "<Windows Count=\"1\">";
     QTest::newRow("panel without type has children") << "<Panel ID=\"tool_solution\" Type=\"DockWidgetPanel\""
                                                       << "<Panel ID=\"tool_solution\" Type=\"\"";
+    // Shapes that cost Qt's parser far more than their size, refused before
+    // it sees them.
+    QString crowded = QStringLiteral("<DockPanelLayouts");
+    for (int i = 0; i < 300; ++i)
+        crowded += QStringLiteral(" a%1=\"%1\"").arg(i);
+    QTest::newRow("crowded root") << "<DockPanelLayouts" << crowded;
+    QTest::newRow("entity declared")
+        << "<DockPanelLayouts" << "<!DOCTYPE DockPanelLayouts [<!ENTITY e \"e\">]><DockPanelLayouts";
 }
 
 // A refused document leaves the layout as it was: the tree, every panel and
@@ -532,6 +593,92 @@ void tst_DockLayoutDocument::sequentialDevice()
     QVERIFY(manager.loadStateFromDevice(&device));
     QCOMPARE(DockTest::dump(manager), tree);
     QVERIFY(device.atEnd());
+}
+
+void tst_DockLayoutDocument::checkedBeforeAnyParse_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("accepted");
+    QByteArray crowded = "<a";
+    for (int i = 0; i < 300; ++i)
+        crowded += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    crowded += "/>";
+    const QByteArray padding = "<!--" + QByteArray(100000, ' ') + "-->";
+    QTest::newRow("plain") << QByteArray("<?xml version=\"1.0\"?><r><a b=\"1\"/></r>") + padding << true;
+    QTest::newRow("crowded element") << "<?xml version=\"1.0\"?><r>" + crowded + "</r>" + padding << false;
+    QTest::newRow("entity declared")
+        << "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"e\">]><r>&e;</r>" + padding << false;
+}
+
+// The scout that finds where a document ends on a pipe is an XML parse too:
+// it never sees what the check refuses, and the read stops there.
+void tst_DockLayoutDocument::checkedBeforeAnyParse()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, accepted);
+    for (int chunk : { 0, 97 }) {
+        SequentialDevice device(document, chunk);
+        qint64 end = -1;
+        qint64 next = -1;
+        const QByteArray peeked = orvPeekDocument(&device, end, next);
+        QCOMPARE(end >= 0, accepted);
+        QCOMPARE(peeked, document.left(peeked.size()));
+        if (!accepted)
+            QVERIFY(peeked.size() < document.size());
+    }
+}
+
+void tst_DockLayoutDocument::fastInfosetSharedValues_data()
+{
+    QTest::addColumn<int>("valueLength");
+    QTest::addColumn<int>("callerLimit");
+    QTest::addColumn<bool>("accepted");
+    // About 3,000 uses of one value: 100 M characters from 120 KB.
+    QTest::newRow("beyond the budget") << 32 * 1024 << -1 << false;
+    QTest::newRow("within the budget") << 1000 << -1 << true;
+    QTest::newRow("within, the caller's tighter limit kept") << 1000 << 100000 << false;
+}
+
+// A short reference to a long value of the Fast Infoset table costs a copy
+// at every use: what references deliver is bounded for the whole document.
+void tst_DockLayoutDocument::fastInfosetSharedValues()
+{
+    QFETCH(int, valueLength);
+    QFETCH(int, callerLimit);
+    QFETCH(bool, accepted);
+    QByteArray data;
+    QString savedTree;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        makePanels(manager);
+        arrange(manager);
+        data = save(manager);
+        savedTree = DockTest::dump(manager);
+    }
+    QByteArray octets = DockFastInfoset::sharedValue(data, "Panel", 100, valueLength);
+    QVERIFY(!octets.isEmpty());
+    QVERIFY(octets.size() < 200 * 1024);
+
+    QWidget host;
+    DockPanelManager manager(&host);
+    makePanels(manager);
+    const QString tree = DockTest::dump(manager);
+    QBuffer buffer(&octets);
+    buffer.open(QIODevice::ReadOnly);
+    FastInfosetStreamReader reader(&buffer);
+    reader.setEntityExpansionLimit(callerLimit);
+    QCOMPARE(manager.loadStateFromXML(&reader), accepted);
+    QCOMPARE(reader.entityExpansionLimit(), callerLimit);
+    if (accepted) {
+        QCOMPARE(DockTest::dump(manager), savedTree);
+    } else {
+        QVERIFY(reader.hasError());
+        QVERIFY2(reader.errorString().contains(QLatin1String("Maximum number of characters")),
+                 qPrintable(reader.errorString()));
+        QCOMPARE(DockTest::dump(manager), tree);
+    }
+    DOCK_CHECK(manager);
 }
 
 void tst_DockLayoutDocument::twoDocumentsOnOneDevice_data()
