@@ -483,23 +483,31 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
     w->writeStartElement(QStringLiteral("DockPanelLayouts"));
     w->writeAttribute(QStringLiteral("type"), QStringLiteral("layoutPanel"));
     w->writeAttribute(QStringLiteral("version"), QStringLiteral("1.3"));
-    // Ids a loaded document placed in a group whose panel the application
-    // has not supplied yet wait at their tab; they are written at that tab,
-    // and after the live panels in the order of their groups and tabs, so
-    // that a save loaded again keeps their places and saves the same.
+    // Ids without a panel that the manager remembers places for (those a
+    // loaded document placed in a group whose panel the application has not
+    // supplied yet wait at their tab): they are written, the waiting ones at
+    // their tab, after the live panels in the order of their groups and
+    // tabs, so that a save loaded again keeps their places, keeps the
+    // layouts they hold alive and saves the same.
     struct Waiting
     {
         QString id;
         const PanelLayoutInfo *info;
         qsizetype group;
     };
+    QSet<QString> layoutIds;
+    for (const DockLayoutPanel *layout : std::as_const(engine->layoutPanels)) {
+        if (layout != nullptr)
+            layoutIds.insert(layout->id());
+    }
     QList<Waiting> waiting;
     for (auto it = engine->layoutInfo.cbegin(); it != engine->layoutInfo.cend(); ++it) {
         const PanelLayoutInfo &info = it.value();
-        const qsizetype group = info.lastLayout != nullptr ? engine->layoutPanels.indexOf(info.lastLayout) : -1;
-        if (info.tabIndex < 0 || group < 0 || !isGroupCode(int(info.lastLayout->layoutType()))
-            || engine->findPanel(it.key()) != nullptr)
+        if (it.key().isEmpty() || layoutIds.contains(it.key()) || engine->findPanel(it.key()) != nullptr)
             continue;
+        if (info.dockingLayout == nullptr && info.floatingLayout == nullptr && info.lastLayout == nullptr)
+            continue;
+        const qsizetype group = info.lastLayout != nullptr ? engine->layoutPanels.indexOf(info.lastLayout) : -1;
         waiting.append({ it.key(), &info, group });
     }
     std::sort(waiting.begin(), waiting.end(), [](const Waiting &a, const Waiting &b) {
@@ -515,6 +523,17 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
     const auto writeSize = [w](const QSize &size) {
         w->writeAttribute(QStringLiteral("DockCX"), QString::number(size.isValid() ? size.width() : -1));
         w->writeAttribute(QStringLiteral("DockCY"), QString::number(size.isValid() ? size.height() : -1));
+    };
+    // Where a panel id returns to: its docking, floating and last layouts.
+    const auto writeLayouts = [w, &idOf](const PanelLayoutInfo &info) {
+        w->writeStartElement(QStringLiteral("Layouts"));
+        w->writeEmptyElement(QStringLiteral("DockingLayout"));
+        w->writeAttribute(QStringLiteral("ID"), idOf(info.dockingLayout));
+        w->writeEmptyElement(QStringLiteral("FloatingLayout"));
+        w->writeAttribute(QStringLiteral("ID"), idOf(info.floatingLayout));
+        w->writeEmptyElement(QStringLiteral("LastLayout"));
+        w->writeAttribute(QStringLiteral("ID"), idOf(info.lastLayout));
+        w->writeEndElement();
     };
     for (DockLayoutPanel *layout : std::as_const(engine->layoutPanels)) {
         const bool documentGroup = layout->inherits("DockDocumentTabbedLayoutPanel");
@@ -538,7 +557,7 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
             children.append(child->id());
         if (isGroupCode(type)) {
             for (const Waiting &entry : std::as_const(waiting)) {
-                if (entry.info->lastLayout == layout)
+                if (entry.info->lastLayout == layout && entry.info->tabIndex >= 0)
                     children.insert(qMin<qsizetype>(entry.info->tabIndex, children.size()), entry.id);
             }
         }
@@ -564,15 +583,7 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
         writeSize(panel->orv_d().dockSize);
         if (widgetPanel != nullptr && widgetPanel->isActive())
             w->writeAttribute(QStringLiteral("Active"), QStringLiteral("True"));
-        const PanelLayoutInfo &info = engine->infoFor(panel, panel->id());
-        w->writeStartElement(QStringLiteral("Layouts"));
-        w->writeEmptyElement(QStringLiteral("DockingLayout"));
-        w->writeAttribute(QStringLiteral("ID"), idOf(info.dockingLayout));
-        w->writeEmptyElement(QStringLiteral("FloatingLayout"));
-        w->writeAttribute(QStringLiteral("ID"), idOf(info.floatingLayout));
-        w->writeEmptyElement(QStringLiteral("LastLayout"));
-        w->writeAttribute(QStringLiteral("ID"), idOf(info.lastLayout));
-        w->writeEndElement();
+        writeLayouts(engine->infoFor(panel, panel->id()));
         w->writeEndElement();
     }
     for (const Waiting &entry : std::as_const(waiting)) {
@@ -584,14 +595,7 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
         writeSize(QSize());
         if (info.active)
             w->writeAttribute(QStringLiteral("Active"), QStringLiteral("True"));
-        w->writeStartElement(QStringLiteral("Layouts"));
-        w->writeEmptyElement(QStringLiteral("DockingLayout"));
-        w->writeAttribute(QStringLiteral("ID"), idOf(info.dockingLayout));
-        w->writeEmptyElement(QStringLiteral("FloatingLayout"));
-        w->writeAttribute(QStringLiteral("ID"), idOf(info.floatingLayout));
-        w->writeEmptyElement(QStringLiteral("LastLayout"));
-        w->writeAttribute(QStringLiteral("ID"), idOf(info.lastLayout));
-        w->writeEndElement();
+        writeLayouts(info);
         w->writeEndElement();
     }
     w->writeEndElement(); // Panels

@@ -11,7 +11,8 @@
 
 namespace DockFastInfoset {
 
-// The XML as our writer encodes it; empty when it is not well-formed.
+// The XML as our writer encodes it; empty when it is not well-formed or
+// declares a DTD, which the encoding does not carry.
 inline QByteArray encode(const QByteArray &xml)
 {
     QByteArray octets;
@@ -20,7 +21,8 @@ inline QByteArray encode(const QByteArray &xml)
     FastInfosetStreamWriter writer(&buffer);
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
-        reader.readNext();
+        if (reader.readNext() == QXmlStreamReader::DTD)
+            return {};
         writer.writeCurrentToken(reader);
     }
     return reader.hasError() || writer.hasError() ? QByteArray() : octets;

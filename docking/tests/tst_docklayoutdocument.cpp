@@ -236,6 +236,8 @@ private Q_SLOTS:
     void missingPanelRequestedOnce();
     void missingPanelPlacedLater();
     void missingPanelsKeepTheirPlaceThroughASave();
+    void ownSaveLoadsUnchanged_data();
+    void ownSaveLoadsUnchanged();
     void requestOrderIsDocumentOrder();
     void livePanelsAbsentFromTheDocumentStayDocked();
     void oldVersionSide();
@@ -434,6 +436,37 @@ void tst_DockLayoutDocument::missingPanelsKeepTheirPlaceThroughASave()
              QStringLiteral("T[Properties]"));
     QCOMPARE(DockTest::dump(manager).remove(QLatin1Char('*')), QString(tree).remove(QLatin1Char('*')));
     DOCK_CHECK(manager);
+}
+
+void tst_DockLayoutDocument::ownSaveLoadsUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    const QString top = split(QStringLiteral("L0"), { QStringLiteral("C"), QStringLiteral("G") });
+    const QString side = QStringLiteral("<Panel ID=\"S\" Type=\"3\" DockCX=\"-1\" DockCY=\"-1\" Dirrection=\"1\">"
+                                        "<Panels Count=\"1\"><Layout_1 ID=\"E\"/></Panels></Panel>");
+    // An id without a panel remembers an empty group on an auto-hide side,
+    // which only that memory keeps.
+    QString ghost = panel(QStringLiteral("ghost"), QString());
+    ghost.replace(QStringLiteral("<LastLayout ID=\"\"/>"), QStringLiteral("<LastLayout ID=\"E\"/>"));
+    QTest::newRow("id without a panel remembers an empty group")
+        << document({ top, central(), group(QStringLiteral("G"), { QStringLiteral("a") }),
+                      panel(QStringLiteral("a"), QStringLiteral("G")), side, group(QStringLiteral("E"), {}), ghost });
+    QTest::newRow("id waiting in a group")
+        << document({ top, central(), group(QStringLiteral("G"), { QStringLiteral("a"), QStringLiteral("late") }),
+                      panel(QStringLiteral("a"), QStringLiteral("G")), panel(QStringLiteral("late"), QStringLiteral("G")) });
+}
+
+// What a manager saves after an accepted document, loaded again, saves the
+// same.
+void tst_DockLayoutDocument::ownSaveLoadsUnchanged()
+{
+    QFETCH(QByteArray, data);
+    SmallManager small;
+    QVERIFY(load(*small.manager, data));
+    const QByteArray first = save(*small.manager);
+    QVERIFY(load(*small.manager, first));
+    QCOMPARE(QString::fromUtf8(save(*small.manager)), QString::fromUtf8(first));
+    DOCK_CHECK(*small.manager);
 }
 
 // Missing ids are asked for in the order the document names them, whatever
