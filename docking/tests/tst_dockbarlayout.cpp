@@ -295,13 +295,22 @@ void tst_DockBarLayout::ownSaveLoadsUnchanged_data()
     QTest::newRow("hidden, then floated") << QStringLiteral("hide float");
     QTest::newRow("added floating") << QStringLiteral("added-floating");
     QTest::newRow("added floating, host shown later") << QStringLiteral("added-floating show-host");
+    // The same with the event loop running after each step and each load.
+    QTest::newRow("floating, hidden, window never shown, event loop") << QStringLiteral("float hide loop");
+    QTest::newRow("hidden, then floated, event loop") << QStringLiteral("hide float loop");
+    QTest::newRow("floating, hidden after its window showed, event loop") << QStringLiteral("float show hide loop");
+    QTest::newRow("added floating, hidden, event loop") << QStringLiteral("added-floating hide loop");
+    QTest::newRow("floated in a host never shown") << QStringLiteral("no-host float");
+    QTest::newRow("floated in a host never shown, hidden") << QStringLiteral("no-host float hide");
+    QTest::newRow("floating, its window closed") << QStringLiteral("float show close");
+    QTest::newRow("floating, its window closed, event loop") << QStringLiteral("float show close loop");
 }
 
 void tst_DockBarLayout::ownSaveLoadsUnchanged()
 {
     QFETCH(QString, steps);
     const QStringList list = steps.split(QLatin1Char(' '));
-    if (list.contains(QLatin1String("show-host"))) {
+    if (list.contains(QLatin1String("show-host")) || list.contains(QLatin1String("no-host"))) {
         // A host never shown yet.
         delete m_host;
         m_host = new QWidget;
@@ -318,7 +327,18 @@ void tst_DockBarLayout::ownSaveLoadsUnchanged()
         a = addBar(QStringLiteral("a"), Orvane::TopDockBarArea);
     }
     QVERIFY(a);
+    const bool loop = list.contains(QLatin1String("loop"));
+    // What the event loop runs between the steps: posted layout requests
+    // and deferred deletions.
+    const auto settle = [loop] {
+        if (!loop)
+            return;
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
     for (const QString &step : list) {
+        settle();
         if (step == QLatin1String("hide"))
             a->hide();
         else if (step == QLatin1String("show"))
@@ -327,14 +347,19 @@ void tst_DockBarLayout::ownSaveLoadsUnchanged()
             QVERIFY(a->setDockBarArea(Orvane::FloatingDockBarArea));
         else if (step == QLatin1String("show-host"))
             m_host->show();
+        else if (step == QLatin1String("close"))
+            DockToolBarPrivate::get(a)->barWindow()->close();
     }
+    settle();
     m_host->layout()->activate();
     const QByteArray first = save();
     QVERIFY(load(first));
+    settle();
     m_host->layout()->activate();
     QCOMPARE(save(), first);
     // And once more from what the load left.
     QVERIFY(load(first));
+    settle();
     m_host->layout()->activate();
     QCOMPARE(save(), first);
     DOCKBAR_CHECK(m_manager);
