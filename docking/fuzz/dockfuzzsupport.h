@@ -11,10 +11,9 @@
 
 #include <cstdint>
 
+#include <fastinfosetdocuments.h>
 #include <fastinfosetstreamreader.h>
 #include <sequentialdevice.h>
-
-#include "dockfastinfosethelpers.h"
 
 struct DockFuzzInput
 {
@@ -23,7 +22,7 @@ struct DockFuzzInput
         , piece(1 + qint64(size % 61))
     {
         const QByteArray raw = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).mid(mode ? 1 : 0);
-        bytes = mode == 2 ? DockFastInfoset::encode(raw) : raw;
+        bytes = mode == 2 ? FastInfosetDocuments::fromXml(raw) : raw;
     }
 
     // Nothing to read: the XML to convert was not well-formed or declared a
