@@ -133,6 +133,18 @@ bool load(DockPanelManager &manager, const QByteArray &data)
     return manager.loadStateFromDevice(&buffer);
 }
 
+// The document of the arranged layout of every panel, and its tree.
+QByteArray arrangedDocument(QString *tree = nullptr)
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    makePanels(manager);
+    arrange(manager);
+    if (tree != nullptr)
+        *tree = DockTest::dump(manager);
+    return save(manager);
+}
+
 // A small document written by hand: elements is the content of "Panels",
 // one element per entry.
 QByteArray document(const QStringList &elements, const QString &windows = QString(),
@@ -398,16 +410,8 @@ void tst_DockLayoutDocument::missingPanelPlacedLater()
 // in a group are written there, and the document read back saves the same.
 void tst_DockLayoutDocument::missingPanelsKeepTheirPlaceThroughASave()
 {
-    QByteArray data;
     QString tree;
-    {
-        QWidget host;
-        DockPanelManager manager(&host);
-        makePanels(manager);
-        arrange(manager);
-        data = save(manager);
-        tree = DockTest::dump(manager);
-    }
+    const QByteArray data = arrangedDocument(&tree);
     // Errors shares its group; Properties is alone in its own.
     QWidget host;
     DockPanelManager manager(&host);
@@ -679,16 +683,8 @@ void tst_DockLayoutDocument::fastInfosetSharedValues()
     QFETCH(int, valueLength);
     QFETCH(int, callerLimit);
     QFETCH(bool, accepted);
-    QByteArray data;
     QString savedTree;
-    {
-        QWidget host;
-        DockPanelManager manager(&host);
-        makePanels(manager);
-        arrange(manager);
-        data = save(manager);
-        savedTree = DockTest::dump(manager);
-    }
+    const QByteArray data = arrangedDocument(&savedTree);
     QByteArray octets = DockFastInfoset::sharedValue(data, "Panel", 100, valueLength);
     QVERIFY(!octets.isEmpty());
     QVERIFY(octets.size() < 200 * 1024);
