@@ -3,7 +3,6 @@
 #include "xmldeviceread.h"
 #include "xmldocumentcheck.h"
 
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QIODevice>
 #include <QtCore/QList>
 #include <QtCore/QXmlStreamReader>
@@ -15,8 +14,14 @@ namespace {
 
 // A sender that stays silent this long has stopped; the whole document must
 // come within the longer bound.
-constexpr int quietMilliseconds = 5000;
-constexpr int totalMilliseconds = 60000;
+XmlDeviceRead::Bounds layoutBounds()
+{
+    XmlDeviceRead::Bounds bounds;
+    bounds.maximumBytes = orvMaximumLayoutDocumentBytes;
+    bounds.quietMilliseconds = 5000;
+    bounds.totalMilliseconds = 60000;
+    return bounds;
+}
 
 } // namespace
 
@@ -67,11 +72,7 @@ QByteArray orvPeekDocument(QIODevice *device, qint64 &end, qint64 &next)
         }
         return true;
     };
-    XmlDeviceRead::Bounds bounds;
-    bounds.maximumBytes = orvMaximumLayoutDocumentBytes;
-    bounds.quietMilliseconds = quietMilliseconds;
-    bounds.totalMilliseconds = totalMilliseconds;
-    XmlDeviceRead::readToEnd(device, bounds, data, onChunk, [](const QByteArray &) { return false; });
+    XmlDeviceRead::readToEnd(device, layoutBounds(), data, onChunk, [](const QByteArray &) { return false; });
     // Everything back where it was: a device that can seek goes back, one
     // that cannot takes the bytes back in its buffer, last first.
     if (!device->isSequential()) {
@@ -103,11 +104,7 @@ bool orvReadSingleDocument(QIODevice *device, QByteArray *document)
         return true;
     // Something else follows the root: the rest of the device belongs to
     // this document, so that its reader judges all of it.
-    XmlDeviceRead::Bounds bounds;
-    bounds.maximumBytes = orvMaximumLayoutDocumentBytes;
-    bounds.quietMilliseconds = quietMilliseconds;
-    bounds.totalMilliseconds = totalMilliseconds;
-    return XmlDeviceRead::readToEnd(device, bounds, *document) != XmlDeviceRead::TooLarge;
+    return XmlDeviceRead::readToEnd(device, layoutBounds(), *document) != XmlDeviceRead::TooLarge;
 }
 
 QRect orvRestoredWindowRect(const QRect &rect, int titleHeight)
