@@ -56,7 +56,7 @@ Result readToEnd(QIODevice *device, const Bounds &bounds, QByteArray &data, OnCh
         }
         if (n < 0 || !device->isSequential() || deadline.hasExpired())
             return Ended;
-        if (complete(std::as_const(data)))
+        if (complete(static_cast<const QByteArray &>(data)))
             return Stopped;
         const qint64 remaining = deadline.remainingTime();
         const int wait = remaining < 0 ? bounds.quietMilliseconds
