@@ -25,6 +25,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void sweepApplyChangesCurrentPage();
     void plainQtComparison_data();
     void plainQtComparison();
+    // After the sweeps: what they reached of the public signals.
+    void signalCoverage();
 };
 
 namespace {
@@ -683,38 +686,63 @@ void tst_RibbonCustomizeReceivers::plainQtComparison_data()
     QTest::addColumn<QStringList>("failing");
     QTest::newRow("QToolBar") << QStringLiteral("toolbar")
                               << QStringList{ QStringLiteral("QToolBar#0::visibilityChanged(bool) / delete toolbar"),
-                                              QStringLiteral("QToolBar#0::visibilityChanged(bool) / delete window"),
-                                              QStringLiteral("QToolBar#0::visibilityChanged(bool) / delete sibling") };
+                                              QStringLiteral("QToolBar#0::visibilityChanged(bool) / delete window") };
+    // The bar's toggle-view action, checked by QToolBar from its show event.
+    QTest::newRow("QToolBar toggle-view action")
+        << QStringLiteral("toggle action")
+        << QStringList{ QStringLiteral("QAction#0::changed() / delete window"),
+                        QStringLiteral("QAction#0::toggled(bool) / delete window"),
+                        QStringLiteral("QAction#0::changed() / delete toolbar"),
+                        QStringLiteral("QAction#0::toggled(bool) / delete toolbar") };
     QTest::newRow("QDialog") << QStringLiteral("dialog")
                              << QStringList{ QStringLiteral("QDialog#0::accepted() / delete dialog"),
                                              QStringLiteral("QDialog#0::accepted() / delete window") };
+    // A list whose rows outgrow it: the view sets its scroll bar's range
+    // while it lays itself out.
+    QTest::newRow("QListView scroll bar")
+        << QStringLiteral("list view")
+        << QStringList{ QStringLiteral("::rangeChanged(int,int) / delete window"),
+                        QStringLiteral("::rangeChanged(int,int) / delete component") };
 }
 
 void tst_RibbonCustomizeReceivers::plainQtComparison()
 {
     // The tolerated pairs with Qt's own widgets in the place of the ribbon's:
-    // a toolbar shown with its window, a dialog closed with OK.
+    // a toolbar shown with its window, a dialog closed with OK, a list laid
+    // out as its window shows.
     QFETCH(QString, widget);
     QFETCH(QStringList, failing);
     Fixture fixture;
-    const bool toolbar = widget == QLatin1String("toolbar");
-    fixture.setUp = [toolbar](Run &run) {
+    const bool toolbar = widget == QLatin1String("toolbar") || widget == QLatin1String("toggle action");
+    const bool listView = widget == QLatin1String("list view");
+    fixture.setUp = [widget, toolbar, listView](Run &run) {
         auto *window = new QMainWindow;
         if (toolbar) {
             auto *bar = new QToolBar(window);
             bar->addAction(QStringLiteral("Quick"));
             window->addToolBar(bar);
             run.setComponent(bar);
+            if (widget == QLatin1String("toggle action"))
+                run.addObject(bar->toggleViewAction());
+            else
+                run.addObject(bar);
             // Shown after the bar, as the ribbon's pages are.
             window->setCentralWidget(new QWidget(window));
+        } else if (listView) {
+            auto *list = new QListWidget(window);
+            for (int row = 0; row < 60; ++row)
+                list->addItem(QStringLiteral("Command %1").arg(row));
+            window->setCentralWidget(list);
+            run.setComponent(list);
+            run.addObject(list->verticalScrollBar());
         } else {
             window->setCentralWidget(new QWidget(window));
             auto *dialog = new QDialog(window);
             auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
             QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
             run.setComponent(dialog);
+            run.addObject(dialog);
         }
-        run.addObject(run.component());
         run.setWindow(window);
         window->resize(400, 300);
     };
@@ -727,8 +755,9 @@ void tst_RibbonCustomizeReceivers::plainQtComparison()
                   delete window->centralWidget();
           } },
     };
+    fixture.sweepQtParts = false;
     Sweep sweep(QStringLiteral("plain Qt"), fixture);
-    if (toolbar) {
+    if (toolbar || listView) {
         sweep.addScenario(QStringLiteral("show"), { [](Run &run) {
             run.window()->show();
             run.processEvents();
@@ -752,6 +781,18 @@ void tst_RibbonCustomizeReceivers::plainQtComparison()
         const bool found = std::any_of(failures.cbegin(), failures.cend(), [&pair](const QString &line) { return line.contains(pair); });
         QVERIFY2(found, qPrintable(pair + QLatin1String(" does not fail with Qt's own widget")));
     }
+}
+
+// The customization's public classes that declare signals; the ribbon's
+// other classes are accounted for by the ribbon's sweep test.
+void tst_RibbonCustomizeReceivers::signalCoverage()
+{
+    SignalCoverage coverage(QStringLiteral("ribbon customization"),
+                            {&RibbonCustomizeManager::staticMetaObject, &RibbonBarCustomizePage::staticMetaObject,
+                             &RibbonQuickAccessBarCustomizePage::staticMetaObject});
+    if (!coverage.applicable())
+        QSKIP(qPrintable(coverage.skipReason()));
+    QVERIFY2(coverage.check(), qPrintable(coverage.report()));
 }
 
 QTEST_MAIN(tst_RibbonCustomizeReceivers)

@@ -9,6 +9,7 @@
 #include "officepopupmenu.h"
 #include "officepopupwindow.h"
 #include "officepopupwindow_p.h"
+#include "popupcolorbutton.h"
 #include "ribbonbackstageview.h"
 #include "ribbonbackstageview_p.h"
 #include "ribbongallery.h"
@@ -17,6 +18,8 @@
 #include "ribbonquickaccessbar.h"
 #include "ribbonsearchbar.h"
 #include "ribbonpagesystemrecentfilelist.h"
+#include "ribbonprogressbar.h"
+#include "ribbonsliderpane.h"
 #include "ribbonsystembutton.h"
 #include "ribbonsystemmenu.h"
 #include "ribbontabbar_p.h"
@@ -29,8 +32,10 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QStyleOptionSlider>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -58,6 +63,9 @@ private Q_SLOTS:
     void searchBar();
     void alerts_data();
     void alerts();
+    void statusBarControls();
+    // After the sweeps: what they reached of the public signals.
+    void signalCoverage();
 };
 
 namespace {
@@ -313,6 +321,10 @@ void buildRibbonWith(Run &run, bool backstageView)
     format->addSeparator();
     remember(run, format->addAction(testIcon(), QStringLiteral("Highlight")));
     font->addControl(format);
+    // A size field: Return in it tells the group its value was entered.
+    auto *size = new QLineEdit(QStringLiteral("11"));
+    size->setObjectName(QStringLiteral("fontSize"));
+    font->addWidget(size);
 
     RibbonGroup *styles = home->addGroup(QStringLiteral("Styles"));
     auto *galleryControl = new RibbonGalleryControl;
@@ -338,6 +350,7 @@ void buildRibbonWith(Run &run, bool backstageView)
     RibbonGroup *tables = bar->addPage(QStringLiteral("Insert"))->addGroup(QStringLiteral("Tables"));
     remember(run, tables->addAction(testIcon(), QStringLiteral("Table"), Qt::ToolButtonTextUnderIcon));
     remember(run, tables->addAction(testIcon(), QStringLiteral("Picture"), Qt::ToolButtonTextUnderIcon));
+    tables->setOptionButtonVisible(true);
 
     RibbonPage *design = bar->addPage(QStringLiteral("Design"));
     design->setContextTitle(QStringLiteral("Table Tools"));
@@ -543,12 +556,52 @@ static void barSweep(const QString &scenario)
     if (scenario == QLatin1String("tabs")) {
         sweep.addScenario(scenario, {
             [](Run &run) { run.click(tabOf(run, 1)); },
+            [](Run &run) {
+                // The group's dialog launcher.
+                RibbonGroup *group = groupNamed(run, QStringLiteral("Tables"));
+                if (group == nullptr)
+                    return;
+                const QList<QToolButton *> buttons = group->findChildren<QToolButton *>();
+                for (QToolButton *button : buttons) {
+                    if (button->defaultAction() == group->optionButtonAction() && button->isVisible()) {
+                        run.click(button);
+                        return;
+                    }
+                }
+            },
             [](Run &run) { run.click(tabOf(run, 2)); },
             [](Run &run) { clickEntry(run, QStringLiteral("Borders")); },
             [](Run &run) { run.click(tabOf(run, 0)); },
             [](Run &run) { clickEntry(run, QStringLiteral("Cut")); },
+            [](Run &run) {
+                auto *size = childOf<QLineEdit>(run, QStringLiteral("fontSize"));
+                if (size == nullptr)
+                    return;
+                size->setFocus();
+                run.key(size, Qt::Key_Return);
+            },
+            [](Run &run) {
+                // The application renames a page and a group and sets a title font.
+                RibbonBar *bar = barOf(run);
+                if (RibbonPage *page = bar != nullptr ? bar->page(1) : nullptr)
+                    page->setTitle(QStringLiteral("Insert Objects"));
+            },
+            [](Run &run) {
+                if (RibbonGroup *group = groupNamed(run, QStringLiteral("Clipboard")))
+                    group->setTitle(QStringLiteral("Clipboard Tools"));
+            },
+            [](Run &run) {
+                RibbonGroup *group = groupNamed(run, QStringLiteral("Font"));
+                if (group == nullptr)
+                    return;
+                QFont font = group->titleFont();
+                font.setItalic(true);
+                group->setTitleFont(font);
+            },
         });
-        sweep.requireSignals({QStringLiteral("currentPageChanged"), QStringLiteral("::triggered(bool)")});
+        sweep.requireSignals({QStringLiteral("currentPageChanged"), QStringLiteral("::triggered(bool)"),
+                              QStringLiteral("actionTriggered(QAction*)"), QStringLiteral("released()"),
+                              QStringLiteral("::titleChanged"), QStringLiteral("titleFontChanged")});
     } else if (scenario == QLatin1String("minimized")) {
         sweep.addScenario(scenario, {
             [](Run &run) { run.doubleClick(tabOf(run, 0)); },
@@ -632,8 +685,14 @@ static void barSweep(const QString &scenario)
                 if (RibbonBar *bar = barOf(run))
                     bar->simplifiedAction()->trigger();
             },
+            [](Run &run) {
+                // The ribbon takes over the window's title bar.
+                if (RibbonBar *bar = barOf(run))
+                    bar->setFrameThemeEnabled(true);
+                run.processEvents();
+            },
         });
-        sweep.requireSignals({QStringLiteral("simplifiedModeChanged")});
+        sweep.requireSignals({QStringLiteral("simplifiedModeChanged"), QStringLiteral("frameThemeChanged")});
     } else {
         sweep.addScenario(scenario, {
             [](Run &run) {
@@ -1271,6 +1330,160 @@ void tst_RibbonReceivers::alerts()
     sweep.requireSignals({QStringLiteral("aboutToShow"), QStringLiteral("aboutToHide")});
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
+}
+
+namespace {
+
+// An application's own colour picker: the button asks it instead of Qt's
+// modal colour dialog.
+class PickingColorButton : public PopupColorButton
+{
+public:
+    using PopupColorButton::PopupColorButton;
+
+protected:
+    QColor chooseColor(const QColor &) override { return QColor(Qt::darkRed); }
+};
+
+// Data of a job that does nothing.
+RibbonProgressData &idleJob()
+{
+    static RibbonProgressData data;
+    return data;
+}
+
+// Drags the slider's handle a little to the right.
+void dragHandle(QSlider *target)
+{
+    QPointer<QSlider> slider(target);
+    if (slider == nullptr)
+        return;
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QPoint handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
+    if (slider == nullptr)
+        return;
+    const QPoint to = handle + QPoint(20, 0);
+    QMouseEvent move(QEvent::MouseMove, to, slider->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slider, &move);
+    if (slider != nullptr)
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+} // namespace
+
+void tst_RibbonReceivers::statusBarControls()
+{
+    // A zoom slider, a colour button and a background job with its bar, as a
+    // status bar holds them.
+    Fixture fixture;
+    fixture.setUp = [](Run &run) {
+        auto *window = new QWidget;
+        auto *zoom = new RibbonSliderPane(window);
+        zoom->setObjectName(QStringLiteral("zoom"));
+        zoom->setRange(0, 200);
+        zoom->setValue(100);
+        zoom->setScrollButtons(true);
+        zoom->setGeometry(10, 10, 200, 24);
+        auto *color = new PickingColorButton(window);
+        color->setObjectName(QStringLiteral("color"));
+        color->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        color->setIcon(testIcon());
+        color->setGeometry(10, 40, 48, 32);
+        auto *bar = new RibbonProgressBar(window);
+        bar->setGeometry(10, 80, 200, 8);
+        // Qt's own slider beside, dragged the same way.
+        auto *plain = new QSlider(Qt::Horizontal, window);
+        plain->setObjectName(QStringLiteral("plain"));
+        plain->setRange(0, 200);
+        plain->setGeometry(10, 60, 200, 20);
+        run.addObject(plain);
+        auto *operation = new RibbonProgressOperation(window);
+        operation->setObjectName(QStringLiteral("job"));
+        window->resize(240, 100);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        run.setWindow(window);
+        run.setComponent(zoom);
+    };
+    Sweep sweep(QStringLiteral("status bar controls"), fixture);
+    // execute() comes on the job's own thread, where no receiver may touch
+    // widgets: it is not disrupted.
+    sweep.setSignalFilter(QStringLiteral("^((RibbonSliderPane|QSlider)::(valueChanged|sliderMoved)\\(int\\)|"
+                                         "PopupColorButton::colorChanged\\(QColor\\)|"
+                                         "RibbonProgressOperation::completed\\(RibbonProgressData\\*\\))$"));
+    const auto child = [](Run &run, const char *name) -> QWidget * {
+        return run.window() != nullptr ? run.window()->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+    };
+    sweep.addScenario(QStringLiteral("use"), {
+        [](Run &run) {
+            if (auto *zoom = run.component<RibbonSliderPane>())
+                run.click(zoom->incrementButton());
+        },
+        [](Run &run) {
+            if (auto *zoom = run.component<RibbonSliderPane>())
+                dragHandle(zoom->slider());
+        },
+        [child](Run &run) { dragHandle(qobject_cast<QSlider *>(child(run, "plain"))); },
+        [child](Run &run) {
+            // The arrow part of the button asks for a colour.
+            if (QWidget *color = child(run, "color"))
+                run.click(color, QPoint(color->width() - 4, color->height() / 2));
+        },
+        [](Run &run) {
+            QWidget *window = run.window();
+            auto *operation = window != nullptr ? window->findChild<RibbonProgressOperation *>() : nullptr;
+            auto *bar = window != nullptr ? window->findChild<RibbonProgressBar *>() : nullptr;
+            if (operation == nullptr || !operation->start(&idleJob(), bar))
+                return;
+            // The job's thread has ended before anything else runs here.
+            operation->stop(-1);
+            QPointer<RibbonProgressOperation> guard(operation);
+            waitFor([&guard] { return guard == nullptr || !guard->isRunning(); });
+            run.processEvents();
+        },
+    });
+    // The pane hands on its slider's sliderMoved(), which QSlider emits in
+    // the middle of its mouse move and goes on with itself afterwards.
+    sweep.tolerate(QStringLiteral("^(RibbonSliderPane|QSlider)::sliderMoved\\(int\\)$"),
+                   QStringLiteral("^delete (sender|window|component)$"), QStringLiteral("Qt reads the slider"));
+    sweep.requireSignals({QStringLiteral("RibbonSliderPane#0::valueChanged"), QStringLiteral("RibbonSliderPane#0::sliderMoved"),
+                          QStringLiteral("colorChanged"), QStringLiteral("completed")});
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+    QVERIFY(sweep.pairsRun() > 0);
+    // Qt's own slider fails the same way.
+    const QStringList tolerated = sweep.toleratedFailures();
+    for (const QString &plainFailure : {QStringLiteral("QSlider#0::sliderMoved(int) / delete sender"),
+                                        QStringLiteral("QSlider#0::sliderMoved(int) / delete window")}) {
+        QVERIFY2(!tolerated.filter(plainFailure).isEmpty(), qPrintable(plainFailure + QLatin1Char('\n') + tolerated.join(QLatin1Char('\n'))));
+    }
+}
+
+// The public classes of the library that declare signals; the customize
+// dialog's pages and manager are accounted for by the customize sweep.
+void tst_RibbonReceivers::signalCoverage()
+{
+    SignalCoverage coverage(QStringLiteral("ribbon"),
+                            {&OfficePopupWindow::staticMetaObject, &PopupColorButton::staticMetaObject,
+                             &RibbonBackstageView::staticMetaObject, &RibbonBar::staticMetaObject,
+                             &RibbonGallery::staticMetaObject, &RibbonGroup::staticMetaObject,
+                             &RibbonPage::staticMetaObject, &RibbonPageSystemRecentFileList::staticMetaObject,
+                             &RibbonProgressOperation::staticMetaObject, &RibbonQuickAccessBar::staticMetaObject,
+                             &RibbonSearchBar::staticMetaObject, &RibbonSliderPane::staticMetaObject});
+    coverage.unreachable(QStringLiteral("RibbonGroup::hidePopup"),
+                         QStringLiteral("never emitted by this build: declared for applications that close a group's popup"));
+    coverage.unreachable(QStringLiteral("RibbonProgressOperation::execute"),
+                         QStringLiteral("internal to the job: emitted on the operation's worker thread, where a receiver "
+                                        "may touch no widget"));
+    if (!coverage.applicable())
+        QSKIP(qPrintable(coverage.skipReason()));
+    QVERIFY2(coverage.check(), qPrintable(coverage.report()));
 }
 
 QTEST_MAIN(tst_RibbonReceivers)
