@@ -47,14 +47,19 @@ class tst_RibbonReceivers : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void tabs_data();
     void tabs();
+    void minimized_data();
     void minimized();
     void popups_data();
     void popups();
+    void simplified_data();
     void simplified();
     void gallery_data();
     void gallery();
+    void keyTips_data();
     void keyTips();
+    void backstage_data();
     void backstage();
     void applicationMenu_data();
     void applicationMenu();
@@ -444,6 +449,30 @@ QString ownSignals(const QList<const QMetaObject *> &classes)
     return QStringLiteral("^(%1)$").arg(alternatives.join(QLatin1Char('|')));
 }
 
+// The signals of the pattern whose name ("Class::signature") starts as
+// the part says: a long sweep runs in parts, each a test row of its own, so
+// that no test function runs for minutes. An empty part keeps them all.
+QString partOf(const QString &pattern, const QString &part)
+{
+    if (part.isEmpty())
+        return pattern;
+    Q_ASSERT(pattern.startsWith(QLatin1Char('^')));
+    return QStringLiteral("^(?=%1)").arg(part) + pattern.mid(1);
+}
+
+// The two parts most sweeps of the bar fall into: the bar's and its tab
+// strip's own signals (page changes, modes), and all others (groups,
+// buttons, commands, Qt's parts).
+const QString barPart = QStringLiteral("(RibbonBar|RibbonTabBar)::");
+const QString otherPart = QStringLiteral("(?!(RibbonBar|RibbonTabBar)::)");
+
+void addParts(std::initializer_list<std::pair<const char *, QString>> parts)
+{
+    QTest::addColumn<QString>("part");
+    for (const auto &part : parts)
+        QTest::newRow(part.first) << part.second;
+}
+
 bool ofClass(const SignalInfo &info, std::initializer_list<const char *> names)
 {
     for (const char *name : names) {
@@ -545,14 +574,15 @@ void tst_RibbonReceivers::initTestCase()
 }
 
 // The bar's scenarios, a few per test function to keep each one short.
-static void barSweep(const QString &scenario)
+static void barSweep(const QString &scenario, const QString &part = QString())
 {
     Sweep sweep(QStringLiteral("ribbon"), ribbonFixture());
     tolerateInternalParts(sweep);
-    sweep.setSignalFilter(ownSignals({ &RibbonBar::staticMetaObject, &RibbonTabBar::staticMetaObject,
-                                       &RibbonPage::staticMetaObject, &RibbonGroup::staticMetaObject,
-                                       &RibbonSystemButton::staticMetaObject, &RibbonQuickAccessBar::staticMetaObject,
-                                       &RibbonToolBarControl::staticMetaObject }));
+    sweep.setSignalFilter(partOf(ownSignals({ &RibbonBar::staticMetaObject, &RibbonTabBar::staticMetaObject,
+                                              &RibbonPage::staticMetaObject, &RibbonGroup::staticMetaObject,
+                                              &RibbonSystemButton::staticMetaObject, &RibbonQuickAccessBar::staticMetaObject,
+                                              &RibbonToolBarControl::staticMetaObject }),
+                                 part));
     if (scenario == QLatin1String("tabs")) {
         sweep.addScenario(scenario, {
             [](Run &run) { run.click(tabOf(run, 1)); },
@@ -726,14 +756,26 @@ static void barSweep(const QString &scenario)
     QVERIFY(sweep.pairsRun() > 0);
 }
 
+void tst_RibbonReceivers::tabs_data()
+{
+    addParts({{"bar", barPart}, {"groups and commands", otherPart}});
+}
+
 void tst_RibbonReceivers::tabs()
 {
-    barSweep(QStringLiteral("tabs"));
+    QFETCH(QString, part);
+    barSweep(QStringLiteral("tabs"), part);
+}
+
+void tst_RibbonReceivers::minimized_data()
+{
+    addParts({{"bar", barPart}, {"groups and commands", otherPart}});
 }
 
 void tst_RibbonReceivers::minimized()
 {
-    barSweep(QStringLiteral("minimized"));
+    QFETCH(QString, part);
+    barSweep(QStringLiteral("minimized"), part);
 }
 
 void tst_RibbonReceivers::popups_data()
@@ -750,9 +792,15 @@ void tst_RibbonReceivers::popups()
     barSweep(scenario);
 }
 
+void tst_RibbonReceivers::simplified_data()
+{
+    addParts({{"bar", barPart}, {"groups and commands", otherPart}});
+}
+
 void tst_RibbonReceivers::simplified()
 {
-    barSweep(QStringLiteral("simplified"));
+    QFETCH(QString, part);
+    barSweep(QStringLiteral("simplified"), part);
 }
 
 void tst_RibbonReceivers::gallery_data()
@@ -850,12 +898,21 @@ void tst_RibbonReceivers::gallery()
     QVERIFY(sweep.pairsRun() > 0);
 }
 
+void tst_RibbonReceivers::keyTips_data()
+{
+    addParts({{"tips shown", QStringLiteral("RibbonBar::keyTipsShowed")},
+              {"page changes", QStringLiteral("(RibbonBar|RibbonTabBar)::(?!keyTipsShowed)")},
+              {"groups and commands", otherPart}});
+}
+
 void tst_RibbonReceivers::keyTips()
 {
+    QFETCH(QString, part);
     Sweep sweep(QStringLiteral("key tips"), ribbonFixture());
     tolerateInternalParts(sweep);
-    sweep.setSignalFilter(ownSignals({ &RibbonBar::staticMetaObject, &RibbonTabBar::staticMetaObject,
-                                       &RibbonPage::staticMetaObject, &RibbonGroup::staticMetaObject }));
+    sweep.setSignalFilter(partOf(ownSignals({ &RibbonBar::staticMetaObject, &RibbonTabBar::staticMetaObject,
+                                              &RibbonPage::staticMetaObject, &RibbonGroup::staticMetaObject }),
+                                 part));
     const auto alt = [](Run &run) {
         QWidget *target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : run.window();
         QPointer<QWidget> guard(target);
@@ -911,11 +968,19 @@ void tst_RibbonReceivers::keyTips()
     QVERIFY(sweep.pairsRun() > 0);
 }
 
+void tst_RibbonReceivers::backstage_data()
+{
+    addParts({{"system button", QStringLiteral("RibbonSystemButton::")},
+              {"backstage and commands", QStringLiteral("(?!RibbonSystemButton::)")}});
+}
+
 void tst_RibbonReceivers::backstage()
 {
+    QFETCH(QString, part);
     Sweep sweep(QStringLiteral("backstage"), ribbonFixture());
-    sweep.setSignalFilter(ownSignals({ &RibbonBackstageView::staticMetaObject, &RibbonSystemButton::staticMetaObject,
-                                       &RibbonBar::staticMetaObject }));
+    sweep.setSignalFilter(partOf(ownSignals({ &RibbonBackstageView::staticMetaObject, &RibbonSystemButton::staticMetaObject,
+                                              &RibbonBar::staticMetaObject }),
+                                 part));
     const auto openBackstage = [](Run &run) {
         if (RibbonBar *bar = barOf(run))
             run.click(bar->systemButton());
