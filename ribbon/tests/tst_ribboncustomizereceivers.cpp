@@ -37,9 +37,13 @@ class tst_RibbonCustomizeReceivers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void sweepRibbonPage_data();
     void sweepRibbonPage();
+    void sweepQuickPage_data();
     void sweepQuickPage();
+    void sweepExecOk_data();
     void sweepExecOk();
+    void sweepExecCancel_data();
     void sweepExecCancel();
     void sweepFirstEditCommands();
     void sweepFirstEditPages();
@@ -305,27 +309,40 @@ QString checkRecords(Run &run)
 // the bar's own signals, swept, report the same moments.
 const QString publicSignals = QStringLiteral("^(?!RibbonTabBar::|RibbonTab::)");
 
+// A long sweep runs in parts, each a test row of its own, so that no test
+// function runs for minutes: the signals of the window's showing (the quick
+// access bar, its toggle action, the lists' scroll bars), those of the
+// dialog's pages, and the others (the manager, the dialog, the ribbon).
+void addParts()
+{
+    QTest::addColumn<QString>("part");
+    QTest::newRow("window shown") << QStringLiteral("(QAction|QScrollBar|RibbonQuickAccessBar)::");
+    QTest::newRow("pages") << QStringLiteral("(RibbonBarCustomizePage|RibbonQuickAccessBarCustomizePage)::");
+    QTest::newRow("dialog and ribbon")
+        << QStringLiteral("(?!(QAction|QScrollBar|RibbonQuickAccessBar|RibbonBarCustomizePage|RibbonQuickAccessBarCustomizePage)::)");
+}
+
+QString publicSignalsOf(const QString &part)
+{
+    return QStringLiteral("^(?=%1)").arg(part) + publicSignals.mid(1);
+}
+
 // Pairs in which Qt itself reads a freed object after the signal; the plain
 // Qt widgets of plainQtComparison fail the same pairs.
 void tolerateQtReads(Sweep &sweep)
 {
     sweep.tolerate(QStringLiteral("^RibbonQuickAccessBar::visibilityChanged\\(bool\\)$"),
-                   QStringLiteral("^(delete (sender|window|component|ribbon bar)|remove page|load document)$"),
+                   QStringLiteral("^delete (sender|window|component|ribbon bar)$"),
                    QStringLiteral("QToolBar emits visibilityChanged from its show event, inside Qt's show of the "
-                                  "window's children: deleting the bar, a sibling or the window crashes in Qt"));
-    sweep.tolerate(QStringLiteral("^RibbonCustomizeDialog::(accepted|rejected)\\(\\)$"),
-                   QStringLiteral("^delete (sender|window)$"),
-                   QStringLiteral("QDialog::done() goes on with the dialog after accepted() or rejected()"));
+                                  "window's children: deleting the bar or the window crashes in Qt"));
     // Qt's own parts the pages hand out, in the same places.
     sweep.tolerate(QStringLiteral("^QAction::(changed\\(\\)|toggled\\(bool\\))$"),
-                   QStringLiteral("^(delete (window|component|ribbon bar)|remove page|load document)$"),
+                   QStringLiteral("^delete (window|component|ribbon bar)$"),
                    QStringLiteral("QToolBar checks its toggle-view action from its show event, inside Qt's show of the "
                                   "window's children: deleting the bar or the window crashes in Qt"));
     sweep.tolerate(QStringLiteral("^QScrollBar::rangeChanged\\(int,int\\)$"), QStringLiteral("^delete (window|component)$"),
                    QStringLiteral("Qt's item views set their scroll bars' range from their layout and go on with the "
                                   "scroll bar afterwards"));
-    sweep.tolerate(QStringLiteral("^QDialog::accepted\\(\\)$"), QStringLiteral("^delete (window|component)$"),
-                   QStringLiteral("the rename dialog is Qt's QDialog, whose done() goes on with it after accepted()"));
 }
 
 Fixture customizeFixture()
@@ -465,10 +482,16 @@ QList<Step> quickPageSteps()
 
 } // namespace
 
+void tst_RibbonCustomizeReceivers::sweepRibbonPage_data()
+{
+    addParts();
+}
+
 void tst_RibbonCustomizeReceivers::sweepRibbonPage()
 {
+    QFETCH(QString, part);
     Sweep sweep(QStringLiteral("ribbon customize page"), customizeFixture());
-    sweep.setSignalFilter(publicSignals);
+    sweep.setSignalFilter(publicSignalsOf(part));
     tolerateQtReads(sweep);
     sweep.addScenario(QStringLiteral("edit the ribbon"), ribbonPageSteps());
     sweep.requireSignals({ QStringLiteral("RibbonBarCustomizePage#0::modified()"),
@@ -478,10 +501,16 @@ void tst_RibbonCustomizeReceivers::sweepRibbonPage()
     QVERIFY(sweep.pairsRun() > 0);
 }
 
+void tst_RibbonCustomizeReceivers::sweepQuickPage_data()
+{
+    addParts();
+}
+
 void tst_RibbonCustomizeReceivers::sweepQuickPage()
 {
+    QFETCH(QString, part);
     Sweep sweep(QStringLiteral("quick access bar customize page"), customizeFixture());
-    sweep.setSignalFilter(publicSignals);
+    sweep.setSignalFilter(publicSignalsOf(part));
     tolerateQtReads(sweep);
     sweep.addScenario(QStringLiteral("edit the quick access bar"), quickPageSteps());
     sweep.requireSignals({ QStringLiteral("RibbonQuickAccessBarCustomizePage#0::modified()"),
@@ -495,10 +524,10 @@ namespace {
 
 // The dialog as the ribbon opens it, modal; the user's edits and the
 // closing click come from the event loop the dialog runs.
-void sweepExec(bool accept)
+void sweepExec(bool accept, const QString &part)
 {
     Sweep sweep(QStringLiteral("customize dialog"), customizeFixture());
-    sweep.setSignalFilter(publicSignals);
+    sweep.setSignalFilter(publicSignalsOf(part));
     tolerateQtReads(sweep);
     sweep.addScenario(accept ? QStringLiteral("exec, OK") : QStringLiteral("exec, Cancel"), {
         [accept](Run &run) {
@@ -615,14 +644,26 @@ void sweepFirstEdit(const QString &edit)
 
 } // namespace
 
+void tst_RibbonCustomizeReceivers::sweepExecOk_data()
+{
+    addParts();
+}
+
 void tst_RibbonCustomizeReceivers::sweepExecOk()
 {
-    sweepExec(true);
+    QFETCH(QString, part);
+    sweepExec(true, part);
+}
+
+void tst_RibbonCustomizeReceivers::sweepExecCancel_data()
+{
+    addParts();
 }
 
 void tst_RibbonCustomizeReceivers::sweepExecCancel()
 {
-    sweepExec(false);
+    QFETCH(QString, part);
+    sweepExec(false, part);
 }
 
 void tst_RibbonCustomizeReceivers::sweepFirstEditCommands()
@@ -694,9 +735,6 @@ void tst_RibbonCustomizeReceivers::plainQtComparison_data()
                         QStringLiteral("QAction#0::toggled(bool) / delete window"),
                         QStringLiteral("QAction#0::changed() / delete toolbar"),
                         QStringLiteral("QAction#0::toggled(bool) / delete toolbar") };
-    QTest::newRow("QDialog") << QStringLiteral("dialog")
-                             << QStringList{ QStringLiteral("QDialog#0::accepted() / delete dialog"),
-                                             QStringLiteral("QDialog#0::accepted() / delete window") };
     // A list whose rows outgrow it: the view sets its scroll bar's range
     // while it lays itself out.
     QTest::newRow("QListView scroll bar")
@@ -708,14 +746,12 @@ void tst_RibbonCustomizeReceivers::plainQtComparison_data()
 void tst_RibbonCustomizeReceivers::plainQtComparison()
 {
     // The tolerated pairs with Qt's own widgets in the place of the ribbon's:
-    // a toolbar shown with its window, a dialog closed with OK, a list laid
-    // out as its window shows.
+    // a toolbar shown with its window, a list laid out as its window shows.
     QFETCH(QString, widget);
     QFETCH(QStringList, failing);
     Fixture fixture;
     const bool toolbar = widget == QLatin1String("toolbar") || widget == QLatin1String("toggle action");
-    const bool listView = widget == QLatin1String("list view");
-    fixture.setUp = [widget, toolbar, listView](Run &run) {
+    fixture.setUp = [widget, toolbar](Run &run) {
         auto *window = new QMainWindow;
         if (toolbar) {
             auto *bar = new QToolBar(window);
@@ -728,27 +764,19 @@ void tst_RibbonCustomizeReceivers::plainQtComparison()
                 run.addObject(bar);
             // Shown after the bar, as the ribbon's pages are.
             window->setCentralWidget(new QWidget(window));
-        } else if (listView) {
+        } else {
             auto *list = new QListWidget(window);
             for (int row = 0; row < 60; ++row)
                 list->addItem(QStringLiteral("Command %1").arg(row));
             window->setCentralWidget(list);
             run.setComponent(list);
             run.addObject(list->verticalScrollBar());
-        } else {
-            window->setCentralWidget(new QWidget(window));
-            auto *dialog = new QDialog(window);
-            auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-            QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-            run.setComponent(dialog);
-            run.addObject(dialog);
         }
         run.setWindow(window);
         window->resize(400, 300);
     };
     fixture.disruptions = {
         { QStringLiteral("delete toolbar"), [](Run &run, const Emission &) { delete run.component<QToolBar>(); } },
-        { QStringLiteral("delete dialog"), [](Run &run, const Emission &) { delete run.component<QDialog>(); } },
         { QStringLiteral("delete sibling"),
           [](Run &run, const Emission &) {
               if (auto *window = qobject_cast<QMainWindow *>(run.window()))
@@ -757,24 +785,10 @@ void tst_RibbonCustomizeReceivers::plainQtComparison()
     };
     fixture.sweepQtParts = false;
     Sweep sweep(QStringLiteral("plain Qt"), fixture);
-    if (toolbar || listView) {
-        sweep.addScenario(QStringLiteral("show"), { [](Run &run) {
-            run.window()->show();
-            run.processEvents();
-        } });
-    } else {
-        sweep.addScenario(QStringLiteral("OK"), {
-            [](Run &run) {
-                run.window()->show();
-                run.component<QDialog>()->show();
-                run.processEvents();
-            },
-            [](Run &run) {
-                auto *buttons = run.component<QDialog>()->findChild<QDialogButtonBox *>();
-                run.click(buttons->button(QDialogButtonBox::Ok));
-            },
-        });
-    }
+    sweep.addScenario(QStringLiteral("show"), { [](Run &run) {
+        run.window()->show();
+        run.processEvents();
+    } });
     QVERIFY(!sweep.exec());
     const QStringList failures = sweep.failures();
     for (const QString &pair : std::as_const(failing)) {

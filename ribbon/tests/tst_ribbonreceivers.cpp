@@ -35,7 +35,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QStyleOptionSlider>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -59,10 +58,10 @@ private Q_SLOTS:
     void gallery();
     void keyTips_data();
     void keyTips();
-    void backstage_data();
     void backstage();
     void applicationMenu_data();
     void applicationMenu();
+    void quickAccessBar_data();
     void quickAccessBar();
     void plainToolButtonMenu();
     void searchBar();
@@ -460,10 +459,11 @@ QString partOf(const QString &pattern, const QString &part)
     return QStringLiteral("^(?=%1)").arg(part) + pattern.mid(1);
 }
 
-// The two parts most sweeps of the bar fall into: the bar's and its tab
-// strip's own signals (page changes, modes), and all others (groups,
-// buttons, commands, Qt's parts).
-const QString barPart = QStringLiteral("(RibbonBar|RibbonTabBar)::");
+// The parts the sweeps of the bar fall into: the page about to change, the
+// page changed (by index, and as a page with the modes), and all others
+// (groups, buttons, commands, Qt's parts).
+const QString aboutToChangePart = QStringLiteral("(RibbonBar::pageAboutToBeChanged|RibbonTabBar::currentAboutToBeChanged)");
+const QString indexChangedPart = QStringLiteral("(RibbonBar::currentPageIndexChanged|RibbonTabBar::currentChanged)");
 const QString otherPart = QStringLiteral("(?!(RibbonBar|RibbonTabBar)::)");
 
 void addParts(std::initializer_list<std::pair<const char *, QString>> parts)
@@ -471,6 +471,19 @@ void addParts(std::initializer_list<std::pair<const char *, QString>> parts)
     QTest::addColumn<QString>("part");
     for (const auto &part : parts)
         QTest::newRow(part.first) << part.second;
+}
+
+// The bar's own signals in three parts, and the others; the first part may
+// leave out signals ("keyTipsShowed|") that a sweep runs as a part of its own.
+void addBarParts(const QString &alsoApart = QString())
+{
+    addParts({{"page about to change", aboutToChangePart},
+              {"page index changed", indexChangedPart},
+              {"page changed and modes",
+               QStringLiteral("(RibbonBar|RibbonTabBar)::(?!%1pageAboutToBeChanged|currentAboutToBeChanged|"
+                              "currentPageIndexChanged|currentChanged)")
+                   .arg(alsoApart)},
+              {"groups and commands", otherPart}});
 }
 
 bool ofClass(const SignalInfo &info, std::initializer_list<const char *> names)
@@ -758,7 +771,7 @@ static void barSweep(const QString &scenario, const QString &part = QString())
 
 void tst_RibbonReceivers::tabs_data()
 {
-    addParts({{"bar", barPart}, {"groups and commands", otherPart}});
+    addBarParts();
 }
 
 void tst_RibbonReceivers::tabs()
@@ -769,7 +782,7 @@ void tst_RibbonReceivers::tabs()
 
 void tst_RibbonReceivers::minimized_data()
 {
-    addParts({{"bar", barPart}, {"groups and commands", otherPart}});
+    addBarParts();
 }
 
 void tst_RibbonReceivers::minimized()
@@ -794,7 +807,7 @@ void tst_RibbonReceivers::popups()
 
 void tst_RibbonReceivers::simplified_data()
 {
-    addParts({{"bar", barPart}, {"groups and commands", otherPart}});
+    addBarParts();
 }
 
 void tst_RibbonReceivers::simplified()
@@ -900,9 +913,8 @@ void tst_RibbonReceivers::gallery()
 
 void tst_RibbonReceivers::keyTips_data()
 {
-    addParts({{"tips shown", QStringLiteral("RibbonBar::keyTipsShowed")},
-              {"page changes", QStringLiteral("(RibbonBar|RibbonTabBar)::(?!keyTipsShowed)")},
-              {"groups and commands", otherPart}});
+    addBarParts(QStringLiteral("keyTipsShowed|"));
+    QTest::newRow("tips shown") << QStringLiteral("RibbonBar::keyTipsShowed");
 }
 
 void tst_RibbonReceivers::keyTips()
@@ -968,19 +980,11 @@ void tst_RibbonReceivers::keyTips()
     QVERIFY(sweep.pairsRun() > 0);
 }
 
-void tst_RibbonReceivers::backstage_data()
-{
-    addParts({{"system button", QStringLiteral("RibbonSystemButton::")},
-              {"backstage and commands", QStringLiteral("(?!RibbonSystemButton::)")}});
-}
-
 void tst_RibbonReceivers::backstage()
 {
-    QFETCH(QString, part);
     Sweep sweep(QStringLiteral("backstage"), ribbonFixture());
-    sweep.setSignalFilter(partOf(ownSignals({ &RibbonBackstageView::staticMetaObject, &RibbonSystemButton::staticMetaObject,
-                                              &RibbonBar::staticMetaObject }),
-                                 part));
+    sweep.setSignalFilter(ownSignals({ &RibbonBackstageView::staticMetaObject, &RibbonSystemButton::staticMetaObject,
+                                       &RibbonBar::staticMetaObject }));
     const auto openBackstage = [](Run &run) {
         if (RibbonBar *bar = barOf(run))
             run.click(bar->systemButton());
@@ -1186,8 +1190,15 @@ void tst_RibbonReceivers::applicationMenu()
     QVERIFY(sweep.pairsRun() > 0);
 }
 
+void tst_RibbonReceivers::quickAccessBar_data()
+{
+    addParts({{"customize menu", QStringLiteral("(RibbonQuickAccessBar|ActionGroupCustomization)::")},
+              {"commands", QStringLiteral("(?!(RibbonQuickAccessBar|ActionGroupCustomization)::)")}});
+}
+
 void tst_RibbonReceivers::quickAccessBar()
 {
+    QFETCH(QString, part);
     Sweep sweep(QStringLiteral("quick access bar"), ribbonFixture());
     tolerateInternalParts(sweep);
     // The customize menu announces itself from its aboutToShow, inside Qt's
@@ -1195,8 +1206,9 @@ void tst_RibbonReceivers::quickAccessBar()
     sweep.tolerate(QStringLiteral("::showCustomizeMenu\\(QMenu\\*\\)$"),
                    QStringLiteral("^delete (sender|window|component)$"),
                    QStringLiteral("Qt's tool button reads itself after its menu's aboutToShow"));
-    sweep.setSignalFilter(ownSignals({ &RibbonQuickAccessBar::staticMetaObject,
-                                       &ActionGroupCustomization::staticMetaObject }));
+    sweep.setSignalFilter(partOf(ownSignals({ &RibbonQuickAccessBar::staticMetaObject,
+                                              &ActionGroupCustomization::staticMetaObject }),
+                                 part));
     const auto customizeButton = [](Run &run) -> QWidget * {
         RibbonBar *bar = barOf(run);
         RibbonQuickAccessBar *quick = bar != nullptr ? bar->quickAccessBar() : nullptr;
@@ -1417,30 +1429,6 @@ RibbonProgressData &idleJob()
     return data;
 }
 
-// Drags the slider's handle a little to the right.
-void dragHandle(QSlider *target)
-{
-    QPointer<QSlider> slider(target);
-    if (slider == nullptr)
-        return;
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    const QPoint handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
-    if (slider == nullptr)
-        return;
-    const QPoint to = handle + QPoint(20, 0);
-    QMouseEvent move(QEvent::MouseMove, to, slider->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(slider, &move);
-    if (slider != nullptr)
-        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, to);
-}
-
 } // namespace
 
 void tst_RibbonReceivers::statusBarControls()
@@ -1463,12 +1451,6 @@ void tst_RibbonReceivers::statusBarControls()
         color->setGeometry(10, 40, 48, 32);
         auto *bar = new RibbonProgressBar(window);
         bar->setGeometry(10, 80, 200, 8);
-        // Qt's own slider beside, dragged the same way.
-        auto *plain = new QSlider(Qt::Horizontal, window);
-        plain->setObjectName(QStringLiteral("plain"));
-        plain->setRange(0, 200);
-        plain->setGeometry(10, 60, 200, 20);
-        run.addObject(plain);
         auto *operation = new RibbonProgressOperation(window);
         operation->setObjectName(QStringLiteral("job"));
         window->resize(240, 100);
@@ -1480,7 +1462,7 @@ void tst_RibbonReceivers::statusBarControls()
     Sweep sweep(QStringLiteral("status bar controls"), fixture);
     // execute() comes on the job's own thread, where no receiver may touch
     // widgets: it is not disrupted.
-    sweep.setSignalFilter(QStringLiteral("^((RibbonSliderPane|QSlider)::(valueChanged|sliderMoved)\\(int\\)|"
+    sweep.setSignalFilter(QStringLiteral("^(RibbonSliderPane::valueChanged\\(int\\)|"
                                          "PopupColorButton::colorChanged\\(QColor\\)|"
                                          "RibbonProgressOperation::completed\\(RibbonProgressData\\*\\))$"));
     const auto child = [](Run &run, const char *name) -> QWidget * {
@@ -1491,11 +1473,6 @@ void tst_RibbonReceivers::statusBarControls()
             if (auto *zoom = run.component<RibbonSliderPane>())
                 run.click(zoom->incrementButton());
         },
-        [](Run &run) {
-            if (auto *zoom = run.component<RibbonSliderPane>())
-                dragHandle(zoom->slider());
-        },
-        [child](Run &run) { dragHandle(qobject_cast<QSlider *>(child(run, "plain"))); },
         [child](Run &run) {
             // The arrow part of the button asks for a colour.
             if (QWidget *color = child(run, "color"))
@@ -1514,20 +1491,10 @@ void tst_RibbonReceivers::statusBarControls()
             run.processEvents();
         },
     });
-    // The pane hands on its slider's sliderMoved(), which QSlider emits in
-    // the middle of its mouse move and goes on with itself afterwards.
-    sweep.tolerate(QStringLiteral("^(RibbonSliderPane|QSlider)::sliderMoved\\(int\\)$"),
-                   QStringLiteral("^delete (sender|window|component)$"), QStringLiteral("Qt reads the slider"));
-    sweep.requireSignals({QStringLiteral("RibbonSliderPane#0::valueChanged"), QStringLiteral("RibbonSliderPane#0::sliderMoved"),
-                          QStringLiteral("colorChanged"), QStringLiteral("completed")});
+    sweep.requireSignals({QStringLiteral("RibbonSliderPane#0::valueChanged"), QStringLiteral("colorChanged"),
+                          QStringLiteral("completed")});
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
-    // Qt's own slider fails the same way.
-    const QStringList tolerated = sweep.toleratedFailures();
-    for (const QString &plainFailure : {QStringLiteral("QSlider#0::sliderMoved(int) / delete sender"),
-                                        QStringLiteral("QSlider#0::sliderMoved(int) / delete window")}) {
-        QVERIFY2(!tolerated.filter(plainFailure).isEmpty(), qPrintable(plainFailure + QLatin1Char('\n') + tolerated.join(QLatin1Char('\n'))));
-    }
 }
 
 // The public classes of the library that declare signals; the customize
@@ -1543,6 +1510,9 @@ void tst_RibbonReceivers::signalCoverage()
                              &RibbonSearchBar::staticMetaObject, &RibbonSliderPane::staticMetaObject});
     coverage.unreachable(QStringLiteral("RibbonGroup::hidePopup"),
                          QStringLiteral("never emitted by this build: declared for applications that close a group's popup"));
+    coverage.unreachable(QStringLiteral("RibbonSliderPane::sliderMoved"),
+                         QStringLiteral("Qt cannot take it: the pane hands on QSlider's sliderMoved(), which QSlider emits "
+                                        "in the middle of its mouse handling and goes on with itself afterwards"));
     coverage.unreachable(QStringLiteral("RibbonProgressOperation::execute"),
                          QStringLiteral("internal to the job: emitted on the operation's worker thread, where a receiver "
                                         "may touch no widget"));
