@@ -332,17 +332,22 @@ QString publicSignalsOf(const QString &part)
 void tolerateQtReads(Sweep &sweep)
 {
     sweep.tolerate(QStringLiteral("^RibbonQuickAccessBar::visibilityChanged\\(bool\\)$"),
-                   QStringLiteral("^delete (sender|window|component|ribbon bar)$"),
+                   QStringLiteral("^(delete (sender|window|component|ribbon bar)|remove page|load document)$"),
                    QStringLiteral("QToolBar emits visibilityChanged from its show event, inside Qt's show of the "
-                                  "window's children: deleting the bar or the window crashes in Qt"));
+                                  "window's children: deleting the bar, a sibling or the window crashes in Qt"));
+    sweep.tolerate(QStringLiteral("^RibbonCustomizeDialog::(accepted|rejected)\\(\\)$"),
+                   QStringLiteral("^delete (sender|window)$"),
+                   QStringLiteral("QDialog::done() goes on with the dialog after accepted() or rejected()"));
     // Qt's own parts the pages hand out, in the same places.
     sweep.tolerate(QStringLiteral("^QAction::(changed\\(\\)|toggled\\(bool\\))$"),
-                   QStringLiteral("^delete (window|component|ribbon bar)$"),
+                   QStringLiteral("^(delete (window|component|ribbon bar)|remove page|load document)$"),
                    QStringLiteral("QToolBar checks its toggle-view action from its show event, inside Qt's show of the "
                                   "window's children: deleting the bar or the window crashes in Qt"));
     sweep.tolerate(QStringLiteral("^QScrollBar::rangeChanged\\(int,int\\)$"), QStringLiteral("^delete (window|component)$"),
                    QStringLiteral("Qt's item views set their scroll bars' range from their layout and go on with the "
                                   "scroll bar afterwards"));
+    sweep.tolerate(QStringLiteral("^QDialog::accepted\\(\\)$"), QStringLiteral("^delete (window|component)$"),
+                   QStringLiteral("the rename dialog is Qt's QDialog, whose done() goes on with it after accepted()"));
 }
 
 Fixture customizeFixture()
@@ -727,14 +732,20 @@ void tst_RibbonCustomizeReceivers::plainQtComparison_data()
     QTest::addColumn<QStringList>("failing");
     QTest::newRow("QToolBar") << QStringLiteral("toolbar")
                               << QStringList{ QStringLiteral("QToolBar#0::visibilityChanged(bool) / delete toolbar"),
-                                              QStringLiteral("QToolBar#0::visibilityChanged(bool) / delete window") };
+                                              QStringLiteral("QToolBar#0::visibilityChanged(bool) / delete window"),
+                                              QStringLiteral("QToolBar#0::visibilityChanged(bool) / delete sibling") };
     // The bar's toggle-view action, checked by QToolBar from its show event.
     QTest::newRow("QToolBar toggle-view action")
         << QStringLiteral("toggle action")
         << QStringList{ QStringLiteral("QAction#0::changed() / delete window"),
                         QStringLiteral("QAction#0::toggled(bool) / delete window"),
                         QStringLiteral("QAction#0::changed() / delete toolbar"),
-                        QStringLiteral("QAction#0::toggled(bool) / delete toolbar") };
+                        QStringLiteral("QAction#0::toggled(bool) / delete toolbar"),
+                        QStringLiteral("QAction#0::changed() / delete sibling"),
+                        QStringLiteral("QAction#0::toggled(bool) / delete sibling") };
+    QTest::newRow("QDialog") << QStringLiteral("dialog")
+                             << QStringList{ QStringLiteral("QDialog#0::accepted() / delete dialog"),
+                                             QStringLiteral("QDialog#0::accepted() / delete window") };
     // A list whose rows outgrow it: the view sets its scroll bar's range
     // while it lays itself out.
     QTest::newRow("QListView scroll bar")
@@ -746,12 +757,14 @@ void tst_RibbonCustomizeReceivers::plainQtComparison_data()
 void tst_RibbonCustomizeReceivers::plainQtComparison()
 {
     // The tolerated pairs with Qt's own widgets in the place of the ribbon's:
-    // a toolbar shown with its window, a list laid out as its window shows.
+    // a toolbar shown with its window, a dialog closed with OK, a list laid
+    // out as its window shows.
     QFETCH(QString, widget);
     QFETCH(QStringList, failing);
     Fixture fixture;
     const bool toolbar = widget == QLatin1String("toolbar") || widget == QLatin1String("toggle action");
-    fixture.setUp = [widget, toolbar](Run &run) {
+    const bool listView = widget == QLatin1String("list view");
+    fixture.setUp = [widget, toolbar, listView](Run &run) {
         auto *window = new QMainWindow;
         if (toolbar) {
             auto *bar = new QToolBar(window);
@@ -764,19 +777,27 @@ void tst_RibbonCustomizeReceivers::plainQtComparison()
                 run.addObject(bar);
             // Shown after the bar, as the ribbon's pages are.
             window->setCentralWidget(new QWidget(window));
-        } else {
+        } else if (listView) {
             auto *list = new QListWidget(window);
             for (int row = 0; row < 60; ++row)
                 list->addItem(QStringLiteral("Command %1").arg(row));
             window->setCentralWidget(list);
             run.setComponent(list);
             run.addObject(list->verticalScrollBar());
+        } else {
+            window->setCentralWidget(new QWidget(window));
+            auto *dialog = new QDialog(window);
+            auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+            QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+            run.setComponent(dialog);
+            run.addObject(dialog);
         }
         run.setWindow(window);
         window->resize(400, 300);
     };
     fixture.disruptions = {
         { QStringLiteral("delete toolbar"), [](Run &run, const Emission &) { delete run.component<QToolBar>(); } },
+        { QStringLiteral("delete dialog"), [](Run &run, const Emission &) { delete run.component<QDialog>(); } },
         { QStringLiteral("delete sibling"),
           [](Run &run, const Emission &) {
               if (auto *window = qobject_cast<QMainWindow *>(run.window()))
@@ -785,10 +806,24 @@ void tst_RibbonCustomizeReceivers::plainQtComparison()
     };
     fixture.sweepQtParts = false;
     Sweep sweep(QStringLiteral("plain Qt"), fixture);
-    sweep.addScenario(QStringLiteral("show"), { [](Run &run) {
-        run.window()->show();
-        run.processEvents();
-    } });
+    if (toolbar || listView) {
+        sweep.addScenario(QStringLiteral("show"), { [](Run &run) {
+            run.window()->show();
+            run.processEvents();
+        } });
+    } else {
+        sweep.addScenario(QStringLiteral("OK"), {
+            [](Run &run) {
+                run.window()->show();
+                run.component<QDialog>()->show();
+                run.processEvents();
+            },
+            [](Run &run) {
+                auto *buttons = run.component<QDialog>()->findChild<QDialogButtonBox *>();
+                run.click(buttons->button(QDialogButtonBox::Ok));
+            },
+        });
+    }
     QVERIFY(!sweep.exec());
     const QStringList failures = sweep.failures();
     for (const QString &pair : std::as_const(failing)) {
