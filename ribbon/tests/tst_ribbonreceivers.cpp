@@ -771,7 +771,14 @@ static void barSweep(const QString &scenario, const QString &part = QString())
 
 void tst_RibbonReceivers::tabs_data()
 {
-    addBarParts();
+    addParts({{"page about to change", aboutToChangePart},
+              {"page index changed", indexChangedPart},
+              {"page changed and modes",
+               QStringLiteral("(RibbonBar|RibbonTabBar)::(?!pageAboutToBeChanged|currentAboutToBeChanged|"
+                              "currentPageIndexChanged|currentChanged)")},
+              // The scenario renames a page and groups, and runs a group's launcher.
+              {"groups and pages", QStringLiteral("(RibbonGroup|RibbonPage)::")},
+              {"buttons and commands", QStringLiteral("(?!(RibbonBar|RibbonTabBar|RibbonGroup|RibbonPage)::)")}});
 }
 
 void tst_RibbonReceivers::tabs()
