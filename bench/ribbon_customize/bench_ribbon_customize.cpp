@@ -266,8 +266,9 @@ void BenchRibbonCustomize::pageInsertion()
     // QTabWidget's tab bar.
     OrvaneBench::report(QStringLiteral("add 1000 pages to a shown ribbon one call each"), singleLarge,
                         QStringLiteral("QTabWidget::addTab of 1000 pages"), peerLarge, QStringLiteral("<= 1"));
-    reportGrowth(QStringLiteral("ribbon pages added one call each"), singleSmall, singleLarge, small, large);
-    reportGrowth(QStringLiteral("ribbon pages added one call each"), singleSmall, singleHuge, small, huge);
+    // Without a goal: each call lays the whole bar out, a pass over every tab.
+    reportGrowth(QStringLiteral("ribbon pages added one call each"), singleSmall, singleLarge, small, large, QString());
+    reportGrowth(QStringLiteral("ribbon pages added one call each"), singleSmall, singleHuge, small, huge, QString());
 }
 
 void BenchRibbonCustomize::loadManyPages()
