@@ -447,7 +447,6 @@ int AbstractTabBar::insertTab(int index, const QIcon &icon, const QString &text,
     if (tab == nullptr)
         return -1;
     d.adopt(tab, scrollView());
-    tab->show();
 
     if (index < 0 || index >= d.tabs.size()) {
         index = int(d.tabs.size());
@@ -455,6 +454,8 @@ int AbstractTabBar::insertTab(int index, const QIcon &icon, const QString &text,
     } else {
         d.tabs.insert(index, tab);
     }
+    // Shown once it has its place: measuring it asks where it stands.
+    tab->show();
     d.firstVisible = qMax(0, qMin(index, d.firstVisible));
     d.lastVisible = index <= d.lastVisible ? d.lastVisible + 1 : index;
 
@@ -467,9 +468,13 @@ int AbstractTabBar::insertTab(int index, const QIcon &icon, const QString &text,
     } else if (d.currentIndex >= index) {
         ++d.currentIndex;
     }
-    for (AbstractTab *other : std::as_const(d.tabs)) {
-        if (other != tab && other->orv_d().previousIndex >= index)
-            ++other->orv_d().previousIndex;
+    // No other tab's place is at or past an appended one: a long bar filled
+    // from the end is not walked per tab.
+    if (index < d.tabs.size() - 1) {
+        for (AbstractTab *other : std::as_const(d.tabs)) {
+            if (other != tab && other->orv_d().previousIndex >= index)
+                ++other->orv_d().previousIndex;
+        }
     }
     d.finishPendingPress();
     d.layoutDirty = true;
@@ -601,9 +606,14 @@ const AbstractTab *AbstractTabBar::tabAt(int index) const
 
 int AbstractTabBar::tabIndex(const AbstractTab *tab) const
 {
-    if (orv_d_ptr == nullptr)
+    if (orv_d_ptr == nullptr || tab == nullptr)
         return -1;
-    return int(orv_d().tabs.indexOf(const_cast<AbstractTab *>(tab)));
+    const QList<AbstractTab *> &tabs = orv_d().tabs;
+    int &hint = tab->orv_d().placeHint;
+    if (hint >= 0 && hint < tabs.size() && tabs.at(hint) == tab)
+        return hint;
+    hint = int(tabs.indexOf(const_cast<AbstractTab *>(tab)));
+    return hint;
 }
 
 bool AbstractTabBar::isIndexValid(int index) const

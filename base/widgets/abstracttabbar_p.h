@@ -139,6 +139,9 @@ public:
     bool closeHovered = false;
     bool closePressed = false;
     int previousIndex = -1;
+    // Where tabIndex() found the tab last: checked first, so that asking
+    // every tab of a long bar for its place stays linear.
+    mutable int placeHint = -1;
     int dragOffset = 0;
     DragTabAnimation *animation = nullptr;
     AbstractTabBar *tabBar = nullptr;

@@ -250,20 +250,25 @@ void BenchRibbonCustomize::pageInsertion()
     };
     constexpr int small = 250;
     constexpr int large = 1000;
+    constexpr int huge = 4000;
+    const double batchHuge = median3([&] { return ribbon(huge, true); });
     const double batchLarge = median3([&] { return ribbon(large, true); });
     const double batchSmall = median3([&] { return ribbon(small, true); });
+    const double singleHuge = median3([&] { return ribbon(huge, false); });
     const double singleLarge = median3([&] { return ribbon(large, false); });
     const double singleSmall = median3([&] { return ribbon(small, false); });
     const double peerLarge = median3([&] { return tabs(large); });
     OrvaneBench::report(QStringLiteral("add 1000 pages to a shown ribbon in an update batch"), batchLarge,
                         QStringLiteral("QTabWidget::addTab of 1000 pages"), peerLarge, QStringLiteral("<= 1"));
     reportGrowth(QStringLiteral("ribbon pages added in an update batch"), batchSmall, batchLarge, small, large);
+    reportGrowth(QStringLiteral("ribbon pages added in an update batch"), batchSmall, batchHuge, small, huge);
     // Each call outside a batch lays the bar out, as addTab lays out a shown
     // QTabWidget's tab bar.
     OrvaneBench::report(QStringLiteral("add 1000 pages to a shown ribbon one call each"), singleLarge,
                         QStringLiteral("QTabWidget::addTab of 1000 pages"), peerLarge, QStringLiteral("<= 1"));
     // Without a goal: each call lays the whole bar out, a pass over every tab.
     reportGrowth(QStringLiteral("ribbon pages added one call each"), singleSmall, singleLarge, small, large, QString());
+    reportGrowth(QStringLiteral("ribbon pages added one call each"), singleSmall, singleHuge, small, huge, QString());
 }
 
 void BenchRibbonCustomize::loadManyPages()

@@ -278,6 +278,13 @@ int RibbonBarPrivate::indexOfPage(RibbonPage *page) const
 {
     if (page == nullptr)
         return -1;
+    // The page's own tab knows its place; the walk is for a page whose tab
+    // is not (or no longer) this bar's.
+    if (RibbonTab *tab = RibbonPagePrivate::get(page)->tab()) {
+        const int index = m_tabBar->tabIndex(tab);
+        if (index != -1 && m_tabBar->tabAt(index)->object() == page)
+            return index;
+    }
     for (int i = 0; i < m_tabBar->count(); ++i) {
         if (m_tabBar->tabAt(i)->object() == page)
             return i;

@@ -318,7 +318,7 @@ void RibbonBarPrivate::updateOverflowMenuButton()
         m_overflowMenuButton->hide();
         return;
     }
-    m_overflowMenuButton->setMenu(RibbonPagePrivate::get(page)->m_overflowMenu);
+    m_overflowMenuButton->setMenu(RibbonPagePrivate::get(page)->overflowMenu());
     QRect r = m_overflowButtonRect;
     const int contentWidth = qMin(RibbonPagePrivate::get(page)->contentWidth(), page->width());
     r.moveLeft(page->geometry().left() + contentWidth + customMetric(CommonStyle::PM_RibbonTabBarSpacing, orv_q_ptr));

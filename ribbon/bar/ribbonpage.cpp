@@ -58,7 +58,14 @@ void RibbonPagePrivate::setTab(RibbonTab *tab)
 
 bool RibbonPagePrivate::isOverflowMenuEmpty() const
 {
-    return m_overflowMenu->groups().isEmpty();
+    return m_overflowMenu == nullptr || m_overflowMenu->groups().isEmpty();
+}
+
+RibbonOverflowMenu *RibbonPagePrivate::overflowMenu()
+{
+    if (m_overflowMenu == nullptr)
+        m_overflowMenu = new RibbonOverflowMenu(orv_q_ptr);
+    return m_overflowMenu;
 }
 
 void RibbonPagePrivate::setPageVisible(bool visible)
@@ -121,7 +128,8 @@ void RibbonPagePrivate::updateLayout(bool updateScroll)
     m_contentWidth = fitGroupsToWidth(content, available);
     if (updateScroll)
         updateScrollButtons(false);
-    m_overflowMenu->clearGroups();
+    if (m_overflowMenu != nullptr)
+        m_overflowMenu->clearGroups();
 
     int x = a.left();
     for (RibbonGroup *group : std::as_const(m_groups)) {
@@ -144,7 +152,7 @@ void RibbonPagePrivate::updateLayout(bool updateScroll)
         gd->layoutControls(host, block.x(), block.y());
         gd->updateOptionButtonLayout(host);
         if (gd->hasOverflowControls())
-            m_overflowMenu->addGroup(group);
+            overflowMenu()->addGroup(group);
     }
     // A group no longer collapsed, or hidden, leaves no empty popup open.
     for (RibbonGroup *group : std::as_const(m_groups)) {
@@ -430,7 +438,6 @@ RibbonPage::RibbonPage(QWidget *parent)
     : QWidget(parent)
     , orv_d_ptr(new RibbonPagePrivate(this))
 {
-    orv_d_ptr->m_overflowMenu = new RibbonOverflowMenu(this);
     setVisible(false);
 }
 

@@ -28,6 +28,8 @@ public:
     RibbonTab *tab() const { return m_tab; }
     int contentWidth() const { return m_contentWidth; }
     bool isOverflowMenuEmpty() const;
+    // Made when a group first sends controls there: most pages never do.
+    RibbonOverflowMenu *overflowMenu();
     void setPageVisible(bool visible);
     // A group being destroyed leaves without being reparented.
     void removeGroupAt(int index, bool deleteGroup, bool reparent = true);

@@ -919,8 +919,14 @@ bool RibbonGroup::event(QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             QWidget *focus = focusWidget();
-            if (qobject_cast<QComboBox *>(focus) != nullptr || qobject_cast<QLineEdit *>(focus) != nullptr)
+            if (qobject_cast<QComboBox *>(focus) != nullptr || qobject_cast<QLineEdit *>(focus) != nullptr) {
+                // A receiver may delete the group (or its window) for the
+                // value entered: the key is then consumed here.
+                QPointer<RibbonGroup> guard(this);
                 Q_EMIT released();
+                if (guard.isNull())
+                    return true;
+            }
         }
     }
     return QWidget::event(event);

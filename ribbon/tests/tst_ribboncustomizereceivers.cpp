@@ -25,6 +25,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -36,9 +37,13 @@ class tst_RibbonCustomizeReceivers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void sweepRibbonPage_data();
     void sweepRibbonPage();
+    void sweepQuickPage_data();
     void sweepQuickPage();
+    void sweepExecOk_data();
     void sweepExecOk();
+    void sweepExecCancel_data();
     void sweepExecCancel();
     void sweepFirstEditCommands();
     void sweepFirstEditPages();
@@ -46,6 +51,8 @@ private Q_SLOTS:
     void sweepApplyChangesCurrentPage();
     void plainQtComparison_data();
     void plainQtComparison();
+    // After the sweeps: what they reached of the public signals.
+    void signalCoverage();
 };
 
 namespace {
@@ -302,6 +309,24 @@ QString checkRecords(Run &run)
 // the bar's own signals, swept, report the same moments.
 const QString publicSignals = QStringLiteral("^(?!RibbonTabBar::|RibbonTab::)");
 
+// A long sweep runs in parts, each a test row of its own, so that no test
+// function runs for minutes: the signals of the window's showing (the quick
+// access bar, its toggle action, the lists' scroll bars), those of the
+// dialog's pages, and the others (the manager, the dialog, the ribbon).
+void addParts()
+{
+    QTest::addColumn<QString>("part");
+    QTest::newRow("window shown") << QStringLiteral("(QAction|QScrollBar|RibbonQuickAccessBar)::");
+    QTest::newRow("pages") << QStringLiteral("(RibbonBarCustomizePage|RibbonQuickAccessBarCustomizePage)::");
+    QTest::newRow("dialog and ribbon")
+        << QStringLiteral("(?!(QAction|QScrollBar|RibbonQuickAccessBar|RibbonBarCustomizePage|RibbonQuickAccessBarCustomizePage)::)");
+}
+
+QString publicSignalsOf(const QString &part)
+{
+    return QStringLiteral("^(?=%1)").arg(part) + publicSignals.mid(1);
+}
+
 // Pairs in which Qt itself reads a freed object after the signal; the plain
 // Qt widgets of plainQtComparison fail the same pairs.
 void tolerateQtReads(Sweep &sweep)
@@ -462,10 +487,16 @@ QList<Step> quickPageSteps()
 
 } // namespace
 
+void tst_RibbonCustomizeReceivers::sweepRibbonPage_data()
+{
+    addParts();
+}
+
 void tst_RibbonCustomizeReceivers::sweepRibbonPage()
 {
+    QFETCH(QString, part);
     Sweep sweep(QStringLiteral("ribbon customize page"), customizeFixture());
-    sweep.setSignalFilter(publicSignals);
+    sweep.setSignalFilter(publicSignalsOf(part));
     tolerateQtReads(sweep);
     sweep.addScenario(QStringLiteral("edit the ribbon"), ribbonPageSteps());
     sweep.requireSignals({ QStringLiteral("RibbonBarCustomizePage#0::modified()"),
@@ -475,10 +506,16 @@ void tst_RibbonCustomizeReceivers::sweepRibbonPage()
     QVERIFY(sweep.pairsRun() > 0);
 }
 
+void tst_RibbonCustomizeReceivers::sweepQuickPage_data()
+{
+    addParts();
+}
+
 void tst_RibbonCustomizeReceivers::sweepQuickPage()
 {
+    QFETCH(QString, part);
     Sweep sweep(QStringLiteral("quick access bar customize page"), customizeFixture());
-    sweep.setSignalFilter(publicSignals);
+    sweep.setSignalFilter(publicSignalsOf(part));
     tolerateQtReads(sweep);
     sweep.addScenario(QStringLiteral("edit the quick access bar"), quickPageSteps());
     sweep.requireSignals({ QStringLiteral("RibbonQuickAccessBarCustomizePage#0::modified()"),
@@ -492,10 +529,10 @@ namespace {
 
 // The dialog as the ribbon opens it, modal; the user's edits and the
 // closing click come from the event loop the dialog runs.
-void sweepExec(bool accept)
+void sweepExec(bool accept, const QString &part)
 {
     Sweep sweep(QStringLiteral("customize dialog"), customizeFixture());
-    sweep.setSignalFilter(publicSignals);
+    sweep.setSignalFilter(publicSignalsOf(part));
     tolerateQtReads(sweep);
     sweep.addScenario(accept ? QStringLiteral("exec, OK") : QStringLiteral("exec, Cancel"), {
         [accept](Run &run) {
@@ -612,14 +649,26 @@ void sweepFirstEdit(const QString &edit)
 
 } // namespace
 
+void tst_RibbonCustomizeReceivers::sweepExecOk_data()
+{
+    addParts();
+}
+
 void tst_RibbonCustomizeReceivers::sweepExecOk()
 {
-    sweepExec(true);
+    QFETCH(QString, part);
+    sweepExec(true, part);
+}
+
+void tst_RibbonCustomizeReceivers::sweepExecCancel_data()
+{
+    addParts();
 }
 
 void tst_RibbonCustomizeReceivers::sweepExecCancel()
 {
-    sweepExec(false);
+    QFETCH(QString, part);
+    sweepExec(false, part);
 }
 
 void tst_RibbonCustomizeReceivers::sweepFirstEditCommands()
@@ -685,36 +734,64 @@ void tst_RibbonCustomizeReceivers::plainQtComparison_data()
                               << QStringList{ QStringLiteral("QToolBar#0::visibilityChanged(bool) / delete toolbar"),
                                               QStringLiteral("QToolBar#0::visibilityChanged(bool) / delete window"),
                                               QStringLiteral("QToolBar#0::visibilityChanged(bool) / delete sibling") };
+    // The bar's toggle-view action, checked by QToolBar from its show event.
+    QTest::newRow("QToolBar toggle-view action")
+        << QStringLiteral("toggle action")
+        << QStringList{ QStringLiteral("QAction#0::changed() / delete window"),
+                        QStringLiteral("QAction#0::toggled(bool) / delete window"),
+                        QStringLiteral("QAction#0::changed() / delete toolbar"),
+                        QStringLiteral("QAction#0::toggled(bool) / delete toolbar"),
+                        QStringLiteral("QAction#0::changed() / delete sibling"),
+                        QStringLiteral("QAction#0::toggled(bool) / delete sibling") };
     QTest::newRow("QDialog") << QStringLiteral("dialog")
                              << QStringList{ QStringLiteral("QDialog#0::accepted() / delete dialog"),
                                              QStringLiteral("QDialog#0::accepted() / delete window") };
+    // A list whose rows outgrow it: the view sets its scroll bar's range
+    // while it lays itself out.
+    QTest::newRow("QListView scroll bar")
+        << QStringLiteral("list view")
+        << QStringList{ QStringLiteral("::rangeChanged(int,int) / delete window"),
+                        QStringLiteral("::rangeChanged(int,int) / delete component") };
 }
 
 void tst_RibbonCustomizeReceivers::plainQtComparison()
 {
     // The tolerated pairs with Qt's own widgets in the place of the ribbon's:
-    // a toolbar shown with its window, a dialog closed with OK.
+    // a toolbar shown with its window, a dialog closed with OK, a list laid
+    // out as its window shows.
     QFETCH(QString, widget);
     QFETCH(QStringList, failing);
     Fixture fixture;
-    const bool toolbar = widget == QLatin1String("toolbar");
-    fixture.setUp = [toolbar](Run &run) {
+    const bool toolbar = widget == QLatin1String("toolbar") || widget == QLatin1String("toggle action");
+    const bool listView = widget == QLatin1String("list view");
+    fixture.setUp = [widget, toolbar, listView](Run &run) {
         auto *window = new QMainWindow;
         if (toolbar) {
             auto *bar = new QToolBar(window);
             bar->addAction(QStringLiteral("Quick"));
             window->addToolBar(bar);
             run.setComponent(bar);
+            if (widget == QLatin1String("toggle action"))
+                run.addObject(bar->toggleViewAction());
+            else
+                run.addObject(bar);
             // Shown after the bar, as the ribbon's pages are.
             window->setCentralWidget(new QWidget(window));
+        } else if (listView) {
+            auto *list = new QListWidget(window);
+            for (int row = 0; row < 60; ++row)
+                list->addItem(QStringLiteral("Command %1").arg(row));
+            window->setCentralWidget(list);
+            run.setComponent(list);
+            run.addObject(list->verticalScrollBar());
         } else {
             window->setCentralWidget(new QWidget(window));
             auto *dialog = new QDialog(window);
             auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
             QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
             run.setComponent(dialog);
+            run.addObject(dialog);
         }
-        run.addObject(run.component());
         run.setWindow(window);
         window->resize(400, 300);
     };
@@ -727,8 +804,9 @@ void tst_RibbonCustomizeReceivers::plainQtComparison()
                   delete window->centralWidget();
           } },
     };
+    fixture.sweepQtParts = false;
     Sweep sweep(QStringLiteral("plain Qt"), fixture);
-    if (toolbar) {
+    if (toolbar || listView) {
         sweep.addScenario(QStringLiteral("show"), { [](Run &run) {
             run.window()->show();
             run.processEvents();
@@ -752,6 +830,18 @@ void tst_RibbonCustomizeReceivers::plainQtComparison()
         const bool found = std::any_of(failures.cbegin(), failures.cend(), [&pair](const QString &line) { return line.contains(pair); });
         QVERIFY2(found, qPrintable(pair + QLatin1String(" does not fail with Qt's own widget")));
     }
+}
+
+// The customization's public classes that declare signals; the ribbon's
+// other classes are accounted for by the ribbon's sweep test.
+void tst_RibbonCustomizeReceivers::signalCoverage()
+{
+    SignalCoverage coverage(QStringLiteral("ribbon customization"),
+                            {&RibbonCustomizeManager::staticMetaObject, &RibbonBarCustomizePage::staticMetaObject,
+                             &RibbonQuickAccessBarCustomizePage::staticMetaObject});
+    if (!coverage.applicable())
+        QSKIP(qPrintable(coverage.skipReason()));
+    QVERIFY2(coverage.check(), qPrintable(coverage.report()));
 }
 
 QTEST_MAIN(tst_RibbonCustomizeReceivers)

@@ -998,9 +998,9 @@ void tst_RibbonGallery::simplifiedGalleryInOverflowMenu()
     QVERIFY(!f.styles->isVisible() || f.styles->width() == 0);
     RibbonPagePrivate *pd = RibbonPagePrivate::get(f.page);
     QVERIFY(!pd->isOverflowMenuEmpty());
-    pd->m_overflowMenu->fillMenu();
+    pd->overflowMenu()->fillMenu();
     bool offered = false;
-    for (QAction *action : pd->m_overflowMenu->actions())
+    for (QAction *action : pd->overflowMenu()->actions())
         offered |= qobject_cast<QWidgetAction *>(action) != nullptr;
     QVERIFY(offered);
 }

@@ -9,6 +9,7 @@
 #include "officepopupmenu.h"
 #include "officepopupwindow.h"
 #include "officepopupwindow_p.h"
+#include "popupcolorbutton.h"
 #include "ribbonbackstageview.h"
 #include "ribbonbackstageview_p.h"
 #include "ribbongallery.h"
@@ -17,6 +18,8 @@
 #include "ribbonquickaccessbar.h"
 #include "ribbonsearchbar.h"
 #include "ribbonpagesystemrecentfilelist.h"
+#include "ribbonprogressbar.h"
+#include "ribbonsliderpane.h"
 #include "ribbonsystembutton.h"
 #include "ribbonsystemmenu.h"
 #include "ribbontabbar_p.h"
@@ -29,6 +32,7 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
@@ -42,22 +46,30 @@ class tst_RibbonReceivers : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void tabs_data();
     void tabs();
+    void minimized_data();
     void minimized();
     void popups_data();
     void popups();
+    void simplified_data();
     void simplified();
     void gallery_data();
     void gallery();
+    void keyTips_data();
     void keyTips();
     void backstage();
     void applicationMenu_data();
     void applicationMenu();
+    void quickAccessBar_data();
     void quickAccessBar();
     void plainToolButtonMenu();
     void searchBar();
     void alerts_data();
     void alerts();
+    void statusBarControls();
+    // After the sweeps: what they reached of the public signals.
+    void signalCoverage();
 };
 
 namespace {
@@ -313,6 +325,10 @@ void buildRibbonWith(Run &run, bool backstageView)
     format->addSeparator();
     remember(run, format->addAction(testIcon(), QStringLiteral("Highlight")));
     font->addControl(format);
+    // A size field: Return in it tells the group its value was entered.
+    auto *size = new QLineEdit(QStringLiteral("11"));
+    size->setObjectName(QStringLiteral("fontSize"));
+    font->addWidget(size);
 
     RibbonGroup *styles = home->addGroup(QStringLiteral("Styles"));
     auto *galleryControl = new RibbonGalleryControl;
@@ -338,6 +354,7 @@ void buildRibbonWith(Run &run, bool backstageView)
     RibbonGroup *tables = bar->addPage(QStringLiteral("Insert"))->addGroup(QStringLiteral("Tables"));
     remember(run, tables->addAction(testIcon(), QStringLiteral("Table"), Qt::ToolButtonTextUnderIcon));
     remember(run, tables->addAction(testIcon(), QStringLiteral("Picture"), Qt::ToolButtonTextUnderIcon));
+    tables->setOptionButtonVisible(true);
 
     RibbonPage *design = bar->addPage(QStringLiteral("Design"));
     design->setContextTitle(QStringLiteral("Table Tools"));
@@ -429,6 +446,44 @@ QString ownSignals(const QList<const QMetaObject *> &classes)
         }
     }
     return QStringLiteral("^(%1)$").arg(alternatives.join(QLatin1Char('|')));
+}
+
+// The signals of the pattern whose name ("Class::signature") starts as
+// the part says: a long sweep runs in parts, each a test row of its own, so
+// that no test function runs for minutes. An empty part keeps them all.
+QString partOf(const QString &pattern, const QString &part)
+{
+    if (part.isEmpty())
+        return pattern;
+    Q_ASSERT(pattern.startsWith(QLatin1Char('^')));
+    return QStringLiteral("^(?=%1)").arg(part) + pattern.mid(1);
+}
+
+// The parts the sweeps of the bar fall into: the page about to change, the
+// page changed (by index, and as a page with the modes), and all others
+// (groups, buttons, commands, Qt's parts).
+const QString aboutToChangePart = QStringLiteral("(RibbonBar::pageAboutToBeChanged|RibbonTabBar::currentAboutToBeChanged)");
+const QString indexChangedPart = QStringLiteral("(RibbonBar::currentPageIndexChanged|RibbonTabBar::currentChanged)");
+const QString otherPart = QStringLiteral("(?!(RibbonBar|RibbonTabBar)::)");
+
+void addParts(std::initializer_list<std::pair<const char *, QString>> parts)
+{
+    QTest::addColumn<QString>("part");
+    for (const auto &part : parts)
+        QTest::newRow(part.first) << part.second;
+}
+
+// The bar's own signals in three parts, and the others; the first part may
+// leave out signals ("keyTipsShowed|") that a sweep runs as a part of its own.
+void addBarParts(const QString &alsoApart = QString())
+{
+    addParts({{"page about to change", aboutToChangePart},
+              {"page index changed", indexChangedPart},
+              {"page changed and modes",
+               QStringLiteral("(RibbonBar|RibbonTabBar)::(?!%1pageAboutToBeChanged|currentAboutToBeChanged|"
+                              "currentPageIndexChanged|currentChanged)")
+                   .arg(alsoApart)},
+              {"groups and commands", otherPart}});
 }
 
 bool ofClass(const SignalInfo &info, std::initializer_list<const char *> names)
@@ -532,23 +587,64 @@ void tst_RibbonReceivers::initTestCase()
 }
 
 // The bar's scenarios, a few per test function to keep each one short.
-static void barSweep(const QString &scenario)
+static void barSweep(const QString &scenario, const QString &part = QString())
 {
     Sweep sweep(QStringLiteral("ribbon"), ribbonFixture());
     tolerateInternalParts(sweep);
-    sweep.setSignalFilter(ownSignals({ &RibbonBar::staticMetaObject, &RibbonTabBar::staticMetaObject,
-                                       &RibbonPage::staticMetaObject, &RibbonGroup::staticMetaObject,
-                                       &RibbonSystemButton::staticMetaObject, &RibbonQuickAccessBar::staticMetaObject,
-                                       &RibbonToolBarControl::staticMetaObject }));
+    sweep.setSignalFilter(partOf(ownSignals({ &RibbonBar::staticMetaObject, &RibbonTabBar::staticMetaObject,
+                                              &RibbonPage::staticMetaObject, &RibbonGroup::staticMetaObject,
+                                              &RibbonSystemButton::staticMetaObject, &RibbonQuickAccessBar::staticMetaObject,
+                                              &RibbonToolBarControl::staticMetaObject }),
+                                 part));
     if (scenario == QLatin1String("tabs")) {
         sweep.addScenario(scenario, {
             [](Run &run) { run.click(tabOf(run, 1)); },
+            [](Run &run) {
+                // The group's dialog launcher.
+                RibbonGroup *group = groupNamed(run, QStringLiteral("Tables"));
+                if (group == nullptr)
+                    return;
+                const QList<QToolButton *> buttons = group->findChildren<QToolButton *>();
+                for (QToolButton *button : buttons) {
+                    if (button->defaultAction() == group->optionButtonAction() && button->isVisible()) {
+                        run.click(button);
+                        return;
+                    }
+                }
+            },
             [](Run &run) { run.click(tabOf(run, 2)); },
             [](Run &run) { clickEntry(run, QStringLiteral("Borders")); },
             [](Run &run) { run.click(tabOf(run, 0)); },
             [](Run &run) { clickEntry(run, QStringLiteral("Cut")); },
+            [](Run &run) {
+                auto *size = childOf<QLineEdit>(run, QStringLiteral("fontSize"));
+                if (size == nullptr)
+                    return;
+                size->setFocus();
+                run.key(size, Qt::Key_Return);
+            },
+            [](Run &run) {
+                // The application renames a page and a group and sets a title font.
+                RibbonBar *bar = barOf(run);
+                if (RibbonPage *page = bar != nullptr ? bar->page(1) : nullptr)
+                    page->setTitle(QStringLiteral("Insert Objects"));
+            },
+            [](Run &run) {
+                if (RibbonGroup *group = groupNamed(run, QStringLiteral("Clipboard")))
+                    group->setTitle(QStringLiteral("Clipboard Tools"));
+            },
+            [](Run &run) {
+                RibbonGroup *group = groupNamed(run, QStringLiteral("Font"));
+                if (group == nullptr)
+                    return;
+                QFont font = group->titleFont();
+                font.setItalic(true);
+                group->setTitleFont(font);
+            },
         });
-        sweep.requireSignals({QStringLiteral("currentPageChanged"), QStringLiteral("::triggered(bool)")});
+        sweep.requireSignals({QStringLiteral("currentPageChanged"), QStringLiteral("::triggered(bool)"),
+                              QStringLiteral("actionTriggered(QAction*)"), QStringLiteral("released()"),
+                              QStringLiteral("::titleChanged"), QStringLiteral("titleFontChanged")});
     } else if (scenario == QLatin1String("minimized")) {
         sweep.addScenario(scenario, {
             [](Run &run) { run.doubleClick(tabOf(run, 0)); },
@@ -632,8 +728,14 @@ static void barSweep(const QString &scenario)
                 if (RibbonBar *bar = barOf(run))
                     bar->simplifiedAction()->trigger();
             },
+            [](Run &run) {
+                // The ribbon takes over the window's title bar.
+                if (RibbonBar *bar = barOf(run))
+                    bar->setFrameThemeEnabled(true);
+                run.processEvents();
+            },
         });
-        sweep.requireSignals({QStringLiteral("simplifiedModeChanged")});
+        sweep.requireSignals({QStringLiteral("simplifiedModeChanged"), QStringLiteral("frameThemeChanged")});
     } else {
         sweep.addScenario(scenario, {
             [](Run &run) {
@@ -667,14 +769,33 @@ static void barSweep(const QString &scenario)
     QVERIFY(sweep.pairsRun() > 0);
 }
 
+void tst_RibbonReceivers::tabs_data()
+{
+    addParts({{"page about to change", aboutToChangePart},
+              {"page index changed", indexChangedPart},
+              {"page changed and modes",
+               QStringLiteral("(RibbonBar|RibbonTabBar)::(?!pageAboutToBeChanged|currentAboutToBeChanged|"
+                              "currentPageIndexChanged|currentChanged)")},
+              // The scenario renames a page and groups, and runs a group's launcher.
+              {"groups and pages", QStringLiteral("(RibbonGroup|RibbonPage)::")},
+              {"buttons and commands", QStringLiteral("(?!(RibbonBar|RibbonTabBar|RibbonGroup|RibbonPage)::)")}});
+}
+
 void tst_RibbonReceivers::tabs()
 {
-    barSweep(QStringLiteral("tabs"));
+    QFETCH(QString, part);
+    barSweep(QStringLiteral("tabs"), part);
+}
+
+void tst_RibbonReceivers::minimized_data()
+{
+    addBarParts();
 }
 
 void tst_RibbonReceivers::minimized()
 {
-    barSweep(QStringLiteral("minimized"));
+    QFETCH(QString, part);
+    barSweep(QStringLiteral("minimized"), part);
 }
 
 void tst_RibbonReceivers::popups_data()
@@ -691,9 +812,15 @@ void tst_RibbonReceivers::popups()
     barSweep(scenario);
 }
 
+void tst_RibbonReceivers::simplified_data()
+{
+    addBarParts();
+}
+
 void tst_RibbonReceivers::simplified()
 {
-    barSweep(QStringLiteral("simplified"));
+    QFETCH(QString, part);
+    barSweep(QStringLiteral("simplified"), part);
 }
 
 void tst_RibbonReceivers::gallery_data()
@@ -791,12 +918,20 @@ void tst_RibbonReceivers::gallery()
     QVERIFY(sweep.pairsRun() > 0);
 }
 
+void tst_RibbonReceivers::keyTips_data()
+{
+    addBarParts(QStringLiteral("keyTipsShowed|"));
+    QTest::newRow("tips shown") << QStringLiteral("RibbonBar::keyTipsShowed");
+}
+
 void tst_RibbonReceivers::keyTips()
 {
+    QFETCH(QString, part);
     Sweep sweep(QStringLiteral("key tips"), ribbonFixture());
     tolerateInternalParts(sweep);
-    sweep.setSignalFilter(ownSignals({ &RibbonBar::staticMetaObject, &RibbonTabBar::staticMetaObject,
-                                       &RibbonPage::staticMetaObject, &RibbonGroup::staticMetaObject }));
+    sweep.setSignalFilter(partOf(ownSignals({ &RibbonBar::staticMetaObject, &RibbonTabBar::staticMetaObject,
+                                              &RibbonPage::staticMetaObject, &RibbonGroup::staticMetaObject }),
+                                 part));
     const auto alt = [](Run &run) {
         QWidget *target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : run.window();
         QPointer<QWidget> guard(target);
@@ -1062,8 +1197,15 @@ void tst_RibbonReceivers::applicationMenu()
     QVERIFY(sweep.pairsRun() > 0);
 }
 
+void tst_RibbonReceivers::quickAccessBar_data()
+{
+    addParts({{"customize menu", QStringLiteral("(RibbonQuickAccessBar|ActionGroupCustomization)::")},
+              {"commands", QStringLiteral("(?!(RibbonQuickAccessBar|ActionGroupCustomization)::)")}});
+}
+
 void tst_RibbonReceivers::quickAccessBar()
 {
+    QFETCH(QString, part);
     Sweep sweep(QStringLiteral("quick access bar"), ribbonFixture());
     tolerateInternalParts(sweep);
     // The customize menu announces itself from its aboutToShow, inside Qt's
@@ -1071,8 +1213,9 @@ void tst_RibbonReceivers::quickAccessBar()
     sweep.tolerate(QStringLiteral("::showCustomizeMenu\\(QMenu\\*\\)$"),
                    QStringLiteral("^delete (sender|window|component)$"),
                    QStringLiteral("Qt's tool button reads itself after its menu's aboutToShow"));
-    sweep.setSignalFilter(ownSignals({ &RibbonQuickAccessBar::staticMetaObject,
-                                       &ActionGroupCustomization::staticMetaObject }));
+    sweep.setSignalFilter(partOf(ownSignals({ &RibbonQuickAccessBar::staticMetaObject,
+                                              &ActionGroupCustomization::staticMetaObject }),
+                                 part));
     const auto customizeButton = [](Run &run) -> QWidget * {
         RibbonBar *bar = barOf(run);
         RibbonQuickAccessBar *quick = bar != nullptr ? bar->quickAccessBar() : nullptr;
@@ -1271,6 +1414,118 @@ void tst_RibbonReceivers::alerts()
     sweep.requireSignals({QStringLiteral("aboutToShow"), QStringLiteral("aboutToHide")});
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
+}
+
+namespace {
+
+// An application's own colour picker: the button asks it instead of Qt's
+// modal colour dialog.
+class PickingColorButton : public PopupColorButton
+{
+public:
+    using PopupColorButton::PopupColorButton;
+
+protected:
+    QColor chooseColor(const QColor &) override { return QColor(Qt::darkRed); }
+};
+
+// Data of a job that does nothing.
+RibbonProgressData &idleJob()
+{
+    static RibbonProgressData data;
+    return data;
+}
+
+} // namespace
+
+void tst_RibbonReceivers::statusBarControls()
+{
+    // A zoom slider, a colour button and a background job with its bar, as a
+    // status bar holds them.
+    Fixture fixture;
+    fixture.setUp = [](Run &run) {
+        auto *window = new QWidget;
+        auto *zoom = new RibbonSliderPane(window);
+        zoom->setObjectName(QStringLiteral("zoom"));
+        zoom->setRange(0, 200);
+        zoom->setValue(100);
+        zoom->setScrollButtons(true);
+        zoom->setGeometry(10, 10, 200, 24);
+        auto *color = new PickingColorButton(window);
+        color->setObjectName(QStringLiteral("color"));
+        color->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        color->setIcon(testIcon());
+        color->setGeometry(10, 40, 48, 32);
+        auto *bar = new RibbonProgressBar(window);
+        bar->setGeometry(10, 80, 200, 8);
+        auto *operation = new RibbonProgressOperation(window);
+        operation->setObjectName(QStringLiteral("job"));
+        window->resize(240, 100);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        run.setWindow(window);
+        run.setComponent(zoom);
+    };
+    Sweep sweep(QStringLiteral("status bar controls"), fixture);
+    // execute() comes on the job's own thread, where no receiver may touch
+    // widgets: it is not disrupted.
+    sweep.setSignalFilter(QStringLiteral("^(RibbonSliderPane::valueChanged\\(int\\)|"
+                                         "PopupColorButton::colorChanged\\(QColor\\)|"
+                                         "RibbonProgressOperation::completed\\(RibbonProgressData\\*\\))$"));
+    const auto child = [](Run &run, const char *name) -> QWidget * {
+        return run.window() != nullptr ? run.window()->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+    };
+    sweep.addScenario(QStringLiteral("use"), {
+        [](Run &run) {
+            if (auto *zoom = run.component<RibbonSliderPane>())
+                run.click(zoom->incrementButton());
+        },
+        [child](Run &run) {
+            // The arrow part of the button asks for a colour.
+            if (QWidget *color = child(run, "color"))
+                run.click(color, QPoint(color->width() - 4, color->height() / 2));
+        },
+        [](Run &run) {
+            QWidget *window = run.window();
+            auto *operation = window != nullptr ? window->findChild<RibbonProgressOperation *>() : nullptr;
+            auto *bar = window != nullptr ? window->findChild<RibbonProgressBar *>() : nullptr;
+            if (operation == nullptr || !operation->start(&idleJob(), bar))
+                return;
+            // The job's thread has ended before anything else runs here.
+            operation->stop(-1);
+            QPointer<RibbonProgressOperation> guard(operation);
+            waitFor([&guard] { return guard == nullptr || !guard->isRunning(); });
+            run.processEvents();
+        },
+    });
+    sweep.requireSignals({QStringLiteral("RibbonSliderPane#0::valueChanged"), QStringLiteral("colorChanged"),
+                          QStringLiteral("completed")});
+    QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
+    QVERIFY(sweep.pairsRun() > 0);
+}
+
+// The public classes of the library that declare signals; the customize
+// dialog's pages and manager are accounted for by the customize sweep.
+void tst_RibbonReceivers::signalCoverage()
+{
+    SignalCoverage coverage(QStringLiteral("ribbon"),
+                            {&OfficePopupWindow::staticMetaObject, &PopupColorButton::staticMetaObject,
+                             &RibbonBackstageView::staticMetaObject, &RibbonBar::staticMetaObject,
+                             &RibbonGallery::staticMetaObject, &RibbonGroup::staticMetaObject,
+                             &RibbonPage::staticMetaObject, &RibbonPageSystemRecentFileList::staticMetaObject,
+                             &RibbonProgressOperation::staticMetaObject, &RibbonQuickAccessBar::staticMetaObject,
+                             &RibbonSearchBar::staticMetaObject, &RibbonSliderPane::staticMetaObject});
+    coverage.unreachable(QStringLiteral("RibbonGroup::hidePopup"),
+                         QStringLiteral("never emitted by this build: declared for applications that close a group's popup"));
+    coverage.unreachable(QStringLiteral("RibbonSliderPane::sliderMoved"),
+                         QStringLiteral("Qt cannot take it: the pane hands on QSlider's sliderMoved(), which QSlider emits "
+                                        "in the middle of its mouse handling and goes on with itself afterwards"));
+    coverage.unreachable(QStringLiteral("RibbonProgressOperation::execute"),
+                         QStringLiteral("internal to the job: emitted on the operation's worker thread, where a receiver "
+                                        "may touch no widget"));
+    if (!coverage.applicable())
+        QSKIP(qPrintable(coverage.skipReason()));
+    QVERIFY2(coverage.check(), qPrintable(coverage.report()));
 }
 
 QTEST_MAIN(tst_RibbonReceivers)

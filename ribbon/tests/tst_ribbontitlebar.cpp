@@ -441,16 +441,16 @@ void tst_RibbonTitleBar::overflowMenuFillsAndEmpties()
     w.bar->setSimplifiedMode(true);
     QVERIFY(!combo->isVisible());
     RibbonPagePrivate *pd = RibbonPagePrivate::get(page);
-    QCOMPARE(pd->m_overflowMenu->groups(), QList<RibbonGroup *>({ group }));
+    QCOMPARE(pd->overflowMenu()->groups(), QList<RibbonGroup *>({ group }));
     RibbonOverflowMenuButton *button = RibbonBarPrivate::get(w.bar)->m_overflowMenuButton;
     QTRY_VERIFY(button->isVisible());
-    QCOMPARE(button->menu(), pd->m_overflowMenu);
+    QCOMPARE(button->menu(), pd->overflowMenu());
 
     QStringList shown;
     QAction *second = nullptr;
     bool comboInMenu = false;
     QTimer::singleShot(0, this, [&] {
-        QMenu *menu = pd->m_overflowMenu;
+        QMenu *menu = pd->overflowMenu();
         QTRY_VERIFY(menu->isVisible());
         const QList<QAction *> actions = menu->actions();
         for (QAction *action : actions)
@@ -465,7 +465,7 @@ void tst_RibbonTitleBar::overflowMenuFillsAndEmpties()
     QCOMPARE(second, paste);
     QVERIFY(comboInMenu);
     // Closing empties the menu and hands the combo box back.
-    QVERIFY(pd->m_overflowMenu->actions().isEmpty());
+    QVERIFY(pd->overflowMenu()->actions().isEmpty());
     QCOMPARE(combo->parentWidget(), nullptr);
     QTest::mouseRelease(button, Qt::LeftButton);
     w.bar->updateLayout();
@@ -502,7 +502,7 @@ void tst_RibbonTitleBar::simplifiedFittingMovesControlsToOverflow()
             sizes.append(group->controlByIndex(i)->currentSize());
     }
     QCOMPARE(sizes, QList<int>({ 16, 16, 16, 16, 16, 32 }));
-    QCOMPARE(pd->m_overflowMenu->groups(), QList<RibbonGroup *>({ groups[1] }));
+    QCOMPARE(pd->overflowMenu()->groups(), QList<RibbonGroup *>({ groups[1] }));
     QTRY_VERIFY(d->m_overflowMenuButton->isVisible());
     QVERIFY(groups[1]->controlByIndex(2)->isHidden());
     // No group ever goes above the simplified size there, nor below it in
@@ -548,7 +548,7 @@ void tst_RibbonTitleBar::overflowMenuOwnerDeletedWhileOpen()
 
     int entriesLeft = -1;
     QTimer::singleShot(0, this, [&] {
-        QMenu *menu = pd->m_overflowMenu;
+        QMenu *menu = pd->overflowMenu();
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(combo->window(), menu);
         if (owner == 2) {
