@@ -12,6 +12,7 @@
 #include <QtWidgets/QWidget>
 #include <QtWidgets/private/qapplication_p.h>
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "fluenticonsregular.h"
@@ -165,6 +166,11 @@ CommonStylePrivate::CommonStylePrivate()
 CommonStylePrivate::~CommonStylePrivate()
 {
     applicationRefresh.reset();
+    // The style's images leave the application's cache with it.
+    if (QCoreApplication::instance() != nullptr) {
+        for (const QPixmapCache::Key &key : std::as_const(widgetImageKeys))
+            QPixmapCache::remove(key);
+    }
     animationTimer.stop();
     const QList<OrvaneAnimation *> running = animations;
     animations.clear();
@@ -415,6 +421,7 @@ void CommonStylePrivate::beginUpdate(bool apply)
 {
     if (!apply || q == nullptr)
         return;
+    ++updateDepth;
     if (isThisStyle(QApplication::style(), q)) {
         if (applicationRefresh == nullptr && QCoreApplication::instance() != nullptr)
             applicationRefresh = std::make_unique<CommonStyleApplicationRefresh>();
@@ -433,6 +440,8 @@ void CommonStylePrivate::endUpdate(bool apply)
 {
     if (!apply || q == nullptr)
         return;
+    if (updateDepth > 0)
+        --updateDepth;
     if (isThisStyle(QApplication::style(), q)) {
         // The application palette is resolved again against the new base
         // palette. Installing the lists sets it from that base palette
@@ -478,6 +487,35 @@ void CommonStylePrivate::updateStyle()
         images[state].clear();
         stateColors[state] = config.standardColorPixmap(uint(state));
     }
+    if (QCoreApplication::instance() != nullptr) {
+        for (const QPixmapCache::Key &key : std::as_const(widgetImageKeys))
+            QPixmapCache::remove(key);
+    }
+    widgetImageKeys.clear();
+}
+
+void CommonStylePrivate::loadStyleConfig(const std::function<void()> &load, bool dropImages)
+{
+    // Only a style that draws something is refreshed; a theme setter
+    // surrounds its load with an update of its own.
+    const bool wrap = updateDepth == 0 && q != nullptr && isInUse();
+    beginUpdate(wrap);
+    load();
+    if (dropImages)
+        updateStyle();
+    endUpdate(wrap);
+}
+
+bool CommonStylePrivate::isInUse() const
+{
+    if (QCoreApplication::instance() == nullptr)
+        return false;
+    if (isThisStyle(QApplication::style(), q))
+        return true;
+    const QWidgetList all = QApplication::allWidgets();
+    return std::any_of(all.cbegin(), all.cend(), [this](const QWidget *widget) {
+        return widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q);
+    });
 }
 
 void CommonStylePrivate::setPaletteFromGlobal(QPalette::ColorGroup group, QPalette::ColorRole role,
