@@ -33,6 +33,21 @@ bool isThisStyle(const QStyle *style, const CommonStyle *q)
     return false;
 }
 
+// The style that polishes the widget for q: q itself when the widget draws
+// with q or the application's sheet style wrapping q; the widget's own sheet
+// style when that draws over the application style q (it polishes through q
+// and keeps the sheet's rules); null when the widget does not draw with q.
+QStyle *polishingStyle(const QWidget *widget, CommonStyle *q)
+{
+    QStyle *style = widget->style();
+    if (isThisStyle(style, q))
+        return q;
+    if (style == nullptr || !style->inherits("QStyleSheetStyle") || widget->testAttribute(Qt::WA_SetStyle))
+        return nullptr;
+    const QStyle *application = QApplication::style();
+    return application != style && isThisStyle(application, q) ? style : nullptr;
+}
+
 // The per-class palette Qt resolves a widget against, from a given state of
 // the lists: its own class first, then the first listed class it inherits.
 const QPalette &classPalette(const QApplicationPrivate::PaletteHash &classes, const QPalette &application,
@@ -431,8 +446,10 @@ void CommonStylePrivate::beginUpdate(bool apply)
     // widgets' handlers; they may delete other widgets of the list.
     const QList<QPointer<QWidget>> widgets = guardedWidgets();
     for (const QPointer<QWidget> &widget : widgets) {
-        if (!widget.isNull() && widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q))
-            q->unpolish(widget.data());
+        if (widget.isNull() || !widget->testAttribute(Qt::WA_WState_Polished))
+            continue;
+        if (QStyle *style = polishingStyle(widget.data(), q))
+            style->unpolish(widget.data());
     }
 }
 
@@ -461,11 +478,13 @@ void CommonStylePrivate::endUpdate(bool apply)
     // which may delete other widgets of the list.
     const QList<QPointer<QWidget>> widgets = guardedWidgets();
     for (const QPointer<QWidget> &widget : std::as_const(widgets)) {
-        if (!widget.isNull() && widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q))
-            q->polish(widget.data());
+        if (widget.isNull() || !widget->testAttribute(Qt::WA_WState_Polished))
+            continue;
+        if (QStyle *style = polishingStyle(widget.data(), q))
+            style->polish(widget.data());
     }
     for (const QPointer<QWidget> &widget : std::as_const(widgets)) {
-        if (!widget.isNull() && !widget->testAttribute(Qt::WA_SetStyle) && isThisStyle(widget->style(), q)) {
+        if (!widget.isNull() && !widget->testAttribute(Qt::WA_SetStyle) && polishingStyle(widget.data(), q) != nullptr) {
             QEvent change(QEvent::StyleChange);
             QCoreApplication::sendEvent(widget.data(), &change);
         }
@@ -514,7 +533,7 @@ bool CommonStylePrivate::isInUse() const
         return true;
     const QWidgetList all = QApplication::allWidgets();
     return std::any_of(all.cbegin(), all.cend(), [this](const QWidget *widget) {
-        return widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q);
+        return widget->testAttribute(Qt::WA_WState_Polished) && polishingStyle(widget, q) != nullptr;
     });
 }
 

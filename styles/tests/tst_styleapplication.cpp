@@ -17,6 +17,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolBox>
 #include <QtWidgets/QTabBar>
@@ -117,6 +118,8 @@ private Q_SLOTS:
     void leavingGivesTheApplicationBack();
     void leavingGivesSizesBack_data();
     void leavingGivesSizesBack();
+    void themeSwitchReachesStyleSheetWidgets_data();
+    void themeSwitchReachesStyleSheetWidgets();
     void styleConfigRefreshesTheStyleOnly_data();
     void styleConfigRefreshesTheStyleOnly();
 };
@@ -536,6 +539,80 @@ void tst_StyleApplication::leavingGivesSizesBack()
         return list;
     };
     QTRY_VERIFY2(differences().isEmpty(), qPrintable(differences().join(QLatin1Char('\n'))));
+}
+
+void tst_StyleApplication::themeSwitchReachesStyleSheetWidgets_data()
+{
+    addStyleColumns();
+    for (const StyleRow &row : styleRows())
+        QTest::addRow("%s", row.name) << row.factory << row.design;
+}
+
+// A widget with a style sheet of its own looks after a theme switch as one
+// made in the new theme does.
+void tst_StyleApplication::themeSwitchReachesStyleSheetWidgets()
+{
+    QFETCH(StyleFactory, factory);
+    QStyle *style = factory();
+    QApplication::setStyle(style);
+    const QMetaProperty theme = style->metaObject()->property(style->metaObject()->indexOfProperty("theme"));
+    QVERIFY(theme.isValid() && theme.isEnumType());
+
+    // A window with a sheet of its own, which its widgets draw with too.
+    struct SheetWindow
+    {
+        QWidget window;
+        QListWidget *list = new QListWidget;
+        QPushButton *button = new QPushButton(QStringLiteral("Push"));
+        SheetWindow()
+        {
+            window.setStyleSheet(QStringLiteral("QPushButton { font-style: italic; }"));
+            list->setStyleSheet(QStringLiteral("QListWidget { font-weight: bold; }"));
+            list->addItems({ QStringLiteral("One"), QStringLiteral("Two") });
+            list->setCurrentRow(0);
+            auto *layout = new QVBoxLayout(&window);
+            layout->addWidget(list);
+            layout->addWidget(button);
+            window.setFixedSize(160, 140);
+            window.show();
+        }
+    };
+    // Brush by brush: palettes equal in colour may differ in what they resolve.
+    const auto samePalette = [](const QPalette &a, const QPalette &b) {
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                if (a.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role))
+                    != b.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)))
+                    return false;
+            }
+        }
+        return true;
+    };
+    SheetWindow before;
+    QVERIFY(QTest::qWaitForWindowExposed(&before.window));
+
+    const QMetaEnum themes = theme.enumerator();
+    const int current = theme.read(style).toInt();
+    const int last = themes.value(themes.keyCount() - 1);
+    const int next = last != current ? last : themes.value(0);
+    QVERIFY(theme.write(style, next));
+    QCOMPARE(theme.read(style).toInt(), next);
+
+    SheetWindow after;
+    QVERIFY(QTest::qWaitForWindowExposed(&after.window));
+    QCoreApplication::processEvents();
+    QVERIFY(samePalette(before.window.palette(), after.window.palette()));
+    QVERIFY(samePalette(before.list->palette(), after.list->palette()));
+    QVERIFY(samePalette(before.button->palette(), after.button->palette()));
+    QCOMPARE(before.list->autoFillBackground(), after.list->autoFillBackground());
+    // Each drawn as the active window.
+    const auto activeGrab = [](QWidget *window) {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window) ? grabbed(window) : QImage();
+    };
+    const QImage afterImage = activeGrab(&after.window);
+    QVERIFY(!afterImage.isNull());
+    QCOMPARE(activeGrab(&before.window), afterImage);
 }
 
 void tst_StyleApplication::styleConfigRefreshesTheStyleOnly_data()

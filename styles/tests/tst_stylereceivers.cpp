@@ -5,6 +5,7 @@
 #include "microsoft365style.h"
 #include "office2013style.h"
 #include "office2016style.h"
+#include "officestyle.h"
 #include "visualstudio2019style.h"
 #include "windowsuistyle.h"
 #include "dcstyle_p.h"
@@ -212,6 +213,7 @@ private Q_SLOTS:
     void sweepStyleSheets_data();
     void sweepStyleSheets();
     void plainQtFailsAlike();
+    void signalCoverage();
 };
 
 void tst_StyleReceivers::cleanup()
@@ -539,12 +541,8 @@ void tst_StyleReceivers::sweepStyleSheets()
     });
     // The list view's watcher: the window's watcher meets the same changes.
     sweep.setSignalFilter(QStringLiteral("^ViewChangeWatcher::"));
-    // A widget with a sheet of its own has Qt's sheet style as its style, which
-    // a theme switch does not re-polish: its windows hear of the palette only.
-    if (sheet == ApplicationSheet)
-        sweep.requireSignals({ QStringLiteral("paletteChanged"), QStringLiteral("styleChanged") });
-    else
-        sweep.requireSignals({ QStringLiteral("paletteChanged") });
+    // Widgets with a sheet of their own are re-polished by a theme switch too.
+    sweep.requireSignals({ QStringLiteral("paletteChanged"), QStringLiteral("styleChanged") });
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
     qApp->setStyleSheet(QString());
@@ -607,6 +605,23 @@ void tst_StyleReceivers::plainQtFailsAlike()
             QVERIFY2(failedAlike(signal, disruption),
                      qPrintable(QStringLiteral("%1 / %2 passes with plain Qt").arg(QLatin1String(signal), QLatin1String(disruption))));
     }
+}
+
+// Every public class of the style set that is a QObject: the styles declare
+// no signals of their own today (they emit CommonStyle's, which the base
+// library's coverage counts), so a signal added to one of them must be
+// reached by a scenario here or excused.
+void tst_StyleReceivers::signalCoverage()
+{
+    SignalCoverage coverage(QStringLiteral("styles"),
+                            { &DCStyle::staticMetaObject, &WindowsUIStyle::staticMetaObject,
+                              &Microsoft365Style::staticMetaObject, &FluentColorizedStyle::staticMetaObject,
+                              &OfficeStyle::staticMetaObject, &Office2013Style::staticMetaObject,
+                              &Office2016Style::staticMetaObject, &VisualStudio2019Style::staticMetaObject,
+                              &AdobePhotoshopStyle::staticMetaObject });
+    if (!coverage.applicable())
+        QSKIP(qPrintable(coverage.skipReason()));
+    QVERIFY2(coverage.check(), qPrintable(coverage.report()));
 }
 
 QTEST_MAIN(tst_StyleReceivers)
