@@ -138,9 +138,7 @@ void CommonStyle::setStyleConfig(const QString &folder, const QString &theme)
     CommonStylePrivate &d = orv_d();
     // A document that fails to load leaves what load() left; the style keeps
     // drawing with it.
-    d.config.load(folder, theme);
-    if (theme != u"Default")
-        d.updateStyle();
+    d.loadStyleConfig([&d, &folder, &theme]() { d.config.load(folder, theme); }, theme != u"Default");
 }
 
 void CommonStyle::reset()

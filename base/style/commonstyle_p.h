@@ -25,9 +25,11 @@
 #include <QtGui/QPalette>
 #include <QtGui/QPen>
 #include <QtGui/QPixmap>
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
 
+#include <functional>
 #include <memory>
 
 class CommonStyleApplicationRefresh;
@@ -430,8 +432,16 @@ public:
     // palette or font changed is told once.
     void installApplicationSettings();
     void removeApplicationSettings();
-    // Empties the image tables and reloads the state colours from the configuration.
+    // Empties the image tables, drops this style's widget images from
+    // QPixmapCache and reloads the state colours from the configuration.
     void updateStyle();
+    // Runs load, which reads a configuration document, then updateStyle when
+    // dropImages. On a style in use the widgets drawn with it are unpolished
+    // before and polished again after, unless an update of the caller's
+    // already surrounds the load.
+    void loadStyleConfig(const std::function<void()> &load, bool dropImages);
+    // Whether the application or a polished widget uses this style.
+    bool isInUse() const;
     void setPaletteFromGlobal(QPalette::ColorGroup group, QPalette::ColorRole role, QPalette &palette) const;
     QString widgetPixmapName(const QString &className, const QString &id) const;
 
@@ -569,6 +579,12 @@ public:
     CommonStyle *q;
     StyleConfig config;
     QHash<QString, QPixmap> images[ImageStateCount];
+    // The entries this style put into the application's QPixmapCache, by the
+    // text that names their content. A configuration change removes these and
+    // nothing else of the cache, which the application shares.
+    mutable QHash<QString, QPixmapCache::Key> widgetImageKeys;
+    // Nesting of beginUpdate/endUpdate.
+    int updateDepth = 0;
     bool animationEnabled;
     bool dialogsIgnored;
     bool scrollBarsIgnored;

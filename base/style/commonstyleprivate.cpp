@@ -12,6 +12,7 @@
 #include <QtWidgets/QWidget>
 #include <QtWidgets/private/qapplication_p.h>
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "fluenticonsregular.h"
@@ -30,6 +31,21 @@ bool isThisStyle(const QStyle *style, const CommonStyle *q)
     if (style != nullptr && style->inherits("QStyleSheetStyle"))
         return style->findChild<CommonStyle *>() == q;
     return false;
+}
+
+// The style that polishes the widget for q: q itself when the widget draws
+// with q or the application's sheet style wrapping q; the widget's own sheet
+// style when that draws over the application style q (it polishes through q
+// and keeps the sheet's rules); null when the widget does not draw with q.
+QStyle *polishingStyle(const QWidget *widget, CommonStyle *q)
+{
+    QStyle *style = widget->style();
+    if (isThisStyle(style, q))
+        return q;
+    if (style == nullptr || !style->inherits("QStyleSheetStyle") || widget->testAttribute(Qt::WA_SetStyle))
+        return nullptr;
+    const QStyle *application = QApplication::style();
+    return application != style && isThisStyle(application, q) ? style : nullptr;
 }
 
 // The per-class palette Qt resolves a widget against, from a given state of
@@ -165,6 +181,11 @@ CommonStylePrivate::CommonStylePrivate()
 CommonStylePrivate::~CommonStylePrivate()
 {
     applicationRefresh.reset();
+    // The style's images leave the application's cache with it.
+    if (QCoreApplication::instance() != nullptr) {
+        for (const QPixmapCache::Key &key : std::as_const(widgetImageKeys))
+            QPixmapCache::remove(key);
+    }
     animationTimer.stop();
     const QList<OrvaneAnimation *> running = animations;
     animations.clear();
@@ -415,6 +436,7 @@ void CommonStylePrivate::beginUpdate(bool apply)
 {
     if (!apply || q == nullptr)
         return;
+    ++updateDepth;
     if (isThisStyle(QApplication::style(), q)) {
         if (applicationRefresh == nullptr && QCoreApplication::instance() != nullptr)
             applicationRefresh = std::make_unique<CommonStyleApplicationRefresh>();
@@ -424,8 +446,10 @@ void CommonStylePrivate::beginUpdate(bool apply)
     // widgets' handlers; they may delete other widgets of the list.
     const QList<QPointer<QWidget>> widgets = guardedWidgets();
     for (const QPointer<QWidget> &widget : widgets) {
-        if (!widget.isNull() && widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q))
-            q->unpolish(widget.data());
+        if (widget.isNull() || !widget->testAttribute(Qt::WA_WState_Polished))
+            continue;
+        if (QStyle *style = polishingStyle(widget.data(), q))
+            style->unpolish(widget.data());
     }
 }
 
@@ -433,6 +457,8 @@ void CommonStylePrivate::endUpdate(bool apply)
 {
     if (!apply || q == nullptr)
         return;
+    if (updateDepth > 0)
+        --updateDepth;
     if (isThisStyle(QApplication::style(), q)) {
         // The application palette is resolved again against the new base
         // palette. Installing the lists sets it from that base palette
@@ -452,11 +478,13 @@ void CommonStylePrivate::endUpdate(bool apply)
     // which may delete other widgets of the list.
     const QList<QPointer<QWidget>> widgets = guardedWidgets();
     for (const QPointer<QWidget> &widget : std::as_const(widgets)) {
-        if (!widget.isNull() && widget->testAttribute(Qt::WA_WState_Polished) && isThisStyle(widget->style(), q))
-            q->polish(widget.data());
+        if (widget.isNull() || !widget->testAttribute(Qt::WA_WState_Polished))
+            continue;
+        if (QStyle *style = polishingStyle(widget.data(), q))
+            style->polish(widget.data());
     }
     for (const QPointer<QWidget> &widget : std::as_const(widgets)) {
-        if (!widget.isNull() && !widget->testAttribute(Qt::WA_SetStyle) && isThisStyle(widget->style(), q)) {
+        if (!widget.isNull() && !widget->testAttribute(Qt::WA_SetStyle) && polishingStyle(widget.data(), q) != nullptr) {
             QEvent change(QEvent::StyleChange);
             QCoreApplication::sendEvent(widget.data(), &change);
         }
@@ -478,6 +506,35 @@ void CommonStylePrivate::updateStyle()
         images[state].clear();
         stateColors[state] = config.standardColorPixmap(uint(state));
     }
+    if (QCoreApplication::instance() != nullptr) {
+        for (const QPixmapCache::Key &key : std::as_const(widgetImageKeys))
+            QPixmapCache::remove(key);
+    }
+    widgetImageKeys.clear();
+}
+
+void CommonStylePrivate::loadStyleConfig(const std::function<void()> &load, bool dropImages)
+{
+    // Only a style that draws something is refreshed; a theme setter
+    // surrounds its load with an update of its own.
+    const bool wrap = updateDepth == 0 && q != nullptr && isInUse();
+    beginUpdate(wrap);
+    load();
+    if (dropImages)
+        updateStyle();
+    endUpdate(wrap);
+}
+
+bool CommonStylePrivate::isInUse() const
+{
+    if (QCoreApplication::instance() == nullptr)
+        return false;
+    if (isThisStyle(QApplication::style(), q))
+        return true;
+    const QWidgetList all = QApplication::allWidgets();
+    return std::any_of(all.cbegin(), all.cend(), [this](const QWidget *widget) {
+        return widget->testAttribute(Qt::WA_WState_Polished) && polishingStyle(widget, q) != nullptr;
+    });
 }
 
 void CommonStylePrivate::setPaletteFromGlobal(QPalette::ColorGroup group, QPalette::ColorRole role,

@@ -57,20 +57,35 @@ typedef QPixmap (*ScaleFunction)(int, int, const QPixmap &, const QMargins &);
 
 // The widget image cached under key, else made from what load gives: keyed
 // out, stretched to size (its own size when size is null or invalid) and
-// cached. Nothing is cached when there is no image.
-QPixmap cachedWidgetImage(const QString &key, const QSize &size, const QMargins &margins, const QColor &color,
-                          ScaleFunction scale, const std::function<QPixmap()> &load)
+// cached. Nothing is cached when there is no image. The style's own table
+// of keys leads to the cache entry, so that a configuration change can
+// remove exactly the style's entries.
+QPixmap cachedWidgetImage(QHash<QString, QPixmapCache::Key> &keys, const QString &key, const QSize &size,
+                          const QMargins &margins, const QColor &color, ScaleFunction scale,
+                          const std::function<QPixmap()> &load)
 {
     QPixmap result;
-    if (QPixmapCache::find(key, &result))
-        return result;
+    const auto known = keys.constFind(key);
+    if (known != keys.cend()) {
+        if (QPixmapCache::find(known.value(), &result))
+            return result;
+        // Evicted by the cache: made again below.
+        keys.erase(known);
+    }
     const QPixmap source = applyKeyColour(load(), color);
     if (source.isNull())
         return QPixmap();
     const QSize target = (size.isNull() || !size.isValid()) ? source.size() : size;
     result = scale(target.width(), target.height(), source, margins);
-    if (!result.isNull())
-        QPixmapCache::insert(key, result);
+    if (result.isNull())
+        return result;
+    // Keys of entries the cache evicted are forgotten before the table grows
+    // past the count the cache could plausibly hold.
+    if (keys.size() >= 4096) {
+        for (auto it = keys.begin(); it != keys.end();)
+            it = it.value().isValid() ? std::next(it) : keys.erase(it);
+    }
+    keys.insert(key, QPixmapCache::insert(result));
     return result;
 }
 
@@ -139,7 +154,7 @@ QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QStr
     const QString path = config.widgetPixmapName(className, id);
     if (path.isEmpty())
         return QPixmap();
-    return cachedWidgetImage(widgetImageKey(path, size, margins, color), size, margins, color, &scale,
+    return cachedWidgetImage(widgetImageKeys, widgetImageKey(path, size, margins, color), size, margins, color, &scale,
                              [&]() { return QPixmap(path); });
 }
 
@@ -154,7 +169,7 @@ QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QStr
         return QPixmap();
     const QString key = widgetImageKey(path, size, margins, color) + QLatin1Char('@') + QString::number(index)
         + QString::number(index) + QLatin1Char('/') + QString::number(count);
-    return cachedWidgetImage(key, size, margins, color, &scale, [&]() {
+    return cachedWidgetImage(widgetImageKeys, key, size, margins, color, &scale, [&]() {
         const QImage strip(path);
         const QRect frame = sourceRectImage(strip.rect(), index, count);
         // QImage::copy fills what lies outside the strip with transparency.

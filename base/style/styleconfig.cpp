@@ -6,7 +6,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtGui/QPixmapCache>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -121,7 +120,6 @@ StyleConfig::~StyleConfig() = default;
 
 bool StyleConfig::load(const QString &folder, const QString &theme)
 {
-    QPixmapCache::clear();
     if (folder.isEmpty()) {
         clear();
         return false;

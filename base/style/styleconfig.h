@@ -53,8 +53,7 @@ public:
     // Empties the configuration, then reads folder + "default_styleconfig.xml"
     // for the theme "Default" or folder + "styleconfig.xml" for any other
     // theme. True when the document was read without error; a document that
-    // breaks off keeps what was read before the error. Clears the
-    // application-wide QPixmapCache.
+    // breaks off keeps what was read before the error.
     bool load(const QString &folder, const QString &theme);
     void clear();
 

@@ -58,7 +58,7 @@ private Q_SLOTS:
     void metricsAreBounded_data();
     void metricsAreBounded();
     void missingFiles();
-    void loadClearsPixmapCache();
+    void loadKeepsApplicationPixmaps();
     void revisionsNameTheirContent();
     void values();
     void repeatedWidgetElements();
@@ -342,7 +342,8 @@ void tst_StyleConfig::missingFiles()
     QVERIFY(!config.load(folder, QStringLiteral("Gray"))); // no styleconfig.xml there
 }
 
-void tst_StyleConfig::loadClearsPixmapCache()
+// The pixmap cache is the application's: reading a document leaves it alone.
+void tst_StyleConfig::loadKeepsApplicationPixmaps()
 {
     QPixmap pixmap(8, 8);
     pixmap.fill(Qt::red);
@@ -350,7 +351,9 @@ void tst_StyleConfig::loadClearsPixmapCache()
     StyleConfig config;
     config.load(QString(), QStringLiteral("Default"));
     QPixmap found;
-    QVERIFY(!QPixmapCache::find(QStringLiteral("orvane-test"), &found));
+    QVERIFY(QPixmapCache::find(QStringLiteral("orvane-test"), &found));
+    QCOMPARE(found.toImage(), pixmap.toImage());
+    QPixmapCache::remove(QStringLiteral("orvane-test"));
 }
 
 void tst_StyleConfig::revisionsNameTheirContent()

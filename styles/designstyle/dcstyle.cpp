@@ -7,6 +7,7 @@
 #include <QtGui/QFocusEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
@@ -341,9 +342,13 @@ void DCStyle::unpolish(QWidget *widget)
     }
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         if (button->objectName() == QLatin1String("qt_toolbox_toolboxbutton")) {
-            button->setMinimumHeight(0);
-            button->setMaximumHeight(QWIDGETSIZE_MAX);
+            button->setMinimumHeight(save.minimumHeight);
+            button->setMaximumHeight(save.maximumHeight);
         }
+    }
+    if (qobject_cast<QMdiSubWindow *>(widget)) {
+        if (save.grownSize.isValid() && widget->size() == save.grownSize)
+            widget->resize(save.sizeBeforeGrowth);
     }
 }
 
@@ -417,6 +422,28 @@ bool DCStyle::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::Resize:
+        // A sub-window grown to the minimum size this style's metrics give
+        // it: noted, so that leaving the style can shrink it back.
+        if (auto *subWindow = qobject_cast<QMdiSubWindow *>(watched)) {
+            const auto it = d.polishSaves.find(subWindow);
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            const QSize from = resize->oldSize();
+            const QSize to = resize->size();
+            if (it != d.polishSaves.end() && from.isValid() && to != from) {
+                // A sub-window still at its grown size follows the minimum
+                // from the size it had before, up or down.
+                const bool grown = it->grownSize.isValid() && it->grownSize == from;
+                const QSize base = grown ? it->sizeBeforeGrowth : from;
+                if (to == base.expandedTo(subWindow->minimumSizeHint())) {
+                    it->sizeBeforeGrowth = base;
+                    it->grownSize = to;
+                } else {
+                    it->grownSize = QSize();
+                }
+            }
+        }
+        break;
     case QEvent::Destroy:
         d.releaseWidget(watched);
         d.dropPolishSave(watched);

@@ -100,6 +100,13 @@ struct DCStylePolishSave
     bool translucentBackground = false;
     bool noSystemBackground = false;
     bool opaquePaintEvent = false;
+    int minimumHeight = 0;
+    int maximumHeight = QWIDGETSIZE_MAX;
+    // An MDI sub-window that the style's larger minimum size grew: the size
+    // it had before, and the size it was grown to. Leaving gives the earlier
+    // size back unless the sub-window was resized since.
+    QSize sizeBeforeGrowth;
+    QSize grownSize;
 };
 
 class ORVANE_STYLE_AUTOTEST_EXPORT DCStylePrivate : public CommonStylePrivate

@@ -153,6 +153,8 @@ const DCStylePolishSave &DCStylePrivate::savePolish(QWidget *widget)
     save.translucentBackground = widget->testAttribute(Qt::WA_TranslucentBackground);
     save.noSystemBackground = widget->testAttribute(Qt::WA_NoSystemBackground);
     save.opaquePaintEvent = widget->testAttribute(Qt::WA_OpaquePaintEvent);
+    save.minimumHeight = widget->minimumHeight();
+    save.maximumHeight = widget->maximumHeight();
     save.destroyedConnection = connect(widget, &QObject::destroyed, this, [this, widget] { dropPolishSave(widget); });
     return *polishSaves.insert(widget, save);
 }

@@ -9,7 +9,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
 #include <QtGui/QPainter>
-#include <QtGui/QPixmapCache>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMdiArea>
@@ -119,37 +118,35 @@ void setStyleConfig(CommonStylePrivate &d, const QString &folder, const QString 
 {
     ParsedConfigs *cache = QCoreApplication::instance() != nullptr ? ParsedConfigs::parsedConfigs() : nullptr;
     const auto keyOf = [&folder](const QString &word) { return folder + QLatin1Char('\n') + word; };
-    bool reused = false;
-    if (cache != nullptr) {
-        QMutexLocker lock(&cache->mutex);
-        const auto it = cache->byKey.constFind(keyOf(theme));
-        if (it != cache->byKey.cend()) {
-            d.config = *it;
-            reused = true;
-        }
-    }
-    if (reused) {
-        // What a load empties besides the tables.
-        QPixmapCache::clear();
-    } else if (d.config.load(folder, theme) && cache != nullptr) {
-        // The bundle's other themes are read with the first, so that a theme
-        // change never parses. A document that failed is read again next
-        // time, as before.
-        QHash<QString, StyleConfig> parsed;
-        parsed.insert(keyOf(theme), d.config);
-        for (const QString &word : bundleThemes) {
-            StyleConfig other;
-            if (word != theme && other.load(folder, word))
-                parsed.insert(keyOf(word), other);
-        }
-        QMutexLocker lock(&cache->mutex);
-        for (auto it = parsed.cbegin(); it != parsed.cend(); ++it) {
-            if (!cache->byKey.contains(it.key()))
-                cache->byKey.insert(it.key(), it.value());
-        }
-    }
-    if (theme != u"Default")
-        d.updateStyle();
+    d.loadStyleConfig(
+        [&]() {
+            if (cache != nullptr) {
+                QMutexLocker lock(&cache->mutex);
+                const auto it = cache->byKey.constFind(keyOf(theme));
+                if (it != cache->byKey.cend()) {
+                    d.config = *it;
+                    return;
+                }
+            }
+            if (!d.config.load(folder, theme) || cache == nullptr)
+                return;
+            // The bundle's other themes are read with the first, so that a
+            // theme change never parses. A document that failed is read
+            // again next time, as before.
+            QHash<QString, StyleConfig> parsed;
+            parsed.insert(keyOf(theme), d.config);
+            for (const QString &word : bundleThemes) {
+                StyleConfig other;
+                if (word != theme && other.load(folder, word))
+                    parsed.insert(keyOf(word), other);
+            }
+            QMutexLocker lock(&cache->mutex);
+            for (auto it = parsed.cbegin(); it != parsed.cend(); ++it) {
+                if (!cache->byKey.contains(it.key()))
+                    cache->byKey.insert(it.key(), it.value());
+            }
+        },
+        theme != u"Default");
 }
 
 QPen thinPen(const QColor &color)

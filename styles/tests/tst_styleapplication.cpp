@@ -12,10 +12,19 @@
 #include <QtCore/QMetaProperty>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolBox>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -107,6 +116,12 @@ private Q_SLOTS:
     void partlyCheckedItemIsNoTick();
     void leavingGivesTheApplicationBack_data();
     void leavingGivesTheApplicationBack();
+    void leavingGivesSizesBack_data();
+    void leavingGivesSizesBack();
+    void themeSwitchReachesStyleSheetWidgets_data();
+    void themeSwitchReachesStyleSheetWidgets();
+    void styleConfigRefreshesTheStyleOnly_data();
+    void styleConfigRefreshesTheStyleOnly();
 };
 
 void tst_StyleApplication::cleanup()
@@ -392,6 +407,278 @@ void tst_StyleApplication::leavingGivesTheApplicationBack()
     }
     QVERIFY2(after == before, "the window differs after leaving the style");
     QApplication::setPalette(QPalette());
+}
+
+namespace {
+
+// What a style may change of a widget's size and that must be as before
+// once the application leaves it.
+struct WidgetSizes
+{
+    QRect geometry;
+    QSize minimumSize;
+    QSize maximumSize;
+    QSize sizeHint;
+    QMargins contentsMargins;
+    QFont font;
+    bool operator==(const WidgetSizes &other) const
+    {
+        return geometry == other.geometry && minimumSize == other.minimumSize && maximumSize == other.maximumSize
+            && sizeHint == other.sizeHint && contentsMargins == other.contentsMargins && font == other.font;
+    }
+};
+
+QString describe(const WidgetSizes &sizes)
+{
+    const auto text = [](const QSize &size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); };
+    const QRect &g = sizes.geometry;
+    const QMargins &m = sizes.contentsMargins;
+    return QStringLiteral("geometry %1,%2 %3 min %4 max %5 hint %6 margins %7,%8,%9,%10 font %11")
+        .arg(g.x()).arg(g.y()).arg(text(g.size()), text(sizes.minimumSize), text(sizes.maximumSize),
+             text(sizes.sizeHint)).arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())
+        .arg(sizes.font.toString());
+}
+
+WidgetSizes sizesOf(const QWidget *widget)
+{
+    return { widget->geometry(), widget->minimumSize(), widget->maximumSize(), widget->sizeHint(),
+             widget->contentsMargins(), widget->font() };
+}
+
+// The sizes of the widgets under root, named by their place, and the
+// rectangle of each tab; without the MDI sub-windows and their content when
+// withoutSubWindows.
+QMap<QString, QString> sizesUnder(QWidget *root, bool withoutSubWindows)
+{
+    QMap<QString, QString> sizes;
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    for (int i = 0; i < widgets.size(); ++i) {
+        const QWidget *widget = widgets.at(i);
+        // Scroll bars come and go with the space the content takes, and Qt
+        // lays out hidden widgets only when they are shown.
+        if (!widget->isVisible() || widget->inherits("QScrollBar")
+            || widget->parentWidget()->inherits("QAbstractScrollArea"))
+            continue;
+        if (withoutSubWindows
+            && (widget->inherits("QMdiSubWindow") || widget->parentWidget()->inherits("QMdiSubWindow")))
+            continue;
+        const QString name = QString::number(i) + QLatin1Char(' ') + QLatin1String(widget->metaObject()->className())
+            + QLatin1Char(' ') + widget->objectName();
+        sizes.insert(name, describe(sizesOf(widget)));
+        if (auto *tabBar = qobject_cast<const QTabBar *>(widget)) {
+            for (int tab = 0; tab < tabBar->count(); ++tab) {
+                const QRect r = tabBar->tabRect(tab);
+                sizes.insert(name + QStringLiteral(" tab %1").arg(tab),
+                             QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+            }
+        }
+    }
+    return sizes;
+}
+
+} // namespace
+
+void tst_StyleApplication::leavingGivesSizesBack_data()
+{
+    addStyleColumns();
+    // Qt's own style, the comparison: what Qt itself gives back.
+    QTest::addRow("Windows") << StyleFactory([] { return QStyleFactory::create(QStringLiteral("Windows")); }) << false;
+    for (const StyleRow &row : styleRows())
+        QTest::addRow("%s", row.name) << row.factory << row.design;
+}
+
+// Tabs, tool-box buttons and MDI sub-windows have the sizes they had before
+// the style once the application leaves it: what polish set, unpolish takes back.
+void tst_StyleApplication::leavingGivesSizesBack()
+{
+    QFETCH(StyleFactory, factory);
+    // Under the styles that set per-class fonts, whether a sub-window grows
+    // after leaving depends on the order in which Qt tells its widgets of
+    // the next style (the order of a hash): the sub-window is left out there.
+    const QByteArray row = QTest::currentDataTag();
+    const bool withoutSubWindows = row == "Microsoft365" || row == "colourised";
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    for (const QTabWidget::TabPosition position : { QTabWidget::North, QTabWidget::West }) {
+        auto *tabs = new QTabWidget;
+        tabs->setTabPosition(position);
+        tabs->addTab(new QLabel(QStringLiteral("First page")), QStringLiteral("First"));
+        tabs->addTab(new QLabel(QStringLiteral("Second page")), QStringLiteral("Second tab"));
+        layout->addWidget(tabs);
+    }
+    auto *toolBox = new QToolBox;
+    toolBox->addItem(new QLabel(QStringLiteral("One")), QStringLiteral("Page one"));
+    toolBox->addItem(new QLabel(QStringLiteral("Two")), QStringLiteral("Page two"));
+    layout->addWidget(toolBox);
+    auto *area = new QMdiArea;
+    QMdiSubWindow *sub = area->addSubWindow(new QTextEdit(QStringLiteral("Text")));
+    sub->setWindowTitle(QStringLiteral("Document"));
+    sub->setGeometry(10, 10, 200, 120);
+    layout->addWidget(area);
+    window.resize(420, 640);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(sub->isVisible());
+    QCoreApplication::processEvents();
+    const QMap<QString, QString> before = sizesUnder(&window, withoutSubWindows);
+
+    QApplication::setStyle(factory());
+    QCoreApplication::processEvents();
+    window.grab();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCoreApplication::processEvents();
+
+    // Each difference as "widget: before -> after".
+    const auto differences = [&]() {
+        QStringList list;
+        const QMap<QString, QString> after = sizesUnder(&window, withoutSubWindows);
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (after.value(it.key()) != it.value())
+                list.append(it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" -> ") + after.value(it.key()));
+        }
+        return list;
+    };
+    QTRY_VERIFY2(differences().isEmpty(), qPrintable(differences().join(QLatin1Char('\n'))));
+}
+
+void tst_StyleApplication::themeSwitchReachesStyleSheetWidgets_data()
+{
+    addStyleColumns();
+    for (const StyleRow &row : styleRows())
+        QTest::addRow("%s", row.name) << row.factory << row.design;
+}
+
+// A widget with a style sheet of its own looks after a theme switch as one
+// made in the new theme does.
+void tst_StyleApplication::themeSwitchReachesStyleSheetWidgets()
+{
+    QFETCH(StyleFactory, factory);
+    QStyle *style = factory();
+    QApplication::setStyle(style);
+    const QMetaProperty theme = style->metaObject()->property(style->metaObject()->indexOfProperty("theme"));
+    QVERIFY(theme.isValid() && theme.isEnumType());
+
+    // A window with a sheet of its own, which its widgets draw with too.
+    struct SheetWindow
+    {
+        QWidget window;
+        QListWidget *list = new QListWidget;
+        QPushButton *button = new QPushButton(QStringLiteral("Push"));
+        SheetWindow()
+        {
+            window.setStyleSheet(QStringLiteral("QPushButton { font-style: italic; }"));
+            list->setStyleSheet(QStringLiteral("QListWidget { font-weight: bold; }"));
+            list->addItems({ QStringLiteral("One"), QStringLiteral("Two") });
+            list->setCurrentRow(0);
+            auto *layout = new QVBoxLayout(&window);
+            layout->addWidget(list);
+            layout->addWidget(button);
+            window.setFixedSize(160, 140);
+            window.show();
+        }
+    };
+    // Brush by brush: palettes equal in colour may differ in what they resolve.
+    const auto samePalette = [](const QPalette &a, const QPalette &b) {
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                if (a.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role))
+                    != b.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)))
+                    return false;
+            }
+        }
+        return true;
+    };
+    SheetWindow before;
+    QVERIFY(QTest::qWaitForWindowExposed(&before.window));
+
+    const QMetaEnum themes = theme.enumerator();
+    const int current = theme.read(style).toInt();
+    const int last = themes.value(themes.keyCount() - 1);
+    const int next = last != current ? last : themes.value(0);
+    QVERIFY(theme.write(style, next));
+    QCOMPARE(theme.read(style).toInt(), next);
+
+    SheetWindow after;
+    QVERIFY(QTest::qWaitForWindowExposed(&after.window));
+    QCoreApplication::processEvents();
+    QVERIFY(samePalette(before.window.palette(), after.window.palette()));
+    QVERIFY(samePalette(before.list->palette(), after.list->palette()));
+    QVERIFY(samePalette(before.button->palette(), after.button->palette()));
+    QCOMPARE(before.list->autoFillBackground(), after.list->autoFillBackground());
+    // Each drawn as the active window.
+    const auto activeGrab = [](QWidget *window) {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window) ? grabbed(window) : QImage();
+    };
+    const QImage afterImage = activeGrab(&after.window);
+    QVERIFY(!afterImage.isNull());
+    QCOMPARE(activeGrab(&before.window), afterImage);
+}
+
+void tst_StyleApplication::styleConfigRefreshesTheStyleOnly_data()
+{
+    QTest::addColumn<StyleFactory>("factory");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("initialTheme");
+    QTest::newRow("Office2013") << StyleFactory([] { return new Office2013Style; })
+                                << QStringLiteral(":/res/Office2013/") << QStringLiteral("Dark")
+                                << QStringLiteral("White");
+    QTest::newRow("Office2016") << StyleFactory([] { return new Office2016Style; })
+                                << QStringLiteral(":/res/Office2016/") << QStringLiteral("Black")
+                                << QStringLiteral("Colorful");
+    QTest::newRow("VisualStudio2019") << StyleFactory([] { return new VisualStudio2019Style; })
+                                      << QStringLiteral(":/res/VisualStudio2019/") << QStringLiteral("Dark")
+                                      << QStringLiteral("Blue");
+    QTest::newRow("Photoshop") << StyleFactory([] { return new AdobePhotoshopStyle; })
+                               << QStringLiteral(":/res/AdobePhotoshop/") << QStringLiteral("Black")
+                               << QStringLiteral("LightGray");
+}
+
+// A configuration loaded into the installed style shows at once, and the
+// application's own entries of the shared pixmap cache stay where they were.
+void tst_StyleApplication::styleConfigRefreshesTheStyleOnly()
+{
+    QFETCH(StyleFactory, factory);
+    QFETCH(QString, folder);
+    QFETCH(QString, theme);
+    QFETCH(QString, initialTheme);
+    auto *style = qobject_cast<CommonStyle *>(factory());
+    QVERIFY(style != nullptr);
+    QApplication::setStyle(style);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QPushButton(QStringLiteral("Push")));
+    layout->addWidget(new QLineEdit(QStringLiteral("Edit")));
+    auto *list = new QListWidget;
+    list->addItems({ QStringLiteral("One"), QStringLiteral("Two") });
+    list->setCurrentRow(0);
+    layout->addWidget(list);
+    window.resize(240, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = grabbed(&window);
+
+    QPixmap applicationPixmap(8, 8);
+    applicationPixmap.fill(Qt::red);
+    const QString applicationName = QStringLiteral("application-pixmap");
+    QPixmapCache::insert(applicationName, applicationPixmap);
+    const QPixmapCache::Key applicationKey = QPixmapCache::insert(applicationPixmap);
+
+    style->setStyleConfig(folder, theme);
+    QPixmap found;
+    QVERIFY(QPixmapCache::find(applicationName, &found));
+    QCOMPARE(found.toImage(), applicationPixmap.toImage());
+    QVERIFY(QPixmapCache::find(applicationKey, &found));
+    QCOMPARE(found.toImage(), applicationPixmap.toImage());
+    QVERIFY2(grabbed(&window) != before, "the window keeps the look of the previous configuration");
+
+    // Back to the configuration the style started with: its look again.
+    style->setStyleConfig(folder, initialTheme);
+    QCOMPARE(grabbed(&window), before);
+    QPixmapCache::remove(applicationName);
+    QPixmapCache::remove(applicationKey);
 }
 
 QTEST_MAIN(tst_StyleApplication)

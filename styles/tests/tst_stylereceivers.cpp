@@ -5,6 +5,7 @@
 #include "microsoft365style.h"
 #include "office2013style.h"
 #include "office2016style.h"
+#include "officestyle.h"
 #include "visualstudio2019style.h"
 #include "windowsuistyle.h"
 #include "dcstyle_p.h"
@@ -38,16 +39,31 @@ namespace {
 
 using StyleFactory = std::function<QStyle *()>;
 
-void addStyleRows()
+// Every style of the suite, by row name.
+const QList<QPair<const char *, StyleFactory>> &allStyles()
+{
+    static const QList<QPair<const char *, StyleFactory>> styles = {
+        { "WindowsUI", [] { return new WindowsUIStyle; } },
+        { "Microsoft365", [] { return new Microsoft365Style; } },
+        { "colourised", [] { return new FluentColorizedStyle; } },
+        { "Office2013", [] { return new Office2013Style; } },
+        { "Office2016", [] { return new Office2016Style; } },
+        { "VisualStudio2019", [] { return new VisualStudio2019Style; } },
+        { "Photoshop", [] { return new AdobePhotoshopStyle; } },
+    };
+    return styles;
+}
+
+// A row for each named style (every style when none is named). The sweeps
+// are split into functions of a few styles each, so that no test function
+// runs much longer than half a minute under the sanitizers.
+void addStyleRows(const QStringList &names = {})
 {
     QTest::addColumn<StyleFactory>("factory");
-    QTest::newRow("WindowsUI") << StyleFactory([] { return new WindowsUIStyle; });
-    QTest::newRow("Microsoft365") << StyleFactory([] { return new Microsoft365Style; });
-    QTest::newRow("colourised") << StyleFactory([] { return new FluentColorizedStyle; });
-    QTest::newRow("Office2013") << StyleFactory([] { return new Office2013Style; });
-    QTest::newRow("Office2016") << StyleFactory([] { return new Office2016Style; });
-    QTest::newRow("VisualStudio2019") << StyleFactory([] { return new VisualStudio2019Style; });
-    QTest::newRow("Photoshop") << StyleFactory([] { return new AdobePhotoshopStyle; });
+    for (const auto &style : allStyles()) {
+        if (names.isEmpty() || names.contains(QLatin1String(style.first)))
+            QTest::newRow(style.first) << style.second;
+    }
 }
 
 // Every style of the suite has a "theme" property; any other value than the current one.
@@ -205,13 +221,36 @@ private Q_SLOTS:
     void cleanup();
     void themeChangeReceiverRecreatesWidgets_data();
     void themeChangeReceiverRecreatesWidgets();
-    void sweep_data();
-    void sweep();
-    void sweepInstall_data();
-    void sweepInstall();
-    void sweepStyleSheets_data();
-    void sweepStyleSheets();
+    void sweepWindowsUIThemes_data();
+    void sweepWindowsUIThemes();
+    void sweepFluentThemes_data();
+    void sweepFluentThemes();
+    void sweepOfficeThemes_data();
+    void sweepOfficeThemes();
+    void sweepPhotoshopThemes_data();
+    void sweepPhotoshopThemes();
+    void sweepInstallWindowsUI_data();
+    void sweepInstallWindowsUI();
+    void sweepInstallOthers_data();
+    void sweepInstallOthers();
+    void sweepStyleSheetsWindowsUI_data();
+    void sweepStyleSheetsWindowsUI();
+    void sweepStyleSheetsMicrosoft365_data();
+    void sweepStyleSheetsMicrosoft365();
+    void sweepStyleSheetsColourised_data();
+    void sweepStyleSheetsColourised();
+    void sweepStyleSheetsOffice_data();
+    void sweepStyleSheetsOffice();
+    void sweepStyleSheetsPhotoshopVisualStudio_data();
+    void sweepStyleSheetsPhotoshopVisualStudio();
     void plainQtFailsAlike();
+    // Last: it reads what the sweeps above reached.
+    void signalCoverage();
+
+private:
+    void themeSweep();
+    void installSweep();
+    void styleSheetSweep();
 };
 
 void tst_StyleReceivers::cleanup()
@@ -388,12 +427,48 @@ void uninstallStep(Run &run)
 
 } // namespace
 
-void tst_StyleReceivers::sweep_data()
+void tst_StyleReceivers::sweepWindowsUIThemes_data()
 {
-    addStyleRows();
+    addStyleRows({ QStringLiteral("WindowsUI") });
 }
 
-void tst_StyleReceivers::sweep()
+void tst_StyleReceivers::sweepWindowsUIThemes()
+{
+    themeSweep();
+}
+
+void tst_StyleReceivers::sweepFluentThemes_data()
+{
+    addStyleRows({ QStringLiteral("Microsoft365"), QStringLiteral("colourised") });
+}
+
+void tst_StyleReceivers::sweepFluentThemes()
+{
+    themeSweep();
+}
+
+void tst_StyleReceivers::sweepOfficeThemes_data()
+{
+    addStyleRows({ QStringLiteral("Office2013"), QStringLiteral("Office2016"), QStringLiteral("VisualStudio2019") });
+}
+
+void tst_StyleReceivers::sweepOfficeThemes()
+{
+    themeSweep();
+}
+
+void tst_StyleReceivers::sweepPhotoshopThemes_data()
+{
+    addStyleRows({ QStringLiteral("Photoshop") });
+}
+
+void tst_StyleReceivers::sweepPhotoshopThemes()
+{
+    themeSweep();
+}
+
+// A theme switch, a repaint, a state animation and a click, for the row's style.
+void tst_StyleReceivers::themeSweep()
 {
     QFETCH(StyleFactory, factory);
     Sweep sweep(QStringLiteral("style"), styleFixture(factory));
@@ -454,18 +529,29 @@ const char installSignals[] = "^(ViewChangeWatcher|RepaintRelay)::";
 
 } // namespace
 
-void tst_StyleReceivers::sweepInstall_data()
+// One style of each family: the styles of a family install through the same
+// code, and most of these pairs meet Qt's own walks.
+void tst_StyleReceivers::sweepInstallWindowsUI_data()
 {
-    // One style of each family: the styles of a family install through the
-    // same code, and most of these pairs meet Qt's own walks.
-    QTest::addColumn<StyleFactory>("factory");
-    QTest::newRow("WindowsUI") << StyleFactory([] { return new WindowsUIStyle; });
-    QTest::newRow("Office2013") << StyleFactory([] { return new Office2013Style; });
-    QTest::newRow("VisualStudio2019") << StyleFactory([] { return new VisualStudio2019Style; });
-    QTest::newRow("Photoshop") << StyleFactory([] { return new AdobePhotoshopStyle; });
+    addStyleRows({ QStringLiteral("WindowsUI") });
 }
 
-void tst_StyleReceivers::sweepInstall()
+void tst_StyleReceivers::sweepInstallWindowsUI()
+{
+    installSweep();
+}
+
+void tst_StyleReceivers::sweepInstallOthers_data()
+{
+    addStyleRows({ QStringLiteral("Office2013"), QStringLiteral("VisualStudio2019"), QStringLiteral("Photoshop") });
+}
+
+void tst_StyleReceivers::sweepInstallOthers()
+{
+    installSweep();
+}
+
+void tst_StyleReceivers::installSweep()
 {
     QFETCH(StyleFactory, factory);
     Sweep sweep(QStringLiteral("style"), styleFixture(factory, false));
@@ -484,28 +570,76 @@ void tst_StyleReceivers::sweepInstall()
     QVERIFY(sweep.pairsRun() > 0);
 }
 
-void tst_StyleReceivers::sweepStyleSheets_data()
+namespace {
+
+// Both kinds of style sheet for each named style.
+void addSheetRows(const QStringList &names)
 {
     QTest::addColumn<StyleFactory>("factory");
     QTest::addColumn<int>("sheet");
-    const QList<QPair<const char *, StyleFactory>> styles = {
-        { "WindowsUI", [] { return new WindowsUIStyle; } },
-        { "Microsoft365", [] { return new Microsoft365Style; } },
-        { "colourised", [] { return new FluentColorizedStyle; } },
-        { "Office2013", [] { return new Office2013Style; } },
-        { "Office2016", [] { return new Office2016Style; } },
-        { "VisualStudio2019", [] { return new VisualStudio2019Style; } },
-        { "Photoshop", [] { return new AdobePhotoshopStyle; } },
-    };
-    for (const auto &style : styles) {
+    for (const auto &style : allStyles()) {
+        if (!names.contains(QLatin1String(style.first)))
+            continue;
         QTest::addRow("%s, application sheet", style.first) << style.second << int(ApplicationSheet);
         QTest::addRow("%s, widget sheets", style.first) << style.second << int(WidgetSheets);
     }
 }
 
+} // namespace
+
+void tst_StyleReceivers::sweepStyleSheetsWindowsUI_data()
+{
+    addSheetRows({ QStringLiteral("WindowsUI") });
+}
+
+void tst_StyleReceivers::sweepStyleSheetsWindowsUI()
+{
+    styleSheetSweep();
+}
+
+void tst_StyleReceivers::sweepStyleSheetsMicrosoft365_data()
+{
+    addSheetRows({ QStringLiteral("Microsoft365") });
+}
+
+void tst_StyleReceivers::sweepStyleSheetsMicrosoft365()
+{
+    styleSheetSweep();
+}
+
+void tst_StyleReceivers::sweepStyleSheetsColourised_data()
+{
+    addSheetRows({ QStringLiteral("colourised") });
+}
+
+void tst_StyleReceivers::sweepStyleSheetsColourised()
+{
+    styleSheetSweep();
+}
+
+void tst_StyleReceivers::sweepStyleSheetsOffice_data()
+{
+    addSheetRows({ QStringLiteral("Office2013"), QStringLiteral("Office2016") });
+}
+
+void tst_StyleReceivers::sweepStyleSheetsOffice()
+{
+    styleSheetSweep();
+}
+
+void tst_StyleReceivers::sweepStyleSheetsPhotoshopVisualStudio_data()
+{
+    addSheetRows({ QStringLiteral("VisualStudio2019"), QStringLiteral("Photoshop") });
+}
+
+void tst_StyleReceivers::sweepStyleSheetsPhotoshopVisualStudio()
+{
+    styleSheetSweep();
+}
+
 // Every style under a style sheet, with the popups an application shows: a
 // menu of the window, a tool tip and a combo box's list; then a theme switch.
-void tst_StyleReceivers::sweepStyleSheets()
+void tst_StyleReceivers::styleSheetSweep()
 {
     QFETCH(StyleFactory, factory);
     QFETCH(int, sheet);
@@ -539,12 +673,8 @@ void tst_StyleReceivers::sweepStyleSheets()
     });
     // The list view's watcher: the window's watcher meets the same changes.
     sweep.setSignalFilter(QStringLiteral("^ViewChangeWatcher::"));
-    // A widget with a sheet of its own has Qt's sheet style as its style, which
-    // a theme switch does not re-polish: its windows hear of the palette only.
-    if (sheet == ApplicationSheet)
-        sweep.requireSignals({ QStringLiteral("paletteChanged"), QStringLiteral("styleChanged") });
-    else
-        sweep.requireSignals({ QStringLiteral("paletteChanged") });
+    // Widgets with a sheet of their own are re-polished by a theme switch too.
+    sweep.requireSignals({ QStringLiteral("paletteChanged"), QStringLiteral("styleChanged") });
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
     qApp->setStyleSheet(QString());
@@ -607,6 +737,23 @@ void tst_StyleReceivers::plainQtFailsAlike()
             QVERIFY2(failedAlike(signal, disruption),
                      qPrintable(QStringLiteral("%1 / %2 passes with plain Qt").arg(QLatin1String(signal), QLatin1String(disruption))));
     }
+}
+
+// Every public class of the style set that is a QObject: the styles declare
+// no signals of their own today (they emit CommonStyle's, which the base
+// library's coverage counts), so a signal added to one of them must be
+// reached by a scenario here or excused.
+void tst_StyleReceivers::signalCoverage()
+{
+    SignalCoverage coverage(QStringLiteral("styles"),
+                            { &DCStyle::staticMetaObject, &WindowsUIStyle::staticMetaObject,
+                              &Microsoft365Style::staticMetaObject, &FluentColorizedStyle::staticMetaObject,
+                              &OfficeStyle::staticMetaObject, &Office2013Style::staticMetaObject,
+                              &Office2016Style::staticMetaObject, &VisualStudio2019Style::staticMetaObject,
+                              &AdobePhotoshopStyle::staticMetaObject });
+    if (!coverage.applicable())
+        QSKIP(qPrintable(coverage.skipReason()));
+    QVERIFY2(coverage.check(), qPrintable(coverage.report()));
 }
 
 QTEST_MAIN(tst_StyleReceivers)
