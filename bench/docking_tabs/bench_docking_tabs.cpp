@@ -73,11 +73,24 @@ class bench_DockingTabs : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void documentsInOneGroup_data();
     void documentsInOneGroup();
     void groupsSideBySide_data();
     void groupsSideBySide();
 };
+
+// The first window of the process loads fonts and polishes the style; done
+// once here so that neither side of the first row pays for it.
+void bench_DockingTabs::initTestCase()
+{
+    tabWidgetNs(2, true);
+    QWidget window;
+    auto *manager = new DockPanelManager(&window);
+    for (int i = 0; i < 2; ++i)
+        manager->addDocumentPanel(documentName(i))->setWidget(new QLabel(documentName(i)));
+    showAndPaint(window);
+}
 
 void bench_DockingTabs::documentsInOneGroup_data()
 {

@@ -316,7 +316,10 @@ DockDocumentAreaTabBar::~DockDocumentAreaTabBar()
 
 QTabBar::ButtonPosition DockDocumentAreaTabBar::closeSide() const
 {
-    return ButtonPosition(style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, this));
+    // Asked for every tab of every layout: kept until the style changes.
+    if (m_side < 0)
+        m_side = style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, this);
+    return ButtonPosition(m_side);
 }
 
 void DockDocumentAreaTabBar::setCloseButtonsShown(bool shown)
@@ -372,20 +375,32 @@ QSize DockDocumentAreaTabBar::closeRoom(int index) const
 {
     if (m_roomMeasured && m_roomShape == shape())
         return m_room;
-    // Until a button is placed, the room QTabBar gives one.
+    // Until a button is placed, the room QTabBar gives one (kept for tabs
+    // without an icon, the usual case, until the style or font changes).
+    const bool icon = !tabIcon(index).isNull();
+    if (!icon && m_estimateShape == int(shape()))
+        return m_estimate;
     const int w = style()->pixelMetric(QStyle::PM_TabCloseIndicatorWidth, nullptr, this);
     const int h = style()->pixelMetric(QStyle::PM_TabCloseIndicatorHeight, nullptr, this);
-    const QSize icon = tabIcon(index).isNull() ? QSize(0, 0) : iconSize();
-    const QFontMetrics fm = fontMetrics();
+    const QSize iconSpace = icon ? iconSize() : QSize(0, 0);
+    const int text = fontMetrics().height();
+    QSize room;
     switch (shape()) {
     case RoundedWest:
     case RoundedEast:
     case TriangularWest:
     case TriangularEast:
-        return QSize(qMax(0, w - qMax(fm.height(), icon.width())), h + 4);
+        room = QSize(qMax(0, w - qMax(text, iconSpace.width())), h + 4);
+        break;
     default:
-        return QSize(w + 4, qMax(0, h - qMax(fm.height(), icon.height())));
+        room = QSize(w + 4, qMax(0, h - qMax(text, iconSpace.height())));
+        break;
     }
+    if (!icon) {
+        m_estimate = room;
+        m_estimateShape = int(shape());
+    }
+    return room;
 }
 
 QSize DockDocumentAreaTabBar::tabSizeHint(int index) const
@@ -456,7 +471,10 @@ void DockDocumentAreaTabBar::paintEvent(QPaintEvent *event)
 
 void DockDocumentAreaTabBar::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
         m_roomMeasured = false;
+        m_estimateShape = -1;
+        m_side = -1;
+    }
     DockAreaTabBar::changeEvent(event);
 }

@@ -104,6 +104,9 @@ private:
     QSize m_room;
     QTabBar::Shape m_roomShape = QTabBar::RoundedNorth;
     bool m_roomMeasured = false;
+    mutable QSize m_estimate;
+    mutable int m_estimateShape = -1;
+    mutable int m_side = -1;
     QSet<QObject *> m_buttons;
     QList<QPointer<QAbstractButton>> m_spare;
     Q_DISABLE_COPY(DockDocumentAreaTabBar)

@@ -854,7 +854,8 @@ QSize DockAreaTabBar::tabSizeHint(int index) const
     key.shape = int(shape());
     key.state = position | selected << 2 | int(isTabEnabled(index)) << 4 | int(isTabVisible(index)) << 5
         | int(documentMode()) << 6;
-    key.iconSize = iconSize();
+    // Without an icon its size plays no part (and costs a style call).
+    key.iconSize = key.icon != 0 ? iconSize() : QSize();
     key.left = left != nullptr ? left->size() : QSize();
     key.right = right != nullptr ? right->size() : QSize();
     const auto found = m_sizes.constFind(key);
