@@ -2,6 +2,8 @@
 #include "chartdatatable_p.h"
 #include "chartseries.h"
 
+#include <atomic>
+
 class ChartDataPointTexts : public QSharedData
 {
 public:
@@ -19,6 +21,13 @@ const QString &noText()
 }
 
 } // namespace
+
+quint64 ChartDataPoint::nextSerial()
+{
+    // Points are made on any thread that builds a series.
+    static std::atomic<quint64> last { 0 };
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 ChartDataPoint::ChartDataPoint()
 {

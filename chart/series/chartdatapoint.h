@@ -70,11 +70,28 @@ public:
     int paletteIndex() const { return m_paletteIndex; }
     ChartSeries *series() const;
 
+    // A number no other point made in this process carries. It belongs to the
+    // point's storage: assigning another point's values keeps it (a series'
+    // points keep theirs while values move through them on an insertion or
+    // removal), and a copy gets a new one. It tells a point from a later one
+    // made at the same address once a series freed and refilled its storage.
+    quint64 serial() const { return m_serial.value; }
+
     // The number a text starts with, read the same way in every locale
     // (leading blanks skipped, 0 when the text does not start with one).
     static double leadingNumber(const QString &text);
 
 private:
+    // Taken anew by every point made, copies included; assignment keeps it.
+    struct Serial
+    {
+        Serial() : value(ChartDataPoint::nextSerial()) { }
+        Serial(const Serial &) : value(ChartDataPoint::nextSerial()) { }
+        Serial &operator=(const Serial &) { return *this; }
+        quint64 value;
+    };
+    static quint64 nextSerial();
+
     void requestUpdate();
     friend class ChartDataTablePrivate;
 
@@ -100,6 +117,7 @@ private:
     // changes; most points of long series have none.
     QSharedDataPointer<ChartDataPointTexts> m_texts;
     QColor m_color;
+    Serial m_serial;
 };
 
 #endif // CHARTDATAPOINT_H

@@ -24,6 +24,8 @@ class tst_ChartReceivers : public QObject
 private Q_SLOTS:
     void sweep_data();
     void sweep();
+    // Last: it accounts for what the sweeps above reached.
+    void signalCoverage();
 };
 
 namespace {
@@ -220,6 +222,16 @@ void tst_ChartReceivers::sweep()
     }
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
+}
+
+// The library's public classes that declare signals.
+void tst_ChartReceivers::signalCoverage()
+{
+    SignalCoverage coverage(QStringLiteral("chart"), {&Chart::staticMetaObject, &ChartLegend::staticMetaObject,
+                                                      &ChartTitle::staticMetaObject, &ChartSeriesLabel::staticMetaObject});
+    if (!coverage.applicable())
+        QSKIP(qPrintable(coverage.skipReason()));
+    QVERIFY2(coverage.check(), qPrintable(coverage.report()));
 }
 
 QTEST_MAIN(tst_ChartReceivers)

@@ -56,6 +56,9 @@ private Q_SLOTS:
     void tableEditsAcrossBlocks();
     void plainPointsMadeWhenAsked();
     void pointCopiesOutliveTheirSeries();
+    void pointSerialsFollowTheirStorage_data();
+    void pointSerialsFollowTheirStorage();
+    void pointCopiesTakeTheirOwnSerial();
     void labelFormats_data();
     void labelFormats();
     void labelRectangles_data();
@@ -309,6 +312,78 @@ void tst_ChartSeries::tableRefusesBadIndexes()
     QCOMPARE(table.at(2), nullptr);
     QCOMPARE(table.at(-1), nullptr);
     QVERIFY(table.removeRange(0, 0));
+}
+
+void tst_ChartSeries::pointSerialsFollowTheirStorage_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("sameStorage");
+    QTest::newRow("append") << QStringLiteral("append") << true;
+    QTest::newRow("remove before") << QStringLiteral("remove") << true;
+    QTest::newRow("insert before") << QStringLiteral("insert") << true;
+    QTest::newRow("replace") << QStringLiteral("replace") << true;
+    QTest::newRow("clear, refill") << QStringLiteral("clear") << false;
+    QTest::newRow("remove all, refill") << QStringLiteral("removeAll") << false;
+    QTest::newRow("plain points, clear, refill") << QStringLiteral("plain") << false;
+}
+
+void tst_ChartSeries::pointSerialsFollowTheirStorage()
+{
+    // A point kept by address stays the same storage while values move
+    // through it; once the table freed its storage, a point at the same
+    // place (even at the same address) is a different one.
+    QFETCH(QString, edit);
+    QFETCH(bool, sameStorage);
+    ChartDataTablePrivate table;
+    const auto fill = [&table](bool plain) {
+        for (int i = 0; i < 3; ++i) {
+            if (plain)
+                table.appendValues(i, i * 10.0);
+            else
+                table.appendXY(i, i * 10.0, QString(), QColor());
+        }
+    };
+    fill(edit == QLatin1String("plain"));
+    const ChartDataPoint *kept = table.at(1);
+    const quint64 serial = kept->serial();
+    QVERIFY(serial != 0);
+    QVERIFY(table.at(0)->serial() != serial && table.at(2)->serial() != serial);
+    if (edit == QLatin1String("append")) {
+        table.appendXY(3, 30, QString(), QColor());
+    } else if (edit == QLatin1String("remove")) {
+        QVERIFY(table.removeAt(0));
+    } else if (edit == QLatin1String("insert")) {
+        QVERIFY(table.insertPoint(0, ChartDataPoint(-1, -10)));
+    } else if (edit == QLatin1String("replace")) {
+        QVERIFY(table.replacePoint(1, ChartDataPoint(5, 50)));
+    } else if (edit == QLatin1String("removeAll")) {
+        QVERIFY(table.removeRange(0, table.count()));
+        fill(false);
+    } else {
+        table.clear();
+        fill(edit == QLatin1String("plain"));
+    }
+    const ChartDataPoint *now = table.at(1);
+    QCOMPARE(now->serial() == serial, sameStorage);
+    if (sameStorage)
+        QCOMPARE(now, kept);
+}
+
+void tst_ChartSeries::pointCopiesTakeTheirOwnSerial()
+{
+    ChartDataPoint first(1, 2);
+    ChartDataPoint copy(first);
+    QVERIFY(copy.serial() != first.serial());
+    ChartDataPoint other(3, 4);
+    const quint64 serial = other.serial();
+    other = first;
+    QCOMPARE(other.valueY(), 2.0);
+    QCOMPARE(other.serial(), serial);
+    // Copies the table hands out are points of their own.
+    ChartDataTablePrivate table;
+    const ChartDataPoint *stored = table.appendXY(1, 2, QString(), QColor());
+    QVERIFY(stored->serial() != first.serial() && stored->serial() != copy.serial());
+    QVERIFY(table.points().constFirst().serial() != stored->serial());
 }
 
 void tst_ChartSeries::pointCopiesOutliveTheirSeries()

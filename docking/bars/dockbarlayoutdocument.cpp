@@ -11,6 +11,7 @@
 
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
+#include "xmldocumentcheck.h"
 #include "xmlstreamreader.h"
 #include "xmlstreamwriter.h"
 
@@ -232,6 +233,8 @@ bool DockBarManager::loadStateFromDevice(QIODevice *device)
     QByteArray document;
     if (!orvReadSingleDocument(device, &document))
         return false;
+    if (XmlDocumentCheck::check(document) != XmlDocumentCheck::Accepted)
+        return false;
     QBuffer buffer(&document);
     buffer.open(QIODevice::ReadOnly);
     XmlStreamReader reader(&buffer);
@@ -242,7 +245,21 @@ bool DockBarManager::loadStateFromXML(IXmlStreamReader *reader)
 {
     if (reader == nullptr)
         return false;
-    DockBarManagerPrivate &d = orv_d();
+    // Characters that references and encoded values may deliver: a short
+    // reference to a long value costs a copy at every use. A reader's own
+    // tighter bound is kept; the caller's is restored.
+    const int previousLimit = reader->entityExpansionLimit();
+    const int limit = int(orvMaximumLayoutDocumentBytes);
+    if (previousLimit < 0 || previousLimit > limit)
+        reader->setEntityExpansionLimit(limit);
+    const bool loaded = orv_d().loadDocument(reader);
+    reader->setEntityExpansionLimit(previousLimit);
+    return loaded;
+}
+
+bool DockBarManagerPrivate::loadDocument(IXmlStreamReader *reader)
+{
+    DockBarManagerPrivate &d = *this;
 
     // The whole document is read and checked before anything changes.
     if (reader->readNext() != QXmlStreamReader::StartDocument)

@@ -15,6 +15,7 @@
 
 #include "dockbarsite.h"
 
+class IXmlStreamReader;
 class ORVANE_DOCKING_AUTOTEST_EXPORT DockBarManagerPrivate : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
     int horizontalBarHeight() const;
     DockBarBase *findBar(const QString &id) const;
     void assignMissingIds();
+    // Reads a toolbar layout document; nothing changes unless all of it is
+    // accepted.
+    bool loadDocument(IXmlStreamReader *reader);
     void orvCheckUniqueName() const;
     DockBarSite *site(int area) const { return sites.value(area, nullptr); }
     void relayout(bool activate);

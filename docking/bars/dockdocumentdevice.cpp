@@ -1,9 +1,12 @@
 #include "dockdocumentdevice_p.h"
 
-#include <QtCore/QDeadlineTimer>
+#include "xmldeviceread.h"
+#include "xmldocumentcheck.h"
+
 #include <QtCore/QIODevice>
 #include <QtCore/QList>
 #include <QtCore/QXmlStreamReader>
+#include <QtCore/QByteArrayView>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
@@ -11,8 +14,14 @@ namespace {
 
 // A sender that stays silent this long has stopped; the whole document must
 // come within the longer bound.
-constexpr int quietMilliseconds = 5000;
-constexpr int totalMilliseconds = 60000;
+XmlDeviceRead::Bounds layoutBounds()
+{
+    XmlDeviceRead::Bounds bounds;
+    bounds.maximumBytes = orvMaximumLayoutDocumentBytes;
+    bounds.quietMilliseconds = 5000;
+    bounds.totalMilliseconds = 60000;
+    return bounds;
+}
 
 } // namespace
 
@@ -24,24 +33,17 @@ QByteArray orvPeekDocument(QIODevice *device, qint64 &end, qint64 &next)
     if (device == nullptr || !device->isReadable())
         return data;
     const qint64 start = device->pos();
+    // The scout finds where the root ends; it sees only bytes the check
+    // passed, so that no shape that costs Qt minutes or gigabytes reaches
+    // it, and a refused document ends the read.
+    XmlDocumentCheck::Scanner check;
     QXmlStreamReader scout;
     int depth = 0;
-    const QDeadlineTimer deadline(totalMilliseconds);
-    // One buffer for every read: a device may hand over a few bytes a time.
-    QByteArray buffer(64 * 1024, Qt::Uninitialized);
-    while (data.size() <= orvMaximumLayoutDocumentBytes) {
-        const qint64 n = device->read(buffer.data(),
-                                      qMin<qint64>(buffer.size(), orvMaximumLayoutDocumentBytes + 1 - data.size()));
-        if (n <= 0) {
-            // A pipe or socket reports its end while it is only momentarily
-            // empty: it is waited for until it closes or stays silent.
-            if (n == 0 && device->isSequential() && !deadline.hasExpired()
-                && device->waitForReadyRead(int(qMin<qint64>(quietMilliseconds, deadline.remainingTime()))))
-                continue;
-            break;
+    const auto onChunk = [&](QByteArrayView chunk) {
+        if (check.feed(chunk.data(), chunk.size()) != XmlDocumentCheck::Accepted) {
+            end = -1;
+            return false;
         }
-        const QByteArrayView chunk(buffer.constData(), n);
-        data += chunk;
         if (end < 0) {
             scout.addData(chunk.toByteArray());
             while (!scout.atEnd()) {
@@ -59,16 +61,18 @@ QByteArray orvPeekDocument(QIODevice *device, qint64 &end, qint64 &next)
                 }
             }
             if (scout.hasError() && scout.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-                break;
+                return false;
         }
         if (end >= 0) {
             while (next < data.size() && QChar::isSpace(uchar(data.at(next))))
                 ++next;
             // Enough to tell whether a further document follows.
             if (data.size() - next >= 5)
-                break;
+                return false;
         }
-    }
+        return true;
+    };
+    XmlDeviceRead::readToEnd(device, layoutBounds(), data, onChunk, [](const QByteArray &) { return false; });
     // Everything back where it was: a device that can seek goes back, one
     // that cannot takes the bytes back in its buffer, last first.
     if (!device->isSequential()) {
@@ -100,18 +104,7 @@ bool orvReadSingleDocument(QIODevice *device, QByteArray *document)
         return true;
     // Something else follows the root: the rest of the device belongs to
     // this document, so that its reader judges all of it.
-    const QDeadlineTimer deadline(totalMilliseconds);
-    while (document->size() <= orvMaximumLayoutDocumentBytes) {
-        const QByteArray more = device->read(orvMaximumLayoutDocumentBytes + 1 - document->size());
-        if (!more.isEmpty()) {
-            document->append(more);
-            continue;
-        }
-        if (!device->isSequential() || deadline.hasExpired()
-            || !device->waitForReadyRead(int(qMin<qint64>(quietMilliseconds, deadline.remainingTime()))))
-            break;
-    }
-    return document->size() <= orvMaximumLayoutDocumentBytes;
+    return XmlDeviceRead::readToEnd(device, layoutBounds(), *document) != XmlDeviceRead::TooLarge;
 }
 
 QRect orvRestoredWindowRect(const QRect &rect, int titleHeight)

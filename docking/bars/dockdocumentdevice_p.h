@@ -23,16 +23,18 @@ constexpr qint64 orvMaximumLayoutDocumentBytes = qint64(64) * 1024 * 1024;
 // nothing is consumed. A pipe or socket is waited for while it is
 // momentarily empty, each wait and the whole read bounded. Answers the bytes
 // read; end is the number of bytes up to the end of the root element, or -1
-// when the document did not end or is malformed, and next where whatever
-// follows the root starts.
+// when the document did not end, is malformed or fails the document check
+// made before any XML parse (too many attributes on an element, entities
+// declared), and next where whatever follows the root starts.
 ORVANE_DOCKING_AUTOTEST_EXPORT QByteArray orvPeekDocument(QIODevice *device, qint64 &end, qint64 &next);
 
 // Takes one XML document from device into document. A second document that
 // follows it on the device (written there one after the other) is left on
 // the device for the next reader, sequential devices included; anything else
 // read after the root stays part of this document, so that its reader
-// refuses it. False only when the device cannot be read or hands over more
-// than a layout document holds.
+// refuses it (as it must refuse a document that fails the check made before
+// any XML parse). False only when the device cannot be read or hands over
+// more than a layout document holds.
 ORVANE_DOCKING_AUTOTEST_EXPORT bool orvReadSingleDocument(QIODevice *device, QByteArray *document);
 
 // A restored floating window's rectangle: no larger than the available

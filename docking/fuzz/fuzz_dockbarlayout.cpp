@@ -1,15 +1,19 @@
-// Feeds arbitrary documents to the toolbar layout reader. A refused document
-// must leave the bars exactly as they were; an accepted one must lay out and
-// save without fault.
+// Feeds arbitrary documents to the toolbar layout reader, as XML or Fast
+// Infoset, from a buffer or in pieces (see dockfuzzsupport.h). A refused
+// document must leave the bars exactly as they were; an accepted one must lay
+// out, and what it saves must load again and save the same.
 #include <QtCore/QBuffer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include <dockbarmanager.h>
 #include <docktoolbar.h>
+
+#include "dockfuzzsupport.h"
 
 namespace {
 
@@ -50,17 +54,32 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const DockFuzzInput input(data, size);
+    if (input.empty())
+        return 0;
+    // Windows of floating bars deleted later would pile up without an event
+    // loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QByteArray before = save();
-    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    if (!manager->loadStateFromDevice(&buffer)) {
+    if (!input.loadInto(manager)) {
         if (save() != before)
             std::abort(); // a refused document changed the bars
         return 0;
     }
     host->layout()->invalidate();
     host->layout()->activate();
-    save();
+    // What an accepted document leaves is saved, and read back to itself.
+    const QByteArray written = save();
+    QBuffer again;
+    again.setData(written);
+    again.open(QIODevice::ReadOnly);
+    if (!manager->loadStateFromDevice(&again))
+        std::abort();
+    host->layout()->invalidate();
+    host->layout()->activate();
+    if (save() != written) {
+        fprintf(stderr, "saved again differently:\n%s\n%s\n", written.constData(), save().constData());
+        std::abort();
+    }
     return 0;
 }

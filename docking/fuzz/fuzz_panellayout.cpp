@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the panel layout document reader of a manager
-// holding a small layout in a shown host: a refused document must leave the
-// layout, saved again, byte for byte as it was; an accepted one must give a
-// tree that passes the tests' consistency check once laid out and painted,
-// and must save and load again.
+// holding a small layout in a shown host, as XML or Fast Infoset, from a
+// buffer or in pieces (see dockfuzzsupport.h): a refused document must leave
+// the layout, saved again, byte for byte as it was; an accepted one must give
+// a tree that passes the tests' consistency check once laid out and painted,
+// and what it saves must load again and save the same.
 #include <QtCore/QBuffer>
 #include <QtWidgets/QApplication>
 
@@ -16,6 +17,7 @@
 #include <dockwidgetpanel.h>
 #include <dockwindowbase.h>
 
+#include "dockfuzzsupport.h"
 #include "docktesthelpers.h"
 
 namespace {
@@ -104,17 +106,16 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    if (!manager->loadStateFromDevice(&buffer)) {
+    const DockFuzzInput input(data, size);
+    if (input.empty())
+        return 0;
+    if (!input.loadInto(manager)) {
         if (save() != original)
             std::abort(); // a refused document changed the layout
         return 0;
     }
     checkShown();
-    // An accepted layout writes a document that loads again.
+    // An accepted layout writes a document that loads again to itself.
     const QByteArray written = save();
     QBuffer again;
     again.setData(written);
@@ -122,6 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!manager->loadStateFromDevice(&again))
         std::abort();
     checkShown();
+    if (save() != written) {
+        fprintf(stderr, "saved again differently:\n%s\n%s\n", written.constData(), save().constData());
+        std::abort();
+    }
     rebuild();
     return 0;
 }

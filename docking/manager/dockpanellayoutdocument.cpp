@@ -483,11 +483,57 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
     w->writeStartElement(QStringLiteral("DockPanelLayouts"));
     w->writeAttribute(QStringLiteral("type"), QStringLiteral("layoutPanel"));
     w->writeAttribute(QStringLiteral("version"), QStringLiteral("1.3"));
+    // Ids without a panel that the manager remembers places for (those a
+    // loaded document placed in a group whose panel the application has not
+    // supplied yet wait at their tab): they are written, the waiting ones at
+    // their tab, after the live panels in the order of their groups and
+    // tabs, so that a save loaded again keeps their places, keeps the
+    // layouts they hold alive and saves the same.
+    struct Waiting
+    {
+        QString id;
+        const PanelLayoutInfo *info;
+        qsizetype group;
+    };
+    QSet<QString> layoutIds;
+    for (const DockLayoutPanel *layout : std::as_const(engine->layoutPanels)) {
+        if (layout != nullptr)
+            layoutIds.insert(layout->id());
+    }
+    QList<Waiting> waiting;
+    for (auto it = engine->layoutInfo.cbegin(); it != engine->layoutInfo.cend(); ++it) {
+        const PanelLayoutInfo &info = it.value();
+        if (it.key().isEmpty() || layoutIds.contains(it.key()) || engine->findPanel(it.key()) != nullptr)
+            continue;
+        if (info.dockingLayout == nullptr && info.floatingLayout == nullptr && info.lastLayout == nullptr)
+            continue;
+        const qsizetype group = info.lastLayout != nullptr ? engine->layoutPanels.indexOf(info.lastLayout) : -1;
+        waiting.append({ it.key(), &info, group });
+    }
+    std::sort(waiting.begin(), waiting.end(), [](const Waiting &a, const Waiting &b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.info->tabIndex != b.info->tabIndex)
+            return a.info->tabIndex < b.info->tabIndex;
+        return a.id < b.id;
+    });
     w->writeStartElement(QStringLiteral("Panels"));
-    w->writeAttribute(QStringLiteral("Count"), QString::number(engine->layoutPanels.size() + engine->panels.size()));
+    w->writeAttribute(QStringLiteral("Count"),
+                      QString::number(engine->layoutPanels.size() + engine->panels.size() + waiting.size()));
     const auto writeSize = [w](const QSize &size) {
         w->writeAttribute(QStringLiteral("DockCX"), QString::number(size.isValid() ? size.width() : -1));
         w->writeAttribute(QStringLiteral("DockCY"), QString::number(size.isValid() ? size.height() : -1));
+    };
+    // Where a panel id returns to: its docking, floating and last layouts.
+    const auto writeLayouts = [w, &idOf](const PanelLayoutInfo &info) {
+        w->writeStartElement(QStringLiteral("Layouts"));
+        w->writeEmptyElement(QStringLiteral("DockingLayout"));
+        w->writeAttribute(QStringLiteral("ID"), idOf(info.dockingLayout));
+        w->writeEmptyElement(QStringLiteral("FloatingLayout"));
+        w->writeAttribute(QStringLiteral("ID"), idOf(info.floatingLayout));
+        w->writeEmptyElement(QStringLiteral("LastLayout"));
+        w->writeAttribute(QStringLiteral("ID"), idOf(info.lastLayout));
+        w->writeEndElement();
     };
     for (DockLayoutPanel *layout : std::as_const(engine->layoutPanels)) {
         const bool documentGroup = layout->inherits("DockDocumentTabbedLayoutPanel");
@@ -506,14 +552,23 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
         if (type == DockLayoutPanel::AutoHide)
             w->writeAttribute(QStringLiteral("Dirrection"),
                               QString::number(static_cast<DockAutoHideLayoutPanel *>(layout)->side()));
+        QStringList children;
+        for (DockPanelBase *child : layout->panels())
+            children.append(child->id());
+        if (isGroupCode(type)) {
+            for (const Waiting &entry : std::as_const(waiting)) {
+                if (entry.info->lastLayout == layout && entry.info->tabIndex >= 0)
+                    children.insert(qMin<qsizetype>(entry.info->tabIndex, children.size()), entry.id);
+            }
+        }
         w->writeStartElement(QStringLiteral("Panels"));
-        w->writeAttribute(QStringLiteral("Count"), QString::number(layout->childCount()));
+        w->writeAttribute(QStringLiteral("Count"), QString::number(children.size()));
         int index = 0;
-        for (DockPanelBase *child : layout->panels()) {
+        for (const QString &child : std::as_const(children)) {
             ++index;
             w->writeStartElement(type == DockLayoutPanel::AutoHide ? QStringLiteral("Layout_%1").arg(index)
                                                                    : QStringLiteral("Panel"));
-            w->writeAttribute(QStringLiteral("ID"), child->id());
+            w->writeAttribute(QStringLiteral("ID"), child);
             w->writeEndElement();
         }
         w->writeEndElement();
@@ -528,15 +583,19 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
         writeSize(panel->orv_d().dockSize);
         if (widgetPanel != nullptr && widgetPanel->isActive())
             w->writeAttribute(QStringLiteral("Active"), QStringLiteral("True"));
-        const PanelLayoutInfo &info = engine->infoFor(panel, panel->id());
-        w->writeStartElement(QStringLiteral("Layouts"));
-        w->writeEmptyElement(QStringLiteral("DockingLayout"));
-        w->writeAttribute(QStringLiteral("ID"), idOf(info.dockingLayout));
-        w->writeEmptyElement(QStringLiteral("FloatingLayout"));
-        w->writeAttribute(QStringLiteral("ID"), idOf(info.floatingLayout));
-        w->writeEmptyElement(QStringLiteral("LastLayout"));
-        w->writeAttribute(QStringLiteral("ID"), idOf(info.lastLayout));
+        writeLayouts(engine->infoFor(panel, panel->id()));
         w->writeEndElement();
+    }
+    for (const Waiting &entry : std::as_const(waiting)) {
+        const PanelLayoutInfo &info = *entry.info;
+        w->writeStartElement(QStringLiteral("Panel"));
+        w->writeAttribute(QStringLiteral("ID"), entry.id);
+        w->writeAttribute(QStringLiteral("Type"), info.isDocument ? QStringLiteral("DockDocumentPanel")
+                                                                 : QStringLiteral("DockWidgetPanel"));
+        writeSize(QSize());
+        if (info.active)
+            w->writeAttribute(QStringLiteral("Active"), QStringLiteral("True"));
+        writeLayouts(info);
         w->writeEndElement();
     }
     w->writeEndElement(); // Panels
@@ -628,10 +687,19 @@ bool DockPanelManager::saveStateToFile(const QString &fileName, bool autoFormatt
 
 bool DockPanelManager::loadStateFromXML(IXmlStreamReader *xmlreader)
 {
-    DockLayoutDocument document;
-    if (!DockLayoutDocumentReader::read(xmlreader, document, true).isEmpty())
+    if (xmlreader == nullptr)
         return false;
-    return orv_d_ptr->applyLayoutDocument(document);
+    // Characters that references and encoded values may deliver: a short
+    // reference to a long value costs a copy at every use. A reader's own
+    // tighter bound is kept; the caller's is restored.
+    const int previousLimit = xmlreader->entityExpansionLimit();
+    const int limit = int(orvMaximumLayoutDocumentBytes);
+    if (previousLimit < 0 || previousLimit > limit)
+        xmlreader->setEntityExpansionLimit(limit);
+    DockLayoutDocument document;
+    const bool read = DockLayoutDocumentReader::read(xmlreader, document, true).isEmpty();
+    xmlreader->setEntityExpansionLimit(previousLimit);
+    return read && orv_d_ptr->applyLayoutDocument(document);
 }
 
 bool DockPanelManager::loadStateFromDevice(QIODevice *device)

@@ -1,5 +1,8 @@
 #include "dockbartesthelpers.h"
+#include "dockfastinfosethelpers.h"
 #include "sequentialdevice.h"
+
+#include <fastinfosetstreamreader.h>
 
 #include <QtCore/QBuffer>
 #include <QtTest/QTest>
@@ -46,8 +49,12 @@ private Q_SLOTS:
     void olderVersionLoads();
     void unknownIdsBecomeRowEnds();
     void floatingBarComesBackInItsWindow();
+    void ownSaveLoadsUnchanged_data();
+    void ownSaveLoadsUnchanged();
     void twoDocumentsOnOneDevice_data();
     void twoDocumentsOnOneDevice();
+    void fastInfosetSharedValues_data();
+    void fastInfosetSharedValues();
 
 private:
     QByteArray save(bool autoFormatting = true)
@@ -195,6 +202,14 @@ void tst_DockBarLayout::refused_data()
                                                  << QByteArray("<RectFloatPos left=\"-2000000000\"");
     QTest::newRow("row index past the end") << QByteArray("position=\"Top\" count=\"4\"")
                                             << QByteArray("position=\"Top\" count=\"9\"");
+    // Shapes that cost Qt's parser far more than their size, refused before
+    // it sees them.
+    QByteArray crowded = "<DockBarLayouts";
+    for (int i = 0; i < 300; ++i)
+        crowded += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    QTest::newRow("crowded root") << QByteArray("<DockBarLayouts") << crowded;
+    QTest::newRow("entity declared") << QByteArray("<DockBarLayouts")
+                                     << QByteArray("<!DOCTYPE DockBarLayouts [<!ENTITY e \"e\">]><DockBarLayouts");
 }
 
 void tst_DockBarLayout::refused()
@@ -270,6 +285,86 @@ void tst_DockBarLayout::floatingBarComesBackInItsWindow()
     DOCKBAR_CHECK(m_manager);
 }
 
+void tst_DockBarLayout::ownSaveLoadsUnchanged_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("docked, hidden") << QStringLiteral("hide");
+    QTest::newRow("floating, shown") << QStringLiteral("float show");
+    QTest::newRow("floating, hidden, window never shown") << QStringLiteral("float hide");
+    QTest::newRow("floating, hidden after its window showed") << QStringLiteral("float show hide");
+    QTest::newRow("hidden, then floated") << QStringLiteral("hide float");
+    QTest::newRow("added floating") << QStringLiteral("added-floating");
+    QTest::newRow("added floating, host shown later") << QStringLiteral("added-floating show-host");
+    // The same with the event loop running after each step and each load.
+    QTest::newRow("floating, hidden, window never shown, event loop") << QStringLiteral("float hide loop");
+    QTest::newRow("hidden, then floated, event loop") << QStringLiteral("hide float loop");
+    QTest::newRow("floating, hidden after its window showed, event loop") << QStringLiteral("float show hide loop");
+    QTest::newRow("added floating, hidden, event loop") << QStringLiteral("added-floating hide loop");
+    QTest::newRow("floated in a host never shown") << QStringLiteral("no-host float");
+    QTest::newRow("floated in a host never shown, hidden") << QStringLiteral("no-host float hide");
+    QTest::newRow("floating, its window closed") << QStringLiteral("float show close");
+    QTest::newRow("floating, its window closed, event loop") << QStringLiteral("float show close loop");
+}
+
+void tst_DockBarLayout::ownSaveLoadsUnchanged()
+{
+    QFETCH(QString, steps);
+    const QStringList list = steps.split(QLatin1Char(' '));
+    if (list.contains(QLatin1String("show-host")) || list.contains(QLatin1String("no-host"))) {
+        // A host never shown yet.
+        delete m_host;
+        m_host = new QWidget;
+        m_host->resize(900, 600);
+        m_manager = new DockBarManager(m_host);
+    }
+    QVERIFY(addBar(QStringLiteral("b"), Orvane::TopDockBarArea));
+    DockToolBar *a = nullptr;
+    if (list.first() == QLatin1String("added-floating")) {
+        a = m_manager->addToolBar(QStringLiteral("a"), Orvane::FloatingDockBarArea);
+        a->setId(QStringLiteral("a"));
+        a->addAction(QStringLiteral("One"));
+    } else {
+        a = addBar(QStringLiteral("a"), Orvane::TopDockBarArea);
+    }
+    QVERIFY(a);
+    const bool loop = list.contains(QLatin1String("loop"));
+    // What the event loop runs between the steps: posted layout requests
+    // and deferred deletions.
+    const auto settle = [loop] {
+        if (!loop)
+            return;
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    for (const QString &step : list) {
+        settle();
+        if (step == QLatin1String("hide"))
+            a->hide();
+        else if (step == QLatin1String("show"))
+            a->show();
+        else if (step == QLatin1String("float"))
+            QVERIFY(a->setDockBarArea(Orvane::FloatingDockBarArea));
+        else if (step == QLatin1String("show-host"))
+            m_host->show();
+        else if (step == QLatin1String("close"))
+            DockToolBarPrivate::get(a)->barWindow()->close();
+    }
+    settle();
+    m_host->layout()->activate();
+    const QByteArray first = save();
+    QVERIFY(load(first));
+    settle();
+    m_host->layout()->activate();
+    QCOMPARE(save(), first);
+    // And once more from what the load left.
+    QVERIFY(load(first));
+    settle();
+    m_host->layout()->activate();
+    QCOMPARE(save(), first);
+    DOCKBAR_CHECK(m_manager);
+}
+
 void tst_DockBarLayout::twoDocumentsOnOneDevice_data()
 {
     QTest::addColumn<bool>("sequential");
@@ -296,6 +391,56 @@ void tst_DockBarLayout::twoDocumentsOnOneDevice()
     QVERIFY(m_manager->loadStateFromDevice(device));
     QCOMPARE(a->dockBarArea(), Orvane::BottomDockBarArea);
     QVERIFY(device->atEnd());
+}
+
+void tst_DockBarLayout::fastInfosetSharedValues_data()
+{
+    QTest::addColumn<int>("valueLength");
+    QTest::addColumn<int>("callerLimit");
+    QTest::addColumn<bool>("accepted");
+    // 1,200 uses of one value: 78 M characters from 80 KB.
+    QTest::newRow("beyond the budget") << 64 * 1024 << -1 << false;
+    QTest::newRow("within the budget") << 1000 << -1 << true;
+    QTest::newRow("within, the caller's tighter limit kept") << 1000 << 100000 << false;
+}
+
+// A short reference to a long value of the Fast Infoset table costs a copy
+// at every use: what references deliver is bounded for the whole document.
+void tst_DockBarLayout::fastInfosetSharedValues()
+{
+    QFETCH(int, valueLength);
+    QFETCH(int, callerLimit);
+    QFETCH(bool, accepted);
+    FixedBar *a = addBar(QStringLiteral("a"), Orvane::TopDockBarArea);
+    FixedBar *b = addBar(QStringLiteral("b"), Orvane::TopDockBarArea);
+    QVERIFY(a && b);
+    const QRect target(site(Orvane::TopDockBarArea)->mapToGlobal(QPoint(300, 1)), b->hint);
+    site(Orvane::TopDockBarArea)->placeBar(b, &target);
+    m_host->layout()->activate();
+    const QByteArray document = save();
+    QByteArray octets = DockFastInfoset::sharedValue(document, "DockToolBar", 200, valueLength);
+    QVERIFY(!octets.isEmpty());
+    QVERIFY(octets.size() < 200 * 1024);
+
+    QVERIFY(a->setDockBarArea(Orvane::LeftDockBarArea));
+    m_host->layout()->activate();
+    const QByteArray before = save();
+    QBuffer buffer(&octets);
+    buffer.open(QIODevice::ReadOnly);
+    FastInfosetStreamReader reader(&buffer);
+    reader.setEntityExpansionLimit(callerLimit);
+    QCOMPARE(m_manager->loadStateFromXML(&reader), accepted);
+    QCOMPARE(reader.entityExpansionLimit(), callerLimit);
+    m_host->layout()->activate();
+    if (accepted) {
+        QCOMPARE(save(), document);
+    } else {
+        QVERIFY(reader.hasError());
+        QVERIFY2(reader.errorString().contains(QLatin1String("Maximum number of characters")),
+                 qPrintable(reader.errorString()));
+        QCOMPARE(save(), before);
+    }
+    DOCKBAR_CHECK(m_manager);
 }
 
 QTEST_MAIN(tst_DockBarLayout)

@@ -1,6 +1,7 @@
 // The panel layout document: writing, a round trip of a full layout, panels
 // asked for by id, and documents that must be refused without a trace.
 #include "docktesthelpers.h"
+#include "dockfastinfosethelpers.h"
 
 #include "dockdocumentlayoutpanel.h"
 #include "dockdocumentpanel.h"
@@ -8,7 +9,10 @@
 #include "dockpaneloptions.h"
 #include "dockwindow.h"
 #include "sequentialdevice.h"
+#include "dockdocumentdevice_p.h"
 #include "xmlstreamreader.h"
+
+#include <fastinfosetstreamreader.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
@@ -129,6 +133,18 @@ bool load(DockPanelManager &manager, const QByteArray &data)
     return manager.loadStateFromDevice(&buffer);
 }
 
+// The document of the arranged layout of every panel, and its tree.
+QByteArray arrangedDocument(QString *tree = nullptr)
+{
+    QWidget host;
+    DockPanelManager manager(&host);
+    makePanels(manager);
+    arrange(manager);
+    if (tree != nullptr)
+        *tree = DockTest::dump(manager);
+    return save(manager);
+}
+
 // A small document written by hand: elements is the content of "Panels",
 // one element per entry.
 QByteArray document(const QStringList &elements, const QString &windows = QString(),
@@ -231,6 +247,9 @@ private Q_SLOTS:
     void roundTrip();
     void missingPanelRequestedOnce();
     void missingPanelPlacedLater();
+    void missingPanelsKeepTheirPlaceThroughASave();
+    void ownSaveLoadsUnchanged_data();
+    void ownSaveLoadsUnchanged();
     void requestOrderIsDocumentOrder();
     void livePanelsAbsentFromTheDocumentStayDocked();
     void oldVersionSide();
@@ -238,6 +257,10 @@ private Q_SLOTS:
     void refused();
     void sequentialDevice_data();
     void sequentialDevice();
+    void checkedBeforeAnyParse_data();
+    void checkedBeforeAnyParse();
+    void fastInfosetSharedValues_data();
+    void fastInfosetSharedValues();
     void twoDocumentsOnOneDevice_data();
     void twoDocumentsOnOneDevice();
     void fileVariants();
@@ -383,6 +406,73 @@ void tst_DockLayoutDocument::missingPanelPlacedLater()
     DOCK_CHECK(manager);
 }
 
+// A late panel's place survives saves made before it came: the ids waiting
+// in a group are written there, and the document read back saves the same.
+void tst_DockLayoutDocument::missingPanelsKeepTheirPlaceThroughASave()
+{
+    QString tree;
+    const QByteArray data = arrangedDocument(&tree);
+    // Errors shares its group; Properties is alone in its own.
+    QWidget host;
+    DockPanelManager manager(&host);
+    QList<DockWidgetPanel *> panels = makePanels(manager);
+    for (DockWidgetPanel *panel : std::as_const(panels)) {
+        if (panel->caption() == QLatin1String("Errors") || panel->caption() == QLatin1String("Properties"))
+            delete panel;
+    }
+    QVERIFY(load(manager, data));
+    const QByteArray first = save(manager);
+    QVERIFY(first.contains("<Panel ID=\"tool_errors\"/>"));
+    QVERIFY(first.contains("<Panel ID=\"tool_properties\"/>"));
+    QVERIFY(load(manager, first));
+    QCOMPARE(save(manager), first);
+    QVERIFY(load(manager, first));
+    QCOMPARE(save(manager), first);
+
+    for (const QString &caption : { QStringLiteral("Errors"), QStringLiteral("Properties") }) {
+        auto *late = new DockWidgetPanel(caption, &manager);
+        late->setId(QStringLiteral("tool_") + caption.toLower());
+        manager.showDockPanel(late, false);
+    }
+    QCOMPARE(DockTest::dump(find(manager, QStringLiteral("Errors"))->parentPanel()).remove(QLatin1Char('*')),
+             QStringLiteral("T[Output,Errors,Locals]"));
+    QCOMPARE(DockTest::dump(find(manager, QStringLiteral("Properties"))->parentPanel()).remove(QLatin1Char('*')),
+             QStringLiteral("T[Properties]"));
+    QCOMPARE(DockTest::dump(manager).remove(QLatin1Char('*')), QString(tree).remove(QLatin1Char('*')));
+    DOCK_CHECK(manager);
+}
+
+void tst_DockLayoutDocument::ownSaveLoadsUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    const QString top = split(QStringLiteral("L0"), { QStringLiteral("C"), QStringLiteral("G") });
+    const QString side = QStringLiteral("<Panel ID=\"S\" Type=\"3\" DockCX=\"-1\" DockCY=\"-1\" Dirrection=\"1\">"
+                                        "<Panels Count=\"1\"><Layout_1 ID=\"E\"/></Panels></Panel>");
+    // An id without a panel remembers an empty group on an auto-hide side,
+    // which only that memory keeps.
+    QString ghost = panel(QStringLiteral("ghost"), QString());
+    ghost.replace(QStringLiteral("<LastLayout ID=\"\"/>"), QStringLiteral("<LastLayout ID=\"E\"/>"));
+    QTest::newRow("id without a panel remembers an empty group")
+        << document({ top, central(), group(QStringLiteral("G"), { QStringLiteral("a") }),
+                      panel(QStringLiteral("a"), QStringLiteral("G")), side, group(QStringLiteral("E"), {}), ghost });
+    QTest::newRow("id waiting in a group")
+        << document({ top, central(), group(QStringLiteral("G"), { QStringLiteral("a"), QStringLiteral("late") }),
+                      panel(QStringLiteral("a"), QStringLiteral("G")), panel(QStringLiteral("late"), QStringLiteral("G")) });
+}
+
+// What a manager saves after an accepted document, loaded again, saves the
+// same.
+void tst_DockLayoutDocument::ownSaveLoadsUnchanged()
+{
+    QFETCH(QByteArray, data);
+    SmallManager small;
+    QVERIFY(load(*small.manager, data));
+    const QByteArray first = save(*small.manager);
+    QVERIFY(load(*small.manager, first));
+    QCOMPARE(QString::fromUtf8(save(*small.manager)), QString::fromUtf8(first));
+    DOCK_CHECK(*small.manager);
+}
+
 // Missing ids are asked for in the order the document names them, whatever
 // the order of any hash inside.
 void tst_DockLayoutDocument::requestOrderIsDocumentOrder()
@@ -477,6 +567,14 @@ void tst_DockLayoutDocument::refused_data()
     QTest::newRow("truncated") << "<Windows[\\s\\S]*" << "<Windows Count=\"1\">";
     QTest::newRow("panel without type has children") << "<Panel ID=\"tool_solution\" Type=\"DockWidgetPanel\""
                                                       << "<Panel ID=\"tool_solution\" Type=\"\"";
+    // Shapes that cost Qt's parser far more than their size, refused before
+    // it sees them.
+    QString crowded = QStringLiteral("<DockPanelLayouts");
+    for (int i = 0; i < 300; ++i)
+        crowded += QStringLiteral(" a%1=\"%1\"").arg(i);
+    QTest::newRow("crowded root") << "<DockPanelLayouts" << crowded;
+    QTest::newRow("entity declared")
+        << "<DockPanelLayouts" << "<!DOCTYPE DockPanelLayouts [<!ENTITY e \"e\">]><DockPanelLayouts";
 }
 
 // A refused document leaves the layout as it was: the tree, every panel and
@@ -532,6 +630,84 @@ void tst_DockLayoutDocument::sequentialDevice()
     QVERIFY(manager.loadStateFromDevice(&device));
     QCOMPARE(DockTest::dump(manager), tree);
     QVERIFY(device.atEnd());
+}
+
+void tst_DockLayoutDocument::checkedBeforeAnyParse_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("accepted");
+    QByteArray crowded = "<a";
+    for (int i = 0; i < 300; ++i)
+        crowded += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    crowded += "/>";
+    const QByteArray padding = "<!--" + QByteArray(100000, ' ') + "-->";
+    QTest::newRow("plain") << QByteArray("<?xml version=\"1.0\"?><r><a b=\"1\"/></r>") + padding << true;
+    QTest::newRow("crowded element") << "<?xml version=\"1.0\"?><r>" + crowded + "</r>" + padding << false;
+    QTest::newRow("entity declared")
+        << "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"e\">]><r>&e;</r>" + padding << false;
+}
+
+// The scout that finds where a document ends on a pipe is an XML parse too:
+// it never sees what the check refuses, and the read stops there.
+void tst_DockLayoutDocument::checkedBeforeAnyParse()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, accepted);
+    for (int chunk : { 0, 97 }) {
+        SequentialDevice device(document, chunk);
+        qint64 end = -1;
+        qint64 next = -1;
+        const QByteArray peeked = orvPeekDocument(&device, end, next);
+        QCOMPARE(end >= 0, accepted);
+        QCOMPARE(peeked, document.left(peeked.size()));
+        if (!accepted)
+            QVERIFY(peeked.size() < document.size());
+    }
+}
+
+void tst_DockLayoutDocument::fastInfosetSharedValues_data()
+{
+    QTest::addColumn<int>("valueLength");
+    QTest::addColumn<int>("callerLimit");
+    QTest::addColumn<bool>("accepted");
+    // About 3,000 uses of one value: 100 M characters from 120 KB.
+    QTest::newRow("beyond the budget") << 32 * 1024 << -1 << false;
+    QTest::newRow("within the budget") << 1000 << -1 << true;
+    QTest::newRow("within, the caller's tighter limit kept") << 1000 << 100000 << false;
+}
+
+// A short reference to a long value of the Fast Infoset table costs a copy
+// at every use: what references deliver is bounded for the whole document.
+void tst_DockLayoutDocument::fastInfosetSharedValues()
+{
+    QFETCH(int, valueLength);
+    QFETCH(int, callerLimit);
+    QFETCH(bool, accepted);
+    QString savedTree;
+    const QByteArray data = arrangedDocument(&savedTree);
+    QByteArray octets = DockFastInfoset::sharedValue(data, "Panel", 100, valueLength);
+    QVERIFY(!octets.isEmpty());
+    QVERIFY(octets.size() < 200 * 1024);
+
+    QWidget host;
+    DockPanelManager manager(&host);
+    makePanels(manager);
+    const QString tree = DockTest::dump(manager);
+    QBuffer buffer(&octets);
+    buffer.open(QIODevice::ReadOnly);
+    FastInfosetStreamReader reader(&buffer);
+    reader.setEntityExpansionLimit(callerLimit);
+    QCOMPARE(manager.loadStateFromXML(&reader), accepted);
+    QCOMPARE(reader.entityExpansionLimit(), callerLimit);
+    if (accepted) {
+        QCOMPARE(DockTest::dump(manager), savedTree);
+    } else {
+        QVERIFY(reader.hasError());
+        QVERIFY2(reader.errorString().contains(QLatin1String("Maximum number of characters")),
+                 qPrintable(reader.errorString()));
+        QCOMPARE(DockTest::dump(manager), tree);
+    }
+    DOCK_CHECK(manager);
 }
 
 void tst_DockLayoutDocument::twoDocumentsOnOneDevice_data()

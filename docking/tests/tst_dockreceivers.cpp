@@ -45,8 +45,11 @@ private Q_SLOTS:
     void mainWindow_data();
     void mainWindow();
     void plainTabBarDeletedInItsClick();
+    void plainToolButtonMenuCommand();
     void plainTextEditDeletedInItsRangeChange_data();
     void plainTextEditDeletedInItsRangeChange();
+    // Last: it accounts for what the sweeps above reached.
+    void signalCoverage();
 };
 
 namespace {
@@ -221,6 +224,37 @@ void triggerViewEntry(Run &run, const QString &caption)
     run.processEvents();
 }
 
+// Opens the panel's own Window Position menu with its title button and
+// chooses the command there, as the user does; the menu runs its own loop
+// inside the click, so the choice is made from a timer.
+void choosePosition(Run &run, const QString &caption, const QString &command)
+{
+    DockTitleBar *title = titleOf(run, caption);
+    QToolButton *button = title != nullptr ? title->button(2) : nullptr;
+    if (button == nullptr || !button->isVisible())
+        return;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, qApp, [&poll, command] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        poll.stop();
+        for (QAction *action : menu->actions()) {
+            if (action->text().remove(QLatin1Char('&')) == command && action->isEnabled() && action->isVisible()) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        menu->close();
+    });
+    poll.start();
+    run.click(button);
+    poll.stop();
+    // Once the menu has closed, the command runs from the event loop.
+    run.processEvents();
+}
+
 // The visible guide diamond of the drag.
 DockGuideDiamond *diamond(DockWidgetDragDrop *dragDrop)
 {
@@ -304,11 +338,39 @@ void tst_DockReceivers::initTestCase()
     qRegisterMetaType<DockPanelRequestedArgs *>();
 }
 
+namespace {
+
+// Which of a scenario's signals a row sweeps: the panels' actions (Qt's,
+// many and each emitting often) make about half of a scenario's pairs.
+enum SignalPart { AllSignals, AllButActions, ActionsOnly };
+
+// The filter of a part of the signals, on top of the rest (a pattern that
+// must not match).
+QString partFilter(int part, const QString &excluded = QString())
+{
+    const QString others = excluded.isEmpty() ? QString() : QLatin1Char('|') + excluded;
+    switch (part) {
+    case AllButActions:
+        return QStringLiteral("^(?!QAction::") + others + QLatin1Char(')');
+    case ActionsOnly:
+        return QStringLiteral("^QAction::");
+    default:
+        return excluded.isEmpty() ? QString() : QStringLiteral("^(?!") + excluded + QLatin1Char(')');
+    }
+}
+
+} // namespace
+
 void tst_DockReceivers::panels_data()
 {
     QTest::addColumn<QString>("scenario");
-    for (const char *name : { "clicks", "tabs", "float and dock back", "close", "auto-hide", "drag", "save and load" })
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<int>("part");
+    QTest::newRow("clicks") << QStringLiteral("clicks") << int(AllSignals);
+    // The longer scenarios' pairs in two rows each, so that each row stays short.
+    for (const char *name : { "tabs", "float and dock back", "close", "auto-hide", "drag", "save and load" }) {
+        QTest::addRow("%s", name) << QString::fromLatin1(name) << int(AllButActions);
+        QTest::addRow("%s, actions", name) << QString::fromLatin1(name) << int(ActionsOnly);
+    }
 }
 
 // Qt's tab bar reads itself after it tells of a click: deleting it then,
@@ -335,17 +397,19 @@ void tolerateEditorScrollRanges(Sweep &sweep)
 
 // A title button's own signals, swept in the close row; elsewhere its click
 // stands for them, so that each row stays short.
-const QString titleButtonsClickOnly =
-    QStringLiteral("^(?!DockWidgetTitleButton::(pressed|released|triggered|clicked\\(bool\\))).*");
+const QString titleButtonSignalsButClick =
+    QStringLiteral("DockWidgetTitleButton::(pressed|released|triggered|clicked\\(bool\\))");
 
 void tst_DockReceivers::panels()
 {
     QFETCH(QString, scenario);
+    QFETCH(int, part);
     Sweep sweep(QStringLiteral("docking"), panelFixture());
     tolerateTabBarClicks(sweep);
     tolerateEditorScrollRanges(sweep);
-    if (scenario != QLatin1String("close"))
-        sweep.setSignalFilter(titleButtonsClickOnly);
+    const QString filter = partFilter(part, scenario != QLatin1String("close") ? titleButtonSignalsButClick : QString());
+    if (!filter.isEmpty())
+        sweep.setSignalFilter(filter);
     if (scenario == QLatin1String("clicks")) {
         // Into panels, a title bar and the central editor.
         sweep.addScenario(scenario, {
@@ -361,8 +425,21 @@ void tst_DockReceivers::panels()
                         run.click(edit->viewport());
                 }
             },
+            // The application then narrows what D may do and where it may go.
+            [](Run &run) {
+                if (DockWidgetPanel *d = panel(run, QStringLiteral("D")))
+                    d->setFeatures(d->features() & ~DockWidgetPanel::DockPanelFloatable);
+                run.processEvents();
+            },
+            [](Run &run) {
+                if (DockWidgetPanel *d = panel(run, QStringLiteral("D")))
+                    d->setAllowedAreas(Orvane::BottomDockPanelArea | Orvane::TopDockPanelArea);
+                run.processEvents();
+            },
+            [](Run &run) { clickInto(run, QStringLiteral("D")); },
         });
-        sweep.requireSignals({ QStringLiteral("dockPanelActivated"), QStringLiteral("dockPanelDeactivated") });
+        sweep.requireSignals({ QStringLiteral("dockPanelActivated"), QStringLiteral("dockPanelDeactivated"),
+                               QStringLiteral("featuresChanged"), QStringLiteral("allowedAreasChanged") });
     } else if (scenario == QLatin1String("tabs")) {
         // The tabs of A's group, clicked.
         const auto clickTab = [](Run &run, int index) {
@@ -596,6 +673,11 @@ void tst_DockReceivers::toolBars()
             run.processEvents();
         },
         [bar](Run &run) {
+            if (DockToolBar *b = bar(run))
+                b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            run.processEvents();
+        },
+        [bar](Run &run) {
             DockToolBar *b = bar(run);
             if (b == nullptr)
                 return;
@@ -603,7 +685,8 @@ void tst_DockReceivers::toolBars()
                 run.click(button);
         },
     });
-    sweep.requireSignals({ QStringLiteral("actionTriggered"), QStringLiteral("iconSizeChanged") });
+    sweep.requireSignals({ QStringLiteral("actionTriggered"), QStringLiteral("iconSizeChanged"),
+                           QStringLiteral("toolButtonStyleChanged") });
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
 }
@@ -611,8 +694,19 @@ void tst_DockReceivers::toolBars()
 void tst_DockReceivers::mainWindow_data()
 {
     QTest::addColumn<QString>("scenario");
-    for (const char *name : { "documents", "mdi", "frame close" })
-        QTest::newRow(name) << QString::fromLatin1(name);
+    // The signals a row sweeps.
+    QTest::addColumn<QString>("signalFilter");
+    const QString manager = QStringLiteral("^DockPanelManager::");
+    for (const char *name : { "documents", "mdi" })
+        QTest::newRow(name) << QString::fromLatin1(name) << manager;
+    // The commands' road also goes through the panels' own signals and
+    // their actions, the menus' commands and the View entries, in a row of
+    // their own so that each row stays short. An action's triggered() is
+    // the same emission as its triggered(bool).
+    QTest::newRow("frame close and commands")
+        << QStringLiteral("frame close") << QStringLiteral("^(DockPanelManager::|DockTitleBar::|DockWidgetPanel::)");
+    QTest::newRow("frame close and commands, actions")
+        << QStringLiteral("frame close") << QStringLiteral("^QAction::(triggered\\(bool\\)|toggled\\()");
 }
 
 // The main window's own road through the panels: documents opened, switched
@@ -621,13 +715,14 @@ void tst_DockReceivers::mainWindow_data()
 void tst_DockReceivers::mainWindow()
 {
     QFETCH(QString, scenario);
+    QFETCH(QString, signalFilter);
     Sweep sweep(QStringLiteral("docking main window"), mainWindowFixture(scenario == QLatin1String("mdi")));
     tolerateTabBarClicks(sweep);
     // The manager's signals and the parts each road goes through; the
     // panels' title bars and tabs are swept by the rows above. One emission
     // each keeps a row short.
     sweep.setEmissionBound(1);
-    sweep.setSignalFilter(QStringLiteral("^DockPanelManager::"));
+    sweep.setSignalFilter(signalFilter);
     if (scenario == QLatin1String("documents")) {
         const auto clickDocumentTab = [](Run &run, const QString &caption) {
             DockWidgetPanel *d = documentNamed(run, caption);
@@ -683,13 +778,20 @@ void tst_DockReceivers::mainWindow()
         });
         sweep.requireSignals({ QStringLiteral("dockPanelActivated") });
     } else if (scenario == QLatin1String("frame close")) {
+        // C floated from its own Window Position menu, its window closed by
+        // its frame and C shown again by its View entry; A hidden and D
+        // pinned away from their menus; A's View entry shows it again and
+        // B's hides B. The commands go the user's ways, each another path
+        // to the manager's signals, so later emissions are disrupted too;
+        // the menus' actions and the View entries are swept with them.
+        sweep.setEmissionBound(3);
+        // Qt's menu goes on with the chosen action and itself after the
+        // action's triggered() (plainToolButtonMenuCommand).
+        sweep.tolerate(QStringLiteral("^QAction::triggered\\(bool\\)$"), QStringLiteral("^delete (window|component)$"),
+                       QStringLiteral("Qt's menu reads the action and itself after triggered()"));
         sweep.addScenario(scenario, {
             [](Run &run) { clickInto(run, QStringLiteral("C")); },
-            [](Run &run) {
-                if (DockWidgetPanel *c = panel(run, QStringLiteral("C")))
-                    managerOf(run)->setDockPanelFloat(c, true);
-                run.processEvents();
-            },
+            [](Run &run) { choosePosition(run, QStringLiteral("C"), QStringLiteral("Float")); },
             [](Run &run) {
                 DockWidgetPanel *c = panel(run, QStringLiteral("C"));
                 if (QWidget *window = c != nullptr ? c->topDockWindow() : nullptr; window != nullptr && window->isWindow())
@@ -697,11 +799,18 @@ void tst_DockReceivers::mainWindow()
                 run.processEvents();
             },
             [](Run &run) { triggerViewEntry(run, QStringLiteral("C")); },
+            [](Run &run) { choosePosition(run, QStringLiteral("A"), QStringLiteral("Hide")); },
+            [](Run &run) { choosePosition(run, QStringLiteral("D"), QStringLiteral("Auto Hide")); },
+            [](Run &run) { triggerViewEntry(run, QStringLiteral("A")); },
+            [](Run &run) { triggerViewEntry(run, QStringLiteral("B")); },
         });
-        sweep.requireSignals({ QStringLiteral("aboutToFloat"), QStringLiteral("aboutToClose") });
+        sweep.requireSignals({ QStringLiteral("aboutToFloat"), QStringLiteral("aboutToClose"), QStringLiteral("aboutToAutoHide"),
+                               QStringLiteral("aboutToShow"), QStringLiteral("toggled") });
     }
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
     QVERIFY(sweep.pairsRun() > 0);
+    for (const QString &pair : sweep.toleratedFailures())
+        qInfo("tolerated: %s", qPrintable(pair));
 }
 
 // The same click on Qt's own tab bar, whose receiver deletes it: the pair
@@ -740,6 +849,53 @@ void tst_DockReceivers::plainTabBarDeletedInItsClick()
     const QString failures = sweep.failures().join(QLatin1Char('\n'));
     QVERIFY2(failures.contains(QLatin1String("tabBarClicked(int) / delete the tab bar: crashed")), qPrintable(failures));
     QVERIFY2(failures.contains(QLatin1String("tabBarClicked(int) / delete window: crashed")), qPrintable(failures));
+}
+
+// Qt's own tool button with an instant menu, as a panel's Window Position
+// button has: a receiver of the chosen command's triggered() that deletes
+// the button's window fails there too, which is why the main window sweep
+// tolerates it.
+void tst_DockReceivers::plainToolButtonMenuCommand()
+{
+    Fixture fixture;
+    fixture.setUp = [](Run &run) {
+        auto *window = new QWidget;
+        auto *button = new QToolButton(window);
+        auto *position = new QAction(QStringLiteral("Window Position"), button);
+        auto *menu = new QMenu(button);
+        QAction *command = menu->addAction(QStringLiteral("Float"));
+        position->setMenu(menu);
+        button->setDefaultAction(position);
+        button->setPopupMode(QToolButton::InstantPopup);
+        window->resize(200, 100);
+        run.setWindow(window);
+        run.setComponent(button);
+        run.addObject(command);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            run.fail(QStringLiteral("the window was not shown"));
+    };
+    Sweep sweep(QStringLiteral("plain tool button menu"), fixture);
+    sweep.addScenario(QStringLiteral("command"), {
+        [](Run &run) {
+            QTimer poll;
+            poll.setInterval(5);
+            QObject::connect(&poll, &QTimer::timeout, qApp, [&poll] {
+                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                    poll.stop();
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().constFirst()).center());
+                }
+            });
+            poll.start();
+            run.click(run.component<QToolButton>());
+        },
+    });
+    sweep.setSignalFilter(QStringLiteral("^QAction::triggered\\(bool\\)$"));
+    sweep.requireSignals({ QStringLiteral("triggered") });
+    QVERIFY(!sweep.exec());
+    const QString failures = sweep.failures().join(QLatin1Char('\n'));
+    QVERIFY2(failures.contains(QLatin1String("triggered(bool) / delete window: crashed")), qPrintable(failures));
+    QVERIFY2(failures.contains(QLatin1String("triggered(bool) / delete component: crashed")), qPrintable(failures));
 }
 
 void tst_DockReceivers::plainTextEditDeletedInItsRangeChange_data()
@@ -792,6 +948,21 @@ void tst_DockReceivers::plainTextEditDeletedInItsRangeChange()
     const QString failures = sweep.failures().join(QLatin1Char('\n'));
     QVERIFY2(failures.contains(QLatin1String("rangeChanged(int,int) / delete window: crashed")), qPrintable(failures));
     QVERIFY2(failures.contains(QLatin1String("rangeChanged(int,int) / delete component: crashed")), qPrintable(failures));
+}
+
+// The library's public classes that declare signals.
+void tst_DockReceivers::signalCoverage()
+{
+    SignalCoverage coverage(QStringLiteral("docking"),
+                            {&DockPanelManager::staticMetaObject, &DockWidgetPanel::staticMetaObject,
+                             &DockTitleBar::staticMetaObject, &DockToolBar::staticMetaObject});
+    // The menu button pops its menu at the press, and the menu takes the
+    // release: Qt's instant-popup tool button never tells of a click.
+    coverage.unreachable(QStringLiteral("DockTitleBar::menuClicked"),
+                         QStringLiteral("never emitted by Qt: an instant-popup tool button emits no clicked()"));
+    if (!coverage.applicable())
+        QSKIP(qPrintable(coverage.skipReason()));
+    QVERIFY2(coverage.check(), qPrintable(coverage.report()));
 }
 
 QTEST_MAIN(tst_DockReceivers)

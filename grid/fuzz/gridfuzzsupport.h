@@ -14,7 +14,7 @@
 #include <memory>
 
 #include <fastinfosetstreamreader.h>
-#include <fastinfosetstreamwriter.h>
+#include <fastinfosetdocuments.h>
 #include <gridmodelcontroller.h>
 #include <sequentialdevice.h>
 #include <gridmodeldatabinding.h>
@@ -90,23 +90,7 @@ private:
     static QByteArray documentBytes(const uint8_t *data, size_t size, int mode)
     {
         const QByteArray raw = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).mid(mode ? 1 : 0);
-        return mode == 2 ? toFastInfoset(raw) : raw;
-    }
-    // The XML as the Fast Infoset writer encodes it; nothing when it is not
-    // well-formed, declares a DTD or cannot be encoded.
-    static QByteArray toFastInfoset(const QByteArray &xml)
-    {
-        QByteArray octets;
-        QBuffer out(&octets);
-        out.open(QIODevice::WriteOnly);
-        FastInfosetStreamWriter writer(&out);
-        QXmlStreamReader source(xml);
-        while (!source.atEnd()) {
-            if (source.readNext() == QXmlStreamReader::DTD)
-                return {};
-            writer.writeCurrentToken(source);
-        }
-        return source.hasError() || writer.hasError() ? QByteArray() : octets;
+        return mode == 2 ? FastInfosetDocuments::fromXml(raw) : raw;
     }
     static QIODevice *opened(QBuffer &device)
     {

@@ -1604,9 +1604,13 @@ void GridModelController::deselectRemovedRows(const QModelIndex &parent, int sta
             shrink(m_pendingRanges);
         }
     }
-    // Tells the view, as any change of the selection does; a receiver may delete the view and this controller.
-    const QPointer<GridModelController> self(this);
-    selectRanges(QList<GridCellSelectionRange>(), Orvane::Deselect);
-    if (self)
-        commitCurrentSelect();
+    // The selection is right at once; the view hears of it when the model has
+    // removed the rows: a receiver may change the model, which a model cannot
+    // take inside its own removal.
+    commitCurrentSelect();
+    m_pendingOperator = int(Orvane::Deselect);
+    m_selection->clear();
+    m_selection->setRanges(m_committedRanges);
+    ++m_selectionStamp;
+    m_removalDeselected = true;
 }

@@ -329,6 +329,8 @@ private:
     QList<GridCellSelectionRange> m_pendingRanges;
     int m_pendingOperator;
     quint64 m_selectionStamp = 0;
+    // Rows the selection held were removed: told once the model's removal is over.
+    bool m_removalDeselected = false;
     GridSelection *m_selection;
     int m_updateCount;
     GridPersistentRowSet *m_persistentRows;

@@ -295,9 +295,18 @@ void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start,
     dropLostNewRow();
     --m_updateCount;
     m_groupingChanged = true;
+    // The changes' receivers may delete the view and this controller.
+    const QPointer<GridModelController> self(this);
     applyChanges();
+    if (!self)
+        return;
     if (paired && m_updateCount == 0)
         normalizeSelection();
+    if (std::exchange(m_removalDeselected, false)) {
+        selectRanges(QList<GridCellSelectionRange>(), Orvane::Deselect);
+        if (self)
+            commitCurrentSelect();
+    }
 }
 
 void GridModelController::modelRowsAboutToBeMoved(const QModelIndex &sourceParent,

@@ -4,6 +4,8 @@
 
 #include <QtWidgets/QApplication>
 
+#include <utility>
+
 namespace {
 
 enum IconTint { Shade, Red, NoTint };
@@ -41,6 +43,21 @@ GridThemeManager *&globalManager()
 {
     static GridThemeManager *manager = nullptr;
     return manager;
+}
+
+// Refreshes emit the views' action signals, whose receivers may delete grids,
+// the last one among them: a manager released then is deleted once the
+// outermost refresh is over.
+int &refreshDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+QList<GridThemeManager *> &retiredManagers()
+{
+    static QList<GridThemeManager *> retired;
+    return retired;
 }
 
 QPalette gridPalette()
@@ -88,7 +105,10 @@ GridThemeManager &GridThemeManager::operator=(GridThemeManager &&other) noexcept
 void GridThemeManager::addGrid(GridBase *grid)
 {
     m_grids.append(grid);
-    updateViews();
+    // Only the new grid: the look of the others has not changed, and
+    // refreshing them would run their receivers inside a grid's constructor.
+    if (const GridRefresher refresher = gridRefresher())
+        refresher(grid);
 }
 
 void GridThemeManager::removeGrid(GridBase *grid) { m_grids.removeAll(grid); }
@@ -169,11 +189,18 @@ void GridThemeManager::updatePalette(const QPalette &palette, const QColor &colo
 
 void GridThemeManager::updateViews()
 {
-    if (!gridRefresher())
+    const GridRefresher refresher = gridRefresher();
+    if (!refresher)
         return;
+    ++refreshDepth();
     const QList<GridBase *> grids = m_grids;
-    for (GridBase *grid : grids)
-        gridRefresher()(grid);
+    for (GridBase *grid : grids) {
+        // An earlier grid's refresh may have deleted this one.
+        if (m_grids.contains(grid))
+            refresher(grid);
+    }
+    if (--refreshDepth() == 0)
+        qDeleteAll(std::exchange(retiredManagers(), {}));
 }
 
 GridThemeManager *GridThemeManager::instance()
@@ -195,7 +222,10 @@ void GridThemeManager::releaseGrid(GridBase *grid)
         return;
     manager->removeGrid(grid);
     if (!manager->hasGrid()) {
-        delete manager;
+        if (refreshDepth() > 0)
+            retiredManagers().append(manager);
+        else
+            delete manager;
         manager = nullptr;
     }
 }

@@ -9,6 +9,8 @@
 #include <ixmlstreamwriter.h>
 #include <qstringsubset.h>
 #include <xmlstreamreader.h>
+#include <sequentialdevice.h>
+#include <xmldeviceread.h>
 #include <xmldocumentcheck.h>
 #include <xmlstreamwriter.h>
 
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void readerReportsErrors();
     void documentCheck_data();
     void documentCheck();
+    void deviceRead_data();
+    void deviceRead();
 };
 
 static QString written(const std::function<void(IXmlStreamWriter &)> &body)
@@ -327,6 +331,15 @@ void tst_XmlStream::documentCheck_data()
     const QString wide = QStringLiteral("<!DOCTYPE r [<!ENTITY a \"b\">]><r/>");
     QByteArray utf16(reinterpret_cast<const char *>(wide.utf16()), wide.size() * 2);
     QTest::newRow("entity in UTF-16") << utf16 << int(C::DeclaresEntities);
+    QTest::newRow("closings split") << QByteArray("<r><!-- -- - ---><![CDATA[ ]] ]]]><?p ?" "?><a=b c=d>?>-->]]></r>")
+                                    << int(C::Accepted);
+    QTest::newRow("attributes after split closings")
+            << QByteArray("<r><!-- --->") + attributes(257) + "</r>" << int(C::TooManyAttributes);
+    QTest::newRow("almost an entity") << QByteArray("<!DOCTYPE r [<!ENTITx a \"b\"><!ELEMENT r EMPTY>]><r/>")
+                                      << int(C::Accepted);
+    QTest::newRow("entity after an opening bracket")
+            << QByteArray("<!DOCTYPE r [<<!ENTITY a \"b\">]><r/>") << int(C::DeclaresEntities);
+    QTest::newRow("short") << QByteArray("<") << int(C::Accepted);
     const QString many = QString::fromLatin1(attributes(300));
     QTest::newRow("attributes in UTF-16")
             << QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(many.utf16()), many.size() * 2)
@@ -338,8 +351,76 @@ void tst_XmlStream::documentCheck()
     QFETCH(QByteArray, document);
     QFETCH(int, result);
     QCOMPARE(int(XmlDocumentCheck::check(document)), result);
+    // The same document arriving in pieces of any size, as from a pipe.
+    for (int piece = 1; piece <= 9; ++piece) {
+        XmlDocumentCheck::Scanner scanner;
+        for (qsizetype at = 0; at < document.size(); at += piece)
+            scanner.feed(document.constData() + at, qMin<qsizetype>(piece, document.size() - at));
+        QVERIFY2(int(scanner.finish()) == result, qPrintable(QStringLiteral("pieces of %1").arg(piece)));
+    }
     QCOMPARE(XmlDocumentCheck::errorText(XmlDocumentCheck::Result(result)).isEmpty(),
              result == XmlDocumentCheck::Accepted);
+}
+
+void tst_XmlStream::deviceRead_data()
+{
+    QTest::addColumn<int>("chunk");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("completeAtRoot");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("readBytes");
+    QTest::addColumn<int>("waits");
+    using R = XmlDeviceRead::Result;
+    // The document is 40 bytes: "<r>" 34 blanks "</r>"... then 60 more.
+    QTest::newRow("all there") << 0 << 0 << 1000 << false << int(R::Ended) << 100 << 1;
+    QTest::newRow("3 bytes a read") << 3 << 0 << 1000 << false << int(R::Ended) << 100 << 1;
+    QTest::newRow("a pipe delivering 7 bytes a wait") << 0 << 7 << 1000 << false << int(R::Ended) << 100 << 15;
+    QTest::newRow("more than the bound") << 3 << 7 << 50 << false << int(R::TooLarge) << 51 << 7;
+    QTest::newRow("at the bound") << 0 << 7 << 100 << false << int(R::Ended) << 100 << 15;
+    // Complete once the root has closed: the read stops at the pause after
+    // it, without waiting for the rest.
+    QTest::newRow("whole at a pause") << 0 << 20 << 1000 << true << int(R::Stopped) << 40 << 1;
+}
+
+void tst_XmlStream::deviceRead()
+{
+    QFETCH(int, chunk);
+    QFETCH(int, step);
+    QFETCH(int, maximum);
+    QFETCH(bool, completeAtRoot);
+    QFETCH(int, result);
+    QFETCH(int, readBytes);
+    QFETCH(int, waits);
+    const QByteArray root = "<r>" + QByteArray(33, ' ') + "</r>";
+    const QByteArray bytes = root + QByteArray(60, ' ');
+    QCOMPARE(root.size(), 40);
+    SequentialDevice device(bytes, chunk, step);
+    XmlDeviceRead::Bounds bounds;
+    bounds.maximumBytes = maximum;
+    bounds.quietMilliseconds = 1;
+    QByteArray data;
+    QByteArray seen;
+    const auto onChunk = [&seen](QByteArrayView piece) {
+        seen += piece;
+        return true;
+    };
+    const auto complete = [&](const QByteArray &sofar) { return completeAtRoot && sofar.endsWith("</r>"); };
+    QCOMPARE(int(XmlDeviceRead::readToEnd(&device, bounds, data, onChunk, complete)), result);
+    QCOMPARE(data.size(), readBytes);
+    QCOMPARE(data, bytes.left(readBytes));
+    // Every piece was shown but the one beyond the bound.
+    if (result != XmlDeviceRead::TooLarge)
+        QCOMPARE(seen, data);
+    QCOMPARE(device.waits(), waits);
+
+    // A chunk handler that answers false stops the read there.
+    SequentialDevice again(bytes, 10);
+    QByteArray first;
+    QCOMPARE(int(XmlDeviceRead::readToEnd(&again, bounds, first, [](QByteArrayView) { return false; },
+                                          [](const QByteArray &) { return false; })),
+             int(XmlDeviceRead::Stopped));
+    QCOMPARE(first, bytes.left(qMin(10, maximum + 1)));
 }
 
 QTEST_GUILESS_MAIN(tst_XmlStream)

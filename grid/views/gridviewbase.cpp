@@ -1250,11 +1250,14 @@ void GridViewBase::doNavigateNextColumn(Qt::KeyboardModifiers modifiers)
             doNavigateNextRow(modifiers);
         return;
     }
-    GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    // The controller's change signals of the expansion may reset the model or remove the
+    // column: the key is then spent.
+    const QPointer<GridColumn> column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    const bool hadColumn = column;
     if (qobject_cast<TreeGrid *>(m_grid) && column && column->dataBinding() && column->dataBinding()->column() == 0
         && m_controller->expandRow(row))
         return;
-    if (!self || !m_controller)
+    if (!self || !m_controller || (hadColumn && !column))
         return;
     GridColumn *next = getNextColumn(column);
     if (!next)
@@ -1278,11 +1281,14 @@ void GridViewBase::doNavigatePrevColumn(Qt::KeyboardModifiers modifiers)
             doNavigatePrevRow(modifiers);
         return;
     }
-    GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    // The controller's change signals of the collapse may reset the model or remove the
+    // column: the key is then spent.
+    const QPointer<GridColumn> column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    const bool hadColumn = column;
     if (qobject_cast<TreeGrid *>(m_grid) && column && column->dataBinding() && column->dataBinding()->column() == 0
         && m_controller->collapseRow(row))
         return;
-    if (!self || !m_controller)
+    if (!self || !m_controller || (hadColumn && !column))
         return;
     GridColumn *prev = column ? getPrevColumn(column) : nullptr;
     if (!prev)

@@ -12,7 +12,7 @@
 // so a few megabytes of them take minutes) and entities declared in the
 // document (Qt bounds what one entity expands to, not what a document's many
 // uses of it do). No document of the suite needs either, so a reader refuses
-// them up front. The scan is linear and allocates nothing for UTF-8 input.
+// them up front. The scan is linear and allocates nothing.
 namespace XmlDocumentCheck {
 
 enum Result {
@@ -25,117 +25,223 @@ enum Result {
 // few dozen at most.
 inline constexpr int DefaultMaximumAttributes = 256;
 
-namespace Detail {
-
-inline qsizetype find(const char *p, qsizetype n, qsizetype from, const char *what, qsizetype length)
+// Checks a document as it arrives, in pieces of any size, so that a reader
+// that parses while it reads (to find where a document ends) never hands Qt
+// bytes that were not checked. Constructs left open at the end (a comment,
+// a tag) are no concern of the check: Qt refuses them.
+class Scanner
 {
-    for (qsizetype i = from; i + length <= n; ++i) {
-        if (p[i] == what[0] && memcmp(p + i, what, size_t(length)) == 0)
-            return i;
+public:
+    explicit Scanner(int maximumAttributes = DefaultMaximumAttributes)
+        : m_maximumAttributes(maximumAttributes)
+    {
     }
-    return -1;
-}
 
-inline bool startsWith(const char *p, qsizetype n, qsizetype at, const char *what, qsizetype length)
-{
-    return at + length <= n && memcmp(p + at, what, size_t(length)) == 0;
-}
+    // Checks the next bytes; answers the result so far, which stays once it
+    // is a refusal.
+    Result feed(const char *p, qsizetype n)
+    {
+        qsizetype i = 0;
+        // Documents in UTF-16 or UTF-32 (a byte-order mark, or a zero byte
+        // among their first four bytes) are checked by code units; the zero
+        // units that UTF-32 leaves carry no markup.
+        while (m_encoding == Undecided && i < n) {
+            m_head[m_headSize++] = p[i++];
+            if (m_headSize == 4)
+                decide();
+        }
+        if (m_encoding == Undecided || m_result != Accepted)
+            return m_result;
+        if (m_encoding == Utf8) {
+            scanBytes(p + i, n - i);
+            return m_result;
+        }
+        for (; i < n && m_result == Accepted; ++i) {
+            if (m_pendingByte < 0) {
+                m_pendingByte = uchar(p[i]);
+                continue;
+            }
+            const uchar a = uchar(m_pendingByte);
+            const uchar b = uchar(p[i]);
+            m_pendingByte = -1;
+            const char16_t unit = m_encoding == Utf16BigEndian ? char16_t((a << 8) | b) : char16_t((b << 8) | a);
+            if (unit != 0)
+                step(unit < 0x80 ? char(unit) : 'x');
+        }
+        return m_result;
+    }
+    Result feed(const QByteArray &bytes) { return feed(bytes.constData(), bytes.size()); }
 
-inline Result scanUtf8(const char *p, qsizetype n, int maximumAttributes)
-{
-    qsizetype i = 0;
-    for (;;) {
-        const void *lt = i < n ? memchr(p + i, '<', size_t(n - i)) : nullptr;
-        if (!lt)
-            return Accepted;
-        i = static_cast<const char *>(lt) - p + 1;
-        if (startsWith(p, n, i, "!--", 3)) {
-            const qsizetype end = find(p, n, i + 3, "-->", 3);
-            if (end < 0)
-                return Accepted;
-            i = end + 3;
-        } else if (startsWith(p, n, i, "![CDATA[", 8)) {
-            const qsizetype end = find(p, n, i + 8, "]]>", 3);
-            if (end < 0)
-                return Accepted;
-            i = end + 3;
-        } else if (startsWith(p, n, i, "?", 1)) {
-            const qsizetype end = find(p, n, i + 1, "?>", 2);
-            if (end < 0)
-                return Accepted;
-            i = end + 2;
-        } else if (startsWith(p, n, i, "!", 1)) {
-            // A document type declaration: its internal subset may declare
-            // entities; quoted literals may hold any bracket.
-            int depth = 0;
-            char quote = 0;
-            for (; i < n; ++i) {
-                const char c = p[i];
-                if (quote) {
-                    if (c == quote)
-                        quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '[') {
-                    ++depth;
-                } else if (c == ']') {
-                    --depth;
-                } else if (c == '<' && depth > 0 && startsWith(p, n, i, "<!ENTITY", 8)) {
-                    return DeclaresEntities;
-                } else if (c == '>' && depth <= 0) {
-                    ++i;
-                    break;
-                }
+    // The result once the whole document was fed.
+    Result finish()
+    {
+        if (m_encoding == Undecided && m_result == Accepted)
+            decide();
+        return m_result;
+    }
+
+    Result result() const { return m_result; }
+
+private:
+    enum Encoding { Undecided, Utf8, Utf16LittleEndian, Utf16BigEndian };
+    enum State { Text, Opened, Comment, Cdata, Instruction, Declaration, Tag };
+
+    void decide()
+    {
+        const uchar *h = reinterpret_cast<const uchar *>(m_head);
+        const bool wide = m_headSize >= 2
+                && ((h[0] == 0xFF && h[1] == 0xFE) || (h[0] == 0xFE && h[1] == 0xFF)
+                    || memchr(h, 0, size_t(m_headSize)) != nullptr);
+        const int size = m_headSize;
+        m_headSize = 0;
+        m_encoding = !wide ? Utf8 : (h[0] == 0xFE || h[0] == 0) ? Utf16BigEndian : Utf16LittleEndian;
+        feed(m_head, size);
+    }
+
+    void scanBytes(const char *p, qsizetype n)
+    {
+        for (qsizetype i = 0; i < n && m_result == Accepted; ++i) {
+            if (m_state == Text) {
+                // Between constructs only the next '<' matters.
+                const void *lt = memchr(p + i, '<', size_t(n - i));
+                if (!lt)
+                    return;
+                i = static_cast<const char *>(lt) - p;
             }
-        } else {
-            // A start or end tag: every attribute has one '=' outside quotes.
-            int attributes = 0;
-            char quote = 0;
-            for (; i < n; ++i) {
-                const char c = p[i];
-                if (quote) {
-                    if (c == quote)
-                        quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '=') {
-                    if (++attributes > maximumAttributes)
-                        return TooManyAttributes;
-                } else if (c == '>') {
-                    ++i;
-                    break;
-                }
-            }
+            step(p[i]);
         }
     }
-}
 
-} // namespace Detail
+    // The opening after '<' is known from at most eight characters.
+    void open(char c)
+    {
+        m_opening[m_openingSize++] = c;
+        const size_t seen = size_t(m_openingSize);
+        const bool toComment = seen <= 3 && memcmp(m_opening, "!--", seen) == 0;
+        const bool toCdata = memcmp(m_opening, "![CDATA[", seen) == 0;
+        if (toComment && seen == 3) {
+            enter(Comment);
+        } else if (toCdata && seen == 8) {
+            enter(Cdata);
+        } else if (m_opening[0] == '?') {
+            enter(Instruction);
+        } else if (!toComment && !toCdata) {
+            // A declaration or a tag sees every character after '<'.
+            char opening[8];
+            memcpy(opening, m_opening, seen);
+            enter(opening[0] == '!' ? Declaration : Tag);
+            for (size_t k = 0; k < seen; ++k)
+                step(opening[k]);
+        }
+    }
+
+    void enter(State state)
+    {
+        m_state = state;
+        m_openingSize = 0;
+        m_matched = 0;
+        m_depth = 0;
+        m_quote = 0;
+        m_attributes = 0;
+    }
+
+    // Whether c ends a construct closed by end (its last character '>'),
+    // following how much of it the characters before matched.
+    bool closes(char c, const char *end, int length)
+    {
+        if (c == end[m_matched] && m_matched + 1 == length)
+            return true;
+        if (c == end[m_matched])
+            ++m_matched;
+        else if (c != end[0])
+            m_matched = 0;
+        // A repeated first character ("--", "]]") keeps what it matched.
+        return false;
+    }
+
+    void step(char c)
+    {
+        switch (m_state) {
+        case Text:
+            if (c == '<')
+                enter(Opened);
+            return;
+        case Opened:
+            open(c);
+            return;
+        case Comment:
+            if (closes(c, "-->", 3))
+                enter(Text);
+            return;
+        case Cdata:
+            if (closes(c, "]]>", 3))
+                enter(Text);
+            return;
+        case Instruction:
+            if (closes(c, "?>", 2))
+                enter(Text);
+            return;
+        case Declaration:
+            // Its internal subset may declare entities; quoted literals may
+            // hold any bracket.
+            if (m_quote) {
+                if (c == m_quote)
+                    m_quote = 0;
+                return;
+            }
+            if (m_matched > 0 && c == "<!ENTITY"[m_matched]) {
+                if (++m_matched == 8)
+                    m_result = DeclaresEntities;
+                return;
+            }
+            m_matched = c == '<' && m_depth > 0 ? 1 : 0;
+            if (c == '"' || c == '\'')
+                m_quote = c;
+            else if (c == '[')
+                ++m_depth;
+            else if (c == ']')
+                --m_depth;
+            else if (c == '>' && m_depth <= 0)
+                enter(Text);
+            return;
+        case Tag:
+            // Every attribute has one '=' outside quotes.
+            if (m_quote) {
+                if (c == m_quote)
+                    m_quote = 0;
+            } else if (c == '"' || c == '\'') {
+                m_quote = c;
+            } else if (c == '=') {
+                if (++m_attributes > m_maximumAttributes)
+                    m_result = TooManyAttributes;
+            } else if (c == '>') {
+                enter(Text);
+            }
+            return;
+        }
+    }
+
+    int m_maximumAttributes;
+    Result m_result = Accepted;
+    Encoding m_encoding = Undecided;
+    char m_head[4] = {};
+    int m_headSize = 0;
+    int m_pendingByte = -1;
+    State m_state = Text;
+    char m_opening[8] = {};
+    int m_openingSize = 0;
+    int m_matched = 0;
+    int m_depth = 0;
+    char m_quote = 0;
+    int m_attributes = 0;
+};
 
 // Checks a whole document as read from its device.
 inline Result check(const QByteArray &document, int maximumAttributes = DefaultMaximumAttributes)
 {
-    const qsizetype n = document.size();
-    const char *p = document.constData();
-    // Documents in UTF-16 or UTF-32 (a byte-order mark, or a zero byte among
-    // their first characters) are scanned as the UTF-8 they convert to; the
-    // zero units that UTF-32 leaves in UTF-16 units carry no markup.
-    const bool wide = n >= 2
-            && ((uchar(p[0]) == 0xFF && uchar(p[1]) == 0xFE) || (uchar(p[0]) == 0xFE && uchar(p[1]) == 0xFF)
-                || memchr(p, 0, size_t(qMin<qsizetype>(n, 4))) != nullptr);
-    if (!wide)
-        return Detail::scanUtf8(p, n, maximumAttributes);
-    const bool bigEndian = uchar(p[0]) == 0xFE || p[0] == 0;
-    QString text(n / 2, Qt::Uninitialized);
-    QChar *out = text.data();
-    for (qsizetype k = 0; k < n / 2; ++k) {
-        const uchar a = uchar(p[2 * k]);
-        const uchar b = uchar(p[2 * k + 1]);
-        out[k] = QChar(bigEndian ? char16_t((a << 8) | b) : char16_t((b << 8) | a));
-    }
-    text.remove(QChar(0));
-    const QByteArray utf8 = text.toUtf8();
-    return Detail::scanUtf8(utf8.constData(), utf8.size(), maximumAttributes);
+    Scanner scanner(maximumAttributes);
+    scanner.feed(document);
+    return scanner.finish();
 }
 
 // The reader's error text for a refused document.

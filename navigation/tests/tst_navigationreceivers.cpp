@@ -6,6 +6,7 @@
 #include "navigationedgeframe_p.h"
 #include "navigationframe.h"
 #include "navigationmainmenu.h"
+#include "navigationpane.h"
 #include "navigationsidepane.h"
 #include "navigationview.h"
 #include "navigationviewitems.h"
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void sweep();
     void plainQtFailsTheSameWay();
     void itemsWithoutAView();
+    // Last: it accounts for what the sweeps above reached.
+    void signalCoverage();
 };
 
 namespace {
@@ -285,14 +288,20 @@ QList<Step> barSteps()
 void tst_NavigationReceivers::sweep_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("view") << QStringLiteral("view");
-    QTest::newRow("edge view") << QStringLiteral("edge");
-    QTest::newRow("bar") << QStringLiteral("bar");
+    // The signals a row sweeps (all when empty): the edge view's pairs are
+    // parted between two rows so that each stays short.
+    QTest::addColumn<QString>("signalFilter");
+    QTest::newRow("view") << QStringLiteral("view") << QString();
+    QTest::newRow("edge view, frame and tabs") << QStringLiteral("edge")
+                                               << QStringLiteral("^(NavigationEdgeFrame|NavigationTabBar)::");
+    QTest::newRow("edge view, items") << QStringLiteral("edge") << QStringLiteral("^(?!(NavigationEdgeFrame|NavigationTabBar)::)");
+    QTest::newRow("bar") << QStringLiteral("bar") << QString();
 }
 
 void tst_NavigationReceivers::sweep()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, signalFilter);
     if (kind == QLatin1String("bar")) {
         Sweep sweep(QStringLiteral("navigation bar"), barFixture());
         sweep.addScenario(kind, barSteps());
@@ -309,6 +318,8 @@ void tst_NavigationReceivers::sweep()
     const bool edge = kind == QLatin1String("edge");
     Sweep sweep(QStringLiteral("navigation ") + kind, viewFixture(edge));
     sweep.addScenario(kind, edge ? edgeSteps() : viewSteps());
+    if (!signalFilter.isEmpty())
+        sweep.setSignalFilter(signalFilter);
     sweep.requireSignals({QStringLiteral("navigated"), QStringLiteral("aboutToBeNavigated")});
     if (edge)
         sweep.requireSignals({QStringLiteral("pageRequested")});
@@ -369,6 +380,19 @@ void tst_NavigationReceivers::itemsWithoutAView()
     // A click on a page item without a view navigates nowhere.
     QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(page.page()->parentWidget(), nullptr);
+}
+
+// The library's public classes that declare signals.
+void tst_NavigationReceivers::signalCoverage()
+{
+    SignalCoverage coverage(QStringLiteral("navigation"),
+                            {&NavigationFrame::staticMetaObject, &NavigationEdgeFrame::staticMetaObject,
+                             &NavigationEdgeView::staticMetaObject, &NavigationPane::staticMetaObject});
+    coverage.unreachable(QStringLiteral("NavigationEdgeView::newTab"),
+                         QStringLiteral("never emitted by this build: declared for applications to emit"));
+    if (!coverage.applicable())
+        QSKIP(qPrintable(coverage.skipReason()));
+    QVERIFY2(coverage.check(), qPrintable(coverage.report()));
 }
 
 QTEST_MAIN(tst_NavigationReceivers)

@@ -7,6 +7,7 @@
 #include "ribbonpage.h"
 #include "ribbonquickaccessbar.h"
 
+#include "xmldeviceread.h"
 #include "xmldocumentcheck.h"
 #include "xmlstreamreader.h"
 #include "xmlstreamwriter.h"
@@ -504,22 +505,6 @@ bool rootClosed(const QByteArray &data)
     return open >= 0 && open + 1 < end && data.at(open + 1) == '/';
 }
 
-bool readSequentialDocument(QIODevice *device, qint64 limit, QByteArray &data)
-{
-    char chunk[16384];
-    for (;;) {
-        const qint64 n = device->read(chunk, sizeof chunk);
-        if (n > 0) {
-            if (data.size() + n > limit)
-                return false;
-            data.append(chunk, n);
-            continue;
-        }
-        if (n < 0 || rootClosed(data) || !device->waitForReadyRead(30000))
-            return true;
-    }
-}
-
 } // namespace
 
 bool RibbonCustomizeManager::saveStateToDevice(QIODevice *device, bool autoFormatting)
@@ -555,7 +540,10 @@ bool RibbonCustomizeManager::loadStateFromDevice(QIODevice *device)
         // A pipe or socket delivers in pieces, with pauses between them:
         // what arrives is read until the root element closes or the writer
         // closes (what is read cannot be left there).
-        if (!readSequentialDocument(device, limit, data))
+        XmlDeviceRead::Bounds bounds;
+        bounds.maximumBytes = limit;
+        if (XmlDeviceRead::readToEnd(device, bounds, data, [](QByteArrayView) { return true; }, rootClosed)
+            == XmlDeviceRead::TooLarge)
             return false;
     } else {
         for (qint64 want = 64 * 1024;; want *= 2) {

@@ -18,7 +18,7 @@
 #include <cstdlib>
 
 #include <fastinfosetstreamreader.h>
-#include <fastinfosetstreamwriter.h>
+#include <fastinfosetdocuments.h>
 #include <ribbonbar.h>
 #include <sequentialdevice.h>
 #include <ribboncustomizemanager.h>
@@ -102,23 +102,6 @@ struct Ribbon
         return bar->customizeManager()->loadStateFromXML(&reader);
     }
 
-    // The XML as the Fast Infoset writer encodes it; empty when it is not
-    // well-formed or cannot be encoded.
-    static QByteArray toFastInfoset(const QByteArray &xml)
-    {
-        QByteArray octets;
-        QBuffer buffer(&octets);
-        buffer.open(QIODevice::WriteOnly);
-        FastInfosetStreamWriter writer(&buffer);
-        QXmlStreamReader reader(xml);
-        while (!reader.atEnd()) {
-            if (reader.readNext() == QXmlStreamReader::DTD)
-                return {};
-            writer.writeCurrentToken(reader);
-        }
-        return reader.hasError() || writer.hasError() ? QByteArray() : octets;
-    }
-
     // The ids of the actions the bar shows, against those its customization
     // records as shown (the saved document writes the customization's list
     // and flags, not the bar's actions); every action here has its object
@@ -176,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (mode == 1) {
         loaded = ribbon->loadInPieces(bytes, 1 + int(size % 61));
     } else if (mode == 2) {
-        const QByteArray octets = Ribbon::toFastInfoset(bytes);
+        const QByteArray octets = FastInfosetDocuments::fromXml(bytes);
         if (octets.isEmpty())
             return 0;
         loaded = ribbon->loadFastInfoset(octets);

@@ -23,11 +23,13 @@
 // raises the runtime's invalid-object error, never reading freed memory.
 struct OrvValueGuard
 {
-    using Check = bool (*)(PyObject *wrapper, QObject *owner, qint64 index);
+    using Check = bool (*)(PyObject *wrapper, QObject *owner, qint64 index, quint64 serial);
     QPointer<QObject> owner;
     Check check = nullptr;
     // The check's own datum: a place in a table, a serial number.
     qint64 index = -1;
+    // A second datum: the serial of what sits at that place.
+    quint64 serial = 0;
     // A value that depends on no QObject asks its check alone (with no owner).
     bool ownerless = false;
 };
@@ -51,7 +53,8 @@ inline PyObject *orvForgetGuard(PyObject *key, PyObject *weakref)
     Py_RETURN_NONE;
 }
 
-inline void orvGuardValue(PyObject *wrapper, QObject *owner, OrvValueGuard::Check check, qint64 index = -1)
+inline void orvGuardValue(PyObject *wrapper, QObject *owner, OrvValueGuard::Check check, qint64 index = -1,
+                          quint64 serial = 0)
 {
     if (wrapper == nullptr || wrapper == Py_None)
         return;
@@ -73,6 +76,7 @@ inline void orvGuardValue(PyObject *wrapper, QObject *owner, OrvValueGuard::Chec
     found->second.owner = owner;
     found->second.check = check;
     found->second.index = index;
+    found->second.serial = serial;
     found->second.ownerless = false;
 }
 
@@ -95,7 +99,7 @@ inline bool orvGuardHolds(PyObject *wrapper)
         return true;
     QObject *owner = found->second.owner.data();
     if ((owner != nullptr || found->second.ownerless)
-        && (found->second.check == nullptr || found->second.check(wrapper, owner, found->second.index)))
+        && (found->second.check == nullptr || found->second.check(wrapper, owner, found->second.index, found->second.serial)))
         return true;
     guards.erase(found);
     return false;

@@ -18,10 +18,11 @@
 // A data point that a series hands out lives in the series' table: adding
 // points keeps it in place, while removing, inserting or clearing points, or
 // deleting the series, frees or moves it. Each point Python gets from a
-// series remembers the series (weakly) and its index; before each use the
-// series is asked for the point at that index, and a point that is no longer
-// there is invalidated: the runtime then refuses it with its invalid-object
-// error.
+// series remembers the series (weakly), its index and its serial; before each
+// use the series is asked for the point at that index, and a point that is no
+// longer there, or is a later one at the same address (the table freed and
+// refilled its storage), is invalidated: the runtime then refuses it with its
+// invalid-object error.
 //
 // The hit information that the chart's mouse signals hand out is the chart's
 // own, overwritten by the next mouse event and freed with the chart: Python
@@ -48,22 +49,34 @@ inline ChartDataPoint *orvSeriesPointAt(QObject *series, int index)
     return nullptr;
 }
 
-inline bool orvDataPointStillInSeries(PyObject *wrapper, QObject *series, qint64 index)
+inline bool orvDataPointStillInSeries(PyObject *wrapper, QObject *series, qint64 index, quint64 serial)
 {
-    // The address only is compared: the point itself may be gone.
+    // The address is compared first: the point itself may be gone. Only the
+    // series' own point at that place is read.
     const void *point = Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvChartDataPointType());
-    return point != nullptr && orvSeriesPointAt(series, int(index)) == point;
+    const ChartDataPoint *now = orvSeriesPointAt(series, int(index));
+    return point != nullptr && now == point && now->serial() == serial;
 }
 
-// Records the series of a point it handed out.
-inline void orvGuardDataPoint(PyObject *wrapper, QObject *series)
+// Records the series of a point it handed out, in *result. A wrapper left
+// over from a point that went, found again for a later point at the same
+// address, is invalidated and replaced by a fresh one of the new point.
+inline void orvGuardDataPoint(PyObject **result, QObject *series)
 {
+    PyObject *wrapper = *result;
     if (wrapper == nullptr || wrapper == Py_None || !PyObject_TypeCheck(wrapper, orvChartDataPointType()))
         return;
-    auto *point = static_cast<ChartDataPoint *>(
-            Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvChartDataPointType()));
-    if (point == nullptr || Shiboken::Object::hasOwnership(reinterpret_cast<SbkObject *>(wrapper)))
+    auto *sbk = reinterpret_cast<SbkObject *>(wrapper);
+    auto *point = static_cast<ChartDataPoint *>(Shiboken::Object::cppPointer(sbk, orvChartDataPointType()));
+    if (point == nullptr || Shiboken::Object::hasOwnership(sbk))
         return;
+    if (!orvGuardHolds(wrapper)) {
+        Shiboken::Object::invalidate(sbk);
+        Py_DECREF(wrapper);
+        *result = wrapper = Shiboken::Conversions::pointerToPython(orvChartDataPointType(), point);
+        if (wrapper == nullptr)
+            return;
+    }
     // The point's own index is its place in the table.
     int index = point->index();
     if (orvSeriesPointAt(series, index) != point) {
@@ -77,7 +90,26 @@ inline void orvGuardDataPoint(PyObject *wrapper, QObject *series)
         }
     }
     if (index >= 0)
-        orvGuardValue(wrapper, series, orvDataPointStillInSeries, index);
+        orvGuardValue(wrapper, series, orvDataPointStillInSeries, index, point->serial());
+}
+
+// The list forms of addXY answer copies of the series' points: Python gets
+// copies of its own, which outlive the series.
+inline PyObject *orvDataPointCopiesToPython(const QList<ChartDataPoint> &points)
+{
+    PyObject *list = PyList_New(points.size());
+    if (list == nullptr)
+        return nullptr;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        auto *copy = new ChartDataPoint(points.at(i));
+        PyObject *item = Shiboken::Object::newObject(orvChartDataPointType(), copy, true, true);
+        if (item == nullptr) {
+            Py_DECREF(list);
+            return nullptr;
+        }
+        PyList_SET_ITEM(list, i, item);
+    }
+    return list;
 }
 
 inline void orvDataPointFromPython(PyObject *pyIn, void *cppOut)

@@ -57,7 +57,7 @@ inline GridCell *orvGridCellOf(PyObject *wrapper)
     return static_cast<GridCell *>(Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvGridCellType()));
 }
 
-inline bool orvGridRowIsCurrent(PyObject *wrapper, QObject *owner, qint64)
+inline bool orvGridRowIsCurrent(PyObject *wrapper, QObject *owner, qint64, quint64)
 {
     GridRow *row = orvGridRowOf(wrapper);
     auto *controller = static_cast<GridModelController *>(owner);
@@ -212,7 +212,7 @@ inline GridFilterCondition *orvGridFilterConditionOf(PyObject *wrapper)
             Shiboken::Object::cppPointer(reinterpret_cast<SbkObject *>(wrapper), orvGridFilterConditionType()));
 }
 
-inline bool orvGridFilterConditionLives(PyObject *wrapper, QObject *, qint64 serial)
+inline bool orvGridFilterConditionLives(PyObject *wrapper, QObject *, qint64 serial, quint64)
 {
     // The address only is handed over: the condition may be gone.
     const GridFilterCondition *condition = orvGridFilterConditionOf(wrapper);
@@ -310,7 +310,7 @@ inline void orvRefreshGridHitInfo(PyObject *wrapper)
 }
 
 // A column's cell buttons: each raises once the column no longer has it.
-inline bool orvCellButtonStillOfColumn(PyObject *wrapper, QObject *owner, qint64)
+inline bool orvCellButtonStillOfColumn(PyObject *wrapper, QObject *owner, qint64, quint64)
 {
     const void *button = Shiboken::Object::cppPointer(
             reinterpret_cast<SbkObject *>(wrapper),

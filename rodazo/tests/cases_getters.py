@@ -174,3 +174,40 @@ def case_navigation_page_refused_stays_the_programs():
     settle()
     assert not taken_gone.gone
     assert frame.page() is not None and frame.title() == "taken"
+
+
+def case_chart_parts_read_through_objects_the_program_does_not_hold():
+    """Axes and their parts read through a view the chart made (a wrapper no
+    one holds) stay the program's until the chart deletes them; then they
+    raise instead of reading freed memory."""
+    import shiboken6
+    from Velmora.OrvaneChart import Chart, ChartLineSeries2D
+    chart = Chart()
+    series = ChartLineSeries2D()
+    for x, y in ((1.0, 3.0), (2.0, 5.0)):
+        series.addXY(x, y)
+    chart.appendSeries(series)
+    axis_x = chart.views()[0].axisX()
+    title = chart.views()[0].axisY().title()
+    # The other axis, read through an axis no one holds.
+    axis_y = chart.views()[0].axisX().perpendecularAxis()
+    label = series.view().axisX().label()
+    settle()
+    held = (axis_x, title, axis_y, label)
+    assert all(shiboken6.isValid(part) for part in held)
+    assert axis_y is chart.views()[0].axisY() and axis_y.isVertical()
+    axis_x.setVisible(False)
+    assert not chart.views()[0].axisX().isVisible()
+    title.setText("Speed")
+    assert chart.views()[0].axisY().title().text() == "Speed"
+    label.setVisible(False)
+    assert not axis_x.label().isVisible()
+    # Reading the other axis back and forth leaves both where they were.
+    assert axis_x.perpendecularAxis() is axis_y and axis_y.perpendecularAxis() is axis_x
+    settle()
+    chart.clearViews()
+    settle()
+    for part in held:
+        assert not shiboken6.isValid(part)
+        with pytest.raises(RuntimeError):
+            part.isVisible()

@@ -141,6 +141,46 @@ def case_data_point_after_the_series_is_cleared():
             point.setValueY(7.0)
 
 
+def case_data_point_kept_across_a_clear_and_a_refill():
+    """The series frees its storage on clear() and a refill often lands the
+    new point at the old one's address: the kept point raises instead of
+    reading the new one, through either way of refilling."""
+    from Velmora.OrvaneChart import ChartLineSeries2D
+    series = ChartLineSeries2D()
+    reused = set()
+    for attempt in range(400):
+        way = "returned" if attempt % 2 == 0 else "lists"
+        series.clear()
+        kept = series.addY(1.0)
+        address = shiboken6.getCppPointer(kept)[0]
+        series.clear()
+        if way == "returned":
+            # The new point reaches Python while the kept one is unchecked.
+            fresh = series.addY(2.0)
+        else:
+            series.addXY([0.0], [2.0])
+            try:
+                read = kept.valueY()
+            except RuntimeError:
+                read = None
+            fresh = series.at(0)
+        if shiboken6.getCppPointer(fresh)[0] != address:
+            continue
+        reused.add(way)
+        assert fresh is not kept
+        assert fresh.valueY() == 2.0
+        if way == "lists":
+            assert read is None, "the kept point read the new point at its address"
+        with pytest.raises(RuntimeError):
+            kept.valueY()
+        with pytest.raises(RuntimeError):
+            kept.setValueY(7.0)
+        assert series.at(0).valueY() == 2.0
+        if reused == {"returned", "lists"}:
+            break
+    assert reused, "no refill landed at a freed point's address: nothing was checked"
+
+
 def case_data_point_after_the_series_is_deleted():
     from Velmora.OrvaneChart import Chart, ChartBarSeries2D, ChartPieSeries2D
     chart = Chart()

@@ -149,3 +149,28 @@ def test_removed_view_is_deleted_by_the_chart(app):
     chart.appendView(view)
     chart.removeView(view)
     assert not shiboken6.isValid(view)
+
+
+def test_list_forms_of_add_answer_copies_of_the_series_points(app):
+    from Velmora.OrvaneChart import ChartDataPoint, ChartLineSeries2D
+    from PySide6.QtCore import QPointF
+    series = ChartLineSeries2D()
+    series.addXY(1.0, 10.0)
+    points = series.addXY([2.0, 3.0], [20.0, 30.0], ["two", "three"])
+    assert all(type(p) is ChartDataPoint for p in points)
+    assert [(p.valueX(), p.valueY(), p.label()) for p in points] == [(1.0, 10.0, ""), (2.0, 20.0, "two"),
+                                                                       (3.0, 30.0, "three")]
+    more = series.addXY([QPointF(4.0, 40.0)])
+    assert [(p.valueX(), p.valueY()) for p in more] == [(1.0, 10.0), (2.0, 20.0), (3.0, 30.0), (4.0, 40.0)]
+    assert series.count() == 4
+    # Copies: they are Python's and outlive the series' points.
+    assert all(shiboken6.ownedByPython(p) for p in points + more)
+    assert points[1] is not series.at(1)
+    series.clear()
+    del series
+    gc.collect()
+    assert points[2].valueY() == 30.0 and more[3].valueX() == 4.0
+    points[0].setValueY(99.0)
+    assert points[0].valueY() == 99.0
+    # Lists that do not match add nothing.
+    assert ChartLineSeries2D().addXY([1.0], [1.0, 2.0]) == []

@@ -12,6 +12,7 @@
 #include "dcshadow.h"
 
 #include <fastinfosetstreamreader.h>
+#include <xmldeviceread.h>
 #include <xmldocumentcheck.h>
 #include <xmlstreamreader.h>
 
@@ -270,25 +271,6 @@ QString errorText(int code)
 
 enum class FileKind { FastInfoset, Zip, Xml, Unknown };
 
-// Reads the device to its end: a pipe or socket may deliver the document in
-// pieces with pauses between them. False when it holds more than the bound.
-bool readWhole(QIODevice *device, qint64 bound, QByteArray &data)
-{
-    char chunk[65536];
-    for (;;) {
-        const qint64 n = device->read(chunk, sizeof chunk);
-        if (n > 0) {
-            if (data.size() + n > bound)
-                return false;
-            data.append(chunk, n);
-            continue;
-        }
-        // Nothing now: a file or buffer has ended, a pipe may still deliver.
-        if (n < 0 || !device->isSequential() || !device->waitForReadyRead(30000))
-            return true;
-    }
-}
-
 FileKind sniff(const QByteArray &document)
 {
     const QByteArray head = document.left(5);
@@ -436,7 +418,11 @@ bool dc::StyleObjectReader::read(QIODevice *device, const QString &name)
     m_imageBytes = 0;
     m_limitReported = false;
     QByteArray document;
-    if (!readWhole(device, MaximumDocumentBytes, document)) {
+    // A pipe or socket may deliver the document in pieces with pauses
+    // between them.
+    XmlDeviceRead::Bounds bounds;
+    bounds.maximumBytes = MaximumDocumentBytes;
+    if (XmlDeviceRead::readToEnd(device, bounds, document) == XmlDeviceRead::TooLarge) {
         m_errorString.clear();
         addError(DataInvalid, QStringLiteral("the document is larger than %1 bytes").arg(MaximumDocumentBytes));
         addError(DesignFormatError, name);

@@ -32,9 +32,22 @@ public:
             Q_EMIT pinged(n + 1);
     }
     void announce() { Q_EMIT announced(); }
+    // Emissions through one call path, as a component's loop makes them
+    // (not inlined, so that no compiler unrolls the loop into several paths).
+    Q_NEVER_INLINE void pingEach(const QList<int> &values)
+    {
+        const QPointer<Emitter> guard(this);
+        for (int n : values) {
+            if (!guard)
+                return;
+            Q_EMIT pinged(n);
+        }
+    }
+    void move(int x) { Q_EMIT moved(x); }
 Q_SIGNALS:
     void pinged(int n);
     void announced();
+    void moved(int x = 0);
 };
 
 // Public signals for the coverage account.
@@ -58,6 +71,7 @@ class tst_ReceiverSweep : public QObject
 private Q_SLOTS:
     void laterEmissions();
     void laterEmissionSelected();
+    void onePathAndShortForms();
     void qtParts();
     void isolation_data();
     void isolation();
@@ -168,6 +182,45 @@ void tst_ReceiverSweep::laterEmissionSelected()
     QCOMPARE(sweep.pairsRun(), 1);
     QCOMPARE(sweep.failures(),
              QStringList{QStringLiteral("emitter / use / Emitter#0::pinged(int) / emission 2 / mark: at 2")});
+}
+
+// Later emissions through the path of an earlier one, and the shorter form
+// moc adds for a default argument, add no runs.
+void tst_ReceiverSweep::onePathAndShortForms()
+{
+    const QList<Step> steps{
+        [](Run &run) { run.component<Emitter>()->pingEach({1, 2, 3}); },
+        [](Run &run) { run.component<Emitter>()->move(5); },
+        [](Run &run) { run.component<Emitter>()->ping(6); },
+    };
+    Sweep sweep(QStringLiteral("emitter"), emitterFixture({markEmission()}));
+    sweep.addScenario(QStringLiteral("loop"), steps);
+    QVERIFY(!sweep.exec());
+    // pinged(int) at 6 is its fourth emission, beyond the bound of three.
+    QCOMPARE(markFailures(sweep), (QStringList{QStringLiteral("emitter / loop / Emitter#0::moved(int) / mark: at 5"),
+                                               QStringLiteral("emitter / loop / Emitter#0::pinged(int) / mark: at 1")}));
+    // As many runs as a sweep of first emissions only.
+    Sweep first(QStringLiteral("emitter"), emitterFixture({markEmission()}));
+    first.addScenario(QStringLiteral("loop"), steps);
+    first.setEmissionBound(1);
+    QVERIFY(!first.exec());
+    QCOMPARE(sweep.pairsRun(), first.pairsRun());
+
+    // The last emission through another path is reached once the bound allows.
+    Sweep further(QStringLiteral("emitter"), emitterFixture({markEmission()}));
+    further.addScenario(QStringLiteral("loop"), steps);
+    further.setEmissionBound(4);
+    QVERIFY(!further.exec());
+    QCOMPARE(markFailures(further).filter(QStringLiteral("pinged")),
+             (QStringList{QStringLiteral("emitter / loop / Emitter#0::pinged(int) / emission 4 / mark: at 6"),
+                          QStringLiteral("emitter / loop / Emitter#0::pinged(int) / mark: at 1")}));
+
+    // A filter that keeps only the shorter form sweeps it.
+    Sweep shortForm(QStringLiteral("emitter"), emitterFixture({markEmission()}));
+    shortForm.addScenario(QStringLiteral("loop"), steps);
+    shortForm.setSignalFilter(QStringLiteral("^Emitter::moved\\(\\)$"));
+    QVERIFY(!shortForm.exec());
+    QCOMPARE(markFailures(shortForm), QStringList{QStringLiteral("emitter / loop / Emitter#0::moved() / mark: at 0")});
 }
 
 namespace {

@@ -8,7 +8,14 @@
 // disruption in a receiver at one emission of that signal: the first, and
 // for a signal the baseline saw emitted more than once, the second and the
 // third as well ("... / Class#0::signal() / emission 2 / delete window"),
-// since a later emission often comes from another path through the code. A
+// since a later emission often comes from another path through the code: a
+// later emission is disrupted only when it comes through a call path (the
+// signal's function and three callers above it) that no earlier emission of
+// that signal took, so a repaint, a loop or another step reaching the same
+// code adds no runs. A signal declared with
+// default arguments is swept once, not once more for each shorter form
+// moc adds (triggered() beside triggered(bool)), unless a filter keeps only
+// the shorter form. A
 // pair passes when the scenario finishes (a step is skipped once the
 // component is gone), the fixture's own check holds, and the process neither
 // crashes nor reports a sanitizer error.
@@ -97,6 +104,12 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+
+#if defined(__GLIBC__)
+#include <dlfcn.h>
+#include <execinfo.h>
+#define ORVANE_SWEEP_CALL_PATHS 1
+#endif
 
 #if defined(Q_OS_UNIX)
 #include <csignal>
@@ -384,13 +397,19 @@ public:
     void close() { m_closed = true; }
     bool fired() const { return m_fired; }
     // Signals in the order of their first emission:
-    // "Class#n::signature\tflags\temissions\tDeclaringClass::signature".
+    // "Class#n::signature\tflags\temissions\tDeclaringClass::signature
+    // \tsignature this shorter form clones (or nothing)\tcall paths of the
+    // first emissions (one number each, comma-separated)".
     QStringList emitted() const
     {
         QStringList entries;
         for (const Record &record : m_records) {
+            QStringList paths;
+            for (quint64 path : record.paths)
+                paths.append(QString::number(path));
             entries.append(record.name + QLatin1Char('\t') + record.flags + QLatin1Char('\t')
-                           + QString::number(record.count) + QLatin1Char('\t') + record.declared);
+                           + QString::number(record.count) + QLatin1Char('\t') + record.declared + QLatin1Char('\t')
+                           + record.clones + QLatin1Char('\t') + paths.join(QLatin1Char(',')));
         }
         return entries;
     }
@@ -436,8 +455,49 @@ private:
         QString name;
         QString flags;
         QString declared;
+        // The signature this one is the shorter form of (moc's clone for
+        // default arguments), else empty.
+        QString clones;
+        QList<quint64> paths;
         int count = 0;
     };
+
+    // Identifies the path through the code that emitted: the signal's own
+    // function and the few callers above it. Emissions alike in it run the
+    // same code; the steps and event dispatch further up do not count.
+    static quint64 callPath(int emission)
+    {
+#ifdef ORVANE_SWEEP_CALL_PATHS
+        void *frames[64];
+        const int depth = backtrace(frames, 64);
+        // The emitting code starts above Qt Core's signal dispatch (the
+        // first frames of Qt Core met on the way up).
+        static const void *const core = [] {
+            Dl_info info;
+            return dladdr(reinterpret_cast<void *>(&qVersion), &info) ? info.dli_fbase : nullptr;
+        }();
+        int from = 0;
+        for (int i = 0; i < depth; ++i) {
+            Dl_info info;
+            const bool inCore = dladdr(frames[i], &info) && info.dli_fbase == core;
+            if (inCore)
+                from = i + 1;
+            else if (from > 0)
+                break;
+        }
+        // The signal's function and three callers: deeper frames would tell
+        // apart every step and event that led there.
+        const int callers = 4;
+        quint64 hash = 1469598103934665603ull;
+        for (int i = from; i < qMin(depth, from + callers); ++i) {
+            hash ^= quint64(quintptr(frames[i]));
+            hash *= 1099511628211ull;
+        }
+        return hash;
+#else
+        return quint64(emission); // every emission counts as its own path
+#endif
+    }
 
     void fire(const Slot &slot, void **args)
     {
@@ -461,10 +521,20 @@ private:
                     record.flags += QLatin1Char('p');
                 record.declared = QString::fromLatin1(slot.signal.enclosingMetaObject()->className())
                                   + QLatin1String("::") + QString::fromLatin1(slot.signal.methodSignature());
+                if (slot.signal.attributes() & QMetaMethod::Cloned) {
+                    const QMetaObject *meta = slot.object->metaObject();
+                    int original = slot.signal.methodIndex();
+                    while (original > 0 && (meta->method(original).attributes() & QMetaMethod::Cloned))
+                        --original;
+                    record.clones = QString::fromLatin1(meta->method(original).methodSignature());
+                }
                 it = m_index.insert(name, int(m_records.size()));
                 m_records.append(record);
             }
-            ++m_records[*it].count;
+            Record &record = m_records[*it];
+            ++record.count;
+            if (record.count <= MaxRecordedPaths)
+                record.paths.append(callPath(record.count));
             return;
         }
         if (m_fired || ++m_count < m_target.emission)
@@ -479,6 +549,9 @@ private:
         }
         m_disruption->apply(m_run, emission);
     }
+
+    // Beyond any emission bound a sweep sets.
+    static constexpr int MaxRecordedPaths = 16;
 
     Run &m_run;
     const Disruption *m_disruption;
@@ -727,6 +800,15 @@ public:
                             flags.contains(QLatin1Char('p')) ? " by a Qt part" : "");
                 }
             }
+            // The signals that pass the filter, to tell whether a shorter
+            // form's full signature is swept already.
+            QSet<QString> swept;
+            for (const QString &entry : emitted) {
+                const QString name = entry.section(QLatin1Char('\t'), 0, 0);
+                const QString classSignal = name.section(QLatin1Char('#'), 0, 0) + QLatin1String("::") + name.section(QLatin1String("::"), 1);
+                if (!m_filter.pattern().size() || m_filter.match(classSignal).hasMatch())
+                    swept.insert(name);
+            }
             QList<Pair> pairs;
             for (const QString &entry : emitted) {
                 const QString name = entry.section(QLatin1Char('\t'), 0, 0);
@@ -747,9 +829,19 @@ public:
                     continue;
                 if (!declared.isEmpty())
                     reachedSignals().insert(declared);
-                // Later emissions only where the baseline saw them: each
-                // one runs the whole scenario again.
+                // A shorter form fires with its full signature, at the same
+                // moment: its pairs would repeat the full form's.
+                const QString clones = entry.section(QLatin1Char('\t'), 4, 4);
+                if (!clones.isEmpty() && swept.contains(name.section(QLatin1String("::"), 0, 0) + QLatin1String("::") + clones))
+                    continue;
+                const QStringList paths = entry.section(QLatin1Char('\t'), 5, 5).split(QLatin1Char(','), Qt::SkipEmptyParts);
+                // Later emissions only where the baseline saw them, and only
+                // those that came through a call path no earlier one took:
+                // each runs the whole scenario again.
                 for (int emission = 1; emission <= qMin(qMax(count, 1), bound); ++emission) {
+                    if (emission > 1 && emission <= paths.size()
+                        && paths.mid(0, emission - 1).contains(paths.at(emission - 1)))
+                        continue;
                     for (const Disruption &disruption : std::as_const(m_disruptions)) {
                         if (disruption.applies && !disruption.applies(info))
                             continue;

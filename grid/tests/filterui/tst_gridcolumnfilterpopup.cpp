@@ -250,6 +250,53 @@ private Q_SLOTS:
         QTRY_COMPARE(f.grid.findChildren<GridColumnFilterPopup *>().size(), 0);
     }
 
+    // The popup builds a grid of its own: a receiver of the shown grid's
+    // actions that deletes the window or resets the model must not run while
+    // the popup is being built.
+    void shownGridsActionsStayQuietWhileThePopupIsBuilt_data()
+    {
+        QTest::addColumn<bool>("deleteWindow");
+        QTest::newRow("delete window") << true;
+        QTest::newRow("reset model") << false;
+    }
+
+    void shownGridsActionsStayQuietWhileThePopupIsBuilt()
+    {
+        QFETCH(bool, deleteWindow);
+        QStandardItemModel model(3, 1);
+        for (int r = 0; r < 3; ++r)
+            model.setData(model.index(r, 0), QStringLiteral("City %1").arg(r));
+        QPointer<QWidget> window = new QWidget;
+        auto *grid = new Grid(window);
+        grid->resize(600, 300);
+        grid->setViewType(Grid::TableView);
+        grid->rootView()->setModel(&model);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        int fired = 0;
+        for (QAction *action : grid->findChildren<QAction *>()) {
+            connect(action, &QAction::changed, window.data(), [&fired, &model, window, deleteWindow] {
+                if (fired++)
+                    return;
+                if (deleteWindow)
+                    delete window.data();
+                else
+                    model.clear();
+            });
+        }
+        GridColumn *column = qobject_cast<GridColumn *>(grid->rootView()->getColumnByModelColumn(0));
+        QVERIFY(column);
+        column->showFilterPopup(grid->mapToGlobal(QPoint(50, 30)));
+        QCOMPARE(fired, 0);
+        QVERIFY(window);
+        auto *popup = qobject_cast<GridColumnFilterPopup *>(column->filterPopup());
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->visibleValues(), QList<QVariant>({QStringLiteral("City 0"), QStringLiteral("City 1"),
+                                                          QStringLiteral("City 2")}));
+        popup->close();
+        delete window.data();
+    }
+
     // The value grid is a real grid class: string and queued connections reach it.
     void valueGridKeepsItsMetaObject()
     {

@@ -500,7 +500,7 @@ void tst_GridFilterReceivers::dialogDeletedInItsSignal()
 void tst_GridFilterReceivers::sweep_data()
 {
     QTest::addColumn<QString>("scenario");
-    for (const char *name : {"popup", "popup actions", "popup clear", "dialog", "panel", "editor", "find",
+    for (const char *name : {"popup", "popup clear", "dialog", "panel", "editor", "find",
                              "find filter", "chooser", "removal", "print"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
@@ -537,22 +537,9 @@ void tst_GridFilterReceivers::sweep()
     // A button's pressed(), released() and clicked(bool) come with its clicked(), which is swept.
     sweep.setSignalFilter(QStringLiteral("^(?!GridCheckBox::)(?!\\w+::(pressed|released)\\(\\)$)(?!\\w+::clicked\\(bool\\)$)"
                                          "(?!GridTableView::(editor(?!ValueToText)|rowClicked|cellClicked|rowDblClicked|"
-                                         "cellDblClicked|%1))(?!QAction::changed\\(\\)$)")
+                                         "cellDblClicked|%1))")
                               .arg(focusAndSelection));
-    if (scenario == QLatin1String("removal"))
-        sweep.tolerate(QStringLiteral("^GridTableView::selectionChanged\\("), QStringLiteral("^reset model$"),
-                       QStringLiteral("not yet mended: a model reset in the third selection change of a "
-                                      "removal crashes the removal"));
-    if (scenario == QLatin1String("popup actions")) {
-        // The popup's own actions emit changed() while the popup builds them: swept in a row of
-        // their own, at their first emission, so that each row stays within the time a test function has.
-        sweep.setSignalFilter(QStringLiteral("^QAction::changed\\(\\)$"));
-        sweep.setEmissionBound(1);
-        sweep.tolerate(QStringLiteral("^QAction::changed\\(\\)$"), QStringLiteral("^delete (window|component)$"),
-                       QStringLiteral("not yet mended: deleting the grid or its window from the actions' "
-                                      "changed() deletes the popup inside its own constructor"));
-    }
-    if (scenario == QLatin1String("popup") || scenario == QLatin1String("popup actions")) {
+    if (scenario == QLatin1String("popup")) {
         sweep.addScenario(scenario, {
             [](Run &run) { openPopup(run); },
             [](Run &run) { tickValue(run, QStringLiteral("Paris")); },

@@ -171,9 +171,10 @@ private Q_SLOTS:
         TestThemeManager manager;
         auto *a = reinterpret_cast<GridBase *>(quintptr(0x10));
         auto *b = reinterpret_cast<GridBase *>(quintptr(0x20));
+        // A new grid is refreshed alone: the others' look has not changed.
         manager.addGrid(a);
         manager.addGrid(b);
-        QCOMPARE(refreshed, QList<GridBase *>({a, a, b}));
+        QCOMPARE(refreshed, QList<GridBase *>({a, b}));
         refreshed.clear();
         manager.setShadeColor(Qt::red);
         QCOMPARE(refreshed, QList<GridBase *>({a, b}));
@@ -181,6 +182,50 @@ private Q_SLOTS:
         refreshed.clear();
         manager.updatePalette(QPalette(), QColor());
         QCOMPARE(refreshed, QList<GridBase *>({b}));
+    }
+
+    // A refresh runs the views' receivers, which may delete grids: a grid gone
+    // meanwhile is not refreshed, and the manager that lost its last grid
+    // stays usable until the refresh is over.
+    void refreshSkipsTheGridsReleasedMeanwhile_data()
+    {
+        QTest::addColumn<bool>("releaseAll");
+        QTest::newRow("the next grid") << false;
+        QTest::newRow("every grid") << true;
+    }
+
+    void refreshSkipsTheGridsReleasedMeanwhile()
+    {
+        QFETCH(bool, releaseAll);
+        auto *a = reinterpret_cast<GridBase *>(quintptr(0x10));
+        auto *b = reinterpret_cast<GridBase *>(quintptr(0x20));
+        auto *c = reinterpret_cast<GridBase *>(quintptr(0x30));
+        QCOMPARE(GridThemeManager::existingInstance(), nullptr);
+        GridThemeManager::registerGrid(a);
+        GridThemeManager::registerGrid(b);
+        GridThemeManager::registerGrid(c);
+        QList<GridBase *> refreshed;
+        GridThemeManager::setGridRefresher([&](GridBase *g) {
+            refreshed << g;
+            if (g != a)
+                return;
+            GridThemeManager::releaseGrid(b);
+            if (releaseAll) {
+                GridThemeManager::releaseGrid(a);
+                GridThemeManager::releaseGrid(c);
+            }
+        });
+        GridThemeManager::instance()->setShadeColor(Qt::blue);
+        if (releaseAll) {
+            QCOMPARE(refreshed, QList<GridBase *>({a}));
+            QCOMPARE(GridThemeManager::existingInstance(), nullptr);
+        } else {
+            QCOMPARE(refreshed, QList<GridBase *>({a, c}));
+            QCOMPARE(GridThemeManager::existingInstance()->grids(), QList<GridBase *>({a, c}));
+            GridThemeManager::releaseGrid(a);
+            GridThemeManager::releaseGrid(c);
+        }
+        QCOMPARE(GridThemeManager::existingInstance(), nullptr);
     }
 
     void lastGridTakesTheManagerAlong()

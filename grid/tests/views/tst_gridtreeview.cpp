@@ -1,5 +1,6 @@
 #include "viewstestsupport.h"
 
+#include "gridmodelcontroller.h"
 #include "gridtreeview.h"
 #include "gridviewprimitivebase.h"
 
@@ -8,6 +9,8 @@
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleFactory>
 #include <QtTest/QTest>
+
+#include <utility>
 
 namespace {
 
@@ -209,6 +212,62 @@ private Q_SLOTS:
         QVERIFY(view->setCellFocus(0, 0));
         view->navigateLeft(Qt::NoModifier);
         QCOMPARE(view->getRowCount(), 3);
+    }
+
+    // Right on an open node and Left on a closed one move to the next column,
+    // after the controller's change signals of the expansion or collapse that
+    // changed nothing: a receiver there may change the model or the columns,
+    // and the key ends on what is left.
+    void keyExpansionWhoseReceiverChangesTheModel_data()
+    {
+        QTest::addColumn<bool>("expand");
+        QTest::addColumn<QString>("change");
+        for (const bool expand : {true, false}) {
+            for (const char *change : {"reset model", "remove focused column", "set other model"})
+                QTest::addRow("%s, %s", expand ? "Right" : "Left", change) << expand << QString::fromLatin1(change);
+        }
+    }
+
+    void keyExpansionWhoseReceiverChangesTheModel()
+    {
+        QFETCH(bool, expand);
+        QFETCH(QString, change);
+        auto model = makeTreeModel();
+        auto other = makeTreeModel();
+        other->removeRows(1, 2);
+        TreeGrid grid;
+        grid.setViewType(TreeGrid::TreeView);
+        auto *view = qobject_cast<GridTreeView *>(grid.rootView());
+        view->setModel(model.get());
+        if (expand)
+            view->expandRow(view->getRow(0));
+        QVERIFY(view->setCellFocus(0, 0));
+        const int rowsBefore = view->getRowCount();
+        bool done = false;
+        connect(view->modelController(), &GridModelController::aboutToBeChanged, view, [&] {
+            if (std::exchange(done, true))
+                return;
+            if (change == QLatin1String("reset model"))
+                model->clear();
+            else if (change == QLatin1String("remove focused column"))
+                view->removeColumn(view->focusedColumnIndex());
+            else
+                view->setModel(other.get());
+        });
+        if (expand)
+            view->navigateRight(Qt::NoModifier);
+        else
+            view->navigateLeft(Qt::NoModifier);
+        QVERIFY(done);
+        if (change == QLatin1String("reset model")) {
+            QCOMPARE(view->getRowCount(), 0);
+        } else if (change == QLatin1String("remove focused column")) {
+            QCOMPARE(view->getColumnCount(), 1);
+            QCOMPARE(view->getRowCount(), rowsBefore);
+        } else {
+            QCOMPARE(view->model(), other.get());
+            QCOMPARE(view->getRowCount(), 1);
+        }
     }
 };
 

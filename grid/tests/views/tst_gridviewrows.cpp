@@ -227,6 +227,37 @@ private Q_SLOTS:
         for (int r = 0; r < 10; ++r)
             QCOMPARE(c->isRowSelected(f.view->getRow(r)), r >= 2 && r <= last);
     }
+
+    // Removing selected rows tells of the selection once the model removed
+    // them: a receiver that resets the model there does not pull the rows
+    // away under the model's own removal.
+    void removalTellsTheSelectionAfterTheModel_data()
+    {
+        QTest::addColumn<bool>("resetInReceiver");
+        QTest::newRow("receiver reads") << false;
+        QTest::newRow("receiver resets the model") << true;
+    }
+
+    void removalTellsTheSelectionAfterTheModel()
+    {
+        QFETCH(bool, resetInReceiver);
+        Fixture f(6, 2);
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
+        f.view->setFocusedRowIndex(1);
+        f.view->selectRowRange(1, 2, Orvane::Select);
+        QList<int> rowCountsSeen;
+        QStandardItemModel *model = f.model.get();
+        connect(f.view, &GridViewBase::selectionChanged, f.view, [&](GridSelection *, GridSelection *) {
+            rowCountsSeen << model->rowCount();
+            if (resetInReceiver && model->rowCount() > 0)
+                model->clear();
+        });
+        QVERIFY(f.view->removeRowsByIndex(1, 2));
+        QVERIFY(!rowCountsSeen.isEmpty());
+        QCOMPARE(rowCountsSeen.first(), 4);
+        QCOMPARE(model->rowCount(), resetInReceiver ? 0 : 4);
+        QCOMPARE(f.view->modelController()->getGridRowCount(), model->rowCount());
+    }
 };
 
 QTEST_MAIN(tst_GridViewRows)

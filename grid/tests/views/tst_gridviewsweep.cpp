@@ -6,13 +6,17 @@
 #include "graphiccontrol.h"
 #include "gridcardrowprimitives.h"
 #include "gridcardview.h"
+#include "gridfilterhistory.h"
+#include "editorpopup.h"
 #include "gridcolumn.h"
 #include "grideventargs.h"
 #include "gridmodelcontroller.h"
 #include "gridrowprimitives.h"
 #include "gridrowslayoutengine.h"
+#include "gridshadebuttonprimitive.h"
 #include "gridtreeview.h"
 #include "gridviewprimitivebase.h"
+#include "pictureeditorwidget.h"
 
 #include "receiversweep.h"
 
@@ -32,6 +36,8 @@ private Q_SLOTS:
     void cards();
     void tree_data();
     void tree();
+    // Last: counts what the sweeps above reached.
+    void signalCoverage();
 };
 
 namespace {
@@ -506,26 +512,40 @@ QList<SweepRow> treeRows()
     };
 }
 
+// Each row runs in parts that split its signals between them, so that a test
+// function stays short: together the parts sweep every pair of the row once.
+// Each row emits signals of every part.
+struct SignalPart
+{
+    const char *name;
+    const char *pattern;
+};
+const SignalPart SignalParts[] = {
+    {"focus", "(?=\\w+::focus\\w*Changed\\()"},
+    {"selection and more", "(?!\\w+::focus\\w*Changed\\()(?!GridModelController::)"},
+    {"controller before", "(?=GridModelController::aboutToBeChanged\\()"},
+    {"controller after", "(?=GridModelController::)(?!GridModelController::aboutToBeChanged\\()"},
+};
+
 void addRows(const QList<SweepRow> &rows)
 {
     QTest::addColumn<QString>("row");
-    for (const SweepRow &row : rows)
-        QTest::newRow(qPrintable(row.name)) << row.name;
+    QTest::addColumn<QString>("part");
+    for (const SweepRow &row : rows) {
+        for (const SignalPart &part : SignalParts)
+            QTest::addRow("%s: %s", qPrintable(row.name), part.name) << row.name << QString::fromLatin1(part.pattern);
+    }
 }
 
-bool runRow(Kind kind, const QString &component, const QList<SweepRow> &rows, const QString &name, QString *report)
+bool runRow(Kind kind, const QString &component, const QList<SweepRow> &rows, const QString &name,
+            const QString &part, QString *report)
 {
     for (const SweepRow &row : rows) {
         if (row.name != name)
             continue;
         Sweep sweep(component, viewFixture(kind));
-        sweep.setSignalFilter(QString::fromLatin1(ViewSignals));
-        if (kind == Kind::Tree && name == QLatin1String("keys"))
-            sweep.tolerate(QStringLiteral("^GridModelController::(aboutToBeChanged|changed)\\(\\)$"),
-                           QStringLiteral("^(reset model|remove focused column|remove model column|set other model)$"),
-                           QStringLiteral("not yet mended: at the controller's third change on Right in a tree "
-                                          "view, a receiver that changes the model or its columns leaves the "
-                                          "view asking a freed column whether it is visible"));
+        // The part's look-ahead first, then the views' own filter after its "^".
+        sweep.setSignalFilter(QLatin1Char('^') + part + QString::fromLatin1(ViewSignals + 1));
         addCases(sweep, row.cases);
         sweep.requireSignals(row.required);
         const bool ok = sweep.exec() && sweep.pairsRun() > 0;
@@ -546,19 +566,21 @@ void tst_GridViewSweep::table_data()
 void tst_GridViewSweep::table()
 {
     QFETCH(QString, row);
+    QFETCH(QString, part);
     QString report;
-    QVERIFY2(runRow(Kind::Table, QStringLiteral("table view"), tableRows(), row, &report), qPrintable(report));
+    QVERIFY2(runRow(Kind::Table, QStringLiteral("table view"), tableRows(), row, part, &report), qPrintable(report));
 }
 
 void tst_GridViewSweep::cards_data()
 {
     addRows(cardRows());
-    QTest::newRow("remove button") << QStringLiteral("remove button");
+    QTest::newRow("remove button") << QStringLiteral("remove button") << QString();
 }
 
 void tst_GridViewSweep::cards()
 {
     QFETCH(QString, row);
+    QFETCH(QString, part);
     QString report;
     if (row == QLatin1String("remove button")) {
         // Swept on the signal the button itself emits: what the row removal
@@ -571,7 +593,7 @@ void tst_GridViewSweep::cards()
         QVERIFY(remove.pairsRun() > 0);
         return;
     }
-    QVERIFY2(runRow(Kind::Cards, QStringLiteral("card view"), cardRows(), row, &report), qPrintable(report));
+    QVERIFY2(runRow(Kind::Cards, QStringLiteral("card view"), cardRows(), row, part, &report), qPrintable(report));
 }
 
 void tst_GridViewSweep::tree_data()
@@ -582,8 +604,76 @@ void tst_GridViewSweep::tree_data()
 void tst_GridViewSweep::tree()
 {
     QFETCH(QString, row);
+    QFETCH(QString, part);
     QString report;
-    QVERIFY2(runRow(Kind::Tree, QStringLiteral("tree view"), treeRows(), row, &report), qPrintable(report));
+    QVERIFY2(runRow(Kind::Tree, QStringLiteral("tree view"), treeRows(), row, part, &report), qPrintable(report));
+}
+
+// The public grid classes that declare signals: these sweeps reach the views'
+// and the controller's; the filter and editor sweeps run in executables of
+// their own, so what only they reach is named with them.
+void tst_GridViewSweep::signalCoverage()
+{
+    SignalCoverage coverage(QStringLiteral("grid"),
+                            {&GridViewBase::staticMetaObject, &GridModelController::staticMetaObject,
+                             &GridColumn::staticMetaObject, &GridFilterHistory::staticMetaObject,
+                             &PictureEditorWidget::staticMetaObject, &CustomComboBox::staticMetaObject,
+                             &GridShadeButtonPrimitive::staticMetaObject});
+    const QString filterSweep = QStringLiteral("swept in tst_gridfilterreceivers");
+    for (const char *name : {"columnFilterMenuUpdating", "columnFilterMenuUpdated", "columnVisibleChanged",
+                             "editorValueToText", "filterActivated", "filterDeactivated"})
+        coverage.unreachable(QStringLiteral("GridViewBase::") + QLatin1String(name), filterSweep);
+    const QString editorSweep = QStringLiteral("swept in tst_grideditorreceivers");
+    for (const char *name : {"editorStarting", "editorStarted", "editorEditModeChanged", "editorModifying",
+                             "editorValidating", "editorPosting", "editorPosted", "editorStoping", "editorStoped"})
+        coverage.unreachable(QStringLiteral("GridViewBase::") + QLatin1String(name), editorSweep);
+    coverage.unreachable(QStringLiteral("GridViewBase::summaryCalculated"),
+                         QStringLiteral("never emitted by this build: the controller's summaryCompleted() "
+                                        "tells the end of a calculation"));
+    for (const char *name : {"aboutToBeFiltered", "filterCompleted", "filterProgress"})
+        coverage.unreachable(QStringLiteral("GridModelController::") + QLatin1String(name),
+                             QStringLiteral("never emitted by this build: filtering runs in one pass, without "
+                                            "progress or a cancel point"));
+    // Open: no sweep fixture reaches these yet; each names what it needs. A
+    // fixture that reaches one makes this check fail until its line goes.
+    const QList<std::pair<const char *, const char *>> open{
+        {"GridViewBase::summaryFooterTextChanging", "a footer summary"},
+        {"GridViewBase::summaryGroupTextChanging", "a group footer summary"},
+        {"GridModelController::aboutToBeSummaryCalculated", "a footer summary"},
+        {"GridModelController::summaryCompleted", "a footer summary"},
+        {"GridModelController::summaryProgress", "a footer summary"},
+        {"GridViewBase::startDragDrop", "a row drag between two grids"},
+        {"GridViewBase::checkDragDrop", "a row drag between two grids"},
+        {"GridViewBase::dragDrop", "a row drag between two grids"},
+        {"GridViewBase::endDragDrop", "a row drag between two grids"},
+        {"GridFilterHistory::changed", "the filter history added to the filter sweep's fixture"},
+        {"GridViewBase::cellDblClicked", "a double-click on a data cell"},
+        {"GridViewBase::contextMenu", "a context menu closed from a timer"},
+        {"GridViewBase::zoomChanged", "a zoom step"},
+        {"GridViewBase::error", "a removal the model refuses"},
+        {"GridViewBase::newRowEditorClicked", "a view with the new-row line"},
+        {"GridViewBase::previewRowChanged", "a view with preview rows"},
+        {"GridViewBase::previewLinkActivated", "a view with preview rows holding a link"},
+        {"GridViewBase::columnLinkActivated", "a column caption holding a link"},
+        {"GridViewBase::editorLinkActivated", "a cell editor showing a link"},
+        {"GridViewBase::relationConnecting", "a relation editor"},
+        {"GridViewBase::editorRepositoryCreated", "a column whose editor repository is created during the run"},
+        {"GridViewBase::editorCreated", "the cell editors' creation swept outside painting"},
+        {"GridViewBase::editorDestroying", "the cell editors' creation swept outside painting"},
+        {"GridViewBase::editorUpdated", "the cell editors' creation swept outside painting"},
+        {"GridColumn::buttonClicked", "a column with cell buttons"},
+        {"GridColumn::buttonStateChanged", "a column with cell buttons"},
+        {"GridColumn::toggled", "a check column toggled from its header"},
+        {"PictureEditorWidget::pictureChanged", "the picture editor's signal in the editor sweep's filter"},
+        {"CustomComboBox::dataChanged", "the popup editors' signal in the editor sweep's filter"},
+        {"GridShadeButtonPrimitive::clicked", "the panels' buttons attached to the filter sweep"},
+    };
+    for (const auto &entry : open)
+        coverage.unreachable(QString::fromLatin1(entry.first),
+                             QStringLiteral("not swept yet: needs ") + QString::fromLatin1(entry.second));
+    if (!coverage.applicable())
+        QSKIP(qPrintable(coverage.skipReason()));
+    QVERIFY2(coverage.check(), qPrintable(coverage.report()));
 }
 
 QTEST_MAIN(tst_GridViewSweep)

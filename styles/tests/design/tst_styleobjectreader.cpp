@@ -1,5 +1,6 @@
 #include "designdocuments.h"
 
+#include <fastinfosetdocuments.h>
 #include <sequentialdevice.h>
 
 #include <styleobjectreader.h>
@@ -756,20 +757,8 @@ QByteArray sharedValues(int objects, int valueLength)
     QByteArray children;
     for (int i = 0; i < objects; ++i)
         children += "<Rect name=\"" + marker + "\" left=\"0\" top=\"0\" width=\"1\" height=\"1\"/>";
-    QByteArray binary = DesignDocuments::toFastInfoset(onBoard(children));
-    // The first use is a literal added to the table; the others refer to it.
-    const QByteArray literal = QByteArray(1, char(0x48)) + char(marker.size() - 9) + marker;
-    const qsizetype at = binary.indexOf(literal);
-    if (at < 0 || binary.indexOf(literal, at + 1) >= 0)
-        return {};
-    const quint32 v = quint32(valueLength - 265);
-    QByteArray longLiteral(1, char(0x4C));
-    longLiteral += char(v >> 24);
-    longLiteral += char(v >> 16);
-    longLiteral += char(v >> 8);
-    longLiteral += char(v);
-    longLiteral += QByteArray(valueLength, 'N');
-    return binary.replace(at, literal.size(), longLiteral);
+    return FastInfosetDocuments::lengthenSharedValue(DesignDocuments::toFastInfoset(onBoard(children)), marker,
+                                                    valueLength);
 }
 
 } // namespace
