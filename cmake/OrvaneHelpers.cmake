@@ -24,6 +24,21 @@ set(ORVANE_TEST_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${ORVANE_SOURCE_ROOT}/scripts/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
+# The receiver sweeps run their scenarios thousands of times, looking for
+# objects freed by a receiver and read afterwards. Stack-use-after-return
+# detection, which every other test keeps, would cost them a third of their
+# time and finds nothing a receiver provokes.
+set(ORVANE_SWEEP_TEST_ENVIRONMENT ${ORVANE_TEST_ENVIRONMENT})
+list(TRANSFORM ORVANE_SWEEP_TEST_ENVIRONMENT REPLACE
+     "detect_stack_use_after_return=1" "detect_stack_use_after_return=0")
+
+# orvane_sweep_tests(<test> ...): tests that run receiver sweeps.
+function(orvane_sweep_tests)
+    foreach(name IN LISTS ARGN)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ORVANE_SWEEP_TEST_ENVIRONMENT}")
+    endforeach()
+endfunction()
+
 # orvane_add_library(<target> EXPORT_DEFINE <macro> [SOURCES ...])
 # A shared library with hidden visibility and strict Qt defines; EXPORT_DEFINE
 # is defined while the library itself is compiled, so that its global header

@@ -37,13 +37,15 @@ void showAndPaint(QWidget &window)
     QVERIFY(!frame.isNull());
 }
 
-// A QTabWidget with count tabs, the peer of a group of count documents.
-double tabWidgetNs(int count)
+// A QTabWidget with count tabs, the peer of a group of count documents; with
+// closable tabs it carries a close button per tab, as a document group does.
+double tabWidgetNs(int count, bool closable)
 {
     return nsOnce(
-        [count] {
+        [count, closable] {
             QWidget window;
             auto *tabs = new QTabWidget(&window);
+            tabs->setTabsClosable(closable);
             auto *layout = new QVBoxLayout(&window);
             layout->addWidget(tabs);
             for (int i = 0; i < count; ++i)
@@ -71,11 +73,24 @@ class bench_DockingTabs : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void documentsInOneGroup_data();
     void documentsInOneGroup();
     void groupsSideBySide_data();
     void groupsSideBySide();
 };
+
+// The first window of the process loads fonts and polishes the style; done
+// once here so that neither side of the first row pays for it.
+void bench_DockingTabs::initTestCase()
+{
+    tabWidgetNs(2, true);
+    QWidget window;
+    auto *manager = new DockPanelManager(&window);
+    for (int i = 0; i < 2; ++i)
+        manager->addDocumentPanel(documentName(i))->setWidget(new QLabel(documentName(i)));
+    showAndPaint(window);
+}
 
 void bench_DockingTabs::documentsInOneGroup_data()
 {
@@ -125,11 +140,14 @@ void bench_DockingTabs::documentsInOneGroup()
         },
         3);
     QCOMPARE(tabs, count);
-    const double peerNs = tabWidgetNs(count);
-    report(QStringLiteral("%1 documents in one tab group, %2, shown and painted")
-               .arg(count)
-               .arg(loaded ? QStringLiteral("loaded from a layout") : QStringLiteral("opened one by one")),
-           oursNs, QStringLiteral("QTabWidget with as many tabs"), peerNs, QStringLiteral("<= 2"));
+    const QString name = QStringLiteral("%1 documents in one tab group, %2, shown and painted")
+                             .arg(count)
+                             .arg(loaded ? QStringLiteral("loaded from a layout") : QStringLiteral("opened one by one"));
+    report(name, oursNs, QStringLiteral("QTabWidget with as many tabs"), tabWidgetNs(count, false),
+           QStringLiteral("<= 2"));
+    // Qt's own tab bar lays all its tabs out again for every close button it
+    // places, which a document group's tabs carry: the same peer with them.
+    report(name, oursNs, QStringLiteral("QTabWidget with as many closable tabs"), tabWidgetNs(count, true));
 }
 
 void bench_DockingTabs::groupsSideBySide_data()
@@ -137,11 +155,14 @@ void bench_DockingTabs::groupsSideBySide_data()
     QTest::addColumn<int>("count");
     QTest::newRow("300") << 300;
     QTest::newRow("1000") << 1000;
+    QTest::newRow("3000") << 3000;
 }
 
 void bench_DockingTabs::groupsSideBySide()
 {
     QFETCH(int, count);
+    // The largest row once each: its peer alone takes a minute and more.
+    const int samples = count >= 3000 ? 1 : 3;
     QByteArray layout;
     {
         QWidget window;
@@ -181,7 +202,7 @@ void bench_DockingTabs::groupsSideBySide()
             for (DockWidgetPanel *panel : std::as_const(panels))
                 shown += panel->isClosed() ? 0 : 1;
         },
-        3);
+        samples);
     QCOMPARE(shown, count);
     const double peerNs = nsOnce(
         [count] {
@@ -196,7 +217,7 @@ void bench_DockingTabs::groupsSideBySide()
             }
             showAndPaint(window);
         },
-        3);
+        samples);
     report(QStringLiteral("%1 one-panel groups side by side, loaded, shown and painted").arg(count), oursNs,
            QStringLiteral("QSplitter of as many one-tab QTabWidgets"), peerNs);
 }

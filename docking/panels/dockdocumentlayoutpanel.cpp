@@ -7,6 +7,8 @@
 #include "dockpanelmanager_p.h"
 #include "dockwindowbase.h"
 
+#include <QtCore/QEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QStyle>
 
 namespace {
@@ -161,7 +163,10 @@ QTabBar *DockDocumentTabbedLayoutPanelPrivate::createTabBar()
 void DockDocumentTabbedLayoutPanelPrivate::configureTabBar()
 {
     tabBar->setShape(QTabBar::RoundedNorth);
-    tabBar->setTabsClosable(true);
+    if (auto *bar = qobject_cast<DockDocumentAreaTabBar *>(tabBar))
+        bar->setCloseButtonsShown(true);
+    else
+        tabBar->setTabsClosable(true);
     connect(tabBar, &QTabBar::tabCloseRequested, this, &DockDocumentTabbedLayoutPanelPrivate::closePanel);
 }
 
@@ -301,4 +306,175 @@ DockDocumentAreaTabBar::DockDocumentAreaTabBar(QWidget *parent)
 {
 }
 
-DockDocumentAreaTabBar::~DockDocumentAreaTabBar() = default;
+DockDocumentAreaTabBar::~DockDocumentAreaTabBar()
+{
+    // The buttons go with this bar; their destroyed signal must not reach a
+    // half-destroyed set.
+    for (QObject *button : std::as_const(m_buttons))
+        disconnect(button, nullptr, this, nullptr);
+}
+
+QTabBar::ButtonPosition DockDocumentAreaTabBar::closeSide() const
+{
+    // Asked for every tab of every layout: kept until the style changes.
+    if (m_side < 0)
+        m_side = style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, this);
+    return ButtonPosition(m_side);
+}
+
+void DockDocumentAreaTabBar::setCloseButtonsShown(bool shown)
+{
+    if (m_closeButtons == shown)
+        return;
+    m_closeButtons = shown;
+    if (!shown) {
+        const ButtonPosition side = closeSide();
+        for (int i = 0; i < count(); ++i) {
+            if (QWidget *button = tabButton(i, side); button != nullptr && m_buttons.contains(button)) {
+                setTabButton(i, side, nullptr);
+                button->deleteLater();
+            }
+        }
+        for (const QPointer<QAbstractButton> &button : std::as_const(m_spare))
+            delete button.data();
+        m_spare.clear();
+    }
+    // The tabs' sizes change by the buttons' room: laid out again.
+    setElideMode(elideMode());
+    update();
+}
+
+void DockDocumentAreaTabBar::makeCloseButtons(int count)
+{
+    // The buttons Qt makes for closable tabs, taken over with their look
+    // from a bar that lives only for this; their clicks are answered here.
+    QTabBar factory;
+    factory.blockSignals(true);
+    factory.setTabsClosable(true);
+    for (int i = 0; i < count; ++i)
+        factory.addTab(QString());
+    for (int i = 0; i < factory.count(); ++i) {
+        for (ButtonPosition side : { RightSide, LeftSide }) {
+            auto *button = qobject_cast<QAbstractButton *>(factory.tabButton(i, side));
+            if (button == nullptr)
+                continue;
+            factory.setTabButton(i, side, nullptr);
+            disconnect(button, nullptr, &factory, nullptr);
+            button->setParent(this);
+            button->hide();
+            button->resize(button->sizeHint());
+            m_buttons.insert(button);
+            connect(button, &QAbstractButton::clicked, this, &DockDocumentAreaTabBar::closeButtonClicked);
+            connect(button, &QObject::destroyed, this, [this](QObject *gone) { m_buttons.remove(gone); });
+            m_spare.append(QPointer<QAbstractButton>(button));
+        }
+    }
+}
+
+QSize DockDocumentAreaTabBar::closeRoom(int index) const
+{
+    if (m_roomMeasured && m_roomShape == shape())
+        return m_room;
+    // Until a button is placed, the room QTabBar gives one (kept for tabs
+    // without an icon, the usual case, until the style or font changes).
+    const bool icon = !tabIcon(index).isNull();
+    if (!icon && m_estimateShape == int(shape()))
+        return m_estimate;
+    const int w = style()->pixelMetric(QStyle::PM_TabCloseIndicatorWidth, nullptr, this);
+    const int h = style()->pixelMetric(QStyle::PM_TabCloseIndicatorHeight, nullptr, this);
+    const QSize iconSpace = icon ? iconSize() : QSize(0, 0);
+    const int text = fontMetrics().height();
+    QSize room;
+    switch (shape()) {
+    case RoundedWest:
+    case RoundedEast:
+    case TriangularWest:
+    case TriangularEast:
+        room = QSize(qMax(0, w - qMax(text, iconSpace.width())), h + 4);
+        break;
+    default:
+        room = QSize(w + 4, qMax(0, h - qMax(text, iconSpace.height())));
+        break;
+    }
+    if (!icon) {
+        m_estimate = room;
+        m_estimateShape = int(shape());
+    }
+    return room;
+}
+
+QSize DockDocumentAreaTabBar::tabSizeHint(int index) const
+{
+    QSize size = DockAreaTabBar::tabSizeHint(index);
+    if (m_closeButtons && index >= 0 && index < count() && tabButton(index, closeSide()) == nullptr)
+        size += closeRoom(index);
+    return size;
+}
+
+void DockDocumentAreaTabBar::placeCloseButtons()
+{
+    if (!m_closeButtons || m_placing || !isVisible())
+        return;
+    m_placing = true;
+    const ButtonPosition side = closeSide();
+    const QRect view = rect();
+    // Tabs out of view give their buttons back first, for the tabs in view.
+    for (int i = 0; i < count(); ++i) {
+        QWidget *button = tabButton(i, side);
+        if (button == nullptr || !m_buttons.contains(button) || tabRect(i).intersects(view))
+            continue;
+        setTabButton(i, side, nullptr);
+        m_spare.append(QPointer<QAbstractButton>(static_cast<QAbstractButton *>(button)));
+    }
+    QList<int> lacking;
+    for (int i = 0; i < count(); ++i) {
+        if (tabButton(i, side) == nullptr && tabRect(i).intersects(view))
+            lacking.append(i);
+    }
+    m_spare.removeIf([](const QPointer<QAbstractButton> &button) { return button.isNull(); });
+    if (m_spare.size() < lacking.size())
+        makeCloseButtons(int(lacking.size() - m_spare.size()));
+    for (int i : std::as_const(lacking)) {
+        if (m_spare.isEmpty() || i >= count())
+            break;
+        QAbstractButton *button = m_spare.takeLast().data();
+        const QSize without = DockAreaTabBar::tabSizeHint(i);
+        setTabButton(i, side, button);
+        if (!m_roomMeasured || m_roomShape != shape()) {
+            m_room = DockAreaTabBar::tabSizeHint(i) - without;
+            m_roomShape = shape();
+            m_roomMeasured = true;
+        }
+    }
+    m_placing = false;
+}
+
+void DockDocumentAreaTabBar::closeButtonClicked()
+{
+    const QObject *button = sender();
+    const ButtonPosition side = closeSide();
+    for (int i = 0; i < count(); ++i) {
+        if (tabButton(i, side) == button) {
+            Q_EMIT tabCloseRequested(i);
+            return;
+        }
+    }
+}
+
+void DockDocumentAreaTabBar::paintEvent(QPaintEvent *event)
+{
+    // Every change of what is in view (tabs added or removed, scrolling,
+    // resizing) repaints, so the buttons follow here.
+    placeCloseButtons();
+    DockAreaTabBar::paintEvent(event);
+}
+
+void DockDocumentAreaTabBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+        m_roomMeasured = false;
+        m_estimateShape = -1;
+        m_side = -1;
+    }
+    DockAreaTabBar::changeEvent(event);
+}

@@ -4,6 +4,11 @@
 #include "docksplitlayoutpanel.h"
 #include "docktabbedlayoutpanel.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+
+class QAbstractButton;
+
 class DockDocumentLayoutPanelPrivate;
 class DockDocumentTabbedLayoutPanel;
 class DockDocumentTabbedLayoutPanelPrivate;
@@ -73,7 +78,37 @@ public:
     explicit DockDocumentAreaTabBar(QWidget *parent = nullptr);
     ~DockDocumentAreaTabBar() override;
 
+    // A close button on every tab, emitting tabCloseRequested. QTabBar's own
+    // closable tabs give each tab a button widget and lay every tab out again
+    // for each button placed, which makes many tabs quadratic; here only the
+    // tabs in view carry a button, and the others keep its room.
+    void setCloseButtonsShown(bool shown);
+    bool closeButtonsShown() const { return m_closeButtons; }
+
+    QSize tabSizeHint(int index) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    ButtonPosition closeSide() const;
+    QSize closeRoom(int index) const;
+    void makeCloseButtons(int count);
+    void placeCloseButtons();
+    void closeButtonClicked();
+
+    bool m_closeButtons = false;
+    bool m_placing = false;
+    // The size a button adds to a tab, measured when one is first placed.
+    QSize m_room;
+    QTabBar::Shape m_roomShape = QTabBar::RoundedNorth;
+    bool m_roomMeasured = false;
+    mutable QSize m_estimate;
+    mutable int m_estimateShape = -1;
+    mutable int m_side = -1;
+    QSet<QObject *> m_buttons;
+    QList<QPointer<QAbstractButton>> m_spare;
     Q_DISABLE_COPY(DockDocumentAreaTabBar)
 };
 

@@ -835,3 +835,44 @@ void DockAreaTabBar::paintEvent(QPaintEvent *event)
 {
     QTabBar::paintEvent(event);
 }
+
+QSize DockAreaTabBar::tabSizeHint(int index) const
+{
+    if (index < 0 || index >= count())
+        return QTabBar::tabSizeHint(index);
+    // What the style is told of the tab: its text (elided while the minimum
+    // is measured), icon, buttons, state and neighbours.
+    const int current = currentIndex();
+    const int last = count() - 1;
+    const int position = last == 0 ? 0 : index == 0 ? 1 : index == last ? 2 : 3;
+    const int selected = index == current ? 1 : index == current + 1 ? 2 : index == current - 1 ? 3 : 0;
+    const QWidget *left = tabButton(index, LeftSide);
+    const QWidget *right = tabButton(index, RightSide);
+    SizeKey key;
+    key.text = tabText(index);
+    key.icon = tabIcon(index).cacheKey();
+    key.shape = int(shape());
+    key.state = position | selected << 2 | int(isTabEnabled(index)) << 4 | int(isTabVisible(index)) << 5
+        | int(documentMode()) << 6;
+    // Without an icon its size plays no part (and costs a style call).
+    key.iconSize = key.icon != 0 ? iconSize() : QSize();
+    key.left = left != nullptr ? left->size() : QSize();
+    key.right = right != nullptr ? right->size() : QSize();
+    const auto found = m_sizes.constFind(key);
+    if (found != m_sizes.cend())
+        return found.value();
+    const QSize size = QTabBar::tabSizeHint(index);
+    // Bounded: a bar whose tabs keep new texts measures afresh.
+    if (m_sizes.size() > 4096)
+        m_sizes.clear();
+    m_sizes.insert(key, size);
+    return size;
+}
+
+void DockAreaTabBar::changeEvent(QEvent *event)
+{
+    // What a size depends on beyond the key.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        m_sizes.clear();
+    QTabBar::changeEvent(event);
+}

@@ -3,6 +3,7 @@
 
 #include "docklayoutpanel.h"
 
+#include <QtCore/QHash>
 #include <QtWidgets/QTabBar>
 
 class DockTabbedLayoutPanelPrivate;
@@ -69,14 +70,41 @@ public:
 
     QPoint pressPosition() const { return m_pressPos; }
 
+    // QTabBar measures every tab again on each layout, and lays all tabs out
+    // for each tab added or made current; the sizes are kept by what they
+    // depend on instead.
+    QSize tabSizeHint(int index) const override;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QPoint m_pressPos = QPoint(-100, -100);
+    struct SizeKey
+    {
+        QString text;
+        qint64 icon = 0;
+        int shape = 0;
+        int state = 0;
+        QSize iconSize;
+        QSize left;
+        QSize right;
+        bool operator==(const SizeKey &other) const
+        {
+            return text == other.text && icon == other.icon && shape == other.shape && state == other.state
+                && iconSize == other.iconSize && left == other.left && right == other.right;
+        }
+        friend size_t qHash(const SizeKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.icon, key.shape, key.state, key.iconSize.width(),
+                              key.left.width(), key.right.width());
+        }
+    };
+    mutable QHash<SizeKey, QSize> m_sizes;
     Q_DISABLE_COPY(DockAreaTabBar)
 };
 

@@ -10,7 +10,9 @@
 #include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
 
 class tst_DockDocuments : public QObject
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void canDock_data();
     void canDock();
     void laidOutBelowTheTabs();
+    void closeButtonsOnTheTabsInView();
 };
 
 void tst_DockDocuments::initTestCase()
@@ -118,7 +121,8 @@ void tst_DockDocuments::closingThroughTheTab()
     QCOMPARE(group->documentTabSide(), 3);
     QTabBar *bar = group->orv_d().tabBar;
     QVERIFY(bar != nullptr);
-    QVERIFY(bar->tabsClosable());
+    auto *documentBar = qobject_cast<DockDocumentAreaTabBar *>(bar);
+    QVERIFY(documentBar != nullptr && documentBar->closeButtonsShown());
     QCOMPARE(bar->count(), 2);
     QList<DockPanelBase *> closing;
     connect(&manager, &DockPanelManager::aboutToClose, this,
@@ -270,3 +274,55 @@ void tst_DockDocuments::laidOutBelowTheTabs()
 
 QTEST_MAIN(tst_DockDocuments)
 #include "tst_dockdocuments.moc"
+
+void tst_DockDocuments::closeButtonsOnTheTabsInView()
+{
+    QWidget host;
+    host.resize(400, 300);
+    DockPanelManager manager(&host);
+    QList<DockDocumentPanel *> documents;
+    for (int i = 0; i < 40; ++i)
+        documents.append(manager.addDocumentPanel(QStringLiteral("A long document name %1.cpp").arg(i)));
+    auto *group = qobject_cast<DockDocumentTabbedLayoutPanel *>(documents.constFirst()->parentPanel());
+    QVERIFY(group != nullptr);
+    auto *bar = qobject_cast<DockDocumentAreaTabBar *>(group->orv_d().tabBar);
+    QVERIFY(bar != nullptr);
+    QCOMPARE(bar->count(), 40);
+    const auto side = QTabBar::ButtonPosition(bar->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+    const auto inView = [bar](int i) { return bar->tabRect(i).intersects(bar->rect()); };
+    // Far more tabs than fit: those in view carry a button once painted, the
+    // others only its room.
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_VERIFY(bar->isVisible());
+    bar->repaint();
+    int shown = 0;
+    for (int i = 0; i < bar->count(); ++i) {
+        QCOMPARE(bar->tabButton(i, side) != nullptr, inView(i));
+        shown += inView(i) ? 1 : 0;
+    }
+    QVERIFY(shown > 0 && shown < bar->count());
+    QVERIFY(!inView(0));
+    const QSize before = bar->tabRect(0).size();
+    // Scrolled to the first tab, it takes a button and keeps its size.
+    bar->setCurrentIndex(0);
+    QVERIFY(inView(0));
+    bar->repaint();
+    QWidget *first = bar->tabButton(0, side);
+    QVERIFY(first != nullptr);
+    QVERIFY(first->isVisible());
+    QCOMPARE(bar->tabRect(0).size(), before);
+    QVERIFY(bar->tabRect(0).contains(first->geometry().center()));
+    for (int i = 0; i < bar->count(); ++i)
+        QCOMPARE(bar->tabButton(i, side) != nullptr, inView(i));
+    // A button closes its own tab's document, not the current one.
+    QVERIFY(inView(1));
+    auto *button = qobject_cast<QAbstractButton *>(bar->tabButton(1, side));
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(documents.at(1)->isClosed());
+    QVERIFY(!documents.at(0)->isClosed());
+    QCOMPARE(bar->count(), 39);
+    QCOMPARE(group->currentPanel(), documents.at(0));
+    DOCK_CHECK(manager);
+}

@@ -65,6 +65,7 @@ private Q_SLOTS:
 
     void tabBarShownFromTwoPanels();
     void tabBarMadeWithTheSecondPanel();
+    void tabSizesFollowTheTabs();
     void titleButtonsMadeWhenShown();
     void tabSwitchAndReorder();
     void removingPanelsPicksCurrent();
@@ -719,6 +720,60 @@ void tst_DockPanels::tabBarMadeWithTheSecondPanel()
     tabs->setCurrentIndex(other);
     QCOMPARE(group->currentPanel(), tabs->tabData(other).value<QObject *>());
     QVERIFY(b->isVisible() != a->isVisible());
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockPanels::tabSizesFollowTheTabs()
+{
+    DockWidgetPanel *a = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    m_manager->addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
+    m_manager->addDockPanel(QStringLiteral("C"), Orvane::InsideDockPanelArea, a);
+    m_host->show();
+    QTRY_VERIFY(a->isVisible());
+    auto *tabs = qobject_cast<DockAreaTabBar *>(static_cast<DockTabbedLayoutPanel *>(a->parentPanel())->tabBar());
+    QVERIFY(tabs != nullptr);
+    // The sizes the bar keeps are those it measures afresh (a style change
+    // forgets them), after each change a size depends on.
+    const auto check = [tabs](const char *step) {
+        QList<QSize> kept;
+        for (int i = 0; i < tabs->count(); ++i)
+            kept.append(tabs->tabSizeHint(i));
+        QEvent styleChange(QEvent::StyleChange);
+        QApplication::sendEvent(tabs, &styleChange);
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QSize measured = tabs->tabSizeHint(i);
+            if (kept.at(i) != measured)
+                return QStringLiteral("%1: tab %2 kept %3x%4, measures %5x%6")
+                    .arg(QLatin1String(step))
+                    .arg(i)
+                    .arg(kept.at(i).width())
+                    .arg(kept.at(i).height())
+                    .arg(measured.width())
+                    .arg(measured.height());
+        }
+        return QString();
+    };
+    QCOMPARE(check("shown"), QString());
+    tabs->setTabText(1, QStringLiteral("A much longer caption"));
+    QCOMPARE(check("text"), QString());
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    tabs->setTabIcon(0, QIcon(pixmap));
+    QCOMPARE(check("icon"), QString());
+    tabs->setIconSize(QSize(32, 32));
+    QCOMPARE(check("icon size"), QString());
+    QFont font = tabs->font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    tabs->setFont(font);
+    QCOMPARE(check("font"), QString());
+    tabs->setCurrentIndex(2);
+    QCOMPARE(check("current"), QString());
+    tabs->setShape(QTabBar::RoundedWest);
+    QCOMPARE(check("shape"), QString());
+    auto *button = new QToolButton;
+    button->resize(40, 30);
+    tabs->setTabButton(2, QTabBar::LeftSide, button);
+    QCOMPARE(check("button"), QString());
     DOCK_CHECK(*m_manager);
 }
 

@@ -295,10 +295,11 @@ void dragToGuide(Run &run, const QString &dragged, const QString &target, int su
         if (!group.isNull() && moveTo(DockDragTest::globalRect(group).center()) && !manager.isNull()
             && manager->orv_d().dragDrop != nullptr) {
             DockGuideDiamond *guide = nullptr;
-            QTest::qWaitFor([&] {
+            // A receiver may end the drag: what the wait found is read below.
+            static_cast<void>(QTest::qWaitFor([&] {
                 return manager.isNull() || manager->orv_d().dragDrop == nullptr
                     || (guide = diamond(manager->orv_d().dragDrop)) != nullptr;
-            }, 2000);
+            }, 2000));
             if (guide != nullptr && !manager.isNull()) {
                 const QPoint arrow = DockDragTest::guidePoint(guide, subControl);
                 if (moveTo(arrow) && !host.isNull())
@@ -314,7 +315,8 @@ void dragToGuide(Run &run, const QString &dragged, const QString &target, int su
         mouse(host, QEvent::MouseButtonPress, grip);
     if (!host.isNull())
         mouse(host, QEvent::MouseMove, grip + QPoint(12, 12));
-    QTest::qWaitFor([&] { return !timer.isActive(); }, 5000);
+    // Whether or not the drag got there, a press still held is let go.
+    static_cast<void>(QTest::qWaitFor([&] { return !timer.isActive(); }, 5000));
     if (!host.isNull() && QWidget::mouseGrabber() != nullptr)
         mouse(host, QEvent::MouseButtonRelease, grip + QPoint(12, 12));
     run.processEvents();
