@@ -191,6 +191,12 @@ void AbstractTabBarPrivate::finishPendingPress()
     }
 }
 
+void AbstractTabBarPrivate::ensureLaidOut() const
+{
+    if (layoutDirty && !layoutHeld && q->isVisible())
+        q->updateLayout(false);
+}
+
 void AbstractTabBarPrivate::refresh()
 {
     finishPendingPress();
@@ -714,6 +720,7 @@ QRect AbstractTabBar::tabRect(int index) const
 {
     if (!isIndexValid(index))
         return QRect();
+    orv_d().ensureLaidOut();
     const AbstractTab *tab = orv_d().tabs.at(index);
     if (tab->isHidden())
         return QRect();
@@ -1299,6 +1306,7 @@ void AbstractTabBar::keyPressEvent(QKeyEvent *event)
 void AbstractTabBar::paintEvent(QPaintEvent *)
 {
     AbstractTabBarPrivate &d = orv_d();
+    d.ensureLaidOut();
     QPainter painter(this);
     QStyleOptionTabBarBase option;
     option.initFrom(this);

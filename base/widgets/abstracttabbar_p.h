@@ -111,6 +111,8 @@ public:
     void setCurrentNextEnabledIndex(int step);
     int selectNewCurrentIndexFrom(int start) const;
     void refresh();
+    // Lays a marked strip out before its geometry is read.
+    void ensureLaidOut() const;
     void finishPendingPress();
     void moveTabPosition(int from, int to);
     bool stopAnimation();

@@ -224,8 +224,9 @@ void BenchRibbonCustomize::pageInsertion()
             host.bar->addPage(QStringLiteral("Page %1").arg(i));
         if (batch)
             host.bar->endUpdate();
-        // Both sides have laid themselves out here; painting a thousand
-        // tabs is left out.
+        // One call each leaves the bar's pass to its layout request: that
+        // pass is timed too. Painting a thousand tabs is left out.
+        QCoreApplication::sendPostedEvents(host.bar, QEvent::LayoutRequest);
         const double ns = double(timer.nsecsElapsed());
         QCoreApplication::processEvents();
         m_sink += host.bar->pageCount();
@@ -262,13 +263,12 @@ void BenchRibbonCustomize::pageInsertion()
                         QStringLiteral("QTabWidget::addTab of 1000 pages"), peerLarge, QStringLiteral("<= 1"));
     reportGrowth(QStringLiteral("ribbon pages added in an update batch"), batchSmall, batchLarge, small, large);
     reportGrowth(QStringLiteral("ribbon pages added in an update batch"), batchSmall, batchHuge, small, huge);
-    // Each call outside a batch lays the bar out, as addTab lays out a shown
-    // QTabWidget's tab bar.
+    // Outside a batch the bar is laid out once, on its layout request, not
+    // at every call.
     OrvaneBench::report(QStringLiteral("add 1000 pages to a shown ribbon one call each"), singleLarge,
                         QStringLiteral("QTabWidget::addTab of 1000 pages"), peerLarge, QStringLiteral("<= 1"));
-    // Without a goal: each call lays the whole bar out, a pass over every tab.
-    reportGrowth(QStringLiteral("ribbon pages added one call each"), singleSmall, singleLarge, small, large, QString());
-    reportGrowth(QStringLiteral("ribbon pages added one call each"), singleSmall, singleHuge, small, huge, QString());
+    reportGrowth(QStringLiteral("ribbon pages added one call each"), singleSmall, singleLarge, small, large);
+    reportGrowth(QStringLiteral("ribbon pages added one call each"), singleSmall, singleHuge, small, huge);
 }
 
 void BenchRibbonCustomize::loadManyPages()

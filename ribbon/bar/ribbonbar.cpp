@@ -274,6 +274,21 @@ void RibbonBarPrivate::scheduleLayout()
         Qt::QueuedConnection);
 }
 
+void RibbonBarPrivate::deferLayout()
+{
+    if (m_layoutPending || m_destroying)
+        return;
+    m_layoutPending = true;
+    QCoreApplication::postEvent(orv_q_ptr, new QEvent(QEvent::LayoutRequest));
+}
+
+void RibbonBarPrivate::ensureLaidOut()
+{
+    // Inside a batch the batch's end lays out.
+    if (m_layoutPending && !isUpdating() && !m_destroying)
+        layoutRibbon();
+}
+
 int RibbonBarPrivate::indexOfPage(RibbonPage *page) const
 {
     if (page == nullptr)
@@ -390,8 +405,12 @@ void RibbonBar::insertPage(int index, RibbonPage *page)
     // tab for, or later deletes, a page it no longer holds.
     if (RibbonBar *other = page->ribbonBar(); other != nullptr && other != this)
         other->detachPage(page);
+    // A page that does not become the current one changes only the tab
+    // strip: its layout pass waits until it is needed.
+    const bool defer = !d.isUpdating() && isVisible() && d.m_tabBar->count() > 0;
     beginUpdate();
     RibbonUpdateGuard guard(this);
+    d.m_deferEndOfUpdate = defer;
     RibbonPagePrivate::get(page)->setRibbonBar(this);
     d.m_tabBar->insertTab(index, page->title(), page);
 }
@@ -517,7 +536,12 @@ void RibbonBar::endUpdate()
     if (d.m_updateCount == 0) {
         if (d.m_tabBar != nullptr)
             d.m_tabBar->holdLayout(false);
-        d.layoutRibbon();
+        const bool defer = d.m_deferEndOfUpdate;
+        d.m_deferEndOfUpdate = false;
+        if (defer && d.m_tabBar != nullptr && isVisible())
+            d.deferLayout();
+        else
+            d.layoutRibbon();
     }
 }
 

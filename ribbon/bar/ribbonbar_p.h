@@ -77,6 +77,11 @@ public:
     // One layout pass once control returns to the event loop, however many
     // changes asked for it meanwhile.
     void scheduleLayout();
+    // A page appended outside a batch marks the bar for one pass, run on the
+    // next layout request or when something asks for geometry: adding pages
+    // one call each does not lay the whole strip out per page.
+    void deferLayout();
+    void ensureLaidOut();
     // The bar's own texts in the installed language.
     void retranslate();
 
@@ -156,6 +161,8 @@ public:
     int m_updateCount = 0;
     bool m_destroying = false;
     bool m_layoutScheduled = false;
+    bool m_layoutPending = false;
+    bool m_deferEndOfUpdate = false;
     RibbonKeyTipController *m_keyTipController = nullptr;
     RibbonToolTipManager *m_toolTipManager = nullptr;
     // The first layout pass has shown the quick access bar.

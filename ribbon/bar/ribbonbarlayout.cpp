@@ -222,6 +222,7 @@ void RibbonBarPrivate::layoutRibbon()
 {
     if (m_destroying)
         return;
+    m_layoutPending = false;
     RibbonBar *q = orv_q_ptr;
     ++m_layoutPassCount;
     m_ribbonBarView->setGeometry(q->rect());
@@ -609,6 +610,7 @@ void RibbonBarPrivate::activePageAnimationFinished()
 QSize RibbonBar::sizeHint() const
 {
     RibbonBarPrivate &d = const_cast<RibbonBarPrivate &>(orv_d());
+    d.ensureLaidOut();
     if (d.m_sizeHint.isEmpty())
         d.calculateGeometry();
     return d.m_sizeHint;
@@ -649,6 +651,9 @@ bool RibbonBar::event(QEvent *event)
     case QEvent::ActionChanged:
     case QEvent::ActionRemoved:
         QCoreApplication::sendEvent(d.m_tabBar, event);
+        break;
+    case QEvent::LayoutRequest:
+        d.ensureLaidOut();
         break;
     case QEvent::ParentChange:
         if (d.m_titleBarWidget != nullptr)

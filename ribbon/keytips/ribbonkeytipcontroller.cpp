@@ -291,6 +291,8 @@ void RibbonKeyTipController::dropTipsOf(const QObject *owner)
 
 void RibbonKeyTipController::createBarKeyTips()
 {
+    // The tips are placed by the tabs' geometry.
+    RibbonBarPrivate::get(m_bar)->ensureLaidOut();
     orv_updateTitleBarWidgetPosition(m_bar->window());
     m_levels.append(m_bar);
     if (RibbonQuickAccessBar *quick = m_bar->quickAccessBar(); quick != nullptr && quick->isVisible()) {

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void version();
     void tabSizeFollowsTitleAndFont();
     void tabStripAfterBatchOfPages();
+    void pagesAddedOneCallEach_data();
+    void pagesAddedOneCallEach();
 };
 
 void tst_RibbonBar::init()
@@ -1275,6 +1277,46 @@ void tst_RibbonBar::tabStripAfterBatchOfPages()
         QCOMPARE(tab.left(), previous.right() + 1);
         QCOMPARE(tab.width(), tabs->tabAt(i)->sizeHint().width());
     }
+}
+
+void tst_RibbonBar::pagesAddedOneCallEach_data()
+{
+    QTest::addColumn<bool>("atFront");
+    QTest::newRow("appended") << false;
+    QTest::newRow("inserted before the current page") << true;
+}
+
+void tst_RibbonBar::pagesAddedOneCallEach()
+{
+    // Pages added one call each to a shown bar that already has its current
+    // page cost one layout pass in all, run on the layout request; geometry
+    // asked for in between is current all the same.
+    QFETCH(bool, atFront);
+    RibbonWindow w;
+    RibbonPage *home = w.bar->addPage(QStringLiteral("Home"));
+    w.show(1200);
+    QVERIFY(home->isVisible());
+    RibbonTabBar *tabs = RibbonBarPrivate::get(w.bar)->tabBar();
+    const int before = layoutPasses(w.bar);
+    for (int i = 0; i < 5; ++i)
+        w.bar->insertPage(atFront ? 0 : -1, QStringLiteral("Page %1").arg(i));
+    QCOMPARE(layoutPasses(w.bar), before);
+    QCOMPARE(w.bar->currentPage(), home);
+    QCOMPARE(w.bar->currentPageIndex(), atFront ? 5 : 0);
+    QVERIFY(home->isVisible());
+
+    QCOMPARE(tabs->count(), 6);
+    QList<QRect> rects;
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QRect rect = tabs->tabRect(i);
+        QCOMPARE(rect.width(), tabs->tabAt(i)->sizeHint().width());
+        if (i > 0)
+            QCOMPARE(rect.left(), rects.last().right() + 1);
+        rects.append(rect);
+    }
+    QTRY_COMPARE(layoutPasses(w.bar), before + 1);
+    for (int i = 0; i < tabs->count(); ++i)
+        QCOMPARE(tabs->tabRect(i), rects.at(i));
 }
 
 QTEST_MAIN(tst_RibbonBar)

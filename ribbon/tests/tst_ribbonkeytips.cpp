@@ -50,6 +50,7 @@ private Q_SLOTS:
     void tipWidget();
 
     void altShowsAndHides();
+    void tipsAtTabsJustAdded();
     void altWithOtherKey();
     void disabled();
     void typingNarrowsAndOpensPage();
@@ -220,6 +221,31 @@ void tst_RibbonKeyTips::altShowsAndHides()
     QCOMPARE(showed.count(), 2);
     QVERIFY(controllerOf(k.w.bar)->keyTips().isEmpty());
     QTRY_VERIFY(k.editor->hasFocus());
+}
+
+void tst_RibbonKeyTips::tipsAtTabsJustAdded()
+{
+    // Pages added one call each and key tips asked for before the event loop
+    // has run: each tab's tip stands under its tab as laid out.
+    KeyWindow k;
+    for (const char *title : { "Insert", "Design", "Layout" })
+        k.w.bar->addPage(QString::fromLatin1(title));
+    k.alt();
+    QVERIFY(k.w.bar->isKeyTipsShowing());
+    RibbonTabBar *tabs = RibbonBarPrivate::get(k.w.bar)->tabBar();
+    int found = 0;
+    for (RibbonKeyTip *tip : controllerOf(k.w.bar)->keyTips()) {
+        auto *tab = qobject_cast<RibbonTab *>(tip->owner());
+        if (tab == nullptr)
+            continue;
+        ++found;
+        const int index = tabs->tabIndex(tab);
+        const QRect rect(tabs->mapToGlobal(tabs->tabRect(index).topLeft()), tabs->tabRect(index).size());
+        QCOMPARE(tip->point().x(), rect.center().x());
+    }
+    QCOMPARE(found, 5);
+    k.alt();
+    QVERIFY(!k.w.bar->isKeyTipsShowing());
 }
 
 void tst_RibbonKeyTips::altWithOtherKey()
