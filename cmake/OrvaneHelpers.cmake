@@ -32,10 +32,12 @@ set(ORVANE_SWEEP_TEST_ENVIRONMENT ${ORVANE_TEST_ENVIRONMENT})
 list(TRANSFORM ORVANE_SWEEP_TEST_ENVIRONMENT REPLACE
      "detect_stack_use_after_return=1" "detect_stack_use_after_return=0")
 
-# orvane_sweep_tests(<test> ...): tests that run receiver sweeps.
+# orvane_sweep_tests(<test> ...): tests that run receiver sweeps. They are
+# the longest: a cost makes CTest start them first in a fresh tree too (it
+# has no timings of earlier runs there), so that none runs alone at the end.
 function(orvane_sweep_tests)
     foreach(name IN LISTS ARGN)
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ORVANE_SWEEP_TEST_ENVIRONMENT}")
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ORVANE_SWEEP_TEST_ENVIRONMENT}" COST 100)
     endforeach()
 endfunction()
 
