@@ -848,6 +848,8 @@ void tst_DockReceivers::plainTabBarDeletedInItsClick()
     sweep.setSignalFilter(QStringLiteral("^QTabBar::tabBarClicked"));
     sweep.requireSignals({ QStringLiteral("tabBarClicked") });
     QVERIFY(!sweep.exec());
+    if (!ReceiverSweep::freedMemoryStaysFilled())
+        return; // which of the pairs crashes varies with the heap there
     const QString failures = sweep.failures().join(QLatin1Char('\n'));
     QVERIFY2(failures.contains(QLatin1String("tabBarClicked(int) / delete the tab bar: crashed")), qPrintable(failures));
     QVERIFY2(failures.contains(QLatin1String("tabBarClicked(int) / delete window: crashed")), qPrintable(failures));
@@ -895,6 +897,8 @@ void tst_DockReceivers::plainToolButtonMenuCommand()
     sweep.setSignalFilter(QStringLiteral("^QAction::triggered\\(bool\\)$"));
     sweep.requireSignals({ QStringLiteral("triggered") });
     QVERIFY(!sweep.exec());
+    if (!ReceiverSweep::freedMemoryStaysFilled())
+        return; // which of the pairs crashes varies with the heap there
     const QString failures = sweep.failures().join(QLatin1Char('\n'));
     QVERIFY2(failures.contains(QLatin1String("triggered(bool) / delete window: crashed")), qPrintable(failures));
     QVERIFY2(failures.contains(QLatin1String("triggered(bool) / delete component: crashed")), qPrintable(failures));
@@ -947,6 +951,8 @@ void tst_DockReceivers::plainTextEditDeletedInItsRangeChange()
     sweep.setSignalFilter(QStringLiteral("^QScrollBar::rangeChanged"));
     sweep.requireSignals({ QStringLiteral("rangeChanged") });
     QVERIFY(!sweep.exec());
+    if (!ReceiverSweep::freedMemoryStaysFilled())
+        return; // which of the pairs crashes varies with the heap there
     const QString failures = sweep.failures().join(QLatin1Char('\n'));
     QVERIFY2(failures.contains(QLatin1String("rangeChanged(int,int) / delete window: crashed")), qPrintable(failures));
     QVERIFY2(failures.contains(QLatin1String("rangeChanged(int,int) / delete component: crashed")), qPrintable(failures));

@@ -1271,6 +1271,8 @@ void tst_RibbonReceivers::plainToolButtonMenu()
         },
     });
     QVERIFY(!sweep.exec());
+    if (!ReceiverSweep::freedMemoryStaysFilled())
+        return; // whether this pair crashes varies with the heap there
     bool crashed = false;
     for (const QString &failure : sweep.failures())
         crashed = crashed || (failure.contains(QLatin1String("aboutToShow() / delete window"))

@@ -353,8 +353,12 @@ bool poisoned = false;
 void tst_ReceiverSweep::isolation_data()
 {
     QTest::addColumn<bool>("isolate");
-    QTest::newRow("isolated") << true;
-    QTest::newRow("batched") << false;
+    QTest::addColumn<bool>("tolerated");
+    QTest::newRow("isolated") << true << false;
+    QTest::newRow("batched") << false << false;
+    // A pair Qt cannot take crashes or not as the heap lies: its crash in a
+    // batch is its own, and no pair before it is run alone for it.
+    QTest::newRow("isolated, last pair tolerated") << true << true;
 }
 
 void tst_ReceiverSweep::isolation()
@@ -363,6 +367,7 @@ void tst_ReceiverSweep::isolation()
     QSKIP("runs in child processes only where it can fork");
 #else
     QFETCH(bool, isolate);
+    QFETCH(bool, tolerated);
     const QList<Disruption> disruptions{
         {QStringLiteral("poison"), [](Run &, const Emission &) { poisoned = true; }},
         {QStringLiteral("crash if poisoned"), [](Run &, const Emission &) {
@@ -376,6 +381,8 @@ void tst_ReceiverSweep::isolation()
     Sweep sweep(QStringLiteral("emitter"), emitterFixture(disruptions));
     sweep.addScenario(QStringLiteral("use"), emitterSteps());
     sweep.setSignalFilter(QStringLiteral("announced"));
+    if (tolerated)
+        sweep.tolerate(QStringLiteral("announced"), QStringLiteral("^crash if poisoned$"), QStringLiteral("as Qt would"));
     const bool passed = sweep.exec();
     qunsetenv("ORVANE_SWEEP_ISOLATE");
     QVERIFY(!passed);
@@ -384,7 +391,10 @@ void tst_ReceiverSweep::isolation()
     QCOMPARE(failures.filter(QStringLiteral("Emitter#0::announced() / crash: ended with status 9")).size(), 1);
     const QStringList blamed = failures.filter(QStringLiteral("/ crash if poisoned: ended with status 7"));
     const QStringList unattributed = failures.filter(QStringLiteral("each of them passes alone"));
-    if (isolate) {
+    if (tolerated) {
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(sweep.toleratedFailures().filter(QStringLiteral("crash if poisoned")).size(), 1);
+    } else if (isolate) {
         QVERIFY2(blamed.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         QCOMPARE(unattributed.size(), 1);
         QVERIFY2(unattributed.first().contains(QLatin1String("ended with status 7")), qPrintable(unattributed.first()));

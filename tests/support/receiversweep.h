@@ -702,6 +702,25 @@ struct Fixture
     bool sweepQtParts = true;
 };
 
+// Whether freed memory stays filled until long after it was freed (the
+// sanitizer's quarantine), so that Qt's own code reading a freed object
+// always crashes. Elsewhere a freed block may be handed out again before the
+// read, and whether a plain Qt widget crashes under a disruption varies.
+inline bool freedMemoryStaysFilled()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
 // The public signals ("DeclaringClass::signature") that the sweeps of this
 // process reached, for SignalCoverage.
 inline QSet<QString> &reachedSignals()
@@ -1079,17 +1098,7 @@ private:
     {
         if (qEnvironmentVariableIsSet("ORVANE_SWEEP_ISOLATE"))
             return qEnvironmentVariableIntValue("ORVANE_SWEEP_ISOLATE") != 0;
-#if defined(__SANITIZE_ADDRESS__)
-        return false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-        return false;
-#else
-        return true;
-#endif
-#else
-        return true;
-#endif
+        return !freedMemoryStaysFilled();
     }
 
     // A child process runs the pairs one after another; when one crashes,
@@ -1117,6 +1126,10 @@ private:
                         QList<Outcome> &outcomes)
     {
         const Outcome inBatch = outcomes.at(died);
+        // A pair Qt itself cannot take reads freed memory, which crashes or
+        // not as the heap happens to lie: the crash is its own.
+        if (isTolerated(pairs.at(died).classSignal, pairs.at(died).disruption->name))
+            return;
         fprintf(stderr, "sweep: %s crashed after %d other pair(s) in one process; running it alone\n",
                 qPrintable(pairs.at(died).name), died - first);
         runChild(scenario, pairs, died, died + 1, outcomes);
