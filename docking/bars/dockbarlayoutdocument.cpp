@@ -1,5 +1,6 @@
 // The toolbar layout document of a DockBarManager.
 #include "dockbarmanager.h"
+#include <QtCore/QSet>
 #include "dockbarmanager_p.h"
 #include "dockbarbase_p.h"
 #include "dockbarsite.h"
@@ -311,6 +312,28 @@ bool DockBarManagerPrivate::loadDocument(IXmlStreamReader *reader)
             td->m_window = nullptr;
         }
     }
+    // A document may contradict itself: a bar its own entry floats stands
+    // in no row, and a bar named by two sites stands in the first. What it
+    // loads then saves as it was loaded.
+    QSet<QString> floating;
+    for (const BarRecord &record : std::as_const(records)) {
+        if (record.area == Orvane::FloatingDockBarArea)
+            floating.insert(record.id);
+    }
+    QSet<QString> placed;
+    for (int area = Orvane::LeftDockBarArea; area <= Orvane::BottomDockBarArea; ++area) {
+        QStringList kept;
+        for (const QString &id : std::as_const(sites[area - 1].ids)) {
+            if (id != QLatin1String("0") && (floating.contains(id) || placed.contains(id)))
+                continue;
+            kept.append(id);
+        }
+        for (const QString &id : std::as_const(kept)) {
+            if (id != QLatin1String("0"))
+                placed.insert(id);
+        }
+        sites[area - 1].ids = kept;
+    }
     // The rows each site names are built anew: the bars named leave where
     // they are, the site's rows become the document's, and the bars the
     // document does not name stay after them.
@@ -385,6 +408,11 @@ bool DockBarManagerPrivate::loadDocument(IXmlStreamReader *reader)
             }
         }
         bar->setVisible(record.visible);
+        // Setting up the window may have placed the bar in it; the place
+        // the document gives stands until the window lays the bar out (a
+        // hidden bar's never), so that a save gives back what was loaded.
+        if (record.area == Orvane::FloatingDockBarArea)
+            bar->move(record.pos);
     }
     d.relayout(true);
     return true;

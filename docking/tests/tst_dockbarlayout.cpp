@@ -51,6 +51,8 @@ private Q_SLOTS:
     void floatingBarComesBackInItsWindow();
     void ownSaveLoadsUnchanged_data();
     void ownSaveLoadsUnchanged();
+    void contradictoryDocumentLoadsToItself_data();
+    void contradictoryDocumentLoadsToItself();
     void twoDocumentsOnOneDevice_data();
     void twoDocumentsOnOneDevice();
     void fastInfosetSharedValues_data();
@@ -283,6 +285,57 @@ void tst_DockBarLayout::floatingBarComesBackInItsWindow()
     a->setVisible(true);
     QVERIFY(window->isVisible());
     DOCKBAR_CHECK(m_manager);
+}
+
+void tst_DockBarLayout::contradictoryDocumentLoadsToItself_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("left");
+    // The bar c floats by its own entry.
+    QTest::newRow("a floating bar in a row") << QStringLiteral("<DockToolBar id=\"c\"/>") << QString();
+    QTest::newRow("a bar in two sites") << QString() << QStringLiteral("<DockToolBar id=\"a\"/>");
+    QTest::newRow("a bar twice in a site") << QStringLiteral("<DockToolBar id=\"0\"/><DockToolBar id=\"a\"/>")
+                                           << QString();
+}
+
+// A document from elsewhere may place a bar twice, or dock one its own entry
+// floats (a hidden one at 0,0 here): what it loads saves, and loads again to
+// the same.
+void tst_DockBarLayout::contradictoryDocumentLoadsToItself()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, left);
+    QVERIFY(addBar(QStringLiteral("a"), Orvane::TopDockBarArea));
+    DockToolBar *c = m_manager->addToolBar(QStringLiteral("c"), Orvane::FloatingDockBarArea);
+    c->setId(QStringLiteral("c"));
+    c->addAction(QStringLiteral("One"));
+    QCoreApplication::processEvents();
+    const QString document = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<DockBarLayouts xmlns:Orvane=\"http://www.orvane.org/docking\" type=\"layoutBar\" version=\"1.2\">"
+        "<ToolBars count=\"2\">"
+        "<DockToolBar id=\"a\" visible=\"True\" posX=\"0\" posY=\"0\" positionBar=\"3\" orientationBar=\"1\">"
+        "<RectDockPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/><RectFloatPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/>"
+        "</DockToolBar>"
+        "<DockToolBar id=\"c\" visible=\"False\" posX=\"0\" posY=\"0\" positionBar=\"5\" orientationBar=\"1\">"
+        "<RectDockPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/><RectFloatPos left=\"100\" right=\"299\" top=\"80\" bottom=\"139\"/>"
+        "</DockToolBar></ToolBars><DockBarSite>"
+        "<DockAreaBar position=\"Left\" count=\"%3\"><DockToolBar id=\"0\"/>%1<DockToolBar id=\"0\"/></DockAreaBar>"
+        "<DockAreaBar position=\"Right\"/>"
+        "<DockAreaBar position=\"Top\" count=\"%4\"><DockToolBar id=\"0\"/><DockToolBar id=\"a\"/>%2<DockToolBar id=\"0\"/></DockAreaBar>"
+        "<DockAreaBar position=\"Bottom\"/></DockBarSite></DockBarLayouts>")
+                                 .arg(left, rows)
+                                 .arg(2 + left.count(QLatin1String("<DockToolBar")))
+                                 .arg(3 + rows.count(QLatin1String("<DockToolBar")));
+    QVERIFY(load(document.toUtf8()));
+    m_host->layout()->activate();
+    QCOMPARE(c->dockBarArea(), Orvane::FloatingDockBarArea);
+    const QByteArray first = save();
+    QCOMPARE(first.count("<DockToolBar id=\"a\"/>"), 1);
+    QVERIFY(!first.contains("<DockToolBar id=\"c\"/>"));
+    QVERIFY(load(first));
+    m_host->layout()->activate();
+    QCOMPARE(save(), first);
 }
 
 void tst_DockBarLayout::ownSaveLoadsUnchanged_data()
