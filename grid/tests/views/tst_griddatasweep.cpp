@@ -191,7 +191,8 @@ struct Waypoint
 // What the window system does while the user drags: the widgets under the
 // pointer get the enter, move and leave events in turn and the last one the
 // drop. The offscreen platform runs no drag loop of its own.
-Qt::DropAction dragAlong(QDrag *drag, Qt::DropActions actions, Qt::DropAction proposed, const QList<Waypoint> &route)
+Qt::DropAction dragAlong(QDrag *drag, Qt::DropActions actions, Qt::KeyboardModifiers modifiers,
+                         const QList<Waypoint> &route)
 {
     QPointer<QDrag> guard(drag);
     QPointer<QWidget> over;
@@ -209,15 +210,13 @@ Qt::DropAction dragAlong(QDrag *drag, Qt::DropActions actions, Qt::DropAction pr
             over = point.widget;
             if (!over || !guard)
                 return Qt::IgnoreAction;
-            QDragEnterEvent enter(point.pos, actions, guard->mimeData(), Qt::LeftButton, Qt::NoModifier);
-            enter.setDropAction(proposed);
+            QDragEnterEvent enter(point.pos, actions, guard->mimeData(), Qt::LeftButton, modifiers);
             QCoreApplication::sendEvent(over, &enter);
             accepted = enter.isAccepted();
             if (!over || !guard)
                 return Qt::IgnoreAction;
         }
-        QDragMoveEvent move(point.pos, actions, guard->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        move.setDropAction(proposed);
+        QDragMoveEvent move(point.pos, actions, guard->mimeData(), Qt::LeftButton, modifiers);
         QCoreApplication::sendEvent(over, &move);
         accepted = move.isAccepted();
         action = move.dropAction();
@@ -232,15 +231,16 @@ Qt::DropAction dragAlong(QDrag *drag, Qt::DropActions actions, Qt::DropAction pr
         QCoreApplication::sendEvent(over, &leave);
         return Qt::IgnoreAction;
     }
-    QDropEvent drop(last, actions, guard->mimeData(), Qt::NoButton, Qt::NoModifier);
+    QDropEvent drop(last, actions, guard->mimeData(), Qt::NoButton, modifiers);
     drop.setDropAction(action);
     QCoreApplication::sendEvent(over, &drop);
     return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
 
 // Presses on a row of one grid, moves past the start distance, over that grid
-// and on to a row of the other, and lets go there.
-void dragRow(Run &run, GridBase *from, int fromRow, GridBase *to, int toRow)
+// and on to a row of the other, and lets go there. With Shift held the
+// platform proposes a move.
+void dragRow(Run &run, GridBase *from, int fromRow, GridBase *to, int toRow, bool shift = false)
 {
     QPointer<GraphicControl> source = from ? from->gridViewport() : nullptr;
     QPointer<GraphicControl> target = to ? to->gridViewport() : nullptr;
@@ -250,8 +250,9 @@ void dragRow(Run &run, GridBase *from, int fromRow, GridBase *to, int toRow)
         return;
     const QPoint moved = start + QPoint(0, QApplication::startDragDistance() + 2);
     const QList<Waypoint> route{{source.data(), moved}, {target.data(), end + QPoint(0, -2)}, {target.data(), end}};
-    GridCellDragObject::setDragExecutor([route](QDrag *drag, Qt::DropActions actions, Qt::DropAction proposed) {
-        return dragAlong(drag, actions, proposed, route);
+    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    GridCellDragObject::setDragExecutor([route, modifiers](QDrag *drag, Qt::DropActions actions, Qt::DropAction) {
+        return dragAlong(drag, actions, modifiers, route);
     });
     QTest::mouseMove(source, start);
     if (source)
@@ -304,6 +305,9 @@ Fixture dataFixture()
         run.addObject(view->modelController());
         if (GridFilterHistory *history = view->filter() ? view->filter()->history() : nullptr)
             run.addObject(history);
+        // What rows are dragged and pasted into changes as well.
+        run.addObject(grids[1]->rootView()->modelController());
+        run.addObject(models[1]);
     };
     fixture.check = [](Run &run) {
         const QString own = checkRecords(run.model());
@@ -412,7 +416,7 @@ QList<Step> dragSteps()
         [](Run &run) { clickCell(run, gridOf(run), 2, 1, Qt::ControlModifier); },
         [](Run &run) { dragRow(run, gridOf(run), 1, otherGridOf(run), 3); },
         [](Run &run) { clickCell(run, otherGridOf(run), 0, 1); },
-        [](Run &run) { dragRow(run, otherGridOf(run), 0, gridOf(run), 4); },
+        [](Run &run) { dragRow(run, otherGridOf(run), 0, gridOf(run), 4, true); },
         paint,
     };
 }
@@ -498,11 +502,15 @@ QList<Step> layoutSteps()
 // The signals each kind of step is about: the summaries' texts and
 // calculation, the drag's, and what a paste or a layout load changes in the
 // controller and the filter history. Focus and selection are the views' sweep's.
-// The senders are named by their own class: the table view, the controller.
-const char *const SummarySignals = "^(Grid\\w*View::summary\\w+TextChanging|"
-                                   "GridModelController::(aboutToBeSummaryCalculated|summaryCompleted|summaryProgress))\\(";
-const char *const DragSignals = "^Grid\\w*View::\\w*[dD]ragDrop\\(";
-const char *const ClipboardSignals = "^(GridModelController::|QStandardItemModel::(dataChanged|rowsInserted)\\()";
+// The senders are named by their own class: the table views, the controllers,
+// the models.
+const char *const SummarySignals =
+    "^(Grid\\w*View::(summary\\w+TextChanging|groupExpanded)|GridModelController::(aboutToBeSummaryCalculated|"
+    "summaryCompleted|summaryProgress|changed)|QStandardItemModel::(dataChanged|rowsInserted|rowsRemoved))\\(";
+const char *const DragSignals = "^(Grid\\w*View::(\\w*[dD]ragDrop|rowRemoving)|GridModelController::changed|"
+                                "QStandardItemModel::(dataChanged|rowsInserted|rowsRemoved))\\(";
+const char *const ClipboardSignals =
+    "^(GridModelController::\\w+|QStandardItemModel::(dataChanged|rowsInserted)|QAction::triggered)\\(";
 const char *const LayoutSignals =
     "^(GridFilterHistory::|GridModelController::|Grid\\w*View::(groupingChanged|sortingChanged|columnsUpdated)\\()";
 
