@@ -627,6 +627,13 @@ void tst_GridViewSweep::signalCoverage()
     for (const char *name : {"editorStarting", "editorStarted", "editorEditModeChanged", "editorModifying",
                              "editorValidating", "editorPosting", "editorPosted", "editorStoping", "editorStoped"})
         coverage.unreachable(QStringLiteral("GridViewBase::") + QLatin1String(name), editorSweep);
+    const QString dataSweep = QStringLiteral("swept in tst_griddatasweep");
+    for (const char *name : {"summaryFooterTextChanging", "summaryGroupTextChanging", "startDragDrop", "checkDragDrop",
+                             "dragDrop", "endDragDrop"})
+        coverage.unreachable(QStringLiteral("GridViewBase::") + QLatin1String(name), dataSweep);
+    for (const char *name : {"aboutToBeSummaryCalculated", "summaryCompleted", "summaryProgress"})
+        coverage.unreachable(QStringLiteral("GridModelController::") + QLatin1String(name), dataSweep);
+    coverage.unreachable(QStringLiteral("GridFilterHistory::changed"), dataSweep);
     coverage.unreachable(QStringLiteral("GridViewBase::summaryCalculated"),
                          QStringLiteral("never emitted by this build: the controller's summaryCompleted() "
                                         "tells the end of a calculation"));
@@ -637,16 +644,6 @@ void tst_GridViewSweep::signalCoverage()
     // Open: no sweep fixture reaches these yet; each names what it needs. A
     // fixture that reaches one makes this check fail until its line goes.
     const QList<std::pair<const char *, const char *>> open{
-        {"GridViewBase::summaryFooterTextChanging", "a footer summary"},
-        {"GridViewBase::summaryGroupTextChanging", "a group footer summary"},
-        {"GridModelController::aboutToBeSummaryCalculated", "a footer summary"},
-        {"GridModelController::summaryCompleted", "a footer summary"},
-        {"GridModelController::summaryProgress", "a footer summary"},
-        {"GridViewBase::startDragDrop", "a row drag between two grids"},
-        {"GridViewBase::checkDragDrop", "a row drag between two grids"},
-        {"GridViewBase::dragDrop", "a row drag between two grids"},
-        {"GridViewBase::endDragDrop", "a row drag between two grids"},
-        {"GridFilterHistory::changed", "the filter history added to the filter sweep's fixture"},
         {"GridViewBase::cellDblClicked", "a double-click on a data cell"},
         {"GridViewBase::contextMenu", "a context menu closed from a timer"},
         {"GridViewBase::zoomChanged", "a zoom step"},
