@@ -603,8 +603,13 @@ void GridNewRowPrimitive::paintEvent(QPainter &painter)
 void GridNewRowPrimitive::mouseReleaseEvent(const QPoint &, QMouseEvent *e)
 {
     const bool dragging = control() && int(control()->dragDropState()) == 2;
-    if (m_view && !dragging && e->button() == Qt::LeftButton && !isLeftButtonDblClicked() && isMouseOver())
+    if (m_view && !dragging && e->button() == Qt::LeftButton && !isLeftButtonDblClicked() && isMouseOver()) {
+        // A receiver of the click may delete the grid, this line with it.
+        const GraphicPrimitivePointer<GridNewRowPrimitive> self(this);
         OrvGridViewAccess::showNewRowEditor(m_view);
+        if (!self)
+            return;
+    }
     update();
 }
 
@@ -705,7 +710,9 @@ void GridTablePreviewRowPrimitive::updateContext()
                     return;
                 m_queued = false;
                 applyPreview();
-                update();
+                // The receivers of the preview may have deleted the grid, this row with it.
+                if (self)
+                    update();
             });
         }
         return;
