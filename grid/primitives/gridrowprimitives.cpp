@@ -808,7 +808,11 @@ void GridTablePreviewRowPrimitive::mouseReleaseEvent(const QPoint &point, QMouse
     if (!anchor.isEmpty() && v && checkClickEvent(e, false, Qt::LeftButton)) {
         PreviewRowLinkEventArgs args(gridRow(), anchor);
         args.setHandled(true);
+        // A receiver may delete the grid, this row with it, and still leave the click unhandled.
+        const GraphicPrimitivePointer<GridTablePreviewRowPrimitive> self(this);
         Q_EMIT v->previewLinkActivated(&args);
+        if (!self)
+            return;
         if (args.isHandled()) {
             e->accept();
             return;

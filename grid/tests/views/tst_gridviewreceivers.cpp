@@ -23,6 +23,7 @@
 #include "gridrowsprimitive.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QTextDocument>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QVBoxLayout>
@@ -121,7 +122,7 @@ bool mouseTaken(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::Keybo
     return event.isAccepted();
 }
 
-enum Action { CtrlWheel, NewRowClick, HeaderCheckBox, PreviewPaint, CellButtonPaint };
+enum Action { CtrlWheel, NewRowClick, HeaderCheckBox, PreviewPaint, CellButtonPaint, PreviewLink };
 
 void moveTo(QWidget *widget, const QPoint &pos)
 {
@@ -296,6 +297,7 @@ private Q_SLOTS:
         QTest::newRow("toggled by the header check box") << int(HeaderCheckBox);
         QTest::newRow("previewRowChanged after a paint") << int(PreviewPaint);
         QTest::newRow("buttonStateChanged after a paint") << int(CellButtonPaint);
+        QTest::newRow("previewLinkActivated left unhandled") << int(PreviewLink);
     }
 
     void receiverOfTheLastStep()
@@ -325,6 +327,18 @@ private Q_SLOTS:
             QObject::connect(checkColumn, &GridColumn::toggled, w.view.data(), [&w]() { delete w.window.data(); });
             break;
         }
+        case PreviewLink:
+            for (int r = 0; r < w.model->rowCount(); ++r)
+                w.model->setData(w.model->index(r, 0), QStringLiteral("<a href=\"link\">LINKLINKLINKLINK</a>"),
+                                 Qt::WhatsThisRole);
+            options.setPreviewRowEnabled(true);
+            options.setPreviewRowHeight(40);
+            QObject::connect(w.view.data(), &GridViewBase::previewLinkActivated, w.view.data(),
+                             [&w](PreviewRowLinkEventArgs *args) {
+                                 args->setHandled(false);
+                                 delete w.window.data();
+                             });
+            break;
         case PreviewPaint:
             options.setPreviewRowEnabled(true);
             w.settle();
@@ -350,6 +364,20 @@ private Q_SLOTS:
         w.settle();
         if (action == CtrlWheel) {
             pos = w.cellPoint(1, 1);
+        } else if (action == PreviewLink) {
+            // On the first characters of the preview's text, inside its margins;
+            // the previews take their text after a paint.
+            for (int i = 0; i < 2; ++i) {
+                w.window->grab();
+                w.settle();
+            }
+            GridDataRowPrimitive *data = w.dataRow(1);
+            GraphicPrimitive *preview = data ? data->previewRow() : nullptr;
+            QVERIFY(preview && preview->visibility());
+            const QFontMetricsF metrics(w.viewport()->font());
+            const int margin = 3 + qCeil(QTextDocument().documentMargin());
+            pos = preview->mapToSite(QPoint(margin + qCeil(metrics.horizontalAdvance(QStringLiteral("LI"))),
+                                            margin + qCeil(metrics.height() / 2)));
         } else if (action == NewRowClick) {
             auto *rows = w.view->layout()->rowsPrimitive();
             pos = rows && rows->newRowPrimitive() ? Window::centre(rows->newRowPrimitive()) : QPoint();
@@ -364,7 +392,8 @@ private Q_SLOTS:
             pos = header->mapToSite(box.center());
         }
         QVERIFY(!pos.isNull());
-        moveTo(w.viewport(), pos);
+        // As the mouse comes: the primitives under it learn that it is over them.
+        QTest::mouseMove(w.viewport(), pos);
         if (action == CtrlWheel) {
             QWheelEvent wheel(pos, w.viewport()->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton,
                               Qt::ControlModifier, Qt::NoScrollPhase, false);
