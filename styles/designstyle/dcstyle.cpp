@@ -163,7 +163,7 @@ namespace {
 class StyleSwitchWatcher : public QObject
 {
 public:
-    StyleSwitchWatcher(QStyle *leaving)
+    explicit StyleSwitchWatcher(QStyle *leaving)
         : QObject(leaving)
         , m_leaving(leaving)
     {
@@ -175,11 +175,13 @@ public:
             || QApplication::style() == m_leaving.data())
             return false;
         QCoreApplication::instance()->removeEventFilter(this);
-        // Only sizes are dropped: no handler runs, and layouts ask again
-        // when they are next activated.
-        const QWidgetList widgets = QApplication::allWidgets();
-        for (QWidget *widget : widgets)
-            widget->updateGeometry();
+        // Only cached sizes are dropped; layouts ask again when they are
+        // next activated.
+        const QList<QPointer<QWidget>> widgets = CommonStylePrivate::guardedWidgets();
+        for (const QPointer<QWidget> &widget : widgets) {
+            if (!widget.isNull())
+                widget->updateGeometry();
+        }
         deleteLater();
         return false;
     }
@@ -229,6 +231,8 @@ void DCStyle::unpolish(QApplication *application)
                 QCoreApplication::sendEvent(widget.data(), &change);
             }
         }
+        // The sizes laid out under this style outlast it until the next
+        // style reaches the widgets.
         if (application != nullptr && d.styleSwitchWatcher.isNull()) {
             d.styleSwitchWatcher = new StyleSwitchWatcher(this);
             application->installEventFilter(d.styleSwitchWatcher.data());
