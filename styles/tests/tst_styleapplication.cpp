@@ -528,7 +528,8 @@ void tst_StyleApplication::leavingGivesSizesBack()
         }
         sub->setWindowTitle(QStringLiteral("Document %1").arg(document + 1));
         // Of different sizes, all lower than a design's scroll bars let a
-        // text edit be.
+        // text edit be, none below the other suite styles' minimum (which
+        // they do not give back).
         sub->setGeometry(10 + 30 * document, 10 + 20 * document, 200 + 20 * document, 120 + 10 * document);
         subWindows.append(sub);
     }
