@@ -153,9 +153,49 @@ void DCStyle::polish(QPalette &palette)
     QToolTip::setPalette(palette);
 }
 
+namespace {
+// Layouts keep the sizes their widgets gave under the style being left, and
+// Qt tells the widgets of the next style one by one in no set order: a widget
+// told before its content (an MDI sub-window fitting its minimum size) would
+// size itself by the old style's metrics. At the first widget told, the next
+// style is in place; every cached size is dropped then, before any widget
+// reads one.
+class StyleSwitchWatcher : public QObject
+{
+public:
+    explicit StyleSwitchWatcher(QStyle *leaving)
+        : QObject(leaving)
+        , m_leaving(leaving)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::StyleChange || !watched->isWidgetType()
+            || QApplication::style() == m_leaving.data())
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        // Only cached sizes are dropped; layouts ask again when they are
+        // next activated.
+        const QList<QPointer<QWidget>> widgets = CommonStylePrivate::guardedWidgets();
+        for (const QPointer<QWidget> &widget : widgets) {
+            if (!widget.isNull())
+                widget->updateGeometry();
+        }
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPointer<QStyle> m_leaving;
+};
+} // namespace
+
 void DCStyle::polish(QApplication *application)
 {
     DCStylePrivate &d = orv_d();
+    // A watcher left from an earlier switch that told no widget.
+    delete d.styleSwitchWatcher.data();
     if (!d.applicationFontSaved) {
         d.applicationFontBefore = QApplication::font();
         d.applicationFontSaved = true;
@@ -190,6 +230,12 @@ void DCStyle::unpolish(QApplication *application)
                 QEvent change(QEvent::ApplicationFontChange);
                 QCoreApplication::sendEvent(widget.data(), &change);
             }
+        }
+        // The sizes laid out under this style outlast it until the next
+        // style reaches the widgets.
+        if (application != nullptr && d.styleSwitchWatcher.isNull()) {
+            d.styleSwitchWatcher = new StyleSwitchWatcher(this);
+            application->installEventFilter(d.styleSwitchWatcher.data());
         }
     }
 }

@@ -14,6 +14,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QMargins>
+#include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <QtGui/QTransform>
 #include <QtWidgets/QStyleOption>
@@ -309,6 +310,9 @@ public:
     QFont applicationFontBefore;
     QFont applicationFontSet;
     bool applicationFontSaved = false;
+    // Watches the application while it moves to the next style; see
+    // DCStyle::unpolish(QApplication *).
+    QPointer<QObject> styleSwitchWatcher;
 
     enum Flag : quint8 { ComboBoxPopupFlag = 0x1, ScrollableMenusFlag = 0x2, MenuDropShadowFlag = 0x4 };
 

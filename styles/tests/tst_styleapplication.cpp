@@ -446,9 +446,8 @@ WidgetSizes sizesOf(const QWidget *widget)
 }
 
 // The sizes of the widgets under root, named by their place, and the
-// rectangle of each tab; without the MDI sub-windows and their content when
-// withoutSubWindows.
-QMap<QString, QString> sizesUnder(QWidget *root, bool withoutSubWindows)
+// rectangle of each tab.
+QMap<QString, QString> sizesUnder(QWidget *root)
 {
     QMap<QString, QString> sizes;
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
@@ -458,9 +457,6 @@ QMap<QString, QString> sizesUnder(QWidget *root, bool withoutSubWindows)
         // lays out hidden widgets only when they are shown.
         if (!widget->isVisible() || widget->inherits("QScrollBar")
             || widget->parentWidget()->inherits("QAbstractScrollArea"))
-            continue;
-        if (withoutSubWindows
-            && (widget->inherits("QMdiSubWindow") || widget->parentWidget()->inherits("QMdiSubWindow")))
             continue;
         const QString name = QString::number(i) + QLatin1Char(' ') + QLatin1String(widget->metaObject()->className())
             + QLatin1Char(' ') + widget->objectName();
@@ -481,22 +477,31 @@ QMap<QString, QString> sizesUnder(QWidget *root, bool withoutSubWindows)
 void tst_StyleApplication::leavingGivesSizesBack_data()
 {
     addStyleColumns();
+    QTest::addColumn<int>("documents");
+    QTest::addColumn<bool>("windowFirst");
+    QList<QPair<QByteArray, StyleFactory>> styles;
     // Qt's own style, the comparison: what Qt itself gives back.
-    QTest::addRow("Windows") << StyleFactory([] { return QStyleFactory::create(QStringLiteral("Windows")); }) << false;
+    styles.append({ "Windows", [] { return QStyleFactory::create(QStringLiteral("Windows")); } });
     for (const StyleRow &row : styleRows())
-        QTest::addRow("%s", row.name) << row.factory << row.design;
+        styles.append({ row.name, row.factory });
+    for (const auto &style : std::as_const(styles)) {
+        QTest::addRow("%s, one document", style.first.constData()) << style.second << false << 1 << false;
+        QTest::addRow("%s, three documents", style.first.constData()) << style.second << false << 3 << false;
+        QTest::addRow("%s, three documents made window first", style.first.constData())
+            << style.second << false << 3 << true;
+    }
 }
 
 // Tabs, tool-box buttons and MDI sub-windows have the sizes they had before
-// the style once the application leaves it: what polish set, unpolish takes back.
+// the style once the application leaves it: what polish set, unpolish takes
+// back. Qt tells the widgets of the next style in the order of a hash, a
+// sub-window before or after its content; several documents make both
+// orders likely in one run.
 void tst_StyleApplication::leavingGivesSizesBack()
 {
     QFETCH(StyleFactory, factory);
-    // Under the styles that set per-class fonts, whether a sub-window grows
-    // after leaving depends on the order in which Qt tells its widgets of
-    // the next style (the order of a hash): the sub-window is left out there.
-    const QByteArray row = QTest::currentDataTag();
-    const bool withoutSubWindows = row == "Microsoft365" || row == "colourised";
+    QFETCH(int, documents);
+    QFETCH(bool, windowFirst);
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     for (const QTabWidget::TabPosition position : { QTabWidget::North, QTabWidget::West }) {
@@ -511,16 +516,31 @@ void tst_StyleApplication::leavingGivesSizesBack()
     toolBox->addItem(new QLabel(QStringLiteral("Two")), QStringLiteral("Page two"));
     layout->addWidget(toolBox);
     auto *area = new QMdiArea;
-    QMdiSubWindow *sub = area->addSubWindow(new QTextEdit(QStringLiteral("Text")));
-    sub->setWindowTitle(QStringLiteral("Document"));
-    sub->setGeometry(10, 10, 200, 120);
+    QList<QMdiSubWindow *> subWindows;
+    for (int document = 0; document < documents; ++document) {
+        QMdiSubWindow *sub = nullptr;
+        if (windowFirst) {
+            sub = new QMdiSubWindow;
+            sub->setWidget(new QTextEdit(QStringLiteral("Text")));
+            area->addSubWindow(sub);
+        } else {
+            sub = area->addSubWindow(new QTextEdit(QStringLiteral("Text")));
+        }
+        sub->setWindowTitle(QStringLiteral("Document %1").arg(document + 1));
+        // Of different sizes, all lower than a design's scroll bars let a
+        // text edit be, none below the other suite styles' minimum (which
+        // they do not give back).
+        sub->setGeometry(10 + 30 * document, 10 + 20 * document, 200 + 20 * document, 120 + 10 * document);
+        subWindows.append(sub);
+    }
     layout->addWidget(area);
     window.resize(420, 640);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(sub->isVisible());
+    for (QMdiSubWindow *sub : std::as_const(subWindows))
+        QTRY_VERIFY(sub->isVisible());
     QCoreApplication::processEvents();
-    const QMap<QString, QString> before = sizesUnder(&window, withoutSubWindows);
+    const QMap<QString, QString> before = sizesUnder(&window);
 
     QApplication::setStyle(factory());
     QCoreApplication::processEvents();
@@ -531,7 +551,7 @@ void tst_StyleApplication::leavingGivesSizesBack()
     // Each difference as "widget: before -> after".
     const auto differences = [&]() {
         QStringList list;
-        const QMap<QString, QString> after = sizesUnder(&window, withoutSubWindows);
+        const QMap<QString, QString> after = sizesUnder(&window);
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             if (after.value(it.key()) != it.value())
                 list.append(it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" -> ") + after.value(it.key()));
