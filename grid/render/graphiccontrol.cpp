@@ -615,8 +615,13 @@ void GraphicControl::wheelEvent(QWheelEvent *e)
 
 void GraphicControl::contextMenuEvent(QContextMenuEvent *e)
 {
+    const QPointer<GraphicControl> guard(this);
     if (GraphicPrimitive *hit = hitTest(e->pos()))
         hit->showContextMenuEvent(eventPoint(hit, e->pos()), e);
+    // Gone with the grid (a receiver of the menu's signal deleted it): the event is taken, or Qt would offer
+    // it to the freed widget's parents.
+    if (!guard)
+        e->accept();
 }
 
 void GraphicControl::keyPressEvent(QKeyEvent *e)

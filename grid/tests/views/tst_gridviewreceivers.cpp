@@ -122,7 +122,7 @@ bool mouseTaken(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::Keybo
     return event.isAccepted();
 }
 
-enum Action { CtrlWheel, NewRowClick, HeaderCheckBox, PreviewPaint, CellButtonPaint, PreviewLink };
+enum Action { CtrlWheel, NewRowClick, HeaderCheckBox, PreviewPaint, CellButtonPaint, PreviewLink, ContextMenuRequest };
 
 void moveTo(QWidget *widget, const QPoint &pos)
 {
@@ -298,6 +298,7 @@ private Q_SLOTS:
         QTest::newRow("previewRowChanged after a paint") << int(PreviewPaint);
         QTest::newRow("buttonStateChanged after a paint") << int(CellButtonPaint);
         QTest::newRow("previewLinkActivated left unhandled") << int(PreviewLink);
+        QTest::newRow("contextMenu by the menu request") << int(ContextMenuRequest);
     }
 
     void receiverOfTheLastStep()
@@ -339,6 +340,9 @@ private Q_SLOTS:
                                  delete w.window.data();
                              });
             break;
+        case ContextMenuRequest:
+            w.deleteOn(&GridViewBase::contextMenu);
+            break;
         case PreviewPaint:
             options.setPreviewRowEnabled(true);
             w.settle();
@@ -362,7 +366,7 @@ private Q_SLOTS:
         }
         QPoint pos;
         w.settle();
-        if (action == CtrlWheel) {
+        if (action == CtrlWheel || action == ContextMenuRequest) {
             pos = w.cellPoint(1, 1);
         } else if (action == PreviewLink) {
             // On the first characters of the preview's text, inside its margins;
@@ -398,6 +402,11 @@ private Q_SLOTS:
             QWheelEvent wheel(pos, w.viewport()->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton,
                               Qt::ControlModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(w.viewport(), &wheel);
+        } else if (action == ContextMenuRequest) {
+            // What the window system sends after a right press; Qt offers an
+            // unaccepted request to the widget's parents.
+            QContextMenuEvent request(QContextMenuEvent::Mouse, pos, w.viewport()->mapToGlobal(pos));
+            QApplication::sendEvent(w.viewport(), &request);
         } else {
             mouseTaken(w.viewport(), QEvent::MouseButtonPress, pos);
             QVERIFY(w.window);
