@@ -623,10 +623,16 @@ void tst_GridViewSweep::signalCoverage()
     for (const char *name : {"columnFilterMenuUpdating", "columnFilterMenuUpdated", "columnVisibleChanged",
                              "editorValueToText", "filterActivated", "filterDeactivated"})
         coverage.unreachable(QStringLiteral("GridViewBase::") + QLatin1String(name), filterSweep);
+    for (const char *name : {"GridFilterHistory::changed", "GridShadeButtonPrimitive::clicked"})
+        coverage.unreachable(QLatin1String(name), filterSweep);
     const QString editorSweep = QStringLiteral("swept in tst_grideditorreceivers");
     for (const char *name : {"editorStarting", "editorStarted", "editorEditModeChanged", "editorModifying",
-                             "editorValidating", "editorPosting", "editorPosted", "editorStoping", "editorStoped"})
+                             "editorValidating", "editorPosting", "editorPosted", "editorStoping", "editorStoped",
+                             "editorLinkActivated", "relationConnecting", "editorRepositoryCreated", "editorCreated",
+                             "editorDestroying", "editorUpdated"})
         coverage.unreachable(QStringLiteral("GridViewBase::") + QLatin1String(name), editorSweep);
+    for (const char *name : {"PictureEditorWidget::pictureChanged", "CustomComboBox::dataChanged"})
+        coverage.unreachable(QLatin1String(name), editorSweep);
     coverage.unreachable(QStringLiteral("GridViewBase::summaryCalculated"),
                          QStringLiteral("never emitted by this build: the controller's summaryCompleted() "
                                         "tells the end of a calculation"));
@@ -646,7 +652,6 @@ void tst_GridViewSweep::signalCoverage()
         {"GridViewBase::checkDragDrop", "a row drag between two grids"},
         {"GridViewBase::dragDrop", "a row drag between two grids"},
         {"GridViewBase::endDragDrop", "a row drag between two grids"},
-        {"GridFilterHistory::changed", "the filter history added to the filter sweep's fixture"},
         {"GridViewBase::cellDblClicked", "a double-click on a data cell"},
         {"GridViewBase::contextMenu", "a context menu closed from a timer"},
         {"GridViewBase::zoomChanged", "a zoom step"},
@@ -655,18 +660,9 @@ void tst_GridViewSweep::signalCoverage()
         {"GridViewBase::previewRowChanged", "a view with preview rows"},
         {"GridViewBase::previewLinkActivated", "a view with preview rows holding a link"},
         {"GridViewBase::columnLinkActivated", "a column caption holding a link"},
-        {"GridViewBase::editorLinkActivated", "a cell editor showing a link"},
-        {"GridViewBase::relationConnecting", "a relation editor"},
-        {"GridViewBase::editorRepositoryCreated", "a column whose editor repository is created during the run"},
-        {"GridViewBase::editorCreated", "the cell editors' creation swept outside painting"},
-        {"GridViewBase::editorDestroying", "the cell editors' creation swept outside painting"},
-        {"GridViewBase::editorUpdated", "the cell editors' creation swept outside painting"},
         {"GridColumn::buttonClicked", "a column with cell buttons"},
         {"GridColumn::buttonStateChanged", "a column with cell buttons"},
         {"GridColumn::toggled", "a check column toggled from its header"},
-        {"PictureEditorWidget::pictureChanged", "the picture editor's signal in the editor sweep's filter"},
-        {"CustomComboBox::dataChanged", "the popup editors' signal in the editor sweep's filter"},
-        {"GridShadeButtonPrimitive::clicked", "the panels' buttons attached to the filter sweep"},
     };
     for (const auto &entry : open)
         coverage.unreachable(QString::fromLatin1(entry.first),
