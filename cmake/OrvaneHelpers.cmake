@@ -27,10 +27,13 @@ set(ORVANE_TEST_ENVIRONMENT
 # The receiver sweeps run their scenarios thousands of times, looking for
 # objects freed by a receiver and read afterwards. Stack-use-after-return
 # detection, which every other test keeps, would cost them a third of their
-# time and finds nothing a receiver provokes.
+# time and finds nothing a receiver provokes. A smaller quarantine keeps their
+# processes (forked once per scenario) small, which saves a sixth of their time
+# on page faults; what they look for is read within the same event, long before
+# 32 MB more is freed.
 set(ORVANE_SWEEP_TEST_ENVIRONMENT ${ORVANE_TEST_ENVIRONMENT})
 list(TRANSFORM ORVANE_SWEEP_TEST_ENVIRONMENT REPLACE
-     "detect_stack_use_after_return=1" "detect_stack_use_after_return=0")
+     "detect_stack_use_after_return=1" "detect_stack_use_after_return=0:quarantine_size_mb=32")
 
 # orvane_sweep_tests(<test> ...): tests that run receiver sweeps. They are
 # the longest: a cost makes CTest start them first in a fresh tree too (it

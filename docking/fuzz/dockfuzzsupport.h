@@ -10,6 +10,8 @@
 #include <QtCore/QByteArray>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include <fastinfosetdocuments.h>
 #include <fastinfosetstreamreader.h>
@@ -52,5 +54,34 @@ struct DockFuzzInput
     const qint64 piece;
     QByteArray bytes;
 };
+
+template <typename Manager>
+QByteArray dockFuzzSave(Manager *manager)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    manager->saveStateToDevice(&buffer, false);
+    return data;
+}
+
+// What an accepted document leaves must load again and save the same;
+// layOut runs after each load, as the application's event loop would.
+template <typename Manager, typename LayOut>
+void dockFuzzSavesToItself(Manager *manager, LayOut layOut)
+{
+    const QByteArray written = dockFuzzSave(manager);
+    QBuffer again;
+    again.setData(written);
+    again.open(QIODevice::ReadOnly);
+    if (!manager->loadStateFromDevice(&again))
+        std::abort();
+    layOut();
+    const QByteArray rewritten = dockFuzzSave(manager);
+    if (rewritten != written) {
+        fprintf(stderr, "saved again differently:\n%s\n%s\n", written.constData(), rewritten.constData());
+        std::abort();
+    }
+}
 
 #endif // DOCKFUZZSUPPORT_H

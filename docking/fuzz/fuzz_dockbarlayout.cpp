@@ -2,12 +2,10 @@
 // Infoset, from a buffer or in pieces (see dockfuzzsupport.h). A refused
 // document must leave the bars exactly as they were; an accepted one must lay
 // out, and what it saves must load again and save the same.
-#include <QtCore/QBuffer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include <dockbarmanager.h>
@@ -22,10 +20,13 @@ DockBarManager *manager = nullptr;
 
 QByteArray save()
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    manager->saveStateToDevice(&buffer, false);
-    return buffer.data();
+    return dockFuzzSave(manager);
+}
+
+void layOut()
+{
+    host->layout()->invalidate();
+    host->layout()->activate();
 }
 
 } // namespace
@@ -66,20 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort(); // a refused document changed the bars
         return 0;
     }
-    host->layout()->invalidate();
-    host->layout()->activate();
-    // What an accepted document leaves is saved, and read back to itself.
-    const QByteArray written = save();
-    QBuffer again;
-    again.setData(written);
-    again.open(QIODevice::ReadOnly);
-    if (!manager->loadStateFromDevice(&again))
-        std::abort();
-    host->layout()->invalidate();
-    host->layout()->activate();
-    if (save() != written) {
-        fprintf(stderr, "saved again differently:\n%s\n%s\n", written.constData(), save().constData());
-        std::abort();
-    }
+    layOut();
+    dockFuzzSavesToItself(manager, layOut);
     return 0;
 }

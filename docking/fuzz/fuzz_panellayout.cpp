@@ -4,7 +4,6 @@
 // the layout, saved again, byte for byte as it was; an accepted one must give
 // a tree that passes the tests' consistency check once laid out and painted,
 // and what it saves must load again and save the same.
-#include <QtCore/QBuffer>
 #include <QtWidgets/QApplication>
 
 #include <cstdint>
@@ -28,11 +27,7 @@ QByteArray original;
 
 QByteArray save()
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    manager->saveStateToDevice(&buffer, false);
-    return data;
+    return dockFuzzSave(manager);
 }
 
 // Events as the event loop would run them: the layout, the windows shown
@@ -115,18 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     checkShown();
-    // An accepted layout writes a document that loads again to itself.
-    const QByteArray written = save();
-    QBuffer again;
-    again.setData(written);
-    again.open(QIODevice::ReadOnly);
-    if (!manager->loadStateFromDevice(&again))
-        std::abort();
-    checkShown();
-    if (save() != written) {
-        fprintf(stderr, "saved again differently:\n%s\n%s\n", written.constData(), save().constData());
-        std::abort();
-    }
+    dockFuzzSavesToItself(manager, checkShown);
     rebuild();
     return 0;
 }

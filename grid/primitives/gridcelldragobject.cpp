@@ -381,7 +381,8 @@ bool GridCellDragObject::canDrop()
     args.setDefaultDropAction(action);
     QPointer<GridCellDragObject> self(this);
     Q_EMIT m_view->checkDragDrop(&args);
-    if (!self || !m_view)
+    // The receiver may have deleted the source grid, whose drag owned the data.
+    if (!self || !m_view || mimeData() != data)
         return false;
     if (args.isHandled())
         return args.isAccepted();
@@ -624,7 +625,7 @@ void GridCellDragObject::acceptEvent()
     DragDropArgs args(data, m_dropRow, m_dropColumn, m_dropParent);
     args.setDefaultDropAction(action);
     Q_EMIT view->dragDrop(&args);
-    if (!self || !view)
+    if (!self || !view || mimeData() != data)
         return;
     if (args.isHandled()) {
         setDefaultDropAction(args.defaultDropAction());

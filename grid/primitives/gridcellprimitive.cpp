@@ -413,7 +413,9 @@ void GridTableCellPrimitive::emitButtonStates()
                 return;
             m_buttonStatesQueued = false;
             emitButtonStates();
-            update();
+            // The receivers of the states may have deleted the grid, this cell with it.
+            if (self)
+                update();
         });
         return;
     }

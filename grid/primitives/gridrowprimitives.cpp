@@ -603,8 +603,13 @@ void GridNewRowPrimitive::paintEvent(QPainter &painter)
 void GridNewRowPrimitive::mouseReleaseEvent(const QPoint &, QMouseEvent *e)
 {
     const bool dragging = control() && int(control()->dragDropState()) == 2;
-    if (m_view && !dragging && e->button() == Qt::LeftButton && !isLeftButtonDblClicked() && isMouseOver())
+    if (m_view && !dragging && e->button() == Qt::LeftButton && !isLeftButtonDblClicked() && isMouseOver()) {
+        // A receiver of the click may delete the grid, this line with it.
+        const GraphicPrimitivePointer<GridNewRowPrimitive> self(this);
         OrvGridViewAccess::showNewRowEditor(m_view);
+        if (!self)
+            return;
+    }
     update();
 }
 
@@ -705,7 +710,9 @@ void GridTablePreviewRowPrimitive::updateContext()
                     return;
                 m_queued = false;
                 applyPreview();
-                update();
+                // The receivers of the preview may have deleted the grid, this row with it.
+                if (self)
+                    update();
             });
         }
         return;
@@ -801,7 +808,11 @@ void GridTablePreviewRowPrimitive::mouseReleaseEvent(const QPoint &point, QMouse
     if (!anchor.isEmpty() && v && checkClickEvent(e, false, Qt::LeftButton)) {
         PreviewRowLinkEventArgs args(gridRow(), anchor);
         args.setHandled(true);
+        // A receiver may delete the grid, this row with it, and still leave the click unhandled.
+        const GraphicPrimitivePointer<GridTablePreviewRowPrimitive> self(this);
         Q_EMIT v->previewLinkActivated(&args);
+        if (!self)
+            return;
         if (args.isHandled()) {
             e->accept();
             return;

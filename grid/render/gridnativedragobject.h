@@ -3,9 +3,8 @@
 
 #include "griddragdropobject.h"
 
-QT_BEGIN_NAMESPACE
-class QMimeData;
-QT_END_NAMESPACE
+#include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 
 class GraphicControl;
 
@@ -19,15 +18,15 @@ public:
     ~GridNativeDragObject() override;
 
     GraphicControl *control() const { return m_control; }
-    // Not owned.
-    QMimeData *mimeData() const { return m_mimeData; }
+    // Not owned: null once its owner (the source's drag) deleted it.
+    QMimeData *mimeData() const { return m_mimeData.data(); }
     void setMimeData(QMimeData *data) { m_mimeData = data; }
     Qt::DropAction defaultDropAction() const { return m_defaultDropAction; }
     void setDefaultDropAction(Qt::DropAction action) { m_defaultDropAction = action; }
     Qt::DropActions supportedDropActions() const { return m_supportedDropActions; }
     void setSupportedDropActions(Qt::DropActions actions) { m_supportedDropActions = actions; }
     // Not owned: the source of an external drag event.
-    QObject *sourceObject() const { return m_sourceObject; }
+    QObject *sourceObject() const { return m_sourceObject.data(); }
     void setSourceObject(QObject *object) { m_sourceObject = object; }
 
     // Ends and deletes this object through the control.
@@ -35,10 +34,12 @@ public:
 
 private:
     GraphicControl *m_control;
-    QMimeData *m_mimeData;
+    // A receiver of the drag's signals may delete the source grid, and the
+    // drag's data with it, while this object still looks at them.
+    QPointer<QMimeData> m_mimeData;
     Qt::DropAction m_defaultDropAction;
     Qt::DropActions m_supportedDropActions;
-    QObject *m_sourceObject;
+    QPointer<QObject> m_sourceObject;
 };
 
 #endif // GRIDNATIVEDRAGOBJECT_H

@@ -240,12 +240,13 @@ void GridColumn::setChecked(bool checked)
     if (checked == isChecked())
         return;
     m_checked = checked;
-    Q_EMIT toggled(checked);
     GridViewBase *view = viewBase();
     QAbstractItemModel *model = view ? view->model() : nullptr;
     if (model && m_dataBinding)
         model->setHeaderData(m_dataBinding->column(), Qt::Horizontal, QVariant(checked), Qt::CheckStateRole);
     columnChanged();
+    // Last: a receiver may delete the grid, this column with it.
+    Q_EMIT toggled(checked);
 }
 
 int GridColumn::rowSpan() const

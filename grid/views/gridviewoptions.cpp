@@ -526,9 +526,11 @@ void GridViewOptions::setZoomFactor(double factor)
     if (view()) {
         orv_clearHeaderSizeCache(view());
         orv_showZoomIndicator(view(), factor);
-        Q_EMIT view()->zoomChanged(qRound(factor * 100.0));
     }
     relayout(true);
+    // Last: a receiver may delete the view, and these options with it.
+    if (GridViewBase *v = view())
+        Q_EMIT v->zoomChanged(qRound(factor * 100.0));
 }
 
 void GridViewOptions::setCellButtonAutoRaise(bool b)

@@ -2,23 +2,21 @@
 //
 // An application's receiver may delete the object that emitted, its window or
 // what it works on, or change the model under it. Tests written by hand cover
-// the signals somebody thought of; a sweep covers every signal that a
-// scenario emits. The baseline run records which signals fire and how often;
-// each pair then runs the scenario on a fresh component and applies the
-// disruption in a receiver at one emission of that signal: the first, and
-// for a signal the baseline saw emitted more than once, the second and the
-// third as well ("... / Class#0::signal() / emission 2 / delete window"),
-// since a later emission often comes from another path through the code: a
-// later emission is disrupted only when it comes through a call path (the
-// signal's function and three callers above it) that no earlier emission of
-// that signal took, so a repaint, a loop or another step reaching the same
-// code adds no runs. A signal declared with
-// default arguments is swept once, not once more for each shorter form
-// moc adds (triggered() beside triggered(bool)), unless a filter keeps only
-// the shorter form. A
-// pair passes when the scenario finishes (a step is skipped once the
-// component is gone), the fixture's own check holds, and the process neither
-// crashes nor reports a sanitizer error.
+// the signals somebody thought of; a sweep covers every signal that a scenario
+// emits. The baseline run records which signals fire and how often; each pair
+// then runs the scenario on a fresh component and applies the disruption in a
+// receiver at one emission of that signal: the first, and for a signal the
+// baseline saw emitted more than once, the second and the third as well
+// ("... / Class#0::signal() / emission 2 / delete window"), since a later
+// emission often comes from another path through the code: a later emission is
+// disrupted only when it comes through a call path (the signal's function and
+// three callers above it) that no earlier emission of that signal took, so a
+// repaint, a loop or another step reaching the same code adds no runs. A
+// signal declared with default arguments is swept once, not once more for each
+// shorter form moc adds (triggered() beside triggered(bool)), unless a filter
+// keeps only the shorter form. A pair passes when the scenario finishes (a
+// step is skipped once the component is gone), the fixture's own check holds,
+// and the process neither crashes nor reports a sanitizer error.
 //
 // Swept senders: the suite's own objects in the window's and the component's
 // trees; the objects a fixture adds (addObject: a model, a controller or

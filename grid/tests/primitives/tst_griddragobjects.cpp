@@ -373,6 +373,55 @@ private Q_SLOTS:
         QCOMPARE(f.model.rowCount(), 8);
     }
 
+    // A drag from another grid moves over this one; a receiver of the drop
+    // check or of the drop deletes that grid, whose drag owns the data: this
+    // grid reads no more of it and inserts nothing.
+    void receiverDeletingTheDragSource_data()
+    {
+        QTest::addColumn<bool>("onDrop");
+        QTest::newRow("drop check") << false;
+        QTest::newRow("drop") << true;
+    }
+
+    void receiverDeletingTheDragSource()
+    {
+        QFETCH(bool, onDrop);
+        ListFixture f;
+        f.view()->options().setDragDropMode(QAbstractItemView::DragDrop);
+        // Stands for the other grid and its drag, which own the data.
+        auto source = std::make_unique<QObject>();
+        QStringListModel other({QStringLiteral("x")});
+        QMimeData *data = other.mimeData({other.index(0, 0)});
+        data->setParent(source.get());
+        const QPoint pos = f.dataRow(2)->mapToSite(QPoint(20, 2));
+        QDragEnterEvent enter(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        int emitted = 0;
+        const auto deleteSource = [&source, &emitted](DragDropArgs *) {
+            ++emitted;
+            source.reset();
+        };
+        if (onDrop)
+            connect(f.view(), &GridViewBase::dragDrop, f.view(), deleteSource);
+        else
+            connect(f.view(), &GridViewBase::checkDragDrop, f.view(), deleteSource);
+        QDragMoveEvent move(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.viewport(), &move);
+        QCOMPARE(move.isAccepted(), onDrop);
+        if (onDrop) {
+            QDropEvent drop(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(f.viewport(), &drop);
+        } else {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(f.viewport(), &leave);
+        }
+        QCOMPARE(emitted, 1);
+        QVERIFY(!source);
+        QCOMPARE(f.model.stringList(), (QStringList{"a", "b", "c", "d", "e", "f", "g", "h"}));
+        QVERIFY(!f.viewport()->getDragDropObject());
+    }
+
     void receiverDeletingTheGridDuringTheDrop()
     {
         ExecutorReset reset;

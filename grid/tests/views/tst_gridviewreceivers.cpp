@@ -15,8 +15,16 @@
 #include "gridselection.h"
 #include "gridtreeview.h"
 #include "gridviewprimitivebase.h"
+#include "commonstyle.h"
+#include "gridcellprimitive.h"
+#include "gridheaderpanelprimitive.h"
+#include "gridheaderstyleoption.h"
+#include "gridprimitivehelpers.h"
+#include "gridrowsprimitive.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QTextDocument>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QVBoxLayout>
 
@@ -113,6 +121,8 @@ bool mouseTaken(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::Keybo
     QApplication::sendEvent(widget, &event);
     return event.isAccepted();
 }
+
+enum Action { CtrlWheel, NewRowClick, HeaderCheckBox, PreviewPaint, CellButtonPaint, PreviewLink };
 
 void moveTo(QWidget *widget, const QPoint &pos)
 {
@@ -274,6 +284,125 @@ private Q_SLOTS:
         else
             w.deleteOn(&GridViewBase::cellClicked);
         QVERIFY(mouseTaken(w.viewport(), QEvent::MouseButtonRelease, pos));
+        QVERIFY(!w.window);
+    }
+
+    // Signals that go out at the end of what the user or a paint set going:
+    // the receiver deletes the grid, and nothing of it is touched afterwards.
+    void receiverOfTheLastStep_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("zoomChanged by Ctrl+wheel") << int(CtrlWheel);
+        QTest::newRow("newRowEditorClicked by a click on the new-row line") << int(NewRowClick);
+        QTest::newRow("toggled by the header check box") << int(HeaderCheckBox);
+        QTest::newRow("previewRowChanged after a paint") << int(PreviewPaint);
+        QTest::newRow("buttonStateChanged after a paint") << int(CellButtonPaint);
+        QTest::newRow("previewLinkActivated left unhandled") << int(PreviewLink);
+    }
+
+    void receiverOfTheLastStep()
+    {
+        QFETCH(int, action);
+        Window w{Kind::Table};
+        QVERIFY(QTest::qWaitForWindowExposed(w.window));
+        GridViewOptions &options = w.view->options();
+        auto *checkColumn = qobject_cast<GridColumn *>(w.view->getColumn(2));
+        auto *buttonColumn = qobject_cast<GridColumn *>(w.view->getColumn(1));
+        switch (action) {
+        case CtrlWheel:
+            options.setZoomEnabled(true);
+            w.deleteOn(&GridViewBase::zoomChanged);
+            break;
+        case NewRowClick:
+            options.setNewRowPlace(Orvane::AtEnd);
+            w.deleteOn(&GridViewBase::newRowEditorClicked);
+            break;
+        case HeaderCheckBox: {
+            // The header's check box comes with the suite's style.
+            auto *style = new CommonStyle;
+            style->setParent(w.window);
+            w.grid->setStyle(style);
+            w.viewport()->setStyle(style);
+            checkColumn->setCheckable(true);
+            QObject::connect(checkColumn, &GridColumn::toggled, w.view.data(), [&w]() { delete w.window.data(); });
+            break;
+        }
+        case PreviewLink:
+            for (int r = 0; r < w.model->rowCount(); ++r)
+                w.model->setData(w.model->index(r, 0), QStringLiteral("<a href=\"link\">LINKLINKLINKLINK</a>"),
+                                 Qt::WhatsThisRole);
+            options.setPreviewRowEnabled(true);
+            options.setPreviewRowHeight(40);
+            QObject::connect(w.view.data(), &GridViewBase::previewLinkActivated, w.view.data(),
+                             [&w](PreviewRowLinkEventArgs *args) {
+                                 args->setHandled(false);
+                                 delete w.window.data();
+                             });
+            break;
+        case PreviewPaint:
+            options.setPreviewRowEnabled(true);
+            w.settle();
+            w.deleteOn(&GridViewBase::previewRowChanged);
+            break;
+        case CellButtonPaint:
+            buttonColumn->addButton(GridColumn::ClearButtonIcon);
+            w.settle();
+            QObject::connect(buttonColumn, &GridColumn::buttonStateChanged, w.view.data(),
+                             [&w]() { delete w.window.data(); });
+            // A change of the record's look: its cells take the new context at the next paint.
+            w.model->setData(w.model->index(1, 1), QColor(Qt::red), Qt::ForegroundRole);
+            break;
+        }
+        if (action == PreviewPaint || action == CellButtonPaint) {
+            // The paint asks for the content; the signal goes out after it.
+            w.window->repaint();
+            QVERIFY(w.window);
+            QTRY_VERIFY(!w.window);
+            return;
+        }
+        QPoint pos;
+        w.settle();
+        if (action == CtrlWheel) {
+            pos = w.cellPoint(1, 1);
+        } else if (action == PreviewLink) {
+            // On the first characters of the preview's text, inside its margins;
+            // the previews take their text after a paint.
+            for (int i = 0; i < 2; ++i) {
+                w.window->grab();
+                w.settle();
+            }
+            GridDataRowPrimitive *data = w.dataRow(1);
+            GraphicPrimitive *preview = data ? data->previewRow() : nullptr;
+            QVERIFY(preview && preview->visibility());
+            const QFontMetricsF metrics(w.viewport()->font());
+            const int margin = 3 + qCeil(QTextDocument().documentMargin());
+            pos = preview->mapToSite(QPoint(margin + qCeil(metrics.horizontalAdvance(QStringLiteral("LI"))),
+                                            margin + qCeil(metrics.height() / 2)));
+        } else if (action == NewRowClick) {
+            auto *rows = w.view->layout()->rowsPrimitive();
+            pos = rows && rows->newRowPrimitive() ? Window::centre(rows->newRowPrimitive()) : QPoint();
+        } else {
+            auto *header = dynamic_cast<GridColumnPrimitive *>(checkColumn->columnPrimitive());
+            QVERIFY(header);
+            GridHeaderStyleOption option;
+            header->initStyleOption(&option);
+            const QRect box =
+                w.viewport()->style()->subControlRect(GridHeaderSectionControl, &option, QStyle::SubControl(4), w.viewport());
+            QVERIFY(box.isValid());
+            pos = header->mapToSite(box.center());
+        }
+        QVERIFY(!pos.isNull());
+        // As the mouse comes: the primitives under it learn that it is over them.
+        QTest::mouseMove(w.viewport(), pos);
+        if (action == CtrlWheel) {
+            QWheelEvent wheel(pos, w.viewport()->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w.viewport(), &wheel);
+        } else {
+            mouseTaken(w.viewport(), QEvent::MouseButtonPress, pos);
+            QVERIFY(w.window);
+            mouseTaken(w.viewport(), QEvent::MouseButtonRelease, pos);
+        }
         QVERIFY(!w.window);
     }
 

@@ -3,11 +3,15 @@
 // the table, card and tree views.
 #include "viewstestsupport.h"
 
+#include "commonstyle.h"
 #include "graphiccontrol.h"
 #include "gridcardrowprimitives.h"
 #include "gridcardview.h"
 #include "gridfilterhistory.h"
+#include "gridheaderpanelprimitive.h"
+#include "gridheaderstyleoption.h"
 #include "editorpopup.h"
+#include "gridcellprimitive.h"
 #include "gridcolumn.h"
 #include "grideventargs.h"
 #include "gridmodelcontroller.h"
@@ -15,12 +19,18 @@
 #include "gridrowslayoutengine.h"
 #include "gridshadebuttonprimitive.h"
 #include "gridtreeview.h"
+#include "gridprimitivehelpers.h"
+#include "gridrowsprimitive.h"
 #include "gridviewprimitivebase.h"
 #include "pictureeditorwidget.h"
 
 #include "receiversweep.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QTextDocument>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QtTest>
 #include <QtWidgets/QVBoxLayout>
 
@@ -46,6 +56,27 @@ enum class Kind { Table, Cards, Tree };
 
 const int Rows = 8;
 
+// What a fixture adds to the plain view, for the scenarios that need it.
+enum Extra {
+    NoExtras = 0,
+    NewRowLine = 0x1,
+    PreviewRows = 0x2, // each holding a link
+    CaptionLink = 0x4, // on the first column's caption
+    CellButtons = 0x8, // in the second column
+    CheckColumn = 0x10, // the third column's header check box
+    Zoom = 0x20,
+    RefusedRemoval = 0x40, // a model that keeps its rows
+};
+Q_DECLARE_FLAGS(Extras, Extra)
+
+// A model that refuses to remove rows, as a read-only source would.
+class KeepingModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+    bool removeRows(int, int, const QModelIndex & = QModelIndex()) override { return false; }
+};
+
 // Every record carries its number in each field, so that a value written into
 // another record shows: "r3", "v3", 3.
 void fillRecord(QStandardItemModel *model, int row, int number, const QModelIndex &parent = QModelIndex())
@@ -55,13 +86,18 @@ void fillRecord(QStandardItemModel *model, int row, int number, const QModelInde
     model->setData(model->index(row, 2, parent), number);
 }
 
-QStandardItemModel *makeRecords(Kind kind)
+QStandardItemModel *makeRecords(Kind kind, Extras extras)
 {
-    auto *model = new QStandardItemModel(Rows, 3);
+    auto *model = extras.testFlag(RefusedRemoval) ? new KeepingModel(Rows, 3) : new QStandardItemModel(Rows, 3);
     for (int c = 0; c < 3; ++c)
         model->setHeaderData(c, Qt::Horizontal, QStringLiteral("H%1").arg(c));
-    for (int r = 0; r < Rows; ++r)
+    for (int r = 0; r < Rows; ++r) {
         fillRecord(model, r, r);
+        // The preview shows the first field's "what's this" text: a link across its first line.
+        if (extras.testFlag(PreviewRows))
+            model->setData(model->index(r, 0), QStringLiteral("<a href=\"r%1\">LINKLINKLINKLINK</a>").arg(r),
+                           Qt::WhatsThisRole);
+    }
     if (kind == Kind::Tree) {
         // Rows 0 and 2 have two children each, numbered from 100.
         for (int parentRow : {0, 2}) {
@@ -199,6 +235,107 @@ QPoint groupRowPoint(Run &run)
     return QPoint();
 }
 
+// Paints what the user would see: previews and cell buttons take their
+// content after a paint.
+void paint(Run &run)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (QWidget *window = run.window())
+            window->grab();
+        settle(run);
+    }
+}
+
+GridTableCellPrimitive *tableCellOf(Run &run, int row, int column)
+{
+    GridViewBase *view = viewOf(run);
+    GridRowLayoutItem *item = itemOf(run, row);
+    auto *data = item ? dynamic_cast<GridDataRowPrimitive *>(item->dataRow()) : nullptr;
+    return data && view ? data->cell(view->getColumn(column)) : nullptr;
+}
+
+QPoint cellButtonPoint(Run &run, int row, int column)
+{
+    paint(run);
+    GridTableCellPrimitive *cell = tableCellOf(run, row, column);
+    return cell && !cell->buttonGraphics().isEmpty() ? centreOf(cell->buttonGraphics().first()) : QPoint();
+}
+
+QPoint newRowPoint(Run &run)
+{
+    settle(run);
+    GridViewBase *view = viewOf(run);
+    GridRowsPrimitiveAbstract *rows = view && view->layout() ? view->layout()->rowsPrimitive() : nullptr;
+    return rows ? centreOf(rows->newRowPrimitive()) : QPoint();
+}
+
+// On the first characters of a preview's text, which is a link across its first line.
+QPoint previewLinkPoint(Run &run, int row)
+{
+    paint(run);
+    GridRowLayoutItem *item = itemOf(run, row);
+    auto *data = item ? dynamic_cast<GridDataRowPrimitive *>(item->dataRow()) : nullptr;
+    GraphicPrimitive *preview = data ? data->previewRow() : nullptr;
+    GraphicControl *viewport = viewportOf(run);
+    if (!preview || !preview->visibility() || !viewport)
+        return QPoint();
+    const QFontMetricsF metrics(viewport->font());
+    // The text starts inside a margin of three pixels, the document's own margin inside that.
+    const int margin = 3 + qCeil(QTextDocument().documentMargin());
+    return preview->mapToSite(QPoint(margin + qCeil(metrics.horizontalAdvance(QStringLiteral("LI"))),
+                                     margin + qCeil(metrics.height() / 2)));
+}
+
+GridColumnPrimitive *headerOf(Run &run, int column)
+{
+    settle(run);
+    GridViewBase *view = viewOf(run);
+    GridColumnBase *c = view ? view->getColumn(column) : nullptr;
+    auto *header = c ? dynamic_cast<GridColumnPrimitive *>(c->columnPrimitive()) : nullptr;
+    return header && header->visibility() ? header : nullptr;
+}
+
+// The first point of the header, along its middle, that passes the test.
+QPoint headerPointWhere(GridColumnPrimitive *header, const std::function<bool(const QPoint &)> &test)
+{
+    if (!header)
+        return QPoint();
+    for (int x = 0; x < header->width(); ++x) {
+        const QPoint p(x, header->height() / 2);
+        if (test(p))
+            return header->mapToSite(p);
+    }
+    return QPoint();
+}
+
+QPoint captionLinkPoint(Run &run, int column)
+{
+    GridColumnPrimitive *header = headerOf(run, column);
+    if (!header)
+        return QPoint();
+    header->updateHtmlCaption();
+    QTextDocument *caption = header->captionDocument();
+    return caption ? headerPointWhere(header,
+                                      [&](const QPoint &p) {
+                                          return !caption->documentLayout()->anchorAt(header->mapToCaption(p)).isEmpty();
+                                      })
+                   : QPoint();
+}
+
+QPoint headerCheckBoxPoint(Run &run, int column)
+{
+    GridColumnPrimitive *header = headerOf(run, column);
+    GraphicControl *viewport = viewportOf(run);
+    if (!header || !viewport)
+        return QPoint();
+    GridHeaderStyleOption option;
+    header->initStyleOption(&option);
+    // The middle of the check box's sub-control (its left edge borders on the
+    // previous column's sizing grip).
+    const QRect box = viewport->style()->subControlRect(GridHeaderSectionControl, &option, QStyle::SubControl(4), viewport);
+    return box.isValid() ? header->mapToSite(box.center()) : QPoint();
+}
+
 // A click where the user sees the thing: after a move there, as the mouse comes.
 void clickAt(Run &run, const QPoint &pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -235,10 +372,10 @@ void dragTo(Run &run, const QPoint &from, const QPoint &to)
     run.processEvents();
 }
 
-Fixture viewFixture(Kind kind)
+Fixture viewFixture(Kind kind, Extras extras = NoExtras)
 {
     Fixture fixture;
-    fixture.setUp = [kind](Run &run) {
+    fixture.setUp = [kind, extras](Run &run) {
         auto *window = new QWidget;
         auto *layout = new QVBoxLayout(window);
         GridBase *grid = nullptr;
@@ -256,13 +393,35 @@ Fixture viewFixture(Kind kind)
             grid = tree;
         }
         layout->addWidget(grid);
-        QStandardItemModel *model = makeRecords(kind);
+        QStandardItemModel *model = makeRecords(kind, extras);
         run.own(model);
         GridViewBase *view = grid->rootView();
         view->options().setSelectionPolicy(GridViewOptions::MultiRowSelection);
         if (kind == Kind::Cards)
             view->options().setRowRemoveEnabled(true);
+        if (extras.testFlag(NewRowLine))
+            view->options().setNewRowPlace(Orvane::AtEnd);
+        if (extras.testFlag(PreviewRows)) {
+            view->options().setPreviewRowEnabled(true);
+            view->options().setPreviewRowHeight(40);
+        }
+        if (extras.testFlag(Zoom))
+            view->options().setZoomEnabled(true);
         view->setModel(model);
+        if (extras.testFlag(CaptionLink)) {
+            view->getColumn(0)->setWidth(220);
+            view->getColumn(0)->setHtmlCaption(QStringLiteral("<a href=\"caption\">LINKLINKLINK</a>"));
+        }
+        if (auto *column = qobject_cast<GridColumn *>(view->getColumn(1)); column && extras.testFlag(CellButtons))
+            column->addButton(GridColumn::ClearButtonIcon);
+        if (auto *column = qobject_cast<GridColumn *>(view->getColumn(2)); column && extras.testFlag(CheckColumn)) {
+            column->setCheckable(true);
+            // The header's check box comes with the suite's style.
+            auto *style = new CommonStyle;
+            style->setParent(window);
+            grid->setStyle(style);
+            grid->gridViewport()->setStyle(style);
+        }
         // As an application would, errors are answered without a message box.
         QObject::connect(view, &GridViewBase::error, view, [](ErrorEventArgs *args) { args->setHandled(true); });
         window->resize(kind == Kind::Cards ? 560 : 480, 260);
@@ -407,12 +566,76 @@ void doubleClickGroupRow(Run &run)
         run.doubleClick(viewport, pos);
 }
 
+void doubleClickCell(Run &run)
+{
+    const QPoint pos = cellPoint(run, 2, 1);
+    QPointer<GraphicControl> viewport = viewportOf(run);
+    if (!viewport || pos.isNull())
+        return;
+    QTest::mouseMove(viewport, pos);
+    if (viewport)
+        run.doubleClick(viewport, pos);
+}
+
+// A right click on a cell; the menu it opens is closed as soon as it shows.
+void contextMenuOnCell(Run &run)
+{
+    const QPoint pos = cellPoint(run, 1, 1);
+    QPointer<GraphicControl> viewport = viewportOf(run);
+    if (!viewport || pos.isNull())
+        return;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    closer.start();
+    QTest::mouseMove(viewport, pos);
+    if (viewport)
+        QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, pos);
+    // What the window system sends after the press (QTest's press goes
+    // straight to the widget, without it).
+    if (viewport) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, viewport->mapToGlobal(pos));
+        QApplication::sendEvent(viewport, &event);
+    }
+    if (viewport)
+        QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, pos);
+    run.processEvents();
+}
+
+// A turn of the wheel with Ctrl held, over the rows.
+Step ctrlWheel(int delta)
+{
+    return [delta](Run &run) {
+        const QPoint pos = cellPoint(run, 1, 1);
+        GraphicControl *viewport = viewportOf(run);
+        if (!viewport || pos.isNull())
+            return;
+        QWheelEvent event(pos, viewport->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+        run.processEvents();
+    };
+}
+
+Step clickWhere(std::function<QPoint(Run &)> where)
+{
+    return [where](Run &run) { clickAt(run, where(run)); };
+}
+
 // One test row: a few scenarios that together take some seconds under the sanitizers.
 struct SweepRow
 {
     QString name;
     QList<Case> cases;
     QStringList required;
+    Extras extras = NoExtras;
+    // When set, the row sweeps only these signals (alternatives of a regular
+    // expression), in one part: the ones its fixture's extras add, which the
+    // other rows do not reach.
+    QString only = QString();
 };
 
 const QStringList FocusSignals{QStringLiteral("focusRowChanged"), QStringLiteral("focusColumnChanged"),
@@ -461,6 +684,47 @@ QList<SweepRow> tableRows()
             api([](GridViewBase *v) { v->setCellFocus(0, 0); }), press(Qt::Key_Right), press(Qt::Key_Down),
             press(Qt::Key_Left)}}},
          {QStringLiteral("groupExpanding"), QStringLiteral("groupExpanded")}},
+        {QStringLiteral("double-click"),
+         {{QStringLiteral("double-click cell"), {doubleClickCell}}},
+         {QStringLiteral("cellDblClicked")},
+         NoExtras,
+         QStringLiteral("cellDblClicked")},
+        {QStringLiteral("context menu"),
+         {{QStringLiteral("right click"), {contextMenuOnCell}}},
+         {QStringLiteral("contextMenu")},
+         NoExtras,
+         QStringLiteral("contextMenu")},
+        {QStringLiteral("zoom"),
+         {{QStringLiteral("Ctrl+wheel"), {ctrlWheel(120), ctrlWheel(-120)}}},
+         {QStringLiteral("zoomChanged")},
+         Zoom,
+         QStringLiteral("zoomChanged")},
+        {QStringLiteral("new row"),
+         {{QStringLiteral("click new row"), {clickWhere(newRowPoint)}}},
+         {QStringLiteral("newRowEditorClicked")},
+         NewRowLine,
+         QStringLiteral("newRowEditorClicked")},
+        {QStringLiteral("preview"),
+         {{QStringLiteral("click preview link"), {clickWhere([](Run &run) { return previewLinkPoint(run, 1); })}}},
+         {QStringLiteral("previewRowChanged"), QStringLiteral("previewLinkActivated")},
+         PreviewRows,
+         QStringLiteral("previewRowChanged|previewLinkActivated")},
+        {QStringLiteral("caption link"),
+         {{QStringLiteral("click caption link"), {clickWhere([](Run &run) { return captionLinkPoint(run, 0); })}}},
+         {QStringLiteral("columnLinkActivated")},
+         CaptionLink,
+         QStringLiteral("columnLinkActivated")},
+        {QStringLiteral("cell buttons"),
+         {{QStringLiteral("click cell button"), {clickWhere([](Run &run) { return cellButtonPoint(run, 1, 1); })}}},
+         {QStringLiteral("buttonClicked"), QStringLiteral("buttonStateChanged")},
+         CellButtons,
+         QStringLiteral("buttonClicked|buttonStateChanged")},
+        {QStringLiteral("check column"),
+         {{QStringLiteral("click header check box"),
+           {clickWhere([](Run &run) { return headerCheckBoxPoint(run, 2); })}}},
+         {QStringLiteral("toggled")},
+         CheckColumn,
+         QStringLiteral("toggled")},
     };
 }
 
@@ -485,6 +749,11 @@ QList<SweepRow> cardRows()
         {QStringLiteral("cells"),
          {{QStringLiteral("cell"), {clickCell(2, 1)}}},
          {QStringLiteral("focusRowChanged"), QStringLiteral("cellClicked")}},
+        {QStringLiteral("refused removal"),
+         {{QStringLiteral("remove button"), {[](Run &run) { clickAt(run, removeButtonPoint(run, 0)); }}}},
+         {QStringLiteral("error")},
+         RefusedRemoval,
+         QStringLiteral("error")},
     };
 }
 
@@ -532,6 +801,10 @@ void addRows(const QList<SweepRow> &rows)
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("part");
     for (const SweepRow &row : rows) {
+        if (!row.only.isEmpty()) {
+            QTest::addRow("%s", qPrintable(row.name)) << row.name << QStringLiteral("^\\w+::(%1)\\(").arg(row.only);
+            continue;
+        }
         for (const SignalPart &part : SignalParts)
             QTest::addRow("%s: %s", qPrintable(row.name), part.name) << row.name << QString::fromLatin1(part.pattern);
     }
@@ -543,9 +816,10 @@ bool runRow(Kind kind, const QString &component, const QList<SweepRow> &rows, co
     for (const SweepRow &row : rows) {
         if (row.name != name)
             continue;
-        Sweep sweep(component, viewFixture(kind));
-        // The part's look-ahead first, then the views' own filter after its "^".
-        sweep.setSignalFilter(QLatin1Char('^') + part + QString::fromLatin1(ViewSignals + 1));
+        Sweep sweep(component, viewFixture(kind, row.extras));
+        // The part's look-ahead first, then the views' own filter after its "^";
+        // a row of its own signals has its whole filter in the part.
+        sweep.setSignalFilter(row.only.isEmpty() ? QLatin1Char('^') + part + QString::fromLatin1(ViewSignals + 1) : part);
         addCases(sweep, row.cases);
         sweep.requireSignals(row.required);
         const bool ok = sweep.exec() && sweep.pairsRun() > 0;
@@ -623,8 +897,7 @@ void tst_GridViewSweep::signalCoverage()
     for (const char *name : {"columnFilterMenuUpdating", "columnFilterMenuUpdated", "columnVisibleChanged",
                              "editorValueToText", "filterActivated", "filterDeactivated"})
         coverage.unreachable(QStringLiteral("GridViewBase::") + QLatin1String(name), filterSweep);
-    for (const char *name : {"GridFilterHistory::changed", "GridShadeButtonPrimitive::clicked"})
-        coverage.unreachable(QLatin1String(name), filterSweep);
+    coverage.unreachable(QStringLiteral("GridShadeButtonPrimitive::clicked"), filterSweep);
     const QString editorSweep = QStringLiteral("swept in tst_grideditorreceivers");
     for (const char *name : {"editorStarting", "editorStarted", "editorEditModeChanged", "editorModifying",
                              "editorValidating", "editorPosting", "editorPosted", "editorStoping", "editorStoped",
@@ -633,6 +906,13 @@ void tst_GridViewSweep::signalCoverage()
         coverage.unreachable(QStringLiteral("GridViewBase::") + QLatin1String(name), editorSweep);
     for (const char *name : {"PictureEditorWidget::pictureChanged", "CustomComboBox::dataChanged"})
         coverage.unreachable(QLatin1String(name), editorSweep);
+    const QString dataSweep = QStringLiteral("swept in tst_griddatasweep");
+    for (const char *name : {"summaryFooterTextChanging", "summaryGroupTextChanging", "startDragDrop", "checkDragDrop",
+                             "dragDrop", "endDragDrop"})
+        coverage.unreachable(QStringLiteral("GridViewBase::") + QLatin1String(name), dataSweep);
+    for (const char *name : {"aboutToBeSummaryCalculated", "summaryCompleted", "summaryProgress"})
+        coverage.unreachable(QStringLiteral("GridModelController::") + QLatin1String(name), dataSweep);
+    coverage.unreachable(QStringLiteral("GridFilterHistory::changed"), dataSweep);
     coverage.unreachable(QStringLiteral("GridViewBase::summaryCalculated"),
                          QStringLiteral("never emitted by this build: the controller's summaryCompleted() "
                                         "tells the end of a calculation"));
@@ -643,26 +923,6 @@ void tst_GridViewSweep::signalCoverage()
     // Open: no sweep fixture reaches these yet; each names what it needs. A
     // fixture that reaches one makes this check fail until its line goes.
     const QList<std::pair<const char *, const char *>> open{
-        {"GridViewBase::summaryFooterTextChanging", "a footer summary"},
-        {"GridViewBase::summaryGroupTextChanging", "a group footer summary"},
-        {"GridModelController::aboutToBeSummaryCalculated", "a footer summary"},
-        {"GridModelController::summaryCompleted", "a footer summary"},
-        {"GridModelController::summaryProgress", "a footer summary"},
-        {"GridViewBase::startDragDrop", "a row drag between two grids"},
-        {"GridViewBase::checkDragDrop", "a row drag between two grids"},
-        {"GridViewBase::dragDrop", "a row drag between two grids"},
-        {"GridViewBase::endDragDrop", "a row drag between two grids"},
-        {"GridViewBase::cellDblClicked", "a double-click on a data cell"},
-        {"GridViewBase::contextMenu", "a context menu closed from a timer"},
-        {"GridViewBase::zoomChanged", "a zoom step"},
-        {"GridViewBase::error", "a removal the model refuses"},
-        {"GridViewBase::newRowEditorClicked", "a view with the new-row line"},
-        {"GridViewBase::previewRowChanged", "a view with preview rows"},
-        {"GridViewBase::previewLinkActivated", "a view with preview rows holding a link"},
-        {"GridViewBase::columnLinkActivated", "a column caption holding a link"},
-        {"GridColumn::buttonClicked", "a column with cell buttons"},
-        {"GridColumn::buttonStateChanged", "a column with cell buttons"},
-        {"GridColumn::toggled", "a check column toggled from its header"},
     };
     for (const auto &entry : open)
         coverage.unreachable(QString::fromLatin1(entry.first),
