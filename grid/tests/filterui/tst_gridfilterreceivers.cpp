@@ -18,6 +18,7 @@
 #include "gridheaderstyleoption.h"
 #include "gridprimitivehelpers.h"
 #include "gridgrouppanelprimitive.h"
+#include "grideventargs.h"
 #include "gridhitinfo.h"
 #include "gridshadebuttonprimitive.h"
 #include "gridviewprimitivebase.h"
@@ -27,6 +28,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -403,7 +405,36 @@ private Q_SLOTS:
     // deletes the grid.
     void filterReceiverDeletesTheGrid_data();
     void filterReceiverDeletesTheGrid();
+    // The context menu's receiver deletes the grid's window before the menu shows.
+    void contextMenuReceiverDeletesTheWindow();
 };
+
+void tst_GridFilterReceivers::contextMenuReceiverDeletesTheWindow()
+{
+    Run run;
+    gridFixture().setUp(run);
+    QPointer<QWidget> window = run.window();
+    QScopedPointer<QAbstractItemModel> model(run.model());
+    QPointer<Grid> grid = gridOf(run);
+    QVERIFY(grid);
+    int menus = 0;
+    connect(grid->rootView(), &GridViewBase::contextMenu, this, [&window, &menus]() {
+        ++menus;
+        delete window.data();
+    });
+    QPointer<QWidget> viewport = grid->gridViewport();
+    const QPoint pos = cellRect(run, 1, 0).center();
+    QVERIFY(!pos.isNull());
+    QTest::mouseMove(viewport, pos);
+    QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, pos);
+    // What the window system sends after the press: the event goes to the viewport, whose parents are freed with it.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, viewport->mapToGlobal(pos));
+    QApplication::sendEvent(viewport, &event);
+    QCOMPARE(menus, 1);
+    QVERIFY(!window);
+    QVERIFY(!viewport);
+    QVERIFY(event.isAccepted());
+}
 
 void tst_GridFilterReceivers::filterReceiverDeletesTheGrid_data()
 {
