@@ -564,7 +564,9 @@ void FilterEditorDialog::apply()
         condition->setFilter(filter);
         if (!filter->setCondition(condition, true))
             delete condition;
-        view->showFilterPanel();
+        // Receivers of the new filter (its history's change among them) may have deleted the grid.
+        if (view)
+            view->showFilterPanel();
     } else {
         // A tree without values leaves no filter.
         delete condition;

@@ -456,7 +456,11 @@ void GridColumnFilterPopup::applyFilter()
         }
     }
     GridViewPrimitiveBase *layout = view->layout();
-    if (layout && layout->applyColumnFilterPopups())
+    const bool filtered = layout && layout->applyColumnFilterPopups();
+    // Receivers of the filter's change may have deleted the grid, this popup with it.
+    if (!view)
+        return;
+    if (filtered)
         view->showFilterPanel();
     else
         view->hideFilterPanel();

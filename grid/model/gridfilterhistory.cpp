@@ -24,7 +24,9 @@ GridFilterHistory::GridFilterHistory(GridFilter *filter)
 
 GridFilterHistory::~GridFilterHistory()
 {
-    clear();
+    // Silently: the history goes with its grid, whose receivers must not hear of a change from the middle of
+    // its destruction.
+    qDeleteAll(std::exchange(m_entries, {}));
 }
 
 void GridFilterHistory::addCondition(GridFilterGroupCondition *condition)

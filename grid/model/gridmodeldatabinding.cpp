@@ -5,6 +5,8 @@
 #include "gridviewinterface.h"
 #include "relationeventargs.h"
 
+#include <QtCore/QPointer>
+
 namespace {
 const int ColumnIdRole = Qt::UserRole + 101;
 const int UnmappedRole = Qt::UserRole + 1000;
@@ -189,7 +191,11 @@ QAbstractItemModel *GridModelDataBinding::relationModel()
 {
     if (!m_relationModel && m_controller && m_controller->m_viewInterface) {
         RelationEventArgs args(m_controller, this);
+        // Receivers may delete the grid, this binding with its column.
+        const QPointer<GridModelDataBinding> self(this);
         m_controller->m_viewInterface->relationConnecting(&args);
+        if (!self)
+            return nullptr;
         if (args.model())
             setRelationModel(args.model(), QModelIndex());
     }

@@ -907,8 +907,13 @@ void GridTableCellPrimitive::editorMouseReleaseEvent(const QPoint &point, QMouse
     }
     if (!prepareInputEditor())
         return;
-    if (checkClickEvent(e, false, Qt::LeftButton))
+    if (checkClickEvent(e, false, Qt::LeftButton)) {
+        // Receivers of the link a click activates may delete the grid (this cell with it) or the editor.
+        const GraphicPrimitivePointer<GridTableCellPrimitive> self(this);
         m_editor->mouseClickEvent(localMouseEvent(e, point).get());
+        if (!self || !m_editor)
+            return;
+    }
     m_editor->mouseReleaseEvent(localMouseEvent(e, point).get());
 }
 

@@ -615,13 +615,14 @@ void GraphicControl::wheelEvent(QWheelEvent *e)
 
 void GraphicControl::contextMenuEvent(QContextMenuEvent *e)
 {
-    const QPointer<GraphicControl> guard(this);
-    if (GraphicPrimitive *hit = hitTest(e->pos()))
+    if (GraphicPrimitive *hit = hitTest(e->pos())) {
+        const QPointer<GraphicControl> guard(this);
         hit->showContextMenuEvent(eventPoint(hit, e->pos()), e);
-    // Gone with the grid (a receiver of the menu's signal deleted it): the event is taken, or Qt would offer
-    // it to the freed widget's parents.
-    if (!guard)
-        e->accept();
+        // Gone with the grid (a receiver of the menu request deleted it): the
+        // request is taken, or Qt would offer it to the freed widget's parents.
+        if (!guard)
+            e->accept();
+    }
 }
 
 void GraphicControl::keyPressEvent(QKeyEvent *e)

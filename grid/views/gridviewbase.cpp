@@ -1362,9 +1362,21 @@ bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activatio
     GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
     if (!column)
         return false;
-    EditorEventArgs args(column, row, activationPolicy);
     const QPointer<GridColumn> columnGuard(column);
     const QPointer<GridViewBase> self(this);
+    // An editor over a lookup asks for it while it loads its value, where its receivers could not end
+    // the edit or delete the grid: asked here, before the editor exists, they may, as editorStarting's do.
+    GridModelDataBinding *binding = column->dataBinding();
+    if (binding && binding->relationMode() == GridModelDataBinding::Relation) {
+        binding->relationModel();
+        if (!self || !columnGuard)
+            return false;
+        row = getRow(focusedRowIndex());
+        if (m_activeEditor || getColumn(focusedColumnIndex()) != column || !row.isValid()
+            || row.type() != GridRow::DataRow)
+            return false;
+    }
+    EditorEventArgs args(column, row, activationPolicy);
     Q_EMIT editorStarting(&args);
     // Receivers may have deleted the grid, changed the model, the columns or the focus.
     if (!self)

@@ -15,6 +15,7 @@
 #include "editorpopup.h"
 #include "picturecombobox.h"
 #include "pictureeditorwidget.h"
+#include "relationeventargs.h"
 
 #include "receiversweep.h"
 
@@ -26,6 +27,8 @@
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QVBoxLayout>
 #include <QtTest/QtTest>
+
+#include <memory>
 
 using namespace ReceiverSweep;
 
@@ -61,6 +64,13 @@ enum Ending
 const int Rows = 4;
 const int ValueColumn = 1;
 const int NoteColumn = 2;
+// Only the memo kind's model has it: its text holds a link each.
+const int LinkColumn = 3;
+
+QString linkOf(int row)
+{
+    return QStringLiteral("<a href=\"page%1\">page %1 of the records, with its notes and history</a>").arg(row);
+}
 
 QVariant valueOf(Kind kind, int row)
 {
@@ -98,12 +108,17 @@ QVariant valueOf(Kind kind, int row)
 
 QStandardItemModel *makeModel(Kind kind)
 {
-    auto *model = new QStandardItemModel(Rows, 3);
-    model->setHorizontalHeaderLabels({QStringLiteral("id"), QStringLiteral("value"), QStringLiteral("note")});
+    auto *model = new QStandardItemModel(Rows, kind == Memo ? 4 : 3);
+    QStringList labels{QStringLiteral("id"), QStringLiteral("value"), QStringLiteral("note")};
+    if (kind == Memo)
+        labels << QStringLiteral("link");
+    model->setHorizontalHeaderLabels(labels);
     for (int r = 0; r < Rows; ++r) {
         model->setData(model->index(r, 0), QStringLiteral("id%1").arg(r));
         model->setData(model->index(r, ValueColumn), valueOf(kind, r));
         model->setData(model->index(r, NoteColumn), QStringLiteral("note %1").arg(r));
+        if (kind == Memo)
+            model->setData(model->index(r, LinkColumn), linkOf(r));
         if (kind == Items)
             model->setData(model->index(r, ValueColumn),
                            QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
@@ -174,6 +189,10 @@ void clickCell(Run &run, int row, int column)
     if (!grid)
         return;
     const QRect rect = cellRect(run, row, column);
+    // A receiver may have emptied the model or taken the column away: there is nothing to click then.
+    QAbstractItemModel *model = run.model();
+    if (!rect.isValid() && (!model || model->rowCount() <= row || model->columnCount() <= column))
+        return;
     if (!rect.isValid()) {
         run.fail(QStringLiteral("cell %1,%2 is not on screen").arg(row).arg(column));
         return;
@@ -255,6 +274,65 @@ void pasteFromContextMenu(Run &run)
     chooseFromContextMenu(run, &PictureEditorWidget::pasteAction);
 }
 
+// The application shows the link column's text as the links it holds (its
+// editor's repository is made then), and the user points at the link of
+// row 1, so that the cell makes its editor for the mouse, and clicks it.
+QList<Step> linkSteps()
+{
+    return {
+        [](Run &run) {
+            GridViewBase *view = viewOf(run);
+            QPointer<GridColumn> column =
+                view ? qobject_cast<GridColumn *>(view->getColumnByModelColumn(LinkColumn)) : nullptr;
+            if (!column)
+                return;
+            column->setEditorType(GridEditor::Memo);
+            // Receivers of the new repository may have taken the column away.
+            GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
+            if (auto *memo = qobject_cast<GridMemoEditorRepository *>(repository)) {
+                memo->setHTML(true);
+                memo->setEditable(false);
+            }
+        },
+        [](Run &run) {
+            GridBase *grid = gridOf(run);
+            const QRect rect = cellRect(run, 1, LinkColumn);
+            if (!grid || !rect.isValid())
+                return;
+            QTest::mouseMove(grid->gridViewport(), rect.center());
+            run.processEvents();
+            if (GridBase *shown = gridOf(run))
+                shown->grab();
+        },
+        [](Run &run) {
+            GridBase *grid = gridOf(run);
+            const QRect rect = cellRect(run, 1, LinkColumn);
+            if (!grid || !rect.isValid())
+                return;
+            // The link fills the first line of the cell's text: its middle, or the line's where the row is taller.
+            const QFontMetricsF metrics(grid->font());
+            const int x = rect.left() + rect.width() / 4;
+            const int firstLine = rect.top() + 4 + int(metrics.height() / 2);
+            auto fired = std::make_shared<bool>(false);
+            QObject::connect(grid->rootView(), &GridViewBase::editorLinkActivated, grid->rootView(),
+                             [fired](EditorLinkEventArgs *) { *fired = true; });
+            for (const int y : {rect.center().y(), firstLine}) {
+                GridBase *shown = gridOf(run);
+                if (!shown || *fired)
+                    return;
+                QTest::mouseMove(shown->gridViewport(), QPoint(x, y));
+                run.click(shown->gridViewport(), QPoint(x, y));
+            }
+        },
+    };
+}
+
+// After the edit the user clicks another row: the edited cell, idle, gives its editor back.
+QList<Step> otherRowSteps()
+{
+    return {[](Run &run) { clickCell(run, 2, NoteColumn); }};
+}
+
 // The user's change of the open editor of each kind.
 QList<Step> changeSteps(Kind kind)
 {
@@ -303,7 +381,8 @@ QList<Step> changeSteps(Kind kind)
     return {};
 }
 
-QList<Step> scenario(Kind kind, Ending ending)
+// The steps after the end of the edit, before the last paint.
+QList<Step> scenario(Kind kind, Ending ending, const QList<Step> &after = {})
 {
     const int row = 1;
     QList<Step> steps;
@@ -329,6 +408,7 @@ QList<Step> scenario(Kind kind, Ending ending)
         steps << [](Run &run) { run.key(keyTarget(run), Qt::Key_Escape); };
         break;
     }
+    steps << after;
     steps << [](Run &run) {
         if (GridBase *grid = gridOf(run))
             grid->grab();
@@ -363,6 +443,8 @@ QString checkRecords(Run &run, Kind kind)
         const int original = id.mid(2).toInt();
         if (model->index(r, NoteColumn).data() != QVariant(QStringLiteral("note %1").arg(original)))
             return QStringLiteral("the note of %1 was written").arg(id);
+        if (model->columnCount() > LinkColumn && model->index(r, LinkColumn).data() != QVariant(linkOf(original)))
+            return QStringLiteral("the link of %1 was written").arg(id);
         if (!edited.contains(QLatin1String("main:") + id) && model->index(r, ValueColumn).data() != valueOf(kind, original))
             return QStringLiteral("the value of %1, never edited, was written").arg(id);
     }
@@ -391,6 +473,9 @@ Grid *buildGrid(Run &run, Kind kind, bool immediatePost, QObject *keeper = nullp
     run.state().insert(QStringLiteral("other"), QVariant::fromValue<QObject *>(other));
     GridViewBase *view = grid->rootView();
     view->setModel(model);
+    // The key identifies the record: the user edits the other columns only.
+    if (auto *key = qobject_cast<GridColumn *>(view->getColumnByModelColumn(0)))
+        key->editorRepository()->setEditable(false);
     auto *column = qobject_cast<GridColumn *>(view->getColumnByModelColumn(ValueColumn));
     switch (kind) {
     case Memo:
@@ -413,7 +498,14 @@ Grid *buildGrid(Run &run, Kind kind, bool immediatePost, QObject *keeper = nullp
         own(lookup);
         run.state().insert(QStringLiteral("lookup"), QVariant::fromValue<QObject *>(lookup));
         GridModelDataBinding *binding = column->dataBinding();
-        binding->setRelationModel(lookup);
+        if (kind == Relation) {
+            // The application hands the lookup out when an editor first asks for it.
+            binding->setRelationMode(GridModelDataBinding::Relation);
+            QObject::connect(view, &GridViewBase::relationConnecting, lookup,
+                             [lookup](RelationEventArgs *args) { args->setModel(lookup); });
+        } else {
+            binding->setRelationModel(lookup);
+        }
         binding->setForeignKey(0, Qt::DisplayRole, Qt::EditRole);
         binding->setRoleMapping(Qt::DisplayRole, 1);
         column->setEditorType(kind == Table ? GridEditor::Table : GridEditor::ComboBox);
@@ -508,8 +600,14 @@ Fixture editorFixture(Kind kind, bool immediatePost)
     Fixture fixture;
     fixture.setUp = [kind, immediatePost](Run &run) { buildGrid(run, kind, immediatePost); };
     fixture.check = [kind](Run &run) { return checkRecords(run, kind); };
-    // The grid owns its view: an application deletes the grid, never the view alone.
-    fixture.ownedPart = [](const SignalInfo &info) { return info.className == QLatin1String("GridTableView"); };
+    // The grid owns its view, and each editor the widget it shows and retires with the edit: an application
+    // deletes the grid, never the view or an editor's widget alone.
+    fixture.ownedPart = [](const SignalInfo &info) {
+        static const QStringList owned{QStringLiteral("GridTableView"), QStringLiteral("TextComboBox"),
+                                       QStringLiteral("TableComboBox"), QStringLiteral("PictureComboBox"),
+                                       QStringLiteral("PictureEditorWidget")};
+        return owned.contains(info.className);
+    };
     const auto apply = [](void (*action)(Run &)) {
         return [action](Run &run, const Emission &) { action(run); };
     };

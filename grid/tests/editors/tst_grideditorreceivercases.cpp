@@ -12,6 +12,8 @@ private Q_SLOTS:
     void receiverInsideTheUsersChange();
     void editEndsWhileADialogRuns_data();
     void editEndsWhileADialogRuns();
+    void receiverOfALinkOrALookup_data();
+    void receiverOfALinkOrALookup();
 };
 
 void tst_GridEditorReceiverCases::receiverInsideTheUsersChange_data()
@@ -176,6 +178,62 @@ void tst_GridEditorReceiverCases::editEndsWhileADialogRuns()
         QVERIFY(!session.grid);
     else if (action == cancelEditing)
         QVERIFY(!session.view()->isEditing());
+}
+
+void tst_GridEditorReceiverCases::receiverOfALinkOrALookup_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Action>("action");
+    const QList<QPair<const char *, Action>> actions = {{"cancel editing", cancelEditing},
+                                                        {"set other model", setOtherModel},
+                                                        {"remove column", removeEditedColumn},
+                                                        {"reset model", [](Run &run) {
+                                                             if (auto *model = qobject_cast<QStandardItemModel *>(run.model()))
+                                                                 model->clear();
+                                                         }},
+                                                        {"delete grid", deleteGrid}};
+    for (const auto &action : actions) {
+        QTest::addRow("link clicked %s", action.first) << int(Memo) << action.second;
+        QTest::addRow("lookup asked %s", action.first) << int(Relation) << action.second;
+    }
+}
+
+// A receiver of a link the user clicks in a cell, or of the lookup an editor
+// asks for as the user opens it, ends the edit, changes the model or deletes
+// the grid: the click, and the editor's start, stop there.
+void tst_GridEditorReceiverCases::receiverOfALinkOrALookup()
+{
+    QFETCH(int, kind);
+    QFETCH(Action, action);
+    Session session(static_cast<Kind>(kind));
+    QVERIFY(session.grid);
+    GridViewBase *view = session.view();
+    Run &run = session.run;
+    int runs = 0;
+    const auto receiver = [&runs, &run, action]() {
+        if (runs++ == 0)
+            action(run);
+    };
+    QObject context;
+    if (Kind(kind) == Memo) {
+        connect(view, &GridViewBase::editorLinkActivated, &context, receiver);
+        session.play(linkSteps());
+    } else {
+        connect(view, &GridViewBase::relationConnecting, &context, receiver);
+        run.state().insert(QStringLiteral("row"), 1);
+        clickCell(run, 1, ValueColumn);
+        session.press(Qt::Key_Return);
+        session.play(changeSteps(Kind(kind)));
+        session.commit();
+    }
+    run.processEvents();
+    if (session.grid)
+        session.grid->grab();
+    QCOMPARE(runs, 1);
+    QCOMPARE(run.failure(), QString());
+    QCOMPARE(checkRecords(run, Kind(kind)), QString());
+    if (action == deleteGrid)
+        QVERIFY(!session.grid);
 }
 
 QTEST_MAIN(tst_GridEditorReceiverCases)

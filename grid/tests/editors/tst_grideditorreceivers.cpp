@@ -22,10 +22,15 @@ namespace {
 
 // One sweep of a scenario over the signals that match the filter.
 bool runSweep(Kind kind, Ending ending, bool immediatePost, const QString &name, const QString &signalFilter,
-              const QStringList &required, QString *report)
+              const QStringList &required, QString *report, const QList<Step> &after = {})
 {
     Sweep sweep(QString::fromLatin1(kindName(kind)), editorFixture(kind, immediatePost));
-    sweep.addScenario(name, scenario(kind, ending));
+    // The picture box's drop-down is a window of its own, made and deleted by the box: the window an
+    // application deletes is the grid's, as it does from the other senders.
+    if (kind == PictureCombo)
+        sweep.tolerate(QStringLiteral("^PictureEditorWidget::"), QStringLiteral("^delete(Later)? window$"),
+                       QStringLiteral("the drop-down is the picture box's own window"));
+    sweep.addScenario(name, scenario(kind, ending, after));
     sweep.setSignalFilter(signalFilter);
     sweep.requireSignals(required);
     const bool ok = sweep.exec() && sweep.pairsRun() > 0;
@@ -37,13 +42,56 @@ bool runSweep(Kind kind, Ending ending, bool immediatePost, const QString &name,
 
 // Each kind of editor is opened with Enter and changed as a user changes it:
 // the receivers of the start and of the change run inside the editor's own
-// key, click or popup handling.
+// key, click or popup handling. Beside them, each kind's own signals: the
+// cell editors made, loaded and retired outside painting (a string cell
+// opened from the keyboard), the repository made while the grid is shown and
+// a link clicked (memo), the lookup asked for (relation), the picture and the
+// drop-downs' own changes.
 static void sweepChangeOf(Kind kind)
 {
+    QString view = QStringLiteral("editor(Start|EditMode|Modifying");
+    QString widgets;
+    QStringList required{QStringLiteral("editorStarted"), QStringLiteral("editorModifying")};
+    QList<Step> after;
+    switch (kind) {
+    case String:
+        view += QStringLiteral("|Created|Updated|Destroying");
+        required << QStringLiteral("editorCreated") << QStringLiteral("editorUpdated")
+                 << QStringLiteral("editorDestroying");
+        after = otherRowSteps();
+        break;
+    case Memo:
+        view += QStringLiteral("|RepositoryCreated|LinkActivated");
+        required << QStringLiteral("editorRepositoryCreated") << QStringLiteral("editorLinkActivated");
+        after = linkSteps();
+        break;
+    case Relation:
+        view += QStringLiteral(")|relationConnecting(");
+        required << QStringLiteral("relationConnecting");
+        break;
+    case Picture:
+        widgets = QStringLiteral("PictureEditorWidget::pictureChanged");
+        required << QStringLiteral("pictureChanged");
+        break;
+    case PictureCombo:
+        widgets = QStringLiteral("PictureEditorWidget::pictureChanged|PictureComboBox::dataChanged");
+        required << QStringLiteral("pictureChanged") << QStringLiteral("dataChanged");
+        break;
+    case Blob:
+    case Table:
+        widgets = QStringLiteral("(Text|Table)ComboBox::dataChanged");
+        required << QStringLiteral("dataChanged");
+        break;
+    default:
+        break;
+    }
+    QString filter = QStringLiteral("^(GridTableView::(") + view + QStringLiteral("))");
+    if (!widgets.isEmpty())
+        filter += QLatin1Char('|') + widgets;
+    filter += QLatin1Char(')');
     QString report;
-    QVERIFY2(runSweep(kind, kind == Memo ? Tab : Enter, false, QStringLiteral("change"),
-                      QStringLiteral("^GridTableView::editor(Start|EditMode|Modifying)"),
-                      {QStringLiteral("editorStarted"), QStringLiteral("editorModifying")}, &report),
+    QVERIFY2(runSweep(kind, kind == Memo ? Tab : Enter, false, QStringLiteral("change"), filter, required, &report,
+                      after),
              qPrintable(report));
 }
 

@@ -18,6 +18,7 @@
 #include "gridheaderstyleoption.h"
 #include "gridprimitivehelpers.h"
 #include "gridgrouppanelprimitive.h"
+#include "grideventargs.h"
 #include "gridhitinfo.h"
 #include "gridshadebuttonprimitive.h"
 #include "gridviewprimitivebase.h"
@@ -27,6 +28,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -225,7 +227,8 @@ void pressPopupOk(Run &run)
 // A filter on the city column, installed as the application would, with its panel.
 void installCityFilter(Run &run, const QString &city)
 {
-    GridViewBase *view = viewOf(run);
+    // Receivers of the filter's change may delete the grid.
+    QPointer<GridViewBase> view = viewOf(run);
     if (!view || !view->filter())
         return;
     auto *root = new GridFilterGroupCondition(view->filter());
@@ -239,6 +242,18 @@ GridFilterPanelPrimitive *filterPanelOf(Run &run)
 {
     GridViewBase *view = viewOf(run);
     return view ? orv_filterPanel(view) : nullptr;
+}
+
+// The filter panel's buttons are objects of their own, outside the window's tree: swept once the panel shows.
+void trackPanelButtons(Run &run)
+{
+    if (GridFilterPanelPrimitive *panel = filterPanelOf(run)) {
+        for (QObject *button : std::initializer_list<QObject *>{panel->historyButton(), panel->editButton(),
+                                                                panel->closeButton()}) {
+            if (button)
+                run.track(button);
+        }
+    }
 }
 
 GridFindPanelPrimitive *findPanelOf(Run &run)
@@ -333,6 +348,10 @@ Fixture gridFixture(Prepared prepared = Prepared::Nothing)
         run.setWindow(window);
         run.setComponent(grid);
         run.setModel(model);
+        // Not a child of the window: the history that keeps each filter applied. Added last, as the
+        // window's own objects are attached once it is shown.
+        if (view->filter())
+            run.addObject(view->filter()->history());
     };
     fixture.disruptions = {
         resetModel(),
@@ -382,7 +401,8 @@ private Q_SLOTS:
     void sweep();
     // The plain-Qt comparison of the dialog pairs the sweep tolerates.
     void dialogDeletedInItsSignal();
-    // Each way the user switches the filter, under a receiver of the switch that deletes the grid.
+    // Each way the user switches the filter, under a receiver of the switch (or of the history it adds to) that
+    // deletes the grid.
     void filterReceiverDeletesTheGrid_data();
     void filterReceiverDeletesTheGrid();
 };
@@ -390,20 +410,26 @@ private Q_SLOTS:
 void tst_GridFilterReceivers::filterReceiverDeletesTheGrid_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<bool>("activation");
-    QTest::newRow("popup ok") << QStringLiteral("popup ok") << true;
-    QTest::newRow("popup unticked") << QStringLiteral("popup unticked") << false;
-    QTest::newRow("custom dialog ok") << QStringLiteral("custom dialog ok") << true;
-    QTest::newRow("panel close") << QStringLiteral("panel close") << false;
-    QTest::newRow("panel box") << QStringLiteral("panel box") << false;
-    QTest::newRow("editor apply") << QStringLiteral("editor apply") << false;
-    QTest::newRow("find filter box") << QStringLiteral("find filter box") << true;
+    // The receiver's signal: the filter's activation, its deactivation, or its history's change.
+    QTest::addColumn<QString>("signal");
+    const QString on = QStringLiteral("activated");
+    const QString off = QStringLiteral("deactivated");
+    const QString history = QStringLiteral("history");
+    QTest::newRow("popup ok") << QStringLiteral("popup ok") << on;
+    QTest::newRow("popup unticked") << QStringLiteral("popup unticked") << off;
+    QTest::newRow("custom dialog ok") << QStringLiteral("custom dialog ok") << on;
+    QTest::newRow("panel close") << QStringLiteral("panel close") << off;
+    QTest::newRow("panel box") << QStringLiteral("panel box") << off;
+    QTest::newRow("editor apply") << QStringLiteral("editor apply") << off;
+    QTest::newRow("find filter box") << QStringLiteral("find filter box") << on;
+    QTest::newRow("popup ok history") << QStringLiteral("popup ok") << history;
+    QTest::newRow("editor apply history") << QStringLiteral("editor apply") << history;
 }
 
 void tst_GridFilterReceivers::filterReceiverDeletesTheGrid()
 {
     QFETCH(QString, action);
-    QFETCH(bool, activation);
+    QFETCH(QString, signal);
     Run run;
     gridFixture(action == QLatin1String("popup unticked") ? Prepared::PopupFilter : Prepared::Nothing).setUp(run);
     QScopedPointer<QWidget> window(run.window());
@@ -426,10 +452,12 @@ void tst_GridFilterReceivers::filterReceiverDeletesTheGrid()
         ++deletions;
         delete grid.data();
     };
-    if (activation)
+    if (signal == QLatin1String("activated"))
         connect(view, &GridViewBase::filterActivated, this, deleteGrid);
-    else
+    else if (signal == QLatin1String("deactivated"))
         connect(view, &GridViewBase::filterDeactivated, this, deleteGrid);
+    else
+        connect(view->filter()->history(), &GridFilterHistory::changed, this, deleteGrid);
 
     if (action == QLatin1String("popup ok") || action == QLatin1String("popup unticked")) {
         openPopup(run);
@@ -514,7 +542,14 @@ void tst_GridFilterReceivers::sweep()
     Fixture fixture = gridFixture(prepared);
     // A view belongs to its grid: the grid deletes it, with itself or for another view type; no
     // application deletes it alone. Deleting the grid from the view's signals is swept as "delete component".
-    fixture.ownedPart = [](const SignalInfo &info) { return info.className == QLatin1String("GridTableView"); };
+    // The filter owns its history, and the filter panel its buttons, in the same way.
+    fixture.ownedPart = [](const SignalInfo &info) {
+        static const QStringList owned{QStringLiteral("GridTableView"), QStringLiteral("GridFilterHistory"),
+                                       QStringLiteral("GridShadeButtonPrimitive"),
+                                       QStringLiteral("GridPushButtonPrimitive"),
+                                       QStringLiteral("GridCloseButtonPrimitive")};
+        return owned.contains(info.className);
+    };
     Sweep sweep(QStringLiteral("grid filter"), fixture);
     // Not supported: the editors' text signal runs while the grid paints its cells, and the cells'
     // painting goes on with the editor after it. A receiver that deletes the grid there uses deleteLater.
@@ -582,7 +617,10 @@ void tst_GridFilterReceivers::sweep()
         sweep.requireSignals({QStringLiteral("filterActivated")});
     } else if (scenario == QLatin1String("panel")) {
         sweep.addScenario(scenario, {
-            [](Run &run) { installCityFilter(run, QStringLiteral("Rome")); },
+            [](Run &run) {
+                installCityFilter(run, QStringLiteral("Rome"));
+                trackPanelButtons(run);
+            },
             [](Run &run) { installCityFilter(run, QStringLiteral("Oslo")); },
             [](Run &run) {
                 if (GridFilterPanelPrimitive *panel = filterPanelOf(run))
@@ -608,10 +646,14 @@ void tst_GridFilterReceivers::sweep()
             },
             [](Run &run) { gridOf(run)->grab(); },
         });
-        sweep.requireSignals({QStringLiteral("filterActivated"), QStringLiteral("filterDeactivated")});
+        sweep.requireSignals({QStringLiteral("filterActivated"), QStringLiteral("filterDeactivated"),
+                              QStringLiteral("clicked"), QStringLiteral("changed")});
     } else if (scenario == QLatin1String("editor")) {
         sweep.addScenario(scenario, {
-            [](Run &run) { installCityFilter(run, QStringLiteral("Rome")); },
+            [](Run &run) {
+                installCityFilter(run, QStringLiteral("Rome"));
+                trackPanelButtons(run);
+            },
             [](Run &run) {
                 GridFilterPanelPrimitive *panel = filterPanelOf(run);
                 if (!panel)

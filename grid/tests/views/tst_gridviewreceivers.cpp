@@ -407,6 +407,7 @@ private Q_SLOTS:
             // unaccepted request to the widget's parents.
             QContextMenuEvent request(QContextMenuEvent::Mouse, pos, w.viewport()->mapToGlobal(pos));
             QApplication::sendEvent(w.viewport(), &request);
+            QVERIFY(request.isAccepted());
         } else {
             mouseTaken(w.viewport(), QEvent::MouseButtonPress, pos);
             QVERIFY(w.window);

@@ -897,10 +897,15 @@ void tst_GridViewSweep::signalCoverage()
     for (const char *name : {"columnFilterMenuUpdating", "columnFilterMenuUpdated", "columnVisibleChanged",
                              "editorValueToText", "filterActivated", "filterDeactivated"})
         coverage.unreachable(QStringLiteral("GridViewBase::") + QLatin1String(name), filterSweep);
+    coverage.unreachable(QStringLiteral("GridShadeButtonPrimitive::clicked"), filterSweep);
     const QString editorSweep = QStringLiteral("swept in tst_grideditorreceivers");
     for (const char *name : {"editorStarting", "editorStarted", "editorEditModeChanged", "editorModifying",
-                             "editorValidating", "editorPosting", "editorPosted", "editorStoping", "editorStoped"})
+                             "editorValidating", "editorPosting", "editorPosted", "editorStoping", "editorStoped",
+                             "editorLinkActivated", "relationConnecting", "editorRepositoryCreated", "editorCreated",
+                             "editorDestroying", "editorUpdated"})
         coverage.unreachable(QStringLiteral("GridViewBase::") + QLatin1String(name), editorSweep);
+    for (const char *name : {"PictureEditorWidget::pictureChanged", "CustomComboBox::dataChanged"})
+        coverage.unreachable(QLatin1String(name), editorSweep);
     const QString dataSweep = QStringLiteral("swept in tst_griddatasweep");
     for (const char *name : {"summaryFooterTextChanging", "summaryGroupTextChanging", "startDragDrop", "checkDragDrop",
                              "dragDrop", "endDragDrop"})
@@ -918,15 +923,6 @@ void tst_GridViewSweep::signalCoverage()
     // Open: no sweep fixture reaches these yet; each names what it needs. A
     // fixture that reaches one makes this check fail until its line goes.
     const QList<std::pair<const char *, const char *>> open{
-        {"GridViewBase::editorLinkActivated", "a cell editor showing a link"},
-        {"GridViewBase::relationConnecting", "a relation editor"},
-        {"GridViewBase::editorRepositoryCreated", "a column whose editor repository is created during the run"},
-        {"GridViewBase::editorCreated", "the cell editors' creation swept outside painting"},
-        {"GridViewBase::editorDestroying", "the cell editors' creation swept outside painting"},
-        {"GridViewBase::editorUpdated", "the cell editors' creation swept outside painting"},
-        {"PictureEditorWidget::pictureChanged", "the picture editor's signal in the editor sweep's filter"},
-        {"CustomComboBox::dataChanged", "the popup editors' signal in the editor sweep's filter"},
-        {"GridShadeButtonPrimitive::clicked", "the panels' buttons attached to the filter sweep"},
     };
     for (const auto &entry : open)
         coverage.unreachable(QString::fromLatin1(entry.first),
