@@ -3,8 +3,11 @@
 
 #include "stylehelper.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimerEvent>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QWidget>
 #include <QtWidgets/private/qstylesheetstyle_p.h>
 
@@ -24,7 +27,98 @@ ORV_NO_SANITIZE_VPTR QStyle *styleSheetBase(QStyle *styleSheetStyle)
     return static_cast<QStyleSheetStyle *>(styleSheetStyle)->base;
 }
 
+// Layouts keep the sizes their widgets gave under the style being left, and
+// Qt tells the widgets of the next style one by one in no set order: a widget
+// told before its content (an MDI sub-window fitting its minimum size) would
+// size itself by the old style's metrics. At the first widget told, the next
+// style is in place; every cached size is dropped then, before any widget
+// reads one.
+class StyleSwitchWatcher : public QObject
+{
+public:
+    explicit StyleSwitchWatcher(QStyle *leaving)
+        : QObject(leaving)
+        , m_leaving(leaving)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::StyleChange || !watched->isWidgetType()
+            || QApplication::style() == m_leaving.data())
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        // Only cached sizes are dropped; layouts ask again when they are
+        // next activated.
+        const QList<QPointer<QWidget>> widgets = CommonStylePrivate::guardedWidgets();
+        for (const QPointer<QWidget> &widget : widgets) {
+            if (!widget.isNull())
+                widget->updateGeometry();
+        }
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPointer<QStyle> m_leaving;
+};
+
 } // namespace
+
+void CommonStylePrivate::noteSubWindow(QWidget *widget)
+{
+    if (qobject_cast<QMdiSubWindow *>(widget) == nullptr || subWindowGrowths.contains(widget))
+        return;
+    SubWindowGrowth growth;
+    growth.destroyedConnection = connect(widget, &QObject::destroyed, this, [this, widget] { forgetSubWindow(widget); });
+    subWindowGrowths.insert(widget, growth);
+}
+
+void CommonStylePrivate::followSubWindowResize(QObject *watched, const QSize &from, const QSize &to)
+{
+    const auto it = subWindowGrowths.find(watched);
+    if (it == subWindowGrowths.end() || !from.isValid() || to == from)
+        return;
+    // A sub-window still at its grown size follows the minimum from the size
+    // it had before, up or down; any other resize is the user's or the
+    // application's, and is kept.
+    const bool grown = it->grownSize.isValid() && it->grownSize == from;
+    const QSize base = grown ? it->sizeBeforeGrowth : from;
+    if (to == base.expandedTo(static_cast<QWidget *>(watched)->minimumSizeHint())) {
+        it->sizeBeforeGrowth = base;
+        it->grownSize = to;
+    } else {
+        it->grownSize = QSize();
+    }
+}
+
+void CommonStylePrivate::giveSubWindowSizeBack(QWidget *widget)
+{
+    const auto it = subWindowGrowths.constFind(widget);
+    if (it == subWindowGrowths.cend())
+        return;
+    const SubWindowGrowth growth = *it;
+    forgetSubWindow(widget);
+    if (growth.grownSize.isValid() && widget->size() == growth.grownSize)
+        widget->resize(growth.sizeBeforeGrowth);
+}
+
+void CommonStylePrivate::forgetSubWindow(const QObject *widget)
+{
+    const auto it = subWindowGrowths.find(widget);
+    if (it == subWindowGrowths.end())
+        return;
+    disconnect(it->destroyedConnection);
+    subWindowGrowths.erase(it);
+}
+
+void CommonStylePrivate::watchStyleSwitch(QApplication *application)
+{
+    if (application == nullptr || q == nullptr || !styleSwitchWatcher.isNull())
+        return;
+    styleSwitchWatcher = new StyleSwitchWatcher(q);
+    application->installEventFilter(styleSwitchWatcher.data());
+}
 
 CommonStyle::CommonStyle(const QString &key)
     : QProxyStyle(key)
@@ -161,6 +255,8 @@ void CommonStyle::polish(QPalette &palette)
 void CommonStyle::polish(QApplication *application)
 {
     CommonStylePrivate &d = orv_d();
+    // A watcher left from an earlier switch that told no widget.
+    delete d.styleSwitchWatcher.data();
     QProxyStyle::polish(application);
     d.installApplicationSettings();
     if (application != nullptr)
@@ -183,15 +279,22 @@ void CommonStyle::polish(QWidget *widget)
         QCoreApplication::sendEvent(widget, &paletteChange);
     }
     d.config.updateWidgetAttribute(widget);
+    d.noteSubWindow(widget);
 }
 
 void CommonStyle::unpolish(QApplication *application)
 {
     CommonStylePrivate &d = orv_d();
+    // A refresh polishes the application again at once.
+    const bool leaving = d.applicationRefresh == nullptr;
     QProxyStyle::unpolish(application);
     if (application != nullptr)
         application->removeEventFilter(this);
     d.removeApplicationSettings();
+    // The sizes laid out under this style outlast it until the next style
+    // reaches the widgets.
+    if (leaving)
+        d.watchStyleSwitch(application);
 }
 
 void CommonStyle::unpolish(QWidget *widget)
@@ -200,6 +303,7 @@ void CommonStyle::unpolish(QWidget *widget)
         return;
     CommonStylePrivate &d = orv_d();
     d.stopAnimation(widget);
+    d.giveSubWindowSizeBack(widget);
     if (d.orvaneStyleCached)
         return;
     QProxyStyle::unpolish(widget);
@@ -245,6 +349,10 @@ bool CommonStyle::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if ((type == QEvent::Create || type == QEvent::Destroy) && watched != nullptr && watched->isWidgetType())
         orv_d().stopAnimation(watched);
+    if (type == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        orv_d().followSubWindowResize(watched, resize->oldSize(), resize->size());
+    }
     return QObject::eventFilter(watched, event);
 }
 

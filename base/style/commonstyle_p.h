@@ -39,6 +39,7 @@ class OrvaneAnimation;
 class RibbonGalleryItemStyleOption;
 
 QT_BEGIN_NAMESPACE
+class QApplication;
 class QMenu;
 class QPainterPath;
 QT_END_NAMESPACE
@@ -442,6 +443,16 @@ public:
     void loadStyleConfig(const std::function<void()> &load, bool dropImages);
     // Whether the application or a polished widget uses this style.
     bool isInUse() const;
+    // MDI sub-windows that the style's larger minimum size grows are shrunk
+    // back when they leave it: noted when polished, followed through their
+    // resizes, given back and forgotten when unpolished.
+    void noteSubWindow(QWidget *widget);
+    void followSubWindowResize(QObject *watched, const QSize &from, const QSize &to);
+    void giveSubWindowSizeBack(QWidget *widget);
+    void forgetSubWindow(const QObject *widget);
+    // Watches the application while it moves to the next style, so that the
+    // sizes laid out under this one are dropped before a widget reads them.
+    void watchStyleSwitch(QApplication *application);
     void setPaletteFromGlobal(QPalette::ColorGroup group, QPalette::ColorRole role, QPalette &palette) const;
     QString widgetPixmapName(const QString &className, const QString &id) const;
 
@@ -598,6 +609,16 @@ public:
     QColor stateColors[ImageStateCount];
     QList<OrvaneAnimation *> animations;
     QBasicTimer animationTimer;
+    // A polished MDI sub-window: the size it had before the style's minimum
+    // grew it, and the size it was grown to (invalid while not grown).
+    struct SubWindowGrowth
+    {
+        QSize sizeBeforeGrowth;
+        QSize grownSize;
+        QMetaObject::Connection destroyedConnection;
+    };
+    QHash<const QObject *, SubWindowGrowth> subWindowGrowths;
+    QPointer<QObject> styleSwitchWatcher;
 
 private:
     // Answers that cannot change for the life of the engine, taken once after

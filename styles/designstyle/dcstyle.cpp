@@ -7,7 +7,6 @@
 #include <QtGui/QFocusEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
-#include <QtGui/QResizeEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
@@ -153,49 +152,9 @@ void DCStyle::polish(QPalette &palette)
     QToolTip::setPalette(palette);
 }
 
-namespace {
-// Layouts keep the sizes their widgets gave under the style being left, and
-// Qt tells the widgets of the next style one by one in no set order: a widget
-// told before its content (an MDI sub-window fitting its minimum size) would
-// size itself by the old style's metrics. At the first widget told, the next
-// style is in place; every cached size is dropped then, before any widget
-// reads one.
-class StyleSwitchWatcher : public QObject
-{
-public:
-    explicit StyleSwitchWatcher(QStyle *leaving)
-        : QObject(leaving)
-        , m_leaving(leaving)
-    {
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::StyleChange || !watched->isWidgetType()
-            || QApplication::style() == m_leaving.data())
-            return false;
-        QCoreApplication::instance()->removeEventFilter(this);
-        // Only cached sizes are dropped; layouts ask again when they are
-        // next activated.
-        const QList<QPointer<QWidget>> widgets = CommonStylePrivate::guardedWidgets();
-        for (const QPointer<QWidget> &widget : widgets) {
-            if (!widget.isNull())
-                widget->updateGeometry();
-        }
-        deleteLater();
-        return false;
-    }
-
-private:
-    QPointer<QStyle> m_leaving;
-};
-} // namespace
-
 void DCStyle::polish(QApplication *application)
 {
     DCStylePrivate &d = orv_d();
-    // A watcher left from an earlier switch that told no widget.
-    delete d.styleSwitchWatcher.data();
     if (!d.applicationFontSaved) {
         d.applicationFontBefore = QApplication::font();
         d.applicationFontSaved = true;
@@ -230,12 +189,6 @@ void DCStyle::unpolish(QApplication *application)
                 QEvent change(QEvent::ApplicationFontChange);
                 QCoreApplication::sendEvent(widget.data(), &change);
             }
-        }
-        // The sizes laid out under this style outlast it until the next
-        // style reaches the widgets.
-        if (application != nullptr && d.styleSwitchWatcher.isNull()) {
-            d.styleSwitchWatcher = new StyleSwitchWatcher(this);
-            application->installEventFilter(d.styleSwitchWatcher.data());
         }
     }
 }
@@ -392,10 +345,6 @@ void DCStyle::unpolish(QWidget *widget)
             button->setMaximumHeight(save.maximumHeight);
         }
     }
-    if (qobject_cast<QMdiSubWindow *>(widget)) {
-        if (save.grownSize.isValid() && widget->size() == save.grownSize)
-            widget->resize(save.sizeBeforeGrowth);
-    }
 }
 
 bool DCStyle::eventFilter(QObject *watched, QEvent *event)
@@ -468,28 +417,6 @@ bool DCStyle::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
-    case QEvent::Resize:
-        // A sub-window grown to the minimum size this style's metrics give
-        // it: noted, so that leaving the style can shrink it back.
-        if (auto *subWindow = qobject_cast<QMdiSubWindow *>(watched)) {
-            const auto it = d.polishSaves.find(subWindow);
-            const auto *resize = static_cast<QResizeEvent *>(event);
-            const QSize from = resize->oldSize();
-            const QSize to = resize->size();
-            if (it != d.polishSaves.end() && from.isValid() && to != from) {
-                // A sub-window still at its grown size follows the minimum
-                // from the size it had before, up or down.
-                const bool grown = it->grownSize.isValid() && it->grownSize == from;
-                const QSize base = grown ? it->sizeBeforeGrowth : from;
-                if (to == base.expandedTo(subWindow->minimumSizeHint())) {
-                    it->sizeBeforeGrowth = base;
-                    it->grownSize = to;
-                } else {
-                    it->grownSize = QSize();
-                }
-            }
-        }
-        break;
     case QEvent::Destroy:
         d.releaseWidget(watched);
         d.dropPolishSave(watched);

@@ -103,11 +103,6 @@ struct DCStylePolishSave
     bool opaquePaintEvent = false;
     int minimumHeight = 0;
     int maximumHeight = QWIDGETSIZE_MAX;
-    // An MDI sub-window that the style's larger minimum size grew: the size
-    // it had before, and the size it was grown to. Leaving gives the earlier
-    // size back unless the sub-window was resized since.
-    QSize sizeBeforeGrowth;
-    QSize grownSize;
 };
 
 class ORVANE_STYLE_AUTOTEST_EXPORT DCStylePrivate : public CommonStylePrivate
@@ -310,9 +305,6 @@ public:
     QFont applicationFontBefore;
     QFont applicationFontSet;
     bool applicationFontSaved = false;
-    // Watches the application while it moves to the next style; see
-    // DCStyle::unpolish(QApplication *).
-    QPointer<QObject> styleSwitchWatcher;
 
     enum Flag : quint8 { ComboBoxPopupFlag = 0x1, ScrollableMenusFlag = 0x2, MenuDropShadowFlag = 0x4 };
 

@@ -118,6 +118,8 @@ private Q_SLOTS:
     void leavingGivesTheApplicationBack();
     void leavingGivesSizesBack_data();
     void leavingGivesSizesBack();
+    void leavingKeepsSubWindowSizeSetMeanwhile_data();
+    void leavingKeepsSubWindowSizeSetMeanwhile();
     void themeSwitchReachesStyleSheetWidgets_data();
     void themeSwitchReachesStyleSheetWidgets();
     void styleConfigRefreshesTheStyleOnly_data();
@@ -477,18 +479,25 @@ QMap<QString, QString> sizesUnder(QWidget *root)
 void tst_StyleApplication::leavingGivesSizesBack_data()
 {
     addStyleColumns();
-    QTest::addColumn<int>("documents");
+    QTest::addColumn<QList<QSize>>("documentSizes");
     QTest::addColumn<bool>("windowFirst");
     QList<QPair<QByteArray, StyleFactory>> styles;
     // Qt's own style, the comparison: what Qt itself gives back.
     styles.append({ "Windows", [] { return QStyleFactory::create(QStringLiteral("Windows")); } });
     for (const StyleRow &row : styleRows())
         styles.append({ row.name, row.factory });
+    // Of different sizes, all lower than a design's scroll bars let a text
+    // edit be; the small ones also below the other suite styles' minimum.
+    const QList<QSize> one = { QSize(200, 120) };
+    const QList<QSize> three = { QSize(200, 120), QSize(220, 130), QSize(240, 140) };
+    const QList<QSize> small = { QSize(160, 100), QSize(180, 100) };
     for (const auto &style : std::as_const(styles)) {
-        QTest::addRow("%s, one document", style.first.constData()) << style.second << false << 1 << false;
-        QTest::addRow("%s, three documents", style.first.constData()) << style.second << false << 3 << false;
-        QTest::addRow("%s, three documents made window first", style.first.constData())
-            << style.second << false << 3 << true;
+        const char *name = style.first.constData();
+        QTest::addRow("%s, one document", name) << style.second << false << one << false;
+        QTest::addRow("%s, three documents", name) << style.second << false << three << false;
+        QTest::addRow("%s, three documents made window first", name) << style.second << false << three << true;
+        QTest::addRow("%s, small documents", name) << style.second << false << small << false;
+        QTest::addRow("%s, small documents made window first", name) << style.second << false << small << true;
     }
 }
 
@@ -500,7 +509,7 @@ void tst_StyleApplication::leavingGivesSizesBack_data()
 void tst_StyleApplication::leavingGivesSizesBack()
 {
     QFETCH(StyleFactory, factory);
-    QFETCH(int, documents);
+    QFETCH(QList<QSize>, documentSizes);
     QFETCH(bool, windowFirst);
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -517,7 +526,7 @@ void tst_StyleApplication::leavingGivesSizesBack()
     layout->addWidget(toolBox);
     auto *area = new QMdiArea;
     QList<QMdiSubWindow *> subWindows;
-    for (int document = 0; document < documents; ++document) {
+    for (int document = 0; document < documentSizes.size(); ++document) {
         QMdiSubWindow *sub = nullptr;
         if (windowFirst) {
             sub = new QMdiSubWindow;
@@ -527,10 +536,7 @@ void tst_StyleApplication::leavingGivesSizesBack()
             sub = area->addSubWindow(new QTextEdit(QStringLiteral("Text")));
         }
         sub->setWindowTitle(QStringLiteral("Document %1").arg(document + 1));
-        // Of different sizes, all lower than a design's scroll bars let a
-        // text edit be, none below the other suite styles' minimum (which
-        // they do not give back).
-        sub->setGeometry(10 + 30 * document, 10 + 20 * document, 200 + 20 * document, 120 + 10 * document);
+        sub->setGeometry(QRect(QPoint(10 + 30 * document, 10 + 20 * document), documentSizes.at(document)));
         subWindows.append(sub);
     }
     layout->addWidget(area);
@@ -559,6 +565,44 @@ void tst_StyleApplication::leavingGivesSizesBack()
         return list;
     };
     QTRY_VERIFY2(differences().isEmpty(), qPrintable(differences().join(QLatin1Char('\n'))));
+}
+
+void tst_StyleApplication::leavingKeepsSubWindowSizeSetMeanwhile_data()
+{
+    addStyleColumns();
+    for (const StyleRow &row : styleRows())
+        QTest::addRow("%s", row.name) << row.factory << row.design;
+}
+
+// A small sub-window the style grew and the application then resized keeps
+// the size it was given: only a size the style set is taken back.
+void tst_StyleApplication::leavingKeepsSubWindowSizeSetMeanwhile()
+{
+    QFETCH(StyleFactory, factory);
+    QMdiArea area;
+    QMdiSubWindow *sub = area.addSubWindow(new QTextEdit(QStringLiteral("Text")));
+    const QSize small(100, 50);
+    sub->setGeometry(QRect(QPoint(10, 10), small));
+    area.resize(480, 360);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QTRY_VERIFY(sub->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(sub->size(), small);
+
+    QApplication::setStyle(factory());
+    // The style's minimum grows the sub-window; without that, the row shows
+    // nothing.
+    QTRY_VERIFY(sub->size() != small);
+    const QSize set = sub->size() + QSize(60, 40);
+    sub->resize(set);
+    QCoreApplication::processEvents();
+    QCOMPARE(sub->size(), set);
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(sub->size(), set);
 }
 
 void tst_StyleApplication::themeSwitchReachesStyleSheetWidgets_data()
