@@ -39,10 +39,10 @@ orvane_add_test(tst_gridlifecyclereceivers SOURCES views/tst_gridlifecyclereceiv
 orvane_add_test(tst_gridcellinput SOURCES views/tst_gridcellinput.cpp views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 # Receivers of the views' signals that delete or change what the views work on.
-orvane_add_test(tst_gridviewsweep SOURCES views/tst_gridviewsweep.cpp views/viewstestsupport.h
+orvane_add_test(tst_gridviewsweep SOURCES views/tst_gridviewsweep.cpp views/viewstestsupport.h views/gridsweepsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets OrvaneTestSupport)
 # Receivers of the summaries', row drags', clipboard's and layout document's signals.
-orvane_add_test(tst_griddatasweep SOURCES views/tst_griddatasweep.cpp views/viewstestsupport.h
+orvane_add_test(tst_griddatasweep SOURCES views/tst_griddatasweep.cpp views/viewstestsupport.h views/gridsweepsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets OrvaneTestSupport)
 # Fetch-on-demand and SQL table models, and layouts read after the model's columns changed.
 orvane_add_test(tst_griddata SOURCES views/tst_griddata.cpp views/viewstestsupport.h

@@ -24,6 +24,7 @@
 #include "gridviewprimitivebase.h"
 #include "pictureeditorwidget.h"
 
+#include "gridsweepsupport.h"
 #include "receiversweep.h"
 
 #include <QtCore/QRegularExpression>
@@ -440,25 +441,8 @@ Fixture viewFixture(Kind kind, Extras extras = NoExtras)
     fixture.ownedPart = [](const SignalInfo &info) { return !info.isWidget && !info.isModel; };
     fixture.disruptions = {
         resetModel(),
-        {QStringLiteral("remove focused row"),
-         [](Run &run, const Emission &) {
-             GridViewBase *view = viewOf(run);
-             QAbstractItemModel *model = run.model();
-             if (!view || !model)
-                 return;
-             const QModelIndex index = view->focusedRow().modelIndex(0);
-             if (index.isValid() && index.model() == model)
-                 model->removeRow(index.row(), index.parent());
-             else
-                 model->removeRow(0);
-         },
-         notFromModel},
-        {QStringLiteral("remove focused column"),
-         [](Run &run, const Emission &) {
-             if (GridViewBase *view = viewOf(run))
-                 view->removeColumn(qMax(0, view->focusedColumnIndex()));
-         },
-         notFromModel},
+        GridSweep::removeFocusedRow(),
+        GridSweep::removeFocusedColumn(),
         // The first model column: the one the rows are known by.
         {QStringLiteral("remove model column"),
          [](Run &run, const Emission &) {
