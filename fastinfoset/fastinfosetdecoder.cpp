@@ -123,7 +123,12 @@ bool FastInfosetDecoder::fill()
     }
     if (!m_device || m_end == m_capacity || !m_device->isOpen() || !m_device->isReadable())
         return false;
-    const qint64 got = m_device->read(reinterpret_cast<char *>(m_octets + m_end), m_capacity - m_end);
+    char *const at = reinterpret_cast<char *>(m_octets + m_end);
+    qint64 got = m_device->read(at, m_capacity - m_end);
+    // Nothing yet from a pipe or socket is a pause, not the end: the end is
+    // its closing, or a silence longer than a sender ever keeps.
+    while (got == 0 && m_device->isSequential() && m_device->waitForReadyRead(QuietMilliseconds))
+        got = m_device->read(at, m_capacity - m_end);
     if (got <= 0)
         return false;
     m_end += got;

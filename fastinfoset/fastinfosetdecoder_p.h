@@ -26,6 +26,8 @@ public:
 
     // No single string of a document may be longer than this.
     static constexpr qint64 MaximumStringOctets = qint64(1) << 28;
+    // A pipe or socket silent this long has stopped sending.
+    static constexpr int QuietMilliseconds = 30000;
 
     FastInfosetDecoder(QIODevice *device, bool ownsDevice);
     virtual ~FastInfosetDecoder();

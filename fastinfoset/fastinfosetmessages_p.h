@@ -43,6 +43,7 @@ inline constexpr char PrefixNotIndexed[] = "Prefix of local name not indexed: ";
 inline constexpr char NamespaceNotIndexed[] = "Namespace URI of local name not indexed: ";
 inline constexpr char UnboundAttributeUri[] = "URI is unbound for this attribute: ";
 inline constexpr char DeviceWriteFailed[] = "Writing to the device failed: ";
+inline constexpr char FileOpenFailed[] = "Cannot open the document: ";
 
 // Illegal argument (2)
 inline constexpr char AlphabetTooShort[] = "Restricted Alphabet must contain 2 or more characters.";

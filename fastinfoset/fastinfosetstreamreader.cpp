@@ -38,10 +38,16 @@ FastInfosetStreamReader::FastInfosetStreamReader(const QString &fileName, QObjec
     : IXmlStreamReader(parent)
 {
     auto *file = new QFile(fileName);
-    if (file->open(QIODevice::ReadOnly))
+    if (file->open(QIODevice::ReadOnly)) {
         setEngine(new FastInfosetStreamReaderPrivate(file, true));
-    else
-        delete file;
+        return;
+    }
+    // A file that cannot be read is the reader's first error, so that
+    // readNext() answers Invalid with hasError() set, as for a broken one.
+    setEngine(new FastInfosetStreamReaderPrivate(nullptr, false));
+    m_engine->errorCode = FastInfoset::FSIMiscError;
+    m_engine->errorText = Raise::message(Text::FileOpenFailed, fileName + QStringLiteral(": ") + file->errorString());
+    delete file;
 }
 
 FastInfosetStreamReader::FastInfosetStreamReader(QIODevice *device, QObject *parent)

@@ -11,7 +11,10 @@ class FastInfosetStreamReaderPrivate;
 // Reads a Fast Infoset document through the suite's reader interface, so that
 // code written for XML documents reads binary ones unchanged. Decoding errors
 // are reported by readNext() (token Invalid, hasError(), error(),
-// errorString()) and stay until the reader is given a new device or cleared.
+// errorString()) and stay until the reader is given a new device or cleared;
+// a file the reader cannot open is reported the same way. On a pipe or
+// socket a read that finds nothing yet waits for more data; the input ends
+// when the device closes or stays silent for 30 seconds.
 // Calling attributes(), an attribute look-up or namespaceDeclarations() on
 // another token than a start element raises FastInfosetIllegalStateError, as
 // do the processing-instruction accessors on another token.
@@ -64,6 +67,15 @@ public:
     QStringSubset dtdName() const override;
     QStringSubset dtdPublicId() const override;
     QStringSubset dtdSystemId() const override;
+    // Bounds the characters one document may deliver through references to
+    // its value tables (an attribute value or a piece of text written once
+    // and referred to again) and through encoding algorithms (encoded numbers,
+    // booleans, base64 and the like, counted as the text they read as),
+    // since a few bytes of either can stand for a great deal of text. Text
+    // written out literally is not counted. Reaching the bound is an error
+    // of the document. -1 (the default) leaves a reader used directly
+    // unbounded; the suite's layout readers set their own bound for a
+    // reader handed to them and restore the caller's afterwards.
     int entityExpansionLimit() const override;
     void setEntityExpansionLimit(int limit) override;
     QString errorString() const override;

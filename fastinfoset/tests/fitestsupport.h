@@ -161,6 +161,43 @@ private:
     int m_slice;
 };
 
+// A pipe or socket whose sender pauses: a read finds nothing until a wait
+// lets the next slice arrive, and once all have arrived the sender closes.
+class PausingDevice : public QIODevice
+{
+public:
+    PausingDevice(const QByteArray &data, int slice) : m_data(data), m_slice(slice) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_arrived - m_position + QIODevice::bytesAvailable(); }
+    bool waitForReadyRead(int) override
+    {
+        if (m_arrived >= m_data.size())
+            return false;
+        m_arrived = qMin<qint64>(m_data.size(), m_arrived + m_slice);
+        ++waits;
+        return true;
+    }
+    int waits = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = qMin<qint64>(maxSize, m_arrived - m_position);
+        if (n <= 0)
+            return m_arrived >= m_data.size() ? -1 : 0;
+        memcpy(data, m_data.constData() + m_position, size_t(n));
+        m_position += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_position = 0;
+    qint64 m_arrived = 0;
+    int m_slice;
+};
+
 } // namespace FiTest
 
 #endif // FITESTSUPPORT_H

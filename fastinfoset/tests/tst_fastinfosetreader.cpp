@@ -1,5 +1,7 @@
 #include <QtCore/QBuffer>
+#include <memory>
 #include <QtCore/QDir>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUuid>
 #include <QtTest/QTest>
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void accessorsOnWrongToken();
     void readerWithoutDevice();
     void fileConstructor();
+    void pipesAndSocketsThatPause_data();
+    void pipesAndSocketsThatPause();
     void readNextStartElementAndSkip();
     void errors_data();
     void errors();
@@ -441,12 +445,16 @@ void tst_FastInfosetReader::readerWithoutDevice()
 
 void tst_FastInfosetReader::fileConstructor()
 {
-    // A file that cannot be opened leaves a reader without a device and
-    // without an error.
+    // A file that cannot be opened leaves a reader without a device whose
+    // error says why.
     FastInfosetStreamReader missing(QStringLiteral("/nonexistent/orvane.finf"));
     QVERIFY(missing.device() == nullptr);
+    QVERIFY(missing.atEnd());
     QCOMPARE(missing.readNext(), QXmlStreamReader::Invalid);
-    QVERIFY(!missing.hasError());
+    QVERIFY(missing.hasError());
+    QCOMPARE(missing.error(), FastInfoset::FSIMiscError);
+    QVERIFY2(missing.errorString().contains(QLatin1String("/nonexistent/orvane.finf")),
+             qPrintable(missing.errorString()));
 
     const QString path = QDir(QStringLiteral(ORVANE_TEST_DATA_DIR)).filePath(QStringLiteral("good/minimal.finf"));
     FastInfosetStreamReader reader(path);
@@ -457,6 +465,65 @@ void tst_FastInfosetReader::fileConstructor()
         tokens.append(FiTest::describe(reader));
     }
     QCOMPARE(tokens, FiTest::xmlTokens("<a/>"));
+}
+
+void tst_FastInfosetReader::pipesAndSocketsThatPause_data()
+{
+    QTest::addColumn<bool>("process");
+    QTest::newRow("sender pausing between slices") << false;
+    QTest::newRow("through a process pipe") << true;
+}
+
+// A read that finds nothing yet on a pipe or socket is a pause, not the end
+// of the document.
+void tst_FastInfosetReader::pipesAndSocketsThatPause()
+{
+    QFETCH(bool, process);
+    QByteArray octets;
+    {
+        QBuffer out(&octets);
+        out.open(QIODevice::WriteOnly);
+        FastInfosetStreamWriter writer(&out);
+        writer.writeStartDocument();
+        writer.writeStartElement(QStringLiteral("log"));
+        for (int i = 0; i < 2000; ++i) {
+            writer.writeStartElement(QStringLiteral("entry"));
+            writer.writeAttribute(QStringLiteral("id"), QString::number(i));
+            writer.writeCharacters(QStringLiteral("line %1 of the monitored host").arg(i));
+            writer.writeEndElement();
+        }
+        writer.writeEndElement();
+        writer.writeEndDocument();
+        QVERIFY(!writer.hasError());
+    }
+    QVERIFY(octets.size() > 60 * 1024);
+    const QStringList expected = FiTest::fiTokens(octets);
+    QVERIFY(!expected.last().startsWith(QLatin1String("error")));
+
+    std::unique_ptr<QIODevice> device;
+    if (process) {
+        auto *cat = new QProcess;
+        device.reset(cat);
+        cat->start(QStringLiteral("cat"), {});
+        QVERIFY(cat->waitForStarted());
+        cat->write(octets);
+        cat->closeWriteChannel();
+    } else {
+        auto *pausing = new FiTest::PausingDevice(octets, 4096);
+        device.reset(pausing);
+    }
+    FastInfosetStreamReader reader(device.get());
+    QStringList tokens;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        tokens.append(FiTest::describe(reader));
+    }
+    QCOMPARE(tokens, expected);
+    if (!process)
+        QVERIFY(static_cast<FiTest::PausingDevice *>(device.get())->waits > 1);
+    if (process)
+        QVERIFY(static_cast<QProcess *>(device.get())->waitForFinished());
 }
 
 void tst_FastInfosetReader::readNextStartElementAndSkip()

@@ -283,6 +283,39 @@ FileKind sniff(const QByteArray &document)
     return FileKind::Unknown;
 }
 
+// The text of the element whose start the reader stands on, and whether it
+// had any. A reader may hand adjacent text over in several pieces (an
+// encoder splits text around references; a comment splits it too): they
+// are joined. Leaves the reader on the element's end.
+QString elementText(IXmlStreamReader *reader, bool *hasText)
+{
+    QString text;
+    *hasText = false;
+    int depth = 0;
+    while (!reader->atEnd()) {
+        switch (reader->readNext()) {
+        case QXmlStreamReader::Characters:
+            if (depth == 0) {
+                text.append(reader->text().view());
+                *hasText = true;
+            }
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            if (depth-- == 0)
+                return text;
+            break;
+        case QXmlStreamReader::Invalid:
+            return text;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 dc::IStyleObjectReader::~IStyleObjectReader() = default;
@@ -1623,12 +1656,13 @@ bool dc::StyleObjectReader::readIntElement(IXmlStreamReader *reader, const QStri
 {
     if (reader->tokenType() != QXmlStreamReader::StartElement || reader->name().view() != element)
         return false;
-    if (reader->readNext() != QXmlStreamReader::EndElement) {
+    bool hasText = false;
+    const QString text = elementText(reader, &hasText);
+    if (hasText) {
         bool ok = false;
-        value = reader->text().view().toInt(&ok);
+        value = QStringView(text).toInt(&ok);
         if (!ok)
             value = 0;
-        reader->readNextStartElement();
     }
     return true;
 }
@@ -1637,11 +1671,10 @@ bool dc::StyleObjectReader::readDoubleElement(IXmlStreamReader *reader, const QS
 {
     if (reader->tokenType() != QXmlStreamReader::StartElement || reader->name().view() != element)
         return false;
-    if (reader->readNext() != QXmlStreamReader::EndElement) {
-        if (!parseNumber(reader->text().view(), &value))
-            value = 0;
-        reader->readNextStartElement();
-    }
+    bool hasText = false;
+    const QString text = elementText(reader, &hasText);
+    if (hasText && !parseNumber(text, &value))
+        value = 0;
     return true;
 }
 
@@ -1649,10 +1682,10 @@ bool dc::StyleObjectReader::readTextElement(IXmlStreamReader *reader, const QStr
 {
     if (reader->tokenType() != QXmlStreamReader::StartElement || reader->name().view() != element)
         return false;
-    if (reader->readNext() == QXmlStreamReader::Characters) {
-        value = reader->text().toString();
-        reader->skipCurrentElement();
-    }
+    bool hasText = false;
+    const QString text = elementText(reader, &hasText);
+    if (hasText)
+        value = text;
     return true;
 }
 
@@ -1660,10 +1693,10 @@ bool dc::StyleObjectReader::readBoolElement(IXmlStreamReader *reader, const QStr
 {
     if (reader->tokenType() != QXmlStreamReader::StartElement || reader->name().view() != element)
         return false;
-    if (reader->readNext() != QXmlStreamReader::EndElement) {
-        value = reader->text().view().toString().toLower() == QLatin1String("true");
-        reader->readNextStartElement();
-    }
+    bool hasText = false;
+    const QString text = elementText(reader, &hasText);
+    if (hasText)
+        value = text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     return true;
 }
 

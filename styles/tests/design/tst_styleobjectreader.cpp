@@ -99,6 +99,8 @@ private Q_SLOTS:
     void objectsAndTheirProperties();
     void appearanceRecords();
     void textProperties();
+    void textInPiecesIsJoined_data();
+    void textInPiecesIsJoined();
     void componentStates();
     void errorLines_data();
     void errorLines();
@@ -344,6 +346,37 @@ void tst_StyleObjectReader::textProperties()
     QCOMPARE(text->blocks().at(1).pos, 5);
     QCOMPARE(text->blocks().at(1).len, 7);
     QCOMPARE(text->blocks().at(1).stroke.fill().color(), QColor(0, 0, 255));
+}
+
+void tst_StyleObjectReader::textInPiecesIsJoined_data()
+{
+    QTest::addColumn<bool>("binary");
+    QTest::newRow("xml") << false;
+    QTest::newRow("fast infoset") << true;
+}
+
+// A comment or a CDATA section splits an element's text into several
+// tokens, and a Fast Infoset encoder writes such text as several chunks.
+void tst_StyleObjectReader::textInPiecesIsJoined()
+{
+    QFETCH(bool, binary);
+    QByteArray document = fileBytes(m_xml);
+    const QByteArray whole = "<RawText>Hello &amp;World</RawText>";
+    QVERIFY(document.contains(whole));
+    document.replace(whole, "<RawText>Hel<!--split-->lo <![CDATA[&]]>World</RawText>");
+    if (binary)
+        document = DesignDocuments::toFastInfoset(document);
+    QBuffer buffer(&document);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY2(reader.read(&buffer, QStringLiteral("pieces.design")), qPrintable(reader.errorString()));
+    StyleText *text = style_cast<StyleText>(dc::findChild(artboard(tree), QStringLiteral("Caption")));
+    QVERIFY(text);
+    QCOMPARE(text->text(), QStringLiteral("Hello &World"));
+    // What follows the text is still read.
+    QCOMPARE(text->font().weight(), 700);
+    QCOMPARE(text->blocks().size(), 2);
 }
 
 void tst_StyleObjectReader::componentStates()
