@@ -46,10 +46,14 @@ private Q_SLOTS:
     void commandClosesPopup_data();
     void commandClosesPopup();
     void quickAccessTipsClearOfIcons();
-    void dashboardSearch();
-    void dashboardStatusBar();
+    void searchByKeyboard();
+    void searchOffersReachableCommands();
+    void statusBarFollowsActions();
+    void statusBarProgressIsSlim();
     void customizationLoadedRepeatedly();
-    void customizeDialogFromBar();
+    void customizeDialogPageList();
+    void customizeDialogCategories();
+    void customizeDialogNumbersNewPages();
 };
 
 namespace {
@@ -565,10 +569,10 @@ struct Dashboard
 
 } // namespace
 
-void tst_RibbonApplication::dashboardSearch()
+void tst_RibbonApplication::searchByKeyboard()
 {
     // Found, chosen and run from the keyboard; each search starts afresh;
-    // what the user cannot reach now is not run.
+    // a disabled command is passed over.
     Dashboard app;
     RibbonSearchBar *search = app.w.bar->searchBar();
     QVERIFY(search != nullptr && search->isVisible());
@@ -580,8 +584,6 @@ void tst_RibbonApplication::dashboardSearch()
     auto *popup = qobject_cast<QMenu *>(search->popup());
     QVERIFY(popup != nullptr);
     QTRY_VERIFY(popup->isVisible());
-    // The disabled command is shown disabled, and the keys pass over it.
-    QVERIFY(!popup->actions().contains(app.removeAlert) || !app.removeAlert->isEnabled());
     QTest::keyClick(app.keyTarget(), Qt::Key_Down);
     QCOMPARE(popup->activeAction(), app.removeHost);
     QTest::keyClick(app.keyTarget(), Qt::Key_Down);
@@ -603,26 +605,40 @@ void tst_RibbonApplication::dashboardSearch()
     QTRY_COMPARE(acknowledged.count(), 1);
     QCOMPARE(search->text(), QString());
 
-    // The host page's command only while a host is selected.
+    // Escape leaves the words the user typed.
+    app.focusSearch();
+    QTest::keyClicks(app.keyTarget(), QStringLiteral("refr"));
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(app.keyTarget(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(search->text(), QStringLiteral("refr"));
+}
+
+void tst_RibbonApplication::searchOffersReachableCommands()
+{
+    // The host page's command only while a host is selected; a disabled
+    // command, when listed, shows disabled.
+    Dashboard app;
+    RibbonSearchBar *search = app.w.bar->searchBar();
     QVERIFY(!app.hostPage->isVisible());
     QVERIFY(!search->findActions(QStringLiteral("reboot")).contains(app.reboot));
+    app.focusSearch();
+    QTest::keyClicks(search, QStringLiteral("re"));
+    auto *popup = qobject_cast<QMenu *>(search->popup());
+    QTRY_VERIFY(popup != nullptr && popup->isVisible());
+    QVERIFY(!popup->actions().contains(app.reboot));
+    QVERIFY(!popup->actions().contains(app.removeAlert) || !app.removeAlert->isEnabled());
+    QTest::keyClick(app.keyTarget(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
     app.hosts->setCurrentRow(0);
     QVERIFY(app.hostPage->isVisible());
     QCOMPARE(search->findActions(QStringLiteral("reboot")), QList<QAction *>{ app.reboot });
-    // Escape leaves the words the user typed.
-    app.focusSearch();
-    QTest::keyClicks(app.keyTarget(), QStringLiteral("reb"));
-    QTRY_VERIFY(popup->isVisible());
-    QVERIFY(popup->actions().contains(app.reboot));
-    QTest::keyClick(app.keyTarget(), Qt::Key_Escape);
-    QTRY_VERIFY(!popup->isVisible());
-    QCOMPARE(search->text(), QStringLiteral("reb"));
 }
 
-void tst_RibbonApplication::dashboardStatusBar()
+void tst_RibbonApplication::statusBarFollowsActions()
 {
-    Dashboard app;
     // The buttons follow their actions' visibility, in the bar and in a group.
+    Dashboard app;
     for (const auto &[owner, action] : { std::pair<QWidget *, QAction *>{ app.status, app.live },
                                          std::pair<QWidget *, QAction *>{ app.views, app.chartView } }) {
         QToolButton *button = app.statusButtonOf(owner, action);
@@ -640,8 +656,12 @@ void tst_RibbonApplication::dashboardStatusBar()
     QVERIFY(paused != nullptr);
     QCoreApplication::processEvents();
     QVERIFY(!paused->isVisible());
+}
 
-    // The job's progress: a slim bar a third of a text line high.
+void tst_RibbonApplication::statusBarProgressIsSlim()
+{
+    // The background job's progress: a slim bar a third of a text line high.
+    Dashboard app;
     app.progress->setValueSafe(60);
     QTRY_VERIFY(app.progress->isVisible());
     QImage image(app.status->size(), QImage::Format_ARGB32);
@@ -649,7 +669,7 @@ void tst_RibbonApplication::dashboardStatusBar()
     app.status->render(&image);
     const QRect bar(app.progress->mapTo(app.status, QPoint(0, 0)), app.progress->size());
     // The rows of the bar that differ from the status bar's own background.
-    const QColor background = image.pixelColor(bar.left() - 1 >= 0 ? bar.left() - 1 : 0, bar.center().y());
+    const QColor background = image.pixelColor(qMax(0, bar.left() - 1), bar.center().y());
     int painted = 0;
     for (int y = 0; y < image.height(); ++y) {
         bool differs = false;
@@ -786,17 +806,13 @@ void tst_RibbonApplication::customizationLoadedRepeatedly()
     QCOMPARE(mine->group(0)->actions(), QList<QAction *>{ app.bold });
 }
 
-void tst_RibbonApplication::customizeDialogFromBar()
+void tst_RibbonApplication::customizeDialogPageList()
 {
-    // The bar's own dialog, as an application opens it: the commands to
-    // choose from are the manager's, the page list shows its entries whole,
-    // and new pages get names of their own.
+    // The bar's own dialog at its default size shows its page entries whole.
     OfficeProgram app;
     RibbonCustomizeDialog *dialog = app.w.bar->customizeDialog();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    const QStringList categories = app.w.bar->customizeManager()->categories();
-    QVERIFY(!categories.isEmpty());
     auto *pageList = dialog->findChild<QListWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(pageList != nullptr);
     QCOMPARE(pageList->count(), 2);
@@ -807,6 +823,19 @@ void tst_RibbonApplication::customizeDialogFromBar()
         QVERIFY2(pageList->visualItemRect(item).width() >= text, qPrintable(item->text()));
     }
     QVERIFY(!pageList->horizontalScrollBar()->isVisible());
+    dialog->reject();
+    QTRY_VERIFY(!dialog->isVisible());
+}
+
+void tst_RibbonApplication::customizeDialogCategories()
+{
+    // "Choose commands from" offers the manager's categories.
+    OfficeProgram app;
+    RibbonCustomizeDialog *dialog = app.w.bar->customizeDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QStringList categories = app.w.bar->customizeManager()->categories();
+    QVERIFY(!categories.isEmpty());
     for (int row = 0; row < dialog->pageCount(); ++row) {
         QWidget *page = dialog->pageByIndex(row);
         dialog->setCurrentPage(page);
@@ -818,7 +847,20 @@ void tst_RibbonApplication::customizeDialogFromBar()
             offered << combo->itemText(i);
         QCOMPARE(offered, categories);
     }
+    dialog->reject();
+    QTRY_VERIFY(!dialog->isVisible());
+}
+
+void tst_RibbonApplication::customizeDialogNumbersNewPages()
+{
+    // New Tab twice: two pages the user can tell apart.
+    OfficeProgram app;
+    RibbonCustomizeDialog *dialog = app.w.bar->customizeDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QWidget *ribbonPage = dialog->pageByIndex(1);
+    dialog->setCurrentPage(ribbonPage);
+    QTRY_VERIFY(ribbonPage->isVisible());
     auto *newTab = ribbonPage->findChild<QPushButton *>(QStringLiteral("newTabButton"));
     QVERIFY(newTab != nullptr);
     QTest::mouseClick(newTab, Qt::LeftButton);
@@ -829,6 +871,21 @@ void tst_RibbonApplication::customizeDialogFromBar()
         titles << manager->pageTitle(page, false);
     QCOMPARE(titles.filter(QStringLiteral("New Page")).size(), 2);
     QCOMPARE(titles.removeDuplicates(), 0);
+    // New Group on the new page, which holds one already.
+    auto *newGroup = ribbonPage->findChild<QPushButton *>(QStringLiteral("newGroupButton"));
+    QVERIFY(newGroup != nullptr && newGroup->isEnabled());
+    QTest::mouseClick(newGroup, Qt::LeftButton);
+    QStringList groups;
+    for (RibbonPage *page : manager->pages(false)) {
+        if (manager->pageTitle(page, false).startsWith(QLatin1String("New Page"))
+            && manager->pageGroups(page, false).size() == 2) {
+            for (RibbonGroup *group : manager->pageGroups(page, false))
+                groups << manager->groupTitle(group, false);
+        }
+    }
+    QCOMPARE(groups.size(), 2);
+    QCOMPARE(groups.filter(QStringLiteral("New Group")).size(), 2);
+    QCOMPARE(groups.removeDuplicates(), 0);
     dialog->reject();
     QTRY_VERIFY(!dialog->isVisible());
 }
