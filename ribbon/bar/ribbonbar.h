@@ -117,7 +117,8 @@ public:
 
     RibbonCustomizeManager *customizeManager();
     // Made on the first call with its quick access bar and ribbon pages; the
-    // bar keeps it.
+    // bar keeps it. The pages offer the customize manager's categories
+    // unless the application gives them categories of their own.
     RibbonCustomizeDialog *customizeDialog();
 
     bool isContextualTabsVisible() const;

@@ -3,6 +3,8 @@
 #include "ribbonbar.h"
 #include "ribbonbar_p.h"
 #include "ribbonbuttoncontrols.h"
+#include "ribbongallery.h"
+#include "ribbongallerygroup.h"
 #include "ribbongroup.h"
 #include "ribbongroup_p.h"
 #include "ribbonpage.h"
@@ -40,6 +42,75 @@ QRect orv_ribbonPopupRect(const QRect &rect, const QRect &screen, int frame)
             r.moveLeft(screen.left() + frame);
     }
     return r;
+}
+
+// ---------------------------------------------------------------------------
+// RibbonPopupCommands
+
+RibbonPopupCommands::RibbonPopupCommands(QWidget *popup)
+    : QObject(popup)
+    , m_popup(popup)
+{
+}
+
+void RibbonPopupCommands::shown(QWidget *ribbon)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus != nullptr && focus != m_popup && !m_popup->isAncestorOf(focus)
+        && (ribbon == nullptr || (focus != ribbon && !ribbon->isAncestorOf(focus))))
+        m_focus = focus;
+    disconnectAll();
+    // What the popup shows is fixed while it is open; a collapsed group's
+    // popup inside a page popup is a descendant too.
+    const QList<QToolButton *> buttons = m_popup->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons) {
+        if (qobject_cast<RibbonGroupScrollButton *>(button) != nullptr
+            || (qobject_cast<RibbonGalleryButton *>(button) != nullptr && button->menu() == nullptr))
+            continue;
+        m_connections.append(connect(button, &QToolButton::triggered, this, &RibbonPopupCommands::chosen));
+    }
+    const QList<RibbonGallery *> galleries = m_popup->findChildren<RibbonGallery *>();
+    for (RibbonGallery *gallery : galleries)
+        m_connections.append(connect(gallery, &RibbonGallery::itemClicked, this, &RibbonPopupCommands::chosen));
+}
+
+void RibbonPopupCommands::hidden(QWidget *ribbon)
+{
+    disconnectAll();
+    const QPointer<QWidget> target = m_focus;
+    m_focus = nullptr;
+    if (target == nullptr || !target->isVisible() || !target->isEnabled())
+        return;
+    // Only a focus the popup or the ribbon holds goes back; a widget the
+    // command moved the focus to keeps it.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == nullptr || focus == m_popup || m_popup->isAncestorOf(focus)
+        || (ribbon != nullptr && (focus == ribbon || ribbon->isAncestorOf(focus))))
+        target->setFocus(Qt::PopupFocusReason);
+}
+
+void RibbonPopupCommands::chosen()
+{
+    // After the command's own receivers: the close is queued, and the command
+    // may have closed the popup or deleted it (this with it) meanwhile.
+    if (m_closePending)
+        return;
+    m_closePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_closePending = false;
+            if (m_popup->isVisible())
+                m_popup->close();
+        },
+        Qt::QueuedConnection);
+}
+
+void RibbonPopupCommands::disconnectAll()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -86,6 +157,7 @@ void RibbonGroupOption::actionEvent(QActionEvent *event)
 RibbonGroupPopup::RibbonGroupPopup(RibbonGroup *group)
     : QWidget(group, Qt::Popup)
     , m_group(group)
+    , m_commands(new RibbonPopupCommands(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
@@ -122,8 +194,15 @@ void RibbonGroupPopup::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
+void RibbonGroupPopup::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_commands->shown(m_group->ribbonBar());
+}
+
 void RibbonGroupPopup::hideEvent(QHideEvent *event)
 {
+    m_commands->hidden(m_group->ribbonBar());
     event->ignore();
     const QRect groupRect(m_group->mapToGlobal(QPoint(0, 0)), m_group->size());
     m_group->setAttribute(Qt::WA_UnderMouse, groupRect.contains(QCursor::pos()));
@@ -184,6 +263,7 @@ void RibbonGroupScrollButton::paintEvent(QPaintEvent *)
 RibbonPagePopup::RibbonPagePopup(RibbonBar *bar)
     : QWidget(bar, Qt::Popup)
     , m_bar(bar)
+    , m_commands(new RibbonPopupCommands(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
@@ -210,8 +290,12 @@ bool RibbonPagePopup::event(QEvent *event)
             return true;
         }
     }
-    if (event->type() == QEvent::Hide)
+    if (event->type() == QEvent::Show)
+        m_commands->shown(m_bar);
+    if (event->type() == QEvent::Hide) {
+        m_commands->hidden(m_bar);
         m_bar->update();
+    }
     return QWidget::event(event);
 }
 

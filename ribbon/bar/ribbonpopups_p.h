@@ -8,6 +8,7 @@
 
 #include "popupmenu.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 #include <QtWidgets/QWidgetAction>
@@ -19,6 +20,27 @@ class RibbonControl;
 // Places a popup of the given rectangle inside the available geometry of
 // the screen that holds it, whatever that screen's origin.
 ORVANE_RIBBON_AUTOTEST_EXPORT QRect orv_ribbonPopupRect(const QRect &rect, const QRect &screen, int frame);
+
+// Closes a popup of ribbon controls once a command chosen in it (a button,
+// a menu entry, a gallery item) has run, and gives the focus back to where
+// the user was typing. Combo boxes, edit fields, spin boxes and a gallery's
+// scroll buttons run no command: the popup stays while the user works them.
+class RibbonPopupCommands : public QObject
+{
+public:
+    explicit RibbonPopupCommands(QWidget *popup);
+    void shown(QWidget *ribbon);
+    void hidden(QWidget *ribbon);
+
+private:
+    void chosen();
+    void disconnectAll();
+
+    QWidget *m_popup;
+    QPointer<QWidget> m_focus;
+    QList<QMetaObject::Connection> m_connections;
+    bool m_closePending = false;
+};
 
 // The small button in a group's title strip.
 class RibbonGroupOption : public QToolButton
@@ -45,10 +67,12 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     RibbonGroup *m_group;
+    RibbonPopupCommands *m_commands;
 };
 
 // The left or right scroll button of pages and groups.
@@ -83,6 +107,7 @@ protected:
 
 private:
     RibbonBar *m_bar;
+    RibbonPopupCommands *m_commands;
 };
 
 // The simplified ribbon's menu of controls that left the row.

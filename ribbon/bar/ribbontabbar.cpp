@@ -146,6 +146,9 @@ RibbonTab::RibbonTab(AbstractTabBar *bar, const QString &text)
 {
     m_d->m_tab = this;
     m_d->m_defaultAction = new QWidgetAction(this);
+    // A click on a tab leaves the keyboard where the user was typing; the
+    // Tab key still reaches it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 RibbonTab::~RibbonTab()

@@ -860,6 +860,9 @@ void RibbonBackstageView::showEvent(QShowEvent *event)
     }
     d.relayout();
     raise();
+    QWidget *focus = QApplication::focusWidget();
+    if (focus != nullptr && focus != this && !isAncestorOf(focus) && focus->window() == window())
+        d.m_focusBefore = focus;
     setFocus(Qt::OtherFocusReason);
     if (!d.m_showAnnounced)
         Q_EMIT aboutToShow();
@@ -868,10 +871,20 @@ void RibbonBackstageView::showEvent(QShowEvent *event)
 void RibbonBackstageView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (RibbonBar *bar = orv_d().ownerRibbonBar()) {
+    RibbonBar *bar = orv_d().ownerRibbonBar();
+    if (bar != nullptr) {
         RibbonBarPrivate::get(bar)->setBackstageVisible(false);
         bar->update();
     }
+    // Only a focus the view or the ribbon holds goes back; Qt would hand it
+    // to the next widget in the chain, a ribbon tab.
+    const QPointer<QWidget> target = orv_d().m_focusBefore;
+    orv_d().m_focusBefore = nullptr;
+    QWidget *focus = QApplication::focusWidget();
+    const bool held = focus == nullptr || focus == this || isAncestorOf(focus)
+        || (bar != nullptr && (focus == bar || bar->isAncestorOf(focus)));
+    if (held && target != nullptr && target->isVisible() && target->isEnabled())
+        target->setFocus(Qt::OtherFocusReason);
     if (!orv_d().m_hideAnnounced)
         Q_EMIT aboutToHide();
     else

@@ -113,6 +113,8 @@ public:
     QSize m_activePageSize;
     QHash<QAction *, QPointer<QWidget>> m_pageWidgets;
     QPointer<QWidget> m_filteredParent;
+    // Where the user was typing when the view opened; it gets the focus back.
+    QPointer<QWidget> m_focusBefore;
 };
 
 #endif // RIBBONBACKSTAGEVIEW_P_H

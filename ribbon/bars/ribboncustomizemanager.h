@@ -103,7 +103,11 @@ public:
     void clear();
 
     // Documents. A refused document leaves the ribbon, the quick access bar
-    // and the working state as they were.
+    // and the working state as they were. A loaded one decides the whole
+    // arrangement: pages, groups and quick access commands it does not list
+    // are left out until reset(), also those an application added after the
+    // document was saved; an application that adds them in a new version
+    // decides itself whether to load an older document.
     bool saveStateToDevice(QIODevice *device, bool autoFormatting = true);
     bool saveStateToXML(IXmlStreamWriter *writer);
     bool loadStateFromDevice(QIODevice *device);

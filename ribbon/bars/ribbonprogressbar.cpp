@@ -55,6 +55,7 @@ RibbonProgressBar::RibbonProgressBar(QWidget *parent)
     , orv_d_ptr(new RibbonProgressBarPrivate)
 {
     orv_d().m_channel->bar = this;
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 RibbonProgressBar::~RibbonProgressBar()
@@ -96,6 +97,10 @@ void RibbonProgressBar::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     option.text = QString();
     option.textVisible = false;
+    // Slim also where a layout gives it more height (a status bar's row).
+    const int slim = qMin(option.rect.height(), sizeHint().height());
+    option.rect.setTop(option.rect.top() + (option.rect.height() - slim) / 2);
+    option.rect.setHeight(slim);
     style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
 }
 

@@ -70,9 +70,13 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (!m_commands.release(event))
+        if (m_commands.release(event))
+            searchFinished();
+        else
             PopupMenu::mouseReleaseEvent(event);
     }
+    // The next search starts from an empty field.
+    void searchFinished() { m_searchBar->clear(); }
 
 private:
     RibbonMenuCommand m_commands;
@@ -219,9 +223,14 @@ QList<QAction *> RibbonSearchBarPrivate::ribbonActions()
             if (page == nullptr)
                 continue;
             watch(page);
+            // Commands of a page or group the user cannot open now, such as
+            // a hidden contextual page, are not offered.
+            if (!page->isVisible() || (!page->contextTitle().isEmpty() && !bar->isContextualTabsVisible()))
+                continue;
             for (int j = 0; j < page->groupCount(); ++j) {
                 watch(page->group(j));
-                collect(page->group(j)->actions());
+                if (!page->group(j)->isHidden())
+                    collect(page->group(j)->actions());
             }
         }
     }
@@ -559,7 +568,16 @@ bool RibbonSearchBarPopup::event(QEvent *event)
         switch (key->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
-            return true;
+            // Through the results, as in any list of them; the typing stays
+            // in the field.
+            return PopupMenu::event(event);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (activeAction() != nullptr && m_commands.key(key)) {
+                searchFinished();
+                return true;
+            }
+            break;
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
             return false;
@@ -591,8 +609,8 @@ bool RibbonSearchBarPopup::event(QEvent *event)
         return true;
     }
     if (event->type() == QEvent::Hide) {
-        // The query stays in the field: closing the popup, or choosing an
-        // action from it, must not throw the user's words away.
+        // The query stays in the field when the popup closes without a
+        // command: the user's words are not thrown away.
         setFocusProxy(nullptr);
     }
     return PopupMenu::event(event);

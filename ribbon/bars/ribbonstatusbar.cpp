@@ -236,9 +236,14 @@ void RibbonStatusBar::actionEvent(QActionEvent *event)
             else
                 addWidget(widget);
         }
-        widget->show();
+        // A tool button does not follow its action's visibility; this one does.
+        widget->setVisible(action->isVisible());
         break;
     }
+    case QEvent::ActionChanged:
+        if (QWidget *widget = d.widgetFor(action); widget != nullptr && widget->isHidden() == action->isVisible())
+            widget->setVisible(action->isVisible());
+        break;
     case QEvent::ActionRemoved:
         if (QWidget *widget = d.widgetFor(action)) {
             removeWidget(widget);
@@ -385,7 +390,12 @@ void RibbonStatusBarGroup::actionEvent(QActionEvent *event)
         RibbonStatusBarButton *before = event->before() != nullptr ? d.buttonFor(event->before()) : nullptr;
         const int index = before != nullptr ? d.m_layout->indexOf(before) : -1;
         d.m_layout->insertWidget(index, button);
+        button->setVisible(action->isVisible());
         d.renumber();
+    } else if (event->type() == QEvent::ActionChanged) {
+        RibbonStatusBarButton *button = d.buttonFor(action);
+        if (button != nullptr && button->isHidden() == action->isVisible())
+            button->setVisible(action->isVisible());
     } else if (event->type() == QEvent::ActionRemoved) {
         if (RibbonStatusBarButton *button = d.buttonFor(action)) {
             d.m_layout->removeWidget(button);

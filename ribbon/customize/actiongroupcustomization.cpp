@@ -133,6 +133,18 @@ void ActionGroupCustomization::setActions(const QList<QAction *> &actions, const
         else
             visible.append(true);
     }
+    // The same list shown the same way is left as it is: taking the actions
+    // out and in again would make every button of the bar anew.
+    bool same = actions.size() == m_entries.size();
+    for (int i = 0; same && i < actions.size(); ++i) {
+        QAction *held = m_entries.at(i).action;
+        same = actions.at(i) == nullptr ? m_ownSeparators.contains(held)
+                                        : actions.at(i) == held && isShown(held) == visible.at(i);
+    }
+    if (same) {
+        updateSeparators();
+        return;
+    }
     clear();
 
     const bool updating = m_updating;

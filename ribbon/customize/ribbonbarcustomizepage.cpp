@@ -10,6 +10,7 @@
 
 #include "fluenticonsbold.h"
 
+#include <QtCore/QSet>
 #include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
@@ -64,6 +65,19 @@ int siblingCount(QTreeWidgetItem *item)
     if (QTreeWidgetItem *parent = item->parent())
         return parent->childCount();
     return item->treeWidget() != nullptr ? item->treeWidget()->topLevelItemCount() : 0;
+}
+
+// A new page or group takes the next free number, so that two of them can
+// be told apart: "New Page", "New Page 2", ...
+QString numberedTitle(const QString &base, const QStringList &taken)
+{
+    QSet<QString> used;
+    for (const QString &title : taken)
+        used.insert(withoutAmpersands(title));
+    QString title = base;
+    for (int n = 2; used.contains(title); ++n)
+        title = QStringLiteral("%1 %2").arg(base).arg(n);
+    return title;
 }
 
 } // namespace
@@ -597,8 +611,14 @@ RibbonPage *RibbonBarCustomizePagePrivate::createCustomPage(RibbonPage *sourcePa
 {
     const QPointer<RibbonBarCustomizePagePrivate> guard(this);
     RibbonCustomizeManager *customize = manager();
-    const QString title = sourcePage != nullptr ? withoutAmpersands(sourcePage->title())
-                                                : RibbonBar::tr_compatible("New Page");
+    QString title = sourcePage != nullptr ? withoutAmpersands(sourcePage->title()) : QString();
+    if (sourcePage == nullptr) {
+        QStringList taken;
+        const QList<RibbonPage *> pages = customize->pages(false);
+        for (RibbonPage *page : pages)
+            taken.append(customize->pageTitle(page, false));
+        title = numberedTitle(RibbonBar::tr_compatible("New Page"), taken);
+    }
     RibbonPage *current = currentRibbonPage();
     const int index = current != nullptr ? customize->pageIndex(current) + 1 : 0;
     const QPointer<RibbonPage> page = customize->createPage(title, index);
@@ -729,7 +749,12 @@ void RibbonBarCustomizePagePrivate::newGroupClicked()
         position = int(customize->pageGroups(page, false).indexOf(current)) + 1;
     const QPointer<RibbonBarCustomizePagePrivate> guard(this);
     const QPointer<RibbonPage> target = page;
-    const QPointer<RibbonGroup> group = customize->createGroup(page, RibbonBar::tr_compatible("New Group"), position);
+    QStringList taken;
+    const QList<RibbonGroup *> groups = customize->pageGroups(page, false);
+    for (RibbonGroup *existing : groups)
+        taken.append(customize->groupTitle(existing, false));
+    const QString title = numberedTitle(RibbonBar::tr_compatible("New Group"), taken);
+    const QPointer<RibbonGroup> group = customize->createGroup(page, title, position);
     if (!survived(guard))
         return;
     refillRibbonTree(target, group);
@@ -1003,13 +1028,17 @@ void RibbonBarCustomizePage::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     RibbonBarCustomizePagePrivate &d = orv_d();
     QComboBox *combo = d.m_form.comboBoxSourceCategory;
+    // Without categories of its own the page offers the manager's.
+    RibbonCustomizeManager *customize = d.manager();
+    const QStringList categories =
+        d.m_categories.isEmpty() && customize != nullptr ? customize->categories() : d.m_categories;
     {
         const QSignalBlocker blocker(combo);
         combo->clear();
-        combo->addItems(d.m_categories);
-        if (!d.m_categories.isEmpty()) {
+        combo->addItems(categories);
+        if (!categories.isEmpty()) {
             combo->setCurrentIndex(0);
-            d.setCurrentCategoryText(d.m_categories.first());
+            d.setCurrentCategoryText(categories.first());
         }
     }
     d.fillRibbonTree();

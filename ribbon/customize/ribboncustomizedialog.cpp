@@ -11,6 +11,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -26,12 +27,20 @@ void tellPage(QWidget *page, const char *slot)
 
 QSize RibbonCustomizeListWidget::sizeHint() const
 {
-    return QAbstractScrollArea::sizeHint();
+    QSize size = QAbstractScrollArea::sizeHint();
+    size.setWidth(qMax(size.width(), minimumSizeHint().width()));
+    return size;
 }
 
 QSize RibbonCustomizeListWidget::minimumSizeHint() const
 {
-    return QAbstractScrollArea::minimumSizeHint();
+    // Wide enough for its entries whole, with room for a vertical scroll bar.
+    QSize size = QAbstractScrollArea::minimumSizeHint();
+    if (count() > 0) {
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        size.setWidth(qMax(size.width(), sizeHintForColumn(0) + 2 * frameWidth() + 2 * spacing() + bar));
+    }
+    return size;
 }
 
 // ---------------------------------------------------------------------------
@@ -226,6 +235,7 @@ void RibbonCustomizeDialog::insertPage(int index, QWidget *page)
     if (index < 0 || index > d.m_pageList->count())
         index = d.m_pageList->count();
     d.m_pageList->insertItem(index, new RibbonCustomizePageItem(widget->windowTitle(), widget));
+    d.m_pageList->updateGeometry();
 
     const bool enabled = d.m_frameLayout->isEnabled();
     d.m_frameLayout->setEnabled(false);

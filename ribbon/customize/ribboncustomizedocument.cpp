@@ -10,6 +10,7 @@
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
@@ -363,8 +364,24 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
     // Pending edits are dropped, their never-applied pages and groups with them.
     clearWorkingState();
     m_workingFilled = true;
-    // The custom pages and groups on the ribbon go; the new ones take their
-    // ids from the document, so that a saved document reads back the same.
+    // The custom pages and groups on the ribbon that the document names
+    // again stay, rearranged: a load repeated leaves what one load leaves,
+    // without a page, tab or button made anew. A group stays only on its
+    // own page (the apply step deletes a custom group its page no longer
+    // lists).
+    QHash<QString, RibbonPage *> customPages;
+    QHash<QString, RibbonGroup *> customGroups;
+    const QList<RibbonPage *> barPages = m_bar->pages();
+    for (RibbonPage *page : barPages) {
+        if (isCustomPage(page) && m_idOfPage.contains(page))
+            customPages.insert(m_idOfPage.value(page), page);
+        for (RibbonGroup *group : page->groups()) {
+            if (isCustomGroup(group) && m_idOfGroup.contains(group))
+                customGroups.insert(m_idOfGroup.value(group), group);
+        }
+    }
+    // The other custom pages and groups go; the new ones take their ids
+    // from the document, so that a saved document reads back the same.
     releaseCustomIds();
 
     // The flags are those of the quick access bar's own item, the one the
@@ -400,6 +417,8 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
             // A page listed twice keeps its first place.
             if (page == nullptr || listedPages.contains(page))
                 continue;
+        } else if ((page = customPages.take(documentPage.id)) != nullptr) {
+            setPageId(page, documentPage.id);
         }
         page = insertPageEntry(m_workingPages, documentPage.title, documentPage.visible, page, -1, documentPage.id);
         listedPages.append(page);
@@ -414,8 +433,15 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
                 }
                 continue;
             }
+            RibbonGroup *kept = customGroups.value(documentGroup.id);
+            if (kept != nullptr && kept->parentWidget() == page) {
+                customGroups.remove(documentGroup.id);
+                setGroupId(kept, documentGroup.id);
+            } else {
+                kept = nullptr;
+            }
             RibbonGroup *group =
-                insertGroupEntry(m_workingPages, page, documentGroup.title, true, nullptr, -1, documentGroup.id);
+                insertGroupEntry(m_workingPages, page, documentGroup.title, true, kept, -1, documentGroup.id);
             listedGroups.append(group);
             // The apply step adds the commands once the group sits on its
             // page, which spares moving a full widget tree.

@@ -420,13 +420,17 @@ void RibbonQuickAccessBarCustomizePage::showEvent(QShowEvent *event)
     if (d.m_ribbonBar != nullptr)
         d.m_form.checkBoxQATOn->setChecked(d.m_ribbonBar->quickAccessBarPosition() != RibbonBar::TopPosition);
     QComboBox *combo = d.m_form.comboBoxSourceCategory;
+    // Without categories of its own the page offers the manager's.
+    RibbonCustomizeManager *customize = d.manager();
+    const QStringList categories =
+        d.m_categories.isEmpty() && customize != nullptr ? customize->categories() : d.m_categories;
     {
         const QSignalBlocker blocker(combo);
         combo->clear();
-        combo->addItems(d.m_categories);
-        if (!d.m_categories.isEmpty()) {
+        combo->addItems(categories);
+        if (!categories.isEmpty()) {
             combo->setCurrentIndex(0);
-            const QString first = d.m_categories.first();
+            const QString first = categories.first();
             if (!first.isEmpty()) {
                 if (first == d.m_separatorCategoryText) {
                     combo->setCurrentText(d.m_currentCategoryText);

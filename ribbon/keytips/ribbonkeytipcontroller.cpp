@@ -309,8 +309,10 @@ void RibbonKeyTipController::createBarKeyTips()
             if (caption.isEmpty())
                 continue;
             const QRect r = globalRect(button);
-            RibbonKeyTip *tip = addTip(button, caption, true, QPoint(r.center().x(), r.bottom() - 11),
-                                       RibbonKeyTip::AlignHCenter, button->isEnabled());
+            // Under the icon, which the user reads the tip against.
+            const int iconBottom = r.center().y() + (button->iconSize().height() + 1) / 2;
+            const QPoint point(r.center().x(), qMax(r.bottom() - 11, iconBottom + 1));
+            RibbonKeyTip *tip = addTip(button, caption, true, point, RibbonKeyTip::AlignHCenter, button->isEnabled());
             Q_UNUSED(isExplicit);
             tip->setStringTip(caption.toUpper());
         }

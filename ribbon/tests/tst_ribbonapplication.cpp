@@ -3,6 +3,9 @@
 #include "ribbontestutils.h"
 
 #include "officepopupmenu.h"
+#include "ribbonbackstageview.h"
+#include "ribboncustomizedialog.h"
+#include "ribboncustomizemanager.h"
 #include "ribbongallery.h"
 #include "ribbongallerycontrol.h"
 #include "ribbongallerygroup.h"
@@ -10,9 +13,21 @@
 #include "ribbonkeytip.h"
 #include "ribbonkeytipcontroller_p.h"
 #include "ribbonpage_p.h"
+#include "ribbonpopups_p.h"
+#include "ribbonprogressbar.h"
+#include "ribbonquickaccessbar.h"
+#include "ribbonsearchbar.h"
+#include "ribbonstatusbar.h"
+#include "ribbonsystembutton.h"
 
+#include <QtCore/QBuffer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextEdit>
 
 // A small word processor as an application would write it: a document
@@ -26,6 +41,19 @@ private Q_SLOTS:
     void keyboardOnly();
     void mouseThroughWidths_data();
     void mouseThroughWidths();
+    void backstageGivesFocusBack_data();
+    void backstageGivesFocusBack();
+    void commandClosesPopup_data();
+    void commandClosesPopup();
+    void quickAccessTipsClearOfIcons();
+    void searchByKeyboard();
+    void searchOffersReachableCommands();
+    void statusBarFollowsActions();
+    void statusBarProgressIsSlim();
+    void customizationLoadedRepeatedly();
+    void customizeDialogPageList();
+    void customizeDialogCategories();
+    void customizeDialogNumbersNewPages();
 };
 
 namespace {
@@ -35,6 +63,7 @@ struct WordProcessor
     RibbonWindow w;
     QTextEdit *editor = new QTextEdit;
     QAction *bold = nullptr;
+    QAction *cut = nullptr;
     QAction *pasteSpecial = nullptr;
     QAction *clearStyles = nullptr;
     QMenu *pasteMenu = nullptr;
@@ -51,8 +80,8 @@ struct WordProcessor
         pasteSpecial = pasteMenu->addAction(QStringLiteral("Paste &Special"));
         pasteMenu->addAction(QStringLiteral("Paste &Text"));
         clipboard->addAction(testIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon, pasteMenu);
-        QObject::connect(clipboard->addAction(testIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon),
-                         &QAction::triggered, editor, &QTextEdit::cut);
+        cut = clipboard->addAction(testIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon);
+        QObject::connect(cut, &QAction::triggered, editor, &QTextEdit::cut);
         clipboard->addAction(testIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextBesideIcon);
         RibbonGroup *font = home->addGroup(QStringLiteral("Font"));
         bold = font->addAction(testIcon(), QStringLiteral("Bold"), Qt::ToolButtonTextBesideIcon);
@@ -290,6 +319,575 @@ void tst_RibbonApplication::mouseThroughWidths()
     QTRY_VERIFY(app.gallery->isVisible());
     app.typeInDocument(QStringLiteral("done"));
     QCOMPARE(app.editor->toPlainText(), QStringLiteral("done"));
+}
+
+void tst_RibbonApplication::backstageGivesFocusBack_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("click") << false;
+    QTest::newRow("Alt F") << true;
+}
+
+void tst_RibbonApplication::backstageGivesFocusBack()
+{
+    // File, then Escape: the typing goes on in the document.
+    QFETCH(bool, byKeyboard);
+    WordProcessor app;
+    app.w.bar->addSystemButton(QStringLiteral("&File"));
+    auto *backstage = new RibbonBackstageView(&app.w.window);
+    backstage->addAction(QStringLiteral("&Close"));
+    app.w.bar->systemButton()->setBackstage(backstage);
+    app.typeInDocument(QStringLiteral("a"));
+    if (byKeyboard) {
+        app.alt();
+        app.keys(app.tipOf(app.w.bar->systemButton()));
+    } else {
+        QTest::mouseClick(app.w.bar->systemButton(), Qt::LeftButton);
+    }
+    QTRY_VERIFY(backstage->isVisible());
+    QTRY_VERIFY(QApplication::focusWidget() == backstage || backstage->isAncestorOf(QApplication::focusWidget()));
+    app.escape();
+    QTRY_VERIFY(!backstage->isVisible());
+    app.typeInDocument(QStringLiteral("b"));
+    QCOMPARE(app.editor->toPlainText(), QStringLiteral("ab"));
+}
+
+void tst_RibbonApplication::commandClosesPopup_data()
+{
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("closes");
+    for (const bool minimised : { true, false }) {
+        const char *where = minimised ? "minimised page" : "collapsed group";
+        QTest::addRow("%s, button", where) << minimised << "button" << true;
+        QTest::addRow("%s, menu entry", where) << minimised << "menu entry" << true;
+        QTest::addRow("%s, gallery item", where) << minimised << "gallery item" << true;
+        QTest::addRow("%s, edit field", where) << minimised << "edit field" << false;
+        QTest::addRow("%s, gallery scroll", where) << minimised << "gallery scroll" << false;
+    }
+}
+
+void tst_RibbonApplication::commandClosesPopup()
+{
+    // A command chosen in the minimised ribbon's page or in a collapsed
+    // group's popup closes it, and the typing goes on in the document; an
+    // edit field or a gallery's scroll buttons keep it open.
+    QFETCH(bool, minimised);
+    QFETCH(QString, what);
+    QFETCH(bool, closes);
+    WordProcessor app;
+    RibbonPage *home = app.w.bar->page(0);
+    auto *size = new QLineEdit;
+    home->group(1)->addWidget(testIcon(), QStringLiteral("Size"), size);
+    RibbonGroup *target = what == QLatin1String("edit field") ? home->group(1)
+                          : what.startsWith(QLatin1String("gallery")) ? home->group(2)
+                                                                       : home->group(0);
+    app.typeInDocument(QStringLiteral("a"));
+    QWidget *popup = nullptr;
+    if (minimised) {
+        app.w.bar->setMinimized(true);
+        RibbonBarPrivate *d = RibbonBarPrivate::get(app.w.bar);
+        QTest::mouseClick(d->tabBar()->ribbonTabAt(0), Qt::LeftButton);
+        QTRY_VERIFY(d->isPagePopupVisible());
+        popup = home->parentWidget();
+    } else {
+        for (int width = 1400; width >= 100 && !target->isReduced(); width -= 50)
+            app.w.setBarWidth(width);
+        QVERIFY(target->isReduced());
+        QTest::mouseClick(target, Qt::LeftButton);
+        popup = RibbonGroupPrivate::get(target)->popup();
+    }
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), popup);
+
+    if (what == QLatin1String("button")) {
+        QSignalSpy cut(app.cut, &QAction::triggered);
+        QWidget *button = app.buttonOf(app.cut);
+        QVERIFY(button != nullptr && popup->isAncestorOf(button));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(cut.count(), 1);
+    } else if (what == QLatin1String("menu entry")) {
+        QSignalSpy special(app.pasteSpecial, &QAction::triggered);
+        QToolButton *paste = nullptr;
+        for (QToolButton *button : popup->findChildren<QToolButton *>()) {
+            if (button->menu() == app.pasteMenu && button->isVisible())
+                paste = button;
+        }
+        QVERIFY(paste != nullptr);
+        QTimer::singleShot(0, app.pasteMenu, [&] {
+            QTRY_VERIFY(app.pasteMenu->isVisible());
+            const QPoint at = app.pasteMenu->actionGeometry(app.pasteSpecial).center();
+            QTest::mouseMove(app.pasteMenu, at);
+            QTest::mouseClick(app.pasteMenu, Qt::LeftButton, {}, at);
+        });
+        paste->showMenu();
+        QTRY_COMPARE(special.count(), 1);
+    } else if (what == QLatin1String("gallery item")) {
+        QVERIFY(popup->isAncestorOf(app.gallery->widget()) && app.gallery->widget()->isVisible());
+        app.gallery->widget()->setSelectedItem(2);
+        QTest::keyClick(app.gallery->widget(), Qt::Key_Return);
+        QCOMPARE(app.styleChosen, 2);
+    } else if (what == QLatin1String("edit field")) {
+        QVERIFY(popup->isAncestorOf(size) && size->isVisible());
+        QTest::mouseClick(size, Qt::LeftButton);
+        QTest::keyClicks(size, QStringLiteral("12"));
+        QTest::keyClick(size, Qt::Key_Return);
+        QCOMPARE(size->text(), QStringLiteral("12"));
+    } else {
+        QToolButton *down = nullptr;
+        for (QToolButton *button : app.gallery->findChildren<QToolButton *>()) {
+            if (button->property("ScrollDownButtonGallery").toBool())
+                down = button;
+        }
+        QVERIFY(down != nullptr && down->isVisible() && down->isEnabled());
+        QTest::mouseClick(down, Qt::LeftButton);
+    }
+    if (closes) {
+        QTRY_VERIFY(!popup->isVisible());
+    } else {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(popup->isVisible());
+        popup->close();
+    }
+    app.typeInDocument(QStringLiteral("b"));
+    QCOMPARE(app.editor->toPlainText(), QStringLiteral("ab"));
+}
+
+void tst_RibbonApplication::quickAccessTipsClearOfIcons()
+{
+    WordProcessor app;
+    RibbonQuickAccessBar *quick = app.w.bar->quickAccessBar();
+    quick->addAction(testIcon(Qt::darkRed), QStringLiteral("Save"));
+    quick->addAction(testIcon(Qt::darkGreen), QStringLiteral("Undo"));
+    app.w.bar->updateLayout();
+    app.typeInDocument(QStringLiteral("a"));
+    app.alt();
+    QTRY_VERIFY(app.w.bar->isKeyTipsShowing());
+    int checked = 0;
+    for (RibbonKeyTip *tip : RibbonBarPrivate::get(app.w.bar)->m_keyTipController->keyTips()) {
+        auto *button = qobject_cast<QToolButton *>(tip->owner());
+        if (button == nullptr || button->parentWidget() != quick)
+            continue;
+        QTRY_VERIFY(tip->isVisible());
+        // Where the button draws its icon: centred in it.
+        const QRect icon = QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter, button->iconSize(),
+                                               button->rect());
+        const QRect globalIcon(button->mapToGlobal(icon.topLeft()), icon.size());
+        QVERIFY2(!tip->geometry().intersects(globalIcon), qPrintable(tip->stringTip()));
+        ++checked;
+    }
+    QCOMPARE(checked, 2);
+    app.escape();
+    app.typeInDocument(QStringLiteral("b"));
+}
+
+namespace {
+
+// A monitoring dashboard: alerts and hosts, a contextual page for the
+// selected host, the search field, and a status bar with its commands and
+// the progress of a background job.
+struct Dashboard
+{
+    RibbonWindow w;
+    QListWidget *hosts = new QListWidget;
+    QAction *acknowledge = nullptr;
+    QAction *removeAlert = nullptr;
+    QAction *removeHost = nullptr;
+    QAction *reboot = nullptr;
+    RibbonPage *hostPage = nullptr;
+    RibbonStatusBar *status = new RibbonStatusBar;
+    QAction *alertCount = nullptr;
+    QAction *live = nullptr;
+    RibbonStatusBarGroup *views = new RibbonStatusBarGroup;
+    QAction *gridView = nullptr;
+    QAction *chartView = nullptr;
+    RibbonProgressBar *progress = new RibbonProgressBar;
+
+    Dashboard()
+    {
+        w.window.setCentralWidget(hosts);
+        hosts->addItems({ QStringLiteral("alpha"), QStringLiteral("beta") });
+        RibbonPage *monitor = w.bar->addPage(QStringLiteral("&Monitor"));
+        RibbonGroup *alerts = monitor->addGroup(QStringLiteral("Alerts"));
+        acknowledge = alerts->addAction(testIcon(), QStringLiteral("Acknowledge Alert"), Qt::ToolButtonTextUnderIcon);
+        removeAlert = alerts->addAction(testIcon(), QStringLiteral("Remove Alert"), Qt::ToolButtonTextUnderIcon);
+        removeAlert->setEnabled(false);
+        RibbonGroup *hostGroup = monitor->addGroup(QStringLiteral("Hosts"));
+        removeHost = hostGroup->addAction(testIcon(), QStringLiteral("Remove Host"), Qt::ToolButtonTextUnderIcon);
+        hostGroup->addAction(testIcon(), QStringLiteral("Refresh"), Qt::ToolButtonTextUnderIcon);
+        hostPage = w.bar->addPage(QStringLiteral("&Host"));
+        hostPage->setContextTitle(QStringLiteral("Selected Host"));
+        hostPage->setContextColor(QColor(Qt::darkRed));
+        reboot = hostPage->addGroup(QStringLiteral("Power"))
+                     ->addAction(testIcon(), QStringLiteral("Reboot Host"), Qt::ToolButtonTextUnderIcon);
+        w.bar->setContextualTabsVisible(true);
+        hostPage->setVisible(false);
+        QObject::connect(hosts, &QListWidget::currentRowChanged, hostPage,
+                         [this](int row) { hostPage->setVisible(row >= 0); });
+        w.bar->setSearchBarAppearance(RibbonBar::SearchBarCentral);
+        alertCount = status->addAction(QStringLiteral("Alerts: 3"));
+        live = status->addAction(QStringLiteral("Live"));
+        gridView = views->addAction(QStringLiteral("Grid"));
+        chartView = views->addAction(QStringLiteral("Chart"));
+        status->addPermanentWidget(views);
+        status->addPermanentWidget(progress);
+        progress->setRange(0, 100);
+        progress->setValue(40);
+        w.window.setStatusBar(status);
+        w.show(1200);
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    }
+
+    QWidget *keyTarget()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return popup;
+        return QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &w.window;
+    }
+    // The offscreen platform leaves no window active once a popup has
+    // closed: the window is activated again, as the system would.
+    void focusSearch()
+    {
+        if (!w.window.isActiveWindow()) {
+            w.window.activateWindow();
+            QTRY_VERIFY(w.window.isActiveWindow());
+        }
+        w.bar->searchBar()->setFocus();
+        QTRY_VERIFY(w.bar->searchBar()->hasFocus());
+    }
+    QToolButton *statusButtonOf(QWidget *bar, QAction *action) const
+    {
+        for (QToolButton *button : bar->findChildren<QToolButton *>()) {
+            if (button->defaultAction() == action)
+                return button;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+void tst_RibbonApplication::searchByKeyboard()
+{
+    // Found, chosen and run from the keyboard; each search starts afresh;
+    // a disabled command is passed over.
+    Dashboard app;
+    RibbonSearchBar *search = app.w.bar->searchBar();
+    QVERIFY(search != nullptr && search->isVisible());
+    QSignalSpy removedHost(app.removeHost, &QAction::triggered);
+    QSignalSpy removedAlert(app.removeAlert, &QAction::triggered);
+    QSignalSpy acknowledged(app.acknowledge, &QAction::triggered);
+    app.focusSearch();
+    QTest::keyClicks(search, QStringLiteral("remo"));
+    auto *popup = qobject_cast<QMenu *>(search->popup());
+    QVERIFY(popup != nullptr);
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(app.keyTarget(), Qt::Key_Down);
+    QCOMPARE(popup->activeAction(), app.removeHost);
+    QTest::keyClick(app.keyTarget(), Qt::Key_Down);
+    QTest::keyClick(app.keyTarget(), Qt::Key_Up);
+    QCOMPARE(popup->activeAction(), app.removeHost);
+    QTest::keyClick(app.keyTarget(), Qt::Key_Return);
+    QTRY_COMPARE(removedHost.count(), 1);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(removedAlert.count(), 0);
+    QCOMPARE(search->text(), QString());
+
+    app.focusSearch();
+    QTest::keyClicks(app.keyTarget(), QStringLiteral("ackn"));
+    QCOMPARE(search->text(), QStringLiteral("ackn"));
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(app.keyTarget(), Qt::Key_Down);
+    QCOMPARE(popup->activeAction(), app.acknowledge);
+    QTest::keyClick(app.keyTarget(), Qt::Key_Return);
+    QTRY_COMPARE(acknowledged.count(), 1);
+    QCOMPARE(search->text(), QString());
+
+    // Escape leaves the words the user typed.
+    app.focusSearch();
+    QTest::keyClicks(app.keyTarget(), QStringLiteral("refr"));
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(app.keyTarget(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(search->text(), QStringLiteral("refr"));
+}
+
+void tst_RibbonApplication::searchOffersReachableCommands()
+{
+    // The host page's command only while a host is selected; a disabled
+    // command, when listed, shows disabled.
+    Dashboard app;
+    RibbonSearchBar *search = app.w.bar->searchBar();
+    QVERIFY(!app.hostPage->isVisible());
+    QVERIFY(!search->findActions(QStringLiteral("reboot")).contains(app.reboot));
+    app.focusSearch();
+    QTest::keyClicks(search, QStringLiteral("re"));
+    auto *popup = qobject_cast<QMenu *>(search->popup());
+    QTRY_VERIFY(popup != nullptr && popup->isVisible());
+    QVERIFY(!popup->actions().contains(app.reboot));
+    QVERIFY(!popup->actions().contains(app.removeAlert) || !app.removeAlert->isEnabled());
+    QTest::keyClick(app.keyTarget(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    app.hosts->setCurrentRow(0);
+    QVERIFY(app.hostPage->isVisible());
+    QCOMPARE(search->findActions(QStringLiteral("reboot")), QList<QAction *>{ app.reboot });
+}
+
+void tst_RibbonApplication::statusBarFollowsActions()
+{
+    // The buttons follow their actions' visibility, in the bar and in a group.
+    Dashboard app;
+    for (const auto &[owner, action] : { std::pair<QWidget *, QAction *>{ app.status, app.live },
+                                         std::pair<QWidget *, QAction *>{ app.views, app.chartView } }) {
+        QToolButton *button = app.statusButtonOf(owner, action);
+        QVERIFY(button != nullptr);
+        QTRY_VERIFY(button->isVisible());
+        action->setVisible(false);
+        QTRY_VERIFY(!button->isVisible());
+        action->setVisible(true);
+        QTRY_VERIFY(button->isVisible());
+    }
+    auto *hidden = new QAction(QStringLiteral("Paused"), app.status);
+    hidden->setVisible(false);
+    app.status->addAction(hidden);
+    QToolButton *paused = app.statusButtonOf(app.status, hidden);
+    QVERIFY(paused != nullptr);
+    QCoreApplication::processEvents();
+    QVERIFY(!paused->isVisible());
+}
+
+void tst_RibbonApplication::statusBarProgressIsSlim()
+{
+    // The background job's progress: a slim bar a third of a text line high.
+    Dashboard app;
+    app.progress->setValueSafe(60);
+    QTRY_VERIFY(app.progress->isVisible());
+    QImage image(app.status->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    app.status->render(&image);
+    const QRect bar(app.progress->mapTo(app.status, QPoint(0, 0)), app.progress->size());
+    // The rows of the bar that differ from the status bar's own background.
+    const QColor background = image.pixelColor(qMax(0, bar.left() - 1), bar.center().y());
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool differs = false;
+        for (int x = bar.left() + 2; x < bar.right() - 2 && !differs; ++x)
+            differs = image.pixelColor(x, y) != background;
+        painted += differs ? 1 : 0;
+    }
+    const int line = QFontMetrics(app.progress->font()).height();
+    QVERIFY2(painted > 0 && painted <= line / 3 + 2, qPrintable(QString::number(painted)));
+}
+
+namespace {
+
+// An office program that saves its customization and loads it again: a
+// custom page with a group of its own, a renamed page, a hidden page and
+// Bold added to the quick access bar.
+struct OfficeProgram
+{
+    RibbonWindow w;
+    QAction *bold = nullptr;
+    QAction *undo = nullptr;
+
+    OfficeProgram()
+    {
+        RibbonPage *home = w.bar->addPage(QStringLiteral("&Home"));
+        home->setObjectName(QStringLiteral("pageHome"));
+        RibbonGroup *clipboard = home->addGroup(QStringLiteral("Clipboard"));
+        clipboard->setObjectName(QStringLiteral("groupClipboard"));
+        for (const char *name : { "Cut", "Copy", "Paste" })
+            clipboard->addAction(testIcon(), QString::fromLatin1(name), Qt::ToolButtonTextBesideIcon)
+                ->setObjectName(QStringLiteral("action%1").arg(QLatin1String(name)));
+        RibbonGroup *font = home->addGroup(QStringLiteral("Font"));
+        font->setObjectName(QStringLiteral("groupFont"));
+        bold = font->addAction(testIcon(), QStringLiteral("Bold"), Qt::ToolButtonTextBesideIcon);
+        bold->setObjectName(QStringLiteral("actionBold"));
+        for (const char *name : { "Insert", "View" }) {
+            RibbonPage *page = w.bar->addPage(QString::fromLatin1(name));
+            page->setObjectName(QStringLiteral("page%1").arg(QLatin1String(name)));
+            RibbonGroup *group = page->addGroup(QStringLiteral("%1 Tools").arg(QLatin1String(name)));
+            group->setObjectName(QStringLiteral("group%1").arg(QLatin1String(name)));
+            group->addAction(testIcon(), QStringLiteral("%1 It").arg(QLatin1String(name)), Qt::ToolButtonTextUnderIcon)
+                ->setObjectName(QStringLiteral("action%1").arg(QLatin1String(name)));
+        }
+        undo = new QAction(testIcon(), QStringLiteral("Undo"), &w.window);
+        undo->setObjectName(QStringLiteral("actionUndo"));
+        w.bar->quickAccessBar()->addAction(undo);
+        RibbonCustomizeManager *manager = w.bar->customizeManager();
+        manager->addAllActionsCategory(QStringLiteral("All Commands"));
+        for (RibbonPage *page : w.bar->pages()) {
+            for (RibbonGroup *group : page->groups())
+                manager->addToCategory(QStringLiteral("Main Tabs"), group);
+        }
+        manager->addToCategory(QStringLiteral("Quick Commands"), undo);
+        manager->addToCategory(QStringLiteral("Quick Commands"), bold);
+        manager->setDefaultState();
+        w.show(1200);
+    }
+
+    QByteArray customizeAndSave()
+    {
+        RibbonCustomizeManager *manager = w.bar->customizeManager();
+        RibbonPage *mine = manager->createPage(QStringLiteral("Mine"));
+        RibbonGroup *favourites = manager->createGroup(mine, QStringLiteral("Favourites"));
+        manager->appendActions(favourites, { bold });
+        manager->setPageTitle(w.bar->page(1), QStringLiteral("Add"));
+        manager->setPageVisible(w.bar->page(2), false);
+        manager->insertAction(w.bar->quickAccessBar(), bold, 1);
+        manager->apply();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!manager->saveStateToDevice(&buffer))
+            return QByteArray();
+        return bytes;
+    }
+
+    bool load(QByteArray bytes)
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return w.bar->customizeManager()->loadStateFromDevice(&buffer);
+    }
+
+    // What the window holds, by class.
+    QMap<QString, int> census() const
+    {
+        QMap<QString, int> counts;
+        for (QObject *object : w.window.findChildren<QObject *>())
+            ++counts[QString::fromLatin1(object->metaObject()->className())];
+        return counts;
+    }
+};
+
+} // namespace
+
+void tst_RibbonApplication::customizationLoadedRepeatedly()
+{
+    // The program saves its customization; its next run loads it, and loads
+    // it again: loading twice leaves what loading once leaves, at once and
+    // once deferred deletions have run.
+    QByteArray saved;
+    QStringList customized;
+    const auto titles = [](RibbonBar *bar) {
+        QStringList list;
+        for (RibbonPage *page : bar->pages())
+            list << page->title() + (page->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+        return list;
+    };
+    {
+        OfficeProgram first;
+        saved = first.customizeAndSave();
+        customized = titles(first.w.bar);
+    }
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(customized.contains(QStringLiteral("Mine")) && customized.contains(QStringLiteral("View (hidden)")));
+    OfficeProgram app;
+    QVERIFY(app.load(saved));
+    QCOMPARE(titles(app.w.bar), customized);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QMap<QString, int> once = app.census();
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(app.load(saved));
+        QCOMPARE(app.census(), once);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(app.census(), once);
+        QCOMPARE(titles(app.w.bar), customized);
+    }
+    QList<QAction *> quick = app.w.bar->quickAccessBar()->actions();
+    quick.removeOne(app.w.bar->quickAccessBar()->actionCustomizeButton());
+    QCOMPARE(quick, (QList<QAction *>{ app.undo, app.bold }));
+    // The custom group still holds its command.
+    RibbonPage *mine = app.w.bar->page(customized.indexOf(QStringLiteral("Mine")));
+    QCOMPARE(mine->groupCount(), 1);
+    QCOMPARE(mine->group(0)->actions(), QList<QAction *>{ app.bold });
+}
+
+void tst_RibbonApplication::customizeDialogPageList()
+{
+    // The bar's own dialog at its default size shows its page entries whole.
+    OfficeProgram app;
+    RibbonCustomizeDialog *dialog = app.w.bar->customizeDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *pageList = dialog->findChild<QListWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(pageList != nullptr);
+    QCOMPARE(pageList->count(), 2);
+    for (int row = 0; row < pageList->count(); ++row) {
+        QListWidgetItem *item = pageList->item(row);
+        const int text = qCeil(QFontMetricsF(pageList->font()).horizontalAdvance(item->text()));
+        QVERIFY2(pageList->viewport()->width() >= text, qPrintable(item->text()));
+        QVERIFY2(pageList->visualItemRect(item).width() >= text, qPrintable(item->text()));
+    }
+    QVERIFY(!pageList->horizontalScrollBar()->isVisible());
+    dialog->reject();
+    QTRY_VERIFY(!dialog->isVisible());
+}
+
+void tst_RibbonApplication::customizeDialogCategories()
+{
+    // "Choose commands from" offers the manager's categories.
+    OfficeProgram app;
+    RibbonCustomizeDialog *dialog = app.w.bar->customizeDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QStringList categories = app.w.bar->customizeManager()->categories();
+    QVERIFY(!categories.isEmpty());
+    for (int row = 0; row < dialog->pageCount(); ++row) {
+        QWidget *page = dialog->pageByIndex(row);
+        dialog->setCurrentPage(page);
+        QTRY_VERIFY(page->isVisible());
+        auto *combo = page->findChild<QComboBox *>(QStringLiteral("comboBoxSourceCategory"));
+        QVERIFY(combo != nullptr);
+        QStringList offered;
+        for (int i = 0; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+        QCOMPARE(offered, categories);
+    }
+    dialog->reject();
+    QTRY_VERIFY(!dialog->isVisible());
+}
+
+void tst_RibbonApplication::customizeDialogNumbersNewPages()
+{
+    // New Tab twice: two pages the user can tell apart.
+    OfficeProgram app;
+    RibbonCustomizeDialog *dialog = app.w.bar->customizeDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QWidget *ribbonPage = dialog->pageByIndex(1);
+    dialog->setCurrentPage(ribbonPage);
+    QTRY_VERIFY(ribbonPage->isVisible());
+    auto *newTab = ribbonPage->findChild<QPushButton *>(QStringLiteral("newTabButton"));
+    QVERIFY(newTab != nullptr);
+    QTest::mouseClick(newTab, Qt::LeftButton);
+    QTest::mouseClick(newTab, Qt::LeftButton);
+    QStringList titles;
+    RibbonCustomizeManager *manager = app.w.bar->customizeManager();
+    for (RibbonPage *page : manager->pages(false))
+        titles << manager->pageTitle(page, false);
+    QCOMPARE(titles.filter(QStringLiteral("New Page")).size(), 2);
+    QCOMPARE(titles.removeDuplicates(), 0);
+    // New Group on the new page, which holds one already.
+    auto *newGroup = ribbonPage->findChild<QPushButton *>(QStringLiteral("newGroupButton"));
+    QVERIFY(newGroup != nullptr && newGroup->isEnabled());
+    QTest::mouseClick(newGroup, Qt::LeftButton);
+    QStringList groups;
+    for (RibbonPage *page : manager->pages(false)) {
+        if (manager->pageTitle(page, false).startsWith(QLatin1String("New Page"))
+            && manager->pageGroups(page, false).size() == 2) {
+            for (RibbonGroup *group : manager->pageGroups(page, false))
+                groups << manager->groupTitle(group, false);
+        }
+    }
+    QCOMPARE(groups.size(), 2);
+    QCOMPARE(groups.filter(QStringLiteral("New Group")).size(), 2);
+    QCOMPARE(groups.removeDuplicates(), 0);
+    dialog->reject();
+    QTRY_VERIFY(!dialog->isVisible());
 }
 
 QTEST_MAIN(tst_RibbonApplication)

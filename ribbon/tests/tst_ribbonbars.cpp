@@ -610,23 +610,35 @@ void tst_RibbonBars::searchPopupRunsAction()
     QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, r.center());
     QTRY_COMPARE(triggered.count(), 1);
     QTRY_VERIFY(!popup->isVisible());
-    // The query stays for the next search.
-    QCOMPARE(f.search->text(), QStringLiteral("cop"));
+    // The search is finished: the next one starts from an empty field.
+    QCOMPARE(f.search->text(), QString());
 
     // Escape closes the open popup and keeps the focus and the query.
+    f.search->setText(QStringLiteral("cop"));
     f.search->showPopup(f.search->text());
     QTRY_VERIFY(popup->isVisible());
     QTest::keyClick(popup, Qt::Key_Escape);
     QVERIFY(!popup->isVisible());
     QCOMPARE(f.search->text(), QStringLiteral("cop"));
-    // Up and Down do nothing; Return closes without running anything.
+    // Return with no result chosen closes without running anything.
+    f.search->showPopup(f.search->text());
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Return);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(f.search->text(), QStringLiteral("cop"));
+    // Down chooses a result, Return runs it and finishes the search.
     f.search->showPopup(f.search->text());
     QTRY_VERIFY(popup->isVisible());
     QTest::keyClick(popup, Qt::Key_Down);
     QVERIFY(popup->isVisible());
+    QPointer<QAction> chosen = popup->activeAction();
+    QVERIFY(chosen != nullptr && !chosen->isSeparator());
+    QSignalSpy ran(chosen.data(), &QAction::triggered);
     QTest::keyClick(popup, Qt::Key_Return);
     QVERIFY(!popup->isVisible());
-    QCOMPARE(triggered.count(), 1);
+    QTRY_COMPARE(ran.count(), 1);
+    QCOMPARE(f.search->text(), QString());
 }
 
 void tst_RibbonBars::searchHelpAndSuggestions()

@@ -346,11 +346,19 @@ void tst_RibbonCustomizeDocument::customPageRecreated()
     QCOMPARE(mine->property("WidgetCustom").toString(), QStringLiteral("__orv_Page_Custom"));
     QCOMPARE(f.manager()->pageId(mine), QStringLiteral("mine"));
     QCOMPARE(f.manager()->groupId(mine->group(1)), QStringLiteral("b"));
-    // Loading it again replaces the custom page by a new one with the same ids.
+    // Loading it again keeps the custom page and its groups, with the same
+    // ids, and puts back what the document lists.
     QPointer<RibbonPage> old = mine;
+    QPointer<RibbonGroup> oldGroup = mine->group(0);
+    mine->group(0)->clear();
+    mine->setTitle(QStringLiteral("Renamed"));
     QVERIFY(f.load(document));
-    QVERIFY(old.isNull());
+    QCOMPARE(f.bar->page(0), old.data());
+    QCOMPARE(f.bar->page(0)->group(0), oldGroup.data());
+    QCOMPARE(f.arrangement().section(QLatin1Char('\n'), 0, 1),
+             QStringLiteral("Mine: A[Home 0.0,Quick 1] B[]\nHome: "));
     QCOMPARE(f.manager()->pageId(f.bar->page(0)), QStringLiteral("mine"));
+    QCOMPARE(f.manager()->groupId(f.bar->page(0)->group(1)), QStringLiteral("b"));
 }
 
 void tst_RibbonCustomizeDocument::unknownToolBarWarns()
