@@ -313,8 +313,18 @@ QSize PopupMenuBar::getColumnSize(int column) const
     return m_menu->actionGeometry(actions.at(column)).size();
 }
 
+void PopupMenuBar::syncPageIndent()
+{
+    // Without room of their own the arrows cover half of the first and the
+    // last item shown.
+    const int max = maxViewItemCount();
+    const bool scrolls = orientation() == Qt::Vertical && max > 0 && getColumnCount() > max;
+    setPageIndent(scrolls ? previousButton()->sizeHint().height() : 0);
+}
+
 void PopupMenuBar::updateLayout()
 {
+    syncPageIndent();
     AbstractScrollWidgetBar::updateLayout();
     const QPoint offset = getViewOffset();
     m_scrollOffset = orientation() == Qt::Vertical ? offset.y() : offset.x();
@@ -440,10 +450,14 @@ void PopupMenuView::paintEvent(QPaintEvent *event)
 
     QRegion clip(bar->rect());
     for (const QAbstractButton *button : { bar->previousButton(), bar->nextButton() }) {
-        if (button->isVisible())
+        // Not isVisible(): a menu rendered without being shown has arrows too.
+        if (!button->isHidden())
             clip -= button->geometry();
     }
-    painter.setClipRegion(clip.translated(mapFromParent(bar->rect().topLeft())), Qt::IntersectClip);
+    clip.translate(mapFromParent(bar->rect().topLeft()));
+    painter.setClipRegion(clip, Qt::IntersectClip);
+    // Items under the arrows or beyond them do not reach the style.
+    const QRegion shown = clip & event->region();
 
     const QPoint toView = menuToView();
     const QPoint cursor = mapFromGlobal(orv_cursor(this));
@@ -452,7 +466,7 @@ void PopupMenuView::paintEvent(QPaintEvent *event)
         if (action->property(IgnorePaintProperty).toBool())
             continue;
         const QRect r = m_menu->actionGeometry(action).translated(toView);
-        if (!r.intersects(event->rect()))
+        if (!shown.intersects(r))
             continue;
         StyleOptionMenuScrollItem option;
         m_menu->initStyleOption(&option, action);
@@ -550,6 +564,7 @@ QRect PopupMenu::scrollMenuRect() const
 QSize PopupMenu::sizeHint() const
 {
     auto &d = const_cast<PopupMenuPrivate &>(orv_d());
+    d.m_scrollMenuBar->syncPageIndent();
     d.updateActionRects();
     QSize s = d.m_scrollMenuBar->sizeHint();
     if (d.m_previewWidget != nullptr)

@@ -88,8 +88,11 @@ public:
     int getColumnCount() const override;
     QSize getColumnSize(int column) const override;
     void updateLayout() override;
-    // The view offset along the scrolling axis after the last layout; zero or
-    // negative.
+    // Gives the scroll arrows room of their own once a column holds more
+    // items than a page shows.
+    void syncPageIndent();
+    // The view offset along the scrolling axis after the last layout: the
+    // page indent less the items scrolled past.
     int scrollOffset() const { return m_scrollOffset; }
     void keyPressEvent(QKeyEvent *event) override;
 
