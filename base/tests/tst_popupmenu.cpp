@@ -12,6 +12,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidgetAction>
 
 namespace {
@@ -140,6 +141,7 @@ private Q_SLOTS:
     void execClickSignalsInOrder();
     void execClosedFromTimer();
     void execClickOnItem();
+    void execReturnOnWidgetItem();
 };
 
 void tst_PopupMenu::initTestCase()
@@ -632,6 +634,28 @@ void tst_PopupMenu::execClickOnItem()
     QTimer::singleShot(2000, &menu, [&menu] { menu.close(); });
     QAction *chosen = menu.exec(QPoint(20, 20));
     QCOMPARE(chosen, target);
+}
+
+void tst_PopupMenu::execReturnOnWidgetItem()
+{
+    // A widget item highlighted from the keyboard takes the focus; Return,
+    // which its button leaves unused, runs the item as in a QMenu.
+    Menu menu;
+    fill(menu, 2);
+    auto *widgetAction = new QWidgetAction(&menu);
+    auto *button = new QToolButton;
+    button->setText(QStringLiteral("Widget"));
+    button->setFocusPolicy(Qt::StrongFocus);
+    widgetAction->setDefaultWidget(button);
+    menu.addAction(widgetAction);
+    QTimer::singleShot(0, &menu, [&menu] {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(menu.windowHandle(), Qt::Key_Down);
+        QTest::keyClick(menu.windowHandle(), Qt::Key_Return);
+    });
+    QTimer::singleShot(2000, &menu, [&menu] { menu.close(); });
+    QAction *chosen = menu.exec(QPoint(20, 20));
+    QCOMPARE(chosen, widgetAction);
 }
 
 QTEST_MAIN(tst_PopupMenu)
