@@ -344,9 +344,9 @@ void NavigationBarOverflowMenuButton::overflowClicked(bool)
             action = new QAction(m_menu);
             action->setSeparator(true);
         } else {
+            // Enabled, so that the menu's keys reach it as in any QMenu.
             action = new NavigationOverflowAction(button, m_menu);
-            action->setEnabled(false);
-            button->setEnabled(true);
+            action->setEnabled(button->isEnabled());
         }
         m_menu->addAction(action);
     }
@@ -387,6 +387,12 @@ NavigationOverflowAction::NavigationOverflowAction(QWidget *button, QObject *par
     : QWidgetAction(parent)
     , m_button(button)
 {
+    // Return on the highlighted item runs its button: a click on the button
+    // itself never reaches the menu, so this is the keyboard's way only.
+    connect(this, &QAction::triggered, this, [this] {
+        if (auto *b = qobject_cast<QAbstractButton *>(m_button.data()); b && b->isEnabled())
+            b->click();
+    });
 }
 
 QWidget *NavigationOverflowAction::createWidget(QWidget *parent)

@@ -111,6 +111,7 @@ private Q_SLOTS:
     void barWidenedWhileOverflowMenuRuns();
     void barDeletedWhileOverflowMenuRuns();
     void overflowCommandClosesMenu();
+    void overflowMenuKeys();
     void verticalBarLaysOutDownwards();
     void barWithoutThickness();
 };
@@ -722,6 +723,53 @@ void tst_NavigationBar::overflowCommandClosesMenu()
     overflow->click();
     QCOMPARE(triggered.count(), 1);
     QVERIFY(!openAfterCommand);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void tst_NavigationBar::overflowMenuKeys()
+{
+    // The overflow menu answers the keys as any menu does: Down highlights
+    // the next command, Return runs it and closes the menu.
+    FreeBar w;
+    addLabelledButtons(w.bar, 5);
+    w.bar->setOverflowMode(NavigationBar::Menu);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.bar->resize(150, 50);
+    NavigationBarOverflowMenuButton *overflow = overflowButton(w.bar);
+    const QList<QPointer<NavigationToolButton>> listed = overflow->overflowMenu()->overflowList;
+    QVERIFY(listed.size() >= 2);
+    QAction *second = listed.at(1)->defaultAction();
+    QSignalSpy triggered(second, &QAction::triggered);
+    QList<QAction *> highlighted;
+    bool openAfterReturn = false;
+    std::function<void()> typeSoon = [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible()) {
+            QTimer::singleShot(0, &w.window, typeSoon);
+            return;
+        }
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+        highlighted.append(menu->activeAction());
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+        highlighted.append(menu->activeAction());
+        highlighted.append(menu->actions().value(0));
+        highlighted.append(menu->actions().value(1));
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+        QTimer::singleShot(0, &w.window, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                openAfterReturn = true;
+                popup->close();
+            }
+        });
+    };
+    QTimer::singleShot(0, &w.window, typeSoon);
+    overflow->click();
+    QCOMPARE(highlighted.size(), 4);
+    QVERIFY(highlighted.at(0));
+    QCOMPARE(highlighted.at(0), highlighted.at(2));
+    QCOMPARE(highlighted.at(1), highlighted.at(3));
+    QCOMPARE(triggered.count(), 1);
+    QVERIFY(!openAfterReturn);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
