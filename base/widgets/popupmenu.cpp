@@ -331,7 +331,14 @@ void PopupMenuBar::updateLayout()
     PopupMenuPrivate::_get(m_menu)->updateActionRects();
 }
 
-void PopupMenuBar::keyPressEvent(QKeyEvent *)
+void PopupMenuBar::keyPressEvent(QKeyEvent *event)
+{
+    // A key a widget of a widget action left unused goes on to the menu, as
+    // in a QMenu (Return on a highlighted widget item runs it).
+    event->ignore();
+}
+
+void PopupMenuBar::showActiveAction()
 {
     QAction *active = m_menu->activeAction();
     if (active == nullptr)
@@ -634,7 +641,7 @@ void PopupMenu::keyPressEvent(QKeyEvent *event)
     }
     if (orv_d_ptr == nullptr || orv_d().m_scrollMenuBar == nullptr)
         return;
-    orv_d().m_scrollMenuBar->keyPressEvent(event);
+    orv_d().m_scrollMenuBar->showActiveAction();
 }
 
 void PopupMenu::paintEvent(QPaintEvent *)

@@ -95,6 +95,8 @@ public:
     // page indent less the items scrolled past.
     int scrollOffset() const { return m_scrollOffset; }
     void keyPressEvent(QKeyEvent *event) override;
+    // Scrolls the active action into view after a key moved it.
+    void showActiveAction();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -608,7 +608,8 @@ void tst_NavigationBar::overflowMenuListsButtons()
                 ++separators;
                 continue;
             }
-            QVERIFY(!action->isEnabled());
+            // Enabled: the menu's keys highlight and run them.
+            QVERIFY(action->isEnabled());
         }
         for (const auto &button : listed)
             parentsWhileOpen.append(button->parentWidget());
