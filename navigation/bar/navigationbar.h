@@ -114,6 +114,8 @@ private:
     int getMinButtonSize() const;
     QRect viewRect() const;
     QRect overflowButtonRect() const;
+    void listPopupOverflow();
+    QSize squareOfThickness(Qt::Orientation orientation) const;
     QSize calcSizeHint(NavigationToolButton *button) const;
 
     friend class NavigationToolButton;
