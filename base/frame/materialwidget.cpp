@@ -6,7 +6,9 @@
 #include "windowtitlebar_p.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QBackingStore>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsEffect>
@@ -187,7 +189,17 @@ void MaterialWidget::paintBackground(QPainter *painter, const QRegion &region)
                 d->paintDesktopBackground(painter, this);
         }
         break;
-    case InAppBlend:
+    case InAppBlend: {
+        // Only a paint into the window's backing store finds there what the
+        // window painted behind this widget: a grab() or render() elsewhere
+        // (before the window's first paint too) would read pixels no one
+        // painted in this pass.
+        QBackingStore *store = backingStore();
+        // The engine's device, not painter->device(): that answers the widget
+        // whatever the paint is redirected to.
+        const QPaintEngine *engine = painter->paintEngine();
+        const bool fromStore = store != nullptr && engine != nullptr && engine->paintDevice() == store->paintDevice();
+        const QScopedValueRollback<bool> rollback(m_behindUnpainted, !fromStore);
         if (grabBackstageToBuffer(clip))
             makeBlur();
         if (!m_blurred.isNull()) {
@@ -195,6 +207,7 @@ void MaterialWidget::paintBackground(QPainter *painter, const QRegion &region)
                 painter->drawImage(QRectF(r), m_blurred, QRectF(orv_toNativeDPI(r, this, false)));
         }
         break;
+    }
     default:
         return;
     }
@@ -217,6 +230,26 @@ bool MaterialWidget::grabBackstageToBuffer(const QRegion &region)
         return false;
     const QImage *image = static_cast<const QImage *>(store->paintDevice());
     m_buffer.setDevicePixelRatio(image->devicePixelRatio());
+    if (m_behindUnpainted) {
+        // Nothing known lies behind: the buffer is filled, not grabbed into.
+        bool changed = false;
+        QPainter painter(&m_buffer);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &r : region) {
+            const QRect target = orv_toNativeDPI(r, this, false).intersected(m_buffer.rect());
+            for (int y = target.top(); y <= target.bottom() && !changed; ++y) {
+                const QRgb *line = reinterpret_cast<const QRgb *>(m_buffer.constScanLine(y));
+                for (int x = target.left(); x <= target.right(); ++x) {
+                    if (line[x] != 0) {
+                        changed = true;
+                        break;
+                    }
+                }
+            }
+            painter.fillRect(target, Qt::transparent);
+        }
+        return changed;
+    }
     const QPoint o = mapTo(window(), QPoint(0, 0));
     bool changed = false;
     for (const QRect &r : region) {

@@ -62,6 +62,8 @@ private:
     QBrush m_acrylicBrush;
     QImage m_buffer;
     QImage m_blurred;
+    // Set while a paint goes elsewhere than into the window's backing store.
+    bool m_behindUnpainted = false;
     Q_DISABLE_COPY(MaterialWidget)
 };
 

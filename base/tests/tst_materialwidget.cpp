@@ -2,6 +2,7 @@
 // change-detecting image copy under its blur buffer.
 #include "materialwidget.h"
 
+#include <QtGui/QBackingStore>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -14,6 +15,7 @@ private Q_SLOTS:
     void defaults();
     void tintFallsBackToThePalette();
     void blendsPaint();
+    void grabReadsNoStalePixels();
     void imageCopy_data();
     void imageCopy();
     void imageCopyLeavesIdenticalRows();
@@ -73,6 +75,38 @@ void tst_MaterialWidget::blendsPaint()
     material->setBlendType(MaterialWidget::BackgroundBlend);
     image = parent.grab().toImage();
     QCOMPARE(image.pixelColor(50, 50), QColor(Qt::blue));
+}
+
+void tst_MaterialWidget::grabReadsNoStalePixels()
+{
+    QWidget parent;
+    parent.resize(100, 100);
+    parent.setAutoFillBackground(true);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, Qt::green);
+    parent.setPalette(palette);
+    auto *material = new MaterialWidget(&parent);
+    material->setGeometry(0, 0, 100, 100);
+    material->setTintColor(Qt::blue);
+    material->setNoiseOpacity(0);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QBackingStore *store = parent.backingStore();
+    QVERIFY(store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image);
+    auto *image = static_cast<QImage *>(store->paintDevice());
+
+    // Pixels nobody painted in this pass (stale, or never written before the
+    // window's first paint): a grab into a pixmap must not blend them in.
+    image->fill(Qt::red);
+    const QColor grabbed = parent.grab().toImage().pixelColor(50, 50);
+    QVERIFY2(grabbed.red() < 20, qPrintable(grabbed.name()));
+    QVERIFY2(grabbed.blue() > 150, qPrintable(grabbed.name()));
+
+    // A paint into the backing store still blends what the window painted
+    // behind the widget there.
+    parent.repaint();
+    const QColor painted = image->pixelColor(50, 50);
+    QVERIFY2(painted.red() < 20 && painted.green() > 20 && painted.blue() > 150, qPrintable(painted.name()));
 }
 
 void tst_MaterialWidget::imageCopy_data()

@@ -12,6 +12,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidgetAction>
 
 namespace {
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void subclassPrivate();
     void sizeHintCoversMaxItems_data();
     void sizeHintCoversMaxItems();
+    void scrollArrowsCoverNoItem();
     void pageMoveFollowsHitTesting();
     void activeItemScrolledIntoView();
     void previewWidget();
@@ -139,6 +141,7 @@ private Q_SLOTS:
     void execClickSignalsInOrder();
     void execClosedFromTimer();
     void execClickOnItem();
+    void execReturnOnWidgetItem();
 };
 
 void tst_PopupMenu::initTestCase()
@@ -183,21 +186,56 @@ void tst_PopupMenu::sizeHintCoversMaxItems_data()
 {
     QTest::addColumn<int>("maxItems");
     QTest::addColumn<int>("covered");
-    QTest::newRow("four of ten") << 4 << 4;
-    QTest::newRow("no limit") << 0 << 10;
-    QTest::newRow("limit above count") << 20 << 10;
+    QTest::addColumn<bool>("arrows");
+    QTest::newRow("four of ten") << 4 << 4 << true;
+    QTest::newRow("no limit") << 0 << 10 << false;
+    QTest::newRow("limit above count") << 20 << 10 << false;
 }
 
 void tst_PopupMenu::sizeHintCoversMaxItems()
 {
     QFETCH(int, maxItems);
     QFETCH(int, covered);
+    QFETCH(bool, arrows);
     Menu menu;
     fill(menu, 10);
     menu.setMaxItemCount(maxItems);
     QCOMPARE(menu.maxItemCount(), maxItems);
     const QSize hint = menu.sizeHint();
-    QCOMPARE(hint, expectedHint(menu, menu.d().frameMargins(), QSize(widestItem(menu), itemsHeight(menu, covered))));
+    // A menu that scrolls has room for its two arrows besides the items.
+    const int arrowRoom = arrows ? 2 * menu.strip()->previousButton()->sizeHint().height() : 0;
+    QCOMPARE(hint, expectedHint(menu, menu.d().frameMargins(),
+                                QSize(widestItem(menu), itemsHeight(menu, covered) + arrowRoom)));
+}
+
+void tst_PopupMenu::scrollArrowsCoverNoItem()
+{
+    Menu menu;
+    fill(menu, 12);
+    menu.setMaxItemCount(4);
+    menu.strip()->setAmimationSettings(0, QEasingCurve::Linear);
+    layOut(menu);
+    PopupMenuBar *strip = menu.strip();
+    // Every page, the first, a middle one and the last, shows its items
+    // whole between the arrows.
+    for (int page = 0; page < 3; ++page) {
+        const QRect stripRect = menu.scrollMenuRect();
+        const QAbstractButton *prev = strip->previousButton();
+        const QAbstractButton *next = strip->nextButton();
+        const int top = prev->isHidden() ? stripRect.top() : stripRect.top() + prev->geometry().bottom() + 1;
+        const int bottom = next->isHidden() ? stripRect.bottom() : stripRect.top() + next->geometry().top() - 1;
+        QVERIFY(!next->isHidden() || !prev->isHidden());
+        int shown = 0;
+        for (int i = strip->firstVisibleColumn(); i < strip->visibleEndColumn(); ++i) {
+            const QRect r = menu.actionGeometry(menu.actions().at(i));
+            QVERIFY2(r.top() >= top && r.bottom() <= bottom,
+                     qPrintable(QStringLiteral("page %1 item %2: %3..%4 outside %5..%6")
+                                        .arg(page).arg(i).arg(r.top()).arg(r.bottom()).arg(top).arg(bottom)));
+            ++shown;
+        }
+        QCOMPARE(shown, 4);
+        strip->moveNext();
+    }
 }
 
 void tst_PopupMenu::pageMoveFollowsHitTesting()
@@ -213,11 +251,11 @@ void tst_PopupMenu::pageMoveFollowsHitTesting()
     strip->moveNext();
     const int first = strip->currentColumn();
     QVERIFY(first > 0);
-    QCOMPARE(strip->scrollOffset(), -itemsHeight(menu, first));
-    // QMenu's rectangles follow the page: the first visible item starts at the
-    // strip's top, and hit-testing there finds it.
+    QCOMPARE(strip->scrollOffset(), strip->pageIndent() - itemsHeight(menu, first));
+    // QMenu's rectangles follow the page: the first visible item starts below
+    // the strip's upper arrow, and hit-testing there finds it.
     const QRect r = menu.actionGeometry(menu.actions().at(first));
-    QCOMPARE(r.top(), menu.scrollMenuRect().top());
+    QCOMPARE(r.top(), menu.scrollMenuRect().top() + strip->previousButton()->height());
     QCOMPARE(menu.actionAt(r.center()), menu.actions().at(first));
 }
 
@@ -596,6 +634,28 @@ void tst_PopupMenu::execClickOnItem()
     QTimer::singleShot(2000, &menu, [&menu] { menu.close(); });
     QAction *chosen = menu.exec(QPoint(20, 20));
     QCOMPARE(chosen, target);
+}
+
+void tst_PopupMenu::execReturnOnWidgetItem()
+{
+    // A widget item highlighted from the keyboard takes the focus; Return,
+    // which its button leaves unused, runs the item as in a QMenu.
+    Menu menu;
+    fill(menu, 2);
+    auto *widgetAction = new QWidgetAction(&menu);
+    auto *button = new QToolButton;
+    button->setText(QStringLiteral("Widget"));
+    button->setFocusPolicy(Qt::StrongFocus);
+    widgetAction->setDefaultWidget(button);
+    menu.addAction(widgetAction);
+    QTimer::singleShot(0, &menu, [&menu] {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(menu.windowHandle(), Qt::Key_Down);
+        QTest::keyClick(menu.windowHandle(), Qt::Key_Return);
+    });
+    QTimer::singleShot(2000, &menu, [&menu] { menu.close(); });
+    QAction *chosen = menu.exec(QPoint(20, 20));
+    QCOMPARE(chosen, widgetAction);
 }
 
 QTEST_MAIN(tst_PopupMenu)

@@ -313,15 +313,32 @@ QSize PopupMenuBar::getColumnSize(int column) const
     return m_menu->actionGeometry(actions.at(column)).size();
 }
 
+void PopupMenuBar::syncPageIndent()
+{
+    // Without room of their own the arrows cover half of the first and the
+    // last item shown.
+    const int max = maxViewItemCount();
+    const bool scrolls = orientation() == Qt::Vertical && max > 0 && getColumnCount() > max;
+    setPageIndent(scrolls ? previousButton()->sizeHint().height() : 0);
+}
+
 void PopupMenuBar::updateLayout()
 {
+    syncPageIndent();
     AbstractScrollWidgetBar::updateLayout();
     const QPoint offset = getViewOffset();
     m_scrollOffset = orientation() == Qt::Vertical ? offset.y() : offset.x();
     PopupMenuPrivate::_get(m_menu)->updateActionRects();
 }
 
-void PopupMenuBar::keyPressEvent(QKeyEvent *)
+void PopupMenuBar::keyPressEvent(QKeyEvent *event)
+{
+    // A key a widget of a widget action left unused goes on to the menu, as
+    // in a QMenu (Return on a highlighted widget item runs it).
+    event->ignore();
+}
+
+void PopupMenuBar::showActiveAction()
 {
     QAction *active = m_menu->activeAction();
     if (active == nullptr)
@@ -440,10 +457,14 @@ void PopupMenuView::paintEvent(QPaintEvent *event)
 
     QRegion clip(bar->rect());
     for (const QAbstractButton *button : { bar->previousButton(), bar->nextButton() }) {
-        if (button->isVisible())
+        // Not isVisible(): a menu rendered without being shown has arrows too.
+        if (!button->isHidden())
             clip -= button->geometry();
     }
-    painter.setClipRegion(clip.translated(mapFromParent(bar->rect().topLeft())), Qt::IntersectClip);
+    clip.translate(mapFromParent(bar->rect().topLeft()));
+    painter.setClipRegion(clip, Qt::IntersectClip);
+    // Items under the arrows or beyond them do not reach the style.
+    const QRegion shown = clip & event->region();
 
     const QPoint toView = menuToView();
     const QPoint cursor = mapFromGlobal(orv_cursor(this));
@@ -452,7 +473,7 @@ void PopupMenuView::paintEvent(QPaintEvent *event)
         if (action->property(IgnorePaintProperty).toBool())
             continue;
         const QRect r = m_menu->actionGeometry(action).translated(toView);
-        if (!r.intersects(event->rect()))
+        if (!shown.intersects(r))
             continue;
         StyleOptionMenuScrollItem option;
         m_menu->initStyleOption(&option, action);
@@ -550,6 +571,7 @@ QRect PopupMenu::scrollMenuRect() const
 QSize PopupMenu::sizeHint() const
 {
     auto &d = const_cast<PopupMenuPrivate &>(orv_d());
+    d.m_scrollMenuBar->syncPageIndent();
     d.updateActionRects();
     QSize s = d.m_scrollMenuBar->sizeHint();
     if (d.m_previewWidget != nullptr)
@@ -619,7 +641,7 @@ void PopupMenu::keyPressEvent(QKeyEvent *event)
     }
     if (orv_d_ptr == nullptr || orv_d().m_scrollMenuBar == nullptr)
         return;
-    orv_d().m_scrollMenuBar->keyPressEvent(event);
+    orv_d().m_scrollMenuBar->showActiveAction();
 }
 
 void PopupMenu::paintEvent(QPaintEvent *)

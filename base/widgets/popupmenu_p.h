@@ -88,10 +88,15 @@ public:
     int getColumnCount() const override;
     QSize getColumnSize(int column) const override;
     void updateLayout() override;
-    // The view offset along the scrolling axis after the last layout; zero or
-    // negative.
+    // Gives the scroll arrows room of their own once a column holds more
+    // items than a page shows.
+    void syncPageIndent();
+    // The view offset along the scrolling axis after the last layout: the
+    // page indent less the items scrolled past.
     int scrollOffset() const { return m_scrollOffset; }
     void keyPressEvent(QKeyEvent *event) override;
+    // Scrolls the active action into view after a key moved it.
+    void showActiveAction();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -202,9 +202,13 @@ void Chart2DViewAxisItem::wheelEvent(QWheelEvent *event)
     if (!m_axis->isAllowZoom())
         return;
     m_axis->setViewAutoRange(false);
-    const double vmin = visibleMinScale();
-    const double vmax = visibleMaxScale();
+    // The view range itself: its visible part is empty (inverted) once the
+    // data has left it.
+    const double vmin = toScale(m_axis->viewMinValue());
+    const double vmax = toScale(m_axis->viewMaxValue());
     const double span = vmax - vmin;
+    if (!std::isfinite(span))
+        return;
     double step = span / 10.0;
     const QPoint angle = event->angleDelta();
     const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
@@ -213,9 +217,26 @@ void Chart2DViewAxisItem::wheelEvent(QWheelEvent *event)
     const double limit = m_axis->zoomLimit();
     if (limit > span - 2 * step)
         step = (span - limit) / 2;
-    const double upper = qMin(maxValue(), fromScale(vmax - step));
-    const double lower = qMax(minValue(), fromScale(vmin + step));
-    if (!std::isfinite(upper) || !std::isfinite(lower))
+    // The new range keeps its width and is moved whole into the data: bounds
+    // clamped one by one could cross once the data has left a zoomed range
+    // (a streaming chart), leaving an inverted, empty view.
+    const double smin = toScale(minValue());
+    const double smax = toScale(maxValue());
+    double lo = vmin + step;
+    double hi = vmax - step;
+    if (!(hi - lo < smax - smin)) {
+        lo = smin;
+        hi = smax;
+    } else if (lo < smin) {
+        hi += smin - lo;
+        lo = smin;
+    } else if (hi > smax) {
+        lo -= hi - smax;
+        hi = smax;
+    }
+    const double lower = fromScale(lo);
+    const double upper = fromScale(hi);
+    if (!std::isfinite(upper) || !std::isfinite(lower) || lower > upper)
         return;
     m_axis->setFixedViewRange(lower, upper);
 }

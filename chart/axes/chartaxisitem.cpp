@@ -70,6 +70,26 @@ double ChartAxisItem::calcGridSpacing(double range, double length, double pixels
     if (!std::isfinite(target) || !(target > 0.0))
         return 1.0;
     static const double mantissas[4] = { 1, 2, 3, 5 };
+    // Date-time values are milliseconds: from a second up, the steps are
+    // whole seconds, minutes, hours, days, weeks and years.
+    if (scaleType == ChartSeries2D::ScaleDateTime && target > 1000.0) {
+        constexpr double S = 1000.0, M = 60 * S, H = 60 * M, D = 24 * H, Y = 365 * D;
+        static const double units[] = { S,      2 * S,  5 * S, 10 * S, 15 * S, 30 * S, M,
+                                        2 * M,  5 * M, 10 * M, 15 * M, 30 * M, H,      2 * H,
+                                        3 * H,  6 * H, 12 * H, D,      2 * D,  7 * D,  14 * D,
+                                        28 * D, 91 * D, 182 * D, Y };
+        for (double unit : units) {
+            if (unit >= target)
+                return unit;
+        }
+        for (double m = Y; std::isfinite(m); m *= 10.0) {
+            for (double mant : mantissas) {
+                if (m * mant >= target)
+                    return m * mant;
+            }
+        }
+        return target;
+    }
     if (target > 1.0) {
         for (double m = 1.0; std::isfinite(m); m *= 10.0) {
             for (double mant : mantissas) {

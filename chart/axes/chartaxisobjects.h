@@ -46,10 +46,15 @@ public:
     void setFont(const QFont &font);
     QColor textColor() const;
     void setTextColor(const QColor &color);
+    // Degrees the labels turn by; labels are never turned or dropped on their
+    // own, so crowded category labels overlap until they are turned (90).
     int angle() const { return m_angle; }
     void setAngle(int angle);
     bool antialiasing() const { return m_antialiasing; }
     void setAntialiasing(bool antialiasing);
+    // A numerical axis fills "%1" of the format with the value; a date-time
+    // axis (values in milliseconds since the epoch) takes it as a QDateTime
+    // format and without one shows the date, and the time where it has one.
     const QString &format() const { return m_format; }
     void setFormat(const QString &format);
 

@@ -6,6 +6,7 @@
 #include "chartdatatable_p.h"
 #include "chartseriesitem_p.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QSet>
 
 #include <cmath>
@@ -60,17 +61,30 @@ double ChartNumericalScaleTypeMap::textToValue(const QString &text) const
     return text.toDouble();
 }
 
+// Date-time values are milliseconds since the epoch, as the model binding
+// reads dates and times; the label format is a QDateTime format.
 QString ChartDateTimeScaleTypeMap::valueToText(const QString &format, double value) const
 {
-    Q_UNUSED(format);
-    Q_UNUSED(value);
-    return QString();
+    // Beyond what QDateTime holds there is no date to show.
+    if (!std::isfinite(value) || std::fabs(value) > 8.64e15)
+        return QString();
+    const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(value)));
+    if (!format.isEmpty())
+        return stamp.toString(format);
+    const QTime time = stamp.time();
+    if (time == QTime(0, 0))
+        return stamp.toString(QStringLiteral("yyyy-MM-dd"));
+    if (time.second() == 0 && time.msec() == 0)
+        return stamp.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    if (time.msec() == 0)
+        return stamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return stamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
 }
 
 double ChartDateTimeScaleTypeMap::textToValue(const QString &text) const
 {
-    Q_UNUSED(text);
-    return 0.0;
+    const QDateTime stamp = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return stamp.isValid() ? double(stamp.toMSecsSinceEpoch()) : 0.0;
 }
 
 void ChartQualitativeScaleTypeMap::rebuildIndex()

@@ -320,9 +320,9 @@ void ChartPieModelControllerPrivate::insertModelPoint(int pointIndex, const QMod
     ChartDataTablePrivate *t = table();
     if (!t || !model)
         return;
-    ChartDataPoint point(0.0, model->data(xIndex, Qt::DisplayRole).toReal(),
-                         model->data(yIndex, Qt::DisplayRole).toString());
-    t->insertPoint(pointIndex, point);
+    // Kept whole: a plain insertion drops the label, the slice's name.
+    t->insertCopy(pointIndex, ChartDataPoint(0.0, modelNumber(xIndex),
+                                             model->data(yIndex, Qt::DisplayRole).toString()));
 }
 
 void ChartPieModelControllerPrivate::rebuildPoints()
@@ -337,7 +337,7 @@ void ChartPieModelControllerPrivate::rebuildPoints()
         const QModelIndex li = yIndex(i);
         if (!vi.isValid() || !li.isValid())
             break;
-        t->appendValue(model->data(vi, Qt::DisplayRole).toReal(), false,
+        t->appendValue(modelNumber(vi), false,
                        model->data(li, Qt::DisplayRole).toString(), QColor());
     }
     series->internalUpdate(ChartObject::UpdateView);
@@ -369,7 +369,7 @@ void ChartPieModelControllerPrivate::updatePoints(const QModelIndex &topLeft,
             if (!point)
                 continue;
             if (isValue)
-                point->setValueY(model->data(cell, Qt::DisplayRole).toReal());
+                point->setValueY(modelNumber(cell));
             else
                 point->setLabel(model->data(cell, Qt::DisplayRole).toString());
             touched = true;

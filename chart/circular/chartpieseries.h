@@ -71,7 +71,8 @@ public:
     int heightPercent() const;
     void setHeightPercent(int percent);
 
-    // Created on first use; a child of the series.
+    // Created on first use; a child of the series. The X cell of a row gives
+    // the slice's value, the Y cell its label.
     ChartModelController *modelController();
     QAbstractItemModel *model();
     // The model stays the caller's.

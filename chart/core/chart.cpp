@@ -14,9 +14,11 @@
 #include "chartview_p.h"
 #include "chartviewitem_p.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QImageWriter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QStyleOption>
 
@@ -463,10 +465,24 @@ bool Chart::exportToFile(const QString &fileName)
     QPixmap pixmap(scaled(width()), scaled(height()));
     if (pixmap.isNull())
         return false;
+    // The extension names the format when Qt can write it; PNG otherwise.
+    QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
+    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
+        format = QByteArrayLiteral("PNG");
+    // Formats without an alpha channel would turn the transparent parts black.
+    static const QList<QByteArray> withAlpha = { "png", "tif", "tiff", "webp", "ico", "cur", "xpm" };
     pixmap.setDevicePixelRatio(r);
-    pixmap.fill(Qt::transparent);
+    pixmap.fill(withAlpha.contains(format.toLower()) ? QColor(Qt::transparent) : QColor(Qt::white));
     render(&pixmap, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
-    return pixmap.save(fileName, "PNG");
+    return pixmap.save(fileName, format.constData());
+}
+
+QSize Chart::sizeHint() const
+{
+    // Without one a layout that shares its room with an expanding widget
+    // (a grid, a table) gives the chart no height at all.
+    const QFontMetrics fm(font());
+    return QSize(qMax(400, 40 * fm.averageCharWidth()), qMax(300, 20 * fm.height()));
 }
 
 void Chart::mousePressEvent(QMouseEvent *event)

@@ -67,7 +67,9 @@ public:
     void clearSeries();
     // Puts the series into the first view that fits it, or into a new view.
     void appendSeries(ChartSeries *series);
-    // The series is not deleted.
+    // The series is not deleted, but it keeps its view as parent and dies
+    // with the chart: an application that keeps it for later takes it with
+    // series->setParent(nullptr) (or another owner).
     bool removeSeries(ChartSeries *series);
     QList<ChartSeries *> series() const;
     const QList<ChartView *> &views() const;
@@ -83,9 +85,13 @@ public:
     void internalUpdate(ChartObject::UpdateOptions opt);
 
     void enableMouseTrackingMode(unsigned long hitInfoFlags = ChartHitInfo::HitAllElements);
-    // Writes the chart as a PNG image; false when the file could not be
-    // written (an unwritable path, an empty chart).
+    // Writes the chart as an image in the format its extension names when Qt
+    // can write that format (PNG for any other name; formats without
+    // transparency get a white background); false when the file could not
+    // be written (an unwritable path, an empty chart).
     bool exportToFile(const QString &fileName);
+
+    QSize sizeHint() const override;
 
 public Q_SLOTS:
     void setBorderVisible(bool visible);

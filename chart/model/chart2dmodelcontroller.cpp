@@ -5,8 +5,12 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDateTime>
 
+#include <limits>
+
 double Chart2DModelControllerPrivate::variantValue(const QVariant &v)
 {
+    if (isEmptyValue(v))
+        return std::numeric_limits<double>::quiet_NaN();
     if (v.metaType().id() == QMetaType::QDate)
         return double(v.toDate().startOfDay().toMSecsSinceEpoch());
     if (v.metaType().id() == QMetaType::QDateTime)

@@ -23,7 +23,15 @@ void ChartModelControllerPrivate::insertModelPoint(int pointIndex, const QModelI
     ChartDataTablePrivate *t = table();
     if (!t)
         return;
-    t->insertPoint(pointIndex, ChartDataPoint(0.0, model->data(yIndex).toDouble()));
+    t->insertPoint(pointIndex, ChartDataPoint(0.0, modelNumber(yIndex)));
+}
+
+double ChartModelControllerPrivate::modelNumber(const QModelIndex &index) const
+{
+    if (!model)
+        return 0.0;
+    const QVariant v = model->data(index, Qt::DisplayRole);
+    return isEmptyValue(v) ? std::numeric_limits<double>::quiet_NaN() : v.toDouble();
 }
 
 int ChartModelControllerPrivate::defaultedIndex(int stored, int available, int needed,

@@ -28,6 +28,10 @@ public:
     static ChartModelController *create(ChartModelControllerPrivate *d, ChartSeries *series);
 
     virtual void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex);
+    // A cell's number; NaN for an empty cell (an SQL NULL), which leaves its
+    // point empty instead of at 0, still one point per row.
+    static bool isEmptyValue(const QVariant &v) { return !v.isValid() || v.isNull(); }
+    double modelNumber(const QModelIndex &index) const;
     virtual void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) = 0;
     virtual void rebuildPoints() = 0;
 
@@ -119,7 +123,7 @@ public:
             return 0.0;
         const QVariant v = m->data(index, Qt::DisplayRole);
         // Most models hold numbers as doubles: read without a conversion.
-        if (v.metaType() == QMetaType::fromType<double>())
+        if (v.metaType() == QMetaType::fromType<double>() && !v.isNull())
             return *static_cast<const double *>(v.constData());
         return variantValue(v);
     }

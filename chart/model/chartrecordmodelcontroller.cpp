@@ -15,8 +15,9 @@ QModelIndex ChartRecordModelControllerPrivate::cellAfter(const QModelIndex &cell
 
 double ChartRecordModelControllerPrivate::number(const QModelIndex &index) const
 {
-    // Text that is no number, and missing cells, count as 0.
-    return model && index.isValid() ? model->data(index, Qt::DisplayRole).toDouble() : 0.0;
+    // Text that is no number, and missing cells, count as 0; an empty cell
+    // leaves its value out.
+    return index.isValid() ? modelNumber(index) : 0.0;
 }
 
 void ChartRecordModelControllerPrivate::insertModelPoint(int pointIndex, const QModelIndex &xIndex,

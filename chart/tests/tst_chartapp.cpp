@@ -1,23 +1,33 @@
-// A small application built on the chart as an application developer would
-// write it: a line chart over a filtered, sortable model that the user
-// filters from a line edit, hovers, zooms and exports. The checks are what
-// the user sees: the points drawn, the point named under the pointer, the
-// range shown, the file written.
+// Small applications built on the chart as an application developer would
+// write them: a line chart over a filtered, sortable model that the user
+// filters from a line edit, hovers, zooms and exports; a sales dashboard over
+// SQLite beside a table; a streaming monitor the user zooms. The checks are
+// what the user sees: the points drawn, the point named under the pointer,
+// the range shown, the slices' names, the file written.
 #include "chart.h"
 #include "chart2ditem_p.h"
 #include "chart_p.h"
 #include "chartaxis.h"
 #include "chartdatatable_p.h"
+#include "chartlegend.h"
+#include "chartlegenditem_p.h"
 #include "chartlineseries2d.h"
+#include "chartpieseries.h"
 #include "chartpointseriesitem_p.h"
 #include "chartserieslabel.h"
 #include "chartview2d.h"
 
 #include <QtCore/QSortFilterProxyModel>
 #include <QtGui/QStandardItemModel>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlQueryModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -99,6 +109,8 @@ class tst_ChartApp : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void filterSortResetHoverZoomExport();
+    void salesDashboardOverSqlite();
+    void streamingMonitorZoom();
 };
 
 void tst_ChartApp::filterSortResetHoverZoomExport()
@@ -170,6 +182,146 @@ void tst_ChartApp::filterSortResetHoverZoomExport()
     QCOMPARE(exported.size(), w.chart->size() * w.chart->devicePixelRatio());
     QCOMPARE(exported.convertToFormat(QImage::Format_ARGB32), w.chart->grab().toImage().convertToFormat(QImage::Format_ARGB32));
     QVERIFY(!w.chart->exportToFile(dir.filePath(QStringLiteral("no/such/dir/sales.png"))));
+}
+
+// The dashboard: a table of the month's sales over a chart of them, and a
+// pie of the regions filled from the database after it was bound.
+void tst_ChartApp::salesDashboardOverSqlite()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        QSKIP("no SQLite driver");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sales"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE sales (month INTEGER, amount REAL, region TEXT)")));
+        // March was not reported: its amount is NULL.
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO sales VALUES (1, 120, 'North'), (2, 150, 'South'), "
+                                      "(3, NULL, 'East'), (4, 180, 'West'), (5, 160, 'North')")));
+        QSqlQueryModel months;
+        months.setQuery(QStringLiteral("SELECT month, amount FROM sales ORDER BY month"), db);
+        QCOMPARE(months.rowCount(), 5);
+
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *table = new QTableView(&window);
+        table->setModel(&months);
+        layout->addWidget(table);
+        auto *chart = new Chart(&window);
+        layout->addWidget(chart);
+        auto *line = new ChartLineSeries2D;
+        line->setXScaleType(ChartSeries2D::ScaleNumerical);
+        line->label()->setVisible(false);
+        line->setModel(&months);
+        chart->appendSeries(line);
+        chart->enableMouseTrackingMode(ChartHitInfo::HitDataPoint);
+        window.resize(640, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Beside the expanding table the chart keeps the room it asks for.
+        QVERIFY2(chart->height() >= chart->sizeHint().height(), qPrintable(QString::number(chart->height())));
+
+        // One point per month; March's is empty: no value and no part of the
+        // range, while the other months answer the pointer at their places.
+        QCOMPARE(line->count(), 5);
+        QVERIFY(std::isnan(line->at(2)->valueY()));
+        chart->repaint();
+        auto *view = qobject_cast<ChartView2D *>(chart->views().value(0));
+        ChartAxis *x = view->axisX();
+        ChartAxis *y = view->axisY();
+        y->setShowZeroLevel(false);
+        chart->repaint();
+        QVERIFY2(y->minValue() > 100, qPrintable(QString::number(y->minValue())));
+        QSignalSpy track(chart, &Chart::chartMouseTrack);
+        for (int i : { 0, 1, 3, 4 }) {
+            const QPoint at(qRound(x->valueToPoint(line->at(i)->valueX())), qRound(y->valueToPoint(line->at(i)->valueY())));
+            QTest::mouseMove(chart, at);
+            QTRY_VERIFY(!track.isEmpty());
+            QCOMPARE(track.last().at(0).value<ChartHitInfo *>()->pointIndex(), unsigned(i));
+            track.clear();
+        }
+
+        // The regions' pie, bound first and filled from the database later.
+        QStandardItemModel regions;
+        regions.setColumnCount(2);
+        auto *pie = new ChartPieSeries2D;
+        pie->setModel(&regions);
+        Chart pieChart;
+        pieChart.resize(400, 300);
+        pieChart.legend()->setVisible(true);
+        pieChart.appendSeries(pie);
+        QVERIFY(q.exec(QStringLiteral("SELECT region, SUM(amount) FROM sales GROUP BY region ORDER BY region")));
+        QStringList names;
+        while (q.next()) {
+            auto *value = new QStandardItem;
+            value->setData(q.value(1).isNull() ? QVariant() : QVariant(q.value(1).toDouble()), Qt::DisplayRole);
+            regions.appendRow({ value, new QStandardItem(q.value(0).toString()) });
+            names.append(q.value(0).toString());
+        }
+        QCOMPARE(pie->count(), 4);
+        QImage image(pieChart.size(), QImage::Format_ARGB32);
+        pieChart.render(&image);
+        ChartLegendItem *legend = ChartPrivate::get(&pieChart)->rootItem->legendItem();
+        QVERIFY(legend);
+        QStringList legendTexts;
+        for (const auto *entry : legend->entries())
+            legendTexts.append(entry->legendText());
+        QCOMPARE(legendTexts, names);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sales"));
+}
+
+// A monitor that appends a reading and drops the oldest each tick, zoomed in
+// by the user: once the readings leave the zoomed window, zooming brings the
+// view back onto them, upright.
+void tst_ChartApp::streamingMonitorZoom()
+{
+    QStandardItemModel readings(0, 2);
+    int tick = 0;
+    auto append = [&] {
+        readings.appendRow({ new QStandardItem(QString::number(tick)), new QStandardItem(QString::number(50 + tick % 7)) });
+        ++tick;
+    };
+    for (int i = 0; i < 100; ++i)
+        append();
+    Chart chart;
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::ScaleNumerical);
+    series->label()->setVisible(false);
+    series->setModel(&readings);
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(chart.views().value(0));
+    view->setZoomEnabled(true);
+    chart.resize(600, 400);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    ChartAxis *x = view->axisX();
+    auto wheel = [&](int delta) {
+        chart.repaint();
+        const QPoint centre(chart.width() / 2, chart.height() / 2);
+        QWheelEvent event(centre, chart.mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&chart, &event);
+        chart.repaint();
+    };
+    wheel(-120);
+    wheel(-120);
+    const double zoomedWidth = x->viewMaxValue() - x->viewMinValue();
+    QVERIFY(zoomedWidth < 100);
+    // The readings stream on past the zoomed window.
+    for (int i = 0; i < 150; ++i) {
+        append();
+        readings.removeRow(0);
+    }
+    chart.repaint();
+    QVERIFY(x->minValue() > x->viewMaxValue());
+    wheel(120);
+    const QString shown = QStringLiteral("%1 .. %2 of %3 .. %4")
+                                  .arg(x->viewMinValue()).arg(x->viewMaxValue()).arg(x->minValue()).arg(x->maxValue());
+    QVERIFY2(x->viewMinValue() < x->viewMaxValue(), qPrintable(shown));
+    QVERIFY2(x->viewMinValue() >= x->minValue() - 1e-9 && x->viewMaxValue() <= x->maxValue() + 1e-9, qPrintable(shown));
+    QVERIFY(x->viewMaxValue() - x->viewMinValue() > zoomedWidth);
 }
 
 QTEST_MAIN(tst_ChartApp)

@@ -10,6 +10,7 @@
 #include "chartscaletypemap_p.h"
 #include "chartview2d.h"
 
+#include <QtCore/QDateTime>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
@@ -72,6 +73,9 @@ private Q_SLOTS:
     void minorMarks();
     void numericText_data();
     void numericText();
+    void dateTimeText_data();
+    void dateTimeText();
+    void crowdedCategoriesTurn();
     void categories();
     void boundedLoops_data();
     void boundedLoops();
@@ -124,6 +128,10 @@ void tst_ChartAxis::gridStep_data()
     QTest::newRow("target 1500 -> 2000") << 1 << 15000.0 << 500.0 << 50.0 << 2000.0;
     QTest::newRow("qualitative") << 0 << 0.2 << 300.0 << 30.0 << 1.0;
     QTest::newRow("date-time below 1") << 2 << 0.2 << 300.0 << 30.0 << 1.0;
+    // Date-time values are milliseconds: steps of whole time units.
+    QTest::newRow("date-time ten days") << 2 << 864e6 << 500.0 << 50.0 << 864e5;
+    QTest::newRow("date-time three hours") << 2 << 108e5 << 300.0 << 30.0 << 18e5;
+    QTest::newRow("date-time 40 seconds") << 2 << 4e4 << 400.0 << 50.0 << 5e3;
     QTest::newRow("zero span") << 1 << 0.0 << 300.0 << 30.0 << 1.0;
     QTest::newRow("NaN span") << 1 << std::numeric_limits<double>::quiet_NaN() << 300.0 << 30.0 << 1.0;
     QTest::newRow("infinite span") << 1 << std::numeric_limits<double>::infinity() << 300.0 << 30.0 << 1.0;
@@ -259,6 +267,67 @@ void tst_ChartAxis::numericText()
     QCOMPARE(map.textToValue(QStringLiteral("2.5")), 2.5);
 }
 
+void tst_ChartAxis::dateTimeText_data()
+{
+    QTest::addColumn<QDateTime>("stamp");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("text");
+    const QDate day(2024, 3, 5);
+    QTest::newRow("midnight: the date") << QDateTime(day, QTime(0, 0)) << "" << "2024-03-05";
+    QTest::newRow("with a time") << QDateTime(day, QTime(13, 30)) << "" << "2024-03-05 13:30";
+    QTest::newRow("with seconds") << QDateTime(day, QTime(13, 30, 15)) << "" << "2024-03-05 13:30:15";
+    QTest::newRow("format") << QDateTime(day, QTime(13, 30)) << "dd.MM. hh'h'" << "05.03. 13h";
+}
+
+void tst_ChartAxis::dateTimeText()
+{
+    QFETCH(QDateTime, stamp);
+    QFETCH(QString, format);
+    QFETCH(QString, text);
+    ChartDateTimeScaleTypeMap map(nullptr);
+    QCOMPARE(map.valueToText(format, double(stamp.toMSecsSinceEpoch())), text);
+    QCOMPARE(map.textToValue(stamp.toString(Qt::ISODateWithMs)), double(stamp.toMSecsSinceEpoch()));
+    QCOMPARE(map.valueToText(QString(), std::numeric_limits<double>::quiet_NaN()), QString());
+    QCOMPARE(map.valueToText(QString(), 1e300), QString());
+
+    // An axis over dates shows them.
+    Fixture f;
+    f.series->setXScaleType(ChartSeries2D::ScaleDateTime);
+    for (int d = 0; d < 10; ++d)
+        f.series->addXY(double(stamp.addDays(d).toMSecsSinceEpoch()), d);
+    const QList<ChartAxisLabelEntry> labels = f.axisItem(f.view->axisX())->labels();
+    QVERIFY(labels.size() > 2);
+    for (const ChartAxisLabelEntry &e : labels)
+        QCOMPARE(e.text, map.valueToText(QString(), e.value));
+    QVERIFY(!labels.at(1).text.isEmpty());
+}
+
+void tst_ChartAxis::crowdedCategoriesTurn()
+{
+    // Long category labels on a narrow axis overlap until the label angle
+    // turns them.
+    Fixture f({}, QSize(300, 300));
+    f.series->setXScaleType(ChartSeries2D::ScaleQualitative);
+    for (int i = 0; i < 12; ++i)
+        f.series->addAxisPointY(i, QStringLiteral("Category %1").arg(i));
+    auto overlaps = [&f] {
+        Chart2DViewAxisItem *item = f.axisItem(f.view->axisX());
+        const QList<ChartAxisLabelEntry> &labels = item->labels();
+        int previousEnd = INT_MIN;
+        bool any = false;
+        for (const ChartAxisLabelEntry &e : labels) {
+            const int centre = qRound(f.view->axisX()->valueToPoint(e.value));
+            const int half = e.boundingSize.width() / 2;
+            any |= centre - half < previousEnd;
+            previousEnd = centre + half;
+        }
+        return any;
+    };
+    QVERIFY(overlaps());
+    f.view->axisX()->label()->setAngle(90);
+    QVERIFY(!overlaps());
+}
+
 void tst_ChartAxis::categories()
 {
     Chart chart;
@@ -387,6 +456,12 @@ void tst_ChartAxis::zoomWheel_data()
     QTest::newRow("down zooms in") << -120 << 40.0 << 60.0 << 42.0 << 58.0;
     QTest::newRow("full range stays") << 120 << 0.0 << 100.0 << 0.0 << 100.0;
     QTest::newRow("zoom limit") << -120 << 50.0 << 50.1 << 50.0 << 50.1;
+    // The data left the zoomed range (a streaming chart): the step brings the
+    // range, whole and upright, back into the data.
+    QTest::newRow("view above the data, out") << 120 << 200.0 << 220.0 << 76.0 << 100.0;
+    QTest::newRow("view above the data, in") << -120 << 200.0 << 220.0 << 84.0 << 100.0;
+    QTest::newRow("view below the data, out") << 120 << -50.0 << -30.0 << 0.0 << 24.0;
+    QTest::newRow("view across the end, in") << -120 << 90.0 << 130.0 << 68.0 << 100.0;
 }
 
 void tst_ChartAxis::zoomWheel()

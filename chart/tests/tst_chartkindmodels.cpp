@@ -87,6 +87,8 @@ private Q_SLOTS:
     void followsTheModel();
     void exportsEveryKind_data() { followsTheModel_data(); }
     void exportsEveryKind();
+    void emptyCellLeavesPointEmpty_data() { followsTheModel_data(); }
+    void emptyCellLeavesPointEmpty();
 };
 
 void tst_ChartKindModels::followsTheModel_data()
@@ -160,6 +162,38 @@ void tst_ChartKindModels::exportsEveryKind()
             seen.insert(exported.pixel(x, y));
     }
     QVERIFY2(seen.size() > 10, qPrintable(QString::number(seen.size())));
+}
+
+void tst_ChartKindModels::emptyCellLeavesPointEmpty()
+{
+    // An SQL NULL read through a model is an empty QVariant.
+    QFETCH(int, kind);
+    const Kind k = Kind(kind);
+    const int column = valueColumn(k);
+    QStandardItemModel model(3, 5);
+    for (int r = 0; r < 3; ++r)
+        fillRow(model, r, (r + 1) * 100);
+    model.setData(model.index(1, column), QVariant());
+    KindFixture f;
+    ChartSeries2D *s = create(k, &model);
+    f.chart.appendSeries(s);
+    // One point per row, the empty one without a value.
+    QCOMPARE(s->count(), 3);
+    QVERIFY(std::isnan(valueOf(k, s->at(1))));
+    QCOMPARE(valueOf(k, s->at(2)), 300.0 + column);
+    f.render();
+    QCOMPARE(f.item<ChartSeriesItem>()->pointsItem()->childCount(), 3);
+    // The same when the row arrives or turns empty later.
+    model.insertRow(0);
+    fillRow(model, 0, 50);
+    model.setData(model.index(0, column), QVariant());
+    QCOMPARE(s->count(), 4);
+    QVERIFY(std::isnan(valueOf(k, s->at(0))));
+    model.setData(model.index(3, column), QVariant());
+    QVERIFY(std::isnan(valueOf(k, s->at(3))));
+    model.setData(model.index(2, column), 7);
+    QCOMPARE(valueOf(k, s->at(2)), 7.0);
+    f.render();
 }
 
 QTEST_MAIN(tst_ChartKindModels)

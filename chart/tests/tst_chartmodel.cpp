@@ -18,6 +18,8 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 
+#include <cmath>
+
 #include <memory>
 
 namespace {
@@ -140,9 +142,13 @@ void tst_ChartModel::structuralChanges()
     QCOMPARE(series.at(0)->valueY(), 11.0);
 
     // A column before the Y column moves the data: all points are read again.
+    // The new column's cells are empty: the points have no argument.
     model->insertColumn(0);
-    QCOMPARE(series.at(0)->valueX(), 0.0);
+    QVERIFY(std::isnan(series.at(0)->valueX()));
     QCOMPARE(series.at(0)->valueY(), 10.0);
+    for (int r = 0; r < model->rowCount(); ++r)
+        model->setData(model->index(r, 0), r);
+    QCOMPARE(series.at(2)->valueX(), 2.0);
     // A column after both changes nothing.
     const QList<QPointF> before = points(series);
     model->insertColumn(3);

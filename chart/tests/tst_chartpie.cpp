@@ -40,6 +40,44 @@ QList<ChartSliceLabelItem *> labelItems(ChartPieViewItem *view)
     return result;
 }
 
+// Regions and their sales, fetched two rows at a time as a database model
+// fetches its rows.
+class RegionModel : public QAbstractTableModel
+{
+public:
+    QList<QPair<double, QString>> rows;
+    int loaded = 0;
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : loaded; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 2; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        const auto &row = rows.at(index.row());
+        return index.column() == 0 ? QVariant(row.first) : QVariant(row.second);
+    }
+    bool canFetchMore(const QModelIndex &parent) const override { return !parent.isValid() && loaded < rows.size(); }
+    void fetchMore(const QModelIndex &parent) override
+    {
+        const int n = qMin(2, int(rows.size()) - loaded);
+        if (parent.isValid() || n <= 0)
+            return;
+        beginInsertRows(QModelIndex(), loaded, loaded + n - 1);
+        loaded += n;
+        endInsertRows();
+    }
+};
+
+void appendRegion(QStandardItemModel &model, double value, const QString &name, int row = -1)
+{
+    const QList<QStandardItem *> items{ new QStandardItem, new QStandardItem(name) };
+    items.first()->setData(value, Qt::DisplayRole);
+    if (row < 0)
+        model.appendRow(items);
+    else
+        model.insertRow(row, items);
+}
+
 } // namespace
 
 class tst_ChartPie : public QObject
@@ -68,6 +106,8 @@ private Q_SLOTS:
     void doughnutInsideLabels();
     void threeDLabels();
     void modelBinding();
+    void insertedRowsKeepLabels_data();
+    void insertedRowsKeepLabels();
     void legendEntries();
     void paintsSlices();
 };
@@ -717,6 +757,60 @@ void tst_ChartPie::modelBinding()
     QCOMPARE(series.at(2)->label(), QStringLiteral("changed"));
     model.removeRow(0);
     QCOMPARE(series.count(), 2);
+}
+
+void tst_ChartPie::insertedRowsKeepLabels_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("filled after binding") << "fill";
+    QTest::newRow("row inserted") << "insert";
+    QTest::newRow("cleared and refilled") << "refill";
+    QTest::newRow("fetched on demand") << "fetch";
+}
+
+void tst_ChartPie::insertedRowsKeepLabels()
+{
+    QFETCH(QString, how);
+    const QStringList names{ "North", "South", "East", "West" };
+    QStandardItemModel model;
+    RegionModel fetched;
+    auto *series = new ChartPieSeries2D;
+    if (how == QLatin1String("fetch")) {
+        for (int i = 0; i < names.size(); ++i)
+            fetched.rows.append({ 10.0 + 5 * i, names.at(i) });
+        series->setModel(&fetched);
+        while (fetched.canFetchMore(QModelIndex()))
+            fetched.fetchMore(QModelIndex());
+    } else {
+        model.setColumnCount(2);
+        series->setModel(&model);
+        if (how == QLatin1String("refill")) {
+            appendRegion(model, 1, QStringLiteral("old"));
+            model.removeRows(0, model.rowCount());
+        }
+        if (how == QLatin1String("insert")) {
+            for (int i : { 0, 1, 3 })
+                appendRegion(model, 10.0 + 5 * i, names.at(i));
+            appendRegion(model, 20, names.at(2), 2);
+        } else {
+            for (int i = 0; i < names.size(); ++i)
+                appendRegion(model, 10.0 + 5 * i, names.at(i));
+        }
+    }
+    QCOMPARE(series->count(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(series->at(i)->label(), names.at(i));
+        QCOMPARE(series->at(i)->valueY(), 10.0 + 5 * i);
+    }
+    // The legend names the slices, as for points read at binding.
+    std::unique_ptr<Chart> chart(makeChart(series));
+    chart->legend()->setVisible(true);
+    build(chart.get());
+    ChartLegendItem *legend = ChartPrivate::get(chart.get())->rootItem->legendItem();
+    QVERIFY(legend);
+    QCOMPARE(legend->entries().size(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(legend->entries().at(i)->legendText(), names.at(i));
 }
 
 void tst_ChartPie::legendEntries()

@@ -11,8 +11,12 @@
 #include "chartview_p.h"
 #include "chartviewitem_p.h"
 
+#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
 
 namespace {
 
@@ -127,7 +131,66 @@ private Q_SLOTS:
     void legendGrid();
     void legendLayout();
     void textPainter();
+    void exportFormats_data();
+    void exportFormats();
+    void sizeHintBesideATable();
 };
+
+void tst_ChartWidget::exportFormats_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("png") << "chart.png" << QByteArray("png");
+    QTest::newRow("jpeg") << "chart.jpg" << QByteArray("jpeg");
+    QTest::newRow("bmp, upper case") << "chart.BMP" << QByteArray("bmp");
+    QTest::newRow("unknown extension") << "chart.chart" << QByteArray("png");
+    QTest::newRow("no extension") << "chart" << QByteArray("png");
+}
+
+void tst_ChartWidget::exportFormats()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    if (!QImageReader::supportedImageFormats().contains(format))
+        QSKIP("Qt cannot read the format here");
+    Chart chart;
+    chart.resize(120, 80);
+    chart.setTransparentBackground(true);
+    chart.setBorderVisible(false);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(name);
+    QVERIFY(chart.exportToFile(file));
+    QImageReader reader(file);
+    QCOMPARE(reader.format(), format);
+    const QImage image = reader.read();
+    QCOMPARE(image.size(), QSize(120, 80));
+    // Where the format has no transparency the empty chart is white, not black.
+    const QColor corner = image.pixelColor(60, 40);
+    if (image.hasAlphaChannel())
+        QCOMPARE(corner.alpha(), 0);
+    else
+        QVERIFY2(corner.lightness() > 240, qPrintable(corner.name()));
+}
+
+void tst_ChartWidget::sizeHintBesideATable()
+{
+    // A dashboard: a table and a chart in one column. The chart asks for
+    // room of its own instead of collapsing beside the expanding table.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QStandardItemModel model(50, 3);
+    auto *table = new QTableView(&window);
+    table->setModel(&model);
+    layout->addWidget(table);
+    auto *chart = new Chart(&window);
+    layout->addWidget(chart);
+    QVERIFY(chart->sizeHint().isValid());
+    window.resize(500, 800);
+    layout->activate();
+    QVERIFY2(chart->height() >= chart->sizeHint().height(), qPrintable(QString::number(chart->height())));
+    QVERIFY(table->height() > 0);
+}
 
 void tst_ChartWidget::newChart()
 {

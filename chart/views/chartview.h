@@ -21,7 +21,8 @@ public:
 
     // Takes ownership of a series that fits this view.
     bool appendSeries(ChartSeries *series);
-    // The series is not deleted and keeps this view as its QObject parent.
+    // The series is not deleted and keeps this view as its QObject parent,
+    // so it dies with the view: take it with series->setParent() to keep it.
     void removeSeries(ChartSeries *series);
     void clearSeries();
     const QList<ChartSeries *> &series() const;

@@ -17,6 +17,9 @@ class NavigationBarPrivate;
 // few special buttons, and at most one open menu beside the bar. It sits in
 // its parent's CustomLayout, whose bar area decides its orientation; the
 // buttons shrink step by step, from the last, when the bar runs out of room.
+// Menu mode lists the collapsed buttons in an overflow menu at the bar's
+// end; Popup mode shows them as squares that open their content, and lists
+// in that menu only those that still do not fit.
 class ORVANE_NAVIGATION_EXPORT NavigationBar : public QWidget
 {
     Q_OBJECT
@@ -114,6 +117,8 @@ private:
     int getMinButtonSize() const;
     QRect viewRect() const;
     QRect overflowButtonRect() const;
+    void listPopupOverflow();
+    QSize squareOfThickness(Qt::Orientation orientation) const;
     QSize calcSizeHint(NavigationToolButton *button) const;
 
     friend class NavigationToolButton;

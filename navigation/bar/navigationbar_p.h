@@ -69,7 +69,10 @@ private:
 class NavigationBarPrivate
 {
 public:
+    // Made for Menu mode, and in Popup mode once collapsed buttons still
+    // overrun the bar: those past its end are listed in its menu.
     NavigationBarOverflowMenuButton *overflowButton = nullptr;
+    bool menuMode = false;
     QList<NavigationToolButton *> buttons;
     QPointer<QWidget> watchedParent;
     QAction *systemAction = nullptr;

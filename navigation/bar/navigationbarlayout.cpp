@@ -26,19 +26,20 @@ bool isLayoutVisible(const NavigationToolButton *button)
 
 NavigationBar::OverflowMode NavigationBar::overflowMode() const
 {
-    return orv_d().overflowButton ? Menu : Popup;
+    return orv_d().menuMode ? Menu : Popup;
 }
 
 void NavigationBar::setOverflowMode(OverflowMode mode)
 {
     if (mode == overflowMode())
         return;
-    if (mode == Menu) {
-        orv_d().overflowButton = new NavigationBarOverflowMenuButton(this);
-    } else {
-        delete orv_d().overflowButton;
-        orv_d().overflowButton = nullptr;
-    }
+    NavigationBarPrivate &d = orv_d();
+    d.menuMode = mode == Menu;
+    // Popup mode makes its own again when the bar runs out of room.
+    delete d.overflowButton;
+    d.overflowButton = nullptr;
+    if (mode == Menu)
+        d.overflowButton = new NavigationBarOverflowMenuButton(this);
     updateLayout();
 }
 
@@ -190,9 +191,12 @@ void NavigationBar::updateLayout()
 {
     if (!orv_d_ptr)
         return;
+    NavigationBarPrivate &d = orv_d();
+    // Emptied first: in Popup mode a listed button measures as in the menu.
+    if (d.overflowButton)
+        d.overflowButton->overflowMenu()->overflowList.clear();
     adjust();
 
-    NavigationBarPrivate &d = orv_d();
     const Qt::Orientation o = orientation();
     const bool horizontal = o == Qt::Horizontal;
     const bool menuMode = overflowMode() == Menu;
@@ -200,8 +204,8 @@ void NavigationBar::updateLayout()
     d.separator2 = 0;
     d.leftSidePaneWidth = 0;
     d.rightSidePaneWidth = 0;
-    if (d.overflowButton)
-        d.overflowButton->overflowMenu()->overflowList.clear();
+    if (!menuMode)
+        listPopupOverflow();
 
     auto place = [&](NavigationToolButton *button, int position) {
         const QSize size = calcSizeHint(button);
@@ -232,6 +236,10 @@ void NavigationBar::updateLayout()
         if (menuMode && button->getExpandingMode() == Orvane::ExpandingCollapsed) {
             // Listed in the overflow menu, with no length in the bar.
             d.overflowButton->overflowMenu()->overflowList.append(button);
+            if (button->parentWidget() == this)
+                button->hide();
+            continue;
+        } else if (!menuMode && d.overflowButton && d.overflowButton->overflowMenu()->overflowList.contains(button)) {
             if (button->parentWidget() == this)
                 button->hide();
             continue;
@@ -290,6 +298,49 @@ void NavigationBar::updateLayout()
     update();
 }
 
+void NavigationBar::listPopupOverflow()
+{
+    // Collapsed as far as they go, the buttons may still overrun the bar:
+    // the last ones move into an overflow menu, so that no command lies past
+    // the bar's end out of reach.
+    NavigationBarPrivate &d = orv_d();
+    const Qt::Orientation o = orientation();
+    const int length = lengthAlong(o, size());
+    int total = 0;
+    int count = 0;
+    for (NavigationToolButton *button : std::as_const(d.buttons)) {
+        if (!isLayoutVisible(button))
+            continue;
+        total += lengthAlong(o, calcSizeHint(button));
+        if ((d.systemAction && button->defaultAction() == d.systemAction)
+            || (d.helpAction && button->defaultAction() == d.helpAction))
+            total += 3;
+        ++count;
+    }
+    if (total <= length || count < 2 || length <= 0)
+        return;
+    if (!d.overflowButton)
+        d.overflowButton = new NavigationBarOverflowMenuButton(this);
+    const int room = length - lengthAlong(o, squareOfThickness(o));
+    QList<QPointer<NavigationToolButton>> &list = d.overflowButton->overflowMenu()->overflowList;
+    for (int i = int(d.buttons.size()) - 1; i >= 0 && total > room; --i) {
+        NavigationToolButton *button = d.buttons.at(i);
+        if (!isLayoutVisible(button) || (d.systemAction && button->defaultAction() == d.systemAction))
+            continue;
+        total -= lengthAlong(o, calcSizeHint(button));
+        list.prepend(button);
+    }
+    // Measured in the menu from now on.
+    for (const QPointer<NavigationToolButton> &button : std::as_const(list))
+        button->layoutSizeChanged();
+}
+
+QSize NavigationBar::squareOfThickness(Qt::Orientation o) const
+{
+    const int side = o == Qt::Horizontal ? height() : width();
+    return QSize(side, side);
+}
+
 // The overflow button and its menu
 
 NavigationBarOverflowMenuButton::NavigationBarOverflowMenuButton(NavigationBar *bar)
@@ -344,9 +395,9 @@ void NavigationBarOverflowMenuButton::overflowClicked(bool)
             action = new QAction(m_menu);
             action->setSeparator(true);
         } else {
+            // Enabled, so that the menu's keys reach it as in any QMenu.
             action = new NavigationOverflowAction(button, m_menu);
-            action->setEnabled(false);
-            button->setEnabled(true);
+            action->setEnabled(button->isEnabled());
         }
         m_menu->addAction(action);
     }
@@ -387,6 +438,12 @@ NavigationOverflowAction::NavigationOverflowAction(QWidget *button, QObject *par
     : QWidgetAction(parent)
     , m_button(button)
 {
+    // Return on the highlighted item runs its button: a click on the button
+    // itself never reaches the menu, so this is the keyboard's way only.
+    connect(this, &QAction::triggered, this, [this] {
+        if (auto *b = qobject_cast<QAbstractButton *>(m_button.data()); b && b->isEnabled())
+            b->click();
+    });
 }
 
 QWidget *NavigationOverflowAction::createWidget(QWidget *parent)

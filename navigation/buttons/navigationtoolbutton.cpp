@@ -14,6 +14,8 @@
 #include <QtGui/QTransform>
 #include <QtWidgets/QStyle>
 
+#include <algorithm>
+
 namespace {
 
 // The split part and the strip before it; fixed pixel sizes, not scaled.
@@ -199,8 +201,17 @@ void NavigationToolButton::setExpandingMode(Orvane::ExpandingMode mode)
 
 bool NavigationToolButton::isInOverflowMenu() const
 {
-    return orv_d().mode == Orvane::ExpandingCollapsed && orv_d().bar
-           && orv_d().bar->overflowMode() == NavigationBar::Menu;
+    const NavigationBar *bar = orv_d().bar;
+    if (!bar)
+        return false;
+    if (bar->overflowMode() == NavigationBar::Menu)
+        return orv_d().mode == Orvane::ExpandingCollapsed;
+    // In Popup mode only the buttons past the bar's end are listed.
+    const NavigationBarOverflowMenuButton *overflow = bar->orv_d().overflowButton;
+    if (!overflow)
+        return false;
+    const QList<QPointer<NavigationToolButton>> &list = overflow->overflowMenu()->overflowList;
+    return std::any_of(list.cbegin(), list.cend(), [this](const QPointer<NavigationToolButton> &b) { return b.data() == this; });
 }
 
 Orvane::ExpandingMode NavigationToolButton::contentExpandingMode() const
@@ -273,12 +284,16 @@ QSize NavigationToolButton::calcContentSize(Orvane::ExpandingMode mode, Qt::Orie
     QSize size(0, heightHint());
     const QString text = actualText();
     if (!text.isEmpty() && mode != Orvane::ExpandingCollapsed) {
-        int width = fontMetrics().boundingRect(text).width() + 2;
+        const int full = fontMetrics().boundingRect(text).width() + 2;
+        int width = full;
         if (mode == Orvane::ExpandingCompact)
             width /= 2;
         else if (mode == Orvane::ExpandingMinimal)
             width /= 3;
-        size.setWidth(width);
+        // A narrowed label keeps its first letter before the ellipsis: one
+        // that showed only the ellipsis would name no command.
+        const int leastNamed = fontMetrics().horizontalAdvance(text.left(1) + QChar(0x2026)) + 2;
+        size.setWidth(qMin(full, qMax(width, leastNamed)));
     }
     if (orientation == Qt::Vertical)
         size.transpose();
@@ -390,7 +405,7 @@ bool NavigationToolButton::isPopupMode() const
 {
     if (orv_d().bar && orv_d().bar->overflowMode() == NavigationBar::Menu)
         return false;
-    return orv_d().mode == Orvane::ExpandingCollapsed;
+    return orv_d().mode == Orvane::ExpandingCollapsed && !isInOverflowMenu();
 }
 
 bool NavigationToolButton::isPopupModeSupported() const

@@ -78,7 +78,10 @@ public:
 Q_SIGNALS:
     void aboutToBeNavigated(QWidget *page, bool &cancel);
     // page is nullptr when the frame has no page left to show. A receiver
-    // may navigate elsewhere: its navigation replaces this one.
+    // may navigate elsewhere: its navigation replaces this one. Emitted
+    // before the frame records the step: inside a receiver the argument is
+    // the new page, while page(), title(), icon(), canBack(), canForward()
+    // and history() still answer for the previous one.
     void navigated(QWidget *page);
 
 protected:

@@ -13,6 +13,7 @@
 
 #include <QtGui/QShortcut>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -94,6 +95,7 @@ class tst_NavigationApp : public QObject
 private Q_SLOTS:
     void init() { failOnUnexpectedWarnings(); }
     void tenPages();
+    void mailClientFromTheKeyboard();
 };
 
 // One page on screen, and the header, the current item and the history
@@ -219,6 +221,94 @@ void tst_NavigationApp::tenPages()
     QCOMPARE(w.commands, QStringList { chosen });
     QVERIFY(!stayedOpen);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+// A mail client with fixed pages, each with a search field, used from the
+// keyboard: Tab from the pane's items reaches the page shown, and the bar's
+// commands stay reachable and run from the keyboard however narrow it is.
+void tst_NavigationApp::mailClientFromTheKeyboard()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new NavigationBar(&window);
+    QStringList commands;
+    QStringList run;
+    for (const char *name : { "Reply", "Forward", "Delete", "Archive", "Move", "Flag" }) {
+        QAction *action = bar->addAction(squareIcon(32), QString::fromLatin1(name));
+        commands.append(action->text());
+        QObject::connect(action, &QAction::triggered, &window, [&run, action] { run.append(action->text()); });
+    }
+    layout->addWidget(bar);
+    auto *view = new NavigationView(&window);
+    layout->addWidget(view, 1);
+    QList<QLineEdit *> searches;
+    QList<NavigationViewPageItem *> items;
+    for (const char *name : { "Inbox", "Calendar", "Contacts" }) {
+        auto *page = new QWidget;
+        searches.append(new QLineEdit(page));
+        items.append(view->addPageItem(squareIcon(16), QString::fromLatin1(name), page));
+    }
+    window.resize(1200, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // Calendar chosen with the mouse, then the keyboard from the first item:
+    // Tab walks the items and enters the calendar's search field.
+    QTest::mouseClick(items.at(1), Qt::LeftButton, {}, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    finishAnimations(&window);
+    QCOMPARE(view->frame()->page(), searches.at(1)->parentWidget());
+    items.first()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < items.size() && QApplication::focusWidget() != searches.at(1); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), searches.at(1));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("team"));
+    QCOMPARE(searches.at(1)->text(), QStringLiteral("team"));
+
+    // Narrowed to 200 px in either overflow mode: every command is in the
+    // bar, whole, or in its overflow menu, where Down and Return run it.
+    for (NavigationBar::OverflowMode mode : { NavigationBar::Popup, NavigationBar::Menu }) {
+        bar->setOverflowMode(mode);
+        window.resize(200, 700);
+        QTRY_VERIFY(bar->findChild<NavigationBarOverflowMenuButton *>()
+                    && bar->findChild<NavigationBarOverflowMenuButton *>()->isVisible());
+        auto *overflow = bar->findChild<NavigationBarOverflowMenuButton *>();
+        const QList<QPointer<NavigationToolButton>> listed = overflow->overflowMenu()->overflowList;
+        QStringList reachable;
+        for (int i = 0; i < bar->buttonCount(); ++i) {
+            NavigationToolButton *button = bar->buttonByIndex(i);
+            if (listed.contains(button)) {
+                reachable.append(button->defaultAction()->text());
+                continue;
+            }
+            QVERIFY(button->isVisible());
+            QVERIFY2(button->geometry().right() < overflow->x(), qPrintable(button->defaultAction()->text()));
+            reachable.append(button->defaultAction()->text());
+        }
+        QCOMPARE(reachable, commands);
+        QVERIFY(!listed.isEmpty());
+        run.clear();
+        std::function<void()> typeSoon = [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible()) {
+                QTimer::singleShot(0, &window, typeSoon);
+                return;
+            }
+            for (int i = 0; i < listed.size(); ++i)
+                QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+        };
+        QTimer::singleShot(0, &window, typeSoon);
+        overflow->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(overflow, Qt::Key_Space);
+        QCOMPARE(run, QStringList { commands.last() });
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        window.resize(1200, 700);
+        QTRY_VERIFY(!overflow->isVisible());
+    }
 }
 
 QTEST_MAIN(tst_NavigationApp)

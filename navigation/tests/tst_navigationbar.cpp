@@ -111,6 +111,8 @@ private Q_SLOTS:
     void barWidenedWhileOverflowMenuRuns();
     void barDeletedWhileOverflowMenuRuns();
     void overflowCommandClosesMenu();
+    void overflowMenuKeys();
+    void popupModeKeepsEveryCommandReachable();
     void verticalBarLaysOutDownwards();
     void barWithoutThickness();
 };
@@ -488,7 +490,8 @@ void tst_NavigationBar::popupModeCollapsesToSquares()
     FreeBar w;
     addLabelledButtons(w.bar, 3);
     w.bar->addAction(squareIcon(32)); // icon only: never past mode 2
-    w.bar->resize(120, 50);
+    // Room for four squares (the icon-only button is one too), not for any label.
+    w.bar->resize(4 * 50, 50);
     QCOMPARE(modes(w.bar), QList<int>({ 3, 3, 3, 2 }));
     for (int i = 0; i < 3; ++i) {
         NavigationToolButton *button = w.bar->buttonByIndex(i);
@@ -562,10 +565,13 @@ void tst_NavigationBar::trailingGroupSitsAtTheEnd()
     // While shrinking buttons makes room, the group stays at the end...
     w.bar->resize(total - 40, 50);
     QCOMPARE(last->geometry().right(), total - 41);
-    // ...and without room it moves up against the leading one.
+    // ...and without room for every square the last ones move into the
+    // overflow menu instead of past the bar's end.
     w.bar->resize(120, 50);
-    NavigationToolButton *second = w.bar->buttonByIndex(1);
-    QCOMPARE(w.bar->buttonByIndex(2)->x(), second->geometry().right() + 1);
+    NavigationBarOverflowMenuButton *overflow = overflowButton(w.bar);
+    QVERIFY(overflow && overflow->isVisibleTo(w.bar));
+    QVERIFY(overflow->overflowMenu()->overflowList.contains(last));
+    QVERIFY(w.bar->buttonByIndex(0)->geometry().right() < overflow->x());
 }
 
 void tst_NavigationBar::switchingBackToPopupMode()
@@ -607,7 +613,8 @@ void tst_NavigationBar::overflowMenuListsButtons()
                 ++separators;
                 continue;
             }
-            QVERIFY(!action->isEnabled());
+            // Enabled: the menu's keys highlight and run them.
+            QVERIFY(action->isEnabled());
         }
         for (const auto &button : listed)
             parentsWhileOpen.append(button->parentWidget());
@@ -723,6 +730,118 @@ void tst_NavigationBar::overflowCommandClosesMenu()
     QCOMPARE(triggered.count(), 1);
     QVERIFY(!openAfterCommand);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void tst_NavigationBar::overflowMenuKeys()
+{
+    // The overflow menu answers the keys as any menu does: Down highlights
+    // the next command, Return runs it and closes the menu.
+    FreeBar w;
+    addLabelledButtons(w.bar, 5);
+    w.bar->setOverflowMode(NavigationBar::Menu);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.bar->resize(150, 50);
+    NavigationBarOverflowMenuButton *overflow = overflowButton(w.bar);
+    const QList<QPointer<NavigationToolButton>> listed = overflow->overflowMenu()->overflowList;
+    QVERIFY(listed.size() >= 2);
+    QAction *second = listed.at(1)->defaultAction();
+    QSignalSpy triggered(second, &QAction::triggered);
+    QList<QAction *> highlighted;
+    bool openAfterReturn = false;
+    std::function<void()> typeSoon = [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible()) {
+            QTimer::singleShot(0, &w.window, typeSoon);
+            return;
+        }
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+        highlighted.append(menu->activeAction());
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+        highlighted.append(menu->activeAction());
+        highlighted.append(menu->actions().value(0));
+        highlighted.append(menu->actions().value(1));
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+        QTimer::singleShot(0, &w.window, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                openAfterReturn = true;
+                popup->close();
+            }
+        });
+    };
+    QTimer::singleShot(0, &w.window, typeSoon);
+    overflow->click();
+    QCOMPARE(highlighted.size(), 4);
+    QVERIFY(highlighted.at(0));
+    QCOMPARE(highlighted.at(0), highlighted.at(2));
+    QCOMPARE(highlighted.at(1), highlighted.at(3));
+    QCOMPARE(triggered.count(), 1);
+    QVERIFY(!openAfterReturn);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void tst_NavigationBar::popupModeKeepsEveryCommandReachable()
+{
+    FreeBar w;
+    QStringList commands;
+    QStringList run;
+    for (const char *name : { "New", "Open", "Save", "Print", "Share", "Export" }) {
+        QAction *action = w.bar->addAction(squareIcon(32), QString::fromLatin1(name));
+        commands.append(action->text());
+        QObject::connect(action, &QAction::triggered, &w.window, [&run, action] { run.append(action->text()); });
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QCOMPARE(w.bar->overflowMode(), NavigationBar::Popup);
+    for (int length : { 600, 420, 300, 200, 120 }) {
+        w.bar->resize(length, 50);
+        NavigationBarOverflowMenuButton *overflow = overflowButton(w.bar);
+        const bool overflowShown = overflow && overflow->isVisibleTo(w.bar);
+        QStringList reachable;
+        for (int i = 0; i < w.bar->buttonCount(); ++i) {
+            NavigationToolButton *button = w.bar->buttonByIndex(i);
+            const QString text = button->defaultAction()->text();
+            if (overflowShown && overflow->overflowMenu()->overflowList.contains(button)) {
+                reachable.append(text);
+                continue;
+            }
+            // In the bar: whole, before the overflow button, and named by at
+            // least its first letter when narrowed.
+            QVERIFY2(button->isVisibleTo(w.bar), qPrintable(text));
+            QRect room = w.bar->rect();
+            if (overflowShown)
+                room.setRight(overflow->geometry().left() - 1);
+            QVERIFY2(room.contains(button->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2 in %3").arg(text).arg(button->geometry().right()).arg(length)));
+            if (!button->isPopupMode()) {
+                const int label = button->calcContentSize(modeOf(button), Qt::Horizontal).width();
+                QVERIFY2(button->fontMetrics().elidedText(text, Qt::ElideRight, label) != QString(QChar(0x2026)),
+                         qPrintable(text));
+            }
+            reachable.append(text);
+        }
+        QCOMPARE(reachable, commands);
+    }
+
+    // The last command, past the end of a 200 px bar, runs from the menu.
+    w.bar->resize(200, 50);
+    NavigationBarOverflowMenuButton *overflow = overflowButton(w.bar);
+    QVERIFY(overflow && overflow->isVisibleTo(w.bar));
+    const QPointer<NavigationToolButton> last = overflow->overflowMenu()->overflowList.last();
+    QVERIFY(last);
+    std::function<void()> chooseSoon = [&] {
+        if (!QApplication::activePopupWidget() || !last || !last->isVisible()) {
+            QTimer::singleShot(0, &w.window, chooseSoon);
+            return;
+        }
+        QTest::mouseClick(last, Qt::LeftButton, {}, last->rect().center());
+    };
+    QTimer::singleShot(0, &w.window, chooseSoon);
+    overflow->click();
+    QCOMPARE(run, QStringList { commands.last() });
+    // Wide again: every command back in the bar, no overflow button.
+    w.bar->resize(1200, 50);
+    QVERIFY(!overflow->isVisibleTo(w.bar));
+    for (int i = 0; i < w.bar->buttonCount(); ++i)
+        QCOMPARE(w.bar->buttonByIndex(i)->parentWidget(), w.bar);
 }
 
 void tst_NavigationBar::verticalBarLaysOutDownwards()

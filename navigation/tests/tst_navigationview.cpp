@@ -49,6 +49,7 @@ private Q_SLOTS:
     void settingsItemAtTheBottom();
     void settingsItemDeletedByTheApplication();
     void currentItemPainting();
+    void tabEntersThePage();
 
     void untitledTab();
     void revisitSelectsExistingTab();
@@ -435,6 +436,42 @@ void tst_NavigationView::currentItemPainting()
     QCOMPARE(findRed(pressed), findRed(plain) + QPoint(2, 2));
     QCOMPARE(pressed.pixelColor(2, 24 - 12), bar);
     item->setDown(false);
+}
+
+void tst_NavigationView::tabEntersThePage()
+{
+    // Pages with an editor each, made before their items as an application
+    // makes them: Tab from the last item goes into the page shown.
+    NavigationView view;
+    view.resize(1200, 600);
+    QList<QLineEdit *> editors;
+    QList<NavigationViewPageItem *> items;
+    for (int i = 0; i < 3; ++i) {
+        auto *page = new QWidget;
+        auto *label = new QLabel(QStringLiteral("Name"), page);
+        label->setFocusPolicy(Qt::NoFocus);
+        editors.append(new QLineEdit(page));
+        editors.last()->move(0, 30);
+        items.append(view.addPageItem(squareIcon(16), QStringLiteral("Page %1").arg(i), page));
+    }
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.frame()->navigateTo(editors.at(1)->parentWidget());
+    finishAnimations(&view);
+
+    items.first()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), items.first());
+    for (int i = 1; i < items.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), items.at(i));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), editors.at(1));
+    // Typing goes to the page.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    QCOMPARE(editors.at(1)->text(), QStringLiteral("abc"));
 }
 
 void tst_NavigationView::untitledTab()

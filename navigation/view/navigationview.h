@@ -43,6 +43,8 @@ public:
     NavigationViewItem *itemByAction(QAction *action) const;
     NavigationViewPageItem *findItemByPage(QWidget *page) const;
     NavigationViewItem *currentItem() const;
+    // Only marks the item as current; it does not show the item's page
+    // (frame()->navigateTo(page) does, and marks the item itself).
     void setCurrentItem(NavigationViewItem *item);
 
     bool isPaneOpen() const;

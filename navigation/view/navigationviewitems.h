@@ -14,6 +14,10 @@ class ORVANE_NAVIGATION_EXPORT NavigationViewMenuItemBar : public ScrollWidgetBa
 {
 public:
     explicit NavigationViewMenuItemBar(QWidget *parent);
+
+protected:
+    // Tab from the last item goes on into the page the view shows.
+    bool focusNextPrevChild(bool next) override;
 };
 
 class NavigationViewMenuItemsPrivate;
