@@ -25,6 +25,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QToolButton>
@@ -352,7 +353,10 @@ void tst_StyleLegibility::everyStyleAndTheme()
         }
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    // Each on a line of its own: a failure message is cut short.
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
 }
 
 void tst_StyleLegibility::busyBarMoves()
@@ -429,6 +433,18 @@ void tst_StyleLegibility::menuItemsDrawnAsMeasured()
                 right = qMax(right, x);
             }
         }
+    }
+    if (withoutDesign) {
+        // No component draws the item: the base style that draws it measures it.
+        QStyleOptionMenuItem option;
+        option.initFrom(&menu);
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.text = text;
+        option.maxIconWidth = 16;
+        const QSize contents = menu.fontMetrics().size(Qt::TextShowMnemonic, text);
+        const QStyle *base = static_cast<QProxyStyle *>(installed)->baseStyle();
+        QCOMPARE(installed->sizeFromContents(QStyle::CT_MenuItem, &option, contents, &menu),
+                 base->sizeFromContents(QStyle::CT_MenuItem, &option, contents, &menu));
     }
     menu.hide();
     const double full = QFontMetricsF(menu.font()).horizontalAdvance(text);
