@@ -1,6 +1,7 @@
 // A long session of theme switches with a docking panel shown: the time of
 // a hundred switches late in the session against the first hundred, and the
-// memory the session holds after them. Both should stay flat.
+// memory the session holds after them. ORVANE_THEME_SWITCHES sets the length
+// (1000), ORVANE_PIXMAP_CACHE_KB the application's pixmap cache limit.
 #include "dockpanelmanager.h"
 #include "dockwidgetpanel.h"
 #include "office2016style.h"
@@ -8,6 +9,7 @@
 #include "windowsuistyle.h"
 
 #include <QtCore/QFile>
+#include <QtGui/QPixmapCache>
 #include <QtCore/QMetaEnum>
 #include <QtCore/QMetaProperty>
 #include <QtTest/QtTest>
@@ -52,6 +54,10 @@ void bench_StyleThemeSwitch::switchesWithDockPanel_data()
 void bench_StyleThemeSwitch::switchesWithDockPanel()
 {
     QFETCH(std::function<QStyle *()>, factory);
+    // The application's pixmap cache holds Qt's icon pixmaps, keyed by the
+    // application palette: each switch adds a theme's worth until the limit.
+    if (qEnvironmentVariableIsSet("ORVANE_PIXMAP_CACHE_KB"))
+        QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("ORVANE_PIXMAP_CACHE_KB"));
     QStyle *style = factory();
     QApplication::setStyle(style);
     QMainWindow window;
