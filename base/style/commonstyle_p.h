@@ -551,6 +551,18 @@ protected:
     OrvaneAnimation *findAnimation(const QObject *target) const;
     void doTimer();
 
+    // A busy bar (range 0, 0) of CE_ProgressBar or CE_ProgressBarContents:
+    // the style's own empty and full drawings, the full one shown only in a
+    // segment that travels along the groove while animations are on (it
+    // rests in the middle when they are off). False for any other option.
+    bool drawBusyProgressBar(QStyle::ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const;
+    // The busy bars painted since the last tick: each tick repaints them,
+    // and a bar that paints busy again asks for the next.
+    mutable QList<QPointer<QWidget>> busyBars;
+    mutable QObject *busyTicker = nullptr;
+    mutable qint64 busyClockStart = -1;
+
     // Rectangles of a grid header section's parts; a part that does not
     // apply leaves its rectangle as given.
     void gridHeaderSectionLayout(const GridHeaderStyleOption *option, const QWidget *widget, QRect &textRect,

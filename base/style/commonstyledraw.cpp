@@ -325,6 +325,8 @@ void CommonStyle::drawControl(ControlElement element, const QStyleOption *option
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
+    if (d.drawBusyProgressBar(element, option, painter, widget))
+        return;
     const uint id = uint(element);
     if (id > uint(CE_CustomBase)) {
         if ((id == CE_RibbonTab || id == CE_RibbonFrameGroup)

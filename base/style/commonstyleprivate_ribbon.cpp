@@ -7,6 +7,7 @@
 // which falls back to the base style; a hook that returns true without
 // drawing keeps the base style from drawing a suite element it does not know.
 #include "commonstyle_p.h"
+#include "paintinghelpers_p.h"
 #include "commonstyleprivate_ribbon_p.h"
 #include "paintinghelpers.h"
 #include "ribboncontextualtaboption.h"
@@ -448,7 +449,12 @@ bool CommonStylePrivate::drawRibbonGroupLabel(const QStyleOption *option, QPaint
     if (text.isEmpty())
         return true;
     const QPen saved = painter->pen();
-    painter->setPen(option->palette.color(QPalette::WindowText).lighter(150));
+    // The caption lies on the group's base: a window text meant for a dark
+    // window around the groups gives way to one that reads there.
+    const QPalette &palette = option->palette;
+    const QColor shade = palette.color(QPalette::WindowText).lighter(150);
+    painter->setPen(legibleTextColor(shade, palette.color(QPalette::Base),
+                                     { palette.color(QPalette::WindowText), palette.color(QPalette::Text) }, 3.0));
     painter->drawText(caption, group->textAlignment | Qt::TextHideMnemonic, text);
     painter->setPen(saved);
     return true;

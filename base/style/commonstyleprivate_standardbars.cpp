@@ -7,9 +7,14 @@
 #include "progressbaranimation.h"
 #include "scrollbaranimation.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QTimer>
 #include <QtGui/QLinearGradient>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QScrollBar>
+
+#include <cmath>
+#include <utility>
 
 using namespace StandardControls;
 
@@ -67,6 +72,24 @@ QRect turnForVertical(const QStyleOptionProgressBar *bar, QPainter *painter)
     return QRect(0, 0, rect.height(), rect.width());
 }
 
+// The chunk's colour: the highlight, moved towards the window text where a
+// palette gives it the groove's own shade (a dark theme whose highlight is
+// a selection grey), so that the done part shows.
+QColor chunkColor(const QPalette &palette)
+{
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor groove = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    QColor color = highlight;
+    for (int step = 1; step <= 10 && colorContrast(color, groove) < 2.0; ++step) {
+        const double t = step / 10.0;
+        color = QColor::fromRgbF(float(highlight.redF() + (text.redF() - highlight.redF()) * t),
+                                 float(highlight.greenF() + (text.greenF() - highlight.greenF()) * t),
+                                 float(highlight.blueF() + (text.blueF() - highlight.blueF()) * t));
+    }
+    return color;
+}
+
 } // namespace
 
 bool CommonStylePrivate::drawProgressBarContents(const QStyleOption *option, QPainter *painter, const QWidget *) const
@@ -113,9 +136,10 @@ bool CommonStylePrivate::drawProgressBarContents(const QStyleOption *option, QPa
         }
     }
 
+    const QColor fill = chunkColor(palette);
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-    gradient.setColorAt(0, palette.color(QPalette::Highlight));
-    gradient.setColorAt(1, palette.color(QPalette::Highlight));
+    gradient.setColorAt(0, fill);
+    gradient.setColorAt(1, fill);
     painter->setPen(border);
     painter->setBrush(gradient);
     if (!busy && !full) {
@@ -125,6 +149,77 @@ bool CommonStylePrivate::drawProgressBarContents(const QStyleOption *option, QPa
             chunk.setRight(chunk.right() + 2);
     }
     painter->drawRects(&chunk, 1);
+    painter->restore();
+    return true;
+}
+
+bool CommonStylePrivate::drawBusyProgressBar(QStyle::ControlElement element, const QStyleOption *option,
+                                             QPainter *painter, const QWidget *widget) const
+{
+    if ((element != QStyle::CE_ProgressBar && element != QStyle::CE_ProgressBarContents) || painter == nullptr
+        || q == nullptr || !isOptionKind(option, QStyleOption::SO_ProgressBar))
+        return false;
+    const auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
+    // The ribbon's bar runs its own animation.
+    if (bar->minimum != 0 || bar->maximum != 0 || widgetInherits(widget, "RibbonProgressBar"))
+        return false;
+    QStyleOptionProgressBar copy(*bar);
+    copy.minimum = 0;
+    copy.maximum = 100;
+    copy.textVisible = false;
+    copy.text.clear();
+    // Both drawings are for no widget: a style that follows a widget's bar
+    // from one value to the next (a design's transition) would show the
+    // widget's bar moving between empty and full.
+    const QStyle *style = q->proxy();
+    if (element == QStyle::CE_ProgressBar) {
+        copy.progress = 0;
+        copy.styleObject = nullptr;
+        style->drawControl(element, &copy, painter, nullptr);
+    }
+    copy.progress = 100;
+
+    const QRect &rect = option->rect;
+    const bool vertical = isVertical(bar);
+    const int length = vertical ? rect.height() : rect.width();
+    const int segment = qMax(4, length / 3);
+    int start = (length - segment) / 2;
+    if (animationEnabled && widget != nullptr) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (busyClockStart < 0)
+            busyClockStart = now;
+        const int period = 1600;
+        // Back and forth, the segment always whole within the bar.
+        const double phase = double((now - busyClockStart) % period) / period * 2;
+        start = int((phase < 1 ? phase : 2 - phase) * (length - segment));
+        auto *self = const_cast<CommonStylePrivate *>(this);
+        if (!busyBars.contains(widget))
+            busyBars.append(const_cast<QWidget *>(widget));
+        if (busyTicker == nullptr) {
+            auto *timer = new QTimer(self);
+            timer->setInterval(40);
+            connect(timer, &QTimer::timeout, self, [self, timer] {
+                const QList<QPointer<QWidget>> bars = std::exchange(self->busyBars, {});
+                for (const QPointer<QWidget> &bar : bars) {
+                    if (!bar.isNull() && bar->isVisible())
+                        bar->update();
+                }
+                if (bars.isEmpty())
+                    timer->stop();
+            });
+            busyTicker = timer;
+        }
+        auto *timer = static_cast<QTimer *>(busyTicker);
+        if (!timer->isActive())
+            timer->start();
+    }
+    // A vertical bar's segment starts from its bottom, as its fill does.
+    const QRect shown = vertical ? QRect(rect.left(), rect.bottom() + 1 - start - segment, rect.width(), segment)
+                                 : QRect(rect.left() + start, rect.top(), segment, rect.height());
+    painter->save();
+    painter->setClipRect(shown.intersected(rect), Qt::IntersectClip);
+    copy.styleObject = nullptr;
+    style->drawControl(element, &copy, painter, nullptr);
     painter->restore();
     return true;
 }

@@ -1,6 +1,8 @@
 #include "paintinghelpers.h"
 #include "paintinghelpers_p.h"
 
+#include <cmath>
+
 #include "clicklightanimation.h"
 #include "dpihelpers.h"
 
@@ -292,4 +294,32 @@ QPixmap stateIconPixmap(const QIcon &icon, const QRect &rect, const QSize &iconS
     if (qint64(logical.width()) * logical.height() < qint64(iconSize.width()) * iconSize.height())
         pixmap = pixmap.scaled(iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return pixmap;
+}
+
+namespace {
+double relativeLuminanceOf(const QColor &color)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+} // namespace
+
+double colorContrast(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminanceOf(a);
+    const double lb = relativeLuminanceOf(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor legibleTextColor(const QColor &text, const QColor &background, const QList<QColor> &alternatives,
+                        double minimum)
+{
+    if (colorContrast(text, background) >= minimum)
+        return text;
+    for (const QColor &alternative : alternatives) {
+        if (alternative.isValid() && colorContrast(alternative, background) >= minimum)
+            return alternative;
+    }
+    return colorContrast(Qt::black, background) >= colorContrast(Qt::white, background) ? QColor(Qt::black)
+                                                                                        : QColor(Qt::white);
 }

@@ -113,7 +113,8 @@ void tst_StyleBars::flatChunk_data()
                                                   << QList<int> { 62, 100 };
     QTest::newRow("offset range") << 100 << 300 << 200 << false << false << QList<int> { 30, 55 }
                                   << QList<int> { 62, 100 };
-    QTest::newRow("busy") << 0 << 0 << 0 << false << false << QList<int> { 12, 60, 107 } << QList<int> {};
+    // A busy bar drawn for no widget rests its third in the middle.
+    QTest::newRow("busy") << 0 << 0 << 0 << false << false << QList<int> { 50, 60, 70 } << QList<int> { 12, 30, 90, 107 };
     QTest::newRow("full") << 0 << 100 << 100 << false << false << QList<int> { 12, 60, 107 } << QList<int> {};
     QTest::newRow("above the maximum") << 0 << 100 << 250 << false << false << QList<int> { 12, 60, 107 }
                                        << QList<int> {};

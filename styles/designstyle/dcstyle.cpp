@@ -59,60 +59,89 @@ const DCStylePrivate &DCStyle::orv_d() const
     return static_cast<const DCStylePrivate &>(CommonStyle::orv_d());
 }
 
+// A style in use shows a changed setting at once: the widgets it polished
+// are polished again, as on a theme switch. A style not in use yet has
+// nothing to refresh.
+void DCStyle::refreshInUse()
+{
+    DCStylePrivate &d = orv_d();
+    if (!d.applicationFontSaved && d.polishSaves.isEmpty())
+        return;
+    ++d.designGeneration;
+    d.releaseSharedMeasures();
+    reset();
+}
+
 double DCStyle::scaleFactor() const { return orv_d().scaleFactor; }
 void DCStyle::setScaleFactor(double factor)
 {
-    if (orv_d().scaleFactor != factor)
+    if (orv_d().scaleFactor != factor) {
         orv_d().scaleFactor = factor;
+        refreshInUse();
+    }
 }
 
 bool DCStyle::comboBoxPopup() const { return orv_d().flags & DCStylePrivate::ComboBoxPopupFlag; }
 void DCStyle::setComboBoxPopup(bool popup)
 {
-    if (comboBoxPopup() != popup)
+    if (comboBoxPopup() != popup) {
         orv_d().flags ^= DCStylePrivate::ComboBoxPopupFlag;
+        refreshInUse();
+    }
 }
 
 bool DCStyle::isMenuScrollable() const { return orv_d().flags & DCStylePrivate::ScrollableMenusFlag; }
 void DCStyle::setMenuScrollable(bool scrollable)
 {
-    if (isMenuScrollable() != scrollable)
+    if (isMenuScrollable() != scrollable) {
         orv_d().flags ^= DCStylePrivate::ScrollableMenusFlag;
+        refreshInUse();
+    }
 }
 
 bool DCStyle::menuDropShadow() const { return orv_d().flags & DCStylePrivate::MenuDropShadowFlag; }
 void DCStyle::setMenuDropShadow(bool shadow)
 {
-    if (menuDropShadow() != shadow)
+    if (menuDropShadow() != shadow) {
         orv_d().flags ^= DCStylePrivate::MenuDropShadowFlag;
+        refreshInUse();
+    }
 }
 
 Qt::ToolButtonStyle DCStyle::toolButtonStyle() const { return orv_d().toolButtonStyle; }
 void DCStyle::setToolButtonStyle(Qt::ToolButtonStyle style)
 {
-    if (orv_d().toolButtonStyle != style)
+    if (orv_d().toolButtonStyle != style) {
         orv_d().toolButtonStyle = style;
+        refreshInUse();
+    }
 }
 
 double DCStyle::layoutHorizontalSpacing() const { return orv_d().layoutHorizontalSpacing; }
 void DCStyle::setLayoutHorizontalSpacing(double spacing)
 {
-    if (orv_d().layoutHorizontalSpacing != spacing)
+    if (orv_d().layoutHorizontalSpacing != spacing) {
         orv_d().layoutHorizontalSpacing = spacing;
+        refreshInUse();
+    }
 }
 
 double DCStyle::layoutVerticalSpacing() const { return orv_d().layoutVerticalSpacing; }
 void DCStyle::setLayoutVerticalSpacing(double spacing)
 {
-    if (orv_d().layoutVerticalSpacing != spacing)
+    if (orv_d().layoutVerticalSpacing != spacing) {
         orv_d().layoutVerticalSpacing = spacing;
+        refreshInUse();
+    }
 }
 
 double DCStyle::windowFrameRadius() const { return orv_d().windowFrameRadius; }
 void DCStyle::setWindowFrameRadius(double radius)
 {
-    if (orv_d().windowFrameRadius != radius)
+    if (orv_d().windowFrameRadius != radius) {
         orv_d().windowFrameRadius = radius;
+        refreshInUse();
+    }
 }
 
 bool DCStyle::loadDesign(const QString &fileName)
@@ -259,6 +288,7 @@ void DCStyle::polish(QWidget *widget)
         view->setPalette(palette);
         if (guard.isNull())
             return;
+        d.notePolished(viewport);
     }
     const bool popup = isPopupWindow(widget);
     if (popup) {
@@ -294,7 +324,30 @@ void DCStyle::polish(QWidget *widget)
             }
         }
     }
+    d.notePolished(widget);
 }
+
+namespace {
+// The palette the application set on a view since the style polished it,
+// with the window brush the style changed given back as it was before.
+QPalette withOwnWindow(const QPalette &current, const QPalette &before, bool hadPalette)
+{
+    QPalette result;
+    for (int g = 0; g < int(QPalette::NColorGroups); ++g) {
+        const auto group = QPalette::ColorGroup(g);
+        for (int r = 0; r < int(QPalette::NColorRoles); ++r) {
+            const auto role = QPalette::ColorRole(r);
+            if (role == QPalette::Window) {
+                if (hadPalette && before.isBrushSet(group, role))
+                    result.setBrush(group, role, before.brush(group, role));
+            } else if (current.isBrushSet(group, role)) {
+                result.setBrush(group, role, current.brush(group, role));
+            }
+        }
+    }
+    return result;
+}
+} // namespace
 
 void DCStyle::unpolish(QWidget *widget)
 {
@@ -308,21 +361,35 @@ void DCStyle::unpolish(QWidget *widget)
         return;
     const DCStylePolishSave save = *it;
     d.dropPolishSave(widget);
-    widget->setAutoFillBackground(save.autoFillBackground);
-    widget->setAttribute(Qt::WA_Hover, save.hover);
+    // Only what still holds the style's value goes back: a fill or an
+    // attribute the application set after the polish stays.
+    const auto restoreAttribute = [widget](Qt::WidgetAttribute attribute, bool before, bool polished) {
+        if (widget->testAttribute(attribute) == polished)
+            widget->setAttribute(attribute, before);
+    };
+    if (widget->autoFillBackground() == save.polished.autoFillBackground)
+        widget->setAutoFillBackground(save.autoFillBackground);
+    restoreAttribute(Qt::WA_Hover, save.hover, save.polished.hover);
     if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
         // The viewport not unpolished yet gets what it had before the view
         // changed it; one unpolished already restored that itself.
         QWidget *viewport = view->viewport();
         const auto port = d.polishSaves.constFind(viewport);
         if (port != d.polishSaves.cend()) {
-            viewport->setAutoFillBackground(port->autoFillBackground);
-            viewport->setAttribute(Qt::WA_Hover, port->hover);
+            if (viewport->autoFillBackground() == port->polished.autoFillBackground)
+                viewport->setAutoFillBackground(port->autoFillBackground);
+            if (viewport->testAttribute(Qt::WA_Hover) == port->polished.hover)
+                viewport->setAttribute(Qt::WA_Hover, port->hover);
         }
         // The palette change runs the application's handlers at once; a
-        // widget they deleted gave its cache back as it went.
+        // widget they deleted gave its cache back as it went. A palette the
+        // application changed since keeps its roles, bar the style's window.
         const QPointer<QWidget> guard(widget);
-        widget->setPalette(save.ownPalette ? save.palette : QPalette());
+        const QPalette current = widget->palette();
+        if (!widget->testAttribute(Qt::WA_SetPalette) || current == save.polished.palette)
+            widget->setPalette(save.ownPalette ? save.palette : QPalette());
+        else
+            widget->setPalette(withOwnWindow(current, save.palette, save.ownPalette));
         if (guard.isNull())
             return;
     }
@@ -333,16 +400,19 @@ void DCStyle::unpolish(QWidget *widget)
     }
     if (qobject_cast<QScrollBar *>(widget) || isPopupWindow(widget)) {
         destroyNativeWindow(widget);
-        widget->setAttribute(Qt::WA_TranslucentBackground, save.translucentBackground);
-        widget->setAttribute(Qt::WA_NoSystemBackground, save.noSystemBackground);
-        widget->setAttribute(Qt::WA_OpaquePaintEvent, save.opaquePaintEvent);
+        restoreAttribute(Qt::WA_TranslucentBackground, save.translucentBackground,
+                         save.polished.translucentBackground);
+        restoreAttribute(Qt::WA_NoSystemBackground, save.noSystemBackground, save.polished.noSystemBackground);
+        restoreAttribute(Qt::WA_OpaquePaintEvent, save.opaquePaintEvent, save.polished.opaquePaintEvent);
         if (isPopupWindow(widget))
             setFrameFlags(widget, Qt::NoDropShadowWindowHint);
     }
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         if (button->objectName() == QLatin1String("qt_toolbox_toolboxbutton")) {
-            button->setMinimumHeight(save.minimumHeight);
-            button->setMaximumHeight(save.maximumHeight);
+            if (button->minimumHeight() == save.polished.minimumHeight)
+                button->setMinimumHeight(save.minimumHeight);
+            if (button->maximumHeight() == save.polished.maximumHeight)
+                button->setMaximumHeight(save.maximumHeight);
         }
     }
 }

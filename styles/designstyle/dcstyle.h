@@ -15,6 +15,10 @@ class ORVANE_STYLE_EXPORT DCStyle : public CommonStyle
 public:
     ~DCStyle() override;
 
+    // The settings take effect at once: a style in use polishes its widgets
+    // again, as a theme switch does. A menu unpolished by this style keeps
+    // Qt::NoDropShadowWindowHint set after it leaves the style.
+
     double scaleFactor() const;
     void setScaleFactor(double factor);
     bool comboBoxPopup() const;
@@ -76,6 +80,7 @@ protected:
     const DCStylePrivate &orv_d() const;
 
 private:
+    void refreshInUse();
     friend class DCStylePrivate;
     Q_DISABLE_COPY(DCStyle)
 };

@@ -19,6 +19,8 @@
 #include <QtGui/QTransform>
 #include <QtWidgets/QStyleOption>
 
+class QTableView;
+
 struct DCStyleRequestKey
 {
     int element = -1;
@@ -103,6 +105,20 @@ struct DCStylePolishSave
     bool opaquePaintEvent = false;
     int minimumHeight = 0;
     int maximumHeight = QWIDGETSIZE_MAX;
+    // The same, as the style left it after each polish: unpolishing gives
+    // back only what still holds the style's value, and keeps what the
+    // application changed since.
+    struct
+    {
+        QPalette palette;
+        bool autoFillBackground = false;
+        bool hover = false;
+        bool translucentBackground = false;
+        bool noSystemBackground = false;
+        bool opaquePaintEvent = false;
+        int minimumHeight = 0;
+        int maximumHeight = QWIDGETSIZE_MAX;
+    } polished;
 };
 
 class ORVANE_STYLE_AUTOTEST_EXPORT DCStylePrivate : public CommonStylePrivate
@@ -120,6 +136,10 @@ public:
     void initStandardPalette(QPalette &palette) const override;
     bool isOrvaneStyle() const override;
     QMap<QString, QFont> getFontList() const override;
+    // The grid's palette: its selected text legible on the design's own
+    // selection, which the grid draws its text over.
+    QMap<QString, QPalette> getPaletteList() const override;
+    using CommonStylePrivate::drawBusyProgressBar;
 
     bool drawFrameWindow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawPanelMenu(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
@@ -259,6 +279,8 @@ public:
     // The widget's set-up before the first polish, taken now if not yet.
     const DCStylePolishSave &savePolish(QWidget *widget);
     void dropPolishSave(const QObject *widget);
+    // Notes what the style left on the widget once it polished it.
+    void notePolished(QWidget *widget);
     bool paintMenuBar(QWidget *menuBar, QPaintEvent *event) const;
 
     // Units and pixels.
@@ -290,6 +312,9 @@ public:
     double windowFrameRadius = 0.0;
     quint8 flags = 0x4;
     Qt::ToolButtonStyle toolButtonStyle = Qt::ToolButtonIconOnly;
+    // The stand-in table view the grid's selection is drawn for, made when
+    // the grid's palette is first worked out.
+    mutable QTableView *selectionProbe = nullptr;
     // Guards the item-view row fallback against calling itself.
     mutable bool drawingRowFallback = false;
     // Changes whenever the design or its theme does: kept fits are stale then.

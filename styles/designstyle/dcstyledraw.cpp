@@ -423,6 +423,8 @@ void DCStyle::drawControl(ControlElement element, const QStyleOption *option, QP
                           const QWidget *widget) const
 {
     const DCStylePrivate &d = orv_d();
+    if (d.drawBusyProgressBar(element, option, painter, widget))
+        return;
     switch (uint(element)) {
     case CE_ItemViewItem:
         if (isRowView(widget) && !(option != nullptr && option->version > 100

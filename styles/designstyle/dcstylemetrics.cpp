@@ -181,8 +181,10 @@ int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const Q
             c = d.findPrimitiveComponent(widget, int(CommonStyle::PE_RibbonBarFrame), option);
         else
             c = d.findControlComponent(widget, CE_ShapedFrame, option);
+        // A design without a frame component gives forms the margins of
+        // the standard styles, or labels would touch the window's edge.
         if (c == nullptr)
-            return 0;
+            return engine();
         const QMarginsF m = R::contentFrameMargins(c);
         if (m == QMarginsF(-1, -1, -1, -1))
             return engine();
@@ -303,6 +305,11 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     }
     const DCStyleDrawRequest request = d.resolveMeasure(family, widget, element, option);
     StyleComponentRoot *c = request.component;
+    if (c == nullptr && uint(type) == CT_MenuItem && baseStyle() != nullptr) {
+        // Without a component the base style draws the item: it measures it
+        // too, or it would shorten the text to its own layout.
+        return baseStyle()->sizeFromContents(type, option, contentsSize, widget);
+    }
     if (c == nullptr)
         return engine();
     const double k = d.unitFactor(widget);
@@ -314,7 +321,9 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     switch (uint(type)) {
     case CT_PushButton:
         if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
-            if (!button->icon.isNull())
+            // The text is drawn beside a design's icon part, not under it:
+            // the icon's room stays in the measure.
+            if (!button->icon.isNull() && (button->text.isEmpty() || R::findPart(c, QStringLiteral("[:icon]")) == nullptr))
                 size.setWidth(size.width() - (button->iconSize.width() + 4));
             if (!(button->features & QStyleOptionButton::Flat) && !button->text.isEmpty())
                 size.setWidth(std::round(qMax(size.width(), 2.5 * size.height())));

@@ -262,6 +262,25 @@ void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QStr
     }
     QString shown = text;
     const QFont used = font == QFont() ? info->font : font;
+    // A text part that a design lays under its icon part gives the icon its
+    // room: the text keeps to the side of the icon it lies on.
+    const QRectF designed = info->contentRect;
+    if (!m_content->icon.isNull() && !m_content->iconPart.isEmpty() && object->name() == m_content->textPart
+        && !text.isEmpty()) {
+        StyleObject *iconObject = findChild(object->parent(), m_content->iconPart, Qt::CaseSensitive, false);
+        StyleShape *iconShape = style_cast<StyleShape>(iconObject);
+        StyleObjectPaintInfo *iconInfo = iconShape != nullptr && iconShape->isVisible()
+                ? updatedPaintInfo(iconObject, AllParts)
+                : nullptr;
+        if (iconInfo != nullptr && iconInfo->contentRect.intersects(designed)) {
+            const QRectF icon = iconInfo->contentRect;
+            const double gap = 4;
+            if (icon.center().x() <= designed.center().x())
+                info->contentRect.setLeft(qMin(icon.right() + gap, designed.right()));
+            else
+                info->contentRect.setRight(qMax(icon.left() - gap, designed.left()));
+        }
+    }
     if (elide && m_content->elideMode != Qt::ElideNone) {
         const QRectF bounds = dc::textBoundingRect(textObject, used, info->contentRect, shown, wordWrap, true);
         if (bounds.width() > info->contentRect.width())
@@ -272,6 +291,7 @@ void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QStr
     info->font = used;
     dc::drawTextPaintInfo(info, painter, shown, nullptr, wordWrap);
     info->font = saved;
+    info->contentRect = designed;
 }
 
 void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QRegion *clip)

@@ -1,6 +1,7 @@
 #include "dcstyle_p.h"
 
 #include "dpihelpers.h"
+#include "paintinghelpers_p.h"
 #include "windowtitlebar.h"
 
 #include <QtCore/QOperatingSystemVersion>
@@ -10,6 +11,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QTableView>
+
+#include "grideditorstyleoption.h"
 
 #include <cmath>
 #include <utility>
@@ -21,6 +25,8 @@ DCStylePrivate::~DCStylePrivate()
     for (const DCStylePolishSave &save : std::as_const(polishSaves))
         disconnect(save.destroyedConnection);
     polishSaves.clear();
+    delete selectionProbe;
+    selectionProbe = nullptr;
     releaseAllWidgets();
     delete resource;
     resource = nullptr;
@@ -100,6 +106,107 @@ QMap<QString, QFont> DCStylePrivate::getFontList() const
     return fonts;
 }
 
+QMap<QString, QPalette> DCStylePrivate::getPaletteList() const
+{
+    QMap<QString, QPalette> palettes = CommonStylePrivate::getPaletteList();
+    if (resource == nullptr || resource->designTree() == nullptr || q == nullptr)
+        return palettes;
+    // The grid draws a selected cell's text in the highlighted text colour
+    // over the row and the item the design draws, whose selection need not
+    // be the palette's highlight: the colour is taken from them as drawn,
+    // the way the grid draws them (for a stand-in table view).
+    if (selectionProbe == nullptr) {
+        selectionProbe = new QTableView;
+        selectionProbe->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    QPalette grid = palettes.value(QStringLiteral("GridBase"), QApplication::palette());
+    const QSize size(60, 24);
+    const struct
+    {
+        QPalette::ColorGroup group;
+        QStyle::State state;
+    } groups[] = {
+        { QPalette::Active, QStyle::State_Enabled | QStyle::State_Active },
+        { QPalette::Inactive, QStyle::State_Enabled },
+        { QPalette::Disabled, QStyle::State_None },
+    };
+    bool changed = false;
+    for (const auto &entry : groups) {
+        QList<QColor> fills;
+        for (QAbstractItemView::SelectionBehavior behavior : { QAbstractItemView::SelectRows, QAbstractItemView::SelectItems }) {
+            selectionProbe->setSelectionBehavior(behavior);
+            GridEditorStyleOption item;
+            item.palette = grid;
+            item.palette.setCurrentColorGroup(entry.group);
+            item.state = entry.state | QStyle::State_Selected;
+            item.rect = QRect(QPoint(0, 0), size);
+            item.features = QStyleOptionViewItem::HasDisplay;
+            item.viewItemPosition = QStyleOptionViewItem::Invalid;
+            item.showDecorationSelected = q->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, selectionProbe);
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(grid.color(entry.group, QPalette::Base));
+            {
+                QPainter painter(&image);
+                q->drawPrimitive(QStyle::PE_PanelItemViewRow, &item, &painter, selectionProbe);
+                q->drawControl(QStyle::CE_ItemViewItem, &item, &painter, selectionProbe);
+            }
+            fills.append(image.pixelColor(size.width() / 2, size.height() / 2));
+        }
+        const auto worst = [&fills](const QColor &text) {
+            double ratio = 21;
+            for (const QColor &fill : fills)
+                ratio = qMin(ratio, colorContrast(text, fill));
+            return ratio;
+        };
+        const QColor current = grid.color(entry.group, QPalette::HighlightedText);
+        if (worst(current) >= 4.5)
+            continue;
+        QColor best = current;
+        for (const QColor &candidate : { grid.color(entry.group, QPalette::Text), grid.color(entry.group, QPalette::WindowText),
+                                         QColor(Qt::black), QColor(Qt::white) }) {
+            if (worst(candidate) > worst(best))
+                best = candidate;
+            if (worst(best) >= 4.5)
+                break;
+        }
+        grid.setColor(entry.group, QPalette::HighlightedText, best);
+        changed = true;
+    }
+    if (changed)
+        palettes.insert(QStringLiteral("GridBase"), grid);
+    // The grid's panels draw their hints in the button text of the palette
+    // the grid asks for by this name, over the grid's alternate base.
+    QPalette shade = grid;
+    bool shadeChanged = false;
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        const QColor text = shade.color(group, QPalette::ButtonText);
+        const QColor legible = legibleTextColor(text, shade.color(group, QPalette::AlternateBase),
+                                                { shade.color(group, QPalette::Text), shade.color(group, QPalette::WindowText) });
+        if (legible != text) {
+            shade.setColor(group, QPalette::ButtonText, legible);
+            shadeChanged = true;
+        }
+    }
+    if (shadeChanged)
+        palettes.insert(QStringLiteral("Orvane::GridBase"), shade);
+    // A ribbon button's caption lies on the ribbon's base, which a palette
+    // made for filled buttons may not give its button text a contrast on.
+    QPalette ribbon = palettes.value(QStringLiteral("RibbonButton"), QApplication::palette());
+    bool ribbonChanged = false;
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        const QColor text = ribbon.color(group, QPalette::ButtonText);
+        const QColor legible = legibleTextColor(text, ribbon.color(group, QPalette::Base),
+                                                { ribbon.color(group, QPalette::WindowText), ribbon.color(group, QPalette::Text) });
+        if (legible != text) {
+            ribbon.setColor(group, QPalette::ButtonText, legible);
+            ribbonChanged = true;
+        }
+    }
+    if (ribbonChanged)
+        palettes.insert(QStringLiteral("RibbonButton"), ribbon);
+    return palettes;
+}
+
 bool DCStylePrivate::paintAnimation(CommonStylePrivate::TypePaint, int, const QStyleOption *, QPainter *,
                                     const QWidget *) const
 {
@@ -157,6 +264,22 @@ const DCStylePolishSave &DCStylePrivate::savePolish(QWidget *widget)
     save.maximumHeight = widget->maximumHeight();
     save.destroyedConnection = connect(widget, &QObject::destroyed, this, [this, widget] { dropPolishSave(widget); });
     return *polishSaves.insert(widget, save);
+}
+
+void DCStylePrivate::notePolished(QWidget *widget)
+{
+    auto it = polishSaves.find(widget);
+    if (it == polishSaves.end())
+        return;
+    auto &polished = it->polished;
+    polished.palette = widget->palette();
+    polished.autoFillBackground = widget->autoFillBackground();
+    polished.hover = widget->testAttribute(Qt::WA_Hover);
+    polished.translucentBackground = widget->testAttribute(Qt::WA_TranslucentBackground);
+    polished.noSystemBackground = widget->testAttribute(Qt::WA_NoSystemBackground);
+    polished.opaquePaintEvent = widget->testAttribute(Qt::WA_OpaquePaintEvent);
+    polished.minimumHeight = widget->minimumHeight();
+    polished.maximumHeight = widget->maximumHeight();
 }
 
 void DCStylePrivate::dropPolishSave(const QObject *widget)

@@ -241,8 +241,13 @@ void FluentColorizedStyle::setColor(QColor FluentColorizedStylePrivate::*member,
     d.theme = Custom;
     d.*member = color;
     d.updateColors();
-    Microsoft365Style::setTheme(Microsoft365Style::Light);
-    reset();
+    // A dark custom window keeps the dark design: light controls on it
+    // would carry light text on a dark window.
+    const bool dark = d.window.isValid() && contrastRatio(Qt::white, d.window) > contrastRatio(Qt::black, d.window);
+    const QString before = themeName();
+    Microsoft365Style::setTheme(dark ? Microsoft365Style::Dark : Microsoft365Style::Light);
+    if (themeName() == before)
+        reset();
 }
 
 const QColor &FluentColorizedStyle::windowColor() const { return orv_d().window; }

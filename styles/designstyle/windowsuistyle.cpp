@@ -29,7 +29,12 @@ WindowsUIStyle::~WindowsUIStyle() = default;
 
 WindowsUIStyle::Theme WindowsUIStyle::theme() const
 {
-    return themeName() == QLatin1String("Light Theme") ? Light : Dark;
+    // Matched as setTheme matches, so that a loaded design whose theme names
+    // only contain "Light Theme" or "Dark Theme" reports what was set.
+    const QString name = themeName();
+    if (name.contains(QLatin1String("Light Theme")))
+        return Light;
+    return name.contains(QLatin1String("Dark Theme")) ? Dark : Light;
 }
 
 void WindowsUIStyle::setTheme(Theme theme)

@@ -21,6 +21,9 @@ public:
     WindowsUIStyle();
     ~WindowsUIStyle() override;
 
+    // The current theme of the design, whose name contains "Light Theme" or
+    // "Dark Theme" (Light for a design with neither); setTheme selects the
+    // design's first theme whose name contains the one asked for.
     Theme theme() const;
     void setTheme(Theme theme);
 

@@ -35,6 +35,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -124,6 +125,12 @@ private Q_SLOTS:
     void themeSwitchReachesStyleSheetWidgets();
     void styleConfigRefreshesTheStyleOnly_data();
     void styleConfigRefreshesTheStyleOnly();
+    void themeSwitchKeepsWhatTheApplicationSet_data();
+    void themeSwitchKeepsWhatTheApplicationSet();
+    void formsHaveMargins_data();
+    void formsHaveMargins();
+    void settingsTakeEffectAtOnce();
+    void themeReportsWhatWasSet();
 };
 
 void tst_StyleApplication::cleanup()
@@ -743,6 +750,125 @@ void tst_StyleApplication::styleConfigRefreshesTheStyleOnly()
     QCOMPARE(grabbed(&window), before);
     QPixmapCache::remove(applicationName);
     QPixmapCache::remove(applicationKey);
+}
+
+void tst_StyleApplication::themeSwitchKeepsWhatTheApplicationSet_data()
+{
+    QTest::addColumn<StyleFactory>("factory");
+    QTest::addColumn<int>("theme");
+    for (const StyleRow &row : styleRows()) {
+        std::unique_ptr<QStyle> probe(row.factory());
+        const QMetaObject *meta = probe->metaObject();
+        const QMetaEnum themes = meta->property(meta->indexOfProperty("theme")).enumerator();
+        for (int i = 0; i < themes.keyCount(); ++i) {
+            if (qstrcmp(themes.key(i), "Custom") != 0)
+                QTest::addRow("%s, to %s", row.name, themes.key(i)) << row.factory << themes.value(i);
+        }
+    }
+}
+
+// What the application sets on its widgets once they are shown stays over a
+// switch to another theme: a label's own fill and a list's own base colour.
+void tst_StyleApplication::themeSwitchKeepsWhatTheApplicationSet()
+{
+    QFETCH(StyleFactory, factory);
+    QFETCH(int, theme);
+    QStyle *style = factory();
+    const QMetaObject *meta = style->metaObject();
+    const QMetaEnum themes = meta->property(meta->indexOfProperty("theme")).enumerator();
+    // Start from another theme than the one switched to.
+    const int start = themes.value(0) == theme ? themes.value(1) : themes.value(0);
+    style->setProperty("theme", start);
+    QApplication::setStyle(style);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *label = new QLabel(QStringLiteral("Status"));
+    auto *list = new QListWidget;
+    list->addItem(QStringLiteral("Item"));
+    layout->addWidget(label);
+    layout->addWidget(list);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    label->setAutoFillBackground(true);
+    QPalette red = label->palette();
+    red.setColor(QPalette::Window, QColor(0xff0000));
+    label->setPalette(red);
+    QPalette pink = list->palette();
+    pink.setColor(QPalette::Base, QColor(0xffc0c0));
+    list->setPalette(pink);
+
+    style->setProperty("theme", theme);
+    QCOMPARE(style->property("theme").toInt(), theme);
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->palette().color(QPalette::Window), QColor(0xff0000));
+    QCOMPARE(list->palette().color(QPalette::Base), QColor(0xffc0c0));
+    // What the style itself set is set again.
+    const QImage shown = grabbed(label);
+    QCOMPARE(shown.pixelColor(1, 1), QColor(0xff0000));
+}
+
+void tst_StyleApplication::formsHaveMargins_data()
+{
+    addStyleColumns();
+    for (const StyleRow &row : styleRows())
+        QTest::addRow("%s", row.name) << row.factory << row.design;
+    QTest::addRow("without design") << StyleFactory(withoutDesign) << true;
+}
+
+// A form's labels and bars keep off the window's edges, as under the
+// standard styles.
+void tst_StyleApplication::formsHaveMargins()
+{
+    QFETCH(StyleFactory, factory);
+    QApplication::setStyle(factory());
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *label = new QLabel(QStringLiteral("Name"));
+    auto *bar = new QProgressBar;
+    bar->setValue(30);
+    layout->addWidget(label);
+    layout->addWidget(bar);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QMargins margins = layout->contentsMargins();
+    QVERIFY2(margins.left() > 0 && margins.top() > 0 && margins.right() > 0 && margins.bottom() > 0,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(margins.left()).arg(margins.top()).arg(margins.right()).arg(margins.bottom())));
+    QVERIFY(label->x() > 0);
+    QVERIFY(bar->geometry().right() < form.width() - 1);
+}
+
+// A setting changed while the style is in use reaches the widgets it has
+// already polished, not only those polished later.
+void tst_StyleApplication::settingsTakeEffectAtOnce()
+{
+    auto *style = new WindowsUIStyle;
+    QApplication::setStyle(style);
+    QWidget window;
+    auto *menu = new QMenu(&window);
+    menu->addAction(QStringLiteral("Open"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    menu->ensurePolished();
+    QVERIFY(style->menuDropShadow());
+    QVERIFY(!(menu->windowFlags() & Qt::NoDropShadowWindowHint));
+    style->setMenuDropShadow(false);
+    QVERIFY(menu->windowFlags() & Qt::NoDropShadowWindowHint);
+    style->setMenuDropShadow(true);
+    QVERIFY(!(menu->windowFlags() & Qt::NoDropShadowWindowHint));
+}
+
+// A design loaded into the WindowsUI style whose theme names only contain
+// the light and dark names reports the theme set, as it is matched.
+void tst_StyleApplication::themeReportsWhatWasSet()
+{
+    const Microsoft365Style registersItsDesign;
+    WindowsUIStyle style;
+    QVERIFY(style.loadDesign(QStringLiteral(":/res/Microsoft365/Microsoft365Style.designq")));
+    for (WindowsUIStyle::Theme theme : { WindowsUIStyle::Light, WindowsUIStyle::Dark, WindowsUIStyle::Light }) {
+        style.setTheme(theme);
+        QCOMPARE(style.theme(), theme);
+    }
 }
 
 QTEST_MAIN(tst_StyleApplication)

@@ -249,6 +249,17 @@ QSize VisualStudio2019Style::sizeFromContents(ContentsType type, const QStyleOpt
             const QRect bounds = metrics.boundingRect(item->text);
             size = QSize(metrics.height() + bounds.width() + 1, metrics.height() / 2 + bounds.height());
         }
+    } else if (type == CT_MenuItem) {
+        // Measured with the layout the item is drawn with: the check column,
+        // the text after it and the margin past it.
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        size = CommonStyle::sizeFromContents(type, option, contentsSize, widget);
+        if (item != nullptr && item->menuItemType != QStyleOptionMenuItem::Separator
+            && qobject_cast<const QComboBox *>(widget) == nullptr
+            && !(item->styleObject != nullptr && item->styleObject->property("_q_isComboBoxPopupItem").toBool())) {
+            const int checkcol = qMax(item->maxIconWidth, 20);
+            size.setWidth(qMax(size.width(), contentsSize.width() + checkcol + 28));
+        }
     } else if (type == CT_ItemViewItem) {
         size = CommonStyle::sizeFromContents(type, option, contentsSize, widget);
         size.rheight() += 2 * proxy()->pixelMetric(PM_HeaderMargin, option, widget);

@@ -564,8 +564,9 @@ void tst_DCStyle::layoutSpacingIsTruncated()
     style.setLayoutHorizontalSpacing(2.9);
     style.setScaleFactor(3.0);
     QCOMPARE(style.pixelMetric(QStyle::PM_LayoutHorizontalSpacing), 2);
-    // No component: layout margins are 0, not the engine's.
-    QCOMPARE(style.pixelMetric(QStyle::PM_LayoutLeftMargin), 0);
+    // No frame component: forms take the engine's layout margins.
+    QVERIFY(style.pixelMetric(QStyle::PM_LayoutLeftMargin) > 0);
+    QCOMPARE(style.pixelMetric(QStyle::PM_LayoutLeftMargin), style.CommonStyle::pixelMetric(QStyle::PM_LayoutLeftMargin));
 }
 
 void tst_DCStyle::horizontalAddLineIsTurnedDownPart()

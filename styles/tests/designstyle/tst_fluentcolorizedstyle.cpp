@@ -16,6 +16,8 @@ private Q_SLOTS:
     void darkThemeSwitchesTheDesign();
     void colourSetterMakesCustom();
     void customKeepsTheThemeColours();
+    void customDesignFollowsTheWindow_data();
+    void customDesignFollowsTheWindow();
 };
 
 void tst_FluentColorizedStyle::startsLight()
@@ -88,6 +90,45 @@ void tst_FluentColorizedStyle::customKeepsTheThemeColours()
     QPalette palette = style.standardPalette();
     style.polish(palette);
     QCOMPARE(palette.color(QPalette::Active, QPalette::BrightText), QColor(0x1160B7));
+}
+
+void tst_FluentColorizedStyle::customDesignFollowsTheWindow_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<int>("design");
+    // Another colour of a dark scheme keeps the dark design.
+    QTest::newRow("dark, link") << int(FluentColorizedStyle::Dark) << QColor() << true << int(Microsoft365Style::Dark);
+    QTest::newRow("light, dark window") << int(FluentColorizedStyle::Light) << QColor(0x202020) << false
+                                        << int(Microsoft365Style::Dark);
+    QTest::newRow("dark, light window") << int(FluentColorizedStyle::Dark) << QColor(0xf8f8f8) << false
+                                        << int(Microsoft365Style::Light);
+    QTest::newRow("blue, link") << int(FluentColorizedStyle::Blue) << QColor() << true << int(Microsoft365Style::Light);
+    QTest::newRow("light blue, link") << int(FluentColorizedStyle::LightBlue) << QColor() << true
+                                      << int(Microsoft365Style::Light);
+}
+
+void tst_FluentColorizedStyle::customDesignFollowsTheWindow()
+{
+    QFETCH(int, theme);
+    QFETCH(QColor, window);
+    QFETCH(bool, link);
+    QFETCH(int, design);
+    FluentColorizedStyle style;
+    style.setTheme(FluentColorizedStyle::Theme(theme));
+    if (window.isValid())
+        style.setWindowColor(window);
+    if (link)
+        style.setLinkColor(QColor(0x3080ff));
+    QCOMPARE(style.theme(), FluentColorizedStyle::Custom);
+    QCOMPARE(int(style.Microsoft365Style::theme()), design);
+    // The design's controls read on the window: button text and the window
+    // agree on which of the two is dark.
+    QPalette palette = style.standardPalette();
+    style.polish(palette);
+    const bool darkWindow = palette.color(QPalette::Window).lightness() < 128;
+    QCOMPARE(darkWindow, design == int(Microsoft365Style::Dark));
 }
 
 QTEST_MAIN(tst_FluentColorizedStyle)

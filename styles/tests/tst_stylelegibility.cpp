@@ -1,0 +1,460 @@
+// The suite's own components beside standard widgets under every style and
+// theme of the suite, looked at as a user reads them: text against what lies
+// under it, a progress bar's done part against its groove, icons beside
+// their text, and menu items drawn as wide as they were measured.
+#include "adobephotoshopstyle.h"
+#include "fluentcolorizedstyle.h"
+#include "gridbase.h"
+#include "gridtableview.h"
+#include "microsoft365style.h"
+#include "office2013style.h"
+#include "office2016style.h"
+#include "ribbonbar.h"
+#include "ribbongroup.h"
+#include "ribbonmainwindow.h"
+#include "ribbonpage.h"
+#include "visualstudio2019style.h"
+#include "windowsuistyle.h"
+
+#include <QtCore/QMetaEnum>
+#include <QtCore/QMetaProperty>
+#include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+double luminance(QRgb rgb)
+{
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The widget as it shows in its window, over what lies behind it.
+QImage grabbed(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    if (window == widget)
+        return widget->grab().toImage();
+    return window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
+}
+
+// The strongest change between a drawing without and with the text, which
+// is the text's contrast against what lies under it (antialiased edges
+// change less). The geometry stays: nothing is laid out between the grabs.
+struct TextContrast
+{
+    double ratio = 1.0;
+    QRgb background = 0;
+    QRgb text = 0;
+};
+
+TextContrast textContrast(QWidget *widget, const std::function<void(bool)> &showText)
+{
+    showText(false);
+    const QImage plain = grabbed(widget);
+    showText(true);
+    const QImage text = grabbed(widget);
+    TextContrast best;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == text.pixel(x, y))
+                continue;
+            const double ratio = contrast(plain.pixel(x, y), text.pixel(x, y));
+            if (ratio > best.ratio)
+                best = { ratio, plain.pixel(x, y), text.pixel(x, y) };
+        }
+    }
+    return best;
+}
+
+// The pixels where two drawings of the same widget differ.
+QList<QPoint> changed(const QImage &a, const QImage &b)
+{
+    QList<QPoint> points;
+    for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
+        for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y) && contrast(a.pixel(x, y), b.pixel(x, y)) > 1.15)
+                points.append(QPoint(x, y));
+        }
+    }
+    return points;
+}
+
+QIcon blankIcon(const QSize &size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    return QIcon(pixmap);
+}
+
+QIcon discIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x2060c0));
+    painter.drawEllipse(1, 1, 14, 14);
+    return QIcon(pixmap);
+}
+
+// How many pixels the button's icon and its text share: each is drawn alone
+// by making the other invisible in place, so that nothing moves.
+int iconOverText(QAbstractButton *button)
+{
+    const QIcon icon = button->icon();
+    const QPalette palette = button->palette();
+    const bool ownPalette = button->testAttribute(Qt::WA_SetPalette);
+    QPalette hidden = palette;
+    for (QPalette::ColorRole role : { QPalette::ButtonText, QPalette::WindowText, QPalette::Text, QPalette::BrightText,
+                                      QPalette::HighlightedText })
+        hidden.setColor(role, Qt::transparent);
+    const auto draw = [&](bool withIcon, bool withText) {
+        button->setIcon(withIcon ? icon : blankIcon(button->iconSize()));
+        if (withText) {
+            if (ownPalette)
+                button->setPalette(palette);
+            else
+                button->setPalette(QPalette());
+        } else {
+            button->setPalette(hidden);
+        }
+        return grabbed(button);
+    };
+    const QImage none = draw(false, false);
+    const QList<QPoint> iconPixels = changed(draw(true, false), none);
+    const QList<QPoint> textPixels = changed(draw(false, true), none);
+    draw(true, true);
+    int shared = 0;
+    for (const QPoint &point : textPixels)
+        shared += iconPixels.contains(point) ? 1 : 0;
+    return shared;
+}
+
+// Every theme of a style, from its "theme" property.
+QList<int> themesOf(QStyle *style)
+{
+    const QMetaProperty property = style->metaObject()->property(style->metaObject()->indexOfProperty("theme"));
+    QList<int> values;
+    const QMetaEnum themes = property.enumerator();
+    for (int i = 0; i < themes.keyCount(); ++i) {
+        if (qstrcmp(themes.key(i), "Custom") != 0)
+            values.append(themes.value(i));
+    }
+    return values;
+}
+
+QString themeName(QStyle *style, int theme)
+{
+    const QMetaProperty property = style->metaObject()->property(style->metaObject()->indexOfProperty("theme"));
+    return QLatin1String(style->metaObject()->className()) + QLatin1Char(' ')
+        + QLatin1String(property.enumerator().valueToKey(theme));
+}
+
+struct Window
+{
+    RibbonMainWindow window;
+    Grid *grid = nullptr;
+    GridTableView *view = nullptr;
+    QStandardItemModel *model = nullptr;
+    RibbonGroup *group = nullptr;
+    QToolButton *paste = nullptr;
+    QProgressBar *horizontal = nullptr;
+    QProgressBar *vertical = nullptr;
+    QPushButton *push = nullptr;
+    QLabel *label = nullptr;
+    QMenu *menu = nullptr;
+
+    Window()
+    {
+        RibbonBar *bar = window.ribbonBar();
+        RibbonPage *home = bar->addPage(QStringLiteral("Home"));
+        group = home->addGroup(QStringLiteral("Clipboard"));
+        QAction *pasteAction = group->addAction(discIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+        group->addAction(discIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextBesideIcon);
+        for (QToolButton *button : group->findChildren<QToolButton *>()) {
+            if (button->defaultAction() == pasteAction)
+                paste = button;
+        }
+
+        auto *central = new QWidget;
+        auto *layout = new QVBoxLayout(central);
+        grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        model = new QStandardItemModel(6, 2, grid);
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 2; ++column)
+                model->setData(model->index(row, column), QStringLiteral("Row %1").arg(row));
+        }
+        view = static_cast<GridTableView *>(grid->rootView());
+        view->setModel(model);
+        view->options().setGroupsHeader(true);
+        view->options().setFilterEnabled(true);
+        view->options().setFieldChooserEnabled(true);
+        layout->addWidget(grid, 1);
+        auto *row = new QHBoxLayout;
+        horizontal = new QProgressBar;
+        horizontal->setTextVisible(false);
+        vertical = new QProgressBar;
+        vertical->setOrientation(Qt::Vertical);
+        vertical->setTextVisible(false);
+        vertical->setFixedHeight(80);
+        push = new QPushButton(discIcon(), QStringLiteral("Open file"));
+        label = new QLabel(QStringLiteral("Label"));
+        row->addWidget(horizontal);
+        row->addWidget(vertical);
+        row->addWidget(push);
+        row->addWidget(label);
+        layout->addLayout(row);
+        window.setCentralWidget(central);
+        menu = new QMenu(&window);
+        menu->addAction(QStringLiteral("About this program"));
+        menu->addAction(QStringLiteral("Quit"));
+        window.resize(560, 460);
+    }
+
+    QList<QPushButton *> panelButtons() const
+    {
+        QList<QPushButton *> buttons;
+        for (QPushButton *button : grid->findChildren<QPushButton *>()) {
+            if (button->isVisible() && !button->text().isEmpty())
+                buttons.append(button);
+        }
+        return buttons;
+    }
+};
+
+// The styles each run builds afresh, with a design style that failed to
+// load its design.
+QList<std::function<QStyle *()>> factories()
+{
+    return {
+        [] { return new WindowsUIStyle; },
+        [] { return new Microsoft365Style; },
+        [] { return new FluentColorizedStyle; },
+        [] { return new Office2013Style; },
+        [] { return new Office2016Style; },
+        [] { return new VisualStudio2019Style; },
+        [] { return new AdobePhotoshopStyle; },
+    };
+}
+
+} // namespace
+
+class tst_StyleLegibility : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyStyleAndTheme();
+    void busyBarMoves();
+    void menuItemsDrawnAsMeasured_data();
+    void menuItemsDrawnAsMeasured();
+};
+
+void tst_StyleLegibility::everyStyleAndTheme()
+{
+    Window w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    // Every fault of every theme is listed, not only the first.
+    QStringList faults;
+    for (const auto &factory : factories()) {
+        QStyle *style = factory();
+        QApplication::setStyle(style);
+        for (int theme : themesOf(style)) {
+            style->setProperty("theme", theme);
+            const QString where = themeName(style, theme);
+            w.view->selectRow(1);
+            QCoreApplication::processEvents();
+
+            // Text where the user reads it: the grid's selected row and its
+            // group panel hint, the ribbon's captions, a standard label.
+            const QString hint = w.view->options().groupsHeaderText();
+            const struct
+            {
+                const char *name;
+                QWidget *widget;
+                std::function<void(bool)> show;
+            } texts[] = {
+                { "selected grid row", w.grid,
+                  [&](bool on) { w.model->setData(w.model->index(1, 0), on ? QStringLiteral("Selected") : QString()); } },
+                { "group panel hint", w.grid,
+                  [&](bool on) { w.view->options().setGroupsHeaderText(on ? hint : QString()); } },
+                { "ribbon button caption", w.paste,
+                  [&](bool on) { w.paste->setText(on ? QStringLiteral("Paste") : QString()); } },
+                { "ribbon group caption", w.group,
+                  [&](bool on) { w.group->setTitle(on ? QStringLiteral("Clipboard") : QString()); } },
+                { "label", w.label, [&](bool on) { w.label->setText(on ? QStringLiteral("Label") : QString()); } },
+            };
+            for (const auto &text : texts) {
+                const TextContrast measured = textContrast(text.widget, text.show);
+                if (measured.ratio < 3.0) {
+                    faults << QStringLiteral("%1: %2 text contrast %3 (%4 on %5)")
+                                      .arg(where, QLatin1String(text.name))
+                                      .arg(measured.ratio, 0, 'f', 2)
+                                      .arg(QColor(measured.text).name(), QColor(measured.background).name());
+                }
+            }
+
+            // A progress bar's done part can be told from its groove.
+            for (QProgressBar *bar : { w.horizontal, w.vertical }) {
+                bar->setValue(0);
+                const QImage empty = grabbed(bar);
+                bar->setValue(100);
+                const QImage full = grabbed(bar);
+                const QPoint centre(empty.width() / 2, empty.height() / 2);
+                const double ratio = contrast(empty.pixel(centre), full.pixel(centre));
+                if (ratio < 1.5) {
+                    faults << QStringLiteral("%1: %2 progress fill %3 on its groove %4 (%5)")
+                                      .arg(where, bar == w.horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"),
+                                           QColor(full.pixel(centre)).name(), QColor(empty.pixel(centre)).name())
+                                      .arg(ratio, 0, 'f', 2);
+                }
+            }
+
+            // No icon over its text: the grid panel's buttons and a push button.
+            QList<QAbstractButton *> buttons = { w.push };
+            for (QPushButton *button : w.panelButtons())
+                buttons.append(button);
+            if (buttons.size() < 3)
+                faults << where + QStringLiteral(": the grid panel shows no buttons");
+            for (QAbstractButton *button : std::as_const(buttons)) {
+                const int shared = iconOverText(button);
+                if (shared > 0) {
+                    faults << QStringLiteral("%1: %2 pixels of the icon of \"%3\" lie over its text")
+                                      .arg(where)
+                                      .arg(shared)
+                                      .arg(button->text());
+                }
+            }
+        }
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Each on a line of its own: a failure message is cut short.
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+}
+
+void tst_StyleLegibility::busyBarMoves()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *busy = new QProgressBar;
+    busy->setRange(0, 0);
+    auto *empty = new QProgressBar;
+    empty->setTextVisible(false);
+    layout->addWidget(busy);
+    layout->addWidget(empty);
+    window.resize(300, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const auto &factory : factories()) {
+        QStyle *style = factory();
+        QApplication::setStyle(style);
+        const QString where = QLatin1String(style->metaObject()->className());
+        empty->resize(busy->size());
+        const QImage groove = empty->grab().toImage();
+        const QImage first = busy->grab().toImage();
+        // A busy bar does not read as nearly done: most of it is groove.
+        int columns = 0;
+        for (int x = 0; x < groove.width(); ++x) {
+            const int y = groove.height() / 2;
+            if (contrast(groove.pixel(x, y), first.pixel(x, y)) > 1.15)
+                ++columns;
+        }
+        QVERIFY2(columns > 0 && columns <= groove.width() / 2,
+                 qPrintable(QStringLiteral("%1: %2 of %3 columns filled").arg(where).arg(columns).arg(groove.width())));
+        // And it moves while animations are on.
+        QTRY_VERIFY2(busy->grab().toImage() != first, qPrintable(where + QStringLiteral(": the busy bar stands still")));
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void tst_StyleLegibility::menuItemsDrawnAsMeasured_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("withoutDesign");
+    for (int i = 0; i < 7; ++i)
+        QTest::addRow("style %d", i) << i << false;
+    QTest::newRow("design style after a failed load") << 0 << true;
+}
+
+void tst_StyleLegibility::menuItemsDrawnAsMeasured()
+{
+    QFETCH(int, style);
+    QFETCH(bool, withoutDesign);
+    QStyle *installed = factories().at(style)();
+    QApplication::setStyle(installed);
+    if (withoutDesign) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+        QVERIFY(!static_cast<DCStyle *>(installed)->loadDesign(QStringLiteral(":/no/such/design")));
+    }
+    QMenu menu;
+    const QString text = QStringLiteral("About this program");
+    QAction *about = menu.addAction(text);
+    menu.addAction(QStringLiteral("Quit"));
+    menu.popup(QPoint(10, 10));
+    QTRY_VERIFY(menu.isVisible());
+    // The text's extent: the columns of the item that differ from its own
+    // background at its far end.
+    const QImage image = menu.grab().toImage();
+    const QRect item = menu.actionGeometry(about);
+    const QRgb background = image.pixel(item.right() - 2, item.center().y());
+    int left = INT_MAX;
+    int right = -1;
+    for (int y = item.top(); y <= item.bottom(); ++y) {
+        for (int x = item.left(); x < item.right() - 2; ++x) {
+            if (contrast(image.pixel(x, y), background) > 1.5) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    if (withoutDesign) {
+        // No component draws the item: the base style that draws it measures it.
+        QStyleOptionMenuItem option;
+        option.initFrom(&menu);
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.text = text;
+        option.maxIconWidth = 16;
+        const QSize contents = menu.fontMetrics().size(Qt::TextShowMnemonic, text);
+        const QStyle *base = static_cast<QProxyStyle *>(installed)->baseStyle();
+        QCOMPARE(installed->sizeFromContents(QStyle::CT_MenuItem, &option, contents, &menu),
+                 base->sizeFromContents(QStyle::CT_MenuItem, &option, contents, &menu));
+    }
+    menu.hide();
+    const double full = QFontMetricsF(menu.font()).horizontalAdvance(text);
+    QVERIFY2(right >= left && right - left + 1 >= 0.9 * full,
+             qPrintable(QStringLiteral("%1: the item's text drawn %2 pixels wide of %3")
+                            .arg(QLatin1String(installed->metaObject()->className()))
+                            .arg(right - left + 1)
+                            .arg(full)));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+QTEST_MAIN(tst_StyleLegibility)
+#include "tst_stylelegibility.moc"
