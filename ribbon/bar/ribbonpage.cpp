@@ -222,6 +222,37 @@ int RibbonPagePrivate::fitGroupsToWidth(int w, int a)
     const bool lastFirst = m_ribbonBar == nullptr || m_ribbonBar->expandDirection() == Qt::RightToLeft;
     if (lastFirst)
         std::reverse(order.begin(), order.end());
+    // In the simplified row the groups reduced first may have sent controls
+    // to the overflow menu that fit again once a later step gave up a wide
+    // one: they come back, the groups reduced last first, while the row has
+    // room.
+    const auto refill = [&] {
+        if (!simplified)
+            return w;
+        for (auto it = order.crbegin(); it != order.crend(); ++it) {
+            RibbonGroup *g = *it;
+            RibbonGroupPrivate *gd = RibbonGroupPrivate::get(g);
+            if (sizeOf(g) != RibbonControlSizeDefinition::GroupSimplified)
+                continue;
+            for (int steps = 16 * (g->controlCount() + 1); steps > 0; --steps) {
+                bool grew = false;
+                measure(g, [&](int) { grew = gd->adjustCurrentSize(true); });
+                if (!grew)
+                    break;
+                if (w <= a)
+                    continue;
+                // It does not fit: back to where it was, and on to the next group.
+                for (int back = 16 * (g->controlCount() + 1); back > 0 && w > a; --back) {
+                    bool shrank = false;
+                    measure(g, [&](int) { shrank = gd->adjustCurrentSize(false); });
+                    if (!shrank)
+                        break;
+                }
+                break;
+            }
+        }
+        return w;
+    };
     while (w > a) {
         bool changed = false;
         for (RibbonGroup *g : std::as_const(order)) {
@@ -233,7 +264,7 @@ int RibbonPagePrivate::fitGroupsToWidth(int w, int a)
                 bool answered = false;
                 changed |= measure(g, [&](int) { answered = gd->adjustCurrentSize(false); });
                 if (w <= a)
-                    return w;
+                    return refill();
                 if (!answered || sizeOf(g) != c)
                     break;
             }
@@ -255,7 +286,7 @@ int RibbonPagePrivate::fitGroupsToWidth(int w, int a)
                         gd->setCurrentSize(kept);
                 });
                 if (w <= a)
-                    return w;
+                    return refill();
             }
         }
         if (changed)

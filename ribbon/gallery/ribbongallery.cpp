@@ -66,11 +66,46 @@ RibbonGalleryPrivate::~RibbonGalleryPrivate()
 
 int RibbonGalleryPrivate::labelHeight() const
 {
-    if (!m_labelsVisible)
+    // A short row has no room for labels under its pictures.
+    if (!m_labelsVisible || isShortRow())
         return 0;
     if (m_labelHeight == -1)
         m_labelHeight = QFontMetrics(orv_q_ptr->font()).boundingRect(QStringLiteral("XX")).height();
     return m_labelHeight;
+}
+
+void RibbonGalleryPrivate::setShortRow(int itemHeight, int buttonWidth)
+{
+    itemHeight = qMax(0, itemHeight);
+    buttonWidth = itemHeight > 0 ? qMax(0, buttonWidth) : 0;
+    if (itemHeight == m_shortRowHeight && buttonWidth == m_shortRowButtonWidth)
+        return;
+    m_shortRowHeight = itemHeight;
+    m_shortRowButtonWidth = buttonWidth;
+    m_labelHeight = -1;
+    RibbonGallery *q = orv_q_ptr;
+    q->updateLayout();
+    q->updateGeometry();
+    q->viewport()->update();
+}
+
+int RibbonGalleryPrivate::buttonsWidth() const
+{
+    if (m_scrollUp == nullptr)
+        return 0;
+    return isShortRow() ? 3 * m_shortRowButtonWidth : m_scrollUp->width();
+}
+
+QMargins RibbonGalleryPrivate::drawnItemMargins(int itemHeight) const
+{
+    const RibbonGallery *q = orv_q_ptr;
+    const int natural = orv_DPIScaled(m_itemSize.height(), q);
+    if (!isShortRow() || natural <= 0 || itemHeight >= natural)
+        return m_itemMargins;
+    // Scaled with the item, so that its picture keeps its share.
+    const auto scaled = [&](int m) { return int(std::lround(double(m) * itemHeight / natural)); };
+    return QMargins(scaled(m_itemMargins.left()), scaled(m_itemMargins.top()), scaled(m_itemMargins.right()),
+                    scaled(m_itemMargins.bottom()));
 }
 
 int RibbonGalleryPrivate::verticalOffset() const
@@ -146,6 +181,16 @@ void RibbonGalleryPrivate::layoutScrollButtons()
     q->updateScrollBars();
     if (m_scrollUp == nullptr)
         return;
+    if (isShortRow()) {
+        // Side by side, each as tall as the gallery: stacked in a short row
+        // they would be a few pixels high.
+        const int w = m_shortRowButtonWidth;
+        const QRect up(q->width() - 3 * w, 0, w, q->height());
+        m_scrollUp->setGeometry(up);
+        m_scrollDown->setGeometry(up.translated(w, 0));
+        m_popupButton->setGeometry(up.translated(2 * w, 0));
+        return;
+    }
     QRect b = q->rect();
     b.setLeft(b.right() - q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q));
     const int t = qRound(b.height() / 3.0);
@@ -357,6 +402,12 @@ QSize RibbonGallery::itemSizeHint() const
     const RibbonGalleryPrivate &d = orv_d();
     QSize s(orv_DPIScaled(d.m_itemSize.width(), this), orv_DPIScaled(d.m_itemSize.height(), this));
     s.setHeight(s.height() + d.labelHeight());
+    if (d.isShortRow() && s.height() > 0) {
+        const QMargins m = margins();
+        const int h = qMax(1, d.m_shortRowHeight - m.top() - m.bottom());
+        if (s.height() > h)
+            s = QSize(s.width() > 0 ? qMax(1, int(std::lround(double(s.width()) * h / s.height()))) : 0, h);
+    }
     return s;
 }
 
@@ -366,8 +417,7 @@ QMargins RibbonGallery::margins() const
     const int side = d.m_borderVisible ? orv_DPIScaled(5, this) : 0;
     QMargins m(side, side, side, side);
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
-        if (d.m_scrollUp != nullptr)
-            m.setRight(m.right() + d.m_scrollUp->width());
+        m.setRight(m.right() + d.buttonsWidth());
     } else {
         m.setRight(m.right() + verticalScrollBar()->sizeHint().width());
     }
@@ -718,6 +768,8 @@ QSize RibbonGallery::minimumSizeHint() const
     const QSize s = itemSizeHint();
     const int w = d.m_minimumColumns != -1 ? s.width() * d.m_minimumColumns
                                            : qMax(s.width(), 16) + m.left() + m.right();
+    if (d.isShortRow())
+        return QSize(w, s.height() + m.top() + m.bottom());
     const int h = (d.m_rows != -1 ? s.height() * d.m_rows : s.height()) + m.top() + m.bottom();
     return QSize(w, qMax(h, 32));
 }
@@ -728,6 +780,12 @@ QSize RibbonGallery::sizeHint() const
     const QMargins m = margins();
     const QSize s = itemSizeHint();
     const QSize ms = minimumSizeHint();
+    if (d.isShortRow()) {
+        // One row of whole items; the rest are scrolled to.
+        const int items = d.m_group != nullptr ? d.m_group->itemCount() : 0;
+        const int columns = d.m_columns != -1 ? d.m_columns : qBound(1, items, FreeColumnCount);
+        return QSize(qMax(m.left() + columns * s.width() + m.right(), ms.width()), ms.height());
+    }
     if (d.m_columns != -1) {
         const int w = m.left() + d.m_columns * s.width() + m.right();
         const int h = d.m_rows != -1 ? ms.height() : d.m_contentHeight + m.top() + m.bottom();

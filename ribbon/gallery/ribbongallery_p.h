@@ -29,6 +29,15 @@ public:
     };
 
     int labelHeight() const;
+    // A gallery shown in one short row (the simplified ribbon's row or its
+    // overflow menu): its items scaled to the row's height, its buttons side
+    // by side at a usable width. A height of 0 gives the usual layout.
+    void setShortRow(int itemHeight, int buttonWidth);
+    bool isShortRow() const { return m_shortRowHeight > 0; }
+    // The width the buttons take at the right edge.
+    int buttonsWidth() const;
+    // The item margins drawn around an item of this height.
+    QMargins drawnItemMargins(int itemHeight) const;
     void layoutItems();
     void layoutScrollButtons();
     void updateScrollButtons();
@@ -69,6 +78,8 @@ public:
     bool m_autoWidth = false;
     bool m_scrollAnimated = true;
     int m_contentHeight = 0;
+    int m_shortRowHeight = 0;
+    int m_shortRowButtonWidth = 0;
     int m_selected = -1;
     QPoint m_pressPos;
     int m_minimumColumns = -1;

@@ -3,9 +3,36 @@
 #include "ribbonbar.h"
 #include "ribboncontrols_p.h"
 #include "ribbongallery.h"
+#include "ribbongallery_p.h"
 #include "ribbongroup.h"
 
 using Size = RibbonControlSizeDefinition;
+
+namespace {
+
+// In the simplified row and in its overflow menu the control is one row
+// high: the gallery shows its items scaled to that height, with buttons a
+// small button's width, and is measured so by the page's width fitting.
+void updateShortRow(const RibbonGalleryControl *control)
+{
+    RibbonGallery *gallery = control->widget();
+    if (gallery == nullptr)
+        return;
+    int itemHeight = 0;
+    int buttonWidth = 0;
+    RibbonGroup *group = control->parentGroup();
+    RibbonBar *bar = group != nullptr ? group->ribbonBar() : nullptr;
+    if (bar != nullptr && bar->simplifiedMode() && control->currentSize() >= Size::GroupSimplified) {
+        const auto *d = static_cast<const RibbonWidgetControlPrivate *>(
+            RibbonControlPrivate::get(const_cast<RibbonGalleryControl *>(control)));
+        const int row = bar->rowItemHeight();
+        itemHeight = qMax(1, row - d->m_marginTop - d->m_marginBottom);
+        buttonWidth = row;
+    }
+    RibbonGalleryPrivate::get(gallery)->setShortRow(itemHeight, buttonWidth);
+}
+
+} // namespace
 
 RibbonGalleryControl::RibbonGalleryControl(RibbonGroup *parent, RibbonGallery *gallery)
     : RibbonWidgetControl(parent, true)
@@ -56,6 +83,7 @@ void RibbonGalleryControl::sizeChanged(Size::GroupSize size)
     if (RibbonGallery *gallery = widget())
         gallery->setColumnCount(smaller ? definition->maximumItemCount() : definition->minimumItemCount());
     RibbonWidgetControl::sizeChanged(size);
+    updateShortRow(this);
 }
 
 bool RibbonGalleryControl::adjustCurrentSize(bool grow)
@@ -91,6 +119,8 @@ bool RibbonGalleryControl::adjustCurrentSize(bool grow)
 
 QSize RibbonGalleryControl::sizeHint() const
 {
+    // The ribbon's mode or row height may have changed since the last step.
+    updateShortRow(this);
     QSize size = RibbonWidgetControl::sizeHint();
     RibbonGroup *group = parentGroup();
     if (widget() == nullptr || group == nullptr)

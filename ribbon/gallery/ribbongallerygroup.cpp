@@ -121,7 +121,8 @@ void RibbonGalleryItem::initItemStyleOption(RibbonGalleryItemStyleOption &option
     option.separator = isSeparator();
     option.labelHeight = option.separator ? 0 : RibbonGalleryPrivate::get(gallery)->labelHeight();
     option.rect = rect.adjusted(0, 0, 0, -option.labelHeight);
-    option.margins = option.separator ? QMargins() : gallery->itemMargins();
+    option.margins =
+        option.separator ? QMargins() : RibbonGalleryPrivate::get(gallery)->drawnItemMargins(option.rect.height());
     option.text = data(Qt::DisplayRole).toString();
     if (!option.separator && option.text.isEmpty())
         option.text = RibbonBar::tr_compatible("Item %1").arg(getIndex());

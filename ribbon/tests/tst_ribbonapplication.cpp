@@ -7,6 +7,7 @@
 #include "ribboncustomizedialog.h"
 #include "ribboncustomizemanager.h"
 #include "ribbongallery.h"
+#include "ribbongallery_p.h"
 #include "ribbongallerycontrol.h"
 #include "ribbongallerygroup.h"
 #include "ribbongroup_p.h"
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void customizeDialogPageList();
     void customizeDialogCategories();
     void customizeDialogNumbersNewPages();
+    void simplifiedGalleryIsWhole_data();
+    void simplifiedGalleryIsWhole();
 };
 
 namespace {
@@ -888,6 +891,165 @@ void tst_RibbonApplication::customizeDialogNumbersNewPages()
     QCOMPARE(groups.removeDuplicates(), 0);
     dialog->reject();
     QTRY_VERIFY(!dialog->isVisible());
+}
+
+
+namespace {
+
+// The part of a widget its parents leave in view.
+QRect seenRect(QWidget *widget)
+{
+    QRect r = widget->rect();
+    QPoint offset(0, 0);
+    for (QWidget *w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        offset += w->pos();
+        r &= w->parentWidget()->rect().translated(-offset);
+    }
+    return r;
+}
+
+// The gallery's items in view are whole and no taller than the row; its
+// buttons are big enough to hit.
+void checkGalleryWhole(RibbonGalleryControl *control, int rowHeight, const QString &where)
+{
+    RibbonGallery *gallery = control->widget();
+    QVERIFY2(gallery->isVisible(), qPrintable(where));
+    const QRect visible = seenRect(gallery);
+    QVERIFY2(!visible.isEmpty(), qPrintable(where));
+    const QRect items = gallery->getItemsRect();
+    const int offset = int(std::ceil(gallery->verticalOffset()));
+    int shown = 0;
+    for (const RibbonGalleryPrivate::Entry &entry : RibbonGalleryPrivate::get(gallery)->m_entries) {
+        const QRect r = entry.rect.translated(0, -offset);
+        if (!r.intersects(items))
+            continue;
+        ++shown;
+        const QRect inGallery(gallery->viewport()->mapTo(gallery, r.topLeft()), r.size());
+        const QString at = where + QStringLiteral(": item %1 at %2,%3 %4x%5 in %6,%7 %8x%9")
+                                       .arg(entry.item->getIndex())
+                                       .arg(inGallery.x())
+                                       .arg(inGallery.y())
+                                       .arg(inGallery.width())
+                                       .arg(inGallery.height())
+                                       .arg(visible.x())
+                                       .arg(visible.y())
+                                       .arg(visible.width())
+                                       .arg(visible.height());
+        QVERIFY2(r.height() <= rowHeight, qPrintable(at));
+        QVERIFY2(visible.contains(inGallery), qPrintable(at));
+    }
+    QVERIFY2(shown > 0, qPrintable(where));
+    // Big enough to hit: two thirds of the row each way, side by side or not,
+    // never over the items.
+    const int usable = rowHeight * 2 / 3;
+    QList<QRect> buttons;
+    for (QToolButton *button : gallery->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect b(button->mapTo(gallery, QPoint(0, 0)), button->size());
+        const QRect seen = b.intersected(visible);
+        const QString at = where + QStringLiteral(": button %1x%2 seen of %3x%4")
+                                       .arg(seen.width())
+                                       .arg(seen.height())
+                                       .arg(b.width())
+                                       .arg(b.height());
+        QVERIFY2(button->isVisible(), qPrintable(at));
+        QVERIFY2(seen.width() >= usable && seen.height() >= usable, qPrintable(at));
+        for (const QRect &other : std::as_const(buttons))
+            QVERIFY2(!other.intersects(b), qPrintable(at));
+        buttons << b;
+    }
+    QCOMPARE(buttons.size(), 3);
+}
+
+// A control in the overflow menu would not have fitted the room left in
+// the row.
+void checkOverflowNeeded(RibbonBar *bar, RibbonPage *page, const QString &where)
+{
+    const RibbonBarPrivate *bd = RibbonBarPrivate::get(bar);
+    const QMargins a = bd->pageMargins();
+    const QMargins g = bd->groupMargins();
+    int room = page->width() - a.left() - a.right();
+    for (RibbonGroup *group : page->groups()) {
+        if (!group->isHidden())
+            room -= group->width();
+    }
+    for (RibbonGroup *group : page->groups()) {
+        if (group->isHidden())
+            continue;
+        for (int i = 0; i < group->controlCount(); ++i) {
+            RibbonControl *control = group->controlByIndex(i);
+            if (control->currentSize() != RibbonControlSizeDefinition::GroupSimplifiedOverflow)
+                continue;
+            const int extra = group->width() == 0 ? g.left() + g.right() : RibbonGroupPrivate::get(group)->m_spacing;
+            const int needed = control->sizeHint().width() + extra;
+            QVERIFY2(needed > room, qPrintable(where + QStringLiteral(": %1 of %2 needs %3 px, the row has %4 left")
+                                                           .arg(QString::fromLatin1(control->metaObject()->className()))
+                                                           .arg(group->title())
+                                                           .arg(needed)
+                                                           .arg(room)));
+        }
+    }
+}
+
+} // namespace
+
+void tst_RibbonApplication::simplifiedGalleryIsWhole_data()
+{
+    QTest::addColumn<bool>("inOverflowMenu");
+    QTest::newRow("row") << false;
+    QTest::newRow("overflow menu") << true;
+}
+
+void tst_RibbonApplication::simplifiedGalleryIsWhole()
+{
+    // The simplified ribbon narrowed step by step: the style gallery shows
+    // whole items and usable buttons in the row, and in the overflow menu
+    // once it no longer fits; nothing goes to the menu while the row has room.
+    QFETCH(bool, inOverflowMenu);
+    WordProcessor app;
+    RibbonBar *bar = app.w.bar;
+    bar->setSimplifiedMode(true);
+    RibbonPage *home = bar->page(0);
+    // A group after the gallery's, as word processors have: it is reduced
+    // first, and gets its commands back once the gallery has left the row.
+    RibbonGroup *editing = home->addGroup(QStringLiteral("Editing"));
+    for (const char *name : { "Find", "Replace", "Select" })
+        editing->addAction(testIcon(), QString::fromLatin1(name), Qt::ToolButtonTextBesideIcon);
+    const auto inMenu = [&] { return app.gallery->currentSize() == RibbonControlSizeDefinition::GroupSimplifiedOverflow; };
+    int width = 1500;
+    app.w.setBarWidth(width);
+    QTRY_VERIFY(app.gallery->isVisible());
+    QVERIFY(RibbonPagePrivate::get(home)->isOverflowMenuEmpty());
+    checkGalleryWhole(app.gallery, bar->rowItemHeight(), QStringLiteral("in the row at 1500"));
+    if (QTest::currentTestFailed())
+        return;
+    for (; width >= 300 && !inMenu(); width -= 50) {
+        app.w.setBarWidth(width);
+        const QString at = QStringLiteral("at %1").arg(width);
+        checkOverflowNeeded(bar, home, at);
+        if (QTest::currentTestFailed())
+            return;
+        if (!inMenu() && !inOverflowMenu)
+            checkGalleryWhole(app.gallery, bar->rowItemHeight(), QStringLiteral("in the row ") + at);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY2(inMenu(), "the gallery never left the row");
+    if (!inOverflowMenu)
+        return;
+    RibbonOverflowMenuButton *more = RibbonBarPrivate::get(bar)->m_overflowMenuButton;
+    QTRY_VERIFY(more->isVisible());
+    bool checked = false;
+    QTimer::singleShot(0, more, [&] {
+        QWidget *menu = QApplication::activePopupWidget();
+        QTRY_VERIFY(menu != nullptr && menu->isVisible());
+        QTRY_VERIFY(menu->isAncestorOf(app.gallery));
+        checkGalleryWhole(app.gallery, bar->rowItemHeight(), QStringLiteral("in the overflow menu"));
+        checked = true;
+        menu->close();
+    });
+    QTest::mousePress(more, Qt::LeftButton);
+    QTRY_VERIFY(checked);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
 }
 
 QTEST_MAIN(tst_RibbonApplication)
