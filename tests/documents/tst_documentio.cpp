@@ -643,19 +643,25 @@ void tst_DocumentIO::fileFallback()
 {
     QFETCH(QString, kind);
     if (::geteuid() == 0) {
-        // Folder permissions do not bind root: the case runs again in a
-        // process of an unprivileged user.
-        QProcess child;
-        child.setChildProcessModifier([] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(3);
-        });
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("fileFallback:") + kind});
-        QVERIFY(child.waitForFinished(120000));
-        const QByteArray output = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains("PASS   : tst_DocumentIO::fileFallback("), output.constData());
+        // Folder permissions do not bind root: the cases run again, all at
+        // once, in a process of an unprivileged user.
+        static QByteArray output;
+        static bool ran = false;
+        if (!ran) {
+            ran = true;
+            QProcess child;
+            child.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(3);
+            });
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("fileFallback")});
+            QVERIFY(child.waitForFinished(120000));
+            output = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        }
+        const QByteArray passed = "PASS   : tst_DocumentIO::fileFallback(" + kind.toUtf8() + ")";
+        QVERIFY2(output.contains(passed), output.constData());
         return;
     }
     std::unique_ptr<Subject> subject = makeSubject(kind);
