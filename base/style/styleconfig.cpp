@@ -4,6 +4,9 @@
 #include "paintinghelpers_p.h"
 #include "styleconfigreader_p.h"
 
+#include "io/documentinput_p.h"
+
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QApplication>
@@ -136,8 +139,15 @@ bool StyleConfig::load(const QString &folder, const QString &theme)
 
     // A refused document leaves nothing of itself: it is read into a
     // configuration of its own, which replaces this one only when complete.
+    // Bounded and checked as every document of the suite.
+    DocumentInput input(&file);
+    if (input.read() != DocumentInput::Read)
+        return false;
+    QBuffer buffer;
+    buffer.setData(input.document());
+    buffer.open(QIODevice::ReadOnly);
     StyleConfig loaded;
-    StyleConfigReader reader(folder, theme, &file, &loaded);
+    StyleConfigReader reader(folder, theme, &buffer, &loaded);
     if (!reader.read())
         return false;
     clear();

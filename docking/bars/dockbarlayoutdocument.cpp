@@ -5,18 +5,17 @@
 #include "dockbarbase_p.h"
 #include "dockbarsite.h"
 #include "dockbarsite_p.h"
-#include "dockdocumentdevice_p.h"
 #include "docktoolbar.h"
 #include "docktoolbar_p.h"
 #include "docktitlebar.h"
 
+#include "io/documentinput_p.h"
+#include "io/documentoutput_p.h"
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
-#include "xmldocumentcheck.h"
 #include "xmlstreamreader.h"
 #include "xmlstreamwriter.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 
 namespace {
@@ -126,40 +125,28 @@ bool readSite(IXmlStreamReader *reader, int area, SiteRecord *site)
     return !reader->hasError();
 }
 
-// Reads up to the end of the document: only blanks and comments may follow
-// the root.
-bool atDocumentEnd(IXmlStreamReader *reader)
-{
-    while (!reader->atEnd()) {
-        const QXmlStreamReader::TokenType token = reader->readNext();
-        if (token == QXmlStreamReader::EndDocument)
-            return true;
-        if (token == QXmlStreamReader::Comment || (token == QXmlStreamReader::Characters && reader->isWhitespace()))
-            continue;
-        return false;
-    }
-    return false;
-}
-
 } // namespace
 
 bool DockBarManager::saveStateToFile(const QString &fileName, bool autoFormatting)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return saveStateToDevice(&file, autoFormatting);
+    return DocumentOutput::saveToFile(fileName, [this, autoFormatting](QIODevice *device) {
+        return saveStateToDevice(device, autoFormatting);
+    });
 }
 
 bool DockBarManager::saveStateToDevice(QIODevice *device, bool autoFormatting)
 {
+    if (device == nullptr || !device->isWritable())
+        return false;
     XmlStreamWriter writer(device);
     writer.setAutoFormatting(autoFormatting);
-    return saveStateToXML(&writer);
+    return DocumentOutput::finish(device, saveStateToXML(&writer));
 }
 
 bool DockBarManager::saveStateToXML(IXmlStreamWriter *writer)
 {
+    if (writer == nullptr)
+        return false;
     DockBarManagerPrivate &d = orv_d();
     writer->writeStartDocument(QStringLiteral("1.0"));
     writer->writeNamespace(QStringLiteral("http://www.orvane.org/docking"), QStringLiteral("Orvane"));
@@ -218,7 +205,7 @@ bool DockBarManager::saveStateToXML(IXmlStreamWriter *writer)
     writer->writeEndElement();
     writer->writeEndElement();
     writer->writeEndDocument();
-    return true;
+    return !writer->hasError();
 }
 
 bool DockBarManager::loadStateFromFile(const QString &fileName)
@@ -231,31 +218,18 @@ bool DockBarManager::loadStateFromFile(const QString &fileName)
 
 bool DockBarManager::loadStateFromDevice(QIODevice *device)
 {
-    QByteArray document;
-    if (!orvReadSingleDocument(device, &document))
-        return false;
-    if (XmlDocumentCheck::check(document) != XmlDocumentCheck::Accepted)
-        return false;
-    QBuffer buffer(&document);
-    buffer.open(QIODevice::ReadOnly);
-    XmlStreamReader reader(&buffer);
-    return loadStateFromXML(&reader);
+    return DocumentInput::load(device, [this](QIODevice *document) {
+        XmlStreamReader reader(document);
+        return loadStateFromXML(&reader);
+    });
 }
 
 bool DockBarManager::loadStateFromXML(IXmlStreamReader *reader)
 {
     if (reader == nullptr)
         return false;
-    // Characters that references and encoded values may deliver: a short
-    // reference to a long value costs a copy at every use. A reader's own
-    // tighter bound is kept; the caller's is restored.
-    const int previousLimit = reader->entityExpansionLimit();
-    const int limit = int(orvMaximumLayoutDocumentBytes);
-    if (previousLimit < 0 || previousLimit > limit)
-        reader->setEntityExpansionLimit(limit);
-    const bool loaded = orv_d().loadDocument(reader);
-    reader->setEntityExpansionLimit(previousLimit);
-    return loaded;
+    const DocumentReadBudget<IXmlStreamReader> budget(reader);
+    return orv_d().loadDocument(reader);
 }
 
 bool DockBarManagerPrivate::loadDocument(IXmlStreamReader *reader)
@@ -296,7 +270,7 @@ bool DockBarManagerPrivate::loadDocument(IXmlStreamReader *reader)
     }
     reader->skipCurrentElement();
     reader->skipCurrentElement();
-    if (reader->hasError() || !atDocumentEnd(reader))
+    if (reader->hasError() || !DocumentInput::readToEnd(reader))
         return false;
 
     d.assignMissingIds();

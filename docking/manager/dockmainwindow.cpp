@@ -4,6 +4,7 @@
 #include "dockmainwindowlayout.h"
 #include "dockpanelmanager.h"
 #include "docktoolbar.h"
+#include "io/documentinput_p.h"
 
 #include "windowtitlebar.h"
 
@@ -514,14 +515,23 @@ void DockMainWindow::setTitleBarWidget(QWidget *widget)
 
 void DockMainWindow::saveStateToDevice(QIODevice *deviceBars, QIODevice *devicePanels)
 {
+    QStringList failed;
     if (deviceBars != nullptr) {
-        if (DockBarManager *m = dockBarManager())
-            m->saveStateToDevice(deviceBars, true);
+        DockBarManager *m = dockBarManager();
+        if (m != nullptr && !m->saveStateToDevice(deviceBars, true))
+            failed.append(tr("The toolbar layout could not be written."));
     }
     if (devicePanels != nullptr) {
-        if (DockPanelManager *m = dockPanelManager())
-            m->saveStateToDevice(devicePanels, true);
+        DockPanelManager *m = dockPanelManager();
+        if (m != nullptr && !m->saveStateToDevice(devicePanels, true))
+            failed.append(tr("The panel layout could not be written."));
     }
+    orv_d_ptr->saveError = failed.join(QLatin1Char(' '));
+}
+
+QString DockMainWindow::saveError() const
+{
+    return orv_d_ptr->saveError;
 }
 
 bool DockMainWindow::loadStateFromDevice(QIODevice *deviceBars, QIODevice *devicePanels)
@@ -535,6 +545,13 @@ bool DockMainWindow::loadStateFromDevice(QIODevice *deviceBars, QIODevice *devic
     if (deviceBars != nullptr) {
         DockBarManager *m = dockBarManager();
         loaded = m != nullptr && m->loadStateFromDevice(deviceBars);
+        if (!loaded && deviceBars == devicePanels) {
+            // A refused document stays on its device: the panels' document
+            // follows the toolbars' one.
+            DocumentInput bars(deviceBars);
+            if (bars.read() == DocumentInput::Read)
+                bars.accept();
+        }
     }
     if (devicePanels != nullptr) {
         DockPanelManager *m = self.isNull() ? nullptr : dockPanelManager();

@@ -70,7 +70,12 @@ public:
 
     // Writes the toolbar document to deviceBars and the panel document to
     // devicePanels; one device given twice receives both, one after the other.
+    // A document that could not be written (a device that refused bytes, a
+    // full disk) is reported by saveError().
     void saveStateToDevice(QIODevice *deviceBars, QIODevice *devicePanels);
+    // Why the last saveStateToDevice() failed; empty when it wrote every
+    // document it was asked for.
+    QString saveError() const;
     bool loadStateFromDevice(QIODevice *deviceBars, QIODevice *devicePanels);
 
 protected:

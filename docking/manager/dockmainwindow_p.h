@@ -81,6 +81,8 @@ public:
     DockMainWindow *owner;
     QPointer<DockMainWindowLayout> layout;
     QPointer<QMdiArea> mdiArea;
+    // Why the last saveStateToDevice() failed; empty when it did not.
+    QString saveError;
 };
 
 #endif // DOCKMAINWINDOW_P_H

@@ -16,6 +16,9 @@
 #include "docktabbedlayoutpanel_p.h"
 #include "dockwidgetpanel_p.h"
 #include "dockwindow.h"
+#include "io/documentinput_p.h"
+#include "io/documentnames_p.h"
+#include "io/documentoutput_p.h"
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
 #include "xmlstreamreader.h"
@@ -23,7 +26,6 @@
 
 #include <algorithm>
 
-#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -111,7 +113,8 @@ public:
         return true;
     }
 
-    QString attribute(QLatin1String name) const { return r->attributes().value(name).toString(); }
+    // Names that XML 1.0 cannot hold come exactly from their companion.
+    QString attribute(QLatin1String name) const { return DocumentNames::read(r->attributes(), name); }
 
     IXmlStreamReader *r;
     int depth = 0;
@@ -528,18 +531,18 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
     const auto writeLayouts = [w, &idOf](const PanelLayoutInfo &info) {
         w->writeStartElement(QStringLiteral("Layouts"));
         w->writeEmptyElement(QStringLiteral("DockingLayout"));
-        w->writeAttribute(QStringLiteral("ID"), idOf(info.dockingLayout));
+        DocumentNames::write(w, QStringLiteral("ID"), idOf(info.dockingLayout));
         w->writeEmptyElement(QStringLiteral("FloatingLayout"));
-        w->writeAttribute(QStringLiteral("ID"), idOf(info.floatingLayout));
+        DocumentNames::write(w, QStringLiteral("ID"), idOf(info.floatingLayout));
         w->writeEmptyElement(QStringLiteral("LastLayout"));
-        w->writeAttribute(QStringLiteral("ID"), idOf(info.lastLayout));
+        DocumentNames::write(w, QStringLiteral("ID"), idOf(info.lastLayout));
         w->writeEndElement();
     };
     for (DockLayoutPanel *layout : std::as_const(engine->layoutPanels)) {
         const bool documentGroup = layout->inherits("DockDocumentTabbedLayoutPanel");
         const int type = documentGroup ? int(DockLayoutPanel::DocumentTabbed) : int(layout->layoutType());
         w->writeStartElement(QStringLiteral("Panel"));
-        w->writeAttribute(QStringLiteral("ID"), layout->id());
+        DocumentNames::write(w, QStringLiteral("ID"), layout->id());
         w->writeAttribute(QStringLiteral("Type"), QString::number(type));
         writeSize(layout->orv_d().dockSize);
         if (type == DockLayoutPanel::Central) {
@@ -568,7 +571,7 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
             ++index;
             w->writeStartElement(type == DockLayoutPanel::AutoHide ? QStringLiteral("Layout_%1").arg(index)
                                                                    : QStringLiteral("Panel"));
-            w->writeAttribute(QStringLiteral("ID"), child);
+            DocumentNames::write(w, QStringLiteral("ID"), child);
             w->writeEndElement();
         }
         w->writeEndElement();
@@ -577,7 +580,7 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
     for (DockPanelBase *panel : std::as_const(engine->panels)) {
         auto *widgetPanel = qobject_cast<DockWidgetPanel *>(panel);
         w->writeStartElement(QStringLiteral("Panel"));
-        w->writeAttribute(QStringLiteral("ID"), panel->id());
+        DocumentNames::write(w, QStringLiteral("ID"), panel->id());
         w->writeAttribute(QStringLiteral("Type"), panel->inherits("DockDocumentPanel") ? QStringLiteral("DockDocumentPanel")
                                                                                       : QStringLiteral("DockWidgetPanel"));
         writeSize(panel->orv_d().dockSize);
@@ -589,7 +592,7 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
     for (const Waiting &entry : std::as_const(waiting)) {
         const PanelLayoutInfo &info = *entry.info;
         w->writeStartElement(QStringLiteral("Panel"));
-        w->writeAttribute(QStringLiteral("ID"), entry.id);
+        DocumentNames::write(w, QStringLiteral("ID"), entry.id);
         w->writeAttribute(QStringLiteral("Type"), info.isDocument ? QStringLiteral("DockDocumentPanel")
                                                                  : QStringLiteral("DockWidgetPanel"));
         writeSize(QSize());
@@ -623,16 +626,16 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
         w->writeAttribute(QStringLiteral("WindowRectLeft"), QString::number(r.left()));
         w->writeAttribute(QStringLiteral("WindowRectRight"), QString::number(r.right()));
         w->writeStartElement(QStringLiteral("TopLayout"));
-        w->writeAttribute(QStringLiteral("ID"), window->layoutPanel()->id());
+        DocumentNames::write(w, QStringLiteral("ID"), window->layoutPanel()->id());
         w->writeEndElement();
         w->writeEndElement();
     }
     w->writeEndElement(); // Windows
     w->writeStartElement(QStringLiteral("TopLayout"));
-    w->writeAttribute(QStringLiteral("ID"), idOf(engine->rootPanel));
+    DocumentNames::write(w, QStringLiteral("ID"), idOf(engine->rootPanel));
     w->writeEndElement();
     w->writeStartElement(QStringLiteral("Client"));
-    w->writeAttribute(QStringLiteral("ID"), idOf(engine->centralPanel));
+    DocumentNames::write(w, QStringLiteral("ID"), idOf(engine->centralPanel));
     w->writeEndElement();
     w->writeEndDocument();
 }
@@ -662,69 +665,51 @@ bool DockPanelManager::saveStateToXML(IXmlStreamWriter *xmlwriter)
 {
     DockPanelManagerPrivate &d = *orv_d_ptr;
     if (xmlwriter == nullptr || d.layoutEngine == nullptr)
-        return true;
+        return false;
     d.ioState = 2;
     d.assignIds();
     DockLayoutDocumentWriter::write(this, xmlwriter);
     d.ioState = 0;
-    return true;
+    return !xmlwriter->hasError();
 }
 
 bool DockPanelManager::saveStateToDevice(QIODevice *device, bool autoFormatting)
 {
+    if (device == nullptr || !device->isWritable())
+        return false;
     XmlStreamWriter writer(device);
     writer.setAutoFormatting(autoFormatting);
-    return saveStateToXML(&writer);
+    return DocumentOutput::finish(device, saveStateToXML(&writer));
 }
 
 bool DockPanelManager::saveStateToFile(const QString &fileName, bool autoFormatting)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return saveStateToDevice(&file, autoFormatting);
+    return DocumentOutput::saveToFile(fileName, [this, autoFormatting](QIODevice *device) {
+        return saveStateToDevice(device, autoFormatting);
+    });
 }
 
 bool DockPanelManager::loadStateFromXML(IXmlStreamReader *xmlreader)
 {
     if (xmlreader == nullptr)
         return false;
-    // Characters that references and encoded values may deliver: a short
-    // reference to a long value costs a copy at every use. A reader's own
-    // tighter bound is kept; the caller's is restored.
-    const int previousLimit = xmlreader->entityExpansionLimit();
-    const int limit = int(orvMaximumLayoutDocumentBytes);
-    if (previousLimit < 0 || previousLimit > limit)
-        xmlreader->setEntityExpansionLimit(limit);
     DockLayoutDocument document;
-    const bool read = DockLayoutDocumentReader::read(xmlreader, document, true).isEmpty();
-    xmlreader->setEntityExpansionLimit(previousLimit);
+    bool read = false;
+    {
+        const DocumentReadBudget<IXmlStreamReader> budget(xmlreader);
+        read = DockLayoutDocumentReader::read(xmlreader, document, true).isEmpty();
+    }
     return read && orv_d_ptr->applyLayoutDocument(document);
 }
 
 bool DockPanelManager::loadStateFromDevice(QIODevice *device)
 {
-    if (device == nullptr || !device->isReadable())
-        return false;
-    qint64 rootEnd = -1;
-    qint64 next = -1;
-    const QByteArray data = orvPeekDocument(device, rootEnd, next);
-    if (data.size() > orvMaximumLayoutDocumentBytes || rootEnd < 0)
-        return false;
-    // Only the start of a further document may follow the root.
-    if (next < data.size() && !data.mid(next).startsWith("<?xml"))
-        return false;
-    QBuffer buffer;
-    buffer.setData(data.left(rootEnd));
-    buffer.open(QIODevice::ReadOnly);
-    XmlStreamReader reader(&buffer);
-    DockLayoutDocument document;
-    if (!DockLayoutDocumentReader::read(&reader, document, true).isEmpty())
-        return false;
-    if (!orv_d_ptr->applyLayoutDocument(document))
-        return false;
-    device->skip(next);
-    return true;
+    return DocumentInput::load(device, [this](QIODevice *data) {
+        XmlStreamReader reader(data);
+        DockLayoutDocument document;
+        return DockLayoutDocumentReader::read(&reader, document, true).isEmpty()
+                && orv_d_ptr->applyLayoutDocument(document);
+    });
 }
 
 bool DockPanelManager::loadStateFromFile(const QString &fileName)

@@ -9,7 +9,7 @@
 #include "dockpaneloptions.h"
 #include "dockwindow.h"
 #include "sequentialdevice.h"
-#include "dockdocumentdevice_p.h"
+#include "io/documentinput_p.h"
 #include "xmlstreamreader.h"
 
 #include <fastinfosetstreamreader.h>
@@ -647,21 +647,21 @@ void tst_DockLayoutDocument::checkedBeforeAnyParse_data()
         << "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"e\">]><r>&e;</r>" + padding << false;
 }
 
-// The scout that finds where a document ends on a pipe is an XML parse too:
-// it never sees what the check refuses, and the read stops there.
+// Where a document ends on a pipe is found among bytes the check passed,
+// and the read stops at its refusal.
 void tst_DockLayoutDocument::checkedBeforeAnyParse()
 {
     QFETCH(QByteArray, document);
     QFETCH(bool, accepted);
     for (int chunk : { 0, 97 }) {
         SequentialDevice device(document, chunk);
-        qint64 end = -1;
-        qint64 next = -1;
-        const QByteArray peeked = orvPeekDocument(&device, end, next);
-        QCOMPARE(end >= 0, accepted);
-        QCOMPARE(peeked, document.left(peeked.size()));
-        if (!accepted)
-            QVERIFY(peeked.size() < document.size());
+        DocumentInput input(&device);
+        QCOMPARE(input.read() == DocumentInput::Read, accepted);
+        QCOMPARE(input.read() == DocumentInput::Refused, !accepted);
+        if (accepted)
+            QCOMPARE(input.document(), document);
+        // Nothing was taken off the device.
+        QCOMPARE(device.readAll(), document);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
 #include "gridviewinterface.h"
+#include "io/documentinput_p.h"
+#include "io/documentoutput_p.h"
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
 
@@ -17,7 +19,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
-#include <QtCore/QSaveFile>
 
 #include <memory>
 #include <utility>
@@ -439,12 +440,14 @@ void GridFilter::addFactory(const QString &name, GridFilterCondition *condition)
 
 bool GridFilter::saveToXML(IXmlStreamWriter *xmlwriter)
 {
+    if (!xmlwriter)
+        return false;
     xmlwriter->writeStartDocument();
     xmlwriter->writeNamespace(namespaceUri(), QStringLiteral("Orvane"));
     if (!saveDataToXML(xmlwriter, true))
         return false;
     xmlwriter->writeEndDocument();
-    return true;
+    return !xmlwriter->hasError();
 }
 
 bool GridFilter::saveDataToXML(IXmlStreamWriter *writer, bool withHistory)
@@ -463,26 +466,24 @@ bool GridFilter::saveDataToXML(IXmlStreamWriter *writer, bool withHistory)
 
 bool GridFilter::saveToDevice(QIODevice *device)
 {
+    if (!device || !device->isWritable())
+        return false;
     XmlStreamWriter writer(device);
     writer.setAutoFormatting(true);
     // A device that refused the bytes is a failed save.
-    return saveToXML(&writer) && !writer.hasError();
+    return DocumentOutput::finish(device, saveToXML(&writer) && !writer.hasError());
 }
 
 bool GridFilter::saveToFile(const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!saveToDevice(&file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return DocumentOutput::saveToFile(fileName, [this](QIODevice *device) { return saveToDevice(device); });
 }
 
 bool GridFilter::loadFromXML(IXmlStreamReader *xmlreader)
 {
+    if (!xmlreader)
+        return false;
+    const DocumentReadBudget<IXmlStreamReader> budget(xmlreader);
     if (xmlreader->readNext() != QXmlStreamReader::StartDocument)
         return false;
     if (!xmlreader->readNextStartElement()
@@ -501,8 +502,10 @@ bool GridFilter::loadDataFromXML(IXmlStreamReader *reader)
 
 bool GridFilter::loadFromDevice(QIODevice *device)
 {
-    XmlStreamReader reader(device);
-    return loadFromXML(&reader);
+    return DocumentInput::load(device, [this](QIODevice *document) {
+        XmlStreamReader reader(document);
+        return loadFromXML(&reader);
+    });
 }
 
 bool GridFilter::loadFromFile(const QString &fileName)

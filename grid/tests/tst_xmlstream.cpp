@@ -10,8 +10,8 @@
 #include <qstringsubset.h>
 #include <xmlstreamreader.h>
 #include <sequentialdevice.h>
-#include <xmldeviceread.h>
-#include <xmldocumentcheck.h>
+#include "io/xmldeviceread.h"
+#include "io/xmldocumentcheck.h"
 #include <xmlstreamwriter.h>
 
 class tst_XmlStream : public QObject

@@ -13,6 +13,9 @@
 #include "gridviewbase.h"
 #include "gridviews_p.h"
 
+#include "io/documentinput_p.h"
+#include "io/documentnames_p.h"
+#include "io/documentoutput_p.h"
 #include <ixmlstreamreader.h>
 #include <ixmlstreamwriter.h>
 #include <xmlstreamreader.h>
@@ -23,7 +26,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
-#include <QtCore/QSaveFile>
 #include <QtCore/QXmlStreamWriter>
 
 #include <algorithm>
@@ -255,13 +257,13 @@ bool GridBase::saveLayoutToXML(IXmlStreamWriter *writer, SaveOptions options)
 
 bool GridBase::saveLayoutToDevice(QIODevice *device, SaveOptions options)
 {
-    if (!device)
+    if (!device || !device->isWritable())
         return false;
     XmlStreamWriter writer(device);
     if (options.testFlag(SaveAutoFormatting))
         writer.setAutoFormatting(true);
     // A device that refused the bytes is a failed save.
-    return saveLayoutToXML(&writer, options) && !writer.hasError();
+    return DocumentOutput::finish(device, saveLayoutToXML(&writer, options) && !writer.hasError());
 }
 
 bool GridBase::saveLayoutToFile(const QString &fileName, SaveOptions options)
@@ -269,12 +271,9 @@ bool GridBase::saveLayoutToFile(const QString &fileName, SaveOptions options)
     if (!rootView())
         return false;
     // The earlier file stays in place unless the whole document was written.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!saveLayoutToDevice(&file, options))
-        return false;
-    return file.commit();
+    return DocumentOutput::saveToFile(fileName, [this, options](QIODevice *device) {
+        return saveLayoutToDevice(device, options);
+    });
 }
 
 bool GridBase::loadLayoutFromXML(IXmlStreamReader *reader)
@@ -282,15 +281,18 @@ bool GridBase::loadLayoutFromXML(IXmlStreamReader *reader)
     GridViewBase *view = rootView();
     if (!view || !reader)
         return false;
+    const DocumentReadBudget<IXmlStreamReader> budget(reader);
     return view->loadFromXML(reader);
 }
 
 bool GridBase::loadLayoutFromDevice(QIODevice *device)
 {
-    if (!device)
+    if (!rootView())
         return false;
-    XmlStreamReader reader(device);
-    return loadLayoutFromXML(&reader);
+    return DocumentInput::load(device, [this](QIODevice *document) {
+        XmlStreamReader reader(document);
+        return loadLayoutFromXML(&reader);
+    });
 }
 
 bool GridBase::loadLayoutFromFile(const QString &fileName)
@@ -316,7 +318,7 @@ bool GridViewBase::saveToXML(IXmlStreamWriter *writer, int options)
     saveMiscToXML(writer, options);
     writer->writeEndElement();
     writer->writeEndDocument();
-    return true;
+    return !writer->hasError();
 }
 
 bool GridViewBase::saveLayoutToXML(IXmlStreamWriter *writer, int)
@@ -344,7 +346,7 @@ bool GridViewBase::saveLayoutToXML(IXmlStreamWriter *writer, int)
         GridColumn *column = ordered.at(i);
         writer->writeStartElement(QStringLiteral("Orvane:Column"));
         GridModelDataBinding *binding = column->dataBinding();
-        writer->writeAttribute(QStringLiteral("name"), binding ? binding->columnName() : QString());
+        DocumentNames::write(writer, QStringLiteral("name"), binding ? binding->columnName() : QString());
         if (binding && binding->id().isValid())
             writer->writeAttribute(QStringLiteral("hid"), binding->id().toString());
         saveColumnBaseLayout(column, writer);
@@ -454,7 +456,7 @@ bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
     if (!loadMiscFromXML(reader, &data))
         return false;
     reader->skipCurrentElement();
-    if (reader->readNext() != QXmlStreamReader::EndDocument || reader->hasError())
+    if (!DocumentInput::readToEnd(reader))
         return false;
 
     // The controller's sections are tried first on a controller of their own:
@@ -570,8 +572,8 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
             }
         }
         if (!column) {
-            if (const QXmlStreamAttribute *name = findAttribute(attributes, QLatin1String("name")))
-                column = columnByName(name->value().toString());
+            if (findAttribute(attributes, QLatin1String("name")))
+                column = columnByName(DocumentNames::read(attributes, QLatin1String("name")));
             else if (const QXmlStreamAttribute *id = findAttribute(attributes, QLatin1String("id")))
                 column = getColumnByModelColumn(id->value().toInt());
             else

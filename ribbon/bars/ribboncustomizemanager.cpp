@@ -7,12 +7,11 @@
 #include "ribbonpage.h"
 #include "ribbonquickaccessbar.h"
 
-#include "xmldeviceread.h"
-#include "xmldocumentcheck.h"
+#include "io/documentinput_p.h"
+#include "io/documentoutput_p.h"
 #include "xmlstreamreader.h"
 #include "xmlstreamwriter.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
@@ -490,28 +489,13 @@ void RibbonCustomizeManager::clear()
 
 // Documents -----------------------------------------------------------------
 
-namespace {
-
-// Whether the bytes end with the customization's closing root tag.
-bool rootClosed(const QByteArray &data)
-{
-    static const QByteArray tail("RibbonStorage>");
-    qsizetype end = data.size();
-    while (end > 0 && QChar::isSpace(uchar(data.at(end - 1))))
-        --end;
-    if (end < tail.size() || data.mid(end - tail.size(), tail.size()) != tail)
-        return false;
-    const qsizetype open = data.lastIndexOf('<', end - 1);
-    return open >= 0 && open + 1 < end && data.at(open + 1) == '/';
-}
-
-} // namespace
-
 bool RibbonCustomizeManager::saveStateToDevice(QIODevice *device, bool autoFormatting)
 {
+    if (device == nullptr || !device->isWritable())
+        return false;
     XmlStreamWriter writer(device);
     writer.setAutoFormatting(autoFormatting);
-    return saveStateToXML(&writer);
+    return DocumentOutput::finish(device, saveStateToXML(&writer));
 }
 
 bool RibbonCustomizeManager::saveStateToXML(IXmlStreamWriter *writer)
@@ -525,62 +509,33 @@ bool RibbonCustomizeManager::saveStateToXML(IXmlStreamWriter *writer)
     writer->writeAttribute(QStringLiteral("version"), QStringLiteral("3.0"));
     orv_d().m_engine->saveState(writer);
     writer->writeEndDocument();
-    return true;
+    return !writer->hasError();
 }
 
 bool RibbonCustomizeManager::loadStateFromDevice(QIODevice *device)
 {
-    if (device == nullptr || !device->isReadable())
-        return false;
-    // A document larger than any customization is refused before it is
-    // parsed; what is read is left on the device unless it is accepted.
-    const qint64 limit = RibbonBarCustomizeEngine::MaximumDocumentBytes;
-    QByteArray data;
-    if (device->isSequential()) {
-        // A pipe or socket delivers in pieces, with pauses between them:
-        // what arrives is read until the root element closes or the writer
-        // closes (what is read cannot be left there).
-        XmlDeviceRead::Bounds bounds;
-        bounds.maximumBytes = limit;
-        if (XmlDeviceRead::readToEnd(device, bounds, data, [](QByteArrayView) { return true; }, rootClosed)
-            == XmlDeviceRead::TooLarge)
-            return false;
-    } else {
-        for (qint64 want = 64 * 1024;; want *= 2) {
-            data = device->peek(qMin(want, limit + 1));
-            if (data.size() < want || data.size() > limit)
-                break;
-        }
-        if (data.size() > limit)
-            return false;
-    }
-    if (XmlDocumentCheck::check(data) != XmlDocumentCheck::Accepted)
-        return false;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    XmlStreamReader reader(&buffer);
-    if (!loadStateFromXML(&reader))
-        return false;
-    if (!device->isSequential())
-        device->skip(data.size());
-    return true;
+    // One document is taken off the device, the rest left for the next
+    // reader; it leaves only when it is accepted.
+    DocumentInput::Bounds bounds;
+    bounds.maximumBytes = RibbonBarCustomizeEngine::MaximumDocumentBytes;
+    return DocumentInput::load(device, [this](QIODevice *document) {
+        XmlStreamReader reader(document);
+        return loadStateFromXML(&reader);
+    }, bounds);
 }
 
 bool RibbonCustomizeManager::loadStateFromXML(IXmlStreamReader *reader)
 {
-    if (reader == nullptr || !reader->readNextStartElement())
+    if (reader == nullptr)
+        return false;
+    // Characters that references and encoded values may deliver, the root's
+    // attributes included: a short reference to a long value costs a copy at
+    // every use.
+    const DocumentReadBudget<IXmlStreamReader> budget(reader, int(RibbonBarCustomizeEngine::MaximumDocumentBytes));
+    if (!reader->readNextStartElement())
         return false;
     if (reader->name() != QLatin1String("RibbonStorage")
         || reader->attributes().value(QStringLiteral("version")) != u"3.0")
         return false;
-    // Characters that references and encoded values may deliver: a short
-    // reference to a long value costs a copy at every use. A reader's own
-    // tighter bound (Qt's per entity) is kept; the caller's is restored.
-    const int previousLimit = reader->entityExpansionLimit();
-    const int limit = int(RibbonBarCustomizeEngine::MaximumDocumentBytes);
-    if (previousLimit < 0 || previousLimit > limit)
-        reader->setEntityExpansionLimit(limit);
-    const bool restored = orv_d().m_engine->restoreState(reader);
-    reader->setEntityExpansionLimit(previousLimit);
-    return restored;
+    return orv_d().m_engine->restoreState(reader);
 }

@@ -7,6 +7,7 @@
 #include "ribbonpage.h"
 #include "ribbonquickaccessbar.h"
 
+#include "io/documentinput_p.h"
 #include "ixmlstreamreader.h"
 #include "ixmlstreamwriter.h"
 
@@ -70,26 +71,6 @@ bool textToBool(QStringView text)
 bool endedCleanly(IXmlStreamReader *reader)
 {
     return reader->tokenType() == QXmlStreamReader::EndElement;
-}
-
-// Whitespace, comments and processing instructions may follow the root.
-bool atDocumentEnd(IXmlStreamReader *reader)
-{
-    for (;;) {
-        switch (reader->readNext()) {
-        case QXmlStreamReader::EndDocument:
-            return true;
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-            break;
-        case QXmlStreamReader::Characters:
-            if (!reader->isWhitespace())
-                return false;
-            break;
-        default:
-            return false;
-        }
-    }
 }
 
 bool readQuickAccessBar(IXmlStreamReader *reader, QList<DocumentToolBar> &toolBars, DocumentBudget &budget)
@@ -345,7 +326,7 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
     if (!readQuickAccessBar(reader, toolBars, budget) || !readRibbon(reader, pages, budget))
         return false;
     reader->skipCurrentElement();
-    if (!endedCleanly(reader) || !atDocumentEnd(reader))
+    if (!endedCleanly(reader) || !DocumentInput::readToEnd(reader))
         return false;
     QList<QToolBar *> resolved;
     if (!resolveToolBars(this, toolBars, resolved))

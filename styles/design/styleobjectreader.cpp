@@ -11,9 +11,8 @@
 #include "stylepaintinfo.h"
 #include "dcshadow.h"
 
+#include "io/documentinput_p.h"
 #include <fastinfosetstreamreader.h>
-#include <xmldeviceread.h>
-#include <xmldocumentcheck.h>
 #include <xmlstreamreader.h>
 
 #include <QtCore/QBuffer>
@@ -278,7 +277,7 @@ FileKind sniff(const QByteArray &document)
         return FileKind::FastInfoset;
     if (head.size() >= 4 && head.startsWith(QByteArray("PK\x03\x04", 4)))
         return FileKind::Zip;
-    if (head == QByteArray("<?xml"))
+    if (DocumentInput::looksLikeXml(document))
         return FileKind::Xml;
     return FileKind::Unknown;
 }
@@ -452,12 +451,20 @@ bool dc::StyleObjectReader::read(QIODevice *device, const QString &name)
     m_limitReported = false;
     QByteArray document;
     // A pipe or socket may deliver the document in pieces with pauses
-    // between them.
-    XmlDeviceRead::Bounds bounds;
+    // between them; a binary or packed design takes the whole device.
+    DocumentInput::Bounds bounds;
     bounds.maximumBytes = MaximumDocumentBytes;
-    if (XmlDeviceRead::readToEnd(device, bounds, document) == XmlDeviceRead::TooLarge) {
+    QString refusal;
+    const DocumentInput::Status status = DocumentInput::readAll(device, &document, bounds, &refusal);
+    if (status == DocumentInput::TooLarge) {
         m_errorString.clear();
         addError(DataInvalid, QStringLiteral("the document is larger than %1 bytes").arg(MaximumDocumentBytes));
+        addError(DesignFormatError, name);
+        return false;
+    }
+    if (status == DocumentInput::Refused) {
+        m_errorString.clear();
+        addError(XmlError, refusal);
         addError(DesignFormatError, name);
         return false;
     }
@@ -466,10 +473,11 @@ bool dc::StyleObjectReader::read(QIODevice *device, const QString &name)
     std::unique_ptr<IXmlStreamReader> stream;
     switch (sniff(document)) {
     case FileKind::Xml: {
-        const XmlDocumentCheck::Result check = XmlDocumentCheck::check(document);
-        if (check != XmlDocumentCheck::Accepted) {
+        // The same check and encodings as every other document of the suite.
+        DocumentInput input(&buffer, bounds);
+        if (input.read() != DocumentInput::Read) {
             m_errorString.clear();
-            addError(XmlError, XmlDocumentCheck::errorText(check));
+            addError(XmlError, input.errorString());
             addError(DesignFormatError, name);
             return false;
         }
@@ -503,8 +511,10 @@ bool dc::StyleObjectReader::read(QIODevice *device, const QString &name)
 
 bool dc::StyleObjectReader::readDocument(IXmlStreamReader *reader, IStyleObjectTree *tree)
 {
-    if (!tree)
+    if (!tree || !reader)
         return false;
+    // A reader handed in decodes no more than one read of a device may.
+    const DocumentReadBudget<IXmlStreamReader> budget(reader, MaximumExpandedCharacters);
     struct UpdateScope
     {
         IStyleObjectTree *tree;
@@ -516,7 +526,7 @@ bool dc::StyleObjectReader::readDocument(IXmlStreamReader *reader, IStyleObjectT
         return false;
     if (!readDocumentContent(reader, tree))
         return false;
-    return reader->readNext() == QXmlStreamReader::EndDocument;
+    return DocumentInput::readToEnd(reader);
 }
 
 bool dc::StyleObjectReader::readDocumentContent(IXmlStreamReader *reader, IStyleObjectTree *tree)

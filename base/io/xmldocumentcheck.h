@@ -1,4 +1,5 @@
-// Checks on the raw text of an XML document, made before Qt's reader sees it.
+// Checks on the raw text of an XML document, made before Qt's reader sees it,
+// and where the document ends among the bytes of a device.
 #ifndef XMLDOCUMENTCHECK_H
 #define XMLDOCUMENTCHECK_H
 
@@ -38,7 +39,8 @@ public:
     }
 
     // Checks the next bytes; answers the result so far, which stays once it
-    // is a refusal.
+    // is a refusal. Bytes after the start of a following document (see
+    // nextDocument()) are not looked at.
     Result feed(const char *p, qsizetype n)
     {
         qsizetype i = 0;
@@ -50,24 +52,8 @@ public:
             if (m_headSize == 4)
                 decide();
         }
-        if (m_encoding == Undecided || m_result != Accepted)
-            return m_result;
-        if (m_encoding == Utf8) {
-            scanBytes(p + i, n - i);
-            return m_result;
-        }
-        for (; i < n && m_result == Accepted; ++i) {
-            if (m_pendingByte < 0) {
-                m_pendingByte = uchar(p[i]);
-                continue;
-            }
-            const uchar a = uchar(m_pendingByte);
-            const uchar b = uchar(p[i]);
-            m_pendingByte = -1;
-            const char16_t unit = m_encoding == Utf16BigEndian ? char16_t((a << 8) | b) : char16_t((b << 8) | a);
-            if (unit != 0)
-                step(unit < 0x80 ? char(unit) : 'x');
-        }
+        if (m_encoding != Undecided)
+            scan(p + i, n - i);
         return m_result;
     }
     Result feed(const QByteArray &bytes) { return feed(bytes.constData(), bytes.size()); }
@@ -82,8 +68,24 @@ public:
 
     Result result() const { return m_result; }
 
+    // Where the document ends, in bytes from its first: just after the end
+    // of the root element, or -1 while the root has not ended.
+    qint64 rootEnd() const { return m_rootEnd; }
+    // Where a further document (an XML declaration after the root and the
+    // blanks, comments and instructions that may follow it) starts, or -1.
+    qint64 nextDocument() const { return m_next; }
+    // Whether the root has ended and nothing but blanks, comments and
+    // instructions followed it so far, none of them left open: the document
+    // is whole unless more of such follows.
+    bool atDocumentEnd() const
+    {
+        return m_result == Accepted && m_rootEnd >= 0 && !m_trailing && (m_next >= 0 || m_state == Text);
+    }
+
 private:
     enum Encoding { Undecided, Utf8, Utf16LittleEndian, Utf16BigEndian };
+    // Stands for a UTF-16 byte order mark among the characters stepped.
+    static constexpr char ByteOrderMark = '\x01';
     enum State { Text, Opened, Comment, Cdata, Instruction, Declaration, Tag };
 
     void decide()
@@ -95,19 +97,49 @@ private:
         const int size = m_headSize;
         m_headSize = 0;
         m_encoding = !wide ? Utf8 : (h[0] == 0xFE || h[0] == 0) ? Utf16BigEndian : Utf16LittleEndian;
-        feed(m_head, size);
+        m_unit = m_encoding == Utf8 ? 1 : 2;
+        scan(m_head, size);
     }
 
-    void scanBytes(const char *p, qsizetype n)
+    void scan(const char *p, qsizetype n)
     {
-        for (qsizetype i = 0; i < n && m_result == Accepted; ++i) {
-            if (m_state == Text) {
-                // Between constructs only the next '<' matters.
+        const qint64 base = m_fed;
+        m_fed += n;
+        if (m_result != Accepted || m_next >= 0)
+            return;
+        if (m_encoding == Utf8) {
+            scanBytes(p, n, base);
+            return;
+        }
+        for (qsizetype i = 0; i < n && m_result == Accepted && m_next < 0; ++i) {
+            if (m_pendingByte < 0) {
+                m_pendingByte = uchar(p[i]);
+                continue;
+            }
+            const uchar a = uchar(m_pendingByte);
+            const uchar b = uchar(p[i]);
+            m_pendingByte = -1;
+            const char16_t unit = m_encoding == Utf16BigEndian ? char16_t((a << 8) | b) : char16_t((b << 8) | a);
+            m_offset = base + i - 1;
+            // A byte order mark is told apart: the next document may start
+            // with one.
+            if (unit != 0)
+                step(unit < 0x80 ? char(unit) : unit == 0xFEFF ? ByteOrderMark : 'x');
+        }
+    }
+
+    void scanBytes(const char *p, qsizetype n, qint64 base)
+    {
+        for (qsizetype i = 0; i < n && m_result == Accepted && m_next < 0; ++i) {
+            if (m_state == Text && (m_rootEnd < 0 || m_trailing)) {
+                // Between constructs only the next '<' matters, but for
+                // what follows the root.
                 const void *lt = memchr(p + i, '<', size_t(n - i));
                 if (!lt)
                     return;
                 i = static_cast<const char *>(lt) - p;
             }
+            m_offset = base + i;
             step(p[i]);
         }
     }
@@ -123,6 +155,8 @@ private:
             enter(Comment);
         } else if (toCdata && seen == 8) {
             enter(Cdata);
+            if (m_rootEnd >= 0)
+                m_trailing = true;
         } else if (m_opening[0] == '?') {
             enter(Instruction);
         } else if (!toComment && !toCdata) {
@@ -130,6 +164,10 @@ private:
             char opening[8];
             memcpy(opening, m_opening, seen);
             enter(opening[0] == '!' ? Declaration : Tag);
+            m_endTag = opening[0] == '/';
+            // Another element or declaration after the root: not ours.
+            if (m_rootEnd >= 0)
+                m_trailing = true;
             for (size_t k = 0; k < seen; ++k)
                 step(opening[k]);
         }
@@ -143,6 +181,9 @@ private:
         m_depth = 0;
         m_quote = 0;
         m_attributes = 0;
+        m_endTag = false;
+        m_emptyTag = false;
+        m_targetSize = 0;
     }
 
     // Whether c ends a construct closed by end (its last character '>'),
@@ -163,8 +204,16 @@ private:
     {
         switch (m_state) {
         case Text:
-            if (c == '<')
+            if (c == '<') {
+                m_constructStart = m_markSeen == 3 ? m_markStart : m_offset;
+                m_markSeen = 0;
                 enter(Opened);
+            } else if (m_rootEnd >= 0 && !m_trailing && !mark(c) && c != ' ' && c != '\t' && c != '\n'
+                       && c != '\r') {
+                // Text after the root belongs to this document, which its
+                // reader then refuses.
+                m_trailing = true;
+            }
             return;
         case Opened:
             open(c);
@@ -178,6 +227,17 @@ private:
                 enter(Text);
             return;
         case Instruction:
+            // An XML declaration after the root starts the next document.
+            if (m_targetSize >= 0 && m_targetSize < 4) {
+                static const char xmlTarget[] = "xml";
+                const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+                if (m_targetSize == 3 ? !blank : c != xmlTarget[m_targetSize]) {
+                    m_targetSize = -1;
+                } else if (++m_targetSize == 4 && m_rootEnd >= 0 && !m_trailing) {
+                    m_next = m_constructStart;
+                    return;
+                }
+            }
             if (closes(c, "?>", 2))
                 enter(Text);
             return;
@@ -211,14 +271,51 @@ private:
                     m_quote = 0;
             } else if (c == '"' || c == '\'') {
                 m_quote = c;
+                m_emptyTag = false;
             } else if (c == '=') {
+                m_emptyTag = false;
                 if (++m_attributes > m_maximumAttributes)
                     m_result = TooManyAttributes;
             } else if (c == '>') {
+                closeTag();
                 enter(Text);
+            } else {
+                m_emptyTag = c == '/';
             }
             return;
         }
+    }
+
+    // Whether c continues a byte order mark after the root (UTF-8's three
+    // bytes, or UTF-16's unit).
+    bool mark(char c)
+    {
+        if (c == ByteOrderMark && m_markSeen == 0) {
+            m_markStart = m_offset;
+            m_markSeen = 3;
+            return true;
+        }
+        static const char utf8Mark[] = "\xEF\xBB\xBF";
+        if (m_unit == 1 && m_markSeen < 3 && c == utf8Mark[m_markSeen]) {
+            if (m_markSeen == 0)
+                m_markStart = m_offset;
+            ++m_markSeen;
+            return true;
+        }
+        return false;
+    }
+
+    // Elements are counted to find where the root ends.
+    void closeTag()
+    {
+        if (m_trailing || m_rootEnd >= 0)
+            return;
+        if (m_endTag)
+            --m_elements;
+        else if (!m_emptyTag)
+            ++m_elements;
+        if (m_elements <= 0)
+            m_rootEnd = m_offset + m_unit;
     }
 
     int m_maximumAttributes;
@@ -234,6 +331,20 @@ private:
     int m_depth = 0;
     char m_quote = 0;
     int m_attributes = 0;
+    // Where the document ends.
+    qint64 m_fed = 0;
+    qint64 m_offset = 0;
+    int m_unit = 1;
+    qint64 m_constructStart = 0;
+    qint64 m_elements = 0;
+    qint64 m_rootEnd = -1;
+    qint64 m_next = -1;
+    bool m_trailing = false;
+    bool m_endTag = false;
+    bool m_emptyTag = false;
+    int m_targetSize = 0;
+    qint64 m_markStart = 0;
+    int m_markSeen = 0;
 };
 
 // Checks a whole document as read from its device.
