@@ -39,6 +39,12 @@ GridThemeManager::GridRefresher &gridRefresher()
     return refresher;
 }
 
+GridThemeManager::DeletionObserver &deletionObserver()
+{
+    static GridThemeManager::DeletionObserver observer = nullptr;
+    return observer;
+}
+
 GridThemeManager *&globalManager()
 {
     static GridThemeManager *manager = nullptr;
@@ -75,7 +81,13 @@ GridThemeManager::GridThemeManager()
     styleChanged();
 }
 
-GridThemeManager::~GridThemeManager() = default;
+void GridThemeManager::setDeletionObserver(DeletionObserver observer) { deletionObserver() = observer; }
+
+GridThemeManager::~GridThemeManager()
+{
+    if (const DeletionObserver observer = deletionObserver())
+        observer(this);
+}
 GridThemeManager::GridThemeManager(const GridThemeManager &other) = default;
 GridThemeManager &GridThemeManager::operator=(const GridThemeManager &other) = default;
 

@@ -71,6 +71,11 @@ public:
     using GridRefresher = std::function<void(GridBase *)>;
     static void setGridRefresher(const GridRefresher &refresher);
 
+    // Told of each manager just before it is deleted (the Python binding
+    // invalidates the object it handed out for it). One observer; null unsets.
+    using DeletionObserver = void (*)(GridThemeManager *manager);
+    static void setDeletionObserver(DeletionObserver observer);
+
     // The library colour of the icons that stay red whatever the shade.
     static QColor libraryColor();
 

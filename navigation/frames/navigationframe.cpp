@@ -305,7 +305,8 @@ void NavigationFrame::addToHistory(QWidget *page, const QString &title, const QI
                                    Orvane::TransitionMode transition)
 {
     NavigationFramePrivate &d = orv_d();
-    // A page whose last entry is dropped is the frame's to delete.
+    // A page whose last entry is dropped leaves the frame; the page being
+    // shown is never among them.
     auto drop = [&](int index) {
         QWidget *dropped = d.history.at(index).page;
         removeFromHistory(index);
@@ -370,16 +371,14 @@ void NavigationFrame::releasePage(QWidget *page)
     NavigationFramePrivate &d = orv_d();
     if (!page)
         return;
-    if (isPageHeld(page)) {
-        // A view item owns it; a tab may show it again.
-        page->hide();
-        if (d.destroying && page->parentWidget() == this)
-            page->setParent(nullptr);
-        return;
-    }
-    // Later: the page may be running the code that made the frame drop it.
     page->hide();
-    page->deleteLater();
+    // The frame never deletes a page: the application gave it and may hold
+    // it. One a view item or a tab still holds stays a hidden child until
+    // the frame goes; any other is detached and its caller's again.
+    if (isPageHeld(page) && !d.destroying)
+        return;
+    if (page->parentWidget() == this)
+        page->setParent(nullptr);
 }
 
 void NavigationFrame::mergeNeighbours()

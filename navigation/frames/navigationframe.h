@@ -23,15 +23,16 @@ struct NavigationHistoryEntry
 // Hosts one page at a time with a bounded history, back and forward, a veto
 // before each change, and an animated transition.
 //
-// Ownership: a page that navigateTo() shows belongs to the frame from then
-// on. A page the frame drops on its own (forward entries cut off by a new
-// navigation, the oldest entries beyond historySize(), clear(), a closed tab
-// of an edge frame) is hidden and deleted later (deleteLater), unless an item
-// of the frame's NavigationView owns it or a tab of the edge frame still
-// shows it. removePage() hands the page back instead: it is detached and the
-// caller's again. A page that navigateTo() refuses (null, the page already
-// shown, vetoed, or replaced by a receiver navigating elsewhere from
-// aboutToBeNavigated() or navigated()) stays its caller's.
+// Ownership: the frame never deletes a page. The page it shows is its child;
+// a page it drops from its history (forward entries cut off by a new
+// navigation, the oldest entries beyond historySize(), clear(), removePage(),
+// a closed tab of an edge frame) is hidden and detached, the caller's again,
+// unless an item of the frame's NavigationView or a tab of the edge frame
+// still holds it: that one stays a hidden child until the frame goes. The
+// frame's destructor detaches every page it holds. A page that navigateTo()
+// refuses (null, the page already shown, vetoed, or replaced by a receiver
+// navigating elsewhere from aboutToBeNavigated() or navigated()) stays where
+// it was.
 //
 // The history never holds the same page twice side by side, so back() and
 // forward() always change the page while canBack() and canForward() say so.
@@ -88,7 +89,7 @@ protected:
     void addToHistory(QWidget *page, const QString &title, const QIcon &icon, Orvane::TransitionMode transition);
     void removeFromHistory(int index);
     void removePageInternal(QWidget *page, bool destroyed);
-    // Removes the page from the history like removePage(), then deletes it
+    // Removes the page from the history like removePage(), then lets it go
     // as a page the frame drops.
     void dropPage(QWidget *page);
     int getHistoryIndex(QWidget *page) const;

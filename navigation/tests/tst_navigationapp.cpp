@@ -8,6 +8,7 @@
 
 #include "navigationbar_p.h"
 #include "navigationframe.h"
+#include "navigationtoolbutton.h"
 #include "navigationview.h"
 #include "navigationviewitems.h"
 
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void init() { failOnUnexpectedWarnings(); }
     void tenPages();
     void mailClientFromTheKeyboard();
+    void fixedMailPages();
 };
 
 // One page on screen, and the header, the current item and the history
@@ -309,6 +311,96 @@ void tst_NavigationApp::mailClientFromTheKeyboard()
         window.resize(1200, 700);
         QTRY_VERIFY(!overflow->isVisible());
     }
+}
+
+namespace {
+
+// A mail client: bar commands show fixed pages the window keeps, as with a
+// stacked widget, in a bare frame with Back.
+class MailWindow : public QWidget
+{
+public:
+    MailWindow()
+    {
+        auto *layout = new QVBoxLayout(this);
+        bar = new NavigationBar(this);
+        layout->addWidget(bar);
+        backButton = new QPushButton(QStringLiteral("Back"), this);
+        layout->addWidget(backButton);
+        frame = new NavigationFrame(this);
+        layout->addWidget(frame, 1);
+        for (const char *name : { "Inbox", "Calendar", "Contacts", "Tasks", "Notes", "Journal" }) {
+            auto *page = new QLabel(QString::fromLatin1(name));
+            pages.append(page);
+            QAction *action = bar->addAction(squareIcon(32), page->text());
+            QObject::connect(action, &QAction::triggered, frame,
+                             [this, page] { frame->navigateTo(page, page->text(), QIcon(), Orvane::NoTransition); });
+        }
+        QObject::connect(backButton, &QPushButton::clicked, frame, &NavigationFrame::back);
+        resize(900, 600);
+    }
+    ~MailWindow() override
+    {
+        for (const QPointer<QLabel> &page : std::as_const(pages))
+            delete page.data();
+    }
+    void click(const QString &command)
+    {
+        for (NavigationToolButton *button : bar->findChildren<NavigationToolButton *>()) {
+            if (button->defaultAction() && button->defaultAction()->text() == command) {
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no button ") + command));
+    }
+    QString shown() const
+    {
+        QStringList visible;
+        for (const QPointer<QLabel> &page : pages) {
+            if (page && page->isVisible())
+                visible.append(page->text());
+        }
+        return visible.join(QLatin1Char(','));
+    }
+
+    NavigationBar *bar = nullptr;
+    QPushButton *backButton = nullptr;
+    NavigationFrame *frame = nullptr;
+    QList<QPointer<QLabel>> pages;
+};
+
+} // namespace
+
+// The window keeps its pages: whatever the frame's history drops is shown
+// again when its command is clicked, and the window deletes them at the end.
+void tst_NavigationApp::fixedMailPages()
+{
+    MailWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.click(QStringLiteral("Inbox"));
+    w.click(QStringLiteral("Calendar"));
+    QTest::mouseClick(w.backButton, Qt::LeftButton);
+    QCOMPARE(w.shown(), QStringLiteral("Inbox"));
+    w.click(QStringLiteral("Contacts"));
+    QCOMPARE(w.shown(), QStringLiteral("Contacts"));
+    w.click(QStringLiteral("Calendar"));
+    QCOMPARE(w.shown(), QStringLiteral("Calendar"));
+    // Every command in turn, twice, with the default history of five.
+    for (int round = 0; round < 2; ++round) {
+        for (const QPointer<QLabel> &page : std::as_const(w.pages)) {
+            QVERIFY(page);
+            w.click(page->text());
+            QCOMPARE(w.shown(), page->text());
+        }
+    }
+    w.click(QStringLiteral("Inbox"));
+    QCOMPARE(w.shown(), QStringLiteral("Inbox"));
+    QCOMPARE(w.frame->title(), QStringLiteral("Inbox"));
+    for (const QPointer<QLabel> &page : std::as_const(w.pages))
+        QVERIFY(page);
 }
 
 QTEST_MAIN(tst_NavigationApp)

@@ -1,7 +1,10 @@
 // The page frame: history, veto, removal of pages and transitions.
 #include "navigationtesthelpers.h"
 
+#include "navigationedgeframe.h"
 #include "navigationframe.h"
+#include "navigationview.h"
+#include "navigationviewitems.h"
 
 #include <QtCore/QVariantAnimation>
 
@@ -78,8 +81,10 @@ private Q_SLOTS:
     void slideUpRisesAndFades();
     void destroyedPageLeavesHistory();
     void removedPagesSurvive();
-    void droppedPagesAreDeleted_data();
-    void droppedPagesAreDeleted();
+    void droppedPagesAreDetached_data();
+    void droppedPagesAreDetached();
+    void heldPagesStayChildren();
+    void fixedPagesOutliveTheHistory();
     void neighboursNeverRepeat_data();
     void neighboursNeverRepeat();
     void removedShownPageShowsNeighbour();
@@ -149,18 +154,19 @@ void tst_NavigationFrame::historyLimit()
     for (int i = 0; i < 6; ++i)
         frame.navigateTo(p[i], Orvane::NoTransition);
     QCOMPARE(historyPages(frame), QList<QWidget *>({ p[1], p[2], p[3], p[4], p[5] }));
-    // The first page left with its entry, and the frame deletes it.
+    // The first page left with its entry: hidden, detached, not deleted.
     QCOMPARE(frame.page(), p[5]);
-    QVERIFY(!p[0]->isVisibleTo(&frame));
-    QTRY_VERIFY(p.list.first().isNull());
-    p.list.removeFirst();
+    QCOMPARE(p[0]->parentWidget(), nullptr);
+    QVERIFY(!p[0]->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!p.list.first().isNull());
     QCOMPARE(frame.history().size(), 5);
 
     frame.setHistorySize(2);
     QCOMPARE(frame.history().size(), 5); // trimmed at the next change only
     frame.back();
     frame.navigateTo(p[0], Orvane::NoTransition);
-    QCOMPARE(historyPages(frame), QList<QWidget *>({ p[3], p[0] }));
+    QCOMPARE(historyPages(frame), QList<QWidget *>({ p[4], p[0] }));
 }
 
 void tst_NavigationFrame::historyLimitBelowOne_data()
@@ -344,20 +350,21 @@ void tst_NavigationFrame::removedPagesSurvive()
     QCOMPARE(p[0]->parentWidget(), nullptr);
 }
 
-void tst_NavigationFrame::droppedPagesAreDeleted_data()
+void tst_NavigationFrame::droppedPagesAreDetached_data()
 {
     QTest::addColumn<QString>("how");
-    for (const char *how : { "forward cut", "history size", "clear", "frame deleted" })
+    for (const char *how : { "forward cut", "history size", "shown page trimmed", "edge tab closed", "clear", "frame deleted" })
         QTest::newRow(how) << QString::fromLatin1(how);
 }
 
-// Pages handed to the frame are the frame's: those it drops on its own are
-// deleted, so that none is lost.
-void tst_NavigationFrame::droppedPagesAreDeleted()
+// The application may hold every page it gave: those the frame drops are
+// hidden and detached, never deleted, and the one it shows stays its child.
+void tst_NavigationFrame::droppedPagesAreDetached()
 {
     QFETCH(QString, how);
     Pages p;
-    auto frame = std::make_unique<NavigationFrame>();
+    std::unique_ptr<NavigationFrame> frame(how == QLatin1String("edge tab closed") ? new NavigationEdgeFrame
+                                                                                   : new NavigationFrame);
     frame->resize(200, 100);
     for (int i = 0; i < 3; ++i)
         frame->navigateTo(p[i], Orvane::NoTransition);
@@ -376,6 +383,20 @@ void tst_NavigationFrame::droppedPagesAreDeleted()
         QCOMPARE(historyPages(*frame), QList<QWidget *>({ p[2], p[3] }));
         gone = { 0, 1 };
         kept = { 2, 3 };
+    } else if (how == QLatin1String("shown page trimmed")) {
+        // The oldest entry goes, but its page is the one shown.
+        frame->navigateTo(p[0], Orvane::NoTransition);
+        frame->setHistorySize(3);
+        frame->navigateTo(p[3], Orvane::NoTransition);
+        frame->navigateTo(p[0], Orvane::NoTransition);
+        QCOMPARE(historyPages(*frame), QList<QWidget *>({ p[0], p[3], p[0] }));
+        gone = { 1, 2 };
+        kept = { 0, 3 };
+    } else if (how == QLatin1String("edge tab closed")) {
+        QVERIFY(QMetaObject::invokeMethod(frame.get(), "closePage", Q_ARG(int, 0)));
+        QCOMPARE(historyPages(*frame), QList<QWidget *>({ p[1], p[2] }));
+        gone = { 0 };
+        kept = { 1, 2 };
     } else if (how == QLatin1String("clear")) {
         frame->clear();
         QVERIFY(frame->history().isEmpty());
@@ -389,15 +410,18 @@ void tst_NavigationFrame::droppedPagesAreDeleted()
         frame.reset();
         gone = { 0, 1, 2 };
     }
-    for (int i : gone) {
-        if (p.list.at(i))
-            QVERIFY(!p.list.at(i)->isVisible());
-    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (int i : gone)
-        QVERIFY2(p.list.at(i).isNull(), qPrintable(QString::number(i)));
-    for (int i : kept)
+    for (int i : gone) {
         QVERIFY2(!p.list.at(i).isNull(), qPrintable(QString::number(i)));
+        QVERIFY(!p[i]->isVisible());
+        QCOMPARE(p[i]->parentWidget(), nullptr);
+    }
+    for (int i : kept) {
+        QVERIFY2(!p.list.at(i).isNull(), qPrintable(QString::number(i)));
+        QCOMPARE(p[i]->parentWidget(), frame.get());
+    }
+    if (frame && frame->page())
+        QVERIFY(frame->page()->isVisibleTo(frame.get()));
 
     // A page the frame refuses stays its caller's, where it was.
     QWidget owner;
@@ -412,6 +436,78 @@ void tst_NavigationFrame::droppedPagesAreDeleted()
     QVERIFY(guard);
     QCOMPARE(refused->parentWidget(), &owner);
     QVERIFY(!p.list.at(4).isNull());
+}
+
+// A page a view item holds stays a hidden child of the frame when the history
+// drops it, and is detached, not deleted, when the frame goes; the item still
+// deletes it with itself.
+void tst_NavigationFrame::heldPagesStayChildren()
+{
+    auto *view = new NavigationView;
+    view->resize(600, 400);
+    QList<QPointer<QWidget>> pages;
+    QList<NavigationViewPageItem *> items;
+    for (int i = 0; i < 7; ++i) {
+        pages.append(makePage(QString::number(i)));
+        items.append(view->addPageItem(QIcon(), QString::number(i), pages.last()));
+    }
+    NavigationFrame *frame = view->frame();
+    for (int i = 0; i < 7; ++i)
+        frame->navigateTo(pages.at(i), Orvane::NoTransition);
+    QCOMPARE(frame->history().size(), 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(pages.at(i));
+        QCOMPARE(pages.at(i)->parentWidget(), frame);
+        QVERIFY(!pages.at(i)->isVisibleTo(frame));
+    }
+    // The first item's page comes back when asked for.
+    frame->navigateTo(pages.at(0), Orvane::NoTransition);
+    QCOMPARE(frame->page(), pages.at(0).data());
+    QVERIFY(pages.at(0)->isVisibleTo(frame));
+
+    // An item taken out of the view keeps its page; the frame going detaches
+    // the pages it made its own.
+    QWidget *extra = makePage(QStringLiteral("extra"));
+    const QPointer<QWidget> extraGuard(extra);
+    frame->navigateTo(extra, Orvane::NoTransition);
+    QCOMPARE(extra->parentWidget(), frame);
+    frame->navigateTo(pages.at(3), Orvane::NoTransition);
+    delete view;
+    QVERIFY(extraGuard);
+    QCOMPARE(extra->parentWidget(), nullptr);
+    delete extra;
+    for (const QPointer<QWidget> &page : std::as_const(pages))
+        QVERIFY(page.isNull());
+}
+
+// Fixed pages the application keeps and shows again and again, as with a
+// stacked widget: none is lost to the history, whatever the steps.
+void tst_NavigationFrame::fixedPagesOutliveTheHistory()
+{
+    Pages p;
+    NavigationFrame frame;
+    frame.resize(200, 100);
+    // Shown, left by Back and cut off by a new page: the page stays usable.
+    frame.navigateTo(p[0], Orvane::NoTransition);
+    frame.navigateTo(p[1], Orvane::NoTransition);
+    frame.back();
+    frame.navigateTo(p[2], Orvane::NoTransition);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frame.navigateTo(p[1], Orvane::NoTransition);
+    QCOMPARE(frame.page(), p[1]);
+    QCOMPARE(p[1]->parentWidget(), &frame);
+    // Six pages in turn with the default history of five, then the first.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 6; ++i) {
+            frame.navigateTo(p[i], Orvane::NoTransition);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    frame.navigateTo(p[0], Orvane::NoTransition);
+    QCOMPARE(frame.page(), p[0]);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(!p.list.at(i).isNull(), qPrintable(QString::number(i)));
 }
 
 void tst_NavigationFrame::neighboursNeverRepeat_data()
@@ -533,10 +629,9 @@ void tst_NavigationFrame::receiverDeletesTheFrame()
     const QPointer<QWidget> windowGuard(window);
     auto *frame = new NavigationFrame(window);
     const QPointer<NavigationFrame> frameGuard(frame);
-    for (int i = 0; i < 3; ++i) {
-        auto *page = new QWidget;
-        frame->navigateTo(page, Orvane::DrillIn);
-    }
+    Pages p;
+    for (int i = 0; i < 3; ++i)
+        frame->navigateTo(p[i], Orvane::DrillIn);
     if (!backward) {
         frame->back();
         frame->back();
@@ -553,6 +648,9 @@ void tst_NavigationFrame::receiverDeletesTheFrame()
         frame->forward();
     QVERIFY(frameGuard.isNull());
     delete windowGuard.data();
+    // The pages outlive the frame, detached.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(p[i]->parentWidget(), nullptr);
 }
 
 void tst_NavigationFrame::redirectFromSignals_data()

@@ -12,14 +12,25 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <utility>
+
 using namespace NavigationTest;
 
 namespace {
+
+// The pages a test made; the frame never deletes one, so those no item
+// took along go after the test, as an application deletes its pages.
+QList<QPointer<QWidget>> &madePages()
+{
+    static QList<QPointer<QWidget>> pages;
+    return pages;
+}
 
 QWidget *makePage(const QString &name)
 {
     auto *page = new QLabel(name);
     page->setObjectName(name);
+    madePages().append(page);
     return page;
 }
 
@@ -32,6 +43,7 @@ class tst_NavigationView : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void cleanup();
 
     void modeFollowsWidth_data();
     void modeFollowsWidth();
@@ -71,6 +83,12 @@ void tst_NavigationView::initTestCase()
     QWidget probe;
     QCOMPARE(orv_DPIScaled(1080, &probe), 1080);
     QCOMPARE(orv_DPIScaled(639, &probe), 639);
+}
+
+void tst_NavigationView::cleanup()
+{
+    for (const QPointer<QWidget> &page : std::exchange(madePages(), {}))
+        delete page.data();
 }
 
 void tst_NavigationView::init()
@@ -532,9 +550,11 @@ void tst_NavigationView::closingTabDropsPage()
     QVERIFY(a->isVisible());
     for (const NavigationHistoryEntry &entry : frame.history())
         QVERIFY(entry.page != b);
-    // The frame owned the page; closing its tab drops it.
+    // Closing its tab drops the page: hidden and detached, never deleted.
     QVERIFY(!b->isVisible());
-    QTRY_VERIFY(b.isNull());
+    QCOMPARE(b->parentWidget(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!b.isNull());
     Q_EMIT frame.tabBar()->tabCloseRequested(-1);
     QCOMPARE(frame.tabBar()->count(), 1);
 }

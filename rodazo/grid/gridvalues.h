@@ -20,8 +20,10 @@
 #include <gridmodelcontroller.h>
 #include <gridrow.h>
 #include <gridselection.h>
+#include <gridthememanager.h>
 
 #include <bindingmanager.h>
+#include <gilstate.h>
 #include <sbkconverter.h>
 #include <sbkmodule.h>
 
@@ -425,6 +427,18 @@ inline void orvInstallGridValueConversions(const char *typeName, CppToPythonFunc
         return;
     Shiboken::Conversions::setCppPointerToPythonFunction(converter, toPython);
     Shiboken::Conversions::setPythonToCppPointerFunctions(converter, fromPython, isConvertible);
+}
+
+// The theme manager is no QObject and goes with the last grid: its Python
+// object is invalidated then, so that using it raises instead of reading
+// freed memory (a later GridBase.themeManager() answers the new manager).
+inline void orvThemeManagerGone(GridThemeManager *manager)
+{
+    if (!Py_IsInitialized())
+        return;
+    Shiboken::GilState gil;
+    if (SbkObject *wrapper = Shiboken::BindingManager::instance().retrieveWrapper(manager))
+        Shiboken::Object::invalidate(wrapper);
 }
 
 #endif // GRIDVALUES_H

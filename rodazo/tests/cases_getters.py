@@ -211,3 +211,171 @@ def case_chart_parts_read_through_objects_the_program_does_not_hold():
         assert not shiboken6.isValid(part)
         with pytest.raises(RuntimeError):
             part.isVisible()
+
+
+# --- Every getter of every module -------------------------------------------
+# (getterwalk.py: each getter answering a QObject, read through an object the
+# program does not hold, which is then dropped and collected.)
+
+def walk_and_check(walk, module, expected, makes=()):
+    import getterwalk
+    walk.make_classes(module, names=[n for n in vars(module) if n.endswith("Args")] + list(makes))
+    walk.discover()
+    walk.check()
+    assert not walk.failures, "\n".join(walk.failures)
+    # The getters the issue reports were among those read.
+    methods = {label.split(".", 1)[1] for label in walk.read}
+    missing = [name for name in expected if name not in walk.read and name not in methods]
+    assert not missing, "never read: %s (read: %s)" % (missing, sorted(walk.read))
+    getterwalk.settle()
+
+
+def case_every_getter_of_the_grid_module():
+    import Velmora.OrvaneGrid as module
+    from getterwalk import Walk
+    from Velmora.OrvaneGrid import (CardGrid, Grid, GridCheckBox, GridProgressBar, PictureComboBox, TableComboBox,
+                                    TextComboBox, TreeGrid)
+    walk = Walk("Velmora.OrvaneGrid")
+    model = people()
+    walk.root(model)
+    grids = []
+    for make in (lambda: Grid(viewType=Grid.GridViewType.TableView),
+                 lambda: Grid(viewType=Grid.GridViewType.BandedTableView),
+                 lambda: TreeGrid(viewType=TreeGrid.GridViewType.TreeView),
+                 lambda: CardGrid(viewType=CardGrid.GridViewType.CardView)):
+        grid = make()
+        grid.view().setModel(model)
+        grid.resize(400, 300)
+        grid.show()
+        grids.append(grid)
+        walk.root(grid)
+    settle()
+    # An editor open, so that the active editor and its widgets are there.
+    view = grids[0].view()
+    view.setCellFocus(1, 0)
+    view.showEditor()
+    box = TableComboBox()
+    box.setModel(people())
+    for widget in (box, TextComboBox(), PictureComboBox(), GridCheckBox(grids[0]), GridProgressBar(grids[0])):
+        walk.root(widget)
+    # The arguments the grid hands its receivers, made as the grid makes them.
+    from PySide6.QtCore import QMimeData
+    from Velmora.OrvaneGrid import (DragDropArgs, EditorValidationEventArgs, RelationEventArgs,
+                                    RowRemovingEventArgs)
+    controller = view.modelController()
+    binding = controller.getDataBinding(0)
+    editor = view.activeEditor()
+    walk.make(lambda: RowRemovingEventArgs(view, [0]))
+    walk.make(lambda: RelationEventArgs(controller, binding))
+    walk.make(lambda: DragDropArgs(QMimeData(), 0, 0, model.index(0, 0).parent()))
+    if editor is not None:
+        walk.make(lambda: EditorValidationEventArgs(editor, "Ann", "Ann"))
+
+    walk_and_check(walk, module, ["RowRemovingEventArgs.view", "RelationEventArgs.controller",
+                                  "RelationEventArgs.dataBinding", "RelationEventArgs.model",
+                                  "EditorValidationEventArgs.editor", "filterPopup", "horizontalScrollBar",
+                                  "verticalScrollBar", "createMimeData", "DragDropArgs.mimeData"])
+
+
+def case_every_getter_of_the_chart_module():
+    from PySide6.QtGui import QStandardItem, QStandardItemModel
+    import Velmora.OrvaneChart as module
+    from getterwalk import Walk
+    from Velmora.OrvaneChart import (Chart, ChartBarSeries2D, ChartCandleStickSeries, ChartLineSeries2D,
+                                     ChartPieSeries2D, ChartPointSeries, ChartPolarLineSeries2D)
+    walk = Walk("Velmora.OrvaneChart")
+    prices = QStandardItemModel(0, 5)
+    for row in range(4):
+        prices.appendRow([QStandardItem(str(row + v)) for v in (0, 3, 5, 1, 4)])
+    walk.root(prices)
+    charts = []
+    for kinds in ((ChartLineSeries2D, ChartBarSeries2D, ChartCandleStickSeries), (ChartPieSeries2D,),
+                  (ChartPolarLineSeries2D,)):
+        chart = Chart()
+        for kind in kinds:
+            series = kind()
+            if kind in (ChartCandleStickSeries, ChartPieSeries2D):
+                series.setModel(prices)
+            else:
+                for x, y in ((1.0, 3.0), (2.0, 5.0), (3.0, 4.0)):
+                    series.addXY(x, y)
+            chart.appendSeries(series)
+        chart.resize(400, 300)
+        chart.show()
+        charts.append(chart)
+        walk.root(chart)
+    settle()
+    walk_and_check(walk, module, ["marker", "ChartCandleStickSeries.modelController", "axisX", "ChartLegend.chart"])
+    assert any(isinstance(s, ChartPointSeries) for c in charts for s in c.series())
+
+
+def case_every_getter_of_the_navigation_module():
+    from PySide6.QtGui import QAction, QIcon
+    import Velmora.OrvaneNavigation as module
+    from getterwalk import Walk
+    from Velmora.OrvaneNavigation import (NavigationBackstageMenu, NavigationBar, NavigationEdgeView,
+                                          NavigationMainMenu, NavigationMainWindow, NavigationSidePane,
+                                          NavigationView)
+    walk = Walk("Velmora.OrvaneNavigation")
+    window = NavigationMainWindow()
+    bar = window.navigationBar()
+    bar.addAction(QIcon(), "Mail")
+    menu = NavigationMainMenu(bar)
+    menu.addAction(QAction("Open", menu))
+    bar.addMainMenuButton(menu)
+    bar.addHelpButton(NavigationSidePane(bar))
+    view = NavigationView()
+    for name in ("Inbox", "Calendar", "Contacts"):
+        view.addPageItem(QIcon(), name, QLabel(name))
+    view.addAction(QIcon(), "Settings")
+    edge = NavigationEdgeView()
+    edge.addPageItem(QIcon(), "Tab", QLabel("tab"))
+    backstage = NavigationBackstageMenu(bar)
+    for widget in (window, view, edge):
+        widget.resize(600, 400)
+        widget.show()
+    settle()
+    view.frame().navigateTo(QLabel("extra"), "Extra")
+    for obj in (window, view, edge, backstage, menu):
+        walk.root(obj)
+    walk.root(menu.actions()[0])
+    walk_and_check(walk, module, ["NavigationFrame.page", "NavigationBar.buttonByAction",
+                                  "NavigationMainMenuItem.parentMenu", "NavigationEdgeFrame.page"])
+
+
+def case_every_getter_of_the_docking_module():
+    import Velmora.OrvaneDocking as module
+    from getterwalk import Walk
+    from Velmora.OrvaneBase import Orvane
+    from Velmora.OrvaneDocking import DockMainWindow
+    walk = Walk("Velmora.OrvaneDocking")
+    window = DockMainWindow()
+    left = window.addDockPanel("Tools", Orvane.DockPanelArea.LeftDockPanelArea)
+    left.setWidget(QLabel("tools"))
+    bottom = window.addDockPanel("Output", Orvane.DockPanelArea.BottomDockPanelArea)
+    bottom.setWidget(QLabel("output"))
+    window.resize(800, 600)
+    window.show()
+    settle()
+    walk.root(window)
+    walk_and_check(walk, module, ["DockWidgetPanel.dockManager", "DockPanelManager.layoutPanel"])
+
+
+def case_every_getter_of_the_fast_infoset_and_style_modules():
+    import Velmora.OrvaneFastInfoset as fastinfoset
+    import Velmora.OrvaneStyle as style
+    from getterwalk import Walk
+    from Velmora.OrvaneFastInfoset import FastInfosetStreamReader, FastInfosetStreamWriter
+    walk = Walk("Velmora.OrvaneFastInfoset")
+    written = QBuffer()
+    written.open(QBuffer.WriteOnly)
+    read = QBuffer()
+    read.open(QBuffer.ReadOnly)
+    for obj in (written, read):
+        walk.root(obj)
+    walk_and_check(walk, fastinfoset, ["FastInfosetStreamReader.device", "FastInfosetStreamWriter.device"],
+                   makes=["FastInfosetStreamReader", "FastInfosetStreamWriter"])
+    walk = Walk("Velmora.OrvaneStyle")
+    for name in ("Office2016Style", "VisualStudio2019Style", "FluentColorizedStyle"):
+        walk.root(getattr(style, name)())
+    walk_and_check(walk, style, [])

@@ -400,3 +400,226 @@ def case_editing_with_widgets_a_python_editor_makes():
         settle()
     assert made == ["QDateTimeEdit"]
     render(grid)
+
+
+# --- Pages a frame lets go, models set through short-lived objects ----------
+
+def click(widget):
+    """A left click in the middle of the widget, as the user gives it."""
+    from PySide6.QtCore import QPointF
+    from PySide6.QtGui import QMouseEvent
+    centre = QPointF(widget.rect().center())
+    for kind in (QEvent.MouseButtonPress, QEvent.MouseButtonRelease):
+        event = QMouseEvent(kind, centre, widget.mapToGlobal(centre), Qt.LeftButton,
+                            Qt.LeftButton if kind == QEvent.MouseButtonPress else Qt.NoButton, Qt.NoModifier)
+        QApplication.sendEvent(widget, event)
+
+
+class Gone:
+    """Records that a QObject went, without keeping it."""
+
+    def __init__(self, obj):
+        self.gone = False
+        obj.destroyed.connect(self.mark)
+
+    def mark(self, *_):
+        self.gone = True
+
+
+def case_pages_the_frame_drops_are_freed_unless_held():
+    from Velmora.OrvaneNavigation import NavigationFrame
+    frame = NavigationFrame()
+    frame.resize(300, 200)
+    frame.setHistorySize(3)
+    kept = QLabel("kept")
+    kept_gone = Gone(kept)
+    frame.navigateTo(kept, "kept")
+    seen = []
+    gone = []
+    for i in range(12):
+        page = QLabel("page %d" % i)
+        gone.append(Gone(page))
+        frame.navigateTo(page, "page %d" % i)
+        # Reading the page back keeps no dropped page alive.
+        seen.append(frame.page().text())
+        del page
+        settle()
+    assert seen == ["page %d" % i for i in range(12)]
+    assert [g.gone for g in gone] == [True] * 9 + [False] * 3
+    assert not kept_gone.gone and kept.text() == "kept"
+    assert kept.parent() is None and not kept.isVisible()
+    frame.navigateTo(kept, "kept again")
+    assert frame.page() is kept
+    # A page removed is the program's: freed once it lets it go.
+    removed = frame.history()[-2].page()
+    removed_gone = Gone(removed)
+    frame.removePage(removed)
+    del removed
+    settle()
+    assert removed_gone.gone
+    # Cleared, and the frame deleted: every page the program does not hold goes.
+    frame.clear()
+    settle()
+    assert all(g.gone for g in gone)
+    assert not kept_gone.gone
+    last = QLabel("last")
+    last_gone = Gone(last)
+    frame.navigateTo(last, "last")
+    del last, frame
+    settle()
+    assert last_gone.gone and not kept_gone.gone
+    assert kept.text() == "kept"
+
+
+def case_pages_held_by_items_or_other_entries_stay():
+    from Velmora.OrvaneNavigation import NavigationEdgeView, NavigationFrame, NavigationView, NavigationViewPageItem
+    for kind in (NavigationView, NavigationEdgeView):
+        view = kind()
+        view.resize(700, 500)
+        gone = []
+        for i in range(7):
+            item = view.addPageItem(QIcon(), "page %d" % i, QLabel("page %d" % i))
+            gone.append(Gone(item.page()))
+        del item
+        view.show()
+        settle()
+        items = view.findChildren(NavigationViewPageItem)
+        assert len(items) == 7
+        items.sort(key=lambda item: item.page().text())
+        for item in items + items[:1]:
+            click(item)
+            settle()
+            assert view.frame().page() is item.page(), kind.__name__
+            assert item.page().isVisible()
+        assert not any(g.gone for g in gone), kind.__name__
+        del items, view
+        settle()
+        assert all(g.gone for g in gone), kind.__name__
+    # A page in another entry of the history stays when one of its entries goes.
+    frame = NavigationFrame()
+    frame.setHistorySize(3)
+    shared = QLabel("shared")
+    shared_gone = Gone(shared)
+    frame.navigateTo(shared, "shared")
+    frame.navigateTo(QLabel("other"), "other")
+    frame.navigateTo(shared, "shared")
+    del shared
+    frame.navigateTo(QLabel("third"), "third")
+    settle()
+    assert not shared_gone.gone
+    frame.back()
+    assert frame.page().text() == "shared"
+
+
+def relation_grid():
+    grid = table_grid()
+    grid.resize(400, 300)
+    grid.show()
+    settle()
+    return grid
+
+
+class Lookup(QStandardItemModel):
+    def __init__(self):
+        super().__init__(0, 1)
+        for text in ("Ann", "Bob", "Cid"):
+            self.appendRow(QStandardItem(text))
+
+
+def case_relation_model_set_through_a_column_binding():
+    grid = relation_grid()
+
+    def attach(view):
+        binding = view.getColumn(0).dataBinding()
+        binding.setRelationModel(Lookup())
+
+    attach(grid.view())
+    settle()
+    render(grid)
+    lookup = grid.view().getColumn(0).dataBinding().relationModel()
+    assert isinstance(lookup, Lookup) and lookup.rowCount() == 3
+    # A later model replaces it, and the first one is let go.
+    first = Gone(lookup)
+    del lookup
+    attach(grid.view())
+    settle()
+    render(grid)
+    assert first.gone
+
+
+def case_relation_model_answered_on_request():
+    grid = relation_grid()
+    view = grid.view()
+    answered = []
+
+    def connect_relation(args):
+        args.setModel(Lookup())
+        answered.append(args.dataBinding().column())
+
+    view.relationConnecting.connect(connect_relation)
+    binding = view.modelController().getDataBinding(0)
+    lookup = binding.relationModel()
+    del binding
+    settle()
+    assert answered == [0]
+    assert isinstance(lookup, Lookup) and lookup.rowCount() == 3
+    del lookup
+    settle()
+    render(grid)
+    assert isinstance(view.modelController().getDataBinding(0).relationModel(), Lookup)
+
+
+def case_models_set_through_short_lived_objects():
+    from PySide6.QtCore import QStringListModel
+    from Velmora.OrvaneChart import Chart, ChartBarSeries2D
+    from Velmora.OrvaneGrid import Grid
+    chart = Chart()
+    series = ChartBarSeries2D()
+    chart.appendSeries(series)
+
+    def feed(series):
+        series.modelController().setModel(QStringListModel(["3", "5", "4"]))
+
+    feed(series)
+    settle()
+    render(chart)
+    assert series.model() is not None and series.model().rowCount() == 3
+    # The grid's controller, read afresh.
+    grid = Grid(viewType=Grid.GridViewType.TableView)
+
+    def show(grid):
+        grid.view().modelController().setModel(people_model())
+
+    show(grid)
+    settle()
+    render(grid)
+    assert grid.view().model().rowCount() == 3
+
+
+def case_theme_manager_after_the_last_grid():
+    import pytest
+    from PySide6.QtGui import QColor
+    from Velmora.OrvaneGrid import Grid, GridBase
+    manager = GridBase.themeManager()
+    grid = Grid(viewType=Grid.GridViewType.TableView)
+    render(grid)
+    manager = GridBase.themeManager()
+    manager.setShadeColor(QColor("#336699"))
+    assert manager.shadeColor() == QColor("#336699")
+    second = Grid(viewType=Grid.GridViewType.TableView)
+    render(second)
+    assert manager.shadeColor() == QColor("#336699")
+    del grid, second
+    settle()
+    # The manager went with the last grid: using it raises.
+    with pytest.raises(RuntimeError):
+        manager.shadeColor()
+    with pytest.raises(RuntimeError):
+        manager.setShadeColor(QColor("red"))
+    fresh = GridBase.themeManager()
+    assert not fresh.hasShadeColor()
+    grid = Grid(viewType=Grid.GridViewType.TableView)
+    render(grid)
+    assert GridBase.themeManager() is fresh
+    fresh.setShadeColor(QColor("#336699"))
+    assert GridBase.themeManager().shadeColor() == QColor("#336699")

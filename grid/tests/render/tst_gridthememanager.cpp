@@ -250,6 +250,34 @@ private Q_SLOTS:
         QCOMPARE(GridThemeManager::existingInstance(), nullptr);
     }
 
+    // The binding learns of each manager's end, also of one retired during a
+    // refresh and deleted after it.
+    void deletionIsAnnounced()
+    {
+        static QList<GridThemeManager *> announced;
+        announced.clear();
+        GridThemeManager::setDeletionObserver([](GridThemeManager *manager) { announced.append(manager); });
+        auto *a = reinterpret_cast<GridBase *>(quintptr(0x10));
+        GridThemeManager::registerGrid(a);
+        GridThemeManager *first = GridThemeManager::existingInstance();
+        GridThemeManager::releaseGrid(a);
+        QCOMPARE(announced, QList<GridThemeManager *>({ first }));
+
+        GridThemeManager::registerGrid(a);
+        GridThemeManager *second = GridThemeManager::existingInstance();
+        GridThemeManager::setGridRefresher([](GridBase *grid) {
+            GridThemeManager::releaseGrid(grid);
+            QVERIFY(announced.size() == 1);
+        });
+        second->updateViews();
+        QCOMPARE(announced, QList<GridThemeManager *>({ first, second }));
+        GridThemeManager::setGridRefresher({});
+        GridThemeManager::setDeletionObserver(nullptr);
+        GridThemeManager::registerGrid(a);
+        GridThemeManager::releaseGrid(a);
+        QCOMPARE(announced.size(), 2);
+    }
+
     void theLastGridWidgetEndsTheManager()
     {
         QCOMPARE(GridThemeManager::existingInstance(), nullptr);
