@@ -89,7 +89,14 @@ QWidget *createDockBarsPage()
     side->addWidget(new QLabel(QStringLiteral("Floating toolbar")));
     QWidget *floating = drawing->window();
     if (floating != nullptr && floating != drawing) {
+        // Its bar lays its buttons out only once shown: grabbed before, the
+        // window is an empty box.
+        floating->show();
         floating->adjustSize();
+        if (floating->layout() != nullptr)
+            floating->layout()->activate();
+        if (drawing->layout() != nullptr)
+            drawing->layout()->activate();
         side->addWidget(picture(QStringLiteral("Floating toolbar"), floating->grab()));
     } else {
         drawing->adjustSize();

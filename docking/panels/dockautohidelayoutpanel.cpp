@@ -1,5 +1,6 @@
 #include "dockautohidelayoutpanel.h"
 #include "dockautohidelayoutpanel_p.h"
+#include "docktabscrolling_p.h"
 
 #include "dockautohidewindow.h"
 #include "dockautohidewindow_p.h"
@@ -405,6 +406,25 @@ TabWidgetAutoHideBar::TabWidgetAutoHideBar(DockAutoHideLayoutPanel *panel)
 }
 
 TabWidgetAutoHideBar::~TabWidgetAutoHideBar() = default;
+
+QSize TabWidgetAutoHideBar::minimumTabSizeHint(int index) const
+{
+    return m_wholeTabs ? tabSizeHint(index) : QTabBar::minimumTabSizeHint(index);
+}
+
+void TabWidgetAutoHideBar::tabLayoutChange()
+{
+    QTabBar::tabLayoutChange();
+    if (m_checkingWhole)
+        return;
+    const bool whole = orvTabsScrollWhole(this, [this](int i) { return QTabBar::minimumTabSizeHint(i); });
+    if (whole == m_wholeTabs)
+        return;
+    m_wholeTabs = whole;
+    m_checkingWhole = true;
+    setElideMode(elideMode());
+    m_checkingWhole = false;
+}
 
 void TabWidgetAutoHideBar::mouseMoveEvent(QMouseEvent *event)
 {

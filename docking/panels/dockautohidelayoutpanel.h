@@ -65,11 +65,16 @@ public:
     ~TabWidgetAutoHideBar() override;
 
 protected:
+    // Tabs elide while they all fit; once the strip scrolls they are whole.
+    QSize minimumTabSizeHint(int index) const override;
+    void tabLayoutChange() override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
     DockAutoHideLayoutPanel *m_panel;
+    bool m_wholeTabs = false;
+    bool m_checkingWhole = false;
     Q_DISABLE_COPY(TabWidgetAutoHideBar)
 };
 

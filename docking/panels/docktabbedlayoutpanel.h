@@ -76,6 +76,9 @@ public:
     QSize tabSizeHint(int index) const override;
 
 protected:
+    // Tabs elide while they all fit; once the bar scrolls they are whole.
+    QSize minimumTabSizeHint(int index) const override;
+    void tabLayoutChange() override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -84,6 +87,8 @@ protected:
 
 private:
     QPoint m_pressPos = QPoint(-100, -100);
+    bool m_wholeTabs = false;
+    bool m_checkingWhole = false;
     struct SizeKey
     {
         QString text;
