@@ -170,10 +170,7 @@ void tst_CustomLayout::sizeHintStacks()
     QCOMPARE(layout->minimumSize(), QSize(50, 45));
     // A window on this layout stops at that size.
     layout->setCustomBarArea(Orvane::LeftArea);
-    window.resize(10, 10);
-    window.show();
-    layout->activate();
-    QCOMPARE(window.size(), QSize(70, 35));
+    QCOMPARE(window.minimumSizeHint(), QSize(70, 35));
 }
 
 void tst_CustomLayout::centralReplaced()

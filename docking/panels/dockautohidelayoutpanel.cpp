@@ -426,6 +426,18 @@ void TabWidgetAutoHideBar::tabLayoutChange()
     m_checkingWhole = false;
 }
 
+void TabWidgetAutoHideBar::tabRemoved(int index)
+{
+    QTabBar::tabRemoved(index);
+    // Qt's tab bar keeps every text size it measured; the strip is rebuilt
+    // with each change, so its cache is dropped now and then.
+    if (++m_removedSinceFlush < 1024)
+        return;
+    m_removedSinceFlush = 0;
+    QMetaObject::invokeMethod(
+        this, [this] { setElideMode(elideMode()); }, Qt::QueuedConnection);
+}
+
 void TabWidgetAutoHideBar::mouseMoveEvent(QMouseEvent *event)
 {
     event->ignore();

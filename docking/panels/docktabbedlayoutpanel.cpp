@@ -890,6 +890,25 @@ void DockAreaTabBar::tabLayoutChange()
     m_checkingWhole = false;
 }
 
+void DockAreaTabBar::tabRemoved(int index)
+{
+    QTabBar::tabRemoved(index);
+    // QTabBar keeps the size of every text it ever measured for the life of
+    // the bar: a document group whose documents come and go under new names
+    // would grow without end. Both caches are dropped now and then, from the
+    // event loop (setting the elide mode is what empties Qt's).
+    if (++m_removedSinceFlush < 1024)
+        return;
+    m_removedSinceFlush = 0;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_sizes.clear();
+            setElideMode(elideMode());
+        },
+        Qt::QueuedConnection);
+}
+
 void DockAreaTabBar::changeEvent(QEvent *event)
 {
     // What a size depends on beyond the key.

@@ -603,9 +603,7 @@ void tst_DockBarLayout::hiddenButtonsAreKept()
 // bar's element.
 void tst_DockBarLayout::hiddenButtonsAndEarlierDocuments()
 {
-    const QString path = QFINDTESTDATA("data/toolbars-before-hidden-buttons.xml");
-    QVERIFY(!path.isEmpty());
-    QFile file(path);
+    QFile file(QStringLiteral(ORVANE_DOCK_TEST_DATA "/toolbars-before-hidden-buttons.xml"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray earlier = file.readAll();
 
