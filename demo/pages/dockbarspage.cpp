@@ -92,11 +92,12 @@ QWidget *createDockBarsPage()
         // Its bar lays its buttons out only once shown: grabbed before, the
         // window is an empty box.
         floating->show();
-        floating->adjustSize();
-        if (floating->layout() != nullptr)
-            floating->layout()->activate();
         if (drawing->layout() != nullptr)
             drawing->layout()->activate();
+        drawing->adjustSize();
+        if (floating->layout() != nullptr)
+            floating->layout()->activate();
+        floating->adjustSize();
         side->addWidget(picture(QStringLiteral("Floating toolbar"), floating->grab()));
     } else {
         drawing->adjustSize();
