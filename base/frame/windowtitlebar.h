@@ -125,12 +125,15 @@ public:
     // Lets the window's owner run the move itself (to dock the window, say):
     // while set, dragging the caption past the start distance emits
     // captionDragStarted with the global press position instead of moving
-    // the window. The receiver may move, hide or delete the window.
+    // the window, and a double click on the caption emits
+    // captionDoubleClicked instead of maximizing it. The receivers may move,
+    // hide or delete the window.
     void setCaptionDragDelegated(bool delegated);
     bool isCaptionDragDelegated() const;
 
 Q_SIGNALS:
     void captionDragStarted(const QPoint &globalPressPos);
+    void captionDoubleClicked();
     void backRequested();
     void darkModeActivated(bool darkMode);
     void showSettings();

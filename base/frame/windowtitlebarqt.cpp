@@ -272,6 +272,11 @@ bool WindowTitleBarPrivateQt::handleNonClientPress(Qt::MouseButton button, const
     if (button != Qt::LeftButton || m_window == nullptr)
         return false;
     if (isDoubleClick(m_clickTimer, m_lastPressPos, globalPos)) {
+        if (area == 9 && m_captionDragDelegated && m_owner != nullptr) {
+            m_movePending = false;
+            Q_EMIT m_owner->captionDoubleClicked();
+            return true;
+        }
         if (area == 9) {
             if (m_window->isMaximized())
                 m_window->showNormal();

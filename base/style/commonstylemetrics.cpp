@@ -212,14 +212,18 @@ bool titleBarButtonShown(const QStyleOptionTitleBar *option, QStyle::SubControl 
 
 // The caption of a window drawing the suite's title bar.
 QRect titleBarLayout(const CommonStyle *style, const QStyleOptionTitleBar *option,
-                            QStyle::SubControl subControl, const QWidget *widget)
+                            QStyle::SubControl subControl, const QWidget *widget, bool dockWindow)
 {
     if (!titleBarButtonShown(option, subControl))
         return QRect();
     const int m = style->proxy()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, option, widget);
     const int width = option->rect.width();
     const int height = option->rect.height();
-    const int h = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, widget) - 2 * m;
+    // A dock window's metric is the thin edge it has while its own title bar
+    // is its caption; when its frame gives it a caption, the buttons fill
+    // that caption.
+    const int caption = dockWindow ? height : style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, widget);
+    const int h = caption - 2 * m;
     const int b = roundHalfAway(1.75 * h);
     const int n = roundHalfAway(1.15 * h);
     const Qt::WindowFlags flags = option->titleBarFlags;
@@ -447,7 +451,8 @@ QRect CommonStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     if (control == CC_TitleBar && option != nullptr && option->version >= 1
         && option->type == QStyleOption::SO_TitleBar && widget != nullptr && widget->isWindow()
         && d.windowHasTitleBar(widget))
-        return titleBarLayout(this, static_cast<const QStyleOptionTitleBar *>(option), subControl, widget);
+        return titleBarLayout(this, static_cast<const QStyleOptionTitleBar *>(option), subControl, widget,
+                              d.isDockWindow(widget));
 
     return d.orvaneStyleCached ? QCommonStyle::subControlRect(control, option, subControl, widget)
                                : QProxyStyle::subControlRect(control, option, subControl, widget);

@@ -156,13 +156,21 @@ void tst_CustomLayout::sizeHintStacks()
     layout->setCustomBar(new Block(QSize(100, 30), QSize(50, 10)), Orvane::LeftArea);
     layout->setCentralWidget(new Block(QSize(200, 150), QSize(20, 15)));
     QCOMPARE(layout->sizeHint(), QSize(200, 180));
-    QCOMPARE(layout->minimumSize(), QSize(50, 25));
-    // Changing the area invalidates; the stacking stays vertical.
+    // The least size is what setGeometry needs: a side bar stands beside the
+    // central widget, so their least widths add up.
+    QCOMPARE(layout->minimumSize(), QSize(70, 15));
+    // Changing the area invalidates; the hint's stacking stays vertical.
     layout->setCustomBarArea(Orvane::RightArea);
     QCOMPARE(layout->sizeHint(), QSize(200, 180));
+    QCOMPARE(layout->minimumSize(), QSize(70, 15));
     layout->setStatusBar(makeStatusBar(20));
     QCOMPARE(layout->sizeHint().height(), 200);
-    QCOMPARE(layout->minimumSize().height(), 45);
+    QCOMPARE(layout->minimumSize().height(), 35);
+    layout->setCustomBarArea(Orvane::TopArea);
+    QCOMPARE(layout->minimumSize(), QSize(50, 45));
+    // A window on this layout stops at that size.
+    layout->setCustomBarArea(Orvane::LeftArea);
+    QCOMPARE(window.minimumSizeHint(), QSize(70, 35));
 }
 
 void tst_CustomLayout::centralReplaced()

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void captionDragMovesTheWindow();
     void delegatedCaptionDrag_data();
     void delegatedCaptionDrag();
+    void delegatedCaptionDoubleClick_data();
+    void delegatedCaptionDoubleClick();
     void edgeDragResizes();
     void startDragIsABlockingLoop();
     void escapePutsTheWindowBack();
@@ -598,6 +600,33 @@ void tst_WindowTitleBar::delegatedCaptionDrag()
     QCOMPARE(raw->geometry().topLeft(), start);
 }
 
+void tst_WindowTitleBar::delegatedCaptionDoubleClick_data()
+{
+    QTest::addColumn<bool>("delegated");
+    QTest::newRow("the frame maximizes") << false;
+    QTest::newRow("the owner is told") << true;
+}
+
+// A double click on the caption maximizes the window, unless its owner
+// handles the caption: then the owner is told and the window stays as it is.
+void tst_WindowTitleBar::delegatedCaptionDoubleClick()
+{
+    QFETCH(bool, delegated);
+    auto window = makeWindow();
+    QVERIFY(window);
+    WindowTitleBar *bar = WindowTitleBar::find(window.get());
+    bar->setCaptionDragDelegated(delegated);
+    int told = 0;
+    connect(bar, &WindowTitleBar::captionDoubleClicked, this, [&told] { ++told; });
+    const QPoint caption = window->mapToGlobal(QPoint(200, 10));
+    press(window.get(), caption);
+    release(window.get(), caption);
+    press(window.get(), caption);
+    release(window.get(), caption);
+    QCOMPARE(told, delegated ? 1 : 0);
+    QTRY_COMPARE(window->isMaximized(), !delegated);
+}
+
 void tst_WindowTitleBar::edgeDragResizes()
 {
     auto window = makeWindow();
@@ -1075,9 +1104,15 @@ void tst_WindowTitleBar::receiverSweep()
                        [caption](Run &run) { drag(run.window(), caption(run) + QPoint(30, 10)); },
                        [caption](Run &run) { drag(run.window(), caption(run) + QPoint(60, 25)); },
                        [caption](Run &run) { release(run.window(), caption(run) + QPoint(60, 25)); }});
+    sweep.addScenario(QStringLiteral("delegated caption double click"),
+                      {[](Run &run) { run.component<WindowTitleBar>()->setCaptionDragDelegated(true); },
+                       [caption](Run &run) { press(run.window(), caption(run)); },
+                       [caption](Run &run) { release(run.window(), caption(run)); },
+                       [caption](Run &run) { press(run.window(), caption(run)); },
+                       [caption](Run &run) { release(run.window(), caption(run)); }});
     sweep.requireSignals({QStringLiteral("darkModeActivated"), QStringLiteral("backRequested"),
                           QStringLiteral("showSettings"), QStringLiteral("showHelp"),
-                          QStringLiteral("captionDragStarted")});
+                          QStringLiteral("captionDragStarted"), QStringLiteral("captionDoubleClicked")});
     QVERIFY2(sweep.exec(), qPrintable(sweep.report()));
 }
 

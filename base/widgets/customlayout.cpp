@@ -200,10 +200,18 @@ QSize CustomLayout::minimumSize() const
     const CustomLayoutPrivate &d = orv_d();
     d.prune();
     if (!d.minimumSize.isValid()) {
-        QSize size(0, 0);
-        size = stack(size, d.customBarItem != nullptr ? d.customBarItem->minimumSize() : QSize(0, 0));
+        // As setGeometry lays them out: a bar on the left or right stands
+        // beside the central widget, one at the top or bottom above or below
+        // it, and the status bar under both.
         const bool central = d.centralItem != nullptr && d.centralItem->widget() != nullptr;
-        size = stack(size, central ? d.centralItem->minimumSize() : QSize(0, 0));
+        QSize size = central ? d.centralItem->minimumSize() : QSize(0, 0);
+        if (d.customBarItem != nullptr) {
+            const QSize bar = d.customBarItem->minimumSize();
+            if (d.customBarArea == Orvane::LeftArea || d.customBarArea == Orvane::RightArea)
+                size = QSize(size.width() + bar.width(), qMax(size.height(), bar.height()));
+            else
+                size = stack(size, bar);
+        }
         size = stack(size, d.statusBarItem != nullptr ? d.statusBarItem->minimumSize() : QSize(0, 0));
         d.minimumSize = size;
     }

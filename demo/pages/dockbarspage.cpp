@@ -89,6 +89,14 @@ QWidget *createDockBarsPage()
     side->addWidget(new QLabel(QStringLiteral("Floating toolbar")));
     QWidget *floating = drawing->window();
     if (floating != nullptr && floating != drawing) {
+        // Its bar lays its buttons out only once shown: grabbed before, the
+        // window is an empty box.
+        floating->show();
+        if (drawing->layout() != nullptr)
+            drawing->layout()->activate();
+        drawing->adjustSize();
+        if (floating->layout() != nullptr)
+            floating->layout()->activate();
         floating->adjustSize();
         side->addWidget(picture(QStringLiteral("Floating toolbar"), floating->grab()));
     } else {

@@ -2,6 +2,7 @@
 #include "dockbarbase_p.h"
 #include "dockbarmanager.h"
 #include "dockbarmanager_p.h"
+#include "docktoolbar_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLayout>
@@ -82,6 +83,8 @@ void DockBarBase::setCaption(const QString &caption)
 {
     orv_d().caption = caption;
     orv_d().captionSet = true;
+    if (auto *window = qobject_cast<DockBarWindow *>(parentWidget()))
+        window->updateTitle();
 }
 
 QString DockBarBase::id() const

@@ -7,6 +7,7 @@
 #include "dockbarsite_p.h"
 #include "docktoolbar.h"
 #include "docktoolbar_p.h"
+#include "docktoolbarlayout_p.h"
 #include "docktitlebar.h"
 
 #include "io/documentinput_p.h"
@@ -25,6 +26,15 @@ const char *const siteNames[] = {"Left", "Right", "Top", "Bottom"};
 // made from them would ask for a backing store of that size.
 constexpr int coordinateLimit = 1000000;
 
+// A button the user took off a toolbar, as saved: the action's object name
+// when it has one, else its place among the bar's actions and its text.
+struct HiddenButton
+{
+    int index = -1;
+    QString name;
+    QString text;
+};
+
 struct BarRecord
 {
     bool visible = false;
@@ -34,6 +44,10 @@ struct BarRecord
     QPoint pos;
     QRect floatRect;
     QRect dockRect;
+    // False for a document that says nothing of the buttons (one written
+    // before they were saved): the bar keeps its own.
+    bool buttonsKnown = false;
+    QList<HiddenButton> hiddenButtons;
 };
 
 struct SiteRecord
@@ -49,6 +63,16 @@ void writeRect(IXmlStreamWriter *writer, const QString &name, const QRect &rect)
     writer->writeAttribute(QStringLiteral("top"), QString::number(rect.top()));
     writer->writeAttribute(QStringLiteral("bottom"), QString::number(rect.bottom()));
     writer->writeEndElement();
+}
+
+// A floating bar's window may have been moved by the application as well as
+// by a drag: it is saved where it stands.
+QRect floatRectOf(DockBarBase *bar)
+{
+    auto *window = qobject_cast<DockBarWindow *>(bar->parentWidget());
+    if (window != nullptr && window->bar() == bar)
+        return window->geometry();
+    return DockBarBasePrivate::get(bar)->floatRect;
 }
 
 bool toNumber(const QStringView text, int *value)
@@ -99,8 +123,88 @@ bool readRecord(IXmlStreamReader *reader, BarRecord *record)
         return false;
     if (!readRect(reader, QLatin1String("RectFloatPos"), &record->floatRect))
         return false;
-    reader->skipCurrentElement();
+    // What follows the rectangles is skipped, but for the buttons the user
+    // took off the bar.
+    while (reader->readNextStartElement()) {
+        if (reader->name() == QLatin1String("HiddenButtons") && !record->buttonsKnown) {
+            record->buttonsKnown = true;
+            while (reader->readNextStartElement()) {
+                if (reader->name() == QLatin1String("Button")) {
+                    const QXmlStreamAttributes a = reader->attributes();
+                    HiddenButton button;
+                    bool ok = false;
+                    button.index = a.value(QStringLiteral("index")).toInt(&ok, 10);
+                    if (!ok)
+                        button.index = -1;
+                    button.name = a.value(QStringLiteral("name")).toString();
+                    button.text = a.value(QStringLiteral("text")).toString();
+                    record->hiddenButtons.append(button);
+                }
+                reader->skipCurrentElement();
+            }
+        } else {
+            reader->skipCurrentElement();
+        }
+    }
     return !reader->hasError();
+}
+
+void writeHiddenButtons(IXmlStreamWriter *writer, DockBarBase *bar)
+{
+    auto *toolBar = qobject_cast<DockToolBar *>(bar);
+    DockToolBarLayout *layout = toolBar != nullptr ? DockToolBarPrivate::get(toolBar)->layout : nullptr;
+    if (layout == nullptr)
+        return;
+    // Written for every toolbar, an empty one too, so that a load restores
+    // what was shown as well as what was hidden; a reader that knows
+    // nothing of the element skips it with the rest of the bar's element.
+    const QList<QAction *> hidden = layout->hiddenActions();
+    const QList<QAction *> actions = toolBar->actions();
+    writer->writeStartElement(QStringLiteral("HiddenButtons"));
+    for (QAction *action : hidden) {
+        writer->writeStartElement(QStringLiteral("Button"));
+        writer->writeAttribute(QStringLiteral("index"), QString::number(actions.indexOf(action)));
+        if (!action->objectName().isEmpty())
+            writer->writeAttribute(QStringLiteral("name"), action->objectName());
+        writer->writeAttribute(QStringLiteral("text"), action->text());
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+}
+
+void restoreHiddenButtons(DockBarBase *bar, const QList<HiddenButton> &buttons)
+{
+    auto *toolBar = qobject_cast<DockToolBar *>(bar);
+    DockToolBarLayout *layout = toolBar != nullptr ? DockToolBarPrivate::get(toolBar)->layout : nullptr;
+    if (layout == nullptr)
+        return;
+    const QList<QAction *> actions = toolBar->actions();
+    QList<QAction *> hidden;
+    for (const HiddenButton &button : buttons) {
+        QAction *found = nullptr;
+        if (!button.name.isEmpty()) {
+            for (QAction *action : actions) {
+                if (action->objectName() == button.name) {
+                    found = action;
+                    break;
+                }
+            }
+        } else if (button.index >= 0 && button.index < actions.size()
+                   && actions.at(button.index)->text() == button.text) {
+            found = actions.at(button.index);
+        } else {
+            // A version with more or fewer actions: found by its text.
+            for (QAction *action : actions) {
+                if (!action->isSeparator() && action->text() == button.text) {
+                    found = action;
+                    break;
+                }
+            }
+        }
+        if (found != nullptr)
+            hidden.append(found);
+    }
+    layout->setHiddenActions(hidden);
 }
 
 bool readSite(IXmlStreamReader *reader, int area, SiteRecord *site)
@@ -169,7 +273,8 @@ bool DockBarManager::saveStateToXML(IXmlStreamWriter *writer)
         writer->writeAttribute(QStringLiteral("orientationBar"),
                                QString::number(bd->orientation() == Qt::Horizontal ? 1 : 2));
         writeRect(writer, QStringLiteral("RectDockPos"), bd->dockRect);
-        writeRect(writer, QStringLiteral("RectFloatPos"), bd->floatRect);
+        writeRect(writer, QStringLiteral("RectFloatPos"), floatRectOf(bar));
+        writeHiddenButtons(writer, bar);
         writer->writeEndElement();
     }
     writer->writeEndElement();
@@ -381,6 +486,8 @@ bool DockBarManagerPrivate::loadDocument(IXmlStreamReader *reader)
                 bd->floatRect = rect;
             }
         }
+        if (record.buttonsKnown)
+            restoreHiddenButtons(bar, record.hiddenButtons);
         bar->setVisible(record.visible);
         // Setting up the window may have placed the bar in it; the place
         // the document gives stands until the window lays the bar out (a

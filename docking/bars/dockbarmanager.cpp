@@ -371,6 +371,35 @@ void DockBarManager::setCentralWidget(QWidget *centralWidget)
         layout->setCentralWidget(centralWidget);
 }
 
+QSize DockBarManagerPrivate::minimumSizeAround(const QSize &inner) const
+{
+    QSize size = inner;
+    for (int area = Orvane::LeftDockBarArea; area <= Orvane::BottomDockBarArea; ++area) {
+        DockBarSite *s = site(area);
+        if (s == nullptr || s->isHidden())
+            continue;
+        const bool horizontal = area == Orvane::TopDockBarArea || area == Orvane::BottomDockBarArea;
+        // The thickness the site takes as laid out, and its longest bar at
+        // its least along the site.
+        const QSize hint = s->sizeHint();
+        int along = 0;
+        for (const QWidget *entry : std::as_const(s->orv_d().rowList)) {
+            if (entry == nullptr || entry->isHidden())
+                continue;
+            const QSize least = entry->minimumSizeHint().expandedTo(entry->minimumSize());
+            along = qMax(along, horizontal ? least.width() : least.height());
+        }
+        if (horizontal) {
+            size.setHeight(size.height() + hint.height());
+            size.setWidth(qMax(size.width(), along));
+        } else {
+            size.setWidth(size.width() + hint.width());
+            size.setHeight(qMax(size.height(), along));
+        }
+    }
+    return size;
+}
+
 QRect DockBarManager::updateLayoutGeometry(const QRect &rect)
 {
     DockBarManagerPrivate &d = orv_d();

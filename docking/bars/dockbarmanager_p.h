@@ -39,6 +39,9 @@ public:
     void orvCheckUniqueName() const;
     DockBarSite *site(int area) const { return sites.value(area, nullptr); }
     void relayout(bool activate);
+    // The least room the bar sites leave an inner area of the given minimum
+    // in: their bars shown at least to their handle and overflow button.
+    QSize minimumSizeAround(const QSize &inner) const;
 
     DockBarManager *owner;
     QList<DockBarBase *> bars;

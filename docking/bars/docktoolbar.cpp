@@ -101,7 +101,7 @@ void DockToolBarPrivate::startDrag(const QPoint &pos, bool startDragging)
             host->activateWindow();
     }
     if (barWindow() != nullptr)
-        barWindow()->titleBar()->setTitle(bar->caption());
+        barWindow()->updateTitle();
     bar->grabMouse(Qt::SizeAllCursor);
     pressPoint = pos;
     dragging = startDragging;
@@ -180,7 +180,7 @@ void DockToolBarPrivate::windowActivated()
             host->activateWindow();
     }
     if (barWindow() != nullptr)
-        barWindow()->titleBar()->setTitle(toolBar()->caption());
+        barWindow()->updateTitle();
 }
 
 DockToolBar::DockToolBar(const QString &caption, QWidget *parent)
@@ -485,6 +485,10 @@ bool DockToolBar::event(QEvent *event)
                 host->layout()->update();
         }
         break;
+    case QEvent::WindowTitleChange:
+        if (DockBarWindow *window = d.barWindow(); window != nullptr && window->bar() == this)
+            window->updateTitle();
+        break;
     case QEvent::ParentChange:
         // Docked by any road, the bar leaves no empty floating window behind.
         if (DockBarWindow *window = d.barWindow(); window != nullptr && window->bar() == this
@@ -539,9 +543,19 @@ void DockBarWindow::setBar(DockBarBase *bar)
     bar->setParent(this);
     setFont(bar->font());
     bar->setDockBarArea(Orvane::FloatingDockBarArea);
-    m_titleBar->setTitle(bar->windowTitle().isEmpty() ? bar->caption() : bar->windowTitle());
+    updateTitle();
     m_layout->addWidget(bar);
     bar->show();
+}
+
+void DockBarWindow::updateTitle()
+{
+    if (m_bar == nullptr)
+        return;
+    const QString title = m_bar->windowTitle().isEmpty() ? m_bar->caption() : m_bar->windowTitle();
+    m_titleBar->setTitle(title);
+    m_titleBar->update();
+    setWindowTitle(title);
 }
 
 void DockBarWindow::releaseBar()
@@ -599,6 +613,16 @@ void DockBarWindow::paintEvent(QPaintEvent *event)
     Q_UNUSED(event);
     QPainter painter(this);
     painter.fillRect(rect(), palette().brush(QPalette::Window));
+}
+
+void DockBarWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // Moved by any road (the application's move() included), the bar is
+    // saved, and floated again, where its window stands.
+    auto *toolBar = qobject_cast<DockToolBar *>(m_bar.data());
+    if (toolBar != nullptr && toolBar->parentWidget() == this && isVisible())
+        DockToolBarPrivate::get(toolBar)->floatRect = geometry();
 }
 
 void DockBarWindow::changeEvent(QEvent *event)

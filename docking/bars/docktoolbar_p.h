@@ -73,6 +73,8 @@ public:
     void releaseBar();
     DockBarBase *bar() const { return m_bar; }
     DockTitleBar *titleBar() const { return m_titleBar; }
+    // The caption and the window title read the bar's name.
+    void updateTitle();
 
 protected:
     bool event(QEvent *event) override;
@@ -80,6 +82,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     // Closing the window hides the bar it holds, which takes the window along.

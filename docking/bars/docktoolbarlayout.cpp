@@ -855,6 +855,38 @@ void DockToolBarLayout::customizeChanged(bool checked)
             item->checked = checked;
         break;
     }
+    customizeApplied();
+}
+
+QList<QAction *> DockToolBarLayout::hiddenActions() const
+{
+    QList<QAction *> hidden;
+    for (const DockToolBarItem *item : std::as_const(m_items)) {
+        if (item->customizeAction != nullptr && !item->checked && !item->action.isNull())
+            hidden.append(item->action.data());
+    }
+    return hidden;
+}
+
+void DockToolBarLayout::setHiddenActions(const QList<QAction *> &hidden)
+{
+    bool changed = false;
+    for (DockToolBarItem *item : std::as_const(m_items)) {
+        if (item->customizeAction == nullptr || item->action.isNull())
+            continue;
+        const bool checked = !hidden.contains(item->action.data());
+        if (item->checked == checked)
+            continue;
+        item->checked = checked;
+        item->customizeAction->setChecked(checked);
+        changed = true;
+    }
+    if (changed)
+        customizeApplied();
+}
+
+void DockToolBarLayout::customizeApplied()
+{
     DockToolBar *bar = toolBar();
     auto *site = bar != nullptr ? qobject_cast<DockBarSite *>(bar->parentWidget()) : nullptr;
     QWidget *window = site != nullptr ? site->parentWidget() : nullptr;

@@ -168,6 +168,11 @@ public:
     QMenu *popupMenu() const { return m_popupMenu; }
     DockToolBarCustomizeMenu *customizeMenu() const { return m_customizeMenu; }
 
+    // The actions whose buttons the user took off the bar with the customize
+    // menu, in bar order; setting them puts exactly those off, the rest back.
+    QList<QAction *> hiddenActions() const;
+    void setHiddenActions(const QList<QAction *> &hidden);
+
 public Q_SLOTS:
     void setExpanded(bool expanded);
     void customizeChanged(bool checked);
@@ -186,6 +191,7 @@ private:
     };
 
     DockToolBar *toolBar() const;
+    void customizeApplied();
     int margin() const;
     int handleExtent() const;
     int extensionExtent() const;

@@ -1,6 +1,8 @@
 #include "dockmainwindowlayout.h"
 
 #include "dockbarmanager.h"
+#include "dockbarmanager_p.h"
+#include "docklayoutengine_p.h"
 #include "dockpanelmanager_p.h"
 #include "docktoolbar.h"
 
@@ -46,6 +48,24 @@ void DockMainWindowLayout::setDockPanelManager(DockPanelManager *manager)
 void DockMainWindowLayout::invalidate()
 {
     CustomLayout::invalidate();
+}
+
+QSize DockMainWindowLayout::minimumSize() const
+{
+    QSize size(0, 0);
+    if (m_panelManager != nullptr && m_panelManager->orv_d().layoutEngine != nullptr
+        && m_panelManager->orv_d().layoutEngine->rootPanel != nullptr) {
+        size = m_panelManager->orv_d().minimumSize();
+    } else if (QWidgetItemV2 *central = centralWidgetItem(); central != nullptr && central->widget() != nullptr) {
+        size = central->minimumSize();
+    }
+    if (m_barManager != nullptr)
+        size = m_barManager->orv_d().minimumSizeAround(size);
+    if (QWidgetItem *status = statusBarItem()) {
+        const QSize least = status->minimumSize();
+        size = QSize(qMax(size.width(), least.width()), size.height() + least.height());
+    }
+    return size;
 }
 
 void DockMainWindowLayout::setGeometry(const QRect &rect)

@@ -28,6 +28,9 @@ public:
     void setDockPanelManager(DockPanelManager *manager);
 
     void invalidate() override;
+    // The window stops at what its status bar, bar sites, docked panels and
+    // central widget need at least.
+    QSize minimumSize() const override;
     void setGeometry(const QRect &rect) override;
     void updateGeometry();
     // One checkable entry per toolbar of the bar manager; null without one.

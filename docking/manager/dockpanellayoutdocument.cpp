@@ -220,6 +220,7 @@ QString DockLayoutDocumentReader::read(IXmlStreamReader *reader, DockLayoutDocum
             return QStringLiteral("panel %1 has a size out of range").arg(panel.id);
         if (panel.code == -1) {
             panel.active = c.attribute(QLatin1String("Active")) == QLatin1String("True");
+            panel.focused = c.attribute(QLatin1String("Focused")) == QLatin1String("True");
             if (!c.nextChild(level) || reader->name() != QLatin1String("Layouts"))
                 return QStringLiteral("panel %1 has no Layouts").arg(panel.id);
             const int layoutsLevel = c.depth;
@@ -586,6 +587,10 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
         writeSize(panel->orv_d().dockSize);
         if (widgetPanel != nullptr && widgetPanel->isActive())
             w->writeAttribute(QStringLiteral("Active"), QStringLiteral("True"));
+        // The panel with the focus; a reader that knows nothing of it skips
+        // the attribute.
+        if (widgetPanel != nullptr && widgetPanel == manager->orv_d().activePanel)
+            w->writeAttribute(QStringLiteral("Focused"), QStringLiteral("True"));
         writeLayouts(engine->infoFor(panel, panel->id()));
         w->writeEndElement();
     }
@@ -1021,5 +1026,17 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
     QWidget *focus = QApplication::focusWidget();
     focusWidget = nullptr;
     focusChanged(focus, focus);
+    if (self.isNull())
+        return true;
+    // The panel that had the focus has it again, when it is shown docked or
+    // floating (an auto-hidden one would slide out).
+    for (const DockLayoutDocument::Panel &entry : document.panels) {
+        if (entry.code != -1 || !entry.focused || layoutEngine != engine)
+            continue;
+        auto *panel = qobject_cast<DockWidgetPanel *>(engine->findPanel(entry.id));
+        if (panel != nullptr && panel->parentPanel() != nullptr && !panel->isAutoHide())
+            owner->showDockPanel(panel, true);
+        break;
+    }
     return true;
 }

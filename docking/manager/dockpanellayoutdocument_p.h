@@ -32,6 +32,8 @@ struct DockLayoutDocument
         bool horizontal = false;
         int side = 1;
         bool active = false;
+        // The panel had the focus when the layout was saved.
+        bool focused = false;
         QString dockingLayout;
         QString floatingLayout;
         QString lastLayout;

@@ -2,6 +2,7 @@
 #include "dockpanelmanager_p.h"
 
 #include "commonstyle.h"
+#include "dockautohidelayoutpanel.h"
 #include "dockcentralpanel.h"
 #include "dockdocumentlayoutpanel.h"
 #include "dockdocumentpanel.h"
@@ -160,6 +161,26 @@ QRect DockPanelManagerPrivate::setGeometry(const QRect &rect)
     return r;
 }
 
+QSize DockPanelManagerPrivate::minimumSize() const
+{
+    if (layoutEngine == nullptr || layoutEngine->rootPanel == nullptr)
+        return QSize(0, 0);
+    QSize minimum(0, 0);
+    QSize maximum(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layoutEngine->rootPanel->orv_d().sizeLimits(minimum, maximum);
+    for (int side = 0; side < 4; ++side) {
+        DockAutoHideLayoutPanel *strip = layoutEngine->autoHidePanels[side];
+        if (strip == nullptr || strip->isEmpty())
+            continue;
+        if (side < 2)
+            minimum.rwidth() += strip->barThickness();
+        else
+            minimum.rheight() += strip->barThickness();
+    }
+    const int margin = options->margin();
+    return minimum + QSize(2 * margin, 2 * margin);
+}
+
 void DockPanelManagerPrivate::relayout()
 {
     if (layoutEngine == nullptr)
@@ -178,6 +199,17 @@ void DockPanelManagerPrivate::relayout()
             break;
     }
     inRelayout = false;
+    // The window's least size follows its panels: its layout asks again
+    // when what they need changed.
+    if (QWidget *host = owner->managedWidget()) {
+        if (auto *layout = qobject_cast<DockMainWindowLayout *>(host->layout())) {
+            const QSize needed = minimumSize();
+            if (needed != toldMinimumSize && layout->dockPanelManager() == owner) {
+                toldMinimumSize = needed;
+                layout->invalidate();
+            }
+        }
+    }
     scheduleVisibleSync();
 }
 
@@ -688,7 +720,9 @@ void DockPanelManager::setDockPanelFloat(DockWidgetPanel *panel, bool set)
         } else if (host != nullptr) {
             rect.moveTopLeft(host->mapToGlobal(rect.topLeft()));
         }
-        if (panel->parentPanel() != nullptr)
+        // A document floats alone, as a dragged tab does: its group stays
+        // in the document area with the others.
+        if (panel->parentPanel() != nullptr && qobject_cast<DockDocumentPanel *>(panel) == nullptr)
             subject = panel->parentPanel();
     }
     // The handlers asked about floating may delete this manager.

@@ -66,6 +66,8 @@ public:
     void forgetDockPanel(const QString &id);
     // Detaches every panel; they stay registered and alive.
     void clearDockPanels();
+    // A panel floats with its tab group; a document floats alone, as a
+    // dragged tab does.
     void setDockPanelFloat(DockWidgetPanel *panel, bool set);
     void setDockPanelAutoHide(DockWidgetPanel *panel, bool set);
     bool isDockPanelFloat(const DockWidgetPanel *panel) const;

@@ -27,6 +27,9 @@ public:
     // runs again (see announceActivation).
     void setActivePanel(DockWidgetPanel *panel, bool active);
     QRect setGeometry(const QRect &rect);
+    // The least room the docked panels, the auto-hide strips and the central
+    // panel need, as setGeometry lays them out.
+    QSize minimumSize() const;
     void relayout();
     void relayoutOnce();
     DockLayoutPanel *centralPanel() const;
@@ -76,6 +79,8 @@ public:
     int updateCount = 0;
     // Counts relayouts, for tests and benchmarks.
     int relayoutCount = 0;
+    // What the host's layout was last told the panels need.
+    QSize toldMinimumSize;
     // A relayout asked for while one runs (by a handler of the layout's own
     // events) is run after it instead of inside it.
     bool inRelayout = false;

@@ -1,5 +1,6 @@
 #include "dockautohidelayoutpanel.h"
 #include "dockautohidelayoutpanel_p.h"
+#include "docktabscrolling_p.h"
 
 #include "dockautohidewindow.h"
 #include "dockautohidewindow_p.h"
@@ -405,6 +406,37 @@ TabWidgetAutoHideBar::TabWidgetAutoHideBar(DockAutoHideLayoutPanel *panel)
 }
 
 TabWidgetAutoHideBar::~TabWidgetAutoHideBar() = default;
+
+QSize TabWidgetAutoHideBar::minimumTabSizeHint(int index) const
+{
+    return m_wholeTabs ? tabSizeHint(index) : QTabBar::minimumTabSizeHint(index);
+}
+
+void TabWidgetAutoHideBar::tabLayoutChange()
+{
+    QTabBar::tabLayoutChange();
+    if (m_checkingWhole)
+        return;
+    const bool whole = orvTabsScrollWhole(this, [this](int i) { return QTabBar::minimumTabSizeHint(i); });
+    if (whole == m_wholeTabs)
+        return;
+    m_wholeTabs = whole;
+    m_checkingWhole = true;
+    setElideMode(elideMode());
+    m_checkingWhole = false;
+}
+
+void TabWidgetAutoHideBar::tabRemoved(int index)
+{
+    QTabBar::tabRemoved(index);
+    // Qt's tab bar keeps every text size it measured; the strip is rebuilt
+    // with each change, so its cache is dropped now and then.
+    if (++m_removedSinceFlush < 1024)
+        return;
+    m_removedSinceFlush = 0;
+    QMetaObject::invokeMethod(
+        this, [this] { setElideMode(elideMode()); }, Qt::QueuedConnection);
+}
 
 void TabWidgetAutoHideBar::mouseMoveEvent(QMouseEvent *event)
 {

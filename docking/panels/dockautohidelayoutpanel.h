@@ -65,11 +65,18 @@ public:
     ~TabWidgetAutoHideBar() override;
 
 protected:
+    // Tabs elide while they all fit; once the strip scrolls they are whole.
+    QSize minimumTabSizeHint(int index) const override;
+    void tabLayoutChange() override;
+    void tabRemoved(int index) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
     DockAutoHideLayoutPanel *m_panel;
+    bool m_wholeTabs = false;
+    bool m_checkingWhole = false;
+    int m_removedSinceFlush = 0;
     Q_DISABLE_COPY(TabWidgetAutoHideBar)
 };
 

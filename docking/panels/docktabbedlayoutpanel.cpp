@@ -1,5 +1,6 @@
 #include "docktabbedlayoutpanel.h"
 #include "docktabbedlayoutpanel_p.h"
+#include "docktabscrolling_p.h"
 
 #include "docklayoutengine_p.h"
 #include "dockpanelmanager_p.h"
@@ -867,6 +868,45 @@ QSize DockAreaTabBar::tabSizeHint(int index) const
         m_sizes.clear();
     m_sizes.insert(key, size);
     return size;
+}
+
+QSize DockAreaTabBar::minimumTabSizeHint(int index) const
+{
+    return m_wholeTabs ? tabSizeHint(index) : QTabBar::minimumTabSizeHint(index);
+}
+
+void DockAreaTabBar::tabLayoutChange()
+{
+    QTabBar::tabLayoutChange();
+    if (m_checkingWhole)
+        return;
+    const bool whole = orvTabsScrollWhole(this, [this](int i) { return QTabBar::minimumTabSizeHint(i); });
+    if (whole == m_wholeTabs)
+        return;
+    m_wholeTabs = whole;
+    // Laid out again with the other minimum.
+    m_checkingWhole = true;
+    setElideMode(elideMode());
+    m_checkingWhole = false;
+}
+
+void DockAreaTabBar::tabRemoved(int index)
+{
+    QTabBar::tabRemoved(index);
+    // QTabBar keeps the size of every text it ever measured for the life of
+    // the bar: a document group whose documents come and go under new names
+    // would grow without end. Both caches are dropped now and then, from the
+    // event loop (setting the elide mode is what empties Qt's).
+    if (++m_removedSinceFlush < 1024)
+        return;
+    m_removedSinceFlush = 0;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_sizes.clear();
+            setElideMode(elideMode());
+        },
+        Qt::QueuedConnection);
 }
 
 void DockAreaTabBar::changeEvent(QEvent *event)

@@ -76,6 +76,10 @@ public:
     QSize tabSizeHint(int index) const override;
 
 protected:
+    // Tabs elide while they all fit; once the bar scrolls they are whole.
+    QSize minimumTabSizeHint(int index) const override;
+    void tabLayoutChange() override;
+    void tabRemoved(int index) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -84,6 +88,9 @@ protected:
 
 private:
     QPoint m_pressPos = QPoint(-100, -100);
+    bool m_wholeTabs = false;
+    bool m_checkingWhole = false;
+    int m_removedSinceFlush = 0;
     struct SizeKey
     {
         QString text;

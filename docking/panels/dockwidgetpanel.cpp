@@ -603,6 +603,12 @@ void DockWidgetPanel::setCaption(const QString &caption)
     if (caption == d.caption)
         return;
     d.caption = caption;
+    // The View menu's entry reads the caption; a receiver told of its new
+    // text may delete the panel.
+    const QPointer<DockWidgetPanel> self(this);
+    d.visibleAction->setText(caption);
+    if (self.isNull())
+        return;
     if (auto *titleBar = qobject_cast<DockTitleBar *>(this->titleBar()))
         titleBar->setTitle(caption);
     if (auto *parent = qobject_cast<DockLayoutPanel *>(parentPanel()))

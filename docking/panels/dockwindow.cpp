@@ -177,7 +177,20 @@ void DockWindowPrivate::init()
     layout->invalidate();
     WindowTitleBar *frame2 = WindowTitleBar::get(window);
     frame2->setSysMenuButtonVisible(false);
+    // Drawn by the style, whatever it is: no window system draws this
+    // frame's caption and buttons here.
+    frame2->setStyledFrame(true);
     connect(frame2, &WindowTitleBar::captionDragStarted, this, &DockWindowPrivate::frameCaptionDragged);
+    // From the event loop: docking deletes this window, whose frame is
+    // still handling the click.
+    const QPointer<DockWindow> guard(window);
+    connect(
+        frame2, &WindowTitleBar::captionDoubleClicked, this,
+        [guard] {
+            if (!guard.isNull() && guard->orv_d_ptr != nullptr)
+                guard->orv_d_ptr->frameCaptionDoubleClicked();
+        },
+        Qt::QueuedConnection);
     frame2->setVisible(true);
 }
 
@@ -301,7 +314,9 @@ void DockWindowPrivate::updateCaptions(bool show)
     if (n > 0) {
         layout->invalidate();
         layout->activate();
-        layout->setGeometry(window->rect());
+        // Inside the frame: the caption and border it draws lie in the
+        // window's contents margins.
+        layout->setGeometry(window->contentsRect());
         if (show && window->isHidden() && !closingFromFrame)
             QMetaObject::invokeMethod(window, "setVisible", Qt::QueuedConnection, Q_ARG(bool, true));
     }
@@ -339,6 +354,25 @@ void DockWindowPrivate::frameCaptionDragged(const QPoint &globalPressPos)
     const QPoint press = layoutPanel->mapFromGlobal(globalPressPos);
     // This window may be docked, and so deleted, by the drag.
     DockWidgetDragDrop::dragNow(m, layoutPanel, press);
+}
+
+void DockWindowPrivate::frameCaptionDoubleClicked()
+{
+    DockPanelManager *m = engine != nullptr ? engine->dockManager() : nullptr;
+    if (m == nullptr || layoutPanel.isNull() || titleBar->isVisibleTo(window))
+        return;
+    DockTabbedLayoutPanel *group = nullptr;
+    for (DockPanelBase *p : layoutPanel->findPanels("DockTabbedLayoutPanel", false)) {
+        if (static_cast<DockLayoutPanel *>(p)->isEmpty())
+            continue;
+        if (group != nullptr)
+            return;
+        group = static_cast<DockTabbedLayoutPanel *>(p);
+    }
+    DockWidgetPanel *current = group != nullptr ? group->currentPanel() : nullptr;
+    if (current == nullptr || !current->features().testFlag(DockWidgetPanel::DockPanelFloatableByCaptionDoubleClick))
+        return;
+    m->orv_d().dockBack(group);
 }
 
 void DockWindowPrivate::placeWindow()

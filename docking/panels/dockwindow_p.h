@@ -62,6 +62,10 @@ public:
     // A drag of the window frame's caption: with one group (the window's
     // own title bar hidden) it drags the window's root, so that it docks.
     void frameCaptionDragged(const QPoint &globalPressPos);
+    // A double click on the frame's caption, which then stands for the
+    // caption of the window's one group: the group docks back when its
+    // current panel allows it.
+    void frameCaptionDoubleClicked();
 
     DockWindow *window;
     DockLayoutEngine *engine;

@@ -1,7 +1,9 @@
 // A small IDE written as an application would write it: a dozen panels,
 // documents and toolbars, a View menu of the panels' entries. The user
-// floats, docks back, pins, closes (also by a floating window's frame) and
-// reopens; the layout is saved, then loaded from a pipe into the next version
+// floats, docks back (also by a double click on the caption), pins, closes
+// (also by a floating window's frame and its close button) and reopens,
+// opens and closes documents, shrinks the window, takes a button off a
+// toolbar and works in one panel; the layout is saved, then loaded from a pipe into the next version
 // (one panel and one toolbar fewer, one of each more) on a smaller screen,
 // and saved again.
 #include "docktesthelpers.h"
@@ -12,12 +14,17 @@
 #include "dockmainwindow.h"
 #include "docktoolbar.h"
 #include "docktoolbar_p.h"
+#include "docktoolbarlayout_p.h"
+#include "docktabbedlayoutpanel_p.h"
+#include "styleoptionwindowtitlebar.h"
+#include "windowtitlebar.h"
 #include "dockwindow.h"
 #include "sequentialdevice.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -100,6 +107,7 @@ public:
             DockToolBar *bar = window.addToolBar(name, Orvane::TopDockBarArea);
             bar->setId(name.toLower());
             bar->addAction(name + QStringLiteral(" action"));
+            bar->addAction(QStringLiteral("Print"));
             bars.insert(name, bar);
         }
     }
@@ -161,6 +169,34 @@ void checkShown(const Ide &ide, bool onScreen = true)
     }
 }
 
+QAction *customizeEntry(DockToolBar *bar, const QString &text)
+{
+    auto *layout = qobject_cast<DockToolBarLayout *>(bar->layout());
+    for (QAction *entry : layout->customizeMenu()->actions()) {
+        if (entry->text() == text)
+            return entry;
+    }
+    return nullptr;
+}
+
+// Clicks a button of a floating window's frame caption as a user does.
+void clickFrame(DockWindow *window, QStyle::SubControl control, bool twice = false)
+{
+    WindowTitleBar *frame = WindowTitleBar::find(window);
+    QVERIFY(frame != nullptr);
+    StyleOptionWindowTitleBar option;
+    frame->initStyleOption(&option);
+    QRect rect = window->style()->subControlRect(QStyle::CC_TitleBar, &option, control, window);
+    if (control == QStyle::SC_TitleBarLabel)
+        rect = QRect(4, 0, 8, frame->titleHeight());
+    QVERIFY(rect.isValid());
+    QTest::mouseMove(window->windowHandle(), rect.center());
+    if (twice)
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    else
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
 } // namespace
 
 class tst_DockApplication : public QObject
@@ -210,6 +246,79 @@ void tst_DockApplication::workSaveAndNextVersion()
         debugWindow->close();
         QVERIFY(ide.bars.value(QStringLiteral("Debug"))->isHidden());
         QVERIFY(ide.panel(QStringLiteral("Output"))->isAutoHide());
+        // The View menu names its panels and follows a renamed one.
+        for (auto it = ide.panels.cbegin(); it != ide.panels.cend(); ++it)
+            QCOMPARE(it.value()->visibleAction()->text(), it.key());
+        ide.panel(QStringLiteral("Errors"))->setCaption(QStringLiteral("Errors (50)"));
+        QCOMPARE(ide.panel(QStringLiteral("Errors"))->visibleAction()->text(), QStringLiteral("Errors (50)"));
+        ide.panel(QStringLiteral("Errors"))->setCaption(QStringLiteral("Errors"));
+        // A floated panel's caption closes it with its close button, and a
+        // double click on it docks it back.
+        m->setDockPanelFloat(ide.panel(QStringLiteral("Classes")), true);
+        DockWindow *classesWindow = windowOf(ide.panel(QStringLiteral("Classes")));
+        QVERIFY(classesWindow != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(classesWindow));
+        clickFrame(classesWindow, QStyle::SC_TitleBarLabel, true);
+        QTRY_VERIFY(!ide.panel(QStringLiteral("Classes"))->isFloat());
+        m->setDockPanelFloat(ide.panel(QStringLiteral("Locals")), true);
+        DockWindow *localsWindow = windowOf(ide.panel(QStringLiteral("Locals")));
+        QVERIFY(localsWindow != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(localsWindow));
+        clickFrame(localsWindow, QStyle::SC_TitleBarCloseButton);
+        QTRY_VERIFY(ide.panel(QStringLiteral("Locals"))->isClosed());
+        // A document floated from code floats as a dragged tab does, and
+        // docks back.
+        DockDocumentPanel *header = ide.documents.at(2);
+        header->setFloat(true);
+        QVERIFY(header->isFloat());
+        header->setFloat(false);
+        QVERIFY(!header->isFloat() && !header->isClosed());
+        // Twelve documents more: the tabs scroll, each with its whole name;
+        // closed, each is freed once its close is final.
+        QList<QPointer<DockDocumentPanel>> opened;
+        for (int i = 0; i < 12; ++i) {
+            DockDocumentPanel *document = ide.window.addDocumentPanel(QStringLiteral("document%1.cpp").arg(i + 1));
+            document->setWidget(new QTextEdit);
+            opened.append(document);
+        }
+        QTabBar *tabs = static_cast<DockTabbedLayoutPanel *>(opened.constLast()->parentPanel())->orv_d().tabBar;
+        QTRY_VERIFY(tabs->isVisible());
+        const QFontMetricsF metrics(tabs->font());
+        for (int i = 0; i < tabs->count(); ++i)
+            QVERIFY(tabs->tabRect(i).width() >= metrics.horizontalAdvance(tabs->tabText(i)));
+        for (const QPointer<DockDocumentPanel> &document : std::as_const(opened)) {
+            document->closePanel();
+            QVERIFY(document->isClosed());
+            ide.window.removeDockPanel(document);
+            m->forgetDockPanel(document->id());
+            delete document.data();
+        }
+        // The window stops at what its panels and toolbars need.
+        ide.window.resize(200, 150);
+        QVERIFY(ide.window.width() > 200 && ide.window.height() > 150);
+        QCOMPARE(ide.window.size(), ide.window.minimumSize());
+        QCoreApplication::processEvents();
+        for (auto it = ide.panels.cbegin(); it != ide.panels.cend(); ++it) {
+            DockWidgetPanel *panel = it.value();
+            if (panel->isClosed() || panel->isFloat() || panel->isAutoHide() || !panel->isVisible())
+                continue;
+            const QRect at(panel->mapTo(&ide.window, QPoint(0, 0)), panel->size());
+            QVERIFY2(ide.window.rect().contains(at), qPrintable(it.key()));
+        }
+        ide.window.resize(1000, 700);
+        // Print taken off the File bar lasts past the restart.
+        customizeEntry(ide.bars.value(QStringLiteral("File")), QStringLiteral("Print"))->trigger();
+        // The Build bar's window is named after it, and moved by the
+        // application it is saved where it stands.
+        DockBarWindow *buildWindow = DockToolBarPrivate::get(ide.bars.value(QStringLiteral("Build")))->barWindow();
+        QVERIFY(buildWindow != nullptr);
+        QCOMPARE(buildWindow->windowTitle(), QStringLiteral("Build"));
+        buildWindow->move(220, 160);
+        // The user works in the Solution panel.
+        ide.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ide.window));
+        ide.panel(QStringLiteral("Solution"))->activate();
+        QTRY_COMPARE(m->activeDockPanel(), ide.panel(QStringLiteral("Solution")));
         // Properties is still out where the larger screen had room.
         checkShown(ide, false);
         DOCK_CHECK(*m);
@@ -244,10 +353,23 @@ void tst_DockApplication::workSaveAndNextVersion()
         DockBarWindow *buildWindow = DockToolBarPrivate::get(ide.bars.value(QStringLiteral("Build")))->barWindow();
         QVERIFY(buildWindow != nullptr);
         QTRY_VERIFY(buildWindow->isVisible());
+        QCOMPARE(buildWindow->pos(), QPoint(220, 160));
+        QCOMPARE(buildWindow->windowTitle(), QStringLiteral("Build"));
+        QVERIFY(ide.panel(QStringLiteral("Locals"))->isClosed());
+        QVERIFY(!ide.panel(QStringLiteral("Classes"))->isFloat());
+        QCOMPARE(ide.panel(QStringLiteral("Profiler"))->visibleAction()->text(), QStringLiteral("Profiler"));
+        // Print stays off the File bar, on the others.
+        QVERIFY(!customizeEntry(ide.bars.value(QStringLiteral("File")), QStringLiteral("Print"))->isChecked());
+        QVERIFY(customizeEntry(ide.bars.value(QStringLiteral("Edit")), QStringLiteral("Print"))->isChecked());
+
         QCOMPARE(ide.bars.value(QStringLiteral("File"))->dockBarArea(), Orvane::TopDockBarArea);
         QVERIFY(ide.bars.value(QStringLiteral("Git"))->isVisible());
         QCOMPARE(ide.bars.value(QStringLiteral("Git"))->dockBarArea(), Orvane::TopDockBarArea);
         checkShown(ide);
+        // Back in the main window, Solution has the focus again.
+        ide.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ide.window));
+        QTRY_COMPARE(m->activeDockPanel(), ide.panel(QStringLiteral("Solution")));
         DOCK_CHECK(*m);
         again = ide.save();
     }
@@ -255,11 +377,15 @@ void tst_DockApplication::workSaveAndNextVersion()
     // Saved by the next version, loaded by it and saved again: the same.
     Ide ide(nextPanels(), nextBars());
     ide.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ide.window));
+    ide.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&ide.window));
     QBuffer buffer(&again);
     buffer.open(QIODevice::ReadOnly);
     QVERIFY(ide.window.loadStateFromDevice(&buffer, &buffer));
     checkShown(ide);
+    ide.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&ide.window));
+    QTRY_COMPARE(ide.window.dockPanelManager()->activeDockPanel(), ide.panel(QStringLiteral("Solution")));
     QCOMPARE(ide.save(), again);
 }
 

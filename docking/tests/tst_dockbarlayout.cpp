@@ -1,12 +1,15 @@
 #include "dockbartesthelpers.h"
 #include "dockfastinfosethelpers.h"
+#include "docktoolbarlayout_p.h"
 #include "sequentialdevice.h"
 
 #include <fastinfosetstreamreader.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 using namespace DockBarTest;
 
@@ -30,6 +33,39 @@ BarState stateOf(DockBarBase *bar)
 {
     const DockBarBasePrivate *d = DockBarBasePrivate::get(bar);
     return {d->m_area, d->orientation(), d->dockRect, d->floatRect, bar->isHidden()};
+}
+
+// An office bar whose Print the user takes off through the customize menu.
+DockToolBar *officeBar(DockBarManager *manager)
+{
+    DockToolBar *bar = manager->addToolBar(QStringLiteral("Standard"), Orvane::TopDockBarArea);
+    bar->setId(QStringLiteral("standard"));
+    for (const char *text : { "New", "Open", "Save", "Print" })
+        bar->addAction(QString::fromLatin1(text));
+    return bar;
+}
+
+QAction *customizeEntry(DockToolBar *bar, const QString &text)
+{
+    auto *layout = qobject_cast<DockToolBarLayout *>(bar->layout());
+    for (QAction *entry : layout->customizeMenu()->actions()) {
+        if (entry->text() == text)
+            return entry;
+    }
+    return nullptr;
+}
+
+// What the user sees: the buttons on the bar and the ticks in the menu.
+QStringList shownButtons(DockToolBar *bar)
+{
+    QStringList shown;
+    for (QAction *action : bar->actions()) {
+        QWidget *button = bar->widgetForAction(action);
+        QAction *entry = customizeEntry(bar, action->text());
+        if (button != nullptr && !button->isHidden() && entry != nullptr && entry->isChecked())
+            shown.append(action->text());
+    }
+    return shown;
 }
 
 } // namespace
@@ -57,6 +93,10 @@ private Q_SLOTS:
     void twoDocumentsOnOneDevice();
     void fastInfosetSharedValues_data();
     void fastInfosetSharedValues();
+    void hiddenButtonsAreKept_data();
+    void hiddenButtonsAreKept();
+    void hiddenButtonsAndEarlierDocuments();
+    void movedFloatingBarSavesWhereItIs();
 
 private:
     QByteArray save(bool autoFormatting = true)
@@ -118,10 +158,12 @@ void tst_DockBarLayout::writesTheDocument()
         "        <DockToolBar id=\"a\" visible=\"True\" posX=\"0\" posY=\"0\" positionBar=\"3\" orientationBar=\"1\">\n"
         "            <RectDockPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/>\n"
         "            <RectFloatPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/>\n"
+        "            <HiddenButtons/>\n"
         "        </DockToolBar>\n"
         "        <DockToolBar id=\"b\" visible=\"True\" posX=\"300\" posY=\"0\" positionBar=\"3\" orientationBar=\"1\">\n"
         "            <RectDockPos left=\"300\" right=\"499\" top=\"1\" bottom=\"24\"/>\n"
         "            <RectFloatPos left=\"0\" right=\"-1\" top=\"0\" bottom=\"-1\"/>\n"
+        "            <HiddenButtons/>\n"
         "        </DockToolBar>\n"
         "    </ToolBars>\n"
         "    <DockBarSite>\n"
@@ -494,6 +536,132 @@ void tst_DockBarLayout::fastInfosetSharedValues()
         QCOMPARE(save(), before);
     }
     DOCKBAR_CHECK(m_manager);
+}
+
+void tst_DockBarLayout::hiddenButtonsAreKept_data()
+{
+    QTest::addColumn<QString>("nextActions");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("same version") << QStringLiteral("New Open Save Print")
+                                  << QStringList({ QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save") });
+    // The next version dropped Open: Print is found by its text.
+    QTest::newRow("an action fewer") << QStringLiteral("New Save Print")
+                                     << QStringList({ QStringLiteral("New"), QStringLiteral("Save") });
+    QTest::newRow("an action more") << QStringLiteral("Export New Open Save Print")
+                                    << QStringList({ QStringLiteral("Export"), QStringLiteral("New"),
+                                                     QStringLiteral("Open"), QStringLiteral("Save") });
+}
+
+// Unticking Print in Add or Remove Buttons lasts past a restart, and a
+// restart after ticking it again shows it again.
+void tst_DockBarLayout::hiddenButtonsAreKept()
+{
+    QFETCH(QString, nextActions);
+    QFETCH(QStringList, shown);
+    DockToolBar *bar = officeBar(m_manager);
+    m_host->layout()->activate();
+    QAction *print = customizeEntry(bar, QStringLiteral("Print"));
+    QVERIFY(print != nullptr && print->isChecked());
+    const QByteArray before = save();
+    print->trigger();
+    m_host->layout()->activate();
+    QCOMPARE(shownButtons(bar), QStringList({ QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save") }));
+    const QByteArray saved = save();
+    QVERIFY(saved != before);
+
+    QWidget host;
+    host.resize(900, 600);
+    DockBarManager manager(&host);
+    DockToolBar *next = manager.addToolBar(QStringLiteral("Standard"), Orvane::TopDockBarArea);
+    next->setId(QStringLiteral("standard"));
+    for (const QString &text : nextActions.split(QLatin1Char(' ')))
+        next->addAction(text);
+    host.show();
+    QBuffer buffer;
+    buffer.setData(saved);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(manager.loadStateFromDevice(&buffer));
+    host.layout()->activate();
+    QCOMPARE(shownButtons(next), shown);
+    DOCKBAR_CHECK(&manager);
+
+    // Ticked again, the button is back, and stays back.
+    customizeEntry(next, QStringLiteral("Print"))->trigger();
+    QBuffer again;
+    again.open(QIODevice::WriteOnly);
+    QVERIFY(manager.saveStateToDevice(&again));
+    bar->setId(QStringLiteral("standard"));
+    QVERIFY(load(again.data()));
+    m_host->layout()->activate();
+    QVERIFY(shownButtons(bar).contains(QStringLiteral("Print")));
+}
+
+// Documents keep version 1.2: one written before hidden buttons were saved
+// (kept as written then) loads as it did, leaving the buttons as they are,
+// and one written now differs from it only by an element after the bar's
+// rectangles, which the reader of that time skips with the rest of the
+// bar's element.
+void tst_DockBarLayout::hiddenButtonsAndEarlierDocuments()
+{
+    QFile file(QStringLiteral(ORVANE_DOCK_TEST_DATA "/toolbars-before-hidden-buttons.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray earlier = file.readAll();
+
+    DockToolBar *bar = officeBar(m_manager);
+    m_host->layout()->activate();
+    customizeEntry(bar, QStringLiteral("Print"))->trigger();
+    QVERIFY(load(earlier));
+    m_host->layout()->activate();
+    QCOMPARE(shownButtons(bar), QStringList({ QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save") }));
+
+    QByteArray now = save();
+    QVERIFY(now.contains("<DockBarLayouts xmlns:Orvane=\"http://www.orvane.org/docking\" type=\"layoutBar\" version=\"1.2\">"));
+    const qsizetype rects = now.indexOf("<RectFloatPos");
+    const qsizetype start = now.indexOf("<HiddenButtons>");
+    const qsizetype end = now.indexOf("</HiddenButtons>");
+    QVERIFY(rects >= 0 && start > rects && end > start);
+    QVERIFY(now.indexOf("</DockToolBar>") > end);
+    QVERIFY(now.indexOf("index=\"3\"") > start);
+    // The element and the line it stands on taken out, what is left is the
+    // earlier document.
+    const qsizetype lineStart = now.lastIndexOf('\n', start) + 1;
+    const qsizetype lineEnd = now.indexOf('\n', end) + 1;
+    now.remove(lineStart, lineEnd - lineStart);
+    QCOMPARE(QString::fromUtf8(now), QString::fromUtf8(earlier));
+}
+
+// A floating bar's window moved by the application (QWidget::move) is
+// saved, and comes back, where it was moved to.
+void tst_DockBarLayout::movedFloatingBarSavesWhereItIs()
+{
+    DockToolBar *bar = officeBar(m_manager);
+    m_host->layout()->activate();
+    QVERIFY(bar->setDockBarArea(Orvane::FloatingDockBarArea));
+    DockBarWindow *window = DockToolBarPrivate::get(bar)->barWindow();
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    window->move(window->pos() + QPoint(53, 31));
+    const QRect moved = window->geometry();
+    const QByteArray saved = save();
+    const QString rect = QStringLiteral("<RectFloatPos left=\"%1\" right=\"%2\" top=\"%3\" bottom=\"%4\"/>")
+                             .arg(moved.left())
+                             .arg(moved.right())
+                             .arg(moved.top())
+                             .arg(moved.bottom());
+    QVERIFY2(saved.contains(rect.toUtf8()), saved.constData());
+
+    QWidget host;
+    host.resize(900, 600);
+    DockBarManager manager(&host);
+    DockToolBar *next = officeBar(&manager);
+    host.show();
+    QBuffer buffer;
+    buffer.setData(saved);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(manager.loadStateFromDevice(&buffer));
+    DockBarWindow *restored = DockToolBarPrivate::get(next)->barWindow();
+    QVERIFY(restored != nullptr);
+    QCOMPARE(restored->pos(), moved.topLeft());
 }
 
 QTEST_MAIN(tst_DockBarLayout)

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void floatingCloseHidesTheBar_data();
     void floatingCloseHidesTheBar();
     void floatFromCodeMakesAWindow();
+    void floatingWindowTakesTheBarsNameAndPlace();
 
 private:
     QWidget *m_host = nullptr;
@@ -728,6 +729,35 @@ void tst_DockBars::floatFromCodeMakesAWindow()
     QVERIFY(bar->setDockBarArea(Orvane::LeftDockBarArea));
     QCOMPARE(bar->parentWidget(), site(Orvane::LeftDockBarArea));
     QVERIFY(window.isNull() || window->isHidden());
+    DOCKBAR_CHECK(m_manager);
+}
+
+// The floating window is titled with the bar's name, which it follows, and a
+// window moved by the application floats the bar there again.
+void tst_DockBars::floatingWindowTakesTheBarsNameAndPlace()
+{
+    DockToolBar *bar = m_manager->addToolBar(QStringLiteral("Drawing"), Orvane::TopDockBarArea);
+    bar->addAction(QStringLiteral("Line"));
+    relayout();
+    QVERIFY(bar->setDockBarArea(Orvane::FloatingDockBarArea));
+    DockToolBarPrivate *d = DockToolBarPrivate::get(bar);
+    DockBarWindow *window = d->barWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Drawing"));
+    bar->setCaption(QStringLiteral("Shapes"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Shapes"));
+    bar->setWindowTitle(QStringLiteral("Pens"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Pens"));
+    QCOMPARE(window->titleBar()->title(), QStringLiteral("Pens"));
+
+    QTRY_VERIFY(window->isVisible());
+    window->move(window->pos() + QPoint(37, 23));
+    const QPoint moved = window->pos();
+    QTRY_COMPARE(d->floatRect.topLeft(), moved);
+    QVERIFY(bar->setDockBarArea(Orvane::TopDockBarArea));
+    QVERIFY(bar->setDockBarArea(Orvane::FloatingDockBarArea));
+    QVERIFY(d->barWindow() != nullptr);
+    QCOMPARE(d->barWindow()->pos(), moved);
     DOCKBAR_CHECK(m_manager);
 }
 

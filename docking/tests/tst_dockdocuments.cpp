@@ -5,6 +5,8 @@
 
 #include "dockdocumentlayoutpanel.h"
 #include "dockdocumentpanel.h"
+#include "docktabbedlayoutpanel_p.h"
+#include "dockwindow.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
@@ -32,6 +34,9 @@ private Q_SLOTS:
     void canDock();
     void laidOutBelowTheTabs();
     void closeButtonsOnTheTabsInView();
+    void scrolledTabsKeepTheirNames_data();
+    void scrolledTabsKeepTheirNames();
+    void floatFromCodeAsTheDragDoes();
 };
 
 void tst_DockDocuments::initTestCase()
@@ -269,6 +274,114 @@ void tst_DockDocuments::laidOutBelowTheTabs()
     bar->setCurrentIndex(0);
     QTRY_VERIFY(one->isVisible());
     QVERIFY(!two->isVisible());
+    DOCK_CHECK(manager);
+}
+
+void tst_DockDocuments::scrolledTabsKeepTheirNames_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("twelve documents") << true << 12 << 700 << true;
+    QTest::newRow("three documents, narrow") << true << 3 << 300 << false;
+    QTest::newRow("thirty panels") << false << 30 << 700 << true;
+    QTest::newRow("four panels, narrow") << false << 4 << 300 << false;
+}
+
+// Tabs elided to their least all read alike ("do…"): while the tabs fit
+// elided they elide, and once the bar scrolls anyway each tab is whole.
+void tst_DockDocuments::scrolledTabsKeepTheirNames()
+{
+    QFETCH(bool, documents);
+    QFETCH(int, count);
+    QFETCH(int, width);
+    QFETCH(bool, scrolls);
+    QWidget host;
+    host.resize(width, 400);
+    DockPanelManager manager(&host);
+    QList<DockWidgetPanel *> panels;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("document_with_a_long_name_%1.txt").arg(i + 1);
+        DockWidgetPanel *panel = documents ? manager.addDocumentPanel(name)
+            : panels.isEmpty()             ? manager.addDockPanel(name, QSize(700, 200), Orvane::TopDockPanelArea)
+                                           : manager.addDockPanel(name, Orvane::InsideDockPanelArea, panels.constFirst());
+        panel->setWidget(new QTextEdit(name));
+        panels.append(panel);
+    }
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(panels.constFirst()->parentPanel());
+    QVERIFY(group != nullptr);
+    QTabBar *bar = group->orv_d().tabBar;
+    QVERIFY(bar != nullptr);
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->count(), count);
+    QCOMPARE(bar->elideMode(), Qt::ElideRight);
+    const QFontMetricsF metrics(bar->font());
+    int whole = 0;
+    int inView = 0;
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect rect = bar->tabRect(i);
+        // Room for the whole text means the tab shows it unelided.
+        if (rect.width() >= metrics.horizontalAdvance(bar->tabText(i)))
+            ++whole;
+        if (rect.intersects(bar->rect()))
+            ++inView;
+    }
+    if (scrolls) {
+        QCOMPARE(whole, count);
+        QVERIFY(inView < count);
+    } else {
+        QVERIFY(whole < count);
+        QCOMPARE(inView, count);
+    }
+    // Widened until they fit, the tabs stop scrolling; narrowed again, they
+    // scroll whole again.
+    const auto allInView = [bar] { return bar->tabRect(0).left() >= 0 && bar->tabRect(bar->count() - 1).right() < bar->width(); };
+    if (scrolls) {
+        host.resize(8000, 400);
+        QTRY_VERIFY(allInView());
+        host.resize(width, 400);
+        QTRY_VERIFY(!allInView());
+        for (int i = 0; i < bar->count(); ++i)
+            QVERIFY(bar->tabRect(i).width() >= metrics.horizontalAdvance(bar->tabText(i)));
+    }
+    DOCK_CHECK(manager);
+}
+
+// A document floated from code floats alone in a window of its own, as a
+// dragged tab does, and docks back into the document area.
+void tst_DockDocuments::floatFromCodeAsTheDragDoes()
+{
+    QWidget host;
+    host.resize(800, 600);
+    DockPanelManager manager(&host);
+    DockDocumentPanel *one = manager.addDocumentPanel(QStringLiteral("One"));
+    one->setWidget(new QTextEdit);
+    DockDocumentPanel *two = manager.addDocumentPanel(QStringLiteral("Two"));
+    two->setWidget(new QTextEdit);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(!one->isFloat());
+    one->setFloat(true);
+    QVERIFY(one->isFloat());
+    auto *window = qobject_cast<DockWindow *>(one->topDockWindow());
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    QTRY_VERIFY(one->isVisible());
+    QVERIFY(DockDocumentLayoutPanel::documentAreaOf(one) != nullptr);
+    QVERIFY(window->isAncestorOf(one));
+    QVERIFY(!two->isFloat() && !two->isClosed());
+    QVERIFY(manager.isDockPanelFloat(one));
+    DOCK_CHECK(manager);
+    one->setFloat(false);
+    QVERIFY(!one->isFloat());
+    QVERIFY(!one->isClosed());
+    QCOMPARE(one->parentPanel(), two->parentPanel());
+    manager.setDockPanelFloat(two, true);
+    QVERIFY(two->isFloat());
+    QVERIFY(!one->isFloat());
     DOCK_CHECK(manager);
 }
 

@@ -1,10 +1,15 @@
 // The layout of a window that hosts docking.
 #include "docktesthelpers.h"
 
+#include "dockmainwindow.h"
 #include "dockmainwindowlayout.h"
+#include "docktitlebar.h"
+#include "docktoolbar.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QVBoxLayout>
 
@@ -18,6 +23,7 @@ private Q_SLOTS:
     void noBarManagerNoMenu();
     void managerTakesOverPlainLayout();
     void secondManagerLeavesFirst();
+    void windowStopsAtItsPanelsAndBars();
 };
 
 void tst_DockMainWindowLayout::statusBarAndCentralWidget()
@@ -91,6 +97,64 @@ void tst_DockMainWindowLayout::secondManagerLeavesFirst()
     QCOMPARE(layout->dockPanelManager(), first);
     delete first;
     QCOMPARE(layout->dockPanelManager(), nullptr);
+}
+
+// Three panels whose tables need 300 to 350 pixels of width and 250 of
+// height: the window stops where they still fit, as a QMainWindow stops at
+// its docks' minimum, and no panel's caption buttons leave it.
+void tst_DockMainWindowLayout::windowStopsAtItsPanelsAndBars()
+{
+    DockMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"));
+    window.statusBar()->showMessage(QStringLiteral("Ready"));
+    DockToolBar *bar = window.addToolBar(QStringLiteral("Standard"), Orvane::TopDockBarArea);
+    bar->addAction(QStringLiteral("New"));
+    const struct
+    {
+        const char *caption;
+        Orvane::DockPanelArea area;
+        QSize least;
+    } specs[] = { { "Files", Orvane::LeftDockPanelArea, QSize(300, 250) },
+                  { "Properties", Orvane::RightDockPanelArea, QSize(350, 250) },
+                  { "Output", Orvane::BottomDockPanelArea, QSize(300, 250) } };
+    QList<DockWidgetPanel *> panels;
+    for (const auto &spec : specs) {
+        DockWidgetPanel *panel = window.addDockPanel(QString::fromLatin1(spec.caption), QSize(200, 150), spec.area);
+        auto *table = new QTableWidget(20, 4);
+        table->setMinimumSize(spec.least);
+        panel->setWidget(table);
+        panels.append(panel);
+    }
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.width() >= 300 + 350);
+    const QSize least = window.minimumSize();
+    QVERIFY2(least.width() >= 300 + 350 && least.height() >= 250 + 250,
+             qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+    QVERIFY(window.height() >= least.height());
+    window.resize(100, 100);
+    QCOMPARE(window.size(), least);
+    window.layout()->activate();
+    QCoreApplication::processEvents();
+    for (DockWidgetPanel *panel : std::as_const(panels)) {
+        const QRect inWindow(panel->mapTo(&window, QPoint(0, 0)), panel->size());
+        QVERIFY2(window.rect().contains(inWindow), qPrintable(panel->caption()));
+        QVERIFY2(panel->widget()->width() >= panel->widget()->minimumWidth(), qPrintable(panel->caption()));
+        QVERIFY2(panel->widget()->height() >= panel->widget()->minimumHeight(), qPrintable(panel->caption()));
+        const auto *title = qobject_cast<DockTitleBar *>(panel->titleBar());
+        QVERIFY(title != nullptr);
+        for (QWidget *button : title->findChildren<QWidget *>()) {
+            if (button->isHidden())
+                continue;
+            const QRect at(button->mapTo(&window, QPoint(0, 0)), button->size());
+            QVERIFY2(window.rect().contains(at), qPrintable(panel->caption()));
+        }
+    }
+    // A panel that goes gives its room back.
+    const int before = window.minimumSize().width();
+    panels.at(1)->closePanel();
+    QTRY_VERIFY(window.minimumSize().width() < before);
 }
 
 QTEST_MAIN(tst_DockMainWindowLayout)

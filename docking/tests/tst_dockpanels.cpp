@@ -197,7 +197,8 @@ void tst_DockPanels::visibleAction()
     QVERIFY(action->isCheckable());
     // Told from the event loop, once Qt has shown the panel.
     QTRY_VERIFY(action->isChecked());
-    QCOMPARE(action->text(), QString()); // made before the caption was set
+    // A View menu of these entries names the panels.
+    QCOMPARE(action->text(), QStringLiteral("A"));
     action->trigger(); // unchecks: closes
     QVERIFY(panel->isClosed());
     QVERIFY(!action->isChecked());
@@ -673,11 +674,12 @@ void tst_DockPanels::titleBarFollowsCaption()
     DockWidgetPanel *b = m_manager->addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
     a->setCaption(QStringLiteral("Renamed"));
     QCOMPARE(static_cast<DockTitleBar *>(a->titleBar())->title(), QStringLiteral("Renamed"));
+    QCOMPARE(a->visibleAction()->text(), QStringLiteral("Renamed"));
+    QCOMPARE(b->visibleAction()->text(), QStringLiteral("B"));
     QTabBar *tabs = static_cast<DockTabbedLayoutPanel *>(a->parentPanel())->tabBar();
     QCOMPARE(tabs->tabText(0), QStringLiteral("Renamed"));
     QCOMPARE(tabs->tabToolTip(0), QStringLiteral("Renamed"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("B"));
-    Q_UNUSED(b)
 }
 
 void tst_DockPanels::tabBarShownFromTwoPanels()

@@ -114,6 +114,8 @@ private Q_SLOTS:
     void centralWidgetSurvivesADocumentAreaLayout();
     void openDocumentsStayWhenTheLayoutHasNone();
     void unnamedPanelsKeepADockedPlace();
+    void focusedPanelComesBack_data();
+    void focusedPanelComesBack();
 };
 
 void tst_DockRestore::floatingPanelWindowsComeBackOnScreen_data()
@@ -408,8 +410,12 @@ void tst_DockRestore::threeFloatingWindowsRoundTrip()
             QEvent activate(QEvent::WindowActivate);
             QCoreApplication::sendEvent(window, &activate);
         }
-        const QByteArray again = savePanels(manager);
-        QCOMPARE(again, first);
+        // Activating a window moves the focus into its panel, which the
+        // document names; the rest is as before.
+        QByteArray again = savePanels(manager);
+        QVERIFY(again.count(" Focused=\"True\"") <= 1);
+        again.replace(" Focused=\"True\"", "");
+        QCOMPARE(again, QByteArray(first).replace(" Focused=\"True\"", ""));
         previous = again;
     }
     DOCK_CHECK(manager);
@@ -509,6 +515,73 @@ void tst_DockRestore::unnamedPanelsKeepADockedPlace()
     QTRY_VERIFY(closed->isVisible());
     QVERIFY(closed->mapTo(&host, QPoint(0, 0)).x() > a->mapTo(&host, QPoint(0, 0)).x());
     DOCK_CHECK(manager);
+}
+
+void tst_DockRestore::focusedPanelComesBack_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<bool>("floating");
+    QTest::newRow("a panel behind another tab") << QStringLiteral("Classes") << false;
+    QTest::newRow("a document") << QStringLiteral("main.cpp") << false;
+    QTest::newRow("a floating panel") << QStringLiteral("Output") << true;
+}
+
+// The panel the user worked in is the active panel again after a restart,
+// as the current tabs and sizes are.
+void tst_DockRestore::focusedPanelComesBack()
+{
+    QFETCH(QString, focused);
+    QFETCH(bool, floating);
+    const auto build = [](DockMainWindow &window, QHash<QString, DockWidgetPanel *> &panels) {
+        window.resize(900, 600);
+        DockWidgetPanel *solution = window.addDockPanel(QStringLiteral("Solution"), QSize(200, 200), Orvane::LeftDockPanelArea);
+        DockWidgetPanel *classes = window.addDockPanel(QStringLiteral("Classes"), Orvane::InsideDockPanelArea, solution);
+        DockWidgetPanel *output = window.addDockPanel(QStringLiteral("Output"), QSize(200, 150), Orvane::BottomDockPanelArea);
+        DockDocumentPanel *document = window.addDocumentPanel(QStringLiteral("main.cpp"));
+        for (DockWidgetPanel *panel : { solution, classes, output, static_cast<DockWidgetPanel *>(document) }) {
+            panel->setId(panel->caption());
+            panel->setWidget(new QTextEdit(panel->caption()));
+            panels.insert(panel->caption(), panel);
+        }
+        window.show();
+        window.activateWindow();
+    };
+    QByteArray saved;
+    {
+        DockMainWindow window;
+        QHash<QString, DockWidgetPanel *> panels;
+        build(window, panels);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        DockPanelManager *m = window.dockPanelManager();
+        if (floating)
+            m->setDockPanelFloat(panels.value(focused), true);
+        panels.value(QStringLiteral("Solution"))->activate();
+        QTRY_COMPARE(m->activeDockPanel(), panels.value(QStringLiteral("Solution")));
+        panels.value(focused)->activate();
+        if (floating) {
+            panels.value(focused)->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(panels.value(focused)->window()));
+        }
+        QTRY_COMPARE(m->activeDockPanel(), panels.value(focused));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        window.saveStateToDevice(&buffer, &buffer);
+        saved = buffer.data();
+    }
+    DockMainWindow window;
+    QHash<QString, DockWidgetPanel *> panels;
+    build(window, panels);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    DockPanelManager *m = window.dockPanelManager();
+    QTRY_VERIFY(m->activeDockPanel() != panels.value(focused));
+    QBuffer buffer(&saved);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(window.loadStateFromDevice(&buffer, &buffer));
+    QCOMPARE(panels.value(focused)->isFloat(), floating);
+    if (floating)
+        panels.value(focused)->window()->activateWindow();
+    QTRY_COMPARE(m->activeDockPanel(), panels.value(focused));
+    QVERIFY(panels.value(focused)->isActive());
 }
 
 QTEST_MAIN(tst_DockRestore)

@@ -9,6 +9,9 @@
 #include "dockwindow.h"
 #include "dockwindow_p.h"
 #include "docktitlebar.h"
+#include "styleoptionwindowtitlebar.h"
+#include "visualstudio2019style.h"
+#include "windowtitlebar.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
@@ -17,6 +20,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyleFactory>
+#include <QtGui/QWindow>
 #include <QtWidgets/QTextEdit>
 
 namespace {
@@ -76,6 +81,9 @@ private Q_SLOTS:
     void deletionOrder_data();
     void deletionOrder();
     void vetoedFloatMakesNoWindow();
+    // Installs styles: last, and puts the application's style back.
+    void frameCaptionButtons_data();
+    void frameCaptionButtons();
 };
 
 void tst_DockWindow::initTestCase()
@@ -421,6 +429,111 @@ void tst_DockWindow::vetoedFloatMakesNoWindow()
     QVERIFY(!a->isFloat());
     QVERIFY(manager.orv_d().layoutEngine->dockWindows.isEmpty());
     QCOMPARE(DockTest::dump(manager), QStringLiteral("H[T[A*],C]"));
+}
+
+void tst_DockWindow::frameCaptionButtons_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("styleWhileFloating");
+    QTest::addColumn<bool>("doubleClickDocks");
+    QTest::newRow("Fusion") << QStringLiteral("Fusion") << false << true;
+    QTest::newRow("Visual Studio 2019 Blue") << QStringLiteral("vs2019") << false << true;
+    QTest::newRow("Visual Studio 2019 Blue, installed while floating") << QStringLiteral("vs2019") << true << true;
+    QTest::newRow("double click not allowed") << QStringLiteral("Fusion") << false << false;
+}
+
+// A window floating one closable panel takes its caption from the window
+// frame: the caption has the window's buttons, a click on its close button
+// closes the panel, and a double click on the caption docks the panel back
+// when the panel allows it. Clicked as a user clicks: on the window.
+void tst_DockWindow::frameCaptionButtons()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, styleWhileFloating);
+    QFETCH(bool, doubleClickDocks);
+    const QString before = QApplication::style()->name();
+    const auto install = [&style] {
+        if (style == QLatin1String("vs2019"))
+            QApplication::setStyle(new VisualStudio2019Style);
+        else
+            QApplication::setStyle(QStyleFactory::create(style));
+    };
+    if (!styleWhileFloating)
+        install();
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        host.setGeometry(40, 40, 600, 400);
+        DockWidgetPanel *a = addPanel(manager, QStringLiteral("Output"), Orvane::LeftDockPanelArea);
+        QVERIFY(a->features().testFlag(DockWidgetPanel::DockPanelClosable));
+        if (!doubleClickDocks)
+            a->setFeatures(a->features() & ~DockWidgetPanel::DockPanelFloatableByCaptionDoubleClick);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const auto floatIt = [&]() -> DockWindow * {
+            manager.setDockPanelFloat(a, true);
+            DockWindow *window = windowOf(a);
+            if (window == nullptr)
+                return nullptr;
+            window->setGeometry(700, 60, 320, 260);
+            if (!QTest::qWaitForWindowExposed(window))
+                return nullptr;
+            return window;
+        };
+        DockWindow *window = floatIt();
+        QVERIFY(window != nullptr);
+        if (styleWhileFloating)
+            install();
+        QTRY_COMPARE(window->geometry().topLeft(), QPoint(700, 60));
+        WindowTitleBar *frame = WindowTitleBar::find(window);
+        QVERIFY(frame != nullptr);
+        QTRY_VERIFY(frame->titleHeight() > 0);
+        QTRY_COMPARE(window->contentsMargins().top(), frame->titleHeight());
+        // The panel lies below the caption.
+        QTRY_VERIFY(a->mapTo(window, QPoint(0, 0)).y() >= frame->titleHeight());
+        const auto buttonRect = [&](QStyle::SubControl control) {
+            StyleOptionWindowTitleBar option;
+            frame->initStyleOption(&option);
+            return window->style()->subControlRect(QStyle::CC_TitleBar, &option, control, window);
+        };
+        const QRect caption(0, 0, window->width(), frame->titleHeight());
+        const QRect close = buttonRect(QStyle::SC_TitleBarCloseButton);
+        QVERIFY2(close.isValid() && caption.contains(close), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                            .arg(close.x())
+                                                                            .arg(close.y())
+                                                                            .arg(close.width())
+                                                                            .arg(close.height())));
+        const QRect maximize = buttonRect(QStyle::SC_TitleBarMaxButton);
+        QVERIFY(maximize.isValid() && caption.contains(maximize));
+        QVERIFY(!maximize.intersects(close));
+
+        // Double click on the caption, clear of the buttons.
+        QWindow *handle = window->windowHandle();
+        QVERIFY(handle != nullptr);
+        const QPoint title(qMin(12, maximize.left() / 2), frame->titleHeight() / 2);
+        QTest::mouseMove(handle, title);
+        QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, title);
+        if (doubleClickDocks) {
+            QTRY_VERIFY(!a->isFloat());
+            QVERIFY(!a->isClosed());
+            window = floatIt();
+            QVERIFY(window != nullptr);
+            handle = window->windowHandle();
+        } else {
+            QTest::qWait(50);
+            QVERIFY(a->isFloat());
+            QCOMPARE(windowOf(a), window);
+            QVERIFY(!window->isMaximized());
+        }
+
+        // Hovered and clicked, the close button closes the panel.
+        QTest::mouseMove(handle, close.center());
+        QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, close.center());
+        QTRY_VERIFY(a->isClosed());
+        QTRY_VERIFY(!a->visibleAction()->isChecked());
+        DOCK_CHECK(manager);
+    }
+    QApplication::setStyle(QStyleFactory::create(before));
 }
 
 QTEST_MAIN(tst_DockWindow)
