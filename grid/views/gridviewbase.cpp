@@ -91,6 +91,7 @@ void GridViewBase::initialize()
     m_layout = createLayout();
     orv_initializeLayout(this);
     createActions();
+    orv_watchFocusLeavingGrid(this);
 }
 
 void GridViewBase::finalize()
@@ -702,6 +703,12 @@ void GridViewBase::setColumnVisible(GridColumnBase *column, bool visible)
 {
     if (!column)
         return;
+    // Asked of the view directly, the column's own flag follows, which brings
+    // the call back here: the column, copy and the layout share one state.
+    if (column->isVisible() != visible) {
+        column->setVisible(visible);
+        return;
+    }
     GridViewUpdateLocker lock(this);
     markColumnsChanged();
     if (visible) {

@@ -17,6 +17,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
 
@@ -72,7 +73,60 @@ private:
     QPointer<GridViewBase> m_view;
 };
 
+// Posts the open editor's value when the focus leaves the grid for another
+// widget of the application, as Qt's item views commit theirs; the editor's
+// own popups, dialogs and menus, and the grid's, are windows whose parent
+// chain leads back into the grid and keep the edit as it is.
+class EditorFocusLeave : public QObject
+{
+public:
+    explicit EditorFocusLeave(GridViewBase *view)
+        : QObject(view)
+        , m_view(view)
+    {
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        if (app)
+            connect(app, &QApplication::focusChanged, this, &EditorFocusLeave::focusChanged);
+    }
+
+private:
+    void focusChanged(QWidget *old, QWidget *now)
+    {
+        if (m_posting || !now || !m_view || !m_view->activeEditor() || m_view->isDestroying())
+            return;
+        GridBase *grid = m_view->grid();
+        if (!grid || !inside(grid, old) || inside(grid, now))
+            return;
+        if (now->window()->windowType() == Qt::Popup)
+            return;
+        // A refused value stays in the editor, which shows the validation's hint.
+        m_posting = true;
+        const QPointer<EditorFocusLeave> self(this);
+        m_view->postEditor();
+        if (self)
+            m_posting = false;
+    }
+
+    static bool inside(const QWidget *grid, const QWidget *widget)
+    {
+        for (const QWidget *w = widget; w; w = w->parentWidget()) {
+            if (w == grid)
+                return true;
+        }
+        return false;
+    }
+
+    GridViewBase *m_view;
+    bool m_posting = false;
+};
+
 } // namespace
+
+void orv_watchFocusLeavingGrid(GridViewBase *view)
+{
+    if (view)
+        new EditorFocusLeave(view);
+}
 
 void orv_watchEditorTabKeys(GridViewBase *view, QWidget *widget)
 {

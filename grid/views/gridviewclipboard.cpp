@@ -108,7 +108,24 @@ void GridViewBase::copy()
     GridSelection *selection = this->selection();
     if (!selection || !m_controller)
         return;
-    const QList<QModelIndex> indexes = selection->selectedIndexes();
+    QList<QModelIndex> indexes = selection->selectedIndexes();
+    // Cells selected before their column was hidden stay out: copy takes what the user sees.
+    std::vector<signed char> hidden;
+    const auto isHidden = [this, &hidden](int modelColumn) {
+        if (modelColumn < 0)
+            return false;
+        if (size_t(modelColumn) >= hidden.size())
+            hidden.resize(size_t(modelColumn) + 1, -1);
+        signed char &known = hidden[size_t(modelColumn)];
+        if (known < 0) {
+            GridColumnBase *column = getColumnByModelColumn(modelColumn);
+            known = column && !isColumnVisible(column) ? 1 : 0;
+        }
+        return known == 1;
+    };
+    indexes.erase(std::remove_if(indexes.begin(), indexes.end(),
+                                 [&isHidden](const QModelIndex &index) { return isHidden(index.column()); }),
+                  indexes.end());
     if (indexes.isEmpty())
         return;
     QMimeData *mimeData = m_controller->createItemMimeData(indexes);
