@@ -58,6 +58,9 @@ public:
     bool transparentBackground() const;
     void setTransparentBackground(bool transparent);
     GridEditor::ActivationPolicy editorActivationPolicy() const;
+    // By default a press on the focused cell, a double click and Enter open the
+    // editor; F2 and typing into the cell do not: add ActivateByKeyPress_F2 and
+    // ActivateByKeyPress (or ActivateByKeyPress_WithEating) to turn them on.
     void setEditorActivationPolicy(GridEditor::ActivationPolicy policy);
     bool autoSelect() const;
     void setAutoSelect(bool autoSelect);

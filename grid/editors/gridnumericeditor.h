@@ -76,7 +76,9 @@ private:
     bool m_dialEdit;
 };
 
-// Draws the formatted number and edits it in a QDoubleSpinBox; edits are doubles.
+// Draws the formatted number and edits it in a QDoubleSpinBox; edits are
+// doubles, and a double is what it posts, into an integer column too: the
+// model keeps it as it is or converts it.
 class ORVANE_GRID_EXPORT GridNumericEditor : public GridEditorBase
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes as drag data: the internal index list reader, and a
-// drop of foreign data carrying both of the grid's formats, which must reach
-// the model without the internal list.
+// Feeds arbitrary bytes as drag data: the internal index list reader, the
+// model columns a paste matches, and a drop of foreign data carrying both of
+// the grid's formats, which must reach the model without the internal list.
 #include "gridfuzzsupport.h"
 
 #include <QtCore/QMimeData>
@@ -56,6 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     orv_getRowsFromIndexList(indexes);
     orv_indexListToData(model, indexes);
+
+    QMimeData columns;
+    columns.setData(orvaneModelColumnsMimeType, bytes);
+    columns.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
+    const int left = orv_sameModelColumnsAt(model, &columns);
+    if (left < -1 || left >= model->columnCount())
+        std::abort();
 
     FuzzController controller;
     controller.setModel(model);

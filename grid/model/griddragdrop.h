@@ -9,6 +9,7 @@
 #include <QtCore/QModelIndex>
 
 class QAbstractItemModel;
+class QMimeData;
 
 // The internal index list: row, column and internal id of each dragged index
 // of the grid's own model. The grid adds it to a drag's data only while it
@@ -25,5 +26,12 @@ ORVANE_GRID_EXPORT QList<QModelIndex> orv_dataToIndexList(const QAbstractItemMod
                                                           const QByteArray &data);
 // One column-0 index per distinct row, in no particular order.
 ORVANE_GRID_EXPORT QList<QModelIndex> orv_getRowsFromIndexList(const QList<QModelIndex> &indexes);
+
+// The header texts of the model columns of the grid's item list, which the
+// grid adds to the data it copies or drags.
+ORVANE_GRID_EXPORT extern const QLatin1String orvaneModelColumnsMimeType;
+// The leftmost model column of the grid's item list in data whose every
+// column is a column of the model with the same header text; -1 otherwise.
+ORVANE_GRID_EXPORT int orv_sameModelColumnsAt(const QAbstractItemModel *model, const QMimeData *data);
 
 #endif // GRIDDRAGDROP_H

@@ -23,6 +23,7 @@
 #include <vector>
 
 const QLatin1String orvaneIndexListMimeType("application/orvane-internalIndexList");
+const QLatin1String orvaneModelColumnsMimeType("application/orvane-modelColumns");
 
 namespace {
 
@@ -234,6 +235,33 @@ QByteArray orv_encodeItemList(QAbstractItemModel *model, const QList<QModelIndex
     return out.take();
 }
 
+// The model columns of an item list by their header texts: a paste into a
+// grid over the same columns puts each value back into its own column.
+template <typename KindOf>
+QByteArray orv_modelColumnsData(const QAbstractItemModel *model, const QList<QModelIndex> &indexes,
+                                const KindOf &kindOf)
+{
+    std::vector<bool> seen;
+    QByteArray data;
+    for (const QModelIndex &index : indexes) {
+        const int column = index.column();
+        if (kindOf(column) == OrvItemListColumn::Unbound)
+            continue;
+        if (size_t(column) >= seen.size())
+            seen.resize(size_t(column) + 1, false);
+        if (seen[size_t(column)])
+            continue;
+        seen[size_t(column)] = true;
+        data += QByteArray::number(column) + '\t'
+            + model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toUtf8().toPercentEncoding()
+            + '\n';
+    }
+    return data;
+}
+
+// Far more than the header texts of any model need.
+constexpr qsizetype MaximumModelColumnsData = 4 * 1024 * 1024;
+
 } // namespace
 
 QByteArray orv_indexListToData(const QAbstractItemModel *model, const QList<QModelIndex> &indexes)
@@ -321,8 +349,35 @@ QMimeData *GridModelController::createItemMimeData(const QList<QModelIndex> &ind
         // The model's own list is usually the same size.
         const qsizetype expected = mime->data(itemModelListType()).size();
         mime->setData(itemModelListType(), orv_encodeItemList(m_model, indexes, kindOf, expected));
+        mime->setData(orvaneModelColumnsMimeType, orv_modelColumnsData(m_model, indexes, kindOf));
     }
     return mime;
+}
+
+int orv_sameModelColumnsAt(const QAbstractItemModel *model, const QMimeData *data)
+{
+    if (!model || !data || !data->hasFormat(itemModelListType()) || !data->hasFormat(orvaneModelColumnsMimeType))
+        return -1;
+    const QByteArray bytes = data->data(orvaneModelColumnsMimeType);
+    if (bytes.isEmpty() || bytes.size() > MaximumModelColumnsData)
+        return -1;
+    const int columnCount = model->columnCount();
+    int left = -1;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const qsizetype tab = line.indexOf('\t');
+        bool ok = false;
+        const int column = tab > 0 ? line.left(tab).toInt(&ok) : -1;
+        if (!ok || column < 0 || column >= columnCount)
+            return -1;
+        const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(tab + 1)));
+        if (model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() != name)
+            return -1;
+        left = left < 0 ? column : qMin(left, column);
+    }
+    return left;
 }
 
 // The data the model is asked about: a drag of this grid gets the internal

@@ -668,6 +668,10 @@ GridColumnBase *GridBandedTableView::getPreviousResizeColumn(const GridColumnBas
 
 void GridBandedTableView::setColumnVisible(GridColumnBase *column, bool visible)
 {
+    if (column && column->isVisible() != visible) {
+        column->setVisible(visible);
+        return;
+    }
     if (!qobject_cast<GridTableBand *>(column)) {
         GridTableView::setColumnVisible(column, visible);
         return;

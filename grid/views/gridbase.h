@@ -308,6 +308,8 @@ public:
 
     Grid();
     explicit Grid(QWidget *parent);
+    // Replaces the root view with a new one: the model, the columns' settings
+    // and an open edit of the old view are dropped; set the model again after it.
     void setViewType(GridViewType type);
     GridViewType viewType() const;
 
@@ -332,6 +334,8 @@ public:
 
     CardGrid();
     explicit CardGrid(QWidget *parent);
+    // Replaces the root view with a new one: the model, the columns' settings
+    // and an open edit of the old view are dropped; set the model again after it.
     void setViewType(GridViewType type);
     GridViewType viewType() const;
 
@@ -356,6 +360,8 @@ public:
 
     TreeGrid();
     explicit TreeGrid(QWidget *parent);
+    // Replaces the root view with a new one: the model, the columns' settings
+    // and an open edit of the old view are dropped; set the model again after it.
     void setViewType(GridViewType type);
     GridViewType viewType() const;
 

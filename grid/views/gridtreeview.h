@@ -34,6 +34,8 @@ public:
     void collapse(const QModelIndex &index);
     void expandRow(const GridRow &row);
     void collapseRow(const GridRow &row);
+    // Level 1 is the hidden root and expands nothing; 2 expands the top-level
+    // rows, 3 their children as well, and so on.
     void expandToLevel(int level);
 
 protected:
@@ -60,6 +62,8 @@ public:
     void collapse(const QModelIndex &index);
     void expandRow(const GridRow &row);
     void collapseRow(const GridRow &row);
+    // Level 1 is the hidden root and expands nothing; 2 expands the top-level
+    // rows, 3 their children as well, and so on.
     void expandToLevel(int level);
 
 protected:

@@ -331,6 +331,7 @@ public Q_SLOTS:
     void copy();
     void paste();
     // Prints the view, column parts side by side when it is wider than the page.
+    // The printer stays the caller's: its resolution comes back as it was.
     void printAreaRequested(QPrinter *printer);
     void print(QPrinter *printer);
     void printPreview();

@@ -1,16 +1,23 @@
-// The new-item row of the view: opening it, leaving it with or without the
-// values posted into it, and validating the open editor.
+// The editing flow of the view: opening, posting and closing the cell editor,
+// the focus the grid gains and loses meanwhile, and the new-item row.
 #include "gridviewbase.h"
 
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "grideditor.h"
+#include "grideditorchoice.h"
+#include "grideditorrepository.h"
+#include "grideditorsite.h"
 #include "grideventargs.h"
 #include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
+#include "gridpersistentrow.h"
 #include "gridviews_p.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
 
@@ -66,7 +73,60 @@ private:
     QPointer<GridViewBase> m_view;
 };
 
+// Posts the open editor's value when the focus leaves the grid for another
+// widget of the application, as Qt's item views commit theirs; the editor's
+// own popups, dialogs and menus, and the grid's, are windows whose parent
+// chain leads back into the grid and keep the edit as it is.
+class EditorFocusLeave : public QObject
+{
+public:
+    explicit EditorFocusLeave(GridViewBase *view)
+        : QObject(view)
+        , m_view(view)
+    {
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        if (app)
+            connect(app, &QApplication::focusChanged, this, &EditorFocusLeave::focusChanged);
+    }
+
+private:
+    void focusChanged(QWidget *old, QWidget *now)
+    {
+        if (m_posting || !now || !m_view || !m_view->activeEditor() || m_view->isDestroying())
+            return;
+        GridBase *grid = m_view->grid();
+        if (!grid || !inside(grid, old) || inside(grid, now))
+            return;
+        if (now->window()->windowType() == Qt::Popup)
+            return;
+        // A refused value stays in the editor, which shows the validation's hint.
+        m_posting = true;
+        const QPointer<EditorFocusLeave> self(this);
+        m_view->postEditor();
+        if (self)
+            m_posting = false;
+    }
+
+    static bool inside(const QWidget *grid, const QWidget *widget)
+    {
+        for (const QWidget *w = widget; w; w = w->parentWidget()) {
+            if (w == grid)
+                return true;
+        }
+        return false;
+    }
+
+    GridViewBase *m_view;
+    bool m_posting = false;
+};
+
 } // namespace
+
+void orv_watchFocusLeavingGrid(GridViewBase *view)
+{
+    if (view)
+        new EditorFocusLeave(view);
+}
 
 void orv_watchEditorTabKeys(GridViewBase *view, QWidget *widget)
 {
@@ -84,6 +144,295 @@ void orv_watchEditorTabKeys(GridViewBase *view, QWidget *widget)
         if (part->window() == widget->window())
             part->installEventFilter(keys);
     }
+}
+
+void GridViewBase::focusInEvent(QFocusEvent *)
+{
+    orv_repaintRows(this);
+}
+
+void GridViewBase::focusOutEvent(QFocusEvent *)
+{
+    orv_repaintRows(this);
+}
+
+// Editing.
+
+bool GridViewBase::isNewRowEditing() const
+{
+    return m_controller && m_controller->isNewRowMode();
+}
+
+bool GridViewBase::isModified() const
+{
+    return m_activeEditor && m_activeEditor->isContextModified();
+}
+
+bool GridViewBase::checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag activationPolicy) const
+{
+    if (activationPolicy == GridEditor::NotActivate)
+        return false;
+    GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    if (!column || isFindPanelVisible())
+        return false;
+    GridEditorRepository *repository = column->editorRepository();
+    if (!repository)
+        return false;
+    const GridEditor::ActivationPolicy policy = repository->editorActivationPolicy();
+    return policy && (policy & activationPolicy) == GridEditor::ActivationPolicy(activationPolicy);
+}
+
+bool GridViewBase::showEditor(GridEditor::ActivationPolicyFlag activationPolicy)
+{
+    if (!m_controller)
+        return false;
+    // The editor opens where the user sees it: a row scrolled away comes back first.
+    if (!m_activeEditor && !m_controller->isNewRowMode()) {
+        const QPointer<GridViewBase> self(this);
+        const int focused = focusedRowIndex();
+        showRowOnScreen(focused, focused);
+        if (!self || !m_controller)
+            return false;
+    }
+    GridViewUpdateLocker lock(this);
+    return showEditorInternal(activationPolicy);
+}
+
+bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activationPolicy)
+{
+    if (m_activeEditor)
+        return true;
+    GridRow row = getRow(focusedRowIndex());
+    if (!row.isValid() || row.type() != GridRow::DataRow)
+        return false;
+    GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+    if (!column)
+        return false;
+    const QPointer<GridColumn> columnGuard(column);
+    const QPointer<GridViewBase> self(this);
+    // An editor over a lookup asks for it while it loads its value, where its receivers could not end
+    // the edit or delete the grid: asked here, before the editor exists, they may, as editorStarting's do.
+    GridModelDataBinding *binding = column->dataBinding();
+    if (binding && binding->relationMode() == GridModelDataBinding::Relation) {
+        binding->relationModel();
+        if (!self || !columnGuard)
+            return false;
+        row = getRow(focusedRowIndex());
+        if (m_activeEditor || getColumn(focusedColumnIndex()) != column || !row.isValid()
+            || row.type() != GridRow::DataRow)
+            return false;
+    }
+    EditorEventArgs args(column, row, activationPolicy);
+    Q_EMIT editorStarting(&args);
+    // Receivers may have deleted the grid, changed the model, the columns or the focus.
+    if (!self)
+        return false;
+    if (args.isHandled())
+        return true;
+    if (m_activeEditor || !columnGuard || getColumn(focusedColumnIndex()) != column)
+        return false;
+    row = getRow(focusedRowIndex());
+    if (!row.isValid() || row.type() != GridRow::DataRow)
+        return false;
+    GridEditorRepository *repository = column->editorRepository();
+    if (!repository || !repository->isEnabled() || !repository->isEditable())
+        return false;
+    const QModelIndex index = column->dataBinding() ? row.modelIndex(column->dataBinding()->column()) : QModelIndex();
+    const Qt::ItemFlags flags = index.isValid() ? index.model()->flags(index) : Qt::ItemFlags();
+    if (!(flags & Qt::ItemIsEnabled) || !(flags & Qt::ItemIsEditable))
+        return false;
+    GraphicPrimitive *cell = orv_focusedCellPrimitive(this, getColumnIndex(column));
+    GridEditor *editor = orv_cellCreateEditor(cell);
+    if (!editor)
+        return false;
+    delete m_editingRow;
+    m_editingRow = new GridPersistentRow(row);
+    m_editingCell = cell;
+    m_editingColumn = column;
+    m_activeEditor = editor;
+    editor->setEditMode(true);
+    orv_cellStartEditing(cell);
+    // Receivers of the editor's loaded value may have deleted the grid or ended the edit.
+    if (!self)
+        return false;
+    if (m_activeEditor != editor)
+        return false;
+    orv_watchEditorTabKeys(this, editor->getCellWidget());
+    m_editorStateChanged = true;
+    Q_EMIT editorEditModeChanged(editor);
+    if (!self)
+        return false;
+    if (m_activeEditor == editor)
+        Q_EMIT editorStarted(&args);
+    return self;
+}
+
+void GridViewBase::hideEditor()
+{
+    cancelEditing();
+}
+
+void GridViewBase::hideNewRowEditor()
+{
+    if (!m_controller || !m_controller->isNewRowMode())
+        return;
+    // Receivers of the editor's signals may delete the grid.
+    const QPointer<GridViewBase> self(this);
+    GridViewUpdateLocker lock(this);
+    {
+        GridViewUpdateLocker inner(this);
+        cancelEditing();
+    }
+    if (!self)
+        return;
+    if (m_controller && m_controller->isNewRowMode())
+        m_controller->endAddRow(true);
+    m_newRowModified = false;
+}
+
+void GridViewBase::cancelNewRowEditor()
+{
+    if (!isNewRowEditing())
+        return;
+    const GridRow back = m_newRowReturnRow ? m_newRowReturnRow->row() : GridRow();
+    const GridPersistentRow target(back);
+    const int column = m_newRowReturnColumn;
+    const QPointer<GridViewBase> self(this);
+    hideNewRowEditor();
+    if (!self || !m_controller)
+        return;
+    const GridRow row = target.row();
+    if (row.isValid() && column >= 0 && column < getColumnCount())
+        setCellFocus(row.rowIndex(), column, Qt::NoModifier, GridEditor::NotActivate);
+}
+
+void GridViewBase::cancelEditing()
+{
+    if (!m_activeEditor)
+        return;
+    GridEditor *editor = m_activeEditor;
+    const GraphicPrimitivePointer<GraphicPrimitive> cell = m_editingCell;
+    const GridColumnBase *column = m_editingColumn;
+    const GridRow row = m_editingRow ? m_editingRow->row() : GridRow();
+    // The edit is over before any receiver hears of it: they may start another or change the model.
+    m_activeEditor = nullptr;
+    m_editingCell = nullptr;
+    m_editingColumn = nullptr;
+    delete m_editingRow;
+    m_editingRow = nullptr;
+    m_editorStateChanged = true;
+    if (cell)
+        orv_cellStopEditing(cell);
+    editor->setEditMode(false);
+    EditorEventArgs args(column, row, GridEditor::NotActivate);
+    orv_repaintRows(this);
+    const QPointer<GridViewBase> self(this);
+    Q_EMIT editorEditModeChanged(editor);
+    if (self)
+        Q_EMIT editorStoped(&args);
+}
+
+bool GridViewBase::closeEditor()
+{
+    if (!m_activeEditor)
+        return true;
+    GridViewUpdateLocker lock(this);
+    EditorEventArgs args(m_editingColumn, m_editingRow ? m_editingRow->row() : GridRow(), GridEditor::NotActivate);
+    // A receiver may delete the grid: the caller must not go on with it.
+    const QPointer<GridViewBase> self(this);
+    Q_EMIT editorStoping(&args);
+    if (!self || args.isHandled())
+        return false;
+    const bool posted = postEditor();
+    if (!self)
+        return false;
+    if (!posted)
+        return !m_activeEditor; // a receiver may have ended the edit meanwhile
+    cancelEditing();
+    return self;
+}
+
+bool GridViewBase::postEditor()
+{
+    if (!m_activeEditor)
+        return true;
+    if (!m_activeEditor->isContextModified())
+        return true;
+    // The value belongs to the row the edit was opened on, wherever that row
+    // is now; a row that left the model or the visible rows takes it along.
+    auto editingRow = [this] { return m_editingRow ? m_editingRow->row() : GridRow(); };
+    if (!editingRow().isValid())
+        return true;
+    GridEditor *editor = m_activeEditor;
+    // Receivers of the signals below may end the edit (and so delete the
+    // editor and its cell), change the model or delete the grid.
+    const QPointer<GridViewBase> self(this);
+    const bool valid = editor->validate();
+    if (!self || !valid || m_activeEditor != editor)
+        return false;
+    GridRow row = editingRow();
+    if (!row.isValid())
+        return true;
+    GridEditorSite *site = editor->site();
+    if (!site || !m_controller)
+        return false;
+    const QVariant value = editor->getContextValue();
+    EditorEventArgs args(m_editingColumn, row, GridEditor::NotActivate);
+    Q_EMIT editorPosting(&args);
+    if (!self || m_activeEditor != editor || !m_controller)
+        return false;
+    row = editingRow();
+    if (!row.isValid())
+        return true;
+    GridModelDataBinding *binding = site->dataBinding();
+    const Qt::ItemDataRole role = binding ? binding->editRole() : Qt::EditRole;
+    const QModelIndex index = binding ? row.modelIndex(binding->column()) : QModelIndex();
+    const bool stored = m_controller->setModelValue(index, role, value);
+    // The model's receivers may have ended the edit (with its cell) or deleted the grid.
+    if (!self)
+        return true;
+    if (!stored) {
+        if (m_activeEditor == editor)
+            site->showHint(GridBase::tr_compatible("Can't set value to model."));
+        return false;
+    }
+    Q_EMIT editorPosted(&args);
+    if (!self || m_activeEditor != editor || !m_controller)
+        return true;
+    // The model may store something else than it was given: show what it kept.
+    if (binding) {
+        row = editingRow();
+        const QModelIndex stored = row.isValid() ? row.modelIndex(binding->column()) : QModelIndex();
+        if (stored.isValid())
+            editor->updateContext(stored.data(role));
+        if (!self || !m_controller)
+            return true;
+    }
+    if (m_controller->isNewRowMode())
+        m_newRowModified = true;
+    return true;
+}
+
+void GridViewBase::resetEditor(const GridColumn *column)
+{
+    orv_resetColumnEditors(this, column);
+}
+
+void GridViewBase::editorRepositoryChanged(GridEditorRepository *) {}
+
+GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *column)
+{
+    if (!column)
+        return nullptr;
+    QModelIndex probe;
+    if (model() && column->dataBinding())
+        probe = model()->index(0, column->dataBinding()->column(),
+                               m_controller ? m_controller->parentIndex() : QModelIndex());
+    GridEditorRepository *repository = GridEditorChoice::createRepository(
+        this, column->editorType(), column->dataBinding(), probe, column->textAlignment());
+    if (repository)
+        Q_EMIT editorRepositoryCreated(column, repository);
+    return repository;
 }
 
 bool GridViewBase::validateEditor()

@@ -22,11 +22,6 @@
 
 namespace {
 
-// The most rows and cells that one paste writes; a larger clipboard text is
-// refused as a whole rather than hanging the application.
-constexpr int MaximumPasteRows = 100000;
-constexpr qsizetype MaximumPasteCells = 2000000;
-
 constexpr char16_t orvClipboardHtmlHead[] = u"<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>";
 constexpr char16_t orvClipboardHtmlCell[] = u"</td><td>";
 constexpr char16_t orvClipboardHtmlLine[] = u"</td></tr><tr><td>";
@@ -113,7 +108,24 @@ void GridViewBase::copy()
     GridSelection *selection = this->selection();
     if (!selection || !m_controller)
         return;
-    const QList<QModelIndex> indexes = selection->selectedIndexes();
+    QList<QModelIndex> indexes = selection->selectedIndexes();
+    // Cells selected before their column was hidden stay out: copy takes what the user sees.
+    std::vector<signed char> hidden;
+    const auto isHidden = [this, &hidden](int modelColumn) {
+        if (modelColumn < 0)
+            return false;
+        if (size_t(modelColumn) >= hidden.size())
+            hidden.resize(size_t(modelColumn) + 1, -1);
+        signed char &known = hidden[size_t(modelColumn)];
+        if (known < 0) {
+            GridColumnBase *column = getColumnByModelColumn(modelColumn);
+            known = column && !isColumnVisible(column) ? 1 : 0;
+        }
+        return known == 1;
+    };
+    indexes.erase(std::remove_if(indexes.begin(), indexes.end(),
+                                 [&isHidden](const QModelIndex &index) { return isHidden(index.column()); }),
+                  indexes.end());
     if (indexes.isEmpty())
         return;
     QMimeData *mimeData = m_controller->createItemMimeData(indexes);
@@ -268,128 +280,6 @@ bool GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
     mimeData->setHtml(html);
     mimeData->setText(text);
     return true;
-}
-
-void GridViewBase::paste()
-{
-    QAbstractItemModel *model = this->model();
-    if (!model || !m_controller)
-        return;
-    QModelIndex parent;
-    int row = 0;
-    const QModelIndex focused = m_controller->focusedRow().modelIndex(0);
-    if (focused.isValid()) {
-        row = focused.row() + 1;
-        parent = focused.parent();
-    }
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    const QMimeData *mime = clipboard->mimeData(QClipboard::Clipboard);
-    QPointer<GridViewBase> guard(this);
-    QPointer<QAbstractItemModel> guardedModel(model);
-    const QPersistentModelIndex persistentParent(parent);
-    if (mime && model->supportedDropActions().testFlag(Qt::CopyAction)
-        && model->canDropMimeData(mime, Qt::CopyAction, row, 0, parent)) {
-        const int rowsBefore = model->rowCount(parent);
-        bool complete = false;
-        {
-            GridViewUpdateLocker lock(this);
-            m_controller->dropRows(mime, Qt::CopyAction, row, 0, parent, &complete);
-        }
-        if (!guard || !guardedModel || !m_controller)
-            return;
-        if (complete) {
-            model->submit();
-            return;
-        }
-        // Rows that went in before the failure stay: say so. A drop that
-        // changed nothing leaves the text form to try.
-        if (model->rowCount(persistentParent) != rowsBefore || !mime->hasText()) {
-            raiseError(GridBase::tr_compatible("Data Error"),
-                       GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
-            return;
-        }
-    }
-
-    QString text = clipboard->text(QClipboard::Clipboard);
-    // Lines end in "\r\n", "\n" or a lone "\r".
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // Text copied from a table ends with a line feed, which is no row of its own.
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    if (text.isEmpty())
-        return;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    qsizetype cells = 0;
-    for (const QString &line : lines)
-        cells += line.count(QLatin1Char('\t')) + 1;
-    if (lines.size() > MaximumPasteRows || cells > MaximumPasteCells) {
-        raiseError(GridBase::tr_compatible("Data Error"),
-                   GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
-        return;
-    }
-
-    const bool topLevel = !parent.isValid();
-    const auto alive = [&] { return guard && guardedModel && (topLevel || persistentParent.isValid()); };
-    bool inserted = false;
-    bool submitted = true;
-    bool written = true;
-    {
-        // One update of the rows for the whole paste, not one per written cell.
-        GridViewUpdateLocker lock(this);
-        const auto writeLine = [&](int k) {
-            const QStringList parts = lines.at(k).split(QLatin1Char('\t'));
-            for (int i = 0; i < parts.size() && alive(); ++i) {
-                GridColumn *column = qobject_cast<GridColumn *>(getColumnByModelColumn(i));
-                if (!column || !column->dataBinding() || column->dataBinding()->isAutoValue())
-                    continue;
-                const QModelIndex index = model->index(row + k, i, persistentParent);
-                if (!index.isValid() || !model->setData(index, QVariant(parts.at(i)), Qt::EditRole))
-                    written = false;
-            }
-        };
-        inserted = model->insertRows(row, int(lines.size()), parent);
-        for (int k = 0; inserted && k < lines.size() && alive(); ++k)
-            writeLine(k);
-        if (!inserted && lines.size() > 1 && alive()) {
-            // A model that takes one row per change (an SQL table model
-            // submitting each row) gets one line at a time, each submitted
-            // before the next; a line it will not keep is taken back.
-            inserted = true;
-            for (int k = 0; k < lines.size() && inserted && submitted && alive(); ++k) {
-                inserted = model->insertRows(row + k, 1, persistentParent);
-                if (!inserted || !alive())
-                    break;
-                writeLine(k);
-                if (alive() && !model->submit()) {
-                    submitted = false;
-                    if (alive())
-                        model->revert();
-                }
-            }
-        }
-    }
-    // The bracket's end runs the view's receivers, which may delete the grid.
-    if (!guard || !guardedModel)
-        return;
-    if (!inserted) {
-        raiseError(GridBase::tr_compatible("Data Error"),
-                   GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
-        return;
-    }
-    if (submitted && !model->submit()) {
-        submitted = false;
-        // Nothing half-written stays behind in the model's cache.
-        model->revert();
-        if (!guard || !guardedModel)
-            return;
-    }
-    if (!submitted) {
-        raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't submit row data to model."));
-        return;
-    }
-    if (!written)
-        raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't set value to model."));
 }
 
 // Row removal.

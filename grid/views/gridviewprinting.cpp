@@ -18,7 +18,14 @@ void GridViewBase::printAreaRequested(QPrinter *printer)
     const QPointer<GridViewBase> self(this);
     if (m_controller && (!m_controller->fetchAllRows() || !self || !m_layout || !m_grid))
         return;
-    // One printed unit is one screen pixel.
+    // One printed unit is one screen pixel while the grid prints; the
+    // printer is the caller's and gets its resolution back.
+    struct ResolutionKept
+    {
+        QPrinter *printer;
+        int resolution;
+        ~ResolutionKept() { printer->setResolution(resolution); }
+    } kept{printer, printer->resolution()};
     printer->setResolution(96);
     // Primitives that check for a paint event draw as they do on screen.
     const QPointer<GridBase> grid = m_grid;

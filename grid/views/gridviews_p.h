@@ -77,6 +77,8 @@ GraphicPrimitive *orv_focusedCellPrimitive(GridViewBase *view, int columnIndex);
 GridEditor *orv_cellCreateEditor(GraphicPrimitive *cell);
 void orv_cellStartEditing(GraphicPrimitive *cell);
 void orv_cellStopEditing(GraphicPrimitive *cell);
+// Posts the open editor's value when the focus leaves the grid for another widget.
+void orv_watchFocusLeavingGrid(GridViewBase *view);
 int orv_findPageRow(GridViewBase *view, int rowIndex, bool up);
 bool orv_isColumnAfter(const GridViewBase *view, GridColumnBase *a, GridColumnBase *b);
 void orv_hideFooter(GridViewBase *view);

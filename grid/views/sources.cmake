@@ -41,6 +41,7 @@ target_sources(OrvaneGrid PRIVATE
 target_sources(OrvaneGrid PRIVATE
     views/gridviewactions.cpp
     views/gridviewclipboard.cpp
+    views/gridviewpaste.cpp
     views/gridviewprinting.cpp
     primitives/gridviewprinter.cpp primitives/gridviewprinter.h
 )

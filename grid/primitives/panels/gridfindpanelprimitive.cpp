@@ -577,6 +577,10 @@ void GridFindPanelPrimitive::search(const QString &text, bool forward)
     // An empty text matches nothing: the focus stays where it is.
     if (text.isEmpty())
         return;
+    // The rows a fetch-on-demand model has not handed out yet are searched too.
+    const QPointer<GridFindPanelPrimitive> alive(this);
+    if (!m_view->modelController()->fetchAllRows() || !alive || !m_view || !m_view->modelController())
+        return;
     GridModelController *controller = m_view->modelController();
     const int rowCount = controller->getGridRowCount();
     if (rowCount <= 0 || m_searchColumns.isEmpty())

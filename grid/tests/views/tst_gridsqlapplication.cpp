@@ -2,7 +2,9 @@
 // developer would write it: one grid over a 1,000-row table, a second grid
 // that rows are dragged to, edits by keyboard, deletion and paste of several
 // rows, a filter and grouping with summaries, and a layout kept across a
-// change of the table. What counts is what the database holds at the end.
+// change of the table; copy and paste with the key column hidden, an edit
+// left open while Save is clicked, and a search of a 5,000-row log. What
+// counts is what the database holds at the end.
 
 #include "viewstestsupport.h"
 
@@ -30,6 +32,8 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlTableModel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -148,6 +152,20 @@ struct OrderApp
         }
         return -1;
     }
+    int columnIndex(const QString &name) const { return column(name)->index(); }
+    QString order(int id) const { return line(QStringLiteral("orders"), QStringLiteral("id = %1").arg(id)); }
+    QString line(const QString &table, const QString &where) const
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT region, product, qty, price FROM %1 WHERE %2").arg(table, where)) || !q.next())
+            return QStringLiteral("no line ") + where;
+        QStringList values;
+        for (int i = 0; i < 4; ++i)
+            values.append(q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
+        return values.join(QLatin1Char('|'));
+    }
+    int lastId() const { return scalar(QStringLiteral("SELECT MAX(id) FROM orders")).toInt(); }
+    void trigger(GridViewBase *v, GridViewBase::ActionType type) const { v->actions().value(type)->trigger(); }
 };
 
 } // namespace
@@ -198,15 +216,16 @@ private Q_SLOTS:
         for (int id : {2, 3, 5})
             view->selectRow(app.rowOfId(id), Orvane::Select);
         view->actions().value(GridViewBase::DeleteRowAction)->trigger();
-        QCOMPARE(app.errors, QStringList());
+        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
         QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders WHERE id IN (2, 3, 5)")).toInt(), 0);
         app.orders->select();
 
         // Two orders pasted from the text of a spreadsheet; the database numbers them.
         QGuiApplication::clipboard()->setText(QStringLiteral("\tNorth\tFig\t4\t2.5\n\tNorth\tFig\t6\t2.5\n"));
-        QVERIFY(view->setFocusedRowIndex(0));
+        // The lines start with the key, which the database numbers: pasted from the key column on.
+        QVERIFY(view->setCellFocus(0, app.column(QStringLiteral("id"))->index()));
         view->paste();
-        QCOMPARE(app.errors, QStringList());
+        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
         QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders WHERE product = 'Fig'")).toInt(), 2);
         app.orders->select();
 
@@ -251,7 +270,7 @@ private Q_SLOTS:
             QVERIFY(buffer.open(QIODevice::ReadOnly));
             QVERIFY(app.grid->loadLayoutFromDevice(&buffer));
         }
-        QCOMPARE(app.errors, QStringList());
+        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
         // Still the North orders, still grouped by product, every row counted.
         QTRY_COMPARE(app.controller()->getRecordCount(), northBefore);
         QCOMPARE(app.controller()->sortRules()->groupRulesCount(), 1);
@@ -281,7 +300,7 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(target, &move);
         QDropEvent drop(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &drop);
-        QCOMPARE(app.errors, QStringList());
+        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
 
         // What the database holds.
         QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders")).toInt(), 999);
@@ -291,6 +310,149 @@ private Q_SLOTS:
         QCOMPARE(app.scalar(QStringLiteral("SELECT SUM(qty) FROM picked WHERE product = 'Fig' AND region = 'North'")).toInt(),
                  10);
         QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM picked WHERE id IS NULL")).toInt(), 0);
+    }
+
+    // Copy and paste with the key column hidden: the grid's own cells go back
+    // into their columns, in the same grid and in another over the same
+    // table; text and the cells pasted into other columns fill the visible
+    // columns from the focused one on.
+    void copyAndPasteWithTheKeyHidden()
+    {
+        OrderApp app;
+        QVERIFY(app.dir.isValid());
+        QVERIFY(app.open());
+        GridViewBase *view = app.view();
+        app.column(QStringLiteral("id"))->setVisible(false);
+        QVERIFY(!view->isColumnVisible(app.column(QStringLiteral("id"))));
+
+        // The whole of order 10, pasted back in the same grid.
+        view->deselectAll();
+        view->selectRow(app.rowOfId(10));
+        QVERIFY(view->setCellFocus(app.rowOfId(10), app.columnIndex(QStringLiteral("region"))));
+        app.trigger(view, GridViewBase::CopyAction);
+        QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\t')), 3);
+        app.trigger(view, GridViewBase::PasteAction);
+        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
+        QCOMPARE(app.lastId(), 1001);
+        QCOMPARE(app.order(1001), app.order(10));
+        app.orders->select();
+
+        // Qty and Price of order 4, pasted with the focus in Region: they stay Qty and Price.
+        view->options().setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        view->deselectAll();
+        int row4 = app.rowOfId(4);
+        view->selectRange(row4, row4, app.columnIndex(QStringLiteral("qty")), app.columnIndex(QStringLiteral("price")));
+        app.trigger(view, GridViewBase::CopyAction);
+        QVERIFY(view->setCellFocus(0, app.columnIndex(QStringLiteral("region"))));
+        app.trigger(view, GridViewBase::PasteAction);
+        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
+        QCOMPARE(app.order(1002), QStringLiteral("NULL|NULL|") + app.order(4).section(QLatin1Char('|'), 2));
+        app.orders->select();
+
+        // Into a second window over the same table.
+        std::unique_ptr<QSqlTableModel> again(GridSQLSupport::createSQLModel(app.db, QStringLiteral("orders"), nullptr));
+        Grid second;
+        second.setViewType(Grid::TableView);
+        second.rootView()->setModel(again.get());
+        second.resize(600, 300);
+        second.show();
+        view->deselectAll();
+        row4 = app.rowOfId(4);
+        view->selectRange(row4, row4, app.columnIndex(QStringLiteral("region")), app.columnIndex(QStringLiteral("price")));
+        app.trigger(view, GridViewBase::CopyAction);
+        QVERIFY(second.rootView()->setCellFocus(0, 0));
+        app.trigger(second.rootView(), GridViewBase::PasteAction);
+        QCOMPARE(app.order(1003), app.order(4));
+
+        // Into the picking list, whose columns are others: where the user puts the focus.
+        QVERIFY(app.exec("INSERT INTO picked VALUES('P1', 1, 'North', 'Apple', 1, 1.5)"));
+        app.picked->select();
+        GridViewBase *picking = app.pickedGrid->rootView();
+        const int pickedRegion = picking->getColumnByModelColumn(app.picked->fieldIndex(QStringLiteral("region")))->index();
+        QVERIFY(picking->setCellFocus(0, pickedRegion));
+        app.trigger(picking, GridViewBase::PasteAction);
+        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
+        QCOMPARE(app.line(QStringLiteral("picked"), QStringLiteral("code IS NULL")), app.order(4));
+
+        // A line of a spreadsheet pasted in Qty: numbers as numbers, the rest beyond Price left out.
+        QGuiApplication::clipboard()->setText(QStringLiteral("42\t3.5\t2026-12-24\n"));
+        QVERIFY(view->setCellFocus(0, app.columnIndex(QStringLiteral("qty"))));
+        app.trigger(view, GridViewBase::PasteAction);
+        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
+        QCOMPARE(app.order(1004), QStringLiteral("NULL|NULL|42|3.5"));
+        QCOMPARE(app.scalar(QStringLiteral("SELECT typeof(qty) || typeof(price) FROM orders WHERE id = 1004")).toString(),
+                 QStringLiteral("integerreal"));
+        app.orders->select();
+
+        // A word in Qty is left out, not written as 0, and reported.
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc\t2.5"));
+        QVERIFY(view->setCellFocus(0, app.columnIndex(QStringLiteral("qty"))));
+        app.trigger(view, GridViewBase::PasteAction);
+        QCOMPARE(app.errors, QStringList{QStringLiteral("Can't set value to model.")});
+        QCOMPARE(app.order(1005), QStringLiteral("NULL|NULL|NULL|2.5"));
+        second.rootView()->setModel(nullptr);
+    }
+
+    // An order's product typed in and the window's Save button clicked while
+    // the edit is still open: the database gets what the user typed.
+    void editLeftOpenWhileSaving()
+    {
+        // The window outlives the application's grids that it holds.
+        QWidget window;
+        OrderApp app;
+        QVERIFY(app.dir.isValid());
+        QVERIFY(app.open());
+        auto *layout = new QVBoxLayout(&window);
+        auto *save = new QPushButton(QStringLiteral("Save"), &window);
+        layout->addWidget(app.grid.get());
+        layout->addWidget(save);
+        QSqlTableModel *orders = app.orders.get();
+        bool saved = false;
+        QObject::connect(save, &QPushButton::clicked, orders, [orders, &saved] { saved = orders->submitAll(); });
+        window.resize(640, 480);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        GridViewBase *view = app.view();
+        QVERIFY(view->setCellFocus(app.rowOfId(7), app.columnIndex(QStringLiteral("product"))));
+        app.grid->gridViewport()->setFocus();
+        QTest::keyClick(app.grid->gridViewport(), Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        auto *edit = qobject_cast<QLineEdit *>(view->activeEditor()->getCellWidget());
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Edited"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(saved);
+        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
+        QCOMPARE(app.scalar(QStringLiteral("SELECT product FROM orders WHERE id = 7")).toString(), QStringLiteral("Edited"));
+    }
+
+    // The find panel searches a 5,000-row log that the model hands out in batches.
+    void findInRowsNotYetFetched()
+    {
+        OrderApp app;
+        QVERIFY(app.dir.isValid());
+        QVERIFY(app.open());
+        QVERIFY(app.exec("CREATE TABLE log(id INTEGER PRIMARY KEY, message TEXT)"));
+        app.db.transaction();
+        QSqlQuery q(app.db);
+        q.prepare(QStringLiteral("INSERT INTO log VALUES(?, ?)"));
+        for (int id = 1; id <= 5000; ++id) {
+            q.addBindValue(id);
+            q.addBindValue(QStringLiteral("needle-%1").arg(id));
+            QVERIFY(q.exec());
+        }
+        app.db.commit();
+        std::unique_ptr<QSqlTableModel> log(GridSQLSupport::createSQLModel(app.db, QStringLiteral("log"), nullptr));
+        QVERIFY(log);
+        app.view()->setModel(log.get());
+        QVERIFY(log->canFetchMore());
+        app.view()->find(QStringLiteral("needle-4321"));
+        const GridRow found = app.view()->focusedRow();
+        QCOMPARE(found.modelIndex(log->fieldIndex(QStringLiteral("message"))).data().toString(),
+                 QStringLiteral("needle-4321"));
+        app.view()->setModel(nullptr);
     }
 };
 

@@ -1,18 +1,22 @@
 // The focus, selection and scrolling of a view as the application drives them:
 // the published call forms, Ctrl+Space, the editor on a row scrolled away,
-// the focus when a column goes, and the new-item row when its record goes.
+// the focus when a column goes, the new-item row when its record goes, and
+// an open edit when the focus leaves the grid.
 #include "viewstestsupport.h"
 
 #include "graphiccontrol.h"
 #include "gridcardview.h"
 #include "gridcolumn.h"
 #include "grideditor.h"
+#include "grideditoreventargs.h"
 #include "gridmodelcontroller.h"
 #include "gridrowslayoutengine.h"
 #include "gridselection.h"
 #include "gridviewprimitivebase.h"
 
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QScrollBar>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -183,6 +187,77 @@ private Q_SLOTS:
                                                                          .arg(onScreen.y())
                                                                          .arg(onScreen.width())
                                                                          .arg(onScreen.height())));
+    }
+
+    // An edit left open when the user clicks into another field of the window
+    // reaches the model; one left for a dialog of the editor's own stays open
+    // as it is; a value the validation refuses stays in the editor.
+    void openEditWhenTheFocusLeaves_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("posted");
+        QTest::newRow("field of the window") << QStringLiteral("field") << false << true;
+        QTest::newRow("second grid") << QStringLiteral("grid") << false << true;
+        QTest::newRow("dialog of the editor") << QStringLiteral("dialog") << false << false;
+        QTest::newRow("refused by validation") << QStringLiteral("field") << true << false;
+    }
+
+    void openEditWhenTheFocusLeaves()
+    {
+        QFETCH(QString, to);
+        QFETCH(bool, refused);
+        QFETCH(bool, posted);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        Fixture f;
+        auto *other = new Grid(&window);
+        auto *field = new QLineEdit(&window);
+        const auto otherModel = makeModel(3, 2);
+        other->setViewType(Grid::TableView);
+        other->rootView()->setModel(otherModel.get());
+        layout->addWidget(f.grid.get());
+        layout->addWidget(other);
+        layout->addWidget(field);
+        window.resize(480, 600);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (refused) {
+            connect(f.view, &GridViewBase::editorValidating, f.view, [](EditorValidationEventArgs *args) {
+                args->setHandled(true);
+                args->setValueValid(false);
+            });
+        }
+        QVERIFY(f.view->setCellFocus(1, 1));
+        f.viewport()->setFocus();
+        QTest::keyClick(f.viewport(), Qt::Key_Return);
+        QVERIFY(f.view->isEditing());
+        auto *edit = qobject_cast<QLineEdit *>(f.view->activeEditor()->getCellWidget());
+        QVERIFY(edit);
+        QTRY_VERIFY(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Edited"));
+        std::unique_ptr<QDialog> dialog;
+        if (to == QLatin1String("field")) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTRY_VERIFY(field->hasFocus());
+        } else if (to == QLatin1String("grid")) {
+            other->gridViewport()->setFocus(Qt::MouseFocusReason);
+            QTRY_VERIFY(other->gridViewport()->hasFocus());
+        } else {
+            dialog = std::make_unique<QDialog>(edit);
+            auto *dialogField = new QLineEdit(dialog.get());
+            dialog->show();
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+            dialogField->setFocus();
+            QTRY_VERIFY(dialogField->hasFocus());
+        }
+        QCOMPARE(f.model->index(1, 1).data().toString(), posted ? QStringLiteral("Edited") : QStringLiteral("r1c1"));
+        // The edit stays open either way; a refused value is still there to correct.
+        QVERIFY(f.view->isEditing());
+        QCOMPARE(edit->text(), QStringLiteral("Edited"));
     }
 
     // Removing a model column keeps the focus on its record and column; the

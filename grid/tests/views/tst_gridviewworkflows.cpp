@@ -129,6 +129,32 @@ struct Fixture
     }
 };
 
+// An order's lines with typed columns: Name, Qty (int), Price (double), Due (date).
+std::unique_ptr<QStandardItemModel> makeTypedModel(const QStringList &headers = {QStringLiteral("Name"),
+                                                                                  QStringLiteral("Qty"),
+                                                                                  QStringLiteral("Price"),
+                                                                                  QStringLiteral("Due")})
+{
+    auto model = std::make_unique<QStandardItemModel>(2, 4);
+    for (int c = 0; c < 4; ++c)
+        model->setHeaderData(c, Qt::Horizontal, headers.value(c));
+    const QVariantList rows[] = {{QStringLiteral("Ann"), 1, 2.5, QDate(2026, 1, 2)},
+                                 {QStringLiteral("Bob"), 2, 4.0, QDate(2026, 3, 4)}};
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 4; ++c)
+            model->setData(model->index(r, c), rows[r].at(c));
+    }
+    return model;
+}
+
+QVariantList rowValues(const QAbstractItemModel *model, int row)
+{
+    QVariantList values;
+    for (int c = 0; c < model->columnCount(); ++c)
+        values.append(model->index(row, c).data(Qt::EditRole));
+    return values;
+}
+
 struct State
 {
     bool visible;
@@ -605,6 +631,169 @@ private Q_SLOTS:
         QCOMPARE(f.model->index(3, 0).data().toString(), QStringLiteral("r1c0"));
     }
 
+    // Text goes into the visible columns from the focused one on, in the order
+    // the user sees, each value in its column's type; one that does not
+    // convert is left unwritten and reported.
+    void pasteOfTextFillsTheColumnsShown_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariantList>("expected");
+        QTest::addColumn<int>("errors");
+        const QVariant none;
+        QTest::newRow("spreadsheet line in Qty") << QString() << 1 << QStringLiteral("42\t3.5\t2026-12-24")
+                                                << QVariantList{none, 42, 3.5, QDate(2026, 12, 24)} << 0;
+        QTest::newRow("Price moved before Qty") << QStringLiteral("move") << 2 << QStringLiteral("3.5\t42")
+                                               << QVariantList{none, 42, 3.5, none} << 0;
+        QTest::newRow("hidden Price skipped") << QStringLiteral("hide") << 1 << QStringLiteral("42\t2026-12-24")
+                                             << QVariantList{none, 42, none, QDate(2026, 12, 24)} << 0;
+        QTest::newRow("word into Qty") << QString() << 1 << QStringLiteral("abc\t3.5")
+                                      << QVariantList{none, none, 3.5, none} << 1;
+        QTest::newRow("fraction into Qty") << QString() << 1 << QStringLiteral("3.5")
+                                          << QVariantList{none, none, none, none} << 1;
+        QTest::newRow("empty parts") << QString() << 0 << QStringLiteral("Cy\t\t7")
+                                    << QVariantList{QStringLiteral("Cy"), QVariant(QMetaType::fromType<int>()), 7.0, none}
+                                    << 0;
+    }
+
+    void pasteOfTextFillsTheColumnsShown()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, focus);
+        QFETCH(QString, text);
+        QFETCH(QVariantList, expected);
+        QFETCH(int, errors);
+        Fixture f;
+        const auto model = makeTypedModel();
+        f.view->setModel(model.get());
+        QStringList reported;
+        connect(f.view, &GridViewBase::error, f.view, [&reported](ErrorEventArgs *args) {
+            reported.append(args->description());
+            args->setHandled(true);
+        });
+        if (setup == QLatin1String("move"))
+            f.view->setVisualIndex(f.view->getColumnByModelColumn(2), 1);
+        else if (setup == QLatin1String("hide"))
+            f.view->getColumnByModelColumn(2)->setVisible(false);
+        QVERIFY(f.view->setCellFocus(0, f.view->getColumnByModelColumn(focus)->index()));
+        QGuiApplication::clipboard()->setText(text);
+        f.view->paste();
+        QCOMPARE(model->rowCount(), 3);
+        const QVariantList values = rowValues(model.get(), 1);
+        QCOMPARE(values, expected);
+        for (int c = 0; c < 4; ++c) {
+            QVERIFY2(values.at(c).metaType() == expected.at(c).metaType(),
+                     qPrintable(QStringLiteral("column %1: %2").arg(c).arg(QLatin1String(values.at(c).metaType().name()))));
+        }
+        QCOMPARE(reported.size(), errors);
+        f.view->setModel(nullptr);
+    }
+
+    // Cells the grid copied go back into the model columns they came from
+    // when the target has them, wherever the focus is; over other columns
+    // they fill the visible ones from the focused one on.
+    void pasteOfCopiedCellsKeepsTheirColumns_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("hideName");
+        QTest::addColumn<QVariantList>("expected");
+        const QVariant none;
+        QTest::newRow("same grid") << QStringLiteral("same") << false
+                                   << QVariantList{none, 1, 2.5, QDate(2026, 1, 2)};
+        QTest::newRow("same grid, Name hidden") << QStringLiteral("same") << true
+                                                << QVariantList{none, 1, 2.5, QDate(2026, 1, 2)};
+        QTest::newRow("grid over the same columns") << QStringLiteral("alike") << false
+                                                    << QVariantList{none, 1, 2.5, QDate(2026, 1, 2)};
+        // Over other columns the cells land as the text the user saw.
+        QTest::newRow("grid over other columns") << QStringLiteral("other") << false << QVariantList();
+    }
+
+    void pasteOfCopiedCellsKeepsTheirColumns()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, hideName);
+        QFETCH(QVariantList, expected);
+        Fixture f;
+        const auto model = makeTypedModel();
+        f.view->setModel(model.get());
+        f.view->options().setSelectionPolicy(GridViewOptions::MultiCellSelection);
+        if (hideName)
+            f.view->getColumnByModelColumn(0)->setVisible(false);
+        const auto index = [&f](int modelColumn) { return f.view->getColumnByModelColumn(modelColumn)->index(); };
+        // Qty to Due of the first order.
+        f.view->selectRange(0, 0, index(1), index(3));
+        f.view->copy();
+        if (expected.isEmpty()) {
+            const QStringList texts = QGuiApplication::clipboard()->text().split(QLatin1Char('\t'));
+            QCOMPARE(texts.size(), 3);
+            expected = QVariantList{texts.at(0), texts.at(1), texts.at(2), QVariant()};
+        }
+        std::unique_ptr<Fixture> other;
+        std::unique_ptr<QStandardItemModel> otherModel;
+        QAbstractItemModel *pasted = model.get();
+        GridViewBase *view = f.view;
+        if (target != QLatin1String("same")) {
+            other = std::make_unique<Fixture>();
+            otherModel = target == QLatin1String("alike")
+                             ? makeTypedModel()
+                             : makeTypedModel({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                               QStringLiteral("D")});
+            // Every column text, so that the text form lands as it is.
+            for (int r = 0; r < 2; ++r) {
+                for (int c = 0; target == QLatin1String("other") && c < 4; ++c)
+                    otherModel->setData(otherModel->index(r, c), QStringLiteral("t"));
+            }
+            other->view->setModel(otherModel.get());
+            pasted = otherModel.get();
+            view = other->view;
+        }
+        QVERIFY(view->setCellFocus(0, target == QLatin1String("other") ? 0 : view->getColumnByModelColumn(3)->index()));
+        view->paste();
+        QCOMPARE(pasted->rowCount(), 3);
+        const QVariantList values = rowValues(pasted, 1);
+        QCOMPARE(values, expected);
+        for (int c = 0; c < 4; ++c) {
+            QVERIFY2(values.at(c).metaType() == expected.at(c).metaType(),
+                     qPrintable(QStringLiteral("column %1: %2").arg(c).arg(QLatin1String(values.at(c).metaType().name()))));
+        }
+        view->setModel(nullptr);
+        f.view->setModel(nullptr);
+    }
+
+    // Hiding a column through the view or the column is one state: the
+    // column says it is hidden, and copy leaves it out.
+    void hiddenColumnLeftOutOfCopy_data()
+    {
+        QTest::addColumn<bool>("throughView");
+        QTest::newRow("column's setter") << false;
+        QTest::newRow("view's setter") << true;
+    }
+
+    void hiddenColumnLeftOutOfCopy()
+    {
+        QFETCH(bool, throughView);
+        Fixture f(3, 3);
+        QSignalSpy changed(f.view, &GridViewBase::columnVisibleChanged);
+        f.view->selectRow(0);
+        if (throughView)
+            f.view->setColumnVisible(f.column(1), false);
+        else
+            f.column(1)->setVisible(false);
+        QVERIFY(!f.column(1)->isVisible());
+        QVERIFY(!f.view->isColumnVisible(f.column(1)));
+        QCOMPARE(changed.size(), 1);
+        // Selected before the column went, copied after.
+        f.view->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("r0c0\tr0c2"));
+        if (throughView)
+            f.view->setColumnVisible(f.column(1), true);
+        else
+            f.column(1)->setVisible(true);
+        QVERIFY(f.column(1)->isVisible());
+        QCOMPARE(changed.size(), 2);
+    }
+
     void pasteReportsRefusedRows()
     {
         struct Refusing : QStandardItemModel
@@ -841,6 +1030,19 @@ private Q_SLOTS:
             }
         }
         QVERIFY(secondPartCells > 0);
+    }
+
+    // The printer is the caller's: printing leaves its resolution as it was.
+    void printingKeepsThePrinterResolution()
+    {
+        QTemporaryDir dir;
+        Fixture f(3, 2);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("kept.pdf")));
+        printer.setResolution(300);
+        f.view->print(&printer);
+        QCOMPARE(printer.resolution(), 300);
     }
 
     void printingATallRowEnds()

@@ -1,0 +1,339 @@
+// Paste: the grid's own data back into the model columns it came from, or
+// text into the visible columns from the focused one on, each value in the
+// type of the column it lands in.
+#include "gridbase.h"
+#include "gridcolumn.h"
+#include "griddragdrop.h"
+#include "gridmodeldatabinding.h"
+#include "gridviewbase.h"
+#include "gridviews_p.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QDateTime>
+#include <QtCore/QLocale>
+#include <QtCore/QMimeData>
+#include <QtCore/QPointer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtSql/QSqlField>
+#include <QtSql/QSqlQueryModel>
+#include <QtSql/QSqlRecord>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The most rows and cells that one paste writes; a larger clipboard text is
+// refused as a whole rather than hanging the application.
+constexpr int MaximumPasteRows = 100000;
+constexpr qsizetype MaximumPasteCells = 2000000;
+
+bool isNumber(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A number in the application's own notation ("1.234,5" in German), for text
+// that C notation does not read.
+std::optional<QVariant> localeNumber(const QString &text, QMetaType type)
+{
+    const QLocale locale;
+    bool ok = false;
+    QVariant number;
+    if (type.id() == QMetaType::Double || type.id() == QMetaType::Float)
+        number = locale.toDouble(text, &ok);
+    else if (type.id() == QMetaType::ULongLong || type.id() == QMetaType::UInt || type.id() == QMetaType::UShort
+             || type.id() == QMetaType::ULong)
+        number = locale.toULongLong(text, &ok);
+    else
+        number = locale.toLongLong(text, &ok);
+    if (!ok || !number.convert(type))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<QVariant> textValue(const QString &input, QMetaType type)
+{
+    const QString text = input.trimmed();
+    if (text.isEmpty())
+        return QVariant(type);
+    if (type.id() == QMetaType::Bool) {
+        const QString lower = text.toLower();
+        if (lower == QLatin1String("true") || lower == QLatin1String("1"))
+            return QVariant(true);
+        if (lower == QLatin1String("false") || lower == QLatin1String("0"))
+            return QVariant(false);
+        return std::nullopt;
+    }
+    QVariant value(text);
+    if (isNumber(type))
+        return value.convert(type) ? std::optional<QVariant>(value) : localeNumber(text, type);
+    const QLocale locale;
+    switch (type.id()) {
+    case QMetaType::QDate: {
+        QDate date = QDate::fromString(text, Qt::ISODate);
+        for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            if (!date.isValid())
+                date = locale.toDate(text, format);
+        }
+        return date.isValid() ? std::optional<QVariant>(QVariant(date)) : std::nullopt;
+    }
+    case QMetaType::QDateTime: {
+        QDateTime dateTime = QDateTime::fromString(text, Qt::ISODate);
+        for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            if (!dateTime.isValid())
+                dateTime = locale.toDateTime(text, format);
+        }
+        if (!dateTime.isValid()) {
+            const QDate date = QDate::fromString(text, Qt::ISODate);
+            if (date.isValid())
+                dateTime = date.startOfDay();
+        }
+        return dateTime.isValid() ? std::optional<QVariant>(QVariant(dateTime)) : std::nullopt;
+    }
+    case QMetaType::QTime: {
+        QTime time = QTime::fromString(text, Qt::ISODate);
+        for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            if (!time.isValid())
+                time = locale.toTime(text, format);
+        }
+        return time.isValid() ? std::optional<QVariant>(QVariant(time)) : std::nullopt;
+    }
+    default:
+        break;
+    }
+    if (!value.convert(type))
+        return std::nullopt;
+    return value;
+}
+
+// The type of the values of a model column: that of the value the focused
+// row holds in it, else the one a database field declares, else that of the
+// default value the column's editor gives a new row.
+QMetaType columnType(const GridModelDataBinding *binding, const QAbstractItemModel *model, int modelColumn,
+                     const QModelIndex &sample)
+{
+    if (sample.isValid()) {
+        const QVariant value = sample.data(Qt::EditRole);
+        if (value.metaType().isValid())
+            return value.metaType();
+    }
+    if (const auto *sql = qobject_cast<const QSqlQueryModel *>(model)) {
+        const QMetaType type = sql->record().field(modelColumn).metaType();
+        if (type.isValid())
+            return type;
+    }
+    if (binding) {
+        const QVariant edit = binding->defaultValue(Qt::EditRole);
+        if (edit.metaType().isValid())
+            return edit.metaType();
+    }
+    return QMetaType();
+}
+
+// The value in the type of the column it lands in; none when it does not
+// convert.
+std::optional<QVariant> orv_valueOfType(const QVariant &value, QMetaType type)
+{
+    if (!type.isValid() || type.id() == QMetaType::QString || type.id() == QMetaType::UnknownType)
+        return value.isValid() ? QVariant(value.toString()) : value;
+    if (value.metaType() == type)
+        return value;
+    if (!value.isValid() || value.isNull())
+        return QVariant(type);
+    if (value.metaType().id() == QMetaType::QString)
+        return textValue(value.toString(), type);
+    // A fraction does not become an integer by losing its fractional part.
+    const bool fraction = value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float;
+    if (fraction && isNumber(type) && type.id() != QMetaType::Double && type.id() != QMetaType::Float) {
+        const double number = value.toDouble();
+        if (!std::isfinite(number) || std::trunc(number) != number)
+            return std::nullopt;
+    }
+    QVariant converted = value;
+    if (!converted.convert(type))
+        return std::nullopt;
+    return converted;
+}
+
+} // namespace
+
+void GridViewBase::paste()
+{
+    QAbstractItemModel *model = this->model();
+    if (!model || !m_controller)
+        return;
+    QModelIndex parent;
+    int row = 0;
+    const GridRow focusedGridRow = m_controller->focusedRow();
+    const QModelIndex focused = focusedGridRow.modelIndex(0);
+    if (focused.isValid()) {
+        row = focused.row() + 1;
+        parent = focused.parent();
+    }
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QMimeData *mime = clipboard->mimeData(QClipboard::Clipboard);
+    QPointer<GridViewBase> guard(this);
+    QPointer<QAbstractItemModel> guardedModel(model);
+    const QPersistentModelIndex persistentParent(parent);
+    // The grid's own data goes back into the model columns it was copied
+    // from when this model has them; over other columns it pastes as text,
+    // where the user sees it.
+    const bool itemList = mime && mime->hasFormat(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+    const int sameColumnsAt = itemList ? orv_sameModelColumnsAt(model, mime) : -1;
+    const int dropColumn = qMax(0, sameColumnsAt);
+    if (mime && (!itemList || sameColumnsAt >= 0) && model->supportedDropActions().testFlag(Qt::CopyAction)
+        && model->canDropMimeData(mime, Qt::CopyAction, row, dropColumn, parent)) {
+        const int rowsBefore = model->rowCount(parent);
+        bool complete = false;
+        {
+            GridViewUpdateLocker lock(this);
+            m_controller->dropRows(mime, Qt::CopyAction, row, dropColumn, parent, &complete);
+        }
+        if (!guard || !guardedModel || !m_controller)
+            return;
+        if (complete) {
+            model->submit();
+            return;
+        }
+        // Rows that went in before the failure stay: say so. A drop that
+        // changed nothing leaves the text form to try.
+        if (model->rowCount(persistentParent) != rowsBefore || !mime->hasText()) {
+            raiseError(GridBase::tr_compatible("Data Error"),
+                       GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
+            return;
+        }
+    }
+
+    QString text = clipboard->text(QClipboard::Clipboard);
+    // Lines end in "\r\n", "\n" or a lone "\r".
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Text copied from a table ends with a line feed, which is no row of its own.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    if (text.isEmpty())
+        return;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qsizetype cells = 0;
+    for (const QString &line : lines)
+        cells += line.count(QLatin1Char('\t')) + 1;
+    if (lines.size() > MaximumPasteRows || cells > MaximumPasteCells) {
+        raiseError(GridBase::tr_compatible("Data Error"),
+                   GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
+        return;
+    }
+
+    // The columns the parts of a line go to: the visible ones from the
+    // focused one on, in the order the user sees them.
+    struct Target
+    {
+        QPointer<GridModelDataBinding> binding;
+        int modelColumn;
+        bool autoValue;
+        QMetaType type;
+    };
+    std::vector<Target> targets;
+    {
+        GridColumn *column = qobject_cast<GridColumn *>(getColumn(focusedColumnIndex()));
+        if (!column || !isColumnVisible(column))
+            column = getFirstColumn();
+        const qsizetype widest = [&] {
+            qsizetype parts = 0;
+            for (const QString &line : lines)
+                parts = qMax(parts, line.count(QLatin1Char('\t')) + 1);
+            return parts;
+        }();
+        for (; column && qsizetype(targets.size()) < widest; column = getNextColumn(column)) {
+            GridModelDataBinding *binding = column->dataBinding();
+            if (!binding) {
+                targets.push_back({nullptr, -1, true, QMetaType()});
+                continue;
+            }
+            const QModelIndex sample = focused.isValid() ? focusedGridRow.modelIndex(binding->column()) : QModelIndex();
+            targets.push_back({binding, binding->column(), binding->isAutoValue(),
+                               columnType(binding, model, binding->column(), sample)});
+        }
+    }
+
+    const bool topLevel = !parent.isValid();
+    const auto alive = [&] { return guard && guardedModel && (topLevel || persistentParent.isValid()); };
+    bool inserted = false;
+    bool submitted = true;
+    bool written = true;
+    {
+        // One update of the rows for the whole paste, not one per written cell.
+        GridViewUpdateLocker lock(this);
+        const auto writeLine = [&](int k) {
+            const QStringList parts = lines.at(k).split(QLatin1Char('\t'));
+            for (qsizetype i = 0; i < parts.size() && i < qsizetype(targets.size()) && alive(); ++i) {
+                const Target &target = targets.at(size_t(i));
+                // The model numbers a key column itself; an unbound one has nowhere to write.
+                if (target.autoValue || !target.binding)
+                    continue;
+                // A value the column's type does not take is left out, never written as 0.
+                const std::optional<QVariant> value = orv_valueOfType(QVariant(parts.at(i)), target.type);
+                const QModelIndex index = model->index(row + k, target.modelColumn, persistentParent);
+                if (!value || !index.isValid() || !model->setData(index, *value, Qt::EditRole))
+                    written = false;
+            }
+        };
+        inserted = model->insertRows(row, int(lines.size()), parent);
+        for (int k = 0; inserted && k < lines.size() && alive(); ++k)
+            writeLine(k);
+        if (!inserted && lines.size() > 1 && alive()) {
+            // A model that takes one row per change (an SQL table model
+            // submitting each row) gets one line at a time, each submitted
+            // before the next; a line it will not keep is taken back.
+            inserted = true;
+            for (int k = 0; k < lines.size() && inserted && submitted && alive(); ++k) {
+                inserted = model->insertRows(row + k, 1, persistentParent);
+                if (!inserted || !alive())
+                    break;
+                writeLine(k);
+                if (alive() && !model->submit()) {
+                    submitted = false;
+                    if (alive())
+                        model->revert();
+                }
+            }
+        }
+    }
+    // The bracket's end runs the view's receivers, which may delete the grid.
+    if (!guard || !guardedModel)
+        return;
+    if (!inserted) {
+        raiseError(GridBase::tr_compatible("Data Error"),
+                   GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
+        return;
+    }
+    if (submitted && !model->submit()) {
+        submitted = false;
+        // Nothing half-written stays behind in the model's cache.
+        model->revert();
+        if (!guard || !guardedModel)
+            return;
+    }
+    if (!submitted) {
+        raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't submit row data to model."));
+        return;
+    }
+    if (!written)
+        raiseError(GridBase::tr_compatible("Data Error"), GridBase::tr_compatible("Can't set value to model."));
+}
