@@ -146,6 +146,7 @@ public:
     bool setColumnWidth(GridColumnBase *column, int width);
     int columnWidth(GridColumnBase *column) const;
     void bestFitWidth(GridColumnBase *column, int flags);
+    void fittedWidths();
     QSize bestFitSize(int flags);
 
     GridColumnHeaderItem *findItem(const GridColumnBase *column) const;
