@@ -359,7 +359,7 @@ struct ProgressRange
 };
 
 // The steps of a painted bar.
-constexpr int PaintSteps = 1000000;
+constexpr int PaintSteps = 10000;
 
 } // namespace
 

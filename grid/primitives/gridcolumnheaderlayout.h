@@ -146,7 +146,6 @@ public:
     bool setColumnWidth(GridColumnBase *column, int width);
     int columnWidth(GridColumnBase *column) const;
     void bestFitWidth(GridColumnBase *column, int flags);
-    void fittedWidths();
     QSize bestFitSize(int flags);
 
     GridColumnHeaderItem *findItem(const GridColumnBase *column) const;
@@ -191,6 +190,7 @@ public:
     GridColumnHeaderItem *resizingItem() const { return m_resizingItem; }
 
 private:
+    void fittedWidths();
     void calculate();
     void moveItem(GridColumnHeaderItem *item, GridGroupColumnHeaderItem *target);
     GridGroupColumnHeaderItem *firstBottomGroup(const QList<GridColumnHeaderItem *> &list) const;
