@@ -358,6 +358,9 @@ struct ProgressRange
     }
 };
 
+// The steps of a painted bar.
+constexpr int PaintSteps = 10000;
+
 } // namespace
 
 int GridProgressEditor::boundedValue(const QVariant &value) const
@@ -379,26 +382,30 @@ void GridProgressEditor::paintEvent(QPainter &painter, const GridEditorStyleOpti
     bar.state = (option.state & QStyle::State_Enabled) | QStyle::State_Horizontal;
     bar.rect = option.rect.adjusted(1, 1, -1, -1);
     const ProgressRange range(repository);
-    bar.minimum = range.intMinimum();
-    bar.maximum = range.intMaximum();
-    bar.progress = range.toInt(getContextValue().toDouble());
+    const double value = getContextValue().toDouble();
+    // The style is given the value's exact fraction of the range, in steps
+    // finer than any bar is wide: whole numbers of a narrow range (0..1)
+    // would fill the bar by halves.
+    bar.minimum = 0;
+    bar.maximum = PaintSteps;
+    bar.progress = int(std::lround(range.fraction(value) * PaintSteps));
     bar.textVisible = !repository || repository->isTextVisible();
     bar.textAlignment = Qt::AlignCenter;
-    bar.text = QString::number(range.percent(getContextValue().toDouble())) + QLatin1Char('%');
+    bar.text = QString::number(range.percent(value)) + QLatin1Char('%');
     if (bar.rect.isEmpty())
         return;
-    // A column shows few distinct bars: the style draws each look once, later cells copy it.
+    // A column shows few distinct bars: the style draws each look once, later
+    // cells copy it. The key holds everything drawn, the text included.
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QString key = QStringLiteral("orv-progress-%1-%2x%3-%4-%5-%6-%7-%8-%9")
+    const QString key = QStringLiteral("orv-progress-%1-%2x%3-%4-%5-%6-%7-")
                             .arg(quintptr(style))
                             .arg(bar.rect.width())
                             .arg(bar.rect.height())
                             .arg(bar.progress)
-                            .arg(bar.minimum)
-                            .arg(bar.maximum)
                             .arg(int(bar.state) | (bar.textVisible ? 0x40000000 : 0) | (int(bar.direction) << 28))
                             .arg(bar.palette.cacheKey())
-                            .arg(painter.font().key() + QString::number(ratio));
+                            .arg(ratio)
+                        + painter.font().key() + QLatin1Char('-') + (bar.textVisible ? bar.text : QString());
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap = QPixmap(bar.rect.size() * ratio);

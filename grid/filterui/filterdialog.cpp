@@ -4,7 +4,9 @@
 #include "gridcolumn.h"
 #include "grideditorwidgetcontainer.h"
 #include "gridfilter.h"
+#include "grideditor.h"
 #include "gridfiltergroupcondition.h"
+#include "gridfiltervaluecondition.h"
 #include "gridmodeldatabinding.h"
 #include "gridviewbase.h"
 
@@ -116,6 +118,78 @@ void FilterDialog::setColumn(int column)
         if (index >= 0)
             box->setCurrentIndex(index);
     }
+    showConditionOf(column);
+}
+
+void FilterDialog::setCondition(const GridFilterGroupCondition *condition)
+{
+    auto *copy = condition ? static_cast<GridFilterGroupCondition *>(condition->clone()) : nullptr;
+    if (!copy)
+        copy = new GridFilterGroupCondition(m_view ? m_view->filter() : nullptr);
+    delete m_condition;
+    m_condition = copy;
+}
+
+namespace {
+
+// The view column that shows a model column, or -1.
+int viewColumnOf(GridViewBase *view, int modelColumn)
+{
+    GridColumnBase *column = view ? view->getColumnByModelColumn(modelColumn) : nullptr;
+    return column ? view->getColumnIndex(column) : -1;
+}
+
+void showOperator(QComboBox *box, GridFilterCondition::ValueOperator op)
+{
+    const int index = box->findData(int(op), Qt::UserRole);
+    box->setCurrentIndex(qMax(0, index));
+}
+
+void showValue(GridEditorWidgetContainer *container, const GridFilterValueCondition *condition)
+{
+    GridEditor *editor = container->editor();
+    if (editor && !condition->values().isEmpty())
+        editor->updateContext(condition->values().constFirst());
+}
+
+} // namespace
+
+// The dialog opens at the condition in force on the column: its operator and
+// value, and the second condition joined to it, not at "Equal" and a blank value.
+void FilterDialog::showConditionOf(int column)
+{
+    QList<GridFilterValueCondition *> values;
+    for (int i = 0; m_condition && i < m_condition->count(); ++i) {
+        if (auto *value = dynamic_cast<GridFilterValueCondition *>(m_condition->getCondition(i)))
+            values.append(value);
+    }
+    int first = -1;
+    for (int i = 0; i < values.size() && first < 0; ++i) {
+        if (viewColumnOf(m_view, values.at(i)->modelColumn()) == column)
+            first = i;
+    }
+    if (first < 0) {
+        showOperator(m_operator1, GridFilterCondition::FilterEqual);
+        return;
+    }
+    showOperator(m_operator1, values.at(first)->valueOperator());
+    showValue(m_value1, values.at(first));
+    // Two conditions joined by the group: the other one is the second row.
+    if (values.size() != 2 || m_condition->count() != 2)
+        return;
+    const GridFilterValueCondition *other = values.at(1 - first);
+    const int index = m_column2->findData(viewColumnOf(m_view, other->modelColumn()), Qt::UserRole);
+    if (index < 0)
+        return;
+    m_column2->setCurrentIndex(index);
+    showOperator(m_operator2, other->valueOperator());
+    showValue(m_value2, other);
+    const GridFilterCondition::GroupOperator op = m_condition->groupOperator();
+    QRadioButton *radio = op == GridFilterCondition::FilterOr  ? m_or
+                          : op == GridFilterCondition::FilterNot ? m_andNot
+                                                                   : m_and;
+    radio->setChecked(true);
+    setSecondConditionEnabled(true);
 }
 
 void FilterDialog::setSecondConditionEnabled(bool enabled)

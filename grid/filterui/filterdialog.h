@@ -33,8 +33,11 @@ public:
     FilterDialog(GridViewBase *view, GridFilterGroupCondition *condition, QWidget *parent = nullptr);
     ~FilterDialog() override;
 
-    // Selects the view column in both column lists; nothing when it is not listed.
+    // Selects the view column in both column lists (nothing when it is not
+    // listed) and shows the condition in force on it.
     void setColumn(int column);
+    // Makes the working condition a clone of condition (the caller keeps it).
+    void setCondition(const GridFilterGroupCondition *condition);
     // The working condition; the dialog keeps ownership.
     GridFilterGroupCondition *condition() const { return m_condition; }
     void setSecondConditionEnabled(bool enabled);
@@ -65,6 +68,7 @@ private Q_SLOTS:
 
 private:
     void installColumn(QComboBox *box, GridEditorWidgetContainer *container, int index);
+    void showConditionOf(int column);
 
     QPointer<GridViewBase> m_view;
     GridFilterGroupCondition *m_condition;

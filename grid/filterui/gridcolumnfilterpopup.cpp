@@ -210,6 +210,14 @@ GridColumnFilterPopup::GridColumnFilterPopup(QWidget *parent, GridColumn *column
     // the model's signal is over) and the next one lists the values anew.
     GridModelController *controller = m_view ? m_view->modelController() : nullptr;
     if (QAbstractItemModel *source = controller ? controller->model() : nullptr) {
+        // Values edited, added or taken away since the list was made: the next
+        // showing lists the column's values as they are then.
+        const auto changed = [this] { m_stale = true; };
+        connect(source, &QAbstractItemModel::dataChanged, this, changed);
+        connect(source, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(source, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(source, &QAbstractItemModel::columnsInserted, this, changed);
+        connect(source, &QAbstractItemModel::columnsRemoved, this, changed);
         connect(source, &QAbstractItemModel::modelReset, this, [this] {
             m_stale = true;
             if (isVisible())
@@ -321,8 +329,17 @@ void GridColumnFilterPopup::collect(bool rebuild, const QList<GridFilterConditio
     const bool tree = orv_isTreeGrid(view);
     const QModelIndex root = controller->parentIndex();
     if (rebuild) {
+        // The ticks go with their values; a ticked value no longer in the
+        // column stays listed, so that it can be unticked.
+        ValueSet ticked;
+        for (const FilterValueModel::Entry &entry : std::as_const(m_model->entries)) {
+            if (entry.checked)
+                ticked.insert(entry.value);
+        }
         ValueSet all;
         walkRows(model, root, binding, role, tree, {}, all);
+        for (const QVariant &value : ticked.values())
+            all.insert(value);
         QList<QPair<ValueOrder, int>> keyed;
         keyed.reserve(all.size());
         for (int i = 0; i < all.size(); ++i)
@@ -337,8 +354,10 @@ void GridColumnFilterPopup::collect(bool rebuild, const QList<GridFilterConditio
                   });
         QList<FilterValueModel::Entry> &entries = m_model->entries;
         entries.resize(keyed.size());
-        for (int i = 0; i < keyed.size(); ++i)
+        for (int i = 0; i < keyed.size(); ++i) {
             entries[i].value = all.values().at(keyed.at(i).second);
+            entries[i].checked = ticked.contains(entries[i].value);
+        }
         m_model->visible.resize(entries.size());
         for (int i = 0; i < entries.size(); ++i)
             m_model->visible[i] = i;

@@ -42,6 +42,9 @@ void GridViewBase::showFilterDialog(int column)
     if (!m_filterDialog) {
         m_filterDialog = new FilterDialog(this, currentFilter->condition(), nullptr);
         m_filterDialog->setWindowModality(Qt::ApplicationModal);
+    } else {
+        // The filter may have changed since (the column popups, the editor): the dialog starts from it as it is.
+        m_filterDialog->setCondition(currentFilter->condition());
     }
     const QPointer<FilterDialog> dialog = m_filterDialog;
     dialog->setColumn(column);

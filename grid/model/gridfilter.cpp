@@ -385,10 +385,83 @@ const QVariant *GridFilterRowScope::value(int column, int role)
     return m_entries.last().bound ? &m_entries.last().value : nullptr;
 }
 
+namespace {
+
+QString regexCharacter(QChar c)
+{
+    return QStringLiteral("\\x{%1}").arg(c.unicode(), 0, 16);
+}
+
+// The Like value as an unanchored regular expression, or an empty string
+// when the value has no wildcard and is matched as it is.
+QString likePattern(QStringView value)
+{
+    QString pattern;
+    bool wild = false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == u'*') {
+            pattern += QLatin1String(".*");
+            wild = true;
+            continue;
+        }
+        if (c == u'?') {
+            pattern += QLatin1Char('.');
+            wild = true;
+            continue;
+        }
+        if (c == u'[') {
+            qsizetype k = i + 1;
+            const bool negated = k < value.size() && (value.at(k) == u'!' || value.at(k) == u'^');
+            if (negated)
+                ++k;
+            const qsizetype first = k;
+            // A "]" right after the opening bracket is one of the set.
+            if (k < value.size() && value.at(k) == u']')
+                ++k;
+            while (k < value.size() && value.at(k) != u']')
+                ++k;
+            if (k < value.size() && k > first) {
+                QString set = negated ? QStringLiteral("[^") : QStringLiteral("[");
+                for (qsizetype j = first; j < k; ++j) {
+                    QChar from = value.at(j);
+                    if (j + 2 < k && value.at(j + 1) == u'-') {
+                        QChar to = value.at(j + 2);
+                        if (to < from)
+                            std::swap(from, to);
+                        set += regexCharacter(from) + QLatin1Char('-') + regexCharacter(to);
+                        j += 2;
+                    } else {
+                        set += regexCharacter(from);
+                    }
+                }
+                pattern += set + QLatin1Char(']');
+                wild = true;
+                i = k;
+                continue;
+            }
+            // An unclosed bracket is itself.
+        }
+        pattern += QRegularExpression::escape(QString(c));
+    }
+    return wild ? pattern : QString();
+}
+
+} // namespace
+
 std::shared_ptr<const GridLikeMatcher> GridLikeMatcher::create(QStringView needle)
 {
     if (needle.isEmpty())
         return nullptr;
+    const QString pattern = likePattern(needle);
+    if (!pattern.isEmpty()) {
+        auto matcher = std::make_shared<GridLikeMatcher>();
+        matcher->m_wildcard = true;
+        matcher->m_pattern = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption
+                                                             | QRegularExpression::DotMatchesEverythingOption);
+        if (matcher->m_pattern.isValid())
+            return matcher;
+    }
     for (QChar c : needle) {
         if (c.unicode() >= 0x80)
             return nullptr;

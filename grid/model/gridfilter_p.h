@@ -11,6 +11,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QStringView>
@@ -50,13 +51,16 @@ public:
     static QStringList takeLostColumns(GridFilter *filter);
 };
 
-// Case-insensitive containment of an all-ASCII needle, where case folding
-// is plain lower-casing. Needles of up to 64 characters are found by one
-// shift-and pass over the haystack, with no branch on what it holds.
+// Case-insensitive containment of a Like value. A value with wildcards
+// ("*" any run of characters, "/" included, "?" one character, "[a-c]" and
+// "[!a-c]" sets) is matched as that pattern anywhere in the text. Otherwise
+// an all-ASCII value is found where case folding is plain lower-casing;
+// values of up to 64 characters by one shift-and pass over the haystack,
+// with no branch on what it holds.
 class GridLikeMatcher
 {
 public:
-    // A matcher when the needle is all ASCII and not empty, else nullptr.
+    // A matcher when the needle has wildcards, or is all ASCII and not empty; else nullptr.
     static std::shared_ptr<const GridLikeMatcher> create(QStringView needle);
 
     // 1 or 0, or -1 when the haystack has another character than ASCII
@@ -64,6 +68,13 @@ public:
     // comparison must decide.
     int contains(QStringView haystack) const
     {
+        if (m_wildcard) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+            return m_pattern.matchView(haystack).hasMatch() ? 1 : 0;
+#else
+            return m_pattern.match(haystack).hasMatch() ? 1 : 0;
+#endif
+        }
         const char16_t *h = haystack.utf16();
         const qsizetype size = haystack.size();
         if (m_shiftAnd) {
@@ -100,6 +111,8 @@ private:
     static char16_t lower(char16_t c) { return char16_t(c - u'A') < 26 ? char16_t(c + 32) : c; }
 
     QString m_needle; // lower-cased
+    bool m_wildcard = false;
+    QRegularExpression m_pattern; // when m_wildcard
     bool m_shiftAnd = false;
     quint64 m_last = 0;
     quint64 m_masks[128] = {};

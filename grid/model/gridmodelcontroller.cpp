@@ -262,21 +262,6 @@ int GridModelController::getGridRowCount() const
     return m_gridRowCount;
 }
 
-GridFilter *GridModelController::filter() const
-{
-    return m_filter;
-}
-
-GridFilter *GridModelController::relationFilter() const
-{
-    return m_relationFilter;
-}
-
-GridFilter *GridModelController::findFilter() const
-{
-    return m_findFilter;
-}
-
 GridSummary *GridModelController::summary() const
 {
     return m_summary;
@@ -287,35 +272,9 @@ GridSortColumnRules *GridModelController::sortRules() const
     return m_records->sortRules();
 }
 
-void GridModelController::clearFilters()
-{
-    for (GridFilter *f : {m_filter, m_relationFilter, m_findFilter}) {
-        f->clear();
-        f->m_active = false;
-    }
-}
-
 bool GridModelController::showWaitCursor() const
 {
     return m_viewInterface->showWaitCursor();
-}
-
-bool GridModelController::hasActiveFilter() const
-{
-    return m_filter->isActive() || m_relationFilter->isActive() || m_findFilter->isActive();
-}
-
-bool GridModelController::validateIndex(const QModelIndex &index) const
-{
-    if (m_newRow && index == m_newRow->modelIndex())
-        return true;
-    if (m_relationFilter->isActive() && !m_relationFilter->validateIndex(index))
-        return false;
-    if (m_filter->isActive() && !m_filter->validateIndex(index))
-        return false;
-    if (m_findFilter->isActive() && !m_findFilter->validateIndex(index))
-        return false;
-    return true;
 }
 
 // --- Data bindings -------------------------------------------------------------

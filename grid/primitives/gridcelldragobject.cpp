@@ -194,7 +194,10 @@ bool GridCellDragObject::initialize()
 
 QPixmap GridCellDragObject::badgePixmap(GridViewBase *view, int count)
 {
-    QPixmap pixmap(84, 84);
+    // Drawn at the grid's pixel ratio: as large as at ratio 1, and sharp.
+    const qreal ratio = view && view->grid() ? view->grid()->devicePixelRatioF() : 1.0;
+    QPixmap pixmap(QSize(84, 84) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
@@ -263,7 +266,9 @@ QPixmap GridCellDragObject::rowsPixmap(GridViewBase *view, const QList<QModelInd
     }
     engine->endLayout();
 
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = grid->devicePixelRatioF();
+    QImage image(QSize(width, height) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     int extent = 0;
     if (added > 0) {
@@ -285,7 +290,8 @@ QPixmap GridCellDragObject::rowsPixmap(GridViewBase *view, const QList<QModelInd
     if (extent <= 0)
         return QPixmap();
     const QRect part = horizontal ? QRect(0, 0, across, extent) : QRect(0, 0, extent, across);
-    QPixmap pixmap(part.size());
+    QPixmap pixmap(part.size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     // A mask that fades from the top-left to nothing at the bottom-right; the rows are drawn through it.
@@ -296,7 +302,7 @@ QPixmap GridCellDragObject::rowsPixmap(GridViewBase *view, const QList<QModelInd
     gradient.setStops(stops);
     painter.fillRect(part, gradient);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.drawImage(part, image, part);
+    painter.drawImage(QRectF(part), image, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     painter.end();
     return pixmap;
 }
@@ -326,7 +332,8 @@ void GridCellDragObject::beginEvent()
             m_pixmap = badgePixmap(m_view, int(m_indexes.size()));
     }
     drag->setPixmap(m_pixmap);
-    drag->setHotSpot(QPoint(m_pixmap.width() / 2, m_pixmap.height()));
+    const QSizeF logical = m_pixmap.deviceIndependentSize();
+    drag->setHotSpot(QPoint(int(logical.width()) / 2, int(logical.height())));
     drag->setMimeData(m_ownedMimeData);
     m_ownedMimeData = nullptr;
     m_pixmap = QPixmap();

@@ -953,6 +953,15 @@ void GridColumnHeaderLayout::bestFitWidth(GridColumnBase *column, int flags)
     if (!item)
         return;
     bestFitItem(widthSource(item), flags);
+    fittedWidths();
+}
+
+// New widths set on the items directly: what is placed by the columns (the
+// footer's cells among them) is placed again.
+void GridColumnHeaderLayout::fittedWidths()
+{
+    if (m_view && !m_view->isDestroying())
+        m_view->requestUpdateLayout(true);
 }
 
 void GridColumnHeaderLayout::bestFitItem(GridColumnHeaderItem *item, int flags)
@@ -1009,7 +1018,9 @@ QSize GridColumnHeaderLayout::bestFitItems(const QList<GridColumnHeaderItem *> &
 
 QSize GridColumnHeaderLayout::bestFitSize(int flags)
 {
-    return bestFitItems(m_rootItems, flags);
+    const QSize size = bestFitItems(m_rootItems, flags);
+    fittedWidths();
+    return size;
 }
 
 GridColumnHeaderItem *GridColumnHeaderLayout::findItem(const GridColumnBase *column) const

@@ -190,6 +190,7 @@ public:
     GridColumnHeaderItem *resizingItem() const { return m_resizingItem; }
 
 private:
+    void fittedWidths();
     void calculate();
     void moveItem(GridColumnHeaderItem *item, GridGroupColumnHeaderItem *target);
     GridGroupColumnHeaderItem *firstBottomGroup(const QList<GridColumnHeaderItem *> &list) const;

@@ -250,8 +250,30 @@ void GridSummaryCellPrimitive::paintInRow(QPainter &painter)
             r.setWidth(b.width());
         }
     }
-    painter.drawText(r, int(m_textAlignment), m_text);
+    painter.drawText(r, int(m_textAlignment), elided(painter.fontMetrics(), r.width()));
     painter.restore();
+}
+
+// A text wider than its place is elided as the column's cells are, never
+// cut at the side it is aligned away from.
+QString GridSummaryCellPrimitive::elided(const QFontMetrics &metrics, int width) const
+{
+    const Qt::TextElideMode mode = m_column ? m_column->textElideMode() : Qt::ElideRight;
+    if (mode == Qt::ElideNone)
+        return m_text;
+    return metrics.elidedText(m_text, mode, qMax(0, width));
+}
+
+int GridSummaryCellPrimitive::boxWidthHint(const QString &text) const
+{
+    GridViewBase *view = m_engine ? m_engine->view() : nullptr;
+    if (!view || text.isEmpty())
+        return 0;
+    const QPen pen = summaryBorderPen();
+    const int g = pen == QPen() ? 1 : pen.width();
+    // The box's inset and the text's margins inside its border, as paintBox() places them.
+    const QFontMetrics metrics(view->getColumnFont(m_column.data()));
+    return metrics.horizontalAdvance(text) + 4 + 2 * (g + 3) + 1;
 }
 
 void GridSummaryCellPrimitive::paintBox(QPainter &painter)
@@ -278,7 +300,8 @@ void GridSummaryCellPrimitive::paintBox(QPainter &painter)
     const bool plain = pen == QPen();
     const int g = plain ? 1 : pen.width();
     painter.setPen(text);
-    painter.drawText(f.adjusted(g + 3, g + 1, -g - 3, -g - 1), int(m_textAlignment), m_text);
+    const QRect textRect = f.adjusted(g + 3, g + 1, -g - 3, -g - 1);
+    painter.drawText(textRect, int(m_textAlignment), elided(painter.fontMetrics(), textRect.width()));
     if (!plain)
         painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

@@ -10,6 +10,8 @@
 #include <QtCore/QPointer>
 #include <QtGui/QColor>
 
+QT_FORWARD_DECLARE_CLASS(QFontMetrics)
+
 class GridColumnBase;
 class GridEditorRepository;
 class GridModelController;
@@ -97,6 +99,8 @@ public:
     GridSummary::SummaryType &summaryType() { return m_value.type; }
     int rowIndex() const;
     const QString &text() const { return m_text; }
+    // The width a footer box needs to show text whole.
+    int boxWidthHint(const QString &text) const;
     QColor textColor() const;
     QColor backgroundColor() const;
     // The frame of a boxed cell from the style sheet; the primitive border stays the grid line.
@@ -131,6 +135,8 @@ protected:
     GridModelDataBinding *columnBinding(GridModelController **controller) const;
     void paintInRow(QPainter &painter);
     void paintBox(QPainter &painter);
+    // m_text elided to width in the column's elide mode.
+    QString elided(const QFontMetrics &metrics, int width) const;
 
     GridSummary::SummaryValue m_value;
     QString m_text;

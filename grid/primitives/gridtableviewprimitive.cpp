@@ -277,6 +277,14 @@ QSize GridTableViewPrimitive::columnHeaderSizeHint(GridColumnBase *column, int f
                 measure(it->row(), it->dataRow() ? it->dataRow()->height() : 0);
         }
     }
+    // The footer is content too: its value shows whole after a best fit.
+    auto *footer = static_cast<GridFooterSummaryPrimitive *>(m_footerSummary);
+    if ((flags & (Orvane::FitToViewContent | 4)) && footer && m_view->options().isFooterSummaryVisible()) {
+        if (GridSummaryCellPrimitive *cell = footer->engine()->cell(column)) {
+            const QString plain = orv_summaryText(controller->summary()->getFooterSummaryValue(binding), repository);
+            best = qMax(best, qMax(cell->boxWidthHint(plain), cell->boxWidthHint(cell->text())));
+        }
+    }
     size.setWidth(qMax(size.width(), best));
     return size;
 }

@@ -2,6 +2,7 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsEffect>
 #include <QtWidgets/QGraphicsPixmapItem>
 #include <QtWidgets/QGraphicsScene>
 
@@ -89,16 +90,20 @@ void CustomShadowEffect::draw(QPainter *painter)
     const QTransform saved = painter->worldTransform();
     painter->setWorldTransform(QTransform());
 
-    const int d = int(m_distance);
+    // The source is in device pixels: distance and blur are scaled to them,
+    // so that the shadow looks at every pixel ratio as it does at ratio 1.
+    const qreal ratio = source.devicePixelRatio();
+    const int d = int(m_distance * ratio);
     const QSize size(source.width() + 2 * d, source.height() + 2 * d);
     QImage base(size, QImage::Format_ARGB32_Premultiplied);
     base.fill(Qt::transparent);
     {
         QPainter p(&base);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawPixmap(QRect(QPoint(-d, -d), size), source);
+        p.drawImage(QRect(QPoint(-d, -d), size), source.toImage());
     }
-    QImage shadow = blurredAlpha(base, int(m_blurRadius));
+    QImage shadow = blurredAlpha(base, int(m_blurRadius * ratio));
+    shadow.setDevicePixelRatio(ratio);
     {
         QPainter p(&shadow);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -113,17 +118,27 @@ QPixmap orv_applyGraphicsEffect(const QPixmap &source, QGraphicsEffect *effect, 
 {
     if (source.isNull())
         return QPixmap();
+    // Qt's blur works in the pixels of the source: its radius is scaled to them.
+    const qreal ratio = source.devicePixelRatio();
+    if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(effect))
+        shadow->setBlurRadius(shadow->blurRadius() * ratio);
+    else if (auto *blur = qobject_cast<QGraphicsBlurEffect *>(effect))
+        blur->setBlurRadius(blur->blurRadius() * ratio);
     QGraphicsScene scene;
     auto *item = new QGraphicsPixmapItem(source);
     item->setGraphicsEffect(effect);
     item->setOpacity(opacity);
     scene.addItem(item);
+    // The item and the scene are in device-independent pixels: the result
+    // keeps the source's pixel size and ratio, and the picture covers it at
+    // every ratio as it does at ratio 1.
+    const QRectF logical(QPointF(0, 0), source.deviceIndependentSize());
     QPixmap result(source.size());
+    result.setDevicePixelRatio(source.devicePixelRatio());
     result.fill(Qt::transparent);
     {
         QPainter painter(&result);
-        scene.render(&painter, QRectF(result.rect()), QRectF(0, 0, source.width(), source.height()),
-                     Qt::KeepAspectRatio);
+        scene.render(&painter, logical, logical, Qt::IgnoreAspectRatio);
     }
     return result;
 }

@@ -8,6 +8,9 @@
 #include "gridviewprimitivebase.h"
 #include "gridviews_p.h"
 
+#include <QtCore/QMap>
+#include <QtCore/QMetaObject>
+
 namespace {
 
 GridColumnHeaderLayout *headerOf(const GridColumnBase *column)
@@ -355,11 +358,61 @@ GridBandedTableColumn *GridBandedTableView::addColumn(const QString &modelColumn
 
 GridTableBand *GridBandedTableView::addBand(const QString &caption)
 {
+    GridTableBand *band = appendBand(caption);
+    // The application's own bands replace the one made for the model: at
+    // once when it is empty, else once the application has moved the columns
+    // out of it (band indexes stay as they are until control is back in the
+    // event loop).
+    if (m_automaticBand) {
+        dropEmptyAutomaticBand();
+        if (m_automaticBand && !m_automaticBandCheckPosted) {
+            m_automaticBandCheckPosted = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_automaticBandCheckPosted = false;
+                    dropEmptyAutomaticBand();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return band;
+}
+
+GridTableBand *GridBandedTableView::appendBand(const QString &caption)
+{
     GridViewUpdateLocker lock(this);
     auto *band = new GridTableBand(this, caption);
     m_bands.append(band);
     band->initialize();
     return band;
+}
+
+void GridBandedTableView::dropEmptyAutomaticBand()
+{
+    GridTableBand *band = m_automaticBand;
+    if (!band || m_bands.size() < 2 || !band->columns().isEmpty() || !band->bands().isEmpty())
+        return;
+    m_automaticBand = nullptr;
+    removeBand(getBandIndex(band));
+}
+
+void GridBandedTableView::fitBandToColumns(GridTableBand *band)
+{
+    GridColumnHeaderLayout *header = orv_headerLayout(this);
+    if (!band || !header)
+        return;
+    // The widest of the band's rows of columns, each column as wide as the view made it.
+    QMap<int, int> rows;
+    for (GridBandedTableColumn *column : band->columns()) {
+        if (isColumnVisible(column))
+            rows[column->rowIndex()] += header->columnWidth(column);
+    }
+    int width = 0;
+    for (const int row : std::as_const(rows))
+        width = qMax(width, row);
+    if (width > 0)
+        band->setWidth(width);
 }
 
 void GridBandedTableView::removeBand(int index)
@@ -424,17 +477,22 @@ void GridBandedTableView::addColumns()
     GridViewUpdateLocker lock(this);
     GridTableView::addColumns();
     GridColumnHeaderLayout *header = orv_headerLayout(this);
+    bool placed = false;
     for (GridColumnBase *column : columns()) {
         GridTableBand *parent = GridTableBand::getParentBand(column);
         if (parent && m_bands.contains(parent))
             continue;
         if (m_bands.isEmpty())
-            addBand(QStringLiteral("Band 1"));
+            m_automaticBand = appendBand(QStringLiteral("Band 1"));
         if (header) {
             GridViewUpdateLocker inner(this);
             header->setParentColumn(column, m_bands.first());
+            placed = true;
         }
     }
+    // The columns keep the widths the table view gives them; the band holds them side by side.
+    if (placed)
+        fitBandToColumns(m_bands.first());
 }
 
 void GridBandedTableView::columnCreated(GridColumnBase *column)
@@ -447,6 +505,7 @@ void GridBandedTableView::columnCreated(GridColumnBase *column)
     if (banded && header && !m_bands.isEmpty() && !banded->parentBand()) {
         GridViewUpdateLocker lock(this);
         header->setParentColumn(banded, m_bands.first());
+        fitBandToColumns(m_bands.first());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "gridhitinfo.h"
 #include "gridtableview.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QFont>
 #include <QtGui/QPen>
 
@@ -192,8 +193,16 @@ protected:
     GridViewPrimitiveBase *createLayout() override;
 
 private:
+    GridTableBand *appendBand(const QString &caption);
+    // The band made for a new model goes once the application has bands of its own and it holds nothing.
+    void dropEmptyAutomaticBand();
+    // Makes a band as wide as the columns the view placed in it.
+    void fitBandToColumns(GridTableBand *band);
+
     QList<GridTableBand *> m_bands;
     GridBandedTableViewOptions *m_bandedOptions;
+    QPointer<GridTableBand> m_automaticBand;
+    bool m_automaticBandCheckPosted = false;
     friend class GridTableBand;
     friend class GridBandedTableColumn;
     friend class GridBandedTableDragColumnObject;

@@ -226,6 +226,39 @@ private Q_SLOTS:
         QCOMPARE(h.typed()->getEditingValue().toDouble(), minimum + (maximum - minimum) / 2);
     }
 
+    // Cells of one column painted one after another, each with its own
+    // fraction: the bar and the percentage of each are those of the same
+    // fraction of 0..100, whatever was painted before it.
+    void progressShowsEachValuesFraction_data()
+    {
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QList<int>>("percents");
+        QTest::newRow("tenths of 0..10") << 10.0 << QList<double>{2.5, 3.4, 0.4, 0.2, 9.6, 10.0}
+                                         << QList<int>{25, 34, 4, 2, 96, 100};
+        QTest::newRow("fractions of 0..1") << 1.0 << QList<double>{0.0, 0.25, 1.0, 0.95, 0.6}
+                                           << QList<int>{0, 25, 100, 95, 60};
+        QTest::newRow("quarters of 0..3") << 3.0 << QList<double>{1.5, 0.75, 3.0, 2.25} << QList<int>{50, 25, 100, 75};
+    }
+
+    void progressShowsEachValuesFraction()
+    {
+        QFETCH(double, maximum);
+        QFETCH(QList<double>, values);
+        QFETCH(QList<int>, percents);
+        Host<GridProgressEditorRepository> h;
+        h.repository.setRange(0.0, maximum);
+        Host<GridProgressEditorRepository> hundred;
+        hundred.repository.setRange(0.0, 100.0);
+        const GridEditorStyleOption option = siteOption(h.site);
+        for (int i = 0; i < values.size(); ++i) {
+            h.editor->updateContext(values.at(i));
+            hundred.editor->updateContext(double(percents.at(i)));
+            QVERIFY2(paintEditor(h.editor, option) == paintEditor(hundred.editor, option),
+                     qPrintable(QStringLiteral("%1 of 0..%2").arg(values.at(i)).arg(maximum)));
+        }
+    }
+
     void checkStates_data()
     {
         QTest::addColumn<bool>("tristate");

@@ -345,6 +345,39 @@ private Q_SLOTS:
         QCOMPARE(seenColumn, 1);
     }
 
+    // A popup shown again lists the column's values as they are then: edited,
+    // appended and removed values included, the ticks kept with their values.
+    void reopenedPopupListsTheValuesAsTheyAre()
+    {
+        FilterFixture f;
+        GridColumnFilterPopup *popup = openPopup(f, 0);
+        QVERIFY(popup);
+        QVERIFY(popup->setValueChecked(QStringLiteral("Paris"), true));
+        popup->okClick();
+        QCOMPARE(f.shownRows(), 2);
+        // Rome becomes Zagreb, Quito is appended, Oslo's row goes.
+        f.model.setData(f.model.index(1, 0), QStringLiteral("Zagreb"));
+        f.model.setData(f.model.index(5, 0), QStringLiteral("Zagreb"));
+        f.model.appendRow({new QStandardItem(QStringLiteral("Quito")), new QStandardItem(QStringLiteral("70"))});
+        f.model.removeRow(4);
+        popup = openPopup(f, 0);
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->visibleValues(), QList<QVariant>({QVariant(), QStringLiteral("Paris"), QStringLiteral("Quito"),
+                                                          QStringLiteral("Zagreb")}));
+        QVERIFY(popup->isValueChecked(QStringLiteral("Paris")));
+        QVERIFY(!popup->isValueChecked(QStringLiteral("Quito")));
+        QVERIFY(popup->setValueChecked(QStringLiteral("Quito"), true));
+        popup->okClick();
+        QCOMPARE(f.column(0)->filterPopupCondition()->values(),
+                 QList<QVariant>({QStringLiteral("Paris"), QStringLiteral("Quito")}));
+        QCOMPARE(f.shownCities(), QStringList({QStringLiteral("Paris"), QStringLiteral("Paris"), QStringLiteral("Quito")}));
+        // Shown again with nothing changed, the list stays as it was.
+        popup = openPopup(f, 0);
+        QCOMPARE(popup->visibleValues(), QList<QVariant>({QVariant(), QStringLiteral("Paris"), QStringLiteral("Quito"),
+                                                          QStringLiteral("Zagreb")}));
+        popup->close();
+    }
+
     // Values a reset took away are not offered: the open popup closes, the next lists the new values.
     void modelResetClosesTheOpenPopup()
     {

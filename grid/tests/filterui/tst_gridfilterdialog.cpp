@@ -95,6 +95,68 @@ private Q_SLOTS:
         QCOMPARE(f.shownCities(), cities);
     }
 
+    // The dialog opens at the filter in force on the column; OK without a
+    // change leaves that filter as it was.
+    void opensAtTheColumnsCondition()
+    {
+        FilterFixture f;
+        auto *root = new GridFilterGroupCondition(f.filter());
+        root->addValue(1, Qt::DisplayRole, 30, GridFilterCondition::FilterGreater);
+        f.filter()->setCondition(root, false);
+        f.view->showFilterPanel();
+        QCOMPARE(f.shownRows(), 3);
+        QString shownOperator;
+        QVariant shownValue;
+        whenModal<FilterDialog>([&](FilterDialog *dialog) {
+            shownOperator = dialog->operatorBox(0)->currentText();
+            QVariant value;
+            dialog->valueContainer(0)->value(value);
+            shownValue = value;
+            pressOk(dialog);
+        });
+        f.view->showFilterDialog(1);
+        QCOMPARE(shownOperator, QStringLiteral("Greater"));
+        QCOMPARE(shownValue.toInt(), 30);
+        GridFilterGroupCondition *after = f.filter()->condition();
+        QCOMPARE(valueConditionCount(after), 1);
+        auto *value = dynamic_cast<GridFilterValueCondition *>(after->getCondition(0));
+        QCOMPARE(int(value->valueOperator()), int(GridFilterCondition::FilterGreater));
+        QCOMPARE(value->values().constFirst().toInt(), 30);
+        QCOMPARE(f.shownRows(), 3);
+    }
+
+    void opensAtBothJoinedConditions()
+    {
+        FilterFixture f;
+        whenModal<FilterDialog>([](FilterDialog *dialog) {
+            dialog->orButton()->click();
+            setValue(dialog, 0, QStringLiteral("Rome"));
+            setValue(dialog, 1, QStringLiteral("Oslo"));
+            pressOk(dialog);
+        });
+        f.view->showFilterDialog(0);
+        QCOMPARE(f.shownRows(), 3);
+        QStringList seen;
+        bool orChecked = false;
+        bool secondEnabled = false;
+        whenModal<FilterDialog>([&](FilterDialog *dialog) {
+            for (int row = 0; row < 2; ++row) {
+                QVariant value;
+                dialog->valueContainer(row)->value(value);
+                seen << dialog->operatorBox(row)->currentText() << value.toString();
+            }
+            orChecked = dialog->orButton()->isChecked();
+            secondEnabled = dialog->columnBox(1)->isEnabled();
+            pressOk(dialog);
+        });
+        f.view->showFilterDialog(0);
+        QCOMPARE(seen, QStringList({QStringLiteral("Equal"), QStringLiteral("Rome"), QStringLiteral("Equal"),
+                                    QStringLiteral("Oslo")}));
+        QVERIFY(orChecked);
+        QVERIFY(secondEnabled);
+        QCOMPARE(f.shownCities(), QStringList({QStringLiteral("Rome"), QStringLiteral("Oslo"), QStringLiteral("Rome")}));
+    }
+
     void resetDisablesTheSecondRowOnly()
     {
         FilterFixture f;

@@ -148,9 +148,30 @@ void tst_GridFilter::valueCondition_data()
     QTest::newRow("like, slash matched by the wildcard")
         << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("a")}
         << QList<int>{0, 1, 2, 3};
-    QTest::newRow("like, wildcard in the value is literal")
+    QTest::newRow("like, star in the value is a wildcard")
         << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("b*d")}
-        << QList<int>{4};
+        << QList<int>{0, 1, 4};
+    QTest::newRow("like, star runs over a slash")
+        << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("a*b")}
+        << QList<int>{0, 1, 2, 3};
+    QTest::newRow("like, question mark is one character")
+        << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("a?b")}
+        << QList<int>{3};
+    QTest::newRow("like, bracket set")
+        << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("b[cd]")}
+        << QList<int>{0, 1};
+    QTest::newRow("like, bracket range, any case")
+        << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("[x-z]AB")}
+        << QList<int>{2};
+    QTest::newRow("like, negated bracket set")
+        << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("b[!c]")}
+        << QList<int>{1, 2, 4};
+    QTest::newRow("like, unclosed bracket is itself")
+        << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("[b")}
+        << QList<int>{};
+    QTest::newRow("not like, wildcard")
+        << texts << int(Condition::FilterNotLike) << QList<QVariant>{QStringLiteral("a*d")}
+        << QList<int>{2, 3, 4, 5, 6};
     QTest::newRow("like, only the first value counts")
         << texts << int(Condition::FilterLike)
         << QList<QVariant>{QStringLiteral("abd"), QStringLiteral("ABCD")} << QList<int>{1};

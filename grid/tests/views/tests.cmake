@@ -48,5 +48,8 @@ orvane_add_test(tst_griddatasweep SOURCES views/tst_griddatasweep.cpp views/view
 orvane_add_test(tst_griddata SOURCES views/tst_griddata.cpp views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
 # A small SQL order-entry application kept as a test.
-orvane_add_test(tst_gridsqlapplication SOURCES views/tst_gridsqlapplication.cpp views/viewstestsupport.h
+orvane_add_test(tst_gridsqlapplication SOURCES views/tst_gridsqlapplication.cpp views/viewstestsupport.h views/pixelratioscreens.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
+# Shadowed pictures (cards, drag images, popups) on screens of several pixel ratios.
+orvane_add_test(tst_gridpixelratios SOURCES views/tst_gridpixelratios.cpp views/viewstestsupport.h views/pixelratioscreens.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)

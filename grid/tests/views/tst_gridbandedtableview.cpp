@@ -104,6 +104,80 @@ private Q_SLOTS:
         QCOMPARE(f.view->bandCount(), 1);
     }
 
+    // A banded view over a new model sizes its columns as the table view
+    // does, and its band holds them side by side: every caption readable.
+    void newColumnsAreSizedAsInTheTableView()
+    {
+        auto model = makeModel(20, 5);
+        const QStringList captions{QStringLiteral("Region"), QStringLiteral("Product"), QStringLiteral("Quantity"),
+                                   QStringLiteral("Unit price"), QStringLiteral("Delivery date")};
+        for (int c = 0; c < captions.size(); ++c)
+            model->setHeaderData(c, Qt::Horizontal, captions.at(c));
+        Grid table;
+        table.resize(700, 400);
+        table.setViewType(Grid::TableView);
+        table.rootView()->setModel(model.get());
+        BandedGrid banded;
+        banded.resize(700, 400);
+        banded.setViewType(Grid::BandedTableView);
+        auto *view = qobject_cast<GridBandedTableView *>(banded.rootView());
+        view->setModel(model.get());
+        table.show();
+        banded.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&banded));
+        int sum = 0;
+        for (int c = 0; c < captions.size(); ++c) {
+            GridColumnBase *column = view->getColumnByModelColumn(c);
+            GridColumnBase *tableColumn = table.rootView()->getColumnByModelColumn(c);
+            QCOMPARE(column->width(), tableColumn->width());
+            const QFontMetricsF metrics(view->getColumnFont(column));
+            QVERIFY2(column->width() > metrics.horizontalAdvance(captions.at(c)),
+                     qPrintable(QStringLiteral("%1: %2").arg(captions.at(c)).arg(column->width())));
+            sum += column->width();
+        }
+        QCOMPARE(view->getBand(0)->width(), sum);
+    }
+
+    // The band made for a new model goes once the application has bands of its own.
+    void automaticBandGoesWhenTheApplicationAddsItsOwn_data()
+    {
+        QTest::addColumn<bool>("columnsRemovedFirst");
+        QTest::newRow("columns removed, then bands added") << true;
+        QTest::newRow("bands added, then columns moved") << false;
+    }
+
+    void automaticBandGoesWhenTheApplicationAddsItsOwn()
+    {
+        QFETCH(bool, columnsRemovedFirst);
+        Fixture f(5, 4);
+        QCOMPARE(f.view->getBand(0)->caption(), QStringLiteral("Band 1"));
+        GridTableBand *orders = nullptr;
+        GridTableBand *prices = nullptr;
+        if (columnsRemovedFirst) {
+            f.view->removeColumns();
+            orders = f.view->addBand(QStringLiteral("Orders"));
+            prices = f.view->addBand(QStringLiteral("Prices"));
+            for (int c = 0; c < 4; ++c) {
+                GridBandedTableColumn *column = f.view->addColumn(c);
+                column->setBandIndex(f.view->getBandIndex(c < 2 ? orders : prices));
+            }
+        } else {
+            orders = f.view->addBand(QStringLiteral("Orders"));
+            prices = f.view->addBand(QStringLiteral("Prices"));
+            for (int c = 0; c < 4; ++c)
+                f.column(c)->setBandIndex(f.view->getBandIndex(c < 2 ? orders : prices));
+        }
+        QTRY_COMPARE(f.view->bandCount(), 2);
+        QCOMPARE(f.view->bands(), QList<GridTableBand *>({orders, prices}));
+        QCOMPARE(orders->columns().size(), 2);
+        QCOMPARE(prices->columns().size(), 2);
+        f.checkConsistency();
+        // A band the application made stays, empty or not.
+        f.view->addBand(QStringLiteral("Notes"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.view->bandCount(), 3);
+    }
+
     void insertedModelColumnJoinsTheFirstBand()
     {
         Fixture f(5, 3);

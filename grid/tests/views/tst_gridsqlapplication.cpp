@@ -6,16 +6,23 @@
 // left open while Save is clicked, and a search of a 5,000-row log. What
 // counts is what the database holds at the end.
 
+#include "pixelratioscreens.h"
 #include "viewstestsupport.h"
 
 #include "graphiccontrol.h"
+#include "gridcardrowprimitives.h"
+#include "gridcardviewprimitive.h"
 #include "gridcolumn.h"
+#include "gridcolumnfilterpopup.h"
 #include "grideditor.h"
 #include "grideventargs.h"
+#include "gridhitinfo.h"
 #include "gridfilter.h"
 #include "gridfiltergroupcondition.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
+#include "gridnumericeditor.h"
+#include "gridrowslayoutengine.h"
 #include "gridsortcolumnrules.h"
 #include "gridsqlsupport.h"
 #include "gridsummary.h"
@@ -36,6 +43,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -454,7 +462,159 @@ private Q_SLOTS:
                  QStringLiteral("needle-4321"));
         app.view()->setModel(nullptr);
     }
+
+    // The region popup, shown again after orders were edited and added,
+    // lists the regions the table holds then.
+    void filterPopupReopenedAfterEdits()
+    {
+        OrderApp app;
+        QVERIFY(app.open());
+        GridColumn *region = app.column(QStringLiteral("region"));
+        const auto popupValues = [&] {
+            region->showFilterPopup(app.grid->mapToGlobal(QPoint(100, 40)));
+            auto *popup = qobject_cast<GridColumnFilterPopup *>(region->filterPopup());
+            const QList<QVariant> values = popup ? popup->visibleValues() : QList<QVariant>();
+            if (popup)
+                popup->close();
+            return values;
+        };
+        QCOMPARE(popupValues(), QList<QVariant>({QStringLiteral("East"), QStringLiteral("North"),
+                                                 QStringLiteral("South"), QStringLiteral("West")}));
+        // Every West order moves to Central, through the model as the grid's editors write.
+        app.orders->setEditStrategy(QSqlTableModel::OnManualSubmit);
+        const int regionColumn = app.orders->fieldIndex(QStringLiteral("region"));
+        for (int row = 0; row < app.orders->rowCount(); ++row) {
+            const QModelIndex index = app.orders->index(row, regionColumn);
+            if (index.data().toString() == QLatin1String("West"))
+                QVERIFY(app.orders->setData(index, QStringLiteral("Central")));
+        }
+        QCOMPARE(popupValues(), QList<QVariant>({QStringLiteral("Central"), QStringLiteral("East"),
+                                                 QStringLiteral("North"), QStringLiteral("South")}));
+        // A new order in a new region.
+        const int row = app.orders->rowCount();
+        QVERIFY(app.orders->insertRow(row));
+        QVERIFY(app.orders->setData(app.orders->index(row, regionColumn), QStringLiteral("Arctic")));
+        QCOMPARE(popupValues(), QList<QVariant>({QStringLiteral("Arctic"), QStringLiteral("Central"),
+                                                 QStringLiteral("East"), QStringLiteral("North"),
+                                                 QStringLiteral("South")}));
+        QVERIFY(app.orders->submitAll());
+        QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders WHERE region = 'West'")).toInt(), 0);
+        QCOMPARE(popupValues(), QList<QVariant>({QStringLiteral("Arctic"), QStringLiteral("Central"),
+                                                 QStringLiteral("East"), QStringLiteral("North"),
+                                                 QStringLiteral("South")}));
+        QCOMPARE(app.errors, QStringList());
+    }
+
+    // Prices shown as progress bars against several maximum prices: each bar
+    // is filled by its own price's share of the maximum.
+    void progressCellsOverSeveralRanges_data()
+    {
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("0..6") << 6.0;
+        QTest::newRow("0..10") << 10.0;
+        QTest::newRow("0..7.5") << 7.5;
+    }
+
+    void progressCellsOverSeveralRanges()
+    {
+        QFETCH(double, maximum);
+        OrderApp app;
+        QVERIFY(app.open());
+        QVERIFY(QTest::qWaitForWindowExposed(app.grid.get()));
+        GridColumn *price = app.column(QStringLiteral("price"));
+        price->setEditorType(GridEditor::ProgressBar);
+        auto *repository = qobject_cast<GridProgressEditorRepository *>(price->editorRepository());
+        QVERIFY(repository);
+        repository->setRange(0.0, maximum);
+        price->setWidth(220);
+        GridViewBase *view = app.view();
+        const QImage picture = app.grid->gridViewport()->grab().toImage();
+        const QColor highlight = app.grid->palette().color(QPalette::Highlight);
+        const int priceColumn = view->getColumnIndex(price);
+        // Each bar's filled length, read along a line clear of the centred text.
+        QList<QPair<double, int>> bars;
+        for (const GridHitInfo &hit : app.grid->hitInfoAll()) {
+            if (hit.info() != GridHitInfo::Cell || hit.columnIndex() != priceColumn || hit.rect().isEmpty())
+                continue;
+            const double value = app.value(hit.cell().rowIndex(), QStringLiteral("price")).toDouble();
+            const QRect bar = hit.rect().adjusted(1, 1, -1, -1);
+            const int y = bar.top() + 3;
+            int filled = 0;
+            for (int x = bar.left(); x <= bar.right(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (qAbs(c.hue() - highlight.hue()) < 20 && c.saturation() > 60)
+                    ++filled;
+            }
+            bars.append(qMakePair(qBound(0.0, value / maximum, 1.0), filled));
+        }
+        QVERIFY(bars.size() >= 5);
+        // The fullest bar gives the length of a whole one; the others are their share of it.
+        const auto fullest = *std::max_element(bars.cbegin(), bars.cend());
+        QVERIFY(fullest.first > 0.5);
+        const double whole = fullest.second / fullest.first;
+        for (const auto &bar : std::as_const(bars)) {
+            QVERIFY2(qAbs(bar.second - bar.first * whole) <= 4,
+                     qPrintable(QStringLiteral("%1 of 0..%2: %3 pixels filled, %4 expected")
+                                    .arg(bar.first * maximum).arg(maximum).arg(bar.second).arg(bar.first * whole)));
+        }
+    }
+
+    // The orders as cards on a screen of pixel ratio 2: each card, with its
+    // shadow, covers what it covers at ratio 1, twice as many pixels across.
+    void cardsAtPixelRatio2()
+    {
+        QScreen *screen = orv_screenOfRatio(2);
+        QScreen *plain = orv_screenOfRatio(1);
+        if (!screen || !plain)
+            QSKIP("needs screens of pixel ratio 1 and 2 (offscreen runs have them)");
+        OrderApp app;
+        QVERIFY(app.open());
+        const auto showCards = [&app](CardGrid &cards, QScreen *on) {
+            cards.resize(700, 500);
+            cards.setViewType(CardGrid::CardView);
+            cards.rootView()->setModel(app.orders.get());
+            orv_moveToScreen(&cards, on);
+            cards.show();
+            return QTest::qWaitForWindowExposed(&cards);
+        };
+        CardGrid one;
+        CardGrid two;
+        QVERIFY(showCards(one, plain));
+        QVERIFY(showCards(two, screen));
+        const QImage reference = one.gridViewport()->grab().toImage();
+        const QImage picture = two.gridViewport()->grab().toImage();
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+        orv_keepPicture(picture, QStringLiteral("orders-cards-2"));
+        auto *layout = qobject_cast<GridCardViewPrimitive *>(two.rootView()->layout());
+        QVERIFY(layout);
+        int checked = 0;
+        for (int row = 0; row < 3; ++row) {
+            GridRowLayoutItem *item = layout->rowsLayoutEngine()->findItem(row, false);
+            auto *card = item ? static_cast<GridCardDataRowPrimitive *>(item->dataRow()) : nullptr;
+            if (!card)
+                continue;
+            const QRect content = card->contentRect(true);
+            const QRect around = QRect(card->mapToSite(content.topLeft()), content.size()).adjusted(-12, -12, 12, 12);
+            const QRect expected = orv_scaledRect(orv_drawnBox(reference, around, 1), 2);
+            const QRect drawn = orv_drawnBox(picture, around, 2);
+            QVERIFY2(orv_boxesAgree(drawn, expected, 4),
+                     qPrintable(QStringLiteral("card %1: drawn %2,%3 %4x%5, expected %6,%7 %8x%9")
+                                    .arg(row)
+                                    .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())
+                                    .arg(expected.x()).arg(expected.y()).arg(expected.width())
+                                    .arg(expected.height())));
+            ++checked;
+        }
+        QCOMPARE(checked, 3);
+    }
 };
 
-QTEST_MAIN(tst_GridSqlApplication)
+int main(int argc, char **argv)
+{
+    orv_useScreensOfThreeRatios();
+    QApplication app(argc, argv);
+    tst_GridSqlApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_gridsqlapplication.moc"

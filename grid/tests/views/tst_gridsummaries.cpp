@@ -15,10 +15,68 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtTest/QTest>
+
+namespace {
+
+// A paint device that keeps the texts drawn on it, as QPainter hands them to
+// its engine, and draws nothing.
+class TextRecorder : public QPaintDevice
+{
+public:
+    explicit TextRecorder(const QSize &size) : m_size(size) {}
+    QStringList texts() const { return m_engine.texts; }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { texts.append(item.text()); }
+        Type type() const override { return QPaintEngine::User; }
+        QStringList texts;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
+} // namespace
 
 // Footer and group summary cells: their texts, the text signals delivered
 // after paint, receivers that change the grid under them, the summary menu.
@@ -197,6 +255,57 @@ private Q_SLOTS:
         QVERIFY(!value.isValid());
         QVERIFY(!text.contains(QLatin1String("nan"), Qt::CaseInsensitive));
         QCOMPARE(f.footerCell(1)->text(), text);
+    }
+
+    // A footer value wider than its column is elided at the end, as the
+    // column's cells are, its start kept; best fit makes room for all of it.
+    void footerTooWideIsElided_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("summary");
+        QTest::newRow("sum") << int(Grid::TableView) << int(GridSummary::Sum);
+        QTest::newRow("max") << int(Grid::TableView) << int(GridSummary::Max);
+        QTest::newRow("banded, sum") << int(Grid::BandedTableView) << int(GridSummary::Sum);
+    }
+
+    void footerTooWideIsElided()
+    {
+        QFETCH(int, type);
+        QFETCH(int, summary);
+        Fixture f(4, Grid::GridViewType(type));
+        for (int r = 0; r < 4; ++r)
+            f.model->setData(f.model->index(r, 1), 39351839.0625 * (r + 1) / 2.5);
+        f.setFooter(1, GridSummary::SummaryType(summary));
+        f.column(1)->setWidth(100);
+        f.paint();
+        GridSummaryCellPrimitive *cell = f.footerCell(1);
+        QVERIFY(cell && cell->visibility());
+        const QString full = cell->text();
+        const QFont font = f.view->getColumnFont(f.column(1));
+        QVERIFY2(QFontMetricsF(font).horizontalAdvance(full) > cell->width(), qPrintable(full));
+        const auto drawn = [&] {
+            TextRecorder recorder(cell->size());
+            QPainter painter(&recorder);
+            painter.setFont(font);
+            cell->print(painter);
+            painter.end();
+            return recorder.texts();
+        };
+        const QStringList texts = drawn();
+        QCOMPARE(texts.size(), 1);
+        const QString shown = texts.first();
+        // The start of the value, then the ellipsis.
+        QVERIFY2(shown.size() > 1 && shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1)),
+                 qPrintable(shown));
+        QVERIFY(QFontMetricsF(font).horizontalAdvance(shown) <= cell->width());
+
+        f.view->bestFit();
+        QTRY_VERIFY(f.footerCell(1) && f.footerCell(1)->width() > 100);
+        f.paint();
+        cell = f.footerCell(1);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), full);
+        QCOMPARE(drawn(), QStringList{full});
     }
 
     void footerHiddenTakesNoSpace()

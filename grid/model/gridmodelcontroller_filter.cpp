@@ -1,0 +1,49 @@
+#include "gridmodelcontroller.h"
+
+#include "gridfilter.h"
+#include "gridpersistentrow.h"
+
+// The controller's three filters (the view's, the master-detail relation's and
+// the find panel's) and the test a row passes to be shown.
+
+GridFilter *GridModelController::filter() const
+{
+    return m_filter;
+}
+
+GridFilter *GridModelController::relationFilter() const
+{
+    return m_relationFilter;
+}
+
+GridFilter *GridModelController::findFilter() const
+{
+    return m_findFilter;
+}
+
+void GridModelController::clearFilters()
+{
+    for (GridFilter *f : {m_filter, m_relationFilter, m_findFilter}) {
+        f->clear();
+        f->m_active = false;
+    }
+}
+
+bool GridModelController::hasActiveFilter() const
+{
+    return m_filter->isActive() || m_relationFilter->isActive() || m_findFilter->isActive();
+}
+
+bool GridModelController::validateIndex(const QModelIndex &index) const
+{
+    if (m_newRow && index == m_newRow->modelIndex())
+        return true;
+    if (m_relationFilter->isActive() && !m_relationFilter->validateIndex(index))
+        return false;
+    if (m_filter->isActive() && !m_filter->validateIndex(index))
+        return false;
+    if (m_findFilter->isActive() && !m_findFilter->validateIndex(index))
+        return false;
+    return true;
+}
+
