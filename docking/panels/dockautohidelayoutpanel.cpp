@@ -415,25 +415,15 @@ QSize TabWidgetAutoHideBar::minimumTabSizeHint(int index) const
 void TabWidgetAutoHideBar::tabLayoutChange()
 {
     QTabBar::tabLayoutChange();
-    if (m_checkingWhole)
-        return;
-    const bool whole = orvTabsScrollWhole(this, [this](int i) { return QTabBar::minimumTabSizeHint(i); });
-    if (whole == m_wholeTabs)
-        return;
-    m_wholeTabs = whole;
-    m_checkingWhole = true;
-    setElideMode(elideMode());
-    m_checkingWhole = false;
+    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole,
+                          [this](int i) { return QTabBar::minimumTabSizeHint(i); });
 }
 
 void TabWidgetAutoHideBar::tabRemoved(int index)
 {
     QTabBar::tabRemoved(index);
-    // Qt's tab bar keeps every text size it measured; the strip is rebuilt
-    // with each change, so its cache is dropped now and then.
-    if (++m_removedSinceFlush < 1024)
+    if (!orvTabCachesDue(m_removedSinceFlush))
         return;
-    m_removedSinceFlush = 0;
     QMetaObject::invokeMethod(
         this, [this] { setElideMode(elideMode()); }, Qt::QueuedConnection);
 }

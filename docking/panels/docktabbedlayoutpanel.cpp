@@ -878,28 +878,16 @@ QSize DockAreaTabBar::minimumTabSizeHint(int index) const
 void DockAreaTabBar::tabLayoutChange()
 {
     QTabBar::tabLayoutChange();
-    if (m_checkingWhole)
-        return;
-    const bool whole = orvTabsScrollWhole(this, [this](int i) { return QTabBar::minimumTabSizeHint(i); });
-    if (whole == m_wholeTabs)
-        return;
-    m_wholeTabs = whole;
-    // Laid out again with the other minimum.
-    m_checkingWhole = true;
-    setElideMode(elideMode());
-    m_checkingWhole = false;
+    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole,
+                          [this](int i) { return QTabBar::minimumTabSizeHint(i); });
 }
 
 void DockAreaTabBar::tabRemoved(int index)
 {
     QTabBar::tabRemoved(index);
-    // QTabBar keeps the size of every text it ever measured for the life of
-    // the bar: a document group whose documents come and go under new names
-    // would grow without end. Both caches are dropped now and then, from the
-    // event loop (setting the elide mode is what empties Qt's).
-    if (++m_removedSinceFlush < 1024)
+    // Our own text-size cache goes with Qt's.
+    if (!orvTabCachesDue(m_removedSinceFlush))
         return;
-    m_removedSinceFlush = 0;
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -30,4 +30,34 @@ bool orvTabsScrollWhole(const QTabBar *bar, MinimumOf minimumOf)
     return total > (vertical ? bar->height() : bar->width());
 }
 
+// After a layout change of bar: lays it out again with the other minimum when
+// it starts or stops scrolling. wholeTabs is what minimumTabSizeHint answers
+// by; checking guards against the layout this causes.
+template <typename MinimumOf>
+void orvFollowTabScrolling(QTabBar *bar, bool &wholeTabs, bool &checking, MinimumOf minimumOf)
+{
+    if (checking)
+        return;
+    const bool whole = orvTabsScrollWhole(bar, minimumOf);
+    if (whole == wholeTabs)
+        return;
+    wholeTabs = whole;
+    checking = true;
+    bar->setElideMode(bar->elideMode());
+    checking = false;
+}
+
+// Qt's tab bar keeps the size of every text it ever measured for the life of
+// the bar, so a bar whose tabs come and go under new names grows without
+// end: counts a removed tab and answers true at every 1024th, when the
+// caller drops its caches from the event loop (setting the elide mode is
+// what empties Qt's).
+inline bool orvTabCachesDue(int &removedSinceFlush)
+{
+    if (++removedSinceFlush < 1024)
+        return false;
+    removedSinceFlush = 0;
+    return true;
+}
+
 #endif // DOCKTABSCROLLING_P_H
