@@ -69,8 +69,10 @@ void writeRect(IXmlStreamWriter *writer, const QString &name, const QRect &rect)
 // by a drag: it is saved where it stands.
 QRect floatRectOf(DockBarBase *bar)
 {
+    // Where a shown window stands; a hidden one has not been placed since
+    // its bar's rectangle was last set, so that rectangle is what counts.
     auto *window = qobject_cast<DockBarWindow *>(bar->parentWidget());
-    if (window != nullptr && window->bar() == bar)
+    if (window != nullptr && window->bar() == bar && window->isVisible())
         return window->geometry();
     return DockBarBasePrivate::get(bar)->floatRect;
 }

@@ -1034,8 +1034,14 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
         if (entry.code != -1 || !entry.focused || layoutEngine != engine)
             continue;
         auto *panel = qobject_cast<DockWidgetPanel *>(engine->findPanel(entry.id));
-        if (panel != nullptr && panel->parentPanel() != nullptr && !panel->isAutoHide())
+        if (panel != nullptr && panel->parentPanel() != nullptr && !panel->isAutoHide()) {
             owner->showDockPanel(panel, true);
+            // A window system may hand the focus over later (or not, to a
+            // window that is not active): the panel is the active one now,
+            // as the document says, until the focus goes elsewhere.
+            if (self && activePanel != panel)
+                setActivePanel(panel, true);
+        }
         break;
     }
     return true;
