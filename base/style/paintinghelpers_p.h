@@ -36,11 +36,11 @@ ORVANE_BASE_AUTOTEST_EXPORT QPixmap stateIconPixmap(const QIcon &icon, const QRe
 
 // The contrast ratio of two colours, 1 to 21, as the accessibility
 // guidelines measure it for text on a background.
-ORVANE_BASE_AUTOTEST_EXPORT double colorContrast(const QColor &a, const QColor &b);
+ORVANE_BASE_EXPORT double colorContrast(const QColor &a, const QColor &b);
 // text when it reads on the background (a contrast of at least minimum),
 // else the first alternative that does, else black or white, whichever
 // reads better.
-ORVANE_BASE_AUTOTEST_EXPORT QColor legibleTextColor(const QColor &text, const QColor &background,
-                                                    const QList<QColor> &alternatives, double minimum = 4.5);
+ORVANE_BASE_EXPORT QColor legibleTextColor(const QColor &text, const QColor &background,
+                                           const QList<QColor> &alternatives, double minimum = 4.5);
 
 #endif // PAINTINGHELPERS_P_H
