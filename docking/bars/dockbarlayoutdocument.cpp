@@ -8,6 +8,7 @@
 #include "docktoolbar.h"
 #include "docktoolbar_p.h"
 #include "docktoolbarlayout_p.h"
+#include "dockdocumentdevice_p.h"
 #include "docktitlebar.h"
 
 #include "io/documentinput_p.h"
