@@ -1035,12 +1035,14 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
             continue;
         auto *panel = qobject_cast<DockWidgetPanel *>(engine->findPanel(entry.id));
         if (panel != nullptr && panel->parentPanel() != nullptr && !panel->isAutoHide()) {
+            // A receiver of the showing may delete the panel or the manager.
+            const QPointer<DockWidgetPanel> shown(panel);
             owner->showDockPanel(panel, true);
             // A window system may hand the focus over later (or not, to a
             // window that is not active): the panel is the active one now,
             // as the document says, until the focus goes elsewhere.
-            if (self && activePanel != panel)
-                setActivePanel(panel, true);
+            if (self && shown && activePanel != shown.data())
+                setActivePanel(shown.data(), true);
         }
         break;
     }
