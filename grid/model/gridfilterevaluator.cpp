@@ -270,7 +270,8 @@ const QModelIndex &GridFilterEvaluator::rowIndex()
 
 GridRowsValidator::GridRowsValidator(const GridModelController *controller,
                                      const QAbstractItemModel *model, const QModelIndex &parent)
-    : m_model(model)
+    : m_controller(controller)
+    , m_model(model)
     , m_parent(parent)
 {
     if (controller->m_newRow) {
@@ -280,8 +281,11 @@ GridRowsValidator::GridRowsValidator(const GridModelController *controller,
     }
     m_evaluators.reserve(3);
     for (GridFilter *filter : {controller->m_relationFilter, controller->m_filter, controller->m_findFilter}) {
-        if (filter->isActive())
-            m_evaluators.emplace_back(filter, model, parent);
+        if (!filter->isActive())
+            continue;
+        if (filter == controller->m_filter && controller->keepsParentsOfMatches())
+            m_viewFilter = int(m_evaluators.size());
+        m_evaluators.emplace_back(filter, model, parent);
     }
 }
 
@@ -291,8 +295,10 @@ bool GridRowsValidator::acceptsRow(int row)
 {
     if (m_newRow.isValid() && row == m_newRow.row() && m_model->index(row, 0, m_parent) == m_newRow)
         return true;
-    for (GridFilterEvaluator &evaluator : m_evaluators) {
-        if (!evaluator.acceptsRow(row))
+    for (size_t i = 0; i < m_evaluators.size(); ++i) {
+        if (m_evaluators[i].acceptsRow(row))
+            continue;
+        if (int(i) != m_viewFilter || !m_controller->hasPassingDescendant(m_model->index(row, 0, m_parent)))
             return false;
     }
     return true;

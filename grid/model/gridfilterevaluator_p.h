@@ -99,7 +99,8 @@ private:
 };
 
 // The controller's test of rows of one parent, as validateIndex() makes it:
-// the new row passes, then every active filter in turn.
+// the new row passes, then every active filter in turn; in a tree a row the
+// view's filter refuses stays for a descendant that passes.
 class ORVANE_GRID_AUTOTEST_EXPORT GridRowsValidator
 {
 public:
@@ -110,10 +111,12 @@ public:
     bool acceptsRow(int row);
 
 private:
+    const GridModelController *m_controller;
     const QAbstractItemModel *m_model;
     QModelIndex m_parent;
     QModelIndex m_newRow; // when it is a row of this parent
     std::vector<GridFilterEvaluator> m_evaluators;
+    int m_viewFilter = -1; // the view filter's place in m_evaluators, -1 when it keeps no parents
 };
 
 #endif // GRIDFILTEREVALUATOR_P_H

@@ -300,6 +300,10 @@ private:
     void dropLostNewRow();
     void finishReset();
     bool hasActiveFilter() const;
+    // Whether a row the view's filter refuses is kept for a descendant that
+    // passes (tree views); whether such a descendant exists.
+    bool keepsParentsOfMatches() const;
+    bool hasPassingDescendant(const QModelIndex &index) const;
     bool groupContainsRecord(int position, int record) const;
 
     QAbstractItemModel *m_model;

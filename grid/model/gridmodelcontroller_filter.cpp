@@ -2,6 +2,7 @@
 
 #include "gridfilter.h"
 #include "gridpersistentrow.h"
+#include "gridviewinterface.h"
 
 // The controller's three filters (the view's, the master-detail relation's and
 // the find panel's) and the test a row passes to be shown.
@@ -40,10 +41,31 @@ bool GridModelController::validateIndex(const QModelIndex &index) const
         return true;
     if (m_relationFilter->isActive() && !m_relationFilter->validateIndex(index))
         return false;
-    if (m_filter->isActive() && !m_filter->validateIndex(index))
+    if (m_filter->isActive() && !m_filter->validateIndex(index)
+        && !(keepsParentsOfMatches() && hasPassingDescendant(index)))
         return false;
     if (m_findFilter->isActive() && !m_findFilter->validateIndex(index))
         return false;
     return true;
 }
 
+// In a tree the view's filter keeps the rows above those it accepts, as the
+// find panel does: a process that matches is reached through its host.
+bool GridModelController::keepsParentsOfMatches() const
+{
+    return m_viewInterface->isTreeMode();
+}
+
+bool GridModelController::hasPassingDescendant(const QModelIndex &index) const
+{
+    if (!m_model || !index.isValid() || index.model() != m_model)
+        return false;
+    // Rows a lazy model has not loaded are not fetched: testing a row reads no more of the model than it holds.
+    const QModelIndex first = index.sibling(index.row(), 0);
+    const int count = m_model->rowCount(first);
+    for (int row = 0; row < count; ++row) {
+        if (validateIndex(m_model->index(row, 0, first)))
+            return true;
+    }
+    return false;
+}

@@ -1,5 +1,8 @@
 #include "viewstestsupport.h"
 
+#include "gridcolumn.h"
+#include "gridcolumnfilterpopup.h"
+#include "gridfilter.h"
 #include "gridmodelcontroller.h"
 #include "gridtreeview.h"
 #include "gridviewprimitivebase.h"
@@ -158,6 +161,67 @@ private Q_SLOTS:
         QCOMPARE(view->getRow(1).modelIndex(0).data().toString(), QStringLiteral("a"));
         collapse(model->index(0, 0));
         QCOMPARE(view->getRowCount(), 3);
+    }
+
+    // A value picked in the column filter popup keeps the rows above the
+    // rows that hold it: hosts, whose State is empty, stay for their running
+    // processes, and a process stays for its running thread.
+    void columnFilterKeepsTheParentsOfMatchingRows_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("tree") << int(TreeGrid::TreeView);
+        QTest::newRow("banded tree") << int(TreeGrid::BandedTreeView);
+    }
+
+    void columnFilterKeepsTheParentsOfMatchingRows()
+    {
+        QFETCH(int, type);
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("State")});
+        const auto row = [](const char *name, const char *state) {
+            return QList<QStandardItem *>{new QStandardItem(QString::fromLatin1(name)),
+                                          new QStandardItem(QString::fromLatin1(state))};
+        };
+        model.appendRow(row("alpha", ""));
+        model.appendRow(row("beta", ""));
+        model.appendRow(row("gamma", ""));
+        model.item(0)->appendRow(row("httpd", "running"));
+        model.item(0)->appendRow(row("cron", "stopped"));
+        model.item(1)->appendRow(row("sshd", "stopped"));
+        model.item(1)->child(0)->appendRow(row("worker", "running"));
+        model.item(2)->appendRow(row("ntpd", "stopped"));
+        TreeGrid grid;
+        grid.resize(600, 400);
+        grid.setViewType(TreeGrid::GridViewType(type));
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        grid.show();
+        auto *state = qobject_cast<GridColumn *>(view->getColumnByModelColumn(1));
+        QVERIFY(state);
+        state->showFilterPopup(grid.mapToGlobal(QPoint(100, 40)));
+        auto *popup = qobject_cast<GridColumnFilterPopup *>(state->filterPopup());
+        QVERIFY(popup);
+        QVERIFY(popup->setValueChecked(QStringLiteral("running"), true));
+        popup->okClick();
+        QVERIFY(view->filter()->isActive());
+        view->modelController()->expandToLevel(10, QModelIndex());
+        QStringList shown;
+        for (int i = 0; i < view->getRowCount(); ++i)
+            shown << view->getRow(i).modelIndex(0).data().toString();
+        QCOMPARE(shown, QStringList({QStringLiteral("alpha"), QStringLiteral("httpd"), QStringLiteral("beta"),
+                                     QStringLiteral("sshd"), QStringLiteral("worker")}));
+        // Stopped: sshd is kept for itself, its running worker goes.
+        state->showFilterPopup(grid.mapToGlobal(QPoint(100, 40)));
+        popup = qobject_cast<GridColumnFilterPopup *>(state->filterPopup());
+        QVERIFY(popup->setValueChecked(QStringLiteral("running"), false));
+        QVERIFY(popup->setValueChecked(QStringLiteral("stopped"), true));
+        popup->okClick();
+        view->modelController()->expandToLevel(10, QModelIndex());
+        shown.clear();
+        for (int i = 0; i < view->getRowCount(); ++i)
+            shown << view->getRow(i).modelIndex(0).data().toString();
+        QCOMPARE(shown, QStringList({QStringLiteral("alpha"), QStringLiteral("cron"), QStringLiteral("beta"),
+                                     QStringLiteral("sshd"), QStringLiteral("gamma"), QStringLiteral("ntpd")}));
     }
 
     void expandRowAndLevels()
