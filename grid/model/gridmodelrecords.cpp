@@ -1,5 +1,6 @@
 #include "gridmodelrecords_p.h"
 
+#include "gridfilter.h"
 #include "gridfilterevaluator_p.h"
 #include "gridmergesort_p.h"
 #include "gridmodelcontroller.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <unordered_map>
 
 namespace {
@@ -553,6 +555,47 @@ bool GridModelRecords::acceptsNode(const Node *node) const
     return !needsValidation() || m_controller->validateIndex(indexOfNode(node));
 }
 
+// A filter that keeps the rows above the rows it accepts makes a row's place
+// depend on the rows below it: after rows below a node change, come or go,
+// the node and those above it are tested again, from the top down so that a
+// row that comes back brings its shown rows with it.
+void GridModelRecords::revalidateAncestors(const Node *node)
+{
+    if (!node || !m_controller || !m_controller->m_filter->isActive()
+        || !m_controller->keepsParentsOfMatches())
+        return;
+    std::vector<Node *> chain;
+    for (const Node *n = node; n && n != m_rootNode; n = n->parent)
+        chain.push_back(const_cast<Node *>(n));
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Node *n = *it;
+        const bool parentShown = isShown(n->parent) && n->parent->expanded;
+        if (n->recordChunk) {
+            if (!acceptsNode(n))
+                takeBlock(n, nullptr);
+        } else if (acceptsNode(n) && (parentShown || pinnedSign(n) != 0)) {
+            m_records.insert(upperBound(n), n);
+            if (n->expanded)
+                insertChildren(n);
+        }
+    }
+}
+
+// The same for rows below a model index: from its nearest listed node up.
+void GridModelRecords::revalidateAncestors(const QModelIndex &parent)
+{
+    if (!m_rootNode)
+        return;
+    for (QModelIndex index = parent; index.isValid() && index.model() == m_model; index = index.parent()) {
+        if (const Node *node = nodeOf(index)) {
+            revalidateAncestors(node);
+            return;
+        }
+        if (index == m_root)
+            return;
+    }
+}
+
 bool GridModelRecords::isShown(const Node *node) const
 {
     return node == m_rootNode || node->recordChunk;
@@ -765,6 +808,8 @@ void GridModelRecords::reset()
     m_moveSource = nullptr;
     m_moveDestination = nullptr;
     m_moving.clear();
+    m_moveSourceParent = QPersistentModelIndex();
+    m_moveDestinationParent = QPersistentModelIndex();
     if (m_model)
         m_rootNode = allocateNode(nullptr);
 }
@@ -869,8 +914,10 @@ GridModelRecords::Node *GridModelRecords::changedParent(const QModelIndex &paren
 void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int last)
 {
     Node *parentNode = changedParent(parent, first, last, true);
-    if (!parentNode)
+    if (!parentNode) {
+        revalidateAncestors(parent);
         return;
+    }
     createChildNodes(parentNode, first, last - first + 1);
     m_pinnedRowsRule->markDirty();
     const int inserted = last - first + 1;
@@ -892,20 +939,24 @@ void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int la
         }
         m_records.insert(end, block.data(), int(block.size()));
         resortChildren(parentNode, first, last);
-        return;
+    } else {
+        insertRecords(parent, first, last);
     }
-    insertRecords(parent, first, last);
+    revalidateAncestors(parentNode);
 }
 
 void GridModelRecords::rowsRemoved(const QModelIndex &parent, int first, int last)
 {
     Node *parentNode = changedParent(parent, first, last, false);
-    if (!parentNode)
+    if (!parentNode) {
+        revalidateAncestors(parent);
         return;
+    }
     std::vector<Node *> gone;
     parentNode->children->copyTo(first, last - first + 1, gone);
     parentNode->children->remove(first, last - first + 1);
     destroyNodes(gone);
+    revalidateAncestors(parentNode);
 }
 
 // Re-places rows whose values changed. Every one leaves the list before any
@@ -993,8 +1044,10 @@ void GridModelRecords::rowsDataChanged(const QModelIndex &topLeft, const QModelI
     if (!topLeft.isValid() || !bottomRight.isValid())
         return;
     Node *parentNode = nodeOf(topLeft.parent());
-    if (!parentNode || !parentNode->children)
+    if (!parentNode || !parentNode->children) {
+        revalidateAncestors(topLeft.parent());
         return;
+    }
     const int first = qMax(0, topLeft.row());
     const int last = qMin(bottomRight.row(), parentNode->children->size() - 1);
     if (first > last)
@@ -1004,11 +1057,12 @@ void GridModelRecords::rowsDataChanged(const QModelIndex &topLeft, const QModelI
     if (parentShown && changed > ResortMinimum
         && qint64(changed) * ResortDivisor > parentNode->children->size()) {
         resortChildren(parentNode, first, last);
-        return;
+    } else {
+        std::vector<Node *> nodes;
+        parentNode->children->copyTo(first, changed, nodes);
+        replaceNodes(nodes, parentShown);
     }
-    std::vector<Node *> nodes;
-    parentNode->children->copyTo(first, changed, nodes);
-    replaceNodes(nodes, parentShown);
+    revalidateAncestors(parentNode);
 }
 
 void GridModelRecords::rowsAboutToBeMoved(const QModelIndex &sourceParent, int sourceStart,
@@ -1019,6 +1073,8 @@ void GridModelRecords::rowsAboutToBeMoved(const QModelIndex &sourceParent, int s
     m_moving.clear();
     m_moveSource = nodeOf(sourceParent);
     m_moveDestination = nodeOf(destinationParent);
+    m_moveSourceParent = sourceParent;
+    m_moveDestinationParent = destinationParent;
     if (!m_moveSource || !m_moveSource->children)
         return;
     const int last = qMin(sourceEnd, m_moveSource->children->size() - 1);
@@ -1031,6 +1087,16 @@ void GridModelRecords::rowsAboutToBeMoved(const QModelIndex &sourceParent, int s
 
 void GridModelRecords::rowsMoved(const QModelIndex &sourceParent, int sourceStart, int sourceEnd,
                                  const QModelIndex &destinationParent, int destinationRow)
+{
+    moveRows(sourceParent, sourceStart, sourceEnd, destinationParent, destinationRow);
+    const QModelIndex from = std::exchange(m_moveSourceParent, QPersistentModelIndex());
+    const QModelIndex to = std::exchange(m_moveDestinationParent, QPersistentModelIndex());
+    revalidateAncestors(from);
+    revalidateAncestors(to);
+}
+
+void GridModelRecords::moveRows(const QModelIndex &sourceParent, int sourceStart, int sourceEnd,
+                                const QModelIndex &destinationParent, int destinationRow)
 {
     Q_UNUSED(sourceParent)
     Q_UNUSED(destinationParent)

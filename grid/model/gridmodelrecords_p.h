@@ -136,6 +136,10 @@ private:
 
     bool needsValidation() const;
     bool acceptsNode(const Node *node) const;
+    void revalidateAncestors(const Node *node);
+    void revalidateAncestors(const QModelIndex &parent);
+    void moveRows(const QModelIndex &sourceParent, int sourceStart, int sourceEnd,
+                  const QModelIndex &destinationParent, int destinationRow);
     bool isShown(const Node *node) const;
     void insertChildren(Node *node);
     void insertPinnedChildren(Node *node);
@@ -165,6 +169,9 @@ private:
     Node *m_moveSource;
     Node *m_moveDestination;
     std::vector<Node *> m_moving;
+    // The parents of rows being moved, whose rows above are tested again after the move.
+    QPersistentModelIndex m_moveSourceParent;
+    QPersistentModelIndex m_moveDestinationParent;
 };
 
 #endif // GRIDMODELRECORDS_P_H

@@ -559,6 +559,53 @@ private Q_SLOTS:
         }
     }
 
+    // Hosts and their processes read from the database into a tree: a state
+    // picked in the filter popup shows the processes in it under their hosts.
+    void treeFilteredByAChildValue()
+    {
+        OrderApp app;
+        QVERIFY(app.open());
+        QVERIFY(app.exec("CREATE TABLE hosts(id INTEGER PRIMARY KEY, name TEXT)"));
+        QVERIFY(app.exec("CREATE TABLE processes(host INTEGER, name TEXT, state TEXT)"));
+        QVERIFY(app.exec("INSERT INTO hosts VALUES (1, 'alpha'), (2, 'beta'), (3, 'gamma')"));
+        QVERIFY(app.exec("INSERT INTO processes VALUES (1, 'httpd', 'running'), (1, 'cron', 'stopped'), "
+                         "(2, 'sshd', 'stopped'), (3, 'ntpd', 'running'), (3, 'named', 'running')"));
+        QStandardItemModel tree;
+        tree.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("State")});
+        QSqlQuery hosts(app.db);
+        QVERIFY(hosts.exec(QStringLiteral("SELECT id, name FROM hosts ORDER BY id")));
+        while (hosts.next()) {
+            auto *host = new QStandardItem(hosts.value(1).toString());
+            tree.appendRow({host, new QStandardItem});
+            QSqlQuery processes(app.db);
+            processes.prepare(QStringLiteral("SELECT name, state FROM processes WHERE host = ? ORDER BY rowid"));
+            processes.addBindValue(hosts.value(0));
+            QVERIFY(processes.exec());
+            while (processes.next())
+                host->appendRow({new QStandardItem(processes.value(0).toString()),
+                                 new QStandardItem(processes.value(1).toString())});
+        }
+        TreeGrid grid;
+        grid.resize(600, 400);
+        grid.setViewType(TreeGrid::TreeView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&tree);
+        grid.show();
+        auto *state = qobject_cast<GridColumn *>(view->getColumnByModelColumn(1));
+        QVERIFY(state);
+        state->showFilterPopup(grid.mapToGlobal(QPoint(100, 40)));
+        auto *popup = qobject_cast<GridColumnFilterPopup *>(state->filterPopup());
+        QVERIFY(popup);
+        QVERIFY(popup->setValueChecked(QStringLiteral("running"), true));
+        popup->okClick();
+        view->modelController()->expandToLevel(10, QModelIndex());
+        QStringList shown;
+        for (int i = 0; i < view->getRowCount(); ++i)
+            shown << view->getRow(i).modelIndex(0).data().toString();
+        QCOMPARE(shown, QStringList({QStringLiteral("alpha"), QStringLiteral("httpd"), QStringLiteral("gamma"),
+                                     QStringLiteral("ntpd"), QStringLiteral("named")}));
+    }
+
     // The orders as cards on a screen of pixel ratio 2: each card, with its
     // shadow, covers what it covers at ratio 1, twice as many pixels across.
     void cardsAtPixelRatio2()

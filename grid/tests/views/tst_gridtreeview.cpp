@@ -222,6 +222,26 @@ private Q_SLOTS:
             shown << view->getRow(i).modelIndex(0).data().toString();
         QCOMPARE(shown, QStringList({QStringLiteral("alpha"), QStringLiteral("cron"), QStringLiteral("beta"),
                                      QStringLiteral("sshd"), QStringLiteral("gamma"), QStringLiteral("ntpd")}));
+
+        // The model changes under the filter: a host goes when its last
+        // stopped process starts or is removed, and comes when one is added.
+        model.item(0)->child(1, 1)->setText(QStringLiteral("running"));
+        model.item(2)->removeRow(0);
+        model.appendRow(row("delta", ""));
+        model.item(3)->appendRow(row("backup", "stopped"));
+        shown.clear();
+        for (int i = 0; i < view->getRowCount(); ++i)
+            shown << view->getRow(i).modelIndex(0).data().toString();
+        QCOMPARE(shown, QStringList({QStringLiteral("beta"), QStringLiteral("sshd"), QStringLiteral("delta")}));
+        // sshd stops being kept for itself but stays for its stopped worker.
+        model.item(1)->child(0)->child(0, 1)->setText(QStringLiteral("stopped"));
+        model.item(1)->child(0, 1)->setText(QStringLiteral("running"));
+        view->modelController()->expandToLevel(10, QModelIndex());
+        shown.clear();
+        for (int i = 0; i < view->getRowCount(); ++i)
+            shown << view->getRow(i).modelIndex(0).data().toString();
+        QCOMPARE(shown, QStringList({QStringLiteral("beta"), QStringLiteral("sshd"), QStringLiteral("worker"),
+                                     QStringLiteral("delta"), QStringLiteral("backup")}));
     }
 
     void expandRowAndLevels()
