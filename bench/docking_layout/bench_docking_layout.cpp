@@ -55,8 +55,10 @@ void buildOurs(DockPanelManager *manager)
     for (DockWidgetPanel *panel : std::as_const(pinned))
         manager->setDockPanelAutoHide(panel, true);
     int n = 0;
-    for (DockWidgetPanel *panel : std::as_const(floating))
-        manager->addDockWindow(panel->parentPanel(), QRect(100 + 40 * n, 100 + 30 * n++, 300, 240));
+    for (DockWidgetPanel *panel : std::as_const(floating)) {
+        manager->addDockWindow(panel->parentPanel(), QRect(100 + 40 * n, 100 + 30 * n, 300, 240));
+        ++n;
+    }
 }
 
 void buildTheirs(QMainWindow &window)

@@ -1,21 +1,30 @@
-// A long session of theme switches with a docking panel shown: the time of
-// a hundred switches late in the session against the first hundred, and the
-// memory the session holds after them. ORVANE_THEME_SWITCHES sets the length
+// A long session of theme switches with a docking panel shown, alone or in an
+// IDE's window with a ribbon and a grid: the time of a hundred switches late
+// in the session against the first hundred, and the memory the session holds
+// after them. ORVANE_THEME_SWITCHES sets the length
 // (1000), ORVANE_PIXMAP_CACHE_KB the application's pixmap cache limit.
 #include "dockpanelmanager.h"
 #include "dockwidgetpanel.h"
+#include "gridbase.h"
+#include "gridtableview.h"
 #include "office2016style.h"
 #include "orvanebench.h"
+#include "ribbonbar.h"
+#include "ribbongroup.h"
+#include "ribbonmainwindow.h"
+#include "ribbonpage.h"
 #include "windowsuistyle.h"
 
 #include <QtCore/QFile>
 #include <QtGui/QPixmapCache>
 #include <QtCore/QMetaEnum>
 #include <QtCore/QMetaProperty>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QStyleFactory>
 
@@ -47,21 +56,44 @@ private Q_SLOTS:
 void bench_StyleThemeSwitch::switchesWithDockPanel_data()
 {
     QTest::addColumn<std::function<QStyle *()>>("factory");
-    QTest::newRow("WindowsUI") << std::function<QStyle *()>([] { return new WindowsUIStyle; });
-    QTest::newRow("Office2016") << std::function<QStyle *()>([] { return new Office2016Style; });
+    QTest::addColumn<bool>("ide");
+    QTest::newRow("WindowsUI") << std::function<QStyle *()>([] { return new WindowsUIStyle; }) << false;
+    QTest::newRow("Office2016") << std::function<QStyle *()>([] { return new Office2016Style; }) << false;
+    QTest::newRow("WindowsUI, IDE") << std::function<QStyle *()>([] { return new WindowsUIStyle; }) << true;
+    QTest::newRow("Office2016, IDE") << std::function<QStyle *()>([] { return new Office2016Style; }) << true;
 }
 
 void bench_StyleThemeSwitch::switchesWithDockPanel()
 {
     QFETCH(std::function<QStyle *()>, factory);
+    QFETCH(bool, ide);
     // The application's pixmap cache holds Qt's icon pixmaps, keyed by the
     // application palette: each switch adds a theme's worth until the limit.
     if (qEnvironmentVariableIsSet("ORVANE_PIXMAP_CACHE_KB"))
         QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("ORVANE_PIXMAP_CACHE_KB"));
     QStyle *style = factory();
     QApplication::setStyle(style);
-    QMainWindow window;
-    window.setCentralWidget(new QPlainTextEdit);
+    RibbonMainWindow window;
+    if (ide) {
+        // A ribbon with an option button and a split button, a grid of rows.
+        RibbonGroup *group = window.ribbonBar()->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+        group->setOptionButtonVisible(true);
+        auto *menu = new QMenu(&window);
+        menu->addAction(QStringLiteral("Paste special"));
+        group->addAction(QIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon, menu);
+        group->addAction(QIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextBesideIcon);
+        auto *grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        auto *model = new QStandardItemModel(40, 3, grid);
+        for (int row = 0; row < 40; ++row) {
+            for (int column = 0; column < 3; ++column)
+                model->setData(model->index(row, column), QStringLiteral("Row %1").arg(row));
+        }
+        grid->rootView()->setModel(model);
+        window.setCentralWidget(grid);
+    } else {
+        window.setCentralWidget(new QPlainTextEdit);
+    }
     auto *manager = new DockPanelManager(&window);
     manager->beginUpdate();
     DockWidgetPanel *panel = manager->addDockPanel(QStringLiteral("Solution"), QSize(160, 200), Orvane::LeftDockPanelArea);
@@ -69,7 +101,7 @@ void bench_StyleThemeSwitch::switchesWithDockPanel()
     list->addItems({ QStringLiteral("main.cpp"), QStringLiteral("window.cpp") });
     panel->setWidget(list);
     manager->endUpdate();
-    window.resize(640, 480);
+    window.resize(800, 600);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

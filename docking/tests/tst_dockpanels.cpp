@@ -11,6 +11,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void titleBarDrawsThroughStyle();
     void titleBarInToolBarNeverActive();
     void titleBarButtonsClosePinAndMenu();
+    void titleButtonsLeaveThePixmapCacheAlone();
     void closeButtonWhoseHandlerDeletesThePanel_data();
     void closeButtonWhoseHandlerDeletesThePanel();
     void titleBarFollowsCaption();
@@ -551,6 +553,40 @@ void tst_DockPanels::titleBarButtonsClosePinAndMenu()
     bar->button(0)->click();
     QVERIFY(panel->isClosed());
     DOCK_CHECK(*m_manager);
+}
+
+// Every theme switch renews the application palette and repaints the title
+// buttons. Their images must not pile up in the application's pixmap cache,
+// pushing out what the application keeps there and growing with the session.
+void tst_DockPanels::titleButtonsLeaveThePixmapCacheAlone()
+{
+    DockWidgetPanel *panel = m_manager->addDockPanel(QStringLiteral("A"), Orvane::LeftDockPanelArea);
+    m_host->show();
+    QTRY_VERIFY(panel->isVisible());
+    auto *bar = qobject_cast<DockTitleBar *>(panel->titleBar());
+    QVERIFY(bar != nullptr);
+    QVERIFY(!bar->button(0)->isHidden() && !bar->button(1)->isHidden() && !bar->button(2)->isHidden());
+
+    const int limit = QPixmapCache::cacheLimit();
+    const QPalette palette = QApplication::palette();
+    QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(64);
+    QPixmap kept(64, 64); // a quarter of the limit, the oldest entry
+    kept.fill(Qt::darkCyan);
+    const QPixmapCache::Key key = QPixmapCache::insert(kept);
+    for (int i = 0; i < 200; ++i) {
+        QPalette next = palette;
+        next.setColor(QPalette::Window, QColor::fromHsv(i, 40, 200 + i % 2));
+        QApplication::setPalette(next);
+        for (int b = 0; b < 3; ++b)
+            bar->button(b)->grab();
+    }
+    QPixmap found;
+    const bool stillKept = QPixmapCache::find(key, &found);
+    QApplication::setPalette(palette);
+    QPixmapCache::setCacheLimit(limit);
+    QVERIFY(stillKept);
+    QCOMPARE(found.cacheKey(), kept.cacheKey());
 }
 
 void tst_DockPanels::closeButtonWhoseHandlerDeletesThePanel_data()

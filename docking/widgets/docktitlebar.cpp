@@ -7,6 +7,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QActionEvent>
+#include <QtGui/QIconEngine>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
@@ -14,6 +15,72 @@
 #include <QtWidgets/QWidgetAction>
 
 namespace {
+
+// Hands the style one pixmap as it is, in every mode and state. A title
+// button makes its icon anew from the style's pixmaps for each paint; Qt's
+// pixmap icon engine would file each one in the application's pixmap cache
+// under the palette of the moment, and as every theme switch renews the
+// palette, none of those entries would be asked for again.
+class TitleButtonIconEngine final : public QIconEngine
+{
+public:
+    explicit TitleButtonIconEngine(const QPixmap &pixmap)
+        : m_pixmap(pixmap)
+    {
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return fitted(m_pixmap.deviceIndependentSize().toSize(), size);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        // Asked in device pixels: compare with the pixmap's own.
+        const QSize target = fitted(m_pixmap.size(), size);
+        if (m_pixmap.isNull() || target == m_pixmap.size())
+            return m_pixmap;
+        return m_pixmap.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Asked in device-independent pixels since Qt 6.8, in device pixels before.
+        return pixmap((QSizeF(size) * scale).toSize(), mode, state);
+#else
+        Q_UNUSED(scale)
+        return pixmap(size, mode, state);
+#endif
+    }
+
+    // Fills the rectangle, as Qt's engines do: callers size it from actualSize().
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : qreal(1);
+        const QPixmap pm = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        if (!pm.isNull())
+            painter->drawPixmap(rect, pm);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {m_pixmap.deviceIndependentSize().toSize()};
+    }
+
+    QIconEngine *clone() const override { return new TitleButtonIconEngine(m_pixmap); }
+
+private:
+    // Never enlarged: shrunk to fit, keeping its proportions.
+    static QSize fitted(const QSize &actual, const QSize &available)
+    {
+        if (actual.isEmpty() || (actual.width() <= available.width() && actual.height() <= available.height()))
+            return actual;
+        return actual.scaled(available, Qt::KeepAspectRatio);
+    }
+
+    QPixmap m_pixmap;
+};
 
 struct TitleItem
 {
@@ -622,26 +689,28 @@ void DockWidgetTitleButton::initOption(QStyleOptionToolButton *option, bool with
     // Measuring needs no pixmaps.
     if (!withIcon)
         return;
+    QPixmap image;
     switch (buttonType()) {
     case 0:
-        option->icon = QIcon(style()->standardPixmap(QStyle::SP_TitleBarCloseButton, option, this));
+        image = style()->standardPixmap(QStyle::SP_TitleBarCloseButton, option, this);
         break;
     case 2:
-        option->icon = QIcon(style()->standardPixmap(QStyle::SP_ArrowDown, option, this));
+        image = style()->standardPixmap(QStyle::SP_ArrowDown, option, this);
         break;
-    case 1: {
-        QIcon pin;
-        pin.addPixmap(style()->standardPixmap(QStyle::StandardPixmap(CommonStyle::SP_DockPin), option, this),
-                      QIcon::Active, QIcon::Off);
-        pin.addPixmap(style()->standardPixmap(QStyle::StandardPixmap(CommonStyle::SP_DockPinned), option, this),
-                      QIcon::Active, QIcon::On);
-        const QSize actual = pin.actualSize(option->rect.size(), QIcon::Active,
-                                            m_autoHideState ? QIcon::Off : QIcon::On);
-        option->icon = QIcon(pin.pixmap(actual, QIcon::Active, m_autoHideState ? QIcon::Off : QIcon::On));
+    case 1:
+        image = style()->standardPixmap(QStyle::StandardPixmap(m_autoHideState ? CommonStyle::SP_DockPin
+                                                                                : CommonStyle::SP_DockPinned),
+                                        option, this);
         break;
-    }
     default:
-        option->icon = QIcon();
         break;
     }
+    if (image.isNull()) {
+        option->icon = QIcon();
+        return;
+    }
+    // The style asks a disabled button's icon for its disabled image.
+    if (!isEnabled())
+        image = style()->generatedIconPixmap(QIcon::Disabled, image, option);
+    option->icon = QIcon(new TitleButtonIconEngine(image));
 }
