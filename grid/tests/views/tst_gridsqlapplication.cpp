@@ -593,16 +593,9 @@ private Q_SLOTS:
         grid.show();
         auto *state = qobject_cast<GridColumn *>(view->getColumnByModelColumn(1));
         QVERIFY(state);
-        state->showFilterPopup(grid.mapToGlobal(QPoint(100, 40)));
-        auto *popup = qobject_cast<GridColumnFilterPopup *>(state->filterPopup());
-        QVERIFY(popup);
-        QVERIFY(popup->setValueChecked(QStringLiteral("running"), true));
-        popup->okClick();
+        QVERIFY(pickFilterValues(state, &grid, {QStringLiteral("running")}));
         view->modelController()->expandToLevel(10, QModelIndex());
-        QStringList shown;
-        for (int i = 0; i < view->getRowCount(); ++i)
-            shown << view->getRow(i).modelIndex(0).data().toString();
-        QCOMPARE(shown, QStringList({QStringLiteral("alpha"), QStringLiteral("httpd"), QStringLiteral("gamma"),
+        QCOMPARE(shownTexts(view), QStringList({QStringLiteral("alpha"), QStringLiteral("httpd"), QStringLiteral("gamma"),
                                      QStringLiteral("ntpd"), QStringLiteral("named")}));
     }
 

@@ -198,30 +198,16 @@ private Q_SLOTS:
         grid.show();
         auto *state = qobject_cast<GridColumn *>(view->getColumnByModelColumn(1));
         QVERIFY(state);
-        state->showFilterPopup(grid.mapToGlobal(QPoint(100, 40)));
-        auto *popup = qobject_cast<GridColumnFilterPopup *>(state->filterPopup());
-        QVERIFY(popup);
-        QVERIFY(popup->setValueChecked(QStringLiteral("running"), true));
-        popup->okClick();
+        QVERIFY(pickFilterValues(state, &grid, {QStringLiteral("running")}));
         QVERIFY(view->filter()->isActive());
         view->modelController()->expandToLevel(10, QModelIndex());
-        QStringList shown;
-        for (int i = 0; i < view->getRowCount(); ++i)
-            shown << view->getRow(i).modelIndex(0).data().toString();
-        QCOMPARE(shown, QStringList({QStringLiteral("alpha"), QStringLiteral("httpd"), QStringLiteral("beta"),
-                                     QStringLiteral("sshd"), QStringLiteral("worker")}));
+        QCOMPARE(shownTexts(view), QStringList({QStringLiteral("alpha"), QStringLiteral("httpd"), QStringLiteral("beta"),
+                                                QStringLiteral("sshd"), QStringLiteral("worker")}));
         // Stopped: sshd is kept for itself, its running worker goes.
-        state->showFilterPopup(grid.mapToGlobal(QPoint(100, 40)));
-        popup = qobject_cast<GridColumnFilterPopup *>(state->filterPopup());
-        QVERIFY(popup->setValueChecked(QStringLiteral("running"), false));
-        QVERIFY(popup->setValueChecked(QStringLiteral("stopped"), true));
-        popup->okClick();
+        QVERIFY(pickFilterValues(state, &grid, {QStringLiteral("stopped")}, {QStringLiteral("running")}));
         view->modelController()->expandToLevel(10, QModelIndex());
-        shown.clear();
-        for (int i = 0; i < view->getRowCount(); ++i)
-            shown << view->getRow(i).modelIndex(0).data().toString();
-        QCOMPARE(shown, QStringList({QStringLiteral("alpha"), QStringLiteral("cron"), QStringLiteral("beta"),
-                                     QStringLiteral("sshd"), QStringLiteral("gamma"), QStringLiteral("ntpd")}));
+        QCOMPARE(shownTexts(view), QStringList({QStringLiteral("alpha"), QStringLiteral("cron"), QStringLiteral("beta"),
+                                                QStringLiteral("sshd"), QStringLiteral("gamma"), QStringLiteral("ntpd")}));
 
         // The model changes under the filter: a host goes when its last
         // stopped process starts or is removed, and comes when one is added.
@@ -229,19 +215,13 @@ private Q_SLOTS:
         model.item(2)->removeRow(0);
         model.appendRow(row("delta", ""));
         model.item(3)->appendRow(row("backup", "stopped"));
-        shown.clear();
-        for (int i = 0; i < view->getRowCount(); ++i)
-            shown << view->getRow(i).modelIndex(0).data().toString();
-        QCOMPARE(shown, QStringList({QStringLiteral("beta"), QStringLiteral("sshd"), QStringLiteral("delta")}));
+        QCOMPARE(shownTexts(view), QStringList({QStringLiteral("beta"), QStringLiteral("sshd"), QStringLiteral("delta")}));
         // sshd stops being kept for itself but stays for its stopped worker.
         model.item(1)->child(0)->child(0, 1)->setText(QStringLiteral("stopped"));
         model.item(1)->child(0, 1)->setText(QStringLiteral("running"));
         view->modelController()->expandToLevel(10, QModelIndex());
-        shown.clear();
-        for (int i = 0; i < view->getRowCount(); ++i)
-            shown << view->getRow(i).modelIndex(0).data().toString();
-        QCOMPARE(shown, QStringList({QStringLiteral("beta"), QStringLiteral("sshd"), QStringLiteral("worker"),
-                                     QStringLiteral("delta"), QStringLiteral("backup")}));
+        QCOMPARE(shownTexts(view), QStringList({QStringLiteral("beta"), QStringLiteral("sshd"), QStringLiteral("worker"),
+                                                QStringLiteral("delta"), QStringLiteral("backup")}));
     }
 
     void expandRowAndLevels()

@@ -3,6 +3,8 @@
 
 #include "../gridtestmodels.h"
 #include "gridbase.h"
+#include "gridcolumn.h"
+#include "gridcolumnfilterpopup.h"
 #include "gridtableview.h"
 
 #include <QtGui/QMouseEvent>
@@ -73,6 +75,36 @@ inline void clickAt(QWidget *widget, const QPoint &pos)
                      Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
     pressAndRelease(widget, pos);
+}
+
+// Picks values in a column's filter popup as a user does (checked, then
+// unchecked) and presses OK; false when the popup or a value is missing.
+inline bool pickFilterValues(GridColumn *column, QWidget *grid, const QStringList &checked,
+                             const QStringList &unchecked = QStringList())
+{
+    column->showFilterPopup(grid->mapToGlobal(QPoint(100, 40)));
+    auto *popup = qobject_cast<GridColumnFilterPopup *>(column->filterPopup());
+    if (!popup)
+        return false;
+    for (const QString &value : unchecked) {
+        if (!popup->setValueChecked(value, false))
+            return false;
+    }
+    for (const QString &value : checked) {
+        if (!popup->setValueChecked(value, true))
+            return false;
+    }
+    popup->okClick();
+    return true;
+}
+
+// The first column's text of every row the view shows, in order.
+inline QStringList shownTexts(GridViewBase *view)
+{
+    QStringList shown;
+    for (int i = 0; i < view->getRowCount(); ++i)
+        shown << view->getRow(i).modelIndex(0).data().toString();
+    return shown;
 }
 
 #endif // VIEWSTESTSUPPORT_H
