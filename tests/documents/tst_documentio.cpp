@@ -48,7 +48,10 @@
 #include <memory>
 
 #include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -525,6 +528,46 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+
+constexpr int CannotDropPrivileges = 201; // beyond any count of failed cases
+constexpr quint32 PermissionOverride = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+// Whether folder permissions fail to bind this process: root's do not while it
+// holds the capability to override them.
+bool overridesPermissions()
+{
+    if (::geteuid() != 0)
+        return false;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return true;
+    return (data[0].effective & PermissionOverride) != 0;
+}
+
+// Run between fork and exec: the program started stays root, reaches its own
+// files, but gets no permission override back at exec.
+void dropPermissionOverride()
+{
+    if (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0
+        || ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) != 0)
+        ::_exit(CannotDropPrivileges);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        ::_exit(CannotDropPrivileges);
+    data[0].inheritable &= ~PermissionOverride;
+    if (::syscall(SYS_capset, &header, data) != 0)
+        ::_exit(CannotDropPrivileges);
+    ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+}
+
+void dropToNobody()
+{
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+        ::_exit(CannotDropPrivileges);
+}
+
 } // namespace
 
 class tst_DocumentIO : public QObject
@@ -642,24 +685,37 @@ void tst_DocumentIO::fileFallback_data()
 void tst_DocumentIO::fileFallback()
 {
     QFETCH(QString, kind);
-    if (::geteuid() == 0) {
-        // Folder permissions do not bind root: the cases run again, all at
-        // once, in a process of an unprivileged user.
+    if (overridesPermissions()) {
+        // Folder permissions do not bind root while it may override them: the
+        // cases run again, all at once, in a process that gave that up (or,
+        // where it cannot, in a process of an unprivileged user, which a
+        // test program in a folder private to root cannot be).
         static QByteArray output;
+        static QByteArray skipped;
         static bool ran = false;
         if (!ran) {
             ran = true;
-            QProcess child;
-            child.setChildProcessModifier([] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-                    ::_exit(3);
-            });
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("fileFallback")});
-            QVERIFY(child.waitForFinished(120000));
-            output = child.readAll();
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+            int status = CannotDropPrivileges;
+            for (const auto &dropPrivileges : {dropPermissionOverride, dropToNobody}) {
+                QProcess child;
+                child.setChildProcessModifier(dropPrivileges);
+                child.setProcessChannelMode(QProcess::MergedChannels);
+                child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("fileFallback")});
+                if (!child.waitForStarted(120000))
+                    continue;
+                QVERIFY(child.waitForFinished(120000));
+                output = child.readAll();
+                status = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+                if (status != CannotDropPrivileges)
+                    break;
+            }
+            if (status == CannotDropPrivileges)
+                skipped = "no process here can give up root's permission override";
+            else
+                QVERIFY2(status == 0, output.constData());
         }
+        if (!skipped.isEmpty())
+            QSKIP(skipped.constData());
         const QByteArray passed = "PASS   : tst_DocumentIO::fileFallback(" + kind.toUtf8() + ")";
         QVERIFY2(output.contains(passed), output.constData());
         return;

@@ -4,7 +4,7 @@
 # Exits 77 (reported as skipped) when the X server, the window manager or the
 # input tool is missing, so that a missing tool never passes silently.
 skip=77
-for tool in xvfb-run openbox xdotool; do
+for tool in xvfb-run openbox xdotool xprop; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed (scripts/setup installs it)"
         exit $skip
@@ -22,13 +22,16 @@ fi
 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" sh -c '
     openbox >/dev/null 2>&1 &
     wm=$!
-    # The window manager announces itself on the root window.
+    # The window manager announces itself on the root window. A loaded
+    # machine may take its time to start it; without it nothing maximises.
     i=0
-    while [ $i -lt 100 ]; do
-        if command -v xprop >/dev/null 2>&1; then
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        fi
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
         i=$((i + 1))
+        if [ $i -ge 1200 ]; then
+            echo "SKIP: the window manager did not start within two minutes"
+            kill $wm 2>/dev/null
+            exit 77
+        fi
         sleep 0.1
     done
     QT_QPA_PLATFORM=xcb "$@"
