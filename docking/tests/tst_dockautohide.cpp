@@ -205,7 +205,8 @@ void tst_DockAutoHide::hoverOpensAfterTheDelay()
     }
     if (hoverShow && !leave) {
         QTRY_VERIFY(left->slideWindow()->group() != nullptr);
-        QVERIFY(clock.elapsed() >= 250);
+        // The delay is 250 ms on a coarse timer, which may fire up to 5 % early.
+        QVERIFY2(clock.elapsed() >= 237, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(left->slideWindow()->group(), a->parentPanel());
     } else {
         QTest::qWait(400); // nothing may open: the delay has passed
