@@ -205,6 +205,28 @@ void DockTabbedLayoutPanelPrivate::insertChild(DockPanelBase *child)
         rebuildTabs();
     if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(child))
         connectTitleBar(widgetPanel, true);
+    showOwnCaptions();
+}
+
+void DockTabbedLayoutPanelPrivate::showOwnCaptions()
+{
+    // A floating window whose frame stands for its single group hides the
+    // group's captions, and settles them itself whatever joins it; anywhere
+    // else each panel shows its own, also one that left such a window.
+    const DockWindowBase *window = group()->topDockWindow();
+    if (window != nullptr && window->isFloatingWindow())
+        return;
+    captionShown = true;
+    for (DockPanelBase *child : std::as_const(panels)) {
+        auto *panel = qobject_cast<DockWidgetPanel *>(child);
+        if (panel == nullptr || panel->titleBar() == nullptr || panel->inherits("DockDocumentPanel"))
+            continue;
+        DockWidgetPanelPrivate &pd = panel->orv_d();
+        if (pd.titleWrapper->isHidden()) {
+            pd.titleWrapper->show();
+            pd.layout->invalidate();
+        }
+    }
 }
 
 bool DockTabbedLayoutPanelPrivate::tabsMatchPanels(qsizetype skip) const
@@ -662,6 +684,7 @@ void DockTabbedLayoutPanel::parentLayoutChanged()
     if (d.currentPanel != nullptr && d.currentPanel->titleBar() != nullptr
         && !d.currentPanel->features().testFlag(DockWidgetPanel::DockPanelNoCaption))
         d.currentPanel->orv_d().titleWrapper->show();
+    d.showOwnCaptions();
     d.refreshButtons();
 }
 
