@@ -803,6 +803,7 @@ void DockTabbedLayoutPanel::removeChildPanel(DockPanelBase *panel)
 
 DockAreaTabBar::DockAreaTabBar(QWidget *parent)
     : QTabBar(parent)
+    , m_labels(std::make_unique<OrvTabLabels>())
 {
 }
 
@@ -895,14 +896,20 @@ QSize DockAreaTabBar::tabSizeHint(int index) const
 
 QSize DockAreaTabBar::minimumTabSizeHint(int index) const
 {
-    return m_wholeTabs ? tabSizeHint(index) : QTabBar::minimumTabSizeHint(index);
+    return m_wholeTabs ? tabSizeHint(index) : leastTabSize(index);
+}
+
+QSize DockAreaTabBar::leastTabSize(int index) const
+{
+    if (elideMode() != Qt::ElideRight || index < 0 || index >= count())
+        return QTabBar::minimumTabSizeHint(index);
+    return m_labels->minimumSize(this, index, tabSizeHint(index));
 }
 
 void DockAreaTabBar::tabLayoutChange()
 {
     QTabBar::tabLayoutChange();
-    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole,
-                          [this](int i) { return QTabBar::minimumTabSizeHint(i); });
+    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole, *m_labels, [this](int i) { return leastTabSize(i); });
 }
 
 void DockAreaTabBar::tabRemoved(int index)

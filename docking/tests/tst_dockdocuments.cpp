@@ -10,11 +10,13 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionTab>
 #include <QtWidgets/QTextEdit>
 
 class tst_DockDocuments : public QObject
@@ -36,6 +38,8 @@ private Q_SLOTS:
     void closeButtonsOnTheTabsInView();
     void scrolledTabsKeepTheirNames_data();
     void scrolledTabsKeepTheirNames();
+    void tabLabelsReadUnlike_data();
+    void tabLabelsReadUnlike();
     void floatFromCodeAsTheDragDoes();
 };
 
@@ -284,9 +288,9 @@ void tst_DockDocuments::scrolledTabsKeepTheirNames_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("scrolls");
     QTest::newRow("twelve documents") << true << 12 << 700 << true;
-    QTest::newRow("three documents, narrow") << true << 3 << 300 << false;
+    QTest::newRow("three documents, narrow") << true << 3 << 420 << false;
     QTest::newRow("thirty panels") << false << 30 << 700 << true;
-    QTest::newRow("four panels, narrow") << false << 4 << 300 << false;
+    QTest::newRow("four panels, narrow") << false << 4 << 420 << false;
 }
 
 // Tabs elided to their least all read alike ("do…"): while the tabs fit
@@ -302,7 +306,8 @@ void tst_DockDocuments::scrolledTabsKeepTheirNames()
     DockPanelManager manager(&host);
     QList<DockWidgetPanel *> panels;
     for (int i = 0; i < count; ++i) {
-        const QString name = QStringLiteral("document_with_a_long_name_%1.txt").arg(i + 1);
+        // Names that part early, so that elided they still read unlike.
+        const QString name = QStringLiteral("%1_document_with_a_long_name.txt").arg(i + 1);
         DockWidgetPanel *panel = documents ? manager.addDocumentPanel(name)
             : panels.isEmpty()             ? manager.addDockPanel(name, QSize(700, 200), Orvane::TopDockPanelArea)
                                            : manager.addDockPanel(name, Orvane::InsideDockPanelArea, panels.constFirst());
@@ -347,6 +352,86 @@ void tst_DockDocuments::scrolledTabsKeepTheirNames()
         for (int i = 0; i < bar->count(); ++i)
             QVERIFY(bar->tabRect(i).width() >= metrics.horizontalAdvance(bar->tabText(i)));
     }
+    DOCK_CHECK(manager);
+}
+
+void tst_DockDocuments::tabLabelsReadUnlike_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("names");
+    const auto numbered = [](int count) {
+        QStringList names;
+        for (int i = 1; i <= count; ++i)
+            names.append(QStringLiteral("document%1.txt").arg(i, 2, 10, QLatin1Char('0')));
+        return names;
+    };
+    QStringList reports;
+    for (const char *region : { "North", "South", "East", "West", "Central" })
+        reports.append(QStringLiteral("Quarterly sales report - %1.xlsx").arg(QLatin1String(region)));
+    const QStringList sources{ QStringLiteral("button.cpp"), QStringLiteral("button.h"), QStringLiteral("label.cpp"),
+                               QStringLiteral("label.h") };
+    QTest::newRow("9 numbered documents, 704 px") << true << 704 << numbered(9);
+    QTest::newRow("7 numbered documents, 704 px") << true << 704 << numbered(7);
+    QTest::newRow("3 numbered documents, 704 px") << true << 704 << numbered(3);
+    QTest::newRow("20 numbered documents, 1200 px") << true << 1200 << numbered(20);
+    QTest::newRow("5 reports, 704 px") << true << 704 << reports;
+    QTest::newRow("2 reports, 300 px") << true << 300 << reports.mid(0, 2);
+    QTest::newRow("4 sources, 450 px") << true << 450 << sources;
+    QTest::newRow("4 sources, 250 px") << true << 250 << sources;
+    QTest::newRow("9 numbered panels, 704 px") << false << 704 << numbered(9);
+    QTest::newRow("5 report panels, 704 px") << false << 704 << reports;
+}
+
+// What each tab shows reads unlike every other tab, and is the whole name
+// or keeps at least eight characters of it.
+void tst_DockDocuments::tabLabelsReadUnlike()
+{
+    QFETCH(bool, documents);
+    QFETCH(int, width);
+    QFETCH(QStringList, names);
+    QWidget host;
+    host.resize(width, 400);
+    DockPanelManager manager(&host);
+    QList<DockWidgetPanel *> panels;
+    for (const QString &name : std::as_const(names)) {
+        DockWidgetPanel *panel = documents ? manager.addDocumentPanel(name)
+            : panels.isEmpty()             ? manager.addDockPanel(name, QSize(width, 200), Orvane::TopDockPanelArea)
+                                           : manager.addDockPanel(name, Orvane::InsideDockPanelArea, panels.constFirst());
+        panel->setWidget(new QTextEdit(name));
+        panels.append(panel);
+    }
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(panels.constFirst()->parentPanel());
+    QVERIFY(group != nullptr);
+    QTabBar *bar = group->orv_d().tabBar;
+    QVERIFY(bar != nullptr);
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->count(), names.size());
+    // The text the bar paints, elided to its tab as Qt elides it.
+    struct Peek : QTabBar
+    {
+        using QTabBar::initStyleOption;
+    };
+    const auto shown = [bar](int index) {
+        QStyleOptionTab option;
+        (bar->*(&Peek::initStyleOption))(&option, index);
+        return option.text;
+    };
+    QStringList labels;
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString text = bar->tabText(i);
+        const QString label = shown(i);
+        labels.append(label);
+        if (label == text)
+            continue;
+        const QString ellipsis = label.endsWith(QChar(0x2026)) ? QString(QChar(0x2026)) : QStringLiteral("...");
+        QVERIFY2(label.endsWith(ellipsis), qPrintable(label));
+        const QString kept = label.chopped(ellipsis.size());
+        QVERIFY2(text.startsWith(kept) && kept.size() >= 8, qPrintable(label));
+    }
+    QCOMPARE(QSet<QString>(labels.cbegin(), labels.cend()).size(), labels.size());
     DOCK_CHECK(manager);
 }
 
