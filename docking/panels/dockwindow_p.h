@@ -55,6 +55,9 @@ public:
     // True when the window flags changed.
     bool updateMaximizeHint();
     bool holdsDocumentArea() const;
+    // The least width of the window for its frame's caption: the frame,
+    // the caption's buttons and about eight characters of title.
+    static int captionMinimumWidth(const QWidget *window);
     // A press on the window's own caption drags the whole window.
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool rootReportsEmpty() const;

@@ -10,6 +10,7 @@
 #include "dockwindow_p.h"
 #include "docktitlebar.h"
 #include "styleoptionwindowtitlebar.h"
+#include "adobephotoshopstyle.h"
 #include "visualstudio2019style.h"
 #include "windowtitlebar.h"
 
@@ -59,6 +60,16 @@ protected:
     }
 };
 
+void installStyle(const QString &style)
+{
+    if (style == QLatin1String("vs2019"))
+        QApplication::setStyle(new VisualStudio2019Style);
+    else if (style == QLatin1String("photoshop"))
+        QApplication::setStyle(new AdobePhotoshopStyle);
+    else
+        QApplication::setStyle(QStyleFactory::create(style));
+}
+
 } // namespace
 
 class tst_DockWindow : public QObject
@@ -81,6 +92,8 @@ private Q_SLOTS:
     void deletionOrder_data();
     void deletionOrder();
     void vetoedFloatMakesNoWindow();
+    void narrowestWindowShowsItsCaption_data();
+    void narrowestWindowShowsItsCaption();
     // Installs styles: last, and puts the application's style back.
     void frameCaptionButtons_data();
     void frameCaptionButtons();
@@ -453,10 +466,7 @@ void tst_DockWindow::frameCaptionButtons()
     QFETCH(bool, doubleClickDocks);
     const QString before = QApplication::style()->name();
     const auto install = [&style] {
-        if (style == QLatin1String("vs2019"))
-            QApplication::setStyle(new VisualStudio2019Style);
-        else
-            QApplication::setStyle(QStyleFactory::create(style));
+        installStyle(style);
     };
     if (!styleWhileFloating)
         install();
@@ -531,6 +541,62 @@ void tst_DockWindow::frameCaptionButtons()
         QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, close.center());
         QTRY_VERIFY(a->isClosed());
         QTRY_VERIFY(!a->visibleAction()->isChecked());
+        DOCK_CHECK(manager);
+    }
+    QApplication::setStyle(QStyleFactory::create(before));
+}
+
+void tst_DockWindow::narrowestWindowShowsItsCaption_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << QStringLiteral("Fusion");
+    QTest::newRow("Windows") << QStringLiteral("Windows");
+    QTest::newRow("Visual Studio 2019") << QStringLiteral("vs2019");
+    QTest::newRow("Photoshop") << QStringLiteral("photoshop");
+}
+
+// Made as narrow as it goes, a floating window still shows its frame's
+// caption buttons whole, side by side, and a short title beside them.
+void tst_DockWindow::narrowestWindowShowsItsCaption()
+{
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    installStyle(style);
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        host.setGeometry(40, 40, 600, 400);
+        DockWidgetPanel *a = addPanel(manager, QStringLiteral("Output"), Orvane::LeftDockPanelArea);
+        a->widget()->setMinimumSize(10, 10);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        manager.setDockPanelFloat(a, true);
+        DockWindow *window = windowOf(a);
+        QVERIFY(window != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->resize(1, 300);
+        QTRY_COMPARE(window->width(), window->minimumWidth());
+        WindowTitleBar *frame = WindowTitleBar::find(window);
+        QVERIFY(frame != nullptr);
+        StyleOptionWindowTitleBar option;
+        frame->initStyleOption(&option);
+        const auto rectOf = [&](QStyle::SubControl control) {
+            return window->style()->subControlRect(QStyle::CC_TitleBar, &option, control, window);
+        };
+        const QRect label = rectOf(QStyle::SC_TitleBarLabel);
+        QVERIFY2(label.width() >= QFontMetricsF(window->font()).horizontalAdvance(QStringLiteral("Output")),
+                 qPrintable(QString::number(label.width())));
+        // Each button lies whole in the window, beside the label, and a
+        // press at its centre lands on it.
+        for (const QStyle::SubControl control :
+             { QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarCloseButton }) {
+            const QRect button = rectOf(control);
+            QVERIFY(button.isValid());
+            QVERIFY(button.left() >= 0 && button.right() < window->width());
+            QVERIFY(!button.intersects(label));
+            QCOMPARE(window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, button.center(), window),
+                     control);
+        }
         DOCK_CHECK(manager);
     }
     QApplication::setStyle(QStyleFactory::create(before));
