@@ -18,6 +18,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void vetoedFloatMakesNoWindow();
     void narrowestWindowShowsItsCaption_data();
     void narrowestWindowShowsItsCaption();
+    void captionLeftEndIsCaption_data();
+    void captionLeftEndIsCaption();
     // Installs styles: last, and puts the application's style back.
     void frameCaptionButtons_data();
     void frameCaptionButtons();
@@ -597,6 +600,63 @@ void tst_DockWindow::narrowestWindowShowsItsCaption()
             QCOMPARE(window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, button.center(), window),
                      control);
         }
+        DOCK_CHECK(manager);
+    }
+    QApplication::setStyle(QStyleFactory::create(before));
+}
+
+void tst_DockWindow::captionLeftEndIsCaption_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << QStringLiteral("Fusion");
+    QTest::newRow("Visual Studio 2019") << QStringLiteral("vs2019");
+    QTest::newRow("Photoshop") << QStringLiteral("photoshop");
+}
+
+// The floating window's frame shows no system menu: the left end of its
+// caption, where a style may keep the menu's place, is caption like the
+// rest, and a double click there docks the panel back (no menu pops up).
+void tst_DockWindow::captionLeftEndIsCaption()
+{
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    installStyle(style);
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        host.setGeometry(40, 40, 600, 400);
+        DockWidgetPanel *a = addPanel(manager, QStringLiteral("Output"), Orvane::LeftDockPanelArea);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        manager.setDockPanelFloat(a, true);
+        DockWindow *window = windowOf(a);
+        QVERIFY(window != nullptr);
+        window->setGeometry(700, 60, 320, 260);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        WindowTitleBar *frame = WindowTitleBar::find(window);
+        QVERIFY(frame != nullptr);
+        QTRY_VERIFY(frame->titleHeight() > 0);
+        StyleOptionWindowTitleBar option;
+        frame->initStyleOption(&option);
+        QVERIFY(!option.subControls.testFlag(QStyle::SC_TitleBarSysMenu));
+        const QPoint left(12, frame->titleHeight() / 2);
+        QVERIFY(window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, left, window)
+                != QStyle::SC_TitleBarSysMenu);
+        // A menu that pops up all the same is closed, and counted.
+        bool popped = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&popped] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                popped = true;
+                popup->close();
+            }
+        });
+        closer.start(10);
+        QWindow *handle = window->windowHandle();
+        QTest::mouseMove(handle, left);
+        QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, left);
+        QTRY_VERIFY(!a->isFloat());
+        QVERIFY(!popped);
         DOCK_CHECK(manager);
     }
     QApplication::setStyle(QStyleFactory::create(before));
