@@ -8,6 +8,7 @@
 #include "dockwidgetdragdrop_p.h"
 #include "dockwidgetpanel.h"
 #include "dockwidgetpanel_p.h"
+#include "dockwindow_p.h"
 #include "dockwindowbase.h"
 
 #include <QtCore/QPointer>
@@ -478,6 +479,7 @@ void DockTabbedLayoutPanel::setCurrentPanel(DockWidgetPanel *panel, bool activat
                 break;
             }
         }
+        DockWindowPrivate::captionsMayHaveChanged(this);
     }
     if (!activate)
         return;
@@ -669,6 +671,7 @@ void DockTabbedLayoutPanel::updatePanelProperties(DockWidgetPanel *widgetPanel)
 {
     DockLayoutPanel::updatePanelProperties(widgetPanel);
     orv_d().rebuildTabs();
+    DockWindowPrivate::captionsMayHaveChanged(this);
 }
 
 void DockTabbedLayoutPanel::childLayoutChanged()

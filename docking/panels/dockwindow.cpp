@@ -171,6 +171,7 @@ void DockWindowPrivate::init()
         title = engine->hostWidget()->window()->windowTitle();
     if (title.isEmpty())
         title = QCoreApplication::applicationName();
+    applicationTitle = title;
     titleBar->setTitle(title);
     titleBar->setFocusPolicy(Qt::NoFocus);
     titleBar->setCloseButtonVisible(true);
@@ -320,7 +321,24 @@ void DockWindowPrivate::updateCaptions(bool show)
     }
     if (n != 1 && engine != nullptr && engine->dockManager() != nullptr) {
         const QString &title = engine->dockManager()->dockWindowTitle();
-        setTitle(title.isEmpty() ? titleBar->title() : title);
+        setTitle(title.isEmpty() ? applicationTitle : title);
+    }
+    // Over a document area the window's own caption names the document at
+    // hand: the current one of the group with the focus, else of the first.
+    if (documents) {
+        DockWidgetPanel *document = nullptr;
+        for (DockPanelBase *g : std::as_const(groups)) {
+            auto *group = static_cast<DockTabbedLayoutPanel *>(g);
+            if (!group->inherits("DockDocumentTabbedLayoutPanel") || group->currentPanel() == nullptr)
+                continue;
+            if (document == nullptr || group->isActive())
+                document = group->currentPanel();
+            if (group->isActive())
+                break;
+        }
+        titleBar->setTitle(document != nullptr ? document->caption() : applicationTitle);
+    } else {
+        titleBar->setTitle(applicationTitle);
     }
     titleBar->setVisible(n > 1 || documents);
     // Without a title bar of its own the frame's caption is the only place
@@ -362,6 +380,17 @@ bool DockWindowPrivate::eventFilter(QObject *watched, QEvent *event)
     // This window may be docked, and so deleted, by the drag.
     DockWidgetDragDrop::dragNow(m, layoutPanel, press);
     return true;
+}
+
+void DockWindowPrivate::captionsMayHaveChanged(const DockPanelBase *panel)
+{
+    auto *window = qobject_cast<DockWindow *>(panel->topDockWindow());
+    if (window == nullptr)
+        return;
+    DockWindowPrivate &d = window->orv_d();
+    if (d.engine == nullptr || d.engine->destroying || d.layoutPanel.isNull() || d.rootReportsEmpty())
+        return;
+    d.updateCaptions(true);
 }
 
 void DockWindowPrivate::frameCaptionDragged(const QPoint &globalPressPos)

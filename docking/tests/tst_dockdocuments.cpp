@@ -6,7 +6,9 @@
 #include "dockdocumentlayoutpanel.h"
 #include "dockdocumentpanel.h"
 #include "docktabbedlayoutpanel_p.h"
+#include "docktitlebar.h"
 #include "dockwindow.h"
+#include "dockwindow_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void tabLabelsReadUnlike_data();
     void tabLabelsReadUnlike();
     void floatFromCodeAsTheDragDoes();
+    void floatingAreaNamesItsDocument();
 };
 
 void tst_DockDocuments::initTestCase()
@@ -467,6 +470,55 @@ void tst_DockDocuments::floatFromCodeAsTheDragDoes()
     manager.setDockPanelFloat(two, true);
     QVERIFY(two->isFloat());
     QVERIFY(!one->isFloat());
+    DOCK_CHECK(manager);
+}
+
+// A floating window holding a document area names, in its own caption, the
+// document it shows: the current one, followed through renames and tab
+// clicks.
+void tst_DockDocuments::floatingAreaNamesItsDocument()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Writer"));
+    QWidget host;
+    host.resize(800, 600);
+    DockPanelManager manager(&host);
+    DockDocumentPanel *one = manager.addDocumentPanel(QStringLiteral("Letter.odt"));
+    one->setWidget(new QTextEdit);
+    DockDocumentPanel *two = manager.addDocumentPanel(QStringLiteral("Minutes.odt"));
+    two->setWidget(new QTextEdit);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    one->setFloat(true);
+    auto *window = qobject_cast<DockWindow *>(one->topDockWindow());
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    const DockTitleBar *caption = window->orv_d().titleBar;
+    QTRY_VERIFY(caption->isVisible());
+    QCOMPARE(caption->title(), QStringLiteral("Letter.odt"));
+    one->setCaption(QStringLiteral("Letter to the board.odt"));
+    QCOMPARE(caption->title(), QStringLiteral("Letter to the board.odt"));
+    // A second document in the floating group, then back by its tab.
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(one->parentPanel());
+    QVERIFY(group != nullptr);
+    auto *three = new DockDocumentPanel(&manager);
+    three->setCaption(QStringLiteral("Agenda.odt"));
+    three->setWidget(new QTextEdit);
+    manager.beginUpdate();
+    group->addPanel(three);
+    manager.endUpdate();
+    QCOMPARE(three->topDockWindow(), window);
+    QTRY_COMPARE(caption->title(), QStringLiteral("Agenda.odt"));
+    QTabBar *bar = group->orv_d().tabBar;
+    QVERIFY(bar != nullptr);
+    QTRY_VERIFY(bar->isVisible());
+    const int index = group->panels().indexOf(one);
+    QVERIFY(index >= 0);
+    // The tab bar holds the mouse from press to release.
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the mouse");
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the mouse");
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    QTRY_COMPARE(group->currentPanel(), one);
+    QCOMPARE(caption->title(), QStringLiteral("Letter to the board.odt"));
     DOCK_CHECK(manager);
 }
 
