@@ -21,6 +21,44 @@
 #include <QtWidgets/QStyleOptionTab>
 #include <QtWidgets/QTextEdit>
 
+namespace {
+
+// Documents, or panels along the top, one tab group of the names; shows the
+// host and answers the group's tab bar (null when something failed).
+QTabBar *showGroupOf(QWidget &host, DockPanelManager &manager, bool documents, const QStringList &names)
+{
+    QList<DockWidgetPanel *> panels;
+    for (const QString &name : names) {
+        DockWidgetPanel *panel = documents ? manager.addDocumentPanel(name)
+            : panels.isEmpty()             ? manager.addDockPanel(name, QSize(host.width(), 200), Orvane::TopDockPanelArea)
+                                           : manager.addDockPanel(name, Orvane::InsideDockPanelArea, panels.constFirst());
+        panel->setWidget(new QTextEdit(name));
+        panels.append(panel);
+    }
+    host.show();
+    if (panels.isEmpty() || !QTest::qWaitForWindowExposed(&host))
+        return nullptr;
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(panels.constFirst()->parentPanel());
+    return group != nullptr ? group->orv_d().tabBar.data() : nullptr;
+}
+
+// Documents of the captions in an 800 x 600 host, shown; empty when the host
+// did not show.
+QList<DockDocumentPanel *> openDocuments(QWidget &host, DockPanelManager &manager, const QStringList &captions)
+{
+    host.resize(800, 600);
+    QList<DockDocumentPanel *> documents;
+    for (const QString &caption : captions) {
+        DockDocumentPanel *document = manager.addDocumentPanel(caption);
+        document->setWidget(new QTextEdit);
+        documents.append(document);
+    }
+    host.show();
+    return QTest::qWaitForWindowExposed(&host) ? documents : QList<DockDocumentPanel *>();
+}
+
+} // namespace
+
 class tst_DockDocuments : public QObject
 {
     Q_OBJECT
@@ -307,21 +345,11 @@ void tst_DockDocuments::scrolledTabsKeepTheirNames()
     QWidget host;
     host.resize(width, 400);
     DockPanelManager manager(&host);
-    QList<DockWidgetPanel *> panels;
-    for (int i = 0; i < count; ++i) {
-        // Names that part early, so that elided they still read unlike.
-        const QString name = QStringLiteral("%1_document_with_a_long_name.txt").arg(i + 1);
-        DockWidgetPanel *panel = documents ? manager.addDocumentPanel(name)
-            : panels.isEmpty()             ? manager.addDockPanel(name, QSize(700, 200), Orvane::TopDockPanelArea)
-                                           : manager.addDockPanel(name, Orvane::InsideDockPanelArea, panels.constFirst());
-        panel->setWidget(new QTextEdit(name));
-        panels.append(panel);
-    }
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    auto *group = qobject_cast<DockTabbedLayoutPanel *>(panels.constFirst()->parentPanel());
-    QVERIFY(group != nullptr);
-    QTabBar *bar = group->orv_d().tabBar;
+    QStringList names;
+    // Names that part early, so that elided they still read unlike.
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("%1_document_with_a_long_name.txt").arg(i + 1));
+    QTabBar *bar = showGroupOf(host, manager, documents, names);
     QVERIFY(bar != nullptr);
     QTRY_VERIFY(bar->isVisible());
     QCOMPARE(bar->count(), count);
@@ -396,19 +424,7 @@ void tst_DockDocuments::tabLabelsReadUnlike()
     QWidget host;
     host.resize(width, 400);
     DockPanelManager manager(&host);
-    QList<DockWidgetPanel *> panels;
-    for (const QString &name : std::as_const(names)) {
-        DockWidgetPanel *panel = documents ? manager.addDocumentPanel(name)
-            : panels.isEmpty()             ? manager.addDockPanel(name, QSize(width, 200), Orvane::TopDockPanelArea)
-                                           : manager.addDockPanel(name, Orvane::InsideDockPanelArea, panels.constFirst());
-        panel->setWidget(new QTextEdit(name));
-        panels.append(panel);
-    }
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    auto *group = qobject_cast<DockTabbedLayoutPanel *>(panels.constFirst()->parentPanel());
-    QVERIFY(group != nullptr);
-    QTabBar *bar = group->orv_d().tabBar;
+    QTabBar *bar = showGroupOf(host, manager, documents, names);
     QVERIFY(bar != nullptr);
     QTRY_VERIFY(bar->isVisible());
     QCOMPARE(bar->count(), names.size());
@@ -443,14 +459,11 @@ void tst_DockDocuments::tabLabelsReadUnlike()
 void tst_DockDocuments::floatFromCodeAsTheDragDoes()
 {
     QWidget host;
-    host.resize(800, 600);
     DockPanelManager manager(&host);
-    DockDocumentPanel *one = manager.addDocumentPanel(QStringLiteral("One"));
-    one->setWidget(new QTextEdit);
-    DockDocumentPanel *two = manager.addDocumentPanel(QStringLiteral("Two"));
-    two->setWidget(new QTextEdit);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QList<DockDocumentPanel *> documents = openDocuments(host, manager, { QStringLiteral("One"), QStringLiteral("Two") });
+    QCOMPARE(documents.size(), 2);
+    DockDocumentPanel *one = documents.at(0);
+    DockDocumentPanel *two = documents.at(1);
     QVERIFY(!one->isFloat());
     one->setFloat(true);
     QVERIFY(one->isFloat());
@@ -480,14 +493,10 @@ void tst_DockDocuments::floatingAreaNamesItsDocument()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Writer"));
     QWidget host;
-    host.resize(800, 600);
     DockPanelManager manager(&host);
-    DockDocumentPanel *one = manager.addDocumentPanel(QStringLiteral("Letter.odt"));
-    one->setWidget(new QTextEdit);
-    DockDocumentPanel *two = manager.addDocumentPanel(QStringLiteral("Minutes.odt"));
-    two->setWidget(new QTextEdit);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    DockDocumentPanel *one =
+        openDocuments(host, manager, { QStringLiteral("Letter.odt"), QStringLiteral("Minutes.odt") }).value(0);
+    QVERIFY(one != nullptr);
     one->setFloat(true);
     auto *window = qobject_cast<DockWindow *>(one->topDockWindow());
     QVERIFY(window != nullptr);

@@ -71,6 +71,53 @@ void installStyle(const QString &style)
         QApplication::setStyle(QStyleFactory::create(style));
 }
 
+void addStyleRows(const QStringList &styles)
+{
+    QTest::addColumn<QString>("style");
+    for (const QString &style : styles)
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+// Installs a style for a scope and puts the application's back after it.
+class StyleScope
+{
+public:
+    explicit StyleScope(const QString &style)
+        : m_before(QApplication::style()->name())
+    {
+        installStyle(style);
+    }
+    ~StyleScope() { QApplication::setStyle(QStyleFactory::create(m_before)); }
+
+private:
+    QString m_before;
+    Q_DISABLE_COPY(StyleScope)
+};
+
+// An "Output" panel floated from a shown host; window is null when
+// something failed.
+struct FloatingOutput
+{
+    FloatingOutput()
+    {
+        host.setGeometry(40, 40, 600, 400);
+        panel = addPanel(manager, QStringLiteral("Output"), Orvane::LeftDockPanelArea);
+        panel->widget()->setMinimumSize(10, 10);
+        host.show();
+        if (!QTest::qWaitForWindowExposed(&host))
+            return;
+        manager.setDockPanelFloat(panel, true);
+        window = windowOf(panel);
+        if (window != nullptr && !QTest::qWaitForWindowExposed(window))
+            window = nullptr;
+    }
+
+    QWidget host;
+    DockPanelManager manager{ &host };
+    DockWidgetPanel *panel = nullptr;
+    DockWindow *window = nullptr;
+};
+
 } // namespace
 
 class tst_DockWindow : public QObject
@@ -551,11 +598,8 @@ void tst_DockWindow::frameCaptionButtons()
 
 void tst_DockWindow::narrowestWindowShowsItsCaption_data()
 {
-    QTest::addColumn<QString>("style");
-    QTest::newRow("Fusion") << QStringLiteral("Fusion");
-    QTest::newRow("Windows") << QStringLiteral("Windows");
-    QTest::newRow("Visual Studio 2019") << QStringLiteral("vs2019");
-    QTest::newRow("Photoshop") << QStringLiteral("photoshop");
+    addStyleRows({ QStringLiteral("Fusion"), QStringLiteral("Windows"), QStringLiteral("vs2019"),
+                   QStringLiteral("photoshop") });
 }
 
 // Made as narrow as it goes, a floating window still shows its frame's
@@ -563,54 +607,39 @@ void tst_DockWindow::narrowestWindowShowsItsCaption_data()
 void tst_DockWindow::narrowestWindowShowsItsCaption()
 {
     QFETCH(QString, style);
-    const QString before = QApplication::style()->name();
-    installStyle(style);
-    {
-        QWidget host;
-        DockPanelManager manager(&host);
-        host.setGeometry(40, 40, 600, 400);
-        DockWidgetPanel *a = addPanel(manager, QStringLiteral("Output"), Orvane::LeftDockPanelArea);
-        a->widget()->setMinimumSize(10, 10);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
-        manager.setDockPanelFloat(a, true);
-        DockWindow *window = windowOf(a);
-        QVERIFY(window != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        window->resize(1, 300);
-        QTRY_COMPARE(window->width(), window->minimumWidth());
-        WindowTitleBar *frame = WindowTitleBar::find(window);
-        QVERIFY(frame != nullptr);
-        StyleOptionWindowTitleBar option;
-        frame->initStyleOption(&option);
-        const auto rectOf = [&](QStyle::SubControl control) {
-            return window->style()->subControlRect(QStyle::CC_TitleBar, &option, control, window);
-        };
-        const QRect label = rectOf(QStyle::SC_TitleBarLabel);
-        QVERIFY2(label.width() >= QFontMetricsF(window->font()).horizontalAdvance(QStringLiteral("Output")),
-                 qPrintable(QString::number(label.width())));
-        // Each button lies whole in the window, beside the label, and a
-        // press at its centre lands on it.
-        for (const QStyle::SubControl control :
-             { QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarCloseButton }) {
-            const QRect button = rectOf(control);
-            QVERIFY(button.isValid());
-            QVERIFY(button.left() >= 0 && button.right() < window->width());
-            QVERIFY(!button.intersects(label));
-            QCOMPARE(window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, button.center(), window),
-                     control);
-        }
-        DOCK_CHECK(manager);
+    const StyleScope scope(style);
+    FloatingOutput output;
+    DockWindow *window = output.window;
+    QVERIFY(window != nullptr);
+    window->resize(1, 300);
+    QTRY_COMPARE(window->width(), window->minimumWidth());
+    WindowTitleBar *frame = WindowTitleBar::find(window);
+    QVERIFY(frame != nullptr);
+    StyleOptionWindowTitleBar option;
+    frame->initStyleOption(&option);
+    const auto rectOf = [&](QStyle::SubControl control) {
+        return window->style()->subControlRect(QStyle::CC_TitleBar, &option, control, window);
+    };
+    const QRect label = rectOf(QStyle::SC_TitleBarLabel);
+    QVERIFY2(label.width() >= QFontMetricsF(window->font()).horizontalAdvance(QStringLiteral("Output")),
+             qPrintable(QString::number(label.width())));
+    // Each button lies whole in the window, beside the label, and a
+    // press at its centre lands on it.
+    for (const QStyle::SubControl control :
+         { QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarCloseButton }) {
+        const QRect button = rectOf(control);
+        QVERIFY(button.isValid());
+        QVERIFY(button.left() >= 0 && button.right() < window->width());
+        QVERIFY(!button.intersects(label));
+        QCOMPARE(window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, button.center(), window),
+                 control);
     }
-    QApplication::setStyle(QStyleFactory::create(before));
+    DOCK_CHECK(output.manager);
 }
 
 void tst_DockWindow::captionLeftEndIsCaption_data()
 {
-    QTest::addColumn<QString>("style");
-    QTest::newRow("Fusion") << QStringLiteral("Fusion");
-    QTest::newRow("Visual Studio 2019") << QStringLiteral("vs2019");
-    QTest::newRow("Photoshop") << QStringLiteral("photoshop");
+    addStyleRows({ QStringLiteral("Fusion"), QStringLiteral("vs2019"), QStringLiteral("photoshop") });
 }
 
 // The floating window's frame shows no system menu: the left end of its
@@ -619,47 +648,37 @@ void tst_DockWindow::captionLeftEndIsCaption_data()
 void tst_DockWindow::captionLeftEndIsCaption()
 {
     QFETCH(QString, style);
-    const QString before = QApplication::style()->name();
-    installStyle(style);
-    {
-        QWidget host;
-        DockPanelManager manager(&host);
-        host.setGeometry(40, 40, 600, 400);
-        DockWidgetPanel *a = addPanel(manager, QStringLiteral("Output"), Orvane::LeftDockPanelArea);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
-        manager.setDockPanelFloat(a, true);
-        DockWindow *window = windowOf(a);
-        QVERIFY(window != nullptr);
-        window->setGeometry(700, 60, 320, 260);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        WindowTitleBar *frame = WindowTitleBar::find(window);
-        QVERIFY(frame != nullptr);
-        QTRY_VERIFY(frame->titleHeight() > 0);
-        StyleOptionWindowTitleBar option;
-        frame->initStyleOption(&option);
-        QVERIFY(!option.subControls.testFlag(QStyle::SC_TitleBarSysMenu));
-        const QPoint left(12, frame->titleHeight() / 2);
-        QVERIFY(window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, left, window)
-                != QStyle::SC_TitleBarSysMenu);
-        // A menu that pops up all the same is closed, and counted.
-        bool popped = false;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&popped] {
-            if (QWidget *popup = QApplication::activePopupWidget()) {
-                popped = true;
-                popup->close();
-            }
-        });
-        closer.start(10);
-        QWindow *handle = window->windowHandle();
-        QTest::mouseMove(handle, left);
-        QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, left);
-        QTRY_VERIFY(!a->isFloat());
-        QVERIFY(!popped);
-        DOCK_CHECK(manager);
-    }
-    QApplication::setStyle(QStyleFactory::create(before));
+    const StyleScope scope(style);
+    FloatingOutput output;
+    DockWindow *window = output.window;
+    QVERIFY(window != nullptr);
+    DockWidgetPanel *a = output.panel;
+    window->setGeometry(700, 60, 320, 260);
+    WindowTitleBar *frame = WindowTitleBar::find(window);
+    QVERIFY(frame != nullptr);
+    QTRY_VERIFY(frame->titleHeight() > 0);
+    StyleOptionWindowTitleBar option;
+    frame->initStyleOption(&option);
+    QVERIFY(!option.subControls.testFlag(QStyle::SC_TitleBarSysMenu));
+    const QPoint left(12, frame->titleHeight() / 2);
+    QVERIFY(window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, left, window)
+            != QStyle::SC_TitleBarSysMenu);
+    // A menu that pops up all the same is closed, and counted.
+    bool popped = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&popped] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popped = true;
+            popup->close();
+        }
+    });
+    closer.start(10);
+    QWindow *handle = window->windowHandle();
+    QTest::mouseMove(handle, left);
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, left);
+    QTRY_VERIFY(!a->isFloat());
+    QVERIFY(!popped);
+    DOCK_CHECK(output.manager);
 }
 
 QTEST_MAIN(tst_DockWindow)
