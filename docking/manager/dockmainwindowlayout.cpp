@@ -7,6 +7,7 @@
 #include "docktoolbar.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QScreen>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyle>
@@ -47,11 +48,16 @@ void DockMainWindowLayout::setDockPanelManager(DockPanelManager *manager)
 
 void DockMainWindowLayout::invalidate()
 {
+    m_minimum = QSize();
     CustomLayout::invalidate();
 }
 
 QSize DockMainWindowLayout::minimumSize() const
 {
+    // Asked several times for each layout pass, and on every step of a
+    // resize; what it depends on invalidates this layout when it changes.
+    if (m_minimum.isValid())
+        return m_minimum;
     QSize size(0, 0);
     if (m_panelManager != nullptr && m_panelManager->orv_d().layoutEngine != nullptr
         && m_panelManager->orv_d().layoutEngine->rootPanel != nullptr) {
@@ -65,6 +71,14 @@ QSize DockMainWindowLayout::minimumSize() const
         const QSize least = status->minimumSize();
         size = QSize(qMax(size.width(), least.width()), size.height() + least.height());
     }
+    // A window larger than its screen cannot be seen whole: deep or many
+    // panels share the screen instead of making the window (and what it
+    // paints) grow with their sum.
+    if (const QWidget *widget = parentWidget()) {
+        if (const QScreen *screen = widget->screen())
+            size = size.boundedTo(screen->availableSize());
+    }
+    m_minimum = size;
     return size;
 }
 

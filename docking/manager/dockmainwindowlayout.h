@@ -29,7 +29,9 @@ public:
 
     void invalidate() override;
     // The window stops at what its status bar, bar sites, docked panels and
-    // central widget need at least.
+    // central widget need at least, or at its screen's free area when they
+    // need more (the panels then share what there is). Kept until the next
+    // invalidate().
     QSize minimumSize() const override;
     void setGeometry(const QRect &rect) override;
     void updateGeometry();
@@ -41,6 +43,7 @@ private:
     DockBarManager *m_barManager = nullptr;
     // A manager deleted before the window leaves the layout on its own.
     QPointer<DockPanelManager> m_panelManager;
+    mutable QSize m_minimum;
     Q_DISABLE_COPY(DockMainWindowLayout)
 };
 

@@ -402,6 +402,7 @@ void DockAutoHideLayoutPanel::removeChildPanel(DockPanelBase *panel)
 TabWidgetAutoHideBar::TabWidgetAutoHideBar(DockAutoHideLayoutPanel *panel)
     : QTabBar(panel)
     , m_panel(panel)
+    , m_labels(std::make_unique<OrvTabLabels>())
 {
 }
 
@@ -409,14 +410,20 @@ TabWidgetAutoHideBar::~TabWidgetAutoHideBar() = default;
 
 QSize TabWidgetAutoHideBar::minimumTabSizeHint(int index) const
 {
-    return m_wholeTabs ? tabSizeHint(index) : QTabBar::minimumTabSizeHint(index);
+    return m_wholeTabs ? tabSizeHint(index) : leastTabSize(index);
+}
+
+QSize TabWidgetAutoHideBar::leastTabSize(int index) const
+{
+    if (elideMode() != Qt::ElideRight || index < 0 || index >= count())
+        return QTabBar::minimumTabSizeHint(index);
+    return m_labels->minimumSize(this, index, tabSizeHint(index));
 }
 
 void TabWidgetAutoHideBar::tabLayoutChange()
 {
     QTabBar::tabLayoutChange();
-    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole,
-                          [this](int i) { return QTabBar::minimumTabSizeHint(i); });
+    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole, *m_labels, [this](int i) { return leastTabSize(i); });
 }
 
 void TabWidgetAutoHideBar::tabRemoved(int index)

@@ -5,9 +5,12 @@
 
 #include <QtWidgets/QTabBar>
 
+#include <memory>
+
 class DockAutoHideLayoutPanelPrivate;
 class DockAutoHideWindow;
 class DockLayoutEngine;
+struct OrvTabLabels;
 
 // The tab groups pinned away to one edge of the docking area: the groups
 // stay hidden and a strip of tabs, one per panel, runs along the edge.
@@ -65,7 +68,8 @@ public:
     ~TabWidgetAutoHideBar() override;
 
 protected:
-    // Tabs elide while they all fit; once the strip scrolls they are whole.
+    // Tabs elide while they all fit, each keeping enough to read unlike the
+    // others; once the strip scrolls they are whole.
     QSize minimumTabSizeHint(int index) const override;
     void tabLayoutChange() override;
     void tabRemoved(int index) override;
@@ -77,6 +81,8 @@ private:
     bool m_wholeTabs = false;
     bool m_checkingWhole = false;
     int m_removedSinceFlush = 0;
+    std::unique_ptr<OrvTabLabels> m_labels;
+    QSize leastTabSize(int index) const;
     Q_DISABLE_COPY(TabWidgetAutoHideBar)
 };
 

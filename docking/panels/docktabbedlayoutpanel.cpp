@@ -8,6 +8,7 @@
 #include "dockwidgetdragdrop_p.h"
 #include "dockwidgetpanel.h"
 #include "dockwidgetpanel_p.h"
+#include "dockwindow_p.h"
 #include "dockwindowbase.h"
 
 #include <QtCore/QPointer>
@@ -205,6 +206,28 @@ void DockTabbedLayoutPanelPrivate::insertChild(DockPanelBase *child)
         rebuildTabs();
     if (auto *widgetPanel = qobject_cast<DockWidgetPanel *>(child))
         connectTitleBar(widgetPanel, true);
+    showOwnCaptions();
+}
+
+void DockTabbedLayoutPanelPrivate::showOwnCaptions()
+{
+    // A floating window whose frame stands for its single group hides the
+    // group's captions, and settles them itself whatever joins it; anywhere
+    // else each panel shows its own, also one that left such a window.
+    const DockWindowBase *window = group()->topDockWindow();
+    if (window != nullptr && window->isFloatingWindow())
+        return;
+    captionShown = true;
+    for (DockPanelBase *child : std::as_const(panels)) {
+        auto *panel = qobject_cast<DockWidgetPanel *>(child);
+        if (panel == nullptr || panel->titleBar() == nullptr || panel->inherits("DockDocumentPanel"))
+            continue;
+        DockWidgetPanelPrivate &pd = panel->orv_d();
+        if (pd.titleWrapper->isHidden()) {
+            pd.titleWrapper->show();
+            pd.layout->invalidate();
+        }
+    }
 }
 
 bool DockTabbedLayoutPanelPrivate::tabsMatchPanels(qsizetype skip) const
@@ -456,6 +479,7 @@ void DockTabbedLayoutPanel::setCurrentPanel(DockWidgetPanel *panel, bool activat
                 break;
             }
         }
+        DockWindowPrivate::captionsMayHaveChanged(this);
     }
     if (!activate)
         return;
@@ -647,6 +671,7 @@ void DockTabbedLayoutPanel::updatePanelProperties(DockWidgetPanel *widgetPanel)
 {
     DockLayoutPanel::updatePanelProperties(widgetPanel);
     orv_d().rebuildTabs();
+    DockWindowPrivate::captionsMayHaveChanged(this);
 }
 
 void DockTabbedLayoutPanel::childLayoutChanged()
@@ -662,6 +687,7 @@ void DockTabbedLayoutPanel::parentLayoutChanged()
     if (d.currentPanel != nullptr && d.currentPanel->titleBar() != nullptr
         && !d.currentPanel->features().testFlag(DockWidgetPanel::DockPanelNoCaption))
         d.currentPanel->orv_d().titleWrapper->show();
+    d.showOwnCaptions();
     d.refreshButtons();
 }
 
@@ -780,6 +806,7 @@ void DockTabbedLayoutPanel::removeChildPanel(DockPanelBase *panel)
 
 DockAreaTabBar::DockAreaTabBar(QWidget *parent)
     : QTabBar(parent)
+    , m_labels(std::make_unique<OrvTabLabels>())
 {
 }
 
@@ -872,14 +899,20 @@ QSize DockAreaTabBar::tabSizeHint(int index) const
 
 QSize DockAreaTabBar::minimumTabSizeHint(int index) const
 {
-    return m_wholeTabs ? tabSizeHint(index) : QTabBar::minimumTabSizeHint(index);
+    return m_wholeTabs ? tabSizeHint(index) : leastTabSize(index);
+}
+
+QSize DockAreaTabBar::leastTabSize(int index) const
+{
+    if (elideMode() != Qt::ElideRight || index < 0 || index >= count())
+        return QTabBar::minimumTabSizeHint(index);
+    return m_labels->minimumSize(this, index, tabSizeHint(index));
 }
 
 void DockAreaTabBar::tabLayoutChange()
 {
     QTabBar::tabLayoutChange();
-    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole,
-                          [this](int i) { return QTabBar::minimumTabSizeHint(i); });
+    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole, *m_labels, [this](int i) { return leastTabSize(i); });
 }
 
 void DockAreaTabBar::tabRemoved(int index)

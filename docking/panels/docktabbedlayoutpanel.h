@@ -6,8 +6,11 @@
 #include <QtCore/QHash>
 #include <QtWidgets/QTabBar>
 
+#include <memory>
+
 class DockTabbedLayoutPanelPrivate;
 class DockLayoutEngine;
+struct OrvTabLabels;
 
 // A tab group: widget panels shown one at a time above a tab bar; the bar
 // shows from two panels on.
@@ -76,7 +79,8 @@ public:
     QSize tabSizeHint(int index) const override;
 
 protected:
-    // Tabs elide while they all fit; once the bar scrolls they are whole.
+    // Tabs elide while they all fit, each keeping enough to read unlike the
+    // others; once the bar scrolls they are whole.
     QSize minimumTabSizeHint(int index) const override;
     void tabLayoutChange() override;
     void tabRemoved(int index) override;
@@ -91,6 +95,8 @@ private:
     bool m_wholeTabs = false;
     bool m_checkingWhole = false;
     int m_removedSinceFlush = 0;
+    std::unique_ptr<OrvTabLabels> m_labels;
+    QSize leastTabSize(int index) const;
     struct SizeKey
     {
         QString text;

@@ -41,6 +41,9 @@ public:
     virtual void configureTabBar();
     void connectTitleBar(DockWidgetPanel *panel, bool connectIt);
     void refreshButtons();
+    // Shows the captions of this group's panels unless a floating window
+    // rules them.
+    void showOwnCaptions();
 
     QPointer<DockWidgetPanel> currentPanel;
     // Null until the group first holds two panels or someone asks for it;

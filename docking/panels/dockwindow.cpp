@@ -11,6 +11,7 @@
 #include "docktitlebar.h"
 #include "dockwidgetdragdrop_p.h"
 #include "dockwidgetpanel_p.h"
+#include "styleoptionwindowtitlebar.h"
 #include "windowtitlebar.h"
 
 #include <QtCore/QCoreApplication>
@@ -72,6 +73,12 @@ QSize DockWindowLayout::minimumSize() const
     QWidget *title = widgetAt(1);
     if (title != nullptr && !title->isHidden())
         minimum.rheight() += title->sizeHint().height();
+    // Wide enough for the frame's caption, which lies outside the contents.
+    if (const QWidget *window = parentWidget()) {
+        const QMargins margins = window->contentsMargins();
+        minimum.setWidth(
+            qMax(minimum.width(), DockWindowPrivate::captionMinimumWidth(window) - margins.left() - margins.right()));
+    }
     return minimum;
 }
 
@@ -153,9 +160,7 @@ void DockWindowPrivate::init()
     option.initFrom(window);
     QStyle *style = window->style();
     const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, &option, window);
-    const int button = style->subElementRect(QStyle::SE_DockWidgetCloseButton, &option, window).width();
-    window->setMinimumSize(frame + 3 * button + 8,
-                           style->pixelMetric(QStyle::PM_TitleBarHeight, &option, window) + frame + 8);
+    window->setMinimumHeight(style->pixelMetric(QStyle::PM_TitleBarHeight, &option, window) + frame + 8);
 
     layout = new DockWindowLayout(window);
     closeAction = new QAction(DockPanelManager::tr_compatible("Close"), window);
@@ -166,6 +171,7 @@ void DockWindowPrivate::init()
         title = engine->hostWidget()->window()->windowTitle();
     if (title.isEmpty())
         title = QCoreApplication::applicationName();
+    applicationTitle = title;
     titleBar->setTitle(title);
     titleBar->setFocusPolicy(Qt::NoFocus);
     titleBar->setCloseButtonVisible(true);
@@ -192,6 +198,26 @@ void DockWindowPrivate::init()
         },
         Qt::QueuedConnection);
     frame2->setVisible(true);
+    window->setMinimumWidth(captionMinimumWidth(window));
+}
+
+int DockWindowPrivate::captionMinimumWidth(const QWidget *window)
+{
+    const WindowTitleBar *frame = WindowTitleBar::find(window);
+    if (frame == nullptr)
+        return 0;
+    // What the frame's caption takes besides its label, asked of the style
+    // at a width that leaves every part its room.
+    const int probe = 4096;
+    StyleOptionWindowTitleBar option;
+    frame->initStyleOption(&option);
+    option.rect.setWidth(probe);
+    option.titleRect.setWidth(probe);
+    option.windowSize.setWidth(probe);
+    const QRect label = window->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, window);
+    if (!label.isValid() || label.width() >= probe)
+        return 0;
+    return probe - label.width() + 8 * QFontMetrics(window->font()).averageCharWidth();
 }
 
 bool DockWindowPrivate::holdsDocumentArea() const
@@ -295,7 +321,24 @@ void DockWindowPrivate::updateCaptions(bool show)
     }
     if (n != 1 && engine != nullptr && engine->dockManager() != nullptr) {
         const QString &title = engine->dockManager()->dockWindowTitle();
-        setTitle(title.isEmpty() ? titleBar->title() : title);
+        setTitle(title.isEmpty() ? applicationTitle : title);
+    }
+    // Over a document area the window's own caption names the document at
+    // hand: the current one of the group with the focus, else of the first.
+    if (documents) {
+        DockWidgetPanel *document = nullptr;
+        for (DockPanelBase *g : std::as_const(groups)) {
+            auto *group = static_cast<DockTabbedLayoutPanel *>(g);
+            if (!group->inherits("DockDocumentTabbedLayoutPanel") || group->currentPanel() == nullptr)
+                continue;
+            if (document == nullptr || group->isActive())
+                document = group->currentPanel();
+            if (group->isActive())
+                break;
+        }
+        titleBar->setTitle(document != nullptr ? document->caption() : applicationTitle);
+    } else {
+        titleBar->setTitle(applicationTitle);
     }
     titleBar->setVisible(n > 1 || documents);
     // Without a title bar of its own the frame's caption is the only place
@@ -337,6 +380,17 @@ bool DockWindowPrivate::eventFilter(QObject *watched, QEvent *event)
     // This window may be docked, and so deleted, by the drag.
     DockWidgetDragDrop::dragNow(m, layoutPanel, press);
     return true;
+}
+
+void DockWindowPrivate::captionsMayHaveChanged(const DockPanelBase *panel)
+{
+    auto *window = qobject_cast<DockWindow *>(panel->topDockWindow());
+    if (window == nullptr)
+        return;
+    DockWindowPrivate &d = window->orv_d();
+    if (d.engine == nullptr || d.engine->destroying || d.layoutPanel.isNull() || d.rootReportsEmpty())
+        return;
+    d.updateCaptions(true);
 }
 
 void DockWindowPrivate::frameCaptionDragged(const QPoint &globalPressPos)

@@ -55,6 +55,12 @@ public:
     // True when the window flags changed.
     bool updateMaximizeHint();
     bool holdsDocumentArea() const;
+    // The least width of the window for its frame's caption: the frame,
+    // the caption's buttons and about eight characters of title.
+    static int captionMinimumWidth(const QWidget *window);
+    // After the current panel of a group below panel, or a caption there,
+    // changed: the floating window holding it names what it now shows.
+    static void captionsMayHaveChanged(const DockPanelBase *panel);
     // A press on the window's own caption drags the whole window.
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool rootReportsEmpty() const;
@@ -72,6 +78,8 @@ public:
     QPointer<DockLayoutPanel> layoutPanel;
     DockWindowLayout *layout = nullptr;
     DockTitleBar *titleBar = nullptr;
+    // What the window's own caption reads where no document names it.
+    QString applicationTitle;
     QAction *closeAction = nullptr;
     QRect pendingGeometry;
     QSize savedSize = QSize(100, 100);

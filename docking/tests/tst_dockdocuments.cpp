@@ -6,16 +6,58 @@
 #include "dockdocumentlayoutpanel.h"
 #include "dockdocumentpanel.h"
 #include "docktabbedlayoutpanel_p.h"
+#include "docktitlebar.h"
 #include "dockwindow.h"
+#include "dockwindow_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionTab>
 #include <QtWidgets/QTextEdit>
+
+namespace {
+
+// Documents, or panels along the top, one tab group of the names; shows the
+// host and answers the group's tab bar (null when something failed).
+QTabBar *showGroupOf(QWidget &host, DockPanelManager &manager, bool documents, const QStringList &names)
+{
+    QList<DockWidgetPanel *> panels;
+    for (const QString &name : names) {
+        DockWidgetPanel *panel = documents ? manager.addDocumentPanel(name)
+            : panels.isEmpty()             ? manager.addDockPanel(name, QSize(host.width(), 200), Orvane::TopDockPanelArea)
+                                           : manager.addDockPanel(name, Orvane::InsideDockPanelArea, panels.constFirst());
+        panel->setWidget(new QTextEdit(name));
+        panels.append(panel);
+    }
+    host.show();
+    if (panels.isEmpty() || !QTest::qWaitForWindowExposed(&host))
+        return nullptr;
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(panels.constFirst()->parentPanel());
+    return group != nullptr ? group->orv_d().tabBar.data() : nullptr;
+}
+
+// Documents of the captions in an 800 x 600 host, shown; empty when the host
+// did not show.
+QList<DockDocumentPanel *> openDocuments(QWidget &host, DockPanelManager &manager, const QStringList &captions)
+{
+    host.resize(800, 600);
+    QList<DockDocumentPanel *> documents;
+    for (const QString &caption : captions) {
+        DockDocumentPanel *document = manager.addDocumentPanel(caption);
+        document->setWidget(new QTextEdit);
+        documents.append(document);
+    }
+    host.show();
+    return QTest::qWaitForWindowExposed(&host) ? documents : QList<DockDocumentPanel *>();
+}
+
+} // namespace
 
 class tst_DockDocuments : public QObject
 {
@@ -36,7 +78,10 @@ private Q_SLOTS:
     void closeButtonsOnTheTabsInView();
     void scrolledTabsKeepTheirNames_data();
     void scrolledTabsKeepTheirNames();
+    void tabLabelsReadUnlike_data();
+    void tabLabelsReadUnlike();
     void floatFromCodeAsTheDragDoes();
+    void floatingAreaNamesItsDocument();
 };
 
 void tst_DockDocuments::initTestCase()
@@ -284,9 +329,9 @@ void tst_DockDocuments::scrolledTabsKeepTheirNames_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("scrolls");
     QTest::newRow("twelve documents") << true << 12 << 700 << true;
-    QTest::newRow("three documents, narrow") << true << 3 << 300 << false;
+    QTest::newRow("three documents, narrow") << true << 3 << 420 << false;
     QTest::newRow("thirty panels") << false << 30 << 700 << true;
-    QTest::newRow("four panels, narrow") << false << 4 << 300 << false;
+    QTest::newRow("four panels, narrow") << false << 4 << 420 << false;
 }
 
 // Tabs elided to their least all read alike ("do…"): while the tabs fit
@@ -300,20 +345,11 @@ void tst_DockDocuments::scrolledTabsKeepTheirNames()
     QWidget host;
     host.resize(width, 400);
     DockPanelManager manager(&host);
-    QList<DockWidgetPanel *> panels;
-    for (int i = 0; i < count; ++i) {
-        const QString name = QStringLiteral("document_with_a_long_name_%1.txt").arg(i + 1);
-        DockWidgetPanel *panel = documents ? manager.addDocumentPanel(name)
-            : panels.isEmpty()             ? manager.addDockPanel(name, QSize(700, 200), Orvane::TopDockPanelArea)
-                                           : manager.addDockPanel(name, Orvane::InsideDockPanelArea, panels.constFirst());
-        panel->setWidget(new QTextEdit(name));
-        panels.append(panel);
-    }
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    auto *group = qobject_cast<DockTabbedLayoutPanel *>(panels.constFirst()->parentPanel());
-    QVERIFY(group != nullptr);
-    QTabBar *bar = group->orv_d().tabBar;
+    QStringList names;
+    // Names that part early, so that elided they still read unlike.
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("%1_document_with_a_long_name.txt").arg(i + 1));
+    QTabBar *bar = showGroupOf(host, manager, documents, names);
     QVERIFY(bar != nullptr);
     QTRY_VERIFY(bar->isVisible());
     QCOMPARE(bar->count(), count);
@@ -350,19 +386,84 @@ void tst_DockDocuments::scrolledTabsKeepTheirNames()
     DOCK_CHECK(manager);
 }
 
+void tst_DockDocuments::tabLabelsReadUnlike_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("names");
+    const auto numbered = [](int count) {
+        QStringList names;
+        for (int i = 1; i <= count; ++i)
+            names.append(QStringLiteral("document%1.txt").arg(i, 2, 10, QLatin1Char('0')));
+        return names;
+    };
+    QStringList reports;
+    for (const char *region : { "North", "South", "East", "West", "Central" })
+        reports.append(QStringLiteral("Quarterly sales report - %1.xlsx").arg(QLatin1String(region)));
+    const QStringList sources{ QStringLiteral("button.cpp"), QStringLiteral("button.h"), QStringLiteral("label.cpp"),
+                               QStringLiteral("label.h") };
+    QTest::newRow("9 numbered documents, 704 px") << true << 704 << numbered(9);
+    QTest::newRow("7 numbered documents, 704 px") << true << 704 << numbered(7);
+    QTest::newRow("3 numbered documents, 704 px") << true << 704 << numbered(3);
+    QTest::newRow("20 numbered documents, 1200 px") << true << 1200 << numbered(20);
+    QTest::newRow("5 reports, 704 px") << true << 704 << reports;
+    QTest::newRow("2 reports, 300 px") << true << 300 << reports.mid(0, 2);
+    QTest::newRow("4 sources, 450 px") << true << 450 << sources;
+    QTest::newRow("4 sources, 250 px") << true << 250 << sources;
+    QTest::newRow("9 numbered panels, 704 px") << false << 704 << numbered(9);
+    QTest::newRow("5 report panels, 704 px") << false << 704 << reports;
+}
+
+// What each tab shows reads unlike every other tab, and is the whole name
+// or keeps at least eight characters of it.
+void tst_DockDocuments::tabLabelsReadUnlike()
+{
+    QFETCH(bool, documents);
+    QFETCH(int, width);
+    QFETCH(QStringList, names);
+    QWidget host;
+    host.resize(width, 400);
+    DockPanelManager manager(&host);
+    QTabBar *bar = showGroupOf(host, manager, documents, names);
+    QVERIFY(bar != nullptr);
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->count(), names.size());
+    // The text the bar paints, elided to its tab as Qt elides it.
+    struct Peek : QTabBar
+    {
+        using QTabBar::initStyleOption;
+    };
+    const auto shown = [bar](int index) {
+        QStyleOptionTab option;
+        (bar->*(&Peek::initStyleOption))(&option, index);
+        return option.text;
+    };
+    QStringList labels;
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString text = bar->tabText(i);
+        const QString label = shown(i);
+        labels.append(label);
+        if (label == text)
+            continue;
+        const QString ellipsis = label.endsWith(QChar(0x2026)) ? QString(QChar(0x2026)) : QStringLiteral("...");
+        QVERIFY2(label.endsWith(ellipsis), qPrintable(label));
+        const QString kept = label.chopped(ellipsis.size());
+        QVERIFY2(text.startsWith(kept) && kept.size() >= 8, qPrintable(label));
+    }
+    QCOMPARE(QSet<QString>(labels.cbegin(), labels.cend()).size(), labels.size());
+    DOCK_CHECK(manager);
+}
+
 // A document floated from code floats alone in a window of its own, as a
 // dragged tab does, and docks back into the document area.
 void tst_DockDocuments::floatFromCodeAsTheDragDoes()
 {
     QWidget host;
-    host.resize(800, 600);
     DockPanelManager manager(&host);
-    DockDocumentPanel *one = manager.addDocumentPanel(QStringLiteral("One"));
-    one->setWidget(new QTextEdit);
-    DockDocumentPanel *two = manager.addDocumentPanel(QStringLiteral("Two"));
-    two->setWidget(new QTextEdit);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QList<DockDocumentPanel *> documents = openDocuments(host, manager, { QStringLiteral("One"), QStringLiteral("Two") });
+    QCOMPARE(documents.size(), 2);
+    DockDocumentPanel *one = documents.at(0);
+    DockDocumentPanel *two = documents.at(1);
     QVERIFY(!one->isFloat());
     one->setFloat(true);
     QVERIFY(one->isFloat());
@@ -382,6 +483,51 @@ void tst_DockDocuments::floatFromCodeAsTheDragDoes()
     manager.setDockPanelFloat(two, true);
     QVERIFY(two->isFloat());
     QVERIFY(!one->isFloat());
+    DOCK_CHECK(manager);
+}
+
+// A floating window holding a document area names, in its own caption, the
+// document it shows: the current one, followed through renames and tab
+// clicks.
+void tst_DockDocuments::floatingAreaNamesItsDocument()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Writer"));
+    QWidget host;
+    DockPanelManager manager(&host);
+    DockDocumentPanel *one =
+        openDocuments(host, manager, { QStringLiteral("Letter.odt"), QStringLiteral("Minutes.odt") }).value(0);
+    QVERIFY(one != nullptr);
+    one->setFloat(true);
+    auto *window = qobject_cast<DockWindow *>(one->topDockWindow());
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    const DockTitleBar *caption = window->orv_d().titleBar;
+    QTRY_VERIFY(caption->isVisible());
+    QCOMPARE(caption->title(), QStringLiteral("Letter.odt"));
+    one->setCaption(QStringLiteral("Letter to the board.odt"));
+    QCOMPARE(caption->title(), QStringLiteral("Letter to the board.odt"));
+    // A second document in the floating group, then back by its tab.
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(one->parentPanel());
+    QVERIFY(group != nullptr);
+    auto *three = new DockDocumentPanel(&manager);
+    three->setCaption(QStringLiteral("Agenda.odt"));
+    three->setWidget(new QTextEdit);
+    manager.beginUpdate();
+    group->addPanel(three);
+    manager.endUpdate();
+    QCOMPARE(three->topDockWindow(), window);
+    QTRY_COMPARE(caption->title(), QStringLiteral("Agenda.odt"));
+    QTabBar *bar = group->orv_d().tabBar;
+    QVERIFY(bar != nullptr);
+    QTRY_VERIFY(bar->isVisible());
+    const int index = group->panels().indexOf(one);
+    QVERIFY(index >= 0);
+    // The tab bar holds the mouse from press to release.
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the mouse");
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the mouse");
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    QTRY_COMPARE(group->currentPanel(), one);
+    QCOMPARE(caption->title(), QStringLiteral("Letter to the board.odt"));
     DOCK_CHECK(manager);
 }
 

@@ -300,9 +300,11 @@ void tst_DockDragDrop::releaseOverNothingFloats()
     // from the start of the drag (12 px past the grip) to away.
     const QPoint moved = away - (grip + QPoint(12, 12));
     if (tracking) {
-        // The press point stays under the pointer.
+        // The press point stays under the pointer; a window is never
+        // narrower than its frame's caption needs.
         QRect expected = before;
         expected.moveTopLeft(grip + QPoint(12, 12) - pressPoint + moved);
+        expected.setWidth(qMax(expected.width(), window->minimumWidth()));
         QTRY_COMPARE(window->geometry(), expected);
     } else {
         QTRY_COMPARE(window->geometry(), windowAtStart.translated(moved));

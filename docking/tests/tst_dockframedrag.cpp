@@ -12,6 +12,7 @@
 #include "nativewindowhelpers_p.h"
 #include "windowtitlebar.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void escapeLeavesTheTreeUnchanged();
     void handlerDeletesMidDrag_data();
     void handlerDeletesMidDrag();
+    void captionComesBackOnEveryWayBack_data();
+    void captionComesBackOnEveryWayBack();
 
 private:
     // A host with A above E at the left, the central panel, and B floating
@@ -66,6 +69,9 @@ private:
     void dragFrameCaption(const std::function<void()> &steps);
     // Moves over A's group and onto the arrow of its diamond.
     QPoint toArrow(int subControl);
+    // The global point inside the floating window's frame caption, clear of
+    // its buttons and of the resize band along the top.
+    QPoint framePoint(DockWindow *window) const;
 };
 
 void tst_DockFrameDrag::init()
@@ -92,17 +98,22 @@ void tst_DockFrameDrag::makeHost(bool tracking)
     QTRY_COMPARE(window->geometry().topLeft(), QPoint(1100, 150));
 }
 
+QPoint tst_DockFrameDrag::framePoint(DockWindow *window) const
+{
+    const WindowTitleBar *frame = WindowTitleBar::find(window);
+    QStyleOptionTitleBar option;
+    option.initFrom(window);
+    const int height = qMax(frame != nullptr ? frame->titleHeight() : 0,
+                            window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window));
+    return window->mapToGlobal(QPoint(60, qMax(12, height / 2)));
+}
+
 void tst_DockFrameDrag::dragFrameCaption(const std::function<void()> &steps)
 {
     DockWindow *window = floatingWindow();
     QVERIFY(window != nullptr);
-    WindowTitleBar *frame = WindowTitleBar::find(window);
-    QVERIFY(frame != nullptr);
-    // Inside the caption, clear of the resize band along the top.
-    QStyleOptionTitleBar option;
-    option.initFrom(window);
-    const int height = qMax(frame->titleHeight(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window));
-    const QPoint caption = window->mapToGlobal(QPoint(60, qMax(12, height / 2)));
+    QVERIFY(WindowTitleBar::find(window) != nullptr);
+    const QPoint caption = framePoint(window);
     dragFrom(window, caption, { caption + QPoint(12, 12) }, steps);
 }
 
@@ -255,6 +266,108 @@ void tst_DockFrameDrag::handlerDeletesMidDrag()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(!dragDrop()->isActive());
     QVERIFY(dragDrop()->phantom.isNull());
+    DOCK_CHECK(*m_manager);
+}
+
+void tst_DockFrameDrag::captionComesBackOnEveryWayBack_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("double-click both captions") << QStringLiteral("double-click");
+    QTest::newRow("setFloat") << QStringLiteral("setFloat");
+    QTest::newRow("setDockPanelFloat") << QStringLiteral("setDockPanelFloat");
+    QTest::newRow("tab group double-clicked back") << QStringLiteral("group");
+    QTest::newRow("closed, View menu, docked") << QStringLiteral("view");
+    QTest::newRow("dragged onto a guide") << QStringLiteral("guide");
+    QTest::newRow("layout load") << QStringLiteral("load");
+}
+
+// A floating window standing for its one group hides its panels' captions;
+// whichever way a panel leaves it, the panel shows its caption again and can
+// be taken by it (here: floated once more by a double-click).
+void tst_DockFrameDrag::captionComesBackOnEveryWayBack()
+{
+    QFETCH(QString, way);
+    showHost(true);
+    QVERIFY(!QTest::currentTestFailed());
+    QPointer<DockWidgetPanel> f;
+    if (way == QLatin1String("group"))
+        f = addPanel(*m_manager, QStringLiteral("F"), Orvane::InsideDockPanelArea, m_b);
+    QByteArray docked;
+    if (way == QLatin1String("load")) {
+        QBuffer buffer(&docked);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(m_manager->saveStateToDevice(&buffer));
+    }
+    QList<DockWidgetPanel *> panels{ m_b.data() };
+    if (!f.isNull())
+        panels.append(f.data());
+    const auto doubleClickFrame = [this] {
+        DockWindow *window = floatingWindow();
+        const QPoint caption = framePoint(window);
+        for (int i = 0; i < 2; ++i) {
+            mouse(window, QEvent::MouseButtonPress, caption);
+            if (!floatingWindow())
+                break;
+            mouse(window, QEvent::MouseButtonRelease, caption);
+        }
+    };
+    // Out: by a double-click on the docked caption, or by the call.
+    QTRY_VERIFY(m_b->titleBar() != nullptr && m_b->titleBar()->isVisible());
+    if (way == QLatin1String("double-click") || way == QLatin1String("group"))
+        QTest::mouseDClick(m_b->titleBar(), Qt::LeftButton, Qt::NoModifier, QPoint(20, m_b->titleBar()->height() / 2));
+    else if (way == QLatin1String("setFloat"))
+        m_b->setFloat(true);
+    else
+        m_manager->setDockPanelFloat(m_b, true);
+    QTRY_VERIFY(floatingWindow() != nullptr && floatingWindow()->isVisible());
+    DockWindow *window = floatingWindow();
+    for (DockWidgetPanel *panel : std::as_const(panels))
+        QCOMPARE(panel->topDockWindow(), window);
+    window->setGeometry(1100, 150, 300, 240);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->geometry().topLeft(), QPoint(1100, 150));
+    // The frame stands for the group meanwhile.
+    QVERIFY(m_b->titleBar()->isHidden() || !m_b->titleBar()->isVisibleTo(m_b));
+    // And back.
+    if (way == QLatin1String("double-click") || way == QLatin1String("group")) {
+        doubleClickFrame();
+    } else if (way == QLatin1String("setFloat")) {
+        m_b->setFloat(false);
+    } else if (way == QLatin1String("setDockPanelFloat")) {
+        m_manager->setDockPanelFloat(m_b, false);
+    } else if (way == QLatin1String("view")) {
+        QVERIFY(window->close());
+        QTRY_VERIFY(m_b->isClosed());
+        m_b->visibleAction()->trigger();
+        QTRY_VERIFY(floatingWindow() != nullptr && floatingWindow()->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(floatingWindow()));
+        doubleClickFrame();
+    } else if (way == QLatin1String("guide")) {
+        bool hit = false;
+        dragFrameCaption([&] {
+            const QPoint arrow = toArrow(0x1);
+            QVERIFY(arrow != QPoint(-1, -1));
+            hit = true;
+            mouse(m_host.get(), QEvent::MouseButtonRelease, arrow);
+        });
+        QVERIFY(hit);
+    } else {
+        QBuffer buffer(&docked);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QVERIFY(m_manager->loadStateFromDevice(&buffer));
+    }
+    QTRY_VERIFY(!m_b->isFloat());
+    QVERIFY(m_b->topDockWindow() == nullptr || !m_b->topDockWindow()->isFloatingWindow());
+    for (DockWidgetPanel *panel : std::as_const(panels)) {
+        QVERIFY2(panel->titleBar() != nullptr && panel->titleBar()->isVisibleTo(panel), qPrintable(panel->caption()));
+        QVERIFY(panel->parentPanel() != nullptr && static_cast<DockTabbedLayoutPanel *>(panel->parentPanel())->isCaptionShown());
+    }
+    DockWidgetPanel *current = static_cast<DockTabbedLayoutPanel *>(m_b->parentPanel())->currentPanel();
+    QTRY_VERIFY(current->titleBar()->isVisible());
+    DOCK_CHECK(*m_manager);
+    // The caption works as a caption: a double-click floats the group again.
+    QTest::mouseDClick(current->titleBar(), Qt::LeftButton, Qt::NoModifier, QPoint(20, current->titleBar()->height() / 2));
+    QTRY_VERIFY(current->isFloat());
     DOCK_CHECK(*m_manager);
 }
 

@@ -6,6 +6,7 @@
 #include "docktitlebar.h"
 #include "docktoolbar.h"
 
+#include <QtGui/QScreen>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void managerTakesOverPlainLayout();
     void secondManagerLeavesFirst();
     void windowStopsAtItsPanelsAndBars();
+    void windowStopsWithinItsScreen_data();
+    void windowStopsWithinItsScreen();
 };
 
 void tst_DockMainWindowLayout::statusBarAndCentralWidget()
@@ -155,6 +158,45 @@ void tst_DockMainWindowLayout::windowStopsAtItsPanelsAndBars()
     const int before = window.minimumSize().width();
     panels.at(1)->closePanel();
     QTRY_VERIFY(window.minimumSize().width() < before);
+}
+
+void tst_DockMainWindowLayout::windowStopsWithinItsScreen_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("area");
+    QTest::newRow("panels side by side wider than the screen") << 12 << int(Orvane::LeftDockPanelArea);
+    QTest::newRow("panels one above the other taller than the screen") << 12 << int(Orvane::TopDockPanelArea);
+}
+
+// Panels that need more than the screen together do not make the window
+// larger than its screen: they share what it has, as before they were
+// counted, and the window keeps to their minimum below that.
+void tst_DockMainWindowLayout::windowStopsWithinItsScreen()
+{
+    QFETCH(int, count);
+    QFETCH(int, area);
+    DockMainWindow window;
+    window.resize(600, 400);
+    const QSize screen = window.screen()->availableSize();
+    const QSize least(screen.width() / 4, screen.height() / 4);
+    for (int i = 0; i < count; ++i) {
+        DockWidgetPanel *panel = window.addDockPanel(QStringLiteral("Panel %1").arg(i), QSize(100, 100),
+                                                     static_cast<Orvane::DockPanelArea>(area));
+        auto *label = new QLabel(panel->caption());
+        label->setMinimumSize(least);
+        panel->setWidget(label);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.layout()->activate();
+    const QSize minimum = window.minimumSize();
+    QVERIFY2(minimum.width() <= screen.width() && minimum.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(minimum.width()).arg(minimum.height())
+                            .arg(screen.width()).arg(screen.height())));
+    // Across the panels the window still keeps to one panel's minimum.
+    QVERIFY(minimum.width() >= least.width() && minimum.height() >= least.height());
+    QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+    DOCK_CHECK(*window.dockPanelManager());
 }
 
 QTEST_MAIN(tst_DockMainWindowLayout)

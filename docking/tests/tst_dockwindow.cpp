@@ -10,6 +10,7 @@
 #include "dockwindow_p.h"
 #include "docktitlebar.h"
 #include "styleoptionwindowtitlebar.h"
+#include "adobephotoshopstyle.h"
 #include "visualstudio2019style.h"
 #include "windowtitlebar.h"
 
@@ -17,6 +18,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -59,6 +61,63 @@ protected:
     }
 };
 
+void installStyle(const QString &style)
+{
+    if (style == QLatin1String("vs2019"))
+        QApplication::setStyle(new VisualStudio2019Style);
+    else if (style == QLatin1String("photoshop"))
+        QApplication::setStyle(new AdobePhotoshopStyle);
+    else
+        QApplication::setStyle(QStyleFactory::create(style));
+}
+
+void addStyleRows(const QStringList &styles)
+{
+    QTest::addColumn<QString>("style");
+    for (const QString &style : styles)
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+// Installs a style for a scope and puts the application's back after it.
+class StyleScope
+{
+public:
+    explicit StyleScope(const QString &style)
+        : m_before(QApplication::style()->name())
+    {
+        installStyle(style);
+    }
+    ~StyleScope() { QApplication::setStyle(QStyleFactory::create(m_before)); }
+
+private:
+    QString m_before;
+    Q_DISABLE_COPY(StyleScope)
+};
+
+// An "Output" panel floated from a shown host; window is null when
+// something failed.
+struct FloatingOutput
+{
+    FloatingOutput()
+    {
+        host.setGeometry(40, 40, 600, 400);
+        panel = addPanel(manager, QStringLiteral("Output"), Orvane::LeftDockPanelArea);
+        panel->widget()->setMinimumSize(10, 10);
+        host.show();
+        if (!QTest::qWaitForWindowExposed(&host))
+            return;
+        manager.setDockPanelFloat(panel, true);
+        window = windowOf(panel);
+        if (window != nullptr && !QTest::qWaitForWindowExposed(window))
+            window = nullptr;
+    }
+
+    QWidget host;
+    DockPanelManager manager{ &host };
+    DockWidgetPanel *panel = nullptr;
+    DockWindow *window = nullptr;
+};
+
 } // namespace
 
 class tst_DockWindow : public QObject
@@ -81,6 +140,10 @@ private Q_SLOTS:
     void deletionOrder_data();
     void deletionOrder();
     void vetoedFloatMakesNoWindow();
+    void narrowestWindowShowsItsCaption_data();
+    void narrowestWindowShowsItsCaption();
+    void captionLeftEndIsCaption_data();
+    void captionLeftEndIsCaption();
     // Installs styles: last, and puts the application's style back.
     void frameCaptionButtons_data();
     void frameCaptionButtons();
@@ -453,10 +516,7 @@ void tst_DockWindow::frameCaptionButtons()
     QFETCH(bool, doubleClickDocks);
     const QString before = QApplication::style()->name();
     const auto install = [&style] {
-        if (style == QLatin1String("vs2019"))
-            QApplication::setStyle(new VisualStudio2019Style);
-        else
-            QApplication::setStyle(QStyleFactory::create(style));
+        installStyle(style);
     };
     if (!styleWhileFloating)
         install();
@@ -534,6 +594,91 @@ void tst_DockWindow::frameCaptionButtons()
         DOCK_CHECK(manager);
     }
     QApplication::setStyle(QStyleFactory::create(before));
+}
+
+void tst_DockWindow::narrowestWindowShowsItsCaption_data()
+{
+    addStyleRows({ QStringLiteral("Fusion"), QStringLiteral("Windows"), QStringLiteral("vs2019"),
+                   QStringLiteral("photoshop") });
+}
+
+// Made as narrow as it goes, a floating window still shows its frame's
+// caption buttons whole, side by side, and a short title beside them.
+void tst_DockWindow::narrowestWindowShowsItsCaption()
+{
+    QFETCH(QString, style);
+    const StyleScope scope(style);
+    FloatingOutput output;
+    DockWindow *window = output.window;
+    QVERIFY(window != nullptr);
+    window->resize(1, 300);
+    QTRY_COMPARE(window->width(), window->minimumWidth());
+    WindowTitleBar *frame = WindowTitleBar::find(window);
+    QVERIFY(frame != nullptr);
+    StyleOptionWindowTitleBar option;
+    frame->initStyleOption(&option);
+    const auto rectOf = [&](QStyle::SubControl control) {
+        return window->style()->subControlRect(QStyle::CC_TitleBar, &option, control, window);
+    };
+    const QRect label = rectOf(QStyle::SC_TitleBarLabel);
+    QVERIFY2(label.width() >= QFontMetricsF(window->font()).horizontalAdvance(QStringLiteral("Output")),
+             qPrintable(QString::number(label.width())));
+    // Each button lies whole in the window, beside the label, and a
+    // press at its centre lands on it.
+    for (const QStyle::SubControl control :
+         { QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarMaxButton, QStyle::SC_TitleBarCloseButton }) {
+        const QRect button = rectOf(control);
+        QVERIFY(button.isValid());
+        QVERIFY(button.left() >= 0 && button.right() < window->width());
+        QVERIFY(!button.intersects(label));
+        QCOMPARE(window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, button.center(), window),
+                 control);
+    }
+    DOCK_CHECK(output.manager);
+}
+
+void tst_DockWindow::captionLeftEndIsCaption_data()
+{
+    addStyleRows({ QStringLiteral("Fusion"), QStringLiteral("vs2019"), QStringLiteral("photoshop") });
+}
+
+// The floating window's frame shows no system menu: the left end of its
+// caption, where a style may keep the menu's place, is caption like the
+// rest, and a double click there docks the panel back (no menu pops up).
+void tst_DockWindow::captionLeftEndIsCaption()
+{
+    QFETCH(QString, style);
+    const StyleScope scope(style);
+    FloatingOutput output;
+    DockWindow *window = output.window;
+    QVERIFY(window != nullptr);
+    DockWidgetPanel *a = output.panel;
+    window->setGeometry(700, 60, 320, 260);
+    WindowTitleBar *frame = WindowTitleBar::find(window);
+    QVERIFY(frame != nullptr);
+    QTRY_VERIFY(frame->titleHeight() > 0);
+    StyleOptionWindowTitleBar option;
+    frame->initStyleOption(&option);
+    QVERIFY(!option.subControls.testFlag(QStyle::SC_TitleBarSysMenu));
+    const QPoint left(12, frame->titleHeight() / 2);
+    QVERIFY(window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, left, window)
+            != QStyle::SC_TitleBarSysMenu);
+    // A menu that pops up all the same is closed, and counted.
+    bool popped = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&popped] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popped = true;
+            popup->close();
+        }
+    });
+    closer.start(10);
+    QWindow *handle = window->windowHandle();
+    QTest::mouseMove(handle, left);
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, left);
+    QTRY_VERIFY(!a->isFloat());
+    QVERIFY(!popped);
+    DOCK_CHECK(output.manager);
 }
 
 QTEST_MAIN(tst_DockWindow)

@@ -372,9 +372,11 @@ QRect AdobePhotoshopStyle::subControlRect(ComplexControl control, const QStyleOp
         const bool minimized = bar->titleBarState & Qt::WindowMinimized;
         const bool maximized = bar->titleBarState & Qt::WindowMaximized;
         if (subControl == SC_TitleBarSysMenu) {
-            if (flags & Qt::WindowSystemMenuHint)
+            // Only where the caller draws one: a frame without it keeps the
+            // hint for its close button, and the zone belongs to the caption.
+            if ((flags & Qt::WindowSystemMenuHint) && (bar->subControls & SC_TitleBarSysMenu))
                 return mirrored(QRect(o.left() + 8, o.top() + s / 2, s, s));
-            return mirrored(r);
+            return QRect();
         }
         if (subControl == SC_TitleBarLabel) {
             if (!(flags & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint)))
