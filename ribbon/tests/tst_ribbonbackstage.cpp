@@ -161,6 +161,8 @@ private Q_SLOTS:
     void menuFromKeyboard();
     void tabStaysInside_data();
     void tabStaysInside();
+    void recentFileClosesBackstage();
+    void recentFileListSizeHint();
 };
 
 void tst_RibbonBackstage::geometryByStyleHint_data()
@@ -666,6 +668,52 @@ void tst_RibbonBackstage::tabStaysInside()
     QVERIFY(visited.contains(f.view));
     f.press(Qt::Key_Escape);
     f.typingReachesDocument();
+}
+
+void tst_RibbonBackstage::recentFileClosesBackstage()
+{
+    // A recent file chosen in a backstage page closes the backstage (the
+    // page stays as it was), then announces the file; the keyboard goes back.
+    QStringList events;
+    KeyboardBackstage f;
+    connect(f.view, &RibbonBackstageView::aboutToHide, f.view, [&events] { events << QStringLiteral("close"); });
+    connect(f.recent, &RibbonPageSystemRecentFileList::openRecentFile, f.view,
+            [&events](const QString &file) { events << file; });
+    f.press(Qt::Key_Down);
+    f.press(Qt::Key_Return);
+    QCOMPARE(f.view->activePage(), f.open);
+    for (int i = 0; i < 8 && !f.recent->hasFocus(); ++i)
+        f.press(Qt::Key_Tab);
+    QVERIFY(f.recent->hasFocus());
+    f.press(Qt::Key_Down);
+    f.press(Qt::Key_Down);
+    f.press(Qt::Key_Return);
+    QTRY_COMPARE(events, QStringList({ QStringLiteral("close"), QStringLiteral("/home/ann/Plan.txt") }));
+    QVERIFY(!f.view->isVisible());
+    f.typingReachesDocument();
+    f.view->open();
+    QTRY_VERIFY(f.view->isVisible());
+    QCOMPARE(f.view->activePage(), f.open);
+    QVERIFY(f.open->isVisible());
+    QVERIFY(f.recent->isVisible());
+}
+
+void tst_RibbonBackstage::recentFileListSizeHint()
+{
+    // Outside the application menu the list asks for its caption and its
+    // entries, so that a page's layout gives it room for all of them.
+    KeyboardBackstage f;
+    f.press(Qt::Key_Down);
+    f.press(Qt::Key_Return);
+    QTRY_VERIFY(f.recent->isVisible());
+    QCOMPARE(f.recent->sizeHint().width(), 300);
+    const QList<QAction *> entries = f.recent->actions();
+    QCOMPARE(entries.size(), 2);
+    const QRect last = f.recent->actionRect(entries.last());
+    QVERIFY(last.isValid());
+    QTRY_VERIFY(f.recent->height() > last.bottom());
+    QVERIFY(f.recent->sizeHint().height() > last.bottom());
+    QVERIFY(f.recent->sizeHint().height() > QFontMetricsF(f.recent->font()).height() * 2);
 }
 
 QTEST_MAIN(tst_RibbonBackstage)
