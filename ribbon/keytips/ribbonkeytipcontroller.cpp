@@ -22,6 +22,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRadioButton>
@@ -168,7 +169,15 @@ bool RibbonKeyTipController::isOwnWindow(QObject *object) const
 {
     if (!object->isWidgetType())
         return false;
+    // A ribbon window standing inside a larger window answers for itself
+    // only: two of them side by side would both take the same keys.
     QWidget *window = m_bar->window();
+    for (QWidget *w = m_bar->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<QMainWindow *>(w) != nullptr) {
+            window = w;
+            break;
+        }
+    }
     // Popups (menus, tips) count when they were opened from the window.
     for (auto *w = static_cast<QWidget *>(object); w != nullptr; w = w->parentWidget()) {
         if (w == window)
@@ -797,7 +806,7 @@ bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)
     case QEvent::NonClientAreaMouseButtonDblClick:
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
-        if (m_showing && isOwnWindow(object))
+        if (m_showing && (isOwnWindow(object) || object == m_bar->window()))
             setShowing(false);
         break;
     case QEvent::KeyPress: {
