@@ -129,10 +129,18 @@ void fillHome(RibbonPage *page)
     auto *face = new RibbonComboBoxControl;
     face->widget()->addItems({ QStringLiteral("Segoe UI"), QStringLiteral("Calibri"), QStringLiteral("Cambria") });
     face->widget()->setMinimumWidth(120);
+    // Actions without text keep the controls unlabelled; their key tips
+    // put the keyboard into the editors.
+    auto *faceAction = new QAction(face);
+    RibbonBar::setKeyTip(faceAction, QStringLiteral("FF"));
+    face->setDefaultAction(faceAction);
     font->addControl(face);
     auto *sizeEdit = new RibbonLineEditControl;
     sizeEdit->widget()->setText(QStringLiteral("11"));
     sizeEdit->widget()->setMaximumWidth(48);
+    auto *sizeAction = new QAction(sizeEdit);
+    RibbonBar::setKeyTip(sizeAction, QStringLiteral("FS"));
+    sizeEdit->setDefaultAction(sizeAction);
     font->addControl(sizeEdit);
     // Small buttons packed in tool-bar groups, with a colour button among them.
     auto *format = new RibbonToolBarControl;
@@ -215,10 +223,13 @@ RibbonMainWindow *createRibbonWindow(const QString &caption)
               { { QStringLiteral("Tables"), fluentIcon(Columns, blue) },
                 { QStringLiteral("Pictures"), symbolIcon(Symbol::Folder, blue) },
                 { QStringLiteral("Links"), symbolIcon(Symbol::PreviewLink, blue) } });
-    fillOther(bar->addPage(QStringLiteral("View")),
-              { { QStringLiteral("Views"), symbolIcon(Symbol::AllApps, grey) },
-                { QStringLiteral("Zoom"), symbolIcon(Symbol::Zoom, grey) },
-                { QStringLiteral("Window"), symbolIcon(Symbol::ChromeRestore, grey) } });
+    RibbonPage *view = bar->addPage(QStringLiteral("View"));
+    fillOther(view, { { QStringLiteral("Views"), symbolIcon(Symbol::AllApps, grey) },
+                      { QStringLiteral("Zoom"), symbolIcon(Symbol::Zoom, grey) } });
+    RibbonGroup *show = view->addGroup(QStringLiteral("Show"));
+    show->addControl(new RibbonCheckBoxControl(QStringLiteral("&Ruler")));
+    show->addControl(new RibbonCheckBoxControl(QStringLiteral("&Gridlines")));
+    fillOther(view, { { QStringLiteral("Window"), symbolIcon(Symbol::ChromeRestore, grey) } });
     RibbonPage *design = bar->addPage(QStringLiteral("Design"));
     design->setContextTitle(QStringLiteral("Table Tools"));
     design->setContextGroupName(QStringLiteral("table"));

@@ -5,6 +5,7 @@
 #include "ribboncontrols.h"
 #include "ribbongroup.h"
 #include "ribbongroup_p.h"
+#include "ribbonkeytipcontroller_p.h"
 #include "ribbonpage.h"
 #include "ribbonpage_p.h"
 #include "ribbonpopups_p.h"
@@ -671,6 +672,14 @@ bool RibbonBar::eventFilter(QObject *object, QEvent *event)
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
         orv_d().layoutRibbon();
         return false;
+    }
+    // Alt starts a menu bar's keyboard mode. Where ribbon windows stand side
+    // by side in one window, each takes the keys typed in its own only:
+    // another's would take the focus from the one whose key tips show.
+    if (event->type() == QEvent::ShortcutOverride) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus != nullptr && !orv_d().m_keyTipController->isOwnWindow(focus))
+            return false;
     }
     return QMenuBar::eventFilter(object, event);
 }

@@ -11,6 +11,7 @@
 #include "ribbonbackstagestyleoption.h"
 
 #include <QtGui/QActionEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
@@ -263,12 +264,7 @@ void RibbonBackstageViewMenu::mouseReleaseEvent(QMouseEvent *event)
     if (action == nullptr || !action->isEnabled() || action->isSeparator() || d->isPageAction(action)
         || action != d->m_hoveredAction)
         return;
-    QPointer<QAction> guard(action);
-    if (!d->m_closePrevented)
-        d->close();
-    // Closing may have run application code that deleted the action.
-    if (!guard.isNull())
-        guard->activate(QAction::Trigger);
+    d->activateEntry(action);
 }
 
 void RibbonBackstageViewMenu::mouseMoveEvent(QMouseEvent *event)
@@ -426,6 +422,66 @@ bool RibbonBackstageViewPrivate::close()
         return false;
     m_hideAnnounced = false;
     return closed;
+}
+
+bool RibbonBackstageViewPrivate::menuKey(QKeyEvent *event)
+{
+    RibbonBackstageView &q = orv_p();
+    QList<QAction *> entries;
+    const QList<QAction *> actions = q.actions();
+    for (QAction *action : actions) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator())
+            entries.append(action);
+    }
+    if (entries.isEmpty())
+        return false;
+    // The keyboard starts from the entry under the mouse, else the open page's.
+    QAction *current = entries.contains(m_hoveredAction) ? m_hoveredAction.data() : nullptr;
+    for (int i = 0; current == nullptr && i < entries.size(); ++i) {
+        if (m_activePage != nullptr && m_pageWidgets.value(entries.at(i)) == m_activePage)
+            current = entries.at(i);
+    }
+    const int key = event->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        const int step = key == Qt::Key_Down ? 1 : -1;
+        int index = entries.indexOf(current);
+        index = index < 0 ? (step > 0 ? 0 : entries.size() - 1) : (index + step + entries.size()) % entries.size();
+        m_menu->setHoveredAction(entries.at(index));
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (current != nullptr)
+            activateEntry(current);
+        return true;
+    }
+    const QString text = event->text();
+    if (text.size() != 1 || !text.at(0).isLetterOrNumber()
+        || (event->modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier)) != Qt::NoModifier)
+        return false;
+    for (QAction *action : std::as_const(entries)) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+        if (!mnemonic.isEmpty() && QChar(char16_t(mnemonic[0].key() & 0xffff)).toUpper() == text.at(0).toUpper()) {
+            m_menu->setHoveredAction(action);
+            activateEntry(action);
+            return true;
+        }
+    }
+    return false;
+}
+
+void RibbonBackstageViewPrivate::activateEntry(QAction *action)
+{
+    RibbonBackstageView &q = orv_p();
+    if (QWidget *page = m_pageWidgets.value(action)) {
+        q.setActivePage(page);
+        return;
+    }
+    QPointer<QAction> guard(action);
+    if (!m_closePrevented)
+        close();
+    // Closing may have run application code that deleted the action.
+    if (!guard.isNull())
+        guard->activate(QAction::Trigger);
 }
 
 void RibbonBackstageViewPrivate::layoutView()
@@ -723,6 +779,10 @@ bool RibbonBackstageView::event(QEvent *event)
                 d->close();
             return true;
         }
+        // The menu column works from the keyboard while it holds the focus;
+        // keys a page's widget leaves alone are not its.
+        if (d != nullptr && (hasFocus() || d->m_menu->hasFocus()) && d->menuKey(static_cast<QKeyEvent *>(event)))
+            return true;
         break;
     case QEvent::Close:
         // Closed by the application: announced before the hiding too, as Qt
@@ -762,6 +822,33 @@ bool RibbonBackstageView::eventFilter(QObject *object, QEvent *event)
     if (orv_d_ptr != nullptr && object == parentWidget() && event->type() == QEvent::Resize && isVisible())
         orv_d().relayout();
     return QWidget::eventFilter(object, event);
+}
+
+bool RibbonBackstageView::focusNextPrevChild(bool next)
+{
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    // While open, Tab goes round the menu column (the view itself) and the
+    // open page: the widgets the view covers must not take keys.
+    QWidget *start = QApplication::focusWidget();
+    if (start == nullptr || (start != this && !isAncestorOf(start)))
+        start = this;
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    QWidget *w = start;
+    for (;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == nullptr || w == start)
+            return true;
+        if (w == this) {
+            setFocus(reason);
+            return true;
+        }
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0
+            && w->focusProxy() == nullptr) {
+            w->setFocus(reason);
+            return true;
+        }
+    }
 }
 
 void RibbonBackstageView::wheelEvent(QWheelEvent *event)

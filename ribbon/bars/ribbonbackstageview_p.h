@@ -10,6 +10,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QToolButton>
 
+class QKeyEvent;
 class QScrollBar;
 class QStyleOptionMenuItem;
 class RibbonBar;
@@ -91,6 +92,11 @@ public:
     // view was deleted or stays as it was.
     bool open();
     bool close();
+    // Up, Down, Return and the entries' mnemonics in the menu column; false
+    // for another key.
+    bool menuKey(QKeyEvent *event);
+    // What a click on the entry does: a page opens, a command runs.
+    void activateEntry(QAction *action);
 
 public Q_SLOTS:
     void scrollVertTriggered(int action);

@@ -1,5 +1,6 @@
 #include "ribbonpagesystemrecentfilelist.h"
 
+#include "ribbonbackstageview_p.h"
 #include "ribbonbar.h"
 #include "ribbonsystemmenu.h"
 
@@ -49,6 +50,7 @@ public:
     QRect rectOf(const QAction *action);
     void setCurrentAction(QAction *action);
     void choose(QAction *action);
+    RibbonBackstageView *enclosingBackstage() const;
     void initItemOption(QStyleOptionMenuItem *option, const QAction *action) const;
     QAction *actionAt(const QPoint &pos);
 
@@ -141,8 +143,13 @@ void RibbonPageSystemRecentFileListPrivate::choose(QAction *action)
 {
     RibbonPageSystemRecentFileList &q = orv_p();
     const QString path = action->data().toString();
-    if (QWidget *menu = q.parentWidget())
+    if (RibbonBackstageView *backstage = enclosingBackstage()) {
+        // In a backstage page the list closes the backstage, not the page
+        // it stands on; the focus goes back to where it was on the close.
+        RibbonBackstageViewPrivate::get(backstage)->close();
+    } else if (QWidget *menu = q.parentWidget()) {
         menu->hide();
+    }
     // Announced once the click or key has been handled: the receiver may
     // close the window and this list with it.
     const QPointer<RibbonPageSystemRecentFileList> list(&q);
@@ -153,6 +160,17 @@ void RibbonPageSystemRecentFileListPrivate::choose(QAction *action)
                 Q_EMIT list->openRecentFile(path);
         },
         Qt::QueuedConnection);
+}
+
+RibbonBackstageView *RibbonPageSystemRecentFileListPrivate::enclosingBackstage() const
+{
+    for (QWidget *w = orv_p().parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<RibbonSystemMenu *>(w) != nullptr)
+            return nullptr;
+        if (auto *view = qobject_cast<RibbonBackstageView *>(w))
+            return view;
+    }
+    return nullptr;
 }
 
 void RibbonPageSystemRecentFileListPrivate::initItemOption(QStyleOptionMenuItem *option, const QAction *action) const
@@ -196,6 +214,8 @@ RibbonPageSystemRecentFileList::RibbonPageSystemRecentFileList(const QString &ca
 {
     setWindowTitle(caption.isEmpty() ? RibbonBar::tr_compatible("Recent Documents") : caption);
     setAttribute(Qt::WA_MouseTracking);
+    // A keyboard user reaches the list in a backstage page with Tab.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 RibbonPageSystemRecentFileList::~RibbonPageSystemRecentFileList()
@@ -262,14 +282,29 @@ void RibbonPageSystemRecentFileList::updateRecentFileActions(const QStringList &
     for (int i = count; i < d.m_entries.size(); ++i)
         d.m_entries.at(i)->setVisible(false);
     d.m_dirty = true;
+    updateGeometry();
     update();
 }
 
 QSize RibbonPageSystemRecentFileList::sizeHint() const
 {
     const auto *menu = qobject_cast<const RibbonSystemMenu *>(parentWidget());
-    if (menu == nullptr)
-        return QWidget::sizeHint();
+    if (menu == nullptr) {
+        // Elsewhere (a backstage page) the list asks for its caption and its
+        // visible entries as they are laid out.
+        auto &d = const_cast<RibbonPageSystemRecentFileListPrivate &>(orv_d());
+        d.updateLayout();
+        QStyleOption option;
+        option.initFrom(this);
+        const QRect caption =
+            style()->subElementRect(QStyle::SubElement(CommonStyle::SE_RibbonGroupCaption), &option, this);
+        int bottom = caption.bottom() + 1;
+        for (const QRect &r : std::as_const(d.m_rects)) {
+            if (!r.isNull())
+                bottom = qMax(bottom, r.bottom() + 1);
+        }
+        return QSize(300, bottom + style()->pixelMetric(QStyle::PM_MenuVMargin, &option, this));
+    }
     int bottom = -1;
     const QList<QAction *> actions = menu->actions();
     for (QAction *action : actions) {

@@ -75,8 +75,7 @@ protected:
         else
             PopupMenu::mouseReleaseEvent(event);
     }
-    // The next search starts from an empty field.
-    void searchFinished() { m_searchBar->clear(); }
+    void searchFinished();
 
 private:
     RibbonMenuCommand m_commands;
@@ -109,7 +108,11 @@ public:
         bool foldedUsable = true;
     };
 
+    static RibbonSearchBarPrivate *get(RibbonSearchBar *bar) { return bar->orv_d_ptr; }
     void init(RibbonBar *ribbonBar);
+    // A command chosen from the popup: the field empties and the keyboard
+    // goes back to where the user was before the search.
+    void commandChosen();
     QList<QAction *> ribbonActions();
     void rebuildIndex();
     QList<QAction *> findActions(const QString &text);
@@ -154,7 +157,29 @@ public:
     // Marks of the actions already listed by the current query.
     std::vector<quint32> m_seen;
     quint32 m_seenStamp = 0;
+    // Where the focus was before the field took it.
+    QPointer<QWidget> m_focusBefore;
+    // Words left from an abandoned search: the next click selects them, so
+    // that the next search replaces them.
+    bool m_selectOnPress = false;
 };
+
+void RibbonSearchBarPopup::searchFinished()
+{
+    RibbonSearchBarPrivate::get(static_cast<RibbonSearchBar *>(m_searchBar))->commandChosen();
+}
+
+void RibbonSearchBarPrivate::commandChosen()
+{
+    RibbonSearchBar &q = orv_p();
+    q.clear();
+    m_selectOnPress = false;
+    const QPointer<QWidget> target = m_focusBefore;
+    QWidget *focus = QApplication::focusWidget();
+    const bool held = focus == nullptr || focus == &q || (m_popup != nullptr && (focus == m_popup || m_popup->isAncestorOf(focus)));
+    if (held && target != nullptr && target->isVisible() && target->isEnabled())
+        target->setFocus(Qt::OtherFocusReason);
+}
 
 RibbonSearchBarPrivate::~RibbonSearchBarPrivate()
 {
@@ -174,6 +199,15 @@ void RibbonSearchBarPrivate::init(RibbonBar *ribbonBar)
     m_icon = SegoeMDL2Font::icon(SegoeMDL2Font::Search, QColor());
     m_animation = new QVariantAnimation;
     connect(&q, &QLineEdit::textEdited, &q, &RibbonSearchBar::showPopup);
+    connect(&q, &QLineEdit::textEdited, this, [this] { m_selectOnPress = false; });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        RibbonSearchBar &bar = orv_p();
+        // The ribbon holds the focus itself only while its key tips show.
+        if (now != &bar || old == nullptr || old == &bar || old == m_ribbonBar || old->window() != bar.window())
+            return;
+        if (m_popup == nullptr || (old != m_popup && !m_popup->isAncestorOf(old)))
+            m_focusBefore = old;
+    });
     connect(m_animation, &QVariantAnimation::finished, &q, &RibbonSearchBar::animationFinished);
     connect(m_animation, &QVariantAnimation::valueChanged, &q, &RibbonSearchBar::animationValueChanged);
     m_actionsHeader = new QAction(RibbonBar::tr_compatible("Actions"), &q);
@@ -762,6 +796,10 @@ void RibbonSearchBar::mousePressEvent(QMouseEvent *event)
 {
     QLineEdit::mousePressEvent(event);
     RibbonSearchBarPrivate &d = orv_d();
+    if (d.m_selectOnPress) {
+        d.m_selectOnPress = false;
+        selectAll();
+    }
     d.m_popupRequested = true;
     if (d.m_animation->state() != QAbstractAnimation::Running)
         animationFinished();
@@ -778,12 +816,24 @@ void RibbonSearchBar::keyPressEvent(QKeyEvent *event)
         d.m_popup->hide();
     else if (d.m_compact)
         focusNextChild();
+    // The words stay, selected: typing or a click starts a new search.
+    if (!text().isEmpty()) {
+        selectAll();
+        d.m_selectOnPress = true;
+    }
     event->accept();
 }
 
 void RibbonSearchBar::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
+    // Words left from an earlier search are selected when the field next
+    // takes the focus (the popup closing hands it back: no new search).
+    if (!text().isEmpty() && event->reason() != Qt::PopupFocusReason
+        && event->reason() != Qt::ActiveWindowFocusReason) {
+        selectAll();
+        orv_d().m_selectOnPress = event->reason() == Qt::MouseFocusReason;
+    }
     orv_d().updateWidth(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ribbonbar.h"
 #include "ribbonbar_p.h"
+#include "ribboncontrols_p.h"
 #include "ribbongallery.h"
 #include "ribbongroup.h"
 #include "ribbongroup_p.h"
@@ -21,6 +22,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRadioButton>
@@ -58,6 +60,24 @@ QString widgetActionKeyTip(QWidget *group, QWidget *widget, bool *isExplicit)
         return action->text();
     }
     return QString();
+}
+
+// The editor a control hosts (a combo box, a spin box, a line edit): what a
+// key tip on the control gives the focus to. Null for buttons and galleries,
+// which run or open from their tips, and for content that takes no focus.
+QWidget *editorOf(QWidget *widget)
+{
+    auto *control = qobject_cast<RibbonWidgetControl *>(widget);
+    if (control == nullptr)
+        return nullptr;
+    QWidget *content =
+        static_cast<RibbonWidgetControlPrivate *>(RibbonControlPrivate::get(control))->m_content.data();
+    if (content == nullptr || qobject_cast<QAbstractButton *>(content) != nullptr
+        || qobject_cast<RibbonGallery *>(content) != nullptr)
+        return nullptr;
+    if ((content->focusPolicy() & Qt::TabFocus) == 0 && content->focusProxy() == nullptr)
+        return nullptr;
+    return content;
 }
 
 } // namespace
@@ -149,7 +169,15 @@ bool RibbonKeyTipController::isOwnWindow(QObject *object) const
 {
     if (!object->isWidgetType())
         return false;
+    // A ribbon window standing inside a larger window answers for itself
+    // only: two of them side by side would both take the same keys.
     QWidget *window = m_bar->window();
+    for (QWidget *w = m_bar->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<QMainWindow *>(w) != nullptr) {
+            window = w;
+            break;
+        }
+    }
     // Popups (menus, tips) count when they were opened from the window.
     for (auto *w = static_cast<QWidget *>(object); w != nullptr; w = w->parentWidget()) {
         if (w == window)
@@ -423,13 +451,23 @@ void RibbonKeyTipController::createControlKeyTip(RibbonGroup *group, QWidget *wi
                 if (caption.isEmpty() && gallery == nullptr)
                     caption = group->title();
             } else {
+                // A check box's text is a caption to take the key from.
                 caption = button->text();
+                isExplicit = false;
             }
         }
     }
     auto *gallery = qobject_cast<RibbonGallery *>(widget);
     if (caption.isEmpty() && !(gallery != nullptr && gallery->popupMenu() != nullptr))
         caption = widgetActionKeyTip(group, widget, &isExplicit);
+    if (caption.isEmpty() && editorOf(widget) != nullptr) {
+        // A control added as it is names itself by its default action.
+        QAction *action = static_cast<RibbonWidgetControl *>(widget)->defaultAction();
+        caption = keyTipOf(action);
+        isExplicit = !caption.isEmpty();
+        if (caption.isEmpty() && action != nullptr)
+            caption = action->text();
+    }
     if (!acceptsCaption(caption, isExplicit))
         return;
     const QRect w = globalRect(widget);
@@ -723,6 +761,7 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
                 setShowing(false);
         } else {
             const QPointer<QAbstractButton> target(button);
+            const QPointer<QWidget> place = m_focusWidget;
             // A command chosen in a collapsed group's popup closes it, so
             // that the keyboard goes back to the document.
             QPointer<QWidget> popup;
@@ -731,13 +770,25 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
             setShowing(false);
             if (popup != nullptr && popup->isVisible())
                 popup->close();
-            if (target != nullptr)
+            if (target != nullptr) {
                 target->animateClick();
+                // A checkable button takes the focus as it is clicked; the
+                // user's place keeps it.
+                if (target != nullptr && target->hasFocus() && place != nullptr && place->isVisible()
+                    && place->isEnabled())
+                    place->setFocus(Qt::MenuBarFocusReason);
+            }
         }
         return false;
     }
     if (owner != nullptr && usable) {
-        owner->setFocus(Qt::OtherFocusReason);
+        if (QWidget *editor = editorOf(owner)) {
+            // The user types into the editor next: it keeps the focus.
+            m_focusWidget = nullptr;
+            editor->setFocus(Qt::ShortcutFocusReason);
+        } else {
+            owner->setFocus(Qt::OtherFocusReason);
+        }
         if (alive != nullptr)
             setShowing(false);
     }
@@ -755,7 +806,7 @@ bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)
     case QEvent::NonClientAreaMouseButtonDblClick:
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
-        if (m_showing && isOwnWindow(object))
+        if (m_showing && (isOwnWindow(object) || object == m_bar->window()))
             setShowing(false);
         break;
     case QEvent::KeyPress: {

@@ -45,6 +45,9 @@ public:
     static QString quickAccessKeyTip(int position);
 
     bool eventFilter(QObject *object, QEvent *event) override;
+    // Whether an event's receiver belongs to the bar's window (its own main
+    // window when that stands inside a larger one).
+    bool isOwnWindow(QObject *object) const;
 
 private:
     void showKeyTips(QObject *level);
@@ -63,8 +66,6 @@ private:
     bool acceptsCaption(const QString &caption, bool isExplicit) const;
     RibbonKeyTip *addTip(QWidget *owner, const QString &caption, bool isExplicit, const QPoint &point, uint align,
                          bool enabled, QAction *action = nullptr);
-    // Whether an event's receiver belongs to the bar's window.
-    bool isOwnWindow(QObject *object) const;
     void ownerGone(QObject *owner);
     void dropTipsOf(const QObject *owner);
     QMenu *openSystemMenu() const;

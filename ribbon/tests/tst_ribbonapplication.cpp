@@ -1,6 +1,8 @@
 #include <QtTest/QtTest>
 
+#include "ribbonkeyboardwalk.h"
 #include "ribbontestutils.h"
+#include "../../demo/gallery.h"
 
 #include "officepopupmenu.h"
 #include "ribbonbackstageview.h"
@@ -19,6 +21,7 @@
 #include "ribbonquickaccessbar.h"
 #include "ribbonsearchbar.h"
 #include "ribbonstatusbar.h"
+#include "ribbonmainwindow.h"
 #include "ribbonsystembutton.h"
 
 #include <QtCore/QBuffer>
@@ -57,6 +60,8 @@ private Q_SLOTS:
     void customizeDialogNumbersNewPages();
     void simplifiedGalleryIsWhole_data();
     void simplifiedGalleryIsWhole();
+    void keyboardWalk_data();
+    void keyboardWalk();
 };
 
 namespace {
@@ -1050,6 +1055,68 @@ void tst_RibbonApplication::simplifiedGalleryIsWhole()
     QTest::mousePress(more, Qt::LeftButton);
     QTRY_VERIFY(checked);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+void tst_RibbonApplication::keyboardWalk_data()
+{
+    // A gallery page (none: the word processor above), the ribbon window on
+    // it to walk, and a window that hides itself once the page has settled.
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("settled");
+    QTest::newRow("word processor") << QString() << QString() << QString();
+    QTest::newRow("ribbon, wide") << QStringLiteral("ribbon") << QStringLiteral("Document - wide") << QString();
+    QTest::newRow("ribbon, narrow") << QStringLiteral("ribbon") << QStringLiteral("Document - narrow") << QString();
+    QTest::newRow("ribbon, simplified") << QStringLiteral("ribbon-modes") << QStringLiteral("Document - simplified")
+                                        << QStringLiteral("Document - key tips");
+    QTest::newRow("ribbon application") << QStringLiteral("ribbon-app") << QStringLiteral("Report.docx") << QString();
+    QTest::newRow("ribbon customization") << QStringLiteral("ribbon-customize") << QStringLiteral("Document") << QString();
+    QTest::newRow("quick access customization")
+        << QStringLiteral("ribbon-customize-quick-access") << QStringLiteral("Document") << QString();
+}
+
+void tst_RibbonApplication::keyboardWalk()
+{
+    // Every command of the ribbon from the keyboard alone; after each the
+    // keyboard is back in the document.
+    QFETCH(QString, page);
+    QFETCH(QString, window);
+    QFETCH(QString, settled);
+    std::unique_ptr<WordProcessor> app;
+    std::unique_ptr<QWidget> shown;
+    RibbonBar *bar = nullptr;
+    QWidget *document = nullptr;
+    if (page.isEmpty()) {
+        app.reset(new WordProcessor);
+        bar = app->w.bar;
+        document = app->editor;
+    } else {
+        const QList<GalleryPage> pages = galleryPages();
+        for (const GalleryPage &entry : pages) {
+            if (entry.name == page)
+                shown.reset(entry.create());
+        }
+        QVERIFY(shown != nullptr);
+        shown->resize(1300, 900);
+        shown->show();
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+        RibbonMainWindow *main = nullptr;
+        for (RibbonMainWindow *candidate : shown->findChildren<RibbonMainWindow *>()) {
+            if (candidate->windowTitle() == settled)
+                QTRY_VERIFY(!candidate->isVisible());
+            if (candidate->windowTitle() == window)
+                main = candidate;
+        }
+        QVERIFY(main != nullptr);
+        bar = main->ribbonBar();
+        document = main->centralWidget();
+    }
+    RibbonKeyboardWalk walk(bar, document);
+    walk.run();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(walk.reached.size() > 3);
 }
 
 QTEST_MAIN(tst_RibbonApplication)

@@ -1,6 +1,7 @@
 #include "ribbonbackstageview.h"
 #include "ribbonbackstageview_p.h"
 #include "ribbonbackstagewidgets.h"
+#include "ribbonpagesystemrecentfilelist.h"
 #include "ribbonsystembutton.h"
 #include "ribbontabbar_p.h"
 
@@ -12,7 +13,10 @@
 #include "ribbontestutils.h"
 #include <QtCore/QPointer>
 #include <memory>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 
 namespace {
 
@@ -72,6 +76,61 @@ struct BackstageFixture
     }
 };
 
+// A document window whose backstage has an Info page with a field and a
+// button, an Open page with the recent files (no minimum size), Save and
+// Print; the focus starts in the document.
+struct KeyboardBackstage : BackstageFixture
+{
+    QLineEdit *document = new QLineEdit;
+    QWidget *info = new QWidget;
+    QLineEdit *author = new QLineEdit(info);
+    QWidget *open = new QWidget;
+    RibbonPageSystemRecentFileList *recent = new RibbonPageSystemRecentFileList(QStringLiteral("Recent"));
+    QAction *save = nullptr;
+    QAction *print = nullptr;
+
+    KeyboardBackstage()
+    {
+        w.window.setCentralWidget(document);
+        info->setWindowTitle(QStringLiteral("Info"));
+        auto *infoLayout = new QVBoxLayout(info);
+        infoLayout->addWidget(author);
+        infoLayout->addWidget(new QPushButton(QStringLiteral("Protect"), info));
+        infoLayout->addStretch(1);
+        open->setWindowTitle(QStringLiteral("Open"));
+        auto *openLayout = new QVBoxLayout(open);
+        openLayout->addWidget(recent);
+        openLayout->addStretch(1);
+        recent->updateRecentFileActions({ QStringLiteral("/home/ann/Report.docx"), QStringLiteral("/home/ann/Plan.txt") });
+        view->addPage(info);
+        view->addPage(open);
+        view->addSeparator();
+        save = view->addAction(QIcon(), QStringLiteral("&Save"));
+        print = view->addAction(QIcon(), QStringLiteral("Print"));
+        w.show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        document->setFocus();
+        QTRY_VERIFY(document->hasFocus());
+        view->open();
+        QTRY_VERIFY(view->isVisible());
+    }
+
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // The focus back in the document, and typing reaches it.
+    void typingReachesDocument()
+    {
+        QTRY_VERIFY(document->hasFocus());
+        document->clear();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+        QCOMPARE(document->text(), QStringLiteral("abc"));
+    }
+};
+
 } // namespace
 
 class tst_RibbonBackstage : public QObject
@@ -98,6 +157,12 @@ private Q_SLOTS:
     void deletedFromItsSignals();
     void backstageButton();
     void separatorOrientation();
+    void menuFromKeyboard_data();
+    void menuFromKeyboard();
+    void tabStaysInside_data();
+    void tabStaysInside();
+    void recentFileClosesBackstage();
+    void recentFileListSizeHint();
 };
 
 void tst_RibbonBackstage::geometryByStyleHint_data()
@@ -527,6 +592,128 @@ void tst_RibbonBackstage::separatorOrientation()
     QCOMPARE(separator.frameShape(), QFrame::HLine);
     separator.setOrientation(Qt::Vertical);
     QCOMPARE(separator.frameShape(), QFrame::VLine);
+}
+
+void tst_RibbonBackstage::menuFromKeyboard_data()
+{
+    // Keys: D Down, U Up, R Return, anything else typed as it is.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("ran");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Down, Return opens the next page") << QStringLiteral("DR") << QString() << QStringLiteral("Open");
+    QTest::newRow("Down to a command, Return runs it") << QStringLiteral("DDDR") << QStringLiteral("Print") << QString();
+    QTest::newRow("Up goes round to the last command") << QStringLiteral("UR") << QStringLiteral("Print") << QString();
+    QTest::newRow("Down past the end comes back to a page") << QStringLiteral("DDDDDR") << QString() << QStringLiteral("Open");
+    QTest::newRow("a command's mnemonic runs it") << QStringLiteral("s") << QStringLiteral("&Save") << QString();
+}
+
+void tst_RibbonBackstage::menuFromKeyboard()
+{
+    // The menu column is worked from the keyboard: Up and Down through its
+    // commands and pages, Return runs or opens the current one.
+    QFETCH(QString, keys);
+    QFETCH(QString, ran);
+    QFETCH(QString, page);
+    QStringList triggered;
+    KeyboardBackstage f;
+    for (QAction *action : { f.save, f.print })
+        connect(action, &QAction::triggered, f.view, [&triggered, action] { triggered << action->text(); });
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('D'))
+            f.press(Qt::Key_Down);
+        else if (key == QLatin1Char('U'))
+            f.press(Qt::Key_Up);
+        else if (key == QLatin1Char('R'))
+            f.press(Qt::Key_Return);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    }
+    if (ran.isEmpty()) {
+        QVERIFY(f.view->isVisible());
+        QCOMPARE(f.view->activePage()->windowTitle(), page);
+        QVERIFY(triggered.isEmpty());
+        f.press(Qt::Key_Escape);
+    } else {
+        QTRY_COMPARE(triggered, QStringList { ran });
+        QVERIFY(!f.view->isVisible());
+    }
+    f.typingReachesDocument();
+}
+
+void tst_RibbonBackstage::tabStaysInside_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("Tab") << true;
+    QTest::newRow("Shift+Tab") << false;
+}
+
+void tst_RibbonBackstage::tabStaysInside()
+{
+    // While the backstage is open, Tab goes round its menu and open page;
+    // the widgets it covers take no keys.
+    QFETCH(bool, forward);
+    KeyboardBackstage f;
+    QSet<QWidget *> visited;
+    for (int i = 0; i < 8; ++i) {
+        if (forward)
+            f.press(Qt::Key_Tab);
+        else
+            f.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus == f.view || f.view->isAncestorOf(focus),
+                 focus != nullptr ? focus->metaObject()->className() : "no focus");
+        visited.insert(focus);
+    }
+    QVERIFY(visited.contains(f.author));
+    QVERIFY(visited.contains(f.view));
+    f.press(Qt::Key_Escape);
+    f.typingReachesDocument();
+}
+
+void tst_RibbonBackstage::recentFileClosesBackstage()
+{
+    // A recent file chosen in a backstage page closes the backstage (the
+    // page stays as it was), then announces the file; the keyboard goes back.
+    QStringList events;
+    KeyboardBackstage f;
+    connect(f.view, &RibbonBackstageView::aboutToHide, f.view, [&events] { events << QStringLiteral("close"); });
+    connect(f.recent, &RibbonPageSystemRecentFileList::openRecentFile, f.view,
+            [&events](const QString &file) { events << file; });
+    f.press(Qt::Key_Down);
+    f.press(Qt::Key_Return);
+    QCOMPARE(f.view->activePage(), f.open);
+    for (int i = 0; i < 8 && !f.recent->hasFocus(); ++i)
+        f.press(Qt::Key_Tab);
+    QVERIFY(f.recent->hasFocus());
+    f.press(Qt::Key_Down);
+    f.press(Qt::Key_Down);
+    f.press(Qt::Key_Return);
+    QTRY_COMPARE(events, QStringList({ QStringLiteral("close"), QStringLiteral("/home/ann/Plan.txt") }));
+    QVERIFY(!f.view->isVisible());
+    f.typingReachesDocument();
+    f.view->open();
+    QTRY_VERIFY(f.view->isVisible());
+    QCOMPARE(f.view->activePage(), f.open);
+    QVERIFY(f.open->isVisible());
+    QVERIFY(f.recent->isVisible());
+}
+
+void tst_RibbonBackstage::recentFileListSizeHint()
+{
+    // Outside the application menu the list asks for its caption and its
+    // entries, so that a page's layout gives it room for all of them.
+    KeyboardBackstage f;
+    f.press(Qt::Key_Down);
+    f.press(Qt::Key_Return);
+    QTRY_VERIFY(f.recent->isVisible());
+    QCOMPARE(f.recent->sizeHint().width(), 300);
+    const QList<QAction *> entries = f.recent->actions();
+    QCOMPARE(entries.size(), 2);
+    const QRect last = f.recent->actionRect(entries.last());
+    QVERIFY(last.isValid());
+    QTRY_VERIFY(f.recent->height() > last.bottom());
+    QVERIFY(f.recent->sizeHint().height() > last.bottom());
+    QVERIFY(f.recent->sizeHint().height() > QFontMetricsF(f.recent->font()).height() * 2);
 }
 
 QTEST_MAIN(tst_RibbonBackstage)

@@ -12,6 +12,7 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSizeGrip>
+#include <QtWidgets/QTextEdit>
 
 #include "ribbontestutils.h"
 
@@ -80,6 +81,9 @@ private Q_SLOTS:
     void searchPopupDropsRemovedActions();
     void searchPopupChoiceDeletesRibbon_data();
     void searchPopupChoiceDeletesRibbon();
+    void searchGivesKeyboardBack();
+    void searchReplacesAbandonedWords_data();
+    void searchReplacesAbandonedWords();
 };
 
 // --- Status bar ---
@@ -815,6 +819,118 @@ void tst_RibbonBars::searchPopupChoiceDeletesRibbon()
     QVERIFY(ranAfterClick);
     QVERIFY(guard.isNull());
     QVERIFY(popupGuard.isNull());
+}
+
+namespace {
+
+// A document window with the search in the title row; the focus starts in
+// the document.
+struct SearchWindow
+{
+    QMainWindow window;
+    RibbonBar *bar = new RibbonBar(&window);
+    QTextEdit *document = new QTextEdit;
+    QAction *rebuild = nullptr;
+    RibbonSearchBar *search = nullptr;
+
+    SearchWindow()
+    {
+        window.setMenuWidget(bar);
+        window.setCentralWidget(document);
+        bar->setSearchBarAppearance(RibbonBar::SearchBarCentral);
+        rebuild = bar->addPage(QStringLiteral("Build"))
+                      ->addGroup(QStringLiteral("Build"))
+                      ->addAction(testIcon(), QStringLiteral("Rebuild"), Qt::ToolButtonTextUnderIcon);
+        search = bar->searchBar();
+        window.resize(800, 400);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(search->isVisible());
+        document->setFocus();
+        QTRY_VERIFY(document->hasFocus());
+    }
+
+    // Where a keyboard's key goes: the open popup, else the focus.
+    static void type(const QString &text)
+    {
+        for (const QChar c : text) {
+            QWidget *target = QApplication::activePopupWidget();
+            QTest::keyClicks(target != nullptr ? target : QApplication::focusWidget(), QString(c));
+        }
+    }
+    static void press(Qt::Key key)
+    {
+        QWidget *target = QApplication::activePopupWidget();
+        QTest::keyClick(target != nullptr ? target : QApplication::focusWidget(), key);
+    }
+    // The focus is the document's again. The offscreen platform leaves no
+    // window active once a popup has closed: the window is activated again,
+    // as the system would.
+    void backInDocument()
+    {
+        QTRY_VERIFY(document->hasFocus() || (!window.isActiveWindow() && window.focusWidget() == document));
+        if (!window.isActiveWindow()) {
+            window.activateWindow();
+            QTRY_VERIFY(window.isActiveWindow());
+        }
+        QTRY_VERIFY(document->hasFocus());
+    }
+    void clickSearch()
+    {
+        QTest::mouseClick(search, Qt::LeftButton, Qt::NoModifier, QPoint(search->width() / 3, search->height() / 2));
+        QTRY_VERIFY(search->hasFocus());
+    }
+};
+
+} // namespace
+
+void tst_RibbonBars::searchGivesKeyboardBack()
+{
+    // A command run from the search gives the keyboard back to where the
+    // user was: the next typing goes there, not into the field.
+    SearchWindow f;
+    f.search->setFocus(Qt::ShortcutFocusReason);
+    QSignalSpy ran(f.rebuild, &QAction::triggered);
+    f.type(QStringLiteral("rebui"));
+    QTRY_VERIFY(f.search->popup() != nullptr && f.search->popup()->isVisible());
+    f.press(Qt::Key_Down);
+    f.press(Qt::Key_Return);
+    QTRY_COMPARE(ran.count(), 1);
+    QCOMPARE(f.search->text(), QString());
+    f.backInDocument();
+    f.type(QStringLiteral("F"));
+    QCOMPARE(f.document->toPlainText(), QStringLiteral("F"));
+    QCOMPARE(f.search->text(), QString());
+}
+
+void tst_RibbonBars::searchReplacesAbandonedWords_data()
+{
+    QTest::addColumn<bool>("leaveField");
+    QTest::newRow("Escape, click") << false;
+    QTest::newRow("Escape, away, back") << true;
+}
+
+void tst_RibbonBars::searchReplacesAbandonedWords()
+{
+    // Escape keeps the words and the focus; the next search replaces the
+    // words instead of appending to them.
+    QFETCH(bool, leaveField);
+    SearchWindow f;
+    f.clickSearch();
+    f.type(QStringLiteral("remo"));
+    QTRY_VERIFY(f.search->popup() != nullptr && f.search->popup()->isVisible());
+    f.press(Qt::Key_Escape);
+    QTRY_VERIFY(!f.search->popup()->isVisible());
+    QCOMPARE(f.search->text(), QStringLiteral("remo"));
+    QVERIFY(f.search->hasFocus());
+    if (leaveField) {
+        f.document->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(f.document->hasFocus());
+    }
+    f.clickSearch();
+    f.type(QStringLiteral("ackn"));
+    QCOMPARE(f.search->text(), QStringLiteral("ackn"));
 }
 
 QTEST_MAIN(tst_RibbonBars)

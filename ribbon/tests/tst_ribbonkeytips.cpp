@@ -8,7 +8,9 @@
 #include "ribbongallery.h"
 #include "ribbongallerycontrol.h"
 #include "ribbongallerygroup.h"
+#include "ribbonbuttoncontrols.h"
 #include "ribbonsystembutton.h"
+#include "ribbonwidgetcontrols.h"
 #include "ribbontooltipmanager_p.h"
 #include "officepopupmenu.h"
 
@@ -17,7 +19,11 @@
 #include "ribbongroup_p.h"
 #include "ribbonpopups_p.h"
 
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QFontComboBox>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QMenu>
@@ -71,6 +77,9 @@ private Q_SLOTS:
     void menuClosedFromCode();
     void collapsedGroupOpensByTip();
     void tabKeyOpensOnlyThePage();
+    void tipFocusesEditor_data();
+    void tipFocusesEditor();
+    void checkBoxTipKeepsPlace();
     void toolTipUnderPage();
     void toolTipOfGalleryItem();
     void toolTipScope_data();
@@ -997,6 +1006,90 @@ void tst_RibbonKeyTips::tabKeyOpensOnlyThePage()
     QCOMPARE(ran.count(), 0);
     typeKeys(QStringLiteral("H"));
     QTRY_COMPARE(ran.count(), 1);
+}
+
+void tst_RibbonKeyTips::tipFocusesEditor_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("font combo box added as a widget") << 0 << QStringLiteral("F");
+    QTest::newRow("spin box added as a widget") << 1 << QStringLiteral("S");
+    QTest::newRow("combo box control, its action's text") << 2 << QStringLiteral("Z");
+    QTest::newRow("line edit control, its action's key tip") << 3 << QStringLiteral("N");
+}
+
+void tst_RibbonKeyTips::tipFocusesEditor()
+{
+    // The tip of an edit control puts the keyboard into its editor and
+    // leaves it there: what the user types next goes into the control.
+    QFETCH(int, kind);
+    QFETCH(QString, keys);
+    DocumentWindow d;
+    RibbonGroup *format = d.w.bar->page(0)->addGroup(QStringLiteral("Format"));
+    QWidget *editor = nullptr;
+    switch (kind) {
+    case 0:
+        editor = new QFontComboBox;
+        format->addWidget(QIcon(), QStringLiteral("&Font"), editor);
+        break;
+    case 1:
+        editor = new QSpinBox;
+        format->addWidget(QIcon(), QStringLiteral("&Size"), editor);
+        break;
+    case 2: {
+        auto *control = new RibbonComboBoxControl;
+        control->widget()->setEditable(true);
+        control->setDefaultAction(new QAction(QStringLiteral("&Zoom"), control));
+        format->addControl(control);
+        editor = control->widget();
+        break;
+    }
+    default: {
+        auto *control = new RibbonLineEditControl;
+        auto *action = new QAction(QStringLiteral("Find"), control);
+        RibbonBar::setKeyTip(action, QStringLiteral("N"));
+        control->setDefaultAction(action);
+        format->addControl(control);
+        editor = control->widget();
+        break;
+    }
+    }
+    d.w.bar->updateLayout();
+    platformAlt();
+    typeKeys(QStringLiteral("H"));
+    QVERIFY2(keyStrings(d.w.bar).contains(keys), qPrintable(keyStrings(d.w.bar).join(QLatin1Char(' '))));
+    typeKeys(keys);
+    QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
+    QTRY_VERIFY(editor->hasFocus());
+    QCoreApplication::processEvents();
+    QVERIFY(editor->hasFocus());
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (line == nullptr)
+        line = editor->findChild<QLineEdit *>();
+    QVERIFY(line != nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QVERIFY2(line->text().contains(QLatin1Char('7')), qPrintable(line->text()));
+    QCOMPARE(d.editor->toPlainText(), QString());
+}
+
+void tst_RibbonKeyTips::checkBoxTipKeepsPlace()
+{
+    // A check box run by its tip toggles; the keyboard stays where the user
+    // was typing.
+    DocumentWindow d;
+    auto *ruler = new RibbonCheckBoxControl(QStringLiteral("&Ruler"));
+    d.w.bar->page(0)->addGroup(QStringLiteral("Show"))->addControl(ruler);
+    d.w.bar->updateLayout();
+    platformAlt();
+    typeKeys(QStringLiteral("H"));
+    QVERIFY2(keyStrings(d.w.bar).contains(QStringLiteral("R")), qPrintable(keyStrings(d.w.bar).join(QLatin1Char(' '))));
+    typeKeys(QStringLiteral("R"));
+    QTRY_VERIFY(ruler->widget()->isChecked());
+    QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
+    QVERIFY(d.editor->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    QCOMPARE(d.editor->toPlainText(), QStringLiteral("abc"));
+    QVERIFY(ruler->widget()->isChecked());
 }
 
 QTEST_MAIN(tst_RibbonKeyTips)
