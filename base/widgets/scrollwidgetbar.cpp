@@ -2,6 +2,27 @@
 
 #include <QtGui/QFocusEvent>
 
+// The window's Tab walk enters and leaves the strip in strip order,
+// whenever an entry was made and wherever the strip moved since: the entries
+// from the given one on follow each other in the focus chain. Qt orders only
+// widgets that take the focus; the two take it for the call.
+static void orderFocusChain(ScrollWidgetBar *bar, int from)
+{
+    for (int i = qMax(0, from); i < bar->getWidgetCount(); ++i) {
+        QWidget *previous = i == 0 ? static_cast<QWidget *>(bar) : bar->getWidget(i - 1);
+        QWidget *widget = bar->getWidget(i);
+        if (previous == widget || previous->window() != widget->window())
+            continue;
+        const Qt::FocusPolicy previousPolicy = previous->focusPolicy();
+        const Qt::FocusPolicy policy = widget->focusPolicy();
+        previous->setFocusPolicy(Qt::StrongFocus);
+        widget->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(previous, widget);
+        previous->setFocusPolicy(previousPolicy);
+        widget->setFocusPolicy(policy);
+    }
+}
+
 ScrollWidgetBar::ScrollWidgetBar(QWidget *parent, Qt::Orientation orientation)
     : AbstractScrollWidgetBar(*new ScrollWidgetBarPrivate, parent, orientation)
 {
@@ -29,20 +50,8 @@ void ScrollWidgetBar::addWidget(QWidget *widget)
     // Reparenting hides a widget; one not hidden on purpose shows with the bar.
     if (!hidden)
         widget->setVisible(true);
-    // The window's Tab walk enters and leaves the strip in strip order,
-    // whenever the widget was made. Qt orders only widgets that take the
-    // focus; the two take it for the call.
-    QWidget *previous = orv_d().widgets.isEmpty() ? viewWidget() : orv_d().widgets.constLast();
-    if (previous != widget) {
-        const Qt::FocusPolicy previousPolicy = previous->focusPolicy();
-        const Qt::FocusPolicy policy = widget->focusPolicy();
-        previous->setFocusPolicy(Qt::StrongFocus);
-        widget->setFocusPolicy(Qt::StrongFocus);
-        QWidget::setTabOrder(previous, widget);
-        previous->setFocusPolicy(previousPolicy);
-        widget->setFocusPolicy(policy);
-    }
     orv_d().widgets.append(widget);
+    orderFocusChain(this, int(orv_d().widgets.size()) - 1);
     // A widget its owner deletes leaves the list rather than dangle in it.
     connect(widget, &QObject::destroyed, this, [this](QObject *object) {
         orv_d().widgets.removeAll(static_cast<QWidget *>(object));
@@ -249,6 +258,14 @@ bool ScrollWidgetBar::focusNextPrevChild(bool next)
     target->setFocus(reason);
     orv_d().backtabToStrip = false;
     return true;
+}
+
+void ScrollWidgetBar::showEvent(QShowEvent *event)
+{
+    AbstractScrollWidgetBar::showEvent(event);
+    // Moving the strip (or a widget that holds it) to another window
+    // reorders the focus chain by Qt's rules.
+    orderFocusChain(this, 0);
 }
 
 void ScrollWidgetBar::focusInEvent(QFocusEvent *event)

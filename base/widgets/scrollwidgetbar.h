@@ -40,6 +40,7 @@ protected:
     // does) in strip order and leaves the strip at its ends.
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // The widget Tab (next) or Shift+Tab moves to within the strip from the
     // current focus; null at the ends.
     QWidget *nextFocusWidget(bool next) const;
