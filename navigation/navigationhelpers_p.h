@@ -6,6 +6,7 @@
 #include "paintinghelpers.h"
 
 #include <QtGui/QPalette>
+#include <QtWidgets/QWidget>
 
 // The colour of titles (headers, captions, group names): the palette's
 // bright text, unless it would vanish on the background it is drawn on,
@@ -16,6 +17,21 @@ inline QColor orv_navigationTitleColor(const QPalette &palette, const QColor &ba
     if (orv_isColorLight(bright) != orv_isColorLight(background))
         return bright;
     return palette.color(QPalette::WindowText);
+}
+
+// The first widget of the container (itself too, unless inside only) that
+// Tab can reach, in focus-chain order.
+inline QWidget *orv_navigationFirstTabStop(QWidget *container, bool insideOnly = false)
+{
+    QWidget *w = container;
+    do {
+        // isAncestorOf() counts the container itself.
+        if ((w != container || !insideOnly) && container->isAncestorOf(w) && w->isVisible() && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+        w = w->nextInFocusChain();
+    } while (w && w != container);
+    return nullptr;
 }
 
 #endif // NAVIGATIONHELPERS_P_H

@@ -7,6 +7,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void removeKeepsWidget();
     void deletedWidgetLeavesList();
     void focusWalksWidgets();
+    void tabPassesOverWhatTakesNoFocus_data();
+    void tabPassesOverWhatTakesNoFocus();
 };
 
 void tst_ScrollWidgetBar::init()
@@ -372,6 +375,91 @@ void tst_ScrollWidgetBar::focusWalksWidgets()
     QCOMPARE(bar.focusWidget(), boxes.at(2));
     // Two boxes fit a page: the third scrolled its page into view.
     QCOMPARE(bar.currentColumn(), 2);
+}
+
+void tst_ScrollWidgetBar::tabPassesOverWhatTakesNoFocus_data()
+{
+    QTest::addColumn<QString>("odd");
+    QTest::addColumn<QStringList>("stops");
+    const QStringList skipped { "b0", "b1", "b3", "b4" };
+    QTest::newRow("disabled") << "disabled" << skipped;
+    QTest::newRow("hidden") << "hidden" << skipped;
+    QTest::newRow("no focus") << "nofocus" << skipped;
+    QTest::newRow("click focus only") << "clickfocus" << skipped;
+    // An entry that takes no focus itself but holds an editor.
+    QTest::newRow("editor inside") << "container" << QStringList { "b0", "b1", "edit", "b3", "b4" };
+    // Entries added in another order than the focus chain runs.
+    QTest::newRow("chain reversed") << "reversed" << QStringList { "b0", "b1", "b2", "b3", "b4" };
+}
+
+void tst_ScrollWidgetBar::tabPassesOverWhatTakesNoFocus()
+{
+    QFETCH(QString, odd);
+    QFETCH(QStringList, stops);
+    QWidget window;
+    auto *before = new QPushButton(QStringLiteral("before"), &window);
+    before->setObjectName(QStringLiteral("before"));
+    before->setGeometry(0, 0, 60, 30);
+    auto *bar = new Bar(&window, Qt::Horizontal);
+    bar->setObjectName(QStringLiteral("bar"));
+    bar->setAmimationSettings(0, QEasingCurve::Linear);
+    bar->setGeometry(60, 0, 480, 30);
+    auto *after = new QPushButton(QStringLiteral("after"), &window);
+    after->setObjectName(QStringLiteral("after"));
+    after->setGeometry(540, 0, 60, 30);
+    QList<QWidget *> entries;
+    for (int i = 0; i < 5; ++i) {
+        QWidget *entry = nullptr;
+        if (i == 2 && odd == QLatin1String("container")) {
+            entry = new QWidget;
+            auto *edit = new QLineEdit(entry);
+            edit->setObjectName(QStringLiteral("edit"));
+            edit->setGeometry(0, 0, 60, 20);
+        } else {
+            entry = new QPushButton(QStringLiteral("b%1").arg(i));
+        }
+        entry->setObjectName(QStringLiteral("b%1").arg(i));
+        entries.append(entry);
+    }
+    QWidget *two = entries.at(2);
+    if (odd == QLatin1String("disabled"))
+        two->setEnabled(false);
+    else if (odd == QLatin1String("hidden"))
+        two->hide();
+    else if (odd == QLatin1String("nofocus"))
+        two->setFocusPolicy(Qt::NoFocus);
+    else if (odd == QLatin1String("clickfocus"))
+        two->setFocusPolicy(Qt::ClickFocus);
+    if (odd == QLatin1String("reversed")) {
+        // Reparented last first, so that the focus chain runs backwards.
+        for (int i = int(entries.size()) - 1; i >= 0; --i)
+            entries.at(i)->setParent(bar);
+    }
+    for (QWidget *entry : std::as_const(entries))
+        bar->addWidget(entry);
+    window.resize(600, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The strip itself is a stop (its arrow keys scroll it), then its entries.
+    const QStringList forward = QStringList { "before", "bar" } + stops + QStringList { "after" };
+    before->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), before);
+    QStringList visited { QApplication::focusWidget()->objectName() };
+    for (int i = 1; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, forward);
+
+    QStringList backward = forward;
+    std::reverse(backward.begin(), backward.end());
+    visited = QStringList { QApplication::focusWidget()->objectName() };
+    for (int i = 1; i < backward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, backward);
 }
 
 QTEST_MAIN(tst_ScrollWidgetBar)

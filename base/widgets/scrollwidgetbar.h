@@ -36,7 +36,14 @@ protected:
 
     const QList<QWidget *> &widgets() const;
     void updateItemsLayout() override;
+    // Tab walks the entries that take the focus (and what inside them
+    // does) in strip order and leaves the strip at its ends.
     bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // The widget Tab (next) or Shift+Tab moves to within the strip from the
+    // current focus; null at the ends.
+    QWidget *nextFocusWidget(bool next) const;
 
 private:
     ORV_DECLARE_PRIVATE(ScrollWidgetBar)

@@ -13,6 +13,7 @@ class ORVANE_BASE_EXPORT ScrollWidgetBarPrivate : public AbstractScrollWidgetBar
 public:
     QList<QWidget *> widgets;
     int updateCount = 0;
+    bool backtabToStrip = false; // Shift+Tab leaves the first entry for the strip
 };
 
 #endif // SCROLLWIDGETBAR_P_H

@@ -42,6 +42,12 @@ bool NavigationButton::event(QEvent *event)
 {
     if (event->type() == QEvent::HoverMove)
         update();
+    // Whoever presses keys on the button works from the keyboard, however the
+    // focus came.
+    if (event->type() == QEvent::KeyPress && hasFocus() && !m_keyFocus) {
+        m_keyFocus = true;
+        update();
+    }
     return QAbstractButton::event(event);
 }
 
@@ -58,7 +64,8 @@ void NavigationButton::focusInEvent(QFocusEvent *event)
 {
     QAbstractButton::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason)
+    // Back from the window or a pane switched away, the focus shows as it did.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         m_keyFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
                      || reason == Qt::ShortcutFocusReason;
     update();

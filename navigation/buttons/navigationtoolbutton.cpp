@@ -9,6 +9,7 @@
 
 #include <QtCore/QHash>
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTransform>
@@ -486,6 +487,24 @@ void NavigationToolButton::actionChanged()
         else if (bar->currentMenu() == menu)
             bar->setCurrentMenu(nullptr);
     }
+}
+
+void NavigationToolButton::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool altDown = event->key() == Qt::Key_Down && modifiers == Qt::AltModifier;
+    const bool f4 = event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier;
+    NavigationBar *bar = orv_d().bar;
+    QWidget *menu = orv_d().menu;
+    if (!(altDown || f4) || !bar || !menu || !isEnabled()) {
+        NavigationItem::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!isMenuVisible())
+        bar->setCurrentMenu(menu);
+    else if (f4)
+        bar->setCurrentMenu(nullptr);
 }
 
 void NavigationToolButton::acceptClick()

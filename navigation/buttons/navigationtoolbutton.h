@@ -82,6 +82,8 @@ protected:
     void paintPopupContent(QPainter *painter, const QRect &rect);
 
     bool event(QEvent *event) override;
+    // Alt+Down opens the menu and F4 opens or closes it, as on a combo box.
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

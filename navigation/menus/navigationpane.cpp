@@ -2,14 +2,18 @@
 
 #include "navigationbar.h"
 #include "navigationbar_p.h"
+#include "navigationbutton.h"
+#include "navigationhelpers_p.h"
 #include "navigationtoolbutton_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QAction>
 #include <QtGui/QActionEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTransform>
+#include <QtWidgets/QApplication>
 
 // NavigationMaterialWidget
 
@@ -82,6 +86,9 @@ public:
     bool panelCall = false;
     // Counts the changes announced later, so that only the last one is.
     int announceSerial = 0;
+    // Where the focus was when the keyboard opened the pane; it goes back
+    // there when the pane closes with the focus inside.
+    QPointer<QWidget> returnFocus;
 };
 
 NavigationPane::NavigationPane(NavigationBar *navigationBar)
@@ -152,6 +159,11 @@ void NavigationPane::showPanel()
     if (isVisible())
         return;
     const QPointer<NavigationPane> self(this);
+    // Opened from the keyboard (the focus is on a navigation button that
+    // shows its focus frame), the focus moves to the pane's first stop.
+    QWidget *opener = QApplication::focusWidget();
+    auto *button = dynamic_cast<NavigationButton *>(opener);
+    const bool fromKeyboard = button && button->hasKeyFocus() && !isAncestorOf(opener);
     orv_d().panelCall = true;
     show();
     if (!self)
@@ -159,6 +171,16 @@ void NavigationPane::showPanel()
     orv_d().panelCall = false;
     raise();
     startShowAnimation();
+    if (fromKeyboard && isVisible()) {
+        QWidget *stop = orv_navigationFirstTabStop(this);
+        // A strip of tiles takes the focus itself; the first tile is meant.
+        if (QWidget *inner = stop ? orv_navigationFirstTabStop(stop, true) : nullptr)
+            stop = inner;
+        if (stop) {
+            orv_d().returnFocus = opener;
+            stop->setFocus(Qt::TabFocusReason);
+        }
+    }
     // Announced after Qt's show: a receiver may delete the pane or its window.
     ++orv_d().announceSerial;
     if (self && isVisible())
@@ -173,11 +195,19 @@ void NavigationPane::hidePanel()
     startHideAnimation();
     if (!self)
         return;
+    QWidget *focus = QApplication::focusWidget();
+    const bool hadFocus = focus && (focus == this || isAncestorOf(focus));
+    const QPointer<QWidget> returnFocus = orv_d().returnFocus;
+    orv_d().returnFocus = nullptr;
     orv_d().panelCall = true;
     hide();
     if (!self)
         return;
     orv_d().panelCall = false;
+    // Closed with the focus inside (Escape, a command that closes it), the
+    // focus goes back to where the keyboard opened the pane from.
+    if (hadFocus && returnFocus && returnFocus->isVisible() && returnFocus->isEnabled())
+        returnFocus->setFocus(Qt::PopupFocusReason);
     // Announced after Qt's hide: a receiver may delete the pane or its window.
     ++orv_d().announceSerial;
     if (!isVisible())
@@ -273,6 +303,17 @@ void NavigationPane::hideEvent(QHideEvent *event)
     // Hidden by plain hide(), by Qt closing a popup or with its window.
     if (!orv_d().panelCall)
         announceLater(false);
+}
+
+void NavigationPane::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        NavigationMaterialWidget::keyPressEvent(event);
+        return;
+    }
+    // The button that opened it (and its action) follow the pane's
+    // visibleChanged.
+    hidePanel();
 }
 
 void NavigationPane::announceLater(bool visible)

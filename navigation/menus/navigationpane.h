@@ -91,6 +91,8 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // Escape closes the pane.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Announces a change made outside showPanel() and hidePanel() once Qt is

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void subMenuTileOpensAndCloses();
     void secondSubMenuReplacesFirst();
     void hidingMainMenuClosesSubMenu();
+    void keysOpenMenuAndEscapeReturns_data();
+    void keysOpenMenuAndEscapeReturns();
     void deletingMainMenuClosesSubMenu();
     void openTileIsTaller();
 
@@ -372,6 +374,76 @@ void tst_NavigationMenus::hidingMainMenuClosesSubMenu()
     QVERIFY(!main->isVisible());
     QVERIFY(!sub->isVisible());
     QCOMPARE(main->currentMenu(), nullptr);
+}
+
+void tst_NavigationMenus::keysOpenMenuAndEscapeReturns_data()
+{
+    QTest::addColumn<bool>("mainMenu");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("main menu, Space") << true << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("main menu, F4") << true << int(Qt::Key_F4) << int(Qt::NoModifier);
+    QTest::newRow("main menu, Alt+Down") << true << int(Qt::Key_Down) << int(Qt::AltModifier);
+    QTest::newRow("split button, F4") << false << int(Qt::Key_F4) << int(Qt::NoModifier);
+    QTest::newRow("split button, Alt+Down") << false << int(Qt::Key_Down) << int(Qt::AltModifier);
+}
+
+void tst_NavigationMenus::keysOpenMenuAndEscapeReturns()
+{
+    // The menu opened from the keyboard takes the focus on its first entry;
+    // Escape closes it and gives the focus back to its button.
+    QFETCH(bool, mainMenu);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    MenuWindow w;
+    NavigationMenu *menu = nullptr;
+    QAction *action = nullptr;
+    if (mainMenu) {
+        auto *main = new NavigationMainMenu(w.bar);
+        main->addItem(squareIcon(16), QStringLiteral("Mail"), QColor(Qt::blue));
+        main->addItem(squareIcon(16), QStringLiteral("Calendar"), QColor(Qt::darkGreen));
+        action = w.bar->addMainMenuButton(main);
+        menu = main;
+    } else {
+        auto *backstage = new NavigationBackstageMenu(w.bar);
+        backstage->addAction(QStringLiteral("Recent"), QIcon(), QStringLiteral("Budget"));
+        backstage->addAction(QStringLiteral("Recent"), QIcon(), QStringLiteral("Road map"));
+        action = w.bar->addAction(squareIcon(32), QStringLiteral("Recent files"), backstage);
+        menu = backstage;
+    }
+    QSignalSpy triggered(action, &QAction::triggered);
+    w.window.resize(1000, 700); // places the button added to the shown bar
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    NavigationToolButton *button = w.bar->buttonByAction(action);
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible());
+    button->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), button);
+
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(menu->isVisible());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && menu->isAncestorOf(focus));
+    QWidget *first = nullptr;
+    for (int i = 0; !first && i < menu->itemBar()->getWidgetCount(); ++i) {
+        QWidget *entry = menu->itemBar()->getWidget(i);
+        if (entry->isVisible() && (entry->focusPolicy() & Qt::TabFocus))
+            first = entry;
+    }
+    QCOMPARE(focus, first);
+    // The split button's command did not run on the way.
+    if (!mainMenu)
+        QCOMPARE(triggered.count(), 0);
+
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QApplication::focusWidget(), button);
+    QVERIFY(!action->isChecked());
+    // The bar forgot the menu: F4 opens it again.
+    QTest::keyClick(button, Qt::Key_F4);
+    QTRY_VERIFY(menu->isVisible());
 }
 
 void tst_NavigationMenus::deletingMainMenuClosesSubMenu()

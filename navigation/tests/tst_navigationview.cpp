@@ -62,6 +62,8 @@ private Q_SLOTS:
     void settingsItemDeletedByTheApplication();
     void currentItemPainting();
     void tabEntersThePage();
+    void tabPassesOverItemsWithoutFocus_data();
+    void tabPassesOverItemsWithoutFocus();
 
     void untitledTab();
     void revisitSelectsExistingTab();
@@ -490,6 +492,61 @@ void tst_NavigationView::tabEntersThePage()
     // Typing goes to the page.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
     QCOMPARE(editors.at(1)->text(), QStringLiteral("abc"));
+}
+
+void tst_NavigationView::tabPassesOverItemsWithoutFocus_data()
+{
+    QTest::addColumn<bool>("disable");
+    QTest::newRow("disabled topic") << true;
+    QTest::newRow("hidden topic") << false;
+}
+
+void tst_NavigationView::tabPassesOverItemsWithoutFocus()
+{
+    // A header, a separator and one topic that cannot take the focus among
+    // the topics: Tab and Shift+Tab pass over all three, once each way.
+    QFETCH(bool, disable);
+    NavigationView view;
+    view.resize(1200, 1400);
+    auto *page = new QWidget;
+    auto *editor = new QLineEdit(page);
+    view.addHeader(QStringLiteral("Topics"));
+    QList<QWidget *> stops;
+    NavigationViewPageItem *odd = nullptr;
+    for (int i = 0; i < 8; ++i) {
+        if (i == 5)
+            view.addSeparator();
+        NavigationViewPageItem *item
+            = view.addPageItem(squareIcon(16), QStringLiteral("Topic %1").arg(i), i == 0 ? page : nullptr);
+        if (i == 3)
+            odd = item;
+        else
+            stops.append(item);
+    }
+    if (disable)
+        odd->setEnabled(false);
+    else
+        odd->hide();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.frame()->navigateTo(page);
+    finishAnimations(&view);
+
+    stops.first()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), stops.first());
+    for (int i = 1; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), stops.at(i));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+    stops.last()->setFocus(Qt::BacktabFocusReason);
+    for (int i = int(stops.size()) - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), stops.at(i));
+    }
 }
 
 void tst_NavigationView::untitledTab()

@@ -33,38 +33,18 @@ NavigationViewMenuItemBar::NavigationViewMenuItemBar(QWidget *parent)
 {
 }
 
-namespace {
-
-// The first widget of the page that Tab can reach, in focus-chain order.
-QWidget *firstTabStop(QWidget *page)
-{
-    QWidget *w = page;
-    do {
-        if ((w == page || page->isAncestorOf(w)) && w->isVisible() && w->isEnabled()
-            && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
-            return w;
-        w = w->nextInFocusChain();
-    } while (w && w != page);
-    return nullptr;
-}
-
-} // namespace
-
 bool NavigationViewMenuItemBar::focusNextPrevChild(bool next)
 {
     // The item walk is the bar's own; only leaving it after the last item is
     // the view's: the page comes next, as in any window, not the bar buttons.
     if (next) {
-        const QList<QWidget *> &items = widgets();
-        const int index = int(items.indexOf(focusWidget()));
-        bool last = index >= 0;
-        for (int i = index + 1; last && i < items.size(); ++i)
-            last = items.at(i)->isHidden();
+        QWidget *focus = focusWidget();
+        const bool last = focus != nullptr && focus != this && nextFocusWidget(true) == nullptr;
         NavigationView *view = nullptr;
         for (QWidget *w = parentWidget(); w && !view; w = w->parentWidget())
             view = qobject_cast<NavigationView *>(w);
         QWidget *page = last && view && view->frame() ? view->frame()->page() : nullptr;
-        if (QWidget *stop = page && page->isVisible() ? firstTabStop(page) : nullptr) {
+        if (QWidget *stop = page && page->isVisible() ? orv_navigationFirstTabStop(page) : nullptr) {
             stop->setFocus(Qt::TabFocusReason);
             return true;
         }

@@ -287,6 +287,8 @@ void RibbonStatusBarButton::paintEvent(QPaintEvent *)
 RibbonStatusBarSeparator::RibbonStatusBarSeparator(QWidget *parent)
     : QToolButton(parent)
 {
+    // A line between sections: nothing to press, so no stop for Tab.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 RibbonStatusBarSeparator::~RibbonStatusBarSeparator() = default;

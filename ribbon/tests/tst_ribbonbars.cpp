@@ -8,11 +8,14 @@
 #include <QtCore/QThread>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSizeGrip>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QVBoxLayout>
 
 #include "ribbontestutils.h"
 
@@ -54,6 +57,7 @@ private Q_SLOTS:
     void statusBarSections();
     void statusBarInsertAndRemove();
     void statusBarGroupNumbering();
+    void statusBarTabSkipsSeparators();
     // Slider pane
     void sliderSteps_data();
     void sliderSteps();
@@ -153,6 +157,40 @@ void tst_RibbonBars::statusBarInsertAndRemove()
     QCOMPARE(bar->findChildren<RibbonStatusBarSeparator *>().size(), 0);
     bar->removeAction(b);
     QCOMPARE(buttonOf(b), nullptr);
+}
+
+void tst_RibbonBars::statusBarTabSkipsSeparators()
+{
+    QMainWindow window;
+    auto *central = new QWidget(&window);
+    auto *first = new QLineEdit(central);
+    auto *second = new QLineEdit(central);
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.setCentralWidget(central);
+    auto *bar = new RibbonStatusBar(&window);
+    window.setStatusBar(bar);
+    bar->addAction(QStringLiteral("Page 1 of 3"));
+    bar->addSeparator();
+    bar->addAction(QStringLiteral("Words: 12"));
+    bar->addSeparator();
+    bar->addPermanentAction(new QAction(QStringLiteral("100%"), bar));
+    window.resize(700, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(bar->findChildren<RibbonStatusBarSeparator *>().size(), 2);
+    first->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(first));
+    // The status bar holds nothing to press from the keyboard: Tab goes
+    // between the two editors and never stops at a line.
+    const QList<QWidget *> expected { second, first, second, first };
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(!qobject_cast<RibbonStatusBarSeparator *>(QApplication::focusWidget()),
+                 "Tab stopped at a separator");
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 }
 
 void tst_RibbonBars::statusBarGroupNumbering()
