@@ -232,6 +232,18 @@ void ChartModelControllerPrivate::structureChanged(int first, int last, bool row
         rebuildPoints();
 }
 
+void ChartModelControllerPrivate::insertModelPoints(int pointIndex, int count)
+{
+    ChartDataTablePrivate *t = table();
+    for (int i = 0; t && i < count; ++i) {
+        const QModelIndex xi = xIndex(pointIndex + i);
+        const QModelIndex yi = yIndex(pointIndex + i);
+        if (!xi.isValid() || !yi.isValid() || pointIndex + i > t->count())
+            break;
+        insertModelPoint(pointIndex + i, xi, yi);
+    }
+}
+
 void ChartModelControllerPrivate::pointsInserted(int first, int last)
 {
     ChartDataTablePrivate *t = table();
@@ -247,18 +259,14 @@ void ChartModelControllerPrivate::pointsInserted(int first, int last)
     const qint64 start = qMax<qint64>(first, b);
     const int lastModel = orientation == Qt::Vertical ? model->rowCount() - 1 : model->columnCount() - 1;
     const qint64 stop = qMin<qint64>(start + added - 1, lastModel);
-    for (qint64 row = start; row <= stop; ++row) {
-        const qint64 p = row - b;
-        if (p < 0 || p > std::numeric_limits<int>::max())
-            continue;
-        const QModelIndex xi = xIndex(int(p));
-        const QModelIndex yi = yIndex(int(p));
-        if (xi.isValid() && yi.isValid() && p <= t->count())
-            insertModelPoint(int(p), xi, yi);
-    }
+    // The new rows' points go in as one block: a bound series must not cost
+    // a pass over its points per row when a filter lets thousands back in.
+    const qint64 p = start - b;
+    if (stop >= start && p >= 0 && p <= t->count())
+        insertModelPoints(int(p), int(stop - start + 1));
     if (n != -1) {
-        while (t->count() > n)
-            t->removeAt(t->count() - 1);
+        if (t->count() > n)
+            t->removeRange(int(n), int(t->count() - n));
         series->internalUpdate(ChartObject::UpdateView);
     }
 }
@@ -274,10 +282,11 @@ void ChartModelControllerPrivate::pointsRemoved(int first, int last)
         return;
     const qint64 s = qMax<qint64>(first, b);
     const qint64 k = qMin<qint64>(t->count(), qint64(last) - first + 1);
-    for (qint64 i = qMin<qint64>(s + k, b + t->count()) - 1 - b; i >= s - b; --i) {
-        if (t->removeAt(int(i)))
-            series->internalUpdate(ChartObject::UpdateView);
-    }
+    // The points of the removed rows go in one step.
+    const qint64 from = s - b;
+    const qint64 to = qMin<qint64>(s + k, b + t->count()) - b;
+    if (to > from && t->removeRange(int(from), int(to - from)))
+        series->internalUpdate(ChartObject::UpdateView);
     if (n == -1)
         return;
     const qint64 c = t->count();
