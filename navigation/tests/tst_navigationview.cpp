@@ -65,6 +65,8 @@ private Q_SLOTS:
 
     void untitledTab();
     void revisitSelectsExistingTab();
+    void closedTabNamesItsPage_data();
+    void closedTabNamesItsPage();
     void closingTabDropsPage();
     void tabsFollowPages_data();
     void tabsFollowPages();
@@ -532,6 +534,51 @@ void tst_NavigationView::revisitSelectsExistingTab()
     frame.clear();
     delete a;
     delete b;
+}
+
+void tst_NavigationView::closedTabNamesItsPage_data()
+{
+    QTest::addColumn<int>("closed");
+    QTest::addColumn<int>("shownAfter");
+    QTest::newRow("background tab") << 0 << 2;
+    QTest::newRow("current tab") << 2 << 1;
+}
+
+void tst_NavigationView::closedTabNamesItsPage()
+{
+    // Pages made on the fly are the application's to delete once the frame
+    // lets them go; the closed tab's signal names the page, already detached.
+    QFETCH(int, closed);
+    QFETCH(int, shownAfter);
+    NavigationEdgeFrame frame;
+    frame.resize(600, 400);
+    frame.show();
+    QList<QPointer<QWidget>> pages;
+    for (int i = 0; i < 3; ++i) {
+        pages.append(makePage(QString::number(i)));
+        frame.navigateTo(pages.last(), QString::number(i));
+    }
+    QList<QWidget *> closedPages;
+    connect(&frame, &NavigationEdgeFrame::pageClosed, &frame, [&](QWidget *page) {
+        closedPages.append(page);
+        QVERIFY(!page->isVisible());
+        QCOMPARE(page->parentWidget(), nullptr);
+        for (const NavigationHistoryEntry &entry : frame.history())
+            QVERIFY(entry.page != page);
+        delete page;
+    });
+    Q_EMIT frame.tabBar()->tabCloseRequested(closed);
+    QCOMPARE(closedPages.size(), 1);
+    QVERIFY(pages.at(closed).isNull());
+    QCOMPARE(frame.tabBar()->count(), 2);
+    QCOMPARE(frame.page(), pages.at(shownAfter).data());
+    // Other ways of dropping a page are the application's own calls.
+    frame.removePage(pages.at(shownAfter));
+    QCOMPARE(closedPages.size(), 1);
+    Q_EMIT frame.tabBar()->tabCloseRequested(-1);
+    QCOMPARE(closedPages.size(), 1);
+    for (const QPointer<QWidget> &page : pages)
+        delete page.data();
 }
 
 void tst_NavigationView::closingTabDropsPage()
