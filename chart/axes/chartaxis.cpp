@@ -152,6 +152,15 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
     minimum = extent.found ? extent.lo : 0.0;
     maximum = extent.found ? extent.hi : 1.0;
     adjustRange(item);
+    const bool replaced = dataReplaced;
+    dataReplaced = false;
+    // New data outside the range the user zoomed to would leave the view
+    // blank until zoomed out step by step: it is shown whole instead.
+    if (replaced && extent.found && !viewAutoRange && userZoomed
+        && (viewMaximum < extent.lo || viewMinimum > extent.hi)) {
+        viewAutoRange = true;
+        userZoomed = false;
+    }
     if (viewAutoRange) {
         viewMinimum = minimum;
         viewMaximum = maximum;
@@ -311,6 +320,7 @@ double ChartAxis::viewMaxValue() const { return orv_d()->range->viewMaximum; }
 
 void ChartAxis::setFixedViewRange(double min, double max)
 {
+    orv_d()->range->userZoomed = false;
     orv_d()->range->viewMaximum = max;
     orv_d()->range->viewMinimum = min;
     requestUpdate(ChartObject::UpdateLayout);
@@ -327,6 +337,8 @@ bool ChartAxis::isViewAutoRange() const { return orv_d()->range->viewAutoRange; 
 void ChartAxis::setViewAutoRange(bool autoRange)
 {
     ChartAxisRange *r = orv_d()->range;
+    // The application's word: the range stays as it now is, or follows.
+    r->userZoomed = false;
     if (r->viewAutoRange == autoRange)
         return;
     r->viewAutoRange = autoRange;

@@ -73,6 +73,9 @@ public:
     void setFixedRange(double min, double max);
     double viewMinValue() const;
     double viewMaxValue() const;
+    // A view range fixed here stays whatever the data. One the user zoomed or
+    // panned to goes back to the automatic range when a bound model is reset
+    // or replaced and the new data lies wholly outside it.
     void setFixedViewRange(double min, double max);
     void setAutoRange(bool autoRange);
     bool isViewAutoRange() const;

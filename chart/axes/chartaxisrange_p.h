@@ -30,6 +30,13 @@ public:
     double viewMinimum = 0.0;
     double viewMaximum = 1.0;
     bool viewAutoRange = true;
+    // The view range is one the user zoomed or panned to, not one the
+    // application fixed.
+    bool userZoomed = false;
+    // The series' data was replaced (a model reset or a new model): the next
+    // range computation lets a zoomed view range that misses the new data go
+    // back to the automatic one.
+    bool dataReplaced = false;
     double zoomLimit = 0.1;
 };
 

@@ -1,7 +1,11 @@
 #include "chartmodelcontroller.h"
+#include "chartaxis.h"
+#include "chartaxis_p.h"
+#include "chartaxisrange_p.h"
 #include "chartdatatable_p.h"
 #include "chartmodelcontroller_p.h"
 #include "chartseries.h"
+#include "chartview2d.h"
 
 #include <QtCore/QAbstractItemModel>
 
@@ -142,7 +146,7 @@ void ChartModelControllerPrivate::connectModel()
     connect(m, SIGNAL(columnsRemoved(QModelIndex, int, int)), this,
             SLOT(modelColumnsRemoved(QModelIndex, int, int)));
     connect(m, SIGNAL(destroyed()), this, SLOT(modelDestroyed()));
-    connect(m, SIGNAL(modelReset()), this, SLOT(modelRestructured()));
+    connect(m, SIGNAL(modelReset()), this, SLOT(modelWasReset()));
     connect(m, SIGNAL(layoutChanged()), this, SLOT(modelRestructured()));
     connect(m, SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)), this,
             SLOT(modelRestructured()));
@@ -195,6 +199,26 @@ void ChartModelControllerPrivate::modelDestroyed()
 void ChartModelControllerPrivate::modelRestructured()
 {
     rebuildPoints();
+}
+
+void ChartModelControllerPrivate::modelWasReset()
+{
+    // A reset may bring other data altogether (another query), where a
+    // layout change or a move only orders the same rows anew.
+    dataReplaced();
+    rebuildPoints();
+}
+
+void ChartModelControllerPrivate::dataReplaced()
+{
+    auto *view = series ? qobject_cast<ChartView2D *>(series->view()) : nullptr;
+    if (!view)
+        return;
+    const ChartAxis *axes[] = { view->axisX(), view->axisY(), view->secondaryAxisX(), view->secondaryAxisY() };
+    for (const ChartAxis *axis : axes) {
+        if (axis)
+            ChartAxisPrivate::get(axis)->range->dataReplaced = true;
+    }
 }
 
 bool ChartModelControllerPrivate::positionsAsValues() const
@@ -331,7 +355,10 @@ void ChartModelController::setModel(QAbstractItemModel *model)
     // Only one model feeds the points: the previous one is let go.
     if (d->model && d->model != model)
         d->disconnectModel();
+    const bool replaced = d->model != model;
     d->model = model;
+    if (replaced)
+        d->dataReplaced();
     d->rebuildPoints();
     d->connectModel();
 }

@@ -50,6 +50,8 @@ public:
     bool isXIndex(const QModelIndex &index) const;
     bool isYIndex(const QModelIndex &index) const;
     ChartDataTablePrivate *table() const;
+    // Tells the axes of the series' view that its data was replaced.
+    void dataReplaced();
     void connectModel();
     void disconnectModel();
 
@@ -103,6 +105,7 @@ protected Q_SLOTS:
     void modelDestroyed();
     // A reset, layout change or move renumbers the rows: read them again.
     void modelRestructured();
+    void modelWasReset();
 
 private:
     QModelIndex cellIndex(int i, bool x) const;

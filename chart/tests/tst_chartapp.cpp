@@ -111,6 +111,8 @@ private Q_SLOTS:
     void filterSortResetHoverZoomExport();
     void salesDashboardOverSqlite();
     void streamingMonitorZoom();
+    void stockDeskSwitchesTickers_data();
+    void stockDeskSwitchesTickers();
 };
 
 void tst_ChartApp::filterSortResetHoverZoomExport()
@@ -322,6 +324,84 @@ void tst_ChartApp::streamingMonitorZoom()
     QVERIFY2(x->viewMinValue() < x->viewMaxValue(), qPrintable(shown));
     QVERIFY2(x->viewMinValue() >= x->minValue() - 1e-9 && x->viewMaxValue() <= x->maxValue() + 1e-9, qPrintable(shown));
     QVERIFY(x->viewMaxValue() - x->viewMinValue() > zoomedWidth);
+}
+
+void tst_ChartApp::stockDeskSwitchesTickers_data()
+{
+    QTest::addColumn<bool>("fixedByApplication");
+    QTest::newRow("zoomed by the user") << false;
+    QTest::newRow("fixed by the application") << true;
+}
+
+// A price chart over a query, zoomed in with the wheel, then switched to a
+// ticker of other prices: the view shows the new prices instead of the old
+// zoomed window. A view range the application fixed stays.
+void tst_ChartApp::stockDeskSwitchesTickers()
+{
+    QFETCH(bool, fixedByApplication);
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        QSKIP("no SQLite driver");
+    const QString connection = QStringLiteral("desk ") + QLatin1String(QTest::currentDataTag());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE prices (ticker TEXT, day INTEGER, close REAL)")));
+        for (int day = 1; day <= 60; ++day) {
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO prices VALUES ('LOW', %1, %2), ('HIGH', %1, %3)")
+                                   .arg(day).arg(75 + (day * 7) % 25).arg(1357 + (day * 37) % 865)));
+        }
+        const auto ticker = [](const char *name) {
+            return QStringLiteral("SELECT day, close FROM prices WHERE ticker = '%1' ORDER BY day").arg(QLatin1String(name));
+        };
+        QSqlQueryModel model;
+        model.setQuery(ticker("LOW"), db);
+        QCOMPARE(model.rowCount(), 60);
+
+        Chart chart;
+        auto *line = new ChartLineSeries2D;
+        line->setXScaleType(ChartSeries2D::ScaleNumerical);
+        line->label()->setVisible(false);
+        line->setModel(&model);
+        chart.appendSeries(line);
+        auto *view = qobject_cast<ChartView2D *>(chart.views().value(0));
+        view->setZoomEnabled(true);
+        chart.resize(640, 480);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.repaint();
+        ChartAxis *y = view->axisY();
+        if (fixedByApplication) {
+            y->setViewAutoRange(false);
+            y->setFixedViewRange(80, 90);
+        } else {
+            for (int step = 0; step < 4; ++step) {
+                const QPoint centre(chart.width() / 2, chart.height() / 2);
+                QWheelEvent wheel(centre, chart.mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(&chart, &wheel);
+                chart.repaint();
+            }
+            QVERIFY(!y->isViewAutoRange());
+            QVERIFY(y->viewMaxValue() < 100);
+        }
+
+        model.setQuery(ticker("HIGH"), db);
+        QCOMPARE(model.rowCount(), 60);
+        chart.repaint();
+        const QString shown = QStringLiteral("view %1 .. %2, data %3 .. %4")
+                                      .arg(y->viewMinValue()).arg(y->viewMaxValue()).arg(y->minValue()).arg(y->maxValue());
+        if (fixedByApplication) {
+            QVERIFY(!y->isViewAutoRange());
+            QCOMPARE(y->viewMinValue(), 80.0);
+            QCOMPARE(y->viewMaxValue(), 90.0);
+        } else {
+            QVERIFY2(y->isViewAutoRange(), qPrintable(shown));
+            QVERIFY2(y->viewMinValue() <= 1357 && y->viewMaxValue() >= 1357 + 864, qPrintable(shown));
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 QTEST_MAIN(tst_ChartApp)
