@@ -42,13 +42,8 @@ int Chart2DViewAxisItem::labelSide() const
     return near ? 3 : 2;
 }
 
-void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
+void Chart2DViewAxisItem::calcLinearLabels(int length)
 {
-    const int length = isVertical() ? plotRect.height() : plotRect.width();
-    if (length < 1) {
-        m_depth = 0;
-        return;
-    }
     double step;
     if (m_axis->gridSpacingAuto()) {
         const double lo = visibleMinScale();
@@ -71,6 +66,61 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
     if (m_axis->gridSpacingAuto())
         ChartAxisPrivate::get(m_axis)->gridSpacing = step;
     updateLabels();
+}
+
+void Chart2DViewAxisItem::updateLogarithmicLabels(int length)
+{
+    // Labels at the powers of the base, every k-th power when one each would
+    // make them overlap; the grid and tick marks follow the labels.
+    m_labels.clear();
+    const double lo = visibleMinValue();
+    const double hi = visibleMaxValue();
+    const double lb = std::log(m_axis->logarithmicBase());
+    if (!(lo > 0.0) || !(hi > lo) || !std::isfinite(hi) || !(lb > 0.0))
+        return;
+    const double first = std::ceil(std::log(lo) / lb - 1e-9);
+    const double last = std::floor(std::log(hi) / lb + 1e-9);
+    if (!(last - first < MaxLabels))
+        return;
+    const double perPower = length / ((std::log(hi) - std::log(lo)) / lb);
+    ChartScaleTypeMap *map = ChartAxisPrivate::get(m_axis)->scaleMap;
+    ChartAxisLabel *label = m_axis->label();
+    const int side = labelSide();
+    QList<ChartAxisLabelEntry> all;
+    int extent = 0;
+    for (double k = first; k <= last; ++k) {
+        ChartAxisLabelEntry entry;
+        entry.value = std::pow(m_axis->logarithmicBase(), k);
+        entry.text = map ? map->valueToText(label->format(), entry.value) : QString();
+        ChartRotatedTextPainterNearLine text(entry.text, label->font(), label->antialiasing(),
+                                             QPoint(0, 0), side, float(label->angle()));
+        entry.boundingSize = text.roundedBoundingRect().size();
+        entry.textSize = text.size();
+        extent = qMax(extent, isVertical() ? entry.boundingSize.height() : entry.boundingSize.width());
+        all.append(entry);
+    }
+    // A gap of a few pixels between neighbours.
+    const int stride = perPower > 0.0 ? qMax(1, int(std::ceil((extent + 4) / perPower))) : 1;
+    for (int i = 0; i < int(all.size()); ++i) {
+        const qint64 power = qint64(first) + i;
+        if (power % stride == 0)
+            m_labels.append(all.at(i));
+    }
+    m_gridSpacing = stride;
+}
+
+void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
+{
+    const int length = isVertical() ? plotRect.height() : plotRect.width();
+    if (length < 1) {
+        m_depth = 0;
+        return;
+    }
+    if (ChartAxisPrivate::get(m_axis)->range->isLogarithmic()) {
+        updateLogarithmicLabels(length);
+    } else {
+        calcLinearLabels(length);
+    }
 
     if (!m_axis->isVisible()) {
         m_depth = 0;
@@ -167,8 +217,9 @@ QList<double> Chart2DViewAxisItem::minorPositions() const
     const double step = m_gridSpacing;
     const double lo = visibleMinValue();
     const double hi = visibleMaxValue();
-    // A minor count below 1 asks for no minor marks.
-    if (n < 1 || !(step > 0.0) || !std::isfinite(step) || !std::isfinite(lo) || !std::isfinite(hi))
+    // A minor count below 1 asks for no minor marks; a logarithmic axis has
+    // none either, its marks being powers.
+    if (ChartAxisPrivate::get(m_axis)->range->isLogarithmic() || n < 1 || !(step > 0.0) || !std::isfinite(step) || !std::isfinite(lo) || !std::isfinite(hi))
         return result;
     // Counted wide: a minor count of INT_MAX must not overflow.
     const qint64 parts = qint64(n) + 1;

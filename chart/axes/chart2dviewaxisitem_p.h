@@ -57,6 +57,10 @@ public:
     void updateLabels();
 
 private:
+    // The step and labels of a linear axis, and those of a logarithmic one,
+    // for an axis of the given length in pixels.
+    void calcLinearLabels(int length);
+    void updateLogarithmicLabels(int length);
     int labelSide() const;
     int position(double value) const;
     QRect titleRect() const;

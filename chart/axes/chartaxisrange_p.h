@@ -17,10 +17,19 @@ public:
     explicit ChartAxisRange(ChartAxis *axis);
 
     void calcAutoRange(ChartAxisItem *item);
+    // Whether the axis maps the logarithms of its values (a usable base).
+    bool isLogarithmic() const;
     void adjustRange(ChartAxisItem *item);
     double visibleMin() const;
     double visibleMax() const;
 
+private:
+    // From the powers of the base around the values above 0.
+    void calcLogarithmicRange(ChartAxisItem *item, bool found, double lo, double hi);
+    // The view range after a new range, given the data's extent.
+    void applyViewRange(bool found, double lo, double hi);
+
+public:
     ChartAxis *axis;
     double minimum = 0.0;
     double maximum = 1.0;
