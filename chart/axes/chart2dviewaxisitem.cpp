@@ -9,7 +9,10 @@
 #include "chartlinedrawhelper_p.h"
 #include "chartpainter_p.h"
 #include "chartscaletypemap_p.h"
+#include "chartseries2d.h"
 #include "charttextpainter_p.h"
+
+#include <QtCore/QDateTime>
 
 #include <cmath>
 
@@ -17,6 +20,7 @@ namespace {
 constexpr double Eps = 1e-6;
 // Minor marks walked per axis at most, whatever the minor count.
 constexpr int MaxMinorMarks = 100000;
+constexpr double DayMs = 24.0 * 60 * 60 * 1000;
 } // namespace
 
 Chart2DViewAxisItem::Chart2DViewAxisItem(ChartAxis *axis, GraphicsItem *parent)
@@ -83,19 +87,10 @@ void Chart2DViewAxisItem::updateLogarithmicLabels(int length)
     if (!(last - first < MaxLabels))
         return;
     const double perPower = length / ((std::log(hi) - std::log(lo)) / lb);
-    ChartScaleTypeMap *map = ChartAxisPrivate::get(m_axis)->scaleMap;
-    ChartAxisLabel *label = m_axis->label();
-    const int side = labelSide();
     QList<ChartAxisLabelEntry> all;
     int extent = 0;
     for (double k = first; k <= last; ++k) {
-        ChartAxisLabelEntry entry;
-        entry.value = std::pow(m_axis->logarithmicBase(), k);
-        entry.text = map ? map->valueToText(label->format(), entry.value) : QString();
-        ChartRotatedTextPainterNearLine text(entry.text, label->font(), label->antialiasing(),
-                                             QPoint(0, 0), side, float(label->angle()));
-        entry.boundingSize = text.roundedBoundingRect().size();
-        entry.textSize = text.size();
+        const ChartAxisLabelEntry entry = makeLabel(std::pow(m_axis->logarithmicBase(), k));
         extent = qMax(extent, isVertical() ? entry.boundingSize.height() : entry.boundingSize.width());
         all.append(entry);
     }
@@ -135,6 +130,46 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
     m_depth = depth;
 }
 
+ChartAxisLabelEntry Chart2DViewAxisItem::makeLabel(double value) const
+{
+    ChartScaleTypeMap *map = ChartAxisPrivate::get(m_axis)->scaleMap;
+    ChartAxisLabel *label = m_axis->label();
+    ChartAxisLabelEntry entry;
+    entry.value = value;
+    entry.text = map ? map->valueToText(label->format(), value) : QString();
+    ChartRotatedTextPainterNearLine text(entry.text, label->font(), label->antialiasing(), QPoint(0, 0),
+                                         labelSide(), float(label->angle()));
+    entry.boundingSize = text.roundedBoundingRect().size();
+    entry.textSize = text.size();
+    return entry;
+}
+
+void Chart2DViewAxisItem::appendCalendarLabels(double lo, double hi, double step)
+{
+    // Steps of four weeks and more fall on the first of a month, of a year
+    // from a year on: a fixed count of days drifts across the calendar, and a
+    // month's label would repeat or sit weeks from its month.
+    const bool years = step >= 365 * DayMs;
+    const int months = years ? 12 * qMax(1, int(std::lround(step / (365.25 * DayMs))))
+                             : qMax(1, int(std::lround(step / (30.44 * DayMs))));
+    if (!(lo > -8.64e15) || !(hi < 8.64e15))
+        return;
+    const QDate start = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(lo))).date();
+    // Months counted from year 0, so that a step of several months or years
+    // lands on the same months whatever the range.
+    qint64 index = qint64(start.year()) * 12 + (start.month() - 1);
+    index -= ((index % months) + months) % months;
+    for (; m_labels.size() <= MaxLabels; index += months) {
+        const int year = int(index >= 0 ? index / 12 : (index - 11) / 12);
+        const QDate first(year, int(index - qint64(year) * 12) + 1, 1);
+        const double v = double(first.startOfDay().toMSecsSinceEpoch());
+        if (v > hi + Eps)
+            break;
+        if (v >= lo - Eps)
+            m_labels.append(makeLabel(v));
+    }
+}
+
 void Chart2DViewAxisItem::updateLabels()
 {
     m_labels.clear();
@@ -148,18 +183,12 @@ void Chart2DViewAxisItem::updateLabels()
     double v = std::trunc(lo / step) * step;
     if (lo > v)
         v += step;
-    ChartScaleTypeMap *map = ChartAxisPrivate::get(m_axis)->scaleMap;
-    ChartAxisLabel *label = m_axis->label();
-    const int side = labelSide();
+    if (ChartAxisPrivate::get(m_axis)->scaleType == ChartSeries2D::ScaleDateTime && step >= 28 * DayMs) {
+        appendCalendarLabels(lo, hi, step);
+        return;
+    }
     while (v < hi + Eps && m_labels.size() <= MaxLabels) {
-        ChartAxisLabelEntry entry;
-        entry.value = v;
-        entry.text = map ? map->valueToText(label->format(), v) : QString();
-        ChartRotatedTextPainterNearLine text(entry.text, label->font(), label->antialiasing(),
-                                             QPoint(0, 0), side, float(label->angle()));
-        entry.boundingSize = text.roundedBoundingRect().size();
-        entry.textSize = text.size();
-        m_labels.append(entry);
+        m_labels.append(makeLabel(v));
         const double next = v + step;
         if (next == v)
             break;

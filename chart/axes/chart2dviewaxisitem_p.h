@@ -61,6 +61,10 @@ private:
     // for an axis of the given length in pixels.
     void calcLinearLabels(int length);
     void updateLogarithmicLabels(int length);
+    ChartAxisLabelEntry makeLabel(double value) const;
+    // Labels on the first days of months (or years) from lo to hi, about
+    // step milliseconds apart.
+    void appendCalendarLabels(double lo, double hi, double step);
     int labelSide() const;
     int position(double value) const;
     QRect titleRect() const;

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void labels();
     void logarithmicAxis_data();
     void logarithmicAxis();
+    void calendarTicks_data();
+    void calendarTicks();
     void minorMarks();
     void numericText_data();
     void numericText();
@@ -251,6 +253,44 @@ void tst_ChartAxis::logarithmicAxis()
             QVERIFY2(previous - at >= e.boundingSize.height(), qPrintable(e.text));
         previous = at;
     }
+}
+
+void tst_ChartAxis::calendarTicks_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("years");
+    QTest::newRow("two years, MMM yyyy") << 730 << QStringLiteral("MMM yyyy") << false;
+    QTest::newRow("sixteen months, MMM yy") << 480 << QStringLiteral("MMM yy") << false;
+    QTest::newRow("thirty years, yyyy") << 30 * 365 << QStringLiteral("yyyy") << true;
+}
+
+void tst_ChartAxis::calendarTicks()
+{
+    // Dates a day apart from mid-month: the ticks fall on the first of a
+    // month (of a year for the long span), each label shown once.
+    QFETCH(int, days);
+    QFETCH(QString, format);
+    QFETCH(bool, years);
+    Fixture f({}, QSize(600, 300));
+    f.series->setXScaleType(ChartSeries2D::ScaleDateTime);
+    const QDate start(2023, 7, 17);
+    for (int d = 0; d < days; d += qMax(1, days / 400))
+        f.series->addXY(double(start.addDays(d).startOfDay().toMSecsSinceEpoch()), d % 17);
+    ChartAxisX *x = f.view->axisX();
+    x->label()->setFormat(format);
+    Chart2DViewAxisItem *item = f.axisItem(x);
+    const QList<ChartAxisLabelEntry> &labels = item->labels();
+    QVERIFY(labels.size() >= 2);
+    QStringList texts;
+    for (const ChartAxisLabelEntry &e : labels) {
+        const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(qint64(e.value));
+        QVERIFY2(stamp.date().day() == 1 && stamp.time() == QTime(0, 0), qPrintable(stamp.toString(Qt::ISODate)));
+        if (years)
+            QCOMPARE(stamp.date().month(), 1);
+        texts.append(e.text);
+    }
+    QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
 }
 
 void tst_ChartAxis::labels()
