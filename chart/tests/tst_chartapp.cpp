@@ -93,6 +93,30 @@ QList<QPointF> seriesPoints(const ChartLineSeries2D *series)
     return result;
 }
 
+// A zoomable chart's line over the first two columns of a model, numbers on
+// both axes, without point labels.
+ChartLineSeries2D *bindZoomableLine(Chart &chart, QAbstractItemModel *model)
+{
+    auto *line = new ChartLineSeries2D;
+    line->setXScaleType(ChartSeries2D::ScaleNumerical);
+    line->label()->setVisible(false);
+    line->setModel(model);
+    chart.appendSeries(line);
+    qobject_cast<ChartView2D *>(chart.views().value(0))->setZoomEnabled(true);
+    return line;
+}
+
+// One wheel step (120 up, -120 down) at the chart's centre, repainted after.
+void wheelAtCentre(Chart &chart, int delta)
+{
+    chart.repaint();
+    const QPoint centre(chart.width() / 2, chart.height() / 2);
+    QWheelEvent event(centre, chart.mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&chart, &event);
+    chart.repaint();
+}
+
 // The point items the chart has drawn after a repaint.
 int drawnPoints(SalesWindow &w)
 {
@@ -288,25 +312,13 @@ void tst_ChartApp::streamingMonitorZoom()
     for (int i = 0; i < 100; ++i)
         append();
     Chart chart;
-    auto *series = new ChartLineSeries2D;
-    series->setXScaleType(ChartSeries2D::ScaleNumerical);
-    series->label()->setVisible(false);
-    series->setModel(&readings);
-    chart.appendSeries(series);
+    bindZoomableLine(chart, &readings);
     auto *view = qobject_cast<ChartView2D *>(chart.views().value(0));
-    view->setZoomEnabled(true);
     chart.resize(600, 400);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     ChartAxis *x = view->axisX();
-    auto wheel = [&](int delta) {
-        chart.repaint();
-        const QPoint centre(chart.width() / 2, chart.height() / 2);
-        QWheelEvent event(centre, chart.mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&chart, &event);
-        chart.repaint();
-    };
+    const auto wheel = [&chart](int delta) { wheelAtCentre(chart, delta); };
     wheel(-120);
     wheel(-120);
     const double zoomedWidth = x->viewMaxValue() - x->viewMinValue();
@@ -360,13 +372,8 @@ void tst_ChartApp::stockDeskSwitchesTickers()
         QCOMPARE(model.rowCount(), 60);
 
         Chart chart;
-        auto *line = new ChartLineSeries2D;
-        line->setXScaleType(ChartSeries2D::ScaleNumerical);
-        line->label()->setVisible(false);
-        line->setModel(&model);
-        chart.appendSeries(line);
+        bindZoomableLine(chart, &model);
         auto *view = qobject_cast<ChartView2D *>(chart.views().value(0));
-        view->setZoomEnabled(true);
         chart.resize(640, 480);
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
@@ -376,13 +383,8 @@ void tst_ChartApp::stockDeskSwitchesTickers()
             y->setViewAutoRange(false);
             y->setFixedViewRange(80, 90);
         } else {
-            for (int step = 0; step < 4; ++step) {
-                const QPoint centre(chart.width() / 2, chart.height() / 2);
-                QWheelEvent wheel(centre, chart.mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
-                                  Qt::NoModifier, Qt::NoScrollPhase, false);
-                QCoreApplication::sendEvent(&chart, &wheel);
-                chart.repaint();
-            }
+            for (int step = 0; step < 4; ++step)
+                wheelAtCentre(chart, -120);
             QVERIFY(!y->isViewAutoRange());
             QVERIFY(y->viewMaxValue() < 100);
         }
