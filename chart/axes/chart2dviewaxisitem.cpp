@@ -9,7 +9,10 @@
 #include "chartlinedrawhelper_p.h"
 #include "chartpainter_p.h"
 #include "chartscaletypemap_p.h"
+#include "chartseries2d.h"
 #include "charttextpainter_p.h"
+
+#include <QtCore/QDateTime>
 
 #include <cmath>
 
@@ -17,6 +20,7 @@ namespace {
 constexpr double Eps = 1e-6;
 // Minor marks walked per axis at most, whatever the minor count.
 constexpr int MaxMinorMarks = 100000;
+constexpr double DayMs = 24.0 * 60 * 60 * 1000;
 } // namespace
 
 Chart2DViewAxisItem::Chart2DViewAxisItem(ChartAxis *axis, GraphicsItem *parent)
@@ -42,13 +46,8 @@ int Chart2DViewAxisItem::labelSide() const
     return near ? 3 : 2;
 }
 
-void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
+void Chart2DViewAxisItem::calcLinearLabels(int length)
 {
-    const int length = isVertical() ? plotRect.height() : plotRect.width();
-    if (length < 1) {
-        m_depth = 0;
-        return;
-    }
     double step;
     if (m_axis->gridSpacingAuto()) {
         const double lo = visibleMinScale();
@@ -71,6 +70,52 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
     if (m_axis->gridSpacingAuto())
         ChartAxisPrivate::get(m_axis)->gridSpacing = step;
     updateLabels();
+}
+
+void Chart2DViewAxisItem::updateLogarithmicLabels(int length)
+{
+    // Labels at the powers of the base, every k-th power when one each would
+    // make them overlap; the grid and tick marks follow the labels.
+    m_labels.clear();
+    const double lo = visibleMinValue();
+    const double hi = visibleMaxValue();
+    const double lb = std::log(m_axis->logarithmicBase());
+    if (!(lo > 0.0) || !(hi > lo) || !std::isfinite(hi) || !(lb > 0.0))
+        return;
+    const double first = std::ceil(std::log(lo) / lb - 1e-9);
+    const double last = std::floor(std::log(hi) / lb + 1e-9);
+    if (!(last - first < MaxLabels))
+        return;
+    const double perPower = length / ((std::log(hi) - std::log(lo)) / lb);
+    QList<ChartAxisLabelEntry> all;
+    int extent = 0;
+    for (double k = first; k <= last; ++k) {
+        const ChartAxisLabelEntry entry = makeLabel(std::pow(m_axis->logarithmicBase(), k));
+        extent = qMax(extent, isVertical() ? entry.boundingSize.height() : entry.boundingSize.width());
+        all.append(entry);
+    }
+    // A gap of a few pixels between neighbours.
+    const int stride = perPower > 0.0 ? qMax(1, int(std::ceil((extent + 4) / perPower))) : 1;
+    for (int i = 0; i < int(all.size()); ++i) {
+        const qint64 power = qint64(first) + i;
+        if (power % stride == 0)
+            m_labels.append(all.at(i));
+    }
+    m_gridSpacing = stride;
+}
+
+void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
+{
+    const int length = isVertical() ? plotRect.height() : plotRect.width();
+    if (length < 1) {
+        m_depth = 0;
+        return;
+    }
+    if (ChartAxisPrivate::get(m_axis)->range->isLogarithmic()) {
+        updateLogarithmicLabels(length);
+    } else {
+        calcLinearLabels(length);
+    }
 
     if (!m_axis->isVisible()) {
         m_depth = 0;
@@ -83,6 +128,46 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int textExtent)
         depth += 10;
     depth += textExtent == -1 ? this->textExtent() : textExtent;
     m_depth = depth;
+}
+
+ChartAxisLabelEntry Chart2DViewAxisItem::makeLabel(double value) const
+{
+    ChartScaleTypeMap *map = ChartAxisPrivate::get(m_axis)->scaleMap;
+    ChartAxisLabel *label = m_axis->label();
+    ChartAxisLabelEntry entry;
+    entry.value = value;
+    entry.text = map ? map->valueToText(label->format(), value) : QString();
+    ChartRotatedTextPainterNearLine text(entry.text, label->font(), label->antialiasing(), QPoint(0, 0),
+                                         labelSide(), float(label->angle()));
+    entry.boundingSize = text.roundedBoundingRect().size();
+    entry.textSize = text.size();
+    return entry;
+}
+
+void Chart2DViewAxisItem::appendCalendarLabels(double lo, double hi, double step)
+{
+    // Steps of four weeks and more fall on the first of a month, of a year
+    // from a year on: a fixed count of days drifts across the calendar, and a
+    // month's label would repeat or sit weeks from its month.
+    const bool years = step >= 365 * DayMs;
+    const int months = years ? 12 * qMax(1, int(std::lround(step / (365.25 * DayMs))))
+                             : qMax(1, int(std::lround(step / (30.44 * DayMs))));
+    if (!(lo > -8.64e15) || !(hi < 8.64e15))
+        return;
+    const QDate start = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(lo))).date();
+    // Months counted from year 0, so that a step of several months or years
+    // lands on the same months whatever the range.
+    qint64 index = qint64(start.year()) * 12 + (start.month() - 1);
+    index -= ((index % months) + months) % months;
+    for (; m_labels.size() <= MaxLabels; index += months) {
+        const int year = int(index >= 0 ? index / 12 : (index - 11) / 12);
+        const QDate first(year, int(index - qint64(year) * 12) + 1, 1);
+        const double v = double(first.startOfDay().toMSecsSinceEpoch());
+        if (v > hi + Eps)
+            break;
+        if (v >= lo - Eps)
+            m_labels.append(makeLabel(v));
+    }
 }
 
 void Chart2DViewAxisItem::updateLabels()
@@ -98,18 +183,12 @@ void Chart2DViewAxisItem::updateLabels()
     double v = std::trunc(lo / step) * step;
     if (lo > v)
         v += step;
-    ChartScaleTypeMap *map = ChartAxisPrivate::get(m_axis)->scaleMap;
-    ChartAxisLabel *label = m_axis->label();
-    const int side = labelSide();
+    if (ChartAxisPrivate::get(m_axis)->scaleType == ChartSeries2D::ScaleDateTime && step >= 28 * DayMs) {
+        appendCalendarLabels(lo, hi, step);
+        return;
+    }
     while (v < hi + Eps && m_labels.size() <= MaxLabels) {
-        ChartAxisLabelEntry entry;
-        entry.value = v;
-        entry.text = map ? map->valueToText(label->format(), v) : QString();
-        ChartRotatedTextPainterNearLine text(entry.text, label->font(), label->antialiasing(),
-                                             QPoint(0, 0), side, float(label->angle()));
-        entry.boundingSize = text.roundedBoundingRect().size();
-        entry.textSize = text.size();
-        m_labels.append(entry);
+        m_labels.append(makeLabel(v));
         const double next = v + step;
         if (next == v)
             break;
@@ -167,8 +246,9 @@ QList<double> Chart2DViewAxisItem::minorPositions() const
     const double step = m_gridSpacing;
     const double lo = visibleMinValue();
     const double hi = visibleMaxValue();
-    // A minor count below 1 asks for no minor marks.
-    if (n < 1 || !(step > 0.0) || !std::isfinite(step) || !std::isfinite(lo) || !std::isfinite(hi))
+    // A minor count below 1 asks for no minor marks; a logarithmic axis has
+    // none either, its marks being powers.
+    if (ChartAxisPrivate::get(m_axis)->range->isLogarithmic() || n < 1 || !(step > 0.0) || !std::isfinite(step) || !std::isfinite(lo) || !std::isfinite(hi))
         return result;
     // Counted wide: a minor count of INT_MAX must not overflow.
     const qint64 parts = qint64(n) + 1;

@@ -57,6 +57,14 @@ public:
     void updateLabels();
 
 private:
+    // The step and labels of a linear axis, and those of a logarithmic one,
+    // for an axis of the given length in pixels.
+    void calcLinearLabels(int length);
+    void updateLogarithmicLabels(int length);
+    ChartAxisLabelEntry makeLabel(double value) const;
+    // Labels on the first days of months (or years) from lo to hi, about
+    // step milliseconds apart.
+    void appendCalendarLabels(double lo, double hi, double step);
     int labelSide() const;
     int position(double value) const;
     QRect titleRect() const;

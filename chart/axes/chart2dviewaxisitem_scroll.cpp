@@ -14,7 +14,14 @@
 
 namespace {
 constexpr double ScrollEps = 1e-6;
+
+// A view range the user chose: new data it misses may take it back.
+void setUserViewRange(ChartAxis *axis, double lower, double upper)
+{
+    axis->setFixedViewRange(lower, upper);
+    ChartAxisPrivate::get(axis)->range->userZoomed = true;
 }
+} // namespace
 
 bool Chart2DViewAxisItem::isZoomed() const
 {
@@ -125,7 +132,7 @@ void Chart2DViewAxisItem::applyShift(double u)
         u = smax - vmax;
     if (smin > vmin + u)
         u = smin - vmin;
-    m_axis->setFixedViewRange(fromScale(vmin + u), fromScale(vmax + u));
+    setUserViewRange(m_axis, fromScale(vmin + u), fromScale(vmax + u));
 }
 
 void Chart2DViewAxisItem::mousePressEvent(QMouseEvent *event)
@@ -238,5 +245,5 @@ void Chart2DViewAxisItem::wheelEvent(QWheelEvent *event)
     const double upper = fromScale(hi);
     if (!std::isfinite(upper) || !std::isfinite(lower) || lower > upper)
         return;
-    m_axis->setFixedViewRange(lower, upper);
+    setUserViewRange(m_axis, lower, upper);
 }

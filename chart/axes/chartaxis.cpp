@@ -148,10 +148,68 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
             }
         }
     }
+    if (isLogarithmic()) {
+        calcLogarithmicRange(item, extent.found, extent.lo, extent.hi);
+        return;
+    }
     // The extent holds finite values only; with none, the unit range.
     minimum = extent.found ? extent.lo : 0.0;
     maximum = extent.found ? extent.hi : 1.0;
     adjustRange(item);
+    applyViewRange(extent.found, extent.lo, extent.hi);
+}
+
+bool ChartAxisRange::isLogarithmic() const
+{
+    const double base = axis->logarithmicBase();
+    return axis->isLogarithmic() && base > 1.0 && std::isfinite(base);
+}
+
+void ChartAxisRange::calcLogarithmicRange(ChartAxisItem *item, bool found, double allLo, double allHi)
+{
+    // Only values above 0 have a place: the range runs from the power of the
+    // base at or below the smallest to the one at or above the largest.
+    Chart2DViewSeriesItem::Extent positive;
+    if (found && allLo > 0.0) {
+        positive.take(allLo);
+        positive.take(allHi);
+    } else if (found && allHi > 0.0 && item) {
+        const bool values = axis->isValuesAxis();
+        for (ChartSeriesItem *series : item->seriesItems()) {
+            const ChartDataTablePrivate *table = series->dataTable();
+            for (int i = 0; table && i < table->count(); ++i) {
+                double x = 0.0, y = 0.0;
+                int n = 0;
+                table->values(i, &x, &y, &n);
+                const double v = values ? y : x;
+                if (v > 0.0)
+                    positive.take(v);
+            }
+        }
+    }
+    const double lb = std::log(axis->logarithmicBase());
+    double lo = 0.0, hi = 1.0;
+    if (positive.found) {
+        lo = std::floor(std::log(positive.lo) / lb + 1e-9);
+        hi = std::ceil(std::log(positive.hi) / lb - 1e-9);
+    }
+    if (hi <= lo)
+        hi = lo + 1.0;
+    minimum = std::pow(axis->logarithmicBase(), lo);
+    maximum = std::pow(axis->logarithmicBase(), hi);
+    applyViewRange(positive.found, positive.lo, positive.hi);
+}
+
+void ChartAxisRange::applyViewRange(bool found, double lo, double hi)
+{
+    const bool replaced = dataReplaced;
+    dataReplaced = false;
+    // New data outside the range the user zoomed to would leave the view
+    // blank until zoomed out step by step: it is shown whole instead.
+    if (replaced && found && !viewAutoRange && userZoomed && (viewMaximum < lo || viewMinimum > hi)) {
+        viewAutoRange = true;
+        userZoomed = false;
+    }
     if (viewAutoRange) {
         viewMinimum = minimum;
         viewMaximum = maximum;
@@ -311,6 +369,7 @@ double ChartAxis::viewMaxValue() const { return orv_d()->range->viewMaximum; }
 
 void ChartAxis::setFixedViewRange(double min, double max)
 {
+    orv_d()->range->userZoomed = false;
     orv_d()->range->viewMaximum = max;
     orv_d()->range->viewMinimum = min;
     requestUpdate(ChartObject::UpdateLayout);
@@ -327,6 +386,8 @@ bool ChartAxis::isViewAutoRange() const { return orv_d()->range->viewAutoRange; 
 void ChartAxis::setViewAutoRange(bool autoRange)
 {
     ChartAxisRange *r = orv_d()->range;
+    // The application's word: the range stays as it now is, or follows.
+    r->userZoomed = false;
     if (r->viewAutoRange == autoRange)
         return;
     r->viewAutoRange = autoRange;
@@ -355,6 +416,11 @@ ChartAxisMapping ChartAxisPrivate::mapping() const
     ChartAxisMapping m;
     m.lo = range->visibleMin();
     m.hi = range->visibleMax();
+    if (range->isLogarithmic() && m.lo > 0.0 && m.hi > 0.0) {
+        m.logarithmic = true;
+        m.lo = std::log(m.lo);
+        m.hi = std::log(m.hi);
+    }
     if (q_ptr->isVertical()) {
         m.base = reversed ? R.top() : R.bottom();
         m.size = R.height();

@@ -51,6 +51,10 @@ public:
     void setGridSpacing(double spacing);
     bool gridSpacingAuto() const;
     void setGridSpacingAuto(bool automatic);
+    // A logarithmic axis (of a base above 1) places values by their
+    // logarithms, runs from a power of the base to another and labels powers
+    // of the base, every second or further one when they would overlap.
+    // Values of 0 and below have no place on it: their points are left out.
     bool isLogarithmic() const;
     void setLogarithmic(bool logarithmic);
     double logarithmicBase() const;
@@ -73,6 +77,9 @@ public:
     void setFixedRange(double min, double max);
     double viewMinValue() const;
     double viewMaxValue() const;
+    // A view range fixed here stays whatever the data. One the user zoomed or
+    // panned to goes back to the automatic range when a bound model is reset
+    // or replaced and the new data lies wholly outside it.
     void setFixedViewRange(double min, double max);
     void setAutoRange(bool autoRange);
     bool isViewAutoRange() const;

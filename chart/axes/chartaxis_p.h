@@ -6,6 +6,7 @@
 #include "chartgeometry_p.h"
 
 #include <cmath>
+#include <limits>
 
 class ChartAxisItem;
 class ChartAxisRange;
@@ -30,9 +31,17 @@ struct ChartAxisMapping
     double base = 0.0;
     double size = 0.0;
     bool subtract = false;
+    // A logarithmic axis maps the logarithms of lo, hi and the value; a
+    // value of 0 or below has no place on it (NaN, left out like a gap).
+    bool logarithmic = false;
 
     double map(double v) const
     {
+        if (logarithmic) {
+            if (!(v > 0.0))
+                return std::numeric_limits<double>::quiet_NaN();
+            v = std::log(v);
+        }
         // A visible range of zero width maps every value to the middle.
         double t = hi - lo != 0.0 ? (v - lo) / (hi - lo) : 0.5;
         if (std::isnan(t))

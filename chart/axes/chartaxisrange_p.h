@@ -17,10 +17,19 @@ public:
     explicit ChartAxisRange(ChartAxis *axis);
 
     void calcAutoRange(ChartAxisItem *item);
+    // Whether the axis maps the logarithms of its values (a usable base).
+    bool isLogarithmic() const;
     void adjustRange(ChartAxisItem *item);
     double visibleMin() const;
     double visibleMax() const;
 
+private:
+    // From the powers of the base around the values above 0.
+    void calcLogarithmicRange(ChartAxisItem *item, bool found, double lo, double hi);
+    // The view range after a new range, given the data's extent.
+    void applyViewRange(bool found, double lo, double hi);
+
+public:
     ChartAxis *axis;
     double minimum = 0.0;
     double maximum = 1.0;
@@ -30,6 +39,13 @@ public:
     double viewMinimum = 0.0;
     double viewMaximum = 1.0;
     bool viewAutoRange = true;
+    // The view range is one the user zoomed or panned to, not one the
+    // application fixed.
+    bool userZoomed = false;
+    // The series' data was replaced (a model reset or a new model): the next
+    // range computation lets a zoomed view range that misses the new data go
+    // back to the automatic one.
+    bool dataReplaced = false;
     double zoomLimit = 0.1;
 };
 

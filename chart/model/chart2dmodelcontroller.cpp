@@ -6,6 +6,7 @@
 #include <QtCore/QDateTime>
 
 #include <limits>
+#include <vector>
 
 double Chart2DModelControllerPrivate::variantValue(const QVariant &v)
 {
@@ -23,6 +24,26 @@ void Chart2DModelControllerPrivate::insertModelPoint(int pointIndex, const QMode
 {
     if (ChartDataTablePrivate *t = table())
         t->insertPoint(pointIndex, ChartDataPoint(modelValue(xIndex), modelValue(yIndex)));
+}
+
+void Chart2DModelControllerPrivate::insertModelPoints(int pointIndex, int count)
+{
+    ChartDataTablePrivate *t = table();
+    if (!t || count <= 0)
+        return;
+    const Cells c = cells();
+    std::vector<double> xs, ys;
+    xs.reserve(size_t(count));
+    ys.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const QModelIndex xi = cellIndex(c, pointIndex + i, true);
+        const QModelIndex yi = cellIndex(c, pointIndex + i, false);
+        if (!xi.isValid() || !yi.isValid())
+            break;
+        xs.push_back(modelValue(xi));
+        ys.push_back(modelValue(yi));
+    }
+    t->insertValues(pointIndex, xs.data(), ys.data(), int(xs.size()));
 }
 
 void Chart2DModelControllerPrivate::rebuildPoints()

@@ -1,7 +1,11 @@
 #include "chartmodelcontroller.h"
+#include "chartaxis.h"
+#include "chartaxis_p.h"
+#include "chartaxisrange_p.h"
 #include "chartdatatable_p.h"
 #include "chartmodelcontroller_p.h"
 #include "chartseries.h"
+#include "chartview2d.h"
 
 #include <QtCore/QAbstractItemModel>
 
@@ -142,7 +146,7 @@ void ChartModelControllerPrivate::connectModel()
     connect(m, SIGNAL(columnsRemoved(QModelIndex, int, int)), this,
             SLOT(modelColumnsRemoved(QModelIndex, int, int)));
     connect(m, SIGNAL(destroyed()), this, SLOT(modelDestroyed()));
-    connect(m, SIGNAL(modelReset()), this, SLOT(modelRestructured()));
+    connect(m, SIGNAL(modelReset()), this, SLOT(modelWasReset()));
     connect(m, SIGNAL(layoutChanged()), this, SLOT(modelRestructured()));
     connect(m, SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)), this,
             SLOT(modelRestructured()));
@@ -197,6 +201,26 @@ void ChartModelControllerPrivate::modelRestructured()
     rebuildPoints();
 }
 
+void ChartModelControllerPrivate::modelWasReset()
+{
+    // A reset may bring other data altogether (another query), where a
+    // layout change or a move only orders the same rows anew.
+    dataReplaced();
+    rebuildPoints();
+}
+
+void ChartModelControllerPrivate::dataReplaced()
+{
+    auto *view = series ? qobject_cast<ChartView2D *>(series->view()) : nullptr;
+    if (!view)
+        return;
+    const ChartAxis *axes[] = { view->axisX(), view->axisY(), view->secondaryAxisX(), view->secondaryAxisY() };
+    for (const ChartAxis *axis : axes) {
+        if (axis)
+            ChartAxisPrivate::get(axis)->range->dataReplaced = true;
+    }
+}
+
 bool ChartModelControllerPrivate::positionsAsValues() const
 {
     if (!model)
@@ -232,6 +256,18 @@ void ChartModelControllerPrivate::structureChanged(int first, int last, bool row
         rebuildPoints();
 }
 
+void ChartModelControllerPrivate::insertModelPoints(int pointIndex, int count)
+{
+    ChartDataTablePrivate *t = table();
+    for (int i = 0; t && i < count; ++i) {
+        const QModelIndex xi = xIndex(pointIndex + i);
+        const QModelIndex yi = yIndex(pointIndex + i);
+        if (!xi.isValid() || !yi.isValid() || pointIndex + i > t->count())
+            break;
+        insertModelPoint(pointIndex + i, xi, yi);
+    }
+}
+
 void ChartModelControllerPrivate::pointsInserted(int first, int last)
 {
     ChartDataTablePrivate *t = table();
@@ -247,18 +283,14 @@ void ChartModelControllerPrivate::pointsInserted(int first, int last)
     const qint64 start = qMax<qint64>(first, b);
     const int lastModel = orientation == Qt::Vertical ? model->rowCount() - 1 : model->columnCount() - 1;
     const qint64 stop = qMin<qint64>(start + added - 1, lastModel);
-    for (qint64 row = start; row <= stop; ++row) {
-        const qint64 p = row - b;
-        if (p < 0 || p > std::numeric_limits<int>::max())
-            continue;
-        const QModelIndex xi = xIndex(int(p));
-        const QModelIndex yi = yIndex(int(p));
-        if (xi.isValid() && yi.isValid() && p <= t->count())
-            insertModelPoint(int(p), xi, yi);
-    }
+    // The new rows' points go in as one block: a bound series must not cost
+    // a pass over its points per row when a filter lets thousands back in.
+    const qint64 p = start - b;
+    if (stop >= start && p >= 0 && p <= t->count())
+        insertModelPoints(int(p), int(stop - start + 1));
     if (n != -1) {
-        while (t->count() > n)
-            t->removeAt(t->count() - 1);
+        if (t->count() > n)
+            t->removeRange(int(n), int(t->count() - n));
         series->internalUpdate(ChartObject::UpdateView);
     }
 }
@@ -274,10 +306,11 @@ void ChartModelControllerPrivate::pointsRemoved(int first, int last)
         return;
     const qint64 s = qMax<qint64>(first, b);
     const qint64 k = qMin<qint64>(t->count(), qint64(last) - first + 1);
-    for (qint64 i = qMin<qint64>(s + k, b + t->count()) - 1 - b; i >= s - b; --i) {
-        if (t->removeAt(int(i)))
-            series->internalUpdate(ChartObject::UpdateView);
-    }
+    // The points of the removed rows go in one step.
+    const qint64 from = s - b;
+    const qint64 to = qMin<qint64>(s + k, b + t->count()) - b;
+    if (to > from && t->removeRange(int(from), int(to - from)))
+        series->internalUpdate(ChartObject::UpdateView);
     if (n == -1)
         return;
     const qint64 c = t->count();
@@ -322,7 +355,10 @@ void ChartModelController::setModel(QAbstractItemModel *model)
     // Only one model feeds the points: the previous one is let go.
     if (d->model && d->model != model)
         d->disconnectModel();
+    const bool replaced = d->model != model;
     d->model = model;
+    if (replaced)
+        d->dataReplaced();
     d->rebuildPoints();
     d->connectModel();
 }

@@ -25,8 +25,9 @@ public:
 
     Qt::Orientation orientation() const;
     void setOrientation(Qt::Orientation orientation);
-    // The "X" and "Y" cells: argument and value for the point, line, area,
-    // bubble and polar kinds; for bar and pie kinds the X cell is the value
+    // The "X" and "Y" cells: argument and value for the point, line, area
+    // and bubble kinds (polar series have no model binding: their points are
+    // added in code); for bar and pie kinds the X cell is the value
     // and the Y cell the label (the bar's argument, the slice's name). An
     // empty cell (an SQL NULL) leaves its point empty: the point stays, one
     // per row, but is not drawn, hit or counted in the range.

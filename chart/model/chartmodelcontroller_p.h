@@ -28,6 +28,9 @@ public:
     static ChartModelController *create(ChartModelControllerPrivate *d, ChartSeries *series);
 
     virtual void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex);
+    // The points of count data items from pointIndex on, inserted there; stops
+    // at the first item without both cells.
+    virtual void insertModelPoints(int pointIndex, int count);
     // A cell's number; NaN for an empty cell (an SQL NULL), which leaves its
     // point empty instead of at 0, still one point per row.
     static bool isEmptyValue(const QVariant &v) { return !v.isValid() || v.isNull(); }
@@ -47,6 +50,8 @@ public:
     bool isXIndex(const QModelIndex &index) const;
     bool isYIndex(const QModelIndex &index) const;
     ChartDataTablePrivate *table() const;
+    // Tells the axes of the series' view that its data was replaced.
+    void dataReplaced();
     void connectModel();
     void disconnectModel();
 
@@ -100,6 +105,7 @@ protected Q_SLOTS:
     void modelDestroyed();
     // A reset, layout change or move renumbers the rows: read them again.
     void modelRestructured();
+    void modelWasReset();
 
 private:
     QModelIndex cellIndex(int i, bool x) const;
@@ -130,6 +136,7 @@ public:
     // A cell's number; dates and times as milliseconds since the epoch.
     static double variantValue(const QVariant &v);
     void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex) override;
+    void insertModelPoints(int pointIndex, int count) override;
     void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;
     void rebuildPoints() override;
 };

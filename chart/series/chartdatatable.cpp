@@ -2,6 +2,8 @@
 #include "chart.h"
 #include "chartseries.h"
 
+#include <limits>
+
 void ChartPointBlocks::appendPlainSlow(double x, double y)
 {
     const int block = m_size >> Shift;
@@ -20,18 +22,141 @@ void ChartPointBlocks::makePoints(int block) const
     Block &b = m_blocks[size_t(block)];
     b.points.reset(new ChartDataPoint[BlockSize]);
     const int first = block << Shift;
-    const int n = qMin(BlockSize, m_size - first);
-    for (int i = 0; i < n; ++i)
-        m_table->linkPlain(b.points[i], b.plain[i].x, b.plain[i].y, first + i);
+    const int n = qMin(BlockSize, m_size + m_gapSize - first);
+    for (int i = 0; i < n; ++i) {
+        const int place = first + i;
+        if (place >= m_gapStart && place < m_gapStart + m_gapSize)
+            continue; // a free slot stays a default point
+        const int index = place < m_gapStart ? place : place - m_gapSize;
+        m_table->linkPlain(b.points[i], b.plain[i].x, b.plain[i].y, index);
+    }
     b.plain.reset();
 }
 
-void ChartPointBlocks::makeAllPoints()
+void ChartPointBlocks::makeAllPoints() const
 {
     for (int block = 0; block < int(m_blocks.size()); ++block) {
         if (!m_blocks[size_t(block)].points)
             makePoints(block);
     }
+}
+
+bool ChartPointBlocks::allPlain() const
+{
+    for (const Block &b : m_blocks) {
+        if (b.points)
+            return false;
+    }
+    return true;
+}
+
+void ChartPointBlocks::moveGapTo(int index) const
+{
+    if (m_gapSize == 0 || index == m_gapStart) {
+        m_gapStart = index;
+        return;
+    }
+    const bool plain = allPlain();
+    if (!plain)
+        makeAllPoints();
+    const int g = m_gapSize;
+    if (index < m_gapStart) {
+        // From the top down: the places written may be ones still to read.
+        for (int place = m_gapStart - 1; place >= index; --place) {
+            if (plain)
+                plainSlot(place + g) = plainSlot(place);
+            else
+                slot(place + g) = slot(place);
+        }
+    } else {
+        for (int place = m_gapStart; place < index; ++place) {
+            if (plain)
+                plainSlot(place) = plainSlot(place + g);
+            else
+                slot(place) = slot(place + g);
+        }
+    }
+    m_gapStart = index;
+}
+
+void ChartPointBlocks::closeGapSlow() const
+{
+    moveGapTo(m_size);
+    m_blocks.resize(size_t((m_size + Mask) >> Shift));
+    // Slots past the end hold no texts or links.
+    const int kept = qMin(m_size + m_gapSize, int(m_blocks.size()) << Shift);
+    if (!allPlain()) {
+        for (int place = m_size; place < kept; ++place)
+            slot(place) = ChartDataPoint();
+    }
+    m_gapSize = 0;
+}
+
+void ChartPointBlocks::openGap(int index, int n)
+{
+    if (m_gapSize < n) {
+        // New blocks join the gap at the end; room for half as many points
+        // again keeps a run of insertions from growing the blocks each time.
+        moveGapTo(m_size);
+        const bool plain = allPlain();
+        const qint64 needed = qint64(m_size) + n;
+        const qint64 roomy = needed + qMax(n, m_size / 2);
+        const qint64 limit = qint64(std::numeric_limits<int>::max()) - BlockSize;
+        const qint64 capacity = qMax(needed, qMin(roomy, limit));
+        while (qint64(m_blocks.size()) * BlockSize < capacity) {
+            if (plain)
+                m_blocks.emplace_back().plain.reset(new Plain[BlockSize]);
+            else
+                m_blocks.emplace_back().points.reset(new ChartDataPoint[BlockSize]);
+        }
+        m_gapStart = m_size;
+        m_gapSize = int(m_blocks.size()) * BlockSize - m_size;
+    }
+    moveGapTo(index);
+}
+
+ChartDataPoint &ChartPointBlocks::insert(int index, ChartDataPoint point)
+{
+    makeAllPoints();
+    openGap(index, 1);
+    ChartDataPoint &s = slot(m_gapStart);
+    s = point;
+    ++m_gapStart;
+    --m_gapSize;
+    ++m_size;
+    return s;
+}
+
+void ChartPointBlocks::insertPlain(int index, const double *x, const double *y, int n)
+{
+    if (n <= 0)
+        return;
+    openGap(index, n);
+    const bool plain = allPlain();
+    for (int i = 0; i < n; ++i) {
+        const int place = m_gapStart + i;
+        if (plain) {
+            plainSlot(place) = { x[i], y[i] };
+        } else {
+            ChartDataPoint &s = slot(place);
+            s = ChartDataPoint();
+            m_table->linkPlain(s, x[i], y[i], index + i);
+        }
+    }
+    m_gapStart += n;
+    m_gapSize -= n;
+    m_size += n;
+}
+
+void ChartPointBlocks::erase(int index, int n)
+{
+    if (n <= 0)
+        return;
+    // The removed points join the gap; what they held goes when it closes.
+    moveGapTo(index + n);
+    m_gapStart = index;
+    m_gapSize += n;
+    m_size -= n;
 }
 
 ChartDataTablePrivate::ChartDataTablePrivate() = default;
@@ -189,6 +314,15 @@ bool ChartDataTablePrivate::replacePoint(int index, const ChartDataPoint &point)
     stored->m_table = this;
     stored->m_index = storedIndex;
     stored->m_paletteIndex = palette;
+    requestUpdate();
+    return true;
+}
+
+bool ChartDataTablePrivate::insertValues(int index, const double *x, const double *y, int n)
+{
+    if (index < 0 || n < 0 || index > count() || n > std::numeric_limits<int>::max() - count())
+        return false;
+    m_points.insertPlain(index, x, y, n);
     requestUpdate();
     return true;
 }

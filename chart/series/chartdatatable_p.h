@@ -23,19 +23,34 @@ class ChartDataTablePrivate;
 // A block whose points all carry only an argument and a value (as a bound
 // model's do) keeps just those two numbers until one of its points is asked
 // for; then the block's points are made, once, and stay where they are.
+//
+// Insertions and removals leave a gap of free slots where they happened, and
+// the next one nearby only moves the points between the two places: a model
+// that drops or adds every other row of thousands, one row at a time, costs a
+// pass over the points rather than one per row. Any read closes the gap first,
+// so that a point's place in the blocks is its index again, as it was before.
 class ORVANE_CHART_AUTOTEST_EXPORT ChartPointBlocks
 {
 public:
     explicit ChartPointBlocks(ChartDataTablePrivate *table) : m_table(table) { }
 
     int size() const { return m_size; }
-    ChartDataPoint &operator[](int i) { return points(i >> Shift)[i & Mask]; }
-    const ChartDataPoint &operator[](int i) const { return points(i >> Shift)[i & Mask]; }
+    ChartDataPoint &operator[](int i)
+    {
+        closeGap();
+        return slot(i);
+    }
+    const ChartDataPoint &operator[](int i) const
+    {
+        closeGap();
+        return slot(i);
+    }
 
     // The argument, first value and number of values of point i, read
     // without making the point.
     void values(int i, double *x, double *y, int *numValue) const
     {
+        closeGap();
         const Block &b = m_blocks[size_t(i >> Shift)];
         if (b.points) {
             const ChartDataPoint &p = b.points[i & Mask];
@@ -54,16 +69,18 @@ public:
     // points gets its points made first, of the points it holds.
     ChartDataPoint &appendSlot()
     {
+        closeGap();
         if ((m_size >> Shift) == int(m_blocks.size()))
             m_blocks.emplace_back().points.reset(new ChartDataPoint[BlockSize]);
-        ChartDataPoint &slot = (*this)[m_size];
+        ChartDataPoint &s = slot(m_size);
         ++m_size;
-        return slot;
+        return s;
     }
     // A new last point of an argument and a value only; made into a point of
     // the table when first asked for.
     void appendPlain(double x, double y)
     {
+        closeGap();
         const size_t block = size_t(m_size >> Shift);
         if (block < m_blocks.size() && !m_blocks[block].points) {
             m_blocks[block].plain[m_size & Mask] = { x, y };
@@ -74,41 +91,28 @@ public:
     }
     ChartDataPoint &append(const ChartDataPoint &point)
     {
-        ChartDataPoint &slot = appendSlot();
-        slot = point;
-        return slot;
+        ChartDataPoint &s = appendSlot();
+        s = point;
+        return s;
     }
     // Moves the points from index on one place up. Taken by value: the
     // point may be one of those that move.
-    ChartDataPoint &insert(int index, ChartDataPoint point)
-    {
-        makeAllPoints();
-        append(point);
-        for (int i = m_size - 1; i > index; --i)
-            (*this)[i] = (*this)[i - 1];
-        ChartDataPoint &slot = (*this)[index];
-        slot = point;
-        return slot;
-    }
-    void erase(int index, int n)
-    {
-        makeAllPoints();
-        for (int i = index; i + n < m_size; ++i)
-            (*this)[i] = (*this)[i + n];
-        // Slots past the end hold no texts or links.
-        for (int i = m_size - n; i < m_size; ++i)
-            (*this)[i] = ChartDataPoint();
-        m_size -= n;
-        m_blocks.resize(size_t((m_size + Mask) >> Shift));
-    }
+    ChartDataPoint &insert(int index, ChartDataPoint point);
+    // n points of an argument and a value each at index, in one step; they
+    // stay plain while the table's points are.
+    void insertPlain(int index, const double *x, const double *y, int n);
+    void erase(int index, int n);
     void clear()
     {
         m_blocks.clear();
         m_size = 0;
+        m_gapStart = 0;
+        m_gapSize = 0;
     }
     // The position of a point stored here, -1 for any other point.
     int indexOf(const ChartDataPoint *point) const
     {
+        closeGap();
         for (size_t b = 0; b < m_blocks.size(); ++b) {
             const ChartDataPoint *first = m_blocks[b].points.get();
             if (!first)
@@ -145,14 +149,35 @@ private:
             makePoints(block);
         return b.points.get();
     }
+    // The slot at a place in the blocks, gap or not.
+    ChartDataPoint &slot(int place) const { return points(place >> Shift)[place & Mask]; }
+    Plain &plainSlot(int place) const
+    {
+        return m_blocks[size_t(place >> Shift)].plain[place & Mask];
+    }
+    void closeGap() const
+    {
+        if (m_gapSize != 0)
+            closeGapSlow();
+    }
+    void closeGapSlow() const;
+    // Brings the gap to index, moving the points between; all plain or all made.
+    void moveGapTo(int index) const;
+    // A gap of at least n slots at index.
+    void openGap(int index, int n);
+    bool allPlain() const;
     void appendPlainSlow(double x, double y);
     void makePoints(int block) const;
-    void makeAllPoints();
+    void makeAllPoints() const;
 
     ChartDataTablePrivate *m_table;
-    // Mutable: reading a point makes its block's points.
+    // Mutable: reading a point makes its block's points and closes the gap.
     mutable std::vector<Block> m_blocks;
     int m_size = 0;
+    // Free slots at places m_gapStart .. m_gapStart + m_gapSize - 1; the
+    // points from index m_gapStart on lie m_gapSize places further.
+    mutable int m_gapStart = 0;
+    mutable int m_gapSize = 0;
 };
 
 // Points live in blocks that never move while points are appended, so the
@@ -203,6 +228,9 @@ public:
     // False for indexes outside the table.
     bool removeAt(int index);
     bool removeRange(int index, int n);
+    // n points of an argument and a value each at index, in one step, like n
+    // appendValues there. False for an index outside 0 .. count().
+    bool insertValues(int index, const double *x, const double *y, int n);
     void clear();
     void reserve(int size);
     QList<ChartDataPoint> points() const;

@@ -36,6 +36,9 @@ public:
     int shadowAngle() const;
     int shadowTransparency() const;
 
+    // Null for the price series (open-high-low-close and candlestick), which
+    // draw no point labels, and once the application deleted the label;
+    // every other kind answers its own label object.
     ChartSeriesLabel *label() const;
     ChartView *view() const;
     ChartDataFormula *dataFormula() const;

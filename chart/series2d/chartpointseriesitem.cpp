@@ -238,15 +238,16 @@ bool ChartPointSeriesItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsig
         return false;
     if (!m_hitIndexValid)
         buildHitIndex();
-    // The first point in layout order that contains the point answers, as a
-    // walk over the points would find it. A marker's square reaches |k|
-    // pixels from a centre that may lie up to a pixel off the point's cell.
+    // The last point in layout order that contains the point answers: the
+    // markers are drawn in that order, so it is the one on top. A marker's
+    // square reaches |k| pixels from a centre that may lie up to a pixel off
+    // the point's cell.
     const qint64 k = qint64(s->markerSize() * 0.5);
     const qint64 reach = std::abs(k) / HitCell + 1;
     const int n = m_compact ? int(m_compactPoints.size()) : m_pointsItem->childCount();
     // Markers larger than the grid is worth: more cells than points to look at.
     if ((2 * reach + 1) * (2 * reach + 1) > n) {
-        for (int i = 0; i < n; ++i) {
+        for (int i = n - 1; i >= 0; --i) {
             if (hitPoint(i, point, hit, flags))
                 return true;
         }
@@ -261,7 +262,7 @@ bool ChartPointSeriesItem::hitTest(const QPoint &point, ChartHitInfo *hit, unsig
             if (it == m_hitIndex.constEnd())
                 continue;
             for (int i : it.value()) {
-                if (best != -1 && i >= best)
+                if (best != -1 && i <= best)
                     continue;
                 ChartHitInfo probe;
                 if (hitPoint(i, point, &probe, flags))

@@ -63,6 +63,10 @@ public:
     void setSecondaryAxisX(bool secondaryAxis);
     bool isSecondaryAxisY() const;
     void setSecondaryAxisY(bool secondaryAxis);
+    // The X scale defaults to ScaleQualitative: the points' arguments are
+    // categories, one per point, spaced evenly whatever their numbers.
+    // Numeric X values (from a model too) take ScaleNumerical, dates and times
+    // ScaleDateTime. The Y scale defaults to ScaleNumerical.
     ScaleType xScaleType() const;
     void setXScaleType(ScaleType scaleType);
     ScaleType yScaleType() const;

@@ -93,6 +93,30 @@ QList<QPointF> seriesPoints(const ChartLineSeries2D *series)
     return result;
 }
 
+// A zoomable chart's line over the first two columns of a model, numbers on
+// both axes, without point labels.
+ChartLineSeries2D *bindZoomableLine(Chart &chart, QAbstractItemModel *model)
+{
+    auto *line = new ChartLineSeries2D;
+    line->setXScaleType(ChartSeries2D::ScaleNumerical);
+    line->label()->setVisible(false);
+    line->setModel(model);
+    chart.appendSeries(line);
+    qobject_cast<ChartView2D *>(chart.views().value(0))->setZoomEnabled(true);
+    return line;
+}
+
+// One wheel step (120 up, -120 down) at the chart's centre, repainted after.
+void wheelAtCentre(Chart &chart, int delta)
+{
+    chart.repaint();
+    const QPoint centre(chart.width() / 2, chart.height() / 2);
+    QWheelEvent event(centre, chart.mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&chart, &event);
+    chart.repaint();
+}
+
 // The point items the chart has drawn after a repaint.
 int drawnPoints(SalesWindow &w)
 {
@@ -111,6 +135,8 @@ private Q_SLOTS:
     void filterSortResetHoverZoomExport();
     void salesDashboardOverSqlite();
     void streamingMonitorZoom();
+    void stockDeskSwitchesTickers_data();
+    void stockDeskSwitchesTickers();
 };
 
 void tst_ChartApp::filterSortResetHoverZoomExport()
@@ -286,25 +312,13 @@ void tst_ChartApp::streamingMonitorZoom()
     for (int i = 0; i < 100; ++i)
         append();
     Chart chart;
-    auto *series = new ChartLineSeries2D;
-    series->setXScaleType(ChartSeries2D::ScaleNumerical);
-    series->label()->setVisible(false);
-    series->setModel(&readings);
-    chart.appendSeries(series);
+    bindZoomableLine(chart, &readings);
     auto *view = qobject_cast<ChartView2D *>(chart.views().value(0));
-    view->setZoomEnabled(true);
     chart.resize(600, 400);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     ChartAxis *x = view->axisX();
-    auto wheel = [&](int delta) {
-        chart.repaint();
-        const QPoint centre(chart.width() / 2, chart.height() / 2);
-        QWheelEvent event(centre, chart.mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&chart, &event);
-        chart.repaint();
-    };
+    const auto wheel = [&chart](int delta) { wheelAtCentre(chart, delta); };
     wheel(-120);
     wheel(-120);
     const double zoomedWidth = x->viewMaxValue() - x->viewMinValue();
@@ -322,6 +336,74 @@ void tst_ChartApp::streamingMonitorZoom()
     QVERIFY2(x->viewMinValue() < x->viewMaxValue(), qPrintable(shown));
     QVERIFY2(x->viewMinValue() >= x->minValue() - 1e-9 && x->viewMaxValue() <= x->maxValue() + 1e-9, qPrintable(shown));
     QVERIFY(x->viewMaxValue() - x->viewMinValue() > zoomedWidth);
+}
+
+void tst_ChartApp::stockDeskSwitchesTickers_data()
+{
+    QTest::addColumn<bool>("fixedByApplication");
+    QTest::newRow("zoomed by the user") << false;
+    QTest::newRow("fixed by the application") << true;
+}
+
+// A price chart over a query, zoomed in with the wheel, then switched to a
+// ticker of other prices: the view shows the new prices instead of the old
+// zoomed window. A view range the application fixed stays.
+void tst_ChartApp::stockDeskSwitchesTickers()
+{
+    QFETCH(bool, fixedByApplication);
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        QSKIP("no SQLite driver");
+    const QString connection = QStringLiteral("desk ") + QLatin1String(QTest::currentDataTag());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE prices (ticker TEXT, day INTEGER, close REAL)")));
+        for (int day = 1; day <= 60; ++day) {
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO prices VALUES ('LOW', %1, %2), ('HIGH', %1, %3)")
+                                   .arg(day).arg(75 + (day * 7) % 25).arg(1357 + (day * 37) % 865)));
+        }
+        const auto ticker = [](const char *name) {
+            return QStringLiteral("SELECT day, close FROM prices WHERE ticker = '%1' ORDER BY day").arg(QLatin1String(name));
+        };
+        QSqlQueryModel model;
+        model.setQuery(ticker("LOW"), db);
+        QCOMPARE(model.rowCount(), 60);
+
+        Chart chart;
+        bindZoomableLine(chart, &model);
+        auto *view = qobject_cast<ChartView2D *>(chart.views().value(0));
+        chart.resize(640, 480);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.repaint();
+        ChartAxis *y = view->axisY();
+        if (fixedByApplication) {
+            y->setViewAutoRange(false);
+            y->setFixedViewRange(80, 90);
+        } else {
+            for (int step = 0; step < 4; ++step)
+                wheelAtCentre(chart, -120);
+            QVERIFY(!y->isViewAutoRange());
+            QVERIFY(y->viewMaxValue() < 100);
+        }
+
+        model.setQuery(ticker("HIGH"), db);
+        QCOMPARE(model.rowCount(), 60);
+        chart.repaint();
+        const QString shown = QStringLiteral("view %1 .. %2, data %3 .. %4")
+                                      .arg(y->viewMinValue()).arg(y->viewMaxValue()).arg(y->minValue()).arg(y->maxValue());
+        if (fixedByApplication) {
+            QVERIFY(!y->isViewAutoRange());
+            QCOMPARE(y->viewMinValue(), 80.0);
+            QCOMPARE(y->viewMaxValue(), 90.0);
+        } else {
+            QVERIFY2(y->isViewAutoRange(), qPrintable(shown));
+            QVERIFY2(y->viewMinValue() <= 1357 && y->viewMaxValue() >= 1357 + 864, qPrintable(shown));
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 QTEST_MAIN(tst_ChartApp)

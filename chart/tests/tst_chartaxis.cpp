@@ -70,6 +70,10 @@ private Q_SLOTS:
     void autoRange_data();
     void autoRange();
     void labels();
+    void logarithmicAxis_data();
+    void logarithmicAxis();
+    void calendarTicks_data();
+    void calendarTicks();
     void minorMarks();
     void numericText_data();
     void numericText();
@@ -188,6 +192,105 @@ void tst_ChartAxis::autoRange()
     QVERIFY2(std::fabs(axis->minValue() - min) < 1e-9, qPrintable(QString::number(axis->minValue())));
     QVERIFY2(std::fabs(axis->maxValue() - max) < 1e-9, qPrintable(QString::number(axis->maxValue())));
     QCOMPARE(axis->viewMinValue(), axis->minValue());
+}
+
+void tst_ChartAxis::logarithmicAxis_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("base");
+    QTest::newRow("1 to 1000") << QList<double>{ 1, 10, 100, 1000 } << 400 << 10.0;
+    QTest::newRow("0 and below left out") << QList<double>{ 0, 1, -5, 10, 100, 1000 } << 400 << 10.0;
+    QTest::newRow("16 powers, short axis") << QList<double>{ 1e-3, 1, 1e6, 1e12 } << 150 << 10.0;
+    QTest::newRow("base 2") << QList<double>{ 1, 2, 4, 8, 16, 32, 64, 128 } << 400 << 2.0;
+}
+
+void tst_ChartAxis::logarithmicAxis()
+{
+    // Values a power apart lie equally far apart; labels sit at powers of the
+    // base, thinned so that none overlaps the next; values of 0 and below
+    // have no place.
+    QFETCH(QList<double>, values);
+    QFETCH(int, height);
+    QFETCH(double, base);
+    QList<QPointF> points;
+    for (int i = 0; i < values.size(); ++i)
+        points.append(QPointF(i, values.at(i)));
+    Fixture f(points, QSize(600, height));
+    ChartAxisY *y = f.view->axisY();
+    y->setLogarithmic(true);
+    y->setLogarithmicBase(base);
+    Chart2DViewAxisItem *item = f.axisItem(y);
+    QList<double> positive;
+    for (double v : values) {
+        if (v > 0)
+            positive.append(v);
+    }
+    QCOMPARE(y->minValue(), positive.first());
+    QVERIFY(y->maxValue() >= positive.last());
+    QVERIFY(y->maxValue() < positive.last() * base);
+    for (double v : values) {
+        if (v <= 0)
+            QVERIFY(std::isnan(y->valueToPoint(v)));
+    }
+    // Equal ratios, equal distances (to the pixel the mapping rounds to).
+    const double ratio = positive.at(1) / positive.at(0);
+    const double step = y->valueToPoint(positive.at(0)) - y->valueToPoint(positive.at(1));
+    QVERIFY(step > 0);
+    for (int i = 1; i + 1 < positive.size(); ++i) {
+        if (std::abs(positive.at(i + 1) / positive.at(i) - ratio) > 1e-9)
+            continue;
+        QVERIFY(std::abs(y->valueToPoint(positive.at(i)) - y->valueToPoint(positive.at(i + 1)) - step) <= 1.0);
+    }
+    const QList<ChartAxisLabelEntry> &labels = item->labels();
+    QVERIFY(labels.size() >= 2);
+    int previous = INT_MIN;
+    for (const ChartAxisLabelEntry &e : labels) {
+        const double power = std::log(e.value) / std::log(base);
+        QVERIFY2(std::abs(power - std::round(power)) < 1e-9, qPrintable(QString::number(e.value)));
+        const int at = qRound(y->valueToPoint(e.value));
+        if (previous != INT_MIN)
+            QVERIFY2(previous - at >= e.boundingSize.height(), qPrintable(e.text));
+        previous = at;
+    }
+}
+
+void tst_ChartAxis::calendarTicks_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("years");
+    QTest::newRow("two years, MMM yyyy") << 730 << QStringLiteral("MMM yyyy") << false;
+    QTest::newRow("sixteen months, MMM yy") << 480 << QStringLiteral("MMM yy") << false;
+    QTest::newRow("thirty years, yyyy") << 30 * 365 << QStringLiteral("yyyy") << true;
+}
+
+void tst_ChartAxis::calendarTicks()
+{
+    // Dates a day apart from mid-month: the ticks fall on the first of a
+    // month (of a year for the long span), each label shown once.
+    QFETCH(int, days);
+    QFETCH(QString, format);
+    QFETCH(bool, years);
+    Fixture f({}, QSize(600, 300));
+    f.series->setXScaleType(ChartSeries2D::ScaleDateTime);
+    const QDate start(2023, 7, 17);
+    for (int d = 0; d < days; d += qMax(1, days / 400))
+        f.series->addXY(double(start.addDays(d).startOfDay().toMSecsSinceEpoch()), d % 17);
+    ChartAxisX *x = f.view->axisX();
+    x->label()->setFormat(format);
+    Chart2DViewAxisItem *item = f.axisItem(x);
+    const QList<ChartAxisLabelEntry> &labels = item->labels();
+    QVERIFY(labels.size() >= 2);
+    QStringList texts;
+    for (const ChartAxisLabelEntry &e : labels) {
+        const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(qint64(e.value));
+        QVERIFY2(stamp.date().day() == 1 && stamp.time() == QTime(0, 0), qPrintable(stamp.toString(Qt::ISODate)));
+        if (years)
+            QCOMPARE(stamp.date().month(), 1);
+        texts.append(e.text);
+    }
+    QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
 }
 
 void tst_ChartAxis::labels()

@@ -41,6 +41,15 @@ QList<QPointF> points(const ChartPointSeries &s)
     return result;
 }
 
+// The (X, Y) pairs of a model's first two columns, as a bound series reads them.
+QList<QPointF> modelPoints(const QAbstractItemModel &model)
+{
+    QList<QPointF> result;
+    for (int r = 0; r < model.rowCount(); ++r)
+        result.append(QPointF(model.index(r, 0).data().toDouble(), model.index(r, 1).data().toDouble()));
+    return result;
+}
+
 } // namespace
 
 class tst_ChartModel : public QObject
@@ -62,6 +71,8 @@ private Q_SLOTS:
     void treeFollowsModel();
     void emptyModelEmptySeries_data();
     void emptyModelEmptySeries();
+    void followsRowsInRanges_data();
+    void followsRowsInRanges();
 };
 
 void tst_ChartModel::bindsRows()
@@ -423,6 +434,99 @@ void tst_ChartModel::emptyModelEmptySeries()
         QVERIFY(check("cleared"));
         fill(3);
         QVERIFY(check("refilled"));
+    }
+}
+
+void tst_ChartModel::followsRowsInRanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("readBetween");
+    for (bool read : { false, true }) {
+        const char *suffix = read ? ", points read between" : "";
+        QTest::addRow("filter%s", suffix) << QStringLiteral("filter") << read;
+        QTest::addRow("remove ranges%s", suffix) << QStringLiteral("remove") << read;
+        QTest::addRow("insert ranges%s", suffix) << QStringLiteral("insert") << read;
+    }
+}
+
+void tst_ChartModel::followsRowsInRanges()
+{
+    // Rows leaving and coming back in thousands, one at a time through a
+    // filter or in ranges: the points stay the model's, across blocks of
+    // storage, whether or not points were asked for in between.
+    QFETCH(QString, change);
+    QFETCH(bool, readBetween);
+    const int n = 3000;
+    QStandardItemModel source(n, 3);
+    const auto setRow = [&source](int r, int key) {
+        source.setData(source.index(r, 0), key);
+        source.setData(source.index(r, 1), (key * 37) % 101 - 50.5);
+        source.setData(source.index(r, 2), key % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
+    };
+    for (int r = 0; r < n; ++r)
+        setRow(r, r);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&source);
+    proxy.setFilterKeyColumn(2);
+    QAbstractItemModel *bound = change == QLatin1String("filter") ? static_cast<QAbstractItemModel *>(&proxy)
+                                                                  : &source;
+    Chart chart;
+    auto *series = new ChartLineSeries2D;
+    chart.appendSeries(series);
+    series->setModel(bound);
+    const auto check = [&](const char *step) {
+        if (points(*series) == modelPoints(*bound))
+            return true;
+        qWarning("%s: %d points, %d rows", step, series->count(), bound->rowCount());
+        return false;
+    };
+    const auto touch = [&] {
+        // Asking for points makes them whole in their blocks.
+        if (readBetween && series->count() > 1500)
+            QVERIFY(series->at(1500)->label().isEmpty());
+    };
+    QVERIFY(check("bound"));
+    if (change == QLatin1String("filter")) {
+        proxy.setFilterFixedString(QStringLiteral("even"));
+        QCOMPARE(proxy.rowCount(), n / 2);
+        QVERIFY(check("filter applied"));
+        touch();
+        proxy.setFilterFixedString(QStringLiteral("odd"));
+        QVERIFY(check("other half"));
+        touch();
+        proxy.setFilterFixedString(QString());
+        QCOMPARE(proxy.rowCount(), n);
+        QVERIFY(check("filter cleared"));
+    } else if (change == QLatin1String("remove")) {
+        source.removeRows(0, n / 2);
+        QVERIFY(check("first half removed"));
+        touch();
+        source.removeRows(700, 100);
+        touch();
+        source.removeRows(source.rowCount() - 5, 5);
+        QVERIFY(check("middle and end removed"));
+        for (int r = source.rowCount() - 2; r >= 0; r -= 3)
+            source.removeRow(r);
+        QVERIFY(check("every third removed"));
+    } else {
+        source.insertRows(0, n / 2);
+        for (int r = 0; r < n / 2; ++r)
+            setRow(r, -r);
+        QVERIFY(check("first half inserted"));
+        touch();
+        source.insertRows(2000, 1100);
+        for (int r = 2000; r < 3100; ++r)
+            setRow(r, 10000 + r);
+        touch();
+        source.insertRows(source.rowCount(), 7);
+        for (int r = source.rowCount() - 7; r < source.rowCount(); ++r)
+            setRow(r, 20000 + r);
+        QVERIFY(check("middle and end inserted"));
+        for (int r = 1; r < 1200; r += 2) {
+            source.insertRow(r);
+            setRow(r, 30000 + r);
+        }
+        QVERIFY(check("every other inserted"));
     }
 }
 

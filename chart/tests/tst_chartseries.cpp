@@ -70,6 +70,8 @@ private Q_SLOTS:
     void pointHit_data();
     void pointHit();
     void pointHitExtremes();
+    void pointHitFindsTheTopMarker_data();
+    void pointHitFindsTheTopMarker();
     void markerCacheBounded();
     void labelArrangement();
     void labelArrangementMatchesLinearScan();
@@ -611,6 +613,48 @@ void tst_ChartSeries::pointHit()
     }
 }
 
+void tst_ChartSeries::pointHitFindsTheTopMarker_data()
+{
+    QTest::addColumn<int>("count");
+    // Few points are walked one by one; many are looked up in a grid.
+    QTest::newRow("3 points") << 3;
+    QTest::newRow("250 points") << 250;
+}
+
+void tst_ChartSeries::pointHitFindsTheTopMarker()
+{
+    // Markers closer than their size overlap, each drawn over the one
+    // before: the pointer on the last one reports that one.
+    QFETCH(int, count);
+    Chart chart;
+    chart.resize(400, 300);
+    chart.enableMouseTrackingMode();
+    auto *s = new ChartPointSeries;
+    s->setXScaleType(ChartSeries2D::ScaleNumerical);
+    s->setMarkerSize(12);
+    s->label()->setVisible(false);
+    // One far point spreads the axis so that the others lie a pixel or two apart.
+    s->addXY(1000, 0);
+    for (int i = 1; i < count; ++i)
+        s->addXY(500 + i * 0.5, 5);
+    chart.appendSeries(s);
+    build(&chart);
+    auto *seriesItem =
+        ChartPrivate::get(&chart)->rootItem->viewsItem()->childItem(0)->findChildren<ChartPointSeriesItem *>().last();
+    const int last = count - 1;
+    auto *top = static_cast<ChartPointSeriesPointItem *>(seriesItem->pointsItem()->childItem(last));
+    auto *below = static_cast<ChartPointSeriesPointItem *>(seriesItem->pointsItem()->childItem(last - 1));
+    const QPointF centre = top->screenPoint();
+    QVERIFY(std::abs(centre.x() - below->screenPoint().x()) < 6);
+    QSignalSpy spy(&chart, &Chart::chartMouseTrack);
+    QMouseEvent move(QEvent::MouseMove, centre, chart.mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &move);
+    QCOMPARE(spy.size(), 1);
+    ChartHitInfo *info = spy.first().at(0).value<ChartHitInfo *>();
+    QCOMPARE(info->hitInfo(), ChartHitInfo::HitDataPoint);
+    QCOMPARE(info->pointIndex(), unsigned(last));
+}
+
 void tst_ChartSeries::pointHitExtremes()
 {
     Chart chart;
@@ -634,15 +678,16 @@ void tst_ChartSeries::pointHitExtremes()
     ChartHitInfo info;
     QVERIFY(!far->hitTest(QPoint(200, 150), &info, ChartHitInfo::HitDataPoint));
 
-    // A marker larger than the chart: every point covers the mouse, and the
-    // first in series order answers without walking a grid of that size.
+    // A marker larger than the chart: every point on screen covers the
+    // mouse, and the last of them in series order (drawn on top) answers
+    // without walking a grid of that size; the far point covers nothing.
     s->setMarkerSize(std::numeric_limits<int>::max());
     build(&chart);
     seriesItem = ChartPrivate::get(&chart)->rootItem->findChild<ChartPointSeriesItem *>();
     ChartHitInfo huge;
     QVERIFY(seriesItem->hitTest(QPoint(200, 150), &huge, ChartHitInfo::HitDataPoint));
     QCOMPARE(huge.hitInfo(), ChartHitInfo::HitDataPoint);
-    QCOMPARE(huge.pointIndex(), 0u);
+    QCOMPARE(huge.pointIndex(), 1u);
 }
 
 void tst_ChartSeries::markerCacheBounded()

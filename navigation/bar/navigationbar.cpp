@@ -115,8 +115,25 @@ NavigationBar::~NavigationBar()
     orv_d_ptr = nullptr;
 }
 
+void NavigationBar::followOrientation()
+{
+    // Fixed across its orientation, as a tool bar is: a box layout with room
+    // to spare must not stretch the bar's buttons into squares. Set again
+    // only when the orientation changes, so that a policy the application
+    // chose stands.
+    const Qt::Orientation o = orientation();
+    if (orv_d().policyOrientation == int(o))
+        return;
+    orv_d().policyOrientation = int(o);
+    if (o == Qt::Horizontal)
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    else
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
 void NavigationBar::init()
 {
+    followOrientation();
     QWidget *parent = parentWidget();
     if (parent == orv_d().watchedParent)
         return;
@@ -437,6 +454,8 @@ void NavigationBar::moveEvent(QMoveEvent *event)
 void NavigationBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The parent's layout may have placed the bar on another side.
+    followOrientation();
     updateGeometry();
     updateLayout();
 }

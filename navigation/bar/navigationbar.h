@@ -106,6 +106,7 @@ private:
     QRect calcMenuRect() const;
     void updateMenuGeometry();
     void init();
+    void followOrientation();
 
     void updateLayout();
     void adjust();

@@ -83,6 +83,8 @@ public:
     int leftSidePaneWidth = 0;
     int rightSidePaneWidth = 0;
     bool secondPass = false;
+    // The orientation the size policy was last set for; 0 before the first.
+    int policyOrientation = 0;
 };
 
 // Helpers shared by the bar, its buttons and its menus.

@@ -322,7 +322,17 @@ void NavigationEdgeFrame::closePage(int index)
     if (!page)
         return;
     // The tab goes with the page; the history gives the page shown next.
+    const QPointer<QWidget> guard(page);
+    const QPointer<NavigationEdgeFrame> self(this);
     dropPage(page);
+    if (!self || !guard)
+        return;
+    for (const NavigationHistoryEntry &entry : history()) {
+        if (entry.page == guard)
+            return;
+    }
+    // Told once the page is let go, so that the receiver may delete it.
+    Q_EMIT pageClosed(guard);
 }
 
 void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const QIcon &icon)

@@ -9,10 +9,11 @@ class NavigationTabBar;
 class NavigationEdgeFramePrivate;
 
 // A page frame with a strip of tabs along its top, one per page it has
-// shown: selecting a tab shows its page, closing one drops the page (the
-// frame deletes it unless a view item owns it, see NavigationFrame), and the
-// strip can show snapshots of the pages. The tabs follow the pages:
-// removePage(), clear() and a destroyed page take their tabs along.
+// shown: selecting a tab shows its page, closing one drops the page (hidden
+// and detached, never deleted; a view item's page stays the item's hidden
+// child, see NavigationFrame) and emits pageClosed(), and the strip can show
+// snapshots of the pages. The tabs follow the pages: removePage(), clear()
+// and a destroyed page take their tabs along.
 class ORVANE_NAVIGATION_EXPORT NavigationEdgeFrame : public NavigationFrame
 {
     Q_OBJECT
@@ -34,6 +35,10 @@ public:
 
 Q_SIGNALS:
     void pageRequested();
+    // The user closed the tab of page: emitted once per closed tab, after the
+    // frame let the page go (out of history(), hidden, detached unless a view
+    // item holds it). A receiver may delete a page it made for navigateTo.
+    void pageClosed(QWidget *page);
 
 protected Q_SLOTS:
     void setExpanded(bool expanded);

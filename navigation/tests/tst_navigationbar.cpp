@@ -8,6 +8,7 @@
 #include "navigationsidepane.h"
 
 #include <QtGui/QAction>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidgetAction>
 
@@ -115,6 +116,9 @@ private Q_SLOTS:
     void popupModeKeepsEveryCommandReachable();
     void verticalBarLaysOutDownwards();
     void barWithoutThickness();
+    void barKeepsItsThicknessInABoxLayout();
+    void sizePolicyFollowsArea_data();
+    void sizePolicyFollowsArea();
 };
 
 void tst_NavigationBar::initTestCase()
@@ -878,6 +882,53 @@ void tst_NavigationBar::barWithoutThickness()
     w.bar->resize(0, 0);
     w.bar->resize(300, 50);
     QCOMPARE(overflow->geometry(), QRect(250, 0, 50, 50));
+}
+
+void tst_NavigationBar::barKeepsItsThicknessInABoxLayout()
+{
+    // Above a line edit in a tall window, as a tool bar would be: the bar
+    // keeps its thickness, and the room along it shows every command.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *bar = new NavigationBar;
+    layout->addWidget(bar);
+    layout->addWidget(new QLineEdit);
+    addLabelledButtons(bar, 5);
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(bar->height(), bar->sizeHint().height());
+    for (int i = 0; i < 5; ++i) {
+        NavigationToolButton *button = bar->buttonByIndex(i);
+        QVERIFY2(button->isVisibleTo(bar), qPrintable(button->text()));
+        QVERIFY(bar->rect().contains(button->geometry()));
+        QCOMPARE(modeOf(button), Orvane::ExpandingFull);
+    }
+}
+
+void tst_NavigationBar::sizePolicyFollowsArea_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("horizontal");
+    QTest::addColumn<int>("vertical");
+    const int fixed = QSizePolicy::Fixed, preferred = QSizePolicy::Preferred;
+    QTest::newRow("top") << int(Orvane::TopArea) << preferred << fixed;
+    QTest::newRow("bottom") << int(Orvane::BottomArea) << preferred << fixed;
+    QTest::newRow("left") << int(Orvane::LeftArea) << fixed << preferred;
+    QTest::newRow("right") << int(Orvane::RightArea) << fixed << preferred;
+}
+
+void tst_NavigationBar::sizePolicyFollowsArea()
+{
+    QFETCH(int, area);
+    QFETCH(int, horizontal);
+    QFETCH(int, vertical);
+    BarWindow w { Orvane::LayoutArea(area) };
+    w.window.resize(600, 500);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QCOMPARE(int(w.bar->sizePolicy().horizontalPolicy()), horizontal);
+    QCOMPARE(int(w.bar->sizePolicy().verticalPolicy()), vertical);
 }
 
 QTEST_MAIN(tst_NavigationBar)

@@ -67,6 +67,11 @@ private Q_SLOTS:
 
     void untitledTab();
     void revisitSelectsExistingTab();
+    void minimalPaneClosesOnChoice_data();
+    void minimalPaneClosesOnChoice();
+    void separatorDrawsALine();
+    void closedTabNamesItsPage_data();
+    void closedTabNamesItsPage();
     void closingTabDropsPage();
     void tabsFollowPages_data();
     void tabsFollowPages();
@@ -589,6 +594,122 @@ void tst_NavigationView::revisitSelectsExistingTab()
     frame.clear();
     delete a;
     delete b;
+}
+
+void tst_NavigationView::minimalPaneClosesOnChoice_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("page item") << QStringLiteral("page") << true;
+    QTest::newRow("action item") << QStringLiteral("action") << true;
+    QTest::newRow("header") << QStringLiteral("header") << false;
+}
+
+void tst_NavigationView::minimalPaneClosesOnChoice()
+{
+    // The pane slid in over the page goes once an item is chosen, as a
+    // docked column's items leave it open; a header chooses nothing.
+    QFETCH(QString, kind);
+    QFETCH(bool, closes);
+    NavigationView view;
+    view.resize(600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.expandingMode(), Orvane::ExpandingMinimal);
+    QWidget *page = makePage(QStringLiteral("Mail"));
+    NavigationViewPageItem *pageItem = view.addPageItem(squareIcon(16), QStringLiteral("Mail"), page);
+    QAction *action = view.addAction(squareIcon(16), QStringLiteral("Sync"));
+    QSignalSpy triggered(action, &QAction::triggered);
+    NavigationViewItemHeader *header = view.addHeader(QStringLiteral("Folders"));
+    view.menuButton()->click();
+    view.menuAnimation()->setCurrentTime(view.menuAnimation()->duration());
+    QVERIFY(view.isPaneOpen());
+    QWidget *target = kind == QLatin1String("page") ? static_cast<QWidget *>(pageItem)
+        : kind == QLatin1String("action")           ? static_cast<QWidget *>(view.itemByAction(action))
+                                                    : header;
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(!view.isPaneOpen(), closes);
+    if (kind == QLatin1String("page"))
+        QCOMPARE(view.frame()->page(), page);
+    QCOMPARE(triggered.count(), kind == QLatin1String("action") ? 1 : 0);
+}
+
+void tst_NavigationView::separatorDrawsALine()
+{
+    NavigationView view;
+    view.resize(1200, 400);
+    view.addPageItem(squareIcon(16), QStringLiteral("Mail"), nullptr);
+    QAction *separatorAction = view.addSeparator();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    NavigationViewItem *separator = view.itemByAction(separatorAction);
+    QVERIFY(dynamic_cast<NavigationViewItemSeparator *>(separator));
+    QPalette palette = separator->palette();
+    palette.setColor(QPalette::Mid, QColor(0, 160, 0));
+    separator->setPalette(palette);
+    QImage image(separator->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    separator->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    // One row across most of the column holds the colour; no other pixel does.
+    QList<int> rows;
+    int inRow = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == QColor(0, 160, 0) ? 1 : 0;
+        if (count > 0) {
+            rows.append(y);
+            inRow = count;
+        }
+    }
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(inRow >= image.width() / 2, qPrintable(QString::number(inRow)));
+}
+
+void tst_NavigationView::closedTabNamesItsPage_data()
+{
+    QTest::addColumn<int>("closed");
+    QTest::addColumn<int>("shownAfter");
+    QTest::newRow("background tab") << 0 << 2;
+    QTest::newRow("current tab") << 2 << 1;
+}
+
+void tst_NavigationView::closedTabNamesItsPage()
+{
+    // Pages made on the fly are the application's to delete once the frame
+    // lets them go; the closed tab's signal names the page, already detached.
+    QFETCH(int, closed);
+    QFETCH(int, shownAfter);
+    NavigationEdgeFrame frame;
+    frame.resize(600, 400);
+    frame.show();
+    QList<QPointer<QWidget>> pages;
+    for (int i = 0; i < 3; ++i) {
+        pages.append(makePage(QString::number(i)));
+        frame.navigateTo(pages.last(), QString::number(i));
+    }
+    QList<QWidget *> closedPages;
+    connect(&frame, &NavigationEdgeFrame::pageClosed, &frame, [&](QWidget *page) {
+        closedPages.append(page);
+        QVERIFY(!page->isVisible());
+        QCOMPARE(page->parentWidget(), nullptr);
+        for (const NavigationHistoryEntry &entry : frame.history())
+            QVERIFY(entry.page != page);
+        delete page;
+    });
+    Q_EMIT frame.tabBar()->tabCloseRequested(closed);
+    QCOMPARE(closedPages.size(), 1);
+    QVERIFY(pages.at(closed).isNull());
+    QCOMPARE(frame.tabBar()->count(), 2);
+    QCOMPARE(frame.page(), pages.at(shownAfter).data());
+    // Other ways of dropping a page are the application's own calls.
+    frame.removePage(pages.at(shownAfter));
+    QCOMPARE(closedPages.size(), 1);
+    Q_EMIT frame.tabBar()->tabCloseRequested(-1);
+    QCOMPARE(closedPages.size(), 1);
+    for (const QPointer<QWidget> &page : pages)
+        delete page.data();
 }
 
 void tst_NavigationView::closingTabDropsPage()

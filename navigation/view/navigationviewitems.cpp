@@ -318,6 +318,25 @@ void NavigationViewItem::actionChanged()
     NavigationItem::actionChanged();
 }
 
+void NavigationViewItem::acceptClick()
+{
+    // Headers and groups carry no action: clicking them chooses nothing.
+    if (!defaultAction())
+        return;
+    // The action's receivers may delete the item or its view.
+    const QPointer<NavigationViewItem> self(this);
+    NavigationItem::acceptClick();
+    if (self)
+        closeMinimalPane();
+}
+
+void NavigationViewItem::closeMinimalPane()
+{
+    NavigationView *view = orv_d().view;
+    if (view && view->expandingMode() == Orvane::ExpandingMinimal && view->isPaneOpen())
+        view->setPaneOpen(false);
+}
+
 void NavigationViewItem::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -365,6 +384,14 @@ NavigationViewItemSeparator::NavigationViewItemSeparator(NavigationView *view)
     : NavigationViewItem(view)
 {
     setFocusPolicy(Qt::NoFocus);
+}
+
+void NavigationViewItemSeparator::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int inset = orv_DPIScaled(12, this);
+    const int y = height() / 2;
+    painter.fillRect(QRect(inset, y, qMax(0, width() - 2 * inset), 1), palette().color(QPalette::Mid));
 }
 
 NavigationViewItemGroup::NavigationViewItemGroup(NavigationView *view, const QIcon &icon, const QString &text)
@@ -436,8 +463,13 @@ void NavigationViewPageItem::setTransition(Orvane::TransitionMode transition)
 
 void NavigationViewPageItem::acceptClick()
 {
-    if (view() && view()->frame())
-        view()->frame()->navigateTo(orv_d().page, orv_d().transition);
+    if (!view() || !view()->frame())
+        return;
+    // Receivers of the navigation may delete the item or its view.
+    const QPointer<NavigationViewPageItem> self(this);
+    view()->frame()->navigateTo(orv_d().page, orv_d().transition);
+    if (self)
+        closeMinimalPane();
 }
 
 // NavigationViewWidgetItem

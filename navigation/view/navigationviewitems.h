@@ -114,10 +114,15 @@ public:
 
     QSize sizeHint() const override;
     void actionChanged() override;
+    // Runs the item's action; an item chosen in the minimal mode closes the
+    // pane that slid in over the page.
+    void acceptClick() override;
 
 protected:
     NavigationView *view() const;
     void paintEvent(QPaintEvent *event) override;
+    // Closes the pane of a view in the minimal mode: an item was chosen.
+    void closeMinimalPane();
 
 private:
     // An item taken out of its view may outlive it.
@@ -131,10 +136,15 @@ public:
     explicit NavigationViewItemHeader(NavigationView *view);
 };
 
+// A 1-px line across the pane's column, in the palette's Mid colour, the
+// one the style draws separators with.
 class ORVANE_NAVIGATION_EXPORT NavigationViewItemSeparator : public NavigationViewItem
 {
 public:
     explicit NavigationViewItemSeparator(NavigationView *view);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class ORVANE_NAVIGATION_EXPORT NavigationViewItemGroup : public NavigationViewItem
