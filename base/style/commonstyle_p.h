@@ -618,6 +618,11 @@ public:
     // Set from beginUpdate to the end of polish(QApplication*) while this
     // style, as the application's, takes its lists down and puts them up.
     std::unique_ptr<CommonStyleApplicationRefresh> applicationRefresh;
+    // The per-class fonts this style set on the application: a class font
+    // that differs from its entry since is the application's own and stays.
+    QHash<QByteArray, QFont> classFontsSet;
+    // Whether the application set the class's font since this style did.
+    bool isApplicationClassFont(const QByteArray &name) const;
     QColor stateColors[ImageStateCount];
     QList<OrvaneAnimation *> animations;
     QBasicTimer animationTimer;

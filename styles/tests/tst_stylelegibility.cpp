@@ -22,17 +22,26 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -262,6 +271,48 @@ QList<std::function<QStyle *()>> factories()
     };
 }
 
+
+// The rows of a sweep: plain Fusion, then every suite style, in each of its
+// themes or in its first one.
+void addStyleRows(bool everyTheme)
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::newRow("Fusion") << -1 << -1;
+    const QList<std::function<QStyle *()>> all = factories();
+    for (int i = 0; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        const QList<int> themes = themesOf(style.get());
+        for (int theme : themes) {
+            QTest::newRow(qPrintable(themeName(style.get(), theme))) << i << theme;
+            if (!everyTheme)
+                break;
+        }
+    }
+}
+
+// The row's style installed in its theme, with animations off so that one
+// picture shows each state. A style of the row's kind already installed is
+// kept: a fresh design style costs more than its theme switch.
+QStyle *installRow(int style, int theme)
+{
+    if (style < 0) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        return QApplication::style();
+    }
+    QStyle *installed = QApplication::style();
+    std::unique_ptr<QStyle> fresh(factories().at(style)());
+    if (qstrcmp(installed->metaObject()->className(), fresh->metaObject()->className()) != 0) {
+        installed = fresh.release();
+        QApplication::setStyle(installed);
+    }
+    installed->setProperty("animationEnabled", false);
+    if (theme >= 0)
+        installed->setProperty("theme", theme);
+    QCoreApplication::processEvents();
+    return installed;
+}
+
 } // namespace
 
 class tst_StyleLegibility : public QObject
@@ -272,7 +323,16 @@ private Q_SLOTS:
     void busyBarMoves();
     void menuItemsDrawnAsMeasured_data();
     void menuItemsDrawnAsMeasured();
+    void applicationFontKept_data();
+    void applicationFontKept();
+    void cleanup();
 };
+
+// Each test leaves the application as it found it.
+void tst_StyleLegibility::cleanup()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
 
 void tst_StyleLegibility::everyStyleAndTheme()
 {
@@ -454,6 +514,57 @@ void tst_StyleLegibility::menuItemsDrawnAsMeasured()
                             .arg(right - left + 1)
                             .arg(full)));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void tst_StyleLegibility::applicationFontKept_data()
+{
+    addStyleRows(false);
+}
+
+// A font the application chose stays through a style install (a design
+// style gives its own font when installed, and the application chooses
+// again) and ten theme switches, and so does a font it set on a class.
+void tst_StyleLegibility::applicationFontKept()
+{
+    QFETCH(int, style);
+    const QFont before = QApplication::font();
+    QFont chosen = before;
+    chosen.setPointSizeF(16);
+    QFont edit = before;
+    edit.setPointSizeF(11);
+    edit.setItalic(true);
+    QFont first = before;
+    first.setPointSizeF(13);
+    QApplication::setFont(first);
+    QStyle *installed = installRow(style, -1);
+    const bool design = qobject_cast<DCStyle *>(installed) != nullptr;
+    if (!design)
+        QCOMPARE(QApplication::font().pointSizeF(), 13.0);
+    QApplication::setFont(chosen);
+    QApplication::setFont(edit, "QLineEdit");
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *push = new QPushButton(QStringLiteral("Push"));
+    auto *label = new QLabel(QStringLiteral("Label"));
+    auto *line = new QLineEdit(QStringLiteral("Edit"));
+    layout->addWidget(push);
+    layout->addWidget(label);
+    layout->addWidget(line);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<int> themes = style < 0 ? QList<int>() : themesOf(installed);
+    for (int i = 0; i < 10 && !themes.isEmpty(); ++i)
+        installed->setProperty("theme", themes.at((i + 1) % themes.size()));
+    QCoreApplication::processEvents();
+    const QFontInfo shown(QApplication::font());
+    const QFontInfo chosenInfo(chosen);
+    QCOMPARE(shown.pixelSize(), chosenInfo.pixelSize());
+    QCOMPARE(QFontInfo(label->font()).pixelSize(), chosenInfo.pixelSize());
+    QCOMPARE(QFontInfo(push->font()).pixelSize(), chosenInfo.pixelSize());
+    QCOMPARE(QFontInfo(line->font()).pixelSize(), QFontInfo(edit).pixelSize());
+    QVERIFY(line->font().italic());
+    QApplication::setFont(QFont(), "QLineEdit");
+    QApplication::setFont(before);
 }
 
 QTEST_MAIN(tst_StyleLegibility)
