@@ -313,6 +313,13 @@ QStyle *installRow(int style, int theme)
     return installed;
 }
 
+// The strongest colour of a text: the pixel that changes most when it is
+// drawn, and how much.
+QRgb textColor(QWidget *widget, const std::function<void(bool)> &showText)
+{
+    return textContrast(widget, showText).text;
+}
+
 } // namespace
 
 class tst_StyleLegibility : public QObject
@@ -323,6 +330,8 @@ private Q_SLOTS:
     void busyBarMoves();
     void menuItemsDrawnAsMeasured_data();
     void menuItemsDrawnAsMeasured();
+    void disabledToldApart_data();
+    void disabledToldApart();
     void applicationFontKept_data();
     void applicationFontKept();
     void cleanup();
@@ -514,6 +523,53 @@ void tst_StyleLegibility::menuItemsDrawnAsMeasured()
                             .arg(right - left + 1)
                             .arg(full)));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void tst_StyleLegibility::disabledToldApart_data()
+{
+    addStyleRows(true);
+}
+
+// A disabled control's text is told from an enabled one's.
+void tst_StyleLegibility::disabledToldApart()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    const QString text = QStringLiteral("Text");
+    auto *push = new QPushButton(text);
+    auto *label = new QLabel(text);
+    auto *check = new QCheckBox(text);
+    const QList<QWidget *> controls = { push, label, check };
+    for (QWidget *control : controls)
+        layout->addWidget(control);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList faults;
+    for (QWidget *control : controls) {
+        const auto show = [&](bool on) {
+            if (auto *button = qobject_cast<QAbstractButton *>(control))
+                button->setText(on ? text : QString());
+            else
+                static_cast<QLabel *>(control)->setText(on ? text : QString());
+        };
+        control->setEnabled(true);
+        const QRgb enabled = textColor(control, show);
+        control->setEnabled(false);
+        const QRgb disabled = textColor(control, show);
+        const double ratio = contrast(enabled, disabled);
+        if (ratio < 1.5) {
+            faults << QStringLiteral("%1: enabled text %2, disabled %3 (%4)")
+                          .arg(QLatin1String(control->metaObject()->className()), QColor(enabled).name(),
+                               QColor(disabled).name())
+                          .arg(ratio, 0, 'f', 2);
+        }
+    }
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
 }
 
 void tst_StyleLegibility::applicationFontKept_data()
