@@ -332,6 +332,8 @@ private Q_SLOTS:
     void menuItemsDrawnAsMeasured();
     void disabledToldApart_data();
     void disabledToldApart();
+    void linksRead_data();
+    void linksRead();
     void applicationFontKept_data();
     void applicationFontKept();
     void cleanup();
@@ -565,6 +567,72 @@ void tst_StyleLegibility::disabledToldApart()
                           .arg(QLatin1String(control->metaObject()->className()), QColor(enabled).name(),
                                QColor(disabled).name())
                           .arg(ratio, 0, 'f', 2);
+        }
+    }
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+}
+
+void tst_StyleLegibility::linksRead_data()
+{
+    addStyleRows(true);
+}
+
+// Links read where they are drawn: a label's on the window, a text view's on
+// its base; visited links too, in the palette they are drawn with.
+void tst_StyleLegibility::linksRead()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    const QString link = QStringLiteral("<a href=\"https://example.com\">A link to follow</a>");
+    auto *label = new QLabel(link);
+    auto *browser = new QTextBrowser;
+    browser->setOpenLinks(false);
+    browser->setHtml(link);
+    browser->setFixedHeight(60);
+    layout->addWidget(label);
+    layout->addWidget(browser);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList faults;
+    const struct
+    {
+        const char *name;
+        QWidget *widget;
+        std::function<void(bool)> show;
+        QPalette::ColorRole ground;
+    } links[] = {
+        { "label link", label, [&](bool on) { label->setText(on ? link : QString()); }, QPalette::Window },
+        { "text view link", browser->viewport(), [&](bool on) { browser->setHtml(on ? link : QString()); }, QPalette::Base },
+    };
+    // One palette colour serves both grounds. Where none reads on both at
+    // 4.5 (black or white would, if any did), a link on the window is held
+    // to 3:1 while the text view's keeps 4.5.
+    const QPalette shown = label->palette();
+    const QRgb windowColor = shown.color(QPalette::Window).rgb();
+    const QRgb baseColor = shown.color(QPalette::Base).rgb();
+    const auto onBoth = [&](QRgb color) { return qMin(contrast(color, windowColor), contrast(color, baseColor)); };
+    const bool oneReadsOnBoth = qMax(onBoth(qRgb(0, 0, 0)), onBoth(qRgb(255, 255, 255))) >= 4.5;
+    for (const auto &entry : links) {
+        const TextContrast measured = textContrast(entry.widget, entry.show);
+        const double minimum = entry.ground == QPalette::Window && !oneReadsOnBoth ? 3.0 : 4.5;
+        if (measured.ratio < minimum) {
+            faults << QStringLiteral("%1: %2 on %3 (%4)")
+                          .arg(QLatin1String(entry.name), QColor(measured.text).name(), QColor(measured.background).name())
+                          .arg(measured.ratio, 0, 'f', 2);
+        }
+        const QPalette palette = entry.widget->palette();
+        const QColor ground = palette.color(entry.ground);
+        const QColor visited = palette.color(QPalette::LinkVisited);
+        // Plain Fusion's visited links are Qt's own.
+        if (style >= 0 && ground.alpha() == 255 && contrast(visited.rgb(), ground.rgb()) < minimum) {
+            faults << QStringLiteral("%1: visited %2 on %3 (%4)")
+                          .arg(QLatin1String(entry.name), visited.name(), ground.name())
+                          .arg(contrast(visited.rgb(), ground.rgb()), 0, 'f', 2);
         }
     }
     for (const QString &fault : std::as_const(faults))
