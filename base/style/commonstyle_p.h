@@ -174,6 +174,12 @@ public:
                                      const QWidget *widget) const;                     // 37
     virtual bool drawDockWidgetPhantom(const QStyleOption *option, QPainter *painter,
                                        const QWidget *widget) const;                   // 38
+    // A ring round a control that has the keyboard's focus, drawn after the
+    // control: three unbroken lines, the outer and inner in black or white,
+    // whichever stands out from the window, the middle one in the other, so
+    // that the focus shows whatever border and face the look draws there.
+    // The suite's styles only.
+    void drawKeyboardFocusRing(bool complex, uint element, const QStyleOption *option, QPainter *painter) const;
     virtual bool drawFrameFocusRect(const QStyleOption *option, QPainter *painter,
                                     const QWidget *widget) const;                      // 39
     virtual bool drawFrameDockWidget(const QStyleOption *option, QPainter *painter,

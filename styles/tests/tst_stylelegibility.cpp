@@ -313,6 +313,39 @@ QStyle *installRow(int style, int theme)
     return installed;
 }
 
+// Where two pictures differ at a contrast of at least minimum.
+QList<QPoint> changedAt(const QImage &a, const QImage &b, double minimum)
+{
+    QList<QPoint> points;
+    for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
+        for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y) && contrast(a.pixel(x, y), b.pixel(x, y)) >= minimum)
+                points.append(QPoint(x, y));
+        }
+    }
+    return points;
+}
+
+// Whether the points hold a line one pixel thick and at least as long as
+// a line of text is tall, unbroken, across or down: the side of a frame
+// drawn round the control or its text, or an underline.
+bool holdsOutline(const QList<QPoint> &points, int length)
+{
+    QSet<QPoint> set(points.cbegin(), points.cend());
+    for (const QPoint &point : points) {
+        for (const QPoint step : { QPoint(1, 0), QPoint(0, 1) }) {
+            if (set.contains(point - step))
+                continue; // not the start of a run
+            int run = 1;
+            while (set.contains(point + run * step))
+                ++run;
+            if (run >= length)
+                return true;
+        }
+    }
+    return false;
+}
+
 // The strongest colour of a text: the pixel that changes most when it is
 // drawn, and how much.
 QRgb textColor(QWidget *widget, const std::function<void(bool)> &showText)
@@ -330,6 +363,8 @@ private Q_SLOTS:
     void busyBarMoves();
     void menuItemsDrawnAsMeasured_data();
     void menuItemsDrawnAsMeasured();
+    void keyboardFocusShows_data();
+    void keyboardFocusShows();
     void disabledToldApart_data();
     void disabledToldApart();
     void linksRead_data();
@@ -343,6 +378,76 @@ private Q_SLOTS:
 void tst_StyleLegibility::cleanup()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void tst_StyleLegibility::keyboardFocusShows_data()
+{
+    addStyleRows(true);
+}
+
+// Every focusable control given the focus by Tab shows it: its focused and
+// unfocused pictures differ in an unbroken line at a contrast of 3 or more.
+void tst_StyleLegibility::keyboardFocusShows()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *sink = new QWidget;
+    sink->setFocusPolicy(Qt::StrongFocus);
+    sink->setFixedSize(4, 4);
+    auto *combo = new QComboBox;
+    combo->addItems({ QStringLiteral("First item"), QStringLiteral("Second item") });
+    auto *slider = new QSlider(Qt::Horizontal);
+    slider->setValue(40);
+    auto *list = new QListWidget;
+    list->addItems({ QStringLiteral("First item"), QStringLiteral("Second item") });
+    list->setCurrentRow(0);
+    list->setFixedHeight(80);
+    const QList<QWidget *> controls = { new QPushButton(QStringLiteral("Push button")),
+                                        new QCheckBox(QStringLiteral("Check box")),
+                                        new QRadioButton(QStringLiteral("Radio button")),
+                                        combo,
+                                        slider,
+                                        list };
+    layout->addWidget(sink);
+    for (QWidget *control : controls)
+        layout->addWidget(control);
+    window.resize(260, 320);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const int length = QFontMetricsF(window.font()).height() * 0.75;
+    // The suite's styles show it at 3:1; plain Fusion, Qt's own, is only
+    // checked to show it.
+    const double minimum = style < 0 ? 1.15 : 3.0;
+    // A Tab key press tells the window that the keyboard moves the focus.
+    sink->setFocus();
+    QTRY_VERIFY(sink->hasFocus());
+    QTest::keyClick(sink, Qt::Key_Tab);
+    QVERIFY(window.testAttribute(Qt::WA_KeyboardFocusChange));
+    QStringList faults;
+    for (QWidget *control : controls) {
+        sink->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(sink->hasFocus());
+        const QImage unfocused = grabbed(control);
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        const QImage focused = grabbed(control);
+        const QList<QPoint> points = changedAt(unfocused, focused, minimum);
+        if (!holdsOutline(points, length)) {
+            faults << QStringLiteral("%1: focus shows in %2 pixels at %5:1 and %3 at 1.15:1, no line of %4")
+                          .arg(QLatin1String(control->metaObject()->className()))
+                          .arg(points.size())
+                          .arg(changed(unfocused, focused).size())
+                          .arg(length)
+                          .arg(minimum);
+        }
+    }
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
 }
 
 void tst_StyleLegibility::everyStyleAndTheme()
