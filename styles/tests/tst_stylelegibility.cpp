@@ -7,12 +7,14 @@
 #include "gridbase.h"
 #include "gridtableview.h"
 #include "microsoft365style.h"
+#include "navigationviewitems.h"
 #include "office2013style.h"
 #include "office2016style.h"
 #include "ribbonbar.h"
 #include "ribbongroup.h"
 #include "ribbonmainwindow.h"
 #include "ribbonpage.h"
+#include "toggleswitch.h"
 #include "visualstudio2019style.h"
 #include "windowsuistyle.h"
 
@@ -371,6 +373,8 @@ private Q_SLOTS:
     void linksRead();
     void applicationFontKept_data();
     void applicationFontKept();
+    void suiteControlsDrawn_data();
+    void suiteControlsDrawn();
     void cleanup();
 };
 
@@ -794,6 +798,50 @@ void tst_StyleLegibility::applicationFontKept()
     QVERIFY(line->font().italic());
     QApplication::setFont(QFont(), "QLineEdit");
     QApplication::setFont(before);
+}
+
+void tst_StyleLegibility::suiteControlsDrawn_data()
+{
+    addStyleRows(false);
+}
+
+// The suite's own controls draw under whatever style the application uses,
+// a plain one included.
+void tst_StyleLegibility::suiteControlsDrawn()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *toggle = new ToggleSwitch;
+    toggle->setOn(true);
+    auto *labelled = new ToggleSwitch;
+    labelled->setText(QStringLiteral("Wireless"));
+    auto *back = new NavigationViewBackButton(nullptr);
+    back->setFixedSize(back->sizeHint());
+    layout->addWidget(toggle);
+    layout->addWidget(labelled);
+    layout->addWidget(back);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QPair<const char *, QWidget *>> controls = { { "toggle switch", toggle },
+                                                               { "labelled toggle switch", labelled },
+                                                               { "back button", back } };
+    for (const auto &control : controls) {
+        QVERIFY2(!control.second->size().isEmpty(), control.first);
+        const QImage image = grabbed(control.second);
+        // What lies under the control shows in its corner.
+        const QRgb ground = image.pixel(0, 0);
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                drawn += contrast(image.pixel(x, y), ground) > 1.2 ? 1 : 0;
+        }
+        // At least a stroke half across the control.
+        QVERIFY2(drawn >= qMin(image.width(), image.height()) / 2,
+                 qPrintable(QStringLiteral("the %1 draws %2 pixels").arg(QLatin1String(control.first)).arg(drawn)));
+    }
 }
 
 QTEST_MAIN(tst_StyleLegibility)
