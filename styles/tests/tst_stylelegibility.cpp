@@ -101,17 +101,23 @@ TextContrast textContrast(QWidget *widget, const std::function<void(bool)> &show
     return best;
 }
 
-// The pixels where two drawings of the same widget differ.
-QList<QPoint> changed(const QImage &a, const QImage &b)
+// Where two pictures differ at a contrast of at least minimum.
+QList<QPoint> changedAt(const QImage &a, const QImage &b, double minimum)
 {
     QList<QPoint> points;
     for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
         for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y) && contrast(a.pixel(x, y), b.pixel(x, y)) > 1.15)
+            if (a.pixel(x, y) != b.pixel(x, y) && contrast(a.pixel(x, y), b.pixel(x, y)) >= minimum)
                 points.append(QPoint(x, y));
         }
     }
     return points;
+}
+
+// The pixels where two drawings of the same widget differ.
+QList<QPoint> changed(const QImage &a, const QImage &b)
+{
+    return changedAt(a, b, 1.15);
 }
 
 QIcon blankIcon(const QSize &size)
@@ -313,19 +319,6 @@ QStyle *installRow(int style, int theme)
         installed->setProperty("theme", theme);
     QCoreApplication::processEvents();
     return installed;
-}
-
-// Where two pictures differ at a contrast of at least minimum.
-QList<QPoint> changedAt(const QImage &a, const QImage &b, double minimum)
-{
-    QList<QPoint> points;
-    for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
-        for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y) && contrast(a.pixel(x, y), b.pixel(x, y)) >= minimum)
-                points.append(QPoint(x, y));
-        }
-    }
-    return points;
 }
 
 // Whether the points hold a line one pixel thick and at least as long as
