@@ -1,5 +1,6 @@
 #include "commonstyle.h"
 #include "commonstyle_p.h"
+#include "paintinghelpers_p.h"
 
 #include "stylehelper.h"
 
@@ -248,8 +249,25 @@ void CommonStyle::polish(QPalette &palette)
     // The per-class palettes the style installs itself are taken as they are.
     if (d.applyingAppSettings)
         return;
+    // Links the application coloured itself are its own.
+    const bool linkSet = palette.isBrushSet(QPalette::Active, QPalette::Link);
+    const bool visitedSet = palette.isBrushSet(QPalette::Active, QPalette::LinkVisited);
     QProxyStyle::polish(palette);
     d.initStandardPalette(palette);
+    if (!d.isOrvaneStyle())
+        return;
+    // A link is drawn on the base (a text view) and on the window (a label):
+    // the style's link colours read on both, or on the base where no colour
+    // reads on both.
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        const QList<QColor> grounds = { palette.color(group, QPalette::Base), palette.color(group, QPalette::Window) };
+        if (!linkSet)
+            palette.setColor(group, QPalette::Link, legibleShadeOn(palette.color(group, QPalette::Link), grounds));
+        if (!visitedSet) {
+            palette.setColor(group, QPalette::LinkVisited,
+                             legibleShadeOn(palette.color(group, QPalette::LinkVisited), grounds));
+        }
+    }
 }
 
 void CommonStyle::polish(QApplication *application)

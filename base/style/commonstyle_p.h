@@ -174,6 +174,12 @@ public:
                                      const QWidget *widget) const;                     // 37
     virtual bool drawDockWidgetPhantom(const QStyleOption *option, QPainter *painter,
                                        const QWidget *widget) const;                   // 38
+    // A ring round a control that has the keyboard's focus, drawn after the
+    // control: three unbroken lines, the outer and inner in black or white,
+    // whichever stands out from the window, the middle one in the other, so
+    // that the focus shows whatever border and face the look draws there.
+    // The suite's styles only.
+    void drawKeyboardFocusRing(bool complex, uint element, const QStyleOption *option, QPainter *painter) const;
     virtual bool drawFrameFocusRect(const QStyleOption *option, QPainter *painter,
                                     const QWidget *widget) const;                      // 39
     virtual bool drawFrameDockWidget(const QStyleOption *option, QPainter *painter,
@@ -618,6 +624,11 @@ public:
     // Set from beginUpdate to the end of polish(QApplication*) while this
     // style, as the application's, takes its lists down and puts them up.
     std::unique_ptr<CommonStyleApplicationRefresh> applicationRefresh;
+    // The per-class fonts this style set on the application: a class font
+    // that differs from its entry since is the application's own and stays.
+    QHash<QByteArray, QFont> classFontsSet;
+    // Whether the application set the class's font since this style did.
+    bool isApplicationClassFont(const QByteArray &name) const;
     QColor stateColors[ImageStateCount];
     QList<OrvaneAnimation *> animations;
     QBasicTimer animationTimer;

@@ -317,6 +317,19 @@ void CommonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
         QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+namespace {
+// Draws the keyboard focus ring once the control is drawn, whichever way it was.
+struct FocusRingAfter
+{
+    const CommonStylePrivate &d;
+    bool complex;
+    uint element;
+    const QStyleOption *option;
+    QPainter *painter;
+    ~FocusRingAfter() { d.drawKeyboardFocusRing(complex, element, option, painter); }
+};
+} // namespace
+
 void CommonStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const
 {
@@ -327,6 +340,7 @@ void CommonStyle::drawControl(ControlElement element, const QStyleOption *option
     }
     if (d.drawBusyProgressBar(element, option, painter, widget))
         return;
+    const FocusRingAfter ring { d, false, uint(element), option, painter };
     const uint id = uint(element);
     if (id > uint(CE_CustomBase)) {
         if ((id == CE_RibbonTab || id == CE_RibbonFrameGroup)
@@ -351,6 +365,7 @@ void CommonStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
+    const FocusRingAfter ring { d, true, uint(control), option, painter };
     if (drawComplex(this, d, control, option, painter, widget))
         return;
     if (option == nullptr && uint(control) > uint(CC_CustomBase))

@@ -346,8 +346,12 @@ void CommonStylePrivate::installApplicationSettings()
     applyingAppSettings = true;
     const QMap<QString, QFont> fonts = getFontList();
     if (refresh == nullptr) {
-        for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
-            QApplication::setFont(it.value(), it.key().toLatin1().constData());
+        classFontsSet.clear();
+        for (auto it = fonts.cbegin(); it != fonts.cend(); ++it) {
+            const QByteArray name = it.key().toLatin1();
+            QApplication::setFont(it.value(), name.constData());
+            classFontsSet.insert(name, it.value());
+        }
         const QMap<QString, QPalette> palettes = getPaletteList();
         for (auto it = palettes.cbegin(); it != palettes.cend(); ++it)
             QApplication::setPalette(it.value(), it.key().toLatin1().constData());
@@ -359,11 +363,17 @@ void CommonStylePrivate::installApplicationSettings()
     // polishes them.
     const FontHash *installedFonts = qt_app_fonts_hash();
     for (const QString &name : std::as_const(refresh->fontClasses)) {
-        if (!fonts.contains(name))
-            QApplication::setFont(QFont(), name.toLatin1().constData());
+        const QByteArray latin = name.toLatin1();
+        if (!fonts.contains(name) && !isApplicationClassFont(latin)) {
+            QApplication::setFont(QFont(), latin.constData());
+            classFontsSet.remove(latin);
+        }
     }
     for (auto it = fonts.cbegin(); it != fonts.cend(); ++it) {
         const QByteArray name = it.key().toLatin1();
+        if (isApplicationClassFont(name))
+            continue;
+        classFontsSet.insert(name, it.value());
         const auto installed = installedFonts != nullptr ? installedFonts->constFind(name) : FontHash::const_iterator();
         if (installedFonts == nullptr || installed == installedFonts->cend() || *installed != it.value()
             || installed->resolveMask() != it.value().resolveMask())
@@ -414,13 +424,31 @@ void CommonStylePrivate::removeApplicationSettings()
             QCoreApplication::postEvent(window, new QEvent(QEvent::ApplicationPaletteChange));
     }
     const QMap<QString, QFont> fonts = getFontList();
-    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
-        QApplication::setFont(QFont(), it.key().toLatin1().constData());
+    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it) {
+        const QByteArray name = it.key().toLatin1();
+        if (!isApplicationClassFont(name))
+            QApplication::setFont(QFont(), name.constData());
+    }
+    classFontsSet.clear();
     const QMap<QString, QPalette> palettes = getPaletteList();
     for (auto it = palettes.cbegin(); it != palettes.cend(); ++it)
         QApplication::setPalette(QPalette(), it.key().toLatin1().constData());
     applyingAppSettings = false;
 }
+
+bool CommonStylePrivate::isApplicationClassFont(const QByteArray &name) const
+{
+    const auto set = classFontsSet.constFind(name);
+    if (set == classFontsSet.cend())
+        return false;
+    const FontHash *installedFonts = qt_app_fonts_hash();
+    if (installedFonts == nullptr)
+        return false;
+    const auto installed = installedFonts->constFind(name);
+    return installed != installedFonts->cend()
+        && (*installed != *set || installed->resolveMask() != set->resolveMask());
+}
+
 
 QList<QPointer<QWidget>> CommonStylePrivate::guardedWidgets()
 {

@@ -206,15 +206,21 @@ bool CommonStylePrivate::drawFrameFocusRect(const QStyleOption *option, QPainter
     if (!option->state.testFlag(QStyle::State_KeyboardFocusChange))
         return true;
     const auto *focus = static_cast<const QStyleOptionFocusRect *>(option);
-    QColor color = focus->backgroundColor;
-    if (!color.isValid())
-        color = painter->background().color();
+    QColor background = focus->backgroundColor;
+    if (!background.isValid())
+        background = painter->background().color();
+    // An unbroken line that stands out from what it is drawn on (3:1), in
+    // the highlight colour where that does: a frame in the background's own
+    // colour, or dotted, cannot be seen.
+    const QColor color = legibleTextColor(option->palette.color(QPalette::Highlight), background,
+                                          { option->palette.color(QPalette::WindowText),
+                                            option->palette.color(QPalette::Text) },
+                                          3.0);
     const QRect &r = option->rect;
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setBackgroundMode(Qt::TransparentMode);
-    painter->setBrush(QBrush(color, Qt::Dense4Pattern));
-    painter->setBrushOrigin(r.topLeft());
+    painter->setBrush(color);
     painter->setPen(Qt::NoPen);
     painter->drawRect(QRect(r.left(), r.top(), r.width(), 1));
     painter->drawRect(QRect(r.left(), r.bottom(), r.width(), 1));
@@ -222,6 +228,37 @@ bool CommonStylePrivate::drawFrameFocusRect(const QStyleOption *option, QPainter
     painter->drawRect(QRect(r.right(), r.top(), 1, r.height()));
     painter->restore();
     return true;
+}
+
+void CommonStylePrivate::drawKeyboardFocusRing(bool complex, uint element, const QStyleOption *option,
+                                               QPainter *painter) const
+{
+    if (!isOrvaneStyle() || option == nullptr || painter == nullptr)
+        return;
+    const QStyle::State needed = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Enabled;
+    if ((option->state & needed) != needed)
+        return;
+    const bool ringed = complex ? (element == QStyle::CC_ComboBox || element == QStyle::CC_Slider)
+                                : (element == QStyle::CE_PushButton || element == QStyle::CE_CheckBox
+                                   || element == QStyle::CE_RadioButton || element == QStyle::CE_ItemViewItem);
+    const QRect r = option->rect;
+    if (!ringed || r.width() < 6 || r.height() < 6)
+        return;
+    const QColor window = option->palette.color(QPalette::Window);
+    const QColor outer = colorContrast(window, Qt::black) >= colorContrast(window, Qt::white) ? QColor(Qt::black)
+                                                                                             : QColor(Qt::white);
+    const QColor inner = colorContrast(outer, Qt::black) >= colorContrast(outer, Qt::white) ? QColor(Qt::black)
+                                                                                           : QColor(Qt::white);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(outer, 0));
+    painter->drawRect(r.adjusted(0, 0, -1, -1));
+    painter->setPen(QPen(inner, 0));
+    painter->drawRect(r.adjusted(1, 1, -2, -2));
+    painter->setPen(QPen(outer, 0));
+    painter->drawRect(r.adjusted(2, 2, -3, -3));
+    painter->restore();
 }
 
 bool CommonStylePrivate::drawFrameMenu(const QStyleOption *, QPainter *, const QWidget *widget) const

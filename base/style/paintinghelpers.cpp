@@ -323,3 +323,30 @@ QColor legibleTextColor(const QColor &text, const QColor &background, const QLis
     return colorContrast(Qt::black, background) >= colorContrast(Qt::white, background) ? QColor(Qt::black)
                                                                                         : QColor(Qt::white);
 }
+
+QColor legibleShadeOn(const QColor &color, const QList<QColor> &grounds, double minimum)
+{
+    auto worst = [&](const QColor &candidate) {
+        double ratio = 21.0;
+        for (const QColor &ground : grounds)
+            ratio = qMin(ratio, colorContrast(candidate, ground));
+        return ratio;
+    };
+    if (!color.isValid() || worst(color) >= minimum)
+        return color;
+    // The nearest shade of the same hue, lighter or darker, that reads.
+    const QColor hsl = color.toHsl();
+    for (int step = 1; step <= 20; ++step) {
+        for (const int sign : { 1, -1 }) {
+            const double lightness = hsl.lightnessF() + sign * step * 0.05;
+            if (lightness < 0.0 || lightness > 1.0)
+                continue;
+            const QColor shade = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness, hsl.alphaF());
+            if (worst(shade) >= minimum)
+                return shade.toRgb();
+        }
+    }
+    // None reads on all: the first ground comes first.
+    const QColor first = grounds.value(0);
+    return colorContrast(Qt::black, first) >= colorContrast(Qt::white, first) ? QColor(Qt::black) : QColor(Qt::white);
+}

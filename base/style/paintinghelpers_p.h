@@ -42,5 +42,9 @@ ORVANE_BASE_EXPORT double colorContrast(const QColor &a, const QColor &b);
 // reads better.
 ORVANE_BASE_EXPORT QColor legibleTextColor(const QColor &text, const QColor &background,
                                            const QList<QColor> &alternatives, double minimum = 4.5);
+// The colour when it reads on every one of the grounds, else the nearest
+// lighter or darker shade of its hue that does, else black or white,
+// whichever reads better on the first ground.
+ORVANE_BASE_EXPORT QColor legibleShadeOn(const QColor &color, const QList<QColor> &grounds, double minimum = 4.5);
 
 #endif // PAINTINGHELPERS_P_H

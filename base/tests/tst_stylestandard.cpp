@@ -1,6 +1,7 @@
 // Standard controls drawn the suite's way: focus frames, panels and frames
 // of the components' widgets, tab labels and close glyphs, tool-box tabs,
 // tool-button labels, and the small drawing routines the hooks share.
+#include "paintinghelpers_p.h"
 #include "styletesthelpers.h"
 
 #include "segoemdl2font.h"
@@ -170,20 +171,18 @@ void tst_StyleStandard::focusRect()
         QVERIFY(isBlank(image));
         return;
     }
-    // A dotted one-pixel frame in the background colour; the inside stays clear.
+    // An unbroken one-pixel frame that stands out from the background (3:1);
+    // the inside stays clear.
     QCOMPARE(paintedBounds(image), option.rect);
     QCOMPARE(paintedBounds(image, option.rect.adjusted(1, 1, -1, -1)), QRect());
-    int dots = 0;
     for (int x = option.rect.left(); x <= option.rect.right(); ++x) {
         const QRgb pixel = image.pixel(x, option.rect.top());
-        if (pixel != untouched) {
-            QVERIFY(hasColor(image, QPoint(x, option.rect.top()), QColor(200, 0, 0), 0));
-            ++dots;
-        }
+        QVERIFY(pixel != untouched);
+        QVERIFY(colorContrast(QColor(pixel), QColor(200, 0, 0)) >= 3.0);
     }
-    QCOMPARE(dots, option.rect.width() / 2);
 
-    // Without a background colour the painter's background colour is used.
+    // Without a background colour the painter's background colour is the one
+    // it stands out from.
     option.backgroundColor = QColor();
     const QImage fallback = render(QSize(30, 20), [&](QPainter *p) {
         p->setBackground(QColor(0, 0, 200));
@@ -191,10 +190,8 @@ void tst_StyleStandard::focusRect()
     });
     const QRect ink = paintedBounds(fallback);
     QCOMPARE(ink, option.rect);
-    bool blue = false;
     for (int x = ink.left(); x <= ink.right(); ++x)
-        blue = blue || hasColor(fallback, QPoint(x, ink.top()), QColor(0, 0, 200), 0);
-    QVERIFY(blue);
+        QVERIFY(colorContrast(QColor(fallback.pixel(x, ink.top())), QColor(0, 0, 200)) >= 3.0);
 }
 
 void tst_StyleStandard::hooksDeclineWithoutWidget()

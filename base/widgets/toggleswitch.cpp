@@ -133,6 +133,9 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
     : QAbstractButton(parent)
     , orv_d_ptr(new ToggleSwitchPrivate(this))
 {
+    // The switch is drawn by the suite's style only: under any other the
+    // application style is wrapped in one.
+    CommonStyle::ensureStyle();
     setAttribute(Qt::WA_MouseTracking);
     setCheckable(true);
     setFocusPolicy(Qt::FocusPolicy(style()->styleHint(QStyle::SH_Button_FocusPolicy, nullptr, this)));

@@ -171,6 +171,8 @@ void NavigationViewHeader::paintEvent(QPaintEvent *)
 NavigationViewBackButton::NavigationViewBackButton(QWidget *parent)
     : NavigationButton(parent)
 {
+    // The arrow is drawn by the suite's style only.
+    CommonStyle::ensureStyle();
 }
 
 QSize NavigationViewBackButton::sizeHint() const

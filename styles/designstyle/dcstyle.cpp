@@ -187,9 +187,17 @@ void DCStyle::polish(QApplication *application)
     if (!d.applicationFontSaved) {
         d.applicationFontBefore = QApplication::font();
         d.applicationFontSaved = true;
+        d.applicationFontChosen = false;
+    } else if (QApplication::font() != d.applicationFontSeen) {
+        // The application chose a font since the style last polished it:
+        // it is the user's, and a theme switch keeps it.
+        d.applicationFontChosen = true;
     }
-    d.applicationFontSet = d.toPixelFont(d.resource->applicationFont(), nullptr);
-    QApplication::setFont(d.applicationFontSet);
+    if (!d.applicationFontChosen) {
+        d.applicationFontSet = d.toPixelFont(d.resource->applicationFont(), nullptr);
+        QApplication::setFont(d.applicationFontSet);
+    }
+    d.applicationFontSeen = QApplication::font();
     CommonStyle::polish(application);
 }
 

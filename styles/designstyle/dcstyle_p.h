@@ -330,6 +330,11 @@ public:
     QFont applicationFontBefore;
     QFont applicationFontSet;
     bool applicationFontSaved = false;
+    // The application's font as the style last left it; one the application
+    // chose since is the user's: the design's fonts, the per-class ones too,
+    // give way to it.
+    QFont applicationFontSeen;
+    bool applicationFontChosen = false;
 
     enum Flag : quint8 { ComboBoxPopupFlag = 0x1, ScrollableMenusFlag = 0x2, MenuDropShadowFlag = 0x4 };
 

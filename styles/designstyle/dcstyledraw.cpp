@@ -442,6 +442,8 @@ void DCStyle::drawControl(ControlElement element, const QStyleOption *option, QP
     case 0xf0000005u:
         if (!d.paint(DCStylePrivate::ControlFamily, element, option, painter, widget))
             CommonStyle::drawControl(element, option, painter, widget);
+        else
+            d.drawKeyboardFocusRing(false, element, option, painter);
         return;
     case CE_SizeGrip: {
         // The design draws the grip of the lower right corner; the engine
@@ -498,6 +500,8 @@ void DCStyle::drawComplexControl(ComplexControl control, const QStyleOptionCompl
     case CommonStyle::CC_GridHeaderSection:
         if (!d.paint(DCStylePrivate::ComplexFamily, control, option, painter, widget))
             CommonStyle::drawComplexControl(control, option, painter, widget);
+        else
+            d.drawKeyboardFocusRing(true, control, option, painter);
         return;
     default:
         CommonStyle::drawComplexControl(control, option, painter, widget);

@@ -430,6 +430,10 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
         text = size / k;
     const QSizeF s = R::sizeForContents(c, text);
     const QSizeF turned = request.transform.mapRect(QRectF(QPointF(0, 0), s)).size();
+    // The design measures a switch by its text: one without text keeps the
+    // engine's room for its track.
+    if (uint(type) == 0xF0000004u && (turned.width() < 1 || turned.height() < 1))
+        return engine();
     return d.toPixelSize(turned, widget);
 }
 

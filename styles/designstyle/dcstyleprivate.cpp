@@ -68,7 +68,7 @@ bool DCStylePrivate::isOrvaneStyle() const
 QMap<QString, QFont> DCStylePrivate::getFontList() const
 {
     QMap<QString, QFont> fonts = CommonStylePrivate::getFontList();
-    if (resource == nullptr || resource->designTree() == nullptr)
+    if (resource == nullptr || resource->designTree() == nullptr || applicationFontChosen)
         return fonts;
     static const char *const table[][2] = {
         { "Qt / Tab", "QTabBar" },

@@ -22,7 +22,22 @@ public:
     QMap<QString, QPalette> getPaletteList() const override;
     void updateColors();
 
+    // Whether the palette takes the member's colour: a Custom theme made from
+    // Light or Dark lays only the colours the application set, over the
+    // design's palette; one made from a coloured theme lays its whole table.
+    bool lays(QColor FluentColorizedStylePrivate::*member) const
+    {
+        if (theme != FluentColorizedStyle::Custom)
+            return true;
+        if (customFrom != FluentColorizedStyle::Light && customFrom != FluentColorizedStyle::Dark)
+            return true;
+        return customSet.contains(member);
+    }
+
     FluentColorizedStyle::Theme theme = FluentColorizedStyle::Light;
+    // The theme a Custom one was made from, and the colours set since.
+    FluentColorizedStyle::Theme customFrom = FluentColorizedStyle::Light;
+    QList<QColor FluentColorizedStylePrivate::*> customSet;
     QColor window;
     QColor windowText;
     QColor material;
@@ -142,6 +157,11 @@ QColor legibleOn(const QColor &background, std::initializer_list<QColor> candida
                                                                                         : QColor(Qt::white);
 }
 
+QColor halfway(const QColor &from, const QColor &to)
+{
+    return QColor((from.red() + to.red()) / 2, (from.green() + to.green()) / 2, (from.blue() + to.blue()) / 2);
+}
+
 } // namespace
 
 void FluentColorizedStylePrivate::initStandardPalette(QPalette &palette) const
@@ -149,17 +169,44 @@ void FluentColorizedStylePrivate::initStandardPalette(QPalette &palette) const
     Microsoft365StylePrivate::initStandardPalette(palette);
     if (theme == FluentColorizedStyle::Light || theme == FluentColorizedStyle::Dark)
         return;
+    using P = FluentColorizedStylePrivate;
     const QPalette::ColorGroup all = QPalette::All;
-    palette.setBrush(all, QPalette::Window, window);
-    palette.setBrush(all, QPalette::WindowText, legibleOn(window, { windowText, itemText, menu }));
-    palette.setBrush(all, QPalette::Base, tileMenu);
-    palette.setBrush(all, QPalette::AlternateBase, tileMenu.lighter(150));
-    palette.setBrush(all, QPalette::Button, item);
-    palette.setBrush(all, QPalette::ButtonText, legibleOn(item, { itemText, windowText, menu }));
-    palette.setBrush(all, QPalette::BrightText, caption);
-    palette.setBrush(all, QPalette::Light, windowText);
-    palette.setBrush(all, QPalette::Link, link);
-    palette.setBrush(all, QPalette::LinkVisited, link);
+    const QColor text = legibleOn(window, { windowText, itemText, menu });
+    const QColor buttonText = legibleOn(item, { itemText, windowText, menu });
+    const struct
+    {
+        QColor P::*member;
+        QPalette::ColorRole role;
+        QColor color;
+    } roles[] = {
+        { &P::window, QPalette::Window, window },
+        { &P::windowText, QPalette::WindowText, text },
+        { &P::tileMenu, QPalette::Base, tileMenu },
+        { &P::tileMenu, QPalette::AlternateBase, tileMenu.lighter(150) },
+        { &P::item, QPalette::Button, item },
+        { &P::itemText, QPalette::ButtonText, buttonText },
+        { &P::caption, QPalette::BrightText, caption },
+        { &P::windowText, QPalette::Light, windowText },
+        { &P::link, QPalette::Link, link },
+        { &P::link, QPalette::LinkVisited, link },
+    };
+    for (const auto &entry : roles) {
+        if (lays(entry.member))
+            palette.setBrush(all, entry.role, entry.color);
+    }
+    // A disabled control is told from an enabled one: its text and face fade
+    // halfway into what lies under them.
+    const QPalette::ColorGroup disabled = QPalette::Disabled;
+    const QColor ground = palette.color(QPalette::Active, QPalette::Window);
+    const QColor face = palette.color(QPalette::Active, QPalette::Button);
+    if (lays(&P::windowText) || lays(&P::window))
+        palette.setBrush(disabled, QPalette::WindowText, halfway(palette.color(QPalette::Active, QPalette::WindowText), ground));
+    if (lays(&P::item) || lays(&P::window))
+        palette.setBrush(disabled, QPalette::Button, halfway(face, ground));
+    if (lays(&P::itemText) || lays(&P::item) || lays(&P::window)) {
+        palette.setBrush(disabled, QPalette::ButtonText,
+                         halfway(palette.color(QPalette::Active, QPalette::ButtonText), halfway(face, ground)));
+    }
 }
 
 QMap<QString, QPalette> FluentColorizedStylePrivate::getPaletteList() const
@@ -167,28 +214,35 @@ QMap<QString, QPalette> FluentColorizedStylePrivate::getPaletteList() const
     QMap<QString, QPalette> palettes = Microsoft365StylePrivate::getPaletteList();
     if (theme == FluentColorizedStyle::Light || theme == FluentColorizedStyle::Dark)
         return palettes;
+    using P = FluentColorizedStylePrivate;
     struct Entry
     {
         const char *name;
-        QList<QPair<QPalette::ColorRole, QColor>> roles;
+        QList<QPair<QPalette::ColorRole, QColor P::*>> roles;
     };
     const Entry entries[] = {
-        { "NavigationBar", { { QPalette::Base, material }, { QPalette::Text, windowText }, { QPalette::ButtonText, windowText } } },
-        { "NavigationStatusBar", { { QPalette::Base, material }, { QPalette::Text, windowText }, { QPalette::ButtonText, windowText } } },
-        { "NavigationViewMenuItems", { { QPalette::Base, material }, { QPalette::Text, windowText }, { QPalette::ButtonText, windowText } } },
-        { "NavigationViewHeader", { { QPalette::BrightText, caption } } },
-        { "NavigationFrame", { { QPalette::WindowText, itemText }, { QPalette::Window, menu } } },
-        { "NavigationMainMenu", { { QPalette::Window, tileMenu } } },
-        { "NavigationBackstageMenu", { { QPalette::WindowText, itemText }, { QPalette::Window, menu } } },
-        { "NavigationSidePane", { { QPalette::WindowText, itemText }, { QPalette::Window, menu } } },
-        { "NavigationView", { { QPalette::ButtonText, windowText } } },
+        { "NavigationBar", { { QPalette::Base, &P::material }, { QPalette::Text, &P::windowText }, { QPalette::ButtonText, &P::windowText } } },
+        { "NavigationStatusBar", { { QPalette::Base, &P::material }, { QPalette::Text, &P::windowText }, { QPalette::ButtonText, &P::windowText } } },
+        { "NavigationViewMenuItems", { { QPalette::Base, &P::material }, { QPalette::Text, &P::windowText }, { QPalette::ButtonText, &P::windowText } } },
+        { "NavigationViewHeader", { { QPalette::BrightText, &P::caption } } },
+        { "NavigationFrame", { { QPalette::WindowText, &P::itemText }, { QPalette::Window, &P::menu } } },
+        { "NavigationMainMenu", { { QPalette::Window, &P::tileMenu } } },
+        { "NavigationBackstageMenu", { { QPalette::WindowText, &P::itemText }, { QPalette::Window, &P::menu } } },
+        { "NavigationSidePane", { { QPalette::WindowText, &P::itemText }, { QPalette::Window, &P::menu } } },
+        { "NavigationView", { { QPalette::ButtonText, &P::windowText } } },
     };
     for (const Entry &entry : entries) {
         const QString name = QLatin1String(entry.name);
         QPalette palette = palettes.value(name, QPalette());
-        for (const auto &role : entry.roles)
-            palette.setBrush(QPalette::All, role.first, role.second);
-        palettes.insert(name, palette);
+        bool laid = false;
+        for (const auto &role : entry.roles) {
+            if (!lays(role.second))
+                continue;
+            palette.setBrush(QPalette::All, role.first, this->*role.second);
+            laid = true;
+        }
+        if (laid)
+            palettes.insert(name, palette);
     }
     return palettes;
 }
@@ -224,6 +278,10 @@ void FluentColorizedStyle::setTheme(Theme theme)
     FluentColorizedStylePrivate &d = orv_d();
     if (d.theme == theme)
         return;
+    if (theme == Custom) {
+        d.customFrom = d.theme;
+        d.customSet.clear();
+    }
     d.theme = theme;
     d.updateColors();
     const Microsoft365Style::Theme design = theme == Dark ? Microsoft365Style::Dark : Microsoft365Style::Light;
@@ -238,6 +296,12 @@ void FluentColorizedStyle::setColor(QColor FluentColorizedStylePrivate::*member,
     FluentColorizedStylePrivate &d = orv_d();
     if (d.*member == color)
         return;
+    if (d.theme != Custom) {
+        d.customFrom = d.theme;
+        d.customSet.clear();
+    }
+    if (!d.customSet.contains(member))
+        d.customSet.append(member);
     d.theme = Custom;
     d.*member = color;
     d.updateColors();

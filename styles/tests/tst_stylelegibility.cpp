@@ -7,12 +7,14 @@
 #include "gridbase.h"
 #include "gridtableview.h"
 #include "microsoft365style.h"
+#include "navigationviewitems.h"
 #include "office2013style.h"
 #include "office2016style.h"
 #include "ribbonbar.h"
 #include "ribbongroup.h"
 #include "ribbonmainwindow.h"
 #include "ribbonpage.h"
+#include "toggleswitch.h"
 #include "visualstudio2019style.h"
 #include "windowsuistyle.h"
 
@@ -22,17 +24,26 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -90,17 +101,23 @@ TextContrast textContrast(QWidget *widget, const std::function<void(bool)> &show
     return best;
 }
 
-// The pixels where two drawings of the same widget differ.
-QList<QPoint> changed(const QImage &a, const QImage &b)
+// Where two pictures differ at a contrast of at least minimum.
+QList<QPoint> changedAt(const QImage &a, const QImage &b, double minimum)
 {
     QList<QPoint> points;
     for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
         for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y) && contrast(a.pixel(x, y), b.pixel(x, y)) > 1.15)
+            if (a.pixel(x, y) != b.pixel(x, y) && contrast(a.pixel(x, y), b.pixel(x, y)) >= minimum)
                 points.append(QPoint(x, y));
         }
     }
     return points;
+}
+
+// The pixels where two drawings of the same widget differ.
+QList<QPoint> changed(const QImage &a, const QImage &b)
+{
+    return changedAt(a, b, 1.15);
 }
 
 QIcon blankIcon(const QSize &size)
@@ -262,6 +279,75 @@ QList<std::function<QStyle *()>> factories()
     };
 }
 
+
+// The rows of a sweep: plain Fusion, then every suite style, in each of its
+// themes or in its first one.
+void addStyleRows(bool everyTheme)
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::newRow("Fusion") << -1 << -1;
+    const QList<std::function<QStyle *()>> all = factories();
+    for (int i = 0; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        const QList<int> themes = themesOf(style.get());
+        for (int theme : themes) {
+            QTest::newRow(qPrintable(themeName(style.get(), theme))) << i << theme;
+            if (!everyTheme)
+                break;
+        }
+    }
+}
+
+// The row's style installed in its theme, with animations off so that one
+// picture shows each state. A style of the row's kind already installed is
+// kept: a fresh design style costs more than its theme switch.
+QStyle *installRow(int style, int theme)
+{
+    if (style < 0) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        return QApplication::style();
+    }
+    QStyle *installed = QApplication::style();
+    std::unique_ptr<QStyle> fresh(factories().at(style)());
+    if (qstrcmp(installed->metaObject()->className(), fresh->metaObject()->className()) != 0) {
+        installed = fresh.release();
+        QApplication::setStyle(installed);
+    }
+    installed->setProperty("animationEnabled", false);
+    if (theme >= 0)
+        installed->setProperty("theme", theme);
+    QCoreApplication::processEvents();
+    return installed;
+}
+
+// Whether the points hold a line one pixel thick and at least as long as
+// a line of text is tall, unbroken, across or down: the side of a frame
+// drawn round the control or its text, or an underline.
+bool holdsOutline(const QList<QPoint> &points, int length)
+{
+    QSet<QPoint> set(points.cbegin(), points.cend());
+    for (const QPoint &point : points) {
+        for (const QPoint step : { QPoint(1, 0), QPoint(0, 1) }) {
+            if (set.contains(point - step))
+                continue; // not the start of a run
+            int run = 1;
+            while (set.contains(point + run * step))
+                ++run;
+            if (run >= length)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The strongest colour of a text: the pixel that changes most when it is
+// drawn, and how much.
+QRgb textColor(QWidget *widget, const std::function<void(bool)> &showText)
+{
+    return textContrast(widget, showText).text;
+}
+
 } // namespace
 
 class tst_StyleLegibility : public QObject
@@ -272,7 +358,94 @@ private Q_SLOTS:
     void busyBarMoves();
     void menuItemsDrawnAsMeasured_data();
     void menuItemsDrawnAsMeasured();
+    void keyboardFocusShows_data();
+    void keyboardFocusShows();
+    void disabledToldApart_data();
+    void disabledToldApart();
+    void linksRead_data();
+    void linksRead();
+    void applicationFontKept_data();
+    void applicationFontKept();
+    void suiteControlsDrawn_data();
+    void suiteControlsDrawn();
+    void cleanup();
 };
+
+// Each test leaves the application as it found it.
+void tst_StyleLegibility::cleanup()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void tst_StyleLegibility::keyboardFocusShows_data()
+{
+    addStyleRows(true);
+}
+
+// Every focusable control given the focus by Tab shows it: its focused and
+// unfocused pictures differ in an unbroken line at a contrast of 3 or more.
+void tst_StyleLegibility::keyboardFocusShows()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *sink = new QWidget;
+    sink->setFocusPolicy(Qt::StrongFocus);
+    sink->setFixedSize(4, 4);
+    auto *combo = new QComboBox;
+    combo->addItems({ QStringLiteral("First item"), QStringLiteral("Second item") });
+    auto *slider = new QSlider(Qt::Horizontal);
+    slider->setValue(40);
+    auto *list = new QListWidget;
+    list->addItems({ QStringLiteral("First item"), QStringLiteral("Second item") });
+    list->setCurrentRow(0);
+    list->setFixedHeight(80);
+    const QList<QWidget *> controls = { new QPushButton(QStringLiteral("Push button")),
+                                        new QCheckBox(QStringLiteral("Check box")),
+                                        new QRadioButton(QStringLiteral("Radio button")),
+                                        combo,
+                                        slider,
+                                        list };
+    layout->addWidget(sink);
+    for (QWidget *control : controls)
+        layout->addWidget(control);
+    window.resize(260, 320);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const int length = QFontMetricsF(window.font()).height() * 0.75;
+    // The suite's styles show it at 3:1; plain Fusion, Qt's own, is only
+    // checked to show it.
+    const double minimum = style < 0 ? 1.15 : 3.0;
+    // A Tab key press tells the window that the keyboard moves the focus.
+    sink->setFocus();
+    QTRY_VERIFY(sink->hasFocus());
+    QTest::keyClick(sink, Qt::Key_Tab);
+    QVERIFY(window.testAttribute(Qt::WA_KeyboardFocusChange));
+    QStringList faults;
+    for (QWidget *control : controls) {
+        sink->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(sink->hasFocus());
+        const QImage unfocused = grabbed(control);
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        const QImage focused = grabbed(control);
+        const QList<QPoint> points = changedAt(unfocused, focused, minimum);
+        if (!holdsOutline(points, length)) {
+            faults << QStringLiteral("%1: focus shows in %2 pixels at %5:1 and %3 at 1.15:1, no line of %4")
+                          .arg(QLatin1String(control->metaObject()->className()))
+                          .arg(points.size())
+                          .arg(changed(unfocused, focused).size())
+                          .arg(length)
+                          .arg(minimum);
+        }
+    }
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+}
 
 void tst_StyleLegibility::everyStyleAndTheme()
 {
@@ -454,6 +627,214 @@ void tst_StyleLegibility::menuItemsDrawnAsMeasured()
                             .arg(right - left + 1)
                             .arg(full)));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void tst_StyleLegibility::disabledToldApart_data()
+{
+    addStyleRows(true);
+}
+
+// A disabled control's text is told from an enabled one's.
+void tst_StyleLegibility::disabledToldApart()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    const QString text = QStringLiteral("Text");
+    auto *push = new QPushButton(text);
+    auto *label = new QLabel(text);
+    auto *check = new QCheckBox(text);
+    const QList<QWidget *> controls = { push, label, check };
+    for (QWidget *control : controls)
+        layout->addWidget(control);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList faults;
+    for (QWidget *control : controls) {
+        const auto show = [&](bool on) {
+            if (auto *button = qobject_cast<QAbstractButton *>(control))
+                button->setText(on ? text : QString());
+            else
+                static_cast<QLabel *>(control)->setText(on ? text : QString());
+        };
+        control->setEnabled(true);
+        const QRgb enabled = textColor(control, show);
+        control->setEnabled(false);
+        const QRgb disabled = textColor(control, show);
+        const double ratio = contrast(enabled, disabled);
+        if (ratio < 1.5) {
+            faults << QStringLiteral("%1: enabled text %2, disabled %3 (%4)")
+                          .arg(QLatin1String(control->metaObject()->className()), QColor(enabled).name(),
+                               QColor(disabled).name())
+                          .arg(ratio, 0, 'f', 2);
+        }
+    }
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+}
+
+void tst_StyleLegibility::linksRead_data()
+{
+    addStyleRows(true);
+}
+
+// Links read where they are drawn: a label's on the window, a text view's on
+// its base; visited links too, in the palette they are drawn with.
+void tst_StyleLegibility::linksRead()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    const QString link = QStringLiteral("<a href=\"https://example.com\">A link to follow</a>");
+    auto *label = new QLabel(link);
+    auto *browser = new QTextBrowser;
+    browser->setOpenLinks(false);
+    browser->setHtml(link);
+    browser->setFixedHeight(60);
+    layout->addWidget(label);
+    layout->addWidget(browser);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList faults;
+    const struct
+    {
+        const char *name;
+        QWidget *widget;
+        std::function<void(bool)> show;
+        QPalette::ColorRole ground;
+    } links[] = {
+        { "label link", label, [&](bool on) { label->setText(on ? link : QString()); }, QPalette::Window },
+        { "text view link", browser->viewport(), [&](bool on) { browser->setHtml(on ? link : QString()); }, QPalette::Base },
+    };
+    // One palette colour serves both grounds. Where none reads on both at
+    // 4.5 (black or white would, if any did), a link on the window is held
+    // to 3:1 while the text view's keeps 4.5.
+    const QPalette shown = label->palette();
+    const QRgb windowColor = shown.color(QPalette::Window).rgb();
+    const QRgb baseColor = shown.color(QPalette::Base).rgb();
+    const auto onBoth = [&](QRgb color) { return qMin(contrast(color, windowColor), contrast(color, baseColor)); };
+    const bool oneReadsOnBoth = qMax(onBoth(qRgb(0, 0, 0)), onBoth(qRgb(255, 255, 255))) >= 4.5;
+    for (const auto &entry : links) {
+        const TextContrast measured = textContrast(entry.widget, entry.show);
+        const double minimum = entry.ground == QPalette::Window && !oneReadsOnBoth ? 3.0 : 4.5;
+        if (measured.ratio < minimum) {
+            faults << QStringLiteral("%1: %2 on %3 (%4)")
+                          .arg(QLatin1String(entry.name), QColor(measured.text).name(), QColor(measured.background).name())
+                          .arg(measured.ratio, 0, 'f', 2);
+        }
+        const QPalette palette = entry.widget->palette();
+        const QColor ground = palette.color(entry.ground);
+        const QColor visited = palette.color(QPalette::LinkVisited);
+        // Plain Fusion's visited links are Qt's own.
+        if (style >= 0 && ground.alpha() == 255 && contrast(visited.rgb(), ground.rgb()) < minimum) {
+            faults << QStringLiteral("%1: visited %2 on %3 (%4)")
+                          .arg(QLatin1String(entry.name), visited.name(), ground.name())
+                          .arg(contrast(visited.rgb(), ground.rgb()), 0, 'f', 2);
+        }
+    }
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+}
+
+void tst_StyleLegibility::applicationFontKept_data()
+{
+    addStyleRows(false);
+}
+
+// A font the application chose stays through a style install (a design
+// style gives its own font when installed, and the application chooses
+// again) and ten theme switches, and so does a font it set on a class.
+void tst_StyleLegibility::applicationFontKept()
+{
+    QFETCH(int, style);
+    const QFont before = QApplication::font();
+    QFont chosen = before;
+    chosen.setPointSizeF(16);
+    QFont edit = before;
+    edit.setPointSizeF(11);
+    edit.setItalic(true);
+    QFont first = before;
+    first.setPointSizeF(13);
+    QApplication::setFont(first);
+    QStyle *installed = installRow(style, -1);
+    const bool design = qobject_cast<DCStyle *>(installed) != nullptr;
+    if (!design)
+        QCOMPARE(QApplication::font().pointSizeF(), 13.0);
+    QApplication::setFont(chosen);
+    QApplication::setFont(edit, "QLineEdit");
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *push = new QPushButton(QStringLiteral("Push"));
+    auto *label = new QLabel(QStringLiteral("Label"));
+    auto *line = new QLineEdit(QStringLiteral("Edit"));
+    layout->addWidget(push);
+    layout->addWidget(label);
+    layout->addWidget(line);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<int> themes = style < 0 ? QList<int>() : themesOf(installed);
+    for (int i = 0; i < 10 && !themes.isEmpty(); ++i)
+        installed->setProperty("theme", themes.at((i + 1) % themes.size()));
+    QCoreApplication::processEvents();
+    const QFontInfo shown(QApplication::font());
+    const QFontInfo chosenInfo(chosen);
+    QCOMPARE(shown.pixelSize(), chosenInfo.pixelSize());
+    QCOMPARE(QFontInfo(label->font()).pixelSize(), chosenInfo.pixelSize());
+    QCOMPARE(QFontInfo(push->font()).pixelSize(), chosenInfo.pixelSize());
+    QCOMPARE(QFontInfo(line->font()).pixelSize(), QFontInfo(edit).pixelSize());
+    QVERIFY(line->font().italic());
+    QApplication::setFont(QFont(), "QLineEdit");
+    QApplication::setFont(before);
+}
+
+void tst_StyleLegibility::suiteControlsDrawn_data()
+{
+    addStyleRows(false);
+}
+
+// The suite's own controls draw under whatever style the application uses,
+// a plain one included.
+void tst_StyleLegibility::suiteControlsDrawn()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *toggle = new ToggleSwitch;
+    toggle->setOn(true);
+    auto *labelled = new ToggleSwitch;
+    labelled->setText(QStringLiteral("Wireless"));
+    auto *back = new NavigationViewBackButton(nullptr);
+    back->setFixedSize(back->sizeHint());
+    layout->addWidget(toggle);
+    layout->addWidget(labelled);
+    layout->addWidget(back);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QPair<const char *, QWidget *>> controls = { { "toggle switch", toggle },
+                                                               { "labelled toggle switch", labelled },
+                                                               { "back button", back } };
+    for (const auto &control : controls) {
+        QVERIFY2(!control.second->size().isEmpty(), control.first);
+        const QImage image = grabbed(control.second);
+        // What lies under the control shows in its corner.
+        const QRgb ground = image.pixel(0, 0);
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                drawn += contrast(image.pixel(x, y), ground) > 1.2 ? 1 : 0;
+        }
+        // At least a stroke half across the control.
+        QVERIFY2(drawn >= qMin(image.width(), image.height()) / 2,
+                 qPrintable(QStringLiteral("the %1 draws %2 pixels").arg(QLatin1String(control.first)).arg(drawn)));
+    }
 }
 
 QTEST_MAIN(tst_StyleLegibility)

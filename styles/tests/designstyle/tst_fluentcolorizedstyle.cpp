@@ -18,6 +18,8 @@ private Q_SLOTS:
     void customKeepsTheThemeColours();
     void customDesignFollowsTheWindow_data();
     void customDesignFollowsTheWindow();
+    void customLaysWhatWasSet_data();
+    void customLaysWhatWasSet();
 };
 
 void tst_FluentColorizedStyle::startsLight()
@@ -129,6 +131,45 @@ void tst_FluentColorizedStyle::customDesignFollowsTheWindow()
     style.polish(palette);
     const bool darkWindow = palette.color(QPalette::Window).lightness() < 128;
     QCOMPARE(darkWindow, design == int(Microsoft365Style::Dark));
+}
+
+void tst_FluentColorizedStyle::customLaysWhatWasSet_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("onlySet");
+    QTest::newRow("light") << int(FluentColorizedStyle::Light) << true;
+    QTest::newRow("dark") << int(FluentColorizedStyle::Dark) << true;
+    QTest::newRow("blue") << int(FluentColorizedStyle::Blue) << false;
+    QTest::newRow("red") << int(FluentColorizedStyle::Red) << false;
+}
+
+// A colour set on the Light or Dark theme changes that colour only: the
+// faces stay the design's. One set on a coloured theme lays its whole table.
+void tst_FluentColorizedStyle::customLaysWhatWasSet()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, onlySet);
+    FluentColorizedStyle style;
+    style.setTheme(FluentColorizedStyle::Theme(theme));
+    QPalette before = style.standardPalette();
+    style.polish(before);
+    const QColor item = style.itemColor();
+    const QColor tileMenu = style.tileMenuColor();
+    style.setLinkColor(QColor(0x3080ff));
+    QCOMPARE(style.theme(), FluentColorizedStyle::Custom);
+    QCOMPARE(style.linkColor(), QColor(0x3080ff));
+    QPalette after = style.standardPalette();
+    style.polish(after);
+    for (const QPalette::ColorRole role : { QPalette::Window, QPalette::Button, QPalette::Base, QPalette::ButtonText }) {
+        QCOMPARE(after.color(QPalette::Active, role), before.color(QPalette::Active, role));
+        QCOMPARE(after.color(QPalette::Disabled, role), before.color(QPalette::Disabled, role));
+    }
+    if (!onlySet) {
+        QCOMPARE(after.color(QPalette::Active, QPalette::Button), item);
+        QCOMPARE(after.color(QPalette::Active, QPalette::Base), tileMenu);
+    } else {
+        QVERIFY(after.color(QPalette::Active, QPalette::Button) != item);
+    }
 }
 
 QTEST_MAIN(tst_FluentColorizedStyle)
