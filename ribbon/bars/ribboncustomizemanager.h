@@ -66,6 +66,10 @@ public:
     // Default state.
     void setDefaultState();
     void addToolBar(QToolBar *toolBar);
+    // Puts the default arrangement (setDefaultState) back into the working
+    // state, not yet into the ribbon: reset() the pages and groups,
+    // reset(toolBar) that toolbar's commands (the quick access bar's too);
+    // apply() shows them, clear() drops them again.
     void reset(QToolBar *toolBar = nullptr);
 
     // Reading the states; defaultState false reads the working state.
