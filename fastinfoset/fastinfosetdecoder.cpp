@@ -135,6 +135,15 @@ bool FastInfosetDecoder::fill()
     return true;
 }
 
+void FastInfosetDecoder::returnUnreadOctets()
+{
+    const qint64 unread = m_end - m_offset;
+    if (unread <= 0 || !m_device || m_device->isSequential() || !m_device->isOpen())
+        return;
+    if (m_device->seek(m_device->pos() - unread))
+        m_offset = m_end = 0;
+}
+
 quint8 FastInfosetDecoder::refillAndRead()
 {
     if (!fill())

@@ -129,6 +129,11 @@ public:
     static const QString &xmlnsNamespaceName();
 
 protected:
+    // Puts the octets read ahead but not decoded back into a random-access
+    // device, so that what follows the document (another document) can be
+    // read from it. A sequential device cannot take them back.
+    void returnUnreadOctets();
+
     // Results of the last string decoded.
     QString m_chars;
     bool m_addToTable = false;

@@ -60,13 +60,34 @@ FastInfosetEncoder::~FastInfosetEncoder()
 
 // Output
 
+// A disk that fills up takes part of a write without an error; the rest is
+// written again, so that the failure comes with the system's reason.
+bool FastInfosetEncoder::writeToDevice(const char *data, qint64 count)
+{
+    if (!m_device || !m_device->isWritable())
+        return false;
+    while (count > 0) {
+        const qint64 written = m_device->write(data, count);
+        if (written <= 0) {
+            // A file whose own buffer could not be written says "Unknown
+            // error"; flushing it again gives the system's reason.
+            if (auto *file = qobject_cast<QFileDevice *>(m_device))
+                file->flush();
+            return false;
+        }
+        data += written;
+        count -= written;
+    }
+    return true;
+}
+
 void FastInfosetEncoder::flushOutput()
 {
     if (m_fill == 0)
         return;
     const int count = m_fill;
     m_fill = 0;
-    if (!m_device || !m_device->isWritable() || m_device->write(m_output.constData(), count) != count)
+    if (!writeToDevice(m_output.constData(), count))
         Raise::misc(Text::DeviceWriteFailed, m_device ? m_device->errorString() : QString());
 }
 
@@ -79,7 +100,7 @@ void FastInfosetEncoder::writeOctets(const char *data, int start, int count)
     }
     // Long runs go to the device as they are.
     flushOutput();
-    if (!m_device || !m_device->isWritable() || m_device->write(data + start, count) != count)
+    if (!writeToDevice(data + start, count))
         Raise::misc(Text::DeviceWriteFailed, m_device ? m_device->errorString() : QString());
 }
 
@@ -106,7 +127,7 @@ void FastInfosetEncoder::writeHeader()
 {
     flushOutput();
     static const char header[4] = {char(0xE0), 0x00, 0x00, 0x01};
-    if (!m_device || !m_device->isWritable() || m_device->write(header, 4) != 4)
+    if (!writeToDevice(header, 4))
         Raise::misc(Text::DeviceWriteFailed, m_device ? m_device->errorString() : QString());
 }
 

@@ -57,6 +57,7 @@ public:
     void ensureRoom(int count);
     // Sends the buffered octets to the device.
     void flushOutput();
+    bool writeToDevice(const char *data, qint64 count);
 
     // Document.
     void writeHeader();

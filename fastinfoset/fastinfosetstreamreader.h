@@ -15,6 +15,13 @@ class FastInfosetStreamReaderPrivate;
 // a file the reader cannot open is reported the same way. On a pipe or
 // socket a read that finds nothing yet waits for more data; the input ends
 // when the device closes or stays silent for 30 seconds.
+// The reader reads ahead of what it decodes. At the end of a document it
+// puts what it read ahead back into a random-access device (a file, a
+// buffer), which then stands right after the document, so that several
+// documents on one device are read one after another, each by a reader of
+// its own or after setDevice(). From a pipe or socket the octets read ahead
+// are lost with the reader: send one document per connection, or frame the
+// documents (a length before each) and read each from a buffer.
 // Calling attributes(), an attribute look-up or namespaceDeclarations() on
 // another token than a start element raises FastInfosetIllegalStateError, as
 // do the processing-instruction accessors on another token.

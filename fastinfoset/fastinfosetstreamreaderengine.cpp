@@ -52,6 +52,7 @@ void FastInfosetStreamReaderPrivate::step()
         if (elementStack.empty()) {
             internalState = Finished;
             token = Token::EndDocument;
+            returnUnreadOctets();
         } else {
             popElement();
             internalState = namespaceEnd > namespaceStart ? ReleasePending : Ready;
@@ -612,6 +613,7 @@ void FastInfosetStreamReaderPrivate::terminate(bool doubleTerminator)
     if (elementStack.empty()) {
         internalState = Finished;
         token = Token::EndDocument;
+        returnUnreadOctets();
         return;
     }
     popElement();

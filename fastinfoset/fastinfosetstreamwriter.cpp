@@ -1,21 +1,47 @@
 #include "fastinfosetstreamwriter.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
+#include <memory>
 
 #include "encodingalgorithm_p.h"
+#include "fastinfosetmessages_p.h"
 #include "fastinfosetstreamreader.h"
 #include "fastinfosetstreamwriter_p.h"
 
 using Writer = FastInfosetStreamWriterPrivate;
+namespace Text = FastInfosetText;
+namespace Raise = FastInfosetRaise;
 
 FastInfosetStreamWriter::FastInfosetStreamWriter(const QString &fileName, QObject *parent)
     : IXmlStreamWriter(parent)
 {
-    auto *file = new QFile(fileName);
-    if (file->open(QIODevice::WriteOnly))
-        setPrivate(new FastInfosetStreamWriterPrivate(file, true));
-    else
-        delete file;
+    // The document goes to a temporary beside the file, which replaces the
+    // file at writeEndDocument() once everything was written, so that a
+    // failed save leaves the previous file whole. A device, pipe or socket
+    // is written as it is: a temporary renamed over it would put a plain
+    // file in its place.
+    const QFileInfo info(fileName);
+    std::unique_ptr<QFileDevice> file;
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        file = std::make_unique<QFile>(fileName);
+    } else {
+        auto saveFile = std::make_unique<QSaveFile>(fileName);
+        saveFile->setDirectWriteFallback(true);
+        file = std::move(saveFile);
+    }
+    if (!fileName.isEmpty() && file->open(QIODevice::WriteOnly)) {
+        setPrivate(new FastInfosetStreamWriterPrivate(file.release(), true));
+        return;
+    }
+    // A file that cannot be opened is the writer's first error, kept over
+    // what the writes without a device would report.
+    setPrivate(new FastInfosetStreamWriterPrivate(nullptr, false));
+    m_d->errorCode = FastInfoset::FSIMiscError;
+    m_d->errorText = Raise::message(Text::FileOpenFailed, fileName + QStringLiteral(": ") + file->errorString());
+    m_d->keepError = true;
 }
 
 FastInfosetStreamWriter::FastInfosetStreamWriter(QIODevice *device, QObject *parent)
@@ -265,8 +291,25 @@ void FastInfosetStreamWriter::writeTextElement(const QString &qualifiedName, con
 
 void FastInfosetStreamWriter::writeEndDocument()
 {
-    if (m_d)
-        m_d->guarded([&] { m_d->endDocument(); });
+    if (!m_d)
+        return;
+    m_d->guarded([&] { m_d->endDocument(); });
+    // The temporary of the file-name writer replaces the file only when no
+    // write failed; otherwise it is dropped and the file stays as it was.
+    // QSaveFile::commit() of Qt 6.4 puts a temporary whose flush failed in
+    // place, so the flush was checked before, by the document's end.
+    auto *saveFile = qobject_cast<QSaveFile *>(m_d->device());
+    if (saveFile == nullptr || !saveFile->isOpen())
+        return;
+    if (m_d->errorCode != FastInfoset::FSINoError || saveFile->error() != QFileDevice::NoError) {
+        saveFile->cancelWriting();
+        saveFile->commit();
+        return;
+    }
+    if (!saveFile->commit()) {
+        m_d->errorCode = FastInfoset::FSIMiscError;
+        m_d->errorText = Raise::message(Text::DeviceWriteFailed, saveFile->errorString());
+    }
 }
 
 void FastInfosetStreamWriter::writeEndElement()

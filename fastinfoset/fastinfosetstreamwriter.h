@@ -22,7 +22,11 @@ class ORVANE_FASTINFOSET_EXPORT FastInfosetStreamWriter : public IXmlStreamWrite
 {
     Q_OBJECT
 public:
-    // Opens the file itself and deletes it with the writer.
+    // Writes to a temporary beside the file that replaces the file at
+    // writeEndDocument() when every write succeeded; until then, and after a
+    // failed save, the file is as it was. A device, pipe or socket is written
+    // in place. A file that cannot be opened is reported by hasError() from
+    // the start.
     explicit FastInfosetStreamWriter(const QString &fileName, QObject *parent = nullptr);
     // The caller keeps the device, which must be open for writing.
     explicit FastInfosetStreamWriter(QIODevice *device, QObject *parent = nullptr);

@@ -58,6 +58,8 @@ public:
         try {
             operation();
         } catch (const FastInfosetException &e) {
+            if (keepError)
+                return;
             errorCode = FastInfoset::ErrorCode(e.code);
             errorText = e.message;
         }
@@ -86,6 +88,8 @@ public:
 
     FastInfoset::ErrorCode errorCode = FastInfoset::FSINoError;
     QString errorText;
+    // Set when the file could not be opened: that stays the error reported.
+    bool keepError = false;
 
 private:
     enum ScopeFlag : char { ContextOpen = 0x01, NotWritten = 0x02 };

@@ -560,8 +560,11 @@ void DockLayoutDocumentWriter::write(DockPanelManager *manager, IXmlStreamWriter
         for (DockPanelBase *child : layout->panels())
             children.append(child->id());
         if (isGroupCode(type)) {
+            // Only ids of the group's kind: the reader refuses a document
+            // that puts a panel in a group of the other kind.
             for (const Waiting &entry : std::as_const(waiting)) {
-                if (entry.info->lastLayout == layout && entry.info->tabIndex >= 0)
+                if (entry.info->lastLayout == layout && entry.info->tabIndex >= 0
+                    && entry.info->isDocument == documentGroup)
                     children.insert(qMin<qsizetype>(entry.info->tabIndex, children.size()), entry.id);
             }
         }
@@ -990,6 +993,9 @@ bool DockPanelManagerPrivate::applyLayoutDocument(const DockLayoutDocument &docu
             if (group.isNull())
                 continue;
             if (panel == nullptr) {
+                // An id the handler forgot stays forgotten.
+                if (!engine->layoutInfo.contains(id))
+                    continue;
                 PanelLayoutInfo &waiting = engine->layoutInfo[id];
                 waiting.lastLayout = group;
                 waiting.tabIndex = position;

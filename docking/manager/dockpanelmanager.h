@@ -63,6 +63,9 @@ public:
     // Detaches the panel without asking anyone.
     void removeDockPanel(DockWidgetPanel *panel);
     bool restoreDockPanel(DockWidgetPanel *panel);
+    // Drops what the manager remembers of an id, so that saved layouts no
+    // longer carry it; also from a panelRequested handler that cannot supply
+    // the panel (a document whose file is gone).
     void forgetDockPanel(const QString &id);
     // Detaches every panel; they stay registered and alive.
     void clearDockPanels();

@@ -8,6 +8,7 @@
 #include "dockdocumentlayoutpanel.h"
 #include "dockdocumentpanel.h"
 #include "dockmainwindow.h"
+#include "dockpaneloptions.h"
 #include "docktitlebar.h"
 #include "dockwindow.h"
 #include "sequentialdevice.h"
@@ -116,6 +117,8 @@ private Q_SLOTS:
     void unnamedPanelsKeepADockedPlace();
     void focusedPanelComesBack_data();
     void focusedPanelComesBack();
+    void documentsGoneBetweenSessions_data();
+    void documentsGoneBetweenSessions();
 };
 
 void tst_DockRestore::floatingPanelWindowsComeBackOnScreen_data()
@@ -582,6 +585,61 @@ void tst_DockRestore::focusedPanelComesBack()
         panels.value(focused)->window()->activateWindow();
     QTRY_COMPARE(m->activeDockPanel(), panels.value(focused));
     QVERIFY(panels.value(focused)->isActive());
+}
+
+void tst_DockRestore::documentsGoneBetweenSessions_data()
+{
+    QTest::addColumn<bool>("forget");
+    QTest::newRow("forgotten while asked for") << true;
+    QTest::newRow("neither supplied nor forgotten") << false;
+}
+
+void tst_DockRestore::documentsGoneBetweenSessions()
+{
+    // An IDE whose files can vanish between sessions: the handler supplies
+    // the documents still there and forgets (or ignores) the rest.
+    QFETCH(bool, forget);
+    QByteArray data;
+    QString goneId;
+    {
+        QWidget host;
+        DockPanelManager manager(&host);
+        manager.addDockPanel(QStringLiteral("Output"), Orvane::BottomDockPanelArea);
+        for (const char *name : { "one.cpp", "two.cpp", "three.cpp" })
+            goneId = manager.addDocumentPanel(QLatin1String(name))->id();
+        data = savePanels(manager);
+    }
+    QVERIFY(data.contains(goneId.toUtf8()));
+    for (int session = 0; session < 3; ++session) {
+        QWidget host;
+        DockPanelManager manager(&host);
+        host.resize(700, 500);
+        host.show();
+        manager.addDockPanel(QStringLiteral("Output"), Orvane::BottomDockPanelArea);
+        QStringList asked;
+        QList<DockDocumentPanel *> supplied;
+        connect(&manager, &DockPanelManager::panelRequested, this, [&](DockPanelRequestedArgs *args) {
+            asked.append(args->id());
+            if (args->id() == goneId) {
+                if (forget)
+                    manager.forgetDockPanel(args->id());
+                return;
+            }
+            DockDocumentPanel *document = manager.addDocumentPanel(args->id());
+            supplied.append(document);
+            args->setPanel(document);
+        });
+        QVERIFY2(loadPanels(manager, data), qPrintable(QStringLiteral("session %1").arg(session)));
+        QCOMPARE(asked.contains(goneId), session == 0 || !forget);
+        QCOMPARE(supplied.size(), 2);
+        for (DockDocumentPanel *document : std::as_const(supplied)) {
+            QVERIFY(!document->isClosed());
+            QVERIFY(qobject_cast<DockDocumentTabbedLayoutPanel *>(document->parentPanel()) != nullptr);
+        }
+        DOCK_CHECK(manager);
+        data = savePanels(manager);
+        QCOMPARE(data.contains(goneId.toUtf8()), !forget);
+    }
 }
 
 QTEST_MAIN(tst_DockRestore)

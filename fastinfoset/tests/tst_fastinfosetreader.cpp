@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryFile>
 #include <QtCore/QUuid>
 #include <QtTest/QTest>
 
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void heldAttributeListsKeepTheirValues();
     void accessorsOnWrongToken();
     void readerWithoutDevice();
+    void documentsOneAfterAnother_data();
+    void documentsOneAfterAnother();
     void fileConstructor();
     void pipesAndSocketsThatPause_data();
     void pipesAndSocketsThatPause();
@@ -423,6 +426,67 @@ void tst_FastInfosetReader::accessorsOnWrongToken()
     QVERIFY(reader.qualifiedName() == QLatin1String("a"));
     QCOMPARE(reader.tokenString(), QStringLiteral("EndElement"));
     QCOMPARE(reader.lineNumber(), 0);
+}
+
+void tst_FastInfosetReader::documentsOneAfterAnother_data()
+{
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<int>("textLength");
+    QTest::addColumn<bool>("newReaders");
+    // Shorter and longer than what the reader reads ahead.
+    QTest::newRow("buffer, short documents, a reader each") << false << 10 << true;
+    QTest::newRow("buffer, long documents, a reader each") << false << 5000 << true;
+    QTest::newRow("buffer, short documents, setDevice") << false << 10 << false;
+    QTest::newRow("file, short documents, a reader each") << true << 10 << true;
+    QTest::newRow("file, long documents, setDevice") << true << 5000 << false;
+}
+
+void tst_FastInfosetReader::documentsOneAfterAnother()
+{
+    QFETCH(bool, file);
+    QFETCH(int, textLength);
+    QFETCH(bool, newReaders);
+    QBuffer buffer;
+    QTemporaryFile temporary;
+    QIODevice *device = &buffer;
+    if (file) {
+        QVERIFY(temporary.open());
+        device = &temporary;
+    } else {
+        QVERIFY(buffer.open(QIODevice::ReadWrite));
+    }
+    const QStringList names = { QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third") };
+    for (const QString &name : names) {
+        FastInfosetStreamWriter writer(device);
+        writer.writeStartDocument();
+        writer.writeTextElement(name, QString(textLength, name.front()));
+        writer.writeEndDocument();
+        QVERIFY2(!writer.hasError(), qPrintable(writer.errorString()));
+    }
+    QVERIFY(device->seek(0));
+    FastInfosetStreamReader shared;
+    QStringList read;
+    for (int i = 0; i < names.size(); ++i) {
+        std::unique_ptr<FastInfosetStreamReader> own;
+        FastInfosetStreamReader *reader = &shared;
+        if (newReaders) {
+            own = std::make_unique<FastInfosetStreamReader>(device);
+            reader = own.get();
+        } else {
+            shared.setDevice(device);
+        }
+        QString text;
+        while (reader->readNext() != QXmlStreamReader::EndDocument && !reader->hasError()) {
+            if (reader->tokenType() == QXmlStreamReader::StartElement)
+                read.append(reader->name().toString());
+            else if (reader->tokenType() == QXmlStreamReader::Characters)
+                text += reader->text().toString();
+        }
+        QVERIFY2(!reader->hasError(), qPrintable(reader->errorString()));
+        QCOMPARE(text, QString(textLength, names.at(i).front()));
+    }
+    QCOMPARE(read, names);
+    QVERIFY(device->atEnd());
 }
 
 void tst_FastInfosetReader::readerWithoutDevice()

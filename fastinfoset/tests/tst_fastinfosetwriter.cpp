@@ -1,10 +1,13 @@
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUuid>
 #include <QtTest/QTest>
 
+#include <cerrno>
 #include <functional>
 
 #include <fastinfosethash_p.h>
@@ -63,6 +66,8 @@ private Q_SLOTS:
     void documentTypeAfterPendingStart();
     void deviceFailure();
     void withoutTarget();
+    void fileReplacedWhole_data();
+    void fileReplacedWhole();
     void bufferedUntilDocumentEnd();
     void writeCurrentToken();
     void roundTrip_data();
@@ -431,31 +436,96 @@ void tst_FastInfosetWriter::deviceFailure()
     // A full disk refuses the octets that the file itself still buffers.
     if (!QFile::exists(QStringLiteral("/dev/full")))
         QSKIP("needs /dev/full");
-    FastInfosetStreamWriter full(QStringLiteral("/dev/full"));
-    QVERIFY(full.device());
-    full.writeStartDocument();
-    full.writeTextElement(QStringLiteral("a"), QStringLiteral("text"));
-    full.writeEndDocument();
-    QVERIFY(full.hasError());
-    QVERIFY2(full.errorString().startsWith(message("Writing to the device failed: ")), qPrintable(full.errorString()));
+    // Short text stays in the file's buffer until the end; long text
+    // overflows it while the document is written. Either way the error
+    // gives the system's reason.
+    for (const int length : { 4, 100000 }) {
+        FastInfosetStreamWriter full(QStringLiteral("/dev/full"));
+        QVERIFY(full.device());
+        full.writeStartDocument();
+        full.writeTextElement(QStringLiteral("a"), QString(length, QLatin1Char('t')));
+        full.writeEndDocument();
+        QVERIFY(full.hasError());
+        QCOMPARE(full.errorString(), message("Writing to the device failed: ") + qt_error_string(ENOSPC));
+    }
 }
 
 void tst_FastInfosetWriter::withoutTarget()
 {
+    // A file that cannot be opened is reported, and stays the error.
     FastInfosetStreamWriter missing(QStringLiteral("/nonexistent/folder/out.finf"));
     QVERIFY(missing.device() == nullptr);
+    QVERIFY(missing.hasError());
     missing.writeStartDocument();
     missing.writeStartElement(QStringLiteral("a"));
     missing.writeEndDocument();
-    QVERIFY(!missing.hasError());
-    QCOMPARE(missing.error(), FastInfoset::FSINoError);
-    QVERIFY(missing.encoding().isEmpty());
+    QVERIFY(missing.hasError());
+    QCOMPARE(missing.error(), FastInfoset::FSIMiscError);
+    QVERIFY2(missing.errorString().startsWith(message("Cannot open the document: /nonexistent/folder/out.finf: ")),
+             qPrintable(missing.errorString()));
+    QVERIFY(!QFile::exists(QStringLiteral("/nonexistent/folder/out.finf")));
 
     FastInfosetStreamWriter bare;
     QVERIFY(!bare.hasError());
     QVERIFY(bare.errorString().isEmpty());
     QVERIFY(!bare.autoFormatting());
     QCOMPARE(bare.metaObject()->className(), "FastInfosetStreamWriter");
+}
+
+void tst_FastInfosetWriter::fileReplacedWhole_data()
+{
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("complete document") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeTextElement(QStringLiteral("a"), QString(10000, QLatin1Char('t')));
+        w.writeEndDocument();
+    }) << true;
+    QTest::newRow("a write refused") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeTextElement(QStringLiteral("a"), QString(10000, QLatin1Char('t')));
+        w.writeEntityReference(QStringLiteral("e"));
+        w.writeEndDocument();
+    }) << false;
+    QTest::newRow("document never ended") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeTextElement(QStringLiteral("a"), QString(10000, QLatin1Char('t')));
+    }) << false;
+}
+
+void tst_FastInfosetWriter::fileReplacedWhole()
+{
+    QFETCH(Script, script);
+    QFETCH(bool, replaced);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fileName = folder.filePath(QStringLiteral("layout.finf"));
+    const QByteArray previous = written([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeEmptyElement(QStringLiteral("previous"));
+        w.writeEndDocument();
+    });
+    {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(previous), previous.size());
+    }
+    const QByteArray expected = written(script);
+    {
+        FastInfosetStreamWriter writer(fileName);
+        QVERIFY(!writer.hasError());
+        script(writer);
+        if (replaced)
+            QVERIFY2(!writer.hasError(), qPrintable(writer.errorString()));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Until the document is ended whole, the file is the previous one.
+        QCOMPARE(file.readAll(), replaced ? expected : previous);
+    }
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), replaced ? expected : previous);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{ QStringLiteral("layout.finf") });
 }
 
 void tst_FastInfosetWriter::bufferedUntilDocumentEnd()

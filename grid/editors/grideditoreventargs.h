@@ -15,6 +15,10 @@ class GridModelDataBinding;
 
 // Argument of the view's editorValidating: receivers that set handled decide
 // whether the edited value is valid, may replace it and give the hint shown.
+// Only a handled argument is read: a validator that refuses a value calls
+// setValueValid(false) and setHandled(true); without setHandled the value
+// goes through as it is, whatever setValueValid, setEditingValue or
+// setErrorHint said.
 class ORVANE_GRID_EXPORT EditorValidationEventArgs : public BaseEventArgs
 {
 public:

@@ -100,7 +100,12 @@ ORVANE_GRID_EXPORT const char *getGridVersion();
 
 // The widget that shows a grid: a scroll area whose viewport hosts the root
 // view's primitives. It routes events, forwards zoom and scrolling to the
-// view and keeps the shared theme manager alive.
+// view and keeps the shared theme manager alive. Key, focus, shortcut and
+// input-method events go from event() straight to the viewport and the
+// view, so a subclass's keyPressEvent() and keyReleaseEvent() are never
+// called: a subclass sees keys by overriding event() (and passing what it
+// leaves to GridBase::event()), an application by an event filter on the
+// grid.
 class ORVANE_GRID_EXPORT GridBase : public AbstractScrollArea
 {
     Q_OBJECT

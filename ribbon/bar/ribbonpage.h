@@ -15,7 +15,8 @@ class RibbonPagePrivate;
 
 // The widget under one tab of the ribbon: groups side by side, fitted to the
 // page width, with scroll buttons when even the smallest arrangement does not
-// fit.
+// fit. Give it an object name when the ribbon's customization is saved: a
+// page without one is found by its title, which a translation changes.
 class ORVANE_RIBBON_EXPORT RibbonPage : public QWidget
 {
     Q_OBJECT

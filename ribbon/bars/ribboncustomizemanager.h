@@ -48,7 +48,14 @@ public:
     QList<RibbonPage *> pagesByCategory(const QString &category) const;
     QList<RibbonGroup *> groupsByCategory(const QString &category) const;
 
-    // Ids.
+    // Ids. A saved document finds pages, groups and actions by their ids:
+    // the object name where the application set one, otherwise the title
+    // (text) with its letters and digits kept and every other character
+    // turned into '_'. Give pages, groups and actions object names: an id
+    // made from the title no longer matches once the title changes (a
+    // translation, a renamed command), and a save warns once for each such
+    // object. A document written when ids kept only ASCII letters is still
+    // matched by those ids.
     QString actionId(QAction *action) const;
     void setActionId(QAction *action, const QString &id = QString());
     QString pageId(RibbonPage *page) const;
@@ -59,6 +66,10 @@ public:
     // Default state.
     void setDefaultState();
     void addToolBar(QToolBar *toolBar);
+    // Puts the default arrangement (setDefaultState) back into the working
+    // state, not yet into the ribbon: reset() the pages and groups,
+    // reset(toolBar) that toolbar's commands (the quick access bar's too);
+    // apply() shows them, clear() drops them again.
     void reset(QToolBar *toolBar = nullptr);
 
     // Reading the states; defaultState false reads the working state.
@@ -107,7 +118,11 @@ public:
     // arrangement: pages, groups and quick access commands it does not list
     // are left out until reset(), also those an application added after the
     // document was saved; an application that adds them in a new version
-    // decides itself whether to load an older document.
+    // decides itself whether to load an older document. A document that
+    // names pages or groups of the application and finds none of them (one
+    // from another program, or saved with titles of another language and no
+    // object names) is refused; one whose ribbon part is empty removes every
+    // page.
     bool saveStateToDevice(QIODevice *device, bool autoFormatting = true);
     bool saveStateToXML(IXmlStreamWriter *writer);
     bool loadStateFromDevice(QIODevice *device);

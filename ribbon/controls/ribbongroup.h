@@ -16,7 +16,9 @@ class RibbonGroupPrivate;
 
 // One labelled block of a ribbon page: it turns the actions, menus,
 // separators and widgets added to it into controls and lays them out in
-// columns of rows.
+// columns of rows. Give it and its actions object names when the ribbon's
+// customization is saved: without one they are found by their titles, which
+// a translation changes.
 class ORVANE_RIBBON_EXPORT RibbonGroup : public QWidget
 {
     Q_OBJECT

@@ -172,10 +172,41 @@ bool resolveToolBars(const ToolBarCustomizeEngine *engine, const QList<DocumentT
     return true;
 }
 
+// A document that names the application's own pages or groups and finds none
+// of them was written by another program or for titles in another language:
+// applying it would leave only its custom pages. One that names none (an
+// empty ribbon, custom pages only) is taken as it is.
+bool namesThisRibbon(const RibbonBarCustomizeEngine *engine, const QList<DocumentPage> &pages)
+{
+    bool named = false;
+    for (const DocumentPage &page : pages) {
+        if (!page.custom && !page.id.isEmpty()) {
+            if (engine->findPage(page.id) != nullptr)
+                return true;
+            named = true;
+        }
+        for (const DocumentGroup &group : page.groups) {
+            if (!group.custom && !group.id.isEmpty()) {
+                if (engine->findGroup(group.id) != nullptr)
+                    return true;
+                named = true;
+            }
+        }
+    }
+    return !named;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
 // Writing
+
+void CustomizeEngine::warnTitleId(const QObject *object, const char *where, const char *kind, const QString &title)
+{
+    if (takeTitleIdWarning(object))
+        qWarning("%s: 'objectName' not set for %s '%s': its customization is found by its title and is lost when the "
+                 "title changes", where, kind, qPrintable(title));
+}
 
 void ToolBarCustomizeEngine::saveStateQuickAccessBar(IXmlStreamWriter *writer)
 {
@@ -206,6 +237,7 @@ void ToolBarCustomizeEngine::saveStateQuickAccessBar(IXmlStreamWriter *writer)
                              "'%s', using 'text' instead", static_cast<void *>(action), qPrintable(action->text()));
                     id = action->text();
                 }
+                warnTitleId(action, "ToolBarCustomizeEngine::saveStateQuickAccessBar()", "QAction", action->text());
                 writer->writeAttribute(QStringLiteral("nameId"), id);
                 writer->writeAttribute(QStringLiteral("visible"),
                                        customization->isActionVisible(action) ? QStringLiteral("true")
@@ -246,6 +278,7 @@ void RibbonBarCustomizeEngine::saveStatePages(IXmlStreamWriter *writer)
                          "'text' instead", static_cast<void *>(page), qPrintable(page->title()));
             id = page->title();
         }
+        warnTitleId(page, "RibbonBarCustomizeEngine::saveState()", "RibbonPage", page->title());
         writer->writeAttribute(QStringLiteral("nameId"), id);
         writer->writeAttribute(QStringLiteral("title"), page->title());
         writer->writeAttribute(QStringLiteral("visible"), page->isVisible() ? QStringLiteral("true")
@@ -271,6 +304,7 @@ void RibbonBarCustomizeEngine::saveStateGroup(IXmlStreamWriter *writer, RibbonPa
                          "using 'text' instead", static_cast<void *>(group), qPrintable(group->title()));
             id = group->title();
         }
+        warnTitleId(group, "RibbonBarCustomizeEngine::saveStateGroup()", "RibbonGroup", group->title());
         writer->writeAttribute(QStringLiteral("nameId"), id);
         writer->writeAttribute(QStringLiteral("title"), group->title());
         if (custom) {
@@ -280,6 +314,7 @@ void RibbonBarCustomizeEngine::saveStateGroup(IXmlStreamWriter *writer, RibbonPa
                 const QString actionIdText = actionId(action);
                 if (actionIdText.isEmpty())
                     continue;
+                warnTitleId(action, "RibbonBarCustomizeEngine::saveStateGroup()", "QAction", action->text());
                 writer->writeStartElement(QStringLiteral("RibbonAction"));
                 writer->writeAttribute(QStringLiteral("nameId"), actionIdText);
                 writer->writeEndElement();
@@ -291,6 +326,7 @@ void RibbonBarCustomizeEngine::saveStateGroup(IXmlStreamWriter *writer, RibbonPa
 
 // ---------------------------------------------------------------------------
 // Reading
+
 
 bool ToolBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
 {
@@ -329,7 +365,7 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
     if (!endedCleanly(reader) || !DocumentInput::readToEnd(reader))
         return false;
     QList<QToolBar *> resolved;
-    if (!resolveToolBars(this, toolBars, resolved))
+    if (!resolveToolBars(this, toolBars, resolved) || !namesThisRibbon(this, pages))
         return false;
 
     // Receivers of the bar's signals may delete the bar, and this with it,

@@ -7,7 +7,6 @@
 #include "ribbonquickaccessbar.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QRegularExpression>
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
@@ -20,11 +19,24 @@ const char customPageValue[] = "__orv_Page_Custom";
 const char customGroupValue[] = "__orv_Group_Custom";
 const char invisibleProperty[] = "__orv_Action_Invisible";
 
+// An id made from a title keeps every letter and digit of any script, so
+// that titles that differ give ids that differ; the rest becomes '_'.
 QString cleanText(const QString &text)
 {
-    static const QRegularExpression notWord(QStringLiteral("[^a-zA-Z0-9_]"));
-    QString result = text;
-    return result.replace(notWord, QStringLiteral("_"));
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            const char32_t ucs4 = QChar::surrogateToUcs4(c, text.at(i + 1));
+            const bool kept = QChar::isLetterOrNumber(ucs4) || QChar::isMark(ucs4);
+            result += kept ? text.mid(i, 2) : QStringLiteral("_");
+            ++i;
+            continue;
+        }
+        result += (c.isLetterOrNumber() || c.isMark() || c == u'_') ? c : QChar(u'_');
+    }
+    return result;
 }
 
 // The id rule shared by actions, pages and groups.
@@ -92,7 +104,23 @@ QString CustomizeEngine::actionId(QAction *action) const
 
 QAction *CustomizeEngine::findAction(const QString &id) const
 {
-    return m_actionIds.value(id);
+    if (QAction *action = m_actionIds.value(id))
+        return action;
+    return m_collapsedActionIds.find(id);
+}
+
+void CustomizeEngine::registerTitleId(QObject *object, bool fromTitle)
+{
+    if (fromTitle)
+        m_titleIds.insert(object);
+}
+
+bool CustomizeEngine::takeTitleIdWarning(const QObject *object)
+{
+    if (!m_titleIds.contains(object) || m_titleIdsWarned.contains(object))
+        return false;
+    m_titleIdsWarned.insert(object);
+    return true;
 }
 
 QString CustomizeEngine::generateActionId(QAction *action)
@@ -112,6 +140,10 @@ void CustomizeEngine::setActionId(QAction *action, const QString &id)
         return;
     m_actionIds.insert(value, action);
     m_idOfAction.insert(action, value);
+    const bool fromTitle = id.isEmpty() && action->objectName().isEmpty();
+    registerTitleId(action, fromTitle);
+    if (fromTitle)
+        m_collapsedActionIds.add(action, action->text());
     connect(action, SIGNAL(destroyed()), this, SLOT(actionDestroyed()), Qt::UniqueConnection);
 }
 
@@ -195,6 +227,9 @@ void CustomizeEngine::forget(const void *object)
         m_actionIds.remove(idIt.value());
         m_idOfAction.erase(idIt);
     }
+    m_collapsedActionIds.remove(object);
+    m_titleIds.remove(object);
+    m_titleIdsWarned.remove(object);
     for (auto it = m_categories.begin(); it != m_categories.end();) {
         removeAddress(*it, object);
         if (it->isEmpty())
@@ -365,6 +400,10 @@ void RibbonBarCustomizeEngine::setPageId(RibbonPage *page, const QString &id)
         return;
     m_pageIds.insert(value, page);
     m_idOfPage.insert(page, value);
+    const bool fromTitle = id.isEmpty() && page->objectName().isEmpty();
+    registerTitleId(page, fromTitle);
+    if (fromTitle)
+        m_collapsedPageIds.add(page, page->title());
     watch(page);
 }
 
@@ -377,12 +416,18 @@ void RibbonBarCustomizeEngine::setGroupId(RibbonGroup *group, const QString &id)
         return;
     m_groupIds.insert(value, group);
     m_idOfGroup.insert(group, value);
+    const bool fromTitle = id.isEmpty() && group->objectName().isEmpty();
+    registerTitleId(group, fromTitle);
+    if (fromTitle)
+        m_collapsedGroupIds.add(group, group->title());
     watch(group);
 }
 
 RibbonPage *RibbonBarCustomizeEngine::findPage(const QString &text) const
 {
     if (RibbonPage *page = m_pageIds.value(text))
+        return page;
+    if (RibbonPage *page = m_collapsedPageIds.find(text))
         return page;
     for (RibbonPage *page : m_pageIds) {
         if (page != nullptr && page->title() == text)
@@ -394,6 +439,8 @@ RibbonPage *RibbonBarCustomizeEngine::findPage(const QString &text) const
 RibbonGroup *RibbonBarCustomizeEngine::findGroup(const QString &text) const
 {
     if (RibbonGroup *group = m_groupIds.value(text))
+        return group;
+    if (RibbonGroup *group = m_collapsedGroupIds.find(text))
         return group;
     for (RibbonGroup *group : m_groupIds) {
         if (group != nullptr && group->title() == text)
@@ -542,11 +589,15 @@ void RibbonBarCustomizeEngine::releaseCustomIds()
 {
     const QList<RibbonPage *> pages = m_bar->pages();
     for (RibbonPage *page : pages) {
-        if (isCustomPage(page))
+        if (isCustomPage(page)) {
             m_pageIds.remove(m_idOfPage.take(page));
+            m_collapsedPageIds.remove(page);
+        }
         for (RibbonGroup *group : page->groups()) {
-            if (isCustomGroup(group))
+            if (isCustomGroup(group)) {
                 m_groupIds.remove(m_idOfGroup.take(group));
+                m_collapsedGroupIds.remove(group);
+            }
         }
     }
 }
@@ -612,6 +663,8 @@ void RibbonBarCustomizeEngine::forget(const void *object)
         m_groupIds.remove(groupIt.value());
         m_idOfGroup.erase(groupIt);
     }
+    m_collapsedPageIds.remove(object);
+    m_collapsedGroupIds.remove(object);
     m_pageCategories.removeIf([object](const auto &entry) { return static_cast<const void *>(entry.first) == object; });
     m_groupCategories.removeIf([object](const auto &entry) { return static_cast<const void *>(entry.first) == object; });
     // The custom groups that the working state made for a page that is gone

@@ -23,6 +23,49 @@ class RibbonBar;
 class RibbonGroup;
 class RibbonPage;
 
+// The ids that documents written by earlier versions carry for objects
+// without an object name: the title with every character outside
+// [a-zA-Z0-9_] turned into '_', clashes numbered in the order the objects
+// were met. Kept only so that such documents still find their objects.
+template<typename T>
+struct CollapsedTitleIds
+{
+    QMap<QString, T *> ids;
+    QHash<const void *, QString> idOf;
+
+    static QString collapsed(const QString &title);
+    void add(T *object, const QString &title)
+    {
+        QString id = collapsed(title);
+        for (int i = 1; ids.contains(id) && i <= 65534; ++i)
+            id = QStringLiteral("%1_%2").arg(collapsed(title)).arg(i);
+        if (id.isEmpty() || ids.contains(id))
+            return;
+        ids.insert(id, object);
+        idOf.insert(object, id);
+    }
+    void remove(const void *object)
+    {
+        const auto it = idOf.find(object);
+        if (it == idOf.end())
+            return;
+        ids.remove(it.value());
+        idOf.erase(it);
+    }
+    T *find(const QString &id) const { return ids.value(id); }
+};
+
+template<typename T>
+QString CollapsedTitleIds<T>::collapsed(const QString &title)
+{
+    QString result = title;
+    for (QChar &c : result) {
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_'))
+            c = u'_';
+    }
+    return result;
+}
+
 // Actions: their ids and categories.
 class ORVANE_RIBBON_AUTOTEST_EXPORT CustomizeEngine : public QObject
 {
@@ -65,7 +108,16 @@ protected:
     virtual void forget(const void *object);
     void recordsChanged();
 
+    // An id made from the title is lost when the title changes (a
+    // translation, a new version): a save says so once for each object.
+    void registerTitleId(QObject *object, bool fromTitle);
+    bool takeTitleIdWarning(const QObject *object);
+    void warnTitleId(const QObject *object, const char *where, const char *kind, const QString &title);
+
     QHash<const void *, QString> m_idOfAction;
+    CollapsedTitleIds<QAction> m_collapsedActionIds;
+    QSet<const void *> m_titleIds;
+    QSet<const void *> m_titleIdsWarned;
     QSet<const void *> m_watched;
 
 private:
@@ -200,6 +252,8 @@ public:
     QMap<QString, RibbonGroup *> m_groupIds;
     QHash<const void *, QString> m_idOfPage;
     QHash<const void *, QString> m_idOfGroup;
+    CollapsedTitleIds<RibbonPage> m_collapsedPageIds;
+    CollapsedTitleIds<RibbonGroup> m_collapsedGroupIds;
     QList<PageState> m_defaultPages;
     QList<PageState> m_workingPages;
     // Set once the working state was taken from the ribbon, so that an edit

@@ -66,6 +66,185 @@ QByteArray quickEntries(int items, int actions)
     return quick + "</QuickAccessBar>";
 }
 
+
+// An office editor's ribbon: four pages of two groups of two commands and a
+// quick access bar of four commands, with titles from one language. Every
+// object carries a language-neutral key, and an object name only when asked.
+struct OfficeRibbon
+{
+    enum Language { English, German, Chinese };
+
+    QMainWindow window;
+    RibbonBar *bar;
+    QHash<QString, QObject *> objects;
+
+    static QString title(Language language, const QString &key)
+    {
+        static const QHash<QString, QStringList> titles = {
+            { QStringLiteral("home"), { QStringLiteral("Home"), QStringLiteral("Start"), QStringLiteral("开始") } },
+            { QStringLiteral("design"), { QStringLiteral("Design"), QStringLiteral("Entwurf"), QStringLiteral("设计") } },
+            { QStringLiteral("insert"), { QStringLiteral("Insert"), QStringLiteral("Einfügen"), QStringLiteral("插入") } },
+            { QStringLiteral("review"), { QStringLiteral("Review"), QStringLiteral("Überprüfen"), QStringLiteral("审阅") } },
+            { QStringLiteral("view"), { QStringLiteral("View"), QStringLiteral("Ansicht"), QStringLiteral("视图") } },
+            { QStringLiteral("clipboard"), { QStringLiteral("Clipboard"), QStringLiteral("Zwischenablage"), QStringLiteral("剪贴板") } },
+            { QStringLiteral("font"), { QStringLiteral("Font"), QStringLiteral("Schriftart"), QStringLiteral("字体") } },
+            { QStringLiteral("themes"), { QStringLiteral("Themes"), QStringLiteral("Designs"), QStringLiteral("主题") } },
+            { QStringLiteral("tables"), { QStringLiteral("Tables"), QStringLiteral("Tabellen"), QStringLiteral("表格") } },
+            { QStringLiteral("pictures"), { QStringLiteral("Pictures"), QStringLiteral("Bilder"), QStringLiteral("插图") } },
+            { QStringLiteral("proofing"), { QStringLiteral("Proofing"), QStringLiteral("Dokumentprüfung"), QStringLiteral("校对") } },
+            { QStringLiteral("comments"), { QStringLiteral("Comments"), QStringLiteral("Kommentare"), QStringLiteral("批注") } },
+            { QStringLiteral("views"), { QStringLiteral("Views"), QStringLiteral("Ansichten"), QStringLiteral("视图模式") } },
+            { QStringLiteral("zoom"), { QStringLiteral("Zoom"), QStringLiteral("Zoomen"), QStringLiteral("缩放") } },
+            { QStringLiteral("save"), { QStringLiteral("Save"), QStringLiteral("Speichern"), QStringLiteral("保存") } },
+            { QStringLiteral("undo"), { QStringLiteral("Undo"), QStringLiteral("Rückgängig"), QStringLiteral("撤消") } },
+            { QStringLiteral("redo"), { QStringLiteral("Redo"), QStringLiteral("Wiederholen"), QStringLiteral("恢复") } },
+            { QStringLiteral("print"), { QStringLiteral("Print"), QStringLiteral("Drucken"), QStringLiteral("打印") } },
+        };
+        // A command's title is its group's with its number.
+        const int number = key.back().isDigit() ? key.back().digitValue() : 0;
+        const QString base = number != 0 ? key.chopped(1) : key;
+        const QString text = titles.value(base).value(language);
+        return number != 0 ? QStringLiteral("%1 %2").arg(text).arg(number) : text;
+    }
+
+    // A next version adds a page of its own after the first one.
+    OfficeRibbon(Language language, bool objectNames, bool nextVersion = false)
+        : bar(new RibbonBar(&window))
+    {
+        window.setMenuWidget(bar);
+        window.setCentralWidget(new QWidget(&window));
+        QList<QPair<QString, QStringList>> pages = {
+            { QStringLiteral("home"), { QStringLiteral("clipboard"), QStringLiteral("font") } },
+            { QStringLiteral("insert"), { QStringLiteral("tables"), QStringLiteral("pictures") } },
+            { QStringLiteral("review"), { QStringLiteral("proofing"), QStringLiteral("comments") } },
+            { QStringLiteral("view"), { QStringLiteral("views"), QStringLiteral("zoom") } },
+        };
+        if (nextVersion)
+            pages.insert(1, { QStringLiteral("design"), { QStringLiteral("themes") } });
+        const auto mark = [&](QObject *object, const QString &key) {
+            object->setProperty("key", key);
+            if (objectNames)
+                object->setObjectName(key);
+            objects.insert(key, object);
+        };
+        for (const auto &pageKeys : std::as_const(pages)) {
+            RibbonPage *page = bar->addPage(title(language, pageKeys.first));
+            mark(page, pageKeys.first);
+            for (const QString &groupKey : pageKeys.second) {
+                RibbonGroup *group = page->addGroup(title(language, groupKey));
+                mark(group, groupKey);
+                for (int n = 1; n <= 2; ++n) {
+                    auto *action = new QAction(title(language, groupKey + QString::number(n)), &window);
+                    mark(action, groupKey + QString::number(n));
+                    group->addAction(action);
+                }
+                bar->customizeManager()->addToCategory(page->title(), group);
+            }
+        }
+        for (const char *key : { "save", "undo", "redo", "print" }) {
+            auto *action = new QAction(title(language, QLatin1String(key)), &window);
+            mark(action, QLatin1String(key));
+            bar->quickAccessBar()->addAction(action);
+        }
+        bar->customizeManager()->setDefaultState();
+    }
+
+    template<typename T>
+    T *find(const char *key) const { return qobject_cast<T *>(objects.value(QLatin1String(key))); }
+
+    // The user hides View, renames a group, adds a page of two commands and
+    // takes Redo out of the quick access bar.
+    void customize()
+    {
+        RibbonCustomizeManager *manager = bar->customizeManager();
+        manager->setPageVisible(find<RibbonPage>("view"), false);
+        manager->setGroupTitle(find<RibbonGroup>("font"), QStringLiteral("My font"));
+        RibbonPage *mine = manager->createPage(QStringLiteral("Mine"), 1);
+        manager->appendActions(manager->createGroup(mine, QStringLiteral("Mine group"), -1),
+                               { find<QAction>("clipboard1"), find<QAction>("zoom2") });
+        manager->removeActionAt(bar->quickAccessBar(), 2);
+        manager->apply();
+    }
+
+    // The arrangement by keys, so that it reads the same in every language;
+    // custom pages and groups and renamed groups by their titles.
+    QString arrangement() const
+    {
+        QStringList lines;
+        for (RibbonPage *page : bar->pages()) {
+            QStringList groups;
+            for (RibbonGroup *group : page->groups()) {
+                QString text = group->property("key").toString();
+                if (text.isEmpty() || group->title() == QStringLiteral("My font"))
+                    text += QLatin1Char('\'') + group->title() + QLatin1Char('\'');
+                QStringList commands;
+                if (text.startsWith(QLatin1Char('\''))) {
+                    for (QAction *action : group->actions())
+                        commands.append(action->property("key").toString());
+                    text += QLatin1Char('[') + commands.join(QLatin1Char(',')) + QLatin1Char(']');
+                }
+                groups.append(text);
+            }
+            const QString key = page->property("key").toString();
+            lines.append(QStringLiteral("%1%2: %3")
+                             .arg(key.isEmpty() ? QLatin1Char('\'') + page->title() + QLatin1Char('\'') : key,
+                                  page->isVisible() ? QString() : QStringLiteral(" (hidden)"), groups.join(QLatin1Char(' '))));
+        }
+        QStringList quick;
+        for (QAction *action : bar->quickAccessBar()->actions()) {
+            if (action != bar->quickAccessBar()->actionCustomizeButton())
+                quick.append(action->property("key").toString());
+        }
+        lines.append(QStringLiteral("quick: ") + quick.join(QLatin1Char(' ')));
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    // Every object the save finds by its title says so once.
+    void expectTitleWarnings() const
+    {
+        const auto expect = [](const char *where, const char *kind, const QString &title) {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("%1: 'objectName' not set for %2 '%3': its customization is "
+                                                                         "found by its title and is lost when the title changes")
+                                                              .arg(QLatin1String(where), QLatin1String(kind), title)));
+        };
+        for (QAction *action : bar->quickAccessBar()->actions()) {
+            if (action != bar->quickAccessBar()->actionCustomizeButton() && bar->quickAccessBar()->isActionVisible(action))
+                expect("ToolBarCustomizeEngine::saveStateQuickAccessBar()", "QAction", action->text());
+        }
+        for (RibbonPage *page : bar->pages()) {
+            if (!page->property("key").isValid())
+                continue;
+            expect("RibbonBarCustomizeEngine::saveState()", "RibbonPage", page->title());
+            for (RibbonGroup *group : page->groups())
+                expect("RibbonBarCustomizeEngine::saveStateGroup()", "RibbonGroup", group->title());
+        }
+        for (RibbonPage *page : bar->pages()) {
+            if (page->property("key").isValid())
+                continue;
+            for (RibbonGroup *group : page->groups()) {
+                for (QAction *action : group->actions())
+                    expect("RibbonBarCustomizeEngine::saveStateGroup()", "QAction", action->text());
+            }
+        }
+    }
+
+    QByteArray save()
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        bar->customizeManager()->saveStateToDevice(&buffer);
+        return bytes;
+    }
+
+    bool load(QByteArray bytes)
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return bar->customizeManager()->loadStateFromDevice(&buffer);
+    }
+};
+
 } // namespace
 
 class tst_RibbonCustomizeDocument : public QObject
@@ -87,6 +266,10 @@ private Q_SLOTS:
     void documentFromAnotherReader();
     void sequentialDevices_data();
     void sequentialDevices();
+    void otherLanguagesAndVersions_data();
+    void otherLanguagesAndVersions();
+    void titleWarningsOnce();
+    void documentsWithCollapsedIds();
 };
 
 void tst_RibbonCustomizeDocument::init()
@@ -437,6 +620,86 @@ void tst_RibbonCustomizeDocument::sequentialDevices()
     QVERIFY(pieces.manager()->loadStateFromDevice(&device));
     QCOMPARE(pieces.save(), whole.save());
     QCOMPARE(pieces.arrangement(), whole.arrangement());
+}
+
+void tst_RibbonCustomizeDocument::otherLanguagesAndVersions_data()
+{
+    QTest::addColumn<int>("savedIn");
+    QTest::addColumn<int>("loadedIn");
+    QTest::addColumn<bool>("objectNames");
+    QTest::addColumn<bool>("nextVersion");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("English, then German, object names") << int(OfficeRibbon::English) << int(OfficeRibbon::German) << true << false << true;
+    QTest::newRow("English, then a next version in German, object names")
+        << int(OfficeRibbon::English) << int(OfficeRibbon::German) << true << true << true;
+    QTest::newRow("Chinese titles") << int(OfficeRibbon::Chinese) << int(OfficeRibbon::Chinese) << false << false << true;
+    QTest::newRow("Chinese titles, a next version adds a page")
+        << int(OfficeRibbon::Chinese) << int(OfficeRibbon::Chinese) << false << true << true;
+    QTest::newRow("English, a next version adds a page")
+        << int(OfficeRibbon::English) << int(OfficeRibbon::English) << false << true << true;
+    // Nothing ties the titles of two languages together.
+    QTest::newRow("English, then German, no object names")
+        << int(OfficeRibbon::English) << int(OfficeRibbon::German) << false << false << false;
+}
+
+void tst_RibbonCustomizeDocument::otherLanguagesAndVersions()
+{
+    QFETCH(int, savedIn);
+    QFETCH(int, loadedIn);
+    QFETCH(bool, objectNames);
+    QFETCH(bool, nextVersion);
+    QFETCH(bool, loads);
+    OfficeRibbon saving(OfficeRibbon::Language(savedIn), objectNames);
+    saving.customize();
+    const QString customized = saving.arrangement();
+    QCOMPARE(customized, QStringLiteral("home: clipboard font'My font'\n"
+                                        "'Mine': 'Mine group'[clipboard1,zoom2]\n"
+                                        "insert: tables pictures\n"
+                                        "review: proofing comments\n"
+                                        "view (hidden): views zoom\n"
+                                        "quick: save undo print"));
+    if (!objectNames)
+        saving.expectTitleWarnings();
+    const QByteArray document = saving.save();
+
+    OfficeRibbon loading(OfficeRibbon::Language(loadedIn), objectNames, nextVersion);
+    const QString before = loading.arrangement();
+    QCOMPARE(loading.load(document), loads);
+    // Pages a next version adds are left out of an older document, as the
+    // README says; a refused document leaves the ribbon as it was.
+    QCOMPARE(loading.arrangement(), loads ? customized : before);
+    if (loads)
+        QCOMPARE(loading.find<RibbonGroup>("font")->title(), QStringLiteral("My font"));
+}
+
+void tst_RibbonCustomizeDocument::titleWarningsOnce()
+{
+    OfficeRibbon office(OfficeRibbon::Chinese, false);
+    office.customize();
+    office.expectTitleWarnings();
+    const QByteArray first = office.save();
+    // Ids keep the letters of any script: no two titles share one.
+    QCOMPARE(office.bar->customizeManager()->pageId(office.find<RibbonPage>("home")), QStringLiteral("开始"));
+    QCOMPARE(office.bar->customizeManager()->groupId(office.find<RibbonGroup>("views")), QStringLiteral("视图模式"));
+    QCOMPARE(office.bar->customizeManager()->actionId(office.find<QAction>("undo")), QStringLiteral("撤消"));
+    QCOMPARE(office.save(), first);
+}
+
+void tst_RibbonCustomizeDocument::documentsWithCollapsedIds()
+{
+    // Written when ids turned every character outside [a-zA-Z0-9_] into '_'
+    // and numbered the clashes in the order pages, groups and commands were met.
+    OfficeRibbon office(OfficeRibbon::Chinese, false);
+    const QByteArray document = storage(
+        "<QuickAccessBar><QuickAccessBarItem title=\"orv_Ribbon_Quick_Access_Bar\">"
+        "<RibbonAction nameId=\"__\" visible=\"true\"/><RibbonAction nameId=\"___5\" visible=\"true\"/>"
+        "</QuickAccessBarItem></QuickAccessBar>",
+        "<RibbonBar><RibbonPage nameId=\"___3\" title=\"视图\" visible=\"false\">"
+        "<RibbonGroup nameId=\"___5\" title=\"缩放\"/></RibbonPage>"
+        "<RibbonPage nameId=\"__\" title=\"开始\" visible=\"true\">"
+        "<RibbonGroup nameId=\"___\" title=\"剪贴板\"/></RibbonPage></RibbonBar>");
+    QVERIFY(office.load(document));
+    QCOMPARE(office.arrangement(), QStringLiteral("view (hidden): zoom\nhome: clipboard\nquick: save print"));
 }
 
 QTEST_MAIN(tst_RibbonCustomizeDocument)

@@ -60,7 +60,11 @@ void tst_RibbonCustomizeManager::actionIds_data()
     QTest::newRow("object name unchanged") << "file open&" << "x" << "file open&";
     QTest::newRow("text cleaned") << "" << "&Open..." << "_Open___";
     QTest::newRow("text blanks") << "" << "Save As" << "Save_As";
-    QTest::newRow("text non-ascii") << "" << QString::fromUtf8("Größe") << "Gr__e";
+    // Letters and digits of every script stay, so that titles that differ
+    // give ids that differ.
+    QTest::newRow("text non-ascii") << "" << QString::fromUtf8("Größe") << QString::fromUtf8("Größe");
+    QTest::newRow("text Chinese") << "" << QString::fromUtf8("打开 文件…") << QString::fromUtf8("打开_文件_");
+    QTest::newRow("text beyond the basic plane") << "" << QString::fromUtf8("𠀀 1") << QString::fromUtf8("𠀀_1");
 }
 
 void tst_RibbonCustomizeManager::actionIds()

@@ -36,7 +36,12 @@ public:
     double windowFrameRadius() const;
     void setWindowFrameRadius(double radius);
 
-    // Replaces the design as a whole; false leaves no design at all.
+    // Replaces the design as a whole; false leaves no design at all, and
+    // the style draws with its plain fallback until a design is loaded
+    // again. The built-in designs are resources of the library:
+    // ":/res/Microsoft365/Microsoft365Style.designq" (Microsoft365Style,
+    // FluentColorizedStyle) and ":/res/WindowsUI/WindowsUIStyle.designq"
+    // (WindowsUIStyle); loading the style's own one brings it back.
     bool loadDesign(const QString &fileName);
 
     void polish(QPalette &palette) override;
