@@ -15,9 +15,11 @@ const QString GridFilterValueCondition::xml_name = QStringLiteral("ValueConditio
 
 namespace {
 
+// An SQL NULL of a number type reads as "0" through toString(): its null
+// flag tells it apart.
 bool isBlank(const QVariant &v)
 {
-    return !v.isValid() || v.toString().isEmpty();
+    return !v.isValid() || v.isNull() || v.toString().isEmpty();
 }
 
 // Numbers that a double holds exactly, so that comparing them as doubles
@@ -258,6 +260,10 @@ bool GridFilterValueCondition::testValue(const QVariant &v) const
         return op == FilterLike ? match : !match;
     }
     if (op == FilterLess || op == FilterLessEqual || op == FilterGreater || op == FilterGreaterEqual) {
+        // An empty value (an SQL NULL) is neither less nor greater than
+        // anything, as in SQL.
+        if (!m_values.isEmpty() && (!v.isValid() || v.isNull()))
+            return false;
         const QList<QVariant> &values = valuesAs(v.userType());
         const double number = m_convertedAreNumbers ? v.toDouble() : 0.0;
         for (qsizetype i = 0; i < values.size(); ++i) {
