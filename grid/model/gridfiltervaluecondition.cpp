@@ -1,5 +1,6 @@
 #include "gridfiltervaluecondition.h"
 
+#include "io/documentnames_p.h"
 #include "gridfilter.h"
 #include "gridfilter_p.h"
 #include "gridfiltervaluecodec_p.h"
@@ -382,9 +383,15 @@ bool GridFilterValueCondition::saveToXML(IXmlStreamWriter *xmlwriter)
     xmlwriter->writeAttribute(QStringLiteral("column"), QString::number(m_modelColumn));
     // The name finds the column again after the model's columns changed.
     const GridModelController *controller = filter() ? filter()->controller() : nullptr;
-    if (controller && controller->model() && m_modelColumn >= 0 && m_modelColumn < controller->getModelColumnCount())
-        xmlwriter->writeAttribute(QStringLiteral("name"),
-                                  controller->model()->headerData(m_modelColumn, Qt::Horizontal).toString());
+    if (controller && controller->model() && m_modelColumn >= 0 && m_modelColumn < controller->getModelColumnCount()) {
+        DocumentNames::write(xmlwriter, QStringLiteral("name"),
+                             controller->model()->headerData(m_modelColumn, Qt::Horizontal).toString());
+        // The id finds it again when the header texts change (another language).
+        const GridModelDataBinding *binding = controller->getDataBinding(m_modelColumn);
+        const QVariant id = binding ? binding->id() : QVariant();
+        if (id.isValid())
+            xmlwriter->writeAttribute(QStringLiteral("columnId"), id.toString());
+    }
     xmlwriter->writeAttribute(QStringLiteral("role"), QString::number(int(m_modelRole)));
     xmlwriter->writeAttribute(QStringLiteral("operator"), QString::number(int(m_valueOperator)));
     for (const QVariant &v : std::as_const(m_values)) {
@@ -416,9 +423,16 @@ bool GridFilterValueCondition::loadFromXML(IXmlStreamReader *xmlreader)
     // when the document was written. One the model no longer has is marked
     // lost, for the filter to drop the condition, never to test another column.
     const QString name = QStringLiteral("name");
+    const QString columnId = QStringLiteral("columnId");
     const GridModelController *controller = filter() ? filter()->controller() : nullptr;
-    if (attributes.hasAttribute(name) && controller && controller->model()) {
-        const QString columnName = attributes.value(name).toString();
+    if (attributes.hasAttribute(columnId) && controller && controller->model()) {
+        const GridModelDataBinding *binding =
+            controller->getDataBindingById(QVariant(attributes.value(columnId).toString()));
+        m_modelColumn = binding ? binding->column() : -1;
+        if (m_modelColumn < 0)
+            GridFilterPrivate::noteLostColumn(filter(), DocumentNames::read(attributes, QLatin1String("name")));
+    } else if (attributes.hasAttribute(name) && controller && controller->model()) {
+        const QString columnName = DocumentNames::read(attributes, QLatin1String("name"));
         m_modelColumn = controller->modelColumnByName(columnName, m_modelColumn);
         if (m_modelColumn < 0)
             GridFilterPrivate::noteLostColumn(filter(), columnName);

@@ -9,7 +9,6 @@
 #include <QtCore/QPointer>
 
 namespace {
-const int ColumnIdRole = Qt::UserRole + 101;
 const int UnmappedRole = Qt::UserRole + 1000;
 } // namespace
 

@@ -30,6 +30,12 @@ public:
         MasterDetailsRelation = 2
     };
 
+    // The horizontal header role under which a model gives a column a stable
+    // id, which layouts write and read instead of the header text. The
+    // delegate adapter's GridDelegateRealIndexRole has the same number as an
+    // item role, which is another thing.
+    static constexpr int ColumnIdRole = Qt::UserRole + 101;
+
     GridModelDataBinding(GridModelController *controller, int column);
     ~GridModelDataBinding() override;
 

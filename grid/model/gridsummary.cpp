@@ -1,6 +1,7 @@
 #include "gridsummary.h"
 
 #include "autooverridecursor.h"
+#include "io/documentnames_p.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
 #include "gridmodelgroup.h"
@@ -762,7 +763,7 @@ void writeColumnReference(IXmlStreamWriter *writer, GridModelDataBinding *bindin
     if (id.isValid())
         writer->writeAttribute(QStringLiteral("columnId"), id.toString());
     else
-        writer->writeAttribute(QStringLiteral("columnName"), binding->columnName());
+        DocumentNames::write(writer, QStringLiteral("columnName"), binding->columnName());
 }
 
 } // namespace
