@@ -209,6 +209,8 @@ bool GridFilterEvaluator::testCompare(const Node &node)
     const auto *condition = static_cast<const GridFilterValueCondition *>(node.condition);
     Slot &slot = cell(node.slot);
     const int type = slot.type;
+    if (type == QMetaType::UnknownType || slot.value().isNull())
+        return false; // an empty value is in no range
     // The values as numbers of the row value's type, once the condition has
     // converted them for that type; else its own test converts them.
     if (type != condition->m_convertedType || !condition->m_convertedAreNumbers)

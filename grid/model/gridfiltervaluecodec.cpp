@@ -89,9 +89,38 @@ bool GridFilterValueCodec::isAllowedType(int type)
     }
 }
 
+// Integers of the kinds a model hands out raw (short, char, long, enums) as
+// the int or qlonglong they convert to; any other value as it is.
+QVariant GridFilterValueCodec::widened(const QVariant &value)
+{
+    const QMetaType type = value.metaType();
+    switch (type.id()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Char:
+        return QVariant(value.toInt());
+    case QMetaType::Long:
+        return QVariant(value.toLongLong());
+    case QMetaType::ULong:
+        return QVariant(value.toULongLong());
+    default:
+        break;
+    }
+    if (type.flags().testFlag(QMetaType::IsEnumeration)) {
+        QVariant number = value;
+        const QMetaType target = type.sizeOf() <= int(sizeof(int)) ? QMetaType::fromType<int>()
+                                                                   : QMetaType::fromType<qlonglong>();
+        if (number.convert(target))
+            return number;
+    }
+    return value;
+}
+
 QString GridFilterValueCodec::encode(const QVariant &value)
 {
-    QVariant v = value;
+    QVariant v = widened(value);
     // Written as anything else, the value would mean something else when read back.
     if (!isAllowedType(v.userType()))
         return QString();

@@ -28,8 +28,11 @@ public:
     // The scalar types among them: those a cell value converts to from its text.
     static bool isScalarType(int type);
     static bool isAllowedType(int type);
-    // A null string for a value of another type: it cannot be written faithfully.
+    // Short, char, long and enum values are written as the int or qlonglong
+    // they convert to, and read back as such. A null string for a value of
+    // another type: it cannot be written faithfully.
     static QString encode(const QVariant &value);
+    static QVariant widened(const QVariant &value);
     // False for malformed Base64, a type outside the allowed ones, a stream
     // that ends early or carries more than the value, and oversized input.
     static bool decode(QStringView text, QVariant &value);

@@ -1,5 +1,6 @@
 #include "gridfiltervaluecondition.h"
 
+#include "io/documentnames_p.h"
 #include "gridfilter.h"
 #include "gridfilter_p.h"
 #include "gridfiltervaluecodec_p.h"
@@ -15,9 +16,11 @@ const QString GridFilterValueCondition::xml_name = QStringLiteral("ValueConditio
 
 namespace {
 
+// An SQL NULL of a number type reads as "0" through toString(): its null
+// flag tells it apart.
 bool isBlank(const QVariant &v)
 {
-    return !v.isValid() || v.toString().isEmpty();
+    return !v.isValid() || v.isNull() || v.toString().isEmpty();
 }
 
 // Numbers that a double holds exactly, so that comparing them as doubles
@@ -258,6 +261,10 @@ bool GridFilterValueCondition::testValue(const QVariant &v) const
         return op == FilterLike ? match : !match;
     }
     if (op == FilterLess || op == FilterLessEqual || op == FilterGreater || op == FilterGreaterEqual) {
+        // An empty value (an SQL NULL) is neither less nor greater than
+        // anything, as in SQL.
+        if (!m_values.isEmpty() && (!v.isValid() || v.isNull()))
+            return false;
         const QList<QVariant> &values = valuesAs(v.userType());
         const double number = m_convertedAreNumbers ? v.toDouble() : 0.0;
         for (qsizetype i = 0; i < values.size(); ++i) {
@@ -376,9 +383,15 @@ bool GridFilterValueCondition::saveToXML(IXmlStreamWriter *xmlwriter)
     xmlwriter->writeAttribute(QStringLiteral("column"), QString::number(m_modelColumn));
     // The name finds the column again after the model's columns changed.
     const GridModelController *controller = filter() ? filter()->controller() : nullptr;
-    if (controller && controller->model() && m_modelColumn >= 0 && m_modelColumn < controller->getModelColumnCount())
-        xmlwriter->writeAttribute(QStringLiteral("name"),
-                                  controller->model()->headerData(m_modelColumn, Qt::Horizontal).toString());
+    if (controller && controller->model() && m_modelColumn >= 0 && m_modelColumn < controller->getModelColumnCount()) {
+        DocumentNames::write(xmlwriter, QStringLiteral("name"),
+                             controller->model()->headerData(m_modelColumn, Qt::Horizontal).toString());
+        // The id finds it again when the header texts change (another language).
+        const GridModelDataBinding *binding = controller->getDataBinding(m_modelColumn);
+        const QVariant id = binding ? binding->id() : QVariant();
+        if (id.isValid())
+            xmlwriter->writeAttribute(QStringLiteral("columnId"), id.toString());
+    }
     xmlwriter->writeAttribute(QStringLiteral("role"), QString::number(int(m_modelRole)));
     xmlwriter->writeAttribute(QStringLiteral("operator"), QString::number(int(m_valueOperator)));
     for (const QVariant &v : std::as_const(m_values)) {
@@ -410,9 +423,16 @@ bool GridFilterValueCondition::loadFromXML(IXmlStreamReader *xmlreader)
     // when the document was written. One the model no longer has is marked
     // lost, for the filter to drop the condition, never to test another column.
     const QString name = QStringLiteral("name");
+    const QString columnId = QStringLiteral("columnId");
     const GridModelController *controller = filter() ? filter()->controller() : nullptr;
-    if (attributes.hasAttribute(name) && controller && controller->model()) {
-        const QString columnName = attributes.value(name).toString();
+    if (attributes.hasAttribute(columnId) && controller && controller->model()) {
+        const GridModelDataBinding *binding =
+            controller->getDataBindingById(QVariant(attributes.value(columnId).toString()));
+        m_modelColumn = binding ? binding->column() : -1;
+        if (m_modelColumn < 0)
+            GridFilterPrivate::noteLostColumn(filter(), DocumentNames::read(attributes, QLatin1String("name")));
+    } else if (attributes.hasAttribute(name) && controller && controller->model()) {
+        const QString columnName = DocumentNames::read(attributes, QLatin1String("name"));
         m_modelColumn = controller->modelColumnByName(columnName, m_modelColumn);
         if (m_modelColumn < 0)
             GridFilterPrivate::noteLostColumn(filter(), columnName);

@@ -2,6 +2,7 @@
 // summary section.
 #include "gridmodelcontroller.h"
 
+#include "io/documentnames_p.h"
 #include "gridfiltervaluecodec_p.h"
 #include "gridmodeldatabinding.h"
 #include "ixmlstreamreader.h"
@@ -48,8 +49,13 @@ bool GridModelController::saveToXML(IXmlStreamWriter *writer)
         writer->writeAttribute(QStringLiteral("column"),
                                QString::number(group.dataBinding ? group.dataBinding->column() : -1));
         // The name finds the column again after the model's columns changed.
-        if (group.dataBinding && group.dataBinding->column() >= 0)
-            writer->writeAttribute(QStringLiteral("columnName"), group.dataBinding->columnName());
+        if (group.dataBinding && group.dataBinding->column() >= 0) {
+            DocumentNames::write(writer, QStringLiteral("columnName"), group.dataBinding->columnName());
+            // The id finds it again when the header texts change (another language).
+            const QVariant id = group.dataBinding->id();
+            if (id.isValid())
+                writer->writeAttribute(QStringLiteral("columnId"), id.toString());
+        }
         writer->writeAttribute(QStringLiteral("depth"), QString::number(group.depth));
         const QString text = textOf(group.value);
         if (text.isEmpty()) {
@@ -138,8 +144,13 @@ bool GridModelController::loadFromXML(IXmlStreamReader *reader)
                                  : -1;
                 // A named column is looked up by its name; a group of a column
                 // that is gone stays closed rather than opening another's.
-                if (columnOk && m_model && attributes.hasAttribute(QStringLiteral("columnName")))
-                    column = modelColumnByName(attributes.value(QStringLiteral("columnName")).toString(), column);
+                if (columnOk && m_model && attributes.hasAttribute(QStringLiteral("columnId"))) {
+                    const GridModelDataBinding *byId = getDataBindingById(
+                        QVariant(attributes.value(QStringLiteral("columnId")).toString()));
+                    column = byId ? byId->column() : -1;
+                } else if (columnOk && m_model && attributes.hasAttribute(QStringLiteral("columnName"))) {
+                    column = modelColumnByName(DocumentNames::read(attributes, QLatin1String("columnName")), column);
+                }
                 if (converted && columnOk && column != -1)
                     keys.insert({value, column});
             }
@@ -173,7 +184,7 @@ GridModelDataBinding *GridModelController::readColumnReference(IXmlStreamReader 
     if (attributes.hasAttribute(QStringLiteral("columnId")))
         return getDataBindingById(QVariant(attributes.value(QStringLiteral("columnId")).toString()));
     if (attributes.hasAttribute(QStringLiteral("columnName")))
-        return getDataBindingByName(attributes.value(QStringLiteral("columnName")).toString());
+        return getDataBindingByName(DocumentNames::read(attributes, QLatin1String("columnName")));
     QStringView number;
     if (attributes.hasAttribute(QStringLiteral("groupColumn")))
         number = attributes.value(QStringLiteral("groupColumn"));

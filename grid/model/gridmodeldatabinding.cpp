@@ -1,6 +1,7 @@
 #include "gridmodeldatabinding.h"
 
 #include "gridmodelcontroller.h"
+#include "gridrelationkeyindex_p.h"
 #include "gridrow.h"
 #include "gridviewinterface.h"
 #include "relationeventargs.h"
@@ -8,7 +9,6 @@
 #include <QtCore/QPointer>
 
 namespace {
-const int ColumnIdRole = Qt::UserRole + 101;
 const int UnmappedRole = Qt::UserRole + 1000;
 } // namespace
 
@@ -26,6 +26,7 @@ GridModelDataBinding::GridModelDataBinding(GridModelController *controller, int 
     , m_foreignKeyMasterRole(Qt::EditRole)
     , m_foreignKeyRole(Qt::DisplayRole)
     , m_autoValue(false)
+    , m_keyIndex(new GridRelationKeyIndex)
 {
 }
 
@@ -185,6 +186,13 @@ void GridModelDataBinding::setRelationModel(QAbstractItemModel *model, QModelInd
         m_roleMapping.insert(Qt::DisplayRole, qMakePair(0, Qt::DisplayRole));
     if (m_relationMode == NoRelation)
         m_relationMode = Relation;
+    resetKeyIndex();
+}
+
+void GridModelDataBinding::resetKeyIndex()
+{
+    m_keyIndex->setSource(this, m_relationModel, m_relationParentIndex, m_foreignKeyColumn,
+                          m_foreignKeyRole);
 }
 
 QAbstractItemModel *GridModelDataBinding::relationModel()
@@ -208,6 +216,7 @@ void GridModelDataBinding::setForeignKey(int foreignColumn, Qt::ItemDataRole for
     m_foreignKeyColumn = foreignColumn;
     m_foreignKeyRole = foreignRole;
     m_foreignKeyMasterRole = masterRole;
+    resetKeyIndex();
 }
 
 void GridModelDataBinding::setForeignKey(const QString &foreignColumnName,
@@ -411,15 +420,10 @@ QModelIndex GridModelDataBinding::findRelationModelIndex(const QVariant &value,
         return m_relationModel->index(row, foreignColumn, m_relationParentIndex);
     }
 
-    const QModelIndex start = m_relationModel->index(0, m_foreignKeyColumn, m_relationParentIndex);
-    const QModelIndexList matches =
-        m_relationModel->match(start, m_foreignKeyRole, value, 1, Qt::MatchExactly);
-    if (matches.isEmpty())
+    const int row = m_keyIndex->findRow(value);
+    if (row < 0 || !m_relationModel->hasIndex(row, foreignColumn, m_relationParentIndex))
         return QModelIndex();
-    const QModelIndex &match = matches.constFirst();
-    if (!m_relationModel->hasIndex(match.row(), foreignColumn, match.parent()))
-        return QModelIndex();
-    return m_relationModel->index(match.row(), foreignColumn, match.parent());
+    return m_relationModel->index(row, foreignColumn, m_relationParentIndex);
 }
 
 QModelIndex GridModelDataBinding::getRelationModelIndex(const QModelIndex &index,

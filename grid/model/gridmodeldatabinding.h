@@ -10,7 +10,10 @@
 #include <QtCore/QPair>
 #include <QtCore/QVariant>
 
+#include <memory>
+
 class GridModelController;
+class GridRelationKeyIndex;
 class GridRow;
 
 // Ties one model column to the grid: the roles under which the column is shown,
@@ -26,6 +29,12 @@ public:
         Relation = 1,
         MasterDetailsRelation = 2
     };
+
+    // The horizontal header role under which a model gives a column a stable
+    // id, which layouts write and read instead of the header text. The
+    // delegate adapter's GridDelegateRealIndexRole has the same number as an
+    // item role, which is another thing.
+    static constexpr int ColumnIdRole = Qt::UserRole + 101;
 
     GridModelDataBinding(GridModelController *controller, int column);
     ~GridModelDataBinding() override;
@@ -103,6 +112,7 @@ private:
                                       Qt::ItemDataRole &foreignRole) const;
     int columnByColumnName(const QString &name) const;
     bool isRelationModelColumnRoleSupported(Qt::ItemDataRole role) const;
+    void resetKeyIndex();
 
     GridModelController *m_controller;
     int m_column;
@@ -120,6 +130,8 @@ private:
     QHash<Qt::ItemDataRole, QPair<int, Qt::ItemDataRole>> m_roleMapping;
     bool m_autoValue;
     QHash<Qt::ItemDataRole, QVariant> m_defaultValues;
+    // Rows of the relation model by key; its answers are match()'s.
+    std::unique_ptr<GridRelationKeyIndex> m_keyIndex;
 
     friend class GridFilterEvaluator;
     friend class GridModelController;

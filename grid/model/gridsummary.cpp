@@ -1,6 +1,7 @@
 #include "gridsummary.h"
 
 #include "autooverridecursor.h"
+#include "io/documentnames_p.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
 #include "gridmodelgroup.h"
@@ -15,6 +16,12 @@
 #include <functional>
 
 namespace {
+
+// Invalid, or null as an SQL NULL of any type is; an empty string is a value.
+bool isEmptyValue(const QVariant &v)
+{
+    return !v.isValid() || v.isNull();
+}
 
 const GridSummary::SummaryValue &emptyValue()
 {
@@ -397,11 +404,23 @@ void GridSummary::buildCaches(void *progress)
         QVariant v;
         for (int r = 0; r < n; ++r) {
             const bool ok = s->dataBinding->getValue(records->modelIndex(r, 0), s->role, v);
-            cache.readable[size_t(r)] = ok;
+            cache.readable[size_t(r)] = stateOf(ok, v);
             cache.numbers[size_t(r)] = ok ? v.toDouble() : 0.0;
         }
         m_caches.push_back(std::move(cache));
     }
+}
+
+quint8 GridSummary::stateOf(bool readable, const QVariant &v)
+{
+    if (!readable)
+        return Unreadable;
+    return isEmptyValue(v) ? EmptyValue : HasValue;
+}
+
+bool GridSummary::counts(quint8 state, SummaryType type)
+{
+    return type == Count ? state != Unreadable : state == HasValue;
 }
 
 bool GridSummary::accumulate(SummaryValue &value, int &extreme, KeptSum &kept,
@@ -420,7 +439,7 @@ bool GridSummary::accumulate(SummaryValue &value, int &extreme, KeptSum &kept,
         if (!cache)
             return false;
         for (int r = first; r <= last; ++r) {
-            if (!cache->readable[size_t(r)])
+            if (!counts(cache->readable[size_t(r)], setting.type))
                 continue;
             ++value.count;
             addKept(kept.sum, kept.carry, setting.type == Count ? 1.0 : cache->numbers[size_t(r)]);
@@ -431,11 +450,11 @@ bool GridSummary::accumulate(SummaryValue &value, int &extreme, KeptSum &kept,
         GridModelRecordsAbstract *records = m_controller->m_records;
         QVariant v;
         for (int r = first; r <= last; ++r) {
-            if (!setting.dataBinding->getValue(records->modelIndex(r, 0), setting.role, v))
+            if (!setting.dataBinding->getValue(records->modelIndex(r, 0), setting.role, v)
+                || isEmptyValue(v))
                 continue;
             ++value.count;
             if (setting.type == Min) {
-                // The first value read is taken as it is, an empty one too.
                 if (extreme < 0 || orv_compareVariants(v, value.value, false, false) < 0) {
                     value.value = v;
                     extreme = r;
@@ -572,7 +591,7 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, KeptSum &kept,
         const ColumnCache *cache = cacheOf(setting.dataBinding->column(), setting.role);
         if (!cache)
             return false;
-        const bool readable = cache->readable[size_t(record)];
+        const bool readable = counts(cache->readable[size_t(record)], setting.type);
         if (oldReadable == ReadableUnknown)
             return false;
         value.count += int(readable) - int(oldReadable == WasReadable);
@@ -596,7 +615,7 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, KeptSum &kept,
     QVariant v;
     const bool readable = setting.dataBinding->getValue(m_controller->m_records->modelIndex(record, 0),
                                                         setting.role, v);
-    if (!readable)
+    if (!readable || isEmptyValue(v))
         return false; // the count may change: count again
     // The extreme was counted; of another record it is known only when a
     // cache of the column says whether it was readable before.
@@ -662,7 +681,7 @@ bool GridSummary::rowValuesChanged(const QModelIndex &index, int firstColumn, in
     {
         const ColumnCache *cache;
         double number;
-        bool readable;
+        quint8 state;
     };
     std::vector<Old> olds;
     for (ColumnCache &cache : m_caches) {
@@ -673,17 +692,17 @@ bool GridSummary::rowValuesChanged(const QModelIndex &index, int firstColumn, in
         GridModelDataBinding *binding = m_controller->getDataBinding(cache.column);
         if (!binding)
             return false;
-        olds.push_back({&cache, cache.numbers[size_t(record)], bool(cache.readable[size_t(record)])});
+        olds.push_back({&cache, cache.numbers[size_t(record)], cache.readable[size_t(record)]});
         QVariant v;
         const bool ok = binding->getValue(records->modelIndex(record, 0), cache.role, v);
-        cache.readable[size_t(record)] = ok;
+        cache.readable[size_t(record)] = stateOf(ok, v);
         cache.numbers[size_t(record)] = ok ? v.toDouble() : 0.0;
     }
     const auto oldOf = [&olds](const Setting &s, double &number, int &readable) {
         for (const Old &o : olds) {
             if (o.cache->column == s.dataBinding->column() && o.cache->role == s.role) {
                 number = o.number;
-                readable = o.readable ? WasReadable : WasUnreadable;
+                readable = counts(o.state, s.type) ? WasReadable : WasUnreadable;
                 return;
             }
         }
@@ -744,7 +763,7 @@ void writeColumnReference(IXmlStreamWriter *writer, GridModelDataBinding *bindin
     if (id.isValid())
         writer->writeAttribute(QStringLiteral("columnId"), id.toString());
     else
-        writer->writeAttribute(QStringLiteral("columnName"), binding->columnName());
+        DocumentNames::write(writer, QStringLiteral("columnName"), binding->columnName());
 }
 
 } // namespace

@@ -47,6 +47,9 @@ public:
         GridModelDataBinding *groupDataBinding = nullptr; // nullptr for a default setting
     };
 
+    // Min, Max, Sum and Avg skip empty values (invalid ones and those whose
+    // isNull() is true, an SQL NULL of any type), as SQL does; an empty
+    // string is a value. Count counts every readable value, empty ones too.
     // For Sum and Avg the sum as a double, for Count the count as a double,
     // for Min and Max the extreme value as read. An average is value / count.
     struct SummaryValue
@@ -111,8 +114,12 @@ private:
         int column = -1;
         Qt::ItemDataRole role = Qt::DisplayRole;
         std::vector<double> numbers;
-        std::vector<quint8> readable;
+        std::vector<quint8> readable; // a ValueState
     };
+    enum ValueState : quint8 { Unreadable = 0, EmptyValue = 1, HasValue = 2 };
+    // Whether a record in that state counts for an aggregate of that type.
+    static bool counts(quint8 state, SummaryType type);
+    static quint8 stateOf(bool readable, const QVariant &value);
 
     // A kept sum with the rounding its additions left out, so that taking a
     // large value out again gives back the small ones it swallowed.

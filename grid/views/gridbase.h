@@ -185,6 +185,11 @@ public:
     bool saveLayoutToXML(IXmlStreamWriter *writer, SaveOptions options = SaveAll);
     bool saveLayoutToDevice(QIODevice *device, SaveOptions options = SaveAll);
     bool saveLayoutToFile(const QString &fileName, SaveOptions options = SaveAll);
+    // A save that cannot write a section whole (a filter value of a type the
+    // layout cannot hold, a condition that cannot save itself) answers false
+    // and leaves a file saved to as it was. A load answers false and changes
+    // nothing before the view has a model, and when none of the layout's
+    // columns is one of the grid's; columns the grid lacks are skipped.
     bool loadLayoutFromXML(IXmlStreamReader *reader);
     bool loadLayoutFromDevice(QIODevice *device);
     bool loadLayoutFromFile(const QString &fileName);

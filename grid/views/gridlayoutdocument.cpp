@@ -315,10 +315,12 @@ bool GridViewBase::saveToXML(IXmlStreamWriter *writer, int options)
     writer->writeAttribute(QStringLiteral("type"), QStringLiteral("layout"));
     writer->writeAttribute(QStringLiteral("version"), QStringLiteral("2.3"));
     saveLayoutToXML(writer, options);
-    saveMiscToXML(writer, options);
+    // A section that could not be written whole leaves the document broken:
+    // the save fails, and a file saved to stays as it was.
+    const bool sections = saveMiscToXML(writer, options);
     writer->writeEndElement();
     writer->writeEndDocument();
-    return !writer->hasError();
+    return sections && !writer->hasError();
 }
 
 bool GridViewBase::saveLayoutToXML(IXmlStreamWriter *writer, int)
@@ -341,12 +343,23 @@ bool GridViewBase::saveLayoutToXML(IXmlStreamWriter *writer, int)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&visual](int a, int b) { return visual.at(a) < visual.at(b); });
 
+    // A name that more than one column has (a join's two "name" columns) is
+    // told apart by the model column, which readers look at then.
+    QHash<QString, int> nameCounts;
+    for (GridColumn *column : std::as_const(ordered)) {
+        if (GridModelDataBinding *binding = column->dataBinding())
+            ++nameCounts[binding->columnName()];
+    }
+
     writer->writeStartElement(QStringLiteral("Orvane:Columns"));
     for (int i : std::as_const(order)) {
         GridColumn *column = ordered.at(i);
         writer->writeStartElement(QStringLiteral("Orvane:Column"));
         GridModelDataBinding *binding = column->dataBinding();
-        DocumentNames::write(writer, QStringLiteral("name"), binding ? binding->columnName() : QString());
+        const QString name = binding ? binding->columnName() : QString();
+        DocumentNames::write(writer, QStringLiteral("name"), name);
+        if (binding && nameCounts.value(name) > 1)
+            writer->writeAttribute(QStringLiteral("id"), number(binding->column()));
         if (binding && binding->id().isValid())
             writer->writeAttribute(QStringLiteral("hid"), binding->id().toString());
         saveColumnBaseLayout(column, writer);
@@ -407,12 +420,14 @@ bool GridViewBase::saveMiscToXML(IXmlStreamWriter *writer, int options)
         writer->writeAttribute(QStringLiteral("zoom"), GridLayoutDocument::realToXmlText(m_options->zoomFactor()));
     writer->writeEndElement();
     if (m_controller) {
-        if ((options & GridBase::SaveFilter) && m_controller->filter())
-            m_controller->filter()->saveDataToXML(writer, (options & GridBase::SaveFilterHistory) != 0);
-        if ((options & GridBase::SaveSummary) && m_controller->summary())
-            m_controller->summary()->saveToXML(writer);
-        if (options & GridBase::SaveRows)
-            m_controller->saveToXML(writer);
+        if ((options & GridBase::SaveFilter) && m_controller->filter()
+            && !m_controller->filter()->saveDataToXML(writer, (options & GridBase::SaveFilterHistory) != 0))
+            return false;
+        if ((options & GridBase::SaveSummary) && m_controller->summary()
+            && !m_controller->summary()->saveToXML(writer))
+            return false;
+        if ((options & GridBase::SaveRows) && !m_controller->saveToXML(writer))
+            return false;
     }
     GridFindPanelPrimitive *panel = orv_findPanel(this);
     if ((options & GridBase::SaveFindPanel) && panel && panel->isPanelVisible()) {
@@ -431,7 +446,8 @@ bool GridViewBase::saveMiscToXML(IXmlStreamWriter *writer, int options)
 
 bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
 {
-    if (!reader || isDestroying())
+    // Without a model there are no columns to apply the layout to.
+    if (!reader || isDestroying() || !m_controller || !m_controller->model())
         return false;
     GridLayoutData data;
     if (reader->readNext() != QXmlStreamReader::StartDocument || !reader->readNextStartElement())
@@ -552,9 +568,11 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
         }
         return byName.value(name, nullptr);
     };
+    int documentColumns = 0;
     while (reader->readNextStartElement()) {
         if (localName(reader) != QLatin1String("Column"))
             return false;
+        ++documentColumns;
         const QXmlStreamAttributes attributes = reader->attributes();
         GridColumnBase *column = nullptr;
         bool identified = true;
@@ -572,9 +590,21 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
             }
         }
         if (!column) {
-            if (findAttribute(attributes, QLatin1String("name")))
-                column = columnByName(DocumentNames::read(attributes, QLatin1String("name")));
-            else if (const QXmlStreamAttribute *id = findAttribute(attributes, QLatin1String("id")))
+            if (findAttribute(attributes, QLatin1String("name"))) {
+                const QString name = DocumentNames::read(attributes, QLatin1String("name"));
+                // A repeated name comes with its model column: the column
+                // there, when it still has that name.
+                if (const QXmlStreamAttribute *id = findAttribute(attributes, QLatin1String("id"))) {
+                    bool ok = false;
+                    const int modelColumn = id->value().toInt(&ok);
+                    GridColumnBase *candidate = ok ? getColumnByModelColumn(modelColumn) : nullptr;
+                    GridModelDataBinding *binding = candidate ? getDataBinding(candidate) : nullptr;
+                    if (binding && binding->columnName() == name)
+                        column = candidate;
+                }
+                if (!column)
+                    column = columnByName(name);
+            } else if (const QXmlStreamAttribute *id = findAttribute(attributes, QLatin1String("id")))
                 column = getColumnByModelColumn(id->value().toInt());
             else
                 identified = false;
@@ -594,6 +624,10 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
         reader->skipCurrentElement();
         data->columns.append(columnData);
     }
+    // Columns that the grid does not have are skipped; a layout none of
+    // whose columns it has is of another grid.
+    if (documentColumns > 0 && data->columns.isEmpty())
+        return false;
     return reader->tokenType() == QXmlStreamReader::EndElement && !reader->hasError();
 }
 

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void relationByRowNumber();
     void relationByKey_data();
     void relationByKey();
+    void relationKeysAnswerAsMatch_data();
+    void relationKeysAnswerAsMatch();
     void relationWrites();
     void relationModelFromView();
     void masterDetailsIgnoresRelation();
@@ -178,6 +180,98 @@ void tst_GridDataBinding::relationByKey()
     Qt::ItemDataRole foreignRole = Qt::EditRole;
     QCOMPARE(b->findRelationModelIndex(key, Qt::DisplayRole, foreignRole).isValid(), found);
     QCOMPARE(foreignRole, Qt::DisplayRole);
+}
+
+using VariantList = QList<QVariant>;
+
+void tst_GridDataBinding::relationKeysAnswerAsMatch_data()
+{
+    QTest::addColumn<VariantList>("keys");
+    QTest::addColumn<VariantList>("values");
+    const QVariant nullInt(QMetaType::fromType<int>());
+    const QVariant nullLong(QMetaType::fromType<qlonglong>());
+    const QVariant nullText(QMetaType::fromType<QString>());
+    QTest::newRow("int keys, duplicates")
+        << VariantList{7, 3, 7, 0, -1, 3}
+        << VariantList{7, qlonglong(7), 3, qlonglong(3), 0, -1, qlonglong(-1), 9, nullInt, nullLong,
+                       QVariant(), QStringLiteral("7"), 7.0, 7.5, true, uint(4294967295u), short(3)};
+    QTest::newRow("qlonglong keys from a database")
+        << VariantList{qlonglong(1), qlonglong(2), qlonglong(5000000000LL), nullLong}
+        << VariantList{1, qlonglong(2), qlonglong(5000000000LL), 5000000000.0, int(705032704), nullLong,
+                       nullInt, 0, QVariant(), QStringLiteral("2"), 2.0};
+    QTest::newRow("text keys")
+        << VariantList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"), QString(),
+                       QStringLiteral("12")}
+        << VariantList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("B"), QString(),
+                       QStringLiteral(""), nullText, QVariant(), 12, QByteArray("a"), QStringLiteral("c")};
+    QTest::newRow("mixed keys")
+        << VariantList{5, QStringLiteral("5"), 2.5, true, QVariant()}
+        << VariantList{5, QStringLiteral("5"), 2.5, 1, QVariant(), qlonglong(5)};
+    QTest::newRow("unsigned keys")
+        << VariantList{uint(4294967295u), uint(1)}
+        << VariantList{-1, 1, qlonglong(4294967295LL), uint(1)};
+    QTest::newRow("no rows") << VariantList{} << VariantList{1, QStringLiteral("a"), QVariant()};
+}
+
+// The relation column finds each value's row as match(MatchExactly) does,
+// after each kind of change of the lookup model too.
+void tst_GridDataBinding::relationKeysAnswerAsMatch()
+{
+    QFETCH(VariantList, keys);
+    QFETCH(VariantList, values);
+    Fixture f;
+    f.fillTable(1, 1);
+    f.bind();
+    QStandardItemModel lookup(0, 2);
+    for (int i = 0; i < keys.size(); ++i) {
+        auto *key = new QStandardItem;
+        key->setData(keys.at(i), Qt::DisplayRole);
+        lookup.appendRow({key, new QStandardItem(QStringLiteral("row %1").arg(i))});
+    }
+    GridModelDataBinding *b = f.view->columns.at(0);
+    b->setRelationModel(&lookup);
+    b->setForeignKey(0, Qt::DisplayRole, Qt::DisplayRole);
+    b->setRoleMapping(Qt::DisplayRole, 1);
+    int keyColumn = 0;
+    // Empty when every value is found where match() finds it.
+    const auto check = [&]() {
+        QStringList wrong;
+        for (const QVariant &value : std::as_const(values)) {
+            const QModelIndexList matches = lookup.match(lookup.index(0, keyColumn), Qt::DisplayRole,
+                                                         value, 1, Qt::MatchExactly);
+            const int expected = matches.isEmpty() ? -1 : matches.constFirst().row();
+            Qt::ItemDataRole role = Qt::DisplayRole;
+            const QModelIndex found = b->findRelationModelIndex(value, Qt::DisplayRole, role);
+            if (found.row() != expected || (found.isValid() && found.column() != keyColumn + 1))
+                wrong.append(QStringLiteral("%1 at row %2, match() %3")
+                                 .arg(QDebug::toString(value))
+                                 .arg(found.row())
+                                 .arg(expected));
+        }
+        return wrong.join(QStringLiteral("; "));
+    };
+    QCOMPARE(check(), QString());
+    if (lookup.rowCount() == 0)
+        return;
+    lookup.setData(lookup.index(0, 0), values.constLast());
+    QCOMPARE(check(), QString()); // key edited
+    auto *inserted = new QStandardItem;
+    inserted->setData(values.constFirst(), Qt::DisplayRole);
+    lookup.insertRow(0, {inserted, new QStandardItem(QStringLiteral("inserted"))});
+    QCOMPARE(check(), QString()); // row inserted before a duplicate
+    lookup.removeRow(0);
+    lookup.removeRow(0);
+    QCOMPARE(check(), QString()); // rows removed
+    lookup.setData(lookup.index(0, 0), values.value(1));
+    lookup.sort(0);
+    QCOMPARE(check(), QString()); // rows sorted
+    lookup.insertColumn(0);
+    keyColumn = 1;
+    b->setForeignKey(1, Qt::DisplayRole, Qt::DisplayRole);
+    b->setRoleMapping(Qt::DisplayRole, 2);
+    QCOMPARE(check(), QString()); // key moved to another column
+    lookup.clear();
+    QCOMPARE(check(), QString()); // model reset
 }
 
 void tst_GridDataBinding::relationWrites()

@@ -208,6 +208,25 @@ void tst_GridFilter::valueCondition_data()
     QTest::newRow("greater, empty cells first")
         << QList<QVariant>{QVariant(), 0, 3} << int(Condition::FilterGreater) << QList<QVariant>{0}
         << QList<int>{2};
+    // Prices as an SQL model reads them: NULLs are in no range, as in SQL.
+    const QList<QVariant> prices{4.5, QVariant(QMetaType::fromType<double>()), 12.0,
+                                 QVariant(QMetaType::fromType<QString>()), QVariant(),
+                                 QVariant(QMetaType::fromType<qlonglong>()), qlonglong(3)};
+    QTest::newRow("less, NULLs left out") << prices << int(Condition::FilterLess)
+                                          << QList<QVariant>{10} << QList<int>{0, 6};
+    QTest::newRow("less or equal, NULLs left out") << prices << int(Condition::FilterLessEqual)
+                                                   << QList<QVariant>{12.0} << QList<int>{0, 2, 6};
+    QTest::newRow("greater, NULLs left out") << prices << int(Condition::FilterGreater)
+                                             << QList<QVariant>{-1} << QList<int>{0, 2, 6};
+    QTest::newRow("range, NULLs left out") << prices << int(Condition::FilterGreaterEqual)
+                                           << QList<QVariant>{0, 3} << QList<int>{0, 2, 6};
+    QTest::newRow("equal blank, NULLs of every type") << prices << int(Condition::FilterEqual)
+                                                      << QList<QVariant>{QVariant()} << QList<int>{1, 3, 4, 5};
+    QTest::newRow("not equal blank, NULLs of every type") << prices << int(Condition::FilterNotEqual)
+                                                          << QList<QVariant>{QVariant()} << QList<int>{0, 2, 6};
+    QTest::newRow("an empty text is a value") << QList<QVariant>{QString(QLatin1String("")), QString(QLatin1String("b"))}
+                                              << int(Condition::FilterLess)
+                                              << QList<QVariant>{QStringLiteral("a")} << QList<int>{0};
 }
 
 void tst_GridFilter::valueCondition()

@@ -21,6 +21,8 @@ private Q_SLOTS:
 
     void footerKinds_data();
     void footerKinds();
+    void emptyValuesSkipped_data();
+    void emptyValuesSkipped();
     void averageOfNothingIsNoNumber();
     void groupSettingsAndDefaults();
     void noneForAnUnsetBindingChangesNothing();
@@ -66,11 +68,11 @@ void tst_GridSummary::footerKinds_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<int>("count");
     // Values 1, 2, "x", empty, 4.
-    QTest::newRow("sum") << int(GridSummary::Sum) << QVariant(7.0) << 5;
+    QTest::newRow("sum skips the empty cell") << int(GridSummary::Sum) << QVariant(7.0) << 4;
     QTest::newRow("count, empty cells included") << int(GridSummary::Count) << QVariant(5.0) << 5;
-    QTest::newRow("avg keeps the sum") << int(GridSummary::Avg) << QVariant(7.0) << 5;
-    QTest::newRow("min, empty first") << int(GridSummary::Min) << QVariant() << 5;
-    QTest::newRow("max, text after numbers") << int(GridSummary::Max) << QVariant(QStringLiteral("x")) << 5;
+    QTest::newRow("avg keeps the sum") << int(GridSummary::Avg) << QVariant(7.0) << 4;
+    QTest::newRow("min skips the empty cell") << int(GridSummary::Min) << QVariant(1) << 4;
+    QTest::newRow("max, text after numbers") << int(GridSummary::Max) << QVariant(QStringLiteral("x")) << 4;
 }
 
 void tst_GridSummary::footerKinds()
@@ -93,7 +95,58 @@ void tst_GridSummary::footerKinds()
     QCOMPARE(completed.size(), 1);
     QCOMPARE(progress.last().at(0).toInt(), 100);
     if (type == GridSummary::Avg)
-        QCOMPARE(GridSummary::displayValue(v), QVariant(7.0 / 5));
+        QCOMPARE(GridSummary::displayValue(v), QVariant(7.0 / 4));
+}
+
+using VariantList = QList<QVariant>;
+
+void tst_GridSummary::emptyValuesSkipped_data()
+{
+    QTest::addColumn<VariantList>("values");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("count");
+    const QVariant sqlNullText(QMetaType::fromType<QString>());
+    const QVariant sqlNullNumber(QMetaType::fromType<qlonglong>());
+    const VariantList nullText{3, sqlNullText, 117};
+    const VariantList nullNumber{qlonglong(3), sqlNullNumber, qlonglong(117)};
+    const VariantList invalid{117, QVariant(), 3};
+    QTest::newRow("max over an SQL NULL") << nullText << int(GridSummary::Max) << QVariant(117) << 2;
+    QTest::newRow("min over an SQL NULL") << nullText << int(GridSummary::Min) << QVariant(3) << 2;
+    QTest::newRow("min over a null number") << nullNumber << int(GridSummary::Min) << QVariant(qlonglong(3)) << 2;
+    QTest::newRow("max over a null number") << nullNumber << int(GridSummary::Max) << QVariant(qlonglong(117)) << 2;
+    QTest::newRow("min over no value") << invalid << int(GridSummary::Min) << QVariant(3) << 2;
+    QTest::newRow("avg over an SQL NULL") << nullText << int(GridSummary::Avg) << QVariant(120.0) << 2;
+    QTest::newRow("sum over a null number") << nullNumber << int(GridSummary::Sum) << QVariant(120.0) << 2;
+    QTest::newRow("count keeps the NULL") << nullText << int(GridSummary::Count) << QVariant(3.0) << 3;
+    QTest::newRow("only NULLs") << VariantList{sqlNullText, sqlNullNumber} << int(GridSummary::Max) << QVariant() << 0;
+    QTest::newRow("an empty string is a value")
+        << VariantList{QString(QLatin1String("")), 5} << int(GridSummary::Max) << QVariant(QString(QLatin1String("")))
+        << 2;
+}
+
+// Min, Max, Sum and Avg skip empty values as SQL does, in a full pass and
+// when a value turns empty or back.
+void tst_GridSummary::emptyValuesSkipped()
+{
+    QFETCH(VariantList, values);
+    QFETCH(int, type);
+    QFETCH(QVariant, value);
+    QFETCH(int, count);
+    Fixture f;
+    f.fillTable(int(values.size()), 1, [&values](int r, int) { return values.at(r); });
+    f.bind();
+    GridModelDataBinding *b = f.view->columns.at(0);
+    GridSummary *summary = f.controller->summary();
+    summary->setFooterSetting(b, Qt::DisplayRole, GridSummary::SummaryType(type));
+    QCOMPARE(summary->getFooterSummaryValue(b).value, value);
+    QCOMPARE(summary->getFooterSummaryValue(b).count, count);
+    // The last value emptied and given back in place.
+    const QModelIndex last = f.model->index(int(values.size()) - 1, 0);
+    f.model->setData(last, QVariant(QMetaType::fromType<QString>()));
+    f.model->setData(last, values.constLast());
+    QCOMPARE(summary->getFooterSummaryValue(b).value, value);
+    QCOMPARE(summary->getFooterSummaryValue(b).count, count);
 }
 
 void tst_GridSummary::averageOfNothingIsNoNumber()

@@ -28,6 +28,7 @@
 #include "gridsummary.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
@@ -37,6 +38,7 @@
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlQueryModel>
 #include <QtSql/QSqlTableModel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -176,7 +178,60 @@ struct OrderApp
     void trigger(GridViewBase *v, GridViewBase::ActionType type) const { v->actions().value(type)->trigger(); }
 };
 
+// An enumeration of the application, whose values a model may hand out raw.
+enum Shelf
+{
+    ShelfThree = 3
+};
+
+// A value of the application's own type, which no layout can hold.
+struct ShelfTag
+{
+    int shelf = 0;
+    bool operator==(const ShelfTag &other) const { return shelf == other.shelf; }
+};
+
+GridColumn *columnOf(GridBase *grid, int modelColumn)
+{
+    return qobject_cast<GridColumn *>(grid->rootView()->getColumnByModelColumn(modelColumn));
+}
+
+QByteArray layoutOf(GridBase *grid)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !grid->saveLayoutToDevice(&buffer))
+        return QByteArray();
+    return bytes;
+}
+
+bool loadLayout(GridBase *grid, const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return buffer.open(QIODevice::ReadOnly) && grid->loadLayoutFromDevice(&buffer);
+}
+
+QList<GridRow> groupRows(GridBase *grid)
+{
+    QList<GridRow> groups;
+    for (int i = 0; i < grid->rootView()->getRowCount(); ++i) {
+        const GridRow row = grid->rootView()->getRow(i);
+        if (row.type() == GridRow::GroupRow)
+            groups.append(row);
+    }
+    return groups;
+}
+
+QByteArray contentsOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ShelfTag)
 
 class tst_GridSqlApplication : public QObject
 {
@@ -597,6 +652,310 @@ private Q_SLOTS:
         view->modelController()->expandToLevel(10, QModelIndex());
         QCOMPARE(shownTexts(view), QStringList({QStringLiteral("alpha"), QStringLiteral("httpd"), QStringLiteral("gamma"),
                                      QStringLiteral("ntpd"), QStringLiteral("named")}));
+    }
+
+    // Invoice lines with a product lookup over fetch-on-demand models: a sort
+    // on the product column orders every line by the product's name, as the
+    // database's join does.
+    void lookupColumnSortedByTheLookedUpName()
+    {
+        OrderApp app;
+        QVERIFY(app.open());
+        QVERIFY(app.exec("CREATE TABLE products(id INTEGER PRIMARY KEY, name TEXT)"));
+        QVERIFY(app.exec("CREATE TABLE lines(id INTEGER PRIMARY KEY, product INTEGER, qty INTEGER)"));
+        app.db.transaction();
+        QSqlQuery q(app.db);
+        q.prepare(QStringLiteral("INSERT INTO products VALUES(?, ?)"));
+        for (int id = 1; id <= 200; ++id) {
+            q.addBindValue(id);
+            q.addBindValue(QStringLiteral("item-%1").arg(1000 - id * 3 % 200));
+            QVERIFY(q.exec());
+        }
+        q.prepare(QStringLiteral("INSERT INTO lines VALUES(?, ?, ?)"));
+        for (int id = 1; id <= 1500; ++id) {
+            q.addBindValue(id);
+            // Some lines have no product yet, some one that is not listed.
+            q.addBindValue(id % 97 == 0 ? QVariant() : QVariant(id % 13 == 0 ? 9999 : id * 7 % 200 + 1));
+            q.addBindValue(id % 5);
+            QVERIFY(q.exec());
+        }
+        app.db.commit();
+        std::unique_ptr<QSqlTableModel> products(GridSQLSupport::createSQLModel(app.db, QStringLiteral("products"), nullptr));
+        std::unique_ptr<QSqlTableModel> lines(GridSQLSupport::createSQLModel(app.db, QStringLiteral("lines"), nullptr));
+        QVERIFY(products && lines);
+        app.view()->setModel(lines.get());
+        QVERIFY(lines->canFetchMore());
+        GridColumn *product = columnOf(app.grid.get(), lines->fieldIndex(QStringLiteral("product")));
+        QVERIFY(product);
+        GridModelDataBinding *binding = product->dataBinding();
+        binding->setRelationModel(products.get());
+        binding->setForeignKey(QStringLiteral("id"));
+        binding->setRoleMapping(Qt::DisplayRole, QStringLiteral("name"));
+        product->setSortOrder(Orvane::SortAscending);
+        QTRY_COMPARE(app.view()->getRowCount(), 1500);
+        QStringList shown;
+        for (int i = 0; i < app.view()->getRowCount(); ++i) {
+            QVariant name;
+            binding->getValue(app.view()->getRow(i), Qt::DisplayRole, name);
+            shown.append(name.toString());
+        }
+        QStringList joined;
+        QSqlQuery join(app.db);
+        QVERIFY(join.exec(QStringLiteral("SELECT COALESCE(p.name, '') AS n FROM lines l LEFT JOIN products p "
+                                         "ON p.id = l.product ORDER BY n, l.id")));
+        while (join.next())
+            joined.append(join.value(0).toString());
+        QCOMPARE(shown, joined);
+        app.view()->setModel(nullptr);
+    }
+
+    void summariesOfNullQuantities_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("min") << int(GridSummary::Min) << "MIN(qty)";
+        QTest::newRow("max") << int(GridSummary::Max) << "MAX(qty)";
+        QTest::newRow("sum") << int(GridSummary::Sum) << "SUM(qty)";
+        QTest::newRow("avg") << int(GridSummary::Avg) << "AVG(qty)";
+        QTest::newRow("count, every row") << int(GridSummary::Count) << "COUNT(*)";
+    }
+
+    // The footer over a column with NULLs answers what SQL answers.
+    void summariesOfNullQuantities()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, sql);
+        OrderApp app;
+        QVERIFY(app.open());
+        // The lowest quantities NULL too, so that an empty value would be the extreme.
+        QVERIFY(app.exec("UPDATE orders SET qty = NULL WHERE qty = 1 AND id % 2 = 0"));
+        QVERIFY(app.orders->select());
+        GridColumn *qty = app.column(QStringLiteral("qty"));
+        qty->setFooterSummary(GridSummary::SummaryType(type));
+        const GridSummary::SummaryValue &value =
+            app.controller()->summary()->getFooterSummaryValue(qty->dataBinding());
+        QTRY_VERIFY(app.controller()->getRecordCount() == 1000);
+        const double expected = app.scalar(QStringLiteral("SELECT %1 FROM orders").arg(sql)).toDouble();
+        QVERIFY2(GridSummary::displayValue(value).isValid(), "the footer shows nothing");
+        QCOMPARE(GridSummary::displayValue(value).toDouble(), expected);
+    }
+
+    void comparisonsLeaveNullsOut_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("less") << int(GridFilterCondition::FilterLess) << "qty < 5";
+        QTest::newRow("less or equal") << int(GridFilterCondition::FilterLessEqual) << "qty <= 5";
+        QTest::newRow("greater") << int(GridFilterCondition::FilterGreater) << "qty > 5";
+        QTest::newRow("greater or equal") << int(GridFilterCondition::FilterGreaterEqual) << "qty >= 5";
+    }
+
+    // "Quantity < 5" keeps the rows SQL's WHERE keeps: no NULL quantities.
+    void comparisonsLeaveNullsOut()
+    {
+        QFETCH(int, op);
+        QFETCH(QString, where);
+        OrderApp app;
+        QVERIFY(app.open());
+        auto *root = new GridFilterGroupCondition(app.view()->filter());
+        root->addValue(app.orders->fieldIndex(QStringLiteral("qty")), Qt::DisplayRole, 5,
+                       GridFilterCondition::ValueOperator(op));
+        app.view()->filter()->setCondition(root, false);
+        app.view()->filter()->setActive(true);
+        const int expected = app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders WHERE %1").arg(where)).toInt();
+        QTRY_COMPARE(app.controller()->getRecordCount(), expected);
+    }
+
+    // A join with two "name" columns: the layout puts the sort and the hidden
+    // column back on the columns they were set on.
+    void layoutOfAJoinWithTwoNameColumns()
+    {
+        OrderApp app;
+        QVERIFY(app.open());
+        QVERIFY(app.exec("CREATE TABLE customers(id INTEGER PRIMARY KEY, name TEXT)"));
+        QVERIFY(app.exec("CREATE TABLE goods(id INTEGER PRIMARY KEY, name TEXT)"));
+        QVERIFY(app.exec("INSERT INTO customers VALUES(1, 'Ann'), (2, 'Bob'), (3, 'Cid')"));
+        QVERIFY(app.exec("INSERT INTO goods VALUES(1, 'Pear'), (2, 'Apple'), (3, 'Fig')"));
+        const QString query = QStringLiteral("SELECT o.id, c.name, p.name FROM orders o "
+                                             "JOIN customers c ON c.id = o.id % 3 + 1 "
+                                             "JOIN goods p ON p.id = o.id % 2 + 1 WHERE o.id <= 30");
+        QSqlQueryModel first;
+        first.setQuery(query, app.db);
+        QCOMPARE(first.headerData(1, Qt::Horizontal).toString(), first.headerData(2, Qt::Horizontal).toString());
+        Grid saved;
+        saved.setViewType(Grid::TableView);
+        saved.rootView()->setModel(&first);
+        columnOf(&saved, 2)->setSortOrder(Orvane::SortDescending);
+        columnOf(&saved, 1)->setVisible(false);
+        const QByteArray layout = layoutOf(&saved);
+        QVERIFY(!layout.isEmpty());
+
+        QSqlQueryModel second;
+        second.setQuery(query, app.db);
+        Grid loaded;
+        loaded.setViewType(Grid::TableView);
+        loaded.rootView()->setModel(&second);
+        QVERIFY(loadLayout(&loaded, layout));
+        QVERIFY(!columnOf(&loaded, 1)->isVisible());
+        QVERIFY(columnOf(&loaded, 2)->isVisible());
+        QCOMPARE(columnOf(&loaded, 1)->sortOrder(), Orvane::SortNone);
+        QCOMPARE(columnOf(&loaded, 2)->sortOrder(), Orvane::SortDescending);
+        QCOMPARE(loaded.rootView()->getRow(0).modelIndex(2).data().toString(), QStringLiteral("Pear"));
+        // Where no name repeats, the columns are written as before, by name alone.
+        QVERIFY(!layoutOf(app.grid.get()).contains(" id=\""));
+    }
+
+    void layoutSaveWithAFilterValue_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("short, as the filter popup adds it") << QVariant::fromValue<short>(3) << true;
+        QTest::newRow("long") << QVariant::fromValue<long>(3) << true;
+        QTest::newRow("char") << QVariant::fromValue<signed char>(3) << true;
+        QTest::newRow("enum") << QVariant::fromValue(ShelfThree) << true;
+        QTest::newRow("a type of the application") << QVariant::fromValue(ShelfTag{3}) << false;
+    }
+
+    // A layout whose filter holds a value it cannot write fails the save and
+    // keeps the file saved before; one it can write loads back whole.
+    void layoutSaveWithAFilterValue()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, writable);
+        OrderApp app;
+        QVERIFY(app.open());
+        const QString fileName = app.dir.filePath(QStringLiteral("orders-layout.xml"));
+        app.column(QStringLiteral("price"))->setVisible(false);
+        QVERIFY(app.grid->saveLayoutToFile(fileName));
+        const QByteArray before = contentsOf(fileName);
+
+        auto *root = new GridFilterGroupCondition(app.view()->filter());
+        root->addValue(app.orders->fieldIndex(QStringLiteral("qty")), Qt::DisplayRole, value);
+        app.view()->filter()->setCondition(root, false);
+        app.view()->filter()->setActive(true);
+        app.column(QStringLiteral("region"))->setVisible(false);
+        QCOMPARE(app.grid->saveLayoutToFile(fileName), writable);
+        if (!writable)
+            QCOMPARE(contentsOf(fileName), before);
+
+        Grid fresh;
+        fresh.setViewType(Grid::TableView);
+        fresh.rootView()->setModel(app.orders.get());
+        QVERIFY(fresh.loadLayoutFromFile(fileName));
+        const GridColumn *price = columnOf(&fresh, app.orders->fieldIndex(QStringLiteral("price")));
+        const GridColumn *region = columnOf(&fresh, app.orders->fieldIndex(QStringLiteral("region")));
+        QVERIFY(!price->isVisible());
+        QCOMPARE(region->isVisible(), !writable);
+        if (writable) {
+            const int expected = app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders WHERE qty = 3")).toInt();
+            QTRY_COMPARE(fresh.rootView()->modelController()->getRecordCount(), expected);
+        }
+        fresh.rootView()->setModel(nullptr);
+    }
+
+    // A layout applies to a grid that has its columns; anything else answers
+    // false and changes nothing.
+    void layoutLoadsThatFindNoColumns()
+    {
+        OrderApp app;
+        QVERIFY(app.open());
+        app.column(QStringLiteral("qty"))->setVisible(false);
+        const QByteArray layout = layoutOf(app.grid.get());
+        QVERIFY(!layout.isEmpty());
+        Grid early;
+        early.setViewType(Grid::TableView);
+        QVERIFY(!loadLayout(&early, layout));
+        QVERIFY(app.exec("CREATE TABLE notes(note TEXT)"));
+        std::unique_ptr<QSqlTableModel> notes(GridSQLSupport::createSQLModel(app.db, QStringLiteral("notes"), nullptr));
+        early.rootView()->setModel(notes.get());
+        QVERIFY(!loadLayout(&early, layout));
+        early.rootView()->setModel(app.orders.get());
+        QVERIFY(loadLayout(&early, layout));
+        QVERIFY(!columnOf(&early, app.orders->fieldIndex(QStringLiteral("qty")))->isVisible());
+        early.rootView()->setModel(nullptr);
+    }
+
+    void filterAndOpenGroupFollowTheColumns_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QStringList>("savedHeaders");
+        QTest::addColumn<QStringList>("loadedHeaders");
+        QTest::newRow("headers in another language, by column id")
+            << QStringList{"id", "region", "qty"} << QStringList{"Number", "Region", "Amount"}
+            << QStringList{"Nummer", "Gebiet", "Betrag"};
+        QTest::newRow("a control character in a name")
+            << QStringList{} << QStringList{"Number", QStringLiteral("Re\u0007gion"), QStringLiteral("Bell\u0007")}
+            << QStringList{"Number", QStringLiteral("Re\u0007gion"), QStringLiteral("Bell\u0007")};
+    }
+
+    // A filter on the quantity and an open region group, saved and loaded
+    // into a grid whose columns have other header texts or hard names.
+    void filterAndOpenGroupFollowTheColumns()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(QStringList, savedHeaders);
+        QFETCH(QStringList, loadedHeaders);
+        OrderApp app;
+        QVERIFY(app.open());
+        const QString query = QStringLiteral("SELECT id, region, qty FROM orders");
+        const auto label = [&](QSqlQueryModel &model, const QStringList &headers) {
+            model.setQuery(query, app.db);
+            for (int c = 0; c < 3; ++c) {
+                model.setHeaderData(c, Qt::Horizontal, headers.at(c));
+                if (!ids.isEmpty())
+                    model.setHeaderData(c, Qt::Horizontal, ids.at(c), GridModelDataBinding::ColumnIdRole);
+            }
+        };
+        QSqlQueryModel english;
+        label(english, savedHeaders);
+        Grid saved;
+        saved.setViewType(Grid::TableView);
+        saved.rootView()->setModel(&english);
+        auto *root = new GridFilterGroupCondition(saved.rootView()->filter());
+        root->addValue(2, Qt::DisplayRole, 5, GridFilterCondition::FilterGreater);
+        saved.rootView()->filter()->setCondition(root, false);
+        saved.rootView()->filter()->setActive(true);
+        columnOf(&saved, 1)->setGroupIndex(0);
+        QTRY_COMPARE(groupRows(&saved).size(), 4);
+        // Rows read before the expansion are stale after it: one expansion.
+        for (GridRow &group : groupRows(&saved)) {
+            if (group.groupValue().toString() == QLatin1String("North")) {
+                QVERIFY(group.setGroupExpanded(true));
+                break;
+            }
+        }
+        const auto openGroups = [](GridBase *grid) {
+            QStringList open;
+            for (const GridRow &group : groupRows(grid)) {
+                if (group.isGroupExpanded())
+                    open.append(group.groupValue().toString());
+            }
+            return open;
+        };
+        // The focused row's group is open too.
+        const QStringList savedOpen = openGroups(&saved);
+        QVERIFY(savedOpen.contains(QStringLiteral("North")));
+        QVERIFY(savedOpen.size() < 4);
+        const QByteArray layout = layoutOf(&saved);
+        QVERIFY(!layout.isEmpty());
+
+        QSqlQueryModel german;
+        label(german, loadedHeaders);
+        Grid loaded;
+        loaded.setViewType(Grid::TableView);
+        loaded.rootView()->setModel(&german);
+        QStringList errors;
+        QObject::connect(loaded.rootView(), &GridViewBase::error, [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        QVERIFY(loadLayout(&loaded, layout));
+        QCOMPARE(errors.join(QLatin1Char(',')), QString());
+        QVERIFY(loaded.rootView()->filter()->isActive());
+        QTRY_COMPARE(groupRows(&loaded).size(), 4);
+        QCOMPARE(openGroups(&loaded), savedOpen);
+        QCOMPARE(loaded.rootView()->modelController()->getRecordCount(),
+                 app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders WHERE qty > 5")).toInt());
     }
 
     // The orders as cards on a screen of pixel ratio 2: each card, with its
