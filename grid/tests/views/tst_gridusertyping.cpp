@@ -68,6 +68,27 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(sheet->storedText(row, SheetKind(kind)), typed.expected, 1000);
     }
 
+    // Delete removes the focused row only while the view lets rows be removed.
+    void deleteKeyFollowsRowRemoval_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("removal on") << true;
+        QTest::newRow("removal off") << false;
+    }
+
+    void deleteKeyFollowsRowRemoval()
+    {
+        QFETCH(bool, enabled);
+        TypingSheet sheet{ItemModel};
+        QVERIFY(sheet.open());
+        sheet.view()->options().setSelectionPolicy(GridViewOptions::RowSelection);
+        sheet.view()->options().setRowRemoveEnabled(enabled);
+        QVERIFY(sheet.view()->setCellFocus(2, sheet.columnIndex(TextKind)));
+        sheet.grid->gridViewport()->setFocus();
+        QTest::keyClick(sheet.grid->gridViewport(), Qt::Key_Delete);
+        QCOMPARE(sheet.model()->rowCount(), enabled ? TypingSheet::Rows - 1 : TypingSheet::Rows);
+    }
+
     // What opening an editor and typing gives with each selection setting:
     // the value selected whole unless the application asks for the caret, and
     // the opening key kept only by the eating kind of type-to-edit.
