@@ -382,11 +382,13 @@ private Q_SLOTS:
         QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
         QCOMPARE(app.line(QStringLiteral("picked"), QStringLiteral("code IS NULL")), app.order(4));
 
-        // A line of a spreadsheet pasted in Qty: numbers as numbers, the rest beyond Price left out.
+        // A line of a spreadsheet pasted in Qty: numbers as numbers; the field beyond Price has no
+        // column to go to and is reported.
         QGuiApplication::clipboard()->setText(QStringLiteral("42\t3.5\t2026-12-24\n"));
         QVERIFY(view->setCellFocus(0, app.columnIndex(QStringLiteral("qty"))));
         app.trigger(view, GridViewBase::PasteAction);
-        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
+        QCOMPARE(app.errors, QStringList{QStringLiteral("Can't set value to model.")});
+        app.errors.clear();
         QCOMPARE(app.order(1004), QStringLiteral("NULL|NULL|42|3.5"));
         QCOMPARE(app.scalar(QStringLiteral("SELECT typeof(qty) || typeof(price) FROM orders WHERE id = 1004")).toString(),
                  QStringLiteral("integerreal"));

@@ -68,6 +68,47 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(sheet->storedText(row, SheetKind(kind)), typed.expected, 1000);
     }
 
+    // Spreadsheet text pasted from the text column on: a quoted field may hold
+    // tabs, line ends and doubled quotes; anything else is read as it is.
+    void pasteSpreadsheetText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("quantities");
+        QTest::newRow("quoted line end") << QStringLiteral("\"Bolt\nM8\"\t12\t1,234.50\n")
+                                         << QStringList{QStringLiteral("Bolt\nM8")} << QStringList{QStringLiteral("12.00")};
+        QTest::newRow("quoted tab and quote")
+            << QStringLiteral("\"a\tb \"\"c\"\"\"\t3\r\nNut\t4")
+            << QStringList{QStringLiteral("a\tb \"c\""), QStringLiteral("Nut")}
+            << QStringList{QStringLiteral("3.00"), QStringLiteral("4.00")};
+        QTest::newRow("inch mark") << QStringLiteral("5\" pipe\t7") << QStringList{QStringLiteral("5\" pipe")}
+                                   << QStringList{QStringLiteral("7.00")};
+        QTest::newRow("quote not ending the field") << QStringLiteral("\"x\"y\t8")
+                                                    << QStringList{QStringLiteral("\"x\"y")}
+                                                    << QStringList{QStringLiteral("8.00")};
+        QTest::newRow("unclosed quote") << QStringLiteral("\"open\t9\nNext\t10")
+                                        << QStringList{QStringLiteral("\"open"), QStringLiteral("Next")}
+                                        << QStringList{QStringLiteral("9.00"), QStringLiteral("10.00")};
+    }
+
+    void pasteSpreadsheetText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, quantities);
+        TypingSheet sheet{ItemModel};
+        QVERIFY(sheet.open());
+        QVERIFY(sheet.view()->setCellFocus(TypingSheet::Rows - 1, sheet.columnIndex(TextKind)));
+        QGuiApplication::clipboard()->setText(text);
+        sheet.trigger(GridViewBase::PasteAction);
+        QCOMPARE(sheet.errors, QStringList());
+        QCOMPARE(sheet.model()->rowCount(), TypingSheet::Rows + names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(sheet.storedText(TypingSheet::Rows + i, TextKind), names.at(i));
+            QCOMPARE(sheet.storedText(TypingSheet::Rows + i, IntKind), quantities.at(i));
+        }
+    }
+
     // Delete removes the focused row only while the view lets rows be removed.
     void deleteKeyFollowsRowRemoval_data()
     {
