@@ -301,13 +301,7 @@ private Q_SLOTS:
         QVERIFY(data);
         GraphicControl *target = app.pickedGrid->gridViewport();
         const QPoint pos(target->width() / 2, target->height() / 2);
-        QDragEnterEvent enter(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QVERIFY(enter.isAccepted());
-        QDragMoveEvent move(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &move);
-        QDropEvent drop(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &drop);
+        QVERIFY(dropCopyAt(target, pos, data.get()));
         QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
 
         // What the database holds.

@@ -68,6 +68,53 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(sheet->storedText(row, SheetKind(kind)), typed.expected, 1000);
     }
 
+    // Rows copied and pasted, or dragged and dropped as a copy, come back whole in every model.
+    void pasteAndDropRows_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("drop");
+        static const char *const ModelNames[] = {"items", "edit-role table", "SQLite"};
+        for (int model = 0; model < SheetModelCount; ++model) {
+            QTest::addRow("%s paste", ModelNames[model]) << model << false;
+            QTest::addRow("%s drop", ModelNames[model]) << model << true;
+        }
+    }
+
+    void pasteAndDropRows()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, drop);
+        TypingSheet sheet{SheetModel(model)};
+        QVERIFY(sheet.open());
+        QVERIFY(sheet.setOtherValues(2));
+        QStringList expected = sheet.records();
+        expected << sheet.record(1) << sheet.record(2);
+        GridViewBase *view = sheet.view();
+        if (drop) {
+            QList<QModelIndex> dragged;
+            for (int row : {1, 2}) {
+                for (int c = 0; c < sheet.model()->columnCount(); ++c)
+                    dragged.append(view->getRow(row).modelIndex(c));
+            }
+            std::unique_ptr<QMimeData> data(view->modelController()->createMimeData(dragged));
+            QVERIFY(data);
+            const QRect last = shownCellRect(sheet.grid.get(), TypingSheet::Rows - 1, sheet.columnIndex(TextKind));
+            QVERIFY(!last.isEmpty());
+            QVERIFY(dropCopyAt(sheet.grid->gridViewport(), last.center(), data.get()));
+        } else {
+            view->deselectAll();
+            view->selectRowRange(1, 2);
+            sheet.trigger(GridViewBase::CopyAction);
+            QVERIFY(view->setCellFocus(TypingSheet::Rows - 1, sheet.columnIndex(TextKind)));
+            sheet.trigger(GridViewBase::PasteAction);
+        }
+        QCOMPARE(sheet.errors, QStringList());
+        QStringList records = sheet.records();
+        records.sort();
+        expected.sort();
+        QCOMPARE(records, expected);
+    }
+
     // Spreadsheet text pasted from the text column on: a quoted field may hold
     // tabs, line ends and doubled quotes; anything else is read as it is.
     void pasteSpreadsheetText_data()
