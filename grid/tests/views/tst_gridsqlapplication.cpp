@@ -643,6 +643,56 @@ private Q_SLOTS:
         }
         QCOMPARE(checked, 3);
     }
+
+    // A clerk's morning at the ledger with the grid's default settings: a
+    // credit typed over a price, a quantity retyped from a double click,
+    // Delete pressed where rows may not be removed, and an order pasted from
+    // a spreadsheet whose product cell holds two lines.
+    void ledgerAsTyped()
+    {
+        OrderApp app;
+        QVERIFY(app.dir.isValid());
+        QVERIFY(app.open());
+        app.grid->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.grid.get()));
+        GridViewBase *view = app.view();
+        QWidget *viewport = app.grid->gridViewport();
+
+        // Enter opens the price with its value selected; the minus sign is kept.
+        QVERIFY(view->setCellFocus(app.rowOfId(12), app.columnIndex(QStringLiteral("price"))));
+        viewport->setFocus();
+        QTest::keyClick(viewport, Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-135.6"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!view->isEditing());
+
+        // A double click on a quantity and the new one typed replace it.
+        const QRect qty = shownCellRect(app.grid.get(), app.rowOfId(2), app.columnIndex(QStringLiteral("qty")));
+        QVERIFY(!qty.isEmpty());
+        doubleClickAt(viewport, qty.center());
+        QTRY_VERIFY(view->isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(app.orders->submitAll());
+        QCOMPARE(app.order(12), QStringLiteral("North|Apple|4|-135.6"));
+        QCOMPARE(app.order(2), QStringLiteral("East|Plum|7|3"));
+
+        // Rows may not be removed here: Delete leaves them.
+        view->options().setRowRemoveEnabled(false);
+        QVERIFY(view->setCellFocus(app.rowOfId(3), app.columnIndex(QStringLiteral("region"))));
+        viewport->setFocus();
+        QTest::keyClick(viewport, Qt::Key_Delete);
+        QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders")).toInt(), 1000);
+
+        // A spreadsheet quotes a cell that holds a line end.
+        QGuiApplication::clipboard()->setText(QStringLiteral("East\t\"Bolt\nM8\"\t12\t1234.50\r\n"));
+        QVERIFY(view->setCellFocus(0, app.columnIndex(QStringLiteral("region"))));
+        app.trigger(view, GridViewBase::PasteAction);
+        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
+        QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders")).toInt(), 1001);
+        QCOMPARE(app.order(1001), QStringLiteral("East|Bolt\nM8|12|1234.5"));
+    }
 };
 
 int main(int argc, char **argv)
