@@ -510,13 +510,18 @@ QList<QModelIndex> GridModelController::dropRows(const QMimeData *data, Qt::Drop
     if (itemList && qobject_cast<QSqlTableModel *>(m_model)) {
         accepted = dropItemListByRow(data, row, column, parent);
     } else {
+        // The model's receivers may delete the data while it drops: what the
+        // blank-row check needs is kept first.
+        QMimeData itemListCopy;
+        if (itemList)
+            itemListCopy.setData(itemModelListType(), data->data(itemModelListType()));
         accepted = m_model->dropMimeData(replaced ? replaced.get() : data, action, row, column, parent);
         if (!self)
             return {};
         if (!accepted && itemList && model == m_model && m_droppedIndexes.isEmpty()) {
             accepted = dropItemListByRow(data, row, column, parent);
         } else if (accepted && itemList && model == m_model
-                   && droppedRowsReadBlank(m_model, data, m_droppedIndexes, column)) {
+                   && droppedRowsReadBlank(m_model, &itemListCopy, m_droppedIndexes, column)) {
             // The model kept the rows but none of their values: they go, and
             // the values are written row by row under the edit role instead.
             QList<QPersistentModelIndex> blank;
@@ -535,7 +540,7 @@ QList<QModelIndex> GridModelController::dropRows(const QMimeData *data, Qt::Drop
             if (!self || model != m_model)
                 return {};
             m_droppedIndexes.clear();
-            accepted = removed && dropItemListByRow(data, row, column, parent);
+            accepted = removed && dropItemListByRow(&itemListCopy, row, column, parent);
         }
     }
     if (!self)
