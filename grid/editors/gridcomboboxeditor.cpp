@@ -123,7 +123,11 @@ void GridComboBoxEditor::setValueToWidget(const QVariant &value)
     QVariant items;
     if (index.isValid())
         items = index.data(GridComboBoxItemsRole);
-    else if (binding)
+    // The column's list serves every cell whose model gives no list of its own
+    // (a database table has no such role at all).
+    const int itemsType = items.metaType().id();
+    if (binding && itemsType != QMetaType::QStringList && itemsType != QMetaType::QVariantList
+        && itemsType != QMetaType::QVariantMap)
         items = binding->defaultValue(Qt::ItemDataRole(GridComboBoxItemsRole));
 
     int current = -1;

@@ -3,6 +3,7 @@
 #include "grideditorkinds_p.h"
 
 #include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLineEdit>
 
@@ -130,6 +131,20 @@ QDateTimeEdit *GridDateTimeEditor::createDateTimeWidget()
     return new QDateTimeEdit(site() ? site()->parent() : nullptr);
 }
 
+bool GridDateTimeEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_widget || !m_widget || event->type() != QEvent::KeyPress)
+        return GridEditorBase::eventFilter(watched, event);
+    const QString text = static_cast<QKeyEvent *>(event)->text();
+    const QChar c = text.isEmpty() ? QChar() : text.at(0);
+    const int section = m_widget->currentSectionIndex();
+    const bool advanced = m_lastDigitSection >= 0 && section != m_lastDigitSection;
+    m_lastDigitSection = c.isDigit() ? section : -1;
+    // The widget moves on by itself once a section's digits fill it; the
+    // separator typed next, as in "17/04/2025", would skip one more section.
+    return advanced && !c.isNull() && c.isPrint() && !c.isLetterOrNumber();
+}
+
 void GridDateTimeEditor::dateTimeChanged(const QDateTime &datetime)
 {
     editingValueUpdated(QVariant(datetime));
@@ -158,6 +173,8 @@ void GridTimeEditor::dateTimeChanged(const QDateTime &datetime)
 void GridDateTimeEditor::createEditModeContext()
 {
     m_widget = createDateTimeWidget();
+    m_lastDigitSection = -1;
+    m_widget->installEventFilter(this);
     connect(m_widget, &QDateTimeEdit::dateTimeChanged, this, &GridDateTimeEditor::dateTimeChanged);
     repositoryUpdated();
 }
@@ -237,8 +254,11 @@ void GridDateTimeEditor::focusInEvent(QFocusEvent *e)
         return;
     if (!m_widget)
         return;
-    if (editorRepository() && editorRepository()->autoSelect())
-        m_widget->selectAll();
-    else
+    // The first section selected takes a date typed in full, section by
+    // section; the whole text selected would lose the first section's digits.
+    if (editorRepository() && editorRepository()->autoSelect()) {
+        m_widget->setCurrentSectionIndex(0);
+        m_widget->setSelectedSection(m_widget->currentSection());
+    } else
         m_widget->setSelectedSection(QDateTimeEdit::NoSection);
 }

@@ -107,6 +107,8 @@ public:
 
 protected:
     virtual QDateTimeEdit *createDateTimeWidget();
+    // Takes the separator a user types after a section its digits filled.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected Q_SLOTS:
     virtual void dateTimeChanged(const QDateTime &datetime);
@@ -116,6 +118,8 @@ protected:
 
 private:
     QDateTimeEdit *m_widget;
+    // The section the last key, a digit, was typed into; -1 after any other key.
+    int m_lastDigitSection = -1;
 };
 
 class ORVANE_GRID_EXPORT GridDateEditor : public GridDateTimeEditor

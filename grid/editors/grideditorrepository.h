@@ -60,8 +60,14 @@ public:
     GridEditor::ActivationPolicy editorActivationPolicy() const;
     // By default a press on the focused cell, a double click and Enter open the
     // editor; F2 and typing into the cell do not: add ActivateByKeyPress_F2 and
-    // ActivateByKeyPress (or ActivateByKeyPress_WithEating) to turn them on.
+    // one of the two type-to-edit flags to turn them on. With
+    // ActivateByKeyPress_WithEating the key that opens the editor starts a new
+    // value with that key, as in a spreadsheet; plain ActivateByKeyPress opens
+    // the editor and drops the key.
     void setEditorActivationPolicy(GridEditor::ActivationPolicy policy);
+    // True by default: an editor opened by Enter, F2, a click or a double click
+    // has its whole value selected once the value is loaded, so that what the
+    // user types replaces it; false keeps the widget's own caret.
     bool autoSelect() const;
     void setAutoSelect(bool autoSelect);
     bool isHintVisible() const;

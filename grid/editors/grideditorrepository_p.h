@@ -31,7 +31,7 @@ public:
     bool transparentBackground = true;
     GridEditor::ActivationPolicy activationPolicy =
         GridEditor::ActivateByMousePressFocused | GridEditor::ActivateByDblClick | GridEditor::ActivateByEnter;
-    bool autoSelect = false;
+    bool autoSelect = true;
     bool hintVisible = true;
     bool validateOnEnter = true;
     bool validationEnabled = true;

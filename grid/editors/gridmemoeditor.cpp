@@ -29,6 +29,9 @@ GridMemoEditorRepository::GridMemoEditorRepository()
     , m_acceptRichText(true)
     , m_html(false)
 {
+    // Long text is edited where it ends rather than typed again: the cursor
+    // goes after it instead of the whole text being selected.
+    setAutoSelect(false);
     setAlignment(Qt::AlignCenter);
     setDefaultDisplayValue(QVariant(QString()));
     setDefaultEditValue(QVariant(QString()));

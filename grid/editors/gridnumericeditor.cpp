@@ -23,7 +23,7 @@
 
 GridNumericEditorRepository::GridNumericEditorRepository()
     : m_maximum(double(FLT_MAX))
-    , m_minimum(0.0)
+    , m_minimum(-double(FLT_MAX))
     , m_decimals(2)
     , m_singleStep(1.0)
     , m_wrapping(false)
@@ -485,5 +485,11 @@ void GridProgressEditor::repositoryUpdated()
 void GridProgressEditor::valueChanged(int value)
 {
     const ProgressRange range(qobject_cast<GridProgressEditorRepository *>(editorRepository()));
-    editingValueUpdated(range.fromInt(value));
+    QVariant edited = range.fromInt(value);
+    // The bar steps in whole numbers; a column of doubles is written doubles,
+    // not integers.
+    const QMetaType type = getContextValue().metaType();
+    if ((type.id() == QMetaType::Double || type.id() == QMetaType::Float) && edited.metaType() != type)
+        edited.convert(type);
+    editingValueUpdated(edited);
 }

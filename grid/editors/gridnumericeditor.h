@@ -13,7 +13,8 @@ QT_END_NAMESPACE
 class GridProgressBar;
 
 // Settings of number columns: range, prefix, suffix, decimals, step and
-// wrapping. Every setter notifies.
+// wrapping. Every setter notifies. The default range is -FLT_MAX to FLT_MAX,
+// so that negative numbers can be typed unless the application narrows it.
 class ORVANE_GRID_EXPORT GridNumericEditorRepository : public GridEditorRepository
 {
     Q_OBJECT

@@ -262,6 +262,69 @@ QByteArray orv_modelColumnsData(const QAbstractItemModel *model, const QList<QMo
 // Far more than the header texts of any model need.
 constexpr qsizetype MaximumModelColumnsData = 4 * 1024 * 1024;
 
+// The cells of an item list: each value under the edit role, else the
+// display role, by source row and column; rowOrder numbers the source rows in
+// order, left is the leftmost source column. False for a malformed list.
+struct ItemListCell
+{
+    int row;
+    int column;
+    QVariant value;
+};
+
+bool readItemList(const QMimeData *data, std::vector<ItemListCell> &cells, std::map<int, int> &rowOrder, int &left)
+{
+    left = std::numeric_limits<int>::max();
+    QDataStream stream(data->data(itemModelListType()));
+    while (!stream.atEnd()) {
+        qint32 r = 0;
+        qint32 c = 0;
+        QMap<int, QVariant> roles;
+        stream >> r >> c >> roles;
+        if (stream.status() != QDataStream::Ok || r < 0 || c < 0)
+            return false;
+        rowOrder.emplace(r, 0);
+        left = qMin(left, int(c));
+        // Columns whose values the model makes itself carry neither role.
+        const auto edit = roles.constFind(Qt::EditRole);
+        const auto display = roles.constFind(Qt::DisplayRole);
+        if (edit != roles.cend())
+            cells.push_back({r, c, edit.value()});
+        else if (display != roles.cend())
+            cells.push_back({r, c, display.value()});
+    }
+    int k = 0;
+    for (auto &entry : rowOrder)
+        entry.second = k++;
+    return !rowOrder.empty();
+}
+
+// Whether the rows a model inserted for an item list read back blank under
+// the edit role where the list carried values: Qt's own reading writes the
+// display role first, which a model whose setData takes only the edit role
+// refuses, and answers true all the same.
+bool droppedRowsReadBlank(const QAbstractItemModel *model, const QMimeData *data, const QList<QModelIndex> &dropped,
+                          int column)
+{
+    std::vector<ItemListCell> cells;
+    std::map<int, int> rowOrder;
+    int left = 0;
+    if (!readItemList(data, cells, rowOrder, left) || rowOrder.size() != size_t(dropped.size()))
+        return false;
+    bool carried = false;
+    for (const ItemListCell &cell : cells) {
+        if (!cell.value.isValid() || cell.value.isNull())
+            continue;
+        carried = true;
+        const QModelIndex row = dropped.at(rowOrder.at(cell.row));
+        const QModelIndex index = model->index(row.row(), qMax(0, column) + cell.column - left, row.parent());
+        const QVariant value = index.data(Qt::EditRole);
+        if (value.isValid() && !value.isNull())
+            return false;
+    }
+    return carried;
+}
+
 } // namespace
 
 QByteArray orv_indexListToData(const QAbstractItemModel *model, const QList<QModelIndex> &indexes)
@@ -447,11 +510,38 @@ QList<QModelIndex> GridModelController::dropRows(const QMimeData *data, Qt::Drop
     if (itemList && qobject_cast<QSqlTableModel *>(m_model)) {
         accepted = dropItemListByRow(data, row, column, parent);
     } else {
+        // The model's receivers may delete the data while it drops: what the
+        // blank-row check needs is kept first.
+        QMimeData itemListCopy;
+        if (itemList)
+            itemListCopy.setData(itemModelListType(), data->data(itemModelListType()));
         accepted = m_model->dropMimeData(replaced ? replaced.get() : data, action, row, column, parent);
         if (!self)
             return {};
-        if (!accepted && itemList && model == m_model && m_droppedIndexes.isEmpty())
+        if (!accepted && itemList && model == m_model && m_droppedIndexes.isEmpty()) {
             accepted = dropItemListByRow(data, row, column, parent);
+        } else if (accepted && itemList && model == m_model
+                   && droppedRowsReadBlank(m_model, &itemListCopy, m_droppedIndexes, column)) {
+            // The model kept the rows but none of their values: they go, and
+            // the values are written row by row under the edit role instead.
+            QList<QPersistentModelIndex> blank;
+            for (const QModelIndex &index : std::as_const(m_droppedIndexes))
+                blank.append(index);
+            m_droppedIndexes.clear();
+            std::sort(blank.begin(), blank.end(),
+                      [](const QPersistentModelIndex &a, const QPersistentModelIndex &b) { return a.row() > b.row(); });
+            bool removed = true;
+            for (const QPersistentModelIndex &index : std::as_const(blank)) {
+                if (!self || model != m_model)
+                    return {};
+                if (!index.isValid() || !m_model->removeRows(index.row(), 1, index.parent()))
+                    removed = false;
+            }
+            if (!self || model != m_model)
+                return {};
+            m_droppedIndexes.clear();
+            accepted = removed && dropItemListByRow(&itemListCopy, row, column, parent);
+        }
     }
     if (!self)
         return {};
@@ -471,41 +561,13 @@ QList<QModelIndex> GridModelController::dropRows(const QMimeData *data, Qt::Drop
 bool GridModelController::dropItemListByRow(const QMimeData *data, int row, int column,
                                             const QModelIndex &parent)
 {
-    struct Cell
-    {
-        int row;
-        int column;
-        QVariant value;
-    };
-    std::vector<Cell> cells;
+    std::vector<ItemListCell> cells;
     std::map<int, int> rowOrder;
-    int left = std::numeric_limits<int>::max();
-    {
-        QDataStream stream(data->data(itemModelListType()));
-        while (!stream.atEnd()) {
-            qint32 r = 0;
-            qint32 c = 0;
-            QMap<int, QVariant> roles;
-            stream >> r >> c >> roles;
-            if (stream.status() != QDataStream::Ok || r < 0 || c < 0)
-                return false;
-            rowOrder.emplace(r, 0);
-            left = qMin(left, int(c));
-            // Columns whose values the model makes itself carry neither role.
-            const auto edit = roles.constFind(Qt::EditRole);
-            const auto display = roles.constFind(Qt::DisplayRole);
-            if (edit != roles.cend())
-                cells.push_back({r, c, edit.value()});
-            else if (display != roles.cend())
-                cells.push_back({r, c, display.value()});
-        }
-    }
-    if (rowOrder.empty())
+    int left = 0;
+    if (!readItemList(data, cells, rowOrder, left))
         return false;
-    int k = 0;
-    for (auto &entry : rowOrder)
-        entry.second = k++;
-    std::stable_sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) { return a.row < b.row; });
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const ItemListCell &a, const ItemListCell &b) { return a.row < b.row; });
 
     const QPointer<GridModelController> self(this);
     const QPointer<QAbstractItemModel> model(m_model);

@@ -12,6 +12,7 @@
 #include "gridcolumnheaderlayout.h"
 #include "gridgrouppanelprimitive.h"
 #include "gridheaderstyleoption.h"
+#include "gridcheckboxeditor.h"
 #include "grideditorrepository.h"
 #include "gridfieldchooserprimitive.h"
 #include "gridfilterpanelprimitive.h"
@@ -36,6 +37,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
 #include <QtWidgets/QStyle>
@@ -1206,6 +1208,32 @@ void GridViewPrimitiveBase::showContextMenuEvent(const QPoint &, QContextMenuEve
         m_view->showContextMenu(e->pos());
 }
 
+namespace {
+
+// Space on a focused check-box cell ticks it and stores the tick at once, as
+// item views do; false when the focused cell is no check box that may change.
+bool toggleFocusedCheckBox(GridViewBase *view)
+{
+    auto *column = qobject_cast<GridColumn *>(view->getColumn(view->focusedColumnIndex()));
+    if (!column || view->isEditing() || view->isFindPanelVisible()
+        || !qobject_cast<GridCheckBoxEditorRepository *>(column->editorRepository()))
+        return false;
+    // Receivers of the editing signals may end the edit or delete the view.
+    const QPointer<GridViewBase> guard(view);
+    const int policy = GridEditor::ActivateByKeyPress | GridEditor::EatingKeyEvents;
+    if (!view->showEditor(GridEditor::ActivationPolicyFlag(policy)) || !guard)
+        return false;
+    GridEditor *editor = view->activeEditor();
+    auto *box = editor ? qobject_cast<QAbstractButton *>(editor->getCellWidget()) : nullptr;
+    if (box && box->isEnabled())
+        box->click();
+    if (guard && view->isEditing())
+        view->closeEditor();
+    return true;
+}
+
+} // namespace
+
 void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
 {
     e->ignore();
@@ -1222,6 +1250,9 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
             view->setCellFocus(view->focusedRowIndex(), view->focusedColumnIndex(), mods,
                                GridEditor::SelectCurrentEvent);
             e->accept();
+        } else if (mods == Qt::NoModifier && e->key() == Qt::Key_Space && toggleFocusedCheckBox(view)) {
+            e->accept();
+            return;
         }
         break;
     case Qt::Key_A:

@@ -18,10 +18,36 @@
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateTimeEdit>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
 
 namespace {
+
+// Selects the whole value of an editor's widget, whatever its own selection
+// setting; a spin box selects its number without the prefix and suffix, a
+// date or time its first section, from which it takes a value typed in full.
+void selectWholeValue(QWidget *widget)
+{
+    if (auto *dateTime = qobject_cast<QDateTimeEdit *>(widget)) {
+        dateTime->setCurrentSectionIndex(0);
+        dateTime->setSelectedSection(dateTime->currentSection());
+    } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
+        spin->selectAll();
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        if (QLineEdit *edit = combo->lineEdit())
+            edit->selectAll();
+    } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+        line->selectAll();
+    } else if (auto *text = qobject_cast<QTextEdit *>(widget)) {
+        text->selectAll();
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget)) {
+        plain->selectAll();
+    }
+}
 
 // Qt gives Tab to the focus chain first, which leads back into the editor
 // through the grid's focus proxy: the grid would never see the key.
@@ -258,6 +284,15 @@ bool GridViewBase::showEditorInternal(GridEditor::ActivationPolicyFlag activatio
     if (m_activeEditor != editor)
         return false;
     orv_watchEditorTabKeys(this, editor->getCellWidget());
+    // The value is loaded only now: selected before, it would be the empty
+    // widget's, and typing would merge the new value into the old one. A key
+    // that opens the editor to be its first input starts a new value.
+    if (activationPolicy & GridEditor::EatingKeyEvents) {
+        selectWholeValue(editor->getCellWidget());
+    } else if (repository->autoSelect()) {
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        editor->focusInEvent(&in);
+    }
     m_editorStateChanged = true;
     Q_EMIT editorEditModeChanged(editor);
     if (!self)

@@ -407,6 +407,9 @@ bool GridViewBase::removeModelRows(const QModelIndex &parent, QList<int> &modelR
 
 void GridViewBase::slot_removeRow()
 {
+    // The Delete shortcut reaches here whether or not a menu showed the action.
+    if (!m_options->rowRemoveEnabled())
+        return;
     if (m_options->selectionPolicy() == GridViewOptions::MultiRowSelection
         || m_options->selectionPolicy() == GridViewOptions::MultiCellSelection) {
         removeSelectedRows();

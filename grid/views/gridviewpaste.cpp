@@ -172,6 +172,63 @@ std::optional<QVariant> orv_valueOfType(const QVariant &value, QMetaType type)
     return converted;
 }
 
+// The rows and fields of spreadsheet text, fields split by tabs and rows by
+// line ends. A field is quoted, as spreadsheets write one holding a tab, a
+// line end or a quote, only when it starts with a quote whose closing quote
+// (not doubled) ends the field; anything else is read literally, so that the
+// grid's own unquoted copies ("5\" pipe") paste as they were.
+std::vector<QStringList> spreadsheetRows(const QString &text)
+{
+    std::vector<QStringList> rows;
+    QStringList fields;
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (true) {
+        QString field;
+        bool quoted = false;
+        if (i < size && text.at(i) == QLatin1Char('"')) {
+            qsizetype j = i + 1;
+            QString unquoted;
+            while (j < size) {
+                if (text.at(j) != QLatin1Char('"')) {
+                    unquoted.append(text.at(j++));
+                    continue;
+                }
+                if (j + 1 < size && text.at(j + 1) == QLatin1Char('"')) {
+                    unquoted.append(QLatin1Char('"'));
+                    j += 2;
+                    continue;
+                }
+                // A closing quote followed by anything but a field's end makes the field literal.
+                if (j + 1 == size || text.at(j + 1) == QLatin1Char('\t') || text.at(j + 1) == QLatin1Char('\n')) {
+                    quoted = true;
+                    field = unquoted;
+                    i = j + 1;
+                }
+                break;
+            }
+        }
+        if (!quoted) {
+            qsizetype end = i;
+            while (end < size && text.at(end) != QLatin1Char('\t') && text.at(end) != QLatin1Char('\n'))
+                ++end;
+            field = text.mid(i, end - i);
+            i = end;
+        }
+        fields.append(field);
+        if (i >= size) {
+            rows.push_back(fields);
+            break;
+        }
+        if (text.at(i) == QLatin1Char('\n')) {
+            rows.push_back(fields);
+            fields.clear();
+        }
+        ++i;
+    }
+    return rows;
+}
+
 } // namespace
 
 void GridViewBase::paste()
@@ -230,11 +287,11 @@ void GridViewBase::paste()
         text.chop(1);
     if (text.isEmpty())
         return;
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const std::vector<QStringList> lines = spreadsheetRows(text);
     qsizetype cells = 0;
-    for (const QString &line : lines)
-        cells += line.count(QLatin1Char('\t')) + 1;
-    if (lines.size() > MaximumPasteRows || cells > MaximumPasteCells) {
+    for (const QStringList &line : lines)
+        cells += line.size();
+    if (lines.size() > size_t(MaximumPasteRows) || cells > MaximumPasteCells) {
         raiseError(GridBase::tr_compatible("Data Error"),
                    GridBase::tr_compatible("Can't add new row to the model. Data provider is invalid."));
         return;
@@ -256,8 +313,8 @@ void GridViewBase::paste()
             column = getFirstColumn();
         const qsizetype widest = [&] {
             qsizetype parts = 0;
-            for (const QString &line : lines)
-                parts = qMax(parts, line.count(QLatin1Char('\t')) + 1);
+            for (const QStringList &line : lines)
+                parts = qMax(parts, line.size());
             return parts;
         }();
         for (; column && qsizetype(targets.size()) < widest; column = getNextColumn(column)) {
@@ -281,7 +338,10 @@ void GridViewBase::paste()
         // One update of the rows for the whole paste, not one per written cell.
         GridViewUpdateLocker lock(this);
         const auto writeLine = [&](int k) {
-            const QStringList parts = lines.at(k).split(QLatin1Char('\t'));
+            const QStringList &parts = lines.at(size_t(k));
+            // Fields beyond the last visible column have nowhere to go: they are refused values.
+            if (parts.size() > qsizetype(targets.size()))
+                written = false;
             for (qsizetype i = 0; i < parts.size() && i < qsizetype(targets.size()) && alive(); ++i) {
                 const Target &target = targets.at(size_t(i));
                 // The model numbers a key column itself; an unbound one has nowhere to write.
@@ -294,15 +354,16 @@ void GridViewBase::paste()
                     written = false;
             }
         };
-        inserted = model->insertRows(row, int(lines.size()), parent);
-        for (int k = 0; inserted && k < lines.size() && alive(); ++k)
+        const int lineCount = int(lines.size());
+        inserted = model->insertRows(row, lineCount, parent);
+        for (int k = 0; inserted && k < lineCount && alive(); ++k)
             writeLine(k);
-        if (!inserted && lines.size() > 1 && alive()) {
+        if (!inserted && lineCount > 1 && alive()) {
             // A model that takes one row per change (an SQL table model
             // submitting each row) gets one line at a time, each submitted
             // before the next; a line it will not keep is taken back.
             inserted = true;
-            for (int k = 0; k < lines.size() && inserted && submitted && alive(); ++k) {
+            for (int k = 0; k < lineCount && inserted && submitted && alive(); ++k) {
                 inserted = model->insertRows(row + k, 1, persistentParent);
                 if (!inserted || !alive())
                     break;

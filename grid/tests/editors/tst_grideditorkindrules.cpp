@@ -107,8 +107,9 @@ private Q_SLOTS:
 
     void valueOutsideTheRangeIsLoadedAsItIs()
     {
-        // The default minimum is 0: a negative value is shown, not clamped into an edit.
+        // A column whose minimum is 0: a negative value is shown, not clamped into an edit.
         Host<GridNumericEditorRepository> h;
+        h.repository.setMinimum(0);
         h.editor->setEditMode(true);
         h.editor->updateContext(-12.5);
         auto *spin = qobject_cast<QDoubleSpinBox *>(h.editor->getCellWidget());
@@ -392,6 +393,7 @@ private Q_SLOTS:
     void focusWithoutAutoSelectSelectsNoSection()
     {
         Host<GridDateTimeEditorRepository> h;
+        h.repository.setAutoSelect(false);
         h.editor->setEditMode(true);
         h.editor->updateContext(QDateTime(QDate(2020, 1, 1), QTime(1, 2, 3)));
         auto *edit = qobject_cast<QDateTimeEdit *>(h.editor->getCellWidget());

@@ -57,8 +57,8 @@ const QList<Setter> &setters()
         {"editorActivationPolicy",
          [](GridEditorRepository &r) { r.setEditorActivationPolicy(r.editorActivationPolicy()); },
          [](GridEditorRepository &r) { r.setEditorActivationPolicy(GridEditor::ActivateByKeyPress); }, 0, 1},
-        {"autoSelect", [](GridEditorRepository &r) { r.setAutoSelect(false); },
-         [](GridEditorRepository &r) { r.setAutoSelect(true); }, 0, 1},
+        {"autoSelect", [](GridEditorRepository &r) { r.setAutoSelect(true); },
+         [](GridEditorRepository &r) { r.setAutoSelect(false); }, 0, 1},
         {"hintVisible", [](GridEditorRepository &r) { r.setHintVisible(true); },
          [](GridEditorRepository &r) { r.setHintVisible(false); }, 0, 1},
         {"validateOnEnter", [](GridEditorRepository &r) { r.setValidateOnEnter(true); },
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(r.isEditable());
         QVERIFY(r.transparentBackground());
         QCOMPARE(int(r.editorActivationPolicy()), 0x138);
-        QVERIFY(!r.autoSelect());
+        QVERIFY(r.autoSelect());
         QVERIFY(r.isHintVisible());
         QVERIFY(r.validateOnEnter());
         QVERIFY(r.isValidationEnabled());

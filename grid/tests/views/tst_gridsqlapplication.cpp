@@ -356,13 +356,7 @@ private Q_SLOTS:
         QVERIFY(data);
         GraphicControl *target = app.pickedGrid->gridViewport();
         const QPoint pos(target->width() / 2, target->height() / 2);
-        QDragEnterEvent enter(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QVERIFY(enter.isAccepted());
-        QDragMoveEvent move(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &move);
-        QDropEvent drop(pos, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &drop);
+        QVERIFY(dropCopyAt(target, pos, data.get()));
         QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
 
         // What the database holds.
@@ -437,11 +431,13 @@ private Q_SLOTS:
         QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
         QCOMPARE(app.line(QStringLiteral("picked"), QStringLiteral("code IS NULL")), app.order(4));
 
-        // A line of a spreadsheet pasted in Qty: numbers as numbers, the rest beyond Price left out.
+        // A line of a spreadsheet pasted in Qty: numbers as numbers; the field beyond Price has no
+        // column to go to and is reported.
         QGuiApplication::clipboard()->setText(QStringLiteral("42\t3.5\t2026-12-24\n"));
         QVERIFY(view->setCellFocus(0, app.columnIndex(QStringLiteral("qty"))));
         app.trigger(view, GridViewBase::PasteAction);
-        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
+        QCOMPARE(app.errors, QStringList{QStringLiteral("Can't set value to model.")});
+        app.errors.clear();
         QCOMPARE(app.order(1004), QStringLiteral("NULL|NULL|42|3.5"));
         QCOMPARE(app.scalar(QStringLiteral("SELECT typeof(qty) || typeof(price) FROM orders WHERE id = 1004")).toString(),
                  QStringLiteral("integerreal"));
@@ -1005,6 +1001,56 @@ private Q_SLOTS:
             ++checked;
         }
         QCOMPARE(checked, 3);
+    }
+
+    // A clerk's morning at the ledger with the grid's default settings: a
+    // credit typed over a price, a quantity retyped from a double click,
+    // Delete pressed where rows may not be removed, and an order pasted from
+    // a spreadsheet whose product cell holds two lines.
+    void ledgerAsTyped()
+    {
+        OrderApp app;
+        QVERIFY(app.dir.isValid());
+        QVERIFY(app.open());
+        app.grid->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.grid.get()));
+        GridViewBase *view = app.view();
+        QWidget *viewport = app.grid->gridViewport();
+
+        // Enter opens the price with its value selected; the minus sign is kept.
+        QVERIFY(view->setCellFocus(app.rowOfId(12), app.columnIndex(QStringLiteral("price"))));
+        viewport->setFocus();
+        QTest::keyClick(viewport, Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-135.6"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!view->isEditing());
+
+        // A double click on a quantity and the new one typed replace it.
+        const QRect qty = shownCellRect(app.grid.get(), app.rowOfId(2), app.columnIndex(QStringLiteral("qty")));
+        QVERIFY(!qty.isEmpty());
+        doubleClickAt(viewport, qty.center());
+        QTRY_VERIFY(view->isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(app.orders->submitAll());
+        QCOMPARE(app.order(12), QStringLiteral("North|Apple|4|-135.6"));
+        QCOMPARE(app.order(2), QStringLiteral("East|Plum|7|3"));
+
+        // Rows may not be removed here: Delete leaves them.
+        view->options().setRowRemoveEnabled(false);
+        QVERIFY(view->setCellFocus(app.rowOfId(3), app.columnIndex(QStringLiteral("region"))));
+        viewport->setFocus();
+        QTest::keyClick(viewport, Qt::Key_Delete);
+        QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders")).toInt(), 1000);
+
+        // A spreadsheet quotes a cell that holds a line end.
+        QGuiApplication::clipboard()->setText(QStringLiteral("East\t\"Bolt\nM8\"\t12\t1234.50\r\n"));
+        QVERIFY(view->setCellFocus(0, app.columnIndex(QStringLiteral("region"))));
+        app.trigger(view, GridViewBase::PasteAction);
+        QCOMPARE(app.errors.join(QLatin1Char(',')), QString());
+        QCOMPARE(app.scalar(QStringLiteral("SELECT COUNT(*) FROM orders")).toInt(), 1001);
+        QCOMPARE(app.order(1001), QStringLiteral("East|Bolt\nM8|12|1234.5"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridcolumnfilterpopup.h"
+#include "gridhitinfo.h"
 #include "gridtableview.h"
 
 #include <QtGui/QMouseEvent>
@@ -56,12 +57,12 @@ protected:
     }
 };
 
-// A left press and release at pos of widget, delivered straight to it.
-inline void pressAndRelease(QWidget *widget, const QPoint &pos)
+// A left press (or the second press of a double click) and release at pos of
+// widget, delivered straight to it.
+inline void pressAndRelease(QWidget *widget, const QPoint &pos, QEvent::Type pressType = QEvent::MouseButtonPress)
 {
     const QPointF global = widget->mapToGlobal(QPointF(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(pressType, QPointF(pos), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
@@ -75,6 +76,40 @@ inline void clickAt(QWidget *widget, const QPoint &pos)
                      Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
     pressAndRelease(widget, pos);
+}
+
+// A double click at pos of widget, as the mouse gives it: a click, then the second press and its release.
+inline void doubleClickAt(QWidget *widget, const QPoint &pos)
+{
+    clickAt(widget, pos);
+    pressAndRelease(widget, pos, QEvent::MouseButtonDblClick);
+}
+
+// Where the grid shows the data cell of a view row and column index, in the
+// grid viewport's coordinates; empty when it is not shown.
+inline QRect shownCellRect(GridBase *grid, int rowIndex, int columnIndex)
+{
+    const QList<GridHitInfo> hits = grid->hitInfoAll();
+    for (const GridHitInfo &hit : hits) {
+        if (hit.info() == GridHitInfo::Cell && hit.cell().rowIndex() == rowIndex && hit.columnIndex() == columnIndex
+            && !hit.rect().isEmpty())
+            return hit.rect();
+    }
+    return QRect();
+}
+
+// Drags data over widget at pos and drops it there as a copy; false when the widget refuses the drag.
+inline bool dropCopyAt(QWidget *widget, const QPoint &pos, const QMimeData *data)
+{
+    QDragEnterEvent enter(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QDropEvent drop(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    return true;
 }
 
 // Picks values in a column's filter popup as a user does (checked, then

@@ -1,0 +1,296 @@
+// Types into every kind of cell editor as a user does: each editor kind,
+// opened each way the grid offers, given a new value of its kind and
+// committed each way, over a QStandardItemModel, a table model that takes
+// only the edit role and an SQLite table; what counts is what the model holds.
+// Rows pasted and dropped into each of those models, spreadsheet text, the
+// Delete key and the selection an opened editor makes are checked the same way.
+
+#include "usertypingsupport.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QComboBox>
+#include <QtTest/QTest>
+
+class tst_GridUserTyping : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanupTestCase() { m_sheets.clear(); }
+
+    void typeLikeAUser_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<int>("commit");
+        QTest::addColumn<int>("sample");
+        static const char *const ModelNames[] = {"items", "edit-role table", "SQLite"};
+        static const char *const Openings[] = {"Enter", "F2", "double click", "typed key"};
+        static const char *const Commits[] = {"Enter", "Tab", "click"};
+        for (int model = 0; model < SheetModelCount; ++model) {
+            for (int kind = 0; kind < SheetKindCount; ++kind) {
+                const QList<TypingSample> samples = typingSamples(SheetKind(kind));
+                for (int opening = 0; opening < OpeningCount; ++opening) {
+                    // An arrow key moves the focus: no typed key opens a progress cell.
+                    if (opening == ByTypedKey && kind == ProgressKind)
+                        continue;
+                    for (int commit = 0; commit < CommitCount; ++commit) {
+                        // The samples take turns, so that each is typed, opened and committed several ways.
+                        const int sample = (opening + commit + model) % int(samples.size());
+                        QTest::addRow("%s %s %s %s %s", ModelNames[model], sheetKindName(SheetKind(kind)),
+                                      qPrintable(samples.at(sample).name), Openings[opening], Commits[commit])
+                            << model << kind << opening << commit << sample;
+                    }
+                }
+            }
+        }
+    }
+
+    void typeLikeAUser()
+    {
+        QFETCH(int, model);
+        QFETCH(int, kind);
+        QFETCH(int, opening);
+        QFETCH(int, commit);
+        QFETCH(int, sample);
+        TypingSheet *sheet = sheetFor(SheetModel(model));
+        QVERIFY2(sheet, "the sheet could not be set up");
+        const TypingSample typed = typingSamples(SheetKind(kind)).at(sample);
+        // Each case edits its own row, so that a value one case left behind cannot pass for the next's.
+        const int row = 1 + (opening * CommitCount + commit) % (TypingSheet::Rows - 2);
+        QString failure;
+        QVERIFY2(sheet->typeInto(row, SheetKind(kind), typed, Opening(opening), Commit(commit), &failure),
+                 qPrintable(failure));
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->storedText(row, SheetKind(kind)), typed.expected, 1000);
+    }
+
+    // Rows copied and pasted, or dragged and dropped as a copy, come back whole in every model.
+    void pasteAndDropRows_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("drop");
+        static const char *const ModelNames[] = {"items", "edit-role table", "SQLite"};
+        for (int model = 0; model < SheetModelCount; ++model) {
+            QTest::addRow("%s paste", ModelNames[model]) << model << false;
+            QTest::addRow("%s drop", ModelNames[model]) << model << true;
+        }
+    }
+
+    void pasteAndDropRows()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, drop);
+        TypingSheet sheet{SheetModel(model)};
+        QVERIFY(sheet.open());
+        QVERIFY(sheet.setOtherValues(2));
+        QStringList expected = sheet.records();
+        expected << sheet.record(1) << sheet.record(2);
+        GridViewBase *view = sheet.view();
+        if (drop) {
+            QList<QModelIndex> dragged;
+            for (int row : {1, 2}) {
+                for (int c = 0; c < sheet.model()->columnCount(); ++c)
+                    dragged.append(view->getRow(row).modelIndex(c));
+            }
+            std::unique_ptr<QMimeData> data(view->modelController()->createMimeData(dragged));
+            QVERIFY(data);
+            const QRect last = shownCellRect(sheet.grid.get(), TypingSheet::Rows - 1, sheet.columnIndex(TextKind));
+            QVERIFY(!last.isEmpty());
+            QVERIFY(dropCopyAt(sheet.grid->gridViewport(), last.center(), data.get()));
+        } else {
+            view->deselectAll();
+            view->selectRowRange(1, 2);
+            sheet.trigger(GridViewBase::CopyAction);
+            QVERIFY(view->setCellFocus(TypingSheet::Rows - 1, sheet.columnIndex(TextKind)));
+            sheet.trigger(GridViewBase::PasteAction);
+        }
+        QCOMPARE(sheet.errors, QStringList());
+        QStringList records = sheet.records();
+        records.sort();
+        expected.sort();
+        QCOMPARE(records, expected);
+    }
+
+    // Spreadsheet text pasted from the text column on: a quoted field may hold
+    // tabs, line ends and doubled quotes; anything else is read as it is.
+    void pasteSpreadsheetText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("quantities");
+        QTest::newRow("quoted line end") << QStringLiteral("\"Bolt\nM8\"\t12\t1,234.50\n")
+                                         << QStringList{QStringLiteral("Bolt\nM8")} << QStringList{QStringLiteral("12.00")};
+        QTest::newRow("quoted tab and quote")
+            << QStringLiteral("\"a\tb \"\"c\"\"\"\t3\r\nNut\t4")
+            << QStringList{QStringLiteral("a\tb \"c\""), QStringLiteral("Nut")}
+            << QStringList{QStringLiteral("3.00"), QStringLiteral("4.00")};
+        QTest::newRow("inch mark") << QStringLiteral("5\" pipe\t7") << QStringList{QStringLiteral("5\" pipe")}
+                                   << QStringList{QStringLiteral("7.00")};
+        QTest::newRow("quote not ending the field") << QStringLiteral("\"x\"y\t8")
+                                                    << QStringList{QStringLiteral("\"x\"y")}
+                                                    << QStringList{QStringLiteral("8.00")};
+        QTest::newRow("unclosed quote") << QStringLiteral("\"open\t9\nNext\t10")
+                                        << QStringList{QStringLiteral("\"open"), QStringLiteral("Next")}
+                                        << QStringList{QStringLiteral("9.00"), QStringLiteral("10.00")};
+    }
+
+    void pasteSpreadsheetText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, quantities);
+        TypingSheet sheet{ItemModel};
+        QVERIFY(sheet.open());
+        QVERIFY(sheet.view()->setCellFocus(TypingSheet::Rows - 1, sheet.columnIndex(TextKind)));
+        QGuiApplication::clipboard()->setText(text);
+        sheet.trigger(GridViewBase::PasteAction);
+        QCOMPARE(sheet.errors, QStringList());
+        QCOMPARE(sheet.model()->rowCount(), TypingSheet::Rows + names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(sheet.storedText(TypingSheet::Rows + i, TextKind), names.at(i));
+            QCOMPARE(sheet.storedText(TypingSheet::Rows + i, IntKind), quantities.at(i));
+        }
+    }
+
+    // Delete removes the focused row only while the view lets rows be removed.
+    void deleteKeyFollowsRowRemoval_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("removal on") << true;
+        QTest::newRow("removal off") << false;
+    }
+
+    void deleteKeyFollowsRowRemoval()
+    {
+        QFETCH(bool, enabled);
+        TypingSheet sheet{ItemModel};
+        QVERIFY(sheet.open());
+        sheet.view()->options().setSelectionPolicy(GridViewOptions::RowSelection);
+        sheet.view()->options().setRowRemoveEnabled(enabled);
+        QVERIFY(sheet.view()->setCellFocus(2, sheet.columnIndex(TextKind)));
+        sheet.grid->gridViewport()->setFocus();
+        QTest::keyClick(sheet.grid->gridViewport(), Qt::Key_Delete);
+        QCOMPARE(sheet.model()->rowCount(), enabled ? TypingSheet::Rows - 1 : TypingSheet::Rows);
+    }
+
+    // What opening an editor and typing gives with each selection setting:
+    // the value selected whole unless the application asks for the caret, and
+    // the opening key kept only by the eating kind of type-to-edit.
+    void openingSelects_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<bool>("autoSelect");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        const int enter = int(GridEditor::ActivateByEnter);
+        QTest::newRow("Enter") << enter << true << QStringLiteral("\rXY") << QStringLiteral("XY");
+        QTest::newRow("Enter, caret kept") << enter << false << QStringLiteral("\rXY")
+                                           << QStringLiteral("Widget 0XY");
+        QTest::newRow("typed key dropped") << int(GridEditor::ActivateByKeyPress) << true << QStringLiteral("XY")
+                                           << QStringLiteral("Y");
+        QTest::newRow("typed key eaten") << int(GridEditor::ActivateByKeyPress_WithEating) << true
+                                         << QStringLiteral("XY") << QStringLiteral("XY");
+        QTest::newRow("typed key eaten, caret kept") << int(GridEditor::ActivateByKeyPress_WithEating) << false
+                                                     << QStringLiteral("XY") << QStringLiteral("XY");
+    }
+
+    void openingSelects()
+    {
+        QFETCH(int, policy);
+        QFETCH(bool, autoSelect);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        TypingSheet sheet{ItemModel, false};
+        QVERIFY(sheet.open());
+        GridEditorRepository *repository = sheet.column(TextKind)->editorRepository();
+        repository->setEditorActivationPolicy(GridEditor::ActivationPolicy(policy));
+        repository->setAutoSelect(autoSelect);
+        QVERIFY(sheet.view()->setCellFocus(1, sheet.columnIndex(TextKind)));
+        sheet.grid->gridViewport()->setFocus();
+        for (const QChar key : keys) {
+            QWidget *to = QApplication::focusWidget();
+            if (key == QLatin1Char('\r'))
+                QTest::keyClick(to, Qt::Key_Return);
+            else
+                QTest::keyClick(to, key.toLatin1());
+        }
+        QVERIFY(sheet.view()->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(sheet.storedText(1, TextKind), expected);
+    }
+
+    // Space on a focused check-box cell ticks it and stores the tick, as in item views.
+    void spaceTicksCheckBox_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("items") << int(ItemModel);
+        QTest::newRow("edit-role table") << int(EditRoleModel);
+        QTest::newRow("SQLite") << int(SqlModel);
+    }
+
+    void spaceTicksCheckBox()
+    {
+        QFETCH(int, model);
+        TypingSheet sheet{SheetModel(model), false};
+        QVERIFY(sheet.open());
+        QVERIFY(sheet.view()->setCellFocus(1, sheet.columnIndex(CheckKind)));
+        sheet.grid->gridViewport()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_COMPARE(sheet.storedText(1, CheckKind), QStringLiteral("checked"));
+        QVERIFY(!sheet.view()->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_COMPARE(sheet.storedText(1, CheckKind), QStringLiteral("unchecked"));
+    }
+
+    // A combo column given one list serves each cell whose own data for the list is not one.
+    void comboColumnList_data()
+    {
+        QTest::addColumn<QVariant>("cellItems");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QVariant() << QStringLiteral("Red,Green,Blue");
+        QTest::newRow("a text") << QVariant(QStringLiteral("Amber")) << QStringLiteral("Red,Green,Blue");
+        QTest::newRow("a number") << QVariant(7) << QStringLiteral("Red,Green,Blue");
+        QTest::newRow("its own list") << QVariant(QStringList{QStringLiteral("Red"), QStringLiteral("Pink")})
+                                      << QStringLiteral("Red,Pink");
+    }
+
+    void comboColumnList()
+    {
+        QFETCH(QVariant, cellItems);
+        QFETCH(QString, expected);
+        TypingSheet sheet{ItemModel};
+        QVERIFY(sheet.open());
+        if (cellItems.isValid())
+            QVERIFY(sheet.model()->setData(sheet.model()->index(1, ComboKind + 1), cellItems, GridComboBoxItemsRole));
+        QVERIFY(sheet.view()->setCellFocus(1, sheet.columnIndex(ComboKind)));
+        QVERIFY(sheet.view()->showEditor(GridEditor::ActivateByEnter));
+        auto *box = qobject_cast<QComboBox *>(sheet.view()->activeEditor()->getCellWidget());
+        QVERIFY(box);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        QCOMPARE(items.join(QLatin1Char(',')), expected);
+        QCOMPARE(box->currentText(), QStringLiteral("Red"));
+    }
+
+private:
+    TypingSheet *sheetFor(SheetModel model)
+    {
+        std::unique_ptr<TypingSheet> &sheet = m_sheets[model];
+        if (!sheet) {
+            sheet = std::make_unique<TypingSheet>(model);
+            if (!sheet->open())
+                sheet.reset();
+        }
+        return sheet.get();
+    }
+
+    std::map<SheetModel, std::unique_ptr<TypingSheet>> m_sheets;
+};
+
+QTEST_MAIN(tst_GridUserTyping)
+#include "tst_gridusertyping.moc"
