@@ -34,8 +34,9 @@ const QImage &noiseImage()
 bool backgroundPaintedBehind(const QWidget *widget)
 {
     for (const QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
-        // It promises to paint all its pixels itself.
-        if (w->testAttribute(Qt::WA_OpaquePaintEvent))
+        // An ancestor that promises to paint all its pixels itself; the
+        // widget's own promise is kept only after it grabs.
+        if (w != widget && w->testAttribute(Qt::WA_OpaquePaintEvent))
             return true;
         if ((w->isWindow() || w->autoFillBackground()) && !w->testAttribute(Qt::WA_NoSystemBackground))
             return true;

@@ -137,16 +137,22 @@ void tst_MaterialWidget::grabReadsOnlyPaintedBackingStore_data()
 {
     QTest::addColumn<bool>("windowPaints");
     QTest::addColumn<bool>("containerFills");
+    QTest::addColumn<bool>("containerOpaque");
+    QTest::addColumn<bool>("materialOpaque");
     QTest::addColumn<bool>("grabbed"); // whether the widget's fresh buffer takes in what lies behind
-    QTest::newRow("the window fills its background") << true << false << true;
-    QTest::newRow("a container fills its background") << false << true << true;
-    QTest::newRow("nothing paints behind") << false << false << false;
+    QTest::newRow("the window fills its background") << true << false << false << false << true;
+    QTest::newRow("a container fills its background") << false << true << false << false << true;
+    QTest::newRow("a container paints opaquely") << false << false << true << false << true;
+    QTest::newRow("nothing paints behind") << false << false << false << false << false;
+    QTest::newRow("only the widget itself paints opaquely") << false << false << false << true << false;
 }
 
 void tst_MaterialWidget::grabReadsOnlyPaintedBackingStore()
 {
     QFETCH(bool, windowPaints);
     QFETCH(bool, containerFills);
+    QFETCH(bool, containerOpaque);
+    QFETCH(bool, materialOpaque);
     QFETCH(bool, grabbed);
     QWidget window;
     window.resize(100, 100);
@@ -157,7 +163,9 @@ void tst_MaterialWidget::grabReadsOnlyPaintedBackingStore()
     auto *container = new QWidget(&window);
     container->setGeometry(0, 0, 100, 100);
     container->setAutoFillBackground(containerFills);
+    container->setAttribute(Qt::WA_OpaquePaintEvent, containerOpaque);
     auto *material = new GrabbingMaterial(container);
+    material->setAttribute(Qt::WA_OpaquePaintEvent, materialOpaque);
     material->setGeometry(10, 10, 80, 80);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
