@@ -28,6 +28,24 @@ const QImage &noiseImage()
     return image;
 }
 
+// Whether Qt fills the background of the widget or of one of its ancestors
+// up to the window before the widget paints: only then does the window's
+// backing store behind it hold pixels painted since it was (re)allocated.
+bool backgroundPaintedBehind(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
+        // An ancestor that promises to paint all its pixels itself; the
+        // widget's own promise is kept only after it grabs.
+        if (w != widget && w->testAttribute(Qt::WA_OpaquePaintEvent))
+            return true;
+        if ((w->isWindow() || w->autoFillBackground()) && !w->testAttribute(Qt::WA_NoSystemBackground))
+            return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
 } // namespace
 
 bool orv_image_copy(QImage &dst, const QPoint &pos, const QImage &src)
@@ -230,7 +248,7 @@ bool MaterialWidget::grabBackstageToBuffer(const QRegion &region)
         return false;
     const QImage *image = static_cast<const QImage *>(store->paintDevice());
     m_buffer.setDevicePixelRatio(image->devicePixelRatio());
-    if (m_behindUnpainted) {
+    if (m_behindUnpainted || !backgroundPaintedBehind(this)) {
         // Nothing known lies behind: the buffer is filled, not grabbed into.
         bool changed = false;
         QPainter painter(&m_buffer);

@@ -3,9 +3,31 @@
 #include "materialwidget.h"
 
 #include <QtGui/QBackingStore>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+
+namespace {
+
+// Records what its grab of the backing store behind it answered.
+class GrabbingMaterial : public MaterialWidget
+{
+public:
+    using MaterialWidget::MaterialWidget;
+    bool painted = false;
+    bool grabChanged = false;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painted = true;
+        grabChanged = grabBackstageToBuffer(event->region());
+    }
+};
+
+} // namespace
 
 class tst_MaterialWidget : public QObject
 {
@@ -16,6 +38,8 @@ private Q_SLOTS:
     void tintFallsBackToThePalette();
     void blendsPaint();
     void grabReadsNoStalePixels();
+    void grabReadsOnlyPaintedBackingStore_data();
+    void grabReadsOnlyPaintedBackingStore();
     void imageCopy_data();
     void imageCopy();
     void imageCopyLeavesIdenticalRows();
@@ -107,6 +131,55 @@ void tst_MaterialWidget::grabReadsNoStalePixels()
     parent.repaint();
     const QColor painted = image->pixelColor(50, 50);
     QVERIFY2(painted.red() < 20 && painted.green() > 20 && painted.blue() > 150, qPrintable(painted.name()));
+}
+
+void tst_MaterialWidget::grabReadsOnlyPaintedBackingStore_data()
+{
+    QTest::addColumn<bool>("windowPaints");
+    QTest::addColumn<bool>("containerFills");
+    QTest::addColumn<bool>("containerOpaque");
+    QTest::addColumn<bool>("materialOpaque");
+    QTest::addColumn<bool>("grabbed"); // whether the widget's fresh buffer takes in what lies behind
+    QTest::newRow("the window fills its background") << true << false << false << false << true;
+    QTest::newRow("a container fills its background") << false << true << false << false << true;
+    QTest::newRow("a container paints opaquely") << false << false << true << false << true;
+    QTest::newRow("nothing paints behind") << false << false << false << false << false;
+    QTest::newRow("only the widget itself paints opaquely") << false << false << false << true << false;
+}
+
+void tst_MaterialWidget::grabReadsOnlyPaintedBackingStore()
+{
+    QFETCH(bool, windowPaints);
+    QFETCH(bool, containerFills);
+    QFETCH(bool, containerOpaque);
+    QFETCH(bool, materialOpaque);
+    QFETCH(bool, grabbed);
+    QWidget window;
+    window.resize(100, 100);
+    window.setAttribute(Qt::WA_NoSystemBackground, !windowPaints);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::green);
+    window.setPalette(palette);
+    auto *container = new QWidget(&window);
+    container->setGeometry(0, 0, 100, 100);
+    container->setAutoFillBackground(containerFills);
+    container->setAttribute(Qt::WA_OpaquePaintEvent, containerOpaque);
+    auto *material = new GrabbingMaterial(container);
+    material->setAttribute(Qt::WA_OpaquePaintEvent, materialOpaque);
+    material->setGeometry(10, 10, 80, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QBackingStore *store = window.backingStore();
+    QVERIFY(store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image);
+
+    // The sentinel stands for what a newly allocated backing store holds
+    // where nothing painted; a buffer of another size starts transparent.
+    static_cast<QImage *>(store->paintDevice())->fill(Qt::red);
+    material->resize(70, 70);
+    material->painted = false;
+    window.repaint();
+    QVERIFY(material->painted);
+    QCOMPARE(material->grabChanged, grabbed);
 }
 
 void tst_MaterialWidget::imageCopy_data()
