@@ -261,6 +261,11 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     case 0xF0000002u:
         if (qstyleoption_cast<const QStyleOptionToolButton *>(option) == nullptr)
             return engine();
+        // A ribbon button passes no contents size: the design's rule, which
+        // measures the text alone, would leave no room for the icon. The
+        // engine lays out icon and text as under every other style.
+        if (uint(type) == 0xF0000002u && inheritsClass(widget, "RibbonButton"))
+            return engine();
         family = DCStylePrivate::ComplexFamily;
         element = CC_ToolButton;
         break;
