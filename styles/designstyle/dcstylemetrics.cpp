@@ -160,7 +160,14 @@ int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const Q
         const QRectF r = R::partRect(c, QStringLiteral("[:icon]"));
         if (isMarker(r))
             return engine();
-        return d.toPixels(qMin(r.width(), r.height()), widget);
+        const int side = d.toPixels(qMin(r.width(), r.height()), widget);
+        if (metric == PM_LargeIconSize) {
+            // A design without a large ribbon button measures it by its
+            // small tool button: that glyph is no large icon.
+            if (side <= pixelMetric(PM_SmallIconSize, option, widget))
+                return engine();
+        }
+        return side;
     }
     case PM_DockWidgetTitleMargin:
         if (d.findControlComponent(widget, CE_DockWidgetTitle, option) != nullptr)

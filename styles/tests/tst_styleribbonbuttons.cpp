@@ -243,6 +243,11 @@ void tst_StyleRibbonButtons::buttons()
                                         nullptr, button);
         const QSize icon(side, side);
         QCOMPARE(button->iconSize(), icon);
+        if (e.kind == Kind::Under) {
+            // A large button's icon is larger than a small button's.
+            const int small = s->pixelMetric(QStyle::PM_SmallIconSize, nullptr, w.button(QStringLiteral("Bold")));
+            QVERIFY2(side > small, qPrintable(QStringLiteral("large icon %1 px, small %2 px").arg(side).arg(small)));
+        }
         const QString text = s->styleHint(QStyle::StyleHint(CommonStyle::SH_RibbonItemUpperCase), nullptr, button) != 0
             ? e.text.toUpper()
             : e.text;
