@@ -335,8 +335,6 @@ bool CommonStylePrivate::drawRibbonGalleryButton(const QStyleOptionComplex *opti
     else
         return false;
     const QIcon icon = q->proxy()->standardIcon(QStyle::StandardPixmap(id), option, widget);
-    if (icon.isNull())
-        return false;
 
     const QPalette &palette = option->palette;
     painter->fillRect(option->rect, palette.color(QPalette::Base));
@@ -348,7 +346,24 @@ bool CommonStylePrivate::drawRibbonGalleryButton(const QStyleOptionComplex *opti
     const int margin = 2 * dpiScaled(2, widget);
     const int side = qMin(option->rect.width(), option->rect.height()) - margin;
     const QRect square = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(side, side), option->rect);
-    icon.paint(painter, square, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    if (!icon.isNull()) {
+        icon.paint(painter, square, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    } else {
+        // A style without the glyph images (the design styles) still shows
+        // which way the button scrolls: the style's own arrow, and a bar
+        // above it on the button that opens the menu.
+        QStyleOption arrow = *option;
+        arrow.rect = square;
+        if (id == CommonStyle::SP_RibbonButtonPopupMenu) {
+            const int bar = qMax(1, side / 8);
+            painter->fillRect(QRect(square.left() + side / 4, square.top() + side / 4, side / 2, bar),
+                              palette.color(QPalette::Text));
+            arrow.rect = square.adjusted(0, side / 4 + bar, 0, 0);
+        }
+        q->proxy()->drawPrimitive(id == CommonStyle::SP_RibbonShadedArrowUp ? QStyle::PE_IndicatorArrowUp
+                                                                            : QStyle::PE_IndicatorArrowDown,
+                                  &arrow, painter, widget);
+    }
     painter->setPen(saved);
     return true;
 }

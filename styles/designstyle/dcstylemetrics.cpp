@@ -160,7 +160,14 @@ int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const Q
         const QRectF r = R::partRect(c, QStringLiteral("[:icon]"));
         if (isMarker(r))
             return engine();
-        return d.toPixels(qMin(r.width(), r.height()), widget);
+        const int side = d.toPixels(qMin(r.width(), r.height()), widget);
+        if (metric == PM_LargeIconSize) {
+            // A design without a large ribbon button measures it by its
+            // small tool button: that glyph is no large icon.
+            if (side <= pixelMetric(PM_SmallIconSize, option, widget))
+                return engine();
+        }
+        return side;
     }
     case PM_DockWidgetTitleMargin:
         if (d.findControlComponent(widget, CE_DockWidgetTitle, option) != nullptr)
@@ -260,6 +267,11 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     case CT_ToolButton:
     case 0xF0000002u:
         if (qstyleoption_cast<const QStyleOptionToolButton *>(option) == nullptr)
+            return engine();
+        // A ribbon button passes no contents size: the design's rule, which
+        // measures the text alone, would leave no room for the icon. The
+        // engine lays out icon and text as under every other style.
+        if (uint(type) == 0xF0000002u && inheritsClass(widget, "RibbonButton"))
             return engine();
         family = DCStylePrivate::ComplexFamily;
         element = CC_ToolButton;
