@@ -56,10 +56,25 @@ QWidget *stopOf(QWidget *widget)
     return widget;
 }
 
+// An open backstage keeps Tab to itself: its menu column (the view, which
+// takes the focus for its arrow keys) and the controls of its open page.
+QWidget *openBackstage(QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->inherits("RibbonBackstageView") && w->isVisibleTo(window))
+            return w;
+    }
+    return nullptr;
+}
+
 QList<QWidget *> tabStops(QWidget *window)
 {
+    QWidget *backstage = openBackstage(window);
+    QWidget *area = backstage ? backstage : window;
     QList<QWidget *> stops;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
+    if (backstage)
+        stops.append(backstage);
+    for (QWidget *w : area->findChildren<QWidget *>()) {
         if (isTabStop(w, window) && !stops.contains(stopOf(w)))
             stops.append(stopOf(w));
     }
@@ -210,7 +225,7 @@ void tst_GalleryKeyboard::tabWalk()
     QVERIFY2(!stops.isEmpty(), "the page has no control the keyboard reaches");
     QWidget *start = nullptr;
     for (QWidget *w = window->nextInFocusChain(); !start && w != window; w = w->nextInFocusChain()) {
-        if (isTabStop(w, window) && stops.contains(w))
+        if (stops.contains(w))
             start = w;
     }
     QVERIFY(start);
