@@ -557,7 +557,7 @@ void tst_DockWindow::frameCaptionButtons()
             return window->style()->subControlRect(QStyle::CC_TitleBar, &option, control, window);
         };
         const QRect caption(0, 0, window->width(), frame->titleHeight());
-        const QRect close = buttonRect(QStyle::SC_TitleBarCloseButton);
+        QRect close = buttonRect(QStyle::SC_TitleBarCloseButton);
         QVERIFY2(close.isValid() && caption.contains(close), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                             .arg(close.x())
                                                                             .arg(close.y())
@@ -579,6 +579,13 @@ void tst_DockWindow::frameCaptionButtons()
             window = floatIt();
             QVERIFY(window != nullptr);
             handle = window->windowHandle();
+            // A window manager may show the new window before it takes the
+            // asked width: click where its close button is then.
+            QTRY_COMPARE(window->width(), 320);
+            frame = WindowTitleBar::find(window);
+            QVERIFY(frame != nullptr);
+            QTRY_VERIFY(frame->titleHeight() > 0);
+            close = buttonRect(QStyle::SC_TitleBarCloseButton);
         } else {
             QTest::qWait(50);
             QVERIFY(a->isFloat());
