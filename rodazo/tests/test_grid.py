@@ -239,6 +239,104 @@ def test_a_python_condition_filters_the_rows_and_stays_with_the_library(app):
     assert names == ["Ann", "Cid"]
 
 
+def age_condition_class():
+    """A condition of the program's own that writes and reads its threshold
+    through the stream it is handed."""
+    from Velmora.OrvaneGrid import GridFilterCondition
+
+    class AtLeastAge(GridFilterCondition):
+        def __init__(self, minimum=0):
+            super().__init__()
+            self.minimum = minimum
+
+        def isTrue(self, index):
+            return index.sibling(index.row(), 1).data() >= self.minimum
+
+        def clone(self):
+            return AtLeastAge(self.minimum)
+
+        def createPresentation(self):
+            return "age >= %d" % self.minimum
+
+        def conditionCount(self):
+            return 1
+
+        def saveToXML(self, writer):
+            writer.writeStartElement("Orvane:AtLeastAge")
+            writer.writeAttribute("minimum", str(self.minimum))
+            writer.writeEndElement()
+            return not writer.hasError()
+
+        def loadFromXML(self, reader):
+            if reader.qualifiedName() != "Orvane:AtLeastAge" or not reader.hasAttribute("minimum"):
+                return False
+            self.minimum = int(reader.attributeValue("minimum"))
+            return True
+
+    return AtLeastAge
+
+
+@pytest.mark.parametrize("route", ["layout", "filter"])
+@pytest.mark.parametrize("encoding", ["xml", "fastinfoset"])
+def test_a_python_condition_saves_and_loads_itself(app, tmp_path, route, encoding):
+    from Velmora.OrvaneBase import IXmlStreamReader, IXmlStreamWriter
+    from Velmora.OrvaneFastInfoset import FastInfosetStreamReader, FastInfosetStreamWriter
+    from Velmora.OrvaneGrid import GridFilter, GridFilterGroupCondition
+
+    AtLeastAge = age_condition_class()
+    handed = []
+
+    class Watched(AtLeastAge):
+        def saveToXML(self, writer):
+            handed.append(type(writer))
+            return super().saveToXML(writer)
+
+        def loadFromXML(self, reader):
+            handed.append(type(reader))
+            return super().loadFromXML(reader)
+
+        def clone(self):
+            return Watched(self.minimum)
+
+    GridFilter.addFactory("AtLeastAge", Watched())
+    path = str(tmp_path / ("saved." + ("xml" if encoding == "xml" else "fi")))
+
+    def names(view):
+        controller = view.modelController()
+        return [controller.getGridRow(i).modelIndex().data() for i in range(controller.getGridRowCount())]
+
+    grid, view = table_grid(people_model())
+    view.addColumns()
+    root = GridFilterGroupCondition()
+    root.addCondition(Watched(30))
+    view.filter().setCondition(root)
+    view.filter().setActive(True)
+    assert names(view) == ["Ann", "Cid"]
+
+    def through(stream_type, by_stream, by_file):
+        # XML by the file's name; Fast Infoset through a stream on it, let
+        # go of once the call is done.
+        return by_file(path) if encoding == "xml" else by_stream(stream_type(path))
+
+    layout = route == "layout"
+    assert through(FastInfosetStreamWriter, grid.saveLayoutToXML if layout else view.filter().saveToXML,
+                   grid.saveLayoutToFile if layout else view.filter().saveToFile)
+    assert handed and all(issubclass(kind, IXmlStreamWriter) for kind in handed), handed
+
+    handed.clear()
+    other, other_view = table_grid(people_model())
+    other_view.addColumns()
+    loaded = through(FastInfosetStreamReader, other.loadLayoutFromXML if layout else other_view.filter().loadFromXML,
+                     other.loadLayoutFromFile if layout else other_view.filter().loadFromFile)
+    assert loaded
+    assert handed and all(issubclass(kind, IXmlStreamReader) for kind in handed), handed
+
+    condition = other_view.filter().condition().getCondition(0)
+    assert isinstance(condition, Watched) and condition.minimum == 30
+    other_view.filter().setActive(True)
+    assert names(other_view) == ["Ann", "Cid"]
+
+
 def test_clones_and_added_conditions_are_not_deleted_by_python(app):
     from Velmora.OrvaneGrid import GridFilterCondition, GridFilterGroupCondition, GridFilterValueCondition
     group = GridFilterGroupCondition()
