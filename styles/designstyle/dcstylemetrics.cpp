@@ -53,6 +53,11 @@ int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const Q
     case PM_TabBarTabHSpace:
     case PM_TabBarTabVSpace:
     case PM_TabBarBaseOverlap:
+        // A design's tab holds its own room around the label; without one
+        // the engine draws the tab, and labels would touch each other.
+        if (d.findControlComponent(widget, CE_TabBarTab, option) == nullptr)
+            return engine();
+        return 0;
     case PM_MenuPanelWidth:
     case PM_MenuBarPanelWidth:
     case PM_ToolBarItemSpacing:
@@ -317,9 +322,10 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     }
     const DCStyleDrawRequest request = d.resolveMeasure(family, widget, element, option);
     StyleComponentRoot *c = request.component;
-    if (c == nullptr && uint(type) == CT_MenuItem && baseStyle() != nullptr) {
-        // Without a component the base style draws the item: it measures it
-        // too, or it would shorten the text to its own layout.
+    if (c == nullptr && (uint(type) == CT_MenuItem || uint(type) == CT_MenuBarItem) && baseStyle() != nullptr) {
+        // Without a component the item is drawn as the base style draws it:
+        // the base style measures it too, or it would shorten the text to its
+        // own layout, and menu bar titles would run into each other.
         return baseStyle()->sizeFromContents(type, option, contentsSize, widget);
     }
     if (c == nullptr)
@@ -796,6 +802,16 @@ QRect DCStyle::subElementRect(SubElement element, const QStyleOption *option, co
         request = CE_ShapedFrame;
         break;
     case SE_ToolBarHandle: request = CE_ToolBar; break;
+    case SE_ProgressBarGroove:
+    case SE_ProgressBarContents:
+    case SE_ProgressBarLabel:
+        // A design draws the whole bar. Without one the engine draws the
+        // chunk and the label over the whole bar, the label's part over the
+        // chunk in the highlighted text colour: a label beside the chunk
+        // would be drawn half in that colour on the groove.
+        if (d.findControlComponent(widget, CE_ProgressBar, option) != nullptr || option == nullptr)
+            return engine();
+        return option->rect;
     case SE_TabBarScrollLeftButton:
     case SE_TabBarScrollRightButton: family = DCStylePrivate::PrimitiveFamily; request = PE_FrameTabBarBase; break;
     case 0xF0000002u:

@@ -17,6 +17,7 @@
 #include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -212,6 +213,8 @@ private Q_SLOTS:
     void missingComponentGivesEngineImage();
     void failedLoadDrawsThroughEngine_data();
     void failedLoadDrawsThroughEngine();
+    void failedLoadKeepsTextsWhole_data();
+    void failedLoadKeepsTextsWhole();
     void scrollBarMetrics();
     void layoutSpacingIsTruncated();
     void horizontalAddLineIsTurnedDownPart();
@@ -542,6 +545,83 @@ void tst_DCStyle::failedLoadDrawsThroughEngine()
     QVERIFY(style.loadDesign(writeFixture(dir)));
     QVERIFY(hasColor(render(&style, &button), qRgb(0, 255, 0)));
     button.setStyle(nullptr);
+}
+
+void tst_DCStyle::failedLoadKeepsTextsWhole_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "menu bar", "tab bar", "progress bar" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// With no design left, each item of a row is wide enough for its text and
+// clear of the next, and a bar's text is drawn where the bar's own measure
+// leaves room for it.
+void tst_DCStyle::failedLoadKeepsTextsWhole()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    Microsoft365Style style;
+    QVERIFY(!style.loadDesign(dir.filePath(QStringLiteral("missing.design"))));
+    const QStringList texts = { QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("View"),
+                                QStringLiteral("Help") };
+    std::unique_ptr<QWidget> widget;
+    std::vector<QRect> rects;
+    if (kind == QLatin1String("menu bar")) {
+        auto *bar = new QMenuBar;
+        widget.reset(bar);
+        bar->setStyle(&style);
+        for (const QString &text : texts)
+            bar->addMenu(text);
+        bar->resize(bar->sizeHint());
+        for (QAction *action : bar->actions())
+            rects.push_back(bar->actionGeometry(action));
+    } else if (kind == QLatin1String("tab bar")) {
+        auto *bar = new QTabBar;
+        widget.reset(bar);
+        bar->setStyle(&style);
+        bar->setExpanding(false);
+        for (const QString &text : texts)
+            bar->addTab(text);
+        bar->resize(bar->sizeHint());
+        for (int i = 0; i < bar->count(); ++i)
+            rects.push_back(bar->tabRect(i));
+    } else {
+        // The label is drawn over the whole bar, the part over the chunk in
+        // the highlighted text colour: the label's rectangle must be the
+        // bar's, or half the text is drawn in that colour beside the chunk.
+        struct ProgressBar : QProgressBar
+        {
+            using QProgressBar::initStyleOption;
+        };
+        auto *bar = new ProgressBar;
+        widget.reset(bar);
+        bar->setStyle(&style);
+        bar->setRange(0, 100);
+        bar->setValue(50);
+        bar->resize(bar->sizeHint());
+        QStyleOptionProgressBar option;
+        bar->initStyleOption(&option);
+        const QRect contents = style.subElementRect(QStyle::SE_ProgressBarContents, &option, bar);
+        const QRect label = style.subElementRect(QStyle::SE_ProgressBarLabel, &option, bar);
+        const QFontMetricsF metrics(bar->font());
+        QVERIFY2(label.contains(contents) && label.width() >= metrics.horizontalAdvance(option.text)
+                     && label.height() >= metrics.height(),
+                 qPrintable(QStringLiteral("label %1,%2 %3x%4, contents %5,%6 %7x%8")
+                                .arg(label.x()).arg(label.y()).arg(label.width()).arg(label.height())
+                                .arg(contents.x()).arg(contents.y()).arg(contents.width()).arg(contents.height())));
+        return;
+    }
+    const QFontMetricsF metrics(widget->font());
+    QCOMPARE(int(rects.size()), int(texts.size()));
+    for (int i = 0; i < int(rects.size()); ++i) {
+        // The text and room of at least half a letter each side.
+        const qreal needed = metrics.horizontalAdvance(texts.at(i)) + metrics.averageCharWidth();
+        QVERIFY2(rects.at(i).width() >= needed,
+                 qPrintable(QStringLiteral("%1 is %2 wide for %3").arg(texts.at(i)).arg(rects.at(i).width()).arg(needed)));
+        if (i > 0)
+            QVERIFY2(rects.at(i - 1).right() < rects.at(i).left(), qPrintable(texts.at(i)));
+    }
 }
 
 void tst_DCStyle::scrollBarMetrics()
