@@ -49,8 +49,14 @@ private Q_SLOTS:
             for (int i = 0; i < view->getColumnCount(); ++i) {
                 auto *column = qobject_cast<GridColumn *>(view->getColumn(i));
                 QVERIFY(column && column->dataBinding());
+                // Names read from the left, numbers and dates from the right;
+                // other columns (the check boxes of a filter popup's list are
+                // centred) are not looked at.
                 const QVariant value = model->index(0, column->dataBinding()->column()).data();
-                const bool text = value.typeId() == QMetaType::QString;
+                const int type = value.typeId();
+                const bool text = type == QMetaType::QString;
+                if (!text && type != QMetaType::Int && type != QMetaType::Double && type != QMetaType::QDate)
+                    continue;
                 textColumns += text ? 1 : 0;
                 const Qt::Alignment expected = text ? Qt::AlignLeft : Qt::AlignRight;
                 QCOMPARE(column->textAlignment() & Qt::AlignHorizontal_Mask, expected);
