@@ -49,6 +49,12 @@ QWidget *createPage(bool popup)
     grid->setViewType(Grid::TableView);
     GridViewBase *view = grid->rootView();
     view->setModel(createModel(grid));
+    // Columns are right-aligned unless told otherwise: the names of regions,
+    // products and shops read from the left; the sales stay right-aligned.
+    for (int column = 0; column < 3; ++column) {
+        if (GridColumnBase *text = view->getColumnByModelColumn(column))
+            text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     layout->addWidget(grid, 1);
 
     QPointer<Grid> guard(grid);

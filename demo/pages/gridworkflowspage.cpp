@@ -46,7 +46,11 @@ Grid *createGrid(QWidget *parent)
 {
     auto *grid = new Grid(parent);
     grid->setViewType(Grid::TableView);
-    grid->rootView()->setModel(createOrdersModel(grid));
+    GridViewBase *view = grid->rootView();
+    view->setModel(createOrdersModel(grid));
+    // Columns are right-aligned unless told otherwise: names read from the left.
+    if (GridColumnBase *customer = view->getColumnByModelColumn(1))
+        customer->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return grid;
 }
 

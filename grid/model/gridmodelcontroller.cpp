@@ -210,6 +210,7 @@ void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex 
     m_selection->clear();
     ++m_selectionStamp;
     clearModelGroups();
+    m_hiddenGroupKeys.clear();
     clearFilters();
     m_summary->clear();
     clearDataBindings();
@@ -766,6 +767,7 @@ void GridModelController::setGroupOrder(GridModelDataBinding *dataBinding, int g
     m_sortingChanged = true;
     m_groupingChanged = true;
     m_openKeptLevels = true;
+    m_hiddenGroupKeys.clear();
     --m_updateCount;
     applyChanges();
 }
@@ -921,9 +923,12 @@ void GridModelController::createModelGroups()
     m_openKeptLevels = false;
     builder.keepLevel = m_viewInterface->keepGroupLevelExpanded();
     builder.expandedKeys = &m_groupingState;
+    QSet<GridModelGroupKey> unfound = m_groupingState;
+    builder.unfoundKeys = &unfound;
     m_groups = builder.build();
     ++m_groupsGeneration;
     clearGroupingState();
+    m_hiddenGroupKeys = unfound;
 }
 
 void GridModelController::updateGroupRows()
@@ -939,8 +944,10 @@ void GridModelController::updateGroupRows()
 
 void GridModelController::saveGroupingState()
 {
-    if (m_groupingState.isEmpty())
+    if (m_groupingState.isEmpty()) {
         GridModelGroupBuilder::collectExpandedKeys(m_groups, m_groupingState);
+        m_groupingState.unite(m_hiddenGroupKeys);
+    }
 }
 
 void GridModelController::clearGroupingState()
@@ -1033,6 +1040,8 @@ void GridModelController::collapseAllGroup()
     const QPointer<GridModelController> self(this);
     const quint64 generation = m_groupsGeneration;
     ++m_updateCount;
+    // Groups a filter hides are collapsed too.
+    m_hiddenGroupKeys.clear();
     for (int i = 0; i < m_groups.size(); ++i) {
         setGroupExpandedState(&m_groups[i], false);
         if (!self)

@@ -321,6 +321,9 @@ private:
     // under a sort whose progress receivers spin the event loop.
     quint64 m_recordsStamp = 0;
     QSet<GridModelGroupKey> m_groupingState;
+    // Expanded groups a grouping pass did not find (a filter hid them): they
+    // open again when they come back, until the group rules change.
+    QSet<GridModelGroupKey> m_hiddenGroupKeys;
     GridSummary *m_summary;
     GridFilter *m_filter;
     GridFilter *m_relationFilter;

@@ -29,10 +29,61 @@ QString textOf(const QVariant &value)
     return text;
 }
 
+// The value and model column of a group or parent element; false when the
+// element names no value of a readable type or no column of the model.
+bool readGroupValue(const GridModelController *controller, const QXmlStreamAttributes &attributes,
+                    const QString &text, QVariant &value, int &column)
+{
+    bool ok = false;
+    const int type = attributes.value(QStringLiteral("valueType")).toInt(&ok);
+    if (!ok || !readableGroupType(type))
+        return false;
+    value = QVariant();
+    if (type != QMetaType::UnknownType) {
+        value = QVariant(text);
+        if (!value.convert(QMetaType(type)))
+            return false;
+    } else if (!text.isEmpty()) {
+        return false;
+    }
+    bool columnOk = false;
+    column = attributes.hasAttribute(QStringLiteral("column"))
+                 ? attributes.value(QStringLiteral("column")).toInt(&columnOk)
+                 : -1;
+    // A named column is looked up by its name; a group of a column that is
+    // gone stays closed rather than opening another's.
+    if (columnOk && controller->model() && attributes.hasAttribute(QStringLiteral("columnId"))) {
+        const GridModelDataBinding *byId = controller->getDataBindingById(
+            QVariant(attributes.value(QStringLiteral("columnId")).toString()));
+        column = byId ? byId->column() : -1;
+    } else if (columnOk && controller->model() && attributes.hasAttribute(QStringLiteral("columnName"))) {
+        column = controller->modelColumnByName(DocumentNames::read(attributes, QLatin1String("columnName")), column);
+    }
+    return columnOk && column != -1;
+}
+
 } // namespace
 
 bool GridModelController::saveToXML(IXmlStreamWriter *writer)
 {
+    const auto writeValueType = [writer](const QVariant &value) {
+        const int type = value.userType();
+        // Types of the application have no stable number: they are written
+        // as "user type" with their name, and are not read back.
+        writer->writeAttribute(QStringLiteral("valueType"),
+                               QString::number(type >= QMetaType::User ? int(QMetaType::User) : type));
+    };
+    const auto writeColumn = [writer](const GridModelDataBinding *binding) {
+        writer->writeAttribute(QStringLiteral("column"), QString::number(binding ? binding->column() : -1));
+        // The name finds the column again after the model's columns changed.
+        if (binding && binding->column() >= 0) {
+            DocumentNames::write(writer, QStringLiteral("columnName"), binding->columnName());
+            // The id finds it again when the header texts change (another language).
+            const QVariant id = binding->id();
+            if (id.isValid())
+                writer->writeAttribute(QStringLiteral("columnId"), id.toString());
+        }
+    };
     writer->writeStartElement(QStringLiteral("Orvane:GridRows"));
     writer->writeStartElement(QStringLiteral("Orvane:Groups"));
     QHash<QString, int> texts;
@@ -41,21 +92,8 @@ bool GridModelController::saveToXML(IXmlStreamWriter *writer)
         if (!group.expanded)
             continue;
         writer->writeStartElement(QStringLiteral("Orvane:Group"));
-        const int type = group.value.userType();
-        // Types of the application have no stable number: they are written
-        // as "user type" with their name, and are not read back.
-        writer->writeAttribute(QStringLiteral("valueType"),
-                               QString::number(type >= QMetaType::User ? int(QMetaType::User) : type));
-        writer->writeAttribute(QStringLiteral("column"),
-                               QString::number(group.dataBinding ? group.dataBinding->column() : -1));
-        // The name finds the column again after the model's columns changed.
-        if (group.dataBinding && group.dataBinding->column() >= 0) {
-            DocumentNames::write(writer, QStringLiteral("columnName"), group.dataBinding->columnName());
-            // The id finds it again when the header texts change (another language).
-            const QVariant id = group.dataBinding->id();
-            if (id.isValid())
-                writer->writeAttribute(QStringLiteral("columnId"), id.toString());
-        }
+        writeValueType(group.value);
+        writeColumn(group.dataBinding);
         writer->writeAttribute(QStringLiteral("depth"), QString::number(group.depth));
         const QString text = textOf(group.value);
         if (text.isEmpty()) {
@@ -72,9 +110,22 @@ bool GridModelController::saveToXML(IXmlStreamWriter *writer)
                 texts.insert(text, counter++);
             }
         }
-        if (type >= QMetaType::User)
+        if (group.value.userType() >= QMetaType::User)
             writer->writeAttribute(QStringLiteral("valueTypeName"),
                                    QString::fromLatin1(group.value.metaType().name()));
+        // The enclosing groups, outermost first, so that the group opens
+        // under them only. Their texts are written whole, outside the
+        // numbering, as readers of older documents skip these elements.
+        QList<const GridModelGroup *> parents;
+        for (int p = group.parentListIndex; p >= 0; p = m_groups.at(p).parentListIndex)
+            parents.prepend(&m_groups.at(p));
+        for (const GridModelGroup *parent : std::as_const(parents)) {
+            writer->writeStartElement(QStringLiteral("Orvane:Parent"));
+            writeValueType(parent->value);
+            writeColumn(parent->dataBinding);
+            writer->writeAttribute(QStringLiteral("value"), textOf(parent->value));
+            writer->writeEndElement();
+        }
         writer->writeEndElement();
     }
     writer->writeEndElement();
@@ -110,8 +161,6 @@ bool GridModelController::loadFromXML(IXmlStreamReader *reader)
                 ended = true;
                 break;
             }
-            bool ok = false;
-            const int type = attributes.value(QStringLiteral("valueType")).toInt(&ok);
             const QStringView valueText = attributes.value(QStringLiteral("value"));
             QString text;
             bool found = false;
@@ -129,32 +178,26 @@ bool GridModelController::loadFromXML(IXmlStreamReader *reader)
             } else if (attributes.hasAttribute(QStringLiteral("value"))) {
                 found = true; // an empty text
             }
-            if (found && ok && readableGroupType(type)) {
-                QVariant value;
-                bool converted = true;
-                if (type != QMetaType::UnknownType) {
-                    value = QVariant(text);
-                    converted = value.convert(QMetaType(type));
-                } else {
-                    converted = text.isEmpty();
+            GridModelGroupKey key;
+            bool readable = found && readGroupValue(this, attributes, text, key.value, key.column);
+            while (reader->readNextStartElement()) {
+                if (reader->qualifiedName() == QStringLiteral("Orvane:Parent")) {
+                    const QXmlStreamAttributes parent = reader->attributes();
+                    QVariant value;
+                    int column = -1;
+                    readable = readable
+                               && readGroupValue(this, parent, parent.value(QStringLiteral("value")).toString(),
+                                                 value, column);
+                    key.parentValues.append(value);
+                    key.parentColumns.append(column);
                 }
-                bool columnOk = false;
-                int column = attributes.hasAttribute(QStringLiteral("column"))
-                                 ? attributes.value(QStringLiteral("column")).toInt(&columnOk)
-                                 : -1;
-                // A named column is looked up by its name; a group of a column
-                // that is gone stays closed rather than opening another's.
-                if (columnOk && m_model && attributes.hasAttribute(QStringLiteral("columnId"))) {
-                    const GridModelDataBinding *byId = getDataBindingById(
-                        QVariant(attributes.value(QStringLiteral("columnId")).toString()));
-                    column = byId ? byId->column() : -1;
-                } else if (columnOk && m_model && attributes.hasAttribute(QStringLiteral("columnName"))) {
-                    column = modelColumnByName(DocumentNames::read(attributes, QLatin1String("columnName")), column);
-                }
-                if (converted && columnOk && column != -1)
-                    keys.insert({value, column});
+                reader->skipCurrentElement();
             }
-            reader->skipCurrentElement();
+            // A group without parents, outermost or from an older document
+            // that wrote none, opens the groups of its value at any depth.
+            key.anyParents = key.parentValues.isEmpty();
+            if (readable)
+                keys.insert(key);
         }
         if (ended) {
             // The rest of the groups element, then on with the section.
@@ -168,6 +211,7 @@ bool GridModelController::loadFromXML(IXmlStreamReader *reader)
     ++m_updateCount;
     if (groupsRead) {
         clearGroupingState();
+        m_hiddenGroupKeys.clear();
         m_groupingState = keys;
         clearModelGroups();
         m_groupingChanged = true;

@@ -5,6 +5,7 @@
 #include "gridvariantcompare.h"
 
 #include <QtCore/QHashFunctions>
+#include <QtCore/QList>
 #include <QtCore/QVariant>
 
 class GridModelDataBinding;
@@ -26,23 +27,41 @@ struct GridModelGroup
 };
 
 // Identifies an expanded group across a regrouping: its value and the model
-// column it was grouped by.
+// column it was grouped by, and those of the groups it lies in, so that a
+// sub-group opens again under its own parents only.
 struct GridModelGroupKey
 {
     QVariant value;
     int column = -1;
+    QVariantList parentValues; // outermost first
+    QList<int> parentColumns;
+    // Keys read from documents that carry no parents open the groups of their
+    // value and column at any depth.
+    bool anyParents = false;
 
     // Equal as grouping finds values equal (QVariant's own equality takes the
     // text "3" for the number 3); the hash of the text agrees with it.
     bool operator==(const GridModelGroupKey &other) const
     {
-        return column == other.column && orv_compareVariants(value, other.value, true, false) == 0;
+        if (column != other.column || anyParents != other.anyParents
+            || parentColumns.size() != other.parentColumns.size()
+            || orv_compareVariants(value, other.value, true, false) != 0)
+            return false;
+        for (qsizetype i = 0; i < parentColumns.size(); ++i) {
+            if (parentColumns.at(i) != other.parentColumns.at(i)
+                || orv_compareVariants(parentValues.at(i), other.parentValues.at(i), true, false) != 0)
+                return false;
+        }
+        return true;
     }
 };
 
 inline size_t qHash(const GridModelGroupKey &key, size_t seed = 0) noexcept
 {
-    return qHashMulti(seed, key.value.toString(), key.column);
+    size_t hash = qHashMulti(seed, key.value.toString(), key.column, key.anyParents);
+    for (const QVariant &parent : key.parentValues)
+        hash = qHashMulti(hash, parent.toString());
+    return hash;
 }
 
 #endif // GRIDMODELGROUP_H

@@ -15,6 +15,7 @@ GridModelGroupBuilder::GridModelGroupBuilder(const GridModelRecordsAbstract *rec
     , openKeptLevels(false)
     , keepLevel(-1)
     , expandedKeys(nullptr)
+    , unfoundKeys(nullptr)
     , m_records(records)
     , m_rules(rules)
 {
@@ -115,9 +116,21 @@ QList<GridModelGroup> GridModelGroupBuilder::build() const
             group.firstRecord = r;
             group.value = values[size_t(i)];
             group.expanded = openKeptLevels && i <= keepLevel;
-            if (expandedKeys && !expandedKeys->isEmpty() && group.dataBinding
-                && expandedKeys->contains({group.value, group.dataBinding->column()}))
-                group.expanded = true;
+            if (expandedKeys && !expandedKeys->isEmpty() && group.dataBinding) {
+                GridModelGroupKey key = keyOf(groups, group);
+                if (expandedKeys->contains(key))
+                    group.expanded = true;
+                if (unfoundKeys)
+                    unfoundKeys->remove(key);
+                key.parentValues.clear();
+                key.parentColumns.clear();
+                key.anyParents = true;
+                if (expandedKeys->contains(key)) {
+                    group.expanded = true;
+                    if (unfoundKeys)
+                        unfoundKeys->remove(key);
+                }
+            }
             stack.append(group.listIndex);
             groups.append(group);
         }
@@ -159,6 +172,20 @@ int GridModelGroupBuilder::numberRows(QList<GridModelGroup> &groups, int groupRu
     return next;
 }
 
+GridModelGroupKey GridModelGroupBuilder::keyOf(const QList<GridModelGroup> &groups,
+                                               const GridModelGroup &group)
+{
+    GridModelGroupKey key;
+    key.value = group.value;
+    key.column = group.dataBinding ? group.dataBinding->column() : -1;
+    for (int p = group.parentListIndex; p >= 0; p = groups.at(p).parentListIndex) {
+        const GridModelGroup &parent = groups.at(p);
+        key.parentValues.prepend(parent.value);
+        key.parentColumns.prepend(parent.dataBinding ? parent.dataBinding->column() : -1);
+    }
+    return key;
+}
+
 void GridModelGroupBuilder::collectExpandedKeys(const QList<GridModelGroup> &groups,
                                                 QSet<GridModelGroupKey> &keys)
 {
@@ -167,7 +194,7 @@ void GridModelGroupBuilder::collectExpandedKeys(const QList<GridModelGroup> &gro
         ++i;
         if (group.expanded) {
             if (group.dataBinding)
-                keys.insert({group.value, group.dataBinding->column()});
+                keys.insert(keyOf(groups, group));
             continue;
         }
         while (i < groups.size() && groups.at(i).depth > group.depth)

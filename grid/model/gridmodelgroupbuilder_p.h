@@ -34,11 +34,14 @@ public:
     bool openKeptLevels;    // new groups up to keepLevel start expanded
     int keepLevel;
     const QSet<GridModelGroupKey> *expandedKeys; // groups to open again
+    QSet<GridModelGroupKey> *unfoundKeys;         // loses the keys of the groups built
 
     QList<GridModelGroup> build() const;
 
     // Gives each group its grid row; returns the row after the last group.
     static int numberRows(QList<GridModelGroup> &groups, int groupRuleCount, int firstRow);
+    // The key of a group whose enclosing groups are in the list already.
+    static GridModelGroupKey keyOf(const QList<GridModelGroup> &groups, const GridModelGroup &group);
     // Keys of the expanded groups that no collapsed group hides.
     static void collectExpandedKeys(const QList<GridModelGroup> &groups,
                                     QSet<GridModelGroupKey> &keys);

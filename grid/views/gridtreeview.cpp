@@ -1,9 +1,38 @@
 #include "gridtreeview.h"
 
 #include "gridbase.h"
+#include "gridcolumn.h"
+#include "gridheaderstyleoption.h"
 #include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtWidgets/QStyle>
+
+#include <cmath>
+
+namespace {
+
+// The first model column shows the tree: a new one is made wide enough for
+// three levels of indentation and its header text, so that names three
+// levels down are not cut off at once. A wider default is kept.
+void giveTreeColumnRoom(GridViewBase *view, int indentation, GridColumnBase *column)
+{
+    auto *data = qobject_cast<GridColumn *>(column);
+    const GridModelDataBinding *binding = data ? data->dataBinding() : nullptr;
+    QWidget *grid = view->grid();
+    if (!binding || binding->column() != 0 || !grid)
+        return;
+    GridHeaderStyleOption option;
+    column->initStyleOption(&option);
+    const int margin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid);
+    const qreal text = QFontMetricsF(option.font, grid).horizontalAdvance(option.text);
+    const int room = int(std::ceil(3 * indentation + text + 2 * margin));
+    if (room > column->width())
+        column->setWidth(room);
+}
+
+} // namespace
 
 // Tree options.
 
@@ -61,6 +90,12 @@ void GridTreeView::updateOptions(GridViewOptionsAbstract::Changes changes)
     GridTableView::updateOptions(changes);
     if (m_treeOptions)
         m_treeOptions->updateOptions(changes);
+}
+
+void GridTreeView::columnCreated(GridColumnBase *column)
+{
+    GridTableView::columnCreated(column);
+    giveTreeColumnRoom(this, treeIndentation(), column);
 }
 
 void GridTreeView::expand(const QModelIndex &index)
@@ -126,6 +161,12 @@ void GridBandedTreeView::updateOptions(GridViewOptionsAbstract::Changes changes)
     GridBandedTableView::updateOptions(changes);
     if (m_treeOptions)
         m_treeOptions->updateOptions(changes);
+}
+
+void GridBandedTreeView::columnCreated(GridColumnBase *column)
+{
+    GridBandedTableView::columnCreated(column);
+    giveTreeColumnRoom(this, treeIndentation(), column);
 }
 
 void GridBandedTreeView::expand(const QModelIndex &index)

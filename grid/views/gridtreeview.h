@@ -37,6 +37,9 @@ public:
     // Level 1 is the hidden root and expands nothing; 2 expands the top-level
     // rows, 3 their children as well, and so on.
     void expandToLevel(int level);
+    // A new tree column gets room for three levels of indentation and its
+    // header text; a width the application sets afterwards wins.
+    void columnCreated(GridColumnBase *column) override;
 
 protected:
     explicit GridTreeView(GridBase *grid);
@@ -65,6 +68,8 @@ public:
     // Level 1 is the hidden root and expands nothing; 2 expands the top-level
     // rows, 3 their children as well, and so on.
     void expandToLevel(int level);
+    // As the tree view's tree column.
+    void columnCreated(GridColumnBase *column) override;
 
 protected:
     explicit GridBandedTreeView(GridBase *grid);

@@ -496,6 +496,23 @@ struct Fixture
     std::unique_ptr<TestController> controller;
 };
 
+// The expanded groups, each named with the values of the groups it lies in
+// ("outer/inner").
+inline QStringList openGroupPaths(TestController *c)
+{
+    const QList<GridModelGroup> &groups = c->groups();
+    QStringList open;
+    for (const GridModelGroup &g : groups) {
+        if (!g.expanded)
+            continue;
+        QString path = g.value.toString();
+        for (int p = g.parentListIndex; p >= 0; p = groups.at(p).parentListIndex)
+            path.prepend(groups.at(p).value.toString() + QLatin1Char('/'));
+        open.append(path);
+    }
+    return open;
+}
+
 // The invariants of the record list and of the grid rows over it.
 inline void verifyConsistency(GridModelController *controller)
 {

@@ -29,6 +29,8 @@ private Q_SLOTS:
 
     void groupRowsWriteTextsOnce();
     void groupRowsRoundTrip();
+    void openSubGroupsKeepTheirParents_data();
+    void openSubGroupsKeepTheirParents();
     void groupRowsReading_data();
     void groupRowsReading();
     void badGroupRowsLeaveTheGroups_data();
@@ -102,16 +104,23 @@ void tst_GridDocuments::groupRowsWriteTextsOnce()
     c->expandAllGroup();
     c->collapseGroup(c->modelGroup(c->modelGroupCount() - 1), false);
     const QByteArray bytes = groupRows(c);
-    const QRegularExpression group(QStringLiteral("<Orvane:Group ([^/]*)/>"));
+    // Each inner group carries its enclosing group with the whole text,
+    // outside the numbering of the texts.
+    const QRegularExpression element(QStringLiteral("<Orvane:(Group|Parent) ([^/>]*)/?>"));
     QStringList attributes;
-    for (auto it = group.globalMatch(QString::fromUtf8(bytes)); it.hasNext();)
-        attributes.append(it.next().captured(1).trimmed());
+    for (auto it = element.globalMatch(QString::fromUtf8(bytes)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        attributes.append(match.captured(1) + QLatin1Char(' ') + match.captured(2).trimmed());
+    }
     QCOMPARE(attributes, (QStringList{
-                             "valueType=\"2\" column=\"0\" columnName=\"H0\" depth=\"0\" index=\"0\" value=\"5\"",
-                             "valueType=\"2\" column=\"2\" columnName=\"H2\" depth=\"1\" index=\"0\"",
-                             "valueType=\"2\" column=\"2\" columnName=\"H2\" depth=\"1\" index=\"1\" value=\"7\"",
-                             "valueType=\"2\" column=\"0\" columnName=\"H0\" depth=\"0\" index=\"1\"",
-                             "valueType=\"2\" column=\"2\" columnName=\"H2\" depth=\"1\" index=\"0\""}));
+                             "Group valueType=\"2\" column=\"0\" columnName=\"H0\" depth=\"0\" index=\"0\" value=\"5\"",
+                             "Group valueType=\"2\" column=\"2\" columnName=\"H2\" depth=\"1\" index=\"0\"",
+                             "Parent valueType=\"2\" column=\"0\" columnName=\"H0\" value=\"5\"",
+                             "Group valueType=\"2\" column=\"2\" columnName=\"H2\" depth=\"1\" index=\"1\" value=\"7\"",
+                             "Parent valueType=\"2\" column=\"0\" columnName=\"H0\" value=\"5\"",
+                             "Group valueType=\"2\" column=\"0\" columnName=\"H0\" depth=\"0\" index=\"1\"",
+                             "Group valueType=\"2\" column=\"2\" columnName=\"H2\" depth=\"1\" index=\"0\"",
+                             "Parent valueType=\"2\" column=\"0\" columnName=\"H0\" value=\"7\""}));
 
     Fixture empty;
     empty.fillTable(2, 1);
@@ -143,6 +152,66 @@ void tst_GridDocuments::groupRowsRoundTrip()
     QCOMPARE(openGroups(g.controller.get()), open);
     QCOMPARE(groupRows(g.controller.get()), bytes);
     VERIFY_CONSISTENCY(g.controller.get());
+}
+
+namespace {
+
+// Six rows over three days, each day with a rate of 0.1 and one of 0.2,
+// grouped by day, then by rate.
+void fillDaysAndRates(Fixture &f)
+{
+    f.fillTable(6, 2, [](int r, int c) {
+        return c == 0 ? QVariant(QDate(2024, 5, 1).addDays(r / 2)) : QVariant(r % 2 ? 0.2 : 0.1);
+    });
+    f.bind();
+    TestController *c = f.controller.get();
+    c->beginUpdate();
+    c->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    c->setGroupOrder(f.view->columns.at(1), -1, Orvane::SortAscending);
+    c->endUpdate();
+}
+
+} // namespace
+
+void tst_GridDocuments::openSubGroupsKeepTheirParents_data()
+{
+    QTest::addColumn<QByteArray>("document"); // empty: the one the grid writes
+    QTest::addColumn<QStringList>("open");
+    QTest::newRow("written with the parents")
+        << QByteArray() << QStringList{"2024-05-01", "2024-05-01/0.2", "2024-05-02"};
+    // Older documents name no parents: a sub-group opens under every day.
+    QTest::newRow("older document")
+        << rowsDocument("<Orvane:Group valueType=\"14\" column=\"0\" depth=\"0\" index=\"0\" value=\"2024-05-01\"/>"
+                        "<Orvane:Group valueType=\"6\" column=\"1\" depth=\"1\" index=\"1\" value=\"0.2\"/>"
+                        "<Orvane:Group valueType=\"14\" column=\"0\" depth=\"0\" index=\"2\" value=\"2024-05-02\"/>"
+                        "<Orvane:Group valueType=\"14\" column=\"0\" depth=\"0\" index=\"3\" value=\"2024-05-03\"/>")
+        << QStringList{"2024-05-01", "2024-05-01/0.2", "2024-05-02", "2024-05-02/0.2", "2024-05-03", "2024-05-03/0.2"};
+}
+
+void tst_GridDocuments::openSubGroupsKeepTheirParents()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, open);
+    if (document.isEmpty()) {
+        Fixture source;
+        fillDaysAndRates(source);
+        TestController *c = source.controller.get();
+        // Groups: 0 = May 1st, 1 and 2 its rates, 3 = May 2nd, 4 and 5 its rates.
+        QVERIFY(c->expandGroup(c->modelGroup(0), false));
+        QVERIFY(c->expandGroup(c->modelGroup(2), false));
+        QVERIFY(c->expandGroup(c->modelGroup(3), false));
+        QCOMPARE(openGroupPaths(c), open);
+        document = groupRows(c);
+    }
+    Fixture f;
+    fillDaysAndRates(f);
+    TestController *c = f.controller.get();
+    QVERIFY(loadGroupRows(c, document));
+    QCOMPARE(openGroupPaths(c), open);
+    // Regrouping keeps each group where it was open.
+    c->refresh();
+    QCOMPARE(openGroupPaths(c), open);
+    VERIFY_CONSISTENCY(c);
 }
 
 void tst_GridDocuments::groupRowsReading_data()

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void groupsOfTwoColumns();
     void collapsedOuterGroupSharesItsRow();
     void regroupKeepsExpandedGroups();
+    void filteredAwayGroupsOpenAgain_data();
+    void filteredAwayGroupsOpenAgain();
     void vetoedExpansion();
     void expandAllAndCollapseAll();
     void runSearchMatchesWalk();
@@ -422,6 +424,57 @@ void tst_GridSortingGrouping::regroupKeepsExpandedGroups()
     f.model->setData(f.model->index(6, 0), 1);
     QCOMPARE(f.gridTexts(1), (QStringList{"[0]", "[1]", "0", "1", "4", "6", "[2]"}));
     VERIFY_CONSISTENCY(f.controller.get());
+}
+
+void tst_GridSortingGrouping::filteredAwayGroupsOpenAgain_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<QString>("collapsed"); // the group the user closes
+    QTest::newRow("one level, a group the filter hides closed") << 1 << QStringLiteral("6");
+    QTest::newRow("one level, a group the filter leaves closed") << 1 << QStringLiteral("1");
+    // Rate 1 stays open under every other parent.
+    QTest::newRow("two levels, an inner group closed") << 2 << QStringLiteral("1/1");
+    QTest::newRow("two levels, a hidden inner group closed") << 2 << QStringLiteral("5/0");
+}
+
+// Eight groups (and two sub-groups in each) all opened, one closed by the
+// user; two filters hide some groups, then the filter goes.
+void tst_GridSortingGrouping::filteredAwayGroupsOpenAgain()
+{
+    QFETCH(int, levels);
+    QFETCH(QString, collapsed);
+    Fixture f;
+    f.fillTable(16, 2, [](int r, int c) { return QVariant(c == 0 ? r % 8 : r / 8); });
+    f.bind();
+    TestController *c = f.controller.get();
+    c->beginUpdate();
+    for (int level = 0; level < levels; ++level)
+        c->setGroupOrder(f.view->columns.at(level), -1, Orvane::SortAscending);
+    c->endUpdate();
+    c->expandAllGroup();
+    QStringList open = openGroupPaths(c);
+    QCOMPARE(open.size(), levels == 1 ? 8 : 24);
+    const int closing = int(open.indexOf(collapsed));
+    QVERIFY(closing >= 0);
+    QVERIFY(c->collapseGroup(c->modelGroup(closing), false));
+    open.removeAt(closing);
+    QCOMPARE(openGroupPaths(c), open);
+
+    GridFilter *filter = c->filter();
+    filter->setCondition(predicateGroup([](const QModelIndex &index) { return index.data().toInt() < 4; }));
+    filter->setActive(true);
+    QCOMPARE(c->groups().size(), levels == 1 ? 4 : 12);
+    filter->setCondition(predicateGroup([](const QModelIndex &index) { return index.data().toInt() < 2; }));
+    QCOMPARE(c->groups().size(), levels == 1 ? 2 : 6);
+    filter->setActive(false);
+    QCOMPARE(openGroupPaths(c), open);
+    VERIFY_CONSISTENCY(c);
+
+    // A change of the grouping forgets the groups a filter hides.
+    filter->setActive(true);
+    c->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortDescending);
+    filter->setActive(false);
+    QCOMPARE(openGroupPaths(c).filter(QRegularExpression(QStringLiteral("^[4-7]"))), QStringList());
 }
 
 void tst_GridSortingGrouping::vetoedExpansion()

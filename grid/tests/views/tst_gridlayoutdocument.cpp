@@ -521,8 +521,11 @@ private Q_SLOTS:
         const QList<int> priority = f.sortPriority();
         QCOMPARE(priority, QList<int>({2, 0}));
         QCOMPARE(f.grouping(), QList<int>({3, 1}));
+        // Open groups inside groups are written with the groups they lie in.
+        f.view->expandAll();
         const QByteArray first = f.save();
         QVERIFY(first.contains("sortIndex=\"1\""));
+        QVERIFY(first.contains("<Orvane:Parent "));
 
         Fixture g;
         QSignalSpy updated(g.view, &GridViewBase::columnsUpdated);

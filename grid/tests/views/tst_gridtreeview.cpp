@@ -9,6 +9,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QSet>
+#include <QtGui/QFontMetricsF>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleFactory>
 #include <QtTest/QTest>
@@ -125,6 +126,48 @@ private Q_SLOTS:
         IndentStyle second(31);
         grid.setStyle(&second);
         QCOMPARE(view->treeOptions().indentation(), 31);
+        grid.setStyle(nullptr);
+    }
+
+    void treeColumnHasRoomForThreeLevels_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("indent");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("tree") << int(TreeGrid::TreeView) << 20 << QStringLiteral("Name");
+        QTest::newRow("tree, wide indentation, long caption")
+            << int(TreeGrid::TreeView) << 40 << QStringLiteral("Name of the task in the plan");
+        QTest::newRow("banded tree") << int(TreeGrid::BandedTreeView) << 20 << QStringLiteral("Name");
+    }
+
+    // A new tree grid shows names three levels down whole, and its header text.
+    void treeColumnHasRoomForThreeLevels()
+    {
+        QFETCH(int, type);
+        QFETCH(int, indent);
+        QFETCH(QString, caption);
+        TreeGrid grid;
+        IndentStyle style(indent);
+        grid.setStyle(&style);
+        grid.setViewType(TreeGrid::GridViewType(type));
+        GridViewBase *view = grid.rootView();
+        auto model = makeTreeModel();
+        model->setHeaderData(0, Qt::Horizontal, caption);
+        model->setHeaderData(1, Qt::Horizontal, QStringLiteral("V"));
+        view->setModel(model.get());
+        GridColumnBase *tree = view->getColumn(0);
+        GridColumnBase *other = view->getColumn(1);
+        QVERIFY(tree && other);
+        const qreal text = QFontMetricsF(view->getColumnFont(tree), &grid).horizontalAdvance(caption);
+        QVERIFY2(tree->width() >= 3 * indent + text, qPrintable(QString::number(tree->width())));
+        // Only the tree column is widened.
+        QVERIFY(other->width() < tree->width());
+        // The application's width wins, also after the rows are laid out again.
+        tree->setWidth(50);
+        view->setFocusedRowIndex(1);
+        grid.resize(400, 300);
+        QCoreApplication::processEvents();
+        QCOMPARE(tree->width(), 50);
         grid.setStyle(nullptr);
     }
 
