@@ -1,6 +1,7 @@
 // Filters, summaries and removals with a selection on a flat table of
 // 1,000,000 rows (int, double, text), against QSortFilterProxyModel with the
-// same test in filterAcceptsRow, against a full summary pass, and against the
+// same test in filterAcceptsRow (or its own filter by a regular expression
+// for a Like with wildcards), against a full summary pass, and against the
 // same removal without a selection.
 #include "orvanebench.h"
 
@@ -15,6 +16,7 @@
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtTest/QTest>
 
@@ -120,6 +122,23 @@ protected:
     }
 };
 
+// The text matched by a regular expression.
+class RegexProxy : public QSortFilterProxyModel
+{
+public:
+    explicit RegexProxy(const QRegularExpression &pattern) : m_pattern(pattern) {}
+    void refilter() { invalidateFilter(); }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        return m_pattern.match(sourceModel()->index(row, TextColumn, parent).data().toString()).hasMatch();
+    }
+
+private:
+    QRegularExpression m_pattern;
+};
+
 } // namespace
 
 class BenchGridFilterSummary : public QObject
@@ -128,6 +147,7 @@ class BenchGridFilterSummary : public QObject
 
 private Q_SLOTS:
     void filterTwoConditions();
+    void filterWildcard();
     void summaryOneChange();
     void removeHalfWithSelection();
 };
@@ -240,6 +260,35 @@ void BenchGridFilterSummary::filterTwoConditions()
     QCOMPARE(controller.getRecordCount(), Rows);
     OrvaneBench::report(QStringLiteral("the record list rebuilt with no filter, 1M rows"), listNs,
                         QStringLiteral("QSortFilterProxyModel::filterAcceptsRow"), peer);
+}
+
+// A Like with wildcards against the regular expression the wildcards stand
+// for, matched in filterAcceptsRow. (The proxy's own setFilterRegularExpression
+// takes many seconds over a million rows: it removes the refused rows range by
+// range.)
+void BenchGridFilterSummary::filterWildcard()
+{
+    BenchModel model(Rows);
+    GridModelController controller(nullptr);
+    controller.setModel(&model);
+    GridFilter *filter = controller.filter();
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(TextColumn, Qt::DisplayRole, QStringLiteral("item 1*5"), GridFilterCondition::FilterLike);
+    filter->setCondition(root);
+    const double ours = OrvaneBench::nsOnceAfter([&] { filter->setActive(false); }, [&] { filter->setActive(true); });
+
+    RegexProxy proxy(QRegularExpression(QStringLiteral("item 1.*5"), QRegularExpression::CaseInsensitiveOption));
+    proxy.setSourceModel(&model);
+    proxy.rowCount();
+    const double peer = OrvaneBench::nsOnce([&] {
+        proxy.refilter();
+        proxy.rowCount();
+    });
+    QCOMPARE(controller.getRecordCount(), proxy.rowCount());
+    QVERIFY(proxy.rowCount() > 0);
+    OrvaneBench::report(QStringLiteral("filter 1M rows, text Like with a wildcard"), ours,
+                        QStringLiteral("the same regular expression in filterAcceptsRow"), peer,
+                        QStringLiteral("<= 0.5"));
 }
 
 void BenchGridFilterSummary::summaryOneChange()
