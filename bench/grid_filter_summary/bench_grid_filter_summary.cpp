@@ -139,6 +139,29 @@ private:
     QRegularExpression m_pattern;
 };
 
+// Times the controller's filter switched on against the proxy filtering
+// again, checks that both keep the same rows, reports, and gives the proxy's time.
+template <class Proxy>
+double filterAgainst(BenchModel &model, GridModelController &controller, Proxy &proxy, const QString &what,
+                     const QString &peerName)
+{
+    GridFilter *filter = controller.filter();
+    const double ours = OrvaneBench::nsOnceAfter([&] { filter->setActive(false); }, [&] { filter->setActive(true); });
+    proxy.setSourceModel(&model);
+    proxy.rowCount();
+    const double peer = OrvaneBench::nsOnce([&] {
+        proxy.refilter();
+        proxy.rowCount();
+    });
+    [&] {
+        QCOMPARE(controller.getRecordCount(), proxy.rowCount());
+        QVERIFY(proxy.rowCount() > 0);
+    }();
+    OrvaneBench::report(QStringLiteral("filter 1M rows, %1").arg(what), ours, peerName, peer,
+                        QStringLiteral("<= 0.5"));
+    return peer;
+}
+
 } // namespace
 
 class BenchGridFilterSummary : public QObject
@@ -164,20 +187,9 @@ void BenchGridFilterSummary::filterTwoConditions()
     range->addValue(DoubleColumn, Qt::DisplayRole, Low, GridFilterCondition::FilterGreaterEqual);
     range->addValue(DoubleColumn, Qt::DisplayRole, High, GridFilterCondition::FilterLessEqual);
     filter->setCondition(root);
-    const double ours = OrvaneBench::nsOnceAfter([&] { filter->setActive(false); }, [&] { filter->setActive(true); });
-
     FilterProxy proxy;
-    proxy.setSourceModel(&model);
-    proxy.rowCount();
-    const double peer = OrvaneBench::nsOnce([&] {
-        proxy.refilter();
-        proxy.rowCount();
-    });
-    QCOMPARE(controller.getRecordCount(), proxy.rowCount());
-    QVERIFY(proxy.rowCount() > 0);
-    OrvaneBench::report(QStringLiteral("filter 1M rows, text Like and number range"), ours,
-                        QStringLiteral("QSortFilterProxyModel::filterAcceptsRow"), peer,
-                        QStringLiteral("<= 0.5"));
+    const double peer = filterAgainst(model, controller, proxy, QStringLiteral("text Like and number range"),
+                                      QStringLiteral("QSortFilterProxyModel::filterAcceptsRow"));
 
     // The single-row test alone (what a changed row is checked with), row
     // by row, without building either list; a rebuild prepares the
@@ -275,20 +287,9 @@ void BenchGridFilterSummary::filterWildcard()
     auto *root = new GridFilterGroupCondition;
     root->addValue(TextColumn, Qt::DisplayRole, QStringLiteral("item 1*5"), GridFilterCondition::FilterLike);
     filter->setCondition(root);
-    const double ours = OrvaneBench::nsOnceAfter([&] { filter->setActive(false); }, [&] { filter->setActive(true); });
-
     RegexProxy proxy(QRegularExpression(QStringLiteral("item 1.*5"), QRegularExpression::CaseInsensitiveOption));
-    proxy.setSourceModel(&model);
-    proxy.rowCount();
-    const double peer = OrvaneBench::nsOnce([&] {
-        proxy.refilter();
-        proxy.rowCount();
-    });
-    QCOMPARE(controller.getRecordCount(), proxy.rowCount());
-    QVERIFY(proxy.rowCount() > 0);
-    OrvaneBench::report(QStringLiteral("filter 1M rows, text Like with a wildcard"), ours,
-                        QStringLiteral("the same regular expression in filterAcceptsRow"), peer,
-                        QStringLiteral("<= 0.5"));
+    filterAgainst(model, controller, proxy, QStringLiteral("text Like with a wildcard"),
+                  QStringLiteral("the same regular expression in filterAcceptsRow"));
 }
 
 void BenchGridFilterSummary::summaryOneChange()

@@ -890,6 +890,9 @@ int GridModelRecords::nodeLastDescendant(int record) const
 // malformed signals): list them afresh.
 void GridModelRecords::relistChildren(Node *node)
 {
+    // Relisting gives the rows below the node their records.
+    if (m_deferredParent && isDescendantOrSelf(m_deferredParent, node))
+        m_deferredParent = nullptr;
     removeDescendantRecords(node);
     dropChildList(node);
     ensureChildList(node, indexOfNode(node));
@@ -920,8 +923,6 @@ GridModelRecords::Node *GridModelRecords::changedParent(const QModelIndex &paren
 
 void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int last)
 {
-    if (m_deferredParent && (first != m_deferredLast + 1 || nodeOf(parent) != m_deferredParent))
-        placeDeferredRows();
     Node *parentNode = changedParent(parent, first, last, true);
     if (!parentNode) {
         revalidateAncestors(parent);
@@ -929,11 +930,16 @@ void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int la
     }
     createChildNodes(parentNode, first, last - first + 1);
     m_pinnedRowsRule->markDirty();
+    // Rows are placed by their model rows, which agree with the nodes again
+    // only now. Rows inserted elsewhere below the same parent widen the span
+    // still to be placed: the rows in it that have records keep them.
+    if (m_deferredParent == parentNode) {
+        m_deferredLast = first <= m_deferredLast ? m_deferredLast + (last - first + 1) : last;
+        m_deferredFirst = qMin(m_deferredFirst, first);
+        return;
+    }
+    placeDeferredRows();
     if (m_insertionDeferred) {
-        if (m_deferredParent == parentNode) {
-            m_deferredLast = last;
-            return;
-        }
         m_deferredParent = parentNode;
         m_deferredFirst = first;
         m_deferredLast = last;
@@ -975,7 +981,9 @@ void GridModelRecords::placeDeferredRows(bool sortFollows)
     block.reserve(size_t(last - first + 1));
     for (int row = first; row <= last; ++row) {
         Node *node = parentNode->children->at(row);
-        if (pinnedSign(node) == 0 && (!validator || validator->acceptsRow(row)))
+        // A row listed afresh meanwhile (the model's signals disagreed with
+        // its rows) has its record already.
+        if (!node->recordChunk && pinnedSign(node) == 0 && (!validator || validator->acceptsRow(row)))
             block.push_back(node);
     }
     validator.reset();
@@ -1024,7 +1032,6 @@ void GridModelRecords::placeInsertedRows(Node *parentNode, int first, int last)
 
 void GridModelRecords::rowsRemoved(const QModelIndex &parent, int first, int last)
 {
-    placeDeferredRows();
     Node *parentNode = changedParent(parent, first, last, false);
     if (!parentNode) {
         revalidateAncestors(parent);
@@ -1032,8 +1039,25 @@ void GridModelRecords::rowsRemoved(const QModelIndex &parent, int first, int las
     }
     std::vector<Node *> gone;
     parentNode->children->copyTo(first, last - first + 1, gone);
+    for (const Node *node : gone) {
+        if (m_deferredParent && isDescendantOrSelf(m_deferredParent, node))
+            m_deferredParent = nullptr;
+    }
     parentNode->children->remove(first, last - first + 1);
     destroyNodes(gone);
+    // The rows still to be placed move up with those below the removed ones.
+    if (m_deferredParent == parentNode && first <= m_deferredLast) {
+        const int count = last - first + 1;
+        if (last < m_deferredFirst) {
+            m_deferredFirst -= count;
+            m_deferredLast -= count;
+        } else {
+            m_deferredLast -= qMin(last, m_deferredLast) - first + 1;
+            m_deferredFirst = qMin(m_deferredFirst, first);
+            if (m_deferredLast < m_deferredFirst)
+                m_deferredParent = nullptr;
+        }
+    }
     revalidateAncestors(parentNode);
 }
 
