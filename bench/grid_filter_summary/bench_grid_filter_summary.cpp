@@ -276,8 +276,7 @@ void BenchGridFilterSummary::filterTwoConditions()
 
 // A Like with wildcards against the regular expression the wildcards stand
 // for, matched in filterAcceptsRow. (The proxy's own setFilterRegularExpression
-// takes many seconds over a million rows: it removes the refused rows range by
-// range.)
+// takes many seconds over a million rows, too long for a peer here.)
 void BenchGridFilterSummary::filterWildcard()
 {
     BenchModel model(Rows);
