@@ -1,6 +1,7 @@
 // Filters, summaries and removals with a selection on a flat table of
 // 1,000,000 rows (int, double, text), against QSortFilterProxyModel with the
-// same test in filterAcceptsRow, against a full summary pass, and against the
+// same test in filterAcceptsRow (or its own filter by a regular expression
+// for a Like with wildcards), against a full summary pass, and against the
 // same removal without a selection.
 #include "orvanebench.h"
 
@@ -15,6 +16,7 @@
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtTest/QTest>
 
@@ -120,6 +122,46 @@ protected:
     }
 };
 
+// The text matched by a regular expression.
+class RegexProxy : public QSortFilterProxyModel
+{
+public:
+    explicit RegexProxy(const QRegularExpression &pattern) : m_pattern(pattern) {}
+    void refilter() { invalidateFilter(); }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        return m_pattern.match(sourceModel()->index(row, TextColumn, parent).data().toString()).hasMatch();
+    }
+
+private:
+    QRegularExpression m_pattern;
+};
+
+// Times the controller's filter switched on against the proxy filtering
+// again, checks that both keep the same rows, reports, and gives the proxy's time.
+template <class Proxy>
+double filterAgainst(BenchModel &model, GridModelController &controller, Proxy &proxy, const QString &what,
+                     const QString &peerName)
+{
+    GridFilter *filter = controller.filter();
+    const double ours = OrvaneBench::nsOnceAfter([&] { filter->setActive(false); }, [&] { filter->setActive(true); });
+    proxy.setSourceModel(&model);
+    proxy.rowCount();
+    const double peer = OrvaneBench::nsOnce([&] {
+        proxy.refilter();
+        proxy.rowCount();
+    });
+    [&] {
+        QCOMPARE(controller.getRecordCount(), proxy.rowCount());
+        QVERIFY(proxy.rowCount() > 0);
+    }();
+    OrvaneBench::report(QStringLiteral("filter 1M rows, %1").arg(what), ours, peerName, peer,
+                        QStringLiteral("<= 0.5"));
+    return peer;
+}
+
 } // namespace
 
 class BenchGridFilterSummary : public QObject
@@ -128,6 +170,7 @@ class BenchGridFilterSummary : public QObject
 
 private Q_SLOTS:
     void filterTwoConditions();
+    void filterWildcard();
     void summaryOneChange();
     void removeHalfWithSelection();
 };
@@ -144,20 +187,9 @@ void BenchGridFilterSummary::filterTwoConditions()
     range->addValue(DoubleColumn, Qt::DisplayRole, Low, GridFilterCondition::FilterGreaterEqual);
     range->addValue(DoubleColumn, Qt::DisplayRole, High, GridFilterCondition::FilterLessEqual);
     filter->setCondition(root);
-    const double ours = OrvaneBench::nsOnceAfter([&] { filter->setActive(false); }, [&] { filter->setActive(true); });
-
     FilterProxy proxy;
-    proxy.setSourceModel(&model);
-    proxy.rowCount();
-    const double peer = OrvaneBench::nsOnce([&] {
-        proxy.refilter();
-        proxy.rowCount();
-    });
-    QCOMPARE(controller.getRecordCount(), proxy.rowCount());
-    QVERIFY(proxy.rowCount() > 0);
-    OrvaneBench::report(QStringLiteral("filter 1M rows, text Like and number range"), ours,
-                        QStringLiteral("QSortFilterProxyModel::filterAcceptsRow"), peer,
-                        QStringLiteral("<= 0.5"));
+    const double peer = filterAgainst(model, controller, proxy, QStringLiteral("text Like and number range"),
+                                      QStringLiteral("QSortFilterProxyModel::filterAcceptsRow"));
 
     // The single-row test alone (what a changed row is checked with), row
     // by row, without building either list; a rebuild prepares the
@@ -240,6 +272,23 @@ void BenchGridFilterSummary::filterTwoConditions()
     QCOMPARE(controller.getRecordCount(), Rows);
     OrvaneBench::report(QStringLiteral("the record list rebuilt with no filter, 1M rows"), listNs,
                         QStringLiteral("QSortFilterProxyModel::filterAcceptsRow"), peer);
+}
+
+// A Like with wildcards against the regular expression the wildcards stand
+// for, matched in filterAcceptsRow. (The proxy's own setFilterRegularExpression
+// takes many seconds over a million rows, too long for a peer here.)
+void BenchGridFilterSummary::filterWildcard()
+{
+    BenchModel model(Rows);
+    GridModelController controller(nullptr);
+    controller.setModel(&model);
+    GridFilter *filter = controller.filter();
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(TextColumn, Qt::DisplayRole, QStringLiteral("item 1*5"), GridFilterCondition::FilterLike);
+    filter->setCondition(root);
+    RegexProxy proxy(QRegularExpression(QStringLiteral("item 1.*5"), QRegularExpression::CaseInsensitiveOption));
+    filterAgainst(model, controller, proxy, QStringLiteral("text Like with a wildcard"),
+                  QStringLiteral("the same regular expression in filterAcceptsRow"));
 }
 
 void BenchGridFilterSummary::summaryOneChange()

@@ -1,8 +1,10 @@
 // A lookup (relation) column as a database front end has it: invoice lines of
 // a fetch-on-demand SQLite model whose product column shows the product's
 // name from a products model. Sorting, grouping and filtering that column
-// against the same on a plain text column of the same names in the same run,
-// at 5,000 lines over 500 products and at four times as much.
+// (the lines it needs fetched by the operation itself) against the same on a
+// plain text column of the same names in the same run, at 5,000 lines over
+// 500 products and at four times as much; and the sort against fetching
+// every line first and sorting then, both timed whole.
 #include "orvanebench.h"
 
 #include "gridfilter.h"
@@ -150,12 +152,14 @@ void BenchGridLookup::sortGroupFilter_data()
     QTest::newRow("sort") << 0;
     QTest::newRow("group") << 1;
     QTest::newRow("filter") << 2;
+    QTest::newRow("sort, against fetching first") << 3;
 }
 
 void BenchGridLookup::sortGroupFilter()
 {
     QFETCH(int, operation);
-    const QString names[] = {QStringLiteral("sort"), QStringLiteral("group"), QStringLiteral("filter")};
+    const QString names[] = {QStringLiteral("sort"), QStringLiteral("group"), QStringLiteral("filter"),
+                             QStringLiteral("sort")};
     const QString name = names[operation];
     double ours[2] = {0, 0};
     const int sizes[2] = {5000, 20000};
@@ -173,7 +177,7 @@ void BenchGridLookup::sortGroupFilter()
         }
         const auto run = [operation, &wanted](Ledger &ledger) {
             GridModelController *c = ledger.controller.get();
-            if (operation == 0) {
+            if (operation == 0 || operation == 3) {
                 c->setSortOrder(ledger.product, -1, Orvane::SortAscending);
             } else if (operation == 1) {
                 c->setGroupOrder(ledger.product, -1, Orvane::SortAscending);
@@ -184,13 +188,27 @@ void BenchGridLookup::sortGroupFilter()
                 c->filter()->setActive(true);
             }
         };
+        // The first run of a size pays for memory the later ones reuse.
+        measure(true, run, expected);
         ours[s] = measure(true, run, expected);
+        if (operation == 3) {
+            const double peer = measure(true, [&run](Ledger &ledger) {
+                ledger.controller->fetchAllRows();
+                run(ledger);
+            }, expected);
+            OrvaneBench::report(QStringLiteral("sort a lookup column fetching on demand, %1 lines").arg(lines),
+                                ours[s], QStringLiteral("every line fetched first, then the sort"), peer,
+                                QStringLiteral("about 1"));
+            continue;
+        }
         const double peer = measure(false, run, expected);
         OrvaneBench::report(QStringLiteral("%1 a lookup column, %2 lines over %3 products")
                                 .arg(name).arg(lines).arg(lines / 10),
                             ours[s], QStringLiteral("the same on a plain text column"), peer,
                             QStringLiteral("<= 2"));
     }
+    if (operation == 3)
+        return;
     OrvaneBench::report(QStringLiteral("%1 a lookup column, 20,000 lines").arg(name), ours[1],
                         QStringLiteral("the same at 5,000 lines"), ours[0],
                         QStringLiteral("about 4 to 5, linear to n log n"));

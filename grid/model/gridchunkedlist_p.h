@@ -67,12 +67,40 @@ public:
         const int c = pos == m_size ? int(m_chunks.size()) - 1 : chunkAt(pos);
         Chunk *chunk = m_chunks[c];
         const int local = pos - m_starts[c];
-        chunk->items.insert(chunk->items.begin() + local, items, items + count);
         m_size += count;
-        if (int(chunk->items.size()) > MaxChunk)
-            split(c);
-        else
+        if (int(chunk->items.size()) + count <= MaxChunk) {
+            chunk->items.insert(chunk->items.begin() + local, items, items + count);
             renumberSlots(chunk, local);
+            renumberChunks(c);
+            return;
+        }
+        // Too many for the chunk: the new items, then the chunk's items after
+        // pos, are dealt out into chunks of the target size as they come, never
+        // gathered in one array (a million rows would be megabytes of it).
+        std::vector<T *> tail(chunk->items.begin() + local, chunk->items.end());
+        chunk->items.resize(size_t(local));
+        std::vector<Chunk *> slices;
+        Chunk *slice = chunk;
+        const auto deal = [&](T *const *from, size_t n) {
+            while (n > 0) {
+                if (slice->items.size() >= size_t(TargetChunk)) {
+                    slice = new Chunk;
+                    slice->items.reserve(TargetChunk);
+                    slices.push_back(slice);
+                }
+                const size_t k = qMin(n, size_t(TargetChunk) - slice->items.size());
+                slice->items.insert(slice->items.end(), from, from + k);
+                from += k;
+                n -= k;
+            }
+        };
+        deal(items, size_t(count));
+        deal(tail.data(), tail.size());
+        renumberSlots(chunk, local);
+        for (Chunk *added : slices)
+            renumberSlots(added, 0);
+        m_chunks.insert(m_chunks.begin() + c + 1, slices.begin(), slices.end());
+        m_starts.insert(m_starts.begin() + c + 1, slices.size(), 0);
         renumberChunks(c);
     }
 
@@ -183,24 +211,6 @@ private:
             m_chunks[i]->index = i;
             m_starts[i] = i == 0 ? 0 : m_starts[i - 1] + int(m_chunks[i - 1]->items.size());
         }
-    }
-
-    void split(int c)
-    {
-        Chunk *chunk = m_chunks[c];
-        std::vector<T *> all;
-        all.swap(chunk->items);
-        std::vector<Chunk *> slices;
-        for (size_t i = 0; i < all.size(); i += TargetChunk) {
-            Chunk *slice = i == 0 ? chunk : new Chunk;
-            const size_t end = qMin(all.size(), i + size_t(TargetChunk));
-            slice->items.assign(all.begin() + i, all.begin() + end);
-            renumberSlots(slice, 0);
-            if (i != 0)
-                slices.push_back(slice);
-        }
-        m_chunks.insert(m_chunks.begin() + c + 1, slices.begin(), slices.end());
-        m_starts.insert(m_starts.begin() + c + 1, slices.size(), 0);
     }
 
     // Folds a small chunk into a neighbour so that removals do not leave the

@@ -392,22 +392,50 @@ QString regexCharacter(QChar c)
     return QStringLiteral("\\x{%1}").arg(c.unicode(), 0, 16);
 }
 
+// Adds a character of the pattern to a glob step, with its case partner as
+// the expression's case-insensitive match takes it; false past ASCII.
+bool addFolded(GridLikeMatcher::GlobStep &step, QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0x80)
+        return false;
+    step.add(u);
+    if (u >= u'a' && u <= u'z')
+        step.add(char16_t(u - 32));
+    else if (u >= u'A' && u <= u'Z')
+        step.add(char16_t(u + 32));
+    return true;
+}
+
 // The Like value as an unanchored regular expression, or an empty string
-// when the value has no wildcard and is matched as it is.
-QString likePattern(QStringView value)
+// when the value has no wildcard and is matched as it is. glob receives the
+// same pattern as steps, emptied when a character is not ASCII.
+QString likePattern(QStringView value, std::vector<GridLikeMatcher::GlobStep> &glob)
 {
     QString pattern;
     bool wild = false;
+    bool ascii = true;
+    glob.clear();
+    const auto star = [&glob] {
+        GridLikeMatcher::GlobStep step;
+        step.star = true;
+        glob.push_back(step);
+    };
+    star();
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value.at(i);
+        GridLikeMatcher::GlobStep step;
         if (c == u'*') {
             pattern += QLatin1String(".*");
             wild = true;
+            star();
             continue;
         }
         if (c == u'?') {
             pattern += QLatin1Char('.');
             wild = true;
+            step.bits[0] = step.bits[1] = ~quint64(0);
+            glob.push_back(step);
             continue;
         }
         if (c == u'[') {
@@ -430,11 +458,19 @@ QString likePattern(QStringView value)
                         if (to < from)
                             std::swap(from, to);
                         set += regexCharacter(from) + QLatin1Char('-') + regexCharacter(to);
+                        for (char16_t u = from.unicode(); ascii && u <= to.unicode(); ++u)
+                            ascii = addFolded(step, QChar(u));
                         j += 2;
                     } else {
                         set += regexCharacter(from);
+                        ascii = ascii && addFolded(step, from);
                     }
                 }
+                if (negated) {
+                    step.bits[0] = ~step.bits[0];
+                    step.bits[1] = ~step.bits[1];
+                }
+                glob.push_back(step);
                 pattern += set + QLatin1Char(']');
                 wild = true;
                 i = k;
@@ -442,8 +478,13 @@ QString likePattern(QStringView value)
             }
             // An unclosed bracket is itself.
         }
+        ascii = ascii && addFolded(step, c);
+        glob.push_back(step);
         pattern += QRegularExpression::escape(QString(c));
     }
+    star();
+    if (!ascii || !wild)
+        glob.clear();
     return wild ? pattern : QString();
 }
 
@@ -453,10 +494,12 @@ std::shared_ptr<const GridLikeMatcher> GridLikeMatcher::create(QStringView needl
 {
     if (needle.isEmpty())
         return nullptr;
-    const QString pattern = likePattern(needle);
+    std::vector<GlobStep> glob;
+    const QString pattern = likePattern(needle, glob);
     if (!pattern.isEmpty()) {
         auto matcher = std::make_shared<GridLikeMatcher>();
         matcher->m_wildcard = true;
+        matcher->m_glob = std::move(glob);
         matcher->m_pattern = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption
                                                              | QRegularExpression::DotMatchesEverythingOption);
         if (matcher->m_pattern.isValid())
@@ -479,6 +522,43 @@ std::shared_ptr<const GridLikeMatcher> GridLikeMatcher::create(QStringView needl
         }
     }
     return matcher;
+}
+
+// The steps begin and end with "*": each "*" takes the fewest characters
+// that let the rest match, going back to the last "*" to take one more when
+// a later step fails. Every other step takes exactly one character, so going
+// back to the last "*" alone is enough.
+bool GridLikeMatcher::matchGlob(const char16_t *h, qsizetype size) const
+{
+    const size_t steps = m_glob.size();
+    size_t t = 0;
+    qsizetype i = 0;
+    size_t starStep = 0;
+    qsizetype starText = 0;
+    bool haveStar = false;
+    while (i < size) {
+        if (t < steps && m_glob[t].star) {
+            // The closing "*" takes whatever is left.
+            if (t + 1 == steps)
+                return true;
+            haveStar = true;
+            starStep = t++;
+            starText = i;
+            continue;
+        }
+        if (t < steps && m_glob[t].has(h[i])) {
+            ++t;
+            ++i;
+            continue;
+        }
+        if (!haveStar)
+            return false;
+        t = starStep + 1;
+        i = ++starText;
+    }
+    while (t < steps && m_glob[t].star)
+        ++t;
+    return t == steps;
 }
 
 QString GridFilter::getPresentation(GridFilterCondition *condition)

@@ -19,6 +19,7 @@
 #include <QtCore/QVariant>
 
 #include <memory>
+#include <vector>
 
 class GridFilter;
 class GridFilterCondition;
@@ -53,7 +54,9 @@ public:
 
 // Case-insensitive containment of a Like value. A value with wildcards
 // ("*" any run of characters, "/" included, "?" one character, "[a-c]" and
-// "[!a-c]" sets) is matched as that pattern anywhere in the text. Otherwise
+// "[!a-c]" sets) is matched as that pattern anywhere in the text: an all-ASCII
+// pattern over an all-ASCII text by its own steps, else by a regular
+// expression compiled once with the matcher. Otherwise
 // an all-ASCII value is found where case folding is plain lower-casing;
 // values of up to 64 characters by one shift-and pass over the haystack,
 // with no branch on what it holds.
@@ -69,6 +72,14 @@ public:
     int contains(QStringView haystack) const
     {
         if (m_wildcard) {
+            if (!m_glob.empty()) {
+                const char16_t *h = haystack.utf16();
+                char16_t any = 0;
+                for (qsizetype i = 0; i < haystack.size(); ++i)
+                    any |= h[i];
+                if (any < 0x80)
+                    return matchGlob(h, haystack.size()) ? 1 : 0;
+            }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
             return m_pattern.matchView(haystack).hasMatch() ? 1 : 0;
 #else
@@ -107,12 +118,27 @@ public:
         return 0;
     }
 
+    // One step of a wildcard pattern over ASCII: "*", or the characters that
+    // one character of the text may be, either case of a letter included.
+    struct GlobStep
+    {
+        bool star = false;
+        quint64 bits[2] = {0, 0};
+        void add(char16_t c) { bits[c >> 6] |= quint64(1) << (c & 63); }
+        bool has(char16_t c) const { return (bits[c >> 6] >> (c & 63)) & 1; }
+    };
+
 private:
     static char16_t lower(char16_t c) { return char16_t(c - u'A') < 26 ? char16_t(c + 32) : c; }
+    bool matchGlob(const char16_t *h, qsizetype size) const;
 
     QString m_needle; // lower-cased
     bool m_wildcard = false;
     QRegularExpression m_pattern; // when m_wildcard
+    // When m_wildcard and the pattern is all ASCII, the same pattern with "*"
+    // at both ends, for texts that are all ASCII too: the expression's answer
+    // without its per-text match object.
+    std::vector<GlobStep> m_glob;
     bool m_shiftAnd = false;
     quint64 m_last = 0;
     quint64 m_masks[128] = {};

@@ -11,6 +11,7 @@
 
 #include <QtCore/QAbstractItemModel>
 
+#include <algorithm>
 #include <new>
 #include <typeinfo>
 
@@ -70,6 +71,20 @@ int GridFilterEvaluator::prepare(GridFilterCondition *condition)
             else if (!(kind == GroupAnd && c.kind == GroupAnd))
                 joined.push_back(child);
         }
+        // Within an AND the leading value tests, which read cells and change
+        // nothing, go cheapest first: comparisons (a number read and compared)
+        // before Like (a text read and searched), so that a row a comparison
+        // refuses has its text neither read nor searched. What the group
+        // answers is the same; conditions of other classes keep their place.
+        if (kind == GroupAnd) {
+            const auto leaf = [this](int child) {
+                const Kind k = m_nodes[size_t(child)].kind;
+                return k == Compare || k == Like || k == Value;
+            };
+            const auto end = std::find_if_not(joined.begin(), joined.end(), leaf);
+            std::stable_partition(joined.begin(), end,
+                                  [this](int child) { return m_nodes[size_t(child)].kind == Compare; });
+        }
         Node &self = m_nodes[size_t(index)];
         self.first = int(m_children.size());
         self.count = int(joined.size());
@@ -92,7 +107,7 @@ int GridFilterEvaluator::prepare(GridFilterCondition *condition)
                 slot = int(m_slots.size());
                 const bool plain = binding->m_relationMode != GridModelDataBinding::Relation
                                    || !binding->isRelationModelColumnRoleSupported(Qt::ItemDataRole(role));
-                m_slots.push_back(Slot { binding, binding->m_column, role, plain, false, 0, {} });
+                m_slots.push_back(Slot { binding, binding->m_column, role, plain, false, 0, -1, {} });
             }
         }
         Node &node = m_nodes[size_t(index)];
@@ -209,7 +224,10 @@ bool GridFilterEvaluator::testCompare(const Node &node)
     const auto *condition = static_cast<const GridFilterValueCondition *>(node.condition);
     Slot &slot = cell(node.slot);
     const int type = slot.type;
-    if (type == QMetaType::UnknownType || slot.value().isNull())
+    // A range asks twice of the same cell.
+    if (slot.empty < 0)
+        slot.empty = type == QMetaType::UnknownType || slot.value().isNull();
+    if (slot.empty)
         return false; // an empty value is in no range
     // The values as numbers of the row value's type, once the condition has
     // converted them for that type; else its own test converts them.
@@ -256,6 +274,7 @@ void GridFilterEvaluator::read(Slot &slot)
         new (slot.storage) QVariant();
     }
     slot.type = slot.value().userType();
+    slot.empty = -1;
     slot.live = true;
 }
 

@@ -70,6 +70,7 @@ private:
         bool plain; // read straight from the model, not through a relation
         bool live; // holds the value of the row being tested
         int type; // the value's type, taken once per read
+        qint8 empty; // -1 until asked, then whether the value is empty (an SQL NULL)
         // The value is made in place by the read and ends with the row, as a
         // local variable of the row's test would: cheaper than replacing it.
         alignas(QVariant) unsigned char storage[sizeof(QVariant)];

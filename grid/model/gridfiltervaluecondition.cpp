@@ -254,9 +254,8 @@ bool GridFilterValueCondition::testValue(const QVariant &v) const
     if (op == FilterLike || op == FilterNotLike) {
         if (m_values.isEmpty())
             return true;
-        // The pattern "*value*" with the value taken literally: wildcard
-        // characters in the value match only themselves, and "*" runs over
-        // every character, "/" included.
+        // The value anywhere in the text, without regard to case; "*", "?"
+        // and bracket sets in it are wildcards (see GridLikeMatcher).
         const bool match = containsCaseInsensitive(v, m_values.constFirst(), likeMatcher());
         return op == FilterLike ? match : !match;
     }

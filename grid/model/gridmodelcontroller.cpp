@@ -444,6 +444,10 @@ bool GridModelController::fetchRemainingRows()
     const bool topLevel = !root.isValid();
     ++m_updateCount;
     m_fetching = true;
+    // The batches are placed once they have all come: filtered in one pass
+    // and sorted once, not row by row into the rows sorted so far. A sort
+    // about to be worked out sorts them with the others.
+    m_records->beginDeferredInsertion();
     while (model && model == m_model && (topLevel || root.isValid()) && model->canFetchMore(root)) {
         const int before = model->rowCount(root);
         model->fetchMore(root);
@@ -453,6 +457,7 @@ bool GridModelController::fetchRemainingRows()
         if (!model || model->rowCount(root) <= before)
             break;
     }
+    m_records->endDeferredInsertion(m_sortingChanged);
     m_fetching = false;
     --m_updateCount;
     return true;

@@ -494,6 +494,7 @@ void GridModelRecords::sortForest(std::vector<Node *> &nodes, GridSortProgress *
 
 void GridModelRecords::sortRecords(int first, int last, GridSortProgress *progress)
 {
+    placeDeferredRows();
     first = qMax(0, first);
     last = qMin(last, m_records.size() - 1);
     if (first >= last)
@@ -612,6 +613,7 @@ void GridModelRecords::insertNodeRecord(Node *node, bool parentShown)
 
 void GridModelRecords::insertRecords(const QModelIndex &parent, int first, int last)
 {
+    placeDeferredRows();
     Node *parentNode = nodeOf(parent);
     if (!parentNode)
         return;
@@ -716,6 +718,7 @@ void GridModelRecords::removeDescendantRecords(Node *node)
 
 void GridModelRecords::removeRecords(const QModelIndex &parent, int first, int last)
 {
+    placeDeferredRows();
     Node *parentNode = nodeOf(parent);
     if (!parentNode)
         return;
@@ -743,6 +746,7 @@ bool GridModelRecords::collapseNode(Node *node)
 
 bool GridModelRecords::expand(const QModelIndex &index)
 {
+    placeDeferredRows();
     if (!hasChildren(index))
         return false;
     Node *node = nodeOf(index);
@@ -764,6 +768,7 @@ bool GridModelRecords::expand(const QModelIndex &index)
 
 bool GridModelRecords::collapse(const QModelIndex &index)
 {
+    placeDeferredRows();
     // The root shows the grid's rows; collapsing it (an empty row's invalid
     // index names the default root) would empty the grid until a rebuild.
     Node *node = nodeOf(index);
@@ -797,6 +802,7 @@ bool GridModelRecords::hasChildren(const QModelIndex &index) const
 
 void GridModelRecords::reset()
 {
+    m_deferredParent = nullptr; // the rows are listed afresh
     m_records.clear();
     m_pinnedRowsRule->clear();
     if (m_rootNode)
@@ -816,6 +822,7 @@ void GridModelRecords::reset()
 
 void GridModelRecords::rebuild()
 {
+    m_deferredParent = nullptr; // the rows are listed afresh
     m_records.clear();
     if (!m_model || !m_rootNode)
         return;
@@ -883,6 +890,9 @@ int GridModelRecords::nodeLastDescendant(int record) const
 // malformed signals): list them afresh.
 void GridModelRecords::relistChildren(Node *node)
 {
+    // Relisting gives the rows below the node their records.
+    if (m_deferredParent && isDescendantOrSelf(m_deferredParent, node))
+        m_deferredParent = nullptr;
     removeDescendantRecords(node);
     dropChildList(node);
     ensureChildList(node, indexOfNode(node));
@@ -920,6 +930,81 @@ void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int la
     }
     createChildNodes(parentNode, first, last - first + 1);
     m_pinnedRowsRule->markDirty();
+    // Rows are placed by their model rows, which agree with the nodes again
+    // only now. Rows inserted elsewhere below the same parent widen the span
+    // still to be placed: the rows in it that have records keep them.
+    if (m_deferredParent == parentNode) {
+        m_deferredLast = first <= m_deferredLast ? m_deferredLast + (last - first + 1) : last;
+        m_deferredFirst = qMin(m_deferredFirst, first);
+        return;
+    }
+    placeDeferredRows();
+    if (m_insertionDeferred) {
+        m_deferredParent = parentNode;
+        m_deferredFirst = first;
+        m_deferredLast = last;
+        return;
+    }
+    placeInsertedRows(parentNode, first, last);
+}
+
+void GridModelRecords::beginDeferredInsertion()
+{
+    m_insertionDeferred = true;
+}
+
+void GridModelRecords::endDeferredInsertion(bool sortFollows)
+{
+    m_insertionDeferred = false;
+    placeDeferredRows(sortFollows);
+}
+
+// Rows that have nodes but no records yet must be placed before anything
+// else changes the rows or reads their positions.
+void GridModelRecords::placeDeferredRows(bool sortFollows)
+{
+    Node *parentNode = std::exchange(m_deferredParent, nullptr);
+    if (!parentNode)
+        return;
+    const int first = m_deferredFirst;
+    const int last = qMin(m_deferredLast, parentNode->children->size() - 1);
+    if (!isShown(parentNode) || !parentNode->expanded || first > last) {
+        placeInsertedRows(parentNode, first, last);
+        return;
+    }
+    // The filters test the rows in one pass, as a rebuild tests them; those
+    // that pass join the parent's rows, which are then sorted once.
+    std::optional<GridRowsValidator> validator;
+    if (needsValidation())
+        validator.emplace(m_controller, m_model, indexOfNode(parentNode));
+    std::vector<Node *> block;
+    block.reserve(size_t(last - first + 1));
+    for (int row = first; row <= last; ++row) {
+        Node *node = parentNode->children->at(row);
+        // A row listed afresh meanwhile (the model's signals disagreed with
+        // its rows) has its record already.
+        if (!node->recordChunk && pinnedSign(node) == 0 && (!validator || validator->acceptsRow(row)))
+            block.push_back(node);
+    }
+    validator.reset();
+    const int end = parentNode == m_rootNode ? m_records.size() - countPinnedAtEnd()
+                                             : lastDescendant(m_records.positionOf(parentNode)) + 1;
+    m_records.insert(end, block.data(), int(block.size()));
+    if (sortFollows) {
+        std::vector<Node *> pinned;
+        for (int row = first; row <= last; ++row) {
+            if (pinnedSign(parentNode->children->at(row)) != 0)
+                pinned.push_back(parentNode->children->at(row));
+        }
+        replaceNodes(pinned, true);
+    } else {
+        resortChildren(parentNode, first, last, true);
+    }
+    revalidateAncestors(parentNode);
+}
+
+void GridModelRecords::placeInsertedRows(Node *parentNode, int first, int last)
+{
     const int inserted = last - first + 1;
     if (isShown(parentNode) && parentNode->expanded && inserted > ResortMinimum
         && qint64(inserted) * ResortDivisor > parentNode->children->size()) {
@@ -940,7 +1025,7 @@ void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int la
         m_records.insert(end, block.data(), int(block.size()));
         resortChildren(parentNode, first, last);
     } else {
-        insertRecords(parent, first, last);
+        insertRecords(indexOfNode(parentNode), first, last);
     }
     revalidateAncestors(parentNode);
 }
@@ -954,8 +1039,25 @@ void GridModelRecords::rowsRemoved(const QModelIndex &parent, int first, int las
     }
     std::vector<Node *> gone;
     parentNode->children->copyTo(first, last - first + 1, gone);
+    for (const Node *node : gone) {
+        if (m_deferredParent && isDescendantOrSelf(m_deferredParent, node))
+            m_deferredParent = nullptr;
+    }
     parentNode->children->remove(first, last - first + 1);
     destroyNodes(gone);
+    // The rows still to be placed move up with those below the removed ones.
+    if (m_deferredParent == parentNode && first <= m_deferredLast) {
+        const int count = last - first + 1;
+        if (last < m_deferredFirst) {
+            m_deferredFirst -= count;
+            m_deferredLast -= count;
+        } else {
+            m_deferredLast -= qMin(last, m_deferredLast) - first + 1;
+            m_deferredFirst = qMin(m_deferredFirst, first);
+            if (m_deferredLast < m_deferredFirst)
+                m_deferredParent = nullptr;
+        }
+    }
     revalidateAncestors(parentNode);
 }
 
@@ -985,7 +1087,7 @@ void GridModelRecords::replaceNodes(const std::vector<Node *> &nodes, bool paren
 }
 
 // Re-sorts the shown children of a parent after many of them changed.
-void GridModelRecords::resortChildren(Node *parent, int first, int last)
+void GridModelRecords::resortChildren(Node *parent, int first, int last, bool tested)
 {
     int begin;
     int end;
@@ -1010,7 +1112,7 @@ void GridModelRecords::resortChildren(Node *parent, int first, int last)
         size_t j = i + 1;
         while (j < all.size() && all[j]->parent != parent)
             ++j;
-        if (!all[i]->marked || acceptsNode(all[i])) {
+        if (!all[i]->marked || tested || acceptsNode(all[i])) {
             heads.push_back(all[i]);
             spans.emplace(all[i], std::make_pair(i, j - i));
         }
@@ -1033,7 +1135,7 @@ void GridModelRecords::resortChildren(Node *parent, int first, int last)
     std::vector<Node *> outside;
     for (int row = first; row <= last; ++row) {
         Node *node = parent->children->at(row);
-        if (!node->recordChunk || pinnedSign(node) != 0)
+        if ((!tested && !node->recordChunk) || pinnedSign(node) != 0)
             outside.push_back(node);
     }
     replaceNodes(outside, true);
@@ -1041,6 +1143,7 @@ void GridModelRecords::resortChildren(Node *parent, int first, int last)
 
 void GridModelRecords::rowsDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
+    placeDeferredRows();
     if (!topLeft.isValid() || !bottomRight.isValid())
         return;
     Node *parentNode = nodeOf(topLeft.parent());
@@ -1069,6 +1172,7 @@ void GridModelRecords::rowsAboutToBeMoved(const QModelIndex &sourceParent, int s
                                           int sourceEnd, const QModelIndex &destinationParent,
                                           int destinationRow)
 {
+    placeDeferredRows();
     Q_UNUSED(destinationRow)
     m_moving.clear();
     m_moveSource = nodeOf(sourceParent);
@@ -1160,6 +1264,7 @@ void GridModelRecords::moveRows(const QModelIndex &sourceParent, int sourceStart
 
 void GridModelRecords::saveNodeIndexes()
 {
+    placeDeferredRows();
     m_savedNodes.clear();
     m_rootSaved = m_root.isValid();
     m_savedRoot = m_rootSaved ? QPersistentModelIndex(m_root) : QPersistentModelIndex();
@@ -1181,6 +1286,7 @@ void GridModelRecords::saveNodeIndexes()
 
 void GridModelRecords::restoreNodeIndexes()
 {
+    m_deferredParent = nullptr; // the rows are listed afresh
     if (m_rootSaved && QModelIndex(m_savedRoot) != m_root)
         m_root = m_savedRoot;
     m_rootSaved = false;

@@ -82,6 +82,8 @@ public:
     void restoreNodeIndexes() override;
     void rowsDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;
     void rowsInserted(const QModelIndex &parent, int first, int last) override;
+    void beginDeferredInsertion() override;
+    void endDeferredInsertion(bool sortFollows) override;
     void rowsRemoved(const QModelIndex &parent, int first, int last) override;
     void rowsAboutToBeMoved(const QModelIndex &sourceParent, int sourceStart, int sourceEnd,
                             const QModelIndex &destinationParent, int destinationRow) override;
@@ -133,6 +135,8 @@ private:
     void relistChildren(Node *node);
     Node *changedParent(const QModelIndex &parent, int first, int last, bool inserted);
     void createChildNodes(Node *node, int at, int count);
+    void placeInsertedRows(Node *parentNode, int first, int last);
+    void placeDeferredRows(bool sortFollows = false);
 
     bool needsValidation() const;
     bool acceptsNode(const Node *node) const;
@@ -150,7 +154,9 @@ private:
     void removeDescendantRecords(Node *node);
     bool collapseNode(Node *node);
     void replaceNodes(const std::vector<Node *> &nodes, bool parentShown);
-    void resortChildren(Node *parent, int first, int last);
+    // With tested, the rows first..last that have records passed the filters
+    // already and those that have none did not.
+    void resortChildren(Node *parent, int first, int last, bool tested = false);
     void sortPinnedZones();
 
     void sortSiblings(const Node *parent, std::vector<Node *> &nodes, GridSortProgress *progress) const;
@@ -172,6 +178,11 @@ private:
     // The parents of rows being moved, whose rows above are tested again after the move.
     QPersistentModelIndex m_moveSourceParent;
     QPersistentModelIndex m_moveDestinationParent;
+    // Rows first..last of the parent inserted while placement is deferred.
+    bool m_insertionDeferred = false;
+    Node *m_deferredParent = nullptr;
+    int m_deferredFirst = 0;
+    int m_deferredLast = -1;
 };
 
 #endif // GRIDMODELRECORDS_P_H

@@ -70,6 +70,13 @@ public:
     virtual void restoreNodeIndexes() = 0;
     virtual void rowsDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight) = 0;
     virtual void rowsInserted(const QModelIndex &parent, int first, int last) = 0;
+    // Between these, rows inserted in turn below one parent (the batches of a
+    // fetch) get their nodes but no records; the end places them all at once,
+    // filtered in one pass and sorted as one block rather than one by one.
+    // With sortFollows the caller sorts every record next: they are only
+    // filtered and added.
+    virtual void beginDeferredInsertion() = 0;
+    virtual void endDeferredInsertion(bool sortFollows) = 0;
     virtual void rowsRemoved(const QModelIndex &parent, int first, int last) = 0;
     virtual void rowsAboutToBeMoved(const QModelIndex &sourceParent, int sourceStart,
                                     int sourceEnd, const QModelIndex &destinationParent,

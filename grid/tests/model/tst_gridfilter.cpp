@@ -166,6 +166,15 @@ void tst_GridFilter::valueCondition_data()
     QTest::newRow("like, negated bracket set")
         << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("b[!c]")}
         << QList<int>{1, 2, 4};
+    QTest::newRow("like, a star gives back what a later step needs")
+        << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("a*b*d")}
+        << QList<int>{0, 1};
+    QTest::newRow("like, negated set refuses either case")
+        << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("[!b]d")}
+        << QList<int>{0, 4};
+    QTest::newRow("like, question marks on both sides")
+        << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("?b?")}
+        << QList<int>{0, 1, 2};
     QTest::newRow("like, unclosed bracket is itself")
         << texts << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("[b")}
         << QList<int>{};
@@ -181,6 +190,9 @@ void tst_GridFilter::valueCondition_data()
                                   QStringLiteral("\u00C9t\u00C9"), QStringLiteral("xyzK"), 123, 4.5};
     QTest::newRow("like, letters that fold to ASCII")
         << folding << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("k")}
+        << QList<int>{0, 3};
+    QTest::newRow("like, wildcard over letters that fold to ASCII")
+        << folding << int(Condition::FilterLike) << QList<QVariant>{QStringLiteral("?k")}
         << QList<int>{0, 3};
     QTest::newRow("like, long s") << folding << int(Condition::FilterLike)
                                   << QList<QVariant>{QStringLiteral("SUN")} << QList<int>{1};

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void insertedRowsTakeTheirSortedPlace();
     void largeInsertionMatchesRebuild_data();
     void largeInsertionMatchesRebuild();
+    void deferredInsertionMatchesRebuild_data();
+    void deferredInsertionMatchesRebuild();
     void removedRowsLeaveTheList();
     void treeExpansion();
     void rowThatNeverHasChildren();
@@ -125,6 +127,66 @@ void tst_GridModelRecords::largeInsertionMatchesRebuild()
     VERIFY_CONSISTENCY(f.controller.get());
     const QStringList incremental = f.recordTexts();
     QVERIFY(incremental.size() > 100);
+    f.controller->refresh();
+    QCOMPARE(incremental, f.recordTexts());
+}
+
+void tst_GridModelRecords::deferredInsertionMatchesRebuild_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<bool>("filteredAndPinned");
+    for (const char *between : {"nothing", "a removal", "a value change", "an insertion elsewhere"}) {
+        QTest::addRow("%s between batches", between) << QString::fromLatin1(between) << false;
+        QTest::addRow("%s between batches, filtered, pinned", between) << QString::fromLatin1(between) << true;
+    }
+}
+
+// Batches appended while placement is deferred, with other changes between
+// them, end in the records a rebuild gives.
+void tst_GridModelRecords::deferredInsertionMatchesRebuild()
+{
+    QFETCH(QString, between);
+    QFETCH(bool, filteredAndPinned);
+    QRandomGenerator random(5);
+    Fixture f;
+    f.fillTable(60, 1, [&random](int, int) { return QVariant(int(random.bounded(40))); });
+    f.bind();
+    f.controller->setSortOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+    if (filteredAndPinned) {
+        f.controller->filter()->setCondition(predicateGroup(
+            [](const QModelIndex &index) { return index.data().toInt() % 3 != 0; }));
+        f.controller->filter()->setActive(true);
+        f.controller->setIndexPinnedPosition(f.model->index(5, 0), Orvane::AtBeginning);
+    }
+    const auto batch = [&](int row, int count) {
+        QList<QStandardItem *> items;
+        for (int i = 0; i < count; ++i) {
+            items.append(new QStandardItem);
+            items.last()->setData(int(random.bounded(40)), Qt::DisplayRole);
+        }
+        f.model->invisibleRootItem()->insertRows(row, items);
+    };
+    // As the controller fetches: inside an update, the grid's rows worked out after it.
+    GridModelRecords *records = f.records();
+    f.controller->beginUpdate();
+    records->beginDeferredInsertion();
+    batch(f.model->rowCount(), 50);
+    if (between == QLatin1String("a removal")) {
+        f.model->removeRows(70, 3); // fetched rows
+        f.model->removeRows(2, 1); // a row placed before
+    } else if (between == QLatin1String("a value change")) {
+        f.model->setData(f.model->index(80, 0), 1000);
+        f.model->setData(f.model->index(3, 0), -1);
+    } else if (between == QLatin1String("an insertion elsewhere")) {
+        batch(10, 5);
+    }
+    batch(f.model->rowCount(), 50);
+    batch(f.model->rowCount(), 50);
+    records->endDeferredInsertion(false);
+    f.controller->endUpdate();
+    VERIFY_CONSISTENCY(f.controller.get());
+    const QStringList incremental = f.recordTexts();
+    QVERIFY(incremental.size() > 60);
     f.controller->refresh();
     QCOMPARE(incremental, f.recordTexts());
 }

@@ -76,6 +76,20 @@ private:
     int m_fetched;
 };
 
+// The same, counting what is read of its qty column.
+class CountingBatchModel : public BatchModel
+{
+public:
+    using BatchModel::BatchModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.column() == 2)
+            ++qtyReads;
+        return BatchModel::data(index, role);
+    }
+    mutable qint64 qtyReads = 0;
+};
+
 // An SQLite database in memory with the table items(id, grp, qty) of the given rows; qty is NULL
 // on every seventh row and below 100 on the others. The grid numbers no row: the key is the database's.
 struct SqlTable
@@ -232,6 +246,54 @@ private Q_SLOTS:
             QVERIFY2(lines.constLast().startsWith(QLocale().toString(total) + QLatin1Char('\t')), qPrintable(lines.constLast()));
         }
         QVERIFY(w.errors.isEmpty());
+    }
+
+    void fetchedRowsArePlacedOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char *how : {"sort", "sort descending", "group", "filter", "sort and filter"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+
+    // The rows a sort, a grouping or a filter fetches are placed once they
+    // have all come: each row's value is read a few times, not once for each
+    // comparison of a search for its place among the rows placed before it.
+    void fetchedRowsArePlacedOnce()
+    {
+        QFETCH(QString, how);
+        const int total = 4000;
+        CountingBatchModel model(total, 100);
+        GridWindow w(&model);
+        GridViewBase *view = w.view();
+        const bool filtered = how.contains(QLatin1String("filter"));
+        const bool sorted = how.startsWith(QLatin1String("sort"));
+        model.qtyReads = 0;
+        w.controller()->beginUpdate();
+        if (filtered) {
+            auto *condition = new GridFilterGroupCondition(view->filter());
+            condition->addValue(2, Qt::DisplayRole, 5, GridFilterCondition::FilterGreaterEqual);
+            view->filter()->setCondition(condition, false);
+            view->filter()->setActive(true);
+        }
+        if (sorted)
+            w.column(2)->setSortOrder(how.contains(QLatin1String("descending")) ? Orvane::SortDescending
+                                                                               : Orvane::SortAscending);
+        else if (how == QLatin1String("group"))
+            w.column(2)->setGroupIndex(0);
+        w.controller()->endUpdate();
+        const qint64 reads = model.qtyReads;
+        QCOMPARE(w.controller()->getRecordCount(), filtered ? total / 2 : total);
+        QVERIFY2(reads <= 4 * total, qPrintable(QStringLiteral("%1 reads of %2 rows").arg(reads).arg(total)));
+        if (!sorted)
+            return;
+        // Ordered by qty, rows of one qty in the model's order.
+        const bool descending = how.contains(QLatin1String("descending"));
+        for (int i = 1; i < view->getRowCount(); ++i) {
+            const int a = w.value(i - 1, 2).toInt();
+            const int b = w.value(i, 2).toInt();
+            QVERIFY2(a == b ? w.value(i - 1, 0).toInt() < w.value(i, 0).toInt() : (a < b) != descending,
+                     qPrintable(QString::number(i)));
+        }
     }
 
     // A model reset by the application (a new select) after a sort: the sort counts every row again.
