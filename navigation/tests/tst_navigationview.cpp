@@ -64,6 +64,8 @@ private Q_SLOTS:
     void tabEntersThePage();
     void tabPassesOverItemsWithoutFocus_data();
     void tabPassesOverItemsWithoutFocus();
+    void arrowsWalkItemsAsAList_data();
+    void arrowsWalkItemsAsAList();
 
     void untitledTab();
     void revisitSelectsExistingTab();
@@ -552,6 +554,75 @@ void tst_NavigationView::tabPassesOverItemsWithoutFocus()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), stops.at(i));
     }
+}
+
+void tst_NavigationView::arrowsWalkItemsAsAList_data()
+{
+    QTest::addColumn<bool>("disable");
+    QTest::addColumn<int>("choose");
+    QTest::newRow("disabled topic, Return") << true << int(Qt::Key_Return);
+    QTest::newRow("hidden topic, Enter") << false << int(Qt::Key_Enter);
+    QTest::newRow("disabled topic, Space") << true << int(Qt::Key_Space);
+}
+
+void tst_NavigationView::arrowsWalkItemsAsAList()
+{
+    // A header, a separator and one topic that cannot take the focus among
+    // the topics: Down and Up pass over all three and stop at the list's
+    // ends; the choosing key shows the focused item's page there.
+    QFETCH(bool, disable);
+    QFETCH(int, choose);
+    NavigationView view;
+    view.resize(1200, 1400);
+    view.addHeader(QStringLiteral("Topics"));
+    QList<QWidget *> stops;
+    QList<QWidget *> pages;
+    NavigationViewPageItem *odd = nullptr;
+    for (int i = 0; i < 8; ++i) {
+        if (i == 5)
+            view.addSeparator();
+        auto *page = new QWidget;
+        new QLineEdit(page);
+        NavigationViewPageItem *item = view.addPageItem(squareIcon(16), QStringLiteral("Topic %1").arg(i), page);
+        if (i == 3) {
+            odd = item;
+        } else {
+            stops.append(item);
+            pages.append(page);
+        }
+    }
+    if (disable)
+        odd->setEnabled(false);
+    else
+        odd->hide();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.frame()->navigateTo(pages.first());
+    finishAnimations(&view);
+
+    stops.first()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), stops.first());
+    for (int i = 1; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), stops.at(i));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), stops.last());
+    for (int i = int(stops.size()) - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), stops.at(i));
+    }
+    // Topic 4, past the topic that takes no focus.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), stops.at(3));
+    QCOMPARE(view.frame()->page(), pages.first());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(choose));
+    finishAnimations(&view);
+    QCOMPARE(view.frame()->page(), pages.at(3));
 }
 
 void tst_NavigationView::untitledTab()
