@@ -131,11 +131,14 @@ void tst_GalleryKeyboard::tabWalk()
 // out: the user's first key, and the walk, meet the page as it stays.
 void tst_GalleryKeyboard::pageSettledBeforeTheFirstKey()
 {
-    const QString name = QStringLiteral("ribbon-modes");
     const QList<GalleryPage> pages = galleryPages();
-    if (std::none_of(pages.begin(), pages.end(), [&name](const GalleryPage &p) { return p.name == name; }))
+    const auto page = std::find_if(pages.begin(), pages.end(),
+                                   [](const GalleryPage &p) { return p.name == QLatin1String("ribbon-modes"); });
+    if (page == pages.end())
         QSKIP("no ribbon in this gallery");
-    QVERIFY(openPage(name));
+    // Shown, and the events of the show handled: no more.
+    m_window = showPage(*page);
+    QCoreApplication::processEvents();
     QWidget *pictured = nullptr;
     for (QWidget *w : m_window->findChildren<QWidget *>()) {
         if (w->windowTitle() == QLatin1String("Document - key tips"))
