@@ -17,6 +17,8 @@
 #include "chartserieslabel.h"
 #include "chartview2d.h"
 
+#include "keyboardwalk.h"
+
 #include <QtCore/QSortFilterProxyModel>
 #include <QtGui/QStandardItemModel>
 #include <QtSql/QSqlDatabase>
@@ -137,6 +139,7 @@ private Q_SLOTS:
     void streamingMonitorZoom();
     void stockDeskSwitchesTickers_data();
     void stockDeskSwitchesTickers();
+    void keyboardWalk();
 };
 
 void tst_ChartApp::filterSortResetHoverZoomExport()
@@ -404,6 +407,17 @@ void tst_ChartApp::stockDeskSwitchesTickers()
         }
     }
     QSqlDatabase::removeDatabase(connection);
+}
+
+// Tab and Shift+Tab through the window, as a user without a mouse walks it.
+void tst_ChartApp::keyboardWalk()
+{
+    SalesWindow w;
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString faults = KeyboardWalk::walkRounds(&w);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 QTEST_MAIN(tst_ChartApp)

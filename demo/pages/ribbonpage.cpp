@@ -32,9 +32,44 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 using Symbol = SegoeMDL2Font::IconSymbol;
+
+// Runs a step once, when the widget's first show has been laid out (the
+// events of that show come first).
+class AfterFirstShow : public QObject
+{
+public:
+    AfterFirstShow(QWidget *widget, std::function<void()> step)
+        : QObject(widget)
+        , m_step(std::move(step))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                deleteLater();
+                m_step();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+void runAfterFirstShow(QWidget *widget, std::function<void()> step)
+{
+    new AfterFirstShow(widget, std::move(step));
+}
 
 QIcon symbolIcon(Symbol symbol, const QColor &color)
 {
@@ -280,7 +315,9 @@ QWidget *createRibbonModesPage()
     picture->hide();
     layout->addWidget(picture, 0, Qt::AlignLeft);
     layout->addStretch(1);
-    QTimer::singleShot(150, keys, [keys, picture] {
+    // Pictured as soon as the window is laid out, rather than after a delay:
+    // whoever works the page from then on finds it the same every time.
+    runAfterFirstShow(keys, [keys, picture] {
         RibbonBar *bar = keys->ribbonBar();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);

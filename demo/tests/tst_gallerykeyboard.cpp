@@ -12,15 +12,12 @@
 #include "navigationtoolbutton.h"
 #endif
 
-#include <QtCore/QHash>
+#include "keyboardwalk.h"
+
 #include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
-#include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollArea>
-#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -28,86 +25,8 @@
 
 namespace {
 
-// Reaches the protected walk through a member pointer of an access class.
-struct FocusAccess : QWidget
-{
-    using QWidget::focusNextPrevChild;
-};
-
-// Whether Tab may stop at the widget, as the window's own walk decides it.
-bool isTabStop(const QWidget *widget, const QWidget *window)
-{
-    return widget->window() == window && widget->isVisibleTo(window) && widget->isEnabled()
-        && (widget->focusPolicy() & Qt::TabFocus) && widget->focusProxy() == nullptr;
-}
-
-// A group of exclusive buttons is one stop (its arrow keys move within it):
-// the group's first button stands for it.
-QWidget *stopOf(QWidget *widget)
-{
-    auto *button = qobject_cast<QAbstractButton *>(widget);
-    if (!button || !button->autoExclusive() || !button->isCheckable() || !button->parentWidget())
-        return widget;
-    for (QAbstractButton *b :
-         button->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
-        if (b->autoExclusive() && b->isCheckable())
-            return b;
-    }
-    return widget;
-}
-
-// An open backstage keeps Tab to itself: its menu column (the view, which
-// takes the focus for its arrow keys) and the controls of its open page.
-QWidget *openBackstage(QWidget *window)
-{
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->inherits("RibbonBackstageView") && w->isVisibleTo(window))
-            return w;
-    }
-    return nullptr;
-}
-
-QList<QWidget *> tabStops(QWidget *window)
-{
-    QWidget *backstage = openBackstage(window);
-    QWidget *area = backstage ? backstage : window;
-    QList<QWidget *> stops;
-    if (backstage)
-        stops.append(backstage);
-    for (QWidget *w : area->findChildren<QWidget *>()) {
-        if (isTabStop(w, window) && !stops.contains(stopOf(w)))
-            stops.append(stopOf(w));
-    }
-    return stops;
-}
-
-// Widgets that use Tab themselves: a user leaves them otherwise.
-bool takesTabItself(const QWidget *widget)
-{
-    if (auto *edit = qobject_cast<const QTextEdit *>(widget))
-        return !edit->tabChangesFocus();
-    if (auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
-        return !edit->tabChangesFocus();
-    if (auto *view = qobject_cast<const QAbstractItemView *>(widget))
-        return view->tabKeyNavigation();
-    // The grids move from cell to cell with Tab.
-    return widget->inherits("GridBase");
-}
-
-QString describe(const QWidget *widget)
-{
-    if (widget == nullptr)
-        return QStringLiteral("(nothing)");
-    QString text = QString::fromLatin1(widget->metaObject()->className());
-    if (!widget->objectName().isEmpty())
-        text += QLatin1Char('#') + widget->objectName();
-    const QVariant label = widget->property("text");
-    if (label.canConvert<QString>() && !label.toString().isEmpty())
-        text += QStringLiteral(" \"%1\"").arg(label.toString());
-    if (const QWidget *parent = widget->parentWidget())
-        text += QStringLiteral(" in %1").arg(QString::fromLatin1(parent->metaObject()->className()));
-    return text;
-}
+using KeyboardWalk::describe;
+using KeyboardWalk::tabStops;
 
 // The window a page is shown in, as the gallery shows it.
 std::unique_ptr<QWidget> showPage(const GalleryPage &page)
@@ -124,21 +43,6 @@ std::unique_ptr<QWidget> showPage(const GalleryPage &page)
     return window;
 }
 
-// Traps the walk finds in components of other owners, until they are
-// mended.
-const char *knownTrap(const QString &page)
-{
-    static const QHash<QString, const char *> traps {
-        { QStringLiteral("grid-editors"),
-          "Tab from the grid lands on its open in-place editor, whose focus policy takes no focus" },
-        { QStringLiteral("grid-editors-dropdown"),
-          "Tab from the grid lands on its open in-place editor, whose focus policy takes no focus" },
-        { QStringLiteral("grid-panels"),
-          "Tab lands on the find panel's editor, whose focus policy takes no focus, and never on the grid" },
-    };
-    return traps.value(page, nullptr);
-}
-
 } // namespace
 
 class tst_GalleryKeyboard : public QObject
@@ -151,6 +55,7 @@ private Q_SLOTS:
     void cleanup();
     void tabWalk_data();
     void tabWalk();
+    void pageSettledBeforeTheFirstKey();
 #ifdef ORVANE_GALLERY_HAVE_NAVIGATION
     void navigationMenusByKeys_data();
     void navigationMenusByKeys();
@@ -214,79 +119,33 @@ void tst_GalleryKeyboard::tabWalk_data()
 void tst_GalleryKeyboard::tabWalk()
 {
     QFETCH(QString, page);
-    // Some runs Tab stays at the page's scroll area and reaches none of its
-    // ribbons, others it walks them all: left out until that is understood.
-    if (page == QLatin1String("ribbon-modes"))
-        QSKIP("the walk of this page differs from run to run");
     QVERIFY(openPage(page));
     QWidget *window = m_window.get();
 
-    const QList<QWidget *> stops = tabStops(window);
-    QVERIFY2(!stops.isEmpty(), "the page has no control the keyboard reaches");
-    QWidget *start = nullptr;
-    for (QWidget *w = window->nextInFocusChain(); !start && w != window; w = w->nextInFocusChain()) {
-        if (stops.contains(w))
-            start = w;
-    }
-    QVERIFY(start);
-    start->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), start);
+    const QString faults = KeyboardWalk::walkRounds(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
 
-    // One round each way: as many presses as stops, each landing on a stop
-    // not visited yet in the round, the last one back at the start.
-    QList<QWidget *> forward;
-    for (const bool next : { true, false }) {
-        QList<QWidget *> visited { start };
-        QStringList faults;
-        for (int i = 0; i < stops.size(); ++i) {
-            QWidget *from = QApplication::focusWidget();
-            if (takesTabItself(from)) {
-                const auto walk = &FocusAccess::focusNextPrevChild;
-                (from->parentWidget()->*walk)(next);
-            } else if (next) {
-                QTest::keyClick(from, Qt::Key_Tab);
-            } else {
-                QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
-            }
-            QWidget *reached = QApplication::focusWidget();
-            if (reached == from && stops.size() > 1) {
-                faults.append(QStringLiteral("stays at %1").arg(describe(reached)));
-                break;
-            }
-            QWidget *to = reached ? stopOf(reached) : nullptr;
-            if (!stops.contains(to))
-                faults.append(QStringLiteral("stops at %1, which takes no focus").arg(describe(to)));
-            else if (i + 1 < stops.size() && visited.contains(to))
-                faults.append(QStringLiteral("visits %1 twice").arg(describe(to)));
-            visited.append(to);
-        }
-        if (faults.isEmpty() && visited.last() != start)
-            faults.append(QStringLiteral("ends the round at %1, not back at %2")
-                              .arg(describe(visited.last()), describe(start)));
-        for (QWidget *stop : stops) {
-            if (!visited.contains(stop))
-                faults.append(QStringLiteral("never reaches %1").arg(describe(stop)));
-        }
-        QStringList path;
-        for (QWidget *w : std::as_const(visited))
-            path.append(describe(w));
-        if (!faults.isEmpty())
-            qInfo().noquote() << "the walk:" << path.join(QStringLiteral(" > "));
-        // Whether a known trap springs depends on when the page's editors
-        // open; a walk that meets it is skipped, one that does not passes.
-        if (const char *trap = knownTrap(page); trap != nullptr && !faults.isEmpty())
-            QSKIP(trap);
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2")
-                                                  .arg(next ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"),
-                                                       faults.join(QStringLiteral("; ")))));
-        if (next) {
-            forward = visited;
-        } else {
-            // Shift+Tab walks the same round backwards.
-            std::reverse(visited.begin(), visited.end());
-            QCOMPARE(visited, forward);
-        }
+// A page that pictures a passing state of its own (the key tips after Alt,
+// over a window it then hides) has done so once its first show is laid
+// out: the user's first key, and the walk, meet the page as it stays.
+void tst_GalleryKeyboard::pageSettledBeforeTheFirstKey()
+{
+    const QList<GalleryPage> pages = galleryPages();
+    const auto page = std::find_if(pages.begin(), pages.end(),
+                                   [](const GalleryPage &p) { return p.name == QLatin1String("ribbon-modes"); });
+    if (page == pages.end())
+        QSKIP("no ribbon in this gallery");
+    // Shown, and the events of the show handled: no more.
+    m_window = showPage(*page);
+    QCoreApplication::processEvents();
+    QWidget *pictured = nullptr;
+    for (QWidget *w : m_window->findChildren<QWidget *>()) {
+        if (w->windowTitle() == QLatin1String("Document - key tips"))
+            pictured = w;
     }
+    QVERIFY(pictured);
+    QVERIFY(!pictured->isVisible());
 }
 
 #ifdef ORVANE_GALLERY_HAVE_NAVIGATION

@@ -7,6 +7,7 @@
 // (one panel and one toolbar fewer, one of each more) on a smaller screen,
 // and saved again.
 #include "docktesthelpers.h"
+#include "keyboardwalk.h"
 
 #include "dockbarmanager.h"
 #include "dockdocumentlayoutpanel.h"
@@ -205,6 +206,7 @@ class tst_DockApplication : public QObject
 
 private Q_SLOTS:
     void workSaveAndNextVersion();
+    void keyboardWalk();
 };
 
 void tst_DockApplication::workSaveAndNextVersion()
@@ -387,6 +389,17 @@ void tst_DockApplication::workSaveAndNextVersion()
     QVERIFY(QTest::qWaitForWindowActive(&ide.window));
     QTRY_COMPARE(ide.window.dockPanelManager()->activeDockPanel(), ide.panel(QStringLiteral("Solution")));
     QCOMPARE(ide.save(), again);
+}
+
+// Tab and Shift+Tab through the IDE's window, as a user without a mouse walks it.
+void tst_DockApplication::keyboardWalk()
+{
+    Ide ide(firstPanels, firstBars);
+    ide.window.show();
+    ide.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&ide.window));
+    const QString faults = KeyboardWalk::walkRounds(&ide.window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 QTEST_MAIN(tst_DockApplication)

@@ -315,6 +315,14 @@ bool GraphicControl::event(QEvent *e)
     case QEvent::KeyPress: {
         auto *ke = static_cast<QKeyEvent *>(e);
         if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) {
+            // Tab moves within the control; Ctrl+Tab leaves it, as it leaves
+            // other widgets that take Tab themselves.
+            if (ke->modifiers() & Qt::ControlModifier) {
+                const bool back = ke->key() == Qt::Key_Backtab || (ke->modifiers() & Qt::ShiftModifier);
+                focusNextPrevChild(!back);
+                ke->accept();
+                return true;
+            }
             keyPressEvent(ke);
             ke->accept();
             return true;

@@ -323,6 +323,39 @@ bool GridBase::event(QEvent *e)
     return AbstractScrollArea::event(e);
 }
 
+bool GridBase::focusNextPrevChild(bool next)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || (focus != this && !isAncestorOf(focus)))
+        return AbstractScrollArea::focusNextPrevChild(next);
+    // Qt's own walk would stop at what the grid embeds (an editor or a panel
+    // hands the grid's focus on to a widget that takes none), or come back
+    // into the grid through its focus proxy: walk the chain past it instead.
+    QWidget *from = this;
+    if (next) {
+        for (QWidget *w = nextInFocusChain(); w != this && isAncestorOf(w); w = w->nextInFocusChain())
+            from = w;
+    }
+    QWidget *top = window();
+    for (QWidget *w = next ? from->nextInFocusChain() : previousInFocusChain(); w != from && w != this;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->isWindow() || w->window() != top || isAncestorOf(w) || !w->isVisibleTo(top) || !w->isEnabled())
+            continue;
+        // A part that hands its focus to the widget it belongs to is walked as that widget.
+        QWidget *proxy = w->focusProxy();
+        if (proxy && proxy->isAncestorOf(w))
+            continue;
+        QWidget *target = proxy ? proxy : w;
+        while (target->focusProxy())
+            target = target->focusProxy();
+        if (!(w->focusPolicy() & Qt::TabFocus) || !target->isEnabled())
+            continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
 bool GridBase::viewportEvent(QEvent *e)
 {
     if (e->type() == QEvent::Wheel && m_viewport) {

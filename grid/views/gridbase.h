@@ -219,6 +219,10 @@ protected:
     void setRootView(GridViewBase *view);
 
     bool event(QEvent *e) override;
+    // The grid is one Tab stop: its cells, its open editor and the panels it
+    // embeds are walked by its own keys, and a walk that starts anywhere in
+    // it goes on at the next control outside it.
+    bool focusNextPrevChild(bool next) override;
     void initStyleOption(QStyleOptionFrame *option) const override;
     bool viewportEvent(QEvent *e) override;
     void scrollContentsBy(int dx, int dy) override;

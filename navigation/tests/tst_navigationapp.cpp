@@ -12,6 +12,8 @@
 #include "navigationview.h"
 #include "navigationviewitems.h"
 
+#include "keyboardwalk.h"
+
 #include <QtGui/QShortcut>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -98,6 +100,8 @@ private Q_SLOTS:
     void tenPages();
     void mailClientFromTheKeyboard();
     void fixedMailPages();
+    void keyboardWalk_data();
+    void keyboardWalk();
 };
 
 // One page on screen, and the header, the current item and the history
@@ -401,6 +405,30 @@ void tst_NavigationApp::fixedMailPages()
     QCOMPARE(w.frame->title(), QStringLiteral("Inbox"));
     for (const QPointer<QLabel> &page : std::as_const(w.pages))
         QVERIFY(page);
+}
+
+void tst_NavigationApp::keyboardWalk_data()
+{
+    QTest::addColumn<QString>("application");
+    QTest::newRow("notes") << QStringLiteral("notes");
+    QTest::newRow("mail") << QStringLiteral("mail");
+}
+
+// Tab and Shift+Tab through each window, as a user without a mouse walks it.
+void tst_NavigationApp::keyboardWalk()
+{
+    QFETCH(QString, application);
+    std::unique_ptr<QWidget> w;
+    if (application == QLatin1String("notes"))
+        w = std::make_unique<NotesWindow>();
+    else
+        w = std::make_unique<MailWindow>();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    finishAnimations(w.get());
+    const QString faults = KeyboardWalk::walkRounds(w.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 QTEST_MAIN(tst_NavigationApp)

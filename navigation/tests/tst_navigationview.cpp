@@ -64,6 +64,8 @@ private Q_SLOTS:
     void tabEntersThePage();
     void tabPassesOverItemsWithoutFocus_data();
     void tabPassesOverItemsWithoutFocus();
+    void arrowsWalkItemsAsAList_data();
+    void arrowsWalkItemsAsAList();
 
     void untitledTab();
     void revisitSelectsExistingTab();
@@ -506,52 +508,115 @@ void tst_NavigationView::tabPassesOverItemsWithoutFocus_data()
     QTest::newRow("hidden topic") << false;
 }
 
+namespace {
+
+// A view of a header and eight topics, each with a page that holds a field,
+// a separator before Topic 5, and Topic 3 disabled or hidden; shown, active,
+// on Topic 0's page. The stops and pages are those of the other topics.
+struct TopicList
+{
+    NavigationView view;
+    QList<QWidget *> stops;
+    QList<QWidget *> pages;
+
+    explicit TopicList(bool disable)
+    {
+        view.resize(1200, 1400);
+        view.addHeader(QStringLiteral("Topics"));
+        for (int i = 0; i < 8; ++i) {
+            if (i == 5)
+                view.addSeparator();
+            auto *page = new QWidget;
+            new QLineEdit(page);
+            NavigationViewPageItem *item
+                = view.addPageItem(squareIcon(16), QStringLiteral("Topic %1").arg(i), page);
+            if (i == 3) {
+                if (disable)
+                    item->setEnabled(false);
+                else
+                    item->hide();
+                continue;
+            }
+            stops.append(item);
+            pages.append(page);
+        }
+    }
+
+    bool show()
+    {
+        view.show();
+        view.activateWindow();
+        if (!QTest::qWaitForWindowActive(&view))
+            return false;
+        view.frame()->navigateTo(pages.first());
+        finishAnimations(&view);
+        stops.first()->setFocus(Qt::TabFocusReason);
+        return QApplication::focusWidget() == stops.first();
+    }
+};
+
+} // namespace
+
 void tst_NavigationView::tabPassesOverItemsWithoutFocus()
 {
     // A header, a separator and one topic that cannot take the focus among
     // the topics: Tab and Shift+Tab pass over all three, once each way.
     QFETCH(bool, disable);
-    NavigationView view;
-    view.resize(1200, 1400);
-    auto *page = new QWidget;
-    auto *editor = new QLineEdit(page);
-    view.addHeader(QStringLiteral("Topics"));
-    QList<QWidget *> stops;
-    NavigationViewPageItem *odd = nullptr;
-    for (int i = 0; i < 8; ++i) {
-        if (i == 5)
-            view.addSeparator();
-        NavigationViewPageItem *item
-            = view.addPageItem(squareIcon(16), QStringLiteral("Topic %1").arg(i), i == 0 ? page : nullptr);
-        if (i == 3)
-            odd = item;
-        else
-            stops.append(item);
-    }
-    if (disable)
-        odd->setEnabled(false);
-    else
-        odd->hide();
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&view));
-    view.frame()->navigateTo(page);
-    finishAnimations(&view);
-
-    stops.first()->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), stops.first());
+    TopicList list(disable);
+    QVERIFY(list.show());
+    const QList<QWidget *> &stops = list.stops;
     for (int i = 1; i < stops.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), stops.at(i));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+    QCOMPARE(QApplication::focusWidget(), list.pages.first()->findChild<QLineEdit *>());
     stops.last()->setFocus(Qt::BacktabFocusReason);
     for (int i = int(stops.size()) - 2; i >= 0; --i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), stops.at(i));
     }
+}
+
+void tst_NavigationView::arrowsWalkItemsAsAList_data()
+{
+    QTest::addColumn<bool>("disable");
+    QTest::addColumn<int>("choose");
+    QTest::newRow("disabled topic, Return") << true << int(Qt::Key_Return);
+    QTest::newRow("hidden topic, Enter") << false << int(Qt::Key_Enter);
+    QTest::newRow("disabled topic, Space") << true << int(Qt::Key_Space);
+}
+
+void tst_NavigationView::arrowsWalkItemsAsAList()
+{
+    // A header, a separator and one topic that cannot take the focus among
+    // the topics: Down and Up pass over all three and stop at the list's
+    // ends; the choosing key shows the focused item's page there.
+    QFETCH(bool, disable);
+    QFETCH(int, choose);
+    TopicList list(disable);
+    QVERIFY(list.show());
+    const QList<QWidget *> &stops = list.stops;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), stops.first());
+    for (int i = 1; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), stops.at(i));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), stops.last());
+    for (int i = int(stops.size()) - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), stops.at(i));
+    }
+    // Topic 4, past the topic that takes no focus.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), stops.at(3));
+    QCOMPARE(list.view.frame()->page(), list.pages.first());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(choose));
+    finishAnimations(&list.view);
+    QCOMPARE(list.view.frame()->page(), list.pages.at(3));
 }
 
 void tst_NavigationView::untitledTab()

@@ -9,6 +9,7 @@
 #include "windowtitlebar.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
@@ -50,6 +51,19 @@ bool NavigationViewMenuItemBar::focusNextPrevChild(bool next)
         }
     }
     return ScrollWidgetBar::focusNextPrevChild(next);
+}
+
+bool NavigationViewMenuItemBar::focusNeighbour(bool next)
+{
+    QWidget *to = nextFocusWidget(next);
+    if (!to)
+        return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    for (int i = 0; i < getWidgetCount(); ++i) {
+        if (getWidget(i) == to || getWidget(i)->isAncestorOf(to))
+            ensureVisible(i);
+    }
+    return true;
 }
 
 NavigationViewMenuItems::NavigationViewMenuItems(NavigationView *view)
@@ -374,6 +388,35 @@ void NavigationViewItem::paintEvent(QPaintEvent *)
         painter.fillRect(bar, titleBar ? titleBar->frameColor() : orv_getColorizationColor());
     }
     paintFocus(&painter);
+}
+
+void NavigationViewItem::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            NavigationView *view = orv_d().view;
+            ScrollWidgetBar *bar = view ? view->viewMenuItems()->itemBar() : nullptr;
+            auto *items = dynamic_cast<NavigationViewMenuItemBar *>(bar);
+            if (items && items->isAncestorOf(this)) {
+                items->focusNeighbour(event->key() == Qt::Key_Down);
+                event->accept();
+                return;
+            }
+            break;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            if (!event->isAutoRepeat())
+                click();
+            return;
+        default:
+            break;
+        }
+    }
+    NavigationItem::keyPressEvent(event);
 }
 
 NavigationViewItemHeader::NavigationViewItemHeader(NavigationView *view)

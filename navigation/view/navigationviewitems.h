@@ -15,6 +15,11 @@ class ORVANE_NAVIGATION_EXPORT NavigationViewMenuItemBar : public ScrollWidgetBa
 public:
     explicit NavigationViewMenuItemBar(QWidget *parent);
 
+    // Moves the focus to the next (or previous) item that takes it, as an
+    // arrow key does in a list: past either end it stays where it is.
+    // Returns whether it moved.
+    bool focusNeighbour(bool next);
+
 protected:
     // Tab from the last item goes on into the page the view shows.
     bool focusNextPrevChild(bool next) override;
@@ -121,6 +126,9 @@ public:
 protected:
     NavigationView *view() const;
     void paintEvent(QPaintEvent *event) override;
+    // The items are a list: Up and Down move through it, Return and Space
+    // choose the current item.
+    void keyPressEvent(QKeyEvent *event) override;
     // Closes the pane of a view in the minimal mode: an item was chosen.
     void closeMinimalPane();
 

@@ -49,7 +49,7 @@ orvane_add_test(tst_griddata SOURCES views/tst_griddata.cpp views/viewstestsuppo
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
 # A small SQL order-entry application kept as a test.
 orvane_add_test(tst_gridsqlapplication SOURCES views/tst_gridsqlapplication.cpp views/viewstestsupport.h views/pixelratioscreens.h
-    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql OrvaneTestSupport)
 # Typing into every editor kind as a user does, over three kinds of model.
 orvane_add_test(tst_gridusertyping SOURCES views/tst_gridusertyping.cpp views/usertypingsupport.h views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)

@@ -6,6 +6,7 @@
 // left open while Save is clicked, and a search of a 5,000-row log. What
 // counts is what the database holds at the end.
 
+#include "keyboardwalk.h"
 #include "pixelratioscreens.h"
 #include "viewstestsupport.h"
 
@@ -238,6 +239,37 @@ class tst_GridSqlApplication : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Tab and Shift+Tab through the order window, as a user without a mouse
+    // walks it, whatever the grid shows at the time.
+    void keyboardWalk_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cells") << QStringLiteral("cells");
+        QTest::newRow("open editor") << QStringLiteral("editor");
+        QTest::newRow("find panel") << QStringLiteral("find");
+    }
+
+    void keyboardWalk()
+    {
+        QFETCH(QString, shown);
+        OrderApp app;
+        QVERIFY(app.dir.isValid());
+        QVERIFY(app.open());
+        app.grid->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.grid.get()));
+        app.grid->gridViewport()->setFocus();
+        QVERIFY(app.view()->setCellFocus(0, app.columnIndex(QStringLiteral("product"))));
+        if (shown == QLatin1String("editor")) {
+            QTest::keyClick(app.grid->gridViewport(), Qt::Key_Return);
+            QVERIFY(app.view()->isEditing());
+        } else if (shown == QLatin1String("find")) {
+            app.view()->showFindPanel();
+            QVERIFY(app.view()->isFindPanelVisible());
+        }
+        const QString faults = KeyboardWalk::walkRounds(app.grid.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
+
     void orderEntry()
     {
         OrderApp app;

@@ -260,6 +260,66 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), QStringLiteral("Edited"));
     }
 
+    // The grid is one Tab stop whatever it shows: Tab from the control before
+    // it enters it, Ctrl+Tab and Ctrl+Shift+Tab leave it from its cells, its
+    // open editor or its find panel for the control after or before it, and
+    // Shift+Tab from the control after it enters it again.
+    void tabStopWithEmbeddedWidgets_data()
+    {
+        QTest::addColumn<QString>("inside");
+        QTest::newRow("cells") << QStringLiteral("cells");
+        QTest::newRow("open editor") << QStringLiteral("editor");
+        QTest::newRow("find panel") << QStringLiteral("find");
+    }
+
+    void tabStopWithEmbeddedWidgets()
+    {
+        QFETCH(QString, inside);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QLineEdit(&window);
+        layout->addWidget(before);
+        Fixture f;
+        layout->addWidget(f.grid.get());
+        auto *after = new QLineEdit(&window);
+        layout->addWidget(after);
+        window.resize(480, 600);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(f.view->setCellFocus(1, 1));
+        f.viewport()->setFocus();
+        if (inside == QLatin1String("editor")) {
+            QTest::keyClick(f.viewport(), Qt::Key_Return);
+            QVERIFY(f.view->isEditing());
+        } else if (inside == QLatin1String("find")) {
+            f.view->showFindPanel();
+            QVERIFY(f.view->isFindPanelVisible());
+        }
+        QWidget *landing = QApplication::focusWidget();
+        QVERIFY(landing);
+        QVERIFY(landing == f.grid.get() || f.grid->isAncestorOf(landing));
+        const auto inGrid = [&f] {
+            QWidget *w = QApplication::focusWidget();
+            return w && (w == f.grid.get() || f.grid->isAncestorOf(w));
+        };
+
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), landing);
+        QTest::keyClick(landing, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(after));
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(inGrid());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(before));
+        // Back out of the grid from where Tab entered it as well.
+        landing->setFocus();
+        QCOMPARE(QApplication::focusWidget(), landing);
+        QTest::keyClick(landing, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(before));
+    }
+
     // Removing a model column keeps the focus on its record and column; the
     // focused column's neighbour takes the focus when that one goes; Tab goes on.
     void focusWhenAModelColumnGoes_data()
