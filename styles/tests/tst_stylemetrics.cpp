@@ -1,0 +1,230 @@
+// Sizes and lines of standard controls and the grid's panel buttons under the
+// suite's styles: a menu button's arrow beside its text, progress text that no
+// bar line crosses.
+
+#include "fluentcolorizedstyle.h"
+#include "grideditorbutton.h"
+#include "microsoft365style.h"
+#include "office2016style.h"
+#include "windowsuistyle.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyleFactory>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QStyle *makeStyle(const QString &name)
+{
+    if (name == QLatin1String("WindowsUI"))
+        return new WindowsUIStyle;
+    if (name == QLatin1String("Microsoft365"))
+        return new Microsoft365Style;
+    if (name == QLatin1String("Colorized")) {
+        auto *style = new FluentColorizedStyle;
+        style->setTheme(FluentColorizedStyle::Blue);
+        return style;
+    }
+    if (name == QLatin1String("Office2016"))
+        return new Office2016Style;
+    return QStyleFactory::create(QStringLiteral("Fusion"));
+}
+
+void addStyleRows(const std::function<void(const char *)> &row)
+{
+    for (const char *name : { "WindowsUI", "Microsoft365", "Colorized", "Office2016", "Fusion" })
+        row(name);
+}
+
+QImage render(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+int distance(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b))
+        + qAbs(qAlpha(a) - qAlpha(b));
+}
+
+// Summed channel difference that counts as ink, antialiased edges included.
+constexpr int inkThreshold = 40;
+
+// Where two pictures of one widget differ: what the change between them drew.
+QRect differences(const QImage &a, const QImage &b)
+{
+    QRect bounds;
+    for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
+        const auto *la = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *lb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
+            if (distance(la[x], lb[x]) > inkThreshold)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A push button with or without a menu arrow and its text.
+struct MenuButton
+{
+    std::unique_ptr<QPushButton> button;
+    std::unique_ptr<QMenu> menu;
+
+    MenuButton(const QString &kind, bool arrow, const QString &text)
+    {
+        if (kind == QLatin1String("grid panel")) {
+            auto *b = new GridGroupPanelToolButton;
+            b->setHasMenu(arrow);
+            button.reset(b);
+        } else {
+            button = std::make_unique<QPushButton>();
+            menu = std::make_unique<QMenu>();
+            menu->addAction(QStringLiteral("PDF"));
+            if (arrow)
+                button->setMenu(menu.get());
+        }
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setText(text);
+    }
+};
+
+} // namespace
+
+class tst_StyleMetrics : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void menuButtonArrow_data();
+    void menuButtonArrow();
+    void progressText_data();
+    void progressText();
+};
+
+void tst_StyleMetrics::cleanup()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        w->close();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void tst_StyleMetrics::menuButtonArrow_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("kind");
+    addStyleRows([](const char *name) {
+        for (const char *kind : { "push button", "grid panel" })
+            QTest::addRow("%s, %s", name, kind) << QString::fromLatin1(name) << QString::fromLatin1(kind);
+    });
+}
+
+void tst_StyleMetrics::menuButtonArrow()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, kind);
+    QApplication::setStyle(makeStyle(style));
+    const QString label = kind == QLatin1String("grid panel") ? QStringLiteral("Fields") : QStringLiteral("Export");
+    MenuButton full(kind, true, label);
+    QPushButton *button = full.button.get();
+    const QSize hint = button->sizeHint();
+    // The same button without text, and without text or arrow: the arrow
+    // keeps to its edge of a button of the same size.
+    MenuButton arrowOnly(kind, true, QString());
+    MenuButton blank(kind, false, QString());
+    QImage pictures[3];
+    int i = 0;
+    for (QPushButton *b : { button, arrowOnly.button.get(), blank.button.get() }) {
+        b->resize(hint);
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        pictures[i++] = render(b);
+    }
+
+    const QRect arrow = differences(pictures[1], pictures[2]);
+    const QRect text = differences(pictures[0], pictures[1]);
+    QVERIFY2(!arrow.isEmpty(), "no menu arrow drawn");
+    QVERIFY2(!text.isEmpty(), "no text drawn");
+    const QString where = QStringLiteral("hint %1x%2, text %3, arrow %4")
+                              .arg(hint.width()).arg(hint.height()).arg(describe(text), describe(arrow));
+    const QFontMetricsF fm(button->font());
+    // Room for the whole text and, beside it, the arrow.
+    QVERIFY2(hint.width() >= fm.horizontalAdvance(label) + arrow.width(), qPrintable(where));
+    // The whole text is drawn, and the arrow beside it.
+    QVERIFY2(text.width() >= fm.tightBoundingRect(label).width() - 2, qPrintable(where));
+    QVERIFY2(!text.intersects(arrow), qPrintable(where));
+}
+
+void tst_StyleMetrics::progressText_data()
+{
+    // The styles whose bar is a line through the middle; the others fill
+    // the bar behind the text.
+    QTest::addColumn<QString>("style");
+    for (const char *name : { "WindowsUI", "Microsoft365", "Colorized" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_StyleMetrics::progressText()
+{
+    QFETCH(QString, style);
+    QApplication::setStyle(makeStyle(style));
+    QProgressBar bar;
+    bar.setRange(0, 100);
+    bar.setValue(50);
+    bar.setTextVisible(true);
+    bar.resize(200, bar.sizeHint().height());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+
+    // The text in a colour of its own, then see-through: the bar's line
+    // stays where it was, the text's pixels are where the two differ.
+    auto textColored = [&](const QColor &color) {
+        QPalette palette = bar.palette();
+        for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                          QPalette::HighlightedText, QPalette::BrightText })
+            palette.setColor(role, color);
+        bar.setPalette(palette);
+        return render(&bar);
+    };
+    const QImage shown = textColored(QColor(255, 0, 255));
+    const QImage hidden = textColored(Qt::transparent);
+    const QRect text = differences(shown, hidden);
+    QVERIFY2(!text.isEmpty(), "no progress text drawn");
+    const QFontMetricsF fm(bar.font());
+    QVERIFY2(text.width() >= fm.tightBoundingRect(bar.text()).width() - 2,
+             qPrintable(QStringLiteral("text %1").arg(describe(text))));
+
+    // Within the text's rectangle the picture without text is one colour:
+    // no line of the bar runs through it.
+    const QRgb ground = hidden.pixel(text.topLeft());
+    QRect line;
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+        for (int x = text.left(); x <= text.right(); ++x) {
+            if (distance(hidden.pixel(x, y), ground) > inkThreshold)
+                line |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(line.isEmpty(), qPrintable(QStringLiteral("the bar's line %1 crosses the text %2")
+                                            .arg(describe(line), describe(text))));
+}
+
+QTEST_MAIN(tst_StyleMetrics)
+#include "tst_stylemetrics.moc"
