@@ -2,18 +2,30 @@
 // suite's styles: a menu button's arrow beside its text, progress text that no
 // bar line crosses.
 
+#include "adobephotoshopstyle.h"
 #include "fluentcolorizedstyle.h"
 #include "grideditorbutton.h"
 #include "microsoft365style.h"
 #include "office2016style.h"
+#include "ribbonbar.h"
+#include "ribbongroup.h"
+#include "ribbonmainwindow.h"
+#include "ribbonpage.h"
+#include "visualstudio2019style.h"
 #include "windowsuistyle.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QImage>
+#include <QtCore/QMetaEnum>
+#include <QtCore/QMetaProperty>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyleFactory>
@@ -36,6 +48,10 @@ QStyle *makeStyle(const QString &name)
     }
     if (name == QLatin1String("Office2016"))
         return new Office2016Style;
+    if (name == QLatin1String("VisualStudio2019"))
+        return new VisualStudio2019Style;
+    if (name == QLatin1String("Photoshop"))
+        return new AdobePhotoshopStyle;
     return QStyleFactory::create(QStringLiteral("Fusion"));
 }
 
@@ -117,6 +133,8 @@ private Q_SLOTS:
     void menuButtonArrow();
     void progressText_data();
     void progressText();
+    void themeSwitchesKeepThePixmapCache_data();
+    void themeSwitchesKeepThePixmapCache();
 };
 
 void tst_StyleMetrics::cleanup()
@@ -224,6 +242,76 @@ void tst_StyleMetrics::progressText()
     }
     QVERIFY2(line.isEmpty(), qPrintable(QStringLiteral("the bar's line %1 crosses the text %2")
                                             .arg(describe(line), describe(text))));
+}
+
+void tst_StyleMetrics::themeSwitchesKeepThePixmapCache_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const char *name : { "WindowsUI", "Microsoft365", "Colorized", "Office2016", "VisualStudio2019", "Photoshop" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Every theme switch renews the application palette and repaints the MDI
+// windows' captions, the frame's caption and the ribbon's overflow button.
+// Their images must not pile up in the application's pixmap cache, pushing
+// out what the application keeps there and growing with the session.
+void tst_StyleMetrics::themeSwitchesKeepThePixmapCache()
+{
+    QFETCH(QString, style);
+    QStyle *s = makeStyle(style);
+    QApplication::setStyle(s);
+    RibbonMainWindow window;
+    RibbonBar *bar = window.ribbonBar();
+    bar->setSimplifiedMode(true);
+    RibbonGroup *group = bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+    for (const char *text : { "Paste", "Cut", "Copy", "Format Painter", "Select All", "Find", "Replace" })
+        group->addAction(QIcon(), QString::fromLatin1(text), Qt::ToolButtonTextBesideIcon);
+    auto *area = new QMdiArea;
+    for (int i = 0; i < 3; ++i) {
+        QMdiSubWindow *sub = area->addSubWindow(new QPlainTextEdit);
+        sub->setWindowTitle(QStringLiteral("Document %1").arg(i + 1));
+        sub->resize(220, 160);
+    }
+    window.setCentralWidget(area);
+    window.resize(260, 480);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    area->tileSubWindows();
+    // The ribbon too narrow for its commands: the overflow button shows.
+    const auto shownOverflow = [&] {
+        for (QWidget *w : bar->findChildren<QWidget *>()) {
+            if (w->inherits("RibbonOverflowMenuButton") && w->isVisible())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(shownOverflow());
+
+    const QMetaProperty property = s->metaObject()->property(s->metaObject()->indexOfProperty("theme"));
+    QVERIFY(property.isValid());
+    const QMetaEnum themes = property.enumerator();
+    QList<int> values;
+    for (int i = 0; i < themes.keyCount(); ++i) {
+        if (qstrcmp(themes.key(i), "Custom") != 0)
+            values.append(themes.value(i));
+    }
+    QVERIFY(values.size() > 1);
+
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(64);
+    QPixmap kept(64, 64); // a quarter of the limit, the oldest entry
+    kept.fill(Qt::darkCyan);
+    const QPixmapCache::Key key = QPixmapCache::insert(kept);
+    for (int i = 0; i < 30; ++i) {
+        s->setProperty("theme", values.at(i % values.size()));
+        window.grab();
+    }
+    QPixmap found;
+    const bool stillKept = QPixmapCache::find(key, &found);
+    QPixmapCache::setCacheLimit(limit);
+    QVERIFY(stillKept);
+    QCOMPARE(found.cacheKey(), kept.cacheKey());
 }
 
 QTEST_MAIN(tst_StyleMetrics)
