@@ -5,6 +5,8 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
@@ -80,6 +82,14 @@ bool DCStylePrivate::drawPanelMenuBar(const QStyleOption *option, QPainter *pain
 
 bool DCStylePrivate::drawPanelLineEdit(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
+    // The editor of a spin box or combo box lies within the frame the
+    // complex control draws: a frame of its own would be a second border.
+    if (widget != nullptr
+        && (qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()) != nullptr
+            || qobject_cast<const QComboBox *>(widget->parentWidget()) != nullptr)
+        && findComplexComponent(widget->parentWidget(), qobject_cast<const QComboBox *>(widget->parentWidget())
+                                    ? int(S::CC_ComboBox) : int(S::CC_SpinBox), nullptr) != nullptr)
+        return true;
     if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
         QStyleOptionFrame copy;
         static_cast<QStyleOption &>(copy) = *option;

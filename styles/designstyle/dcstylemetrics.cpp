@@ -454,6 +454,10 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     // engine's room for its track.
     if (uint(type) == 0xF0000004u && (turned.width() < 1 || turned.height() < 1))
         return engine();
+    // A standard header section keeps the engine's margins around its text
+    // and its room for the sort arrow: the design's measure hugs the text.
+    if (uint(type) == CT_HeaderSection && option != nullptr && option->type != GridHeaderStyleOption::Type)
+        return d.toPixelSize(turned, widget).expandedTo(engine());
     return d.toPixelSize(turned, widget);
 }
 

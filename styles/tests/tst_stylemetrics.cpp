@@ -26,7 +26,12 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableView>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyleFactory>
 
@@ -65,7 +70,7 @@ QImage render(QWidget *widget)
 {
     QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return image;
 }
 
@@ -133,6 +138,10 @@ private Q_SLOTS:
     void menuButtonArrow();
     void progressText_data();
     void progressText();
+    void headerMargins_data();
+    void headerMargins();
+    void spinBoxBorder_data();
+    void spinBoxBorder();
     void themeSwitchesKeepThePixmapCache_data();
     void themeSwitchesKeepThePixmapCache();
 };
@@ -242,6 +251,111 @@ void tst_StyleMetrics::progressText()
     }
     QVERIFY2(line.isEmpty(), qPrintable(QStringLiteral("the bar's line %1 crosses the text %2")
                                             .arg(describe(line), describe(text))));
+}
+
+void tst_StyleMetrics::headerMargins_data()
+{
+    QTest::addColumn<QString>("style");
+    addStyleRows([](const char *name) { QTest::newRow(name) << QString::fromLatin1(name); });
+}
+
+// A sorted column's header at scale 1 and 1.5: the engine's margins around
+// the text, and the sort arrow drawn whole within its section.
+void tst_StyleMetrics::headerMargins()
+{
+    QFETCH(QString, style);
+    QApplication::setStyle(makeStyle(style));
+    const QString label = QStringLiteral("Shipping");
+    QStandardItemModel model(3, 2);
+    model.setHorizontalHeaderLabels({ label, QStringLiteral("City") });
+    // The sorted column's header, and the same header without the arrow.
+    QTableView views[2];
+    for (QTableView &view : views) {
+        view.setModel(&model);
+        view.setSortingEnabled(true);
+        view.sortByColumn(0, Qt::AscendingOrder);
+        view.resize(400, 200);
+    }
+    views[1].horizontalHeader()->setSortIndicatorShown(false);
+    QHeaderView *header = views[0].horizontalHeader();
+    const int hint = header->sectionSizeHint(0);
+    for (QTableView &view : views) {
+        view.horizontalHeader()->resizeSection(0, hint);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetricsF fm(header->font());
+    const QString sizes = QStringLiteral("header %1 px high, section hint %2 px, text %3x%4, margin %5")
+                              .arg(header->height()).arg(hint)
+                              .arg(fm.horizontalAdvance(label)).arg(fm.height()).arg(margin);
+    QVERIFY2(header->height() >= fm.height() + 2 * margin, qPrintable(sizes));
+    QVERIFY2(hint >= fm.horizontalAdvance(label) + 2 * margin, qPrintable(sizes));
+    QCOMPARE(views[1].horizontalHeader()->size(), header->size());
+
+    auto picture = [](QHeaderView *h, qreal ratio) {
+        QImage image(h->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        h->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        return image;
+    };
+    QRect arrows[2];
+    int i = 0;
+    for (const qreal ratio : { 1.0, 1.5 }) {
+        const QImage sorted = picture(header, ratio);
+        const QImage plain = picture(views[1].horizontalHeader(), ratio);
+        const QRect arrow = differences(sorted, plain);
+        const QRect section(QPoint(int(header->sectionViewportPosition(0) * ratio), 0),
+                            QSize(int(header->sectionSize(0) * ratio), sorted.height()));
+        const QString where = sizes + QStringLiteral(", at scale %1 the arrow %2 in the section %3")
+                                          .arg(ratio).arg(describe(arrow), describe(section));
+        QVERIFY2(!arrow.isEmpty(), qPrintable(where));
+        // Whole: off every edge of its section, none of it cut there.
+        QVERIFY2(arrow.top() > section.top() && arrow.bottom() < section.bottom() && arrow.left() > section.left()
+                     && arrow.right() < section.right(),
+                 qPrintable(where));
+        arrows[i++] = arrow;
+    }
+    // As tall at scale 1.5 as at scale 1, scaled.
+    QVERIFY2(arrows[1].height() >= arrows[0].height() * 1.5 - 2,
+             qPrintable(QStringLiteral("arrow %1 at scale 1, %2 at 1.5").arg(describe(arrows[0]), describe(arrows[1]))));
+}
+
+void tst_StyleMetrics::spinBoxBorder_data()
+{
+    QTest::addColumn<QString>("style");
+    addStyleRows([](const char *name) { QTest::newRow(name) << QString::fromLatin1(name); });
+}
+
+// Along the middle of a spin box, from its left edge to just inside its
+// editor: one border, not the box's and the editor's.
+void tst_StyleMetrics::spinBoxBorder()
+{
+    QFETCH(QString, style);
+    QApplication::setStyle(makeStyle(style));
+    QSpinBox spin;
+    spin.setValue(42);
+    spin.resize(spin.sizeHint().width() + 40, spin.sizeHint().height());
+    spin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&spin));
+    auto *edit = spin.findChild<QLineEdit *>();
+    QVERIFY(edit != nullptr);
+    const QImage image = render(&spin);
+    const int y = edit->geometry().center().y();
+    const int inside = edit->x() + 3;
+    const QRgb interior = image.pixel(inside, y);
+    int borders = 0;
+    bool onBorder = false;
+    for (int x = 0; x < inside; ++x) {
+        const bool ink = distance(image.pixel(x, y), interior) > inkThreshold;
+        if (ink && !onBorder)
+            ++borders;
+        onBorder = ink;
+    }
+    QVERIFY2(borders == 1, qPrintable(QStringLiteral("%1 borders before x = %2 (editor at %3)")
+                                          .arg(borders).arg(inside).arg(describe(edit->geometry()))));
 }
 
 void tst_StyleMetrics::themeSwitchesKeepThePixmapCache_data()
