@@ -1,64 +1,43 @@
-// Sizes and lines of standard controls and the grid's panel buttons under the
+// Sizes, lines and memory of standard controls and the suite's own under the
 // suite's styles: a menu button's arrow beside its text, progress text that no
-// bar line crosses.
+// bar line crosses, header margins and a whole sort arrow, one spin box
+// border, and theme switches that leave the application's pixmap cache alone.
 
-#include "adobephotoshopstyle.h"
-#include "fluentcolorizedstyle.h"
 #include "grideditorbutton.h"
-#include "microsoft365style.h"
-#include "office2016style.h"
 #include "ribbonbar.h"
 #include "ribbongroup.h"
 #include "ribbonmainwindow.h"
 #include "ribbonpage.h"
-#include "visualstudio2019style.h"
-#include "windowsuistyle.h"
+#include "styletestsupport.h"
 
-#include <QtGui/QFontMetricsF>
-#include <QtGui/QImage>
 #include <QtCore/QMetaEnum>
 #include <QtCore/QMetaProperty>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmapCache>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
-#include <QtWidgets/QSpinBox>
-#include <QtWidgets/QTableView>
-#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTableView>
 
 #include <functional>
 #include <memory>
 
 namespace {
 
-QStyle *makeStyle(const QString &name)
-{
-    if (name == QLatin1String("WindowsUI"))
-        return new WindowsUIStyle;
-    if (name == QLatin1String("Microsoft365"))
-        return new Microsoft365Style;
-    if (name == QLatin1String("Colorized")) {
-        auto *style = new FluentColorizedStyle;
-        style->setTheme(FluentColorizedStyle::Blue);
-        return style;
-    }
-    if (name == QLatin1String("Office2016"))
-        return new Office2016Style;
-    if (name == QLatin1String("VisualStudio2019"))
-        return new VisualStudio2019Style;
-    if (name == QLatin1String("Photoshop"))
-        return new AdobePhotoshopStyle;
-    return QStyleFactory::create(QStringLiteral("Fusion"));
-}
+using StyleTestSupport::distance;
+using StyleTestSupport::makeStyle;
 
 void addStyleRows(const std::function<void(const char *)> &row)
 {
@@ -72,12 +51,6 @@ QImage render(QWidget *widget)
     image.fill(Qt::transparent);
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return image;
-}
-
-int distance(QRgb a, QRgb b)
-{
-    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b))
-        + qAbs(qAlpha(a) - qAlpha(b));
 }
 
 // Summed channel difference that counts as ink, antialiased edges included.
