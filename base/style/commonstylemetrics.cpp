@@ -6,6 +6,7 @@
 #include "dpihelpers.h"
 #include "gridheaderstyleoption.h"
 #include "nativehelpers_p.h"
+#include "pixmapiconengine_p.h"
 #include "stylepixmaps_p.h"
 
 #include <QtGui/QGuiApplication>
@@ -543,9 +544,12 @@ QIcon CommonStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     if (!d.widgetStyleSupport(widget) || d.isDockWidget(widget))
         return QProxyStyle::standardIcon(icon, option, widget);
 
+    // The style's pixmaps follow its theme: Qt's pixmap engine would file
+    // each painting of them in the application's pixmap cache under the
+    // palette of the moment, new entries after every theme switch.
     const QPixmap pixmap = standardPixmap(icon, option, widget);
     if (!pixmap.isNull())
-        return QIcon(pixmap);
+        return PixmapIconEngine::icon(pixmap, PixmapIconEngine::GeneratedModes);
     return d.orvaneStyleCached ? QCommonStyle::standardIcon(icon, option, widget)
                                : QProxyStyle::standardIcon(icon, option, widget);
 }

@@ -3,11 +3,11 @@
 #include "commonstyle.h"
 #include "docktitlebarstyleoption.h"
 #include "dpihelpers.h"
+#include "pixmapiconengine_p.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QActionEvent>
-#include <QtGui/QIconEngine>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
@@ -15,72 +15,6 @@
 #include <QtWidgets/QWidgetAction>
 
 namespace {
-
-// Hands the style one pixmap as it is, in every mode and state. A title
-// button makes its icon anew from the style's pixmaps for each paint; Qt's
-// pixmap icon engine would file each one in the application's pixmap cache
-// under the palette of the moment, and as every theme switch renews the
-// palette, none of those entries would be asked for again.
-class TitleButtonIconEngine final : public QIconEngine
-{
-public:
-    explicit TitleButtonIconEngine(const QPixmap &pixmap)
-        : m_pixmap(pixmap)
-    {
-    }
-
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        return fitted(m_pixmap.deviceIndependentSize().toSize(), size);
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        // Asked in device pixels: compare with the pixmap's own.
-        const QSize target = fitted(m_pixmap.size(), size);
-        if (m_pixmap.isNull() || target == m_pixmap.size())
-            return m_pixmap;
-        return m_pixmap.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        // Asked in device-independent pixels since Qt 6.8, in device pixels before.
-        return pixmap((QSizeF(size) * scale).toSize(), mode, state);
-#else
-        Q_UNUSED(scale)
-        return pixmap(size, mode, state);
-#endif
-    }
-
-    // Fills the rectangle, as Qt's engines do: callers size it from actualSize().
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : qreal(1);
-        const QPixmap pm = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
-        if (!pm.isNull())
-            painter->drawPixmap(rect, pm);
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        return {m_pixmap.deviceIndependentSize().toSize()};
-    }
-
-    QIconEngine *clone() const override { return new TitleButtonIconEngine(m_pixmap); }
-
-private:
-    // Never enlarged: shrunk to fit, keeping its proportions.
-    static QSize fitted(const QSize &actual, const QSize &available)
-    {
-        if (actual.isEmpty() || (actual.width() <= available.width() && actual.height() <= available.height()))
-            return actual;
-        return actual.scaled(available, Qt::KeepAspectRatio);
-    }
-
-    QPixmap m_pixmap;
-};
 
 struct TitleItem
 {
@@ -712,5 +646,7 @@ void DockWidgetTitleButton::initOption(QStyleOptionToolButton *option, bool with
     // The style asks a disabled button's icon for its disabled image.
     if (!isEnabled())
         image = style()->generatedIconPixmap(QIcon::Disabled, image, option);
-    option->icon = QIcon(new TitleButtonIconEngine(image));
+    // A title button makes its icon anew from the style's pixmaps for each
+    // paint: an engine that files nothing in the application's pixmap cache.
+    option->icon = PixmapIconEngine::icon(image);
 }

@@ -13,6 +13,7 @@
 
 #include "commonstyle.h"
 #include "dpihelpers.h"
+#include "pixmapiconengine_p.h"
 #include "ribbongroupstyleoption.h"
 #include "ribbonstyleoption.h"
 #include "segoemdl2font.h"
@@ -412,7 +413,9 @@ void RibbonOverflowMenuButton::paintEvent(QPaintEvent *)
     option.features = QStyleOptionToolButton::None;
     const int n = int(std::lround(qMin(option.rect.width(), option.rect.height()) / 2.5));
     const ushort code = SegoeMDL2Font::code(static_cast<SegoeMDL2Font::IconSymbol>(697));
-    option.icon = QIcon(SegoeMDL2Font::pixmap(code, QSize(n, n), option.palette.color(foregroundRole())));
+    // Made anew for each paint: an engine that files nothing in the
+    // application's pixmap cache.
+    option.icon = PixmapIconEngine::icon(SegoeMDL2Font::pixmap(code, QSize(n, n), option.palette.color(foregroundRole())));
     option.iconSize = QSize(n, n);
     style()->drawComplexControl(static_cast<QStyle::ComplexControl>(CommonStyle::CC_RibbonButton), &option, &painter,
                                 this);

@@ -30,6 +30,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidgetAction>
 
+#include <algorithm>
+
 namespace {
 
 const char *const keyTipProperty = "Orvane::KeyTip";
@@ -649,12 +651,55 @@ void RibbonKeyTipController::completeKeyStrings()
     }
 }
 
+namespace {
+
+// The rectangle moved the least way (up, down, left or right) that takes it
+// off other.
+QRect movedOff(const QRect &r, const QRect &other)
+{
+    const QPoint moves[] = { QPoint(0, other.top() - r.bottom() - 1), QPoint(0, other.bottom() - r.top() + 1),
+                             QPoint(other.left() - r.right() - 1, 0), QPoint(other.right() - r.left() + 1, 0) };
+    QPoint best = moves[0];
+    for (const QPoint &move : moves) {
+        if (move.manhattanLength() < best.manhattanLength())
+            best = move;
+    }
+    return r.translated(best);
+}
+
+} // namespace
+
 void RibbonKeyTipController::positionKeyTips()
 {
+    // A tip is read whole: one that would cover another steps aside. The
+    // quick access buttons' tips hang into the row of the tabs and the
+    // application button, so they step aside, not the tips of that row.
+    QList<RibbonKeyTip *> order;
+    QList<RibbonKeyTip *> quickAccess;
+    RibbonQuickAccessBar *quick = m_bar->quickAccessBar();
     for (RibbonKeyTip *tip : keyTips()) {
         if (!tip->isVisibleTip())
             continue;
-        tip->setGeometry(tip->placement(m_bar));
+        if (quick != nullptr && tip->owner() != nullptr && quick->isAncestorOf(tip->owner()))
+            quickAccess.append(tip);
+        else
+            order.append(tip);
+    }
+    order += quickAccess;
+    QList<QRect> placed;
+    for (RibbonKeyTip *tip : std::as_const(order)) {
+        QRect r = tip->placement(m_bar);
+        // Each step clears one tip; as many steps as there are tips end
+        // every chain of them.
+        for (int step = 0; step <= placed.size(); ++step) {
+            const auto covered = std::find_if(placed.cbegin(), placed.cend(),
+                                              [&](const QRect &other) { return other.intersects(r); });
+            if (covered == placed.cend())
+                break;
+            r = movedOff(r, *covered);
+        }
+        placed.append(r);
+        tip->setGeometry(r);
         tip->show();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "ribbonkeytip.h"
 #include "ribbonkeytipcontroller_p.h"
+#include "ribbonmainwindow.h"
 #include "ribbonquickaccessbar.h"
 #include "ribbongallery.h"
 #include "ribbongallerycontrol.h"
@@ -27,6 +28,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QToolButton>
 
 #include <memory>
@@ -54,6 +58,8 @@ private Q_SLOTS:
     void mnemonics();
     void quickAccessNumbersUnique();
     void tipWidget();
+    void barTipsKeepClearOfEachOther_data();
+    void barTipsKeepClearOfEachOther();
 
     void altShowsAndHides();
     void tipsAtTabsJustAdded();
@@ -209,6 +215,103 @@ void tst_RibbonKeyTips::tipWidget()
     QCOMPARE(corner.mask().boundingRect().size(), QSize(30, 20));
     corner.resize(40, 22);
     QCOMPARE(corner.mask().boundingRect().size(), QSize(40, 22));
+}
+
+void tst_RibbonKeyTips::barTipsKeepClearOfEachOther_data()
+{
+    QTest::addColumn<bool>("simplified");
+    QTest::addColumn<RibbonBar::BarPosition>("quickAccess");
+    QTest::addColumn<bool>("embedded");
+    QTest::addColumn<QString>("style");
+    for (const bool simplified : { false, true }) {
+        for (const RibbonBar::BarPosition position : { RibbonBar::TopPosition, RibbonBar::BottomPosition }) {
+            for (const bool embedded : { false, true }) {
+                for (const char *style : { "", "Fusion" }) {
+                    QTest::addRow("%s, quick access %s, %s, %s", simplified ? "simplified" : "classic",
+                                  position == RibbonBar::TopPosition ? "above" : "below",
+                                  embedded ? "in a page" : "own window", *style ? style : "suite style")
+                        << simplified << position << embedded << QString::fromLatin1(style);
+                }
+            }
+        }
+    }
+}
+
+// The key tips of the quick access buttons, the tabs and the application
+// button, as a document window or a window laid in a page shows them: each
+// tip can be read whole.
+void tst_RibbonKeyTips::barTipsKeepClearOfEachOther()
+{
+    QFETCH(bool, simplified);
+    QFETCH(RibbonBar::BarPosition, quickAccess);
+    QFETCH(bool, embedded);
+    QFETCH(QString, style);
+    std::unique_ptr<QStyle> ownStyle(style.isEmpty() ? nullptr : QStyleFactory::create(style));
+    QWidget host;
+    auto *window = new RibbonMainWindow(embedded ? &host : nullptr, embedded ? Qt::Widget : Qt::Window);
+    std::unique_ptr<RibbonMainWindow> owned(embedded ? nullptr : window);
+    if (ownStyle != nullptr)
+        window->setStyle(ownStyle.get());
+    window->setWindowTitle(QStringLiteral("Document"));
+    RibbonBar *bar = window->ribbonBar();
+    bar->addSystemButton(QStringLiteral("File"));
+    for (const char *title : { "Home", "Insert", "View" }) {
+        RibbonPage *page = bar->addPage(QString::fromLatin1(title));
+        page->addGroup(QStringLiteral("Clipboard"))->addAction(testIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+    }
+    RibbonPage *design = bar->addPage(QStringLiteral("Design"));
+    design->setContextTitle(QStringLiteral("Table Tools"));
+    design->setContextColor(Orvane::ContextColorGreen);
+    bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Save"));
+    bar->quickAccessBar()->addAction(testIcon(), QStringLiteral("Undo"));
+    bar->setQuickAccessBarPosition(quickAccess);
+    bar->setSimplifiedMode(simplified);
+    window->setCentralWidget(new QLineEdit);
+    if (embedded) {
+        // Laid in a page as a gallery lays it.
+        auto *layout = new QVBoxLayout(&host);
+        layout->addWidget(new QLabel(QStringLiteral("Key tips:")));
+        window->setFixedSize(1000, 260);
+        layout->addWidget(window, 0, Qt::AlignLeft);
+        window->show();
+        host.show();
+    } else {
+        window->resize(1000, 260);
+        window->show();
+    }
+    QWidget *top = embedded ? &host : window;
+    top->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QApplication::sendEvent(bar, &release);
+    QVERIFY(bar->isKeyTipsShowing());
+
+    QList<RibbonKeyTip *> shown;
+    for (RibbonKeyTip *tip : controllerOf(bar)->keyTips()) {
+        if (tip->isVisible())
+            shown.append(tip);
+    }
+    // Two quick access buttons, four tabs and the application button.
+    QStringList strings;
+    for (RibbonKeyTip *tip : std::as_const(shown))
+        strings.append(tip->stringTip());
+    QVERIFY2(shown.size() == 7, qPrintable(strings.join(QLatin1Char(' '))));
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect a = shown.at(i)->geometry();
+            const QRect b = shown.at(j)->geometry();
+            QVERIFY2(!a.intersects(b), qPrintable(QStringLiteral("\"%1\" at %2,%3 %4x%5 covers \"%6\" at %7,%8 %9x%10")
+                                                      .arg(shown.at(i)->stringTip()).arg(a.x()).arg(a.y())
+                                                      .arg(a.width()).arg(a.height())
+                                                      .arg(shown.at(j)->stringTip()).arg(b.x()).arg(b.y())
+                                                      .arg(b.width()).arg(b.height())));
+        }
+    }
+    QApplication::sendEvent(bar, &press);
+    QApplication::sendEvent(bar, &release);
+    QVERIFY(!bar->isKeyTipsShowing());
 }
 
 void tst_RibbonKeyTips::altShowsAndHides()

@@ -5,6 +5,8 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
@@ -80,6 +82,14 @@ bool DCStylePrivate::drawPanelMenuBar(const QStyleOption *option, QPainter *pain
 
 bool DCStylePrivate::drawPanelLineEdit(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
+    // The editor of a spin box or combo box lies within the frame the
+    // complex control draws: a frame of its own would be a second border.
+    if (widget != nullptr
+        && (qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()) != nullptr
+            || qobject_cast<const QComboBox *>(widget->parentWidget()) != nullptr)
+        && findComplexComponent(widget->parentWidget(), qobject_cast<const QComboBox *>(widget->parentWidget())
+                                    ? int(S::CC_ComboBox) : int(S::CC_SpinBox), nullptr) != nullptr)
+        return true;
     if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
         QStyleOptionFrame copy;
         static_cast<QStyleOption &>(copy) = *option;
@@ -419,6 +429,39 @@ void DCStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option
     }
 }
 
+namespace {
+
+// A design's bar is a line through the middle of the area its text is
+// centred in: with the text shown, the bar keeps to the leading side and the
+// text to the trailing one, as Qt lays out a bar whose text is not centred.
+bool drawProgressBarBesideText(const DCStyle *q, const DCStylePrivate &d, const QStyleOption *option,
+                               QPainter *painter, const QWidget *widget)
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
+    if (bar == nullptr || !bar->textVisible || bar->text.isEmpty() || !(bar->state & QStyle::State_Horizontal)
+        || (bar->minimum == 0 && bar->maximum == 0))
+        return false;
+    if (d.findControlComponent(widget, S::CE_ProgressBar, option) == nullptr)
+        return false;
+    const QFontMetrics &fm = bar->fontMetrics;
+    const int room = qMin(qMax(fm.horizontalAdvance(bar->text), fm.horizontalAdvance(QStringLiteral("100%"))) + 6,
+                          bar->rect.width() / 2);
+    QStyleOptionProgressBar line(*bar);
+    line.textVisible = false;
+    line.rect = QStyle::visualRect(bar->direction, bar->rect,
+                                   bar->rect.adjusted(0, 0, -room, 0));
+    const QRect text = QStyle::visualRect(bar->direction, bar->rect,
+                                          QRect(bar->rect.right() - room + 1, bar->rect.top(), room,
+                                                bar->rect.height()));
+    if (!d.paint(DCStylePrivate::ControlFamily, S::CE_ProgressBar, &line, painter, widget))
+        return false;
+    q->proxy()->drawItemText(painter, text, Qt::AlignCenter, bar->palette, bar->state & QStyle::State_Enabled,
+                             bar->text, QPalette::WindowText);
+    return true;
+}
+
+} // namespace
+
 void DCStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                           const QWidget *widget) const
 {
@@ -440,7 +483,9 @@ void DCStyle::drawControl(ControlElement element, const QStyleOption *option, QP
     case CommonStyle::CE_RibbonFrameGroup:
     case CommonStyle::CE_RibbonReducedGroup:
     case 0xf0000005u:
-        if (!d.paint(DCStylePrivate::ControlFamily, element, option, painter, widget))
+        if (element == CE_ProgressBar && drawProgressBarBesideText(this, d, option, painter, widget))
+            d.drawKeyboardFocusRing(false, element, option, painter);
+        else if (!d.paint(DCStylePrivate::ControlFamily, element, option, painter, widget))
             CommonStyle::drawControl(element, option, painter, widget);
         else
             d.drawKeyboardFocusRing(false, element, option, painter);

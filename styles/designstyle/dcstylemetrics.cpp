@@ -343,6 +343,14 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
             // the icon's room stays in the measure.
             if (!button->icon.isNull() && (button->text.isEmpty() || R::findPart(c, QStringLiteral("[:icon]")) == nullptr))
                 size.setWidth(size.width() - (button->iconSize.width() + 4));
+            // The design lays its menu arrow over the end of the text area;
+            // the text keeps clear of it when drawn, so the arrow's room and
+            // a gap are added to the text's.
+            if (button->features & QStyleOptionButton::HasMenu) {
+                const QRectF arrow = R::partRect(c, QStringLiteral("[MenuArrow]"));
+                if (!isMarker(arrow) && arrow.width() > 0)
+                    size.setWidth(size.width() + std::ceil((arrow.width() + 4) * k));
+            }
             if (!(button->features & QStyleOptionButton::Flat) && !button->text.isEmpty())
                 size.setWidth(std::round(qMax(size.width(), 2.5 * size.height())));
         }
@@ -452,6 +460,10 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     // engine's room for its track.
     if (uint(type) == 0xF0000004u && (turned.width() < 1 || turned.height() < 1))
         return engine();
+    // A standard header section keeps the engine's margins around its text
+    // and its room for the sort arrow: the design's measure hugs the text.
+    if (uint(type) == CT_HeaderSection && option != nullptr && option->type != GridHeaderStyleOption::Type)
+        return d.toPixelSize(turned, widget).expandedTo(engine());
     return d.toPixelSize(turned, widget);
 }
 

@@ -281,6 +281,29 @@ void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QStr
                 info->contentRect.setRight(qMax(icon.left() - gap, designed.left()));
         }
     }
+    // A menu arrow the design lays over the end of the text area (a push
+    // button's) takes its room from the text, as the icon does. Both are
+    // compared where they lie in their parent.
+    StyleShape *textShape = style_cast<StyleShape>(object);
+    if (object->name() == m_content->textPart && !text.isEmpty() && textShape != nullptr) {
+        StyleObject *arrowObject = findChild(object->parent(), QStringLiteral("[MenuArrow]"), Qt::CaseSensitive, false);
+        StyleShape *arrowShape = style_cast<StyleShape>(arrowObject);
+        StyleObjectPaintInfo *arrowInfo = arrowShape != nullptr && arrowShape->isVisible()
+                ? updatedPaintInfo(arrowObject, AllParts)
+                : nullptr;
+        const QPointF offset = textShape->translate();
+        const QRectF area = info->contentRect.translated(offset);
+        if (arrowInfo != nullptr) {
+            const QRectF arrow = arrowInfo->contentRect.translated(arrowShape->translate());
+            const double gap = 4;
+            if (arrow.intersects(area)) {
+                if (arrow.center().x() >= area.center().x())
+                    info->contentRect.setRight(qMax(arrow.left() - gap, area.left()) - offset.x());
+                else
+                    info->contentRect.setLeft(qMin(arrow.right() + gap, area.right()) - offset.x());
+            }
+        }
+    }
     if (elide && m_content->elideMode != Qt::ElideNone) {
         const QRectF bounds = dc::textBoundingRect(textObject, used, info->contentRect, shown, wordWrap, true);
         if (bounds.width() > info->contentRect.width())

@@ -3,9 +3,6 @@
 // or above the whole text, and the gallery's buttons draw something.
 
 #include "commonstyle.h"
-#include "fluentcolorizedstyle.h"
-#include "microsoft365style.h"
-#include "office2016style.h"
 #include "officepopupmenu.h"
 #include "ribbonbar.h"
 #include "ribbonbutton.h"
@@ -15,7 +12,7 @@
 #include "ribbongroup.h"
 #include "ribbonmainwindow.h"
 #include "ribbonpage.h"
-#include "windowsuistyle.h"
+#include "styletestsupport.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QImage>
@@ -27,6 +24,9 @@
 #include <functional>
 
 namespace {
+
+using StyleTestSupport::distance;
+using StyleTestSupport::makeStyle;
 
 // A colour no style paints, so that the icon's pixels are known.
 const QRgb iconColor = qRgb(255, 0, 255);
@@ -93,12 +93,6 @@ QRgb commonColor(const QImage &image)
     return best;
 }
 
-int distance(QRgb a, QRgb b)
-{
-    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b))
-        + qAbs(qAlpha(a) - qAlpha(b));
-}
-
 // Summed channel difference from the background that counts as ink: low
 // enough to take the antialiased edges of the glyphs.
 constexpr int inkThreshold = 40;
@@ -163,22 +157,6 @@ struct Window
         return nullptr;
     }
 };
-
-QStyle *makeStyle(const QString &name)
-{
-    if (name == QLatin1String("WindowsUI"))
-        return new WindowsUIStyle;
-    if (name == QLatin1String("Microsoft365"))
-        return new Microsoft365Style;
-    if (name == QLatin1String("Colorized")) {
-        auto *style = new FluentColorizedStyle;
-        style->setTheme(FluentColorizedStyle::Blue);
-        return style;
-    }
-    if (name == QLatin1String("Office2016"))
-        return new Office2016Style;
-    return QStyleFactory::create(QStringLiteral("Fusion"));
-}
 
 } // namespace
 
