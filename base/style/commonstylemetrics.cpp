@@ -409,6 +409,12 @@ QRect CommonStyle::subElementRect(SubElement element, const QStyleOption *option
         && (uint(element) == SE_OptionRect
             || (element == SE_ToolBoxTabContents && widget != nullptr && widget->inherits("GridBase"))))
         rect = QStyle::visualRect(option->direction, option->rect, option->rect);
+    // The label is drawn centred over the whole bar, its part over the chunk
+    // in another colour: a groove narrowed to leave a strip for the label
+    // would put that part on no chunk at all.
+    if (rect.isEmpty() && option != nullptr && d.orvaneStyleCached
+        && (element == SE_ProgressBarGroove || element == SE_ProgressBarContents || element == SE_ProgressBarLabel))
+        rect = option->rect;
     if (!rect.isEmpty())
         return rect;
     return d.orvaneStyleCached ? QCommonStyle::subElementRect(element, option, widget)

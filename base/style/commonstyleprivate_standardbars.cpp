@@ -27,7 +27,7 @@ int filledWidth(const QStyleOptionProgressBar *bar, int width)
 {
     const qint64 range = qMax<qint64>(qint64(bar->maximum) - bar->minimum, 1);
     const qint64 done = qMax<qint64>(bar->progress, bar->minimum) - bar->minimum;
-    return int(qBound<qint64>(0, done * width / range, qint64(width)));
+    return int(qBound<qint64>(0, done * width / range, qMax<qint64>(width, 0)));
 }
 
 // value's share of [minimum, maximum], in [0, 1]; 0 for an empty or
@@ -255,16 +255,26 @@ bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPaint
                           : QRect(rect.left(), rect.top(), int(fw), rect.height());
     }
     const int flags = Qt::AlignCenter | Qt::AlignAbsolute;
-    const auto drawPart = [&](const QRegion &part, QPalette::ColorRole role) {
+    const auto drawPart = [&](const QRegion &part, const QColor &color) {
         painter->save();
         painter->setClipRegion(part, Qt::IntersectClip);
-        painter->setPen(option->palette.color(role));
+        painter->setPen(color);
         painter->drawText(rect, flags, bar->text);
         painter->restore();
     };
-    drawPart(QRegion(rect).subtracted(QRegion(filled)), QPalette::Text);
+    // Each part's colour reads on what lies under it: the groove is filled
+    // with the window colour, the chunk with its own, which a theme's
+    // highlighted text colour need not read on. A theme's own colour is kept
+    // wherever it reads at all (3:1), as white does on the common blues.
+    const double reads = 3.0;
+    const QPalette &palette = option->palette;
+    const QColor text = palette.color(QPalette::Text);
+    const QColor windowText = palette.color(QPalette::WindowText);
+    const QColor highlightedText = palette.color(QPalette::HighlightedText);
+    drawPart(QRegion(rect).subtracted(QRegion(filled)),
+             legibleTextColor(text, palette.color(QPalette::Window), { windowText, highlightedText }, reads));
     if (!filled.isEmpty())
-        drawPart(QRegion(filled), QPalette::HighlightedText);
+        drawPart(QRegion(filled), legibleTextColor(highlightedText, chunkColor(palette), { text, windowText }, reads));
     painter->restore();
     return true;
 }

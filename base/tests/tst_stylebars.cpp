@@ -187,6 +187,9 @@ void tst_StyleBars::twoColourLabel()
     TestStyle style(true);
     QStyleOptionProgressBar option = progressOption(0, 100, progress, QRect(0, 0, 200, 24));
     option.invertedAppearance = inverted;
+    // A highlighted text colour that reads on the chunk (an unreadable one
+    // gives way), told from the plain text by its red.
+    option.palette.setColor(QPalette::HighlightedText, QColor(255, 230, 200));
     // A caption that reaches across the split.
     const QFontMetricsF metrics(QApplication::font());
     QString text;

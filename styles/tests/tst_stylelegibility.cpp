@@ -348,6 +348,36 @@ QRgb textColor(QWidget *widget, const std::function<void(bool)> &showText)
     return textContrast(widget, showText).text;
 }
 
+// A progress bar whose style option a test can read.
+class OptionProgressBar : public QProgressBar
+{
+public:
+    using QProgressBar::initStyleOption;
+};
+
+// The text's pixels in each 8-connected piece: one piece per glyph, or per
+// part of a glyph (the rings of a per cent sign).
+QList<QList<QPoint>> connectedPieces(const QList<QPoint> &points)
+{
+    QSet<QPoint> left(points.cbegin(), points.cend());
+    QList<QList<QPoint>> pieces;
+    while (!left.isEmpty()) {
+        QList<QPoint> piece = { *left.cbegin() };
+        left.erase(left.cbegin());
+        for (int i = 0; i < piece.size(); ++i) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QPoint next = piece.at(i) + QPoint(dx, dy);
+                    if (left.remove(next))
+                        piece.append(next);
+                }
+            }
+        }
+        pieces.append(piece);
+    }
+    return pieces;
+}
+
 } // namespace
 
 class tst_StyleLegibility : public QObject
@@ -356,6 +386,8 @@ class tst_StyleLegibility : public QObject
 private Q_SLOTS:
     void everyStyleAndTheme();
     void busyBarMoves();
+    void progressLabelOverWholeBar_data();
+    void progressLabelOverWholeBar();
     void menuItemsDrawnAsMeasured_data();
     void menuItemsDrawnAsMeasured();
     void keyboardFocusShows_data();
@@ -565,6 +597,136 @@ void tst_StyleLegibility::busyBarMoves()
         QTRY_VERIFY2(busy->grab().toImage() != first, qPrintable(where + QStringLiteral(": the busy bar stands still")));
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void tst_StyleLegibility::progressLabelOverWholeBar_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("withoutDesign");
+    QTest::addColumn<int>("value");
+    // The styles whose bars the common engine draws: the Office, Visual
+    // Studio and Photoshop looks in each theme, and a design style whose
+    // design failed to load.
+    const QList<std::function<QStyle *()>> all = factories();
+    for (int value : { 30, 70 })
+        QTest::addRow("design style without a design %d%%", value) << 0 << -1 << true << value;
+    for (int i = 3; i < all.size(); ++i) {
+        const std::unique_ptr<QStyle> style(all.at(i)());
+        for (int theme : themesOf(style.get())) {
+            for (int value : { 30, 70 }) {
+                QTest::addRow("%s %d%%", qPrintable(themeName(style.get(), theme)), value)
+                    << i << theme << false << value;
+            }
+        }
+    }
+}
+
+// A progress bar's text is laid over the whole bar, whole, and reads both
+// over the done part and over the groove. The bar is only a little wider
+// than its text, so that the text lies over both parts at 30% and at 70%.
+void tst_StyleLegibility::progressLabelOverWholeBar()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    QFETCH(bool, withoutDesign);
+    QFETCH(int, value);
+    QStyle *installed = installRow(style, theme);
+    if (withoutDesign) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+        QVERIFY(!static_cast<DCStyle *>(installed)->loadDesign(QStringLiteral(":/no/such/design")));
+    }
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *bar = new OptionProgressBar;
+    bar->setRange(0, 100);
+    bar->setValue(value);
+    layout->addWidget(bar);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QFontMetricsF metrics(bar->font());
+    const QString text = bar->text();
+    const qreal textWidth = metrics.horizontalAdvance(text);
+    bar->setFixedWidth(qCeil(textWidth * 1.3) + 4);
+    QCoreApplication::processEvents();
+
+    QStyleOptionProgressBar option;
+    bar->initStyleOption(&option);
+    const QRect groove = installed->subElementRect(QStyle::SE_ProgressBarGroove, &option, bar);
+    const QRect contents = installed->subElementRect(QStyle::SE_ProgressBarContents, &option, bar);
+    const QRect label = installed->subElementRect(QStyle::SE_ProgressBarLabel, &option, bar);
+    const auto rects = [&] {
+        QString out;
+        QDebug(&out) << "groove" << groove << "contents" << contents << "label" << label;
+        return out;
+    };
+    QVERIFY2(!groove.isEmpty() && !contents.isEmpty() && label.contains(groove) && label.contains(contents),
+             qPrintable(QStringLiteral("the label is not laid over the bar: ") + rects()));
+    QVERIFY2(label.width() >= textWidth,
+             qPrintable(QStringLiteral("%1 wide text in a label: ").arg(textWidth) + rects()));
+
+    // The text's pixels, told apart by drawing it with and without its
+    // format; the done part, by drawing the bar empty. Neither moves the
+    // bar's parts: the text stays shown.
+    bar->setFormat(QString());
+    const QImage plain = grabbed(bar);
+    bar->setValue(0);
+    const QImage empty = grabbed(bar);
+    bar->setValue(value);
+    bar->setFormat(QStringLiteral("%p%"));
+    const QImage drawn = grabbed(bar);
+    QList<QPoint> textPixels;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) != drawn.pixel(x, y) && contrast(plain.pixel(x, y), drawn.pixel(x, y)) > 1.15)
+                textPixels.append(QPoint(x, y));
+        }
+    }
+    QVERIFY2(!textPixels.isEmpty(), "no text drawn");
+    const auto overDone = [&](const QPoint &p) { return contrast(plain.pixel(p), empty.pixel(p)) > 1.15; };
+
+    // Whole: as wide as its glyphs' ink, but for a faint edge on each side.
+    int left = INT_MAX;
+    int right = INT_MIN;
+    for (const QPoint &p : std::as_const(textPixels)) {
+        left = qMin(left, p.x());
+        right = qMax(right, p.x());
+    }
+    const qreal ink = metrics.tightBoundingRect(text).width();
+    QVERIFY2(right - left + 1 >= ink - 3,
+             qPrintable(QStringLiteral("%1 px of text drawn, its ink is %2 px wide: ").arg(right - left + 1).arg(ink)
+                        + rects()));
+
+    // Readable over each part: every glyph lying over one part only reads
+    // on it, and some of the text lies over each.
+    double best[2] = { 1.0, 1.0 };
+    QStringList faults;
+    for (const QList<QPoint> &piece : connectedPieces(textPixels)) {
+        int done = 0;
+        double strongest = 1.0;
+        for (const QPoint &p : piece) {
+            done += overDone(p) ? 1 : 0;
+            const double ratio = contrast(plain.pixel(p), drawn.pixel(p));
+            strongest = qMax(strongest, ratio);
+            double &partBest = best[overDone(p) ? 1 : 0];
+            partBest = qMax(partBest, ratio);
+        }
+        const bool whollyOnePart = done == 0 || done == piece.size();
+        if (whollyOnePart && piece.size() >= 4 && strongest < 3.0) {
+            const QPoint &p = piece.first();
+            faults << QStringLiteral("a glyph at (%1, %2) over the %3: contrast %4 (%5 on %6)")
+                          .arg(p.x())
+                          .arg(p.y())
+                          .arg(done > 0 ? QStringLiteral("done part") : QStringLiteral("groove"))
+                          .arg(strongest, 0, 'f', 2)
+                          .arg(QColor(drawn.pixel(p)).name(), QColor(plain.pixel(p)).name());
+        }
+    }
+    if (best[0] < 3.0)
+        faults << QStringLiteral("the text over the groove: contrast %1").arg(best[0], 0, 'f', 2);
+    if (best[1] < 3.0)
+        faults << QStringLiteral("the text over the done part: contrast %1").arg(best[1], 0, 'f', 2);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; ")) + QStringLiteral("; ") + rects()));
 }
 
 void tst_StyleLegibility::menuItemsDrawnAsMeasured_data()
