@@ -11,6 +11,8 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QToolTip>
 #include <QtTest/QTest>
 
 class tst_GridUserTyping : public QObject
@@ -66,6 +68,60 @@ private Q_SLOTS:
         QVERIFY2(sheet->typeInto(row, SheetKind(kind), typed, Opening(opening), Commit(commit), &failure),
                  qPrintable(failure));
         QTRY_COMPARE_WITH_TIMEOUT(sheet->storedText(row, SheetKind(kind)), typed.expected, 1000);
+    }
+
+    // A number outside a range the application set is refused, however the
+    // edit is committed: the editor stays open with the typed text and its
+    // hint, and the model keeps its value. One inside the range is stored.
+    void typedOutsideTheRange_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("commit");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("integer above, Enter") << int(IntKind) << QStringLiteral("150") << int(WithEnter) << QString();
+        QTest::newRow("integer below, Tab") << int(IntKind) << QStringLiteral("-5") << int(WithTab) << QString();
+        QTest::newRow("integer above, click") << int(IntKind) << QStringLiteral("150") << int(WithClick) << QString();
+        QTest::newRow("double above, click") << int(DoubleKind) << QStringLiteral("100.5") << int(WithClick)
+                                             << QString();
+        QTest::newRow("double below, Enter") << int(DoubleKind) << QStringLiteral("-0.25") << int(WithEnter)
+                                             << QString();
+        QTest::newRow("integer at the end, Tab") << int(IntKind) << QStringLiteral("100") << int(WithTab)
+                                                 << QStringLiteral("100.00");
+        QTest::newRow("double inside, Enter") << int(DoubleKind) << QStringLiteral("42.5") << int(WithEnter)
+                                              << QStringLiteral("42.50");
+    }
+
+    void typedOutsideTheRange()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(int, commit);
+        QFETCH(QString, stored);
+        TypingSheet sheet{ItemModel, false};
+        QVERIFY(sheet.open());
+        for (SheetKind number : {IntKind, DoubleKind})
+            static_cast<GridNumericEditorRepository *>(sheet.column(number)->editorRepository())->setRange(0, 100);
+        const TypingSample first = typingSamples(SheetKind(kind)).constFirst();
+        const TypingSample sample{QString(), first.old, text, 0, stored};
+        QString failure;
+        const bool done = sheet.typeInto(1, SheetKind(kind), sample, ByEnter, Commit(commit), &failure);
+        if (!stored.isEmpty()) {
+            QVERIFY2(done, qPrintable(failure));
+            QTRY_COMPARE(sheet.storedText(1, SheetKind(kind)), stored);
+            return;
+        }
+        QVERIFY(sheet.view()->isEditing());
+        QCOMPARE(sheet.view()->focusedRowIndex(), 1);
+        QCOMPARE(sheet.view()->focusedColumnIndex(), sheet.columnIndex(SheetKind(kind)));
+        auto *box = qobject_cast<QDoubleSpinBox *>(sheet.view()->activeEditor()->getCellWidget());
+        QVERIFY(box);
+        QCOMPARE(box->value(), text.toDouble());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().startsWith(QStringLiteral("Validation Error")), qPrintable(QToolTip::text()));
+        QCOMPARE(sheet.storedText(1, SheetKind(kind)), QString::number(first.old.toDouble(), 'f', 2));
+        sheet.view()->cancelEditing();
+        QToolTip::hideText();
     }
 
     // Rows copied and pasted, or dragged and dropped as a copy, come back whole in every model.
