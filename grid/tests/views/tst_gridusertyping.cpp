@@ -212,6 +212,59 @@ private Q_SLOTS:
         }
     }
 
+    // A lookup column copies the name it shows; a pasted name writes its key
+    // (the first row's where two share it), a pasted key is kept, and a text
+    // that is neither is reported and not written.
+    void lookupCopyAndPaste_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        static const char *const ModelNames[] = {"items", "edit-role table", "SQLite"};
+        for (int model = 0; model < SheetModelCount; ++model) {
+            QTest::addRow("%s name", ModelNames[model]) << model << QStringLiteral("Cobalt") << QStringLiteral("3");
+            QTest::addRow("%s shared name", ModelNames[model]) << model << QStringLiteral("Birch") << QStringLiteral("2");
+            QTest::addRow("%s key", ModelNames[model]) << model << QStringLiteral("4") << QStringLiteral("4");
+            QTest::addRow("%s unknown name", ModelNames[model]) << model << QStringLiteral("Zinc") << QString();
+            QTest::addRow("%s unknown key", ModelNames[model]) << model << QStringLiteral("9") << QString();
+        }
+    }
+
+    void lookupCopyAndPaste()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        TypingSheet sheet{SheetModel(model)};
+        QVERIFY(sheet.open());
+        // A second customer named Birch, listed after the first.
+        sheet.customers().appendRow({new QStandardItem(), new QStandardItem(QStringLiteral("Birch"))});
+        sheet.customers().setData(sheet.customers().index(4, 0), 5);
+        QVERIFY(sheet.model()->setData(sheet.model()->index(1, LookupKind + 1), 3));
+        if (auto *table = qobject_cast<QSqlTableModel *>(sheet.model()))
+            QVERIFY(table->submitAll());
+        GridViewBase *view = sheet.view();
+        view->deselectAll();
+        view->selectRowRange(1, 1);
+        sheet.trigger(GridViewBase::CopyAction);
+        QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\t')).constLast(), QStringLiteral("Cobalt"));
+
+        QGuiApplication::clipboard()->setText(text);
+        QVERIFY(view->setCellFocus(TypingSheet::Rows - 1, sheet.columnIndex(LookupKind)));
+        sheet.trigger(GridViewBase::PasteAction);
+        if (stored.isEmpty()) {
+            // An SQL table refuses a record left with no value at all as a whole.
+            QCOMPARE(sheet.errors, QStringList{model == SqlModel ? QStringLiteral("Can't submit row data to model.")
+                                                                 : QStringLiteral("Can't set value to model.")});
+            for (int r = 0; r < sheet.model()->rowCount(); ++r)
+                QVERIFY2(sheet.storedText(r, LookupKind) != text, qPrintable(QString::number(r)));
+            return;
+        }
+        QCOMPARE(sheet.errors, QStringList());
+        QCOMPARE(sheet.model()->rowCount(), TypingSheet::Rows + 1);
+        QCOMPARE(sheet.storedText(TypingSheet::Rows, LookupKind), stored);
+    }
+
     // Delete removes the focused row only while the view lets rows be removed.
     void deleteKeyFollowsRowRemoval_data()
     {
