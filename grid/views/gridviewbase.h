@@ -260,6 +260,10 @@ public:
     bool isModified() const;
     GridEditor *activeEditor() const { return m_activeEditor; }
     GraphicPrimitive *editingPrimitive() const { return m_editingCell; }
+    // Whether the focused cell's editor may open the given way: the column's
+    // editor repository must have it in its activation policy. While the find
+    // panel is shown no editor opens, whatever the policy: Enter and typing go
+    // to the search until the panel is hidden.
     bool checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag activationPolicy) const;
     bool showEditor(GridEditor::ActivationPolicyFlag activationPolicy = GridEditor::NotActivate);
     void hideEditor();
