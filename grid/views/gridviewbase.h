@@ -343,6 +343,9 @@ public Q_SLOTS:
     void executeFilterDialog();
 
 public Q_SLOTS:
+    // Fits every column; by default to its caption, the cells shown and its
+    // footer summary, so that these read whole. A column's own
+    // GridTableColumn::bestFit() fits its header only by default.
     void bestFit(Orvane::BestFitModeFlags mode = Orvane::FitToHeaderAndViewContent);
     void expandAll();
     void collapseAll();
