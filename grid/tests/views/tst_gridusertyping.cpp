@@ -7,6 +7,10 @@
 
 #include "usertypingsupport.h"
 
+#include "gridfilter.h"
+#include "gridfiltergroupcondition.h"
+#include "gridfiltervaluecondition.h"
+
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -122,6 +126,56 @@ private Q_SLOTS:
         QCOMPARE(sheet.storedText(1, SheetKind(kind)), QString::number(first.old.toDouble(), 'f', 2));
         sheet.view()->cancelEditing();
         QToolTip::hideText();
+    }
+
+    // A value typed so that its row leaves the active filter, committed with
+    // Tab or Shift+Tab: the focus goes to the row shown next, which takes the
+    // edited row's place, in the column the key heads for; the value is stored.
+    void editedOutOfTheFilter_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("expectedId");
+        static const char *const ModelNames[] = {"items", "edit-role table", "SQLite"};
+        for (int model = 0; model < SheetModelCount; ++model) {
+            QTest::addRow("%s Tab", ModelNames[model]) << model << false << 2 << 4;
+            QTest::addRow("%s Shift+Tab", ModelNames[model]) << model << true << 2 << 4;
+        }
+        // The last row shown gives way to the one before it.
+        QTest::newRow("items Tab, last row") << int(ItemModel) << false << TypingSheet::Rows - 1 << TypingSheet::Rows - 1;
+    }
+
+    void editedOutOfTheFilter()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, back);
+        QFETCH(int, row);
+        QFETCH(int, expectedId);
+        TypingSheet sheet{SheetModel(model), false};
+        QVERIFY(sheet.open());
+        GridViewBase *view = sheet.view();
+        auto *condition = new GridFilterGroupCondition(view->filter());
+        condition->addValue(TextKind + 1, Qt::DisplayRole, QStringLiteral("Out"), GridFilterCondition::FilterNotEqual);
+        view->filter()->setCondition(condition, false);
+        view->filter()->setActive(true);
+        QCOMPARE(view->getRowCount(), TypingSheet::Rows);
+        GridColumn *text = sheet.column(TextKind);
+        GridColumn *heading = back ? view->getPrevColumn(text) : view->getNextColumn(text);
+        QVERIFY(heading);
+        QVERIFY(view->setCellFocus(row, sheet.columnIndex(TextKind)));
+        sheet.grid->gridViewport()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Out"));
+        QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                        back ? Qt::ShiftModifier : Qt::NoModifier);
+        QTRY_COMPARE(view->getRowCount(), TypingSheet::Rows - 1);
+        QCOMPARE(sheet.storedText(row, TextKind), QStringLiteral("Out"));
+        const int focused = view->focusedRowIndex();
+        QVERIFY2(focused >= 0, qPrintable(QString::number(focused)));
+        QCOMPARE(view->getRow(focused).modelIndex(0).data(Qt::EditRole).toInt(), expectedId);
+        QCOMPARE(view->focusedColumnIndex(), heading->index());
     }
 
     // Rows copied and pasted, or dragged and dropped as a copy, come back whole in every model.
