@@ -15,6 +15,7 @@
 #include "gridtreeview.h"
 
 #include <QtCore/QRandomGenerator>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSplitter>
@@ -152,6 +153,12 @@ QWidget *createGridViewsPage()
     summary->setGroupSetting(city, binding(4), binding(4)->summaryRole(), GridSummary::Sum);
     summary->setGroupSetting(city, binding(6), binding(6)->summaryRole(), GridSummary::Sum);
     qobject_cast<GridColumn *>(summaryView->getColumnByModelColumn(2))->setGroupIndex(0);
+    // A column's default width cuts a sum over all orders ("SUM=1,7…"): the
+    // summed columns take the width of the widest sum, its box margins included.
+    const QFontMetrics metrics(summaries->font());
+    const int sumWidth = metrics.horizontalAdvance(QStringLiteral("SUM=000,000.00")) + 3 * metrics.averageCharWidth();
+    for (int column = 4; column <= 6; ++column)
+        summaryView->getColumnByModelColumn(column)->setWidth(sumWidth);
     summaryView->endUpdate();
     summaryView->expandAll();
     splitter->addWidget(summaries);

@@ -144,6 +144,58 @@ void GridProgressEditorRepository::setDialEdit(bool dial)
     changed();
 }
 
+namespace {
+
+// Takes any number typed, so that one outside the column's range reaches the
+// editor's validation instead of being cut by the spin box key by key; the
+// arrow keys and the wheel still step within the column's range.
+class GridNumericSpinBox : public QDoubleSpinBox
+{
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    void setStepRange(double minimum, double maximum)
+    {
+        m_stepMinimum = minimum;
+        m_stepMaximum = maximum;
+    }
+
+    void stepBy(int steps) override
+    {
+        // A step stops at the end it heads for, or wraps from it; a value
+        // loaded beyond that end stays where it is.
+        const double current = value();
+        double next = current + singleStep() * steps;
+        if (steps > 0 && next > m_stepMaximum)
+            next = wrapping() && current >= m_stepMaximum ? m_stepMinimum : qMax(current, m_stepMaximum);
+        else if (steps < 0 && next < m_stepMinimum)
+            next = wrapping() && current <= m_stepMinimum ? m_stepMaximum : qMin(current, m_stepMinimum);
+        setValue(next);
+        selectAll();
+    }
+
+protected:
+    StepEnabled stepEnabled() const override
+    {
+        if (isReadOnly())
+            return StepNone;
+        if (wrapping())
+            return StepUpEnabled | StepDownEnabled;
+        StepEnabled enabled = StepNone;
+        if (value() < m_stepMaximum)
+            enabled |= StepUpEnabled;
+        if (value() > m_stepMinimum)
+            enabled |= StepDownEnabled;
+        return enabled;
+    }
+
+private:
+    double m_stepMinimum = -double(FLT_MAX);
+    double m_stepMaximum = double(FLT_MAX);
+};
+
+} // namespace
+
 GridNumericEditor::GridNumericEditor()
     : m_spinBox(nullptr)
 {
@@ -156,7 +208,7 @@ GridNumericEditor::~GridNumericEditor()
 
 void GridNumericEditor::createEditModeContext()
 {
-    m_spinBox = new QDoubleSpinBox(site() ? site()->parent() : nullptr);
+    m_spinBox = new GridNumericSpinBox(site() ? site()->parent() : nullptr);
     connect(m_spinBox, &QDoubleSpinBox::valueChanged, this, &GridNumericEditor::valueChanged);
     repositoryUpdated();
 }
@@ -182,10 +234,12 @@ void GridNumericEditor::applyRange()
     auto *repository = qobject_cast<GridNumericEditorRepository *>(editorRepository());
     if (!m_spinBox || !repository)
         return;
-    double minimum = repository->minimum();
-    double maximum = repository->maximum();
-    // A loaded value outside the column's range widens the spin box to it,
-    // so that the widget shows it as it is and never clamps it into an edit.
+    static_cast<GridNumericSpinBox *>(m_spinBox)->setStepRange(repository->minimum(), repository->maximum());
+    // The widget takes at least the default range whatever the column's, and
+    // a loaded value beyond both: it shows a value as it is and never clamps
+    // what is typed. validate() refuses what lies outside the column's range.
+    double minimum = qMin(repository->minimum(), -double(FLT_MAX));
+    double maximum = qMax(repository->maximum(), double(FLT_MAX));
     bool ok = false;
     const double loaded = m_loaded.toDouble(&ok);
     if (m_loaded.isValid() && ok && !std::isnan(loaded)) {
@@ -196,6 +250,26 @@ void GridNumericEditor::applyRange()
         m_spinBox->setMaximum(maximum);
     if (m_spinBox->minimum() != minimum)
         m_spinBox->setMinimum(minimum);
+}
+
+bool GridNumericEditor::validate()
+{
+    auto *repository = qobject_cast<GridNumericEditorRepository *>(editorRepository());
+    // Only a value the user changed is checked: one loaded out of range is shown and kept as it is.
+    if (repository && isEditMode() && !isValidated()) {
+        bool ok = false;
+        const double value = getEditingValue().toDouble(&ok);
+        if (ok && !std::isnan(value) && (value < repository->minimum() || value > repository->maximum())) {
+            if (site()) {
+                site()->showHint(QStringLiteral("%1: %2 \u2026 %3")
+                                     .arg(GridBase::tr_compatible("Validation Error"),
+                                          repository->valueToText(repository->minimum()),
+                                          repository->valueToText(repository->maximum())));
+            }
+            return false;
+        }
+    }
+    return GridEditorBase::validate();
 }
 
 void GridNumericEditor::setValueToWidget(const QVariant &value)

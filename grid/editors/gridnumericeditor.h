@@ -15,6 +15,8 @@ class GridProgressBar;
 // Settings of number columns: range, prefix, suffix, decimals, step and
 // wrapping. Every setter notifies. The default range is -FLT_MAX to FLT_MAX,
 // so that negative numbers can be typed unless the application narrows it.
+// A number typed outside a range the application set is not cut while typed:
+// the editor refuses it when the edit is committed and stays open.
 class ORVANE_GRID_EXPORT GridNumericEditorRepository : public GridEditorRepository
 {
     Q_OBJECT
@@ -91,6 +93,10 @@ public:
     QWidget *getCellWidget() override;
     void repositoryUpdated() override;
     void focusInEvent(QFocusEvent *e) override;
+    // A typed value outside the repository's range is refused: the editor
+    // stays open and shows the range as its hint. The value then goes
+    // through the view's editorValidating as every edit does.
+    bool validate() override;
 
     void createEditModeContext() override;
     void destroyEditModeContext() override;

@@ -426,6 +426,31 @@ QModelIndex GridModelDataBinding::findRelationModelIndex(const QVariant &value,
     return m_relationModel->index(row, foreignColumn, m_relationParentIndex);
 }
 
+bool GridModelDataBinding::findRelationKey(const QString &shownText, QVariant &key) const
+{
+    const auto mapped = m_roleMapping.constFind(m_displayRole);
+    if (m_relationMode != Relation || !m_relationModel || mapped == m_roleMapping.constEnd())
+        return false;
+    const QModelIndex start = m_relationModel->index(0, mapped->first, m_relationParentIndex);
+    if (!start.isValid())
+        return false;
+    // Compared as text, so that a name the lookup model keeps as another kind still matches.
+    const QModelIndexList hits = m_relationModel->match(start, mapped->second, shownText, 1,
+                                                        Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (hits.isEmpty())
+        return false;
+    const int row = hits.constFirst().row();
+    if (m_foreignKeyColumn == -1) {
+        key = row;
+        return true;
+    }
+    const QVariant found = m_relationModel->index(row, m_foreignKeyColumn, m_relationParentIndex).data(m_foreignKeyRole);
+    if (!found.isValid())
+        return false;
+    key = found;
+    return true;
+}
+
 QModelIndex GridModelDataBinding::getRelationModelIndex(const QModelIndex &index,
                                                         Qt::ItemDataRole role,
                                                         Qt::ItemDataRole &foreignRole) const

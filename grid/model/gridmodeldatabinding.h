@@ -99,6 +99,10 @@ public:
     Qt::ItemFlags getFlags(const GridRow &row) const;
     QModelIndex findRelationModelIndex(const QVariant &value, Qt::ItemDataRole role,
                                        Qt::ItemDataRole &foreignRole) const;
+    // The key of the lookup row whose shown (display-role) value reads
+    // shownText: the first such row, as QAbstractItemModel::match finds it.
+    // False, with key untouched, when no row shows it or the column has no lookup.
+    bool findRelationKey(const QString &shownText, QVariant &key) const;
 
 private:
     QModelIndex columnIndexOf(const QModelIndex &index) const;

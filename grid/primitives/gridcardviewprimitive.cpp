@@ -20,6 +20,7 @@
 #include "gridviewoptions.h"
 #include "paintinghelpers.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmapCache>
 #include <QtWidgets/QStyle>
@@ -466,6 +467,43 @@ void GridCardViewPrimitive::updateLayout()
     updateClipRects();
     centralRowsItem()->updateLayout();
     update();
+}
+
+namespace {
+
+// Whether the view's focused card lies wholly inside the rows area.
+bool isFocusedCardShown(GridViewBase *view, GridViewPrimitiveBase *layout)
+{
+    const int focused = view ? view->focusedRowIndex() : -1;
+    GridRowsLayoutEngine *engine = layout->rowsLayoutEngine();
+    GridRowLayoutItem *item = focused >= 0 && engine ? engine->findItem(focused, false) : nullptr;
+    return item && QRect(QPoint(0, 0), layout->rowsAreaSize()).contains(item->rect());
+}
+
+} // namespace
+
+void GridCardViewPrimitive::resizeEvent(const QRect &rect)
+{
+    const QSize before = m_resizedArea;
+    const int perLine = m_cardsPerLine;
+    GridViewPrimitiveBase::resizeEvent(rect);
+    const QSize after = rowsAreaSize();
+    m_resizedArea = after;
+    const bool smaller = before.isValid() && (after.width() < before.width() || after.height() < before.height());
+    if ((!smaller && perLine == m_cardsPerLine) || isFocusedCardShown(m_view, this))
+        return;
+    // Scrolled once the resize is over: the grid's widgets may still be laid out.
+    QMetaObject::invokeMethod(
+        m_view,
+        [view = QPointer<GridViewBase>(m_view)]() {
+            const GridRow row = view ? view->getRow(view->focusedRowIndex()) : GridRow();
+            GridRowsLayoutEngine *engine = view && view->layout() ? view->layout()->rowsLayoutEngine() : nullptr;
+            if (!row.isValid() || !engine || isFocusedCardShown(view, view->layout()))
+                return;
+            // A card above the first one shown comes in at the top, any other at the bottom.
+            view->scrollToRow(row, row.rowIndex() < engine->firstScrollingRowIndex());
+        },
+        Qt::QueuedConnection);
 }
 
 QSize GridCardViewPrimitive::sizeHint() const

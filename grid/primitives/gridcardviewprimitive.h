@@ -68,6 +68,9 @@ public:
     bool printHeader(int *free, int *column) const;
 
     void updateLayout() override;
+    // A focused card that a smaller area, or a line of fewer cards, leaves
+    // out of view is scrolled back into it.
+    void resizeEvent(const QRect &rect) override;
     // One line of the minimum card count, no larger than a scroll area's default: the cards scroll.
     QSize sizeHint() const override;
 
@@ -81,6 +84,8 @@ private:
     void updateClipRects();
 
     int m_cardsPerLine = 0;
+    // The rows area's size after the last resize.
+    QSize m_resizedArea;
     QSet<QString> m_cacheKeys;
     QPixmap m_titleBand;
     QRgb m_titleColor = 0;

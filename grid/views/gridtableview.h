@@ -22,7 +22,12 @@ public:
     void updateActions() override;
 
 public Q_SLOTS:
+    // Widens or narrows the column to what mode measures: FitToHeader its
+    // caption, FitToViewContent the cells shown and its footer summary.
     void bestFit(Orvane::BestFitModeFlags mode);
+    // Fits the header only (FitToHeader): a cell, footer or group summary
+    // wider than the caption may stay elided. GridViewBase::bestFit(), which
+    // the menus' Best Fit calls, fits every column to its content as well.
     void bestFit();
 
 private Q_SLOTS:

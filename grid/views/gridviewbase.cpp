@@ -32,6 +32,7 @@
 #include "gridrowslayoutengine.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -954,6 +955,15 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
                                    || pressedOutsideNewRow(m_grid, m_layout));
     // Receivers of every step below may delete the view (with its grid) or replace its model.
     const QPointer<GridViewBase> self(this);
+    // The value posted may take the target out of the rows shown (a filter no
+    // longer keeps it): the row that takes its place, or the one before it
+    // when it was the last, takes the focus instead.
+    std::optional<GridPersistentRow> following;
+    std::optional<GridPersistentRow> preceding;
+    if (cellChanges && isEditing() && target.isValid()) {
+        following.emplace(getRow(rowIndex + 1));
+        preceding.emplace(getRow(rowIndex - 1));
+    }
     if (cellChanges && isEditing() && !closeEditor())
         return false;
     if (!self || !m_controller)
@@ -983,7 +993,9 @@ bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModif
         GridViewUpdateLocker lock(this);
         m_focusActivationPolicy = int(activationPolicy);
         m_focusModifiers = modifiers;
-        const GridRow row = target.isValid() ? persistentTarget.row() : target;
+        GridRow row = target.isValid() ? persistentTarget.row() : target;
+        if (target.isValid() && !row.isValid() && following)
+            row = following->row().isValid() ? following->row() : preceding->row();
         if (m_controller->setFocusCell(row, columnIndex))
             m_states |= FocusChanged;
         else if (toggle)

@@ -260,6 +260,10 @@ public:
     bool isModified() const;
     GridEditor *activeEditor() const { return m_activeEditor; }
     GraphicPrimitive *editingPrimitive() const { return m_editingCell; }
+    // Whether the focused cell's editor may open the given way: the column's
+    // editor repository must have it in its activation policy. While the find
+    // panel is shown no editor opens, whatever the policy: Enter and typing go
+    // to the search until the panel is hidden.
     bool checkActivationEditorPolicy(GridEditor::ActivationPolicyFlag activationPolicy) const;
     bool showEditor(GridEditor::ActivationPolicyFlag activationPolicy = GridEditor::NotActivate);
     void hideEditor();
@@ -339,6 +343,9 @@ public Q_SLOTS:
     void executeFilterDialog();
 
 public Q_SLOTS:
+    // Fits every column; by default to its caption, the cells shown and its
+    // footer summary, so that these read whole. A column's own
+    // GridTableColumn::bestFit() fits its header only by default.
     void bestFit(Orvane::BestFitModeFlags mode = Orvane::FitToHeaderAndViewContent);
     void expandAll();
     void collapseAll();

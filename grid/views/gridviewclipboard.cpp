@@ -166,6 +166,8 @@ bool GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
         bool known = false;
         bool bound = false;
         int role = Qt::DisplayRole;
+        // A lookup column gives the looked-up value the user sees, not its key.
+        QPointer<GridModelDataBinding> binding;
         bool hasRepository = false;
         // A receiver of the text signal may remove the column with it.
         QPointer<GridEditorRepository> repository;
@@ -215,13 +217,19 @@ bool GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
             if (column && column->dataBinding()) {
                 info->bound = true;
                 info->role = column->dataBinding()->displayRole();
+                if (column->dataBinding()->relationMode() == GridModelDataBinding::Relation)
+                    info->binding = column->dataBinding();
                 info->repository = column->editorRepository();
                 info->hasRepository = info->repository != nullptr;
             }
         }
         QString cellText;
         if (info->bound) {
-            const QVariant value = cell.data(info->role);
+            QVariant value;
+            if (info->binding)
+                info->binding->getValue(cell, Qt::ItemDataRole(info->role), value);
+            else
+                value = cell.data(info->role);
             if (info->hasRepository) {
                 if (!info->repository)
                     return false;

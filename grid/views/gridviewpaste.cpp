@@ -229,6 +229,28 @@ std::vector<QStringList> spreadsheetRows(const QString &text)
     return rows;
 }
 
+// A pasted field in the type of its column. A lookup column shows names:
+// a name writes its key (the first row's that shows it, as match() finds it),
+// a text that is no name but a key writes that key, and anything else is
+// refused; an empty field clears the cell as in any column.
+std::optional<QVariant> pastedValue(GridModelDataBinding *binding, const QString &text, QMetaType type)
+{
+    const bool lookup = binding && !text.isEmpty() && binding->relationMode() == GridModelDataBinding::Relation
+                        && binding->getColumnMapping(binding->displayRole()) >= 0 && binding->relationModel();
+    if (!lookup)
+        return orv_valueOfType(QVariant(text), type);
+    QVariant key;
+    if (binding->findRelationKey(text, key)) {
+        const std::optional<QVariant> typed = orv_valueOfType(key, type);
+        return typed ? typed : std::optional<QVariant>(key);
+    }
+    const std::optional<QVariant> value = orv_valueOfType(QVariant(text), type);
+    Qt::ItemDataRole foreignRole = binding->displayRole();
+    if (!value || !binding->findRelationModelIndex(*value, binding->displayRole(), foreignRole).isValid())
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 void GridViewBase::paste()
@@ -348,7 +370,7 @@ void GridViewBase::paste()
                 if (target.autoValue || !target.binding)
                     continue;
                 // A value the column's type does not take is left out, never written as 0.
-                const std::optional<QVariant> value = orv_valueOfType(QVariant(parts.at(i)), target.type);
+                const std::optional<QVariant> value = pastedValue(target.binding, parts.at(i), target.type);
                 const QModelIndex index = model->index(row + k, target.modelColumn, persistentParent);
                 if (!value || !index.isValid() || !model->setData(index, *value, Qt::EditRole))
                     written = false;

@@ -791,6 +791,45 @@ private Q_SLOTS:
         QVERIFY(cards->height() < 2 * table->height());
     }
 
+    // A window made smaller pushes the focused card's line out of the rows
+    // area, or onto a later line: the card is scrolled back into view.
+    void focusedCardStaysInViewOnResize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("shorter") << QSize(900, 260);
+        QTest::newRow("narrower") << QSize(420, 600);
+        QTest::newRow("both") << QSize(420, 260);
+    }
+
+    void focusedCardStaysInViewOnResize()
+    {
+        QFETCH(QSize, size);
+        CardFixture f(60);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        f.relayout();
+        const QRect area(QPoint(0, 0), f.layout()->rowsAreaSize());
+        // The last card wholly shown.
+        int focused = -1;
+        for (int row = 0; row < f.view->getRowCount(); ++row) {
+            GridRowLayoutItem *item = f.item(row);
+            if (item && item->dataRow() && item->dataRow()->visibility() && area.contains(f.cardRect(row)))
+                focused = row;
+        }
+        QVERIFY(focused > 0);
+        QVERIFY(f.view->setFocusedRowIndex(focused));
+        f.relayout();
+        QCOMPARE(f.engine()->firstScrollingRowIndex(), 0);
+        f.grid.resize(size);
+        QTRY_VERIFY(f.layout()->rowsAreaSize().width() < area.width() || f.layout()->rowsAreaSize().height() < area.height());
+        const auto shown = [&] {
+            const QRect now(QPoint(0, 0), f.layout()->rowsAreaSize());
+            GridRowLayoutItem *item = f.item(focused);
+            return item && item->dataRow() && item->dataRow()->visibility() && now.contains(f.cardRect(focused));
+        };
+        QTRY_VERIFY(shown());
+        QCOMPARE(f.view->focusedRowIndex(), focused);
+    }
+
     void rowsScrollByLines()
     {
         CardFixture f(60);

@@ -734,6 +734,28 @@ private Q_SLOTS:
         while (join.next())
             joined.append(join.value(0).toString());
         QCOMPARE(shown, joined);
+
+        // Copy gives the product's name; a name pasted writes its key, one that no product has is refused.
+        int first = -1;
+        for (int i = 0; i < app.view()->getRowCount() && first < 0; ++i) {
+            if (app.view()->getRow(i).modelIndex(0).data().toInt() == 1)
+                first = i;
+        }
+        QVERIFY(first >= 0);
+        app.view()->deselectAll();
+        app.view()->selectRowRange(first, first);
+        app.trigger(app.view(), GridViewBase::CopyAction);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1\titem-976\t1"));
+        const int last = app.view()->getRowCount() - 1;
+        QGuiApplication::clipboard()->setText(QStringLiteral("item-997\t4\nitem-0\t5"));
+        QVERIFY(app.view()->setCellFocus(last, product->index()));
+        app.trigger(app.view(), GridViewBase::PasteAction);
+        QCOMPARE(app.errors, QStringList{QStringLiteral("Can't set value to model.")});
+        QCOMPARE(app.scalar(QStringLiteral("SELECT product || '|' || qty FROM lines WHERE id = 1501")).toString(),
+                 QStringLiteral("1|4"));
+        QCOMPARE(app.scalar(QStringLiteral("SELECT COALESCE(product, 'NULL') || '|' || qty FROM lines WHERE id = 1502"))
+                     .toString(),
+                 QStringLiteral("NULL|5"));
         app.view()->setModel(nullptr);
     }
 

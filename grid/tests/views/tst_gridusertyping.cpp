@@ -7,10 +7,16 @@
 
 #include "usertypingsupport.h"
 
+#include "gridfilter.h"
+#include "gridfiltergroupcondition.h"
+#include "gridfiltervaluecondition.h"
+
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QToolTip>
 #include <QtTest/QTest>
 
 class tst_GridUserTyping : public QObject
@@ -66,6 +72,110 @@ private Q_SLOTS:
         QVERIFY2(sheet->typeInto(row, SheetKind(kind), typed, Opening(opening), Commit(commit), &failure),
                  qPrintable(failure));
         QTRY_COMPARE_WITH_TIMEOUT(sheet->storedText(row, SheetKind(kind)), typed.expected, 1000);
+    }
+
+    // A number outside a range the application set is refused, however the
+    // edit is committed: the editor stays open with the typed text and its
+    // hint, and the model keeps its value. One inside the range is stored.
+    void typedOutsideTheRange_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("commit");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("integer above, Enter") << int(IntKind) << QStringLiteral("150") << int(WithEnter) << QString();
+        QTest::newRow("integer below, Tab") << int(IntKind) << QStringLiteral("-5") << int(WithTab) << QString();
+        QTest::newRow("integer above, click") << int(IntKind) << QStringLiteral("150") << int(WithClick) << QString();
+        QTest::newRow("double above, click") << int(DoubleKind) << QStringLiteral("100.5") << int(WithClick)
+                                             << QString();
+        QTest::newRow("double below, Enter") << int(DoubleKind) << QStringLiteral("-0.25") << int(WithEnter)
+                                             << QString();
+        QTest::newRow("integer at the end, Tab") << int(IntKind) << QStringLiteral("100") << int(WithTab)
+                                                 << QStringLiteral("100.00");
+        QTest::newRow("double inside, Enter") << int(DoubleKind) << QStringLiteral("42.5") << int(WithEnter)
+                                              << QStringLiteral("42.50");
+    }
+
+    void typedOutsideTheRange()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(int, commit);
+        QFETCH(QString, stored);
+        TypingSheet sheet{ItemModel, false};
+        QVERIFY(sheet.open());
+        for (SheetKind number : {IntKind, DoubleKind})
+            static_cast<GridNumericEditorRepository *>(sheet.column(number)->editorRepository())->setRange(0, 100);
+        const TypingSample first = typingSamples(SheetKind(kind)).constFirst();
+        const TypingSample sample{QString(), first.old, text, 0, stored};
+        QString failure;
+        const bool done = sheet.typeInto(1, SheetKind(kind), sample, ByEnter, Commit(commit), &failure);
+        if (!stored.isEmpty()) {
+            QVERIFY2(done, qPrintable(failure));
+            QTRY_COMPARE(sheet.storedText(1, SheetKind(kind)), stored);
+            return;
+        }
+        QVERIFY(sheet.view()->isEditing());
+        QCOMPARE(sheet.view()->focusedRowIndex(), 1);
+        QCOMPARE(sheet.view()->focusedColumnIndex(), sheet.columnIndex(SheetKind(kind)));
+        auto *box = qobject_cast<QDoubleSpinBox *>(sheet.view()->activeEditor()->getCellWidget());
+        QVERIFY(box);
+        QCOMPARE(box->value(), text.toDouble());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().startsWith(QStringLiteral("Validation Error")), qPrintable(QToolTip::text()));
+        QCOMPARE(sheet.storedText(1, SheetKind(kind)), QString::number(first.old.toDouble(), 'f', 2));
+        sheet.view()->cancelEditing();
+        QToolTip::hideText();
+    }
+
+    // A value typed so that its row leaves the active filter, committed with
+    // Tab or Shift+Tab: the focus goes to the row shown next, which takes the
+    // edited row's place, in the column the key heads for; the value is stored.
+    void editedOutOfTheFilter_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("expectedId");
+        static const char *const ModelNames[] = {"items", "edit-role table", "SQLite"};
+        for (int model = 0; model < SheetModelCount; ++model) {
+            QTest::addRow("%s Tab", ModelNames[model]) << model << false << 2 << 4;
+            QTest::addRow("%s Shift+Tab", ModelNames[model]) << model << true << 2 << 4;
+        }
+        // The last row shown gives way to the one before it.
+        QTest::newRow("items Tab, last row") << int(ItemModel) << false << TypingSheet::Rows - 1 << TypingSheet::Rows - 1;
+    }
+
+    void editedOutOfTheFilter()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, back);
+        QFETCH(int, row);
+        QFETCH(int, expectedId);
+        TypingSheet sheet{SheetModel(model), false};
+        QVERIFY(sheet.open());
+        GridViewBase *view = sheet.view();
+        auto *condition = new GridFilterGroupCondition(view->filter());
+        condition->addValue(TextKind + 1, Qt::DisplayRole, QStringLiteral("Out"), GridFilterCondition::FilterNotEqual);
+        view->filter()->setCondition(condition, false);
+        view->filter()->setActive(true);
+        QCOMPARE(view->getRowCount(), TypingSheet::Rows);
+        GridColumn *text = sheet.column(TextKind);
+        GridColumn *heading = back ? view->getPrevColumn(text) : view->getNextColumn(text);
+        QVERIFY(heading);
+        QVERIFY(view->setCellFocus(row, sheet.columnIndex(TextKind)));
+        sheet.grid->gridViewport()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Out"));
+        QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                        back ? Qt::ShiftModifier : Qt::NoModifier);
+        QTRY_COMPARE(view->getRowCount(), TypingSheet::Rows - 1);
+        QCOMPARE(sheet.storedText(row, TextKind), QStringLiteral("Out"));
+        const int focused = view->focusedRowIndex();
+        QVERIFY2(focused >= 0, qPrintable(QString::number(focused)));
+        QCOMPARE(view->getRow(focused).modelIndex(0).data(Qt::EditRole).toInt(), expectedId);
+        QCOMPARE(view->focusedColumnIndex(), heading->index());
     }
 
     // Rows copied and pasted, or dragged and dropped as a copy, come back whole in every model.
@@ -154,6 +264,59 @@ private Q_SLOTS:
             QCOMPARE(sheet.storedText(TypingSheet::Rows + i, TextKind), names.at(i));
             QCOMPARE(sheet.storedText(TypingSheet::Rows + i, IntKind), quantities.at(i));
         }
+    }
+
+    // A lookup column copies the name it shows; a pasted name writes its key
+    // (the first row's where two share it), a pasted key is kept, and a text
+    // that is neither is reported and not written.
+    void lookupCopyAndPaste_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        static const char *const ModelNames[] = {"items", "edit-role table", "SQLite"};
+        for (int model = 0; model < SheetModelCount; ++model) {
+            QTest::addRow("%s name", ModelNames[model]) << model << QStringLiteral("Cobalt") << QStringLiteral("3");
+            QTest::addRow("%s shared name", ModelNames[model]) << model << QStringLiteral("Birch") << QStringLiteral("2");
+            QTest::addRow("%s key", ModelNames[model]) << model << QStringLiteral("4") << QStringLiteral("4");
+            QTest::addRow("%s unknown name", ModelNames[model]) << model << QStringLiteral("Zinc") << QString();
+            QTest::addRow("%s unknown key", ModelNames[model]) << model << QStringLiteral("9") << QString();
+        }
+    }
+
+    void lookupCopyAndPaste()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        TypingSheet sheet{SheetModel(model)};
+        QVERIFY(sheet.open());
+        // A second customer named Birch, listed after the first.
+        sheet.customers().appendRow({new QStandardItem(), new QStandardItem(QStringLiteral("Birch"))});
+        sheet.customers().setData(sheet.customers().index(4, 0), 5);
+        QVERIFY(sheet.model()->setData(sheet.model()->index(1, LookupKind + 1), 3));
+        if (auto *table = qobject_cast<QSqlTableModel *>(sheet.model()))
+            QVERIFY(table->submitAll());
+        GridViewBase *view = sheet.view();
+        view->deselectAll();
+        view->selectRowRange(1, 1);
+        sheet.trigger(GridViewBase::CopyAction);
+        QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\t')).constLast(), QStringLiteral("Cobalt"));
+
+        QGuiApplication::clipboard()->setText(text);
+        QVERIFY(view->setCellFocus(TypingSheet::Rows - 1, sheet.columnIndex(LookupKind)));
+        sheet.trigger(GridViewBase::PasteAction);
+        if (stored.isEmpty()) {
+            // An SQL table refuses a record left with no value at all as a whole.
+            QCOMPARE(sheet.errors, QStringList{model == SqlModel ? QStringLiteral("Can't submit row data to model.")
+                                                                 : QStringLiteral("Can't set value to model.")});
+            for (int r = 0; r < sheet.model()->rowCount(); ++r)
+                QVERIFY2(sheet.storedText(r, LookupKind) != text, qPrintable(QString::number(r)));
+            return;
+        }
+        QCOMPARE(sheet.errors, QStringList());
+        QCOMPARE(sheet.model()->rowCount(), TypingSheet::Rows + 1);
+        QCOMPARE(sheet.storedText(TypingSheet::Rows, LookupKind), stored);
     }
 
     // Delete removes the focused row only while the view lets rows be removed.

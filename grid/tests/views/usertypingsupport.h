@@ -344,6 +344,8 @@ public:
         return true;
     }
     void trigger(GridViewBase::ActionType type) const { view()->actions().value(type)->trigger(); }
+    // The lookup column's rows: keys 1 to 4 named Amber, Birch, Cobalt and Fjord.
+    QStandardItemModel &customers() { return m_customers; }
 
     // Writes the sample's old value, then opens the cell's editor, types the
     // sample and commits it as the user does; false with a reason when a step
