@@ -224,13 +224,23 @@ bool CommonStylePrivate::drawBusyProgressBar(QStyle::ControlElement element, con
     return true;
 }
 
-bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPainter *painter, const QWidget *) const
+bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPainter *painter,
+                                              const QWidget *widget) const
 {
     if (!isOrvaneStyle() || painter == nullptr)
         return false;
     if (!isOptionKind(option, QStyleOption::SO_ProgressBar))
         return true;
     const auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
+    // A label the style lays beside the bar lies over no chunk at all.
+    bool besideBar = false;
+    if (widget != nullptr && q != nullptr) {
+        QStyleOptionProgressBar whole(*bar);
+        whole.rect = widget->rect();
+        // The two share an edge pixel.
+        const QRect contents = q->proxy()->subElementRect(QStyle::SE_ProgressBarContents, &whole, widget);
+        besideBar = !contents.contains(option->rect.center());
+    }
     painter->save();
     // A vertical label reads upwards or downwards as the bar asks; read
     // downwards, the bar's start (its bottom) lies at the text's end.
@@ -250,21 +260,27 @@ bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPaint
     const qint64 range = qMax<qint64>(qint64(bar->maximum) - bar->minimum, 1);
     const qint64 fw = (qint64(bar->progress) - bar->minimum) * rect.width() / range;
     QRect filled;
-    if (fw >= 0 && fw <= rect.width()) {
+    if (!besideBar && fw >= 0 && fw <= rect.width()) {
         filled = reversed ? QRect(rect.right() - int(fw) + 1, rect.top(), int(fw), rect.height())
                           : QRect(rect.left(), rect.top(), int(fw), rect.height());
     }
     const int flags = Qt::AlignCenter | Qt::AlignAbsolute;
-    const auto drawPart = [&](const QRegion &part, QPalette::ColorRole role) {
+    const auto drawPart = [&](const QRegion &part, const QColor &color) {
         painter->save();
         painter->setClipRegion(part, Qt::IntersectClip);
-        painter->setPen(option->palette.color(role));
+        painter->setPen(color);
         painter->drawText(rect, flags, bar->text);
         painter->restore();
     };
-    drawPart(QRegion(rect).subtracted(QRegion(filled)), QPalette::Text);
-    if (!filled.isEmpty())
-        drawPart(QRegion(filled), QPalette::HighlightedText);
+    // Beside the bar the label lies on the window, as a label's text does.
+    drawPart(QRegion(rect).subtracted(QRegion(filled)),
+             option->palette.color(besideBar ? QPalette::WindowText : QPalette::Text));
+    // Over the chunk the highlighted text colour, or black or white where
+    // that does not read on the chunk.
+    if (!filled.isEmpty()) {
+        drawPart(QRegion(filled), legibleTextColor(option->palette.color(QPalette::HighlightedText),
+                                                   chunkColor(option->palette), {}));
+    }
     painter->restore();
     return true;
 }
