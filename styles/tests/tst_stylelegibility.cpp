@@ -441,8 +441,11 @@ TextContrast spinArrowContrast(QSpinBox *spin)
     option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     option.frame = spin->hasFrame();
     const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
-    const QRect middle = up.adjusted(up.width() / 4, up.height() / 5, -up.width() / 4, -up.height() / 5);
     const QImage image = grabbed(spin);
+    // The picture is in device pixels.
+    const qreal ratio = image.devicePixelRatio();
+    const QRect middle = QTransform::fromScale(ratio, ratio)
+                                 .mapRect(up.adjusted(up.width() / 4, up.height() / 5, -up.width() / 4, -up.height() / 5));
     QHash<QRgb, int> counts;
     for (int y = middle.top(); y <= middle.bottom(); ++y) {
         for (int x = middle.left(); x <= middle.right(); ++x)
