@@ -411,6 +411,9 @@ protected:
                                         const QWidget *widget) const;                  // 161
     virtual QColor titleBarWindowColor(const QPalette &palette, bool isActive, bool isHighlighted) const; // 162
     virtual QColor titleBarFrameColor(const QPalette &palette, bool isActive, bool isHighlighted) const; // 163
+    // What the backstage's menu column is filled with: Base, as the frame
+    // drawn here fills it.
+    virtual QColor ribbonBackstageMenuColor(const QPalette &palette) const;            // 164
 
 public:
     // --- Non-virtual members ---

@@ -5,6 +5,7 @@
 #include "commonstyle_p.h"
 #include "commonstyleprivate_ribbon_p.h"
 #include "paintinghelpers.h"
+#include "paintinghelpers_p.h"
 #include "ribbonsystembuttonstyleoption.h"
 #include "ribbonsystemmenustyleoption.h"
 #include "ribbonsystempageoption.h"
@@ -335,6 +336,11 @@ bool CommonStylePrivate::drawRibbonBackstageFrame(const QStyleOption *option, QP
     return true;
 }
 
+QColor CommonStylePrivate::ribbonBackstageMenuColor(const QPalette &palette) const
+{
+    return palette.color(QPalette::Base);
+}
+
 bool CommonStylePrivate::drawRibbonBackstageMenuItem(const QStyleOption *option, QPainter *painter,
                                                      const QWidget *widget) const
 {
@@ -375,7 +381,16 @@ bool CommonStylePrivate::drawRibbonBackstageMenuItem(const QStyleOption *option,
     const int ampersand = item->text.indexOf(QLatin1Char('&'));
     const bool mnemonic = ampersand >= 0 && item->text.indexOf(QLatin1Char(' '), ampersand + 1) >= 0;
     const int flags = Qt::AlignVCenter | Qt::TextSingleLine | (mnemonic ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
-    style->drawItemText(painter, textRect, flags, palette, enabled, item->text, QPalette::WindowText);
+    // The command reads on the menu's ground, whatever text colour the
+    // theme gives the menu.
+    QPalette legible = palette;
+    if (enabled) {
+        const bool highlighted = option->state & (QStyle::State_Selected | QStyle::State_HasFocus);
+        const QColor ground = highlighted ? buttonHighlightColor(palette, focused, false, widget)
+                                          : ribbonBackstageMenuColor(palette);
+        legible.setColor(QPalette::WindowText, legibleTextColor(palette.color(QPalette::WindowText), ground, {}));
+    }
+    style->drawItemText(painter, textRect, flags, legible, enabled, item->text, QPalette::WindowText);
     return true;
 }
 

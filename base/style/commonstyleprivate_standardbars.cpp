@@ -224,13 +224,23 @@ bool CommonStylePrivate::drawBusyProgressBar(QStyle::ControlElement element, con
     return true;
 }
 
-bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPainter *painter, const QWidget *) const
+bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPainter *painter,
+                                              const QWidget *widget) const
 {
     if (!isOrvaneStyle() || painter == nullptr)
         return false;
     if (!isOptionKind(option, QStyleOption::SO_ProgressBar))
         return true;
     const auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
+    // A label the style lays beside the bar lies over no chunk at all.
+    bool besideBar = false;
+    if (widget != nullptr && q != nullptr) {
+        QStyleOptionProgressBar whole(*bar);
+        whole.rect = widget->rect();
+        // The two share an edge pixel.
+        const QRect contents = q->proxy()->subElementRect(QStyle::SE_ProgressBarContents, &whole, widget);
+        besideBar = !contents.contains(option->rect.center());
+    }
     painter->save();
     // A vertical label reads upwards or downwards as the bar asks; read
     // downwards, the bar's start (its bottom) lies at the text's end.
@@ -250,7 +260,7 @@ bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPaint
     const qint64 range = qMax<qint64>(qint64(bar->maximum) - bar->minimum, 1);
     const qint64 fw = (qint64(bar->progress) - bar->minimum) * rect.width() / range;
     QRect filled;
-    if (fw >= 0 && fw <= rect.width()) {
+    if (!besideBar && fw >= 0 && fw <= rect.width()) {
         filled = reversed ? QRect(rect.right() - int(fw) + 1, rect.top(), int(fw), rect.height())
                           : QRect(rect.left(), rect.top(), int(fw), rect.height());
     }
@@ -264,17 +274,17 @@ bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPaint
     };
     // Each part's colour reads on what lies under it: the groove is filled
     // with the window colour, the chunk with its own, which a theme's
-    // highlighted text colour need not read on. A theme's own colour is kept
-    // wherever it reads at all (3:1), as white does on the common blues.
-    const double reads = 3.0;
+    // highlighted text colour need not read on. Beside the bar the label lies
+    // on the window, as a label's text does.
     const QPalette &palette = option->palette;
     const QColor text = palette.color(QPalette::Text);
     const QColor windowText = palette.color(QPalette::WindowText);
     const QColor highlightedText = palette.color(QPalette::HighlightedText);
     drawPart(QRegion(rect).subtracted(QRegion(filled)),
-             legibleTextColor(text, palette.color(QPalette::Window), { windowText, highlightedText }, reads));
+             legibleTextColor(besideBar ? windowText : text, palette.color(QPalette::Window),
+                              { besideBar ? text : windowText, highlightedText }));
     if (!filled.isEmpty())
-        drawPart(QRegion(filled), legibleTextColor(highlightedText, chunkColor(palette), { text, windowText }, reads));
+        drawPart(QRegion(filled), legibleTextColor(highlightedText, chunkColor(palette), { text, windowText }));
     painter->restore();
     return true;
 }

@@ -1,5 +1,6 @@
 // Progress bars (the flat bar of the suite's styles, and the ribbon's
 // animated bar) and transient scroll bars that fade in and out.
+#include "paintinghelpers_p.h"
 #include "styletesthelpers.h"
 
 #include "progressbaranimation.h"
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void flatChunkOnlyInSuiteStyles();
     void twoColourLabel_data();
     void twoColourLabel();
+    void labelReadsOnChunk();
 
     void resetRibbonBarDrawsNothing();
     void ribbonBarSlides();
@@ -187,9 +189,10 @@ void tst_StyleBars::twoColourLabel()
     TestStyle style(true);
     QStyleOptionProgressBar option = progressOption(0, 100, progress, QRect(0, 0, 200, 24));
     option.invertedAppearance = inverted;
-    // A highlighted text colour that reads on the chunk (an unreadable one
-    // gives way), told from the plain text by its red.
-    option.palette.setColor(QPalette::HighlightedText, QColor(255, 230, 200));
+    // A highlighted-text colour that reads on the chunk (one that does not
+    // gives way to black or white), told from the plain blue text by its red.
+    option.palette.setColor(QPalette::Highlight, QColor(0, 60, 120));
+    option.palette.setColor(QPalette::HighlightedText, QColor(255, 200, 100));
     // A caption that reaches across the split.
     const QFontMetricsF metrics(QApplication::font());
     QString text;
@@ -225,6 +228,30 @@ void tst_StyleBars::twoColourLabel()
     } else {
         QVERIFY(!isBlank(image));
     }
+}
+
+// A highlighted-text colour that does not read on the chunk (red on blue)
+// gives way to black or white, whichever reads there.
+void tst_StyleBars::labelReadsOnChunk()
+{
+    TestStyle style(true);
+    QStyleOptionProgressBar option = progressOption(0, 100, 100, QRect(0, 0, 200, 24));
+    option.text = QStringLiteral("MMMM");
+    const QColor chunk = option.palette.color(QPalette::Highlight);
+    const QImage image = render(QSize(200, 24), [&](QPainter *p) {
+        style.drawControl(QStyle::CE_ProgressBarLabel, &option, p, nullptr);
+    });
+    int opaque = 0;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) < 255)
+                continue;
+            ++opaque;
+            QVERIFY2(colorContrast(QColor::fromRgb(pixel), chunk) >= 4.5, qPrintable(QColor::fromRgb(pixel).name()));
+        }
+    }
+    QVERIFY(opaque > 0);
 }
 
 void tst_StyleBars::resetRibbonBarDrawsNothing()

@@ -20,25 +20,34 @@ EmbededWidgetHolder::~EmbededWidgetHolder()
         detachWidget(widget);
 }
 
+namespace {
+
+// An embedded widget paints only into the primitive's picture, over what
+// the primitive lies on: no background of its own, and never opaque, or its
+// window would leave its area unpainted.
+void paintOverPrimitive(QWidget *w)
+{
+    w->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    w->setAttribute(Qt::WA_StyledBackground, false);
+    w->setAttribute(Qt::WA_NoSystemBackground, true);
+    w->setAutoFillBackground(false);
+}
+
+} // namespace
+
 void EmbededWidgetHolder::attachWidget(QWidget *w)
 {
     if (!w || w->isWindow())
         return;
     w->installEventFilter(this);
-    w->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    w->setAttribute(Qt::WA_StyledBackground, false);
-    w->setAttribute(Qt::WA_NoSystemBackground, true);
-    w->setAutoFillBackground(false);
+    paintOverPrimitive(w);
     const QList<QWidget *> children = w->findChildren<QWidget *>();
     for (QWidget *child : children) {
         // A popup or menu of the widget is a window of its own: the cell does not take its input.
         if (child->window() != w->window())
             continue;
         child->installEventFilter(this);
-        child->setAttribute(Qt::WA_OpaquePaintEvent, false);
-        child->setAttribute(Qt::WA_StyledBackground, false);
-        child->setAttribute(Qt::WA_NoSystemBackground, true);
-        child->setAutoFillBackground(false);
+        paintOverPrimitive(child);
     }
 }
 
@@ -94,6 +103,15 @@ bool EmbededWidgetHolder::eventFilter(QObject *watched, QEvent *event)
         if (!painting)
             return true;
         break;
+    case QEvent::Polish:
+    case QEvent::StyleChange: {
+        // A style polishing the widget, first or after a switch, may give it
+        // a fill or make it opaque again.
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && !w->isWindow())
+            paintOverPrimitive(w);
+        break;
+    }
     case QEvent::ChildAdded: {
         auto *ce = static_cast<QChildEvent *>(event);
         if (ce->child()->isWidgetType())

@@ -6,6 +6,7 @@
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridfieldchooserprimitive.h"
+#include "gridfindpanelprimitive.h"
 #include "gridgrouppanelprimitive.h"
 #include "gridviewbase.h"
 #include "graphiccontrol.h"
@@ -276,7 +277,10 @@ void orv_resetColumnEditors(GridViewBase *view, const GridColumn *column)
 
 void orv_updateFindPanelStyle(GridViewBase *view)
 {
-    // The find panel reads the options when it paints.
+    // The panel's widgets take the grid's font and palette, and the options'
+    // text colour, again: the style, its theme or the palette changed.
+    if (GridFindPanelPrimitive *panel = orv_findPanel(view))
+        panel->updateStyle();
     orv_repaintLayout(view);
 }
 

@@ -2,11 +2,13 @@
 // override: each resolves a component and paints it, or hands the element on.
 #include "dcstyle.h"
 #include "dcstyle_p.h"
+#include "paintinghelpers_p.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
@@ -168,8 +170,22 @@ bool DCStylePrivate::drawSlider(const QStyleOptionComplex *option, QPainter *pai
 
 bool DCStylePrivate::drawSpinBox(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
-    return paint(ComplexFamily, S::CC_SpinBox, option, painter, widget)
-        || CommonStylePrivate::drawSpinBox(option, painter, widget);
+    // The design draws the arrows in the button text over the box's base,
+    // where no button face lies: a theme whose button text does not show on
+    // its base gets a shade of it that does.
+    if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option)) {
+        QStyleOptionSpinBox copy = *spin;
+        for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+            const QColor arrow = copy.palette.color(group, QPalette::ButtonText);
+            copy.palette.setColor(group, QPalette::ButtonText,
+                                  legibleShadeOn(arrow, { copy.palette.color(group, QPalette::Base) }, 4.5));
+        }
+        if (paint(ComplexFamily, S::CC_SpinBox, &copy, painter, widget))
+            return true;
+    } else if (paint(ComplexFamily, S::CC_SpinBox, option, painter, widget)) {
+        return true;
+    }
+    return CommonStylePrivate::drawSpinBox(option, painter, widget);
 }
 
 bool DCStylePrivate::drawToolButton(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
@@ -214,8 +230,21 @@ bool DCStylePrivate::drawShapedFrame(const QStyleOption *option, QPainter *paint
     if (widget != nullptr
         && (widget->inherits("QComboBoxListView") || widget->inherits("QTipLabel") || widget->inherits("ToolTip")))
         return true;
-    return paint(ControlFamily, S::CE_ShapedFrame, option, painter, widget)
+    const bool drawn = paint(ControlFamily, S::CE_ShapedFrame, option, painter, widget)
         || CommonStylePrivate::drawShapedFrame(option, painter, widget);
+    // The view's own fill is off: the design's ground, or the window's, shows
+    // through. A base colour the application set on the view, or on a
+    // widget it lies in, shows where the items lie, as a line edit shows it.
+    const auto *view = qobject_cast<const QAbstractItemView *>(widget);
+    if (view != nullptr && option != nullptr) {
+        const QPalette palette = view->palette();
+        const QPalette::ColorGroup group = !(option->state & S::State_Enabled) ? QPalette::Disabled
+            : (option->state & S::State_Active)                                 ? QPalette::Active
+                                                                                : QPalette::Inactive;
+        if (palette.isBrushSet(group, QPalette::Base) && view->viewport() != nullptr)
+            painter->fillRect(view->viewport()->geometry(), palette.brush(group, QPalette::Base));
+    }
+    return drawn;
 }
 
 bool DCStylePrivate::drawMenuBarItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const

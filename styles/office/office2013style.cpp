@@ -70,6 +70,11 @@ QColor Office2013StylePrivate::backstageFrameColor(const QPalette &palette) cons
     return m_theme == 2 ? palette.color(QPalette::Dark) : m_accentColor;
 }
 
+QColor Office2013StylePrivate::ribbonBackstageMenuColor(const QPalette &palette) const
+{
+    return backstageFrameColor(palette);
+}
+
 QBrush Office2013StylePrivate::titleBarBrushSubControl(const QString &className, const QString &subControl,
                                                        QPalette::ColorGroup group, QPalette::ColorRole role,
                                                        QStyle::State state, bool backstageVisible) const

@@ -95,6 +95,7 @@ public:
     virtual QColor ribbonTabTextColor(const QStyleOption *option) const;
     virtual QColor systemButtonColor(const QStyleOption *option, const QWidget *widget) const;
     virtual QColor backstageFrameColor(const QPalette &palette) const;
+    QColor ribbonBackstageMenuColor(const QPalette &palette) const override;
     virtual QBrush titleBarBrushSubControl(const QString &className, const QString &subControl,
                                            QPalette::ColorGroup group, QPalette::ColorRole role, QStyle::State state,
                                            bool backstageVisible) const;

@@ -825,6 +825,11 @@ bool AdobePhotoshopStylePrivate::drawRibbonFrameGallery(const QStyleOption *opti
     return true;
 }
 
+QColor AdobePhotoshopStylePrivate::ribbonBackstageMenuColor(const QPalette &palette) const
+{
+    return palette.color(QPalette::Window);
+}
+
 bool AdobePhotoshopStylePrivate::drawRibbonBackstageFrame(const QStyleOption *option, QPainter *painter,
                                                           const QWidget *widget) const
 {

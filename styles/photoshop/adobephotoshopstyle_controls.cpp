@@ -5,6 +5,7 @@
 #include "dpihelpers.h"
 #include "officedrawing_p.h"
 #include "paintinghelpers.h"
+#include "paintinghelpers_p.h"
 #include "ribbongalleryitemstyleoption.h"
 #include "stylehelper.h"
 
@@ -402,6 +403,10 @@ bool AdobePhotoshopStylePrivate::drawSpinBox(const QStyleOptionComplex *option, 
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
         QStyleOption arrowOption(*spin);
         const QSize z = standardImageSize(widget);
+        // The theme's arrow images are faint on the buttons: each is drawn as
+        // a shape in a shade of the text that reads on them.
+        const QColor legible = legibleShadeOn(pal.color(QPalette::WindowText),
+                                              { pal.color(QPalette::Button), pal.color(QPalette::Base) }, 4.5);
         const auto place = [&](const QRect &button, double dy, bool enabled, QStyle::PrimitiveElement element) {
             const QPointF c = QRectF(button).center();
             arrowOption.rect = QRectF(c.x() - z.width() / 2.0 + 2, c.y() - z.height() / 2.0 + dy, z.width(), z.height())
@@ -410,7 +415,14 @@ bool AdobePhotoshopStylePrivate::drawSpinBox(const QStyleOptionComplex *option, 
             arrowOption.state = spin->state;
             if (!enabled)
                 arrowOption.state &= ~QStyle::State_Enabled;
-            drawIndicatorArrow(element, &arrowOption, &p, widget);
+            QPixmap shape = createDevicePixmap(spin->rect.size());
+            shape.fill(Qt::transparent);
+            QPainter sp(&shape);
+            drawIndicatorArrow(element, &arrowOption, &sp, widget);
+            sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            sp.fillRect(r, enabled ? legible : mixColors(legible, pal.color(QPalette::Button), 50));
+            sp.end();
+            p.drawPixmap(0, 0, shape);
         };
         place(up, 0, upEnabled, QStyle::PE_IndicatorArrowUp);
         place(down, 2, downEnabled, QStyle::PE_IndicatorArrowDown);
@@ -503,6 +515,9 @@ bool AdobePhotoshopStylePrivate::drawMenuItem(const QStyleOption *option, QPaint
     }
     const bool enabled = item->state & QStyle::State_Enabled;
     const bool selected = enabled && (item->state & QStyle::State_Selected);
+    // The configured highlighted text is kept for other callers; drawn on
+    // this highlight it must still read.
+    const QColor selectedText = legibleTextColor(pal.color(QPalette::HighlightedText), hl, {});
     if (selected) {
         painter->fillRect(r, hl);
         const QPen pen(hl);
@@ -522,8 +537,8 @@ bool AdobePhotoshopStylePrivate::drawMenuItem(const QStyleOption *option, QPaint
                 painter->save();
                 painter->setRenderHint(QPainter::Antialiasing, true);
                 painter->setPen(Qt::NoPen);
-                painter->setBrush(pal.color(selected ? QPalette::HighlightedText
-                                                     : (enabled ? QPalette::ButtonText : QPalette::Text)));
+                painter->setBrush(selected ? selectedText
+                                           : pal.color(enabled ? QPalette::ButtonText : QPalette::Text));
                 painter->drawEllipse(checkRect.adjusted(4, 4, -4, -4));
                 painter->restore();
             }
@@ -560,7 +575,7 @@ bool AdobePhotoshopStylePrivate::drawMenuItem(const QStyleOption *option, QPaint
         pixmapRect.moveCenter(iconRect.center());
         painter->drawPixmap(pixmapRect.topLeft(), pixmap);
     }
-    const QColor textColor = selected ? pal.color(QPalette::HighlightedText)
+    const QColor textColor = selected ? selectedText
                                       : (enabled ? pal.color(QPalette::Text) : pal.color(QPalette::Disabled, QPalette::Text));
     const int tab = item->reservedShortcutWidth;
     const QRect textRect = QStyle::visualRect(
@@ -597,7 +612,7 @@ bool AdobePhotoshopStylePrivate::drawMenuItem(const QStyleOption *option, QPaint
         arrow.rect = QStyle::visualRect(item->direction, r, QRect(r.left() + r.width() - d - 3, r.top() + r.height() / 2 - d / 2, d, d));
         arrow.state = item->state & QStyle::State_Enabled;
         if (item->state & QStyle::State_Selected)
-            arrow.palette.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
+            arrow.palette.setColor(QPalette::WindowText, selectedText);
         proxy->drawPrimitive(rtl ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight, &arrow, painter, widget);
     }
     painter->restore();
@@ -618,6 +633,61 @@ bool AdobePhotoshopStylePrivate::drawPanelTipLabel(const QStyleOption *option, Q
     return true;
 }
 
+namespace {
+
+// How an item of a view is filled: selected in the highlight, hovered in a
+// lighter shade of it, else not at all.
+struct ItemViewFill
+{
+    bool hover = false;
+    bool selected = false;
+    QPalette::ColorGroup group = QPalette::Active;
+    QColor color;
+};
+
+ItemViewFill itemViewFill(const QStyleOptionViewItem *item, const QWidget *widget)
+{
+    ItemViewFill fill;
+    QAbstractItemView::SelectionMode mode = QAbstractItemView::NoSelection;
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
+        mode = view->selectionMode();
+    fill.hover = mode != QAbstractItemView::NoSelection && (item->state & QStyle::State_MouseOver);
+    fill.selected = item->state & QStyle::State_Selected;
+    if (!(item->state & QStyle::State_Enabled))
+        fill.group = QPalette::Disabled;
+    else if (!(item->state & QStyle::State_Active))
+        fill.group = QPalette::Inactive;
+    const QColor highlight = item->palette.color(fill.group, QPalette::Highlight);
+    if (fill.selected)
+        fill.color = highlight;
+    else if (fill.hover)
+        fill.color = QColor::fromRgb(StyleHelper::colorMakeLighter(highlight.rgb(), 0.6));
+    return fill;
+}
+
+} // namespace
+
+bool AdobePhotoshopStylePrivate::drawItemViewItem(const QStyleOption *option, QPainter *painter,
+                                                  const QWidget *widget) const
+{
+    const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
+    if (item == nullptr)
+        return false;
+    const ItemViewFill fill = itemViewFill(item, widget);
+    if (!fill.color.isValid())
+        return false;
+    // The text of a filled item reads on the fill; the configured colours
+    // are kept for other callers.
+    QStyleOptionViewItem copy(*item);
+    const QPalette::ColorRole role = fill.selected ? QPalette::HighlightedText : QPalette::Text;
+    copy.palette.setColor(fill.group, role, legibleTextColor(item->palette.color(fill.group, role), fill.color, {}));
+    if (isOrvaneStyle())
+        q->QCommonStyle::drawControl(QStyle::CE_ItemViewItem, &copy, painter, widget);
+    else
+        q->QProxyStyle::drawControl(QStyle::CE_ItemViewItem, &copy, painter, widget);
+    return true;
+}
+
 bool AdobePhotoshopStylePrivate::drawPanelItemViewItem(const QStyleOption *option, QPainter *painter,
                                                        const QWidget *widget) const
 {
@@ -625,18 +695,12 @@ bool AdobePhotoshopStylePrivate::drawPanelItemViewItem(const QStyleOption *optio
     if (item == nullptr)
         return false;
     QAbstractItemView::SelectionBehavior behaviour = QAbstractItemView::SelectRows;
-    QAbstractItemView::SelectionMode mode = QAbstractItemView::NoSelection;
-    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
         behaviour = view->selectionBehavior();
-        mode = view->selectionMode();
-    }
-    const bool hover = mode != QAbstractItemView::NoSelection && (item->state & QStyle::State_MouseOver);
-    const bool selected = item->state & QStyle::State_Selected;
-    QPalette::ColorGroup group = QPalette::Active;
-    if (!(item->state & QStyle::State_Enabled))
-        group = QPalette::Disabled;
-    else if (!(item->state & QStyle::State_Active))
-        group = QPalette::Inactive;
+    const ItemViewFill itemFill = itemViewFill(item, widget);
+    const bool hover = itemFill.hover;
+    const bool selected = itemFill.selected;
+    const QPalette::ColorGroup group = itemFill.group;
     if (item->features & QStyleOptionViewItem::Alternate)
         painter->fillRect(item->rect, item->palette.brush(group, QPalette::AlternateBase));
     QRect itemRect = q->proxy()->subElementRect(QStyle::SE_ItemViewItemFocusRect, option, widget).adjusted(-1, 0, 1, 0);
@@ -647,9 +711,7 @@ bool AdobePhotoshopStylePrivate::drawPanelItemViewItem(const QStyleOption *optio
         size.setWidth(item->rect.width());
     if ((hover || selected) && !size.isEmpty()) {
         const QBrush highlight = item->palette.brush(group, QPalette::Highlight);
-        const QColor fill = selected
-            ? highlight.color()
-            : QColor::fromRgb(StyleHelper::colorMakeLighter(highlight.color().rgb(), 0.6));
+        const QColor fill = itemFill.color;
         // The fill colour is part of the key: a theme change, or another
         // style in the process, must not find a stale pixmap.
         const QString key = QStringLiteral("orvvdelegate-%1-%2-%3-%4-%5-%6")

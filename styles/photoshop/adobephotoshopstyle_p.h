@@ -39,6 +39,7 @@ public:
     bool drawIndicatorHeaderArrow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawIndicatorBranch(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawFrameFocusRect(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    bool drawItemViewItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawPanelItemViewItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawPanelItemViewRow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawPanelTipLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
@@ -62,6 +63,7 @@ public:
     bool drawHeaderSection(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawDockWidgetTitle(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     bool drawRibbonFrameGallery(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
+    QColor ribbonBackstageMenuColor(const QPalette &palette) const override;
     bool drawRibbonBackstageFrame(const QStyleOption *option, QPainter *painter,
                                   const QWidget *widget) const override;
     bool drawRibbonTab(const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;

@@ -5,15 +5,19 @@
 #include "adobephotoshopstyle.h"
 #include "fluentcolorizedstyle.h"
 #include "gridbase.h"
+#include "gridcheckbox.h"
+#include "gridfindpanelprimitive.h"
 #include "gridtableview.h"
 #include "microsoft365style.h"
 #include "navigationviewitems.h"
 #include "office2013style.h"
 #include "office2016style.h"
+#include "ribbonbackstageview.h"
 #include "ribbonbar.h"
 #include "ribbongroup.h"
 #include "ribbonmainwindow.h"
 #include "ribbonpage.h"
+#include "ribbonsystembutton.h"
 #include "toggleswitch.h"
 #include "visualstudio2019style.h"
 #include "windowsuistyle.h"
@@ -36,6 +40,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
@@ -204,10 +209,17 @@ struct Window
     QPushButton *push = nullptr;
     QLabel *label = nullptr;
     QMenu *menu = nullptr;
+    RibbonBackstageView *backstage = nullptr;
+    QAction *save = nullptr;
 
     Window()
     {
         RibbonBar *bar = window.ribbonBar();
+        bar->addSystemButton(QStringLiteral("File"));
+        backstage = new RibbonBackstageView(&window);
+        bar->systemButton()->setBackstage(backstage);
+        save = backstage->addAction(QIcon(), QStringLiteral("Save"));
+        backstage->addAction(QIcon(), QStringLiteral("Print the document"));
         RibbonPage *home = bar->addPage(QStringLiteral("Home"));
         group = home->addGroup(QStringLiteral("Clipboard"));
         QAction *pasteAction = group->addAction(discIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
@@ -251,6 +263,16 @@ struct Window
         menu->addAction(QStringLiteral("About this program"));
         menu->addAction(QStringLiteral("Quit"));
         window.resize(560, 460);
+    }
+
+    // The backstage's column of commands.
+    QWidget *backstageMenu() const
+    {
+        for (QWidget *child : backstage->findChildren<QWidget *>()) {
+            if (child->inherits("RibbonBackstageViewMenu"))
+                return child;
+        }
+        return nullptr;
     }
 
     QList<QPushButton *> panelButtons() const
@@ -378,6 +400,101 @@ QList<QList<QPoint>> connectedPieces(const QList<QPoint> &points)
     return pieces;
 }
 
+// The controls whose chosen, faint or embedded parts a user reads, in one
+// window that lives through every style switch of a sweep.
+struct StatesWindow
+{
+    QWidget window;
+    QComboBox *combo = nullptr;
+    QLineEdit *placeholder = nullptr;
+    QProgressBar *progress = nullptr;
+    QSpinBox *spin = nullptr;
+    QListWidget *list = nullptr;
+    Grid *grid = nullptr;
+    GridTableView *view = nullptr;
+    QStandardItemModel *model = nullptr;
+    QMenu *menu = nullptr;
+    QAction *current = nullptr;
+    // A colour of the application's own, set on the list alone.
+    const QColor listBase = QColor(0xff, 0xc0, 0xcb);
+
+    StatesWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        combo = new QComboBox;
+        combo->addItems({ QStringLiteral("First item"), QStringLiteral("Second item") });
+        combo->setCurrentIndex(1);
+        placeholder = new QLineEdit;
+        placeholder->setPlaceholderText(QStringLiteral("Search"));
+        progress = new QProgressBar;
+        progress->setValue(100);
+        progress->setTextVisible(true);
+        spin = new QSpinBox;
+        spin->setRange(0, 100);
+        spin->setValue(50);
+        list = new QListWidget;
+        list->addItems({ QStringLiteral("First item"), QStringLiteral("Second item") });
+        list->setFixedHeight(90);
+        QPalette own = list->palette();
+        own.setColor(QPalette::Base, listBase);
+        list->setPalette(own);
+        grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        model = new QStandardItemModel(4, 2, grid);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 2; ++column)
+                model->setData(model->index(row, column), QStringLiteral("Row %1").arg(row));
+        }
+        view = static_cast<GridTableView *>(grid->rootView());
+        view->setModel(model);
+        view->options().setFindEnabled(true);
+        for (QWidget *control : std::initializer_list<QWidget *>{ combo, placeholder, progress, spin, list })
+            layout->addWidget(control);
+        layout->addWidget(grid, 1);
+        menu = new QMenu(&window);
+        menu->addAction(QStringLiteral("About this program"));
+        current = menu->addAction(QStringLiteral("Quit"));
+        window.resize(520, 460);
+    }
+
+    GridFindPanelWidget *findPanel() const { return grid->findChild<GridFindPanelWidget *>(); }
+};
+
+// The strongest contrast between a spin box's up arrow and the face of its
+// button, in the middle of the button, where the arrow lies and no frame.
+TextContrast spinArrowContrast(QSpinBox *spin)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.subControls = QStyle::SC_All;
+    option.buttonSymbols = spin->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.frame = spin->hasFrame();
+    const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
+    const QImage image = grabbed(spin);
+    // The picture is in device pixels.
+    const qreal ratio = image.devicePixelRatio();
+    const QRect middle = QTransform::fromScale(ratio, ratio)
+                                 .mapRect(up.adjusted(up.width() / 4, up.height() / 5, -up.width() / 4, -up.height() / 5));
+    QHash<QRgb, int> counts;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    TextContrast best;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(best.background))
+            best.background = it.key();
+    }
+    best.text = best.background;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = contrast(it.key(), best.background);
+        if (ratio > best.ratio)
+            best = { ratio, best.background, it.key() };
+    }
+    return best;
+}
+
 } // namespace
 
 class tst_StyleLegibility : public QObject
@@ -400,13 +517,25 @@ private Q_SLOTS:
     void applicationFontKept();
     void suiteControlsDrawn_data();
     void suiteControlsDrawn();
+    void chosenAndFaintRead_data();
+    void chosenAndFaintRead();
     void cleanup();
+    void cleanupTestCase();
+
+private:
+    // Kept through every row: each row switches the style of a running window.
+    std::unique_ptr<StatesWindow> m_states;
 };
 
 // Each test leaves the application as it found it.
 void tst_StyleLegibility::cleanup()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void tst_StyleLegibility::cleanupTestCase()
+{
+    m_states.reset();
 }
 
 void tst_StyleLegibility::keyboardFocusShows_data()
@@ -539,6 +668,22 @@ void tst_StyleLegibility::everyStyleAndTheme()
                                       .arg(ratio, 0, 'f', 2);
                 }
             }
+
+            // A command of the backstage's menu, on the menu's ground.
+            w.backstage->open();
+            QTRY_VERIFY(w.backstage->isVisible());
+            QWidget *backstageMenu = w.backstageMenu();
+            QVERIFY(backstageMenu != nullptr);
+            const TextContrast command = textContrast(
+                    backstageMenu, [&](bool on) { w.save->setText(on ? QStringLiteral("Save") : QString()); });
+            if (command.ratio < 3.0) {
+                faults << QStringLiteral("%1: backstage command text contrast %2 (%3 on %4)")
+                                  .arg(where)
+                                  .arg(command.ratio, 0, 'f', 2)
+                                  .arg(QColor(command.text).name(), QColor(command.background).name());
+            }
+            w.backstage->close();
+            QTRY_VERIFY(!w.backstage->isVisible());
 
             // No icon over its text: the grid panel's buttons and a push button.
             QList<QAbstractButton *> buttons = { w.push };
@@ -997,6 +1142,102 @@ void tst_StyleLegibility::suiteControlsDrawn()
         QVERIFY2(drawn >= qMin(image.width(), image.height()) / 2,
                  qPrintable(QStringLiteral("the %1 draws %2 pixels").arg(QLatin1String(control.first)).arg(drawn)));
     }
+}
+
+void tst_StyleLegibility::chosenAndFaintRead_data()
+{
+    addStyleRows(true);
+}
+
+// What a user picks from, types into and reads at a glance, after the style
+// or theme changed under a running window: the current item of a combo
+// box's list and of a menu, placeholder text, a progress bar's text over its
+// done part, a spin box's arrows, the base colour the application gave a
+// list, and the grid's find panel, which the grid draws from a picture of
+// the panel's widgets.
+void tst_StyleLegibility::chosenAndFaintRead()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    if (!m_states) {
+        m_states = std::make_unique<StatesWindow>();
+        m_states->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_states->window));
+        m_states->view->showFindPanel();
+        QTRY_VERIFY(m_states->findPanel() != nullptr && m_states->findPanel()->isVisible());
+        // The panel slides open.
+        QTest::qWait(250);
+    }
+    StatesWindow &w = *m_states;
+    installRow(style, theme);
+    GridFindPanelWidget *find = w.findPanel();
+    QVERIFY(find != nullptr);
+    // A box keeps its size while its text comes and goes.
+    for (QWidget *box : std::initializer_list<QWidget *>{ find->caseCheckBox(), find->filterCheckBox() })
+        box->setFixedSize(box->size());
+    w.combo->showPopup();
+    QTRY_VERIFY(w.combo->view()->isVisible());
+    w.combo->view()->setCurrentIndex(w.combo->model()->index(1, 0));
+    w.menu->popup(w.window.mapToGlobal(QPoint(20, 20)));
+    QTRY_VERIFY(w.menu->isVisible());
+    w.menu->setActiveAction(w.current);
+
+    // Plain Fusion is Qt's own: its standard controls are only checked to
+    // show their text; the suite's find panel reads under it as under any.
+    const double text = style < 0 ? 1.5 : 4.5;
+    // Placeholder text stands back from typed text, by convention at 3:1.
+    const double faint = style < 0 ? 1.5 : 3.0;
+    const struct
+    {
+        const char *name;
+        QWidget *widget;
+        std::function<void(bool)> show;
+        double minimum;
+    } texts[] = {
+        { "current item of a combo box's list", w.combo->view()->viewport(),
+          [&](bool on) { w.combo->setItemText(1, on ? QStringLiteral("Second item") : QString()); }, text },
+        { "current menu item", w.menu,
+          [&](bool on) { w.current->setText(on ? QStringLiteral("Quit") : QString()); }, text },
+        { "placeholder text", w.placeholder,
+          [&](bool on) { w.placeholder->setPlaceholderText(on ? QStringLiteral("Search") : QString()); }, faint },
+        { "progress text over its done part", w.progress,
+          [&](bool on) { w.progress->setFormat(on ? QStringLiteral("%p%") : QString()); }, text },
+        { "find panel's typed text", find->lineEdit(),
+          [&](bool on) { find->lineEdit()->setText(on ? QStringLiteral("Row") : QString()); }, 4.5 },
+        { "find panel's \"Match Case\"", find->caseCheckBox(),
+          [&](bool on) { find->caseCheckBox()->setText(on ? QStringLiteral("Match Case") : QString()); }, 4.5 },
+        { "find panel's \"Filter\"", find->filterCheckBox(),
+          [&](bool on) { find->filterCheckBox()->setText(on ? QStringLiteral("Filter") : QString()); }, 4.5 },
+    };
+    QStringList faults;
+    for (const auto &entry : texts) {
+        const TextContrast measured = textContrast(entry.widget, entry.show);
+        if (measured.ratio < entry.minimum) {
+            faults << QStringLiteral("%1: %2 on %3 (%4)")
+                          .arg(QLatin1String(entry.name), QColor(measured.text).name(), QColor(measured.background).name())
+                          .arg(measured.ratio, 0, 'f', 2);
+        }
+    }
+    w.menu->hide();
+    w.combo->hidePopup();
+
+    // Arrows are graphics: 3:1 against their button's face.
+    const TextContrast arrow = spinArrowContrast(w.spin);
+    if (arrow.ratio < (style < 0 ? 1.5 : 3.0)) {
+        faults << QStringLiteral("spin box arrow: %1 on %2 (%3)")
+                      .arg(QColor(arrow.text).name(), QColor(arrow.background).name())
+                      .arg(arrow.ratio, 0, 'f', 2);
+    }
+
+    // The list shows the base colour the application gave it, below its items.
+    const QImage list = grabbed(w.list->viewport());
+    const QRgb shown = list.pixel(list.width() / 2, list.height() - 4);
+    if (shown != w.listBase.rgb())
+        faults << QStringLiteral("list base %1, set %2").arg(QColor(shown).name(), w.listBase.name());
+
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
 }
 
 QTEST_MAIN(tst_StyleLegibility)
