@@ -97,7 +97,8 @@ void tst_FastInfosetCodec::exceptions()
 {
     const FastInfosetIllegalStateError error(QStringLiteral("text"));
     const std::unique_ptr<FastInfosetException> copy(error.clone());
-    QVERIFY(typeid(*copy) == typeid(FastInfosetException));
+    const FastInfosetException &copied = *copy;
+    QVERIFY(typeid(copied) == typeid(FastInfosetException));
     QCOMPARE(copy->code, qint32(FastInfoset::FSIIllegalStateError));
     QCOMPARE(copy->message, QStringLiteral("text"));
     QCOMPARE(QByteArray(copy->what()), QByteArray("Unknown exception"));

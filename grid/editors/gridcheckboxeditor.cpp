@@ -160,7 +160,12 @@ void GridCheckBoxEditor::createEditModeContext()
     GridBase *grid = repository && repository->view() ? repository->view()->grid() : nullptr;
     m_checkBox = new GridCheckBox(grid, site() ? site()->parent() : nullptr);
     m_checkBox->setHitAnywhereEnabled(true);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    connect(m_checkBox, &QCheckBox::checkStateChanged, this,
+            [this](Qt::CheckState state) { stateChanged(int(state)); });
+#else
     connect(m_checkBox, &QCheckBox::stateChanged, this, &GridCheckBoxEditor::stateChanged);
+#endif
     repositoryUpdated();
 }
 

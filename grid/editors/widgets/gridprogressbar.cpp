@@ -306,9 +306,12 @@ void GridProgressBar::timerEvent(QTimerEvent *event)
     if (event->timerId() == m_spinClickThresholdTimerId) {
         killTimer(m_spinClickThresholdTimerId);
         m_spinClickThresholdTimerId = -1;
-        m_effectiveSpinRepeatRate = (m_buttonState & Keyboard)
-                                        ? QGuiApplication::styleHints()->keyboardAutoRepeatRate()
-                                        : m_spinClickTimerInterval;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        const int keyboardRate = qRound(QGuiApplication::styleHints()->keyboardAutoRepeatRateF());
+#else
+        const int keyboardRate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+#endif
+        m_effectiveSpinRepeatRate = (m_buttonState & Keyboard) ? keyboardRate : m_spinClickTimerInterval;
         m_spinClickTimerId = startTimer(m_effectiveSpinRepeatRate);
         doStep = true;
     } else if (event->timerId() == m_spinClickTimerId) {
