@@ -52,10 +52,18 @@ protected:
         option.index = 70;
         style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageFrame), &option, &painter,
                                this);
-        painter.setPen(palette().color(QPalette::Base));
+        // The entries as the backstage's menu draws them, in a colour that
+        // reads on the menu's ground.
+        QStyleOptionMenuItem item;
+        item.initFrom(this);
+        item.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        item.menuItemType = QStyleOptionMenuItem::Normal;
         int y = 20;
         for (const char *entry : { "Info", "New", "Open", "Save" }) {
-            painter.drawText(QRect(8, y, 60, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(entry));
+            item.text = QString::fromLatin1(entry);
+            item.rect = QRect(0, y, 70, 18);
+            style()->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonBackstageMenuItem), &item, &painter,
+                                 this);
             y += 22;
         }
         painter.setPen(palette().color(QPalette::WindowText));
