@@ -55,6 +55,23 @@ public:
 
     void insert(int pos, T *item) { insert(pos, &item, 1); }
 
+    // Adds an item at the end, filling the last chunk to the target size:
+    // the item is placed while the caller has it at hand.
+    void append(T *item)
+    {
+        Chunk *chunk = m_chunks.empty() ? nullptr : m_chunks.back();
+        if (!chunk || chunk->items.size() >= size_t(TargetChunk)) {
+            chunk = new Chunk;
+            chunk->items.reserve(TargetChunk);
+            chunk->index = int(m_chunks.size());
+            m_starts.push_back(m_size);
+            m_chunks.push_back(chunk);
+        }
+        Access::place(item, chunk, int(chunk->items.size()));
+        chunk->items.push_back(item);
+        ++m_size;
+    }
+
     void insert(int pos, T *const *items, int count)
     {
         if (count <= 0)

@@ -12,6 +12,8 @@
 #include <QtCore/QAbstractItemModel>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <new>
 #include <typeinfo>
 
@@ -24,6 +26,19 @@ GridFilterEvaluator::GridFilterEvaluator(GridFilter *filter, const QAbstractItem
 {
     if (GridFilterGroupCondition *root = filter->condition())
         m_root = prepare(root);
+    // The common filter, an AND of ranges and Likes, is tested as a list.
+    if (m_root >= 0 && m_nodes[size_t(m_root)].kind == GroupAnd) {
+        const Node &root = m_nodes[size_t(m_root)];
+        for (int i = 0; i < root.count; ++i) {
+            const int child = m_children[size_t(root.first + i)];
+            const Node &node = m_nodes[size_t(child)];
+            if (!(node.kind == Range || (node.kind == Like && node.slot >= 0))) {
+                m_plan.clear();
+                break;
+            }
+            m_plan.push_back(child);
+        }
+    }
 }
 
 GridFilterEvaluator::GridFilterEvaluator(GridFilterEvaluator &&) noexcept = default;
@@ -84,6 +99,7 @@ int GridFilterEvaluator::prepare(GridFilterCondition *condition)
             const auto end = std::find_if_not(joined.begin(), joined.end(), leaf);
             std::stable_partition(joined.begin(), end,
                                   [this](int child) { return m_nodes[size_t(child)].kind == Compare; });
+            joinComparisons(joined);
         }
         Node &self = m_nodes[size_t(index)];
         self.first = int(m_children.size());
@@ -107,7 +123,8 @@ int GridFilterEvaluator::prepare(GridFilterCondition *condition)
                 slot = int(m_slots.size());
                 const bool plain = binding->m_relationMode != GridModelDataBinding::Relation
                                    || !binding->isRelationModelColumnRoleSupported(Qt::ItemDataRole(role));
-                m_slots.push_back(Slot { binding, binding->m_column, role, plain, false, 0, -1, {} });
+                m_slots.push_back(Slot { binding, binding->m_column, role, plain,
+                                         binding->m_column < m_columnCount, false, nullptr, -1, false, {} });
             }
         }
         Node &node = m_nodes[size_t(index)];
@@ -116,6 +133,7 @@ int GridFilterEvaluator::prepare(GridFilterCondition *condition)
         const GridFilterCondition::ValueOperator op = value->valueOperator();
         if (op == GridFilterCondition::FilterLike || op == GridFilterCondition::FilterNotLike) {
             node.matcher = value->likeMatcher();
+            node.notLike = op == GridFilterCondition::FilterNotLike;
             if (node.matcher)
                 node.kind = Like;
         } else if ((op == GridFilterCondition::FilterLess || op == GridFilterCondition::FilterLessEqual
@@ -128,16 +146,80 @@ int GridFilterEvaluator::prepare(GridFilterCondition *condition)
     return index;
 }
 
+// The comparisons among an AND's leading value tests, those of one cell made
+// one Range node each (a range is two) in the place of the first: the cell
+// is read, found empty or not and turned into a number once, and tested
+// against both bounds at once. The AND answers the same, since these tests
+// only read.
+void GridFilterEvaluator::joinComparisons(std::vector<int> &children)
+{
+    const auto end = std::find_if_not(children.begin(), children.end(), [this](int child) {
+        const Kind k = m_nodes[size_t(child)].kind;
+        return k == Compare || k == Like || k == Value;
+    });
+    std::vector<int> joined;
+    std::vector<std::vector<int>> members; // of each Range in joined, by slot
+    std::vector<int> ranges;
+    for (auto it = children.begin(); it != end; ++it) {
+        const Node &node = m_nodes[size_t(*it)];
+        if (node.kind != Compare) {
+            joined.push_back(*it);
+            continue;
+        }
+        if (node.slot < 0)
+            continue; // holds for every row
+        size_t r = 0;
+        while (r < ranges.size() && m_nodes[size_t(ranges[r])].slot != node.slot)
+            ++r;
+        if (r == ranges.size()) {
+            ranges.push_back(int(m_nodes.size()));
+            joined.push_back(ranges.back());
+            members.emplace_back();
+            m_nodes.push_back(Node { Range, 0, 0, node.slot, nullptr, nullptr });
+        }
+        members[r].push_back(*it);
+    }
+    for (size_t r = 0; r < ranges.size(); ++r) {
+        Node &range = m_nodes[size_t(ranges[r])];
+        range.first = int(m_children.size());
+        range.count = int(members[r].size());
+        m_children.insert(m_children.end(), members[r].begin(), members[r].end());
+    }
+    joined.insert(joined.end(), end, children.end());
+    children = std::move(joined);
+}
+
 bool GridFilterEvaluator::acceptsRow(int row)
+{
+    return accepts(row);
+}
+
+Q_ALWAYS_INLINE bool GridFilterEvaluator::accepts(int row)
 {
     if (m_root < 0)
         return true;
     m_row = row;
     m_rowIndexMade = false;
-    const bool accepted = test(m_root);
+    bool accepted = true;
+    if (m_plan.empty()) {
+        accepted = test(m_root);
+    } else {
+        for (const int index : m_plan) {
+            Node &node = m_nodes[size_t(index)];
+            if (!(node.kind == Range ? testRange(node) : testLike(node))) {
+                accepted = false;
+                break;
+            }
+        }
+    }
     for (Slot &slot : m_slots) {
         if (slot.live) {
-            slot.value().~QVariant();
+            // A number held in place has nothing to release.
+            if (slot.value().data_ptr().is_shared
+                || (slot.iface != QMetaType::fromType<double>().iface()
+                    && slot.iface != QMetaType::fromType<int>().iface()
+                    && slot.iface != QMetaType::fromType<qlonglong>().iface() && slot.iface))
+                slot.value().~QVariant();
             slot.live = false;
         }
     }
@@ -149,7 +231,7 @@ bool GridFilterEvaluator::acceptsRow(int row)
 // another path through the conditions.
 bool GridFilterEvaluator::test(int index)
 {
-    const Node &node = m_nodes[size_t(index)];
+    Node &node = m_nodes[size_t(index)];
     if (node.kind == Like)
         return node.slot < 0 || testLike(node);
     if (node.kind == Compare)
@@ -157,10 +239,10 @@ bool GridFilterEvaluator::test(int index)
     if (node.kind == GroupAnd) {
         for (int i = 0; i < node.count; ++i) {
             const int childIndex = m_children[size_t(node.first + i)];
-            const Node &child = m_nodes[size_t(childIndex)];
-            const bool holds = child.kind == Like      ? child.slot < 0 || testLike(child)
-                               : child.kind == Compare ? child.slot < 0 || testCompare(child)
-                                                       : test(childIndex);
+            Node &child = m_nodes[size_t(childIndex)];
+            const bool holds = child.kind == Range  ? testRange(child)
+                               : child.kind == Like ? child.slot < 0 || testLike(child)
+                                                    : test(childIndex);
             if (!holds)
                 return false;
         }
@@ -169,7 +251,7 @@ bool GridFilterEvaluator::test(int index)
     return testOther(node);
 }
 
-bool GridFilterEvaluator::testOther(const Node &node)
+bool GridFilterEvaluator::testOther(Node &node)
 {
     switch (node.kind) {
     case Value:
@@ -195,6 +277,8 @@ bool GridFilterEvaluator::testOther(const Node &node)
         return true;
     case GroupNever:
         return node.count == 0;
+    case Range:
+        return testRange(node);
     case Other:
         break;
     default:
@@ -207,26 +291,22 @@ bool GridFilterEvaluator::testOther(const Node &node)
     return node.condition->isTrue(rowIndex);
 }
 
-bool GridFilterEvaluator::testLike(const Node &node)
+Q_ALWAYS_INLINE bool GridFilterEvaluator::testLike(const Node &node)
 {
-    const auto *condition = static_cast<const GridFilterValueCondition *>(node.condition);
     Slot &slot = cell(node.slot);
-    if (slot.type == QMetaType::QString) {
+    if (slot.iface == QMetaType::fromType<QString>().iface()) {
         const int found = node.matcher->contains(*static_cast<const QString *>(slot.value().constData()));
         if (found >= 0)
-            return (found == 1) == (condition->m_valueOperator == GridFilterCondition::FilterLike);
+            return (found == 1) != node.notLike;
     }
-    return condition->testValue(slot.value());
+    return static_cast<const GridFilterValueCondition *>(node.condition)->testValue(slot.value());
 }
 
 bool GridFilterEvaluator::testCompare(const Node &node)
 {
     const auto *condition = static_cast<const GridFilterValueCondition *>(node.condition);
     Slot &slot = cell(node.slot);
-    const int type = slot.type;
-    // A range asks twice of the same cell.
-    if (slot.empty < 0)
-        slot.empty = type == QMetaType::UnknownType || slot.value().isNull();
+    const int type = typeOf(slot);
     if (slot.empty)
         return false; // an empty value is in no range
     // The values as numbers of the row value's type, once the condition has
@@ -249,7 +329,69 @@ bool GridFilterEvaluator::testCompare(const Node &node)
     return true;
 }
 
-GridFilterEvaluator::Slot &GridFilterEvaluator::cell(int index)
+Q_ALWAYS_INLINE bool GridFilterEvaluator::testRange(Node &node)
+{
+    Slot &slot = cell(node.slot);
+    const bool isDouble = slot.iface == QMetaType::fromType<double>().iface();
+    const int type = isDouble ? int(QMetaType::Double) : typeOf(slot);
+    if (isDouble ? bool(slot.value().data_ptr().is_null) : slot.empty)
+        return false; // an empty value is in no range
+    if (type != node.rangeType)
+        rangeFor(node, type);
+    if (node.rangeBounds) {
+        const double x = isDouble ? *static_cast<const double *>(slot.value().constData())
+                                  : slot.value().toDouble();
+        // NaN orders after every number: its comparisons decide.
+        if (!std::isnan(x))
+            return (node.lowStrict ? x > node.low : x >= node.low)
+                   && (node.highStrict ? x < node.high : x <= node.high);
+    }
+    for (int i = 0; i < node.count; ++i) {
+        if (!testCompare(m_nodes[size_t(m_children[size_t(node.first + i)])]))
+            return false;
+    }
+    return true;
+}
+
+// The bounds of a Range for values of the given type, where every comparison
+// turns its values into numbers for that type as its own test would, and
+// none is NaN.
+void GridFilterEvaluator::rangeFor(Node &node, int type)
+{
+    node.rangeType = type;
+    node.rangeBounds = true;
+    node.low = -std::numeric_limits<double>::infinity();
+    node.high = std::numeric_limits<double>::infinity();
+    node.lowStrict = false;
+    node.highStrict = false;
+    for (int i = 0; i < node.count && node.rangeBounds; ++i) {
+        const Node &member = m_nodes[size_t(m_children[size_t(node.first + i)])];
+        const auto *condition = static_cast<const GridFilterValueCondition *>(member.condition);
+        condition->valuesAs(type);
+        if (!condition->m_convertedAreNumbers) {
+            node.rangeBounds = false;
+            break;
+        }
+        const GridFilterCondition::ValueOperator op = condition->m_valueOperator;
+        const bool below = op == GridFilterCondition::FilterLess || op == GridFilterCondition::FilterLessEqual;
+        const bool strict = op == GridFilterCondition::FilterLess || op == GridFilterCondition::FilterGreater;
+        for (const double w : condition->m_convertedNumbers) {
+            if (std::isnan(w)) {
+                node.rangeBounds = false;
+                break;
+            }
+            if (below && (w < node.high || (w == node.high && strict))) {
+                node.high = w;
+                node.highStrict = strict;
+            } else if (!below && (w > node.low || (w == node.low && strict))) {
+                node.low = w;
+                node.lowStrict = strict;
+            }
+        }
+    }
+}
+
+Q_ALWAYS_INLINE GridFilterEvaluator::Slot &GridFilterEvaluator::cell(int index)
 {
     Slot &slot = m_slots[size_t(index)];
     if (!slot.live)
@@ -257,13 +399,12 @@ GridFilterEvaluator::Slot &GridFilterEvaluator::cell(int index)
     return slot;
 }
 
-void GridFilterEvaluator::read(Slot &slot)
+Q_ALWAYS_INLINE void GridFilterEvaluator::read(Slot &slot)
 {
     // As GridModelDataBinding::getValue() reaches the column from the row's
     // index, with the parent's column count taken once.
-    const QModelIndex columnIndex = slot.column < m_columnCount
-                                        ? m_model->index(m_row, slot.column, m_parent)
-                                        : QModelIndex();
+    const QModelIndex columnIndex = slot.inModel ? m_model->index(m_row, slot.column, m_parent)
+                                                 : QModelIndex();
     if (!slot.plain) {
         QVariant *value = new (slot.storage) QVariant();
         if (!slot.binding->readColumnIndex(columnIndex, slot.role, *value))
@@ -273,9 +414,20 @@ void GridFilterEvaluator::read(Slot &slot)
     } else {
         new (slot.storage) QVariant();
     }
-    slot.type = slot.value().userType();
-    slot.empty = -1;
+    // The type straight from the value's header, compared by its interface:
+    // the read happens for every row.
+    slot.iface = slot.value().data_ptr().typeInterface();
+    slot.type = -1;
     slot.live = true;
+}
+
+int GridFilterEvaluator::typeOf(Slot &slot)
+{
+    if (slot.type < 0) {
+        slot.type = slot.iface ? QMetaType(slot.iface).id() : int(QMetaType::UnknownType);
+        slot.empty = slot.type == QMetaType::UnknownType || slot.value().isNull();
+    }
+    return slot.type;
 }
 
 const QModelIndex &GridFilterEvaluator::rowIndex()
@@ -317,7 +469,7 @@ bool GridRowsValidator::acceptsRow(int row)
     if (m_newRow.isValid() && row == m_newRow.row() && m_model->index(row, 0, m_parent) == m_newRow)
         return true;
     for (size_t i = 0; i < m_evaluators.size(); ++i) {
-        if (m_evaluators[i].acceptsRow(row))
+        if (m_evaluators[i].accepts(row))
             continue;
         if (int(i) != m_viewFilter || !m_controller->hasPassingDescendant(m_model->index(row, 0, m_parent)))
             return false;

@@ -51,6 +51,7 @@ private:
         Value, // a value condition of the suite, through its own test
         Like, // Like or Not Like of an all-ASCII value
         Compare, // less or greater than all of the values
+        Range, // the Compare nodes of one AND that read the same cell
         Other // any other condition class, asked through its own isTrue()
     };
     struct Node
@@ -61,6 +62,17 @@ private:
         int slot = -1; // values: the cell read, or -1 when the column has no binding
         GridFilterCondition *condition = nullptr;
         const GridLikeMatcher *matcher = nullptr; // Like: held by the condition
+        bool notLike = false; // Like: the operator is Not Like
+        // Range: the bounds all its comparisons set, worked out for the
+        // value type of the row that first had it; strict bounds exclude
+        // themselves. Without bounds for that type, its comparisons are
+        // asked one by one.
+        int rangeType = -1;
+        bool rangeBounds = false;
+        bool lowStrict = false;
+        bool highStrict = false;
+        double low = 0.0;
+        double high = 0.0;
     };
     struct Slot
     {
@@ -68,22 +80,32 @@ private:
         int column;
         int role;
         bool plain; // read straight from the model, not through a relation
+        bool inModel; // the column is one of the parent's
         bool live; // holds the value of the row being tested
-        int type; // the value's type, taken once per read
-        qint8 empty; // -1 until asked, then whether the value is empty (an SQL NULL)
+        const QtPrivate::QMetaTypeInterface *iface; // the value's type
+        // The type's id and whether the value is empty (an SQL NULL), worked
+        // out when first asked: type is -1 until then.
+        int type;
+        bool empty;
         // The value is made in place by the read and ends with the row, as a
         // local variable of the row's test would: cheaper than replacing it.
         alignas(QVariant) unsigned char storage[sizeof(QVariant)];
         QVariant &value() { return *reinterpret_cast<QVariant *>(storage); }
     };
 
+    friend class GridRowsValidator;
+    bool accepts(int row);
     int prepare(GridFilterCondition *condition);
     bool test(int node);
-    bool testOther(const Node &node);
+    bool testOther(Node &node);
     bool testLike(const Node &node);
     bool testCompare(const Node &node);
+    bool testRange(Node &node);
+    void rangeFor(Node &node, int type);
+    void joinComparisons(std::vector<int> &children);
     inline Slot &cell(int slot);
     void read(Slot &slot);
+    static inline int typeOf(Slot &slot);
     const QModelIndex &rowIndex();
 
     GridFilter *m_filter;
@@ -93,6 +115,7 @@ private:
     int m_root = -1;
     std::vector<Node> m_nodes;
     std::vector<int> m_children;
+    std::vector<int> m_plan; // when the root is an AND of Range and Like nodes alone, those nodes
     std::vector<Slot> m_slots;
     int m_row = -1;
     bool m_rowIndexMade = false;

@@ -644,8 +644,14 @@ void GridModelRecords::insertChildRecords(Node *parentNode, std::vector<Node *> 
     std::optional<GridRowsValidator> validator;
     if (needsValidation())
         validator.emplace(m_controller, m_model, parentIndex);
+    const int pos = parentNode == m_rootNode ? countPinnedAtBeginning()
+                                             : recordOfNode(parentNode) + 1;
+    // Rows in model order that go last (the whole list, as a rebuild makes
+    // it) take their records as they pass, while each row is at hand.
+    const bool append = m_sortRules->count() == 0 && pos == m_records.size();
     std::vector<Node *> block;
-    block.reserve(size_t(parentNode->children->size()));
+    if (!append)
+        block.reserve(size_t(parentNode->children->size()));
     int row = 0;
     parentNode->children->forEach([&](Node *child) {
         const int r = row++;
@@ -655,12 +661,15 @@ void GridModelRecords::insertChildRecords(Node *parentNode, std::vector<Node *> 
             return;
         if (validator && !validator->acceptsRow(r))
             return;
-        block.push_back(child);
+        if (append)
+            m_records.append(child);
+        else
+            block.push_back(child);
     });
+    if (append)
+        return;
     if (block.size() > 1 && m_sortRules->count() > 0)
         sortSiblings(parentNode, block, nullptr);
-    const int pos = parentNode == m_rootNode ? countPinnedAtBeginning()
-                                             : recordOfNode(parentNode) + 1;
     m_records.insert(pos, block.data(), int(block.size()));
 }
 

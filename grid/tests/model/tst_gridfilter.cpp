@@ -33,6 +33,8 @@ private Q_SLOTS:
 
     void valueCondition_data();
     void valueCondition();
+    void comparisonsOfOneColumn_data();
+    void comparisonsOfOneColumn();
     void groupOperators_data();
     void groupOperators();
     void presentation();
@@ -255,6 +257,63 @@ void tst_GridFilter::valueCondition()
     for (const QVariant &v : std::as_const(values))
         condition->addValue(v);
     root->addValue(condition);
+    QCOMPARE(f.accepted(root), expected);
+}
+
+// Several comparisons of one column in an AND are tested as one range: the
+// same rows as each comparison asked in turn, over bounds that meet, NaN
+// (after every number), infinities, empty values and cells of other types.
+void tst_GridFilter::comparisonsOfOneColumn_data()
+{
+    QTest::addColumn<QList<QVariantList>>("comparisons"); // operator, then its values
+    QTest::addColumn<QList<int>>("expected");
+    const int less = Condition::FilterLess;
+    const int lessEqual = Condition::FilterLessEqual;
+    const int greater = Condition::FilterGreater;
+    const int greaterEqual = Condition::FilterGreaterEqual;
+    const double nan = qQNaN();
+    const double inf = qInf();
+    // Cells: 0: 1, 1: 2, 2: 2.5, 3: 3, 4: NaN, 5: inf, 6: -inf, 7: empty,
+    // 8: NULL double, 9: 3 as qlonglong, 10: 2 as int.
+    QTest::newRow("inclusive") << QList<QVariantList>{{greaterEqual, 2.0}, {lessEqual, 3.0}}
+                               << QList<int>{1, 2, 3, 9, 10};
+    QTest::newRow("exclusive") << QList<QVariantList>{{greater, 2.0}, {less, 3.0}} << QList<int>{2};
+    QTest::newRow("bounds that meet, strict wins")
+        << QList<QVariantList>{{greaterEqual, 2.0}, {greater, 2.0}, {lessEqual, 3.0}, {less, 3.0}}
+        << QList<int>{2};
+    QTest::newRow("a point") << QList<QVariantList>{{greaterEqual, 2.5}, {lessEqual, 2.5}} << QList<int>{2};
+    QTest::newRow("empty") << QList<QVariantList>{{greater, 3.0}, {less, 2.0}} << QList<int>{};
+    QTest::newRow("above, NaN after every number") << QList<QVariantList>{{greater, 2.0}}
+                                                   << QList<int>{2, 3, 4, 5, 9};
+    QTest::newRow("below the infinity") << QList<QVariantList>{{less, inf}, {greater, -inf}}
+                                        << QList<int>{0, 1, 2, 3, 9, 10};
+    QTest::newRow("up to the infinity") << QList<QVariantList>{{lessEqual, inf}, {greaterEqual, 3.0}}
+                                        << QList<int>{3, 5, 9};
+    QTest::newRow("a NaN bound") << QList<QVariantList>{{greaterEqual, nan}, {greater, 1.0}}
+                                 << QList<int>{4};
+    QTest::newRow("every value of a list") << QList<QVariantList>{{greater, 1.0, 2.0}, {less, 3.0, 9.0}}
+                                           << QList<int>{2};
+    QTest::newRow("text values converted") << QList<QVariantList>{{greater, QStringLiteral("1")},
+                                                                  {lessEqual, QStringLiteral("3")}}
+                                           << QList<int>{1, 2, 3, 9, 10};
+}
+
+void tst_GridFilter::comparisonsOfOneColumn()
+{
+    QFETCH(QList<QVariantList>, comparisons);
+    QFETCH(QList<int>, expected);
+    ValueFixture f({1.0, 2.0, 2.5, 3.0, qQNaN(), qInf(), -qInf(), QVariant(), QVariant(QMetaType::fromType<double>()),
+                    qlonglong(3), 2});
+    auto *root = new GridFilterGroupCondition;
+    root->setGroupOperator(Condition::FilterAnd);
+    for (const QVariantList &comparison : std::as_const(comparisons)) {
+        auto *condition = new GridFilterValueCondition;
+        condition->setModelColumn(0);
+        condition->setValueOperator(Condition::ValueOperator(comparison.constFirst().toInt()));
+        for (qsizetype i = 1; i < comparison.size(); ++i)
+            condition->addValue(comparison.at(i));
+        root->addValue(condition);
+    }
     QCOMPARE(f.accepted(root), expected);
 }
 
@@ -488,7 +547,7 @@ public:
 void tst_GridFilter::preparedTestMatchesTheConditions()
 {
     QRandomGenerator random(5);
-    const QList<QVariant> pool{QVariant(), 0, 3, 7, 2.5, -1.0, QStringLiteral("a"), QStringLiteral("K"),
+    const QList<QVariant> pool{QVariant(), 0, 3, 7, 2.5, -1.0, qQNaN(), qInf(), QStringLiteral("a"), QStringLiteral("K"),
                                QStringLiteral("\u212A"), QStringLiteral("Ab"), QStringLiteral("12"),
                                QString(), true};
     const auto cell = [&](int column) -> QVariant {
@@ -496,7 +555,7 @@ void tst_GridFilter::preparedTestMatchesTheConditions()
         case 0:
             return random.bounded(5) ? QVariant(int(random.bounded(10))) : QVariant();
         case 1:
-            return random.generateDouble() * 10.0;
+            return random.bounded(8) ? random.generateDouble() * 10.0 : qQNaN();
         case 2: {
             static const QStringList words{QStringLiteral("Abc"), QStringLiteral("kilo"),
                                            QStringLiteral("7 \u212A"), QStringLiteral("\u017Fun"),
