@@ -900,9 +900,13 @@ void tst_StyleLegibility::menuItemsDrawnAsMeasured()
     menu.popup(QPoint(10, 10));
     QTRY_VERIFY(menu.isVisible());
     // The text's extent: the columns of the item that differ from its own
-    // background at its far end.
+    // background at its far end, in device pixels as the grab holds them at
+    // any scale.
     const QImage image = menu.grab().toImage();
-    const QRect item = menu.actionGeometry(about);
+    const qreal dpr = image.devicePixelRatio();
+    const QRectF logical = menu.actionGeometry(about);
+    const QRect item(QPoint(qCeil(logical.left() * dpr), qCeil(logical.top() * dpr)),
+                     QPoint(qFloor((logical.right() + 1) * dpr) - 1, qFloor((logical.bottom() + 1) * dpr) - 1));
     const QRgb background = image.pixel(item.right() - 2, item.center().y());
     int left = INT_MAX;
     int right = -1;
@@ -928,10 +932,11 @@ void tst_StyleLegibility::menuItemsDrawnAsMeasured()
     }
     menu.hide();
     const double full = QFontMetricsF(menu.font()).horizontalAdvance(text);
-    QVERIFY2(right >= left && right - left + 1 >= 0.9 * full,
+    const qreal drawn = (right - left + 1) / dpr;
+    QVERIFY2(right >= left && drawn >= 0.9 * full,
              qPrintable(QStringLiteral("%1: the item's text drawn %2 pixels wide of %3")
                             .arg(QLatin1String(installed->metaObject()->className()))
-                            .arg(right - left + 1)
+                            .arg(drawn)
                             .arg(full)));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
