@@ -10,6 +10,8 @@
 #include "stylepixmaps_p.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -18,6 +20,14 @@
 namespace {
 
 typedef CommonStylePrivate P;
+
+// Qt's high-DPI factor of the primary screen: what separates the window
+// system's pixels from logical ones where no window is known.
+double primaryScreenPixelRatio()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary != nullptr && QHighDpiScaling::isActive() ? QHighDpiScaling::factor(primary) : 1.0;
+}
 
 bool isGridHeaderControl(uint control)
 {
@@ -284,11 +294,13 @@ int CommonStylePrivate::pixelMetricFromSystemDp(QStyle::PixelMetric metric, cons
     Q_UNUSED(option);
     if (metric != QStyle::PM_TitleBarHeight)
         return NotHandled;
-    if (widget != nullptr && widget->windowType() == Qt::Tool) {
-        return orv_getSystemMetric(NativeSystemMetric::SmallCaptionHeight)
-            + orv_getSystemMetric(NativeSystemMetric::FrameWidth);
-    }
-    return orv_fromNativeDPI(orv_getWindowFrameMargings(widget), widget).top();
+    // The system answers in its own pixels; a metric is in logical ones. With
+    // no widget, those of the primary screen, as for a widget without a window.
+    const double ratio = widget != nullptr ? orv_pixelRatioDPI(widget) : primaryScreenPixelRatio();
+    const int nativeHeight = widget != nullptr && widget->windowType() == Qt::Tool
+        ? orv_getSystemMetric(NativeSystemMetric::SmallCaptionHeight) + orv_getSystemMetric(NativeSystemMetric::FrameWidth)
+        : orv_getWindowFrameMargings(widget).top();
+    return qRound(nativeHeight / ratio);
 }
 
 int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const

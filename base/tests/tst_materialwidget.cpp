@@ -116,20 +116,28 @@ void tst_MaterialWidget::grabReadsNoStalePixels()
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     QBackingStore *store = parent.backingStore();
-    QVERIFY(store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image);
-    auto *image = static_cast<QImage *>(store->paintDevice());
+    // The store's image, read afresh each time: under high-DPI scaling it is
+    // a wrapper the store replaces at every paint.
+    const auto storeImage = [store]() -> QImage * {
+        QPaintDevice *device = store ? store->paintDevice() : nullptr;
+        return device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    };
+    QVERIFY(storeImage());
 
     // Pixels nobody painted in this pass (stale, or never written before the
     // window's first paint): a grab into a pixmap must not blend them in.
-    image->fill(Qt::red);
-    const QColor grabbed = parent.grab().toImage().pixelColor(50, 50);
+    storeImage()->fill(Qt::red);
+    const QImage grab = parent.grab().toImage();
+    const QColor grabbed = grab.pixelColor(grab.width() / 2, grab.height() / 2);
     QVERIFY2(grabbed.red() < 20, qPrintable(grabbed.name()));
     QVERIFY2(grabbed.blue() > 150, qPrintable(grabbed.name()));
 
     // A paint into the backing store still blends what the window painted
     // behind the widget there.
     parent.repaint();
-    const QColor painted = image->pixelColor(50, 50);
+    const QImage *image = storeImage();
+    QVERIFY(image);
+    const QColor painted = image->pixelColor(image->width() / 2, image->height() / 2);
     QVERIFY2(painted.red() < 20 && painted.green() > 20 && painted.blue() > 150, qPrintable(painted.name()));
 }
 

@@ -238,12 +238,19 @@ void tst_StyleBars::labelReadsOnChunk()
     QStyleOptionProgressBar option = progressOption(0, 100, 100, QRect(0, 0, 200, 24));
     option.text = QStringLiteral("MMMM");
     const QColor chunk = option.palette.color(QPalette::Highlight);
-    const QImage image = render(QSize(200, 24), [&](QPainter *p) {
-        style.drawControl(QStyle::CE_ProgressBarLabel, &option, p, nullptr);
-    });
+    // At the screen's pixel ratio, as the user reads it: text drawn unscaled
+    // while Qt scales has no hinting, and no pixel of it is fully opaque.
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage image(QSize(200, 24) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        style.drawControl(QStyle::CE_ProgressBarLabel, &option, &painter, nullptr);
+    }
     int opaque = 0;
-    for (int y = 0; y < 24; ++y) {
-        for (int x = 0; x < 200; ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
             if (qAlpha(pixel) < 255)
                 continue;

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void glyphSizeFollowsTheDpi_data();
     void glyphSizeFollowsTheDpi();
     void firstRequestFixesTheImageSize();
+    void titleBarHeightIsLogical_data();
+    void titleBarHeightIsLogical();
 
 private:
     // A native top-level window on the screen at index.
@@ -123,6 +125,38 @@ void tst_StyleDpi::firstRequestFixesTheImageSize()
     QVERIFY(!d.loadIcon(QStringLiteral("Image_Pin"), QColor(Qt::red), normal.get()).isNull());
     QCOMPARE(d.loadIcon(QStringLiteral("Image_Pin"), QColor(Qt::red), dense.get()).isNull(), !ORVANE_QT_SCALING);
     QCOMPARE(CommonStylePrivate::loadIcon(QStringLiteral("group_option"), dense.get()).size(), denseSize);
+}
+
+void tst_StyleDpi::titleBarHeightIsLogical_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("tool");
+    QTest::addColumn<int>("height");
+    // The system's caption and border, 31 pixels (27 for a tool window) at its
+    // 96 DPI, are in device pixels: Qt's factor of 1.5 or 2 divides them, and
+    // halves round up.
+    QTest::newRow("window at 96 DPI") << 0 << false << 31;
+    QTest::newRow("window at 144 DPI") << 1 << false << (ORVANE_QT_SCALING ? 21 : 31);
+    QTest::newRow("window at 192 DPI") << 2 << false << (ORVANE_QT_SCALING ? 16 : 31);
+    QTest::newRow("tool window at 96 DPI") << 0 << true << 27;
+    QTest::newRow("tool window at 144 DPI") << 1 << true << (ORVANE_QT_SCALING ? 18 : 27);
+    QTest::newRow("tool window at 192 DPI") << 2 << true << (ORVANE_QT_SCALING ? 14 : 27);
+}
+
+void tst_StyleDpi::titleBarHeightIsLogical()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, tool);
+    QFETCH(int, height);
+    PlainStyle style;
+    const auto window = windowOn(screen);
+    if (tool) {
+        window->setWindowFlags(Qt::Tool);
+        window->winId();
+        window->windowHandle()->setScreen(QGuiApplication::screens().at(screen));
+    }
+    QCOMPARE(window->windowType(), tool ? Qt::Tool : Qt::Window);
+    QCOMPARE(style.pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window.get()), height);
 }
 
 ORVANE_TEST_MAIN_WITH_SCREENS(tst_StyleDpi, "screens_multi.json", ORVANE_QT_SCALING)

@@ -4,6 +4,7 @@
 #include "basetestmain.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -52,24 +53,34 @@ void tst_ToolTip::cleanup()
 
 void tst_ToolTip::placement_data()
 {
+    // Coordinates flagged "from the right" or "from the bottom" count from the
+    // primary screen's far edge, so that the rows hold whatever its logical size.
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<QPoint>("expected");
-    QTest::newRow("bottom right corner") << QPoint(1900, 1050) << QPoint(1696, 976);
-    QTest::newRow("inside") << QPoint(500, 400) << QPoint(500, 400);
-    QTest::newRow("right edge only") << QPoint(1800, 400) << QPoint(1596, 400);
-    QTest::newRow("above the screen") << QPoint(10, -30) << QPoint(10, 0);
-    QTest::newRow("left of the screen") << QPoint(-50, 10) << QPoint(0, 10);
+    QTest::addColumn<bool>("fromRight");
+    QTest::addColumn<bool>("fromBottom");
+    QTest::newRow("bottom right corner") << QPoint(-20, -30) << QPoint(-224, -104) << true << true;
+    QTest::newRow("inside") << QPoint(500, 400) << QPoint(500, 400) << false << false;
+    QTest::newRow("right edge only") << QPoint(-120, 400) << QPoint(-324, 400) << true << false;
+    QTest::newRow("above the screen") << QPoint(10, -30) << QPoint(10, 0) << false << false;
+    QTest::newRow("left of the screen") << QPoint(-50, 10) << QPoint(0, 10) << false << false;
 }
 
-// On a 1920x1080 screen at the origin.
+// On one screen at the origin, large enough for the inside row.
 void tst_ToolTip::placement()
 {
     QFETCH(QPoint, pos);
     QFETCH(QPoint, expected);
+    QFETCH(bool, fromRight);
+    QFETCH(bool, fromBottom);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(screen.topLeft(), QPoint(0, 0));
+    QVERIFY(screen.width() >= 700 && screen.height() >= 450);
+    const QPoint edge(fromRight ? screen.width() : 0, fromBottom ? screen.height() : 0);
     ToolTip tip(QString(), QStringLiteral("text"), QIcon());
     tip.resize(200, 50);
-    tip.placeTip(pos, nullptr);
-    QCOMPARE(tip.pos(), expected);
+    tip.placeTip(edge + pos, nullptr);
+    QCOMPARE(tip.pos(), edge + expected);
 }
 
 void tst_ToolTip::expiryGrowsWithText_data()

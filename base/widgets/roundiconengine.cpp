@@ -46,28 +46,42 @@ void RoundIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mo
     if (targetSize.isEmpty())
         return;
     const QRect target = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, targetSize, rect);
-    const QPixmap scaled = m_picture.scaled(targetSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // The picture is scaled to the device pixels it covers, so that it stays
+    // sharp on a dense screen.
+    const qreal ratio = painter->device() != nullptr ? qMax(qreal(1), painter->device()->devicePixelRatioF()) : 1.0;
+    const QSize deviceSize(qRound(targetSize.width() * ratio), qRound(targetSize.height() * ratio));
+    const QPixmap scaled = m_picture.scaled(deviceSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setBrush(QBrush(scaled));
     painter->translate(target.topLeft());
+    painter->scale(1 / ratio, 1 / ratio);
     if (m_circle)
-        painter->drawEllipse(QRect(QPoint(), targetSize));
+        painter->drawEllipse(QRect(QPoint(), deviceSize));
     else
-        painter->drawRect(QRect(QPoint(), targetSize));
+        painter->drawRect(QRect(QPoint(), deviceSize));
     painter->restore();
 }
 
 QPixmap RoundIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
+    return scaledPixmap(size, mode, state, 1.0);
+}
+
+QPixmap RoundIconEngine::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale)
+{
     if (size.isEmpty())
         return QPixmap();
+    // size is in device pixels; the margin is in logical ones.
+    if (!(scale > 1))
+        scale = 1;
     QPixmap result(size);
+    result.setDevicePixelRatio(scale);
     result.fill(Qt::transparent);
     QPainter painter(&result);
-    paint(&painter, QRect(QPoint(), size), mode, state);
+    paint(&painter, QRect(QPoint(), QSize(qRound(size.width() / scale), qRound(size.height() / scale))), mode, state);
     return result;
 }
 

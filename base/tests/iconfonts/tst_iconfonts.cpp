@@ -5,6 +5,7 @@
 #include "fluenticonsregular.h"
 #include "iconfont_p.h"
 #include "roundicon.h"
+#include "roundiconengine_p.h"
 #include "segoemdl2font.h"
 
 #include <QtGui/QFontDatabase>
@@ -166,6 +167,7 @@ private Q_SLOTS:
     void engineGeometry();
     void pixmapCache();
 
+    void roundIcon_data();
     void roundIcon();
 };
 
@@ -531,13 +533,18 @@ void tst_IconFonts::engineGeometry()
     QCOMPARE(icon.actualSize(QSize(40, 24)), QSize(24, 24));
     QCOMPARE(FluentIcons::icon(FluentIcons::Tag20Filled).actualSize(QSize(10, 30)), QSize(10, 10));
 
-    // The glyph keeps a tenth of the height clear on every side.
+    // The glyph keeps a tenth of the height clear on every side, in the
+    // device pixels of the application's ratio.
     const QImage image = icon.pixmap(QSize(40, 40)).toImage();
-    QCOMPARE(image.size(), QSize(40, 40));
-    for (int i = 0; i < 40; ++i) {
-        for (int edge : { 0, 1, 2, 3, 36, 37, 38, 39 }) {
-            QCOMPARE(qAlpha(image.pixel(i, edge)), 0);
-            QCOMPARE(qAlpha(image.pixel(edge, i)), 0);
+    QCOMPARE(image.size(), QSize(40, 40) * qApp->devicePixelRatio());
+    const int side = image.height();
+    const int clear = side / 10;
+    for (int i = 0; i < side; ++i) {
+        for (int band = 0; band < clear; ++band) {
+            for (int edge : { band, side - 1 - band }) {
+                QCOMPARE(qAlpha(image.pixel(i, edge)), 0);
+                QCOMPARE(qAlpha(image.pixel(edge, i)), 0);
+            }
         }
     }
     QVERIFY(inkCount(image) > 0);
@@ -591,8 +598,19 @@ void tst_IconFonts::pixmapCache()
     }
 }
 
+void tst_IconFonts::roundIcon_data()
+{
+    // The device pixel ratio of the pixmap asked for; 0 leaves it to the
+    // application, as QIcon::pixmap(size) does.
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("application's ratio") << qreal(0);
+    QTest::newRow("ratio 1") << qreal(1);
+    QTest::newRow("ratio 2") << qreal(2);
+}
+
 void tst_IconFonts::roundIcon()
 {
+    QFETCH(qreal, ratio);
     // Left 20 columns red, centre 60 green, right 20 blue: only green is kept.
     QImage picture(100, 60, QImage::Format_ARGB32);
     picture.fill(Qt::green);
@@ -603,29 +621,52 @@ void tst_IconFonts::roundIcon()
         }
     }
     const QIcon circle = RoundIcon(QPixmap::fromImage(picture), 2, true);
-    QCOMPARE(circle.actualSize(QSize(32, 32)), QSize(28, 28));
-    QCOMPARE(circle.actualSize(QSize(3, 3)), QSize(0, 0));
+    RoundIconEngine engine(QPixmap::fromImage(picture), 2, true);
+    QCOMPARE(engine.actualSize(QSize(32, 32), QIcon::Normal, QIcon::Off), QSize(28, 28));
+    QCOMPARE(engine.actualSize(QSize(3, 3), QIcon::Normal, QIcon::Off), QSize(0, 0));
+    // Above a ratio of 1, QIcon reports any smaller size of the engine as the
+    // size asked for.
+    if (qApp->devicePixelRatio() == 1) {
+        QCOMPARE(circle.actualSize(QSize(32, 32)), QSize(28, 28));
+        QCOMPARE(circle.actualSize(QSize(3, 3)), QSize(0, 0));
+    }
 
-    const QImage image = straight(circle.pixmap(QSize(32, 32)));
-    QCOMPARE(image.size(), QSize(32, 32));
-    // A circle of 28 pixels centred in 32: its edge points are opaque, the
-    // corners of its square transparent, and every opaque pixel green.
-    QCOMPARE(image.pixel(16, 16), qRgb(0, 255, 0));
-    QCOMPARE(qAlpha(image.pixel(16, 3)), 255);
-    QCOMPARE(qAlpha(image.pixel(3, 16)), 255);
-    QCOMPARE(qAlpha(image.pixel(16, 28)), 255);
-    QCOMPARE(qAlpha(image.pixel(16, 0)), 0);
-    QCOMPARE(qAlpha(image.pixel(3, 3)), 0);
-    QCOMPARE(qAlpha(image.pixel(28, 28)), 0);
+    const auto pixmapOf = [ratio](const QIcon &icon) {
+        return ratio > 0 ? icon.pixmap(QSize(32, 32), ratio) : icon.pixmap(QSize(32, 32));
+    };
+    const QImage image = straight(pixmapOf(circle));
+    const qreal r = image.devicePixelRatio();
+    QCOMPARE(r, ratio > 0 ? ratio : qApp->devicePixelRatio());
+    QCOMPARE(image.size(), QSize(32, 32) * r);
+    // The device pixel at a logical point.
+    const auto at = [r](const QImage &from, int x, int y) { return from.pixel(int(x * r), int(y * r)); };
+    // A circle of 28 logical pixels centred in 32: its edge points are opaque,
+    // the corners of its square transparent, and every opaque pixel green.
+    QCOMPARE(at(image, 16, 16), qRgb(0, 255, 0));
+    QCOMPARE(qAlpha(at(image, 16, 3)), 255);
+    QCOMPARE(qAlpha(at(image, 3, 16)), 255);
+    QCOMPARE(qAlpha(at(image, 16, 28)), 255);
+    QCOMPARE(qAlpha(at(image, 16, 0)), 0);
+    QCOMPARE(qAlpha(at(image, 3, 3)), 0);
+    QCOMPARE(qAlpha(at(image, 28, 28)), 0);
+    // The margin is logical: a row of 2 pixels per unit of ratio above and
+    // below the disc stays clear.
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < int(2 * r); ++y) {
+            QCOMPARE(qAlpha(image.pixel(x, y)), 0);
+            QCOMPARE(qAlpha(image.pixel(x, image.height() - 1 - y)), 0);
+        }
+    }
     int opaque = 0;
     QVERIFY(onlyColour(image, QColor(Qt::green), &opaque));
-    QVERIFY(opaque > 500); // most of the disc of radius 14
+    QVERIFY(opaque > 500 * r * r); // most of the disc of radius 14
 
     const QIcon square = RoundIcon(QPixmap::fromImage(picture), 2, false);
-    const QImage squareImage = straight(square.pixmap(QSize(32, 32)));
-    QCOMPARE(squareImage.pixel(3, 3), qRgb(0, 255, 0));
-    QCOMPARE(squareImage.pixel(28, 28), qRgb(0, 255, 0));
-    QCOMPARE(qAlpha(squareImage.pixel(1, 1)), 0);
+    const QImage squareImage = straight(pixmapOf(square));
+    QCOMPARE(at(squareImage, 2, 2), qRgb(0, 255, 0));
+    QCOMPARE(at(squareImage, 29, 29), qRgb(0, 255, 0));
+    QCOMPARE(qAlpha(at(squareImage, 1, 1)), 0);
+    QCOMPARE(qAlpha(at(squareImage, 30, 30)), 0);
 
     // Copies, and icons with nothing to show.
     RoundIcon original(QPixmap::fromImage(picture), 0, true);

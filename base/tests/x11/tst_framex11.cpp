@@ -1,6 +1,7 @@
 // The title bar under a real X server and window manager: the window loses
 // the manager's frame and shows ours, and real pointer input (xdotool)
 // double-clicking the caption maximises it. Run by run_under_xvfb.sh.
+#include "dpihelpers.h"
 #include "windowtitlebar.h"
 #include "windowtitlebar_p.h"
 
@@ -101,7 +102,8 @@ void tst_FrameX11::doubleClickMaximizes()
 {
     PressCounter counter(m_window->windowHandle());
     const QSize normal = m_window->size();
-    const QPoint caption = m_window->mapToGlobal(QPoint(200, 10));
+    // The input tool moves in the X server's pixels, not in logical ones.
+    const QPoint caption = orv_toNativeDPI(m_window->mapToGlobal(QPoint(200, 10)), m_window.get());
     QVERIFY(xdotool({ QStringLiteral("mousemove"), number(caption.x()), number(caption.y()) }));
     QVERIFY(xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                       QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1") }));
