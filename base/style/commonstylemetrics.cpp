@@ -10,6 +10,7 @@
 #include "stylepixmaps_p.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -284,11 +285,16 @@ int CommonStylePrivate::pixelMetricFromSystemDp(QStyle::PixelMetric metric, cons
     Q_UNUSED(option);
     if (metric != QStyle::PM_TitleBarHeight)
         return NotHandled;
-    if (widget != nullptr && widget->windowType() == Qt::Tool) {
-        return orv_getSystemMetric(NativeSystemMetric::SmallCaptionHeight)
-            + orv_getSystemMetric(NativeSystemMetric::FrameWidth);
-    }
-    return orv_fromNativeDPI(orv_getWindowFrameMargings(widget), widget).top();
+    // The system's metrics are device pixels; a metric is a logical size.
+    const int native = widget != nullptr && widget->windowType() == Qt::Tool
+        ? orv_getSystemMetric(NativeSystemMetric::SmallCaptionHeight)
+            + orv_getSystemMetric(NativeSystemMetric::FrameWidth)
+        : orv_getWindowFrameMargings(widget).top();
+    if (widget != nullptr)
+        return orv_fromNativeDPI(native, widget);
+    // Without a widget, the system's own screen: the primary one.
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary != nullptr ? qRound(native / primary->devicePixelRatio()) : native;
 }
 
 int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
