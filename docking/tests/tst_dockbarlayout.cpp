@@ -194,7 +194,8 @@ void tst_DockBarLayout::roundTrip()
     d->hide();
     DockBarWindow *window = DockToolBarPrivate::get(f)->floatingWindow();
     window->setBar(f);
-    window->setGeometry(QRect(200, 150, window->sizeHint().width(), window->sizeHint().height()));
+    // Wholly on the screen even where it is scaled to 400 logical pixels.
+    window->setGeometry(QRect(150, 150, window->sizeHint().width(), window->sizeHint().height()));
     DockBarBasePrivate::get(f)->floatRect = window->geometry();
     window->show();
     m_host->layout()->activate();

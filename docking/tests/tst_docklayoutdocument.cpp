@@ -86,8 +86,10 @@ void arrange(DockPanelManager &manager)
         manager.insertDocumentPanel(static_cast<DockDocumentPanel *>(at(caption)));
     manager.orv_d().splitDocuments(at(QStringLiteral("window.h")), Orvane::RightDockPanelArea,
                                    at(QStringLiteral("main.cpp"))->parentPanel());
-    // Find and Watch float together in a window of two groups.
-    manager.addDockWindow(at(QStringLiteral("Find"))->parentPanel()->parentPanel(), QRect(300, 200, 320, 400));
+    // Find and Watch float together in a window of two groups, wholly on
+    // the screen even where it is scaled to 400 logical pixels: a window
+    // off it would come back elsewhere.
+    manager.addDockWindow(at(QStringLiteral("Find"))->parentPanel()->parentPanel(), QRect(60, 40, 320, 340));
     manager.closeDockPanel(at(QStringLiteral("Closed")));
     manager.insertDockPanel(at(QStringLiteral("Bookmarks")), QSize(160, 200), Orvane::LeftDockPanelArea);
     manager.insertDockPanel(at(QStringLiteral("Tasks")), QSize(300, 140), Orvane::TopDockPanelArea);

@@ -6,6 +6,7 @@
 #include "docktitlebar.h"
 #include "docktoolbar.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
@@ -104,9 +105,14 @@ void tst_DockMainWindowLayout::secondManagerLeavesFirst()
 
 // Three panels whose tables need 300 to 350 pixels of width and 250 of
 // height: the window stops where they still fit, as a QMainWindow stops at
-// its docks' minimum, and no panel's caption buttons leave it.
+// its docks' minimum, and no panel's caption buttons leave it. On a screen
+// smaller than 800 logical pixels (a scaled one) every size shrinks with it,
+// so that the panels still fit the screen.
 void tst_DockMainWindowLayout::windowStopsAtItsPanelsAndBars()
 {
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    const double f = qMin(1.0, qMin(available.width(), available.height()) / 800.0);
+    const auto scaled = [f](int v) { return qRound(v * f); };
     DockMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("&File"));
     window.statusBar()->showMessage(QStringLiteral("Ready"));
@@ -117,9 +123,11 @@ void tst_DockMainWindowLayout::windowStopsAtItsPanelsAndBars()
         const char *caption;
         Orvane::DockPanelArea area;
         QSize least;
-    } specs[] = { { "Files", Orvane::LeftDockPanelArea, QSize(300, 250) },
-                  { "Properties", Orvane::RightDockPanelArea, QSize(350, 250) },
-                  { "Output", Orvane::BottomDockPanelArea, QSize(300, 250) } };
+    } specs[] = { { "Files", Orvane::LeftDockPanelArea, QSize(scaled(300), scaled(250)) },
+                  { "Properties", Orvane::RightDockPanelArea, QSize(scaled(350), scaled(250)) },
+                  { "Output", Orvane::BottomDockPanelArea, QSize(scaled(300), scaled(250)) } };
+    const int leastWidth = specs[0].least.width() + specs[1].least.width();
+    const int leastHeight = specs[0].least.height() + specs[2].least.height();
     QList<DockWidgetPanel *> panels;
     for (const auto &spec : specs) {
         DockWidgetPanel *panel = window.addDockPanel(QString::fromLatin1(spec.caption), QSize(200, 150), spec.area);
@@ -128,12 +136,12 @@ void tst_DockMainWindowLayout::windowStopsAtItsPanelsAndBars()
         panel->setWidget(table);
         panels.append(panel);
     }
-    window.resize(600, 400);
+    window.resize(scaled(600), scaled(400));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(window.width() >= 300 + 350);
+    QTRY_VERIFY(window.width() >= leastWidth);
     const QSize least = window.minimumSize();
-    QVERIFY2(least.width() >= 300 + 350 && least.height() >= 250 + 250,
+    QVERIFY2(least.width() >= leastWidth && least.height() >= leastHeight,
              qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
     QVERIFY(window.height() >= least.height());
     window.resize(100, 100);
@@ -176,8 +184,9 @@ void tst_DockMainWindowLayout::windowStopsWithinItsScreen()
     QFETCH(int, count);
     QFETCH(int, area);
     DockMainWindow window;
-    window.resize(600, 400);
     const QSize screen = window.screen()->availableSize();
+    // Within the screen to begin with, however small (scaled) it is.
+    window.resize(QSize(600, 400).boundedTo(screen * 3 / 4));
     const QSize least(screen.width() / 4, screen.height() / 4);
     for (int i = 0; i < count; ++i) {
         DockWidgetPanel *panel = window.addDockPanel(QStringLiteral("Panel %1").arg(i), QSize(100, 100),

@@ -23,6 +23,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyleFactory>
+#include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QTextEdit>
 
@@ -530,12 +531,16 @@ void tst_DockWindow::frameCaptionButtons()
             a->setFeatures(a->features() & ~DockWidgetPanel::DockPanelFloatableByCaptionDoubleClick);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // Wholly on the screen, however small (scaled) it is: a window
+        // manager moves a window that lies off it.
+        const QRect available = host.screen()->availableGeometry();
+        const QPoint at(qMax(available.left(), qMin(700, available.right() + 1 - 320)), 60);
         const auto floatIt = [&]() -> DockWindow * {
             manager.setDockPanelFloat(a, true);
             DockWindow *window = windowOf(a);
             if (window == nullptr)
                 return nullptr;
-            window->setGeometry(700, 60, 320, 260);
+            window->setGeometry(QRect(at, QSize(320, 260)));
             if (!QTest::qWaitForWindowExposed(window))
                 return nullptr;
             return window;
@@ -544,7 +549,7 @@ void tst_DockWindow::frameCaptionButtons()
         QVERIFY(window != nullptr);
         if (styleWhileFloating)
             install();
-        QTRY_COMPARE(window->geometry().topLeft(), QPoint(700, 60));
+        QTRY_COMPARE(window->geometry().topLeft(), at);
         WindowTitleBar *frame = WindowTitleBar::find(window);
         QVERIFY(frame != nullptr);
         QTRY_VERIFY(frame->titleHeight() > 0);
