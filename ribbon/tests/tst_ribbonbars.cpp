@@ -448,6 +448,15 @@ struct SearchFixture
         hidden->setProperty("__orv_Action_Invisible", false);
     }
 
+    // Clicks a result of the open popup where the user would.
+    static void clickResult(QMenu *popup, QAction *action)
+    {
+        const QRect r = popup->actionGeometry(action);
+        QVERIFY(r.isValid());
+        QTest::mouseMove(popup, r.center());
+        QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+
     QAction *add(RibbonGroup *group, const QString &text)
     {
         auto *action = new QAction(text, group);
@@ -665,10 +674,7 @@ void tst_RibbonBars::searchPopupStaysOnScreen()
     // The result under the pointer runs.
     QAction *copy = f.actions.value(QStringLiteral("Copy"));
     QSignalSpy triggered(copy, &QAction::triggered);
-    const QRect item = popup->actionGeometry(copy);
-    QVERIFY(item.isValid());
-    QTest::mouseMove(popup, item.center());
-    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, item.center());
+    SearchFixture::clickResult(popup, copy);
     QTRY_COMPARE(triggered.count(), 1);
 }
 
@@ -694,10 +700,7 @@ void tst_RibbonBars::searchPopupRunsAction()
     QVERIFY(!popup->actions().contains(f.actions.value(QStringLiteral("Paste"))));
     QVERIFY(!popup->actions().contains(f.actions.value(QStringLiteral("Copy Hidden"))));
     QSignalSpy triggered(copy, &QAction::triggered);
-    const QRect r = popup->actionGeometry(copy);
-    QVERIFY(r.isValid());
-    QTest::mouseMove(popup, r.center());
-    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, r.center());
+    SearchFixture::clickResult(popup, copy);
     QTRY_COMPARE(triggered.count(), 1);
     QTRY_VERIFY(!popup->isVisible());
     // The search is finished: the next one starts from an empty field.
