@@ -119,6 +119,16 @@ void wheelAtCentre(Chart &chart, int delta)
     chart.repaint();
 }
 
+// Moves the pointer over a place of the widget as the window system would.
+// Moving the cursor instead stops at the screen's edge, and at a scale of 2
+// the windows here reach beyond the headless test screen.
+void hover(QWidget *widget, const QPoint &pos)
+{
+    QWindow *window = widget->window()->windowHandle();
+    QVERIFY(window);
+    QTest::mouseMove(window, window->mapFromGlobal(widget->mapToGlobal(pos)));
+}
+
 // The point items the chart has drawn after a repaint.
 int drawnPoints(SalesWindow &w)
 {
@@ -182,7 +192,7 @@ void tst_ChartApp::filterSortResetHoverZoomExport()
     for (int i = 0; i < w.series->count(); ++i) {
         const ChartDataPoint *point = w.series->at(i);
         const QPoint at(qRound(x->valueToPoint(point->valueX())), qRound(y->valueToPoint(point->valueY())));
-        QTest::mouseMove(w.chart, at);
+        hover(w.chart, at);
         QTRY_VERIFY(!track.isEmpty());
         const ChartHitInfo *hit = track.last().at(0).value<ChartHitInfo *>();
         QCOMPARE(hit->hitInfo(), ChartHitInfo::HitDataPoint);
@@ -207,8 +217,10 @@ void tst_ChartApp::filterSortResetHoverZoomExport()
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("sales.png"));
     QVERIFY(w.chart->exportToFile(file));
-    const QImage exported(file);
+    QImage exported(file);
     QCOMPARE(exported.size(), w.chart->size() * w.chart->devicePixelRatio());
+    // A file has no pixel ratio; its pixels are the screen's device pixels.
+    exported.setDevicePixelRatio(w.chart->devicePixelRatio());
     QCOMPARE(exported.convertToFormat(QImage::Format_ARGB32), w.chart->grab().toImage().convertToFormat(QImage::Format_ARGB32));
     QVERIFY(!w.chart->exportToFile(dir.filePath(QStringLiteral("no/such/dir/sales.png"))));
 }
@@ -265,7 +277,7 @@ void tst_ChartApp::salesDashboardOverSqlite()
         QSignalSpy track(chart, &Chart::chartMouseTrack);
         for (int i : { 0, 1, 3, 4 }) {
             const QPoint at(qRound(x->valueToPoint(line->at(i)->valueX())), qRound(y->valueToPoint(line->at(i)->valueY())));
-            QTest::mouseMove(chart, at);
+            hover(chart, at);
             QTRY_VERIFY(!track.isEmpty());
             QCOMPARE(track.last().at(0).value<ChartHitInfo *>()->pointIndex(), unsigned(i));
             track.clear();

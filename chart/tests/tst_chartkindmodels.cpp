@@ -154,7 +154,8 @@ void tst_ChartKindModels::exportsEveryKind()
     f.chart.exportToFile(file);
     const QImage exported(file);
     QVERIFY(!exported.isNull());
-    QCOMPARE(exported.size(), QSize(320, 200));
+    // The file holds the chart's device pixels.
+    QCOMPARE(exported.size(), QSize(320, 200) * f.chart.devicePixelRatio());
     // The series, axes and frame were drawn, not only a background.
     QSet<QRgb> seen;
     for (int y = 0; y < exported.height(); y += 4) {

@@ -164,9 +164,10 @@ void tst_ChartWidget::exportFormats()
     QImageReader reader(file);
     QCOMPARE(reader.format(), format);
     const QImage image = reader.read();
-    QCOMPARE(image.size(), QSize(120, 80));
+    // The file holds the chart's device pixels.
+    QCOMPARE(image.size(), QSize(120, 80) * chart.devicePixelRatio());
     // Where the format has no transparency the empty chart is white, not black.
-    const QColor corner = image.pixelColor(60, 40);
+    const QColor corner = image.pixelColor(image.width() / 2, image.height() / 2);
     if (image.hasAlphaChannel())
         QCOMPARE(corner.alpha(), 0);
     else

@@ -270,7 +270,12 @@ QSize NavigationToolButton::calcIconSize(Orvane::ExpandingMode mode, Qt::Orienta
 {
     const int limit = qRound(heightHint() * 0.5);
     const QIcon icon = actualIcon();
-    QSize size = icon.isNull() ? QSize(0, 0) : icon.actualSize(QSize(1000, limit), QIcon::Normal, QIcon::Off);
+    const QSize room(1000, limit);
+    QSize size = icon.isNull() ? QSize(0, 0) : icon.actualSize(room, QIcon::Normal, QIcon::Off);
+    // Above a device pixel ratio of 1 Qt answers a pixmap's own size for a
+    // room much wider than tall, taller than the room: keep the icon in it.
+    if (size.width() > room.width() || size.height() > room.height())
+        size.scale(room, Qt::KeepAspectRatio);
     if (mode == Orvane::ExpandingCollapsed) {
         if (orientation == Qt::Horizontal)
             size.setWidth(0);

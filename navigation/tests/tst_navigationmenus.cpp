@@ -13,6 +13,7 @@
 #include "navigationtoolbutton.h"
 
 #include <QtCore/QPropertyAnimation>
+#include <QtCore/QtMath>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
@@ -186,7 +187,9 @@ void tst_NavigationMenus::hiddenMenuFadesAsSnapshot()
     QVERIFY(overlay->isVisible());
     QCOMPARE(overlay->geometry(), geometry);
     QCOMPARE(overlay->parentWidget(), &w.window);
-    QCOMPARE(overlay->pixmap().size(), geometry.size());
+    // The snapshot holds the menu's device pixels.
+    QCOMPARE(overlay->pixmap().devicePixelRatio(), menu->devicePixelRatioF());
+    QCOMPARE(overlay->pixmap().deviceIndependentSize(), QSizeF(geometry.size()));
     QPropertyAnimation *fade = menu->opacityAnimation();
     QCOMPARE(fade->targetObject(), overlay);
     QCOMPARE(fade->duration(), 200);
@@ -471,7 +474,12 @@ void tst_NavigationMenus::openTileIsTaller()
     QCOMPARE(tile->sizeHint(), QSize(180, 78));
     openThroughBar(w.bar, main);
     tile->resize(tile->sizeHint());
-    auto rowColour = [tile](int y) { return tile->grab().toImage().pixelColor(90, y); };
+    // Read at the logical row's first device pixel.
+    auto rowColour = [tile](int y) {
+        const QImage image = tile->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(qFloor(90 * ratio), qFloor(y * ratio));
+    };
     QVERIFY(rowColour(74) != QColor(Qt::red));
     QCOMPARE(rowColour(69), QColor(Qt::red));
     tile->click();

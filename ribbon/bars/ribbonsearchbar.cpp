@@ -558,8 +558,16 @@ void RibbonSearchBarPrivate::updatePopup(const QString &text)
         const QPoint global = q.mapToGlobal(QPoint(0, 0));
         const QRect screen = orv_screenGeometry(global, &q);
         QRect r(global.x(), global.y() + q.height(), qMax(hint.width(), q.width()), hint.height());
-        if (r.bottom() > screen.bottom())
+        // Below the field where the results fit; above it where there is more
+        // room, or a field at the screen's bottom would show none of them.
+        const int below = screen.bottom() - r.top() + 1;
+        const int above = global.y() - screen.top();
+        if (hint.height() > below && above > below) {
+            r.setHeight(qMin(hint.height(), above));
+            r.moveBottom(global.y() - 1);
+        } else if (r.bottom() > screen.bottom()) {
             r.setBottom(screen.bottom());
+        }
         m_popup->setGeometry(r);
         if (!m_popup->isVisible())
             m_popup->show();

@@ -5,6 +5,7 @@
 #include "styleoptionpopuptitlebar.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QtMath>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -35,6 +36,20 @@ OfficePopupWindowPrivate *d(OfficePopupWindow *window)
 void step(OfficePopupWindow *window, const char *slot = "expandingTimer")
 {
     QMetaObject::invokeMethod(window, slot);
+}
+
+// The colour of a grab at the logical pixel (x, y): the grab holds device
+// pixels, and a logical pixel's first device pixel lies inside whatever was
+// drawn on that logical pixel.
+QColor pixelAt(const QImage &image, int x, int y)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(qFloor(x * ratio), qFloor(y * ratio));
+}
+
+QColor pixelAt(const QImage &image, const QPoint &p)
+{
+    return pixelAt(image, p.x(), p.y());
 }
 
 } // namespace
@@ -346,17 +361,17 @@ void tst_OfficePopupWindow::baseThemePixels()
     window.setCentralWidget(new Body(QSize(292, 87)));
     QVERIFY(window.showPopup(QPoint(900, 700)));
     const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(image.size(), QSize(300, 120));
+    QCOMPARE(image.size(), QSize(300, 120) * image.devicePixelRatio());
     const QColor grey(116, 116, 116);
-    QCOMPARE(image.pixelColor(1, 60), grey);
-    QCOMPARE(image.pixelColor(298, 60), grey);
-    QCOMPARE(image.pixelColor(150, 118), grey);
-    QCOMPARE(image.pixelColor(150, 24), grey);
-    QCOMPARE(image.pixelColor(3, 60), QColor(Qt::white));
-    QCOMPARE(image.pixelColor(150, 110), QColor(Qt::white));
+    QCOMPARE(pixelAt(image, 1, 60), grey);
+    QCOMPARE(pixelAt(image, 298, 60), grey);
+    QCOMPARE(pixelAt(image, 150, 118), grey);
+    QCOMPARE(pixelAt(image, 150, 24), grey);
+    QCOMPARE(pixelAt(image, 3, 60), QColor(Qt::white));
+    QCOMPARE(pixelAt(image, 150, 110), QColor(Qt::white));
     // The band at the top of the body darkens towards its top.
-    QVERIFY(image.pixelColor(150, 30).lightness() < 255);
-    QCOMPARE(image.pixelColor(150, 27), QColor(Qt::white));
+    QVERIFY(pixelAt(image, 150, 30).lightness() < 255);
+    QCOMPARE(pixelAt(image, 150, 27), QColor(Qt::white));
     window.closePopup();
 }
 
@@ -374,13 +389,13 @@ void tst_OfficePopupWindow::office2003Gripper()
     d(&window)->initTitleBarOption(&option);
     QCOMPARE(theme.subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &window).top(), 11);
     const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(image.width(), 302);
+    QCOMPARE(image.width(), qRound(302 * image.devicePixelRatio()));
     // The strip is 300 pixels wide: nine dots from x = 132, every 4 pixels.
     const QColor dot(40, 50, 71);
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(image.pixelColor(132 + 4 * i, 2), dot);
-    QVERIFY(image.pixelColor(131, 2) != dot);
-    QCOMPARE(image.pixelColor(133, 3), QColor(97, 116, 152));
+        QCOMPARE(pixelAt(image, 132 + 4 * i, 2), dot);
+    QVERIFY(pixelAt(image, 131, 2) != dot);
+    QCOMPARE(pixelAt(image, 133, 3), QColor(97, 116, 152));
     window.closePopup();
     window.setStyle(nullptr);
 }
@@ -404,10 +419,10 @@ void tst_OfficePopupWindow::office2007Colors()
     }
     // The frame's gradient and outline in the 2003 colours.
     for (const QPoint &p : { QPoint(0, 40), QPoint(5, 5), QPoint(100, 3), QPoint(100, 70) }) {
-        QCOMPARE(images[1].pixelColor(p), images[0].pixelColor(p));
-        QCOMPARE(images[2].pixelColor(p), images[0].pixelColor(p));
+        QCOMPARE(pixelAt(images[1], p), pixelAt(images[0], p));
+        QCOMPARE(pixelAt(images[2], p), pixelAt(images[0], p));
     }
-    QCOMPARE(images[1].pixelColor(0, 40), QColor(0, 45, 250));
+    QCOMPARE(pixelAt(images[1], 0, 40), QColor(0, 45, 250));
     QVERIFY(theme2007.m_hoverFill.isValid());
 }
 
@@ -473,19 +488,23 @@ void tst_OfficePopupWindow::iconsAndTextKeepApart()
     body->hide();
     const QImage frame = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     body->show();
+    // Scanned in the grab's device pixels, below the caption.
+    const qreal ratio = frame.devicePixelRatio();
     const int captionBottom = window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2;
     const QColor navy(0, 0, 128);
     QRect stripe;
-    for (int y = captionBottom + 1; y < frame.height(); ++y) {
+    for (int y = qCeil((captionBottom + 1) * ratio); y < frame.height(); ++y) {
         for (int x = 0; x < frame.width(); ++x) {
             if (frame.pixelColor(x, y) == navy)
                 stripe |= QRect(x, y, 1, 1);
         }
     }
-    QCOMPARE(stripe.width(), stripeWidth);
+    QCOMPARE(stripe.width(), qRound(stripeWidth * ratio));
     if (stripe.isEmpty())
         return;
-    QVERIFY(!stripe.intersects(bodyRect));
+    const QRectF logicalStripe(stripe.left() / ratio, stripe.top() / ratio, stripe.width() / ratio,
+                               stripe.height() / ratio);
+    QVERIFY(!logicalStripe.intersects(QRectF(bodyRect)));
     // Nothing of the body's text lands on it.
     const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int y = stripe.top(); y <= stripe.bottom(); ++y) {

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void searchSeesChangedActions();
     void searchWidths();
     void searchPopupRunsAction();
+    void searchPopupStaysOnScreen_data();
+    void searchPopupStaysOnScreen();
     void searchHelpAndSuggestions();
     void searchSuggestionDeleted();
     void searchPopupDropsRemovedActions_data();
@@ -446,6 +448,15 @@ struct SearchFixture
         hidden->setProperty("__orv_Action_Invisible", false);
     }
 
+    // Clicks a result of the open popup where the user would.
+    static void clickResult(QMenu *popup, QAction *action)
+    {
+        const QRect r = popup->actionGeometry(action);
+        QVERIFY(r.isValid());
+        QTest::mouseMove(popup, r.center());
+        QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+
     QAction *add(RibbonGroup *group, const QString &text)
     {
         auto *action = new QAction(text, group);
@@ -627,11 +638,54 @@ void tst_RibbonBars::searchWidths()
     QTRY_COMPARE(search->maximumWidth(), int(1.5 * h));
 }
 
+void tst_RibbonBars::searchPopupStaysOnScreen_data()
+{
+    QTest::addColumn<bool>("nearBottom");
+    QTest::newRow("room below the field") << false;
+    QTest::newRow("field at the screen's bottom") << true;
+}
+
+void tst_RibbonBars::searchPopupStaysOnScreen()
+{
+    QFETCH(bool, nearBottom);
+    SearchFixture f;
+    QWidget host;
+    host.setWindowFlags(Qt::FramelessWindowHint);
+    f.search->setParent(&host);
+    f.search->setGeometry(QRect(QPoint(0, 0), f.search->sizeHint()));
+    host.resize(f.search->size());
+    const QRect screen = host.screen()->geometry();
+    host.move(screen.left() + 10, nearBottom ? screen.bottom() - host.height() - 5 : screen.top() + 10);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    f.search->setFocus();
+    QTest::keyClicks(f.search, QStringLiteral("cop"));
+    auto *popup = qobject_cast<QMenu *>(f.search->popup());
+    QVERIFY(popup != nullptr);
+    QTRY_VERIFY(popup->isVisible());
+    // Every result shows, on the screen, beside the field and not over it.
+    const QRect field(f.search->mapToGlobal(QPoint(0, 0)), f.search->size());
+    const QRect r = popup->geometry();
+    QCOMPARE(r.height(), popup->sizeHint().height());
+    QVERIFY2(r.top() >= screen.top() && r.bottom() <= screen.bottom(),
+             qPrintable(QStringLiteral("%1 .. %2").arg(r.top()).arg(r.bottom())));
+    QVERIFY(!r.intersects(field));
+    QCOMPARE(nearBottom ? r.bottom() + 1 : r.top(), nearBottom ? field.top() : field.bottom() + 1);
+    // The result under the pointer runs.
+    QAction *copy = f.actions.value(QStringLiteral("Copy"));
+    QSignalSpy triggered(copy, &QAction::triggered);
+    SearchFixture::clickResult(popup, copy);
+    QTRY_COMPARE(triggered.count(), 1);
+}
+
 void tst_RibbonBars::searchPopupRunsAction()
 {
     SearchFixture f;
     QWidget host;
     f.search->setParent(&host);
+    // The field at the size a layout gives it, not the default size of a
+    // window that reaches beyond a small screen.
+    f.search->resize(f.search->sizeHint());
     host.resize(600, 100);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -646,10 +700,7 @@ void tst_RibbonBars::searchPopupRunsAction()
     QVERIFY(!popup->actions().contains(f.actions.value(QStringLiteral("Paste"))));
     QVERIFY(!popup->actions().contains(f.actions.value(QStringLiteral("Copy Hidden"))));
     QSignalSpy triggered(copy, &QAction::triggered);
-    const QRect r = popup->actionGeometry(copy);
-    QVERIFY(r.isValid());
-    QTest::mouseMove(popup, r.center());
-    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, r.center());
+    SearchFixture::clickResult(popup, copy);
     QTRY_COMPARE(triggered.count(), 1);
     QTRY_VERIFY(!popup->isVisible());
     // The search is finished: the next one starts from an empty field.
