@@ -118,6 +118,12 @@ void tst_PsVsComponents::componentsDraw()
     const QImage image = showAndGrab(window.get());
     QVERIFY(!image.isNull());
     QVERIFY(varied(image));
+    // Probes are placed in logical pixels; the grab holds device pixels.
+    const qreal ratio = image.devicePixelRatio();
+    auto drawnAt = [&image, ratio](const QPoint &logical) {
+        const QPoint device = (QPointF(logical) * ratio).toPoint();
+        return pixelAt(image, device.x(), device.y());
+    };
     int titles = 0;
     const QList<QWidget *> children = window->findChildren<QWidget *>();
     for (QWidget *child : children) {
@@ -125,14 +131,14 @@ void tst_PsVsComponents::componentsDraw()
             continue;
         ++titles;
         const QPoint probe = child->mapTo(window.get(), QPoint(child->width() * 6 / 10, 2));
-        const QColor colour = pixelAt(image, probe.x(), probe.y());
+        const QColor colour = drawnAt(probe);
         QVERIFY2(colour == titleActive || colour == titleInactive, qPrintable(colour.name()));
     }
     QVERIFY(titles > 0);
     if (statusBar.isValid()) {
         QStatusBar *bar = window->statusBar();
         const QPoint probe = bar->mapTo(window.get(), QPoint(bar->width() - 30, bar->height() / 2));
-        QCOMPARE(pixelAt(image, probe.x(), probe.y()), statusBar);
+        QCOMPARE(drawnAt(probe), statusBar);
     }
 }
 
