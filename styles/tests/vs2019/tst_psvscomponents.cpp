@@ -2,6 +2,7 @@
 // Studio 2019 looks in every theme: each draws without a warning, and the
 // dock title bars and status bars take the look's colours.
 #include "adobephotoshopstyle.h"
+#include "commonstyle.h"
 #include "visualstudio2019style.h"
 #include "../office/componenttestsupport.h"
 #include "../office/officetestsupport.h"
@@ -20,6 +21,7 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QStyleOption>
 
 #include <memory>
 
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void componentsDraw();
     void unselectedContextualTabIsLegible_data();
     void unselectedContextualTabIsLegible();
+    void titleGlyphsFillTheDevicePixels_data();
+    void titleGlyphsFillTheDevicePixels();
 };
 
 void tst_PsVsComponents::componentsDraw_data()
@@ -182,6 +186,71 @@ void tst_PsVsComponents::unselectedContextualTabIsLegible()
     QVERIFY2(drawn.contrast >= 4.5,
              qPrintable(QStringLiteral("caption %1 on %2: contrast %3")
                                 .arg(drawn.text.name(), drawn.background.name()).arg(drawn.contrast)));
+}
+
+void tst_PsVsComponents::titleGlyphsFillTheDevicePixels_data()
+{
+    unselectedContextualTabIsLegible_data();
+}
+
+// The glyphs of the dock title bars and of the quick-access bar's customize
+// button come from images made in several sizes. On a screen of more than one
+// device pixel per logical pixel the larger image fills the device pixels at
+// the glyph's logical size, instead of the small one being stretched into
+// blocks (CTest runs this case again at a scale of 2).
+void tst_PsVsComponents::titleGlyphsFillTheDevicePixels()
+{
+    QFETCH(bool, photoshop);
+    QFETCH(int, theme);
+    if (photoshop) {
+        auto *style = new AdobePhotoshopStyle;
+        style->setTheme(AdobePhotoshopStyle::Theme(theme));
+        QApplication::setStyle(style);
+    } else {
+        auto *style = new VisualStudio2019Style;
+        style->setTheme(VisualStudio2019Style::Theme(theme));
+        QApplication::setStyle(style);
+    }
+    std::unique_ptr<QWidget> ribbon(ribbonWindow());
+    std::unique_ptr<QMainWindow> docks(dockWindow());
+    QVERIFY(!showAndGrab(ribbon.get()).isNull());
+    QVERIFY(!showAndGrab(docks.get()).isNull());
+    auto firstShown = [](QWidget *window, const char *className) -> QWidget * {
+        const QList<QWidget *> children = window->findChildren<QWidget *>();
+        for (QWidget *child : children) {
+            if (child->inherits(className) && child->isVisible())
+                return child;
+        }
+        return nullptr;
+    };
+    // The quick-access bar holds no action: its one button is the customize button.
+    QWidget *quickAccess = firstShown(ribbon.get(), "RibbonQuickAccessBar");
+    QVERIFY(quickAccess != nullptr);
+    QWidget *customize = firstShown(quickAccess, "QToolButton");
+    QWidget *title = firstShown(docks.get(), "DockTitleBar");
+    QVERIFY(customize != nullptr);
+    QVERIFY(photoshop || title != nullptr);
+    struct Glyph
+    {
+        QWidget *widget;
+        QStyle::StandardPixmap glyph;
+    };
+    QList<Glyph> glyphs = { { customize, QStyle::StandardPixmap(CommonStyle::SP_RibbonButtonPopupMenu) } };
+    // The Photoshop look draws its dock title glyphs from the icon font.
+    if (!photoshop) {
+        glyphs += { { title, QStyle::SP_TitleBarCloseButton },
+                    { title, QStyle::SP_ArrowDown },
+                    { title, QStyle::StandardPixmap(CommonStyle::SP_DockPin) } };
+    }
+    for (const Glyph &glyph : std::as_const(glyphs)) {
+        QStyleOption option;
+        option.initFrom(glyph.widget);
+        const QPixmap pixmap = glyph.widget->style()->standardPixmap(glyph.glyph, &option, glyph.widget);
+        QVERIFY(!pixmap.isNull());
+        // At 96 DPI the glyphs are made for 9 logical pixels, and for 18.
+        QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(9, 9));
+        QCOMPARE(pixmap.devicePixelRatio(), glyph.widget->devicePixelRatioF());
+    }
 }
 
 QTEST_MAIN(tst_PsVsComponents)
