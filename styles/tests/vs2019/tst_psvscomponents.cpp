@@ -60,6 +60,20 @@ QMainWindow *dockWindow()
     return window;
 }
 
+// Installs the Photoshop or the Visual Studio 2019 look in the theme.
+void installLook(bool photoshop, int theme)
+{
+    if (photoshop) {
+        auto *style = new AdobePhotoshopStyle;
+        style->setTheme(AdobePhotoshopStyle::Theme(theme));
+        QApplication::setStyle(style);
+    } else {
+        auto *style = new VisualStudio2019Style;
+        style->setTheme(VisualStudio2019Style::Theme(theme));
+        QApplication::setStyle(style);
+    }
+}
+
 } // namespace
 
 class tst_PsVsComponents : public QObject
@@ -101,15 +115,7 @@ void tst_PsVsComponents::componentsDraw()
     QFETCH(QColor, titleActive);
     QFETCH(QColor, titleInactive);
     QFETCH(QColor, statusBar);
-    if (photoshop) {
-        auto *style = new AdobePhotoshopStyle;
-        style->setTheme(AdobePhotoshopStyle::Theme(theme));
-        QApplication::setStyle(style);
-    } else {
-        auto *style = new VisualStudio2019Style;
-        style->setTheme(VisualStudio2019Style::Theme(theme));
-        QApplication::setStyle(style);
-    }
+    installLook(photoshop, theme);
 
     for (QWidget *(*build)() : { ribbonWindow, gridWidget }) {
         std::unique_ptr<QWidget> widget(build());
@@ -161,15 +167,7 @@ void tst_PsVsComponents::unselectedContextualTabIsLegible()
 {
     QFETCH(bool, photoshop);
     QFETCH(int, theme);
-    if (photoshop) {
-        auto *style = new AdobePhotoshopStyle;
-        style->setTheme(AdobePhotoshopStyle::Theme(theme));
-        QApplication::setStyle(style);
-    } else {
-        auto *style = new VisualStudio2019Style;
-        style->setTheme(VisualStudio2019Style::Theme(theme));
-        QApplication::setStyle(style);
-    }
+    installLook(photoshop, theme);
     std::unique_ptr<QWidget> window(ribbonWindow());
     const QImage image = showAndGrab(window.get());
     // The ribbon's tabs in page order: Home (selected), then the contextual Design.
@@ -202,15 +200,7 @@ void tst_PsVsComponents::titleGlyphsFillTheDevicePixels()
 {
     QFETCH(bool, photoshop);
     QFETCH(int, theme);
-    if (photoshop) {
-        auto *style = new AdobePhotoshopStyle;
-        style->setTheme(AdobePhotoshopStyle::Theme(theme));
-        QApplication::setStyle(style);
-    } else {
-        auto *style = new VisualStudio2019Style;
-        style->setTheme(VisualStudio2019Style::Theme(theme));
-        QApplication::setStyle(style);
-    }
+    installLook(photoshop, theme);
     std::unique_ptr<QWidget> ribbon(ribbonWindow());
     std::unique_ptr<QMainWindow> docks(dockWindow());
     QVERIFY(!showAndGrab(ribbon.get()).isNull());
