@@ -468,7 +468,10 @@ public:
     // Standard images: one-colour glyphs of the base resources, recoloured
     // per image state and kept in the state tables until the next refresh.
     // The glyph id in a colour (opaque black pixels take it; invalid keeps them).
-    QPixmap loadIcon(const QString &id, const QColor &color, const QWidget *widget) const;
+    // At a device pixel ratio above 1 the larger variant that best fills the
+    // device pixels is taken, marked with the ratio of its side to the
+    // logical one; null when the configuration has no larger variant.
+    QPixmap loadIcon(const QString &id, const QColor &color, const QWidget *widget, qreal ratio = 1) const;
     // ":/res/Base/" + name + "-" + the size suffix for the widget's DPI.
     static QPixmap loadIcon(const QString &name, const QWidget *widget);
     // Fills every state table with a valid state colour that lacks id.

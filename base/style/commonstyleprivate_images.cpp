@@ -110,15 +110,31 @@ QPixmap CommonStylePrivate::loadIcon(const QString &name, const QWidget *widget)
     return QPixmap(baseFolder() + name + QLatin1Char('-') + pixmapSizeSuffix(widget));
 }
 
-QPixmap CommonStylePrivate::loadIcon(const QString &id, const QColor &color, const QWidget *widget) const
+QPixmap CommonStylePrivate::loadIcon(const QString &id, const QColor &color, const QWidget *widget, qreal ratio) const
 {
-    const QString name = config.standardPixmapName(id, widget);
+    QString name;
+    qreal pixmapRatio = 1;
+    if (ratio > 1) {
+        const int logical = pixmapSizeSide(widget);
+        const int device = pixmapSizeSide(widget, ratio);
+        if (device <= logical)
+            return QPixmap();
+        name = config.standardPixmapName(id, widget, ratio);
+        pixmapRatio = qreal(device) / logical;
+    } else {
+        name = config.standardPixmapName(id, widget);
+    }
     if (name.isEmpty())
         return QPixmap();
     // The glyphs always come from the base resources, whatever folder the
     // configuration was read from.
-    const QPixmap pixmap(baseFolder() + name);
-    return color.isValid() ? recolourBlack(pixmap, color) : pixmap;
+    QPixmap pixmap(baseFolder() + name);
+    if (!pixmap.isNull() && color.isValid())
+        pixmap = recolourBlack(pixmap, color);
+    // Shown at the logical variant's size, so that a larger variant fills
+    // the device pixels instead of the smaller one being stretched.
+    pixmap.setDevicePixelRatio(pixmapRatio);
+    return pixmap;
 }
 
 void CommonStylePrivate::updateStandardPixmap(const QString &id, const QWidget *widget)
@@ -135,10 +151,21 @@ QPixmap CommonStylePrivate::standardPixmap(const QString &id, ImageState state, 
 {
     // The tables are a cache of the const engine: filling them is not a change
     // the callers can see.
-    const_cast<CommonStylePrivate *>(this)->updateStandardPixmap(id, widget);
+    auto *self = const_cast<CommonStylePrivate *>(this);
+    self->updateStandardPixmap(id, widget);
     if (int(state) < 0 || int(state) >= ImageStateCount)
         return QPixmap();
-    return images[state].value(id);
+    const QPixmap logical = images[state].value(id);
+    const qreal ratio = widget != nullptr ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
+    if (!(ratio > 1) || logical.isNull() || !stateColors[state].isValid())
+        return logical;
+    // On a high-resolution screen the larger variant, filed beside the
+    // logical one under the ratio; the logical one where there is none.
+    const QString key = id + QLatin1Char('@') + QString::number(ratio);
+    auto found = self->images[state].constFind(key);
+    if (found == self->images[state].cend())
+        found = self->images[state].insert(key, loadIcon(id, stateColors[state], widget, ratio));
+    return found->isNull() ? logical : *found;
 }
 
 QPixmap CommonStylePrivate::preparePixmap(const QIcon &icon, const QSize &size, QIcon::Mode mode, QIcon::State state,

@@ -222,16 +222,22 @@ void orv_paintLightFrame(const QWidget *widget, QPainter *painter, const QRect &
     painter->restore();
 }
 
-QString pixmapSizeSuffix(const QWidget *widget)
+int pixmapSizeSide(const QWidget *widget, qreal ratio)
 {
-    const int s = orv_DPIScaled(10, widget);
+    const qreal s = orv_DPIScaled(10, widget) * qMax(ratio, qreal(1));
     if (s >= 18)
-        return QStringLiteral("18x18.png");
+        return 18;
     if (s >= 13)
-        return QStringLiteral("13x13.png");
+        return 13;
     if (s >= 11)
-        return QStringLiteral("11x11.png");
-    return QStringLiteral("9x9.png");
+        return 11;
+    return 9;
+}
+
+QString pixmapSizeSuffix(const QWidget *widget, qreal ratio)
+{
+    const QString side = QString::number(pixmapSizeSide(widget, ratio));
+    return side + QLatin1Char('x') + side + QStringLiteral(".png");
 }
 
 QColor scrollBarTransientColor(const QPalette &palette)

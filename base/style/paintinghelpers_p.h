@@ -18,9 +18,12 @@ class QIcon;
 class QObject;
 QT_END_NAMESPACE
 
-// "9x9.png", "11x11.png", "13x13.png" or "18x18.png": the resolution variant
-// of the standard images for the widget's DPI.
-ORVANE_BASE_AUTOTEST_EXPORT QString pixmapSizeSuffix(const QWidget *widget);
+// 9, 11, 13 or 18: the side of the standard images' resolution variant for
+// the widget's DPI, in device pixels at the given device pixel ratio.
+ORVANE_BASE_AUTOTEST_EXPORT int pixmapSizeSide(const QWidget *widget, qreal ratio = 1);
+// "9x9.png", "11x11.png", "13x13.png" or "18x18.png": the file suffix of that
+// variant.
+ORVANE_BASE_AUTOTEST_EXPORT QString pixmapSizeSuffix(const QWidget *widget, qreal ratio = 1);
 // Thumb colour of a transient scroll bar.
 ORVANE_BASE_AUTOTEST_EXPORT QColor scrollBarTransientColor(const QPalette &palette);
 // The class name of the widget's meta-object; empty for a null widget.

@@ -411,12 +411,12 @@ void StyleConfig::updateWidgetAttribute(QWidget *widget)
     setWidgetAttribute(widget, found->second.data);
 }
 
-QString StyleConfig::standardPixmapName(const QString &id, const QWidget *widget) const
+QString StyleConfig::standardPixmapName(const QString &id, const QWidget *widget, qreal ratio) const
 {
     const auto it = m_standardPixmaps.constFind(id);
     if (it == m_standardPixmaps.cend())
         return QString();
-    const QString suffix = pixmapSizeSuffix(widget);
+    const QString suffix = pixmapSizeSuffix(widget, ratio);
     if (suffix.isEmpty())
         return QString();
     for (const QString &name : *it) {

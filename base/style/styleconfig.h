@@ -87,7 +87,9 @@ public:
     // class first, so a derived class overrides attribute by attribute.
     void updateWidgetAttribute(QWidget *widget);
 
-    QString standardPixmapName(const QString &id, const QWidget *widget) const;
+    // The file of the image id in the resolution variant for the widget's DPI
+    // at the device pixel ratio; empty when the configuration lists none.
+    QString standardPixmapName(const QString &id, const QWidget *widget, qreal ratio = 1) const;
     QString widgetPixmapName(const QString &className, const QString &id) const;
     QColor standardColorPixmap(uint state) const;
     const QByteArray getMetaObjectClassName(const QString &className) const;

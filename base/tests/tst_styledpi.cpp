@@ -113,12 +113,17 @@ void tst_StyleDpi::firstRequestFixesTheImageSize()
     const auto normal = windowOn(0);
     const auto dense = windowOn(1);
     const QString id = QStringLiteral("Image_Close");
+    const auto logicalSize = [](const QPixmap &pixmap) { return pixmap.deviceIndependentSize().toSize(); };
     QCOMPARE(d.standardPixmap(id, CommonStylePrivate::Black, normal.get()).size(), QSize(9, 9));
-    // The first request's size holds until the next refresh.
-    QCOMPARE(d.standardPixmap(id, CommonStylePrivate::Black, dense.get()).size(), QSize(9, 9));
+    // The first request's size holds until the next refresh. Where Qt scales
+    // the denser screen, the glyph keeps that logical size in the larger
+    // variant that fills the screen's device pixels.
+    const QPixmap first = d.standardPixmap(id, CommonStylePrivate::Black, dense.get());
+    QCOMPARE(logicalSize(first), QSize(9, 9));
+    QCOMPARE(first.size(), ORVANE_QT_SCALING ? QSize(13, 13) : QSize(9, 9));
     style.setStyleConfig(folder, QStringLiteral("Test"));
     const QSize denseSize = ORVANE_QT_SCALING ? QSize(9, 9) : QSize(13, 13);
-    QCOMPARE(d.standardPixmap(id, CommonStylePrivate::Black, dense.get()).size(), denseSize);
+    QCOMPARE(logicalSize(d.standardPixmap(id, CommonStylePrivate::Black, dense.get())), denseSize);
     QCOMPARE(d.standardPixmap(id, CommonStylePrivate::Black, normal.get()).size(), denseSize);
 
     // An id with only the 9x9 file has none for a denser screen.

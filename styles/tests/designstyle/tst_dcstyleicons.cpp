@@ -119,9 +119,15 @@ void tst_DCStyleIcons::actualSizeOfFixedIcon()
     painter.end();
     QImage image = pixmap.toImage();
     QCOMPARE(image.pixel(2, 2) | 0xff000000, qRgb(255, 0, 0));
-    const QImage direct = icon.pixmap(QSize(64, 32)).toImage();
-    QCOMPARE(direct.size(), QSize(64, 32));
-    QCOMPARE(direct.pixel(60, 28) | 0xff000000, qRgb(255, 0, 0));
+    // Asked for directly it is drawn at the device's resolution (the
+    // application's ratio, then a ratio of 2 whatever the screen), filled too.
+    for (const QPixmap &drawn : { icon.pixmap(QSize(64, 32)), icon.pixmap(QSize(64, 32), 2.0) }) {
+        const QImage direct = drawn.toImage();
+        const qreal ratio = direct.devicePixelRatio();
+        QCOMPARE(direct.deviceIndependentSize(), QSizeF(64, 32));
+        QCOMPARE(QSizeF(direct.size()), QSizeF(64, 32) * ratio);
+        QCOMPARE(direct.pixel(int(60 * ratio), int(28 * ratio)) | 0xff000000, qRgb(255, 0, 0));
+    }
 }
 
 void tst_DCStyleIcons::settingsApplyToNewIcons()

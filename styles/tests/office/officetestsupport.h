@@ -124,10 +124,14 @@ struct DrawnText
     double contrast = 1;
 };
 
+// The area is in logical pixels; a grab at a scale of 2 holds twice as many
+// device pixels each way, so the area is mapped onto them.
 inline DrawnText drawnText(const QImage &image, const QRect &area)
 {
     QHash<QRgb, int> counts;
-    const QRect r = area & image.rect();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect device = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
+    const QRect r = device & image.rect();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x)
             ++counts[image.pixel(x, y) | 0xff000000u];

@@ -2,6 +2,7 @@
 // Studio 2019 looks in every theme: each draws without a warning, and the
 // dock title bars and status bars take the look's colours.
 #include "adobephotoshopstyle.h"
+#include "commonstyle.h"
 #include "visualstudio2019style.h"
 #include "../office/componenttestsupport.h"
 #include "../office/officetestsupport.h"
@@ -20,6 +21,7 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QStyleOption>
 
 #include <memory>
 
@@ -58,6 +60,20 @@ QMainWindow *dockWindow()
     return window;
 }
 
+// Installs the Photoshop or the Visual Studio 2019 look in the theme.
+void installLook(bool photoshop, int theme)
+{
+    if (photoshop) {
+        auto *style = new AdobePhotoshopStyle;
+        style->setTheme(AdobePhotoshopStyle::Theme(theme));
+        QApplication::setStyle(style);
+    } else {
+        auto *style = new VisualStudio2019Style;
+        style->setTheme(VisualStudio2019Style::Theme(theme));
+        QApplication::setStyle(style);
+    }
+}
+
 } // namespace
 
 class tst_PsVsComponents : public QObject
@@ -72,6 +88,8 @@ private Q_SLOTS:
     void componentsDraw();
     void unselectedContextualTabIsLegible_data();
     void unselectedContextualTabIsLegible();
+    void titleGlyphsFillTheDevicePixels_data();
+    void titleGlyphsFillTheDevicePixels();
 };
 
 void tst_PsVsComponents::componentsDraw_data()
@@ -97,15 +115,7 @@ void tst_PsVsComponents::componentsDraw()
     QFETCH(QColor, titleActive);
     QFETCH(QColor, titleInactive);
     QFETCH(QColor, statusBar);
-    if (photoshop) {
-        auto *style = new AdobePhotoshopStyle;
-        style->setTheme(AdobePhotoshopStyle::Theme(theme));
-        QApplication::setStyle(style);
-    } else {
-        auto *style = new VisualStudio2019Style;
-        style->setTheme(VisualStudio2019Style::Theme(theme));
-        QApplication::setStyle(style);
-    }
+    installLook(photoshop, theme);
 
     for (QWidget *(*build)() : { ribbonWindow, gridWidget }) {
         std::unique_ptr<QWidget> widget(build());
@@ -118,6 +128,12 @@ void tst_PsVsComponents::componentsDraw()
     const QImage image = showAndGrab(window.get());
     QVERIFY(!image.isNull());
     QVERIFY(varied(image));
+    // Probes are placed in logical pixels; the grab holds device pixels.
+    const qreal ratio = image.devicePixelRatio();
+    auto drawnAt = [&image, ratio](const QPoint &logical) {
+        const QPoint device = (QPointF(logical) * ratio).toPoint();
+        return pixelAt(image, device.x(), device.y());
+    };
     int titles = 0;
     const QList<QWidget *> children = window->findChildren<QWidget *>();
     for (QWidget *child : children) {
@@ -125,14 +141,14 @@ void tst_PsVsComponents::componentsDraw()
             continue;
         ++titles;
         const QPoint probe = child->mapTo(window.get(), QPoint(child->width() * 6 / 10, 2));
-        const QColor colour = pixelAt(image, probe.x(), probe.y());
+        const QColor colour = drawnAt(probe);
         QVERIFY2(colour == titleActive || colour == titleInactive, qPrintable(colour.name()));
     }
     QVERIFY(titles > 0);
     if (statusBar.isValid()) {
         QStatusBar *bar = window->statusBar();
         const QPoint probe = bar->mapTo(window.get(), QPoint(bar->width() - 30, bar->height() / 2));
-        QCOMPARE(pixelAt(image, probe.x(), probe.y()), statusBar);
+        QCOMPARE(drawnAt(probe), statusBar);
     }
 }
 
@@ -151,15 +167,7 @@ void tst_PsVsComponents::unselectedContextualTabIsLegible()
 {
     QFETCH(bool, photoshop);
     QFETCH(int, theme);
-    if (photoshop) {
-        auto *style = new AdobePhotoshopStyle;
-        style->setTheme(AdobePhotoshopStyle::Theme(theme));
-        QApplication::setStyle(style);
-    } else {
-        auto *style = new VisualStudio2019Style;
-        style->setTheme(VisualStudio2019Style::Theme(theme));
-        QApplication::setStyle(style);
-    }
+    installLook(photoshop, theme);
     std::unique_ptr<QWidget> window(ribbonWindow());
     const QImage image = showAndGrab(window.get());
     // The ribbon's tabs in page order: Home (selected), then the contextual Design.
@@ -176,6 +184,63 @@ void tst_PsVsComponents::unselectedContextualTabIsLegible()
     QVERIFY2(drawn.contrast >= 4.5,
              qPrintable(QStringLiteral("caption %1 on %2: contrast %3")
                                 .arg(drawn.text.name(), drawn.background.name()).arg(drawn.contrast)));
+}
+
+void tst_PsVsComponents::titleGlyphsFillTheDevicePixels_data()
+{
+    unselectedContextualTabIsLegible_data();
+}
+
+// The glyphs of the dock title bars and of the quick-access bar's customize
+// button come from images made in several sizes. On a screen of more than one
+// device pixel per logical pixel the larger image fills the device pixels at
+// the glyph's logical size, instead of the small one being stretched into
+// blocks (CTest runs this case again at a scale of 2).
+void tst_PsVsComponents::titleGlyphsFillTheDevicePixels()
+{
+    QFETCH(bool, photoshop);
+    QFETCH(int, theme);
+    installLook(photoshop, theme);
+    std::unique_ptr<QWidget> ribbon(ribbonWindow());
+    std::unique_ptr<QMainWindow> docks(dockWindow());
+    QVERIFY(!showAndGrab(ribbon.get()).isNull());
+    QVERIFY(!showAndGrab(docks.get()).isNull());
+    auto firstShown = [](QWidget *window, const char *className) -> QWidget * {
+        const QList<QWidget *> children = window->findChildren<QWidget *>();
+        for (QWidget *child : children) {
+            if (child->inherits(className) && child->isVisible())
+                return child;
+        }
+        return nullptr;
+    };
+    // The quick-access bar holds no action: its one button is the customize button.
+    QWidget *quickAccess = firstShown(ribbon.get(), "RibbonQuickAccessBar");
+    QVERIFY(quickAccess != nullptr);
+    QWidget *customize = firstShown(quickAccess, "QToolButton");
+    QWidget *title = firstShown(docks.get(), "DockTitleBar");
+    QVERIFY(customize != nullptr);
+    QVERIFY(photoshop || title != nullptr);
+    struct Glyph
+    {
+        QWidget *widget;
+        QStyle::StandardPixmap glyph;
+    };
+    QList<Glyph> glyphs = { { customize, QStyle::StandardPixmap(CommonStyle::SP_RibbonButtonPopupMenu) } };
+    // The Photoshop look draws its dock title glyphs from the icon font.
+    if (!photoshop) {
+        glyphs += { { title, QStyle::SP_TitleBarCloseButton },
+                    { title, QStyle::SP_ArrowDown },
+                    { title, QStyle::StandardPixmap(CommonStyle::SP_DockPin) } };
+    }
+    for (const Glyph &glyph : std::as_const(glyphs)) {
+        QStyleOption option;
+        option.initFrom(glyph.widget);
+        const QPixmap pixmap = glyph.widget->style()->standardPixmap(glyph.glyph, &option, glyph.widget);
+        QVERIFY(!pixmap.isNull());
+        // At 96 DPI the glyphs are made for 9 logical pixels, and for 18.
+        QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(9, 9));
+        QCOMPARE(pixmap.devicePixelRatio(), glyph.widget->devicePixelRatioF());
+    }
 }
 
 QTEST_MAIN(tst_PsVsComponents)
