@@ -549,7 +549,10 @@ void tst_DockWindow::frameCaptionButtons()
         QVERIFY(window != nullptr);
         if (styleWhileFloating)
             install();
+        // A window manager may place the window before it takes the asked
+        // size, and the caption's buttons follow the width.
         QTRY_COMPARE(window->geometry().topLeft(), at);
+        QTRY_COMPARE(window->width(), 320);
         WindowTitleBar *frame = WindowTitleBar::find(window);
         QVERIFY(frame != nullptr);
         QTRY_VERIFY(frame->titleHeight() > 0);
