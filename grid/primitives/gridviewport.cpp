@@ -79,6 +79,12 @@ void GridViewport::paintEvent(QPaintEvent *e)
     painter.setPen(Qt::gray);
     orv_drawIconText(&painter, Qt::LeftToRight, palette(), content, QIcon(pixmap), pixmap.size(), true,
                      Qt::AlignLeft | Qt::AlignVCenter, text, Qt::AlignHCenter | Qt::AlignVCenter, Qt::ElideRight, 5);
-    painter.setPen(Qt::gray);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    // Filled rather than stroked: a one-pixel pen on the last logical row or
+    // column covers only its inner device pixel at a ratio of 2, leaving a
+    // line of background outside the frame.
+    const QColor frame(Qt::gray);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), frame);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), frame);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), frame);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), frame);
 }

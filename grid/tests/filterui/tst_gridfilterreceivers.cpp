@@ -2,6 +2,7 @@
 // works on, or change the model, while the user filters, searches, removes
 // rows, prints or works with the field chooser.
 #include "filteruitestsupport.h"
+#include "../hoverinput.h"
 
 #include "filterdialog.h"
 #include "filtereditor.h"
@@ -91,7 +92,7 @@ void clickAt(Run &run, QWidget *widget, QPoint pos, Qt::KeyboardModifiers modifi
     QPointer<QWidget> guard(widget);
     if (!guard)
         return;
-    QTest::mouseMove(widget, pos);
+    orv_hover(widget, pos);
     run.processEvents();
     if (!guard)
         return;
@@ -452,12 +453,15 @@ void tst_GridFilterReceivers::filterReceiverDeletesTheGrid()
         ++deletions;
         delete grid.data();
     };
+    // The receiver goes before the locals it reads: after a failed check the
+    // grid outlives them, and the model's destruction switches its filter off.
+    QObject receiver;
     if (signal == QLatin1String("activated"))
-        connect(view, &GridViewBase::filterActivated, this, deleteGrid);
+        connect(view, &GridViewBase::filterActivated, &receiver, deleteGrid);
     else if (signal == QLatin1String("deactivated"))
-        connect(view, &GridViewBase::filterDeactivated, this, deleteGrid);
+        connect(view, &GridViewBase::filterDeactivated, &receiver, deleteGrid);
     else
-        connect(view->filter()->history(), &GridFilterHistory::changed, this, deleteGrid);
+        connect(view->filter()->history(), &GridFilterHistory::changed, &receiver, deleteGrid);
 
     if (action == QLatin1String("popup ok") || action == QLatin1String("popup unticked")) {
         openPopup(run);

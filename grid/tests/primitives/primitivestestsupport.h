@@ -4,6 +4,8 @@
 #define PRIMITIVESTESTSUPPORT_H
 
 #include "../gridtestmodels.h"
+#include "../hoverinput.h"
+#include "graphiccontrol.h"
 #include "gridbase.h"
 #include "gridcolumn.h"
 #include "gridcolumnheaderlayout.h"
@@ -61,6 +63,9 @@ struct TableFixture
         layout()->updateRowsLayout(true);
         QCoreApplication::processEvents();
     }
+
+    // Brings the pointer over that point of the viewport.
+    void hover(const QPoint &at) const { orv_hover(viewport(), at); }
 
     // The rows whose items the last pass placed, by row index.
     QHash<int, GridRowLayoutItem *> placedItems() const

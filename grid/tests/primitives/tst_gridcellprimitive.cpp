@@ -193,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(cell);
         const QPoint local(7, 5);
         const QPoint site = cell->mapToSite(local);
-        QTest::mouseMove(f.viewport(), site);
+        f.hover(site);
         QTRY_VERIFY(!log.moves.isEmpty());
         QCOMPARE(log.moves.last(), local);
     }

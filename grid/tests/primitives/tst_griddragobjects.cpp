@@ -539,7 +539,10 @@ private Q_SLOTS:
         QTest::mouseRelease(f.viewport(), Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 30));
         QVERIFY(!image.isNull());
         QVERIFY(dragged > 0);
-        QCOMPARE(hotSpot, QPoint(image.width() / 2, image.height()));
+        // The picture is as sharp as the screen; its hot spot and sizes are logical.
+        QCOMPARE(image.devicePixelRatio(), f.viewport()->devicePixelRatioF());
+        const QSize size = (QSizeF(image.size()) / image.devicePixelRatio()).toSize();
+        QCOMPARE(hotSpot, QPoint(size.width() / 2, size.height()));
         QCOMPARE(f.layout()->rowsScrollPosition(), scrolled);
         if (imageRows == 0) {
             QCOMPARE(image, GridCellDragObject::badgePixmap(f.view(), dragged).toImage());
@@ -548,8 +551,8 @@ private Q_SLOTS:
         int expectedHeight = 0;
         for (int i = 0; i < imageRows; ++i)
             expectedHeight += f.layout()->rowHeight(f.view()->getRow(rows.at(i)), false);
-        QCOMPARE(image.height(), expectedHeight);
-        QCOMPARE(image.width(), qMin(f.layout()->headerContentWidth(), f.layout()->width()));
+        QCOMPARE(size.height(), expectedHeight);
+        QCOMPARE(size.width(), qMin(f.layout()->headerContentWidth(), f.layout()->width()));
         // Opaque where the rows start, faded to nothing at the bottom-right.
         QVERIFY(image.pixelColor(2, 2).alpha() > 100);
         QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1).alpha(), 0);

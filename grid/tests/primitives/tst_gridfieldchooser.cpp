@@ -138,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(close->visibility());
         QCOMPARE(close->rect().right() + 1, chooser->width() - 5);
         const QPoint at = close->mapToSite(close->boundedRect().center());
-        QTest::mouseMove(f.viewport(), at);
+        f.hover(at);
         QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QVERIFY(!f.view()->isFieldChooserVisible());
     }

@@ -36,9 +36,15 @@ public:
     void mouseOutEvent() override { ++outs; }
 };
 
+// The colour of a grab at a logical point: a grab holds device pixels.
+QRgb pixelAt(const QImage &image, const QPoint &p)
+{
+    return image.pixel((QPointF(p) * image.devicePixelRatio()).toPoint());
+}
+
 int lightness(const QImage &image, const QPoint &p)
 {
-    return QColor(image.pixel(p)).lightness();
+    return QColor(pixelAt(image, p)).lightness();
 }
 
 } // namespace
@@ -135,14 +141,14 @@ private Q_SLOTS:
         const QImage with = f.viewport()->grab().toImage();
         QVERIFY(popup->paints > 0);
         const QPoint origin = popup->mapToSite(QPoint(0, 0));
-        QCOMPARE(QColor(with.pixel(origin + QPoint(60, 30))), QColor(Qt::red));
+        QCOMPARE(QColor(pixelAt(with, origin + QPoint(60, 30))), QColor(Qt::red));
         // The shadow falls below the popup (offset down), outside its own rectangle.
         const QPoint below = origin + QPoint(60, 60 + 4);
         QVERIFY(lightness(with, below) < lightness(without, below));
         // Far from the popup nothing changes.
         const QPoint far = origin + QPoint(-s - 20, -s - 10);
         if (far.x() >= 0 && far.y() >= 0)
-            QCOMPARE(with.pixel(far), without.pixel(far));
+            QCOMPARE(pixelAt(with, far), pixelAt(without, far));
         delete popup;
     }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -57,19 +58,48 @@ private:
     }
 
 private Q_SLOTS:
+    void placeholderWithoutView_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        // The ratio of the screen the grid is on, and a picture of twice as many
+        // device pixels as logical ones whatever the screen.
+        QTest::newRow("screen") << 0.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+
     void placeholderWithoutView()
     {
+        QFETCH(qreal, ratio);
         Grid grid;
         grid.resize(400, 200);
         grid.show();
         auto *viewport = qobject_cast<GridViewport *>(grid.gridViewport());
         QVERIFY(viewport);
         QVERIFY(!viewport->rootView());
-        const QImage image = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        // A one-pixel gray frame and something drawn in the middle (the logo and the text).
-        QCOMPARE(QColor(image.pixel(0, image.height() / 2)), QColor(Qt::gray));
-        QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() - 1)), QColor(Qt::gray));
-        QVERIFY(distinctColors(image, QRect(1, 1, image.width() - 2, image.height() - 2)) > 2);
+        QImage image;
+        if (ratio == 0.0) {
+            image = viewport->grab().toImage();
+        } else {
+            QPixmap picture(viewport->size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            viewport->render(&picture);
+            image = picture.toImage();
+        }
+        image = image.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), viewport->size() * image.devicePixelRatio());
+        // A gray frame one logical pixel wide along each edge: every device pixel
+        // of that logical pixel, from the very edge inwards.
+        const int thick = qRound(image.devicePixelRatio());
+        const int w = image.width();
+        const int h = image.height();
+        for (int i = 0; i < thick; ++i) {
+            QCOMPARE(QColor(image.pixel(i, h / 2)), QColor(Qt::gray));
+            QCOMPARE(QColor(image.pixel(w - 1 - i, h / 2)), QColor(Qt::gray));
+            QCOMPARE(QColor(image.pixel(w / 2, i)), QColor(Qt::gray));
+            QCOMPARE(QColor(image.pixel(w / 2, h - 1 - i)), QColor(Qt::gray));
+        }
+        // Something drawn in the middle (the logo and the text).
+        QVERIFY(distinctColors(image, QRect(thick, thick, w - 2 * thick, h - 2 * thick)) > 2);
     }
 
     void grabShowsHeadersAndRows()

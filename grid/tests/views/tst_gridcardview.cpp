@@ -543,7 +543,9 @@ private Q_SLOTS:
     {
         GridCardDataRowPrimitive *card = f.card(row);
         const QPoint site = card->mapToSite(card->contentRect(true).topLeft() + QPoint(2, 2));
-        return f.grid.gridViewport()->grab().toImage().pixelColor(site);
+        const QImage image = f.grid.gridViewport()->grab().toImage();
+        // The grab holds device pixels.
+        return image.pixelColor((QPointF(site) * image.devicePixelRatio()).toPoint());
     }
 
     static void setAlternateBase(QWidget *widget, const QColor &color)
@@ -565,7 +567,10 @@ private Q_SLOTS:
         const int M = f.view->cardOptions().itemMargin();
         // Under row selection the painted area is the card; the image adds the margin for the shadow.
         QCOMPARE(int(f.view->options().selectionPolicy()), 1);
-        QCOMPARE(cached.size(), f.card(0)->contentRect(true).size() + QSize(2 * M, 2 * M));
+        // The image is as sharp as the screen; its size in logical pixels.
+        QCOMPARE(cached.devicePixelRatio(), f.grid.gridViewport()->devicePixelRatioF());
+        QCOMPARE((QSizeF(cached.size()) / cached.devicePixelRatio()).toSize(),
+                 f.card(0)->contentRect(true).size() + QSize(2 * M, 2 * M));
         // Another margin is another size, and another image.
         f.view->cardOptions().setItemMargin(6);
         f.relayout();

@@ -620,15 +620,17 @@ private Q_SLOTS:
             if (hit.info() != GridHitInfo::Cell || hit.columnIndex() != priceColumn || hit.rect().isEmpty())
                 continue;
             const double value = app.value(hit.cell().rowIndex(), QStringLiteral("price")).toDouble();
+            // The picture holds device pixels: the line is scanned in them and its length given in logical ones.
+            const qreal ratio = picture.devicePixelRatio();
             const QRect bar = hit.rect().adjusted(1, 1, -1, -1);
-            const int y = bar.top() + 3;
+            const QRect line = QRectF(bar.left() * ratio, (bar.top() + 3) * ratio, bar.width() * ratio, 1).toRect();
             int filled = 0;
-            for (int x = bar.left(); x <= bar.right(); ++x) {
-                const QColor c = picture.pixelColor(x, y);
+            for (int x = line.left(); x <= line.right(); ++x) {
+                const QColor c = picture.pixelColor(x, line.top());
                 if (qAbs(c.hue() - highlight.hue()) < 20 && c.saturation() > 60)
                     ++filled;
             }
-            bars.append(qMakePair(qBound(0.0, value / maximum, 1.0), filled));
+            bars.append(qMakePair(qBound(0.0, value / maximum, 1.0), qRound(filled / ratio)));
         }
         QVERIFY(bars.size() >= 5);
         // The fullest bar gives the length of a whole one; the others are their share of it.
