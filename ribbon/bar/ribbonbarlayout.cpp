@@ -681,6 +681,18 @@ bool RibbonBar::eventFilter(QObject *object, QEvent *event)
         if (focus != nullptr && !orv_d().m_keyTipController->isOwnWindow(focus))
             return false;
     }
+    // The menu bar takes the keyboard on an Alt release only where the key
+    // tips would show: an Alt used with the mouse (a wheel, a double click,
+    // the title bar) or across a focus change gives the bar nothing either.
+    // Any other key tells the menu bar that Alt was not alone.
+    if (event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const RibbonKeyTipController *tips = orv_d().m_keyTipController;
+        if ((key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta) && !tips->isAltPending() && !tips->isShowing()) {
+            QKeyEvent other(QEvent::KeyRelease, Qt::Key_unknown, key->modifiers());
+            return QMenuBar::eventFilter(object, &other);
+        }
+    }
     return QMenuBar::eventFilter(object, event);
 }
 

@@ -7,6 +7,7 @@
 #include "ribbongallerygroup.h"
 #include "ribbongroup.h"
 #include "ribbongroup_p.h"
+#include "ribbonkeytipcontroller_p.h"
 #include "ribbonpage.h"
 #include "ribbontabbar_p.h"
 #include "ribbontoolbarcontrol.h"
@@ -57,6 +58,11 @@ RibbonPopupCommands::RibbonPopupCommands(QWidget *popup)
 void RibbonPopupCommands::shown(QWidget *ribbon)
 {
     QWidget *focus = QApplication::focusWidget();
+    // Opened from key tips, the ribbon holds the keyboard: the place to go
+    // back to is where the user was before the tips.
+    if (auto *bar = qobject_cast<RibbonBar *>(ribbon); bar != nullptr && bar->isKeyTipsShowing()
+        && (focus == nullptr || focus == bar || bar->isAncestorOf(focus)))
+        focus = RibbonBarPrivate::get(bar)->m_keyTipController->focusBeforeKeyTips();
     if (focus != nullptr && focus != m_popup && !m_popup->isAncestorOf(focus)
         && (ribbon == nullptr || (focus != ribbon && !ribbon->isAncestorOf(focus))))
         m_focus = focus;
@@ -81,6 +87,10 @@ void RibbonPopupCommands::hidden(QWidget *ribbon)
     const QPointer<QWidget> target = m_focus;
     m_focus = nullptr;
     if (target == nullptr || !target->isVisible() || !target->isEnabled())
+        return;
+    // Key tips stepping back from the popup keep the keyboard; they give it
+    // back themselves as they end.
+    if (auto *bar = qobject_cast<RibbonBar *>(ribbon); bar != nullptr && bar->isKeyTipsShowing())
         return;
     // Only a focus the popup or the ribbon holds goes back; a widget the
     // command moved the focus to keeps it.

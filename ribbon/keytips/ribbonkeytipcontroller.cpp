@@ -82,6 +82,49 @@ QWidget *editorOf(QWidget *widget)
     return content;
 }
 
+// Whether an event shows that a pending Alt was used otherwise than alone:
+// with the mouse, or across a change of the active window or of the focus.
+// A window manager that takes Alt with the mouse for itself (a move by
+// Alt+drag, a desktop switch by Alt+wheel) gives the window no mouse event;
+// what reaches it is the pointer crossing its edge on the grab's end, its
+// new place or size, or the keyboard taken away and given back. The menu
+// bar's own Alt handling moves the focus to the bar as Alt is released;
+// that move is the release's, not another use.
+bool usesPendingAlt(const QObject *object, const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::Move:
+    case QEvent::Resize:
+        return object->isWindowType();
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::ActivationChange:
+        return true;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        return static_cast<const QFocusEvent *>(event)->reason() != Qt::MenuBarFocusReason;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 RibbonKeyTipController::RibbonKeyTipController(RibbonBar *bar)
@@ -842,6 +885,13 @@ bool RibbonKeyTipController::handleKeyTipKey(QKeyEvent *event)
 
 bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)
 {
+    // Alt pressed and then used with the mouse (a window manager's Alt+drag,
+    // an Alt+click), or the window losing or regaining the keyboard meanwhile,
+    // is no request for key tips: its release must not take the next letters.
+    if (m_altPressed && !m_showing && usesPendingAlt(object, event)) {
+        m_altPressed = false;
+        m_focusWidget = nullptr;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -890,7 +940,12 @@ bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)
             }
             return !handleKeyTipKey(key);
         }
-        m_altPressed = key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta;
+        const bool alt = key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta;
+        // A held Alt repeats: the repeat neither arms it again after the
+        // mouse used it nor records the focus again.
+        if (alt && key->isAutoRepeat())
+            break;
+        m_altPressed = alt;
         if (m_altPressed)
             recordFocus();
         break;

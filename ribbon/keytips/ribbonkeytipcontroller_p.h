@@ -34,6 +34,12 @@ public:
     bool isComplement() const { return m_complement; }
     void setComplement(bool complement) { m_complement = complement; }
 
+    // Alt is down, pressed alone so far: its release shows the tips.
+    bool isAltPending() const { return m_altPressed; }
+    // Where the keyboard was before the tips took it (null when nowhere or
+    // once given to an element); it gets the keys back as the tips end.
+    QWidget *focusBeforeKeyTips() const { return m_focusWidget; }
+
     // The tips of the current level, in creation order.
     QList<RibbonKeyTip *> keyTips() const;
     QList<QObject *> levels() const;

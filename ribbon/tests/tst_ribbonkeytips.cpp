@@ -82,6 +82,9 @@ private Q_SLOTS:
     void menuClosedFromCode_data();
     void menuClosedFromCode();
     void collapsedGroupOpensByTip();
+    void collapsedGroupEditorGivesFocusBack();
+    void altUsedWithMouse_data();
+    void altUsedWithMouse();
     void tabKeyOpensOnlyThePage();
     void tipFocusesEditor_data();
     void tipFocusesEditor();
@@ -1088,6 +1091,156 @@ void tst_RibbonKeyTips::collapsedGroupOpensByTip()
     QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
     QTRY_VERIFY(!popup->isVisible());
     QTRY_COMPARE(d.w.window.focusWidget(), static_cast<QWidget *>(d.editor));
+}
+
+void tst_RibbonKeyTips::collapsedGroupEditorGivesFocusBack()
+{
+    // An edit field in a collapsed group's popup, reached by key tips: the
+    // user types into it, Escape closes the popup, and the keyboard is back
+    // in the document.
+    DocumentWindow d;
+    RibbonGroup *font = d.w.bar->page(0)->addGroup(QStringLiteral("Font"));
+    font->addAction(testIcon(), QStringLiteral("Bold"), Qt::ToolButtonTextUnderIcon);
+    auto *size = new QLineEdit;
+    font->addWidget(QIcon(), QStringLiteral("&Size"), size);
+    font->setSizeDefinition(RibbonControlSizeDefinition::GroupLarge | RibbonControlSizeDefinition::GroupPopup);
+    for (int width = 900; width > 120 && !font->isReduced(); width -= 40)
+        d.w.setBarWidth(width);
+    QVERIFY(font->isReduced());
+    QTest::keyClicks(d.editor, QStringLiteral("ab"));
+    platformAlt();
+    typeKeys(QStringLiteral("H"));
+    QString groupKey;
+    for (RibbonKeyTip *tip : controllerOf(d.w.bar)->keyTips()) {
+        if (tip->owner() == font)
+            groupKey = tip->stringTip();
+    }
+    QVERIFY(!groupKey.isEmpty());
+    typeKeys(groupKey);
+    RibbonGroupPopup *popup = RibbonGroupPrivate::get(font)->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY2(keyStrings(d.w.bar).contains(QStringLiteral("S")), qPrintable(keyStrings(d.w.bar).join(QLatin1Char(' '))));
+    typeKeys(QStringLiteral("S"));
+    QTRY_VERIFY(size->hasFocus());
+    QVERIFY(!d.w.bar->isKeyTipsShowing());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    QCOMPARE(size->text(), QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.editor));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cd"));
+    QCOMPARE(d.editor->toPlainText(), QStringLiteral("abcd"));
+}
+
+void tst_RibbonKeyTips::altUsedWithMouse_data()
+{
+    // What comes between the press of Alt and its release: the mouse used
+    // with it (each as a window manager that leaves it to the window would
+    // deliver it), or the window losing the keyboard for a while.
+    QTest::addColumn<QString>("way");
+    for (const char *way : { "click", "double click", "right click", "drag", "press, Alt up, release", "move",
+                             "wheel", "non-client press", "window deactivated", "keyboard grabbed",
+                             "window moved by the manager", "pointer back from the manager's grab",
+                             "click, then Alt repeats" })
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+void tst_RibbonKeyTips::altUsedWithMouse()
+{
+    // Alt used with the mouse is no request for key tips: its release shows
+    // none, and the next letters go where the user was.
+    QFETCH(QString, way);
+    DocumentWindow d;
+    QWidget *viewport = d.editor->viewport();
+    const QPoint at(viewport->width() / 2, viewport->height() / 2);
+    QSignalSpy showed(d.w.bar, &RibbonBar::keyTipsShowed);
+    QSignalSpy cut(d.cut, &QAction::triggered);
+    QSignalSpy copy(d.copy, &QAction::triggered);
+    QWidget other;
+    const auto altDown = [&](bool repeat = false) {
+        QWidget *target = QApplication::focusWidget();
+        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier, QString(), repeat);
+        override.setAccepted(false);
+        QApplication::sendEvent(target, &override);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier, QString(), repeat);
+        QApplication::sendEvent(target, &press);
+    };
+    const auto altUp = [&] {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    };
+    altDown();
+    if (way == QLatin1String("click") || way == QLatin1String("click, then Alt repeats")) {
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::AltModifier, at);
+        if (way != QLatin1String("click"))
+            altDown(true);
+    } else if (way == QLatin1String("double click")) {
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::AltModifier, at);
+    } else if (way == QLatin1String("right click")) {
+        QTest::mouseClick(viewport, Qt::RightButton, Qt::AltModifier, at);
+    } else if (way == QLatin1String("drag")) {
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::AltModifier, at);
+        QTest::mouseMove(viewport, at + QPoint(20, 10));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::AltModifier, at + QPoint(40, 20));
+    } else if (way == QLatin1String("press, Alt up, release")) {
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::AltModifier, at);
+        altUp();
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    } else if (way == QLatin1String("move")) {
+        QTest::mouseMove(viewport, at + QPoint(5, 5));
+    } else if (way == QLatin1String("wheel")) {
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::AltModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    } else if (way == QLatin1String("non-client press")) {
+        const QPointF corner(-2, -2);
+        QMouseEvent press(QEvent::NonClientAreaMouseButtonPress, corner, d.w.window.mapToGlobal(corner), Qt::LeftButton,
+                          Qt::LeftButton, Qt::AltModifier);
+        QApplication::sendEvent(&d.w.window, &press);
+    } else if (way == QLatin1String("window deactivated")) {
+        other.setGeometry(QRect(d.w.window.geometry().bottomRight() + QPoint(20, 20), QSize(100, 100)));
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        d.w.window.activateWindow();
+        QTRY_VERIFY(d.w.window.isActiveWindow());
+        QTRY_VERIFY(d.editor->hasFocus());
+    } else if (way.startsWith(QLatin1String("window moved")) || way.startsWith(QLatin1String("pointer back"))) {
+        // A window manager's Alt+drag: the window sees the pointer again as
+        // the grab ends, and its new place.
+        QWindow *window = d.w.window.windowHandle();
+        const QPointF inside(window->width() / 2.0, window->height() / 2.0);
+        QEnterEvent enter(inside, inside, window->mapToGlobal(inside));
+        QApplication::sendEvent(window, &enter);
+        if (way.startsWith(QLatin1String("window moved"))) {
+            QMoveEvent move(window->position() + QPoint(30, 20), window->position());
+            QApplication::sendEvent(window, &move);
+        }
+    } else {
+        // A window manager's keyboard grab: the window loses the keyboard
+        // and gets it back, too briefly to be deactivated.
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(d.w.window.windowHandle(), &out);
+        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(d.w.window.windowHandle(), &in);
+    }
+    if (way != QLatin1String("press, Alt up, release"))
+        altUp();
+    QCoreApplication::processEvents();
+    QVERIFY(!d.w.bar->isKeyTipsShowing());
+    QCOMPARE(showed.count(), 0);
+    QTRY_VERIFY(d.editor->hasFocus());
+    // The letters of Home's tip and of Cut's and Copy's.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hcu"));
+    QVERIFY2(d.editor->toPlainText().contains(QStringLiteral("hcu")), qPrintable(d.editor->toPlainText()));
+    QCOMPARE(cut.count(), 0);
+    QCOMPARE(copy.count(), 0);
+    // Alt alone still shows them.
+    platformAlt();
+    QVERIFY(d.w.bar->isKeyTipsShowing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
+    QTRY_VERIFY(d.editor->hasFocus());
 }
 
 void tst_RibbonKeyTips::tabKeyOpensOnlyThePage()
