@@ -251,8 +251,12 @@ void RibbonBackstageViewMenu::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
     auto *page = qobject_cast<QWidgetAction *>(actionAt(event->position().toPoint()));
-    if (page != nullptr && !page->isSeparator() && page->isEnabled() && page->defaultWidget() != nullptr)
+    if (page != nullptr && !page->isSeparator() && page->isEnabled() && page->defaultWidget() != nullptr) {
+        // The column a page was chosen in takes the keys, as a clicked list
+        // does; the page left may have held them.
+        setFocus(Qt::MouseFocusReason);
         m_view->setActivePage(page->defaultWidget());
+    }
 }
 
 void RibbonBackstageViewMenu::mouseReleaseEvent(QMouseEvent *event)
@@ -271,8 +275,9 @@ void RibbonBackstageViewMenu::mouseMoveEvent(QMouseEvent *event)
 {
     if (!rect().contains(event->position().toPoint()))
         return;
+    // The pointer marks the entry the keyboard would start from; it takes
+    // no keys from a field of the open page.
     setHoveredAction(actionAt(event->position().toPoint()));
-    setFocus(Qt::OtherFocusReason);
 }
 
 void RibbonBackstageViewMenu::keyPressEvent(QKeyEvent *event)

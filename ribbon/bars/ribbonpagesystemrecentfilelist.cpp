@@ -14,6 +14,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QActionGroup>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleOption>
 
@@ -440,15 +441,26 @@ void RibbonPageSystemRecentFileList::enterEvent(QEnterEvent *event)
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(parent, &leave);
     }
-    setFocus(Qt::OtherFocusReason);
+    // In a menu the hovered list takes the menu's keys (arrows, digits); the
+    // window under the menu gets its focus back as the menu closes. Elsewhere,
+    // and from another widget of the menu, the pointer takes no keys: the
+    // user may be typing into a field beside the list.
+    QWidget *popup = window();
+    QWidget *focus = QApplication::focusWidget();
+    if (popup->windowType() == Qt::Popup && isVisible()
+        && (focus == nullptr || focus == popup || focus->window() != popup))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void RibbonPageSystemRecentFileList::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
     orv_d().setCurrentAction(nullptr);
-    if (QWidget *parent = parentWidget())
-        parent->setFocus(Qt::OtherFocusReason);
+    // Only the focus the hover gave goes back to the menu. Hidden (an entry
+    // was chosen), the list leaves the focus where its choice put it.
+    QWidget *popup = window();
+    if (hasFocus() && isVisible() && popup->windowType() == Qt::Popup && popup->isVisible())
+        popup->setFocus(Qt::OtherFocusReason);
 }
 
 void RibbonPageSystemRecentFileList::paintEvent(QPaintEvent *)

@@ -163,6 +163,9 @@ private Q_SLOTS:
     void tabStaysInside();
     void recentFileClosesBackstage();
     void recentFileListSizeHint();
+    void hoverTakesNoKeys_data();
+    void hoverTakesNoKeys();
+    void recentFileByMouseGivesFocusBack();
 };
 
 void tst_RibbonBackstage::geometryByStyleHint_data()
@@ -714,6 +717,71 @@ void tst_RibbonBackstage::recentFileListSizeHint()
     QTRY_VERIFY(f.recent->height() > last.bottom());
     QVERIFY(f.recent->sizeHint().height() > last.bottom());
     QVERIFY(f.recent->sizeHint().height() > QFontMetricsF(f.recent->font()).height() * 2);
+}
+
+void tst_RibbonBackstage::hoverTakesNoKeys_data()
+{
+    QTest::addColumn<QString>("hovered");
+    QTest::newRow("recent files") << QStringLiteral("recent files");
+    QTest::newRow("menu column") << QStringLiteral("menu column");
+}
+
+void tst_RibbonBackstage::hoverTakesNoKeys()
+{
+    // The user types a file name beside the recent files while the pointer
+    // crosses the list or the menu column: the field keeps the keys.
+    QFETCH(QString, hovered);
+    KeyboardBackstage f;
+    auto *name = new QLineEdit(f.open);
+    static_cast<QVBoxLayout *>(f.open->layout())->insertWidget(0, name);
+    QSignalSpy opened(f.recent, &RibbonPageSystemRecentFileList::openRecentFile);
+    QSignalSpy saved(f.save, &QAction::triggered);
+    f.view->setActivePage(f.open);
+    QTRY_VERIFY(name->isVisible() && f.recent->isVisible());
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTRY_VERIFY(name->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("report"));
+    QWidget *target = hovered == QLatin1String("recent files") ? static_cast<QWidget *>(f.recent) : f.menu();
+    QList<QPoint> points;
+    if (target == f.recent) {
+        for (QAction *entry : f.recent->actions())
+            points << f.recent->actionRect(entry).center();
+    } else {
+        for (QAction *entry : f.view->actions())
+            points << f.view->actionGeometry(entry).center();
+    }
+    QVERIFY(!points.isEmpty());
+    for (const QPoint &point : std::as_const(points))
+        QTest::mouseMove(target, point);
+    QTest::mouseMove(name);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2027"));
+    QCOMPARE(name->text(), QStringLiteral("report2027"));
+    QVERIFY(name->hasFocus());
+    QCOMPARE(opened.count(), 0);
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(f.view->isVisible());
+}
+
+void tst_RibbonBackstage::recentFileByMouseGivesFocusBack()
+{
+    // A recent file chosen with the mouse closes the backstage; the keyboard
+    // is where the backstage gave it back, not in the search field.
+    KeyboardBackstage f;
+    f.w.bar->setSearchBarAppearance(RibbonBar::SearchBarCentral);
+    QVERIFY(f.w.bar->searchBar() != nullptr);
+    QSignalSpy opened(f.recent, &RibbonPageSystemRecentFileList::openRecentFile);
+    f.view->setActivePage(f.open);
+    QTRY_VERIFY(f.recent->isVisible());
+    const QPoint entry = f.recent->actionRect(f.recent->actions().at(1)).center();
+    QTest::mouseMove(f.recent, entry);
+    QTest::mouseClick(f.recent, Qt::LeftButton, Qt::NoModifier, entry);
+    QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/home/ann/Plan.txt"));
+    QVERIFY(!f.view->isVisible());
+    // The pointer goes on elsewhere.
+    QTest::mouseMove(f.document);
+    QCoreApplication::processEvents();
+    f.typingReachesDocument();
 }
 
 QTEST_MAIN(tst_RibbonBackstage)

@@ -10,6 +10,7 @@
 
 #include "ribbontestutils.h"
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
 class tst_RibbonSystemMenu : public QObject
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void recentFileCount();
     void recentFileDigitKey();
     void recentFileArrowKeys();
+    void recentFileHoveredTakesKeys_data();
+    void recentFileHoveredTakesKeys();
     void menuPageCreatedOnce();
     void popupBarButtonsRightToLeft();
     void splitItemDeadZone();
@@ -191,6 +194,55 @@ void tst_RibbonSystemMenu::recentFileArrowKeys()
     QTest::keyClick(list, Qt::Key_Enter);
     QTRY_COMPARE(opened.count(), 1);
     QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/b.txt"));
+}
+
+void tst_RibbonSystemMenu::recentFileHoveredTakesKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("arrows") << QStringLiteral("v\r") << QStringLiteral("/b.txt");
+    QTest::newRow("digit") << QStringLiteral("3") << QStringLiteral("/c.txt");
+}
+
+void tst_RibbonSystemMenu::recentFileHoveredTakesKeys()
+{
+    // In the application menu the list under the pointer takes the menu's
+    // keys as the platform delivers them: its arrows and digits.
+    QFETCH(QString, keys);
+    QFETCH(QString, file);
+    MenuFixture f;
+    auto *document = new QLineEdit(&f.w.window);
+    f.w.window.setCentralWidget(document);
+    f.w.show();
+    f.w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.w.window));
+    document->setFocus();
+    RibbonPageSystemRecentFileList *list = f.menu->addPageRecentFile(QStringLiteral("Recent"));
+    f.menu->addAction(QStringLiteral("New"));
+    f.menu->addAction(QStringLiteral("Open"));
+    list->updateRecentFileActions({ QStringLiteral("/a.txt"), QStringLiteral("/b.txt"), QStringLiteral("/c.txt") });
+    QSignalSpy opened(list, &RibbonPageSystemRecentFileList::openRecentFile);
+    f.menu->popup(QPoint(10, 10));
+    QTRY_VERIFY(list->isVisible());
+    // Across the list, coming to rest on its first file.
+    QTest::mouseMove(list, list->actionRect(list->actions().at(2)).center());
+    QTest::mouseMove(list, list->actionRect(list->actions().at(0)).center());
+    for (const QChar c : keys) {
+        // Where the platform sends keys while a menu is open.
+        QWidget *popup = QApplication::activePopupWidget();
+        QVERIFY(popup != nullptr);
+        QWidget *target = popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+        if (c == QLatin1Char('v'))
+            QTest::keyClick(target, Qt::Key_Down);
+        else if (c == QLatin1Char('\r'))
+            QTest::keyClick(target, Qt::Key_Return);
+        else
+            QTest::keyClick(target, c.toLatin1());
+    }
+    QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), file);
+    QTRY_VERIFY(!f.menu->isVisible());
+    QTRY_VERIFY(document->hasFocus());
 }
 
 void tst_RibbonSystemMenu::menuPageCreatedOnce()
