@@ -79,6 +79,15 @@ void RibbonPagePrivate::setPageVisible(bool visible)
     orv_q_ptr->setVisible(visible);
 }
 
+void RibbonPagePrivate::setHiddenByUser(bool hidden)
+{
+    if (m_hiddenByUser == hidden)
+        return;
+    m_hiddenByUser = hidden;
+    if (!m_tab.isNull())
+        orv_q_ptr->setVisible(m_askedVisible);
+}
+
 void RibbonPagePrivate::removeGroupAt(int index, bool deleteGroup, bool reparent)
 {
     if (index < 0 || index >= m_groups.size())
@@ -674,6 +683,9 @@ void RibbonPage::setVisible(bool visible)
     if (!d.m_tab.isNull()) {
         d.m_tab->update();
         if (d.m_visibilityGuard <= 0) {
+            d.m_askedVisible = visible;
+            if (d.m_hiddenByUser)
+                visible = false;
             AbstractTabBar *tabBar = d.m_tab->tabBar();
             const int index = tabBar != nullptr ? tabBar->tabIndex(d.m_tab) : -1;
             if (tabBar != nullptr && index != -1 && tabBar->isTabVisible(index) != visible) {

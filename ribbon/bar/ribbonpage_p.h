@@ -31,6 +31,14 @@ public:
     // Made when a group first sends controls there: most pages never do.
     RibbonOverflowMenu *overflowMenu();
     void setPageVisible(bool visible);
+    // A page with a context title is shown and hidden by the application as
+    // its context comes and goes.
+    static bool isContextual(const RibbonPage *page) { return !page->contextTitle().isEmpty(); }
+    // A contextual page the user took off the ribbon (by customization): it
+    // stays off whatever its context asks, and comes back, as its context
+    // asks, once the user puts it back.
+    void setHiddenByUser(bool hidden);
+    bool isHiddenByUser() const { return m_hiddenByUser; }
     // A group being destroyed leaves without being reparented.
     void removeGroupAt(int index, bool deleteGroup, bool reparent = true);
 
@@ -74,6 +82,9 @@ public:
     double m_scrollStep = 0;
     int m_glideDuration = 0;
     int m_visibilityGuard = 0;
+    bool m_hiddenByUser = false;
+    // The application's last word on the page's tab.
+    bool m_askedVisible = true;
     // Group sizes measured by the current layout pass.
     QHash<RibbonGroup *, QSize> m_measured;
 };

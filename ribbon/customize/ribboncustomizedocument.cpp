@@ -5,6 +5,7 @@
 #include "ribbonbar.h"
 #include "ribbongroup.h"
 #include "ribbonpage.h"
+#include "ribbonpage_p.h"
 #include "ribbonquickaccessbar.h"
 
 #include "io/documentinput_p.h"
@@ -45,6 +46,9 @@ struct DocumentPage
     QString id;
     QString title;
     bool visible = true;
+    // A contextual page the user took off the ribbon; its visible attribute
+    // is only what its context showed at the save.
+    bool hiddenByUser = false;
     bool custom = false;
     QList<DocumentGroup> groups;
 };
@@ -149,6 +153,7 @@ bool readRibbon(IXmlStreamReader *reader, QList<DocumentPage> &pages, DocumentBu
         page.id = attributes.value(QStringLiteral("nameId")).toString();
         page.title = attributes.value(QStringLiteral("title")).toString();
         page.visible = textToBool(attributes.value(QStringLiteral("visible")));
+        page.hiddenByUser = attributes.value(QStringLiteral("userHidden")) == u"true";
         page.custom = attributes.value(QStringLiteral("type")) == u"CustomPage";
         if (!readGroups(reader, page, budget))
             return false;
@@ -285,6 +290,8 @@ void RibbonBarCustomizeEngine::saveStatePages(IXmlStreamWriter *writer)
                                                                             : QStringLiteral("false"));
         if (custom)
             writer->writeAttribute(QStringLiteral("type"), QStringLiteral("CustomPage"));
+        if (RibbonPagePrivate::isContextual(page) && RibbonPagePrivate::get(page)->isHiddenByUser())
+            writer->writeAttribute(QStringLiteral("userHidden"), QStringLiteral("true"));
         saveStateGroup(writer, page);
         writer->writeEndElement();
     }
@@ -437,7 +444,11 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
         } else if ((page = customPages.take(documentPage.id)) != nullptr) {
             setPageId(page, documentPage.id);
         }
-        page = insertPageEntry(m_workingPages, documentPage.title, documentPage.visible, page, -1, documentPage.id);
+        // A contextual page keeps its title, place and groups; whether its
+        // tab shows is its context's, unless the user took it off.
+        const bool visible =
+            page != nullptr && RibbonPagePrivate::isContextual(page) ? !documentPage.hiddenByUser : documentPage.visible;
+        page = insertPageEntry(m_workingPages, documentPage.title, visible, page, -1, documentPage.id);
         listedPages.append(page);
         for (const DocumentGroup &documentGroup : documentPage.groups) {
             if (documentGroup.id.isEmpty())

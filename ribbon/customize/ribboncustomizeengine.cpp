@@ -4,6 +4,7 @@
 #include "ribbonbar.h"
 #include "ribbongroup.h"
 #include "ribbonpage.h"
+#include "ribbonpage_p.h"
 #include "ribbonquickaccessbar.h"
 
 #include <QtCore/QPointer>
@@ -515,7 +516,7 @@ void RibbonBarCustomizeEngine::snapshotPages(QList<PageState> &list, const QList
     for (RibbonPage *page : pages) {
         if (page == nullptr)
             continue;
-        insertPageEntry(list, page->title(), page->isVisible(), page, -1);
+        insertPageEntry(list, page->title(), isShownByCustomization(page), page, -1);
         PageState &state = list.last();
         for (RibbonGroup *group : page->groups()) {
             setGroupId(group, QString());
@@ -535,6 +536,14 @@ void RibbonBarCustomizeEngine::snapshotPages(QList<PageState> &list, const QList
             state.groups.append(groupState);
         }
     }
+}
+
+bool RibbonBarCustomizeEngine::isShownByCustomization(RibbonPage *page)
+{
+    // Whether a contextual page shows at the moment is its context's doing.
+    if (RibbonPagePrivate::isContextual(page))
+        return !RibbonPagePrivate::get(page)->isHiddenByUser();
+    return page->isVisible();
 }
 
 RibbonPage *RibbonBarCustomizeEngine::insertPageEntry(QList<PageState> &list, const QString &title, bool visible,
@@ -839,7 +848,13 @@ void RibbonBarCustomizeEngine::apply(const QList<QAction *> &hidden, const QList
         if (entry.page.isNull())
             continue;
         entry.page->setTitle(entry.title);
-        if (!entry.page.isNull())
+        if (entry.page.isNull())
+            continue;
+        // A contextual page's tab follows its context; the customization
+        // only keeps it off when the user took it off.
+        if (RibbonPagePrivate::isContextual(entry.page))
+            RibbonPagePrivate::get(entry.page)->setHiddenByUser(!entry.visible);
+        else
             entry.page->setVisible(entry.visible);
     }
     if (bar.isNull())

@@ -242,6 +242,10 @@ public:
     // their state before.
     void apply(const QList<QAction *> &hidden = {}, const QList<QAction *> &shown = {});
 
+    // A page's place in the arrangement shown (true) or taken off (false):
+    // for a contextual page the user's choice, not whether its context shows
+    // it now.
+    static bool isShownByCustomization(RibbonPage *page);
     static bool isCustomPage(const QObject *page);
     static bool isCustomGroup(const QObject *group);
 

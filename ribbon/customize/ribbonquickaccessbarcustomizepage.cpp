@@ -59,6 +59,7 @@ void RibbonQuickAccessBarCustomizePagePrivate::init()
     connect(m_form.pushButtonReset, SIGNAL(released()), this, SLOT(resetClicked()));
     connect(m_form.upButton, SIGNAL(released()), this, SLOT(upClicked()));
     connect(m_form.downButton, SIGNAL(released()), this, SLOT(downClicked()));
+    connect(m_form.checkBoxQATOn, SIGNAL(clicked()), this, SLOT(positionClicked()));
     connect(m_form.commandsList, SIGNAL(currentItemChanged(QListWidgetItem*,QListWidgetItem*)), this,
             SLOT(currentCommandChanged(QListWidgetItem*)));
     connect(m_form.quickAccessBarList, SIGNAL(currentItemChanged(QListWidgetItem*,QListWidgetItem*)), this,
@@ -354,6 +355,13 @@ void RibbonQuickAccessBarCustomizePagePrivate::moveCurrent(int step)
     Q_EMIT orv_q_ptr->modified();
 }
 
+void RibbonQuickAccessBarCustomizePagePrivate::positionClicked()
+{
+    // The position is applied with the page's other changes, or alone.
+    m_positionChosen = true;
+    Q_EMIT orv_q_ptr->modified();
+}
+
 void RibbonQuickAccessBarCustomizePagePrivate::upClicked()
 {
     moveCurrent(-1);
@@ -402,6 +410,7 @@ void RibbonQuickAccessBarCustomizePage::addSeparatorCategory(const QString &cate
 void RibbonQuickAccessBarCustomizePage::accepted()
 {
     RibbonQuickAccessBarCustomizePagePrivate &d = orv_d();
+    d.m_positionChosen = false;
     RibbonBar *bar = d.m_ribbonBar;
     if (bar == nullptr || bar->quickAccessBar() == nullptr || bar->quickAccessBar()->isHidden())
         return;
@@ -411,13 +420,15 @@ void RibbonQuickAccessBarCustomizePage::accepted()
 
 void RibbonQuickAccessBarCustomizePage::rejected()
 {
+    orv_d().m_positionChosen = false;
 }
 
 void RibbonQuickAccessBarCustomizePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     RibbonQuickAccessBarCustomizePagePrivate &d = orv_d();
-    if (d.m_ribbonBar != nullptr)
+    // Shown again after a visit to another page, the user's tick stays.
+    if (d.m_ribbonBar != nullptr && !d.m_positionChosen)
         d.m_form.checkBoxQATOn->setChecked(d.m_ribbonBar->quickAccessBarPosition() != RibbonBar::TopPosition);
     QComboBox *combo = d.m_form.comboBoxSourceCategory;
     // Without categories of its own the page offers the manager's.

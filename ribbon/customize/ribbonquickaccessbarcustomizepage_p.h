@@ -60,6 +60,7 @@ public Q_SLOTS:
     void resetClicked();
     void upClicked();
     void downClicked();
+    void positionClicked();
 
 public:
     RibbonQuickAccessBarCustomizePage *orv_q_ptr;
@@ -71,6 +72,9 @@ public:
     QString m_currentCategoryText;
     QListWidgetItem *m_currentCommandItem = nullptr;
     QListWidgetItem *m_separatorItem = nullptr;
+    // The user ticked or cleared "below the Ribbon": the tick is theirs until
+    // the dialog applies or drops it.
+    bool m_positionChosen = false;
     // Guarded: the application may delete a listed command while the dialog
     // is open; its row answers null until the lists are refilled.
     QHash<QListWidgetItem *, QPointer<QAction>> m_commandActions;

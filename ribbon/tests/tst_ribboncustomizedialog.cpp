@@ -223,6 +223,9 @@ private Q_SLOTS:
     void quickPageActions();
     void quickPageAddRules();
     void quickPagePosition();
+    void quickPagePositionAlone_data();
+    void quickPagePositionAlone();
+    void contextualPageTickKept();
     void quickPageResetOnly();
     void ribbonPageCategories();
     void ribbonPageActions();
@@ -597,6 +600,124 @@ void tst_RibbonCustomizeDialog::quickPagePosition()
     pressButton(d->m_form.removeButton);
     button(dialog, QDialogButtonBox::Ok)->click();
     QCOMPARE(f.bar->quickAccessBarPosition(), RibbonBar::BottomPosition);
+}
+
+void tst_RibbonCustomizeDialog::quickPagePositionAlone_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("click, OK") << "click" << "OK" << true;
+    QTest::newRow("Space, Apply") << "Space" << "Apply" << true;
+    QTest::newRow("click, another page, OK") << "click, another page" << "OK" << true;
+    QTest::newRow("click, Cancel") << "click" << "Cancel" << false;
+}
+
+void tst_RibbonCustomizeDialog::quickPagePositionAlone()
+{
+    // "Show Quick Access Toolbar below the Ribbon" is a change of its own:
+    // ticked alone, OK and Apply apply it; a visit to another page keeps the
+    // tick; Cancel drops it.
+    QFETCH(QString, how);
+    QFETCH(QString, button);
+    QFETCH(bool, applied);
+    CustomizeFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    dialog->setCurrentPage(quickPage(dialog));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCheckBox *below = RibbonQuickAccessBarCustomizePagePrivate::get(quickPage(dialog))->m_form.checkBoxQATOn;
+    QTRY_VERIFY(below->isVisible());
+    QVERIFY(!below->isChecked());
+    QVERIFY(!::button(dialog, QDialogButtonBox::Ok)->isEnabled());
+    if (how.startsWith(QLatin1String("click"))) {
+        QTest::mouseClick(below, Qt::LeftButton, Qt::NoModifier, QPoint(4, below->height() / 2));
+    } else {
+        below->setFocus();
+        QTest::keyClick(below, Qt::Key_Space);
+    }
+    QVERIFY(below->isChecked());
+    QVERIFY(::button(dialog, QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(::button(dialog, QDialogButtonBox::Apply)->isEnabled());
+    if (how.endsWith(QLatin1String("another page"))) {
+        dialog->setCurrentPage(ribbonPage(dialog));
+        QTRY_VERIFY(!below->isVisible());
+        dialog->setCurrentPage(quickPage(dialog));
+        QTRY_VERIFY(below->isVisible());
+        QVERIFY(below->isChecked());
+    }
+    const QDialogButtonBox::StandardButton which = button == QLatin1String("OK") ? QDialogButtonBox::Ok
+        : button == QLatin1String("Apply")                                      ? QDialogButtonBox::Apply
+                                                                                 : QDialogButtonBox::Cancel;
+    ::button(dialog, which)->click();
+    QCOMPARE(f.bar->quickAccessBarPosition(), applied ? RibbonBar::BottomPosition : RibbonBar::TopPosition);
+    if (which == QDialogButtonBox::Apply) {
+        QVERIFY(!::button(dialog, QDialogButtonBox::Apply)->isEnabled());
+        dialog->reject();
+    }
+    // Opened again, the tick shows where the bar is.
+    dialog->show();
+    QTRY_VERIFY(below->isVisible());
+    QCOMPARE(below->isChecked(), applied);
+    dialog->reject();
+}
+
+void tst_RibbonCustomizeDialog::contextualPageTickKept()
+{
+    // The user clears the tick of a contextual page: it stays off the ribbon
+    // when its context comes, in a saved customization and after a load; the
+    // tick put back, the page follows its context again.
+    CustomizeFixture f;
+    RibbonPage *design = f.bar->addPage(QStringLiteral("Design"));
+    design->setObjectName(QStringLiteral("pageDesign"));
+    design->setContextTitle(QStringLiteral("Table Tools"));
+    design->addGroup(QStringLiteral("Borders"))->setObjectName(QStringLiteral("groupBorders"));
+    f.bar->setContextualTabsVisible(true);
+    design->setVisible(false);
+    f.manager()->setDefaultState();
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    dialog->setCurrentPage(ribbonPage(dialog));
+    dialog->show();
+    QTreeWidget *tree = RibbonBarCustomizePagePrivate::get(ribbonPage(dialog))->m_form.treeRibbon;
+    QTreeWidgetItem *row = findRow(tree, QStringLiteral("Design"));
+    QVERIFY(row != nullptr);
+    // Out of its context the page is hidden, yet it is on the user's ribbon.
+    QCOMPARE(row->checkState(0), Qt::Checked);
+    const QRect rect = tree->visualItemRect(row);
+    QStyleOptionButton option;
+    option.initFrom(tree);
+    const int box = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, tree);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.left() + box / 2 + 2, rect.center().y()));
+    QCOMPARE(row->checkState(0), Qt::Unchecked);
+    QTRY_VERIFY(::button(dialog, QDialogButtonBox::Ok)->isEnabled());
+    ::button(dialog, QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(!dialog->isVisible());
+    // The context comes: the page stays off.
+    design->setVisible(true);
+    QVERIFY(!design->isVisible());
+    const QByteArray saved = f.save();
+    QVERIFY(saved.contains("userHidden=\"true\""));
+    // The next run.
+    CustomizeFixture next;
+    RibbonPage *nextDesign = next.bar->addPage(QStringLiteral("Design"));
+    nextDesign->setObjectName(QStringLiteral("pageDesign"));
+    nextDesign->setContextTitle(QStringLiteral("Table Tools"));
+    next.bar->setContextualTabsVisible(true);
+    next.manager()->setDefaultState();
+    QVERIFY(next.load(saved));
+    nextDesign->setVisible(true);
+    QVERIFY(!nextDesign->isVisible());
+    // Put back by the user: the page shows as its context asks.
+    next.manager()->setPageVisible(nextDesign, true);
+    next.manager()->apply();
+    QVERIFY(nextDesign->isVisible());
+    nextDesign->setVisible(false);
+    QVERIFY(!nextDesign->isVisible());
+    QVERIFY(!next.save().contains("userHidden"));
 }
 
 void tst_RibbonCustomizeDialog::quickPageResetOnly()

@@ -270,6 +270,8 @@ private Q_SLOTS:
     void otherLanguagesAndVersions();
     void titleWarningsOnce();
     void documentsWithCollapsedIds();
+    void contextualPagesFollowTheirContext_data();
+    void contextualPagesFollowTheirContext();
 };
 
 void tst_RibbonCustomizeDocument::init()
@@ -700,6 +702,102 @@ void tst_RibbonCustomizeDocument::documentsWithCollapsedIds()
         "<RibbonGroup nameId=\"___\" title=\"剪贴板\"/></RibbonPage></RibbonBar>");
     QVERIFY(office.load(document));
     QCOMPARE(office.arrangement(), QStringLiteral("view (hidden): zoom\nhome: clipboard\nquick: save print"));
+}
+
+namespace {
+
+// The fixture's ribbon with a word processor's contextual table pages, as
+// the application builds them at each start: out of a table, hidden.
+struct TableRibbon : CustomizeFixture
+{
+    RibbonPage *design = nullptr;
+    RibbonPage *layout = nullptr;
+
+    TableRibbon()
+        : CustomizeFixture(false)
+    {
+        for (const char *name : { "Design", "Layout" }) {
+            RibbonPage *page = bar->addPage(QStringLiteral("Table %1").arg(QLatin1String(name)));
+            page->setObjectName(QStringLiteral("pageTable%1").arg(QLatin1String(name)));
+            page->setContextTitle(QStringLiteral("Table Tools"));
+            RibbonGroup *group = page->addGroup(QStringLiteral("%1 Group").arg(QLatin1String(name)));
+            group->setObjectName(QStringLiteral("group%1").arg(QLatin1String(name)));
+            (name[0] == 'D' ? design : layout) = page;
+        }
+        bar->setContextualTabsVisible(true);
+        manager()->setDefaultState();
+        inTable(false);
+    }
+    void inTable(bool table)
+    {
+        design->setVisible(table);
+        layout->setVisible(table);
+    }
+};
+
+} // namespace
+
+void tst_RibbonCustomizeDocument::contextualPagesFollowTheirContext_data()
+{
+    QTest::addColumn<bool>("savedInTable");
+    QTest::addColumn<bool>("loadedInTable");
+    QTest::addColumn<bool>("userHidesLayout");
+    for (const bool savedIn : { true, false }) {
+        for (const bool loadedIn : { true, false }) {
+            for (const bool hides : { false, true }) {
+                QTest::addRow("saved %s a table, loaded %s%s", savedIn ? "in" : "out of", loadedIn ? "in" : "out of",
+                              hides ? ", Layout taken off by the user" : "")
+                    << savedIn << loadedIn << hides;
+            }
+        }
+    }
+}
+
+void tst_RibbonCustomizeDocument::contextualPagesFollowTheirContext()
+{
+    // Whether a contextual page shows belongs to its context, not to the
+    // customization: a load keeps its title, place and groups, shows it only
+    // where the application does, and keeps off a page the user took off.
+    QFETCH(bool, savedInTable);
+    QFETCH(bool, loadedInTable);
+    QFETCH(bool, userHidesLayout);
+    QByteArray saved;
+    {
+        TableRibbon first;
+        first.inTable(savedInTable);
+        RibbonCustomizeManager *manager = first.manager();
+        manager->setPageTitle(first.design, QStringLiteral("My Design"));
+        manager->movePage(manager->pages().indexOf(first.design), 0);
+        manager->createGroup(first.design, QStringLiteral("Mine"), 0);
+        if (userHidesLayout)
+            manager->setPageVisible(first.layout, false);
+        manager->apply();
+        QCOMPARE(first.design->isVisible(), savedInTable);
+        QVERIFY(!first.layout->isVisible() || (savedInTable && !userHidesLayout));
+        first.inTable(true);
+        QCOMPARE(first.layout->isVisible(), !userHidesLayout);
+        first.inTable(savedInTable);
+        saved = first.save();
+    }
+    // The attribute is still written, as the page showed.
+    QVERIFY(saved.contains(QByteArray("title=\"My Design\" visible=\"") + (savedInTable ? "true" : "false") + '"'));
+    TableRibbon next;
+    next.inTable(loadedInTable);
+    QVERIFY(next.load(saved));
+    QCOMPARE(next.bar->page(0), next.design);
+    QCOMPARE(next.design->title(), QStringLiteral("My Design"));
+    QCOMPARE(next.design->groupCount(), 2);
+    QCOMPARE(next.design->group(0)->title(), QStringLiteral("Mine"));
+    QCOMPARE(next.design->isVisible(), loadedInTable);
+    QCOMPARE(next.layout->isVisible(), loadedInTable && !userHidesLayout);
+    // The context comes and goes after the load.
+    next.inTable(!loadedInTable);
+    QCOMPARE(next.design->isVisible(), !loadedInTable);
+    QCOMPARE(next.layout->isVisible(), !loadedInTable && !userHidesLayout);
+    QCOMPARE(next.manager()->isPageVisible(next.layout, false), !userHidesLayout);
+    // Saved again, it reads back the same.
+    next.inTable(savedInTable);
+    QCOMPARE(next.save(), saved);
 }
 
 QTEST_MAIN(tst_RibbonCustomizeDocument)
