@@ -1,6 +1,8 @@
 // A ribbon gallery of 10,000 items of 64x48 in a 300 px wide view: laid out,
 // then scrolled page by page with a repaint after each page, against a
-// QListView in icon mode over the same items at the same size.
+// QListView in icon mode over the same items at the same size. Then items
+// added one call each to a gallery on screen, at 2,000 and 8,000 items,
+// against rows appended to the list view's model.
 #include "orvanebench.h"
 #include "ribbongallery.h"
 #include "ribbongallerygroup.h"
@@ -20,6 +22,7 @@ class BenchRibbonGallery : public QObject
 
 private Q_SLOTS:
     void layoutAndPages();
+    void itemsAdded();
 
 private:
     qint64 m_sink = 0;
@@ -126,6 +129,84 @@ void BenchRibbonGallery::layoutAndPages()
     });
     OrvaneBench::report(QStringLiteral("ribbon gallery page scroll and repaint, 10,000 items"), oursPages,
                         QStringLiteral("QListView (icon mode)"), peerPages, QStringLiteral("<= 1"));
+    QVERIFY(m_sink != 0);
+}
+
+namespace {
+
+// Prints how a time grows from the small count to the large one, against
+// the growth of the count itself.
+void reportGrowth(const QString &name, double smallNs, double largeNs, int small, int large, const QString &goal)
+{
+    const double growth = largeNs / smallNs;
+    QTextStream out(stdout);
+    out << "RESULT " << name << ", growth from " << small << " to " << large << ": ours "
+        << QString::number(growth, 'f', 2) << "x for " << QString::number(double(large) / small, 'f', 2)
+        << "x the items (goal " << goal << ')' << Qt::endl;
+}
+
+} // namespace
+
+void BenchRibbonGallery::itemsAdded()
+{
+    const QList<QIcon> pictures = icons();
+    std::unique_ptr<RibbonGallery> gallery;
+    std::unique_ptr<RibbonGalleryGroup> group;
+    std::unique_ptr<QListView> list;
+    std::unique_ptr<QStandardItemModel> model;
+    // A shown gallery on an empty group, each time afresh.
+    const auto newGallery = [&] {
+        gallery.reset();
+        group = std::make_unique<RibbonGalleryGroup>();
+        group->setSize(itemSize);
+        gallery = std::make_unique<RibbonGallery>();
+        gallery->setAttribute(Qt::WA_DontShowOnScreen);
+        gallery->resize(viewSize);
+        gallery->show();
+        gallery->setGalleryGroup(group.get());
+    };
+    const auto newList = [&] {
+        list.reset();
+        model = std::make_unique<QStandardItemModel>();
+        list = std::make_unique<QListView>();
+        list->setAttribute(Qt::WA_DontShowOnScreen);
+        list->setViewMode(QListView::IconMode);
+        list->setUniformItemSizes(true);
+        list->setGridSize(itemSize);
+        list->setIconSize(itemSize);
+        list->resize(viewSize);
+        list->setModel(model.get());
+        list->show();
+    };
+    double ours[2] = {};
+    double peer[2] = {};
+    const int counts[2] = { 2000, 8000 };
+    for (int k = 0; k < 2; ++k) {
+        const int count = counts[k];
+        // Seven samples each: the machine may be busy with other work.
+        ours[k] = OrvaneBench::nsOnceAfter(newGallery, [&] {
+            for (int i = 0; i < count; ++i)
+                group->addItem(QStringLiteral("Item %1").arg(i), pictures.at(i % pictures.size()));
+        }, 7);
+        QCOMPARE(gallery->itemCount(), count);
+        // Laid out as they came: the last item stands in the last row.
+        QVERIFY(gallery->verticalScrollBar()->maximum() > 0);
+        m_sink += gallery->verticalScrollBar()->maximum();
+        peer[k] = OrvaneBench::nsOnceAfter(newList, [&] {
+            for (int i = 0; i < count; ++i) {
+                auto *item = new QStandardItem(pictures.at(i % pictures.size()), QString());
+                item->setToolTip(QStringLiteral("Item %1").arg(i));
+                model->appendRow(item);
+            }
+        }, 7);
+        QCOMPARE(model->rowCount(), count);
+        OrvaneBench::report(QStringLiteral("ribbon gallery items added one by one, %1 items").arg(count), ours[k],
+                            QStringLiteral("QStandardItemModel rows appended under a QListView"), peer[k]);
+    }
+    reportGrowth(QStringLiteral("ribbon gallery items added one by one"), ours[0], ours[1], counts[0], counts[1],
+                 QStringLiteral("<= 5x"));
+    reportGrowth(QStringLiteral("QStandardItemModel rows appended under a QListView"), peer[0], peer[1], counts[0],
+                 counts[1], QStringLiteral("none, for comparison"));
     QVERIFY(m_sink != 0);
 }
 

@@ -115,6 +115,11 @@ int RibbonGalleryPrivate::verticalOffset() const
 
 void RibbonGalleryPrivate::layoutItems()
 {
+    layoutItemsFrom(0);
+}
+
+void RibbonGalleryPrivate::layoutItemsFrom(int first)
+{
     RibbonGallery *q = orv_q_ptr;
     m_labelHeight = -1;
     QRect r = q->getItemsRect();
@@ -123,19 +128,26 @@ void RibbonGalleryPrivate::layoutItems()
         const QMargins m = q->margins();
         r.setWidth(m.left() + m_columns * hint.width() + m.right());
     }
-    int x = r.left();
-    int y = r.top();
-    bool rowStart = true;
-    int rowHeight = 0;
-    m_entries.clear();
     const int count = m_group != nullptr ? m_group->itemCount() : 0;
-    m_entries.reserve(count);
+    LayoutCursor &c = m_layoutCursor;
+    const bool continues = first > 0 && c.valid && first == m_entries.size() && first <= count && c.rect == r
+        && c.hint == hint;
+    if (!continues) {
+        first = 0;
+        m_entries.clear();
+        c = LayoutCursor();
+        c.rect = r;
+        c.hint = hint;
+        c.x = r.left();
+        c.y = r.top();
+        m_entries.reserve(count);
+    }
     QFont font = q->font();
     if (qobject_cast<OfficePopupMenu *>(q->parentWidget()) != nullptr)
         font.setWeight(QFont::Bold);
     const QFontMetrics fm(font);
     const int focusMargin = q->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, nullptr);
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < count; ++i) {
         Entry entry;
         entry.item = m_group->item(i);
         if (!entry.item->isVisible()) {
@@ -145,34 +157,35 @@ void RibbonGalleryPrivate::layoutItems()
             if (text.isEmpty())
                 text = QStringLiteral("XX");
             const int h = fm.boundingRect(text).height() + 2 * focusMargin;
-            if (!rowStart)
-                y += rowHeight;
-            entry.rect = QRect(QPoint(r.left(), y), QPoint(r.right(), y + h));
+            if (!c.rowStart)
+                c.y += c.rowHeight;
+            entry.rect = QRect(QPoint(r.left(), c.y), QPoint(r.right(), c.y + h));
             entry.beginsRow = true;
-            y += h;
-            x = r.left();
-            rowHeight = 0;
-            rowStart = true;
+            c.y += h;
+            c.x = r.left();
+            c.rowHeight = 0;
+            c.rowStart = true;
         } else {
             QSize s = hint;
             if (s.width() == 0)
                 s.setWidth(r.width());
-            if (rowStart) {
+            if (c.rowStart) {
                 entry.beginsRow = true;
-            } else if (x + s.width() > r.right() + 1) {
-                y += rowHeight;
-                x = r.left();
-                rowHeight = 0;
+            } else if (c.x + s.width() > r.right() + 1) {
+                c.y += c.rowHeight;
+                c.x = r.left();
+                c.rowHeight = 0;
                 entry.beginsRow = true;
             }
-            entry.rect = QRect(QPoint(x, y), s);
-            rowHeight = qMax(rowHeight, s.height());
-            x += s.width();
-            rowStart = false;
+            entry.rect = QRect(QPoint(c.x, c.y), s);
+            c.rowHeight = qMax(c.rowHeight, s.height());
+            c.x += s.width();
+            c.rowStart = false;
         }
         m_entries.append(entry);
     }
-    m_contentHeight = (y + (rowStart ? 0 : rowHeight)) - r.top();
+    c.valid = true;
+    m_contentHeight = (c.y + (c.rowStart ? 0 : c.rowHeight)) - r.top();
 }
 
 void RibbonGalleryPrivate::layoutScrollButtons()
@@ -279,6 +292,17 @@ void RibbonGalleryPrivate::groupChanged()
     m_checked = nullptr;
     m_selected = -1;
     layoutItems();
+    layoutScrollButtons();
+    updateScrollButtons();
+    q->viewport()->update();
+}
+
+void RibbonGalleryPrivate::groupAppended()
+{
+    RibbonGallery *q = orv_q_ptr;
+    m_checked = nullptr;
+    m_selected = -1;
+    layoutItemsFrom(m_entries.size());
     layoutScrollButtons();
     updateScrollButtons();
     q->viewport()->update();

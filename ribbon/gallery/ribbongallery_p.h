@@ -39,6 +39,10 @@ public:
     // The item margins drawn around an item of this height.
     QMargins drawnItemMargins(int itemHeight) const;
     void layoutItems();
+    // Lays out the entries from this one on, continuing where the last
+    // layout stopped when nothing it used has changed; from the start
+    // otherwise.
+    void layoutItemsFrom(int first);
     void layoutScrollButtons();
     void updateScrollButtons();
     void closePopup();
@@ -49,6 +53,8 @@ public:
     void deleteButtons();
     // The group's items changed: check and highlight go, layout again.
     void groupChanged();
+    // An item was added at the end: the same, laid out from that item on.
+    void groupAppended();
     void groupDestroyed();
 
 public Q_SLOTS:
@@ -68,6 +74,18 @@ public:
     RibbonGalleryButton *m_popupButton = nullptr;
     QPointer<OfficePopupMenu> m_popupMenu;
     QList<Entry> m_entries;
+    // Where the last layout stopped, for one that continues it.
+    struct LayoutCursor
+    {
+        QRect rect;
+        QSize hint;
+        int x = 0;
+        int y = 0;
+        int rowHeight = 0;
+        bool rowStart = true;
+        bool valid = false;
+    };
+    LayoutCursor m_layoutCursor;
     QSize m_itemSize = QSize(64, 48);
     QMargins m_itemMargins = QMargins(4, 4, 4, 4);
     mutable int m_labelHeight = -1;

@@ -25,7 +25,7 @@ RibbonGalleryItem::~RibbonGalleryItem()
     // Deleted directly while still in a group: the group must not keep it.
     if (RibbonGalleryGroup *group = orv_d().m_group) {
         RibbonGalleryGroupPrivate *gd = RibbonGalleryGroupPrivate::get(group);
-        if (gd->m_items.contains(this))
+        if (gd->indexOf(this) >= 0)
             gd->forgetItem(this);
     }
     delete orv_d_ptr;
@@ -156,6 +156,25 @@ void RibbonGalleryGroupPrivate::refreshGalleries()
     }
 }
 
+void RibbonGalleryGroupPrivate::refreshGalleriesAppended()
+{
+    const QList<QPointer<RibbonGallery>> galleries = m_galleries;
+    for (const QPointer<RibbonGallery> &gallery : galleries) {
+        if (gallery != nullptr)
+            RibbonGalleryPrivate::get(gallery)->groupAppended();
+    }
+}
+
+int RibbonGalleryGroupPrivate::indexOf(const RibbonGalleryItem *item) const
+{
+    // Items in the list know their place (renumbered on every change); a
+    // taken item keeps naming its group and an old place.
+    if (item == nullptr || item->orv_d().m_group != orv_q_ptr)
+        return -1;
+    const int index = item->orv_d().m_index;
+    return m_items.value(index) == item ? index : -1;
+}
+
 void RibbonGalleryGroupPrivate::renumber(int from)
 {
     for (int i = qMax(0, from); i < m_items.size(); ++i)
@@ -164,7 +183,7 @@ void RibbonGalleryGroupPrivate::renumber(int from)
 
 void RibbonGalleryGroupPrivate::forgetItem(RibbonGalleryItem *item)
 {
-    const int index = m_items.indexOf(item);
+    const int index = indexOf(item);
     if (index < 0)
         return;
     m_items.removeAt(index);
@@ -202,17 +221,21 @@ RibbonGalleryItem *RibbonGalleryGroup::item(int index) const { return orv_d().m_
 void RibbonGalleryGroup::insertItem(int index, RibbonGalleryItem *item)
 {
     RibbonGalleryGroupPrivate &d = orv_d();
-    if (item == nullptr || d.m_items.contains(item))
+    if (item == nullptr || d.indexOf(item) >= 0)
         return;
     // An item still in another group leaves it first.
     if (RibbonGalleryGroup *other = item->orv_d().m_group; other != nullptr && other != this)
         RibbonGalleryGroupPrivate::get(other)->forgetItem(item);
-    if (index < 0 || index > d.m_items.size())
+    const bool append = index < 0 || index >= d.m_items.size();
+    if (append)
         index = d.m_items.size();
     d.m_items.insert(index, item);
     d.renumber(index);
     item->orv_d().m_group = this;
-    d.refreshGalleries();
+    if (append)
+        d.refreshGalleriesAppended();
+    else
+        d.refreshGalleries();
 }
 
 void RibbonGalleryGroup::appendItem(RibbonGalleryItem *item)
@@ -278,7 +301,7 @@ RibbonGalleryItem *RibbonGalleryGroup::takeItem(int index)
     if (index < 0 || index >= d.m_items.size())
         return nullptr;
     RibbonGalleryItem *item = d.m_items.takeAt(index);
-    d.renumber(0);
+    d.renumber(index);
     d.refreshGalleries();
     return item;
 }

@@ -30,8 +30,12 @@ public:
     static QObject *lifetimeOf(RibbonGalleryItem *item) { return item->orv_d_ptr; }
 
     // Every gallery on the group drops its check and highlight and lays out
-    // again.
+    // again; after an append, from the new item on.
     void refreshGalleries();
+    void refreshGalleriesAppended();
+    // The item's place in the list, -1 when not in it; without a search, so
+    // that long lists are filled in linear time.
+    int indexOf(const RibbonGalleryItem *item) const;
     void renumber(int from);
     // The item leaves the list without being deleted (an item deleted
     // directly).

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void itemTextFallback();
     void groupInsertRemoveTake_data();
     void groupInsertRemoveTake();
+    void appendedLikeLaidOutWhole_data();
+    void appendedLikeLaidOutWhole();
     void itemFromMap();
     void itemDeletedDirectlyLeavesGroup();
     void groupDeletedUnderGallery();
@@ -235,6 +237,71 @@ void tst_RibbonGallery::groupInsertRemoveTake()
     QCOMPARE(group->takeItem(5), nullptr);
     delete taken;
     QCOMPARE(group->itemCount(), 2);
+}
+
+void tst_RibbonGallery::appendedLikeLaidOutWhole_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "items", "separators between", "hidden items", "column count, auto width",
+                              "from another group", "after an insert and a take" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void tst_RibbonGallery::appendedLikeLaidOutWhole()
+{
+    // Items added one call each to a shown gallery stand where a layout of
+    // the whole list puts them; an item is in a group once.
+    QFETCH(QString, kind);
+    GalleryFixture f(0, 300, 120);
+    RibbonGalleryGroup *group = f.group;
+    RibbonGalleryGroup other;
+    if (kind.startsWith(QLatin1String("column count"))) {
+        f.gallery->setColumnCount(3);
+        f.gallery->setAutoWidth(true);
+    }
+    for (int i = 0; i < 40; ++i) {
+        if (kind == QLatin1String("separators between") && i % 7 == 3) {
+            group->addSeparator(QStringLiteral("Part %1").arg(i));
+        } else if (kind == QLatin1String("from another group") && i % 5 == 0) {
+            RibbonGalleryItem *moved = other.addItem(QStringLiteral("Other %1").arg(i), testIcon());
+            group->appendItem(moved);
+            QCOMPARE(other.itemCount(), 0);
+        } else {
+            RibbonGalleryItem *item = group->addItem(QStringLiteral("Item %1").arg(i), testIcon());
+            if (kind == QLatin1String("hidden items") && i % 3 == 1)
+                item->setVisible(false);
+        }
+        if (kind == QLatin1String("after an insert and a take") && i == 10) {
+            group->insertItem(0, new RibbonGalleryItem);
+            RibbonGalleryItem *taken = group->takeItem(4);
+            QVERIFY(taken != nullptr);
+            group->appendItem(taken);
+            QCOMPARE(group->item(group->itemCount() - 1), taken);
+        }
+    }
+    // Added again, an item already in the group stays where it is.
+    const int count = group->itemCount();
+    group->appendItem(group->item(2));
+    group->insertItem(0, group->item(count - 1));
+    QCOMPARE(group->itemCount(), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(group->item(i)->getIndex(), i);
+
+    RibbonGalleryPrivate *d = RibbonGalleryPrivate::get(f.gallery);
+    const QList<RibbonGalleryPrivate::Entry> appended = d->m_entries;
+    const int appendedHeight = d->m_contentHeight;
+    const int appendedRange = f.gallery->verticalScrollBar()->maximum();
+    f.gallery->updateLayout();
+    QCOMPARE(appended.size(), d->m_entries.size());
+    for (int i = 0; i < appended.size(); ++i) {
+        const RibbonGalleryPrivate::Entry &a = appended.at(i);
+        const RibbonGalleryPrivate::Entry &w = d->m_entries.at(i);
+        QVERIFY2(a.item == w.item && a.rect == w.rect && a.beginsRow == w.beginsRow,
+                 qPrintable(QStringLiteral("entry %1").arg(i)));
+    }
+    QCOMPARE(appendedHeight, d->m_contentHeight);
+    QVERIFY(appendedHeight > 0);
+    QCOMPARE(appendedRange, f.gallery->verticalScrollBar()->maximum());
 }
 
 void tst_RibbonGallery::itemFromMap()
