@@ -32,6 +32,11 @@ public:
     QString labelOff = QObject::tr("Off");
     QString labelOn = QObject::tr("On");
     mutable QSize sizeHint;
+    // What the cached hint was measured with: the text and the style may
+    // change without an event to the switch (a default action's text set
+    // after the switch was laid out, a style installed later).
+    mutable QString sizeHintText;
+    mutable const QStyle *sizeHintStyle = nullptr;
     ToggleSwitch::Shape shape = ToggleSwitch::CircleShape;
     SwitchAnimation *animation = nullptr;
     QPointer<QAction> defaultAction;
@@ -266,14 +271,16 @@ void ToggleSwitch::setDefaultAction(QAction *action)
 QSize ToggleSwitch::sizeHint() const
 {
     const ToggleSwitchPrivate &d = orv_d();
-    if (d.sizeHint.isValid())
-        return d.sizeHint;
     ensurePolished();
+    if (d.sizeHint.isValid() && d.sizeHintText == text() && d.sizeHintStyle == style())
+        return d.sizeHint;
     ToggleSwitchStyleOption option;
     d.initStyleOption(&option);
     const QSize textSize =
         style()->itemTextRect(QFontMetrics(font()), QRect(), Qt::TextShowMnemonic, false, text()).size();
     d.sizeHint = style()->sizeFromContents(ToggleSwitchContents, &option, textSize, this);
+    d.sizeHintText = text();
+    d.sizeHintStyle = style();
     return d.sizeHint;
 }
 

@@ -14,10 +14,13 @@
 #include "ribbonwidgetcontrols.h"
 
 #include "commonstyle.h"
+#include "microsoft365style.h"
+#include "office2016style.h"
 #include "toggleswitch.h"
 #include "styleoptiontab.h"
 
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QStyleFactory>
 
 using Size = RibbonControlSizeDefinition;
 
@@ -52,6 +55,8 @@ private Q_SLOTS:
     void overflowMenuOwnerDeletedWhileOpen();
     void simplifiedFittingMovesControlsToOverflow();
     void pagePopupForwardsTabClicks();
+    void simplifiedSwitchFollowsStyle_data();
+    void simplifiedSwitchFollowsStyle();
 };
 
 void tst_RibbonTitleBar::init()
@@ -605,6 +610,60 @@ void tst_RibbonTitleBar::pagePopupForwardsTabClicks()
     QVERIFY(QApplication::sendEvent(popup, &press));
     QTRY_COMPARE(w.bar->currentPage(), b);
     d->hidePagePopup();
+}
+
+void tst_RibbonTitleBar::simplifiedSwitchFollowsStyle_data()
+{
+    // The style the application installs, and whether before building the
+    // ribbon or after it.
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("before");
+    QTest::newRow("none") << QString() << false;
+    QTest::newRow("Office 2016, before") << QStringLiteral("Office 2016") << true;
+    QTest::newRow("Office 2016, after") << QStringLiteral("Office 2016") << false;
+    QTest::newRow("Microsoft 365, before") << QStringLiteral("Microsoft 365") << true;
+    QTest::newRow("Microsoft 365, after") << QStringLiteral("Microsoft 365") << false;
+}
+
+void tst_RibbonTitleBar::simplifiedSwitchFollowsStyle()
+{
+    // The "Simplified Ribbon" switch is as wide as the style it is drawn
+    // with measures it with its text, whenever that style came.
+    QFETCH(QString, style);
+    QFETCH(bool, before);
+    const QString initial = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(initial)); });
+    const auto install = [&] {
+        if (style == QLatin1String("Office 2016"))
+            QApplication::setStyle(new Office2016Style);
+        else if (!style.isEmpty())
+            QApplication::setStyle(new Microsoft365Style);
+    };
+    if (before)
+        install();
+    {
+        RibbonWindow w;
+        w.bar->addPage(QStringLiteral("Home"));
+        w.show(1400);
+        if (!before)
+            install();
+        auto *toggle = titleOf(w.bar)->findChild<ToggleSwitch *>();
+        QVERIFY(toggle != nullptr);
+        QCOMPARE(toggle->text(), QStringLiteral("Simplified Ribbon"));
+        // A switch beside it, measured with its text from the start.
+        ToggleSwitch reference(toggle->parentWidget());
+        reference.setFont(toggle->font());
+        reference.setTextAlignment(toggle->textAlignment());
+        reference.setText(toggle->text());
+        QCOMPARE(reference.style(), toggle->style());
+        QTRY_COMPARE(toggle->size(), reference.sizeHint());
+        QVERIFY(toggle->width() > QFontMetrics(toggle->font()).horizontalAdvance(toggle->text()));
+        // Its text changes with the language: the width follows.
+        w.bar->simplifiedAction()->setIconText(QStringLiteral("Simplified Ribbon Layout"));
+        QCOMPARE(toggle->text(), QStringLiteral("Simplified Ribbon Layout"));
+        reference.setText(toggle->text());
+        QTRY_COMPARE(toggle->size(), reference.sizeHint());
+    }
 }
 
 QTEST_MAIN(tst_RibbonTitleBar)
