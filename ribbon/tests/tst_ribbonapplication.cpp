@@ -34,35 +34,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextEdit>
 
-// A small word processor as an application would write it: a document
-// editor, pages with groups, a split button with a menu, a style gallery
-// with its menu and a contextual page; used by keyboard and by mouse.
-class tst_RibbonApplication : public QObject
-{
-    Q_OBJECT
-private Q_SLOTS:
-    void init();
-    void keyboardOnly();
-    void mouseThroughWidths_data();
-    void mouseThroughWidths();
-    void backstageGivesFocusBack_data();
-    void backstageGivesFocusBack();
-    void commandClosesPopup_data();
-    void commandClosesPopup();
-    void quickAccessTipsClearOfIcons();
-    void searchByKeyboard();
-    void searchOffersReachableCommands();
-    void statusBarFollowsActions();
-    void statusBarProgressIsSlim();
-    void customizationLoadedRepeatedly();
-    void customizeDialogPageList();
-    void customizeDialogCategories();
-    void customizeDialogNumbersNewPages();
-    void simplifiedGalleryIsWhole_data();
-    void simplifiedGalleryIsWhole();
-    void keyboardWalk_data();
-    void keyboardWalk();
-};
+#include "tst_ribbonapplication.h"
+
 
 namespace {
 
@@ -1120,4 +1093,3 @@ void tst_RibbonApplication::keyboardWalk()
 }
 
 QTEST_MAIN(tst_RibbonApplication)
-#include "tst_ribbonapplication.moc"
