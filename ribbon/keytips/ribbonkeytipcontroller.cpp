@@ -19,6 +19,7 @@
 #include "windowtitlebar.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -87,17 +88,18 @@ QWidget *editorOf(QWidget *widget)
 // A window manager that takes Alt with the mouse for itself (a move by
 // Alt+drag, a desktop switch by Alt+wheel) gives the window no mouse event;
 // what reaches it is the pointer crossing its edge on the grab's end, its
-// new place or size, or the keyboard taken away and given back. The menu
+// new place or size, or the keyboard taken away and given back. Other
+// windows (a tooltip showing up meanwhile) say nothing of it. The menu
 // bar's own Alt handling moves the focus to the bar as Alt is released;
 // that move is the release's, not another use.
-bool usesPendingAlt(const QObject *object, const QEvent *event)
+bool usesPendingAlt(const QObject *object, const QEvent *event, const QWidget *window)
 {
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::Leave:
     case QEvent::Move:
     case QEvent::Resize:
-        return object->isWindowType();
+        return object->isWindowType() && object == window->windowHandle();
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -888,7 +890,7 @@ bool RibbonKeyTipController::eventFilter(QObject *object, QEvent *event)
     // Alt pressed and then used with the mouse (a window manager's Alt+drag,
     // an Alt+click), or the window losing or regaining the keyboard meanwhile,
     // is no request for key tips: its release must not take the next letters.
-    if (m_altPressed && !m_showing && usesPendingAlt(object, event)) {
+    if (m_altPressed && !m_showing && usesPendingAlt(object, event, m_bar->window())) {
         m_altPressed = false;
         m_focusWidget = nullptr;
     }

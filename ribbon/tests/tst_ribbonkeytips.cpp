@@ -85,6 +85,7 @@ private Q_SLOTS:
     void collapsedGroupEditorGivesFocusBack();
     void altUsedWithMouse_data();
     void altUsedWithMouse();
+    void altAloneWhileATipShows();
     void tabKeyOpensOnlyThePage();
     void tipFocusesEditor_data();
     void tipFocusesEditor();
@@ -1238,6 +1239,34 @@ void tst_RibbonKeyTips::altUsedWithMouse()
     // Alt alone still shows them.
     platformAlt();
     QVERIFY(d.w.bar->isKeyTipsShowing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
+    QTRY_VERIFY(d.editor->hasFocus());
+}
+
+void tst_RibbonKeyTips::altAloneWhileATipShows()
+{
+    // A tooltip window that shows up and moves while Alt is down is not the
+    // window manager at work: Alt alone still shows the tips.
+    DocumentWindow d;
+    QSignalSpy showed(d.w.bar, &RibbonBar::keyTipsShowed);
+    QWidget *target = QApplication::focusWidget();
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    override.setAccepted(false);
+    QApplication::sendEvent(target, &override);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(target, &press);
+    QLabel tip(QStringLiteral("Paste (Ctrl+V)"), nullptr, Qt::ToolTip);
+    tip.move(d.w.window.geometry().bottomLeft() + QPoint(10, 10));
+    tip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tip));
+    tip.move(tip.pos() + QPoint(20, 0));
+    tip.resize(tip.width() + 10, tip.height());
+    QCoreApplication::processEvents();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+    QVERIFY(d.w.bar->isKeyTipsShowing());
+    QCOMPARE(showed.count(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!d.w.bar->isKeyTipsShowing());
     QTRY_VERIFY(d.editor->hasFocus());
