@@ -24,6 +24,7 @@
 
 #include <QtCore/QProcess>
 #include <QtGui/QClipboard>
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -72,6 +73,41 @@ void type(const QString &text)
 {
     for (const QChar c : text)
         QTest::keyClick(keyTarget(), c.toLatin1());
+}
+
+// Sees where the pointer's moves reach the application.
+class PointerWatcher : public QObject
+{
+public:
+    PointerWatcher() { qApp->installEventFilter(this); }
+    ~PointerWatcher() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove && object->isWidgetType())
+            last = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        return false;
+    }
+    QPoint last;
+};
+
+// The pointer moved to a place of a widget, as far as the application: on a
+// display the move comes back from the server after the call.
+bool pointTo(QWidget *widget, const QPoint &at)
+{
+    const QPoint global = widget->mapToGlobal(at);
+    PointerWatcher watcher;
+    if (QCursor::pos() == global) {
+        QTest::mouseMove(widget, at + QPoint(1, 0));
+        if (!QTest::qWaitFor([&] { return watcher.last == global + QPoint(1, 0); }))
+            return false;
+    }
+    QTest::mouseMove(widget, at);
+    return QTest::qWaitFor([&] { return watcher.last == global; });
+}
+
+bool pointTo(QWidget *widget)
+{
+    return pointTo(widget, widget->rect().center());
 }
 
 QIcon squareIcon(const QColor &color)
@@ -250,8 +286,7 @@ struct DocumentEditor : MixedApp
     {
         const QPoint at = backstage->actionGeometry(entry).center();
         QVERIFY(!at.isNull());
-        QTest::mouseMove(menu(), at);
-        // On a real display the pointer arrives through the server.
+        QVERIFY(pointTo(menu(), at));
         QTRY_VERIFY(RibbonBackstageViewPrivate::get(backstage)->m_hoveredAction == entry);
         QTest::mouseClick(menu(), Qt::LeftButton, Qt::NoModifier, at);
     }
@@ -443,8 +478,8 @@ void tst_RibbonApplication::altWithMouse()
             QTest::mouseRelease(target, Qt::LeftButton, way == QLatin1String("drag") ? Qt::AltModifier : Qt::NoModifier,
                                 at + QPoint(16, 8));
         } else if (way == QLatin1String("move")) {
-            QTest::mouseMove(target, at);
-            QTest::mouseMove(target, at + QPoint(10, 5));
+            QVERIFY(pointTo(target, at));
+            QVERIFY(pointTo(target, at + QPoint(-10, 5)));
         } else {
             QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::AltModifier,
                               Qt::NoScrollPhase, false);
@@ -600,19 +635,19 @@ void tst_RibbonApplication::backstageHoverWhileTyping()
     // each file of its lists.
     for (QAction *other : app.backstage->actions()) {
         if (!other->isSeparator())
-            QTest::mouseMove(app.menu(), app.backstage->actionGeometry(other).center());
+            QVERIFY(pointTo(app.menu(), app.backstage->actionGeometry(other).center()));
     }
     const QList<QWidget *> widgets = shown->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         if (!widget->isVisible())
             continue;
-        QTest::mouseMove(widget);
+        QVERIFY(pointTo(widget));
         if (auto *list = qobject_cast<RibbonPageSystemRecentFileList *>(widget)) {
             for (QAction *file : list->actions())
-                QTest::mouseMove(list, list->actionRect(file).center());
+                QVERIFY(pointTo(list, list->actionRect(file).center()));
         }
     }
-    QTest::mouseMove(clicked);
+    QVERIFY(pointTo(clicked));
     type(second);
     const QString value = spin != nullptr ? spin->text() : static_cast<QLineEdit *>(input)->text();
     QCOMPARE(value, first + second);
@@ -685,14 +720,14 @@ void tst_RibbonApplication::backstageEntriesByMouse()
         }
         QVERIFY(file != nullptr);
         const QPoint at = list->actionRect(file).center();
-        QTest::mouseMove(list, at);
+        QVERIFY(pointTo(list, at));
         QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, at);
         QTRY_COMPARE(app.opened, QStringList{ entry });
         QVERIFY2(app.ran.isEmpty(), qPrintable(app.ran.join(QStringLiteral(", "))));
     }
     QTRY_VERIFY(!app.backstage->isVisible());
     // The pointer goes on, over the window.
-    QTest::mouseMove(app.text->viewport());
+    QVERIFY(pointTo(app.text->viewport()));
     app.reactivate();
     QTRY_VERIFY2(app.text->hasFocus(), qPrintable(QStringLiteral("the keys go to %1").arg(QLatin1String(
         QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->metaObject()->className() : "nothing"))));
