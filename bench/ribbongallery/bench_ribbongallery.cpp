@@ -14,7 +14,9 @@
 #include <QtWidgets/QListView>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 class BenchRibbonGallery : public QObject
 {
@@ -178,29 +180,51 @@ void BenchRibbonGallery::itemsAdded()
         list->setModel(model.get());
         list->show();
     };
+    const int counts[2] = { 2000, 8000 };
+    const auto fillGallery = [&](int count) {
+        newGallery();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < count; ++i)
+            group->addItem(QStringLiteral("Item %1").arg(i), pictures.at(i % pictures.size()));
+        return double(timer.nsecsElapsed());
+    };
+    const auto fillList = [&](int count) {
+        newList();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < count; ++i) {
+            auto *item = new QStandardItem(pictures.at(i % pictures.size()), QString());
+            item->setToolTip(QStringLiteral("Item %1").arg(i));
+            model->appendRow(item);
+        }
+        return double(timer.nsecsElapsed());
+    };
+    // The counts and the peer take turns, nine times, so that other work on
+    // the machine weighs on all of them alike; the medians are reported.
+    std::vector<double> ourSamples[2];
+    std::vector<double> peerSamples[2];
+    for (int sample = 0; sample < 9; ++sample) {
+        for (int k = 0; k < 2; ++k) {
+            ourSamples[k].push_back(fillGallery(counts[k]));
+            QCOMPARE(gallery->itemCount(), counts[k]);
+            // Laid out as they came: the gallery scrolls to its last rows.
+            QVERIFY(gallery->verticalScrollBar()->maximum() > 0);
+            m_sink += gallery->verticalScrollBar()->maximum();
+            peerSamples[k].push_back(fillList(counts[k]));
+            QCOMPARE(model->rowCount(), counts[k]);
+        }
+    }
+    const auto median = [](std::vector<double> &samples) {
+        std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+        return samples[samples.size() / 2];
+    };
     double ours[2] = {};
     double peer[2] = {};
-    const int counts[2] = { 2000, 8000 };
     for (int k = 0; k < 2; ++k) {
-        const int count = counts[k];
-        // Seven samples each: the machine may be busy with other work.
-        ours[k] = OrvaneBench::nsOnceAfter(newGallery, [&] {
-            for (int i = 0; i < count; ++i)
-                group->addItem(QStringLiteral("Item %1").arg(i), pictures.at(i % pictures.size()));
-        }, 7);
-        QCOMPARE(gallery->itemCount(), count);
-        // Laid out as they came: the last item stands in the last row.
-        QVERIFY(gallery->verticalScrollBar()->maximum() > 0);
-        m_sink += gallery->verticalScrollBar()->maximum();
-        peer[k] = OrvaneBench::nsOnceAfter(newList, [&] {
-            for (int i = 0; i < count; ++i) {
-                auto *item = new QStandardItem(pictures.at(i % pictures.size()), QString());
-                item->setToolTip(QStringLiteral("Item %1").arg(i));
-                model->appendRow(item);
-            }
-        }, 7);
-        QCOMPARE(model->rowCount(), count);
-        OrvaneBench::report(QStringLiteral("ribbon gallery items added one by one, %1 items").arg(count), ours[k],
+        ours[k] = median(ourSamples[k]);
+        peer[k] = median(peerSamples[k]);
+        OrvaneBench::report(QStringLiteral("ribbon gallery items added one by one, %1 items").arg(counts[k]), ours[k],
                             QStringLiteral("QStandardItemModel rows appended under a QListView"), peer[k]);
     }
     reportGrowth(QStringLiteral("ribbon gallery items added one by one"), ours[0], ours[1], counts[0], counts[1],
