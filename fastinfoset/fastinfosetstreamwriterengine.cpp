@@ -326,6 +326,10 @@ void FastInfosetStreamWriterPrivate::flushStart(bool flushTermination)
     try {
         if (m_resolution == ByPrefix && !prefix.isEmpty())
             namespaceUri = m_bindings.uriFor(prefix);
+        // An element named by a prefix without a namespace is named by its
+        // local name, as in XML.
+        if (m_resolution == Declaring && namespaceUri.isEmpty())
+            prefix.clear();
         if (m_resolution != Declaring && prefix.isEmpty() && !namespaceUri.isEmpty())
             prefix = m_bindings.prefixFor(namespaceUri);
         if (prefix.isEmpty() && namespaceUri.isEmpty())

@@ -733,6 +733,12 @@ void tst_FastInfosetWriter::namesAsTheXmlWriterWritesThem_data()
         w.writeEmptyElement(p, QStringLiteral("c"), QString());
         w.writeEndElement();
     });
+    QTest::newRow("prefix without a namespace, in a default namespace") << document([=](IXmlStreamWriter &w) {
+        w.writeDefaultNamespace(QStringLiteral("urn:d"));
+        w.writeStartElement(r);
+        w.writeEmptyElement(p, QStringLiteral("c"), QString());
+        w.writeEndElement();
+    });
 }
 
 void tst_FastInfosetWriter::namesAsTheXmlWriterWritesThem()
