@@ -60,6 +60,26 @@ FastInfosetEncoder::~FastInfosetEncoder()
 
 // Output
 
+namespace {
+
+// A file whose own buffer the system took only in part (a disk that fills
+// up, a file-size limit) fails without a reason, which Qt words "Unknown
+// error"; the rest, written again, fails with the system's reason. The file
+// is flushed for as long as it grows.
+bool flushFile(QFileDevice *file)
+{
+    qint64 size = file->size();
+    while (!file->flush()) {
+        const qint64 grown = file->size();
+        if (grown <= size)
+            return false;
+        size = grown;
+    }
+    return true;
+}
+
+} // namespace
+
 // A disk that fills up takes part of a write without an error; the rest is
 // written again, so that the failure comes with the system's reason.
 bool FastInfosetEncoder::writeToDevice(const char *data, qint64 count)
@@ -69,10 +89,8 @@ bool FastInfosetEncoder::writeToDevice(const char *data, qint64 count)
     while (count > 0) {
         const qint64 written = m_device->write(data, count);
         if (written <= 0) {
-            // A file whose own buffer could not be written says "Unknown
-            // error"; flushing it again gives the system's reason.
             if (auto *file = qobject_cast<QFileDevice *>(m_device))
-                file->flush();
+                flushFile(file);
             return false;
         }
         data += written;
@@ -165,7 +183,7 @@ void FastInfosetEncoder::writeDocumentEnd()
     flushOutput();
     // A file keeps the last octets in a buffer of its own: a full disk shows
     // only when they are flushed.
-    if (auto *file = qobject_cast<QFileDevice *>(m_device); file && !file->flush())
+    if (auto *file = qobject_cast<QFileDevice *>(m_device); file && !flushFile(file))
         Raise::misc(Text::DeviceWriteFailed, file->errorString());
 }
 

@@ -10,6 +10,33 @@ namespace Text = FastInfosetText;
 namespace Raise = FastInfosetRaise;
 using Token = QXmlStreamReader;
 
+namespace {
+
+// A namespaced attribute as QXmlStreamReader gives it: namespace, local name,
+// prefix and qualified name together. Qt's public constructors set either a
+// qualified name or a namespace, never both, so the namespace is set through
+// an explicit instantiation, which the language exempts from access checks.
+template <typename Tag, auto Member>
+struct AttributeMember
+{
+    friend auto memberOf(Tag) { return Member; }
+};
+struct AttributeNamespace
+{
+    friend auto memberOf(AttributeNamespace);
+};
+template struct AttributeMember<AttributeNamespace, &QXmlStreamAttribute::m_namespaceUri>;
+
+QXmlStreamAttribute namespacedAttribute(const QString &namespaceUri, const QString &qualifiedName,
+                                        const QString &value)
+{
+    QXmlStreamAttribute attribute(qualifiedName, value);
+    attribute.*memberOf(AttributeNamespace()) = namespaceUri;
+    return attribute;
+}
+
+} // namespace
+
 FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(QIODevice *device, bool ownsDevice)
     : FastInfosetDecoder(device, ownsDevice), encodingScheme(QStringLiteral("UTF-8"))
 {
@@ -670,16 +697,14 @@ const QXmlStreamAttributes &FastInfosetStreamReaderPrivate::attributeList()
                 typedText = fastInfosetVariantText(attribute.typed);
             const QString &value = attribute.isTyped ? typedText : attribute.text;
             const FastInfosetQualifiedName *name = attribute.name;
-            // Namespaced attributes are named as Qt's reader names them: by
-            // namespace and local name, so that copying them to a writer
-            // does not repeat the prefix. A name without namespace and prefix
-            // is its own local name, so nothing needs splitting.
+            // A name without namespace and prefix is its own local name, so
+            // nothing needs splitting.
             if (name->namespaceName.isEmpty() && name->prefix.isEmpty())
                 list.append(QXmlStreamAttribute(QString(), name->localName, value));
             else if (name->namespaceName.isEmpty())
                 list.append(QXmlStreamAttribute(name->qualifiedName, value));
             else
-                list.append(QXmlStreamAttribute(name->namespaceName, name->localName, value));
+                list.append(namespacedAttribute(name->namespaceName, name->qualifiedName, value));
         }
         m_attributeListValid = true;
     }

@@ -256,7 +256,7 @@ void FastInfosetStreamWriter::writeEmptyElement(const QString &prefix, const QSt
                                                 const QString &namespaceUri)
 {
     if (m_d)
-        m_d->guarded([&] { m_d->startElement(prefix, name, namespaceUri, Writer::AsGiven, true); });
+        m_d->guarded([&] { m_d->startElement(prefix, name, namespaceUri, Writer::Declaring, true); });
 }
 
 void FastInfosetStreamWriter::writeEmptyElement(const QString &namespaceUri, const QString &name)
@@ -374,7 +374,7 @@ void FastInfosetStreamWriter::writeStartElement(const QString &prefix, const QSt
                                                 const QString &namespaceUri)
 {
     if (m_d)
-        m_d->guarded([&] { m_d->startElement(prefix, name, namespaceUri, Writer::AsGiven, false); });
+        m_d->guarded([&] { m_d->startElement(prefix, name, namespaceUri, Writer::Declaring, false); });
 }
 
 void FastInfosetStreamWriter::writeStartElement(const QString &namespaceUri, const QString &name)

@@ -28,7 +28,9 @@ public:
     enum Resolution {
         AsGiven,      // prefix, local name and namespace given explicitly
         ByPrefix,     // a qualified name: the namespace bound to its prefix
-        ByNamespace   // a namespace and a local name: a prefix bound to it
+        ByNamespace,  // a namespace and a local name: a prefix bound to it
+        Declaring     // an element named explicitly: its prefix is declared
+                      // for its namespace unless bound to it already
     };
 
     struct PendingAttribute
@@ -95,9 +97,14 @@ private:
     enum ScopeFlag : char { ContextOpen = 0x01, NotWritten = 0x02 };
 
     void bindDeclaration(const QString &prefix, const QString &namespaceUri);
+    // Refuses what a reader refuses to see bound; false for "xml", which is
+    // bound from the start.
+    static bool checkDeclaration(const QString &prefix, const QString &namespaceUri);
     // Refuses a name written for the first time that the encoder would refuse.
     void checkNewName(const QString &namespaceUri, const QString &localName) const;
     void closeScope();
+    // A prefix for a namespace declared on the writer's own initiative.
+    QString generatedPrefix();
     // Writes the header when something is written before writeStartDocument().
     void ensureDocumentStarted();
 
@@ -117,6 +124,7 @@ private:
     // Declarations made while no start was pending wait for the next element.
     QList<QPair<QString, QString>> m_nextDeclarations;
     int m_depth = -1;
+    int m_generatedPrefixes = 0;
     QByteArray m_scopeFlags;
     NamespaceBindings m_bindings;
 };

@@ -154,15 +154,14 @@ void FastInfosetStreamWriterPrivate::endElement()
     closeScope();
 }
 
-void FastInfosetStreamWriterPrivate::declareNamespace(const QString &prefix, const QString &namespaceUri)
+bool FastInfosetStreamWriterPrivate::checkDeclaration(const QString &prefix, const QString &namespaceUri)
 {
-    // The names a reader refuses to see bound are refused here.
     const QString &xmlNamespace = FastInfosetDecoder::xmlNamespaceName();
     const QString &xmlnsNamespace = FastInfosetDecoder::xmlnsNamespaceName();
     if (prefix == FastInfosetDecoder::xmlPrefix()) {
         if (namespaceUri != xmlNamespace)
             Raise::misc(Text::XmlPrefixOtherNamespace);
-        return; // bound from the start
+        return false;
     }
     if (namespaceUri == xmlnsNamespace)
         Raise::misc(Text::XmlnsNamespaceBefore, namespaceUri + QLatin1String(Text::XmlnsNamespaceAfter));
@@ -170,6 +169,13 @@ void FastInfosetStreamWriterPrivate::declareNamespace(const QString &prefix, con
         Raise::misc(Text::XmlNamespaceWithoutPrefix);
     checkText(prefix);
     checkText(namespaceUri);
+    return true;
+}
+
+void FastInfosetStreamWriterPrivate::declareNamespace(const QString &prefix, const QString &namespaceUri)
+{
+    if (!checkDeclaration(prefix, namespaceUri))
+        return;
     if (m_startPending)
         bindDeclaration(prefix, namespaceUri);
     else
@@ -263,6 +269,18 @@ void FastInfosetStreamWriterPrivate::writeDocumentType(const QString &systemId, 
     flushPendingTermination();
 }
 
+QString FastInfosetStreamWriterPrivate::generatedPrefix()
+{
+    // Qt's numbering: n1, n2 ... counted over the whole writer, passing
+    // over the prefixes in scope.
+    int number = ++m_generatedPrefixes;
+    QString prefix;
+    do
+        prefix = QLatin1Char('n') + QString::number(number++);
+    while (!m_bindings.uriFor(prefix).isEmpty());
+    return prefix;
+}
+
 void FastInfosetStreamWriterPrivate::checkNewName(const QString &namespaceUri, const QString &localName) const
 {
     if (localName.isEmpty())
@@ -308,12 +326,26 @@ void FastInfosetStreamWriterPrivate::flushStart(bool flushTermination)
     try {
         if (m_resolution == ByPrefix && !prefix.isEmpty())
             namespaceUri = m_bindings.uriFor(prefix);
-        if (prefix.isEmpty() && !namespaceUri.isEmpty())
+        // An element named by a prefix without a namespace is named by its
+        // local name, as in XML.
+        if (m_resolution == Declaring && namespaceUri.isEmpty())
+            prefix.clear();
+        if (m_resolution != Declaring && prefix.isEmpty() && !namespaceUri.isEmpty())
             prefix = m_bindings.prefixFor(namespaceUri);
         if (prefix.isEmpty() && namespaceUri.isEmpty())
             namespaceUri = m_bindings.uriFor(QString());
         if (namespaceUri.isEmpty())
             prefix.clear();
+        // A namespace bound to no prefix is declared on the element, as
+        // QXmlStreamWriter declares it: with a prefix of its numbering, or
+        // with the one the element was named by.
+        if (m_bindings.uriFor(prefix) != namespaceUri
+            && (m_resolution == Declaring || (m_resolution == AsGiven && prefix.isEmpty()))) {
+            if (m_resolution == AsGiven)
+                prefix = generatedPrefix();
+            if (checkDeclaration(prefix, namespaceUri))
+                bindDeclaration(prefix, namespaceUri);
+        }
         // A reader accepts a name only while its prefix is bound to its namespace.
         if (m_bindings.uriFor(prefix) != namespaceUri) {
             if (prefix.isEmpty())

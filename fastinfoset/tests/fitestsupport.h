@@ -81,8 +81,9 @@ QString describe(const Reader &r)
             if (a.namespaceUri().isEmpty())
                 line += QStringLiteral(" @%1=%2").arg(a.qualifiedName().toString(), a.value().toString());
             else
-                line += QStringLiteral(" @{%1}%2=%3")
-                                .arg(a.namespaceUri().toString(), a.name().toString(), a.value().toString());
+                line += QStringLiteral(" @{%1}%2 %3:%4=%5")
+                                .arg(a.namespaceUri().toString(), a.name().toString(), a.prefix().toString(),
+                                     a.qualifiedName().toString(), a.value().toString());
         }
         return line;
     }

@@ -7,8 +7,12 @@
 #include <QtCore/QUuid>
 #include <QtTest/QTest>
 
+#include <sys/resource.h>
+
 #include <cerrno>
+#include <csignal>
 #include <functional>
+#include <memory>
 
 #include <fastinfosethash_p.h>
 #include <fastinfosetstreamreader.h>
@@ -24,6 +28,9 @@ using FiTest::generatedDocument;
 using FiTest::transcode;
 using Script = std::function<void(FastInfosetStreamWriter &)>;
 Q_DECLARE_METATYPE(Script)
+// Runs on both writers of the interface alike.
+using InterfaceScript = std::function<void(IXmlStreamWriter &)>;
+Q_DECLARE_METATYPE(InterfaceScript)
 
 namespace {
 
@@ -42,6 +49,37 @@ QString message(const char *text)
 {
     return QStringLiteral("FastInfoset::ErrorCode: ") + QLatin1String(text);
 }
+
+// Lowers the file-size limit of the process for its lifetime, with the
+// signal sent at the limit ignored.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
+            return;
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (m_set)
+            setrlimit(RLIMIT_FSIZE, &m_saved);
+        if (m_oldHandler != SIG_ERR)
+            std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = SIG_ERR;
+    bool m_set = false;
+
+    Q_DISABLE_COPY_MOVE(FileSizeLimit)
+};
 
 class HashTableProbe : public FastInfosetStreamWriter
 {
@@ -70,6 +108,12 @@ private Q_SLOTS:
     void fileReplacedWhole();
     void bufferedUntilDocumentEnd();
     void writeCurrentToken();
+    void namesAsTheXmlWriterWritesThem_data();
+    void namesAsTheXmlWriterWritesThem();
+    void convertedDocumentsReadAsQtReadsThem_data();
+    void convertedDocumentsReadAsQtReadsThem();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
     void roundTrip_data();
     void roundTrip();
     void typedValuesComeBackTyped_data();
@@ -205,6 +249,11 @@ void tst_FastInfosetWriter::exactBytes_data()
         w.writeEmptyElement(QStringLiteral("p:b"));
         w.writeEndDocument();
     }) << fi("E0000001 00 38 CF 00 'p' 04 'urn:x' F0 3F 81 81 00 'a' 3F 81 81 00 'b' FF F0");
+    QTest::newRow("undeclared namespace declared with a numbered prefix") << Script([](FastInfosetStreamWriter &w) {
+        w.writeStartDocument();
+        w.writeStartElement(QStringLiteral("urn:a"), QStringLiteral("r"));
+        w.writeEndDocument();
+    }) << fi("E0000001 00 38 CF 01 'n1' 04 'urn:a' F0 3F 81 81 00 'r' FF");
     QTest::newRow("xml namespace attribute") << Script([](FastInfosetStreamWriter &w) {
         w.writeStartDocument();
         w.writeStartElement(QStringLiteral("a"));
@@ -319,17 +368,14 @@ void tst_FastInfosetWriter::errors_data()
     QTest::newRow("xml namespace as default") << inElement([](FastInfosetStreamWriter &w) {
         w.writeDefaultNamespace(QStringLiteral("http://www.w3.org/XML/1998/namespace"));
     }) << int(FastInfoset::FSIMiscError) << message("The XML namespace is not allowed without the XML prefix.");
-    QTest::newRow("undeclared element namespace") << inElement([](FastInfosetStreamWriter &w) {
-        w.writeEmptyElement(QStringLiteral("urn:none"), QStringLiteral("b"));
-    }) << int(FastInfoset::FSIMiscError) << message("Namespace URI of local name not indexed: urn:none");
-    QTest::newRow("namespace out of scope") << Script([](FastInfosetStreamWriter &w) {
-        w.writeStartDocument();
-        w.writeStartElement(QStringLiteral("r"));
-        w.writeEmptyElement(QStringLiteral("a"));
-        w.writeNamespace(QStringLiteral("urn:x"), QStringLiteral("p"));
-        w.writeEmptyElement(QStringLiteral("p"), QStringLiteral("c"), QStringLiteral("urn:x"));
-        w.writeEndDocument();
-    }) << int(FastInfoset::FSIMiscError) << message("Prefix of local name not indexed: p");
+    QTest::newRow("element named by the xml prefix in another namespace") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeEmptyElement(QStringLiteral("xml"), QStringLiteral("c"), QStringLiteral("urn:x"));
+    }) << int(FastInfoset::FSIMiscError)
+       << message("'xml' prefix  with a namespace name other than XML namespace name.");
+    QTest::newRow("element in the namespace of declarations") << inElement([](FastInfosetStreamWriter &w) {
+        w.writeEmptyElement(QStringLiteral("http://www.w3.org/2000/xmlns/"), QStringLiteral("c"));
+    }) << int(FastInfoset::FSIMiscError)
+       << message("Namespace URI of local name not indexed: http://www.w3.org/2000/xmlns/");
     QTest::newRow("unprefixed attribute in an undeclared namespace") << inElement([](FastInfosetStreamWriter &w) {
         w.writeEncodedAttribute(QString(), QStringLiteral("urn:none"), QStringLiteral("b"), QStringLiteral("1"),
                                 FastInfoset::AlgorithmNotUse);
@@ -587,6 +633,241 @@ void tst_FastInfosetWriter::writeCurrentToken()
     while (broken.readNext() != QXmlStreamReader::Invalid) {
     }
     second.writeCurrentToken(broken);
+}
+
+void tst_FastInfosetWriter::namesAsTheXmlWriterWritesThem_data()
+{
+    QTest::addColumn<InterfaceScript>("script");
+    const QString a = QStringLiteral("urn:a");
+    const QString p = QStringLiteral("p");
+    const QString r = QStringLiteral("r");
+    const auto document = [](const InterfaceScript &body) {
+        return InterfaceScript([body](IXmlStreamWriter &w) {
+            w.writeStartDocument();
+            body(w);
+            w.writeEndDocument();
+        });
+    };
+    // A namespace that no declaration names: declared on the element.
+    QTest::newRow("start element in an undeclared namespace") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(a, r);
+        w.writeCharacters(QStringLiteral("t"));
+        w.writeEndElement();
+    });
+    QTest::newRow("empty element in an undeclared namespace") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(r);
+        w.writeEmptyElement(QStringLiteral("urn:none"), QStringLiteral("b"));
+        w.writeEndElement();
+    });
+    QTest::newRow("text element in an undeclared namespace") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(r);
+        w.writeTextElement(a, QStringLiteral("t"), QStringLiteral("x"));
+        w.writeEndElement();
+    });
+    QTest::newRow("children find the declaration") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(a, r);
+        w.writeEmptyElement(a, QStringLiteral("c"));
+        w.writeTextElement(a, QStringLiteral("t"), QStringLiteral("x"));
+        w.writeEndElement();
+    });
+    QTest::newRow("siblings declare it each") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(r);
+        w.writeEmptyElement(a, QStringLiteral("b"));
+        w.writeEmptyElement(a, QStringLiteral("c"));
+        w.writeEndElement();
+    });
+    QTest::newRow("a prefix of the program's is passed over") << document([=](IXmlStreamWriter &w) {
+        w.writeNamespace(QStringLiteral("urn:x"), QStringLiteral("n1"));
+        w.writeStartElement(r);
+        w.writeEmptyElement(a, QStringLiteral("b"));
+        w.writeEndElement();
+    });
+    QTest::newRow("attributes take the declared prefix") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(a, r);
+        w.writeAttribute(a, QStringLiteral("x"), QStringLiteral("1"));
+        w.writeEndElement();
+    });
+    QTest::newRow("default namespace in scope") << document([=](IXmlStreamWriter &w) {
+        w.writeDefaultNamespace(QStringLiteral("urn:d"));
+        w.writeStartElement(QStringLiteral("urn:d"), r);
+        w.writeEmptyElement(QStringLiteral("urn:d"), QStringLiteral("c"));
+        w.writeEndElement();
+    });
+    // Named by prefix, local name and namespace: the prefix is declared and
+    // the next end closes the element.
+    QTest::newRow("element named by prefix") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(r);
+        w.writeStartElement(p, QStringLiteral("i"), QStringLiteral("urn:p"));
+        w.writeCharacters(QStringLiteral("t"));
+        w.writeEndElement();
+        w.writeCharacters(QStringLiteral("u"));
+        w.writeEndElement();
+    });
+    QTest::newRow("empty element named by prefix, with an attribute") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(r);
+        w.writeEmptyElement(p, QStringLiteral("e"), QStringLiteral("urn:p"));
+        w.writeAttribute(QStringLiteral("urn:p"), QStringLiteral("x"), QStringLiteral("1"));
+        w.writeCharacters(QStringLiteral("u"));
+        w.writeEndElement();
+    });
+    QTest::newRow("named by a prefix declared on a closed element") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(r);
+        w.writeEmptyElement(QStringLiteral("a"));
+        w.writeNamespace(QStringLiteral("urn:x"), p);
+        w.writeEmptyElement(p, QStringLiteral("c"), QStringLiteral("urn:x"));
+        w.writeEndElement();
+    });
+    QTest::newRow("prefix named again for another namespace") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(p, r, QStringLiteral("urn:p"));
+        w.writeEmptyElement(p, QStringLiteral("c"), QStringLiteral("urn:q"));
+        w.writeEmptyElement(QStringLiteral("urn:p"), QStringLiteral("d"));
+        w.writeEndElement();
+    });
+    QTest::newRow("default namespace named") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(QString(), r, QStringLiteral("urn:d"));
+        w.writeEmptyElement(QStringLiteral("urn:d"), QStringLiteral("c"));
+        w.writeEndElement();
+    });
+    QTest::newRow("prefix without a namespace") << document([=](IXmlStreamWriter &w) {
+        w.writeStartElement(p, r, QString());
+        w.writeEmptyElement(p, QStringLiteral("c"), QString());
+        w.writeEndElement();
+    });
+    QTest::newRow("prefix without a namespace, in a default namespace") << document([=](IXmlStreamWriter &w) {
+        w.writeDefaultNamespace(QStringLiteral("urn:d"));
+        w.writeStartElement(r);
+        w.writeEmptyElement(p, QStringLiteral("c"), QString());
+        w.writeEndElement();
+    });
+}
+
+void tst_FastInfosetWriter::namesAsTheXmlWriterWritesThem()
+{
+    QFETCH(InterfaceScript, script);
+    QBuffer xml;
+    xml.open(QIODevice::WriteOnly);
+    {
+        XmlStreamWriter writer(&xml);
+        script(writer);
+        QVERIFY(!writer.hasError());
+    }
+    const QStringList expected = FiTest::xmlTokens(xml.data());
+    QVERIFY2(!expected.first().startsWith(QLatin1String("error")), xml.data().constData());
+
+    QBuffer binary;
+    binary.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter writer(&binary);
+    script(writer);
+    QVERIFY2(!writer.hasError(), qPrintable(writer.errorString()));
+    QCOMPARE(FiTest::fiTokens(binary.data()), expected);
+}
+
+void tst_FastInfosetWriter::convertedDocumentsReadAsQtReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::newRow("xml:lang and xsi:type")
+            << QByteArray("<doc xml:lang=\"de\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+                          " xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><v xsi:type=\"xs:int\">1</v></doc>");
+    QTest::newRow("prefixed attribute beside a plain one")
+            << QByteArray("<r xmlns:p=\"urn:p\" p:a=\"1\" a=\"2\"/>");
+    QTest::newRow("prefix declared again inside")
+            << QByteArray("<r xmlns:p=\"urn:p\" p:a=\"1\"><c xmlns:p=\"urn:q\" p:a=\"2\"/></r>");
+    QTest::newRow("element and attribute prefixes differ")
+            << QByteArray("<p:r xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" q:a=\"1\"><p:c q:b=\"2\"/></p:r>");
+    QTest::newRow("default namespace and a prefixed attribute")
+            << QByteArray("<r xmlns=\"urn:d\" xmlns:p=\"urn:p\" p:a=\"1\"><c p:b=\"2\" xml:space=\"preserve\"/></r>");
+}
+
+void tst_FastInfosetWriter::convertedDocumentsReadAsQtReadsThem()
+{
+    QFETCH(QByteArray, xml);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter writer(&buffer);
+    QXmlStreamReader xmlReader(xml);
+    while (!xmlReader.atEnd()) {
+        xmlReader.readNext();
+        writer.writeCurrentToken(xmlReader);
+    }
+    QVERIFY2(!writer.hasError(), qPrintable(writer.errorString()));
+    QCOMPARE(FiTest::fiTokens(buffer.data()), FiTest::xmlTokens(xml));
+
+    // Code that copies attributes by their qualified names, as it would
+    // from Qt's reader, finds every one under its own name.
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    FastInfosetStreamReader reader(&buffer);
+    QXmlStreamReader qt(xml);
+    int elements = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        while (qt.readNext() != QXmlStreamReader::StartElement)
+            QVERIFY(!qt.atEnd());
+        ++elements;
+        const QXmlStreamAttributes expected = qt.attributes();
+        const QXmlStreamAttributes attributes = reader.attributes();
+        QCOMPARE(attributes.size(), expected.size());
+        for (const QXmlStreamAttribute &attribute : expected) {
+            const QString name = attribute.qualifiedName().toString();
+            QCOMPARE(attributes.value(name), attribute.value());
+            QCOMPARE(reader.attributeValue(name).toString(), attribute.value().toString());
+        }
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QVERIFY(elements > 0);
+}
+
+void tst_FastInfosetWriter::fileSizeLimit_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("throughFileName");
+    // Short text reaches the file at the document's end, long text while it
+    // is written; a file of the writer's own or a device of the caller's.
+    for (const int length : {3000, 100000}) {
+        QTest::addRow("%d characters, file name", length) << length << true;
+        QTest::addRow("%d characters, device", length) << length << false;
+    }
+}
+
+void tst_FastInfosetWriter::fileSizeLimit()
+{
+    QFETCH(int, length);
+    QFETCH(bool, throughFileName);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fileName = folder.filePath(QStringLiteral("layout.finf"));
+    {
+        QFile previous(fileName);
+        QVERIFY(previous.open(QIODevice::WriteOnly));
+        previous.write("previous");
+    }
+    QString error;
+    {
+        // The limit holds for this process while the document is written;
+        // the signal the system sends at the limit is ignored so that the
+        // write fails with EFBIG instead.
+        FileSizeLimit limit(2048);
+        QVERIFY(limit.isSet());
+        std::unique_ptr<QFile> device;
+        std::unique_ptr<FastInfosetStreamWriter> writer;
+        if (throughFileName) {
+            writer = std::make_unique<FastInfosetStreamWriter>(fileName);
+        } else {
+            device = std::make_unique<QFile>(folder.filePath(QStringLiteral("device.finf")));
+            QVERIFY(device->open(QIODevice::WriteOnly));
+            writer = std::make_unique<FastInfosetStreamWriter>(device.get());
+        }
+        writer->writeStartDocument();
+        writer->writeTextElement(QStringLiteral("a"), QString(length, QLatin1Char('t')));
+        writer->writeEndDocument();
+        QVERIFY(writer->hasError());
+        error = writer->errorString();
+    }
+    QCOMPARE(error, message("Writing to the device failed: ") + qt_error_string(EFBIG));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("previous"));
 }
 
 void tst_FastInfosetWriter::roundTrip_data()

@@ -102,6 +102,17 @@ QList<GridModelGroup> GridModelGroupBuilder::build() const
     const int ruleCount = m_rules->groupRulesCount();
     if (ruleCount == 0)
         return groups;
+    // The focused row stays in sight: the groups it lies in open. A focused
+    // group row lies in the groups above its own level only; the groups
+    // inside it keep their state.
+    int focusLevel = ruleCount;
+    for (int i = 0; focusGroupColumn != -1 && i < ruleCount; ++i) {
+        const GridModelDataBinding *b = m_rules->groupRule(i)->dataBinding;
+        if (b && b->column() == focusGroupColumn) {
+            focusLevel = i;
+            break;
+        }
+    }
     QList<int> stack;
     std::vector<QVariant> values(static_cast<size_t>(ruleCount));
     for (int r = firstRecord; r < endRecord;) {
@@ -142,8 +153,7 @@ QList<GridModelGroup> GridModelGroupBuilder::build() const
             GridModelGroup &group = groups[stack.takeLast()];
             group.lastRecord = last;
             group.last = level < stack.size() || stack.isEmpty();
-            if (focusRecord >= group.firstRecord && focusRecord <= group.lastRecord
-                && (!group.dataBinding || focusGroupColumn != group.dataBinding->column()))
+            if (focusRecord >= group.firstRecord && focusRecord <= group.lastRecord && group.depth < focusLevel)
                 group.expanded = true;
         }
         r = last + 1;

@@ -29,7 +29,7 @@ public:
     int firstRecord;        // first record that is not pinned at the beginning
     int endRecord;          // one past the last record that is not pinned at the end
     int focusRecord;        // a group holding it opens, -1 for none
-    int focusGroupColumn;   // ... unless the focus is on a group row of that column
+    int focusGroupColumn;   // a focused group row's column: only the groups above it open
     bool gallop;            // records are ordered by the group values
     bool openKeptLevels;    // new groups up to keepLevel start expanded
     int keepLevel;

@@ -28,7 +28,8 @@ private Q_SLOTS:
     void writeDTD_data();
     void writeDTD();
     void writerForwards();
-    void threeStringFormsWriteNothing();
+    void threeStringFormsWriteTheElement_data();
+    void threeStringFormsWriteTheElement();
     void writerReportsDeviceFailure();
     void readerMatchesQtReader();
     void readerAttributeLookups();
@@ -39,7 +40,10 @@ private Q_SLOTS:
     void deviceRead();
 };
 
-static QString written(const std::function<void(IXmlStreamWriter &)> &body)
+using Body = std::function<void(IXmlStreamWriter &)>;
+Q_DECLARE_METATYPE(Body)
+
+static QString written(const Body &body)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -174,16 +178,61 @@ void tst_XmlStream::writerForwards()
                                  "<Orvane:Empty/><t>a&lt;b</t><!--c--><?pi d?><![CDATA[x]]></Orvane:Root>\n"));
 }
 
-void tst_XmlStream::threeStringFormsWriteNothing()
+void tst_XmlStream::threeStringFormsWriteTheElement_data()
 {
-    const QString xml = written([](IXmlStreamWriter &w) {
+    QTest::addColumn<Body>("body");
+    QTest::addColumn<QString>("expected");
+    const QString p = QStringLiteral("p");
+    QTest::newRow("start element") << Body([=](IXmlStreamWriter &w) {
         w.writeStartElement(QStringLiteral("outer"));
-        w.writeStartElement(QStringLiteral("p"), QStringLiteral("inner"), QStringLiteral("urn:x"));
-        w.writeEmptyElement(QStringLiteral("p"), QStringLiteral("empty"), QStringLiteral("urn:x"));
+        w.writeStartElement(p, QStringLiteral("inner"), QStringLiteral("urn:x"));
         w.writeCharacters(QStringLiteral("t"));
-        w.writeEndElement(); // closes outer
-    });
-    QCOMPARE(xml, QStringLiteral("<outer>t</outer>"));
+        w.writeEndElement(); // closes inner
+        w.writeCharacters(QStringLiteral("u"));
+        w.writeEndElement();
+    }) << QStringLiteral("<outer><p:inner xmlns:p=\"urn:x\">t</p:inner>u</outer>");
+    QTest::newRow("empty element") << Body([=](IXmlStreamWriter &w) {
+        w.writeStartElement(QStringLiteral("outer"));
+        w.writeEmptyElement(p, QStringLiteral("empty"), QStringLiteral("urn:x"));
+        w.writeCharacters(QStringLiteral("t"));
+        w.writeEndElement();
+    }) << QStringLiteral("<outer><p:empty xmlns:p=\"urn:x\"/>t</outer>");
+    QTest::newRow("root element with an attribute in its namespace") << Body([=](IXmlStreamWriter &w) {
+        w.writeStartElement(p, QStringLiteral("r"), QStringLiteral("urn:p"));
+        w.writeAttribute(QStringLiteral("urn:p"), QStringLiteral("a"), QStringLiteral("1"));
+        w.writeEmptyElement(QStringLiteral("urn:p"), QStringLiteral("c"));
+        w.writeEndElement();
+    }) << QStringLiteral("<p:r xmlns:p=\"urn:p\" p:a=\"1\"><p:c/></p:r>");
+    QTest::newRow("default namespace") << Body([=](IXmlStreamWriter &w) {
+        w.writeStartElement(QStringLiteral("outer"));
+        w.writeStartElement(QString(), QStringLiteral("inner"), QStringLiteral("urn:d"));
+        w.writeCharacters(QStringLiteral("t"));
+        w.writeEndElement();
+        w.writeEndElement();
+    }) << QStringLiteral("<outer><inner xmlns=\"urn:d\">t</inner></outer>");
+    QTest::newRow("prefix without a namespace") << Body([=](IXmlStreamWriter &w) {
+        w.writeStartElement(p, QStringLiteral("r"), QString());
+        w.writeEmptyElement(p, QStringLiteral("e"), QString());
+        w.writeEndElement();
+    }) << QStringLiteral("<r><e/></r>");
+    QTest::newRow("xml prefix") << Body([=](IXmlStreamWriter &w) {
+        w.writeStartElement(QStringLiteral("r"));
+        w.writeEmptyElement(QStringLiteral("xml"), QStringLiteral("e"),
+                            QStringLiteral("http://www.w3.org/XML/1998/namespace"));
+        w.writeEndElement();
+    }) << QStringLiteral("<r><xml:e/></r>");
+}
+
+void tst_XmlStream::threeStringFormsWriteTheElement()
+{
+    QFETCH(Body, body);
+    QFETCH(QString, expected);
+    const QString xml = written(body);
+    QCOMPARE(xml, expected);
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
 }
 
 void tst_XmlStream::writerReportsDeviceFailure()

@@ -12,8 +12,7 @@ class QIODevice;
 // Mirrors QXmlStreamWriter with virtual operations. No operation is pure: a
 // bare writer writes nothing and reports an error. The three-string forms of
 // writeStartElement and writeEmptyElement name an element by an explicit
-// prefix, local name and namespace; only encodings that can express them act
-// on them.
+// prefix, local name and namespace.
 class IXmlStreamWriter : public QObject
 {
 public:

@@ -71,8 +71,11 @@ public:
         dtd += QLatin1Char('>');
         m_writer.writeDTD(dtd);
     }
-    // Qt's writer cannot name an element by prefix, local name and namespace.
-    void writeEmptyElement(const QString &, const QString &, const QString &) override {}
+    void writeEmptyElement(const QString &prefix, const QString &name, const QString &namespaceUri) override
+    {
+        m_writer.writeEmptyElement(qualifiedName(prefix, name, namespaceUri));
+        declareOnElement(prefix, namespaceUri);
+    }
     void writeEmptyElement(const QString &namespaceUri, const QString &name) override
     {
         m_writer.writeEmptyElement(namespaceUri, name);
@@ -104,7 +107,11 @@ public:
     }
     void writeStartDocument(const QString &version) override { m_writer.writeStartDocument(version); }
     void writeStartDocument() override { m_writer.writeStartDocument(); }
-    void writeStartElement(const QString &, const QString &, const QString &) override {}
+    void writeStartElement(const QString &prefix, const QString &name, const QString &namespaceUri) override
+    {
+        m_writer.writeStartElement(qualifiedName(prefix, name, namespaceUri));
+        declareOnElement(prefix, namespaceUri);
+    }
     void writeStartElement(const QString &namespaceUri, const QString &name) override
     {
         m_writer.writeStartElement(namespaceUri, name);
@@ -114,6 +121,25 @@ public:
     bool hasError() const override { return m_writer.hasError(); }
 
 private:
+    // Qt's writer names an element by prefix, local name and namespace only
+    // through a qualified name followed by the declaration of its prefix,
+    // which then goes on the element and its end tag names it. A prefix
+    // without a namespace is dropped, as an XML name cannot carry it.
+    static QString qualifiedName(const QString &prefix, const QString &name, const QString &namespaceUri)
+    {
+        return prefix.isEmpty() || namespaceUri.isEmpty() ? name : prefix + QLatin1Char(':') + name;
+    }
+    void declareOnElement(const QString &prefix, const QString &namespaceUri)
+    {
+        // "xml" is bound from the start and "xmlns" is never declared.
+        if (namespaceUri.isEmpty() || prefix == QLatin1String("xml") || prefix == QLatin1String("xmlns"))
+            return;
+        if (prefix.isEmpty())
+            m_writer.writeDefaultNamespace(namespaceUri);
+        else
+            m_writer.writeNamespace(namespaceUri, prefix);
+    }
+
     QXmlStreamWriter m_writer;
 };
 

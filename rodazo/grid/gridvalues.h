@@ -25,7 +25,14 @@
 #include <bindingmanager.h>
 #include <gilstate.h>
 #include <sbkconverter.h>
+#include <sbkerrors.h>
 #include <sbkmodule.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMetaObject>
+
+#include <optional>
+#include <utility>
 
 // A row is a snapshot that carries its controller and the controller's group
 // it lies in, valid until the controller's rows change. Python gets copies
@@ -440,5 +447,100 @@ inline void orvThemeManagerGone(GridThemeManager *manager)
     if (SbkObject *wrapper = Shiboken::BindingManager::instance().retrieveWrapper(manager))
         Shiboken::Object::invalidate(wrapper);
 }
+
+// An exception taken out of the interpreter's error indicator.
+class OrvTakenException
+{
+public:
+    OrvTakenException() = default;
+    ~OrvTakenException() { drop(); }
+    bool isSet() const { return m_parts[0] != nullptr; }
+    void take()
+    {
+#if PY_VERSION_HEX >= 0x030C0000
+        m_parts[0] = PyErr_GetRaisedException();
+#else
+        PyErr_Fetch(&m_parts[0], &m_parts[1], &m_parts[2]);
+#endif
+    }
+    void restore()
+    {
+#if PY_VERSION_HEX >= 0x030C0000
+        PyErr_SetRaisedException(std::exchange(m_parts[0], nullptr));
+#else
+        PyErr_Restore(std::exchange(m_parts[0], nullptr), std::exchange(m_parts[1], nullptr),
+                      std::exchange(m_parts[2], nullptr));
+#endif
+    }
+    void drop()
+    {
+        for (PyObject *&part : m_parts)
+            Py_CLEAR(part);
+    }
+
+private:
+    PyObject *m_parts[3] = {};
+
+    Q_DISABLE_COPY_MOVE(OrvTakenException)
+};
+
+// Around each call of a Python condition's isTrue(): a row whose condition
+// raises is refused alone, as a condition answering false refuses it, and the
+// rows after it are still asked (Shiboken would answer false for them all,
+// unasked, while the first exception waits for the Python caller). Of the
+// exceptions of one filter pass the first is reported: raised to the Python
+// code that started the pass, or printed once when the pass runs from the
+// event loop.
+class OrvConditionCallGuard
+{
+public:
+    OrvConditionCallGuard()
+    {
+        Shiboken::GilState gil;
+        if (Shiboken::Errors::occurred() != nullptr)
+            m_earlier.take();
+        // The call's exception is kept, not printed, until the row is answered.
+        m_marker.emplace();
+    }
+    ~OrvConditionCallGuard()
+    {
+        Shiboken::GilState gil;
+        OrvTakenException raised;
+        if (Shiboken::Errors::occurred() != nullptr)
+            raised.take();
+        m_marker.reset();
+        if (m_earlier.isSet()) {
+            m_earlier.restore();
+            Shiboken::Errors::storeErrorOrPrint();
+            return;
+        }
+        if (!raised.isSet() || printedThisTurn())
+            return;
+        raised.restore();
+        Shiboken::Errors::storeErrorOrPrint();
+        if (Shiboken::Errors::occurred() != nullptr) {
+            // Kept for a Python caller: back where Shiboken keeps it.
+            Shiboken::Errors::storeErrorOrPrint();
+            return;
+        }
+        // Printed: the rest of this turn of the event loop prints no more.
+        if (QCoreApplication *application = QCoreApplication::instance()) {
+            printedThisTurn() = true;
+            QMetaObject::invokeMethod(application, [] { printedThisTurn() = false; }, Qt::QueuedConnection);
+        }
+    }
+
+private:
+    static bool &printedThisTurn()
+    {
+        static thread_local bool printed = false;
+        return printed;
+    }
+
+    OrvTakenException m_earlier;
+    std::optional<Shiboken::PythonContextMarker> m_marker;
+
+    Q_DISABLE_COPY_MOVE(OrvConditionCallGuard)
+};
 
 #endif // GRIDVALUES_H

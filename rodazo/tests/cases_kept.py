@@ -290,3 +290,79 @@ def case_library_made_conditions_after_the_filter_freed_them():
     assert all(condition.modelColumn() == 0 for condition in made)
     with pytest.raises(RuntimeError):
         inner_value.modelColumn()
+
+
+def raising_condition_refuses_its_row_alone(base_name):
+    import sys
+    from Velmora import OrvaneGrid
+    from Velmora.OrvaneGrid import GridFilterGroupCondition
+    base = getattr(OrvaneGrid, base_name)
+
+    class NotFor(base):
+        """Keeps every row, but cannot judge the names it is told of."""
+
+        def __init__(self, unjudged, filter=None):
+            super().__init__(filter)
+            self.unjudged = unjudged
+
+        def isTrue(self, index):
+            name = index.data()
+            if name in self.unjudged:
+                raise ValueError("cannot judge " + name)
+            return True
+
+        def clone(self):
+            return NotFor(self.unjudged, self.filter())
+
+        def createPresentation(self):
+            return "judged"
+
+        def conditionCount(self):
+            return 1
+
+    reports = []
+    hook = sys.excepthook
+    sys.excepthook = lambda kind, value, trace: reports.append(value)
+
+    def run(step):
+        # The pass reports to the Python code that started it, or prints.
+        try:
+            return step()
+        except ValueError as raised:
+            reports.append(raised)
+
+    try:
+        grid = table_grid(people())
+        view = grid.view()
+        filter_ = view.filter()
+        for unjudged, kept in ((("Cid",), ["Ann", "Bob", "Dee", "Eve"]),
+                               (("Bob", "Dee"), ["Ann", "Cid", "Eve"])):
+            del reports[:]
+            root = GridFilterGroupCondition(filter_)
+            root.addCondition(NotFor(unjudged, filter_))
+            run(lambda: filter_.setCondition(root, True))
+            run(lambda: filter_.setActive(True))
+            run(settle)
+            shown = run(lambda: shown_names(view))
+            if shown is None:
+                shown = shown_names(view)
+            assert shown == kept, shown
+            # One report per pass, of the first row that raised.
+            assert len(reports) == 1, reports
+            assert str(reports[0]).endswith("cannot judge " + unjudged[0]), reports
+            filter_.setActive(False)
+            settle()
+    finally:
+        sys.excepthook = hook
+
+
+def case_raising_condition_refuses_its_row_alone():
+    raising_condition_refuses_its_row_alone("GridFilterCondition")
+
+
+def case_raising_value_condition_refuses_its_row_alone():
+    raising_condition_refuses_its_row_alone("GridFilterValueCondition")
+
+
+def case_raising_group_condition_refuses_its_row_alone():
+    raising_condition_refuses_its_row_alone("GridFilterGroupCondition")

@@ -6,7 +6,9 @@
 #include "gridselection.h"
 #include "gridviewprimitivebase.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QScrollBar>
 #include <QtTest/QTest>
 
@@ -43,6 +45,46 @@ class tst_GridViewRows : public QObject
     Q_OBJECT
 
 private:
+    static QString pathOf(const GridRow &row)
+    {
+        QString path = row.groupValue().toString();
+        for (GridRow parent = row.parentGroupRow(); parent.isValid(); parent = parent.parentGroupRow())
+            path = parent.groupValue().toString() + QLatin1Char('/') + path;
+        return path;
+    }
+    // The group row of a path ("Won/Bo"), or the first data row under it
+    // when the path ends in "/".
+    static GridRow rowAt(GridViewBase *view, const QString &path)
+    {
+        const bool dataRow = path.endsWith(QLatin1Char('/'));
+        const QString groupPath = dataRow ? path.chopped(1) : path;
+        for (int i = 0; i < view->getRowCount(); ++i) {
+            const GridRow row = view->getRow(i);
+            if (row.type() != GridRow::GroupRow || pathOf(row) != groupPath)
+                continue;
+            return dataRow ? view->getRow(i + 1) : row;
+        }
+        return GridRow();
+    }
+    static QStringList openGroups(GridViewBase *view)
+    {
+        QStringList open;
+        for (int i = 0; i < view->getRowCount(); ++i) {
+            const GridRow row = view->getRow(i);
+            if (row.type() == GridRow::GroupRow && row.isGroupExpanded())
+                open.append(pathOf(row));
+        }
+        return open;
+    }
+    static QByteArray layoutOf(GridBase &grid)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !grid.saveLayoutToDevice(&buffer))
+            return QByteArray("failed");
+        return bytes;
+    }
+
     struct Fixture
     {
         std::unique_ptr<QStandardItemModel> model;
@@ -133,6 +175,83 @@ private Q_SLOTS:
         QCOMPARE(view->getRowCount(), 3);
         QVERIFY(QMetaObject::invokeMethod(view, "expandAll"));
         QCOMPARE(view->getRowCount(), 3 + 12);
+    }
+
+    // A grouped layout loaded into the grid that saved it leaves the groups
+    // as they were, wherever the focus is: a focused group row keeps the
+    // groups inside it as they are.
+    void groupedLayoutReloadsAsSaved_data()
+    {
+        QTest::addColumn<int>("viewType");
+        QTest::addColumn<QStringList>("opened"); // in row order
+        QTest::addColumn<QString>("focus");      // a group row's path, or a data row's under it ending in "/"
+        const struct
+        {
+            const char *name;
+            QStringList opened;
+            const char *focus;
+        } cases[] = {
+            {"sub-group open, focus on its parent", {"Proposal", "Proposal/Chen"}, "Proposal"},
+            {"sub-group open, focus on it", {"Proposal", "Proposal/Chen"}, "Proposal/Chen"},
+            {"sub-group open, focus on its row", {"Proposal", "Proposal/Chen"}, "Proposal/Chen/"},
+            {"group open, focus on it", {"Proposal"}, "Proposal"},
+            {"groups open, focus on another", {"Proposal", "Won", "Won/Bo"}, "Won"},
+            {"group open, its first sub-group closed", {"Lost"}, "Lost"},
+            {"all closed, focus on a group", {}, "Proposal"},
+        };
+        const struct
+        {
+            const char *name;
+            Grid::GridViewType type;
+        } kinds[] = {{"table", Grid::TableView},
+                     {"banded", Grid::BandedTableView},
+                     {"vertical table", Grid::TableViewVertical},
+                     {"vertical banded", Grid::BandedTableViewVertical}};
+        for (const auto &kind : kinds) {
+            for (const auto &c : cases) {
+                QTest::addRow("%s, %s", kind.name, c.name)
+                    << int(kind.type) << c.opened << QString::fromLatin1(c.focus);
+            }
+        }
+    }
+
+    void groupedLayoutReloadsAsSaved()
+    {
+        QFETCH(int, viewType);
+        QFETCH(QStringList, opened);
+        QFETCH(QString, focus);
+        QStandardItemModel model(0, 3);
+        const char *const rows[][2] = {{"Proposal", "Ana"}, {"Proposal", "Chen"}, {"Proposal", "Chen"},
+                                       {"Won", "Ana"},      {"Won", "Bo"},        {"Lost", "Chen"}};
+        for (const auto &row : rows) {
+            model.appendRow({new QStandardItem(QLatin1String(row[0])), new QStandardItem(QLatin1String(row[1])),
+                             new QStandardItem(QStringLiteral("deal"))});
+        }
+        Grid grid;
+        grid.resize(500, 300);
+        grid.setViewType(Grid::GridViewType(viewType));
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        view->setColumnGroupIndex(view->getColumn(0), 0, false, false);
+        view->setColumnGroupIndex(view->getColumn(1), 1, false, false);
+        view->collapseAll();
+        for (const QString &path : std::as_const(opened))
+            QVERIFY2(rowAt(view, path).setGroupExpanded(true), qPrintable(path));
+        const GridRow focused = rowAt(view, focus);
+        QVERIFY2(focused.isValid(), qPrintable(focus));
+        QVERIFY(view->setCellFocus(focused.rowIndex(), 2));
+        QCOMPARE(openGroups(view), opened);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+        const QByteArray saved = layoutOf(grid);
+        QVERIFY(saved.contains("<Orvane:Groups"));
+        QByteArray bytes = saved;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QVERIFY(grid.loadLayoutFromDevice(&buffer));
+        QCOMPARE(openGroups(view), opened);
+        QCOMPARE(layoutOf(grid), saved);
     }
 
     void nextColumnFollowsTheHeaderOrder()
