@@ -3,7 +3,9 @@
 #include "gridmodeldatabinding.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QHash>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -129,11 +131,33 @@ void GridModelDataBindingList::orphan(GridModelDataBinding *binding)
         binding->setColumn(-1);
 }
 
-void GridModelDataBindingList::detach()
+namespace {
+
+// An id the model really gives: headers without one answer an invalid or empty value.
+bool isColumnId(const QVariant &id)
+{
+    return id.isValid() && !id.isNull() && !(id.userType() == QMetaType::QString && id.toString().isEmpty());
+}
+
+} // namespace
+
+void GridModelDataBindingList::detach(const QAbstractItemModel *model)
 {
     m_detachedBindings.clear();
-    for (GridModelDataBinding *binding : std::as_const(m_dataBindings)) {
-        m_detachedBindings.insert(binding->columnName(), binding);
+    // Ranks count the model's columns, bound or not, up to the last bound one.
+    QHash<QString, int> seen;
+    int column = 0;
+    for (auto it = m_dataBindings.cbegin(); it != m_dataBindings.cend(); ++it) {
+        GridModelDataBinding *binding = it.value();
+        const QString name = binding->columnName();
+        for (; model && column < it.key(); ++column)
+            ++seen[model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()];
+        int &rank = seen[name];
+        m_detachedBindings.append({binding, name, binding->id(), rank});
+        if (model && column == it.key()) {
+            ++rank;
+            ++column;
+        }
         binding->setColumn(-1);
     }
     m_dataBindings.clear();
@@ -144,19 +168,77 @@ QList<GridModelDataBinding *> GridModelDataBindingList::reattach(const QAbstract
                                                                  int columns)
 {
     insert(0, columns);
-    // Only headers can bring a binding back: stop once every one is placed.
-    for (int i = 0; i < columns && model && !m_detachedBindings.isEmpty(); ++i) {
-        const QString name = model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-        // The binding detached last under a name is found first.
-        const auto it = m_detachedBindings.find(name);
-        if (it == m_detachedBindings.end())
-            continue;
-        GridModelDataBinding *binding = it.value();
-        m_detachedBindings.erase(it);
-        m_dataBindings.insert(i, binding);
-        binding->setColumn(i);
+    QList<GridModelDataBinding *> orphans;
+    if (!model || columns <= 0) {
+        for (const Detached &d : std::as_const(m_detachedBindings))
+            orphans.append(d.binding);
+        m_detachedBindings.clear();
+        return orphans;
     }
-    const QList<GridModelDataBinding *> orphans = m_detachedBindings.values();
+    QList<Detached> pending = std::move(m_detachedBindings);
     m_detachedBindings.clear();
+    const auto place = [this](GridModelDataBinding *binding, int column) {
+        m_dataBindings.insert(column, binding);
+        binding->setColumn(column);
+    };
+    // Headers are read only as far as a binding may still be placed.
+    QList<QString> names;
+    const auto nameOf = [model, &names](int column) -> const QString & {
+        while (names.size() <= column)
+            names.append(model->headerData(int(names.size()), Qt::Horizontal, Qt::DisplayRole).toString());
+        return names.at(column);
+    };
+
+    // First by id: it names the column whatever its place and text.
+    const auto withId = [&pending] {
+        return std::any_of(pending.cbegin(), pending.cend(), [](const Detached &d) { return isColumnId(d.id); });
+    };
+    if (withId()) {
+        for (int column = 0; column < columns && withId(); ++column) {
+            const QVariant id = model->headerData(column, Qt::Horizontal, GridModelDataBinding::ColumnIdRole);
+            if (!isColumnId(id))
+                continue;
+            for (qsizetype i = 0; i < pending.size(); ++i) {
+                if (isColumnId(pending.at(i).id) && pending.at(i).id == id) {
+                    place(pending.at(i).binding, column);
+                    pending.removeAt(i);
+                    break;
+                }
+            }
+        }
+    }
+
+    // Then by text and rank among the columns of that text.
+    QHash<QString, int> seen;
+    for (int column = 0; column < columns && !pending.isEmpty(); ++column) {
+        const QString &name = nameOf(column);
+        const int rank = seen[name]++;
+        if (m_dataBindings.contains(column))
+            continue;
+        for (qsizetype i = 0; i < pending.size(); ++i) {
+            if (pending.at(i).rank == rank && pending.at(i).name == name) {
+                place(pending.at(i).binding, column);
+                pending.removeAt(i);
+                break;
+            }
+        }
+    }
+
+    // A text that now has fewer columns: what is left of it takes the free
+    // columns of that text in order.
+    for (int column = 0; column < columns && !pending.isEmpty(); ++column) {
+        if (m_dataBindings.contains(column))
+            continue;
+        const QString &name = nameOf(column);
+        for (qsizetype i = 0; i < pending.size(); ++i) {
+            if (pending.at(i).name == name) {
+                place(pending.at(i).binding, column);
+                pending.removeAt(i);
+                break;
+            }
+        }
+    }
+    for (const Detached &d : std::as_const(pending))
+        orphans.append(d.binding);
     return orphans;
 }
