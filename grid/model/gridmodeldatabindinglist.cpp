@@ -144,14 +144,20 @@ bool isColumnId(const QVariant &id)
 void GridModelDataBindingList::detach(const QAbstractItemModel *model)
 {
     m_detachedBindings.clear();
-    // Ranks count the model's columns, bound or not, up to the last bound one.
+    // A binding's rank counts the model's columns of its text before it, bound
+    // or not; only the texts of bindings are counted.
     QHash<QString, int> seen;
+    for (GridModelDataBinding *binding : std::as_const(m_dataBindings))
+        seen.insert(binding->columnName(), 0);
     int column = 0;
     for (auto it = m_dataBindings.cbegin(); it != m_dataBindings.cend(); ++it) {
         GridModelDataBinding *binding = it.value();
         const QString name = binding->columnName();
-        for (; model && column < it.key(); ++column)
-            ++seen[model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()];
+        for (; model && column < it.key(); ++column) {
+            const auto counted = seen.find(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+            if (counted != seen.end())
+                ++counted.value();
+        }
         int &rank = seen[name];
         m_detachedBindings.append({binding, name, binding->id(), rank});
         if (model && column == it.key()) {
@@ -168,57 +174,49 @@ QList<GridModelDataBinding *> GridModelDataBindingList::reattach(const QAbstract
                                                                  int columns)
 {
     insert(0, columns);
+    QList<Detached> pending = std::exchange(m_detachedBindings, {});
     QList<GridModelDataBinding *> orphans;
-    if (!model || columns <= 0) {
-        for (const Detached &d : std::as_const(m_detachedBindings))
-            orphans.append(d.binding);
-        m_detachedBindings.clear();
-        return orphans;
-    }
-    QList<Detached> pending = std::move(m_detachedBindings);
-    m_detachedBindings.clear();
     const auto place = [this](GridModelDataBinding *binding, int column) {
         m_dataBindings.insert(column, binding);
         binding->setColumn(column);
     };
-    // Headers are read only as far as a binding may still be placed.
-    QList<QString> names;
-    const auto nameOf = [model, &names](int column) -> const QString & {
-        while (names.size() <= column)
-            names.append(model->headerData(int(names.size()), Qt::Horizontal, Qt::DisplayRole).toString());
-        return names.at(column);
-    };
-
+    // Headers are read only as far as a binding may still be placed, and only
+    // the texts of bindings are kept: a model may claim a great many columns.
+    int withId = int(std::count_if(pending.cbegin(), pending.cend(), [](const Detached &d) { return isColumnId(d.id); }));
     // First by id: it names the column whatever its place and text.
-    const auto withId = [&pending] {
-        return std::any_of(pending.cbegin(), pending.cend(), [](const Detached &d) { return isColumnId(d.id); });
-    };
-    if (withId()) {
-        for (int column = 0; column < columns && withId(); ++column) {
-            const QVariant id = model->headerData(column, Qt::Horizontal, GridModelDataBinding::ColumnIdRole);
-            if (!isColumnId(id))
-                continue;
-            for (qsizetype i = 0; i < pending.size(); ++i) {
-                if (isColumnId(pending.at(i).id) && pending.at(i).id == id) {
-                    place(pending.at(i).binding, column);
-                    pending.removeAt(i);
-                    break;
-                }
+    for (int column = 0; model && column < columns && withId > 0; ++column) {
+        const QVariant id = model->headerData(column, Qt::Horizontal, GridModelDataBinding::ColumnIdRole);
+        if (!isColumnId(id))
+            continue;
+        for (qsizetype i = 0; i < pending.size(); ++i) {
+            if (isColumnId(pending.at(i).id) && pending.at(i).id == id) {
+                place(pending.at(i).binding, column);
+                pending.removeAt(i);
+                --withId;
+                break;
             }
         }
     }
 
     // Then by text and rank among the columns of that text.
+    QHash<QString, QList<qsizetype>> byName; // indexes into pending
+    for (qsizetype i = 0; i < pending.size(); ++i)
+        byName[pending.at(i).name].append(i);
+    QList<bool> placed(pending.size(), false);
+    qsizetype left = pending.size();
     QHash<QString, int> seen;
-    for (int column = 0; column < columns && !pending.isEmpty(); ++column) {
-        const QString &name = nameOf(column);
-        const int rank = seen[name]++;
+    for (int column = 0; model && column < columns && left > 0; ++column) {
+        const auto named = byName.constFind(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        if (named == byName.cend())
+            continue;
+        const int rank = seen[named.key()]++;
         if (m_dataBindings.contains(column))
             continue;
-        for (qsizetype i = 0; i < pending.size(); ++i) {
-            if (pending.at(i).rank == rank && pending.at(i).name == name) {
+        for (qsizetype i : *named) {
+            if (!placed.at(i) && pending.at(i).rank == rank) {
                 place(pending.at(i).binding, column);
-                pending.removeAt(i);
+                placed[i] = true;
+                --left;
                 break;
             }
         }
@@ -226,19 +224,24 @@ QList<GridModelDataBinding *> GridModelDataBindingList::reattach(const QAbstract
 
     // A text that now has fewer columns: what is left of it takes the free
     // columns of that text in order.
-    for (int column = 0; column < columns && !pending.isEmpty(); ++column) {
+    for (int column = 0; model && column < columns && left > 0; ++column) {
         if (m_dataBindings.contains(column))
             continue;
-        const QString &name = nameOf(column);
-        for (qsizetype i = 0; i < pending.size(); ++i) {
-            if (pending.at(i).name == name) {
+        const auto named = byName.constFind(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        if (named == byName.cend())
+            continue;
+        for (qsizetype i : *named) {
+            if (!placed.at(i)) {
                 place(pending.at(i).binding, column);
-                pending.removeAt(i);
+                placed[i] = true;
+                --left;
                 break;
             }
         }
     }
-    for (const Detached &d : std::as_const(pending))
-        orphans.append(d.binding);
+    for (qsizetype i = 0; i < pending.size(); ++i) {
+        if (!placed.at(i))
+            orphans.append(pending.at(i).binding);
+    }
     return orphans;
 }
