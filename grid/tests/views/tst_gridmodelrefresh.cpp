@@ -387,6 +387,7 @@ enum class Change
     LayoutThenPopup,  // a filter from a layout, then a value ticked in another column's popup
     DialogThenPopup,  // a condition of the custom filter dialog, then a popup
     OrThenPopup,      // an OR at the filter's root, then a popup
+    MixedThenPopup,   // a group that mixes the popup's column with another, then a popup
     SwitchedOffThenPopup
 };
 
@@ -445,6 +446,10 @@ QList<Scenario> scenarios()
     list.append({"or at the root, then a popup", Change::OrThenPopup, TicketsQuery,
                  "SELECT t.id, t.status, t.region, t.amount FROM tickets t "
                  "WHERE (t.status = 'Closed' OR t.amount > 200) AND t.region = 'East' ORDER BY t.id",
+                 {}, {}});
+    list.append({"mixed group, then a popup", Change::MixedThenPopup, TicketsQuery,
+                 "SELECT t.id, t.status, t.region, t.amount FROM tickets t WHERE t.status = 'Open' "
+                 "AND (t.region = 'East' OR t.amount > 100) AND t.region = 'West' ORDER BY t.id",
                  {}, {}});
     list.append({"switched-off filter, then a popup", Change::SwitchedOffThenPopup, TicketsQuery,
                  "SELECT t.id, t.status, t.region, t.amount FROM tickets t WHERE t.region = 'West' ORDER BY t.id",
@@ -573,6 +578,21 @@ void tst_GridModelRefresh::showsWhatTheQueryShowsAfresh()
         QVERIFY(pickFilterValues(host->column(QStringLiteral("region")), host->grid.get(), {QStringLiteral("East")}));
         // Ticking East again through the popup keeps the OR as it is.
         QVERIFY(pickFilterValues(host->column(QStringLiteral("region")), host->grid.get(), {QStringLiteral("East")}));
+        break;
+    }
+    case Change::MixedThenPopup: {
+        GridFilter *filter = host->view()->filter();
+        const int region = host->modelColumn(QStringLiteral("region"), 0);
+        auto *root = new GridFilterGroupCondition(filter);
+        root->addCondition(valueCondition(filter, host->modelColumn(QStringLiteral("status"), 0),
+                                          GridFilterCondition::FilterEqual, QStringLiteral("Open")));
+        GridFilterGroupCondition *either = root->addGroup(GridFilterCondition::FilterOr);
+        either->addCondition(valueCondition(filter, region, GridFilterCondition::FilterEqual, QStringLiteral("East")));
+        either->addCondition(valueCondition(filter, host->modelColumn(QStringLiteral("amount"), 0),
+                                            GridFilterCondition::FilterGreater, 100));
+        QVERIFY(filter->setCondition(root, true));
+        host->view()->showFilterPanel();
+        QVERIFY(pickFilterValues(host->column(QStringLiteral("region")), host->grid.get(), {QStringLiteral("West")}));
         break;
     }
     case Change::SwitchedOffThenPopup:
