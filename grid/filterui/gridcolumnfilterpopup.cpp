@@ -4,6 +4,7 @@
 #include "filtervaluemodel_p.h"
 #include "gridcheckboxeditor.h"
 #include "gridcolumn.h"
+#include "gridcolumnconditions_p.h"
 #include "grideditorrepository.h"
 #include "grideventargs.h"
 #include "gridfilter.h"
@@ -29,6 +30,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 void drawShadedPath(QPainter *painter, const QPainterPath &path, const QBrush &brush, const QPen &pen, bool shade)
@@ -287,16 +289,27 @@ void GridColumnFilterPopup::updateValues(bool rebuild)
     if (GridViewBase *valueView = valueGrid() ? valueGrid()->rootView() : nullptr)
         valueView->deselectAll();
 
-    // Clones of the other columns' conditions, tied to the view's filter so that they evaluate.
+    // The values of the rows that the filter's other conditions let through,
+    // tied to the view's filter so that they evaluate. A switched-off filter
+    // lets every row through.
     QList<GridFilterCondition *> others;
-    for (int i = 0; i < view->getColumnCount(); ++i) {
-        auto *other = qobject_cast<GridColumn *>(view->getColumn(i));
-        if (!other || other == column || !other->filterPopupCondition())
-            continue;
-        GridFilterCondition *clone = other->filterPopupCondition()->clone();
-        clone->setFilter(view->filter());
-        others.append(clone);
+    GridFilter *filter = view->filter();
+    GridModelDataBinding *binding = column->dataBinding();
+    const int modelColumn = binding ? binding->column() : -1;
+    const bool inForce = filter && filter->isActive() && filter->condition();
+    if (inForce) {
+        GridFilterGroupCondition *rest = GridColumnConditions::withoutPart(filter->condition(), modelColumn, filter);
+        if (rest && rest->count() > 0)
+            others.append(rest);
+        else
+            delete rest;
     }
+    // The column's condition in force, when it is a list of values, shows ticked.
+    const std::unique_ptr<GridFilterValueCondition> ticked =
+        inForce ? GridColumnConditions::equalValues(filter->condition(), modelColumn) : nullptr;
+    m_hasCondition = inForce && GridColumnConditions::hasPart(filter->condition(), modelColumn);
+    if (tickValues(ticked.get()))
+        rebuild = true;
     GridModelController *controller = view->modelController();
     GridFilter *find = controller ? controller->findFilter() : nullptr;
     if (find && find->isActive() && find->condition())
@@ -310,6 +323,33 @@ void GridColumnFilterPopup::updateValues(bool rebuild)
     updateOkButton();
     ColumnFilterMenuArgs args(view, column, m_model);
     Q_EMIT view->columnFilterMenuUpdated(&args);
+}
+
+// Ticks the listed values the list holds and no others; a value of the list
+// that is not listed is added, ticked. True when values were added.
+bool GridColumnFilterPopup::tickValues(const GridFilterValueCondition *list)
+{
+    QList<FilterValueModel::Entry> &entries = m_model->entries;
+    GridFilterValueCondition listed;
+    for (FilterValueModel::Entry &entry : entries) {
+        entry.checked = list && list->containsValue(entry.value);
+        if (entry.checked)
+            listed.addValue(entry.value);
+    }
+    if (!list)
+        return false;
+    bool added = false;
+    for (const QVariant &value : list->values()) {
+        if (listed.containsValue(value))
+            continue;
+        FilterValueModel::Entry entry;
+        entry.value = value;
+        entry.checked = true;
+        entries.append(entry);
+        listed.addValue(value);
+        added = true;
+    }
+    return added;
 }
 
 void GridColumnFilterPopup::collect(bool rebuild, const QList<GridFilterCondition *> &others)
@@ -433,7 +473,8 @@ void GridColumnFilterPopup::selectionChanged(GridSelection *, GridSelection *)
 
 void GridColumnFilterPopup::updateOkButton()
 {
-    bool enabled = m_column && m_column->filterPopupCondition();
+    // With nothing ticked, OK takes the column's condition away.
+    bool enabled = m_hasCondition || (m_column && m_column->filterPopupCondition());
     for (int i = 0; !enabled && i < m_model->entries.size(); ++i)
         enabled = m_model->entries.at(i).checked;
     if (okButton())
@@ -454,7 +495,6 @@ void GridColumnFilterPopup::applyFilter()
         if (!entry.checked)
             continue;
         if (!condition) {
-            filter->clear();
             if (!column->m_filterPopupCondition)
                 column->m_filterPopupCondition = new GridFilterValueCondition(filter);
             condition = column->m_filterPopupCondition;
@@ -475,7 +515,7 @@ void GridColumnFilterPopup::applyFilter()
         }
     }
     GridViewPrimitiveBase *layout = view->layout();
-    const bool filtered = layout && layout->applyColumnFilterPopups();
+    const bool filtered = layout && layout->applyColumnFilterPopup(column);
     // Receivers of the filter's change may have deleted the grid, this popup with it.
     if (!view)
         return;
@@ -495,7 +535,6 @@ void GridColumnFilterPopup::applyBlanks(bool blanks)
         return;
     {
         GridViewUpdateLocker lock(view);
-        filter->clear();
         if (!column->m_filterPopupCondition)
             column->m_filterPopupCondition = new GridFilterValueCondition(filter);
         GridFilterValueCondition *condition = column->m_filterPopupCondition;
@@ -505,8 +544,9 @@ void GridColumnFilterPopup::applyBlanks(bool blanks)
         condition->setModelRole(binding->displayRole());
         condition->setValueOperator(blanks ? GridFilterCondition::FilterEqual : GridFilterCondition::FilterNotEqual);
         if (GridViewPrimitiveBase *layout = view->layout())
-            layout->applyColumnFilterPopups();
-        view->showFilterPanel();
+            layout->applyColumnFilterPopup(column);
+        if (view)
+            view->showFilterPanel();
     }
     close();
 }

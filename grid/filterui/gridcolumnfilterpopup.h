@@ -105,6 +105,7 @@ private:
     void updateOkButton();
     void updateShape(const QSize &size);
     void collect(bool rebuild, const QList<class GridFilterCondition *> &others);
+    bool tickValues(const class GridFilterValueCondition *list);
 
     QPointer<GridViewBase> m_view;
     QPointer<GridColumn> m_column;
@@ -119,6 +120,8 @@ private:
     QList<bool> m_savedChecks;
     // The model was reset: the values listed may be gone.
     bool m_stale = false;
+    // The filter in force has a condition on the column.
+    bool m_hasCondition = false;
 };
 
 // The content of a column filter popup: the links above the value grid.

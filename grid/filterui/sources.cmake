@@ -4,6 +4,7 @@ target_sources(OrvaneGrid PRIVATE
     filterui/filterdialog.cpp filterui/filterdialog.h
     filterui/filtereditor.cpp filterui/filtereditor.h
     filterui/gridcolumnfilterpopup.cpp filterui/gridcolumnfilterpopup.h
+    filterui/gridcolumnconditions.cpp filterui/gridcolumnconditions_p.h
     filterui/filtervaluemodel.cpp filterui/filtervaluemodel_p.h
     filterui/gridviewfilterentrypoints.cpp
     filterui/filterhistorypopupprimitive.cpp filterui/filterhistorypopupprimitive.h

@@ -180,11 +180,44 @@ const QList<QVariant> &GridFilterValueCondition::values() const
     return m_values;
 }
 
+// Integers of the small kinds and enums as the int or qlonglong that documents
+// keep them as, so that a value read back from a document equals the cell it
+// was taken from: a char or an enum is text of another kind (a character, a
+// key name), and QVariant does not compare them with plain numbers.
+namespace {
+
+bool isWidened(const QVariant &v)
+{
+    switch (v.userType()) {
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::UnknownType:
+        return false;
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Char:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return v.metaType().flags().testFlag(QMetaType::IsEnumeration);
+    }
+}
+
+} // namespace
+
 bool GridFilterValueCondition::containsValue(const QVariant &v) const
 {
-    const QString text = v.toString();
+    const QVariant widened = isWidened(v) ? GridFilterValueCodec::widened(v) : QVariant();
+    const QVariant &key = widened.isValid() ? widened : v;
+    const QString text = key.toString();
     for (auto it = m_positions.constFind(text); it != m_positions.cend() && it.key() == text; ++it) {
-        if (m_values.at(it.value()) == v)
+        const QVariant &held = m_values.at(it.value());
+        if (held == v || (isWidened(held) ? GridFilterValueCodec::widened(held) == key : held == key))
             return true;
     }
     return false;
@@ -194,7 +227,7 @@ void GridFilterValueCondition::addValue(const QVariant &v)
 {
     if (containsValue(v))
         return;
-    m_positions.insert(v.toString(), m_values.size());
+    m_positions.insert((isWidened(v) ? GridFilterValueCodec::widened(v) : v).toString(), m_values.size());
     m_values.append(v);
     m_hasBlank = m_hasBlank || !v.isValid();
     m_convertedType = -1;
@@ -264,20 +297,9 @@ bool GridFilterValueCondition::testValue(const QVariant &v) const
         // anything, as in SQL.
         if (!m_values.isEmpty() && (!v.isValid() || v.isNull()))
             return false;
-        const QList<QVariant> &values = valuesAs(v.userType());
-        const double number = m_convertedAreNumbers ? v.toDouble() : 0.0;
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            const int c = m_convertedAreNumbers
-                              ? orv_compareDoubles(number, m_convertedNumbers[size_t(i)])
-                              : orv_compareVariants(v, values.at(i), false, false);
-            const bool pass = op == FilterLess        ? c < 0
-                              : op == FilterLessEqual ? c <= 0
-                              : op == FilterGreater   ? c > 0
-                                                      : c >= 0;
-            if (!pass)
-                return false;
-        }
-        return true;
+        if (isWidened(v))
+            return testOrder(GridFilterValueCodec::widened(v));
+        return testOrder(v);
     }
     if (op == FilterEqual) {
         if (containsValue(v))
@@ -292,6 +314,24 @@ bool GridFilterValueCondition::testValue(const QVariant &v) const
         return true;
     }
     return m_values.isEmpty();
+}
+
+bool GridFilterValueCondition::testOrder(const QVariant &v) const
+{
+    const ValueOperator op = m_valueOperator;
+    const QList<QVariant> &values = valuesAs(v.userType());
+    const double number = m_convertedAreNumbers ? v.toDouble() : 0.0;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const int c = m_convertedAreNumbers ? orv_compareDoubles(number, m_convertedNumbers[size_t(i)])
+                                            : orv_compareVariants(v, values.at(i), false, false);
+        const bool pass = op == FilterLess        ? c < 0
+                          : op == FilterLessEqual ? c <= 0
+                          : op == FilterGreater   ? c > 0
+                                                  : c >= 0;
+        if (!pass)
+            return false;
+    }
+    return true;
 }
 
 bool GridFilterValueCondition::isTrue(const QModelIndex &index)

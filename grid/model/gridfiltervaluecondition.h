@@ -50,6 +50,7 @@ public:
 
 private:
     bool testValue(const QVariant &v) const;
+    bool testOrder(const QVariant &v) const;
     const QList<QVariant> &valuesAs(int type) const;
     const GridLikeMatcher *likeMatcher() const;
 

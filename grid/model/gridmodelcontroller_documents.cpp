@@ -227,8 +227,15 @@ GridModelDataBinding *GridModelController::readColumnReference(IXmlStreamReader 
     const QXmlStreamAttributes attributes = reader->attributes();
     if (attributes.hasAttribute(QStringLiteral("columnId")))
         return getDataBindingById(QVariant(attributes.value(QStringLiteral("columnId")).toString()));
-    if (attributes.hasAttribute(QStringLiteral("columnName")))
-        return getDataBindingByName(DocumentNames::read(attributes, QLatin1String("columnName")));
+    if (attributes.hasAttribute(QStringLiteral("columnName"))) {
+        const QString name = DocumentNames::read(attributes, QLatin1String("columnName"));
+        bool numbered = false;
+        const int hint = attributes.value(QStringLiteral("column")).toInt(&numbered);
+        if (!numbered || !m_model)
+            return getDataBindingByName(name);
+        const int column = modelColumnByName(name, hint);
+        return column == -1 ? nullptr : getDataBinding(column);
+    }
     QStringView number;
     if (attributes.hasAttribute(QStringLiteral("groupColumn")))
         number = attributes.value(QStringLiteral("groupColumn"));

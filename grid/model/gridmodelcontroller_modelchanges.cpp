@@ -345,7 +345,7 @@ void GridModelController::modelRowsMoved(const QModelIndex &sourceParent, int so
 
 void GridModelController::modelAboutToBeReset()
 {
-    m_dataBindings->detach();
+    m_dataBindings->detach(m_model);
     openModelChange(PendingReset);
     m_viewInterface->modelReset(false);
 }
@@ -379,7 +379,7 @@ void GridModelController::modelReset()
 {
     if (!takeModelChange(PendingReset)) {
         // A reset without announcement: detach now, as the announcement would have.
-        m_dataBindings->detach();
+        m_dataBindings->detach(m_model);
         m_viewInterface->modelReset(false);
         ++m_updateCount;
     }

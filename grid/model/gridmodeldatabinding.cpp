@@ -195,6 +195,13 @@ void GridModelDataBinding::resetKeyIndex()
                           m_foreignKeyRole);
 }
 
+// The grid fetches its own model as its results need; a lookup into that
+// same model must not insert rows in the middle of the grid's pass.
+bool GridModelDataBinding::fetchesRelationModel() const
+{
+    return m_relationModel && !(m_controller && m_controller->model() == m_relationModel);
+}
+
 QAbstractItemModel *GridModelDataBinding::relationModel()
 {
     if (!m_relationModel && m_controller && m_controller->m_viewInterface) {
@@ -413,14 +420,17 @@ QModelIndex GridModelDataBinding::findRelationModelIndex(const QVariant &value,
         foreignColumn = it->first;
         foreignRole = it->second;
     }
+    const bool fetch = fetchesRelationModel();
     if (m_foreignKeyColumn == -1) {
         const int row = value.toInt();
+        if (fetch && !m_relationModel->hasIndex(row, foreignColumn, m_relationParentIndex))
+            m_keyIndex->fetchAll();
         if (!m_relationModel->hasIndex(row, foreignColumn, m_relationParentIndex))
             return QModelIndex();
         return m_relationModel->index(row, foreignColumn, m_relationParentIndex);
     }
 
-    const int row = m_keyIndex->findRow(value);
+    const int row = m_keyIndex->findRow(value, fetch);
     if (row < 0 || !m_relationModel->hasIndex(row, foreignColumn, m_relationParentIndex))
         return QModelIndex();
     return m_relationModel->index(row, foreignColumn, m_relationParentIndex);
@@ -431,6 +441,8 @@ bool GridModelDataBinding::findRelationKey(const QString &shownText, QVariant &k
     const auto mapped = m_roleMapping.constFind(m_displayRole);
     if (m_relationMode != Relation || !m_relationModel || mapped == m_roleMapping.constEnd())
         return false;
+    if (fetchesRelationModel())
+        m_keyIndex->fetchAll();
     const QModelIndex start = m_relationModel->index(0, mapped->first, m_relationParentIndex);
     if (!start.isValid())
         return false;

@@ -72,7 +72,11 @@ public:
     QString columnName() const;
     QVariant id() const;
 
-    // The relation model stays the caller's.
+    // The relation model stays the caller's. A relation model that fetches on
+    // demand (canFetchMore(), as SQL query models do) is not read here: the
+    // first lookup through it fetches all its rows, and the lookups follow the
+    // rows it adds later. Keys are found among all the rows, where
+    // QAbstractItemModel::match would search only those fetched so far.
     void setRelationModel(QAbstractItemModel *model, QModelIndex parentIndex = QModelIndex());
     // Asks the view for a relation model when none is set.
     QAbstractItemModel *relationModel();
@@ -117,6 +121,7 @@ private:
     int columnByColumnName(const QString &name) const;
     bool isRelationModelColumnRoleSupported(Qt::ItemDataRole role) const;
     void resetKeyIndex();
+    bool fetchesRelationModel() const;
 
     GridModelController *m_controller;
     int m_column;
@@ -134,7 +139,7 @@ private:
     QHash<Qt::ItemDataRole, QPair<int, Qt::ItemDataRole>> m_roleMapping;
     bool m_autoValue;
     QHash<Qt::ItemDataRole, QVariant> m_defaultValues;
-    // Rows of the relation model by key; its answers are match()'s.
+    // Rows of the relation model by key, over all its rows; its answers are match()'s.
     std::unique_ptr<GridRelationKeyIndex> m_keyIndex;
 
     friend class GridFilterEvaluator;

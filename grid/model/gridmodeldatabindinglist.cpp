@@ -3,7 +3,9 @@
 #include "gridmodeldatabinding.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QHash>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -129,11 +131,39 @@ void GridModelDataBindingList::orphan(GridModelDataBinding *binding)
         binding->setColumn(-1);
 }
 
-void GridModelDataBindingList::detach()
+namespace {
+
+// An id the model really gives: headers without one answer an invalid or empty value.
+bool isColumnId(const QVariant &id)
+{
+    return id.isValid() && !id.isNull() && !(id.userType() == QMetaType::QString && id.toString().isEmpty());
+}
+
+} // namespace
+
+void GridModelDataBindingList::detach(const QAbstractItemModel *model)
 {
     m_detachedBindings.clear();
-    for (GridModelDataBinding *binding : std::as_const(m_dataBindings)) {
-        m_detachedBindings.insert(binding->columnName(), binding);
+    // A binding's rank counts the model's columns of its text before it, bound
+    // or not; only the texts of bindings are counted.
+    QHash<QString, int> seen;
+    for (GridModelDataBinding *binding : std::as_const(m_dataBindings))
+        seen.insert(binding->columnName(), 0);
+    int column = 0;
+    for (auto it = m_dataBindings.cbegin(); it != m_dataBindings.cend(); ++it) {
+        GridModelDataBinding *binding = it.value();
+        const QString name = binding->columnName();
+        for (; model && column < it.key(); ++column) {
+            const auto counted = seen.find(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+            if (counted != seen.end())
+                ++counted.value();
+        }
+        int &rank = seen[name];
+        m_detachedBindings.append({binding, name, binding->id(), rank});
+        if (model && column == it.key()) {
+            ++rank;
+            ++column;
+        }
         binding->setColumn(-1);
     }
     m_dataBindings.clear();
@@ -144,19 +174,74 @@ QList<GridModelDataBinding *> GridModelDataBindingList::reattach(const QAbstract
                                                                  int columns)
 {
     insert(0, columns);
-    // Only headers can bring a binding back: stop once every one is placed.
-    for (int i = 0; i < columns && model && !m_detachedBindings.isEmpty(); ++i) {
-        const QString name = model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-        // The binding detached last under a name is found first.
-        const auto it = m_detachedBindings.find(name);
-        if (it == m_detachedBindings.end())
+    QList<Detached> pending = std::exchange(m_detachedBindings, {});
+    QList<GridModelDataBinding *> orphans;
+    const auto place = [this](GridModelDataBinding *binding, int column) {
+        m_dataBindings.insert(column, binding);
+        binding->setColumn(column);
+    };
+    // Headers are read only as far as a binding may still be placed, and only
+    // the texts of bindings are kept: a model may claim a great many columns.
+    int withId = int(std::count_if(pending.cbegin(), pending.cend(), [](const Detached &d) { return isColumnId(d.id); }));
+    // First by id: it names the column whatever its place and text.
+    for (int column = 0; model && column < columns && withId > 0; ++column) {
+        const QVariant id = model->headerData(column, Qt::Horizontal, GridModelDataBinding::ColumnIdRole);
+        if (!isColumnId(id))
             continue;
-        GridModelDataBinding *binding = it.value();
-        m_detachedBindings.erase(it);
-        m_dataBindings.insert(i, binding);
-        binding->setColumn(i);
+        for (qsizetype i = 0; i < pending.size(); ++i) {
+            if (isColumnId(pending.at(i).id) && pending.at(i).id == id) {
+                place(pending.at(i).binding, column);
+                pending.removeAt(i);
+                --withId;
+                break;
+            }
+        }
     }
-    const QList<GridModelDataBinding *> orphans = m_detachedBindings.values();
-    m_detachedBindings.clear();
+
+    // Then by text and rank among the columns of that text.
+    QHash<QString, QList<qsizetype>> byName; // indexes into pending
+    for (qsizetype i = 0; i < pending.size(); ++i)
+        byName[pending.at(i).name].append(i);
+    QList<bool> placed(pending.size(), false);
+    qsizetype left = pending.size();
+    QHash<QString, int> seen;
+    for (int column = 0; model && column < columns && left > 0; ++column) {
+        const auto named = byName.constFind(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        if (named == byName.cend())
+            continue;
+        const int rank = seen[named.key()]++;
+        if (m_dataBindings.contains(column))
+            continue;
+        for (qsizetype i : *named) {
+            if (!placed.at(i) && pending.at(i).rank == rank) {
+                place(pending.at(i).binding, column);
+                placed[i] = true;
+                --left;
+                break;
+            }
+        }
+    }
+
+    // A text that now has fewer columns: what is left of it takes the free
+    // columns of that text in order.
+    for (int column = 0; model && column < columns && left > 0; ++column) {
+        if (m_dataBindings.contains(column))
+            continue;
+        const auto named = byName.constFind(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        if (named == byName.cend())
+            continue;
+        for (qsizetype i : *named) {
+            if (!placed.at(i)) {
+                place(pending.at(i).binding, column);
+                placed[i] = true;
+                --left;
+                break;
+            }
+        }
+    }
+    for (qsizetype i = 0; i < pending.size(); ++i) {
+        if (!placed.at(i))
+            orphans.append(pending.at(i).binding);
+    }
     return orphans;
 }

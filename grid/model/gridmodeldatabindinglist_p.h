@@ -11,7 +11,6 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
-#include <QtCore/QMultiHash>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -54,8 +53,11 @@ public:
 
     // Across a model reset: bindings are detached under their column's header
     // text and re-attached to the columns that carry the same text afterwards.
-    void detach();
-    // Re-attaches by header text; returns the bindings whose text is gone.
+    // Among columns of the same text a binding keeps its place: the column of
+    // its id (ColumnIdRole) where the model gives ids, else the column of the
+    // same rank among those of that text.
+    void detach(const QAbstractItemModel *model);
+    // Re-attaches as above; returns the bindings whose text is gone.
     QList<GridModelDataBinding *> reattach(const QAbstractItemModel *model, int columns);
 
 private:
@@ -63,7 +65,14 @@ private:
 
     int m_size = 0;
     QMap<int, GridModelDataBinding *> m_dataBindings; // filled slots by column
-    QMultiHash<QString, GridModelDataBinding *> m_detachedBindings;
+    struct Detached
+    {
+        GridModelDataBinding *binding;
+        QString name;
+        QVariant id;
+        int rank; // among the columns of the same name
+    };
+    QList<Detached> m_detachedBindings; // in column order
     QSet<GridModelDataBinding *> m_liveBindings;
 };
 

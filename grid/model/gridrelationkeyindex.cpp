@@ -111,10 +111,31 @@ int GridRelationKeyIndex::matchRow(const QVariant &value) const
     return matches.isEmpty() ? -1 : matches.constFirst().row();
 }
 
-int GridRelationKeyIndex::findRow(const QVariant &value)
+void GridRelationKeyIndex::fetchAll()
 {
-    if (!m_valid)
+    if (!m_model || m_fetching || (m_parentValid && !m_parent.isValid()))
+        return;
+    const QPointer<QAbstractItemModel> model(m_model);
+    const QPersistentModelIndex parent(m_parent);
+    m_fetching = true;
+    while (model && (!m_parentValid || parent.isValid()) && model->canFetchMore(parent)) {
+        const int before = model->rowCount(parent);
+        model->fetchMore(parent);
+        // A model that promises more but delivers nothing would hold this loop forever.
+        if (!model || model->rowCount(parent) <= before)
+            break;
+    }
+    m_fetching = false;
+}
+
+int GridRelationKeyIndex::findRow(const QVariant &value, bool fetch)
+{
+    if (!m_valid) {
+        // The rows fetched drop the index as they come: it is built after.
+        if (fetch)
+            fetchAll();
         rebuild();
+    }
     if (!m_model)
         return -1;
     switch (m_kind) {

@@ -25,6 +25,10 @@
 // match() itself, since QVariant's equality across kinds differs between Qt
 // versions. The index is dropped on every change signal of the lookup model
 // and built again on the next look-up.
+//
+// A lookup model that fetches on demand (an SQL query model) is fetched in
+// full when the index is built, so that a key on a row not yet handed out
+// still finds its row; rows it adds later drop the index like any change.
 class ORVANE_GRID_AUTOTEST_EXPORT GridRelationKeyIndex
 {
 public:
@@ -38,8 +42,11 @@ public:
     void setSource(QObject *context, QAbstractItemModel *model, const QModelIndex &parent,
                    int keyColumn, int keyRole);
 
-    // The first row whose key equals value, -1 when there is none.
-    int findRow(const QVariant &value);
+    // The first row whose key equals value, -1 when there is none. With
+    // fetch, a model that can fetch more rows is fetched in full first.
+    int findRow(const QVariant &value, bool fetch = true);
+    // Fetches every row the model still holds back, once per change of the model.
+    void fetchAll();
 
 private:
     enum KeyKind
@@ -61,6 +68,7 @@ private:
     int m_keyColumn = -1;
     int m_keyRole = 0;
     bool m_valid = false;
+    bool m_fetching = false;
     KeyKind m_kind = NoKeys;
     QHash<qint64, int> m_integerRows;
     QHash<QString, int> m_textRows;

@@ -760,10 +760,13 @@ namespace {
 void writeColumnReference(IXmlStreamWriter *writer, GridModelDataBinding *binding)
 {
     const QVariant id = binding ? binding->id() : QVariant(QString());
-    if (id.isValid())
+    if (id.isValid()) {
         writer->writeAttribute(QStringLiteral("columnId"), id.toString());
-    else
+    } else {
         DocumentNames::write(writer, QStringLiteral("columnName"), binding->columnName());
+        // Tells apart the columns of a name that several share.
+        writer->writeAttribute(QStringLiteral("column"), QString::number(binding->column()));
+    }
 }
 
 } // namespace

@@ -18,9 +18,12 @@
 #include "gridfilterpanelprimitive.h"
 #include "gridfindpanelprimitive.h"
 #include "gridfilter.h"
+#include "gridcolumnconditions_p.h"
 #include "gridfiltergroupcondition.h"
+#include "gridfilterhistory.h"
 #include "gridfiltervaluecondition.h"
 #include "gridmodelcontroller.h"
+#include "gridmodeldatabinding.h"
 #include "gridpersistentrow.h"
 #include "gridprimitivehelpers.h"
 #include "gridrowslayoutengine.h"
@@ -44,6 +47,7 @@
 #include <QtWidgets/QStyleOption>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -290,29 +294,70 @@ void GridViewPrimitiveBase::deleteFilterPopups()
     }
 }
 
+namespace {
+
+// Puts the popups' conditions of the columns in place of theirs in the filter.
+bool applyPopupConditions(GridFilter *filter, const QList<GridColumn *> &columns)
+{
+    // A switched-off filter's conditions are not in force: the user chose not
+    // to see them, so the popups start a filter of their own. The history keeps them.
+    const GridFilterGroupCondition *current = filter->condition();
+    const bool inForce = filter->isActive();
+    if (!inForce && current && current->count() > 0 && filter->history()) {
+        GridFilterHistory *history = filter->history();
+        const int at = history->currentIndex();
+        GridFilterGroupCondition *last = at >= 0 && at < history->count() ? history->getCondition(at) : nullptr;
+        if (!last || last->createPresentation() != current->createPresentation()) {
+            if (auto *kept = static_cast<GridFilterGroupCondition *>(current->clone()))
+                history->addCondition(kept);
+        }
+    }
+    std::unique_ptr<GridFilterGroupCondition> root;
+    if (inForce && current) {
+        root.reset(static_cast<GridFilterGroupCondition *>(current->clone()));
+        if (!root)
+            return false;
+    }
+    for (GridColumn *column : columns) {
+        GridModelDataBinding *binding = column->dataBinding();
+        if (!binding || binding->column() < 0)
+            continue;
+        root.reset(GridColumnConditions::withPart(root.get(), binding->column(), column->filterPopupCondition(),
+                                                  filter));
+        if (!root)
+            return false;
+    }
+    if (!root)
+        root = std::make_unique<GridFilterGroupCondition>(filter);
+    const bool conditions = root->count() > 0;
+    if (!filter->setCondition(root.get(), conditions))
+        return false;
+    root.release();
+    return conditions;
+}
+
+} // namespace
+
+bool GridViewPrimitiveBase::applyColumnFilterPopup(GridColumn *column)
+{
+    GridFilter *filter = m_view ? m_view->filter() : nullptr;
+    if (!filter || !column)
+        return false;
+    return applyPopupConditions(filter, {column});
+}
+
 bool GridViewPrimitiveBase::applyColumnFilterPopups()
 {
     GridFilter *filter = m_view ? m_view->filter() : nullptr;
-    if (!filter || m_view->getColumnCount() == 0)
+    if (!filter)
         return false;
-    auto *group = new GridFilterGroupCondition(filter);
-    bool found = false;
+    QList<GridColumn *> columns;
     for (int i = 0; i < m_view->getColumnCount(); ++i) {
         auto *column = qobject_cast<GridColumn *>(m_view->getColumn(i));
-        if (!column || !column->filterPopup() || !column->filterPopupCondition())
-            continue;
-        group->addCondition(column->filterPopupCondition()->clone());
-        found = true;
+        if (column && column->filterPopup())
+            columns.append(column);
     }
-    if (!found) {
-        delete group;
-        return false;
-    }
-    if (!filter->setCondition(group, true)) {
-        delete group;
-        return false;
-    }
-    return true;
+    return !columns.isEmpty() && applyPopupConditions(filter, columns);
 }
 
 void GridViewPrimitiveBase::paintHeaderBackground(QPainter &painter, const QRect &rect)

@@ -16,6 +16,7 @@ class QTimer;
 QT_END_NAMESPACE
 
 class GridCellButton;
+class GridColumn;
 class GridColumnBase;
 class GridColumnHeaderLayout;
 class GridDragDropObject;
@@ -77,7 +78,12 @@ public:
     int cellRowCount() const { return m_cellRowCount; }
 
     void deleteFilterPopups();
-    // Gathers the conditions of the columns' open filter popups into the view's filter; false when none.
+    // Puts the condition of a column's filter popup in place of that column's
+    // condition in the view's filter, keeping every other condition; through a
+    // switched-off filter, the popup's condition alone. False when the filter
+    // is then empty.
+    bool applyColumnFilterPopup(GridColumn *column);
+    // The same for every column with a filter popup; false when the filter is then empty.
     bool applyColumnFilterPopups();
     // The click sequence in progress on a cell; takes ownership and deletes the previous one.
     class CellMouseClickHandler *clickHandler() const { return m_clickHandler; }

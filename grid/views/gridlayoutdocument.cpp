@@ -99,9 +99,27 @@ std::optional<double> realAttribute(const QXmlStreamAttributes &attributes, cons
     return value;
 }
 
+// The model column an element of a section names by its number and name, in the model the layout is
+// applied to: numbers of names that several columns share are those of the model the document was written
+// from, and the document's columns tell where each of them is now.
+QString translatedColumn(const QXmlStreamAttributes &attributes, const GridLayoutColumnMap &columns)
+{
+    const QXmlStreamAttribute *number = findAttribute(attributes, QLatin1String("column"));
+    if (!number || columns.isEmpty())
+        return QString();
+    QString name = DocumentNames::read(attributes, QLatin1String("columnName"));
+    if (name.isNull())
+        name = DocumentNames::read(attributes, QLatin1String("name"));
+    bool ok = false;
+    const int stored = number->value().toInt(&ok);
+    const auto it = ok && !name.isNull() ? columns.constFind(qMakePair(name, stored)) : columns.cend();
+    return it == columns.cend() ? QString() : QString::number(it.value());
+}
+
 // Copies the current element of the reader, with its children, into a
 // document of its own that declares the prefixes in scope.
-bool copyElement(IXmlStreamReader *reader, const QList<QXmlStreamNamespaceDeclaration> &inScope, QByteArray *out)
+bool copyElement(IXmlStreamReader *reader, const QList<QXmlStreamNamespaceDeclaration> &inScope,
+                 const GridLayoutColumnMap &columns, QByteArray *out)
 {
     out->clear();
     QBuffer buffer(out);
@@ -131,8 +149,11 @@ bool copyElement(IXmlStreamReader *reader, const QList<QXmlStreamNamespaceDeclar
                     writer.writeNamespace(d.namespaceUri().toString(), d.prefix().toString());
             }
             const QXmlStreamAttributes attributes = reader->attributes();
-            for (const QXmlStreamAttribute &a : attributes)
-                writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+            const QString column = translatedColumn(attributes, columns);
+            for (const QXmlStreamAttribute &a : attributes) {
+                const bool translated = !column.isNull() && a.qualifiedName() == QLatin1String("column");
+                writer.writeAttribute(a.qualifiedName().toString(), translated ? column : a.value().toString());
+            }
             ++depth;
             break;
         }
@@ -519,14 +540,32 @@ bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
         return false;
     m_deferRowsLayout = deferRows;
     // Told once the layout is in place, outside its update.
+    QStringList problems;
     if (!lostColumns.isEmpty()) {
         QStringList quoted;
         for (const QString &name : std::as_const(lostColumns))
             quoted.append(QLatin1Char('\'') + name + QLatin1Char('\''));
-        raiseError(GridBase::tr_compatible("Layout Error"),
-                   GridBase::tr_compatible("The filter conditions on these columns were dropped, the model has "
-                                           "no such columns: %1")
-                       .arg(quoted.join(QLatin1String(", "))));
+        problems.append(GridBase::tr_compatible("The filter conditions on these columns were dropped, the model has "
+                                                "no such columns: %1")
+                            .arg(quoted.join(QLatin1String(", "))));
+    }
+    QList<int> missingBands = data.missingBands;
+    for (const GridLayoutColumnData &c : std::as_const(data.columns)) {
+        if (c.missingBand)
+            missingBands.append(*c.missingBand);
+    }
+    if (applied && !missingBands.isEmpty()) {
+        std::sort(missingBands.begin(), missingBands.end());
+        missingBands.erase(std::unique(missingBands.begin(), missingBands.end()), missingBands.end());
+        QStringList numbers;
+        for (int band : std::as_const(missingBands))
+            numbers.append(QString::number(band));
+        problems.append(GridBase::tr_compatible("The view has no bands of these numbers; their settings were left "
+                                                "out and their columns stay in their bands: %1")
+                            .arg(numbers.join(QLatin1String(", "))));
+    }
+    if (!problems.isEmpty()) {
+        raiseError(GridBase::tr_compatible("Layout Error"), problems.join(QLatin1Char('\n')));
         if (!guard)
             return false;
     }
@@ -552,22 +591,41 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
     if (localName(reader) != QLatin1String("Columns"))
         return false;
     // Asking every column for its model column's name per document column is quadratic in the columns
-    // and formats each header again: the names are gathered once, the first column keeping a name.
-    QHash<QString, GridColumnBase *> byName;
+    // and formats each header again: the names are gathered once, with the view's columns of each name
+    // in model column order.
+    QHash<QString, QList<GridColumnBase *>> byName;
     bool byNameBuilt = false;
-    const auto columnByName = [this, &byName, &byNameBuilt](const QString &name) -> GridColumnBase * {
+    const auto columnsNamed = [this, &byName, &byNameBuilt](const QString &name) -> const QList<GridColumnBase *> & {
         if (!byNameBuilt) {
             byNameBuilt = true;
             byName.reserve(m_columns.size());
-            // Backwards, so that the first column of a name is the one kept.
-            for (auto it = m_columns.crbegin(); it != m_columns.crend(); ++it) {
-                GridColumn *data = qobject_cast<GridColumn *>(*it);
+            QList<QPair<int, GridColumnBase *>> bound;
+            for (GridColumnBase *column : std::as_const(m_columns)) {
+                GridColumn *data = qobject_cast<GridColumn *>(column);
                 if (data && data->dataBinding())
-                    byName.insert(data->dataBinding()->columnName(), *it);
+                    bound.append(qMakePair(data->dataBinding()->column(), column));
             }
+            std::stable_sort(bound.begin(), bound.end(),
+                             [](const QPair<int, GridColumnBase *> &a, const QPair<int, GridColumnBase *> &b) {
+                                 return a.first < b.first;
+                             });
+            for (const auto &entry : std::as_const(bound))
+                byName[getDataBinding(entry.second)->columnName()].append(entry.second);
         }
-        return byName.value(name, nullptr);
+        static const QList<GridColumnBase *> none;
+        const auto it = byName.constFind(name);
+        return it == byName.cend() ? none : *it;
     };
+    // Elements of a name the view's columns share, placed once all elements are read: their stored
+    // model column numbers rank them among the elements of that name, which gives their column.
+    struct Repeated
+    {
+        qsizetype at; // in data->columns
+        QString name;
+        int stored;
+    };
+    QList<Repeated> repeated;
+    QHash<QString, QList<int>> storedByName;
     int documentColumns = 0;
     while (reader->readNextStartElement()) {
         if (localName(reader) != QLatin1String("Column"))
@@ -576,6 +634,20 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
         const QXmlStreamAttributes attributes = reader->attributes();
         GridColumnBase *column = nullptr;
         bool identified = true;
+        bool ranked = false;
+        QString name;
+        int stored = -1;
+        if (findAttribute(attributes, QLatin1String("name"))) {
+            name = DocumentNames::read(attributes, QLatin1String("name"));
+            if (const QXmlStreamAttribute *id = findAttribute(attributes, QLatin1String("id"))) {
+                bool ok = false;
+                stored = id->value().toInt(&ok);
+                if (ok && stored >= 0)
+                    storedByName[name].append(stored);
+                else
+                    stored = -1;
+            }
+        }
         if (const QXmlStreamAttribute *hid = findAttribute(attributes, QLatin1String("hid"))) {
             const QVariant id(hid->value().toString());
             for (GridColumnBase *candidate : std::as_const(m_columns)) {
@@ -591,25 +663,18 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
         }
         if (!column) {
             if (findAttribute(attributes, QLatin1String("name"))) {
-                const QString name = DocumentNames::read(attributes, QLatin1String("name"));
-                // A repeated name comes with its model column: the column
-                // there, when it still has that name.
-                if (const QXmlStreamAttribute *id = findAttribute(attributes, QLatin1String("id"))) {
-                    bool ok = false;
-                    const int modelColumn = id->value().toInt(&ok);
-                    GridColumnBase *candidate = ok ? getColumnByModelColumn(modelColumn) : nullptr;
-                    GridModelDataBinding *binding = candidate ? getDataBinding(candidate) : nullptr;
-                    if (binding && binding->columnName() == name)
-                        column = candidate;
-                }
-                if (!column)
-                    column = columnByName(name);
+                const QList<GridColumnBase *> &named = columnsNamed(name);
+                // Where the name is unique or has no stored number, the first column of that name.
+                if (named.size() > 1 && stored >= 0)
+                    ranked = true;
+                else if (!named.isEmpty())
+                    column = named.constFirst();
             } else if (const QXmlStreamAttribute *id = findAttribute(attributes, QLatin1String("id")))
                 column = getColumnByModelColumn(id->value().toInt());
             else
                 identified = false;
         }
-        if (!column || !identified) {
+        if ((!column && !ranked) || !identified) {
             reader->skipCurrentElement();
             if (reader->hasError())
                 return false;
@@ -622,13 +687,46 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader, GridLayoutData *d
         if (!reader->readNextStartElement() || !loadTableColumnLayout(&columnData, reader))
             return false;
         reader->skipCurrentElement();
+        if (ranked)
+            repeated.append({data->columns.size(), name, stored});
         data->columns.append(columnData);
+    }
+    if (reader->tokenType() != QXmlStreamReader::EndElement || reader->hasError())
+        return false;
+    if (!repeated.isEmpty()) {
+        for (auto it = storedByName.begin(); it != storedByName.end(); ++it) {
+            std::sort(it->begin(), it->end());
+            it->erase(std::unique(it->begin(), it->end()), it->end());
+        }
+        QSet<GridColumnBase *> taken;
+        for (const GridLayoutColumnData &c : std::as_const(data->columns)) {
+            if (c.column)
+                taken.insert(c.column);
+        }
+        for (const Repeated &r : std::as_const(repeated)) {
+            const QList<int> &stored = storedByName[r.name];
+            const qsizetype rank = std::lower_bound(stored.cbegin(), stored.cend(), r.stored) - stored.cbegin();
+            const QList<GridColumnBase *> &named = columnsNamed(r.name);
+            GridColumnBase *column = rank < named.size() ? named.at(rank) : nullptr;
+            // Two elements of one stored number: the first keeps the column.
+            if (column && taken.contains(column))
+                column = nullptr;
+            data->columns[r.at].column = column;
+            if (!column)
+                continue;
+            taken.insert(column);
+            if (GridModelDataBinding *binding = getDataBinding(column))
+                data->modelColumns.insert(qMakePair(r.name, r.stored), binding->column());
+        }
+        data->columns.erase(std::remove_if(data->columns.begin(), data->columns.end(),
+                                           [](const GridLayoutColumnData &c) { return !c.column; }),
+                            data->columns.end());
     }
     // Columns that the grid does not have are skipped; a layout none of
     // whose columns it has is of another grid.
     if (documentColumns > 0 && data->columns.isEmpty())
         return false;
-    return reader->tokenType() == QXmlStreamReader::EndElement && !reader->hasError();
+    return true;
 }
 
 bool GridViewBase::loadColumnBaseLayout(GridLayoutItemData *item, IXmlStreamReader *reader) const
@@ -714,7 +812,7 @@ bool GridViewBase::loadMiscFromXML(IXmlStreamReader *reader, GridLayoutData *dat
             reader->skipCurrentElement();
             continue;
         }
-        if (!copyElement(reader, data->namespaces, &section.xml))
+        if (!copyElement(reader, data->namespaces, data->modelColumns, &section.xml))
             return false;
         data->sections.append(section);
     }
@@ -957,13 +1055,28 @@ bool GridBandedTableView::loadLayoutFromXML(IXmlStreamReader *reader, GridLayout
         const QXmlStreamAttributes attributes = reader->attributes();
         GridLayoutBandData band;
         const std::optional<int> id = intAttribute(attributes, "id");
-        if (!id || *id < 0 || *id >= bandCount() || seen.at(*id))
+        if (!id || *id < 0)
+            return false;
+        // The document stores bands by index only: one the view does not have
+        // (a layout of another version of the bands) is left out and reported.
+        if (*id >= bandCount()) {
+            data->missingBands.append(*id);
+            reader->skipCurrentElement();
+            if (reader->hasError())
+                return false;
+            continue;
+        }
+        if (seen.at(*id))
             return false;
         seen[*id] = true;
         band.id = *id;
         band.parentBand = intAttribute(attributes, "bid");
-        if (band.parentBand && (*band.parentBand < -1 || *band.parentBand >= bandCount() || *band.parentBand == *id))
+        if (band.parentBand && (*band.parentBand < -1 || *band.parentBand == *id))
             return false;
+        if (band.parentBand && *band.parentBand >= bandCount()) {
+            data->missingBands.append(*band.parentBand);
+            band.parentBand.reset();
+        }
         if (const QXmlStreamAttribute *widthAttribute = findAttribute(attributes, QLatin1String("width"))) {
             // A width that is no number is 0.
             bool ok = false;
@@ -998,8 +1111,13 @@ bool GridBandedTableView::loadTableColumnLayout(GridLayoutColumnData *column, IX
     const QXmlStreamAttributes attributes = reader->attributes();
     column->hasBandedData = true;
     column->bandIndex = intAttribute(attributes, "bid");
-    if (column->bandIndex && (*column->bandIndex < -1 || *column->bandIndex >= bandCount()))
+    if (column->bandIndex && *column->bandIndex < -1)
         return false;
+    // A band the view does not have: the column stays in its band.
+    if (column->bandIndex && *column->bandIndex >= bandCount()) {
+        column->missingBand = *column->bandIndex;
+        column->bandIndex.reset();
+    }
     column->rowIndex = intAttribute(attributes, "rindex");
     if (column->rowIndex && (*column->rowIndex < 0 || *column->rowIndex > MaximumBandRows))
         return false;

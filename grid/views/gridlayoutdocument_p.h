@@ -5,6 +5,8 @@
 #include "orvanegrid_global.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
+#include <QtCore/QPair>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QXmlStreamNamespaceDeclaration>
@@ -40,6 +42,8 @@ struct GridLayoutColumnData
     std::optional<int> bandIndex;
     std::optional<int> rowIndex;
     std::optional<int> rowSpan;
+    // The band the document put the column in, where the view has no such band.
+    std::optional<int> missingBand;
 };
 
 struct GridLayoutBandData
@@ -50,6 +54,10 @@ struct GridLayoutBandData
     std::optional<double> width;
     std::optional<int> visual;
 };
+
+// The model column now of each (name, model column when written) of the
+// document's columns whose name several of the view's columns share.
+using GridLayoutColumnMap = QHash<QPair<QString, int>, int>;
 
 struct GridLayoutSection
 {
@@ -68,7 +76,10 @@ struct GridLayoutData
     // The prefixes that the root declares.
     QList<QXmlStreamNamespaceDeclaration> namespaces;
     QList<GridLayoutBandData> bands;
+    // Band numbers the document names that the view does not have.
+    QList<int> missingBands;
     QList<GridLayoutColumnData> columns;
+    GridLayoutColumnMap modelColumns;
 
     std::optional<bool> groupsHeader;
     std::optional<bool> footerSummary;

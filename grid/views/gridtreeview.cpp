@@ -125,7 +125,7 @@ void GridTreeView::collapseRow(const GridRow &row)
 void GridTreeView::expandToLevel(int level)
 {
     if (modelController())
-        modelController()->expandToLevel(level, QModelIndex());
+        modelController()->expandToLevel(level, modelController()->parentIndex());
 }
 
 // The banded tree view.
@@ -196,5 +196,5 @@ void GridBandedTreeView::collapseRow(const GridRow &row)
 void GridBandedTreeView::expandToLevel(int level)
 {
     if (modelController())
-        modelController()->expandToLevel(level, QModelIndex());
+        modelController()->expandToLevel(level, modelController()->parentIndex());
 }

@@ -436,7 +436,7 @@ void tst_GridSummary::sectionRoundTrip()
     summary->setGroupSetting(g, b, Qt::DisplayRole, GridSummary::Sum);
     summary->setGroupSetting(g, b, Qt::DisplayRole, GridSummary::None);
     QByteArray expected = savedSection(summary);
-    const QByteArray none = "<Orvane:GroupSetting type=\"0\" columnName=\"H1\"/>";
+    const QByteArray none = "<Orvane:GroupSetting type=\"0\" columnName=\"H1\" column=\"1\"/>";
     QVERIFY(expected.contains(none));
     QCOMPARE(savedSection(copy), savedSection(copy));
     QByteArray reread = savedSection(copy);

@@ -56,3 +56,6 @@ orvane_add_test(tst_gridusertyping SOURCES views/tst_gridusertyping.cpp views/us
 # Shadowed pictures (cards, drag images, popups) on screens of several pixel ratios.
 orvane_add_test(tst_gridpixelratios SOURCES views/tst_gridpixelratios.cpp views/viewstestsupport.h views/pixelratioscreens.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
+# A configured grid whose model changes under it as live programs change theirs, compared with the query run afresh.
+orvane_add_test(tst_gridmodelrefresh SOURCES views/tst_gridmodelrefresh.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)

@@ -602,15 +602,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
-        QTest::newRow("band id out of range") << QByteArray("<Orvane:Band id=\"2\"") << QByteArray("<Orvane:Band id=\"3\"");
         QTest::newRow("band id twice") << QByteArray("<Orvane:Band id=\"2\"") << QByteArray("<Orvane:Band id=\"1\"");
         QTest::newRow("band without id") << QByteArray("<Orvane:Band id=\"2\"") << QByteArray("<Orvane:Band");
+        QTest::newRow("negative band id") << QByteArray("<Orvane:Band id=\"2\"") << QByteArray("<Orvane:Band id=\"-2\"");
+        QTest::newRow("column band below -1") << QByteArray("<Orvane:BandedData bid=\"2\"") << QByteArray("<Orvane:BandedData bid=\"-3\"");
         QTest::newRow("band under itself") << QByteArray("id=\"2\" bid=\"1\"") << QByteArray("id=\"2\" bid=\"2\"");
         QTest::newRow("band under its child") << QByteArray("id=\"1\" bid=\"-1\"") << QByteArray("id=\"1\" bid=\"2\"");
-        QTest::newRow("parent out of range") << QByteArray("id=\"2\" bid=\"1\"") << QByteArray("id=\"2\" bid=\"9\"");
         QTest::newRow("lower-case band") << QByteArray("<Orvane:Band id=\"2\"") << QByteArray("<Orvane:band id=\"2\"");
         QTest::newRow("no banded data") << QByteArray("<Orvane:BandedData") << QByteArray("<Orvane:BandData");
-        QTest::newRow("column band out of range") << QByteArray("<Orvane:BandedData bid=\"2\"") << QByteArray("<Orvane:BandedData bid=\"5\"");
         QTest::newRow("row span 0") << QByteArray("rspan=\"2\"") << QByteArray("rspan=\"0\"");
         QTest::newRow("negative row") << QByteArray("rindex=\"0\"") << QByteArray("rindex=\"-1\"");
         QTest::newRow("huge row span") << QByteArray("rspan=\"2\"") << QByteArray("rspan=\"2000000000\"");
