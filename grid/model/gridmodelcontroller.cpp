@@ -591,8 +591,12 @@ void GridModelController::applyChanges()
 
     const Changes changes = m_changes;
     m_changes = ControllerNoChanges;
-    if (changes != ControllerNoChanges)
+    if (changes != ControllerNoChanges) {
+        const bool fromModel = std::exchange(m_applyingModelChange, m_model && sender() == m_model);
         m_viewInterface->controllerChanged(changes);
+        if (self)
+            m_applyingModelChange = fromModel;
+    }
     if (self)
         Q_EMIT changed();
 }

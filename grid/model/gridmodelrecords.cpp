@@ -354,6 +354,9 @@ int GridModelRecords::upperBound(const Node *node) const
 {
     int lo = 0;
     int hi = m_records.size();
+    // A row appended after the others, as a live model adds them, goes last: one comparison, no search.
+    if (hi > 0 && compareNodes(m_records.at(hi - 1), node) <= 0)
+        return hi;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
         if (compareNodes(m_records.at(mid), node) <= 0)
