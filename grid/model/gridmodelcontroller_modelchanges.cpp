@@ -214,7 +214,10 @@ void GridModelController::modelDataChanged(const QModelIndex &topLeft,
     // place; rows that may move are counted out before and in after.
     const bool oneRow = topLeft.row() == bottomRight.row() && topLeft.parent() == bottomRight.parent();
     const bool moving = moves || hasActiveFilter();
+    // Many rows at once are counted again in one pass rather than row by row.
+    const qint64 rows = qint64(bottomRight.row()) - topLeft.row() + 1;
     const bool follow = topLeft.parent() == bottomRight.parent() && (moving || !oneRow)
+                        && rows <= qMax<qint64>(64, m_records->count() / 8)
                         && (moving || m_summary->touchesColumns(first, last));
     const QModelIndex parent = topLeft.parent();
     if (follow) {
