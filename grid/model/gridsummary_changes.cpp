@@ -24,7 +24,7 @@
 
 namespace {
 
-bool isEmptyValue(const QVariant &v)
+bool holdsNoValue(const QVariant &v)
 {
     return !v.isValid() || v.isNull();
 }
@@ -401,7 +401,7 @@ bool GridSummary::putIn(SummaryValue &value, int &extreme, KeptSum &kept, const 
     const int record = recordOfNodeId(node);
     QVariant v;
     if (record < 0 || !setting.dataBinding->getValue(m_controller->m_records->modelIndex(record, 0), setting.role, v)
-        || isEmptyValue(v))
+        || holdsNoValue(v))
         return false;
     if (extreme < 0) {
         value.value = v;
