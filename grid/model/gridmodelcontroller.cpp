@@ -458,6 +458,8 @@ bool GridModelController::fetchRemainingRows()
             break;
     }
     m_records->endDeferredInsertion(m_sortingChanged);
+    // The batches got their records only now, unseen by the summary.
+    m_summary->markChanged();
     m_fetching = false;
     --m_updateCount;
     return true;
@@ -578,9 +580,10 @@ void GridModelController::applyChanges()
         updateGroupRows();
     }
     // Data changes mark the columns they touch themselves (or correct the
-    // values in place); only a change of the records counts everything again.
+    // values in place); a change of the records counts everything again
+    // unless the summary followed it row by row.
     if (m_changes & ControllerRowsChanged)
-        m_summary->markChanged();
+        m_summary->recordsChanged();
     m_summary->calculate();
     // The summary's receivers may have deleted the view and this controller.
     if (!self)
@@ -588,8 +591,12 @@ void GridModelController::applyChanges()
 
     const Changes changes = m_changes;
     m_changes = ControllerNoChanges;
-    if (changes != ControllerNoChanges)
+    if (changes != ControllerNoChanges) {
+        const bool fromModel = std::exchange(m_applyingModelChange, m_model && sender() == m_model);
         m_viewInterface->controllerChanged(changes);
+        if (self)
+            m_applyingModelChange = fromModel;
+    }
     if (self)
         Q_EMIT changed();
 }

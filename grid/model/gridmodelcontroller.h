@@ -103,6 +103,9 @@ public:
     void refresh();
     const Changes &changes() const;
     bool hasChanges() const;
+    // Whether the pass telling the view runs for a signal of the model: the
+    // view may then lay itself out once control is back in the event loop.
+    bool isApplyingModelChange() const { return m_applyingModelChange; }
 
     // Grid rows, records and tree rows.
     GridRow getGridRow(int rowIndex);
@@ -372,6 +375,7 @@ private:
     // Set while this controller fetches rows from its model.
     bool m_fetching = false;
     bool m_fetchPosted = false;
+    bool m_applyingModelChange = false;
 
     friend class GridCell;
     friend class GridCellSelectionRange;

@@ -211,14 +211,29 @@ void GridModelController::modelDataChanged(const QModelIndex &topLeft,
         moves = binding && binding->column() >= first && binding->column() <= last;
     }
     // A change of one row that moves no record corrects the summary values in
-    // place; anything larger counts them again.
+    // place; rows that may move are counted out before and in after.
     const bool oneRow = topLeft.row() == bottomRight.row() && topLeft.parent() == bottomRight.parent();
-    if (!oneRow || moves || hasActiveFilter() || !m_summary->rowValuesChanged(topLeft, first, last)) {
+    const bool moving = moves || hasActiveFilter();
+    // Many rows at once are counted again in one pass rather than row by row.
+    const qint64 rows = qint64(bottomRight.row()) - topLeft.row() + 1;
+    const bool follow = topLeft.parent() == bottomRight.parent() && (moving || !oneRow)
+                        && rows <= qMax<qint64>(64, m_records->count() / 8)
+                        && (moving || m_summary->touchesColumns(first, last));
+    const QModelIndex parent = topLeft.parent();
+    if (follow) {
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+            m_summary->rowAboutToMove(m_model->index(row, 0, parent), first, last);
+    } else if (!oneRow || moving || !m_summary->rowValuesChanged(topLeft, first, last)) {
         for (const GridModelDataBinding *binding : bindings)
             m_summary->markChanged(binding->column());
     }
-    if (moves || hasActiveFilter()) {
+    if (moving)
         m_records->rowsDataChanged(topLeft, bottomRight);
+    if (follow) {
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+            m_summary->rowMoved(m_model->index(row, 0, parent));
+    }
+    if (moving) {
         m_changes |= ControllerRowsChanged;
         // Rows that moved or left may change the extent of every group.
         if (rules->groupRulesCount() > 0)
@@ -255,7 +270,10 @@ void GridModelController::modelRowsInserted(const QModelIndex &parent, int start
     }
     // The records check the range against the model themselves.
     m_records->rowsInserted(parent, start, end);
-    m_summary->markChanged();
+    if (start >= 0 && end >= start && end < m_model->rowCount(parent))
+        m_summary->rowsInserted(parent, start, end);
+    else
+        m_summary->markChanged();
     m_changes |= ControllerModelRowsChanged;
     if (paired)
         --m_updateCount;
@@ -269,6 +287,7 @@ void GridModelController::modelRowsAboutToBeRemoved(const QModelIndex &parent, i
     end = qMin(end, m_model->rowCount(parent) - 1);
     if (start < 0 || start > end)
         return;
+    m_summary->rowsAboutToBeRemoved(parent, start, end);
     // The deselection's receivers may delete the view and this controller.
     const QPointer<GridModelController> self(this);
     deselectRemovedRows(parent, start, end);

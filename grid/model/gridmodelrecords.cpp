@@ -62,9 +62,13 @@ GridModelRecords::Node *GridModelRecords::allocateNode(Node *parent)
             m_slabs.push_back(new Node[SlabSize]);
             m_slabUsed = 0;
         }
-        node = &m_slabs.back()[m_slabUsed++];
+        node = &m_slabs.back()[m_slabUsed];
+        node->id = int(m_slabs.size() - 1) * SlabSize + m_slabUsed;
+        ++m_slabUsed;
     }
+    const int id = node->id;
     *node = Node();
+    node->id = id;
     node->parent = parent;
     return node;
 }
@@ -128,7 +132,9 @@ void GridModelRecords::destroyNodes(const std::vector<Node *> &nodes)
         node->children = nullptr;
     }
     for (Node *node : all) {
+        const int id = node->id;
         *node = Node();
+        node->id = id;
         node->parent = m_freeNodes;
         m_freeNodes = node;
     }
@@ -205,6 +211,18 @@ GridModelRecords::Node *GridModelRecords::recordNode(int record) const
 int GridModelRecords::recordOfNode(const Node *node) const
 {
     return m_records.positionOf(node);
+}
+
+GridModelRecords::Node *GridModelRecords::nodeById(int id) const
+{
+    if (id < 0 || id >= nodeIdBound())
+        return nullptr;
+    return &m_slabs[size_t(id / SlabSize)][id % SlabSize];
+}
+
+int GridModelRecords::nodeIdBound() const
+{
+    return m_slabs.empty() ? 0 : int(m_slabs.size() - 1) * SlabSize + m_slabUsed;
 }
 
 int GridModelRecords::rowOfNode(const Node *node) const
@@ -336,6 +354,9 @@ int GridModelRecords::upperBound(const Node *node) const
 {
     int lo = 0;
     int hi = m_records.size();
+    // A row appended after the others, as a live model adds them, goes last: one comparison, no search.
+    if (hi > 0 && compareNodes(m_records.at(hi - 1), node) <= 0)
+        return hi;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
         if (compareNodes(m_records.at(mid), node) <= 0)

@@ -41,6 +41,7 @@ public:
         int recordSlot = 0;
         bool expanded = false;
         bool marked = false;             // scratch flag of bulk operations
+        int id = -1;                     // dense and kept while the node lives; reused after it
     };
 
     struct RowAccess
@@ -98,6 +99,9 @@ public:
     Node *nodeOf(const QModelIndex &index) const;
     Node *recordNode(int record) const;
     int recordOfNode(const Node *node) const;
+    // Nodes by id, for tables kept beside the records; ids are below nodeIdBound().
+    Node *nodeById(int id) const;
+    int nodeIdBound() const;
     int rowOfNode(const Node *node) const;
     QModelIndex indexOfNode(const Node *node) const;
     int pinnedSign(const Node *node) const;

@@ -1,11 +1,12 @@
 #include "gridsummary.h"
+#include "gridsummary_p.h"
 
 #include "autooverridecursor.h"
 #include "io/documentnames_p.h"
 #include "gridmodelcontroller.h"
 #include "gridmodeldatabinding.h"
 #include "gridmodelgroup.h"
-#include "gridmodelrecordsabstract_p.h"
+#include "gridmodelrecords_p.h"
 #include "gridsortcolumnrules.h"
 #include "gridvariantcompare.h"
 #include "gridviewinterface.h"
@@ -32,21 +33,6 @@ const GridSummary::SummaryValue &emptyValue()
 bool usesCache(GridSummary::SummaryType type)
 {
     return type == GridSummary::Sum || type == GridSummary::Avg || type == GridSummary::Count;
-}
-
-// Adds with the rounding kept apart (compensated summation).
-void addKept(double &sum, double &carry, double x)
-{
-    const double t = sum + x;
-    if (!std::isfinite(t)) {
-        sum = t; // an infinity has no rounding to keep
-        return;
-    }
-    if (std::fabs(sum) >= std::fabs(x))
-        carry += (sum - t) + x;
-    else
-        carry += (x - t) + sum;
-    sum = t;
 }
 
 struct Progress
@@ -374,9 +360,45 @@ GridSummary::ColumnCache *GridSummary::cacheOf(int column, Qt::ItemDataRole role
     return nullptr;
 }
 
-// Reads once, for every record, the columns that Sum, Avg and Count settings
-// summarise; every such value of the footer and the groups is then a sum
-// over that memory, and a later change of one row corrects it in place.
+int GridSummary::nodeIdOf(int record) const
+{
+    if (record >= 0 && size_t(record) < m_recordIds.size())
+        return m_recordIds[size_t(record)];
+    const auto *records = static_cast<const GridModelRecords *>(m_controller->m_records);
+    const GridModelRecords::Node *node = records->recordNode(record);
+    return node ? node->id : -1;
+}
+
+int GridSummary::recordOfNodeId(int node) const
+{
+    const auto *records = static_cast<const GridModelRecords *>(m_controller->m_records);
+    const GridModelRecords::Node *n = records->nodeById(node);
+    return n && n->recordChunk ? records->recordOfNode(n) : -1;
+}
+
+// Reads the cached columns of one record into the caches.
+void GridSummary::readCaches(int node, const QModelIndex &index)
+{
+    const auto *records = static_cast<const GridModelRecords *>(m_controller->m_records);
+    const size_t bound = size_t(qMax(records->nodeIdBound(), node + 1));
+    for (ColumnCache &cache : m_caches) {
+        if (cache.numbers.size() < bound) {
+            // Room for the nodes to come as well, so that growing row by row costs no copy each time.
+            const size_t room = qMax(bound, cache.numbers.size() * 2);
+            cache.numbers.resize(room, 0.0);
+            cache.readable.resize(room, Unreadable);
+        }
+        GridModelDataBinding *binding = m_controller->getDataBinding(cache.column);
+        QVariant v;
+        const bool ok = binding && binding->getValue(index.sibling(index.row(), 0), cache.role, v);
+        cache.readable[size_t(node)] = stateOf(ok, v);
+        cache.numbers[size_t(node)] = ok ? v.toDouble() : 0.0;
+    }
+}
+
+// Reads once, for every record, the columns that the settings summarise;
+// every Sum, Avg and Count of the footer and the groups is then a sum over
+// that memory, and a later change of rows corrects it in place.
 void GridSummary::buildCaches(void *progress)
 {
     Q_UNUSED(progress)
@@ -388,10 +410,11 @@ void GridSummary::buildCaches(void *progress)
         for (const GroupSetting &s : g.settings)
             wanted.append(&s);
     }
-    GridModelRecordsAbstract *records = m_controller->m_records;
+    const auto *records = static_cast<const GridModelRecords *>(m_controller->m_records);
     const int n = records->count();
+    const size_t bound = size_t(records->nodeIdBound());
     for (const Setting *s : std::as_const(wanted)) {
-        // Min and Max read their values afresh, but an in-place update needs
+        // Min and Max read their values afresh, but an update in place needs
         // to know whether the changed cell was counted before.
         const bool wanted = usesCache(s->type) || s->type == GridSummary::Min || s->type == GridSummary::Max;
         if (!wanted || !s->dataBinding || cacheOf(s->dataBinding->column(), s->role))
@@ -399,13 +422,14 @@ void GridSummary::buildCaches(void *progress)
         ColumnCache cache;
         cache.column = s->dataBinding->column();
         cache.role = s->role;
-        cache.numbers.resize(size_t(n));
-        cache.readable.resize(size_t(n));
+        cache.numbers.assign(bound, 0.0);
+        cache.readable.assign(bound, Unreadable);
         QVariant v;
         for (int r = 0; r < n; ++r) {
+            const size_t id = size_t(nodeIdOf(r));
             const bool ok = s->dataBinding->getValue(records->modelIndex(r, 0), s->role, v);
-            cache.readable[size_t(r)] = stateOf(ok, v);
-            cache.numbers[size_t(r)] = ok ? v.toDouble() : 0.0;
+            cache.readable[id] = stateOf(ok, v);
+            cache.numbers[id] = ok ? v.toDouble() : 0.0;
         }
         m_caches.push_back(std::move(cache));
     }
@@ -439,13 +463,15 @@ bool GridSummary::accumulate(SummaryValue &value, int &extreme, KeptSum &kept,
         if (!cache)
             return false;
         for (int r = first; r <= last; ++r) {
-            if (!counts(cache->readable[size_t(r)], setting.type))
+            const int id = nodeIdOf(r);
+            if (id < 0 || size_t(id) >= cache->readable.size() || !counts(cache->readable[size_t(id)], setting.type))
                 continue;
             ++value.count;
-            addKept(kept.sum, kept.carry, setting.type == Count ? 1.0 : cache->numbers[size_t(r)]);
+            if (setting.type != Count)
+                kept.add(cache->numbers[size_t(id)]);
         }
         if (value.count > 0)
-            value.value = kept.sum + kept.carry;
+            value.value = setting.type == Count ? double(value.count) : kept.value();
     } else {
         GridModelRecordsAbstract *records = m_controller->m_records;
         QVariant v;
@@ -457,12 +483,12 @@ bool GridSummary::accumulate(SummaryValue &value, int &extreme, KeptSum &kept,
             if (setting.type == Min) {
                 if (extreme < 0 || orv_compareVariants(v, value.value, false, false) < 0) {
                     value.value = v;
-                    extreme = r;
+                    extreme = nodeIdOf(r);
                 }
             } else if (setting.type == Max) {
                 if (extreme < 0 || orv_compareVariants(v, value.value, false, false) >= 0) {
                     value.value = v;
-                    extreme = r;
+                    extreme = nodeIdOf(r);
                 }
             }
         }
@@ -472,11 +498,8 @@ bool GridSummary::accumulate(SummaryValue &value, int &extreme, KeptSum &kept,
     return true;
 }
 
-void GridSummary::calculate()
+void GridSummary::clearValues()
 {
-    if (!m_changed)
-        return;
-    m_changed = false;
     m_columnCount = m_controller->getModelColumnCount();
     const QList<GridModelGroup> &groups = m_controller->m_groups;
     m_footerValues.clear();
@@ -485,7 +508,6 @@ void GridSummary::calculate()
     m_groupExtremes.clear();
     m_footerSums.clear();
     m_groupSums.clear();
-    m_caches.clear();
     if (!m_footerSettings.isEmpty()) {
         m_footerValues.resize(m_columnCount);
         m_footerExtremes.assign(size_t(m_columnCount), -1);
@@ -495,6 +517,22 @@ void GridSummary::calculate()
         m_groupValues.resize(qsizetype(groups.size()) * m_columnCount);
         m_groupExtremes.assign(size_t(m_groupValues.size()), -1);
         m_groupSums.assign(size_t(m_groupValues.size()), KeptSum());
+    }
+}
+
+void GridSummary::calculate()
+{
+    std::unique_ptr<Changes> pending = std::move(m_pending);
+    if (!m_changed && !pending)
+        return;
+    // The changes of rows since the last calculation are applied to its values
+    // where they account for every change; otherwise every record is counted.
+    const bool follow = !m_changed && pending && m_whole && isFollowable(*pending);
+    m_changed = false;
+    m_whole = false;
+    if (!follow) {
+        m_caches.clear();
+        clearValues();
     }
     if (m_footerSettings.isEmpty() && m_groupSettings.isEmpty())
         return;
@@ -514,38 +552,58 @@ void GridSummary::calculate()
         m_changed = true;
         return;
     }
-    if (cancel)
+    if (cancel) {
+        // Nothing is worked out: the values stay empty, as a cancelled full calculation leaves them.
+        if (follow) {
+            m_caches.clear();
+            clearValues();
+        }
         return;
-    AutoOverrideCursor cursor(m_controller->m_viewInterface->showWaitCursor());
-
-    const GridSortColumnRules *rules = m_controller->sortRules();
+    }
     const int n = m_controller->m_records->count();
-    qint64 total = qint64(n) * m_footerSettings.size();
-    QList<const GroupSetting *> effective;
-    for (int i = 0; i < rules->groupRulesCount(); ++i) {
-        getGroupSummarySettings(rules->groupRule(i)->dataBinding, effective);
-        total += qint64(n) * effective.size();
-    }
-    Progress progress{m_controller, qMax<qint64>(1, total), changedMeanwhile};
-    buildCaches(&progress);
+    Progress progress{m_controller, 1, changedMeanwhile};
+    if (!follow || !applyChanges(*pending)) {
+        AutoOverrideCursor cursor(m_controller->m_viewInterface->showWaitCursor());
+        m_caches.clear();
+        clearValues();
+        const GridSortColumnRules *rules = m_controller->sortRules();
+        qint64 total = qint64(n) * m_footerSettings.size();
+        QList<const GroupSetting *> effective;
+        for (int i = 0; i < rules->groupRulesCount(); ++i) {
+            getGroupSummarySettings(rules->groupRule(i)->dataBinding, effective);
+            total += qint64(n) * effective.size();
+        }
+        progress.total = qMax<qint64>(1, total);
+        m_recordIds.resize(size_t(n));
+        const auto *records = static_cast<const GridModelRecords *>(m_controller->m_records);
+        for (int r = 0; r < n; ++r)
+            m_recordIds[size_t(r)] = records->recordNode(r)->id;
+        buildCaches(&progress);
 
-    for (const Setting &s : std::as_const(m_footerSettings)) {
-        const int column = s.dataBinding ? s.dataBinding->column() : -1;
-        if (s.type == None || column < 0 || column >= m_columnCount)
-            continue;
-        accumulate(m_footerValues[column], m_footerExtremes[size_t(column)],
-                   m_footerSums[size_t(column)], s, 0, n - 1, &progress);
-        if (progress.stopped)
-            break;
+        for (const Setting &s : std::as_const(m_footerSettings)) {
+            const int column = s.dataBinding ? s.dataBinding->column() : -1;
+            if (s.type == None || column < 0 || column >= m_columnCount)
+                continue;
+            accumulate(m_footerValues[column], m_footerExtremes[size_t(column)],
+                       m_footerSums[size_t(column)], s, 0, n - 1, &progress);
+            if (progress.stopped)
+                break;
+        }
+        for (int i = 0; !progress.stopped && i < rules->groupRulesCount(); ++i)
+            do_calculate_summary(rules->groupRule(i)->dataBinding, &progress);
+        if (self) {
+            m_recordIds.clear();
+            m_recordIds.shrink_to_fit();
+        }
+        if (progress.stopped) {
+            // What was changed is counted again by the next pass.
+            if (self)
+                m_changed = true;
+            return;
+        }
     }
-    for (int i = 0; !progress.stopped && i < rules->groupRulesCount(); ++i)
-        do_calculate_summary(rules->groupRule(i)->dataBinding, &progress);
-    if (progress.stopped) {
-        // What was changed is counted again by the next pass.
-        if (self)
-            m_changed = true;
-        return;
-    }
+    m_whole = true;
+    m_groupsGeneration = m_controller->m_groupsGeneration;
 
     Q_EMIT m_controller->summaryCompleted();
     if (!self || changedMeanwhile())
@@ -587,28 +645,25 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, KeptSum &kept,
 {
     if (value.type != setting.type)
         return false;
+    const int node = nodeIdOf(record);
     if (usesCache(setting.type)) {
         const ColumnCache *cache = cacheOf(setting.dataBinding->column(), setting.role);
-        if (!cache)
+        if (!cache || node < 0 || size_t(node) >= cache->readable.size())
             return false;
-        const bool readable = counts(cache->readable[size_t(record)], setting.type);
+        const bool readable = counts(cache->readable[size_t(node)], setting.type);
         if (oldReadable == ReadableUnknown)
             return false;
         value.count += int(readable) - int(oldReadable == WasReadable);
         if (setting.type == Count) {
             value.value = value.count > 0 ? QVariant(double(value.count)) : QVariant();
         } else {
-            const double number = readable ? cache->numbers[size_t(record)] : 0.0;
-            // An infinity taken out leaves no number to go on from.
-            if (!std::isfinite(kept.sum) || !std::isfinite(oldNumber) || !std::isfinite(number))
-                return false;
             if (oldReadable == WasReadable)
-                addKept(kept.sum, kept.carry, -oldNumber);
+                kept.remove(oldNumber);
             if (readable)
-                addKept(kept.sum, kept.carry, number);
+                kept.add(cache->numbers[size_t(node)]);
             if (value.count == 0)
                 kept = KeptSum();
-            value.value = value.count > 0 ? QVariant(kept.sum + kept.carry) : QVariant();
+            value.value = value.count > 0 ? QVariant(kept.value()) : QVariant();
         }
         return true;
     }
@@ -619,7 +674,7 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, KeptSum &kept,
         return false; // the count may change: count again
     // The extreme was counted; of another record it is known only when a
     // cache of the column says whether it was readable before.
-    if (record != extreme) {
+    if (node != extreme) {
         if (oldReadable == ReadableUnknown)
             return false;
         if (oldReadable == WasUnreadable)
@@ -627,23 +682,26 @@ bool GridSummary::updateValue(SummaryValue &value, int &extreme, KeptSum &kept,
     }
     const bool none = extreme < 0;
     const int c = none ? 0 : orv_compareVariants(v, value.value, false, false);
+    const int extremeRecord = none ? -1 : recordOfNodeId(extreme);
+    if (!none && extremeRecord < 0)
+        return false;
     if (setting.type == Min) {
-        if (record == extreme) {
+        if (node == extreme) {
             if (c > 0)
                 return false; // the minimum may now be elsewhere
             value.value = v;
-        } else if (none || c < 0 || (c == 0 && record < extreme)) {
+        } else if (none || c < 0 || (c == 0 && record < extremeRecord)) {
             value.value = v;
-            extreme = record;
+            extreme = node;
         }
     } else {
-        if (record == extreme) {
+        if (node == extreme) {
             if (c < 0)
                 return false;
             value.value = v;
-        } else if (none || c > 0 || (c == 0 && record > extreme)) {
+        } else if (none || c > 0 || (c == 0 && record > extremeRecord)) {
             value.value = v;
-            extreme = record;
+            extreme = node;
         }
     }
     return true;
@@ -667,13 +725,17 @@ bool GridSummary::rowValuesChanged(const QModelIndex &index, int firstColumn, in
     }
     if (!touched)
         return true;
-    if (m_columnCount != m_controller->getModelColumnCount())
+    // Changes of rows waiting for the regrouping: the groups do not name the records yet.
+    if (m_pending || m_columnCount != m_controller->getModelColumnCount())
         return false;
     GridModelRecordsAbstract *records = m_controller->m_records;
     const int record = records->recordOf(index.sibling(index.row(), 0));
     if (record < 0)
         return true; // a row without a record is in no summary
     if (record >= records->count())
+        return false;
+    const int node = nodeIdOf(record);
+    if (node < 0)
         return false;
 
     // New numbers of the cached columns, remembering the old ones.
@@ -687,16 +749,16 @@ bool GridSummary::rowValuesChanged(const QModelIndex &index, int firstColumn, in
     for (ColumnCache &cache : m_caches) {
         if (cache.column < firstColumn || cache.column > lastColumn)
             continue;
-        if (size_t(record) >= cache.numbers.size())
+        if (size_t(node) >= cache.numbers.size())
             return false;
         GridModelDataBinding *binding = m_controller->getDataBinding(cache.column);
         if (!binding)
             return false;
-        olds.push_back({&cache, cache.numbers[size_t(record)], cache.readable[size_t(record)]});
+        olds.push_back({&cache, cache.numbers[size_t(node)], cache.readable[size_t(node)]});
         QVariant v;
         const bool ok = binding->getValue(records->modelIndex(record, 0), cache.role, v);
-        cache.readable[size_t(record)] = stateOf(ok, v);
-        cache.numbers[size_t(record)] = ok ? v.toDouble() : 0.0;
+        cache.readable[size_t(node)] = stateOf(ok, v);
+        cache.numbers[size_t(node)] = ok ? v.toDouble() : 0.0;
     }
     const auto oldOf = [&olds](const Setting &s, double &number, int &readable) {
         for (const Old &o : olds) {

@@ -8,6 +8,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
 
+#include <memory>
 #include <vector>
 
 class GridModelController;
@@ -108,7 +109,8 @@ private:
         QList<GroupSetting> settings;
     };
     // Per record, what Sum, Avg and Count need of one column under one role,
-    // kept so that a change of one row updates those values in place.
+    // kept so that a change of rows updates those values in place. Indexed by
+    // the id of the record's node, which stays while rows come and go.
     struct ColumnCache
     {
         int column = -1;
@@ -121,13 +123,28 @@ private:
     static bool counts(quint8 state, SummaryType type);
     static quint8 stateOf(bool readable, const QVariant &value);
 
-    // A kept sum with the rounding its additions left out, so that taking a
-    // large value out again gives back the small ones it swallowed.
+    // A sum of doubles kept exactly, as partial sums that do not overlap, and
+    // rounded once when read: values taken out and put in leave the sum that
+    // adding the values present afresh gives, in any order, to the last bit.
     struct KeptSum
     {
-        double sum = 0.0;
-        double carry = 0.0;
+        std::vector<double> partials;
+        int positiveInfinities = 0;
+        int negativeInfinities = 0;
+        int nans = 0;
+        // Set when an addition of finite values overflowed: the sum is then
+        // only that of the naive additions.
+        bool overflowed = false;
+        double naive = 0.0;
+
+        void add(double x);
+        void remove(double x);
+        double value() const;
     };
+
+    // Values of one change of the rows, applied after the next regrouping.
+    struct Changes;
+    struct Removed;
 
     void markChanged(int modelColumn = -1);
     void calculate();
@@ -136,10 +153,36 @@ private:
     // first..last; false when a full calculation is needed instead.
     bool rowValuesChanged(const QModelIndex &index, int firstColumn, int lastColumn);
 
+    // Changes of the records counted in by what they change, not by a pass
+    // over every record: rows about to go are counted out with the values
+    // they were counted in with, inserted rows and rows whose values moved
+    // them are counted in, and the groups keep their values across the
+    // regrouping by their keys. What these cannot follow is counted again.
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
+    void rowsInserted(const QModelIndex &parent, int first, int last);
+    void rowAboutToMove(const QModelIndex &index, int firstColumn, int lastColumn);
+    void rowMoved(const QModelIndex &index);
+    // The records changed: counts them again unless the changes above account for it.
+    void recordsChanged();
+    // Whether a setting or a group rule reads a column in first..last.
+    bool touchesColumns(int firstColumn, int lastColumn) const;
+    bool canFollowChanges() const;
+    bool isFollowable(const Changes &changes) const;
+    Changes *pendingChanges(int recordsBefore);
+    bool removeRecordOf(const QModelIndex &index, bool byValues);
+    bool applyChanges(const Changes &changes);
+    bool takeOut(SummaryValue &value, int &extreme, KeptSum &kept, const Setting &setting,
+                 const Removed &removed);
+    bool putIn(SummaryValue &value, int &extreme, KeptSum &kept, const Setting &setting, int node);
+    void clearValues();
+
     GroupSettings *groupSettingsOf(GridModelDataBinding *groupDataBinding);
     const GroupSettings *groupSettingsOf(GridModelDataBinding *groupDataBinding) const;
     ColumnCache *cacheOf(int column, Qt::ItemDataRole role);
     void buildCaches(void *progress);
+    void readCaches(int node, const QModelIndex &index);
+    int nodeIdOf(int record) const;
+    int recordOfNodeId(int node) const;
     bool accumulate(SummaryValue &value, int &extreme, KeptSum &kept, const Setting &setting,
                     int first, int last, void *progress);
     // Whether a record's value was readable before a change, when known.
@@ -152,13 +195,20 @@ private:
     QList<GroupSettings> m_groupSettings;
     QList<SummaryValue> m_footerValues;
     QList<SummaryValue> m_groupValues;
-    std::vector<int> m_footerExtremes; // record of each Min or Max value
+    std::vector<int> m_footerExtremes; // node id of the record of each Min or Max value
     std::vector<int> m_groupExtremes;
     std::vector<KeptSum> m_footerSums; // of each Sum, Avg or Count value
     std::vector<KeptSum> m_groupSums;
     std::vector<ColumnCache> m_caches;
+    // Node id of each record, while a full calculation runs.
+    std::vector<int> m_recordIds;
     int m_columnCount;
     bool m_changed;
+    // The values are whole for the records and groups they were last worked
+    // out for (a cancelled or stopped calculation leaves them empty).
+    bool m_whole = false;
+    quint64 m_groupsGeneration = 0;
+    std::unique_ptr<Changes> m_pending;
 
     friend class GridModelController;
 };

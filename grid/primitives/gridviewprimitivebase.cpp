@@ -48,6 +48,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -186,10 +187,65 @@ GridRowsLayoutEngine *GridViewPrimitiveBase::rowsLayoutEngine() const
     return m_rowsPrimitive ? m_rowsPrimitive->layoutEngine() : nullptr;
 }
 
+void GridViewPrimitiveBase::postLayout(bool whole, bool items, bool heights)
+{
+    m_layoutPending = m_layoutPending || whole;
+    m_rowItemsPending = m_rowItemsPending || items;
+    m_rowHeightsPending = m_rowHeightsPending || heights;
+    m_rowsLayoutPending = true;
+    postRowsLayoutPass();
+}
+
+void GridViewPrimitiveBase::postRowsLayoutPass()
+{
+    if (m_rowsLayoutPosted)
+        return;
+    m_rowsLayoutPosted = true;
+    // Dropped with this layout when the view goes first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rowsLayoutPosted = false;
+            ensureRowsLayout();
+        },
+        Qt::QueuedConnection);
+}
+
 void GridViewPrimitiveBase::ensureRowsLayout()
 {
-    if (!m_rowsLayoutPending || !m_view || m_view->isDestroying())
+    // The layout's own reads while it lays out take what it has so far, as they do in any relayout.
+    if (!m_rowsLayoutPending || !m_view || m_view->isDestroying() || m_layingOut)
         return;
+    bool whole = false;
+    bool refocus = false;
+    if (m_layoutPending || m_rowHeightsPending || m_rowItemsPending) {
+        // Inside an update bracket the rows are not whole yet: its end lays them out.
+        if (m_view->isUpdating())
+            return;
+        const QPointer<GridViewPrimitiveBase> self(this);
+        m_layingOut = true;
+        if (std::exchange(m_rowItemsPending, false) && m_rowsPrimitive && m_rowsPrimitive->layoutEngine()) {
+            // Hiding the rows' cells takes the keyboard focus off the focused one: it goes back after the pass.
+            refocus = control() && control()->focusedGP();
+            m_rowsPrimitive->layoutEngine()->resetItems();
+        }
+        if (std::exchange(m_rowHeightsPending, false))
+            resetRowHeights();
+        whole = std::exchange(m_layoutPending, false);
+        if (whole) {
+            // The scroll bars get their ranges once the rows are laid out too: their receivers may read the
+            // view or delete it.
+            const bool deferred = m_rowsLayoutDeferred;
+            m_rowsLayoutDeferred = true;
+            orv_beginLayoutPass();
+            updateLayout();
+            orv_endLayoutPass();
+            if (!self || !m_view)
+                return;
+            m_rowsLayoutDeferred = deferred;
+        }
+        m_layingOut = false;
+    }
     // Inside a deferring relayout the header is already laid out: the pass is right for the reader, and
     // the relayout's own later request only marks another one pending.
     const bool deferred = m_rowsLayoutDeferred;
@@ -198,9 +254,19 @@ void GridViewPrimitiveBase::ensureRowsLayout()
     updateRowsLayout(true);
     orv_endLayoutPass();
     m_rowsLayoutDeferred = deferred;
+    if (whole && !deferred) {
+        const QPointer<GridViewPrimitiveBase> self(this);
+        releaseScrollBars();
+        if (!self || !m_view || m_view->isDestroying())
+            return;
+        if (m_footerSummary)
+            m_footerSummary->update();
+    }
     if (m_rowsLayoutPending)
         return;
     update();
+    if (refocus && control() && !control()->focusedGP())
+        m_focusAfterRowsLayout = true;
     if (m_focusAfterRowsLayout) {
         m_focusAfterRowsLayout = false;
         m_view->updateFocusedGP();
@@ -953,16 +1019,7 @@ void GridViewPrimitiveBase::updateRowsLayout(bool force)
     // A scroll pass folds into the full one that is owed.
     if (m_rowsLayoutDeferred && (force || m_rowsLayoutPending)) {
         m_rowsLayoutPending = true;
-        if (!m_rowsLayoutPosted) {
-            m_rowsLayoutPosted = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_rowsLayoutPosted = false;
-                    ensureRowsLayout();
-                },
-                Qt::QueuedConnection);
-        }
+        postRowsLayoutPass();
         return;
     }
     // A pass that only follows scrolling still owes the full one that was postponed.

@@ -165,6 +165,12 @@ public:
     void setRowsLayoutDeferred(bool deferred) { m_rowsLayoutDeferred = deferred; }
     bool isRowsLayoutPending() const { return m_rowsLayoutPending; }
     void ensureRowsLayout();
+    // A change of the model's rows lays the view out once control is back in the event loop, or as soon as
+    // anything reads the layout (the same force points as a postponed rows pass): with whole, the whole
+    // layout (header, footer, scroll bars, rows), else the rows pass; with items, the row items are filled
+    // afresh and with heights, the row heights measured afresh first.
+    void postLayout(bool whole, bool items, bool heights);
+    bool isLayoutPending() const { return m_layoutPending; }
     // Hands the scroll bars the ranges that a deferring relayout held back.
     void releaseScrollBars();
     // The focused cell's primitive is taken from the rows: set once the postponed pass has run.
@@ -205,6 +211,7 @@ public Q_SLOTS:
 
 protected:
     void baseBorderStep();
+    void postRowsLayoutPass();
     int pinnedBeginCount() const;
     int pinnedEndCount() const;
     int gridRowCount() const;
@@ -232,6 +239,10 @@ protected:
     bool m_rowsLayoutDeferred = false;
     bool m_rowsLayoutPending = false;
     bool m_rowsLayoutPosted = false;
+    bool m_layoutPending = false;
+    bool m_rowHeightsPending = false;
+    bool m_rowItemsPending = false;
+    bool m_layingOut = false;
     bool m_fetchPosted = false;
     bool m_focusAfterRowsLayout = false;
     int m_rowsLayoutPasses = 0;

@@ -297,6 +297,11 @@ QList<GridHitInfo> GridBase::hitInfoAll() const
 bool GridBase::event(QEvent *e)
 {
     switch (e->type()) {
+    case QEvent::Paint:
+        // A layout owed to the model's changes runs before anything paints: it may show or hide the scroll
+        // bars, which this frame paints after the frame.
+        orv_ensureRowsLayout(rootView());
+        break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::FocusIn:

@@ -29,6 +29,7 @@
 #include "graphiccontrol.h"
 #include "gridhitinfo.h"
 #include "gridrowprimitives.h"
+#include "gridprimitivehelpers.h"
 #include "gridrowslayoutengine.h"
 
 #include <algorithm>
@@ -206,11 +207,23 @@ void GridViewBase::markColumnsChanged()
 
 QScrollBar *GridViewBase::horizontalScrollBar() const
 {
+    // Their ranges are the layout's: a pending one is run first (its receivers may delete the view), unless
+    // the layout itself asks.
+    const QPointer<const GridViewBase> self(this);
+    if (!orv_currentLayoutPass())
+        orv_ensureRowsLayout(const_cast<GridViewBase *>(this));
+    if (!self)
+        return nullptr;
     return m_grid ? m_grid->horizontalScrollBar() : nullptr;
 }
 
 QScrollBar *GridViewBase::verticalScrollBar() const
 {
+    const QPointer<const GridViewBase> self(this);
+    if (!orv_currentLayoutPass())
+        orv_ensureRowsLayout(const_cast<GridViewBase *>(this));
+    if (!self)
+        return nullptr;
     return m_grid ? m_grid->verticalScrollBar() : nullptr;
 }
 
@@ -257,7 +270,17 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         return;
     // The relayout (through the scroll bars) and the signals below run outside code that may delete the view.
     const QPointer<GridViewBase> self(this);
+    // A change the model sent lays the view out once per turn of the event loop (or before anything reads
+    // the layout), so that rows arriving one by one are not laid out one by one; the rows, the focus, the
+    // selection and the summaries follow at once.
+    const bool postLayout = changes && m_layout && !m_deferRowsLayout && m_controller
+                            && m_controller->isApplyingModelChange()
+                            && !(states & ~GridViewStates(ControllerChanged));
     if (changes == GridModelController::Changes(GridModelController::ControllerLayoutChanged)) {
+        if (postLayout) {
+            m_layout->postLayout(true, false, false);
+            return;
+        }
         orv_layoutUpdateLayout(this);
         if (!self)
             return;
@@ -272,7 +295,8 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         if (changes.testFlag(GridModelController::ControllerModelRowsChanged))
             orv_cleanupRowStates(this, false);
         if (changes & (GridModelController::ControllerRowsChanged | GridModelController::ControllerDataChanged)) {
-            orv_layoutResetRowItems(this);
+            if (!postLayout)
+                orv_layoutResetRowItems(this);
             m_applyingStates |= ControllerChanged;
         }
     }
@@ -282,9 +306,12 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
                     && !(changes & (GridModelController::ControllerRowsChanged
                                     | GridModelController::ControllerLayoutChanged));
 
+    bool resetHeights = false;
     if (changes.testFlag(GridModelController::ControllerRowsChanged) || states.testFlag(ColumnsChanged)
         || states.testFlag(RequestUpdateLayout)) {
-        orv_layoutResetRowHeights(this);
+        resetHeights = true;
+        if (!postLayout)
+            orv_layoutResetRowHeights(this);
         relayout = true;
         if (states.testFlag(ColumnsChanged)) {
             orv_updateFieldChooserItems(this);
@@ -294,7 +321,9 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         }
     } else if (changes.testFlag(GridModelController::ControllerDataChanged) && qobject_cast<GridTableView *>(this)
                && m_options && m_options->rowAutoHeight()) {
-        orv_layoutResetRowHeights(this);
+        resetHeights = true;
+        if (!postLayout)
+            orv_layoutResetRowHeights(this);
         relayout = true;
     }
 
@@ -302,7 +331,10 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
     if (!focusCheck && m_controller)
         focusCheck = m_controller->ensureFocus(m_options ? m_options->keepFocusedRow() : true);
 
-    if (relayout) {
+    if (postLayout) {
+        const bool items = changes & (GridModelController::ControllerRowsChanged | GridModelController::ControllerDataChanged);
+        m_layout->postLayout(relayout, items, resetHeights);
+    } else if (relayout) {
         orv_layoutUpdateLayout(this, m_deferRowsLayout);
         if (!self)
             return;

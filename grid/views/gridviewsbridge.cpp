@@ -423,6 +423,11 @@ void orv_groupPanelRemoveColumnAt(GridViewBase *view, int index)
 
 void orv_scrollToRow(GridViewBase *view, const GridRow &row, bool firstPosition)
 {
+    // Reads the layout: a pending one runs first, and its receivers may delete the view.
+    const QPointer<GridViewBase> guard(view);
+    orv_ensureRowsLayout(view);
+    if (!guard)
+        return;
     GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
     GridModelController *controller = view ? view->modelController() : nullptr;
     if (!layout || !controller || !row.isValid() || row.isPinned())
@@ -459,6 +464,11 @@ void orv_scrollToRow(GridViewBase *view, const GridRow &row, bool firstPosition)
 
 void orv_showRowOnScreen(GridViewBase *view, int oldRowIndex, int rowIndex)
 {
+    // Reads the layout: a pending one runs first, and its receivers may delete the view.
+    const QPointer<GridViewBase> guard(view);
+    orv_ensureRowsLayout(view);
+    if (!guard)
+        return;
     GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
     const GridRow row = view ? view->getRow(rowIndex) : GridRow();
     if (!layout || !row.isValid())
@@ -479,6 +489,10 @@ void orv_showRowOnScreen(GridViewBase *view, int oldRowIndex, int rowIndex)
 
 int orv_findPageRow(GridViewBase *view, int rowIndex, bool up)
 {
+    const QPointer<GridViewBase> guard(view);
+    orv_ensureRowsLayout(view);
+    if (!guard)
+        return -1;
     const int count = view ? view->getRowCount() : 0;
     if (count <= 0)
         return -1;

@@ -12,6 +12,9 @@
 #include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 
+#include <cmath>
+#include <utility>
+
 class tst_GridSummary : public QObject
 {
     Q_OBJECT
@@ -34,6 +37,11 @@ private Q_SLOTS:
     void extremeCountsACellTurnedReadable();
     void replacedLargeValueKeepsTheSmallOnes_data();
     void replacedLargeValueKeepsTheSmallOnes();
+    void liveChangesMatchAFreshCount_data();
+    void liveChangesMatchAFreshCount();
+    void oneRowReadsBoundedByTheRow_data();
+    void oneRowReadsBoundedByTheRow();
+    void rowChangesKeepTheSignalsAndCancel();
     void sectionRoundTrip();
     void sectionReferences();
     void badSectionsLeaveTheSettings_data();
@@ -401,6 +409,244 @@ void tst_GridSummary::replacedLargeValueKeepsTheSmallOnes()
     QCOMPARE(summary->getFooterSummaryValue(b).value, QVariant(qInf()));
     f.model->setData(f.model->index(1, 0), 1.0);
     QCOMPARE(summary->getFooterSummaryValue(b).value, QVariant(3.0));
+}
+
+void tst_GridSummary::liveChangesMatchAFreshCount_data()
+{
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<int>("batch");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("footer") << false << false << false << 1 << 11u;
+    QTest::newRow("footer, sorted by a value") << false << true << false << 1 << 12u;
+    QTest::newRow("footer, filtered") << false << false << true << 1 << 13u;
+    QTest::newRow("groups") << true << false << false << 1 << 14u;
+    QTest::newRow("groups, sorted and filtered") << true << true << true << 1 << 15u;
+    QTest::newRow("groups, changes in brackets") << true << false << true << 4 << 16u;
+    QTest::newRow("footer, changes in brackets") << false << true << false << 5 << 17u;
+}
+
+// Rows inserted, removed and changed one at a time (or a few in an update
+// bracket), as a live model sends them: after each step every footer and
+// group value equals what a controller bound afresh to the same model counts.
+void tst_GridSummary::liveChangesMatchAFreshCount()
+{
+    QFETCH(bool, grouped);
+    QFETCH(bool, sorted);
+    QFETCH(bool, filtered);
+    QFETCH(int, batch);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    // Column 0: a group key, with a case variant that groups with its kin; columns 1-5: values
+    // of mixed magnitude and sign whose sums lose digits when added naively, some empty.
+    const auto cell = [&random](int c) -> QVariant {
+        if (c == 0) {
+            static const char *const keys[] = {"north", "South", "south", "east"};
+            return QString::fromLatin1(keys[random.bounded(4)]);
+        }
+        if (random.bounded(7) == 0)
+            return QVariant();
+        if (c == 4 && random.bounded(3) == 0)
+            return int(random.bounded(5)); // an int equal to a double compares equal, shows the same
+        const double mantissa = random.generateDouble() * 2.0 - 1.0;
+        return mantissa * std::pow(10.0, double(random.bounded(-3, 13)));
+    };
+    const int columns = 6;
+    auto *model = new QStandardItemModel;
+    model->setColumnCount(columns);
+    const auto row = [&]() {
+        QList<QStandardItem *> items;
+        for (int c = 0; c < columns; ++c) {
+            auto *item = new QStandardItem;
+            item->setData(cell(c), Qt::DisplayRole);
+            items.append(item);
+        }
+        return items;
+    };
+    for (int r = 0; r < 40; ++r)
+        model->appendRow(row());
+    const GridSummary::SummaryType kinds[] = {GridSummary::Sum, GridSummary::Avg, GridSummary::Min,
+                                              GridSummary::Max, GridSummary::Count};
+    // A controller of the model that leaves the model to the test.
+    struct Bound
+    {
+        TestView *view = new TestView;
+        std::unique_ptr<TestController> controller;
+        explicit Bound(QAbstractItemModel *model)
+        {
+            controller.reset(new TestController(view));
+            view->controller = controller.get();
+            controller->setModel(model);
+        }
+    };
+    // The same settings on each controller of the model.
+    const auto configure = [&](Bound &f) {
+        TestController *c = f.controller.get();
+        c->beginUpdate();
+        if (grouped)
+            c->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+        if (sorted)
+            c->setSortOrder(f.view->columns.at(2), -1, Orvane::SortDescending);
+        for (int k = 0; k < 5; ++k) {
+            c->summary()->setFooterSetting(f.view->columns.at(k + 1), Qt::DisplayRole, kinds[k]);
+            if (grouped)
+                c->summary()->setDefaultGroupSetting(f.view->columns.at(k + 1), Qt::DisplayRole, kinds[(k + 3) % 5]);
+        }
+        if (filtered) {
+            auto *root = new GridFilterGroupCondition;
+            root->addValue(3, Qt::DisplayRole, 0.0, GridFilterCondition::FilterGreaterEqual);
+            c->filter()->setCondition(root);
+            c->filter()->setActive(true);
+        }
+        c->endUpdate();
+    };
+    const auto snapshot = [&](Bound &f) {
+        TestController *c = f.controller.get();
+        GridSummary *summary = c->summary();
+        QStringList values;
+        const auto text = [](const GridSummary::SummaryValue &v) {
+            // Every bit of a double: equal to the last digit shown whatever the format.
+            const QVariant shown = GridSummary::displayValue(v);
+            const QString bits = shown.typeId() == QMetaType::Double
+                                     ? QString::number(shown.toDouble(), 'g', 17)
+                                     : shown.toString();
+            return QStringLiteral("%1:%2:%3").arg(v.type).arg(v.count).arg(bits);
+        };
+        for (int k = 1; k <= 5; ++k)
+            values.append(text(summary->getFooterSummaryValue(f.view->columns.at(k))));
+        for (int g = 0; g < c->modelGroupCount(); ++g) {
+            GridModelGroup *group = c->modelGroup(g);
+            QString line = QStringLiteral("%1 %2-%3:").arg(group->value.toString()).arg(group->firstRecord).arg(group->lastRecord);
+            for (int k = 1; k <= 5; ++k)
+                line += QLatin1Char(' ') + text(summary->getGroupSummaryValue(group, f.view->columns.at(k)));
+            values.append(line);
+        }
+        return values;
+    };
+
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    Bound live(model);
+    configure(live);
+    QSignalSpy completed(live.controller.get(), &GridModelController::summaryCompleted);
+    for (int step = 0; step < 160; ++step) {
+        if (batch > 1)
+            live.controller->beginUpdate();
+        for (int b = 0; b < batch; ++b) {
+            const int what = int(random.bounded(10));
+            const int rows = model->rowCount();
+            if (what < 3 || rows < 5) {
+                model->insertRow(int(random.bounded(rows + 1)), row());
+            } else if (what < 6) {
+                model->removeRow(int(random.bounded(rows)));
+            } else {
+                const int c = int(random.bounded(columns));
+                model->setData(model->index(int(random.bounded(rows)), c), cell(c));
+            }
+        }
+        if (batch > 1)
+            live.controller->endUpdate();
+        Bound fresh(model);
+        configure(fresh);
+        QCOMPARE(snapshot(live), snapshot(fresh));
+    }
+    QVERIFY(completed.size() > 0);
+    live.controller.reset();
+    delete model;
+}
+
+void tst_GridSummary::oneRowReadsBoundedByTheRow_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("grouped");
+    QTest::newRow("sum") << int(GridSummary::Sum) << false;
+    QTest::newRow("count") << int(GridSummary::Count) << false;
+    QTest::newRow("avg") << int(GridSummary::Avg) << false;
+    QTest::newRow("max") << int(GridSummary::Max) << false;
+    QTest::newRow("sum, grouped") << int(GridSummary::Sum) << true;
+}
+
+// A row added to (or removed from) a large grid with a summary reads that
+// row, not every row: the reads of the model do not grow with its rows.
+void tst_GridSummary::oneRowReadsBoundedByTheRow()
+{
+    QFETCH(int, type);
+    QFETCH(bool, grouped);
+    auto *model = new CountingModel;
+    model->setColumnCount(2);
+    const int rows = 20000;
+    for (int r = 0; r < rows; ++r) {
+        auto *key = new QStandardItem;
+        key->setData(r % 7, Qt::DisplayRole);
+        auto *value = new QStandardItem;
+        value->setData(r * 0.25, Qt::DisplayRole);
+        model->appendRow({key, value});
+    }
+    Fixture f(false, model, false);
+    f.bind();
+    GridModelDataBinding *b = f.view->columns.at(1);
+    if (grouped) {
+        f.controller->setGroupOrder(f.view->columns.at(0), -1, Orvane::SortAscending);
+        f.controller->summary()->setDefaultGroupSetting(b, Qt::DisplayRole, GridSummary::SummaryType(type));
+    }
+    f.controller->summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::SummaryType(type));
+    const GridSummary::SummaryValue before = f.controller->summary()->getFooterSummaryValue(b);
+    QCOMPARE(before.count, rows);
+
+    model->reads = 0;
+    auto *key = new QStandardItem;
+    key->setData(3, Qt::DisplayRole);
+    auto *value = new QStandardItem;
+    value->setData(1e6, Qt::DisplayRole);
+    model->appendRow({key, value});
+    // A grouping pass finds its runs in a few reads per group; no pass reads every row.
+    const int bound = grouped ? 600 : 50;
+    QVERIFY2(model->reads < bound, qPrintable(QString::number(model->reads)));
+    QCOMPARE(f.controller->summary()->getFooterSummaryValue(b).count, rows + 1);
+
+    model->reads = 0;
+    model->removeRow(100);
+    QVERIFY2(model->reads < bound, qPrintable(QString::number(model->reads)));
+    const GridSummary::SummaryValue after = f.controller->summary()->getFooterSummaryValue(b);
+    QCOMPARE(after.count, rows);
+    f.controller->refresh();
+    QCOMPARE(after.value, f.controller->summary()->getFooterSummaryValue(b).value);
+}
+
+// A change of rows is summarised inside the change, with its signals once; a
+// receiver that cancels leaves the values empty, and the next change counts again.
+void tst_GridSummary::rowChangesKeepTheSignalsAndCancel()
+{
+    Fixture f;
+    f.fillTable(10, 2, [](int r, int c) { return c == 0 ? QVariant(r) : QVariant(r * 1.5); });
+    f.bind();
+    GridModelDataBinding *b = f.view->columns.at(1);
+    GridSummary *summary = f.controller->summary();
+    summary->setFooterSetting(b, Qt::DisplayRole, GridSummary::Sum);
+    int about = 0;
+    connect(f.controller.get(), &GridModelController::aboutToBeSummaryCalculated, this, [&about](bool &) { ++about; });
+    QSignalSpy completed(f.controller.get(), &GridModelController::summaryCompleted);
+    const auto append = [&f](double v) {
+        f.model->appendRow({new QStandardItem(QStringLiteral("x")), new QStandardItem});
+        f.model->setData(f.model->index(f.model->rowCount() - 1, 1), v);
+    };
+    f.model->appendRow({new QStandardItem(QStringLiteral("x")), new QStandardItem(QStringLiteral("2"))});
+    QCOMPARE(about, 1);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(summary->getFooterSummaryValue(b).value.toDouble(), 67.5 + 2);
+    f.model->removeRow(0);
+    QCOMPARE(completed.size(), 2);
+    QCOMPARE(summary->getFooterSummaryValue(b).value.toDouble(), 69.5);
+
+    bool cancelNext = true;
+    connect(f.controller.get(), &GridModelController::aboutToBeSummaryCalculated, this,
+            [&cancelNext](bool &cancel) { cancel = std::exchange(cancelNext, false); });
+    f.model->removeRow(0);
+    QCOMPARE(completed.size(), 2);
+    QCOMPARE(summary->getFooterSummaryValue(b).type, GridSummary::None);
+    append(4.0);
+    QVERIFY(completed.size() >= 3);
+    QCOMPARE(summary->getFooterSummaryValue(b).value.toDouble(), 69.5 - 1.5 + 4.0);
 }
 
 void tst_GridSummary::sectionRoundTrip()

@@ -13,6 +13,7 @@ foreach(_orv_grid_views_test
         tst_gridviewrows
         tst_gridviewnewrow
         tst_gridsummaries
+        tst_gridlivechanges
         tst_gridviewreceivers
         tst_gridviewfocus
         tst_gridcardfields)
