@@ -370,9 +370,7 @@ int CommonStylePrivate::fullPixelMetric(QStyle::PixelMetric metric, const QStyle
         return q->QProxyStyle::pixelMetric(metric, option, widget);
     const int base = d.orvaneStyleCached ? q->QCommonStyle::pixelMetric(metric, option, widget)
                                          : q->QProxyStyle::pixelMetric(metric, option, widget);
-    if (!traits.hasOverride || (traits.plainKey >= 0 && !d.metricKeyConfigured(traits.plainKey)))
-        return base;
-    return d.configuredMetric(metric, option, widget, base);
+    return traits.hasOverride ? d.configuredMetric(metric, option, widget, base) : base;
 }
 
 int CommonStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

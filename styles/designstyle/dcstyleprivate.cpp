@@ -442,7 +442,12 @@ QFont DCStylePrivate::optionFont(const QStyleOption *option, const QWidget *widg
 
 qreal DCStylePrivate::designTextSize() const
 {
-    return resource != nullptr ? DCStyleDesign::fontSize(resource->applicationFont()) : 0;
+    if (resource == nullptr)
+        return 0;
+    // A design without an application font answers a default font, which
+    // sets nothing: it has no size of body text to keep parts relative to.
+    const QFont font = resource->applicationFont();
+    return font.resolveMask() != 0 ? DCStyleDesign::fontSize(font) : 0;
 }
 
 QFont DCStylePrivate::toUnitFont(const QFont &font, const QWidget *widget) const
