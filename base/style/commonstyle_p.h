@@ -754,6 +754,7 @@ private:
     int configuredMetric(QStyle::PixelMetric metric, const QStyleOption *option, const QWidget *widget,
                          int base) const;
     int configuredHint(QStyle::StyleHint hint, const QWidget *widget, int base) const;
+    int fullPixelMetric(QStyle::PixelMetric metric, const QStyleOption *option, const QWidget *widget) const;
     // CommonStyle::styleHint for the hints that do not simply keep the base answer.
     int overriddenStyleHint(QStyle::StyleHint hint, const QStyleOption *option, const QWidget *widget,
                             QStyleHintReturn *returnData) const;
@@ -766,6 +767,27 @@ private:
         void operator()(Overrides *overrides) const;
     };
     mutable std::unique_ptr<Overrides, OverridesDeleter> m_overrides;
+    // The keys the configuration sets, a bit per metric key, as of its
+    // revision m_metricKeysRevision: read without a call on every metric.
+    mutable quint64 m_metricKeys = 0;
+    mutable quint64 m_metricKeysRevision = ~quint64(0);
+
+public:
+    // The configuration's key of a metric whose configured answer is the
+    // base answer (or at least its floor) unless the configuration sets that
+    // key, whatever the widget; -1 for the metrics with rules of their own.
+    static int plainMetricKey(QStyle::PixelMetric metric);
+    // The least answer of such a metric (0: the base answer as it is).
+    static int plainMetricFloor(QStyle::PixelMetric metric);
+    // Whether the configuration sets that key now.
+    inline bool metricKeyConfigured(int key) const
+    {
+        if (Q_UNLIKELY(m_metricKeysRevision != config.revision()))
+            rebuildOverrides();
+        return (m_metricKeys & (quint64(1) << key)) != 0;
+    }
+
+private:
     quint32 classFlagsOf(const QMetaObject *meta, const QWidget *widget) const;
     mutable const QMetaObject *m_lastFlagsClass = nullptr; // the class asked last, and its flags
     mutable quint32 m_lastFlags = 0;

@@ -104,6 +104,9 @@ struct MetricTraits
 {
     quint32 hookClasses = 0; // 0: no base metric hook answers it
     bool hasOverride = false;
+    qint8 plainKey = -1; // see CommonStylePrivate::plainMetricKey
+    bool declinable = false; // neither the system caption nor the message box icon
+    qint8 floor = 0;         // the least answer where the configuration sets none
 };
 
 MetricTraits traitsOf(QStyle::PixelMetric metric)
@@ -112,6 +115,11 @@ MetricTraits traitsOf(QStyle::PixelMetric metric)
     if (CommonStylePrivate::baseMetricHooksMayAnswer(metric))
         traits.hookClasses = CommonStylePrivate::metricHookClasses(metric);
     traits.hasOverride = metricHasOverride(metric);
+    if (traits.hasOverride)
+        traits.plainKey = qint8(CommonStylePrivate::plainMetricKey(metric));
+    traits.declinable = metric != QStyle::PM_TitleBarHeight && metric != QStyle::PM_MessageBoxIconSize;
+    if (traits.hasOverride)
+        traits.floor = qint8(CommonStylePrivate::plainMetricFloor(metric));
     return traits;
 }
 
@@ -306,12 +314,37 @@ int CommonStylePrivate::pixelMetricFromSystemDp(QStyle::PixelMetric metric, cons
 int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     const CommonStylePrivate &d = orv_d();
-    if (!d.widgetStyleSupport(widget))
-        return QProxyStyle::pixelMetric(metric, option, widget);
+    // Most metrics a widget asks are the base style's answer: no hook answers
+    // them for its class and the configuration sets none of them. They go
+    // there at once; every other takes the full way.
+    const MetricTraits traits = metricTraits(metric);
+    if (Q_LIKELY(traits.declinable && d.plainEngine
+                 && (widget == nullptr || (!d.scrollBarsIgnored && !d.dialogsIgnored))
+                 && (traits.hookClasses == 0
+                     || (widget != nullptr && traits.hookClasses != CommonStylePrivate::AnyClass
+                         && (d.classFlags(widget) & traits.hookClasses) == 0))
+                 && (!traits.hasOverride || (traits.plainKey >= 0 && !d.metricKeyConfigured(traits.plainKey))))) {
+        if (Q_LIKELY(traits.floor == 0)) {
+            return d.orvaneStyleCached ? QCommonStyle::pixelMetric(metric, option, widget)
+                                       : QProxyStyle::pixelMetric(metric, option, widget);
+        }
+        return qMax(int(traits.floor), d.orvaneStyleCached ? QCommonStyle::pixelMetric(metric, option, widget)
+                                                           : QProxyStyle::pixelMetric(metric, option, widget));
+    }
+    return d.fullPixelMetric(metric, option, widget);
+}
 
-    if (metric == PM_TitleBarHeight) {
+// Every metric that the base style does not simply answer.
+int CommonStylePrivate::fullPixelMetric(QStyle::PixelMetric metric, const QStyleOption *option,
+                                        const QWidget *widget) const
+{
+    const CommonStylePrivate &d = *this;
+    if (!d.widgetStyleSupport(widget))
+        return q->QProxyStyle::pixelMetric(metric, option, widget);
+
+    if (metric == QStyle::PM_TitleBarHeight) {
         if (widget != nullptr && d.isDockWindow(widget))
-            return pixelMetric(PM_MdiSubWindowFrameWidth, option, widget);
+            return q->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, option, widget);
         // Always the system caption: neither hooks nor the configuration change it.
         return CommonStylePrivate::pixelMetricFromSystemDp(metric, option, widget);
     }
@@ -333,10 +366,10 @@ int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
         if (value != CommonStylePrivate::NotHandled)
             return value;
     }
-    if (metric == PM_MessageBoxIconSize)
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    const int base = d.orvaneStyleCached ? QCommonStyle::pixelMetric(metric, option, widget)
-                                         : QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric == QStyle::PM_MessageBoxIconSize)
+        return q->QProxyStyle::pixelMetric(metric, option, widget);
+    const int base = d.orvaneStyleCached ? q->QCommonStyle::pixelMetric(metric, option, widget)
+                                         : q->QProxyStyle::pixelMetric(metric, option, widget);
     return traits.hasOverride ? d.configuredMetric(metric, option, widget, base) : base;
 }
 
@@ -347,9 +380,20 @@ int CommonStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWi
     // Most standard hints keep the base answer. Asked thousands of times per
     // refresh (every isActiveWindow()), they go straight there, with no call
     // before: a widget the exclusion switches may concern takes the full way.
-    if (!hintHasOverride(hint) && (widget == nullptr || (!d.scrollBarsIgnored && !d.dialogsIgnored))) {
+    const bool supported = widget == nullptr || (!d.scrollBarsIgnored && !d.dialogsIgnored);
+    if (!hintHasOverride(hint) && supported) {
         return d.orvaneStyleCached ? QCommonStyle::styleHint(hint, option, widget, returnData)
                                    : QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    // A standard hint the configuration may answer, for a widget the style
+    // serves: the configured rule over the base answer, without the detour.
+    if (uint(hint) < uint(SH_CustomBase) && supported) {
+        // Answered alike for every widget, with no need of the base's answer.
+        if (hint == SH_ItemView_ShowDecorationSelected || hint == SH_Menu_SupportsSections)
+            return 1;
+        const int base = d.orvaneStyleCached ? QCommonStyle::styleHint(hint, option, widget, returnData)
+                                             : QProxyStyle::styleHint(hint, option, widget, returnData);
+        return d.configuredHint(hint, widget, base);
     }
     return d.overriddenStyleHint(hint, option, widget, returnData);
 }

@@ -196,7 +196,50 @@ CommonStylePrivate::Overrides &CommonStylePrivate::rebuildOverrides() const
                 o.hintKeys |= 1u << i;
         }
     }
+    m_metricKeys = o.metricKeys;
+    m_metricKeysRevision = o.revision;
     return o;
+}
+
+int CommonStylePrivate::plainMetricKey(QStyle::PixelMetric metric)
+{
+    // Each answers lookup(key, class, base) in configuredMetric below, or
+    // the base answer at once where the key is not set.
+    switch (metric) {
+    case QStyle::PM_MenuButtonIndicator: return KeyMenuButtonIndicator;
+    case QStyle::PM_ButtonShiftHorizontal: return KeyButtonShiftHorizontal;
+    case QStyle::PM_ButtonShiftVertical: return KeyButtonShiftVertical;
+    case QStyle::PM_ScrollBarExtent: return KeyScrollBarExtent;
+    case QStyle::PM_SliderThickness: return KeySliderThickness;
+    case QStyle::PM_SliderTickmarkOffset: return KeySliderTickmarkOffset;
+    case QStyle::PM_TabBarTabHSpace: return KeyTabBarTabHSpace;
+    case QStyle::PM_TabBarTabVSpace: return KeyTabBarTabVSpace;
+    case QStyle::PM_MenuPanelWidth: return KeyMenuPanelWidth;
+    case QStyle::PM_MenuBarPanelWidth: return KeyMenuBarPanelWidth;
+    case QStyle::PM_MenuBarItemSpacing: return KeyMenuBarItemSpacing;
+    case QStyle::PM_MenuBarVMargin: return KeyMenuBarVMargin;
+    case QStyle::PM_MenuBarHMargin: return KeyMenuBarHMargin;
+    case QStyle::PM_IndicatorWidth: return KeyIndicatorWidth;
+    case QStyle::PM_IndicatorHeight: return KeyIndicatorHeight;
+    case QStyle::PM_ExclusiveIndicatorWidth: return KeyExclusiveIndicatorWidth;
+    case QStyle::PM_ExclusiveIndicatorHeight: return KeyExclusiveIndicatorHeight;
+    case QStyle::PM_ToolBarHandleExtent: return KeyToolBarHandleExtent;
+    case QStyle::PM_ToolBarItemSpacing: return KeyToolBarItemSpacing;
+    case QStyle::PM_ToolBarItemMargin: return KeyToolBarItemMargin;
+    case QStyle::PM_ToolBarIconSize: return KeyToolBarIconSize;
+    case QStyle::PM_SmallIconSize: return KeySmallIconSize;
+    case QStyle::PM_LargeIconSize: return KeyLargeIconSize;
+    case QStyle::PM_ButtonIconSize: return KeyButtonIconSize;
+    case QStyle::PM_SubMenuOverlap: return KeySubMenuOverlap;
+    case QStyle::PM_SplitterWidth: return KeySplitterWidth;
+    default: return -1;
+    }
+}
+
+int CommonStylePrivate::plainMetricFloor(QStyle::PixelMetric metric)
+{
+    // A splitter keeps a handle that can be caught.
+    return metric == QStyle::PM_SplitterWidth ? 3 : 0;
 }
 
 int CommonStylePrivate::configuredMetric(QStyle::PixelMetric metric, const QStyleOption *option,
@@ -349,10 +392,11 @@ int CommonStylePrivate::configuredMetric(QStyle::PixelMetric metric, const QStyl
 
 int CommonStylePrivate::configuredHint(QStyle::StyleHint hint, const QWidget *widget, int base) const
 {
-    Overrides &o = overrides();
+    // Most hints answer by the widget's class alone: the configuration is
+    // looked at only where a key may answer.
     const ClassNames &n = names();
     const auto lookup = [&](HintKey key, const QString &className, int defaultValue) {
-        if ((o.hintKeys & (1u << key)) == 0)
+        if ((overrides().hintKeys & (1u << key)) == 0)
             return defaultValue;
         return config.styleHint(className, n.hintKey[key], defaultValue);
     };

@@ -292,6 +292,12 @@ public:
     QMargins toPixelMargins(double left, double top, double right, double bottom, const QWidget *widget) const;
     QFont toPixelFont(const QFont &font, const QWidget *widget) const;
     QFont toUnitFont(const QFont &font, const QWidget *widget) const;
+    void fitGroupTitle(StyleComponentRoot *instance, const DCStyleDrawRequest &request,
+                       const QStyleOptionGroupBox *group, const QWidget *widget) const;
+    // The font a widget's text is measured and drawn in.
+    static QFont optionFont(const QStyleOption *option, const QWidget *widget);
+    // The design's size of body text in units, 0 where it names none.
+    qreal designTextSize() const;
 
 public Q_SLOTS:
     void repaintWidget(QWidget *widget, QPointF translate, QRectF rect);

@@ -240,23 +240,6 @@ int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const Q
     }
 }
 
-static QFont optionFont(const QStyleOption *option, const QWidget *widget)
-{
-    if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
-        return item->font;
-    if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option))
-        return item->font;
-    if (const auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(option))
-        return tool->font;
-    if (option != nullptr && option->type == GridHeaderStyleOption::Type)
-        return static_cast<const GridHeaderStyleOption *>(option)->font;
-    if (option != nullptr && option->styleObject != nullptr && option->styleObject->isWidgetType())
-        return static_cast<const QWidget *>(option->styleObject)->font();
-    if (widget != nullptr)
-        return widget->font();
-    return QApplication::font();
-}
-
 QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
                                 const QWidget *widget) const
 {
@@ -334,7 +317,8 @@ QSize DCStyle::sizeFromContents(ContentsType type, const QStyleOption *option, c
     QSizeF size(contentsSize);
     QSizeF text(-1, -1);
     auto measure = [&](const QString &string, bool wrap) {
-        return R::textSize(c, d.toUnitFont(optionFont(option, widget), widget), string, wrap);
+        return R::textSize(c, d.toUnitFont(DCStylePrivate::optionFont(option, widget), widget), string, wrap,
+                           d.designTextSize());
     };
     switch (uint(type)) {
     case CT_PushButton:

@@ -163,6 +163,30 @@ static StyleComponent *firstComponentNamed(StyleObject *part)
     return style_cast<StyleComponent>(dc::findChild(part, part->name(), Qt::CaseInsensitive, true));
 }
 
+qreal DCStyleDesign::fontSize(const QFont &font)
+{
+    return font.pixelSize() > 0 ? qreal(font.pixelSize()) : font.pointSizeF();
+}
+
+QFont DCStyleDesign::partFont(const QFont &chosen, const QFont &part, qreal designTextSize)
+{
+    QFont font = chosen;
+    // Drawn under the component's transform: outlines, as the design's own.
+    font.setHintingPreference(part.hintingPreference());
+    font.setStyleStrategy(part.styleStrategy());
+    if (chosen.weight() == QFont::Normal)
+        font.setWeight(part.weight());
+    const qreal partSize = fontSize(part);
+    if (designTextSize > 0 && partSize > 0 && !qFuzzyCompare(partSize, designTextSize)) {
+        const qreal ratio = partSize / designTextSize;
+        if (font.pixelSize() > 0)
+            font.setPixelSize(qMax(1, qRound(font.pixelSize() * ratio)));
+        else if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * ratio);
+    }
+    return font;
+}
+
 void DCStyleDesign::applyDrawRequest(const DCStyleDrawRequest &request, bool applyState)
 {
     StyleComponent *component = request.component;
@@ -233,7 +257,7 @@ bool paletteBrush(StyleObjectTree *tree, const StyleFill &fill, const QPalette &
 
 } // namespace
 
-void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QString &text, const QFont &font,
+void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QString &text, const QFont *chosen,
                               bool elide, bool wordWrap)
 {
     StyleText *textObject = style_cast<StyleText>(object);
@@ -244,7 +268,8 @@ void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QStr
     if (m_content->document != nullptr && object->name() == m_content->textPart) {
         QTextDocument *document = m_content->document;
         painter->save();
-        painter->setFont(m_content->font);
+        painter->setFont(chosen != nullptr ? DCStyleDesign::partFont(*chosen, info->font, m_content->designTextSize)
+                                           : info->font);
         if (document->defaultFont() != painter->font())
             document->setDefaultFont(painter->font());
         const QRectF r = info->contentRect;
@@ -261,7 +286,8 @@ void DCStylePainter::drawText(QPainter *painter, StyleObject *object, const QStr
         return;
     }
     QString shown = text;
-    const QFont used = font == QFont() ? info->font : font;
+    const QFont used = chosen != nullptr ? DCStyleDesign::partFont(*chosen, info->font, m_content->designTextSize)
+                                         : info->font;
     // A text part that a design lays under its icon part gives the icon its
     // room: the text keeps to the side of the icon it lies on.
     const QRectF designed = info->contentRect;
@@ -355,11 +381,11 @@ void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QR
     const QString &name = object->name();
     if (!m_content->textPart.isEmpty() && name == m_content->textPart) {
         if (object->type() == Text)
-            drawText(painter, object, m_content->text, m_content->font, true,
+            drawText(painter, object, m_content->text, m_content->fontChosen ? &m_content->font : nullptr, true,
                      (m_content->flags & DCStylePaintContent::WordWrap) != 0);
     } else if (!m_content->descriptionPart.isEmpty() && name == m_content->descriptionPart) {
         if (object->type() == Text)
-            drawText(painter, object, m_content->description, m_content->descriptionFont, false, true);
+            drawText(painter, object, m_content->description, nullptr, false, true);
     } else if (!m_content->icon.isNull() && !m_content->iconPart.isEmpty() && name == m_content->iconPart) {
         applyAppearance(painter, appearance);
         const QRectF r = info->contentRect;

@@ -70,8 +70,13 @@ struct ORVANE_STYLE_AUTOTEST_EXPORT DCStylePaintContent
     QString description;
     QTextDocument *document = nullptr;
     QSize iconSize;
+    // The font the widget measures its text with (in component units), and
+    // whether there is one; the description keeps the design's font.
     QFont font;
-    QFont descriptionFont;
+    bool fontChosen = false;
+    // The design's size of body text (its application font), in units; 0
+    // where the design names none.
+    qreal designTextSize = 0;
     Qt::TextElideMode elideMode = Qt::ElideNone;
     quint8 flags = 0;
     QPalette palette;
@@ -97,6 +102,12 @@ ORVANE_STYLE_AUTOTEST_EXPORT int stateIndexForFlags(const dc::StyleComponent *co
 ORVANE_STYLE_AUTOTEST_EXPORT void applyComponentState(dc::StyleComponent *component, bool animated,
                                                       QStyle::State flags);
 ORVANE_STYLE_AUTOTEST_EXPORT void applyDrawRequest(const DCStyleDrawRequest &request, bool applyState);
+// The font a text part is drawn and measured in: the widget's, with the
+// design's emphasis of the part kept (its weight where the widget's is the
+// regular one, and its size relative to the design's body text).
+ORVANE_STYLE_AUTOTEST_EXPORT QFont partFont(const QFont &chosen, const QFont &part, qreal designTextSize);
+// The size of a font in its own unit (points or pixels).
+ORVANE_STYLE_AUTOTEST_EXPORT qreal fontSize(const QFont &font);
 } // namespace DCStyleDesign
 
 // Paints a component instance with the widget's own text, icon, fonts and palette.
@@ -109,7 +120,8 @@ public:
     void drawObject(QPainter *painter, dc::StyleObject *object, const QRegion *clip) override;
 
 private:
-    void drawText(QPainter *painter, dc::StyleObject *object, const QString &text, const QFont &font,
+    // chosen: the widget's font, or null for the part's own.
+    void drawText(QPainter *painter, dc::StyleObject *object, const QString &text, const QFont *chosen,
                   bool elide, bool wordWrap);
     DCStylePaintContent *m_content; // not owned
 };

@@ -96,12 +96,14 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->textPart = textPart;
             content->text = tab->text;
             content->font = tab->font;
+            content->fontChosen = true;
             content->palette.setBrush(QPalette::All, QPalette::Highlight, QBrush(tab->color));
         } else if (option->type == GridHeaderStyleOption::Type) {
             const auto *header = static_cast<const GridHeaderStyleOption *>(option);
             both();
             content->text = header->text;
             content->font = header->font;
+            content->fontChosen = true;
             content->icon = header->icon;
             content->document = header->document;
             content->elideMode = Qt::TextElideMode(header->textElideMode);
@@ -127,7 +129,8 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->text = item->text;
             content->icon = item->icon;
             content->iconSize = QSize(item->maxIconWidth, item->maxIconWidth);
-            content->font = item->font;
+            content->font = optionFont(option, widget);
+            content->fontChosen = true;
         } else if (const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option)) {
             content->textPart = textPart;
             // A design may have no "[Text]" part for the request to hide.
@@ -160,6 +163,7 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->iconSize = item->decorationSize;
             content->elideMode = item->textElideMode;
             content->font = item->font;
+            content->fontChosen = true;
             if (item->backgroundBrush != QBrush()) {
                 if (StyleShape *part = DCStyleResource::findPart(request.component, QStringLiteral("[Background]"))) {
                     if (IStyleShapeAppearance *appearance = style_cast<IStyleShapeAppearance>(part))
@@ -172,6 +176,7 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->icon = tool->icon;
             content->iconSize = tool->iconSize;
             content->font = tool->font;
+            content->fontChosen = true;
             if (widget != nullptr && widget->property("wordWrap").toBool())
                 content->flags |= DCStylePaintContent::WordWrap;
         } else if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
@@ -199,12 +204,52 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
     const QSizeF laidOut = transform.mapRect(QRectF(QPointF(0, 0), request.component->contentRect().size())).size();
     if (content != nullptr) {
         content->rect = contentRect.isEmpty() ? QRectF(QPointF(0, 0), laidOut) : contentRect;
-        if (content->font != QFont())
+        // Text is drawn in the font it was measured with: the option's, else
+        // the widget's (the user's choice, or what the style's polish gave).
+        if (!content->textPart.isEmpty() && option != nullptr) {
+            if (!content->fontChosen)
+                content->font = optionFont(option, widget);
             content->font = toUnitFont(content->font, widget);
-        if (content->descriptionFont != QFont())
-            content->descriptionFont = toUnitFont(content->descriptionFont, widget);
+            content->fontChosen = true;
+            content->designTextSize = designTextSize();
+        }
     }
     return transform;
+}
+
+// A group box's title row grows to hold its font, and its contents move
+// down by as much; every request starts from the design's rows, since the
+// instance keeps what the last one set.
+void DCStylePrivate::fitGroupTitle(StyleComponentRoot *instance, const DCStyleDrawRequest &request,
+                                   const QStyleOptionGroupBox *group, const QWidget *widget) const
+{
+    const StyleComponent *master = resource != nullptr ? resource->findComponent(complexNames(request)) : nullptr;
+    if (master == nullptr)
+        return;
+    StyleShape *designedText = DCStyleResource::findPart(const_cast<StyleComponent *>(master), QStringLiteral("[:text]"));
+    StyleText *textObject = style_cast<StyleText>(designedText);
+    if (textObject == nullptr)
+        return;
+    double grow = 0;
+    if (!group->text.isEmpty()) {
+        const QFont font = DCStyleDesign::partFont(toUnitFont(optionFont(group, widget), widget),
+                                                   textObject->font().toFont(), designTextSize());
+        grow = qMax(0.0, std::ceil(QFontMetricsF(font).height()) - designedText->contentRect().height());
+    }
+    for (const QString &name : { QStringLiteral("[Text]"), QStringLiteral("[:text]"), QStringLiteral("[Title]"),
+                                 QStringLiteral("[ContentFrame]") }) {
+        StyleShape *designed = DCStyleResource::findPart(const_cast<StyleComponent *>(master), name);
+        StyleShape *part = DCStyleResource::findPart(instance, name);
+        if (designed == nullptr || part == nullptr)
+            continue;
+        QRectF rect = designed->contentRect();
+        if (name == QLatin1String("[ContentFrame]"))
+            rect.setTop(qMin(rect.top() + grow, rect.bottom() - 1));
+        else
+            rect.setHeight(rect.height() + grow);
+        if (part->contentRect() != rect)
+            part->setContentRect(rect, dc::Canonical);
+    }
 }
 
 static void sizePart(StyleComponent *instance, const QString &name, const QSizeF &size)
@@ -235,6 +280,8 @@ QTransform DCStylePrivate::fitComponent(DCStyleDrawRequest &request, const QRect
         } else if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
             if ((item->features & QStyleOptionViewItem::HasDecoration) && !item->decorationSize.isEmpty())
                 sizePart(instance, QStringLiteral("[:icon]"), QSizeF(item->decorationSize) / k);
+        } else if (const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
+            fitGroupTitle(instance, request, group, widget);
         }
     }
 

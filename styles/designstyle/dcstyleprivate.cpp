@@ -1,5 +1,7 @@
 #include "dcstyle_p.h"
 
+#include "gridheaderstyleoption.h"
+
 #include "dpihelpers.h"
 #include "paintinghelpers_p.h"
 #include "windowtitlebar.h"
@@ -418,6 +420,34 @@ QFont DCStylePrivate::toPixelFont(const QFont &font, const QWidget *widget) cons
     const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
     result.setPointSizeF(pixelSize * scaleFactor * 0.75);
     return result;
+}
+
+QFont DCStylePrivate::optionFont(const QStyleOption *option, const QWidget *widget)
+{
+    // A menu bar does not fill its items' font: it draws them in its own.
+    if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
+        return widget != nullptr && widget->inherits("QMenuBar") ? widget->font() : item->font;
+    if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option))
+        return item->font;
+    if (const auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(option))
+        return tool->font;
+    if (option != nullptr && option->type == GridHeaderStyleOption::Type)
+        return static_cast<const GridHeaderStyleOption *>(option)->font;
+    if (option != nullptr && option->styleObject != nullptr && option->styleObject->isWidgetType())
+        return static_cast<const QWidget *>(option->styleObject)->font();
+    if (widget != nullptr)
+        return widget->font();
+    return QApplication::font();
+}
+
+qreal DCStylePrivate::designTextSize() const
+{
+    if (resource == nullptr)
+        return 0;
+    // A design without an application font answers a default font, which
+    // sets nothing: it has no size of body text to keep parts relative to.
+    const QFont font = resource->applicationFont();
+    return font.resolveMask() != 0 ? DCStyleDesign::fontSize(font) : 0;
 }
 
 QFont DCStylePrivate::toUnitFont(const QFont &font, const QWidget *widget) const

@@ -1,5 +1,7 @@
 #include "dcstyleresource_p.h"
 
+#include "dcstylepainter_p.h"
+
 #include "dctextlayout.h"
 #include "styleobjectreader.h"
 #include "styleobjecttheme.h"
@@ -314,7 +316,8 @@ QRectF DCStyleResource::checkTextRect(StyleObject *instance)
     return check;
 }
 
-QSizeF DCStyleResource::textSize(StyleObject *instance, const QFont &font, const QString &text, bool wordWrap)
+QSizeF DCStyleResource::textSize(StyleObject *instance, const QFont &font, const QString &text, bool wordWrap,
+                                 qreal designTextSize)
 {
     StyleShape *part = findPart(instance, QStringLiteral("[:text]"));
     if (part == nullptr)
@@ -333,7 +336,8 @@ QSizeF DCStyleResource::textSize(StyleObject *instance, const QFont &font, const
     else if (frame.type == StyleTextFrame::AutoWidth)
         rect = QRectF(0, 0, -1, frame.height < 0 ? part->contentRect().height() : frame.height);
     const QString measured = text.isEmpty() ? QStringLiteral("Hg") : text;
-    QSizeF size = dc::textBoundingRect(textObject, font, rect, measured, wordWrap, true).size();
+    const QFont drawn = DCStyleDesign::partFont(font, textObject->font().toFont(), designTextSize);
+    QSizeF size = dc::textBoundingRect(textObject, drawn, rect, measured, wordWrap, true).size();
     if (text.isEmpty())
         size.setWidth(0);
     return size;

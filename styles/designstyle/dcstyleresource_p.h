@@ -79,7 +79,9 @@ public:
     static QRectF textRect(dc::StyleObject *instance);
     static QRectF checkIndicatorRect(dc::StyleObject *instance);
     static QRectF checkTextRect(dc::StyleObject *instance);
-    static QSizeF textSize(dc::StyleObject *instance, const QFont &font, const QString &text, bool wordWrap);
+    // font: the widget's, in units; the part keeps its emphasis of it.
+    static QSizeF textSize(dc::StyleObject *instance, const QFont &font, const QString &text, bool wordWrap,
+                           qreal designTextSize);
     bool partFont(const QString &componentName, QFont &font);
     static QColor partColor(dc::StyleObject *instance, const QString &name);
     static double frameWidth(dc::StyleObject *instance);

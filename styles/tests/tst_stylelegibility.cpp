@@ -31,10 +31,13 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QPushButton>
@@ -42,6 +45,8 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -495,6 +500,63 @@ TextContrast spinArrowContrast(QSpinBox *spin)
     return best;
 }
 
+
+// The bounds of where two pictures of one size differ at a contrast of at
+// least 1.5 within area (device pixels): the ink that came and went. A line
+// across the whole area (a frame a title interrupts) is not ink.
+QRect inkBetween(const QImage &a, const QImage &b, const QRect &area)
+{
+    const QRect within = area.intersected(a.rect()).intersected(b.rect());
+    QList<QPoint> points;
+    QHash<int, int> rows;
+    QHash<int, int> columns;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y) && contrast(a.pixel(x, y), b.pixel(x, y)) >= 1.5) {
+                points.append(QPoint(x, y));
+                ++rows[y];
+                ++columns[x];
+            }
+        }
+    }
+    QRect ink;
+    for (const QPoint &point : std::as_const(points)) {
+        if (rows.value(point.y()) < within.width() * 0.9 && columns.value(point.x()) < within.height() * 0.9)
+            ink |= QRect(point, QSize(1, 1));
+    }
+    return ink;
+}
+
+// A tab bar whose tab keeps one size whatever its text.
+class FixedTabBar : public QTabBar
+{
+public:
+    QSize fixed;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        return fixed.isValid() ? fixed : QTabBar::tabSizeHint(index);
+    }
+};
+
+// The ink of a text drawn plainly in a font, in device pixels of a ratio.
+QRect plainInk(const QString &text, const QFont &font, qreal ratio)
+{
+    const QFontMetricsF metrics(font);
+    const QSize size((metrics.horizontalAdvance(text) + 2 * metrics.height()) * ratio, 2 * metrics.height() * ratio);
+    QImage blank(size, QImage::Format_ARGB32_Premultiplied);
+    blank.setDevicePixelRatio(ratio);
+    blank.fill(Qt::white);
+    QImage drawn = blank;
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(metrics.height(), metrics.height() + metrics.ascent() / 2), text);
+    painter.end();
+    return inkBetween(blank, drawn, blank.rect());
+}
+
 } // namespace
 
 class tst_StyleLegibility : public QObject
@@ -519,6 +581,8 @@ private Q_SLOTS:
     void suiteControlsDrawn();
     void chosenAndFaintRead_data();
     void chosenAndFaintRead();
+    void userFontDrawn_data();
+    void userFontDrawn();
     void cleanup();
     void cleanupTestCase();
 
@@ -1240,6 +1304,163 @@ void tst_StyleLegibility::chosenAndFaintRead()
     if (shown != w.listBase.rgb())
         faults << QStringLiteral("list base %1, set %2").arg(QColor(shown).name(), w.listBase.name());
 
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+}
+
+void tst_StyleLegibility::userFontDrawn_data()
+{
+    addStyleRows(false);
+}
+
+// A font the user prefers is the font text is drawn in: chosen for the whole
+// application after the style is installed, and set on one widget alone.
+// Each text's ink must be as tall and as wide as the same text drawn plainly
+// in the widget's font.
+void tst_StyleLegibility::userFontDrawn()
+{
+    QFETCH(int, style);
+    QFETCH(int, theme);
+    installRow(style, theme);
+    const QFont before = QApplication::font();
+    QFont chosen = before;
+    chosen.setPointSizeF(16);
+    QApplication::setFont(chosen);
+    const QString text = QStringLiteral("HHxH");
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *menuBar = new QMenuBar;
+    QAction *menuTitle = menuBar->addAction(text);
+    layout->setMenuBar(menuBar);
+    auto *push = new QPushButton(text);
+    auto *check = new QCheckBox(text);
+    auto *radio = new QRadioButton(text);
+    auto *combo = new QComboBox;
+    combo->addItem(text);
+    auto *tabs = new FixedTabBar;
+    tabs->addTab(text);
+    auto *groupBox = new QGroupBox(text);
+    groupBox->setMinimumHeight(60);
+    auto *tool = new QToolButton;
+    tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tool->setText(text);
+    auto *list = new QListWidget;
+    list->addItem(text);
+    list->setFixedHeight(80);
+    auto *table = new QTableWidget(1, 1);
+    table->setHorizontalHeaderLabels({ text });
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setFixedHeight(100);
+    for (QWidget *widget : std::initializer_list<QWidget *>{ push, check, radio, combo, tabs, groupBox, tool, list,
+                                                             table })
+        layout->addWidget(widget);
+
+    struct Kind
+    {
+        const char *name;
+        QWidget *widget;
+        std::function<void(const QString &)> setText;
+        std::function<QRect()> area; // in the widget's logical pixels
+    };
+    const auto whole = [](QWidget *widget) { return [widget] { return widget->rect(); }; };
+    const QList<Kind> kinds = {
+        { "push button", push, [push](const QString &t) { push->setText(t); }, whole(push) },
+        { "check box", check, [check](const QString &t) { check->setText(t); }, whole(check) },
+        { "radio button", radio, [radio](const QString &t) { radio->setText(t); }, whole(radio) },
+        // Left of the drop-down arrow.
+        { "combo box", combo, [combo](const QString &t) { combo->setItemText(0, t); },
+          [combo] { return QRect(0, 0, combo->width() * 2 / 3, combo->height()); } },
+        { "tab", tabs, [tabs](const QString &t) { tabs->setTabText(0, t); }, whole(tabs) },
+        { "group title", groupBox, [groupBox](const QString &t) { groupBox->setTitle(t); },
+          [groupBox] {
+              QStyleOptionGroupBox option;
+              option.initFrom(groupBox);
+              option.text = groupBox->title();
+              option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+              option.textAlignment = groupBox->alignment();
+              return groupBox->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                                       groupBox);
+          } },
+        { "tool button", tool, [tool](const QString &t) { tool->setText(t); }, whole(tool) },
+        { "list item", list->viewport(), [list](const QString &t) { list->item(0)->setText(t); },
+          [list] { return list->visualItemRect(list->item(0)); } },
+        { "header", table->horizontalHeader(),
+          [table](const QString &t) { table->horizontalHeaderItem(0)->setText(t); }, whole(table->horizontalHeader()) },
+        { "menu bar", menuBar, [menuTitle](const QString &t) { menuTitle->setText(t); },
+          [menuBar, menuTitle] { return menuBar->actionGeometry(menuTitle); } },
+    };
+    window.resize(420, 620);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Each widget keeps the size its text gave it while the text comes and goes.
+    const QList<QWidget *> sized = { menuBar, push, check, radio, combo, tabs, groupBox, tool, list, table };
+    const auto fixSizes = [&](bool fixed) {
+        tabs->fixed = fixed ? tabs->tabRect(0).size() : QSize();
+        for (QWidget *widget : sized) {
+            if (fixed) {
+                widget->setFixedSize(widget->size());
+            } else {
+                widget->setMinimumSize(0, 0);
+                widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            }
+        }
+    };
+    fixSizes(true);
+
+    QStringList faults;
+    // Each kind's text drawn against what it is drawn without, in the font
+    // the widget holds now.
+    const auto measure = [&](const Kind &kind, const char *when) {
+        QWidget *widget = kind.widget;
+        const QRect area = kind.area();
+        kind.setText(QString());
+        QCoreApplication::processEvents();
+        const QImage without = grabbed(widget);
+        kind.setText(text);
+        QCoreApplication::processEvents();
+        const QImage with = grabbed(widget);
+        const qreal ratio = with.devicePixelRatio();
+        const QRect device = QTransform::fromScale(ratio, ratio).mapRect(area);
+        const QRect ink = inkBetween(without, with, device);
+        const QRect plain = plainInk(text, widget->font(), ratio);
+        const auto off = [](int drawn, int expected) {
+            return std::abs(drawn - expected) > qMax(2.0, expected * 0.15);
+        };
+        if (ink.isEmpty() || off(ink.height(), plain.height()) || off(ink.width(), plain.width())) {
+            faults << QStringLiteral("%1 (%2): ink %3x%4 px, the font draws %5x%6")
+                          .arg(QLatin1String(kind.name), QLatin1String(when))
+                          .arg(ink.width())
+                          .arg(ink.height())
+                          .arg(plain.width())
+                          .arg(plain.height());
+        }
+    };
+    for (const Kind &kind : kinds)
+        measure(kind, "application font");
+
+    // One widget's own font, larger and bold, beside neighbours in the
+    // application's font. The window lays out again for the larger text.
+    QFont own = chosen;
+    own.setPointSizeF(20);
+    own.setBold(true);
+    for (const Kind &kind : kinds) {
+        QWidget *widget = kind.widget == list->viewport() ? list : kind.widget == table->horizontalHeader()
+                ? static_cast<QWidget *>(table->horizontalHeader())
+                : kind.widget;
+        fixSizes(false);
+        widget->setFont(own);
+        window.adjustSize();
+        window.resize(qMax(window.width(), 420), window.height());
+        QCoreApplication::processEvents();
+        fixSizes(true);
+        measure(kind, "its own font");
+        fixSizes(false);
+        widget->setFont(QFont());
+        QCoreApplication::processEvents();
+    }
+    QApplication::setFont(before);
     for (const QString &fault : std::as_const(faults))
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
