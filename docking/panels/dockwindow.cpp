@@ -6,6 +6,7 @@
 #include "docklayoutengine_p.h"
 #include "dockpanelmanager_p.h"
 #include "dockpaneloptions.h"
+#include "dockshortcutrelay_p.h"
 #include "docksplitlayoutpanel_p.h"
 #include "docktabbedlayoutpanel_p.h"
 #include "docktitlebar.h"
@@ -722,6 +723,12 @@ bool DockWindow::event(QEvent *event)
                 show();
         } else if (event->type() == QEvent::WindowActivate && d->engine != nullptr) {
             d->engine->raiseWindow(this);
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            // No widget here claimed the key: the shortcut map reads it next,
+            // and finds the host's shortcuts here as well.
+            if (d->shortcutRelay == nullptr)
+                d->shortcutRelay = new DockShortcutRelay(this);
+            d->shortcutRelay->sync();
         }
     }
     return DockWindowBase::event(event);

@@ -9,6 +9,7 @@
 #include <QtWidgets/QLayout>
 
 class QAction;
+class DockShortcutRelay;
 class DockTitleBar;
 
 // Two slots: 0 the content (the root layout panel), 1 the title bar. Qt's
@@ -81,6 +82,8 @@ public:
     // What the window's own caption reads where no document names it.
     QString applicationTitle;
     QAction *closeAction = nullptr;
+    // Made at the first key that reaches the window itself.
+    DockShortcutRelay *shortcutRelay = nullptr;
     QRect pendingGeometry;
     QSize savedSize = QSize(100, 100);
     bool active = false;
