@@ -1,5 +1,6 @@
 #include "dockautohidelayoutpanel.h"
 #include "dockautohidelayoutpanel_p.h"
+#include "dockcaption_p.h"
 #include "docktabscrolling_p.h"
 
 #include "dockautohidewindow.h"
@@ -64,7 +65,7 @@ void DockAutoHideLayoutPanelPrivate::rebuildBar()
             auto *panel = qobject_cast<DockWidgetPanel *>(p);
             if (panel == nullptr)
                 continue;
-            const int index = sideBar->addTab(panel->icon(), panel->caption());
+            const int index = sideBar->addTab(panel->icon(), orvLiteralCaption(panel->caption()));
             sideBar->setTabData(index, QVariant::fromValue<QObject *>(panel));
         }
     }

@@ -1,5 +1,6 @@
 #include "docktabbedlayoutpanel.h"
 #include "docktabbedlayoutpanel_p.h"
+#include "dockcaption_p.h"
 #include "docktabscrolling_p.h"
 
 #include "docklayoutengine_p.h"
@@ -251,7 +252,7 @@ bool DockTabbedLayoutPanelPrivate::tabsMatchPanels(qsizetype skip) const
 
 void DockTabbedLayoutPanelPrivate::addTab(int index, DockWidgetPanel *widgetPanel)
 {
-    index = tabBar->insertTab(index, widgetPanel->icon(), widgetPanel->caption());
+    index = tabBar->insertTab(index, widgetPanel->icon(), orvLiteralCaption(widgetPanel->caption()));
     tabBar->setTabToolTip(index, widgetPanel->caption());
     tabBar->setTabData(index, QVariant::fromValue<QObject *>(widgetPanel));
 }
@@ -307,7 +308,7 @@ void DockTabbedLayoutPanelPrivate::rebuildTabs()
         auto *widgetPanel = qobject_cast<DockWidgetPanel *>(child);
         if (widgetPanel == nullptr)
             continue;
-        const int index = tabBar->addTab(widgetPanel->icon(), widgetPanel->caption());
+        const int index = tabBar->addTab(widgetPanel->icon(), orvLiteralCaption(widgetPanel->caption()));
         tabBar->setTabToolTip(index, widgetPanel->caption());
         tabBar->setTabData(index, QVariant::fromValue<QObject *>(widgetPanel));
         if (widgetPanel == currentPanel)
