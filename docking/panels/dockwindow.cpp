@@ -12,6 +12,7 @@
 #include "docktitlebar.h"
 #include "dockwidgetdragdrop_p.h"
 #include "dockwidgetpanel_p.h"
+#include "dpihelpers.h"
 #include "styleoptionwindowtitlebar.h"
 #include "windowtitlebar.h"
 
@@ -218,7 +219,10 @@ int DockWindowPrivate::captionMinimumWidth(const QWidget *window)
     const QRect label = window->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, window);
     if (!label.isValid() || label.width() >= probe)
         return 0;
-    return probe - label.width() + 8 * QFontMetrics(window->font()).averageCharWidth();
+    // Styles draw the title inset in its label (Qt's own seven pixels in
+    // from each end), elided to what is left.
+    const int inset = 2 * orv_DPIScaled(7, window);
+    return probe - label.width() + inset + 8 * QFontMetrics(window->font()).averageCharWidth();
 }
 
 bool DockWindowPrivate::holdsDocumentArea() const

@@ -57,7 +57,8 @@ public:
     bool updateMaximizeHint();
     bool holdsDocumentArea() const;
     // The least width of the window for its frame's caption: the frame,
-    // the caption's buttons and about eight characters of title.
+    // the caption's buttons and about eight characters of title, with the
+    // room styles leave around it.
     static int captionMinimumWidth(const QWidget *window);
     // After the current panel of a group below panel, or a caption there,
     // changed: the floating window holding it names what it now shows.
