@@ -934,7 +934,9 @@ void DockAreaTabBar::tabRemoved(int index)
 void DockAreaTabBar::changeEvent(QEvent *event)
 {
     // What a size depends on beyond the key.
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
         m_sizes.clear();
+        m_labels->clearWidths();
+    }
     QTabBar::changeEvent(event);
 }
