@@ -411,7 +411,9 @@ TabWidgetAutoHideBar::~TabWidgetAutoHideBar() = default;
 
 QSize TabWidgetAutoHideBar::minimumTabSizeHint(int index) const
 {
-    return m_wholeTabs ? tabSizeHint(index) : leastTabSize(index);
+    const QSize least = leastTabSize(index);
+    m_labels->record(index, least);
+    return m_wholeTabs ? tabSizeHint(index) : least;
 }
 
 QSize TabWidgetAutoHideBar::leastTabSize(int index) const
@@ -424,7 +426,11 @@ QSize TabWidgetAutoHideBar::leastTabSize(int index) const
 void TabWidgetAutoHideBar::tabLayoutChange()
 {
     QTabBar::tabLayoutChange();
-    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole, *m_labels, [this](int i) { return leastTabSize(i); });
+    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole, *m_labels, [this](int i) {
+        QSize least;
+        return m_labels->recorded(i, least) ? least : leastTabSize(i);
+    });
+    m_labels->endPass();
 }
 
 void TabWidgetAutoHideBar::tabRemoved(int index)

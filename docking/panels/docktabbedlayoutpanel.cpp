@@ -900,7 +900,9 @@ QSize DockAreaTabBar::tabSizeHint(int index) const
 
 QSize DockAreaTabBar::minimumTabSizeHint(int index) const
 {
-    return m_wholeTabs ? tabSizeHint(index) : leastTabSize(index);
+    const QSize least = leastTabSize(index);
+    m_labels->record(index, least);
+    return m_wholeTabs ? tabSizeHint(index) : least;
 }
 
 QSize DockAreaTabBar::leastTabSize(int index) const
@@ -913,7 +915,11 @@ QSize DockAreaTabBar::leastTabSize(int index) const
 void DockAreaTabBar::tabLayoutChange()
 {
     QTabBar::tabLayoutChange();
-    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole, *m_labels, [this](int i) { return leastTabSize(i); });
+    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole, *m_labels, [this](int i) {
+        QSize least;
+        return m_labels->recorded(i, least) ? least : leastTabSize(i);
+    });
+    m_labels->endPass();
 }
 
 void DockAreaTabBar::tabRemoved(int index)

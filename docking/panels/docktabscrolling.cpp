@@ -170,3 +170,23 @@ QSize OrvTabLabels::minimumSize(const QTabBar *bar, int index, const QSize &whol
         || shape == QTabBar::TriangularWest || shape == QTabBar::TriangularEast;
     return vertical ? QSize(whole.width(), whole.height() - saved) : QSize(whole.width() - saved, whole.height());
 }
+
+void OrvTabLabels::record(int index, const QSize &least)
+{
+    if (index < 0)
+        return;
+    if (index >= m_least.size()) {
+        m_least.resize(index + 1);
+        m_leastPass.resize(index + 1, 0);
+    }
+    m_least[index] = least;
+    m_leastPass[index] = m_pass;
+}
+
+bool OrvTabLabels::recorded(int index, QSize &least) const
+{
+    if (index < 0 || index >= m_least.size() || m_leastPass.at(index) != m_pass)
+        return false;
+    least = m_least.at(index);
+    return true;
+}

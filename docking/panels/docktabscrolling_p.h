@@ -32,6 +32,12 @@ public:
     // The bar's font or style changed: widths are measured again.
     void clearWidths();
 
+    // The least sizes a layout pass asked for, kept for the check that ends
+    // the pass (see orvFollowTabScrolling) instead of asked again.
+    void record(int index, const QSize &least);
+    bool recorded(int index, QSize &least) const;
+    void endPass() { ++m_pass; }
+
 private:
     struct Widths
     {
@@ -53,6 +59,9 @@ private:
     QHash<QString, Widths> m_widths;
     QFont m_font;
     bool m_changed = false;
+    QList<QSize> m_least;
+    QList<quint64> m_leastPass;
+    quint64 m_pass = 1;
 };
 
 // Whether a tab bar whose tabs no longer fit at their least (see
