@@ -7,6 +7,7 @@
 // maximized, and whether the menu bar's buttons show.
 #include "dockmainwindow.h"
 #include "dockmainwindow_p.h"
+#include "dpihelpers.h"
 
 #include "adobephotoshopstyle.h"
 #include "fluentcolorizedstyle.h"
@@ -17,6 +18,8 @@
 #include "windowsuistyle.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
@@ -27,6 +30,8 @@
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStyleOptionComplex>
 #include <QtWidgets/QStyleOptionTitleBar>
+
+#include <cstdio>
 
 namespace {
 
@@ -159,6 +164,19 @@ public:
     QList<QPointer<QueryEditor>> editors;
 };
 
+// Under an X server with a window manager, a click of the window system
+// itself (the input tool moves in the server's pixels).
+bool windowSystemClick(QWidget *widget, const QPoint &pos)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    const QPoint global = orv_toNativeDPI(widget->mapToGlobal(pos), widget);
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             { QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()) })
+        == 0
+        && QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("click"), QStringLiteral("1") }) == 0;
+}
+
 // Clicks a button of the menu bar's corner, where the style draws it.
 bool clickButton(QueryTool &tool, QStyle::SubControl control)
 {
@@ -171,6 +189,8 @@ bool clickButton(QueryTool &tool, QStyle::SubControl control)
     const QRect r = c->style()->subControlRect(QStyle::CC_MdiControls, &option, control, tool.area);
     if (!r.isValid() || !c->rect().contains(r.center()))
         return false;
+    if (windowSystemClick(c, r.center()))
+        return true;
     QTest::mouseMove(c, r.center());
     QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, r.center());
     return true;
@@ -237,6 +257,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void documentsWorkedByMouseAndKeys_data();
     void documentsWorkedByMouseAndKeys();
+    void clickOnCloseClosesOneDocument_data();
+    void clickOnCloseClosesOneDocument();
 };
 
 void tst_DockMdi::cleanupTestCase()
@@ -352,5 +374,54 @@ void tst_DockMdi::documentsWorkedByMouseAndKeys()
     }
 }
 
+void tst_DockMdi::clickOnCloseClosesOneDocument_data()
+{
+    QTest::addColumn<bool>("tabbed");
+    QTest::newRow("sub-windows") << false;
+    QTest::newRow("tabbed") << true;
+}
+
+// Three query documents deleted on close, one maximized: a click on the
+// menu bar's close button (the window system's own click under X) closes
+// that one alone, and the next comes up maximized with the buttons.
+void tst_DockMdi::clickOnCloseClosesOneDocument()
+{
+    QFETCH(bool, tabbed);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QueryTool tool(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView, true, false);
+    tool.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&tool.window));
+    QTRY_VERIFY(tool.current() != nullptr);
+    QMdiSubWindow *sub = tool.current();
+    const QString closing = tool.nameOf(sub);
+    sub->showMaximized();
+    QTRY_COMPARE(tool.seen(), QueryTool::expected({ "A", "B", "C" }, closing, closing));
+    // Where the window manager placed the window, the button is drawn.
+    QTRY_VERIFY(tool.buttons()->isVisible() && tool.buttons()->width() > 0);
+    QVERIFY(clickButton(tool, QStyle::SC_MdiCloseButton));
+    QStringList open{ "A", "B", "C" };
+    open.removeOne(closing);
+    // A loaded machine's window system takes its time with the click.
+    QTRY_COMPARE_WITH_TIMEOUT(tool.open(), open, 30000);
+    QTRY_VERIFY(tool.current() != nullptr);
+    const QString now = tool.nameOf(tool.current());
+    QTRY_COMPARE(tool.seen(), QueryTool::expected(open, now, now));
+}
+
+#ifdef ORVANE_DOCK_X11
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // Anywhere but on an X server this proves nothing: say so, as skipped.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "SKIP: needs an X server (run through run_under_xvfb.sh)\n");
+        return 77;
+    }
+    tst_DockMdi test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#else
 QTEST_MAIN(tst_DockMdi)
+#endif
 #include "tst_dockmdi.moc"
