@@ -217,7 +217,7 @@ bool DockMainWindowPrivate::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
-    } else if (watched != nullptr && !mdiArea.isNull() && watched == mdiArea->viewport()) {
+    } else if (watched != nullptr && watched == viewport.data()) {
         if (event->type() == QEvent::ChildAdded) {
             watchSubWindow(static_cast<QChildEvent *>(event)->child());
             updateControllerLater();
@@ -239,12 +239,13 @@ void DockMainWindowPrivate::watchSubWindow(QObject *subWindow)
 
 QMdiSubWindow *DockMainWindowPrivate::maximizedSubWindow() const
 {
-    if (mdiArea.isNull())
+    QMdiArea *a = area();
+    if (a == nullptr)
         return nullptr;
     // The current sub-window is the active one, or the one that was while
     // the window is inactive (the focus in a floating window).
-    QMdiSubWindow *sub = mdiArea->currentSubWindow();
-    if (sub == nullptr || !sub->isMaximized() || sub->isHidden() || sub->parentWidget() != mdiArea->viewport())
+    QMdiSubWindow *sub = a->currentSubWindow();
+    if (sub == nullptr || !sub->isMaximized() || sub->isHidden() || sub->parentWidget() != a->viewport())
         return nullptr;
     return sub;
 }
@@ -316,12 +317,13 @@ void DockMainWindowPrivate::retireController()
 
 void DockMainWindowPrivate::releaseArea()
 {
-    if (QMdiArea *area = mdiArea.data()) {
+    if (QMdiArea *area = this->area()) {
         disconnect(area, nullptr, this, nullptr);
         area->viewport()->removeEventFilter(this);
         for (QObject *child : area->viewport()->children())
             child->removeEventFilter(this);
         mdiArea = nullptr;
+        viewport = nullptr;
     }
     retireController();
 }
@@ -485,6 +487,7 @@ void DockMainWindow::setCentralWidget(QWidget *widget)
     if (area == nullptr)
         return;
     orv_d_ptr->mdiArea = area;
+    orv_d_ptr->viewport = area->viewport();
     area->viewport()->installEventFilter(orv_d_ptr);
     connect(area, &QMdiArea::subWindowActivated, orv_d_ptr, &DockMainWindowPrivate::subWindowActivated,
             Qt::UniqueConnection);

@@ -92,7 +92,13 @@ public Q_SLOTS:
 public:
     DockMainWindow *owner;
     QPointer<DockMainWindowLayout> layout;
-    QPointer<QMdiArea> mdiArea;
+    // The central area while it is one: its events and those of its
+    // sub-windows may come while it is being destroyed, when it is a
+    // QMdiArea no longer (so kept as a QObject, and the viewport compared
+    // only).
+    QMdiArea *area() const { return qobject_cast<QMdiArea *>(mdiArea.data()); }
+    QPointer<QObject> mdiArea;
+    QPointer<QObject> viewport;
     bool updatePending = false;
     // Why the last saveStateToDevice() failed; empty when it did not.
     QString saveError;
