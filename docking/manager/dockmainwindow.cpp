@@ -199,41 +199,108 @@ ControllerWidget *DockMainWindowPrivate::controller() const
 bool DockMainWindowPrivate::eventFilter(QObject *watched, QEvent *event)
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(watched)) {
-        if (event->type() == QEvent::WindowStateChange && !static_cast<QWindowStateChangeEvent *>(event)->isOverride()
-            && static_cast<QWindowStateChangeEvent *>(event)->oldState() != sub->windowState()) {
-            if (ControllerWidget *c = controller()) {
-                if (sub->isMaximized()) {
-                    c->show();
-                    c->updateButtons(sub);
-                } else {
-                    c->hide();
-                }
+        switch (event->type()) {
+        case QEvent::WindowStateChange: {
+            const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+            if (!change->isOverride() && change->oldState() != sub->windowState()) {
+                updateController();
+                // The sub-window lays itself out for the new state after.
+                updateControllerLater();
             }
-            if (sub->isMaximized() && layout != nullptr) {
-                if (QWidget *menuBar = layout->menuBar()) {
-                    QEvent change(QEvent::LayoutDirectionChange);
-                    QCoreApplication::sendEvent(menuBar, &change);
-                }
-            }
+            break;
         }
-    } else if (watched != nullptr && qobject_cast<QMdiArea *>(watched->parent()) != nullptr) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Close:
+            updateControllerLater();
+            break;
+        default:
+            break;
+        }
+    } else if (watched != nullptr && watched == viewport.data()) {
         if (event->type() == QEvent::ChildAdded) {
-            QObject *child = static_cast<QChildEvent *>(event)->child();
-            if (child->isWidgetType()) {
-                child->installEventFilter(this);
-                if (ControllerWidget *c = controller()) {
-                    connect(c, SIGNAL(_orv_close()), child, SLOT(close()));
-                    connect(c, SIGNAL(_orv_restore()), child, SLOT(showNormal()));
-                    connect(c, SIGNAL(_orv_minimize()), child, SLOT(showMinimized()));
-                }
-            }
+            watchSubWindow(static_cast<QChildEvent *>(event)->child());
+            updateControllerLater();
         } else if (event->type() == QEvent::ChildRemoved) {
+            // The child may be half destroyed: only its filter goes now.
             static_cast<QChildEvent *>(event)->child()->removeEventFilter(this);
-            if (ControllerWidget *c = controller())
-                c->hide();
+            updateControllerLater();
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void DockMainWindowPrivate::watchSubWindow(QObject *subWindow)
+{
+    // A child just added is not a QMdiSubWindow yet: it is still being made.
+    if (subWindow->isWidgetType())
+        subWindow->installEventFilter(this);
+}
+
+QMdiSubWindow *DockMainWindowPrivate::maximizedSubWindow() const
+{
+    QMdiArea *a = area();
+    if (a == nullptr)
+        return nullptr;
+    // The current sub-window is the active one, or the one that was while
+    // the window is inactive (the focus in a floating window).
+    QMdiSubWindow *sub = a->currentSubWindow();
+    if (sub == nullptr || !sub->isMaximized() || sub->isHidden() || sub->parentWidget() != a->viewport())
+        return nullptr;
+    return sub;
+}
+
+void DockMainWindowPrivate::updateController()
+{
+    ControllerWidget *c = controller();
+    if (c == nullptr)
+        return;
+    QMdiSubWindow *sub = maximizedSubWindow();
+    if (sub == nullptr) {
+        c->hide();
+        return;
+    }
+    c->updateButtons(sub);
+    if (!c->isHidden())
+        return;
+    c->show();
+    if (QWidget *menuBar = layout != nullptr ? layout->menuBar() : nullptr) {
+        // Makes the menu bar place its new corner widget.
+        QEvent change(QEvent::LayoutDirectionChange);
+        QCoreApplication::sendEvent(menuBar, &change);
+    }
+}
+
+void DockMainWindowPrivate::updateControllerLater()
+{
+    if (updatePending)
+        return;
+    updatePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            updatePending = false;
+            updateController();
+        },
+        Qt::QueuedConnection);
+}
+
+void DockMainWindowPrivate::closeSubWindow()
+{
+    if (QMdiSubWindow *sub = maximizedSubWindow())
+        sub->close();
+}
+
+void DockMainWindowPrivate::restoreSubWindow()
+{
+    if (QMdiSubWindow *sub = maximizedSubWindow())
+        sub->showNormal();
+}
+
+void DockMainWindowPrivate::minimizeSubWindow()
+{
+    if (QMdiSubWindow *sub = maximizedSubWindow())
+        sub->showMinimized();
 }
 
 void DockMainWindowPrivate::retireController()
@@ -250,13 +317,13 @@ void DockMainWindowPrivate::retireController()
 
 void DockMainWindowPrivate::releaseArea()
 {
-    if (QMdiArea *area = mdiArea.data()) {
+    if (QMdiArea *area = this->area()) {
         disconnect(area, nullptr, this, nullptr);
         area->viewport()->removeEventFilter(this);
-        const QList<QMdiSubWindow *> subWindows = area->subWindowList();
-        for (QMdiSubWindow *sub : subWindows)
-            sub->removeEventFilter(this);
+        for (QObject *child : area->viewport()->children())
+            child->removeEventFilter(this);
         mdiArea = nullptr;
+        viewport = nullptr;
     }
     retireController();
 }
@@ -271,15 +338,8 @@ void DockMainWindowPrivate::areaDestroyed(QObject *area)
 
 void DockMainWindowPrivate::subWindowActivated(QMdiSubWindow *subWindow)
 {
-    ControllerWidget *c = controller();
-    if (c == nullptr)
-        return;
-    if (subWindow != nullptr && subWindow->isMaximized()) {
-        c->show();
-        c->updateButtons(subWindow);
-    } else {
-        c->hide();
-    }
+    Q_UNUSED(subWindow);
+    updateController();
 }
 
 DockMainWindow::DockMainWindow(QWidget *parent, Qt::WindowFlags flags)
@@ -427,6 +487,7 @@ void DockMainWindow::setCentralWidget(QWidget *widget)
     if (area == nullptr)
         return;
     orv_d_ptr->mdiArea = area;
+    orv_d_ptr->viewport = area->viewport();
     area->viewport()->installEventFilter(orv_d_ptr);
     connect(area, &QMdiArea::subWindowActivated, orv_d_ptr, &DockMainWindowPrivate::subWindowActivated,
             Qt::UniqueConnection);
@@ -435,6 +496,14 @@ void DockMainWindow::setCentralWidget(QWidget *widget)
     auto *controller = new ControllerWidget(area);
     bar->setCornerWidget(controller, Qt::TopRightCorner);
     controller->hide();
+    // The buttons act on whichever sub-window is maximized when pressed.
+    connect(controller, &ControllerWidget::_orv_close, orv_d_ptr, &DockMainWindowPrivate::closeSubWindow);
+    connect(controller, &ControllerWidget::_orv_restore, orv_d_ptr, &DockMainWindowPrivate::restoreSubWindow);
+    connect(controller, &ControllerWidget::_orv_minimize, orv_d_ptr, &DockMainWindowPrivate::minimizeSubWindow);
+    // Sub-windows the area held already are served as well.
+    for (QObject *child : area->viewport()->children())
+        orv_d_ptr->watchSubWindow(child);
+    orv_d_ptr->updateController();
 }
 
 QMenuBar *DockMainWindow::menuBar() const

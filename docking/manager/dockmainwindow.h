@@ -44,6 +44,7 @@ public:
     DockDocumentPanel *addDocumentPanel(const QString &title = QString());
     void insertDocumentPanel(DockDocumentPanel *documentPanel);
     DockWindowBase *addDockWindow(DockPanelBase *panel, const QRect &rect);
+    // Detaches the panel without asking anyone; it is not deleted.
     void removeDockPanel(DockWidgetPanel *panel);
     void clearDockPanels();
 

@@ -72,15 +72,34 @@ public:
     // is replaced or deleted.
     void releaseArea();
     void retireController();
+    // What the buttons act on: the area's current sub-window while it is
+    // maximized and shown; null otherwise.
+    QMdiSubWindow *maximizedSubWindow() const;
+    // Shows the buttons exactly while there is such a sub-window.
+    void updateController();
+    // Once the area has settled: a close or removal reaches the filter
+    // before the area has chosen the next sub-window.
+    void updateControllerLater();
+    void watchSubWindow(QObject *subWindow);
 
 public Q_SLOTS:
     void subWindowActivated(QMdiSubWindow *subWindow);
     void areaDestroyed(QObject *area);
+    void closeSubWindow();
+    void restoreSubWindow();
+    void minimizeSubWindow();
 
 public:
     DockMainWindow *owner;
     QPointer<DockMainWindowLayout> layout;
-    QPointer<QMdiArea> mdiArea;
+    // The central area while it is one: its events and those of its
+    // sub-windows may come while it is being destroyed, when it is a
+    // QMdiArea no longer (so kept as a QObject, and the viewport compared
+    // only).
+    QMdiArea *area() const { return qobject_cast<QMdiArea *>(mdiArea.data()); }
+    QPointer<QObject> mdiArea;
+    QPointer<QObject> viewport;
+    bool updatePending = false;
     // Why the last saveStateToDevice() failed; empty when it did not.
     QString saveError;
 };

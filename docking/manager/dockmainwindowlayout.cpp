@@ -2,6 +2,7 @@
 
 #include "dockbarmanager.h"
 #include "dockbarmanager_p.h"
+#include "dockcaption_p.h"
 #include "docklayoutengine_p.h"
 #include "dockpanelmanager_p.h"
 #include "docktoolbar.h"
@@ -125,7 +126,8 @@ QMenu *DockMainWindowLayout::createToolBarsContextMenu() const
     const QList<DockToolBar *> bars = m_barManager->toolBars();
     for (DockToolBar *bar : bars) {
         // Bars made by name carry it as their caption, not as a window title.
-        QAction *action = menu->addAction(bar->windowTitle().isEmpty() ? bar->caption() : bar->windowTitle());
+        QAction *action =
+            menu->addAction(orvLiteralCaption(bar->windowTitle().isEmpty() ? bar->caption() : bar->windowTitle()));
         action->setCheckable(true);
         action->setChecked(!bar->isHidden());
         QObject::connect(action, &QAction::triggered, bar, &DockToolBar::setVisible);

@@ -60,7 +60,8 @@ public:
     DockWindowBase *addDockWindow(DockPanelBase *panel, const QRect &rect);
     void showDockPanel(DockWidgetPanel *panel, bool setFocus = true);
     void closeDockPanel(DockWidgetPanel *panel);
-    // Detaches the panel without asking anyone.
+    // Detaches the panel without asking anyone; the panel is not deleted:
+    // it stays the caller's, with its content.
     void removeDockPanel(DockWidgetPanel *panel);
     bool restoreDockPanel(DockWidgetPanel *panel);
     // Drops what the manager remembers of an id, so that saved layouts no

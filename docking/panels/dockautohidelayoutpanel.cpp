@@ -1,5 +1,6 @@
 #include "dockautohidelayoutpanel.h"
 #include "dockautohidelayoutpanel_p.h"
+#include "dockcaption_p.h"
 #include "docktabscrolling_p.h"
 
 #include "dockautohidewindow.h"
@@ -64,7 +65,7 @@ void DockAutoHideLayoutPanelPrivate::rebuildBar()
             auto *panel = qobject_cast<DockWidgetPanel *>(p);
             if (panel == nullptr)
                 continue;
-            const int index = sideBar->addTab(panel->icon(), panel->caption());
+            const int index = sideBar->addTab(panel->icon(), orvLiteralCaption(panel->caption()));
             sideBar->setTabData(index, QVariant::fromValue<QObject *>(panel));
         }
     }
@@ -410,7 +411,9 @@ TabWidgetAutoHideBar::~TabWidgetAutoHideBar() = default;
 
 QSize TabWidgetAutoHideBar::minimumTabSizeHint(int index) const
 {
-    return m_wholeTabs ? tabSizeHint(index) : leastTabSize(index);
+    const QSize least = leastTabSize(index);
+    m_labels->record(index, least);
+    return m_wholeTabs ? tabSizeHint(index) : least;
 }
 
 QSize TabWidgetAutoHideBar::leastTabSize(int index) const
@@ -423,7 +426,11 @@ QSize TabWidgetAutoHideBar::leastTabSize(int index) const
 void TabWidgetAutoHideBar::tabLayoutChange()
 {
     QTabBar::tabLayoutChange();
-    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole, *m_labels, [this](int i) { return leastTabSize(i); });
+    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole, *m_labels, [this](int i) {
+        QSize least;
+        return m_labels->recorded(i, least) ? least : leastTabSize(i);
+    });
+    m_labels->endPass();
 }
 
 void TabWidgetAutoHideBar::tabRemoved(int index)

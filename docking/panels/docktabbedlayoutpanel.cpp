@@ -1,5 +1,6 @@
 #include "docktabbedlayoutpanel.h"
 #include "docktabbedlayoutpanel_p.h"
+#include "dockcaption_p.h"
 #include "docktabscrolling_p.h"
 
 #include "docklayoutengine_p.h"
@@ -251,7 +252,7 @@ bool DockTabbedLayoutPanelPrivate::tabsMatchPanels(qsizetype skip) const
 
 void DockTabbedLayoutPanelPrivate::addTab(int index, DockWidgetPanel *widgetPanel)
 {
-    index = tabBar->insertTab(index, widgetPanel->icon(), widgetPanel->caption());
+    index = tabBar->insertTab(index, widgetPanel->icon(), orvLiteralCaption(widgetPanel->caption()));
     tabBar->setTabToolTip(index, widgetPanel->caption());
     tabBar->setTabData(index, QVariant::fromValue<QObject *>(widgetPanel));
 }
@@ -307,7 +308,7 @@ void DockTabbedLayoutPanelPrivate::rebuildTabs()
         auto *widgetPanel = qobject_cast<DockWidgetPanel *>(child);
         if (widgetPanel == nullptr)
             continue;
-        const int index = tabBar->addTab(widgetPanel->icon(), widgetPanel->caption());
+        const int index = tabBar->addTab(widgetPanel->icon(), orvLiteralCaption(widgetPanel->caption()));
         tabBar->setTabToolTip(index, widgetPanel->caption());
         tabBar->setTabData(index, QVariant::fromValue<QObject *>(widgetPanel));
         if (widgetPanel == currentPanel)
@@ -899,7 +900,9 @@ QSize DockAreaTabBar::tabSizeHint(int index) const
 
 QSize DockAreaTabBar::minimumTabSizeHint(int index) const
 {
-    return m_wholeTabs ? tabSizeHint(index) : leastTabSize(index);
+    const QSize least = leastTabSize(index);
+    m_labels->record(index, least);
+    return m_wholeTabs ? tabSizeHint(index) : least;
 }
 
 QSize DockAreaTabBar::leastTabSize(int index) const
@@ -912,7 +915,11 @@ QSize DockAreaTabBar::leastTabSize(int index) const
 void DockAreaTabBar::tabLayoutChange()
 {
     QTabBar::tabLayoutChange();
-    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole, *m_labels, [this](int i) { return leastTabSize(i); });
+    orvFollowTabScrolling(this, m_wholeTabs, m_checkingWhole, *m_labels, [this](int i) {
+        QSize least;
+        return m_labels->recorded(i, least) ? least : leastTabSize(i);
+    });
+    m_labels->endPass();
 }
 
 void DockAreaTabBar::tabRemoved(int index)
@@ -933,7 +940,9 @@ void DockAreaTabBar::tabRemoved(int index)
 void DockAreaTabBar::changeEvent(QEvent *event)
 {
     // What a size depends on beyond the key.
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
         m_sizes.clear();
+        m_labels->clearWidths();
+    }
     QTabBar::changeEvent(event);
 }

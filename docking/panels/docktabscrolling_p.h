@@ -7,79 +7,61 @@
 // This file is not part of the public API; it may change without notice.
 //
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QStringList>
-#include <QtGui/QFontMetrics>
+#include <QtGui/QFont>
 #include <QtWidgets/QTabBar>
-
-#include <algorithm>
-#include <climits>
-#include <numeric>
 
 // The least each tab's label keeps of its text, right elided: eight
 // characters, and at least one past the longest start it shares with another
 // tab, so that no two labels read alike ("do…" for every "document01.txt").
-// Kept by the texts, which a layout pass reads tab by tab.
-struct OrvTabLabels
+// Kept by the texts, which a layout pass reads tab by tab: QTabBar lays all
+// its tabs out for each tab added, so a tab added or removed updates only
+// its sorted neighbours, and each text's widths are measured once.
+class OrvTabLabels
 {
-    QStringList texts;
-    QList<int> keep;
+public:
     // The lengths changed after the pass had read earlier tabs.
     bool stale = false;
 
-    int keptLength(const QTabBar *bar, int index)
-    {
-        if (texts.size() != bar->count() || texts.at(index) != bar->tabText(index))
-            measure(bar, index);
-        return keep.at(index);
-    }
-
-    void measure(const QTabBar *bar, int index)
-    {
-        const QList<int> before = keep;
-        const int n = bar->count();
-        texts.clear();
-        for (int i = 0; i < n; ++i)
-            texts.append(bar->tabText(i));
-        // Sorted, a text shares its longest start with a neighbour.
-        QList<int> order(n);
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [this](int a, int b) { return texts.at(a) < texts.at(b); });
-        keep = QList<int>(n, 8);
-        for (int k = 1; k < n; ++k) {
-            const QString &a = texts.at(order.at(k - 1));
-            const QString &b = texts.at(order.at(k));
-            const qsizetype end = qMin(a.size(), b.size());
-            qsizetype common = 0;
-            while (common < end && a.at(common) == b.at(common))
-                ++common;
-            const int least = int(qMin<qsizetype>(common + 1, INT_MAX));
-            keep[order.at(k - 1)] = qMax(keep.at(order.at(k - 1)), least);
-            keep[order.at(k)] = qMax(keep.at(order.at(k)), least);
-        }
-        if (index > 0 && before.size() == n && before != keep)
-            stale = true;
-    }
-
+    int keptLength(const QTabBar *bar, int index);
     // Qt's tab size for index, with its text cut to the kept length.
-    QSize minimumSize(const QTabBar *bar, int index, const QSize &whole)
+    QSize minimumSize(const QTabBar *bar, int index, const QSize &whole);
+    // The bar's font or style changed: widths are measured again.
+    void clearWidths();
+
+    // The least sizes a layout pass asked for, kept for the check that ends
+    // the pass (see orvFollowTabScrolling) instead of asked again.
+    void record(int index, const QSize &least);
+    bool recorded(int index, QSize &least) const;
+    void endPass() { ++m_pass; }
+
+private:
+    struct Widths
     {
-        const QString text = bar->tabText(index);
-        const int kept = keptLength(bar, index);
-        if (kept >= text.size())
-            return whole;
-        const QFontMetrics metrics = bar->fontMetrics();
-        const int full = metrics.size(Qt::TextShowMnemonic, text).width();
-        // A character to spare: the style's text rectangle may round
-        // smaller than the tab it measured.
-        const int label = metrics.size(Qt::TextShowMnemonic, text.left(kept) + QChar(0x2026)).width()
-            + metrics.averageCharWidth();
-        const int saved = qMax(0, full - label);
-        const QTabBar::Shape shape = bar->shape();
-        const bool vertical = shape == QTabBar::RoundedWest || shape == QTabBar::RoundedEast
-            || shape == QTabBar::TriangularWest || shape == QTabBar::TriangularEast;
-        return vertical ? QSize(whole.width(), whole.height() - saved) : QSize(whole.width() - saved, whole.height());
-    }
+        int kept = -1;
+        int saved = 0;
+    };
+
+    void sync(const QTabBar *bar, int index);
+    void rebuild();
+    void add(const QString &text);
+    void remove(const QString &text);
+    // The least length of the text at it, from its sorted neighbours.
+    void updateKeep(QMap<QString, int>::const_iterator it);
+
+    QStringList m_texts;
+    // Every text once, sorted, with how many tabs carry it.
+    QMap<QString, int> m_sorted;
+    QHash<QString, int> m_keep;
+    QHash<QString, Widths> m_widths;
+    QFont m_font;
+    bool m_changed = false;
+    QList<QSize> m_least;
+    QList<quint64> m_leastPass;
+    quint64 m_pass = 1;
 };
 
 // Whether a tab bar whose tabs no longer fit at their least (see

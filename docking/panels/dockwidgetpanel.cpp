@@ -1,5 +1,6 @@
 #include "dockwidgetpanel.h"
 #include "dockwidgetpanel_p.h"
+#include "dockcaption_p.h"
 
 #include "docklayoutengine_p.h"
 #include "dockpanelmanager_p.h"
@@ -375,7 +376,7 @@ void DockWidgetPanelPrivate::initPanel()
     connect(hideAction, &QAction::triggered, this, &DockWidgetPanelPrivate::hideChanged, Qt::QueuedConnection);
     closeAction = new QAction(tr("Close"), p);
     closeAction->setProperty("Type_Button", 0);
-    visibleAction = new QAction(caption, p);
+    visibleAction = new QAction(orvLiteralCaption(caption), p);
     visibleAction->setMenuRole(QAction::NoRole);
     visibleAction->setCheckable(true);
     visibleAction->setChecked(parentPanel != nullptr);
@@ -606,7 +607,7 @@ void DockWidgetPanel::setCaption(const QString &caption)
     // The View menu's entry reads the caption; a receiver told of its new
     // text may delete the panel.
     const QPointer<DockWidgetPanel> self(this);
-    d.visibleAction->setText(caption);
+    d.visibleAction->setText(orvLiteralCaption(caption));
     if (self.isNull())
         return;
     if (auto *titleBar = qobject_cast<DockTitleBar *>(this->titleBar()))

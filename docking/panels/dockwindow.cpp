@@ -6,11 +6,13 @@
 #include "docklayoutengine_p.h"
 #include "dockpanelmanager_p.h"
 #include "dockpaneloptions.h"
+#include "dockshortcutrelay_p.h"
 #include "docksplitlayoutpanel_p.h"
 #include "docktabbedlayoutpanel_p.h"
 #include "docktitlebar.h"
 #include "dockwidgetdragdrop_p.h"
 #include "dockwidgetpanel_p.h"
+#include "dpihelpers.h"
 #include "styleoptionwindowtitlebar.h"
 #include "windowtitlebar.h"
 
@@ -217,7 +219,10 @@ int DockWindowPrivate::captionMinimumWidth(const QWidget *window)
     const QRect label = window->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, window);
     if (!label.isValid() || label.width() >= probe)
         return 0;
-    return probe - label.width() + 8 * QFontMetrics(window->font()).averageCharWidth();
+    // Styles draw the title inset in its label (Qt's own seven pixels in
+    // from each end), elided to what is left.
+    const int inset = 2 * orv_DPIScaled(7, window);
+    return probe - label.width() + inset + 8 * QFontMetrics(window->font()).averageCharWidth();
 }
 
 bool DockWindowPrivate::holdsDocumentArea() const
@@ -722,6 +727,12 @@ bool DockWindow::event(QEvent *event)
                 show();
         } else if (event->type() == QEvent::WindowActivate && d->engine != nullptr) {
             d->engine->raiseWindow(this);
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            // No widget here claimed the key: the shortcut map reads it next,
+            // and finds the host's shortcuts here as well.
+            if (d->shortcutRelay == nullptr)
+                d->shortcutRelay = new DockShortcutRelay(this);
+            d->shortcutRelay->sync();
         }
     }
     return DockWindowBase::event(event);

@@ -9,6 +9,7 @@
 #include <QtWidgets/QLayout>
 
 class QAction;
+class DockShortcutRelay;
 class DockTitleBar;
 
 // Two slots: 0 the content (the root layout panel), 1 the title bar. Qt's
@@ -56,7 +57,8 @@ public:
     bool updateMaximizeHint();
     bool holdsDocumentArea() const;
     // The least width of the window for its frame's caption: the frame,
-    // the caption's buttons and about eight characters of title.
+    // the caption's buttons and about eight characters of title, with the
+    // room styles leave around it.
     static int captionMinimumWidth(const QWidget *window);
     // After the current panel of a group below panel, or a caption there,
     // changed: the floating window holding it names what it now shows.
@@ -81,6 +83,8 @@ public:
     // What the window's own caption reads where no document names it.
     QString applicationTitle;
     QAction *closeAction = nullptr;
+    // Made at the first key that reaches the window itself.
+    DockShortcutRelay *shortcutRelay = nullptr;
     QRect pendingGeometry;
     QSize savedSize = QSize(100, 100);
     bool active = false;

@@ -1,4 +1,8 @@
+#include "docktesthelpers.h"
+
+#include "dockautohidelayoutpanel.h"
 #include "dockbarmanager.h"
+#include "dockdocumentpanel.h"
 #include "dockmainwindow.h"
 #include "dockmainwindow_p.h"
 #include "dockmainwindowlayout.h"
@@ -10,12 +14,16 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
+
+#include <memory>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QStatusTipEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenuBar>
@@ -45,6 +53,9 @@ private Q_SLOTS:
     void neverShownWindowLoadsAndPaints();
     void controllerLeavesWithItsArea_data();
     void controllerLeavesWithItsArea();
+    void captionsReadAsWritten_data();
+    void captionsReadAsWritten();
+    void removedPanelIsDetachedNotDeleted();
 };
 
 namespace {
@@ -55,6 +66,29 @@ void addPanels(DockMainWindow &window)
     window.addDockPanel(QStringLiteral("B"), Orvane::InsideDockPanelArea, a);
     window.addDockPanel(QStringLiteral("C"), Orvane::BottomDockPanelArea);
     window.addDockPanel(QStringLiteral("D"), Orvane::RightDockPanelArea);
+}
+
+// A tab's or a menu entry's text as Qt draws it: "&&" reads "&", a single
+// "&" marks the next character and is not drawn.
+QString asDrawn(const QString &text)
+{
+    QString drawn;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            if (++i == text.size())
+                break;
+        }
+        drawn.append(text.at(i));
+    }
+    return drawn;
+}
+
+QStringList drawnTabs(const QTabBar *bar)
+{
+    QStringList texts;
+    for (int i = 0; bar != nullptr && i < bar->count(); ++i)
+        texts.append(asDrawn(bar->tabText(i)));
+    return texts;
 }
 
 QMdiSubWindow *maximizedSubWindow(QMdiArea *area)
@@ -445,6 +479,113 @@ void tst_DockMainWindow::controllerLeavesWithItsArea()
     sub->setAttribute(Qt::WA_DeleteOnClose);
     Q_EMIT now->_orv_close();
     QTRY_COMPARE(closed.count(), 1);
+}
+
+void tst_DockMainWindow::captionsReadAsWritten_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ampersand between words") << QStringLiteral("Smith & Sons");
+    QTest::newRow("ampersand inside a word") << QStringLiteral("R&D");
+    QTest::newRow("two ampersands") << QStringLiteral("Q&&A");
+    QTest::newRow("ampersand last") << QStringLiteral("Sales &");
+    QTest::newRow("no ampersand") << QStringLiteral("Orders");
+}
+
+// Wherever a caption is shown with Qt's mnemonic rule (tabs of panels, of
+// documents and of the auto-hide strip; View and toolbar menu entries), it
+// reads as written, also after a rename.
+void tst_DockMainWindow::captionsReadAsWritten()
+{
+    QFETCH(QString, caption);
+    const QString other = QStringLiteral("Log");
+    DockMainWindow window;
+    window.resize(900, 600);
+    DockPanelManager *m = window.dockPanelManager();
+    DockWidgetPanel *panel = window.addDockPanel(caption, Orvane::LeftDockPanelArea);
+    DockWidgetPanel *log = window.addDockPanel(other, Orvane::InsideDockPanelArea, panel);
+    DockWidgetPanel *hidden = window.addDockPanel(caption, Orvane::RightDockPanelArea);
+    window.addDockPanel(other, Orvane::InsideDockPanelArea, hidden);
+    DockDocumentPanel *document = window.addDocumentPanel(caption);
+    window.addDocumentPanel(other);
+    DockToolBar *bar = window.addToolBar(caption, Orvane::TopDockBarArea);
+    bar->addAction(QStringLiteral("Run"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m->setDockPanelAutoHide(hidden, true);
+    QVERIFY(hidden->isAutoHide());
+
+    const auto tabBarOf = [](DockWidgetPanel *p) {
+        auto *group = qobject_cast<DockTabbedLayoutPanel *>(p->parentPanel());
+        return group != nullptr ? group->tabBar() : nullptr;
+    };
+    QCOMPARE(drawnTabs(tabBarOf(panel)), QStringList({ caption, other }));
+    QCOMPARE(drawnTabs(tabBarOf(document)), QStringList({ caption, other }));
+    DockAutoHideLayoutPanel *strip = nullptr;
+    for (DockAutoHideLayoutPanel *side : m->orv_d().layoutEngine->autoHidePanels) {
+        if (side != nullptr && side->sideBar() != nullptr && side->sideBar()->count() > 0)
+            strip = side;
+    }
+    QVERIFY(strip != nullptr);
+    QCOMPARE(drawnTabs(strip->sideBar()), QStringList({ caption, other }));
+
+    // The View menu an application builds from the panels' entries.
+    QMenu view;
+    view.addAction(panel->visibleAction());
+    view.addAction(log->visibleAction());
+    view.addAction(document->visibleAction());
+    QCOMPARE(asDrawn(panel->visibleAction()->text()), caption);
+    QCOMPARE(asDrawn(document->visibleAction()->text()), caption);
+    QCOMPARE(asDrawn(log->visibleAction()->text()), other);
+    auto *layout = qobject_cast<DockMainWindowLayout *>(window.layout());
+    QVERIFY(layout != nullptr);
+    std::unique_ptr<QMenu> toolbars(layout->createToolBarsContextMenu());
+    QVERIFY(toolbars != nullptr && !toolbars->actions().isEmpty());
+    QCOMPARE(asDrawn(toolbars->actions().constFirst()->text()), caption);
+
+    // Renamed, each place reads the new caption as written.
+    const QString renamed = caption + QStringLiteral(" & Co");
+    panel->setCaption(renamed);
+    document->setCaption(renamed);
+    hidden->setCaption(renamed);
+    QCOMPARE(drawnTabs(tabBarOf(panel)), QStringList({ renamed, other }));
+    QCOMPARE(drawnTabs(tabBarOf(document)), QStringList({ renamed, other }));
+    QCOMPARE(drawnTabs(strip->sideBar()), QStringList({ renamed, other }));
+    QCOMPARE(asDrawn(panel->visibleAction()->text()), renamed);
+    QCOMPARE(panel->caption(), renamed);
+    DOCK_CHECK(*m);
+}
+
+// removeDockPanel takes a panel out of the layout without asking it, and
+// leaves it to the program: alive, with its content, known to the manager.
+void tst_DockMainWindow::removedPanelIsDetachedNotDeleted()
+{
+    DockMainWindow window;
+    window.resize(800, 600);
+    QPointer<DockWidgetPanel> panel = window.addDockPanel(QStringLiteral("Results"), Orvane::BottomDockPanelArea);
+    QPointer<QWidget> content = new QLabel(QStringLiteral("42 rows"));
+    panel->setWidget(content);
+    QPointer<DockDocumentPanel> document = window.addDocumentPanel(QStringLiteral("orders.sql"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int asked = 0;
+    connect(window.dockPanelManager(), &DockPanelManager::aboutToClose, this,
+            [&asked](DockPanelBase *, bool &) { ++asked; });
+    window.removeDockPanel(panel);
+    window.removeDockPanel(document);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!panel.isNull() && !content.isNull() && !document.isNull());
+    QCOMPARE(asked, 0);
+    QCOMPARE(panel->parentPanel(), nullptr);
+    QCOMPARE(document->parentPanel(), nullptr);
+    QCOMPARE(panel->widget(), content.data());
+    QVERIFY(window.dockPanelManager()->widgetPanelList().contains(panel));
+    QVERIFY(!DockTest::dump(*window.dockPanelManager()).contains(QStringLiteral("Results")));
+    DOCK_CHECK(*window.dockPanelManager());
+    // Deleting it is the program's: nothing is left behind.
+    delete panel.data();
+    delete document.data();
+    QVERIFY(!window.dockPanelManager()->widgetPanelList().contains(panel));
+    DOCK_CHECK(*window.dockPanelManager());
 }
 
 QTEST_MAIN(tst_DockMainWindow)

@@ -393,8 +393,10 @@ void tst_DockRestore::threeFloatingWindowsRoundTrip()
     QList<DockWidgetPanel *> panels;
     for (const char *caption : { "A", "B", "C", "D" })
         panels.append(manager.addDockPanel(QString::fromLatin1(caption), Orvane::LeftDockPanelArea));
+    // Placed to stay whole on the screen at their least width, also where a
+    // device-independent pixel is two (an 800 pixel screen is 400 wide).
     for (int i = 0; i < 3; ++i) {
-        manager.addDockWindow(panels.at(i), QRect(40 + 60 * i, 60 + 40 * i, 200, 150));
+        manager.addDockWindow(panels.at(i), QRect(20 + 40 * i, 60 + 40 * i, 200, 150));
         QTRY_VERIFY(windowOf(panels.at(i)) != nullptr && windowOf(panels.at(i))->isVisible());
     }
     const QByteArray first = savePanels(manager);

@@ -11,6 +11,8 @@
 #include "docktitlebar.h"
 #include "styleoptionwindowtitlebar.h"
 #include "adobephotoshopstyle.h"
+#include "office2013style.h"
+#include "office2016style.h"
 #include "visualstudio2019style.h"
 #include "windowtitlebar.h"
 
@@ -26,6 +28,7 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QTextEdit>
+#include <QtGui/QPainter>
 
 namespace {
 
@@ -68,8 +71,52 @@ void installStyle(const QString &style)
         QApplication::setStyle(new VisualStudio2019Style);
     else if (style == QLatin1String("photoshop"))
         QApplication::setStyle(new AdobePhotoshopStyle);
+    else if (style == QLatin1String("office2013"))
+        QApplication::setStyle(new Office2013Style);
+    else if (style == QLatin1String("office2016"))
+        QApplication::setStyle(new Office2016Style);
     else
         QApplication::setStyle(QStyleFactory::create(style));
+}
+
+// The horizontal extent of the caption's title as the style draws it into
+// a caption width wide: what the title adds to the same caption without it.
+int drawnTitleWidth(QWidget *window, int width)
+{
+    WindowTitleBar *frame = WindowTitleBar::find(window);
+    if (frame == nullptr)
+        return -1;
+    StyleOptionWindowTitleBar option;
+    frame->initStyleOption(&option);
+    const int grow = width - option.rect.width();
+    option.rect.setWidth(width);
+    option.titleRect.setWidth(option.titleRect.width() + grow);
+    option.windowSize.setWidth(option.windowSize.width() + grow);
+    option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
+    option.activeSubControls = QStyle::SC_None;
+    const auto draw = [&](const QString &text) {
+        StyleOptionWindowTitleBar copy = option;
+        copy.text = text;
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(window->font());
+        window->style()->drawComplexControl(QStyle::CC_TitleBar, &copy, &painter, window);
+        return image;
+    };
+    const QImage with = draw(option.text);
+    const QImage without = draw(QString());
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    return right < left ? 0 : right - left + 1;
 }
 
 void addStyleRows(const QStringList &styles)
@@ -145,6 +192,8 @@ private Q_SLOTS:
     void narrowestWindowShowsItsCaption();
     void captionLeftEndIsCaption_data();
     void captionLeftEndIsCaption();
+    void narrowestWindowShowsItsTitleWhole_data();
+    void narrowestWindowShowsItsTitleWhole();
     // Installs styles: last, and puts the application's style back.
     void frameCaptionButtons_data();
     void frameCaptionButtons();
@@ -649,6 +698,39 @@ void tst_DockWindow::narrowestWindowShowsItsCaption()
         QCOMPARE(window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, button.center(), window),
                  control);
     }
+    DOCK_CHECK(output.manager);
+}
+
+void tst_DockWindow::narrowestWindowShowsItsTitleWhole_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("title");
+    for (const char *style : { "Fusion", "Windows", "vs2019", "photoshop", "office2013", "office2016" }) {
+        for (const char *title : { "Layers", "Output", "History" })
+            QTest::addRow("%s, %s", style, title) << QString::fromLatin1(style) << QString::fromLatin1(title);
+    }
+}
+
+// Made as narrow as it goes, a floating window draws a short panel title
+// whole in its caption, as it draws it in a wide window, in every style.
+void tst_DockWindow::narrowestWindowShowsItsTitleWhole()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, title);
+    const StyleScope scope(style);
+    FloatingOutput output;
+    DockWindow *window = output.window;
+    QVERIFY(window != nullptr);
+    output.panel->setCaption(title);
+    QTRY_COMPARE(window->windowTitle(), title);
+    window->resize(1, 300);
+    QTRY_COMPARE(window->width(), window->minimumWidth());
+    const int wide = drawnTitleWidth(window, 800);
+    QVERIFY(wide > 0);
+    // Centred in an odd or even width, the title may land half a pixel
+    // apart; elided, it is a few characters shorter.
+    const int narrow = drawnTitleWidth(window, window->width());
+    QVERIFY2(qAbs(narrow - wide) <= 1, qPrintable(QStringLiteral("%1 drawn, %2 whole").arg(narrow).arg(wide)));
     DOCK_CHECK(output.manager);
 }
 
