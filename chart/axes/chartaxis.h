@@ -99,6 +99,8 @@ public:
 
     // Pixel position of a value on the axis' rectangle (rounded).
     double valueToPoint(double v) const;
+    // Position over the view range, unrounded, and the value at a pixel; on a
+    // logarithmic axis both follow the logarithmic scale that is drawn.
     double pointFromValue(double v) const;
     double valueFromPoint(const QPoint &p) const;
 
