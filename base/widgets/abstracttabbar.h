@@ -190,6 +190,8 @@ protected:
     virtual void paint(QPainter *painter, const StyleOptionTab *option);
 
     void initBasicStyleOption(StyleOptionTab *option) const;
+    // The close button of a closable tab, over whatever paint() drew.
+    void paintCloseButton(QPainter *painter, const StyleOptionTab &option);
     void updateShortcut();
     int shortcutId() const;
 
