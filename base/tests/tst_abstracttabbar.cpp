@@ -76,6 +76,7 @@ private Q_SLOTS:
     void ctrlF4ClosesCurrent_data();
     void ctrlF4ClosesCurrent();
     void dragReorders();
+    void draggedTabShowsCloseButton();
     void escapeReturnsDraggedTab();
     void removeDuringDrag_data();
     void removeDuringDrag();
@@ -400,6 +401,61 @@ void tst_AbstractTabBar::dragReorders()
     for (int i = 0; i < bar.count(); ++i)
         QCOMPARE(bar.tabAt(i)->dragOffset(), 0);
     QVERIFY(bar.tabRect(0).right() < bar.tabRect(1).left());
+}
+
+// The picture of a dragged closable tab carries its close button, as the
+// tab showed it.
+void tst_AbstractTabBar::draggedTabShowsCloseButton()
+{
+    AnimationClock clock;
+    Bar bar;
+    bar.setMovable(true);
+    bar.setTabsClosable(true);
+    fill(bar, 3);
+    bar.resize(400, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    AbstractTab *first = bar.tabAt(0);
+    const QRect close = closeArea(first);
+    QVERIFY(!close.isEmpty());
+    const QPoint grip(close.left() / 2, first->height() / 2);
+    const QPoint start = first->mapTo(&bar, grip);
+    QTest::mousePress(first, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int dx = 4; dx <= 24; dx += 4)
+        QTest::mouseMove(&bar, start + QPoint(dx, 0));
+    QVERIFY(bar.isDragging());
+    QWidget *picture = nullptr;
+    for (QWidget *child : bar.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<AbstractTab *>(child) && child->isVisible() && child->size() == first->size())
+            picture = child;
+    }
+    QVERIFY(picture);
+    const QImage image = picture->grab(close).toImage();
+    // The glyph stands out from the face most of the area has.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb face = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            face = it.key();
+        }
+    }
+    int glyph = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAbs(qGray(p) - qGray(face)) >= 80)
+                ++glyph;
+        }
+    }
+    QVERIFY2(glyph >= 6, qPrintable(QString::number(glyph)));
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, start + QPoint(24, 0));
+    clock.runFor(400);
 }
 
 void tst_AbstractTabBar::escapeReturnsDraggedTab()

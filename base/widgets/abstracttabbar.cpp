@@ -349,6 +349,7 @@ void AbstractTabBarPrivate::createMovableTab()
         option.rect = QRect(QPoint(0, 0), rect.size());
         option.position = QStyleOptionTab::OnlyOneTab;
         tab->paint(&painter, &option);
+        tab->paintCloseButton(&painter, option);
     }
     movableTab->setPixmap(pixmap);
     movableTab->setGeometry(rect);
