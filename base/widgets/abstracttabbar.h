@@ -62,6 +62,8 @@ public:
     void setIconSize(const QSize &size);
     Qt::TextElideMode elideMode() const;
     void setElideMode(Qt::TextElideMode mode);
+    // Closable tabs draw a close button; a click on it, or Ctrl+F4 while the
+    // strip has the focus (for the current tab), emits tabCloseRequested.
     bool tabsClosable() const;
     void setTabsClosable(bool closable);
     bool isMovable() const;
