@@ -182,6 +182,13 @@ Measure measureClose(AbstractTab *tab)
     return m;
 }
 
+bool closeHovered(AbstractTab *tab)
+{
+    StyleOptionTab option;
+    tab->initStyleOption(&option);
+    return option.closeButtonState & QStyle::State_MouseOver;
+}
+
 // A point of the tab away from its close button: on its text.
 QPoint onText(AbstractTab *tab)
 {
@@ -225,7 +232,7 @@ void tst_NavigationTabs::closeButtonShows()
     // The pointer over the page, away from the tabs.
     QTest::mouseMove(w.frame, QPoint(450, 300));
     AbstractTab *current = bar->tabAt(1);
-    QVERIFY(!current->underMouse());
+    QTRY_VERIFY(!current->underMouse());
     Measure m = measureClose(current);
     QVERIFY2(m.contrast >= 3.0 && m.drawn >= 6, qPrintable(QStringLiteral("current tab: ") + m.text()));
 
@@ -236,9 +243,7 @@ void tst_NavigationTabs::closeButtonShows()
     m = measureClose(hovered);
     QVERIFY2(m.contrast >= 3.0 && m.drawn >= 6, qPrintable(QStringLiteral("hovered tab: ") + m.text()));
     QTest::mouseMove(hovered, closeArea(hovered).center());
-    StyleOptionTab option;
-    hovered->initStyleOption(&option);
-    QVERIFY(option.closeButtonState & QStyle::State_MouseOver);
+    QTRY_VERIFY(closeHovered(hovered));
     m = measureClose(hovered);
     QVERIFY2(m.contrast >= 3.0 && m.drawn >= 6, qPrintable(QStringLiteral("hovered close button: ") + m.text()));
     // The current tab shows its button while another is hovered.
@@ -268,6 +273,7 @@ void tst_NavigationTabs::closingInPlaceAndByKey()
     AbstractTab *second = bar->tabAt(1);
     const QPoint close = closeArea(second).center();
     QTest::mouseMove(second, close);
+    QTRY_VERIFY(closeHovered(second));
     const QPoint inWindow = second->mapTo(&w.window, close);
     for (int click = 0; click < 3; ++click) {
         QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
@@ -276,9 +282,7 @@ void tst_NavigationTabs::closingInPlaceAndByKey()
         QCOMPARE(bar->currentIndex(), 0);
         QCOMPARE(w.frame->title(), QStringLiteral("Doc 1"));
         // The close button under the pointer shows hovered.
-        StyleOptionTab option;
-        bar->tabAt(1)->initStyleOption(&option);
-        QVERIFY(option.closeButtonState & QStyle::State_MouseOver);
+        QTRY_VERIFY(closeHovered(bar->tabAt(1)));
     }
     QCOMPARE(w.titles(), QStringList({ "Doc 1", "Doc 5", "Doc 6", "Doc 7" }));
 
