@@ -342,8 +342,14 @@ bool CommonStylePrivate::drawIndicatorTabClose(const QStyleOption *option, QPain
     const bool closeButton = isOrvaneStyle() && widget->inherits("CloseButton");
     if (!closeButton && !widget->inherits("AbstractTab"))
         return false;
-    const QColor color = option->state.testFlag(QStyle::State_Raised) ? QColor(Qt::red)
-                                                                      : option->palette.color(QPalette::WindowText);
+    // The glyph keeps the colour of the tab's text, which reads on the tab
+    // under every style and theme (a red one does not on a dark tab). A
+    // shade behind it shows the hover and the press: darker, so that a light
+    // glyph stands out more and a dark one still reads.
+    const QColor color = option->palette.color(QPalette::WindowText);
+    const bool pressed = option->state.testFlag(QStyle::State_Sunken);
+    if (pressed || option->state.testFlag(QStyle::State_Raised))
+        painter->fillRect(option->rect, QColor(0, 0, 0, pressed ? 80 : 48));
     QRect rect = option->rect;
     if (closeButton) {
         const int inset = dpiScaled(3, widget);

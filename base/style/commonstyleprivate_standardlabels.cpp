@@ -166,13 +166,8 @@ bool CommonStylePrivate::drawTabBarTabLabel(const QStyleOption *option, QPainter
     style->drawItemText(painter, textRect, Qt::AlignCenter | RibbonPaint::mnemonicFlags(style, option, widget), option->palette,
                         enabled, tab->text, QPalette::WindowText);
 
-    if (!tab->rightButtonSize.isNull()) {
-        QStyleOption close(*option);
-        close.rect = style->subElementRect(QStyle::SE_TabBarTabRightButton, option, widget);
-        close.rect.setLeft(close.rect.left() + 10);
-        close.state = QStyle::State(tab->closeButtonState);
-        style->drawPrimitive(QStyle::PE_IndicatorTabClose, &close, painter, widget);
-    }
+    // The close button is the tab's own to draw (AbstractTab::paintEvent),
+    // whatever label a style draws.
 
     if (option->state.testFlag(QStyle::State_HasFocus)) {
         const int fw = style->pixelMetric(QStyle::PM_DefaultFrameWidth, option, widget);

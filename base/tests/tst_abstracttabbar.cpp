@@ -71,7 +71,12 @@ private Q_SLOTS:
     void substituteIcon();
     void invalidIndexes();
     void closeRequestRemovingTab();
+    void closeInPlace_data();
+    void closeInPlace();
+    void ctrlF4ClosesCurrent_data();
+    void ctrlF4ClosesCurrent();
     void dragReorders();
+    void draggedTabShowsCloseButton();
     void escapeReturnsDraggedTab();
     void removeDuringDrag_data();
     void removeDuringDrag();
@@ -264,6 +269,105 @@ void tst_AbstractTabBar::closeRequestRemovingTab()
     QTRY_VERIFY(tab.isNull());
 }
 
+void tst_AbstractTabBar::closeInPlace_data()
+{
+    QTest::addColumn<bool>("scrollable");
+    QTest::newRow("tabs on the bar") << false;
+    QTest::newRow("tabs in the scroll view") << true;
+}
+
+// The pointer stays on a close button and the user clicks again and again:
+// each click closes the tab that has moved under the pointer, whose close
+// button shows hovered.
+void tst_AbstractTabBar::closeInPlace()
+{
+    QFETCH(bool, scrollable);
+    Bar bar;
+    bar.setScrollable(scrollable);
+    bar.setTabsClosable(true);
+    fill(bar, 6);
+    bar.resize(600, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    connect(&bar, &AbstractTabBar::tabCloseRequested, &bar, [&bar](int index) { bar.removeTab(index); });
+    QSignalSpy requested(&bar, &AbstractTabBar::tabCloseRequested);
+    AbstractTab *second = bar.tabAt(1);
+    const QPoint inWindow = second->mapTo(&bar, closeArea(second).center());
+    QTest::mouseMove(second, closeArea(second).center());
+    QWindow *window = bar.windowHandle();
+    QStringList expected = bar.texts();
+    for (int click = 0; click < 3; ++click) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
+        expected.removeAt(1);
+        QCOMPARE(requested.count(), click + 1);
+        QCOMPARE(requested.last().at(0).toInt(), 1);
+        QCOMPARE(bar.texts(), expected);
+        // The first tab stays current: no click went to a tab itself.
+        QCOMPARE(bar.currentIndex(), 0);
+        // The close button now under the still pointer shows hovered.
+        AbstractTab *under = bar.tabAt(1);
+        StyleOptionTab option;
+        under->initStyleOption(&option);
+        QVERIFY2(option.closeButtonState & QStyle::State_MouseOver, qPrintable(under->text()));
+        for (int i = 0; i < bar.count(); ++i) {
+            if (i == 1)
+                continue;
+            bar.tabAt(i)->initStyleOption(&option);
+            QVERIFY2(!(option.closeButtonState & QStyle::State_MouseOver), qPrintable(bar.tabAt(i)->text()));
+        }
+    }
+}
+
+void tst_AbstractTabBar::ctrlF4ClosesCurrent_data()
+{
+    QTest::addColumn<bool>("closable");
+    QTest::addColumn<bool>("scrollable");
+    QTest::addColumn<bool>("onTab");
+    QTest::newRow("bar focused") << true << false << false;
+    QTest::newRow("tab focused") << true << false << true;
+    QTest::newRow("tab focused in the scroll view") << true << true << true;
+    QTest::newRow("tabs not closable") << false << false << true;
+}
+
+// Ctrl+F4 in the strip closes the current tab, as in other document strips;
+// a strip whose tabs do not close leaves the key to others.
+void tst_AbstractTabBar::ctrlF4ClosesCurrent()
+{
+    QFETCH(bool, closable);
+    QFETCH(bool, scrollable);
+    QFETCH(bool, onTab);
+    Bar bar;
+    bar.setScrollable(scrollable);
+    bar.setTabsClosable(closable);
+    bar.setFocusPolicy(Qt::StrongFocus);
+    fill(bar, 4);
+    bar.resize(500, 40);
+    bar.show();
+    bar.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&bar));
+    connect(&bar, &AbstractTabBar::tabCloseRequested, &bar, [&bar](int index) { bar.removeTab(index); });
+    QSignalSpy requested(&bar, &AbstractTabBar::tabCloseRequested);
+    bar.setCurrentIndex(2);
+    for (int press = 0; press < 2; ++press) {
+        QWidget *target = onTab ? static_cast<QWidget *>(bar.currentTab()) : static_cast<QWidget *>(&bar);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        const QString current = bar.currentTab()->text();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_F4, Qt::ControlModifier);
+        QApplication::sendEvent(target, &key);
+        if (!closable) {
+            QCOMPARE(requested.count(), 0);
+            QVERIFY(!key.isAccepted());
+            QCOMPARE(bar.count(), 4);
+            return;
+        }
+        QVERIFY(key.isAccepted());
+        QCOMPARE(requested.count(), press + 1);
+        QVERIFY(!bar.texts().contains(current));
+        QCOMPARE(bar.count(), 3 - press);
+    }
+}
+
 void tst_AbstractTabBar::dragReorders()
 {
     AnimationClock clock;
@@ -297,6 +401,61 @@ void tst_AbstractTabBar::dragReorders()
     for (int i = 0; i < bar.count(); ++i)
         QCOMPARE(bar.tabAt(i)->dragOffset(), 0);
     QVERIFY(bar.tabRect(0).right() < bar.tabRect(1).left());
+}
+
+// The picture of a dragged closable tab carries its close button, as the
+// tab showed it.
+void tst_AbstractTabBar::draggedTabShowsCloseButton()
+{
+    AnimationClock clock;
+    Bar bar;
+    bar.setMovable(true);
+    bar.setTabsClosable(true);
+    fill(bar, 3);
+    bar.resize(400, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    AbstractTab *first = bar.tabAt(0);
+    const QRect close = closeArea(first);
+    QVERIFY(!close.isEmpty());
+    const QPoint grip(close.left() / 2, first->height() / 2);
+    const QPoint start = first->mapTo(&bar, grip);
+    QTest::mousePress(first, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int dx = 4; dx <= 24; dx += 4)
+        QTest::mouseMove(&bar, start + QPoint(dx, 0));
+    QVERIFY(bar.isDragging());
+    QWidget *picture = nullptr;
+    for (QWidget *child : bar.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<AbstractTab *>(child) && child->isVisible() && child->size() == first->size())
+            picture = child;
+    }
+    QVERIFY(picture);
+    const QImage image = picture->grab(close).toImage();
+    // The glyph stands out from the face most of the area has.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb face = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            face = it.key();
+        }
+    }
+    int glyph = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAbs(qGray(p) - qGray(face)) >= 80)
+                ++glyph;
+        }
+    }
+    QVERIFY2(glyph >= 6, qPrintable(QString::number(glyph)));
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, start + QPoint(24, 0));
+    clock.runFor(400);
 }
 
 void tst_AbstractTabBar::escapeReturnsDraggedTab()

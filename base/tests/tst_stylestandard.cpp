@@ -443,8 +443,11 @@ void tst_StyleStandard::tabCloseGlyph()
         QVERIFY(isBlank(image));
         return;
     }
-    const QColor color = raised ? QColor(Qt::red) : testPalette().color(QPalette::WindowText);
+    // The glyph in the text's colour; raised, over a shade.
+    const QColor color = testPalette().color(QPalette::WindowText);
     const QImage expected = render(QSize(24, 24), [&](QPainter *p) {
+        if (raised)
+            p->fillRect(option.rect, QColor(0, 0, 0, 48));
         SegoeMDL2Font::paintSymbol(p, SegoeMDL2Font::ChromeClose, option.rect.adjusted(inset, inset, -inset, -inset),
                                    color);
     });
@@ -717,31 +720,18 @@ void tst_StyleStandard::tabLabel()
     option.rightButtonSize = QSize(16, 16);
     option.closeButtonState = int(QStyle::State_Raised);
     const QRect textRect = style.subElementRect(QStyle::SE_TabBarTabText, &option, &tab);
-    QRect closeRect = style.subElementRect(QStyle::SE_TabBarTabRightButton, &option, &tab);
-    closeRect.setLeft(closeRect.left() + 10);
-    QVERIFY(!closeRect.isEmpty());
     const QImage image = render(QSize(160, 30), [&](QPainter *p) {
         style.drawControl(QStyle::CE_TabBarTabLabel, &option, p, &tab);
     });
-    // The text in the window-text colour inside its rectangle; the raised
-    // close button's red glyph in the right button's place.
+    // The text in the window-text colour inside its rectangle.
     const QRect textInk = paintedBounds(image, textRect);
     QVERIFY(!textInk.isEmpty());
-    const QImage expectedClose = render(QSize(160, 30), [&](QPainter *p) {
-        SegoeMDL2Font::paintSymbol(p, SegoeMDL2Font::ChromeClose, closeRect, Qt::red);
-    });
-    for (int y = closeRect.top(); y <= closeRect.bottom(); ++y) {
-        for (int x = closeRect.left(); x <= closeRect.right(); ++x) {
-            if (!textRect.contains(x, y))
-                QCOMPARE(image.pixel(x, y), expectedClose.pixel(x, y));
-        }
-    }
-    QVERIFY(!paintedBounds(expectedClose).isEmpty());
-    // Nothing else is drawn.
+    // Nothing else is drawn: the close button is the tab's own to draw, so
+    // that it shows under every style, whatever label the style draws.
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixel(x, y) != untouched)
-                QVERIFY(textRect.contains(x, y) || closeRect.contains(x, y));
+                QVERIFY(textRect.contains(x, y));
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QToolBar>
 
 namespace {
 
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void everyShapeDrawsThroughTheStyle_data();
     void everyShapeDrawsThroughTheStyle();
     void actionCreatesSwitch();
+    void actionFollowsTheSwitch_data();
+    void actionFollowsTheSwitch();
     void receiverDeletesTheMenu_data();
     void receiverDeletesTheMenu();
 };
@@ -245,6 +248,43 @@ void tst_ToggleSwitch::actionCreatesSwitch()
     QCOMPARE(sw->text(), QStringLiteral("Dark mode"));
     QCOMPARE(sw->defaultAction(), static_cast<QAction *>(&action));
     action.releaseWidget(widget);
+}
+
+void tst_ToggleSwitch::actionFollowsTheSwitch_data()
+{
+    QTest::addColumn<bool>("inMenu");
+    QTest::newRow("menu") << true;
+    QTest::newRow("tool bar") << false;
+}
+
+// A switch action in a menu or a tool bar holds the switch's state: a click
+// that shows "On" checks the action and tells its receivers.
+void tst_ToggleSwitch::actionFollowsTheSwitch()
+{
+    QFETCH(bool, inMenu);
+    ToggleSwitchAction action(QStringLiteral("Dark mode"), nullptr);
+    QVERIFY(action.isCheckable());
+    QMenu menu;
+    QToolBar bar;
+    QWidget *host = inMenu ? static_cast<QWidget *>(&menu) : static_cast<QWidget *>(&bar);
+    host->addAction(&action);
+    auto *sw = host->findChild<ToggleSwitch *>();
+    QVERIFY(sw);
+    sw->setAnimated(false);
+    render(*sw);
+    QSignalSpy toggled(&action, &QAction::toggled);
+    QTest::mouseClick(sw, Qt::LeftButton, Qt::NoModifier, sw->rect().center());
+    QVERIFY(sw->isOn());
+    QVERIFY(action.isChecked());
+    QCOMPARE(toggled.count(), 1);
+    QCOMPARE(toggled.at(0).at(0).toBool(), true);
+    QTest::mouseClick(sw, Qt::LeftButton, Qt::NoModifier, sw->rect().center());
+    QVERIFY(!sw->isOn());
+    QVERIFY(!action.isChecked());
+    QCOMPARE(toggled.count(), 2);
+    // And the other way: the application checks the action.
+    action.setChecked(true);
+    QVERIFY(sw->isOn());
 }
 
 void tst_ToggleSwitch::receiverDeletesTheMenu_data()

@@ -4,6 +4,7 @@
 #include "segoemdl2font.h"
 #include "styleoptiontab.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
@@ -348,6 +349,7 @@ void AbstractTabBarPrivate::createMovableTab()
         option.rect = QRect(QPoint(0, 0), rect.size());
         option.position = QStyleOptionTab::OnlyOneTab;
         tab->paint(&painter, &option);
+        tab->paintCloseButton(&painter, option);
     }
     movableTab->setPixmap(pixmap);
     movableTab->setGeometry(rect);
@@ -400,6 +402,40 @@ void AbstractTabBarPrivate::sideWidgetDestroyed(QObject *object)
 }
 
 // --- AbstractTabBar ---
+
+bool AbstractTabBarPrivate::hoverClose(AbstractTab *tab, const QPoint &pos)
+{
+    AbstractTabPrivate &td = tab->orv_d();
+    bool hovered = false;
+    const AbstractTabBar *bar = td.tabBar;
+    if (bar != nullptr && bar->tabsClosable() && tab->index() >= 0) {
+        StyleOptionTab option;
+        tab->initStyleOption(&option);
+        const QRect close = tab->style()->subElementRect(QStyle::SE_TabBarTabRightButton, &option, tab);
+        hovered = close.contains(pos);
+    }
+    if (hovered != td.closeHovered) {
+        td.closeHovered = hovered;
+        tab->update();
+    }
+    return hovered;
+}
+
+void AbstractTabBarPrivate::refreshCloseHover()
+{
+    // Only while the pointer is over the strip: elsewhere the tabs' leave
+    // events have cleared their hover already.
+    if (!tabsClosable || !q->isVisible() || !q->underMouse())
+        return;
+    const QPoint global = QCursor::pos();
+    for (AbstractTab *tab : std::as_const(tabs)) {
+        const QPoint pos = tab->mapFromGlobal(global);
+        if (tab->isVisible() && tab->rect().contains(pos))
+            hoverClose(tab, pos);
+        else if (tab->orv_d().closeHovered)
+            hoverClose(tab, QPoint(-1, -1));
+    }
+}
 
 AbstractTabBar::AbstractTabBar(QWidget *parent)
     : QWidget(parent)
@@ -1143,6 +1179,7 @@ void AbstractTabBar::updateLayout(bool force)
         if (!d.scrollContainer->isVisible())
             d.scrollContainer->updateLayout();
     }
+    d.refreshCloseHover();
 }
 
 void AbstractTabBar::closeButtonPressed(int index)
@@ -1280,6 +1317,18 @@ void AbstractTabBar::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Right:
         d.setCurrentNextEnabledIndex(rtl ? -1 : 1);
         event->accept();
+        break;
+    case Qt::Key_F4:
+        // Ctrl+F4 closes the current document's tab, as in other document
+        // strips; handled here rather than as a shortcut, so that it cannot
+        // clash with one of the application's.
+        if (event->modifiers() == Qt::ControlModifier && d.tabsClosable && currentIndex() >= 0
+            && !d.dragging) {
+            event->accept();
+            closeButtonPressed(currentIndex());
+            return;
+        }
+        event->ignore();
         break;
     case Qt::Key_Escape: {
         const int origin = d.pressOriginIndex;
@@ -1579,7 +1628,9 @@ void AbstractTab::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    if (d.closeHovered) {
+    // Found from the press itself: the tab may have moved under a pointer
+    // that stayed where it was (the tab before it closed).
+    if (AbstractTabBarPrivate::hoverClose(this, event->position().toPoint())) {
         d.closePressed = true;
     } else {
         // A receiver of the change of tab may delete the bar and this tab.
@@ -1630,23 +1681,14 @@ void AbstractTab::mouseDoubleClickEvent(QMouseEvent *event)
 
 void AbstractTab::mouseMoveEvent(QMouseEvent *event)
 {
-    AbstractTabPrivate &d = orv_d();
-    if (d.tabBar != nullptr && d.tabBar->tabsClosable()) {
-        StyleOptionTab option;
-        initStyleOption(&option);
-        const QRect close = style()->subElementRect(QStyle::SE_TabBarTabRightButton, &option, this);
-        const bool hovered = close.contains(event->position().toPoint());
-        if (hovered != d.closeHovered) {
-            d.closeHovered = hovered;
-            update(close);
-        }
-    }
+    AbstractTabBarPrivate::hoverClose(this, event->position().toPoint());
     QWidget::mouseMoveEvent(event);
 }
 
 void AbstractTab::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
+    AbstractTabBarPrivate::hoverClose(this, event->position().toPoint());
     update();
 }
 
@@ -1669,4 +1711,31 @@ void AbstractTab::paintEvent(QPaintEvent *)
     StyleOptionTab option;
     initStyleOption(&option);
     paint(&painter, &option);
+    paintCloseButton(&painter, option);
+}
+
+void AbstractTab::paintCloseButton(QPainter *painter, const StyleOptionTab &option)
+{
+    // Drawn here, not by the style's tab label: every style then shows it,
+    // also one whose label draws only text and icon. Its state follows Qt's
+    // tab close buttons: raised while hovered, selected on the current tab.
+    if (option.rightButtonSize.isEmpty())
+        return;
+    const AbstractTabPrivate &d = orv_d();
+    QStyleOption close(option);
+    close.rect = style()->subElementRect(QStyle::SE_TabBarTabRightButton, &option, this);
+    if (close.rect.isEmpty())
+        return;
+    close.state = QStyle::State_AutoRaise;
+    if (option.state & QStyle::State_Enabled)
+        close.state |= QStyle::State_Enabled;
+    if (option.state & QStyle::State_Active)
+        close.state |= QStyle::State_Active;
+    if (option.state & QStyle::State_Selected)
+        close.state |= QStyle::State_Selected;
+    if (d.closePressed && d.closeHovered)
+        close.state |= QStyle::State_Sunken;
+    else if (d.closeHovered)
+        close.state |= QStyle::State_Raised | QStyle::State_MouseOver;
+    style()->drawPrimitive(QStyle::PE_IndicatorTabClose, &close, painter, this);
 }

@@ -62,6 +62,8 @@ public:
     void setIconSize(const QSize &size);
     Qt::TextElideMode elideMode() const;
     void setElideMode(Qt::TextElideMode mode);
+    // Closable tabs draw a close button; a click on it, or Ctrl+F4 while the
+    // strip has the focus (for the current tab), emits tabCloseRequested.
     bool tabsClosable() const;
     void setTabsClosable(bool closable);
     bool isMovable() const;
@@ -190,6 +192,8 @@ protected:
     virtual void paint(QPainter *painter, const StyleOptionTab *option);
 
     void initBasicStyleOption(StyleOptionTab *option) const;
+    // The close button of a closable tab, over whatever paint() drew.
+    void paintCloseButton(QPainter *painter, const StyleOptionTab &option);
     void updateShortcut();
     int shortcutId() const;
 

@@ -127,6 +127,13 @@ public:
     void watchSideWidget(QWidget *widget);
     void sideWidgetDestroyed(QObject *object);
     static int calcPosition(int from, int to, int index);
+    // Whether the tab's close button lies under pos (the tab's coordinates);
+    // the tab shows it hovered or not accordingly.
+    static bool hoverClose(AbstractTab *tab, const QPoint &pos);
+    // Tabs moved under a pointer that stays (a tab closed, the strip laid
+    // out again): the close button now under it shows hovered, and a click
+    // there closes that tab.
+    void refreshCloseHover();
 };
 
 class AbstractTabPrivate

@@ -392,6 +392,8 @@ ToggleSwitchAction::ToggleSwitchAction(const QString &text, QObject *parent)
     : QWidgetAction(parent)
 {
     setText(text);
+    // The action holds the switch's state: checked while it is on.
+    setCheckable(true);
 }
 
 ToggleSwitchAction::~ToggleSwitchAction() = default;

@@ -69,6 +69,8 @@ private:
     int position(double value) const;
     QRect titleRect() const;
     void applyShift(double u);
+    // The view range a zoom, pan or scroll of the user leads to.
+    void setUserViewRange(double lower, double upper);
 
     QList<ChartAxisLabelEntry> m_labels;
     QRect m_rect;

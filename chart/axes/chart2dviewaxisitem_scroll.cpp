@@ -14,14 +14,24 @@
 
 namespace {
 constexpr double ScrollEps = 1e-6;
-
-// A view range the user chose: new data it misses may take it back.
-void setUserViewRange(ChartAxis *axis, double lower, double upper)
-{
-    axis->setFixedViewRange(lower, upper);
-    ChartAxisPrivate::get(axis)->range->userZoomed = true;
-}
 } // namespace
+
+void Chart2DViewAxisItem::setUserViewRange(double lower, double upper)
+{
+    // A range that reaches the whole data (or was clamped to it) is no zoom:
+    // the axis follows its data again, as before the user touched it.
+    const double smin = toScale(minValue());
+    const double smax = toScale(maxValue());
+    const double tolerance = 1e-9 * std::fabs(smax - smin);
+    if (toScale(lower) <= smin + tolerance && toScale(upper) >= smax - tolerance) {
+        m_axis->setViewAutoRange(true);
+        return;
+    }
+    m_axis->setFixedViewRange(lower, upper);
+    ChartAxisRange *range = ChartAxisPrivate::get(m_axis)->range;
+    range->userZoomed = true;
+    range->userRangeHeldData = ChartAxisRange::holdsData(this, lower, upper);
+}
 
 bool Chart2DViewAxisItem::isZoomed() const
 {
@@ -132,7 +142,7 @@ void Chart2DViewAxisItem::applyShift(double u)
         u = smax - vmax;
     if (smin > vmin + u)
         u = smin - vmin;
-    setUserViewRange(m_axis, fromScale(vmin + u), fromScale(vmax + u));
+    setUserViewRange(fromScale(vmin + u), fromScale(vmax + u));
 }
 
 void Chart2DViewAxisItem::mousePressEvent(QMouseEvent *event)
@@ -208,6 +218,10 @@ void Chart2DViewAxisItem::wheelEvent(QWheelEvent *event)
 {
     if (!m_axis->isAllowZoom())
         return;
+    // An axis that shows series zooms: the wheel is not the parent's to
+    // scroll with.
+    if (!m_series.isEmpty())
+        event->accept();
     m_axis->setViewAutoRange(false);
     // The view range itself: its visible part is empty (inverted) once the
     // data has left it.
@@ -245,5 +259,5 @@ void Chart2DViewAxisItem::wheelEvent(QWheelEvent *event)
     const double upper = fromScale(hi);
     if (!std::isfinite(upper) || !std::isfinite(lower) || lower > upper)
         return;
-    setUserViewRange(m_axis, lower, upper);
+    setUserViewRange(lower, upper);
 }

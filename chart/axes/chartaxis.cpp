@@ -18,6 +18,7 @@
 #include "chartview2d.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 unsigned int nextAxisID = 0;
@@ -156,7 +157,7 @@ void ChartAxisRange::calcAutoRange(ChartAxisItem *item)
     minimum = extent.found ? extent.lo : 0.0;
     maximum = extent.found ? extent.hi : 1.0;
     adjustRange(item);
-    applyViewRange(extent.found, extent.lo, extent.hi);
+    applyViewRange(item, extent.found);
 }
 
 bool ChartAxisRange::isLogarithmic() const
@@ -197,23 +198,74 @@ void ChartAxisRange::calcLogarithmicRange(ChartAxisItem *item, bool found, doubl
         hi = lo + 1.0;
     minimum = std::pow(axis->logarithmicBase(), lo);
     maximum = std::pow(axis->logarithmicBase(), hi);
-    applyViewRange(positive.found, positive.lo, positive.hi);
+    applyViewRange(item, positive.found);
 }
 
-void ChartAxisRange::applyViewRange(bool found, double lo, double hi)
+void ChartAxisRange::applyViewRange(ChartAxisItem *item, bool found)
 {
     const bool replaced = dataReplaced;
     dataReplaced = false;
-    // New data outside the range the user zoomed to would leave the view
-    // blank until zoomed out step by step: it is shown whole instead.
-    if (replaced && found && !viewAutoRange && userZoomed && (viewMaximum < lo || viewMinimum > hi)) {
-        viewAutoRange = true;
-        userZoomed = false;
+    // A range the user zoomed to stays while points are still in it (rows
+    // streaming in beside it change nothing). Once the data has left it (rows
+    // replaced, a proxy's filter switched, a series cleared and refilled) the
+    // view would stay blank: it follows the data again instead.
+    if (!viewAutoRange && userZoomed) {
+        const bool holds = holdsData(item, viewMinimum, viewMaximum);
+        if (holds) {
+            userRangeHeldData = true;
+        } else if (userRangeHeldData || (replaced && found)) {
+            viewAutoRange = true;
+            userZoomed = false;
+            userRangeHeldData = false;
+        }
     }
     if (viewAutoRange) {
         viewMinimum = minimum;
         viewMaximum = maximum;
     }
+}
+
+bool ChartAxisRange::holdsData(ChartAxisItem *item, double lo, double hi)
+{
+    if (!item || !(lo <= hi))
+        return false;
+    const bool values = item->axis()->isValuesAxis();
+    const auto inside = [lo, hi](double a, double b) {
+        // Both ends of a point's values: a price bar spans its low and high.
+        return std::isfinite(a) && std::isfinite(b) && qMax(a, b) >= lo && qMin(a, b) <= hi;
+    };
+    for (ChartSeriesItem *series : item->seriesItems()) {
+        if (!series->dataTable() || !series->pointsItem())
+            continue;
+        auto *compact = qobject_cast<Chart2DViewSeriesItem *>(series);
+        if (compact && compact->isCompact()) {
+            for (const Chart2DViewSeriesItem::CompactPoint &p : compact->compactPoints()) {
+                const double v = values ? p.value : p.x;
+                if (inside(v, v))
+                    return true;
+            }
+            continue;
+        }
+        for (GraphicsItem *child : series->pointsItem()->childItems()) {
+            auto *pointItem = static_cast<ChartSeriesPointItem *>(child);
+            const ChartDataPoint *point = pointItem->point();
+            if (!point)
+                continue;
+            double a = values ? pointItem->displayValue() : point->valueX();
+            double b = a;
+            if (values && point->numValue() == 4) {
+                for (double v : { point->valueY(), point->valueY1(), point->valueY2(), point->valueY3() }) {
+                    if (std::isfinite(v)) {
+                        a = std::isfinite(a) ? qMin(a, v) : v;
+                        b = std::isfinite(b) ? qMax(b, v) : v;
+                    }
+                }
+            }
+            if (inside(a, b))
+                return true;
+        }
+    }
+    return false;
 }
 
 void ChartAxisRange::adjustRange(ChartAxisItem *item)
@@ -370,6 +422,7 @@ double ChartAxis::viewMaxValue() const { return orv_d()->range->viewMaximum; }
 void ChartAxis::setFixedViewRange(double min, double max)
 {
     orv_d()->range->userZoomed = false;
+    orv_d()->range->userRangeHeldData = false;
     orv_d()->range->viewMaximum = max;
     orv_d()->range->viewMinimum = min;
     requestUpdate(ChartObject::UpdateLayout);
@@ -388,6 +441,7 @@ void ChartAxis::setViewAutoRange(bool autoRange)
     ChartAxisRange *r = orv_d()->range;
     // The application's word: the range stays as it now is, or follows.
     r->userZoomed = false;
+    r->userRangeHeldData = false;
     if (r->viewAutoRange == autoRange)
         return;
     r->viewAutoRange = autoRange;
@@ -438,35 +492,62 @@ double ChartAxis::valueToPoint(double v) const
     return orv_d()->mapping().map(v);
 }
 
+namespace {
+
+// The view range in the units the axis is drawn in: the logarithms of its
+// bounds on a logarithmic axis, the bounds themselves otherwise.
+struct ViewScale
+{
+    double lo;
+    double hi;
+    bool logarithmic;
+};
+
+ViewScale viewScale(const ChartAxisRange *r)
+{
+    const double lo = r->viewMinimum;
+    const double hi = r->viewMaximum;
+    if (r->isLogarithmic() && lo > 0.0 && hi > 0.0)
+        return { std::log(lo), std::log(hi), true };
+    return { lo, hi, false };
+}
+
+} // namespace
+
 double ChartAxis::pointFromValue(double v) const
 {
-    const ChartAxisRange *r = orv_d()->range;
+    const ViewScale s = viewScale(orv_d()->range);
     const QRect &R = orv_d()->boundingRect;
-    const double span = r->viewMaximum - r->viewMinimum;
+    if (s.logarithmic) {
+        // A value of 0 or below has no place on a logarithmic axis.
+        if (!(v > 0.0))
+            return std::numeric_limits<double>::quiet_NaN();
+        v = std::log(v);
+    }
+    const double span = s.hi - s.lo;
     if (span == 0.0)
         return isVertical() ? R.bottom() : R.left();
     if (isVertical())
-        return R.bottom() - (v - r->viewMinimum) * (R.bottom() - R.top()) / span;
-    return R.left() + (v - r->viewMinimum) * (R.right() - R.left()) / span;
+        return R.bottom() - (v - s.lo) * (R.bottom() - R.top()) / span;
+    return R.left() + (v - s.lo) * (R.right() - R.left()) / span;
 }
 
 double ChartAxis::valueFromPoint(const QPoint &p) const
 {
-    const ChartAxisRange *r = orv_d()->range;
+    const ViewScale s = viewScale(orv_d()->range);
     const QRect &R = orv_d()->boundingRect;
-    const double d = r->viewMaximum - r->viewMinimum;
+    const double d = s.hi - s.lo;
     if (d == 0.0)
         return 0.0;
     const bool vertical = isVertical();
     const double span = vertical ? std::abs(R.bottom() - R.top()) : std::abs(R.right() - R.left());
-    if (span == 0.0)
-        return r->viewMinimum;
-    double offset;
+    double offset = 0.0;
     if (vertical)
         offset = isReversed() ? p.y() - R.top() : R.bottom() - p.y();
     else
         offset = isReversed() ? R.right() - p.x() : p.x() - R.left();
-    return offset * d / span + r->viewMinimum;
+    const double scaled = span == 0.0 ? s.lo : offset * d / span + s.lo;
+    return s.logarithmic ? std::exp(scaled) : scaled;
 }
 
 ChartAxisX::ChartAxisX(ChartView2D *view) : ChartAxis(view)

@@ -78,8 +78,11 @@ public:
     double viewMinValue() const;
     double viewMaxValue() const;
     // A view range fixed here stays whatever the data. One the user zoomed or
-    // panned to goes back to the automatic range when a bound model is reset
-    // or replaced and the new data lies wholly outside it.
+    // panned to stays while points of the series lie in it (rows arriving
+    // beside it change nothing); it goes back to the automatic range once a
+    // change of the data leaves none there (rows replaced, a filter switched,
+    // a series cleared and refilled), and when the user zooms or pans back
+    // to the whole range.
     void setFixedViewRange(double min, double max);
     void setAutoRange(bool autoRange);
     bool isViewAutoRange() const;
@@ -99,6 +102,8 @@ public:
 
     // Pixel position of a value on the axis' rectangle (rounded).
     double valueToPoint(double v) const;
+    // Position over the view range, unrounded, and the value at a pixel; on a
+    // logarithmic axis both follow the logarithmic scale that is drawn.
     double pointFromValue(double v) const;
     double valueFromPoint(const QPoint &p) const;
 

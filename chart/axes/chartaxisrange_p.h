@@ -26,8 +26,14 @@ public:
 private:
     // From the powers of the base around the values above 0.
     void calcLogarithmicRange(ChartAxisItem *item, bool found, double lo, double hi);
-    // The view range after a new range, given the data's extent.
-    void applyViewRange(bool found, double lo, double hi);
+    // The view range after a new range; found tells whether the series
+    // have any value on the axis.
+    void applyViewRange(ChartAxisItem *item, bool found);
+
+public:
+    // Whether a point of the item's series has a value (an argument on an
+    // argument axis) between lo and hi.
+    static bool holdsData(ChartAxisItem *item, double lo, double hi);
 
 public:
     ChartAxis *axis;
@@ -42,9 +48,12 @@ public:
     // The view range is one the user zoomed or panned to, not one the
     // application fixed.
     bool userZoomed = false;
-    // The series' data was replaced (a model reset or a new model): the next
-    // range computation lets a zoomed view range that misses the new data go
-    // back to the automatic one.
+    // Points lay inside the user's range when it was last looked at: once a
+    // change of the data leaves none there, the view follows the data again.
+    bool userRangeHeldData = false;
+    // The series' data was replaced (a model reset or a new model): a user's
+    // range that misses the new data goes back to the automatic one even if
+    // it showed no point before.
     bool dataReplaced = false;
     double zoomLimit = 0.1;
 };

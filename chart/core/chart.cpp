@@ -539,6 +539,9 @@ void Chart::mouseMoveEvent(QMouseEvent *event)
 void Chart::wheelEvent(QWheelEvent *event)
 {
     ChartPrivate *d = orv_d();
+    // Only an axis that zooms takes the wheel; otherwise it goes on to the
+    // parent, so that a chart in a scrolled page lets the page scroll.
+    event->ignore();
     d->ensureTree();
     if (!d->rootItem)
         return;

@@ -35,6 +35,21 @@ public:
     // point empty instead of at 0, still one point per row.
     static bool isEmptyValue(const QVariant &v) { return !v.isValid() || v.isNull(); }
     double modelNumber(const QModelIndex &index) const;
+    // The scale types (ChartSeries2D::ScaleType) the series reads its
+    // argument and value cells for; numerical for kinds without them.
+    int argumentScaleType() const;
+    int valueScaleType() const;
+    // A text in ISO 8601 date or date-time form ("T" or a space between the
+    // two, local time unless a zone is given) as milliseconds since the
+    // epoch; NaN for any other text.
+    static double isoDateValue(const QString &text);
+    // A cell's value read for a scale type: dates and times (on a date-time
+    // scale also texts naming one) as milliseconds since the epoch, anything
+    // else as a number (0 for text that is none, NaN for an empty cell). On
+    // a qualitative scale a text is its own category: category receives it.
+    static double scaledValue(const QVariant &v, int scaleType, QString *category);
+    // The argument of a data item from its cell, as scaledValue reads it.
+    double argumentValue(const QModelIndex &index, QString *category) const;
     virtual void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) = 0;
     virtual void rebuildPoints() = 0;
 
@@ -122,7 +137,7 @@ class ORVANE_CHART_AUTOTEST_EXPORT Chart2DModelControllerPrivate : public ChartM
 {
     Q_OBJECT
 public:
-    double modelValue(const QModelIndex &index) const
+    double modelValue(const QModelIndex &index, int scaleType, QString *category = nullptr) const
     {
         QAbstractItemModel *m = model.data();
         if (!m)
@@ -131,10 +146,8 @@ public:
         // Most models hold numbers as doubles: read without a conversion.
         if (v.metaType() == QMetaType::fromType<double>() && !v.isNull())
             return *static_cast<const double *>(v.constData());
-        return variantValue(v);
+        return scaledValue(v, scaleType, category);
     }
-    // A cell's number; dates and times as milliseconds since the epoch.
-    static double variantValue(const QVariant &v);
     void insertModelPoint(int pointIndex, const QModelIndex &xIndex, const QModelIndex &yIndex) override;
     void insertModelPoints(int pointIndex, int count) override;
     void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;

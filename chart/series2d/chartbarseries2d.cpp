@@ -9,6 +9,8 @@
 
 #include <QtCore/QAbstractItemModel>
 
+#include <cmath>
+
 ChartBarSeries2DPrivate::ChartBarSeries2DPrivate()
 {
     shadowDistance = 4;
@@ -51,8 +53,12 @@ ChartDataPoint ChartBarModelControllerPrivate::makePoint(int i, const QModelInde
                                                          const QModelIndex &yIndex) const
 {
     Q_UNUSED(i);
-    // The X cell gives the value, the Y cell the argument's label.
-    ChartDataPoint point(0.0, number(xIndex));
+    // The X cell gives the value, the Y cell the argument: its text is the
+    // label, and on a numerical or date-time scale its number or date places
+    // the bar.
+    QString category;
+    const double argument = argumentValue(yIndex, &category);
+    ChartDataPoint point(std::isnan(argument) ? 0.0 : argument, number(xIndex));
     point.setAxisLabelX(model ? model->data(yIndex, Qt::DisplayRole).toString() : QString());
     return point;
 }

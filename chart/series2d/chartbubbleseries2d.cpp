@@ -46,7 +46,12 @@ ChartDataPoint ChartBubbleModelControllerPrivate::makePoint(int i, const QModelI
                                                             const QModelIndex &yIndex) const
 {
     Q_UNUSED(i);
-    return ChartDataPoint(number(xIndex), number(yIndex), number(cellAfter(yIndex, 1)));
+    QString category;
+    const double argument = xIndex.isValid() ? argumentValue(xIndex, &category) : 0.0;
+    ChartDataPoint point(argument, number(yIndex), number(cellAfter(yIndex, 1)));
+    if (!category.isNull())
+        point.setAxisLabelX(category);
+    return point;
 }
 
 ChartBubbleSeriesLabel::ChartBubbleSeriesLabel(QObject *parent)

@@ -8,6 +8,8 @@
 
 #include <QtCore/QAbstractItemModel>
 
+#include <cmath>
+
 ChartSeriesItem *ChartOpenHighLowCloseSeriesPrivate::createSeriesItem(ChartDataTablePrivate *data,
                                                                       ChartViewItem *viewItem)
 {
@@ -25,8 +27,16 @@ ChartDataPoint ChartPriceModelControllerPrivate::makePoint(int i, const QModelIn
 {
     Q_UNUSED(i);
     const QString argument = model ? model->data(xIndex, Qt::DisplayRole).toString() : QString();
-    return ChartDataPoint(argument, number(yIndex), number(cellAfter(yIndex, 1)),
-                          number(cellAfter(yIndex, 2)), number(cellAfter(yIndex, 3)));
+    ChartDataPoint point(argument, number(yIndex), number(cellAfter(yIndex, 1)), number(cellAfter(yIndex, 2)),
+                         number(cellAfter(yIndex, 3)));
+    // On a date-time scale the argument is the date it names, not the
+    // number its text starts with (the year).
+    if (argumentScaleType() == ChartSeries2D::ScaleDateTime) {
+        const double date = argumentValue(xIndex, nullptr);
+        if (!std::isnan(date))
+            point.setValueX(date);
+    }
+    return point;
 }
 
 ChartOpenHighLowCloseSeries::ChartOpenHighLowCloseSeries()

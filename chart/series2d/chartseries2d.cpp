@@ -1,5 +1,6 @@
 #include "chartseries2d.h"
 #include "chartdatatable_p.h"
+#include "chartmodelcontroller_p.h"
 #include "chartseries2d_p.h"
 #include "chartview2d.h"
 
@@ -191,6 +192,7 @@ void ChartSeries2D::setXScaleType(ScaleType scaleType)
     if (orv_d()->xScaleType == scaleType)
         return;
     orv_d()->xScaleType = scaleType;
+    rereadModel();
     internalUpdate(ChartObject::UpdateView);
 }
 
@@ -204,5 +206,14 @@ void ChartSeries2D::setYScaleType(ScaleType scaleType)
     if (orv_d()->yScaleType == scaleType)
         return;
     orv_d()->yScaleType = scaleType;
+    rereadModel();
     internalUpdate(ChartObject::UpdateView);
+}
+
+void ChartSeries2D::rereadModel()
+{
+    // A bound model's cells read differently on another scale (a text as a
+    // date, a category or a number).
+    if (auto *controller = findChild<ChartModelController *>(QString(), Qt::FindDirectChildrenOnly))
+        ChartModelControllerPrivate::get(controller)->rebuildPoints();
 }

@@ -64,9 +64,16 @@ public:
     bool isSecondaryAxisY() const;
     void setSecondaryAxisY(bool secondaryAxis);
     // The X scale defaults to ScaleQualitative: the points' arguments are
-    // categories, one per point, spaced evenly whatever their numbers.
-    // Numeric X values (from a model too) take ScaleNumerical, dates and times
-    // ScaleDateTime. The Y scale defaults to ScaleNumerical.
+    // categories, spaced evenly whatever their numbers; points of one
+    // argument share its category. Numeric X values (from a model too) take
+    // ScaleNumerical, dates and times ScaleDateTime. The Y scale defaults to
+    // ScaleNumerical. A bound model's cells are read for the scale: on a
+    // date-time scale dates, times and texts in ISO 8601 date or date-time
+    // form ("2024-03-01", "2024-03-01 14:30:00" as SQLite writes them, "T"
+    // between date and time too; local time unless a zone is given) are
+    // milliseconds since the epoch; on a qualitative scale each distinct text
+    // is a category, in the order the rows give them; other text reads as 0.
+    // Changing a scale type reads the model's points again.
     ScaleType xScaleType() const;
     void setXScaleType(ScaleType scaleType);
     ScaleType yScaleType() const;
@@ -74,6 +81,10 @@ public:
 
 protected:
     ChartSeries2D(ChartSeries2DPrivate &d, QObject *parent);
+
+private:
+    // Reads the points of a bound model again.
+    void rereadModel();
 
 private:
     ORV_CHART_DECLARE_PRIVATE(ChartSeries2D)

@@ -314,8 +314,8 @@ void tst_ChartApp::salesDashboardOverSqlite()
 }
 
 // A monitor that appends a reading and drops the oldest each tick, zoomed in
-// by the user: once the readings leave the zoomed window, zooming brings the
-// view back onto them, upright.
+// by the user: once the readings have left the zoomed window the view
+// follows them again, and the wheel works on from there, upright.
 void tst_ChartApp::streamingMonitorZoom()
 {
     QStandardItemModel readings(0, 2);
@@ -344,7 +344,9 @@ void tst_ChartApp::streamingMonitorZoom()
         readings.removeRow(0);
     }
     chart.repaint();
-    QVERIFY(x->minValue() > x->viewMaxValue());
+    QVERIFY(x->isViewAutoRange());
+    QVERIFY(x->viewMinValue() <= 150 && x->viewMaxValue() >= tick - 1);
+    wheel(-120);
     wheel(120);
     const QString shown = QStringLiteral("%1 .. %2 of %3 .. %4")
                                   .arg(x->viewMinValue()).arg(x->viewMaxValue()).arg(x->minValue()).arg(x->maxValue());

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void labels();
     void logarithmicAxis_data();
     void logarithmicAxis();
+    void logarithmicConversions_data();
+    void logarithmicConversions();
     void calendarTicks_data();
     void calendarTicks();
     void minorMarks();
@@ -86,6 +88,8 @@ private Q_SLOTS:
     void valueMapping();
     void zoomWheel_data();
     void zoomWheel();
+    void wholeViewFollowsData_data();
+    void wholeViewFollowsData();
     void scrollThumb();
     void hitTests();
     void layoutGaps();
@@ -253,6 +257,50 @@ void tst_ChartAxis::logarithmicAxis()
             QVERIFY2(previous - at >= e.boundingSize.height(), qPrintable(e.text));
         previous = at;
     }
+}
+
+void tst_ChartAxis::logarithmicConversions_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("reversed");
+    QTest::newRow("vertical") << false << false;
+    QTest::newRow("vertical, reversed") << false << true;
+    QTest::newRow("horizontal") << true << false;
+    QTest::newRow("horizontal, reversed") << true << true;
+}
+
+// A value read back at the pixel a logarithmic axis draws it at is that
+// value, to the pixel.
+void tst_ChartAxis::logarithmicConversions()
+{
+    QFETCH(bool, rotated);
+    QFETCH(bool, reversed);
+    Fixture f({ { 0, 1 }, { 1, 10 }, { 2, 100 }, { 3, 1000 }, { 4, 10000 } });
+    f.view->setRotated(rotated);
+    ChartAxisY *y = f.view->axisY();
+    y->setLogarithmic(true);
+    y->setReversed(reversed);
+    f.render();
+    const bool vertical = y->isVertical();
+    const QRect R = y->boundingRect();
+    const double length = vertical ? R.height() : R.width();
+    QVERIFY(length > 100);
+    // The logarithm of the range over one pixel, with room for rounding.
+    const double pixel = (std::log(y->maxValue()) - std::log(y->minValue())) / length;
+    for (double v : { 1.0, 3.0, 10.0, 100.0, 500.0, 1000.0, 10000.0 }) {
+        const double at = y->valueToPoint(v);
+        const QPoint point = vertical ? QPoint(R.center().x(), int(at)) : QPoint(int(at), R.center().y());
+        const double back = y->valueFromPoint(point);
+        QVERIFY2(back > 0 && std::abs(std::log(back) - std::log(v)) <= 2 * pixel,
+                 qPrintable(QStringLiteral("%1 drawn at %2 reads back %3").arg(v).arg(at).arg(back)));
+        // The unrounded position leaves the axis' direction out.
+        if (!reversed) {
+            QVERIFY2(std::abs(y->pointFromValue(v) - at) <= 2.0,
+                     qPrintable(QStringLiteral("%1: %2 against %3").arg(v).arg(y->pointFromValue(v)).arg(at)));
+        }
+    }
+    // A value of 0 or below has no place.
+    QVERIFY(std::isnan(y->pointFromValue(0)));
 }
 
 void tst_ChartAxis::calendarTicks_data()
@@ -594,6 +642,44 @@ void tst_ChartAxis::zoomWheel()
     f.render();
     QCoreApplication::sendEvent(&f.chart, &wheel);
     QCOMPARE(x->viewMinValue(), 40.0);
+}
+
+void tst_ChartAxis::wholeViewFollowsData_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("wheel out past the whole range") << QStringLiteral("wheel");
+    QTest::newRow("pan of the whole range") << QStringLiteral("pan");
+}
+
+// A zoom or pan that ends on the whole range is no zoom: points added later
+// show, as they did before the user touched the chart.
+void tst_ChartAxis::wholeViewFollowsData()
+{
+    QFETCH(QString, action);
+    Fixture f({ { 0, 10 }, { 5, 20 }, { 10, 30 } });
+    f.view->setZoomEnabled(true);
+    const QPointF at(f.viewItem()->plotRect().center());
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(at, at, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&f.chart, &event);
+        f.render();
+    };
+    if (action == QLatin1String("wheel")) {
+        wheel(-120);
+        QVERIFY(!f.view->axisX()->isViewAutoRange());
+        wheel(120);
+        wheel(120);
+    } else {
+        f.viewItem()->panAxes(40, -30);
+        f.render();
+    }
+    for (ChartAxis *axis : { static_cast<ChartAxis *>(f.view->axisX()), static_cast<ChartAxis *>(f.view->axisY()) })
+        QVERIFY(axis->isViewAutoRange());
+    f.series->addXY(50, 90);
+    f.chart.updateView();
+    f.render();
+    QVERIFY(f.view->axisX()->viewMaxValue() >= 50);
+    QVERIFY(f.view->axisY()->viewMaxValue() >= 90);
 }
 
 void tst_ChartAxis::scrollThumb()

@@ -65,6 +65,10 @@ private Q_SLOTS:
     void resetsAndMoves();
     void newModelReleasesOld();
     void dates();
+    void dateTexts_data();
+    void dateTexts();
+    void categoryTexts();
+    void scaleChangeReadsAgain();
     void horizontal();
     void destroyedModel();
     void treeFollowsModel_data();
@@ -241,6 +245,118 @@ void tst_ChartModel::dates()
     ChartPointSeries direct;
     direct.addXY(QVariant(date), QVariant(2));
     QCOMPARE(direct.at(0)->valueX(), 0.0);
+}
+
+void tst_ChartModel::dateTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    const QDate day(2024, 3, 1);
+    const auto at = [](const QDateTime &stamp) { return double(stamp.toMSecsSinceEpoch()); };
+    QTest::newRow("date") << QStringLiteral("2024-03-01") << at(day.startOfDay());
+    QTest::newRow("SQLite date and time") << QStringLiteral("2024-03-01 14:30:00") << at(QDateTime(day, QTime(14, 30)));
+    QTest::newRow("with T") << QStringLiteral("2024-03-01T14:30:00") << at(QDateTime(day, QTime(14, 30)));
+    QTest::newRow("minutes only") << QStringLiteral("2024-03-01 14:30") << at(QDateTime(day, QTime(14, 30)));
+    QTest::newRow("milliseconds") << QStringLiteral("2024-03-01 14:30:00.250")
+                                  << at(QDateTime(day, QTime(14, 30, 0, 250)));
+    QTest::newRow("UTC") << QStringLiteral("2024-03-01T14:30:00Z") << at(QDateTime(day, QTime(14, 30), Qt::UTC));
+    QTest::newRow("offset") << QStringLiteral("2024-03-01T14:30:00+02:00")
+                            << at(QDateTime(day, QTime(12, 30), Qt::UTC));
+    QTest::newRow("no date") << QStringLiteral("March") << 0.0;
+    QTest::newRow("no such month") << QStringLiteral("2024-13-01") << 0.0;
+    QTest::newRow("a number") << QStringLiteral("12.5") << 12.5;
+}
+
+// Dates kept as text, as SQLite keeps them, read as dates on a date-time
+// scale; other text reads as a number, or 0.
+void tst_ChartModel::dateTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QStandardItemModel model(2, 2);
+    model.setData(model.index(0, 0), text);
+    model.setData(model.index(0, 1), 7);
+    model.setData(model.index(1, 0), QStringLiteral("2024-01-01"));
+    model.setData(model.index(1, 1), 8);
+    ChartLineSeries2D series;
+    series.setXScaleType(ChartSeries2D::ScaleDateTime);
+    series.setModel(&model);
+    QCOMPARE(series.count(), 2);
+    QCOMPARE(series.at(0)->valueX(), expected);
+    QCOMPARE(series.at(0)->valueY(), 7.0);
+    // A changed cell and an inserted row read the same way.
+    model.setData(model.index(1, 0), text);
+    QCOMPARE(series.at(1)->valueX(), expected);
+    model.insertRow(0);
+    model.setData(model.index(0, 0), text);
+    model.setData(model.index(0, 1), 9);
+    QCOMPARE(series.count(), 3);
+    QCOMPARE(series.at(0)->valueX(), expected);
+}
+
+// Month names from a GROUP BY on the default argument scale: each distinct
+// text is a category, in the order the rows give them.
+void tst_ChartModel::categoryTexts()
+{
+    QStandardItemModel model(0, 2);
+    const QStringList months = { "Jan", "Feb", "Jan", "Mar", "Feb" };
+    for (int i = 0; i < months.size(); ++i)
+        model.appendRow({ new QStandardItem(months.at(i)), new QStandardItem(QString::number(i + 1)) });
+    auto *series = new ChartLineSeries2D;
+    QCOMPARE(series->xScaleType(), ChartSeries2D::ScaleQualitative);
+    series->setModel(&model);
+    Chart chart;
+    chart.resize(400, 300);
+    chart.appendSeries(series);
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    chart.render(&image);
+    QList<double> arguments;
+    QStringList texts;
+    for (int i = 0; i < series->count(); ++i) {
+        arguments.append(series->at(i)->valueX());
+        texts.append(series->at(i)->axisLabelX());
+    }
+    QCOMPARE(texts, months);
+    QCOMPARE(arguments, (QList<double>{ 0, 1, 0, 2, 1 }));
+    // A later row and a changed cell bring their text along.
+    model.appendRow({ new QStandardItem(QStringLiteral("Apr")), new QStandardItem(QStringLiteral("6")) });
+    model.setData(model.index(1, 0), QStringLiteral("May"));
+    chart.render(&image);
+    QCOMPARE(series->at(5)->axisLabelX(), QStringLiteral("Apr"));
+    QCOMPARE(series->at(1)->axisLabelX(), QStringLiteral("May"));
+    arguments.clear();
+    for (int i = 0; i < series->count(); ++i)
+        arguments.append(series->at(i)->valueX());
+    QCOMPARE(arguments, (QList<double>{ 0, 1, 0, 2, 3, 4 }));
+}
+
+// Changing the argument scale reads the bound model's points again.
+void tst_ChartModel::scaleChangeReadsAgain()
+{
+    QStandardItemModel model(0, 2);
+    for (const char *day : { "2024-03-01", "2024-03-02", "2024-03-01" })
+        model.appendRow({ new QStandardItem(QLatin1String(day)), new QStandardItem(QStringLiteral("1")) });
+    auto *series = new ChartPointSeries;
+    series->setModel(&model);
+    Chart chart;
+    chart.resize(400, 300);
+    chart.appendSeries(series);
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    chart.render(&image);
+    QCOMPARE(series->at(2)->valueX(), 0.0);
+    QCOMPARE(series->at(1)->valueX(), 1.0);
+    series->setXScaleType(ChartSeries2D::ScaleDateTime);
+    const double first = double(QDate(2024, 3, 1).startOfDay().toMSecsSinceEpoch());
+    QCOMPARE(series->at(0)->valueX(), first);
+    QCOMPARE(series->at(1)->valueX(), first + 86400000.0);
+    chart.render(&image);
+    QCOMPARE(series->at(1)->valueX(), first + 86400000.0);
+    series->setXScaleType(ChartSeries2D::ScaleNumerical);
+    QCOMPARE(series->at(1)->valueX(), 0.0);
+    series->setXScaleType(ChartSeries2D::ScaleQualitative);
+    chart.render(&image);
+    QCOMPARE(series->at(1)->valueX(), 1.0);
+    QCOMPARE(series->at(2)->axisLabelX(), QStringLiteral("2024-03-01"));
 }
 
 void tst_ChartModel::horizontal()

@@ -1,13 +1,17 @@
 #include "chart.h"
 #include "chart2ditem_p.h"
 #include "chart_p.h"
+#include "chartaxis.h"
 #include "chartlegend.h"
 #include "chartlegenditem_p.h"
 #include "chartlegendinterface_p.h"
 #include "charttextpainter_p.h"
 #include "charttitle.h"
 #include "charttitleitem_p.h"
+#include "chartlineseries2d.h"
+#include "chartpieseries.h"
 #include "chartview.h"
+#include "chartview2d.h"
 #include "chartview_p.h"
 #include "chartviewitem_p.h"
 
@@ -15,6 +19,9 @@
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
@@ -134,6 +141,8 @@ private Q_SLOTS:
     void exportFormats_data();
     void exportFormats();
     void sizeHintBesideATable();
+    void wheelScrollsThePage_data();
+    void wheelScrollsThePage();
 };
 
 void tst_ChartWidget::exportFormats_data()
@@ -191,6 +200,71 @@ void tst_ChartWidget::sizeHintBesideATable()
     layout->activate();
     QVERIFY2(chart->height() >= chart->sizeHint().height(), qPrintable(QString::number(chart->height())));
     QVERIFY(table->height() > 0);
+}
+
+void tst_ChartWidget::wheelScrollsThePage_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("zoom");
+    QTest::newRow("line, zoom off") << QStringLiteral("line") << false;
+    QTest::newRow("line, zoom on, axes that do not zoom") << QStringLiteral("fixed") << true;
+    QTest::newRow("pie") << QStringLiteral("pie") << false;
+    QTest::newRow("line, zoom on") << QStringLiteral("line") << true;
+}
+
+// A report page of charts in a scroll area: the wheel over a chart that does
+// not zoom scrolls the page; over one that zooms it zooms instead.
+void tst_ChartWidget::wheelScrollsThePage()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, zoom);
+    QScrollArea area;
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *chart = new Chart;
+    chart->setMinimumSize(400, 300);
+    layout->addWidget(chart);
+    layout->addSpacing(2000);
+    area.setWidget(page);
+    area.resize(460, 400);
+    ChartAxis *axisX = nullptr;
+    if (kind == QLatin1String("pie")) {
+        auto *pie = new ChartPieSeries2D;
+        pie->add(3.0);
+        pie->add(5.0);
+        chart->appendSeries(pie);
+    } else {
+        auto *line = new ChartLineSeries2D;
+        line->setXScaleType(ChartSeries2D::ScaleNumerical);
+        for (int i = 0; i < 20; ++i)
+            line->addXY(i, i % 7);
+        chart->appendSeries(line);
+        auto *view = qobject_cast<ChartView2D *>(chart->views().value(0));
+        view->setZoomEnabled(zoom);
+        axisX = view->axisX();
+        if (kind == QLatin1String("fixed")) {
+            view->axisX()->setAllowZoom(false);
+            view->axisY()->setAllowZoom(false);
+        }
+    }
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    chart->repaint();
+    const QPoint centre = chart->rect().center();
+    QWheelEvent wheel(centre, chart->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // From the window system: only such a wheel goes on to the parents.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(chart, &wheel);
+    const bool zooms = zoom && kind == QLatin1String("line");
+    if (zooms) {
+        QCOMPARE(area.verticalScrollBar()->value(), 0);
+        QVERIFY(!axisX->isViewAutoRange());
+    } else {
+        QVERIFY2(area.verticalScrollBar()->value() > 0, "the page did not scroll");
+        if (axisX)
+            QVERIFY(axisX->isViewAutoRange());
+    }
 }
 
 void tst_ChartWidget::newChart()

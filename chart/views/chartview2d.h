@@ -27,6 +27,8 @@ public:
 
     bool isRotated() const;
     void setRotated(bool rotated);
+    // With zoom on, the wheel over the plot zooms the axes that allow it;
+    // otherwise the wheel goes on to the chart's parent (a scrolled page).
     bool isZoomEnabled() const;
     void setZoomEnabled(bool enabled);
     bool isScrollBarEnabled() const;

@@ -93,13 +93,19 @@ void NavigationTab::mousePressEvent(QMouseEvent *event)
     AbstractTab::mousePressEvent(event);
 }
 
-void NavigationTab::paintEvent(QPaintEvent *event)
+void NavigationTab::paint(QPainter *painter, const StyleOptionTab *option)
 {
-    AbstractTab::paintEvent(event);
+    AbstractTab::paint(painter, option);
+    // Under the close button, which is drawn after it: the light must not
+    // wash the button out.
     if (underMouse()) {
-        QPainter painter(this);
-        orv_paintLight(this, &painter, rect());
-        orv_paintLightFrame(this, &painter, rect());
+        // The light takes the pen's colour: the tab's text colour, as a
+        // painter opened on the tab starts with.
+        painter->save();
+        painter->setPen(palette().color(foregroundRole()));
+        orv_paintLight(this, painter, rect());
+        orv_paintLightFrame(this, painter, rect());
+        painter->restore();
     }
 }
 
@@ -355,6 +361,8 @@ void NavigationEdgeFrame::pageAdded(QWidget *page, const QString &title, const Q
         }
     }
     const int index = bar->addTab(tabIcon, text, page);
+    if (auto *tab = qobject_cast<NavigationTab *>(bar->tabAt(index)))
+        tab->setPageTitle(title);
     bar->setCurrentIndex(index);
     updateExpandButton();
 }

@@ -53,17 +53,23 @@ public:
     NavigationTab(NavigationTabBar *bar, const QIcon &icon, const QString &text);
 
     const QPixmap &preview() const { return m_preview; }
+    // The title the page was shown with (empty for an untitled page, whose
+    // tab reads "Untitled Page"), for when it is shown again.
+    const QString &pageTitle() const { return m_pageTitle; }
+    void setPageTitle(const QString &title) { m_pageTitle = title; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void initStyleOption(StyleOptionTab *option) const override;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    // The tab with the light under the pointer; its close button goes on top.
+    void paint(QPainter *painter, const StyleOptionTab *option) override;
 
 private:
     NavigationTabBar *m_bar;
     mutable QPixmap m_preview;
+    QString m_pageTitle;
 };
 
 // The add-page and expand buttons of the strip.

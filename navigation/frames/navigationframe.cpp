@@ -130,6 +130,16 @@ void NavigationFrame::navigateTo(QWidget *page, const QString &title, const QIco
     syncShown(false);
 }
 
+namespace {
+
+NavigationViewPageItem *viewItemOf(const NavigationFrame *frame, QWidget *page)
+{
+    auto *view = qobject_cast<NavigationView *>(frame->parent());
+    return view ? view->findItemByPage(page) : nullptr;
+}
+
+} // namespace
+
 void NavigationFrame::navigateTo(QWidget *page, Orvane::TransitionMode transition)
 {
     QString title;
@@ -140,11 +150,17 @@ void NavigationFrame::navigateTo(QWidget *page, Orvane::TransitionMode transitio
         title = entry.title;
         icon = entry.icon;
         transition = entry.transition;
-    } else if (auto *view = qobject_cast<NavigationView *>(parent())) {
-        if (NavigationViewPageItem *item = view->findItemByPage(page)) {
-            title = item->text();
-            icon = item->icon();
-            transition = item->transition();
+    } else if (NavigationViewPageItem *item = viewItemOf(this, page)) {
+        title = item->text();
+        icon = item->icon();
+        transition = item->transition();
+    } else if (auto *edge = qobject_cast<NavigationEdgeFrame *>(this)) {
+        // The history has let the page go, but its tab still knows what it
+        // was shown with.
+        const int tabIndex = edge->tabIndexOf(page);
+        if (auto *tab = tabIndex >= 0 ? qobject_cast<NavigationTab *>(edge->tabBar()->tabAt(tabIndex)) : nullptr) {
+            title = tab->pageTitle();
+            icon = tab->icon();
         }
     }
     navigateTo(page, title, icon, transition);

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void expandingMakesTabsTaller();
     void addPageButtonRequestsPage();
     void edgeViewTearDownNavigatesNowhere();
+    void reshownPageKeepsItsTitle_data();
+    void reshownPageKeepsItsTitle();
 };
 
 void tst_NavigationView::initTestCase()
@@ -996,6 +998,56 @@ void tst_NavigationView::edgeViewTearDownNavigatesNowhere()
     connect(frame, &NavigationFrame::navigated, frame, [&navigations](QWidget *) { ++navigations; });
     delete view;
     QCOMPARE(navigations, 0);
+}
+
+void tst_NavigationView::reshownPageKeepsItsTitle_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : { "tab clicked", "tab chosen by key", "navigateTo without a title" })
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// Seven documents open in an edge view, more than its history holds: the
+// first one shown again has its title in the header and the frame.
+void tst_NavigationView::reshownPageKeepsItsTitle()
+{
+    QFETCH(QString, how);
+    NavigationEdgeView view;
+    view.resize(1200, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    NavigationEdgeFrame *frame = view.frame();
+    QList<QWidget *> pages;
+    for (int i = 1; i <= 7; ++i) {
+        pages.append(makePage(QString::number(i)));
+        // The fourth is untitled: its tab names it, its title stays empty.
+        frame->navigateTo(pages.last(), i == 4 ? QString() : QStringLiteral("Document %1").arg(i), squareIcon(16),
+                          Orvane::NoTransition);
+    }
+    QVERIFY(frame->historySize() < 7);
+    NavigationTabBar *bar = frame->tabBar();
+    QCOMPARE(bar->count(), 7);
+    const QStringList expected = { "Document 1", "Document 2", "Document 3", QString(), "Document 5" };
+    for (int i = 0; i < expected.size(); ++i) {
+        if (how == QLatin1String("tab clicked")) {
+            AbstractTab *tab = bar->tabAt(i);
+            QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, QPoint(8, tab->height() / 2));
+        } else if (how == QLatin1String("tab chosen by key")) {
+            bar->setFocus();
+            while (bar->currentIndex() > i)
+                QTest::keyClick(bar, Qt::Key_Left);
+            while (bar->currentIndex() < i)
+                QTest::keyClick(bar, Qt::Key_Right);
+        } else {
+            frame->navigateTo(pages.at(i), Orvane::NoTransition);
+        }
+        QCOMPARE(frame->page(), pages.at(i));
+        QCOMPARE(frame->title(), expected.at(i));
+        QCOMPARE(view.header()->displayedTitle(), expected.at(i));
+        QCOMPARE(frame->icon().isNull(), false);
+    }
+    // The untitled page's tab still names it.
+    QCOMPARE(bar->tabAt(3)->text(), NavigationEdgeFrame::tr("Untitled Page"));
 }
 
 QTEST_MAIN(tst_NavigationView)

@@ -234,11 +234,21 @@ QMap<QString, QPalette> FluentColorizedStylePrivate::getPaletteList() const
     for (const Entry &entry : entries) {
         const QString name = QLatin1String(entry.name);
         QPalette palette = palettes.value(name, QPalette());
+        QColor ground;
+        for (const auto &role : entry.roles) {
+            if (role.first == QPalette::Window)
+                ground = this->*role.second;
+        }
         bool laid = false;
         for (const auto &role : entry.roles) {
             if (!lays(role.second))
                 continue;
-            palette.setBrush(QPalette::All, role.first, this->*role.second);
+            QColor color = this->*role.second;
+            // Text on the entry's own window reads on it: a frame's tabs,
+            // their close buttons and its pages' text.
+            if (role.first == QPalette::WindowText && ground.isValid())
+                color = legibleOn(ground, { color, windowText });
+            palette.setBrush(QPalette::All, role.first, color);
             laid = true;
         }
         if (laid)
