@@ -1257,7 +1257,8 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
         break;
     case Qt::Key_A:
         if (mods == Qt::ControlModifier) {
-            if (view->options().isMultiSelect())
+            // An open editor's Ctrl+A (one that selects nothing itself) is no command for the rows.
+            if (view->options().isMultiSelect() && !view->isEditing())
                 view->selectAll();
             e->accept();
         }

@@ -51,7 +51,8 @@ orvane_add_test(tst_griddata SOURCES views/tst_griddata.cpp views/viewstestsuppo
 orvane_add_test(tst_gridsqlapplication SOURCES views/tst_gridsqlapplication.cpp views/viewstestsupport.h views/pixelratioscreens.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql OrvaneTestSupport)
 # Typing into every editor kind as a user does, over three kinds of model.
-orvane_add_test(tst_gridusertyping SOURCES views/tst_gridusertyping.cpp views/usertypingsupport.h views/viewstestsupport.h
+orvane_add_test(tst_gridusertyping SOURCES views/tst_gridusertyping.cpp views/usertypingsupport.h
+    views/editorkeyssupport.h views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
 # Shadowed pictures (cards, drag images, popups) on screens of several pixel ratios.
 orvane_add_test(tst_gridpixelratios SOURCES views/tst_gridpixelratios.cpp views/viewstestsupport.h views/pixelratioscreens.h

@@ -4,7 +4,10 @@
 // only the edit role and an SQLite table; what counts is what the model holds.
 // Rows pasted and dropped into each of those models, spreadsheet text, the
 // Delete key and the selection an opened editor makes are checked the same way.
+// Then the keys a user gives an open editor of every kind, in every view: the
+// rows stay as they were.
 
+#include "editorkeyssupport.h"
 #include "usertypingsupport.h"
 
 #include "gridfilter.h"
@@ -25,7 +28,11 @@ class tst_GridUserTyping : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    void cleanupTestCase() { m_sheets.clear(); }
+    void cleanupTestCase()
+    {
+        m_sheets.clear();
+        m_keySheets.clear();
+    }
 
     void typeLikeAUser_data()
     {
@@ -440,7 +447,84 @@ private Q_SLOTS:
         QCOMPARE(box->currentText(), QStringLiteral("Red"));
     }
 
+    // The keys a user gives an open editor belong to the editor, whatever it
+    // does with them: no row is removed, inserted, pasted over or selected by
+    // them, in any view. Escape ends the edit and Tab moves to the next cell,
+    // both on the same record.
+    void keysGoToTheOpenEditor_data()
+    {
+        QTest::addColumn<int>("viewKind");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const struct
+        {
+            const char *name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {{"Delete", Qt::Key_Delete, Qt::NoModifier},   {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+                    {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+                    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},    {"Escape", Qt::Key_Escape, Qt::NoModifier},
+                    {"Tab", Qt::Key_Tab, Qt::NoModifier}};
+        for (int viewKind = 0; viewKind < KeyViewCount; ++viewKind) {
+            for (int kind = 0; kind < EditorKindCount; ++kind) {
+                for (const auto &key : keys) {
+                    QTest::addRow("%s %s %s", keyViewName(KeyView(viewKind)), editorKindName(EditorKind(kind)),
+                                  key.name)
+                        << viewKind << kind << int(key.key) << int(key.modifiers);
+                }
+            }
+        }
+    }
+
+    void keysGoToTheOpenEditor()
+    {
+        QFETCH(int, viewKind);
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        EditorKeySheet *sheet = keySheetFor(KeyView(viewKind));
+        QVERIFY2(sheet, "the sheet could not be set up");
+        sheet->restore();
+        GridViewBase *view = sheet->view();
+        // What a paste that reached the rows would insert.
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted part\tpasted value"));
+        const QStringList before = sheet->records();
+        QVERIFY(view->setCellFocus(sheet->editedRowIndex(), sheet->columnIndex(EditorKind(kind))));
+        sheet->grid->gridViewport()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(view->isEditing());
+        const QStringList selected = sheet->selectedNames();
+        QCOMPARE(selected, QStringList{QStringLiteral("part 1")});
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && sheet->grid->isAncestorOf(focus));
+
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(sheet->errors, QStringList());
+        QCOMPARE(sheet->records(), before);
+        if (key == Qt::Key_Tab) {
+            QCOMPARE(view->focusedRow().modelIndex(0), sheet->editedIndex());
+            return;
+        }
+        // A delegate's editor asks to be closed once its own handling of Escape is over.
+        QTRY_COMPARE(view->isEditing(), key != Qt::Key_Escape);
+        QCOMPARE(view->focusedRow().modelIndex(0), sheet->editedIndex());
+        QCOMPARE(view->focusedColumnIndex(), sheet->columnIndex(EditorKind(kind)));
+        QCOMPARE(sheet->selectedNames(), selected);
+    }
+
 private:
+    EditorKeySheet *keySheetFor(KeyView kind)
+    {
+        std::unique_ptr<EditorKeySheet> &sheet = m_keySheets[kind];
+        if (!sheet) {
+            sheet = std::make_unique<EditorKeySheet>(kind);
+            if (!sheet->open())
+                sheet.reset();
+        }
+        return sheet.get();
+    }
+
     TypingSheet *sheetFor(SheetModel model)
     {
         std::unique_ptr<TypingSheet> &sheet = m_sheets[model];
@@ -453,6 +537,7 @@ private:
     }
 
     std::map<SheetModel, std::unique_ptr<TypingSheet>> m_sheets;
+    std::map<KeyView, std::unique_ptr<EditorKeySheet>> m_keySheets;
 };
 
 QTEST_MAIN(tst_GridUserTyping)
