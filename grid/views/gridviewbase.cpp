@@ -298,9 +298,12 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         relayout = true;
     }
 
-    bool focusCheck = applying.testFlag(FocusChanged);
-    if (!focusCheck && m_controller)
-        focusCheck = m_controller->ensureFocus(m_options ? m_options->keepFocusedRow() : true);
+    // Also after a focus move: one made with no column (a reset's) gets the
+    // first column, so that the first Tab or Enter has a cell to work on.
+    const bool keepFocus = m_options ? m_options->keepFocusedRow() : true;
+    const bool focusMoved = applying.testFlag(FocusChanged);
+    const bool focusKept = m_controller && m_controller->ensureFocus(keepFocus);
+    bool focusCheck = focusMoved || focusKept;
 
     if (relayout) {
         orv_layoutUpdateLayout(this, m_deferRowsLayout);
@@ -312,13 +315,18 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
             return;
         orv_repaintRows(this);
     }
+    // The first column is known once the relayout has placed the columns.
+    if (m_controller && m_controller->focusedColumnIndex() == -1 && m_controller->focusedRow().isValid()
+        && m_controller->ensureFocus(keepFocus))
+        focusCheck = true;
     // The footer's values follow every change of the rows or their data.
     if (changes && m_layout && m_layout->footerSummary())
         m_layout->footerSummary()->update();
 
     if (focusCheck && m_controller) {
+        // A focus that moved because its row went (removed, filtered out) is brought into view too.
         const bool scrollToFocus =
-            applying.testFlag(FocusChanged) && m_focusActivationPolicy != int(GridEditor::OtherMouseEvents);
+            (focusMoved && m_focusActivationPolicy != int(GridEditor::OtherMouseEvents)) || (focusKept && !focusMoved);
         const int newRow = m_controller->focusedRowIndex();
         const int newColumn = m_controller->focusedColumnIndex();
         const int oldRow = m_focusedCell.rowIndex();

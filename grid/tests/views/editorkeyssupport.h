@@ -152,8 +152,7 @@ public:
             if (!setUpColumn(EditorKind(kind)))
                 return false;
         }
-        if (m_kind == KeyTreeView)
-            static_cast<GridTreeView *>(view)->expandAll();
+        expandEditedRow();
         grid->show();
         if (!QTest::qWaitForWindowExposed(grid.get()))
             return false;
@@ -203,8 +202,7 @@ public:
         if (records() != m_initial) {
             m_model.removeRows(0, m_model.rowCount());
             fill();
-            if (m_kind == KeyTreeView)
-                static_cast<GridTreeView *>(view())->expandAll();
+            expandEditedRow();
         }
         view()->setCellFocus(0, 0);
         view()->deselectAll();
@@ -254,6 +252,12 @@ private:
         set(PictureComboEditor, png(Qt::green));
         set(DelegateEditor, QStringLiteral("delegated %1").arg(r));
         return items;
+    }
+
+    void expandEditedRow()
+    {
+        if (m_kind == KeyTreeView)
+            static_cast<GridTreeView *>(view())->expand(editedIndex());
     }
 
     void fill()

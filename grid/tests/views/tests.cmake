@@ -14,12 +14,14 @@ foreach(_orv_grid_views_test
         tst_gridviewnewrow
         tst_gridsummaries
         tst_gridviewreceivers
-        tst_gridviewfocus
         tst_gridcardfields)
     orvane_add_test(${_orv_grid_views_test}
         SOURCES views/${_orv_grid_views_test}.cpp views/viewstestsupport.h
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 endforeach()
+# Focus, navigation and scrolling; the focus when its row goes, over item and SQL table models.
+orvane_add_test(tst_gridviewfocus SOURCES views/tst_gridviewfocus.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
 orvane_add_test(tst_gridreview SOURCES views/tst_gridreview.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 # The layout document, actions, clipboard and printing of the views.
 orvane_add_test(tst_gridlayoutdocument SOURCES views/tst_gridlayoutdocument.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
