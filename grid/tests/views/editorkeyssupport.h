@@ -198,6 +198,11 @@ public:
     // with, the focus on the first cell, nothing selected, no errors.
     void restore()
     {
+        // Another test's window may have taken the activation.
+        if (!grid->isActiveWindow()) {
+            grid->activateWindow();
+            QTest::qWaitForWindowActive(grid.get());
+        }
         view()->hideEditor();
         if (records() != m_initial) {
             m_model.removeRows(0, m_model.rowCount());
