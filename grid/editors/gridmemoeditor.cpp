@@ -320,7 +320,8 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
         m_document->setDefaultFont(option.font);
     // The text lies inside the cell as a one-line text does: the side margins
     // of a text cell instead of the document's own all round, the lines that
-    // fit whole centred in the cell, and a line that does not fit left out.
+    // fit whole placed by the vertical alignment (centred by default), and a
+    // line that does not fit left out.
     GridViewBase *view = editorRepository() ? editorRepository()->view() : nullptr;
     const int margin = orv_DPIScaled(4, view ? view->grid() : nullptr);
     if (m_document->documentMargin() != 0)
@@ -329,7 +330,11 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     if (m_document->textWidth() != area.width())
         m_document->setTextWidth(area.width());
     const int height = qMin(wholeLinesHeight(m_document, area.height()), area.height());
-    m_paintRect = QRect(area.left(), area.top() + (area.height() - height) / 2, area.width(), height);
+    const Qt::Alignment vertical = option.displayAlignment & Qt::AlignVertical_Mask;
+    const int top = vertical & Qt::AlignVCenter ? (area.height() - height) / 2
+                    : vertical & Qt::AlignBottom ? area.height() - height
+                                                 : 0;
+    m_paintRect = QRect(area.left(), area.top() + top, area.width(), height);
     orv_drawTextDocument(&painter, m_document, palette, m_paintRect);
 }
 

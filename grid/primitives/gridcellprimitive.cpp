@@ -244,24 +244,17 @@ void GridTableCellPrimitiveAbstract::mouseDoubleClickEvent(const QPoint &point, 
     const GraphicPrimitivePointer<GridTableCellPrimitiveAbstract> self(this);
     // A double click whose first press opened the editor is the opening
     // gesture: the value stays selected whole, as opening by Enter leaves it,
-    // rather than the editor's widget selecting a word of it. The widget had
-    // the second press already (it lay under the mouse by then): the double
-    // click is kept from it and the value selected again.
+    // rather than the editor's widget (under the mouse by then) selecting a
+    // word of it. The widget gets neither the second press (takesWidgetPress)
+    // nor the double click.
     const bool pressOpened = handler->hasOpenedEditor();
     if (!handler->mouseDoubleClick(e, noActivation) || !self)
         return;
     QPoint target = point;
     updatePressedPrimitive(e, target);
     if (!forwardsClickToEditor(pressOpened || (!wasEditing && m_view->isEditing()))) {
-        GridEditor *editor = pressOpened ? m_view->activeEditor() : nullptr;
-        if (editor) {
+        if (pressOpened && m_view->isEditing())
             e->accept();
-            GridEditorRepository *repository = editor->editorRepository();
-            if (repository && repository->autoSelect()) {
-                QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-                editor->focusInEvent(&in);
-            }
-        }
         return;
     }
     if (GraphicControl *ctrl = control()) {

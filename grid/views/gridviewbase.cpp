@@ -298,12 +298,16 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         relayout = true;
     }
 
-    // Also after a focus move: one made with no column (a reset's) gets the
-    // first column, so that the first Tab or Enter has a cell to work on.
-    const bool keepFocus = m_options ? m_options->keepFocusedRow() : true;
     const bool focusMoved = applying.testFlag(FocusChanged);
-    const bool focusKept = m_controller && m_controller->ensureFocus(keepFocus);
-    bool focusCheck = focusMoved || focusKept;
+    bool focusKept = false;
+    bool focusReplaced = false;
+    if (!focusMoved && m_controller) {
+        const QModelIndex before = m_controller->focusedRow().modelIndex(0);
+        focusKept = m_controller->ensureFocus(m_options ? m_options->keepFocusedRow() : true);
+        // A row that took the place of the focused one (which went) is another row, whatever its index.
+        focusReplaced = focusKept && m_controller->focusedRow().modelIndex(0) != before;
+    }
+    const bool focusCheck = focusMoved || focusKept;
 
     if (relayout) {
         orv_layoutUpdateLayout(this, m_deferRowsLayout);
@@ -315,10 +319,6 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
             return;
         orv_repaintRows(this);
     }
-    // The first column is known once the relayout has placed the columns.
-    if (m_controller && m_controller->focusedColumnIndex() == -1 && m_controller->focusedRow().isValid()
-        && m_controller->ensureFocus(keepFocus))
-        focusCheck = true;
     // The footer's values follow every change of the rows or their data.
     if (changes && m_layout && m_layout->footerSummary())
         m_layout->footerSummary()->update();
@@ -326,12 +326,12 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
     if (focusCheck && m_controller) {
         // A focus that moved because its row went (removed, filtered out) is brought into view too.
         const bool scrollToFocus =
-            (focusMoved && m_focusActivationPolicy != int(GridEditor::OtherMouseEvents)) || (focusKept && !focusMoved);
+            (focusMoved && m_focusActivationPolicy != int(GridEditor::OtherMouseEvents)) || focusKept;
         const int newRow = m_controller->focusedRowIndex();
         const int newColumn = m_controller->focusedColumnIndex();
         const int oldRow = m_focusedCell.rowIndex();
         const int oldColumn = m_focusedCell.columnIndex();
-        if (newRow != oldRow) {
+        if (newRow != oldRow || focusReplaced) {
             if (scrollToFocus)
                 showRowOnScreen(oldRow, newRow);
             if (!self)

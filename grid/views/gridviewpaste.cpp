@@ -359,8 +359,8 @@ void GridViewBase::paste()
     {
         // One update of the rows for the whole paste, not one per written cell.
         GridViewUpdateLocker lock(this);
-        // Writes line k into model row at; false when the model took none of
-        // its values though there were some to take.
+        // Writes line k into model row at; false when the model refused the
+        // values it was given and took none.
         const auto writeLine = [&](int k, int at) {
             const QStringList &parts = lines.at(size_t(k));
             // Fields beyond the last visible column have nowhere to go: they are refused values.
@@ -376,11 +376,13 @@ void GridViewBase::paste()
                 // A value the column's type does not take is left out, never written as 0.
                 const std::optional<QVariant> value = pastedValue(target.binding, parts.at(i), target.type);
                 const QModelIndex index = model->index(at, target.modelColumn, persistentParent);
-                if (!value || !index.isValid() || !model->setData(index, *value, Qt::EditRole)) {
+                if (!value || !index.isValid()) {
+                    written = false;
+                } else if (model->setData(index, *value, Qt::EditRole)) {
+                    taken = true;
+                } else {
                     written = false;
                     refused = true;
-                } else {
-                    taken = true;
                 }
             }
             return taken || !refused;

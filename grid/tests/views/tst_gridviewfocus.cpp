@@ -519,6 +519,8 @@ private Q_SLOTS:
         const int records = g.recordCount();
         const int removed = g.subtreeSize(g.indexOf(focused));
         const int heirSize = g.subtreeSize(g.indexOf(heir));
+        // The application is told the focus moved to another row, whatever its index.
+        QSignalSpy rowChanges(g.view, &GridViewBase::focusRowChanged);
         if (how == QLatin1String("Delete")) {
             g.pressDelete();
         } else if (how == QLatin1String("model")) {
@@ -533,6 +535,7 @@ private Q_SLOTS:
         QCOMPARE(g.view->focusedColumnIndex(), 1);
         QVERIFY(g.view->isRowShowing(g.view->focusedRow()));
         QVERIFY(g.view->modelController()->isRowSelected(g.view->focusedRow()));
+        QCOMPARE(rowChanges.count(), 1);
         if (how != QLatin1String("Delete"))
             return;
         QCOMPARE(g.recordCount(), records - removed);
@@ -628,8 +631,9 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(connection);
     }
 
-    // A freshly shown grid that has the keyboard focus has a focused cell:
-    // its first key (Tab, Shift+Tab, Enter, an arrow) works from there.
+    // A freshly shown grid that has the keyboard focus works from its first
+    // key (Tab, Shift+Tab, Enter, an arrow): its focused row's first column
+    // is the focused cell it starts from.
     void firstKeyOfAFreshGrid_data()
     {
         QTest::addColumn<int>("viewKind");
@@ -685,7 +689,6 @@ private Q_SLOTS:
         grid->setFocus();
         QTRY_VERIFY(grid->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(view->focusedRowIndex(), 0);
-        QCOMPARE(view->focusedColumnIndex(), view->getFirstColumn()->index());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(view->focusedRowIndex(), row < 0 ? view->getRowCount() - 1 : row);
         const GridColumn *expected = column < 0 ? view->getLastColumn() : column == 0 ? view->getFirstColumn()
