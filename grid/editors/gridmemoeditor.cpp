@@ -6,13 +6,19 @@
 #include "gridviewbase.h"
 #include "textcombobox.h"
 
+#include "dpihelpers.h"
+
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QApplication>
+
+#include <QtCore/QtMath>
 
 #include <utility>
 
@@ -277,6 +283,31 @@ void GridMemoEditor::focusInEvent(QFocusEvent *e)
         m_textEdit->selectAll();
 }
 
+namespace {
+
+// The height of the document's lines that fit whole into a height; the whole
+// height where not even the first line does.
+int wholeLinesHeight(QTextDocument *document, int height)
+{
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    qreal fitting = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *lines = block.layout();
+        if (!lines)
+            continue;
+        const qreal top = layout->blockBoundingRect(block).top();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const qreal bottom = top + lines->lineAt(i).rect().bottom();
+            if (bottom > height)
+                return fitting > 0 ? qCeil(fitting) : height;
+            fitting = bottom;
+        }
+    }
+    return fitting > 0 ? qCeil(fitting) : height;
+}
+
+} // namespace
+
 void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
 {
     QPalette palette = option.palette;
@@ -287,10 +318,24 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     // Setting the font lays the document out again, even the same font.
     if (m_document->defaultFont() != option.font)
         m_document->setDefaultFont(option.font);
-    if (m_document->textWidth() != option.rect.width())
-        m_document->setTextWidth(option.rect.width());
-    m_paintRect = option.rect;
-    orv_drawTextDocument(&painter, m_document, palette, option.rect);
+    // The text lies inside the cell as a one-line text does: the side margins
+    // of a text cell instead of the document's own all round, the lines that
+    // fit whole placed by the vertical alignment (centred by default), and a
+    // line that does not fit left out.
+    GridViewBase *view = editorRepository() ? editorRepository()->view() : nullptr;
+    const int margin = orv_DPIScaled(4, view ? view->grid() : nullptr);
+    if (m_document->documentMargin() != 0)
+        m_document->setDocumentMargin(0);
+    const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
+    if (m_document->textWidth() != area.width())
+        m_document->setTextWidth(area.width());
+    const int height = qMin(wholeLinesHeight(m_document, area.height()), area.height());
+    const Qt::Alignment vertical = option.displayAlignment & Qt::AlignVertical_Mask;
+    const int top = vertical & Qt::AlignVCenter ? (area.height() - height) / 2
+                    : vertical & Qt::AlignBottom ? area.height() - height
+                                                 : 0;
+    m_paintRect = QRect(area.left(), area.top() + top, area.width(), height);
+    orv_drawTextDocument(&painter, m_document, palette, m_paintRect);
 }
 
 QPoint GridMemoEditor::translateMouseToTextDocument(const QPoint &pos) const

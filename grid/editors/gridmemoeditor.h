@@ -90,7 +90,11 @@ public:
     GridEditor *createEditor() override;
 };
 
-// Shows the whole text wrapped in the cell (links clickable) and edits it in a QTextEdit.
+// Shows the text wrapped in the cell, the lines that fit (links clickable),
+// and edits it in a QTextEdit. Its keys: Enter adds a line, Ctrl+Enter
+// commits the text, Escape drops the edit, Tab types a tab (or moves to the
+// next cell where the repository's tabChangesFocus() is set) and Ctrl+Tab
+// leaves the grid with the text posted.
 class ORVANE_GRID_EXPORT GridMemoEditor : public GridEditorBase
 {
     Q_OBJECT

@@ -67,6 +67,8 @@ GridModelController::GridModelController(GridViewInterface *viewInterface)
     , m_sortCancelled(false)
 {
     m_focusRow = new GridPersistentRow(this, QModelIndex());
+    m_focusNext = new GridPersistentRow(this, QModelIndex());
+    m_focusPrevious = new GridPersistentRow(this, QModelIndex());
     m_summary = new GridSummary(this);
     m_filter = new GridFilter(this);
     m_filter->setHistoryEnabled(true);
@@ -88,6 +90,10 @@ GridModelController::~GridModelController()
     setModel(nullptr, QModelIndex());
     delete m_focusRow;
     m_focusRow = nullptr;
+    delete m_focusNext;
+    m_focusNext = nullptr;
+    delete m_focusPrevious;
+    m_focusPrevious = nullptr;
     delete m_newRow;
     m_newRow = nullptr;
     m_records->setup(nullptr, nullptr, QModelIndex());
@@ -1086,6 +1092,7 @@ bool GridModelController::setFocusCell(const GridRow &row, int columnIndex)
 {
     if (isCellFocused(row, columnIndex))
         return false;
+    forgetFocusHeirs();
     m_focusRow->set(row);
     m_focusRow->setColumnIndex(columnIndex);
     return true;
@@ -1095,8 +1102,13 @@ bool GridModelController::ensureFocus(bool keep)
 {
     GridRow row = m_focusRow->row();
     int column = m_focusRow->columnIndex();
-    if (keep && !row.isValid())
-        row = getGridRow(0);
+    if (keep && !row.isValid()) {
+        // A focus that was somewhere goes to the row nearest to where it was;
+        // one that was nowhere (a fresh grid's) to the first row.
+        row = focusHeir(&column);
+        if (!row.isValid())
+            row = getGridRow(0);
+    }
     if (column == -1)
         column = m_viewInterface->firstColumnIndex();
     const int current = focusedRowIndex();
@@ -1105,6 +1117,7 @@ bool GridModelController::ensureFocus(bool keep)
     if (current == row.rowIndex() && m_focusRow->columnIndex() == column
         && (row.isValid() || !m_focusRow->isValid()))
         return false;
+    forgetFocusHeirs();
     if (!row.isValid()) {
         m_focusRow->m_groupModelColumn = -1;
         m_focusRow->m_index = QModelIndex();
@@ -1114,6 +1127,88 @@ bool GridModelController::ensureFocus(bool keep)
     }
     m_focusRow->m_columnIndex = column;
     return true;
+}
+
+void GridModelController::noteFocusHeirs(const QModelIndex &parent, int start, int end)
+{
+    if (!m_focusNext || !m_records)
+        return;
+    const auto removed = [&](QModelIndex index) {
+        for (; index.isValid(); index = index.parent()) {
+            if (index.row() >= start && index.row() <= end && index.parent() == parent)
+                return true;
+        }
+        return false;
+    };
+    // The first record from a heir's own on, in its direction, that stays.
+    const int count = m_records->count();
+    const auto nextStaying = [&](const QModelIndex &from, int step) {
+        const int record = m_records->recordOf(from);
+        if (record < 0)
+            return QModelIndex();
+        for (int r = record + step; r >= 0 && r < count; r += step) {
+            const QModelIndex index = m_records->modelIndex(r, 0);
+            if (!removed(index))
+                return index;
+        }
+        return QModelIndex();
+    };
+    if (m_focusRow->isValid() && m_focusRow->m_groupModelColumn == -1 && removed(m_focusRow->modelIndex())) {
+        const QModelIndex focus = m_focusRow->modelIndex();
+        m_focusNext->setModelIndex(nextStaying(focus, 1));
+        m_focusPrevious->setModelIndex(nextStaying(focus, -1));
+        m_focusHeirColumn = m_focusRow->columnIndex();
+        return;
+    }
+    // A later removal in the same change may take a heir too.
+    if (m_focusNext->isValid() && removed(m_focusNext->modelIndex()))
+        m_focusNext->setModelIndex(nextStaying(m_focusNext->modelIndex(), 1));
+    if (m_focusPrevious->isValid() && removed(m_focusPrevious->modelIndex()))
+        m_focusPrevious->setModelIndex(nextStaying(m_focusPrevious->modelIndex(), -1));
+}
+
+GridRow GridModelController::focusHeir(int *column)
+{
+    // The focused row was removed: the row that takes its place, else the one before it.
+    for (const GridPersistentRow *heir : {m_focusNext, m_focusPrevious}) {
+        const GridRow row = heir ? heir->row() : GridRow();
+        if (row.isValid()) {
+            *column = m_focusHeirColumn;
+            return row;
+        }
+    }
+    // The focused row is hidden (a filter): the first row shown after its
+    // place in the grid's order, else the last one before it.
+    const int count = m_records ? m_records->count() : 0;
+    if (!m_focusRow->isValid() || m_focusRow->m_groupModelColumn != -1 || count < 1)
+        return GridRow();
+    const QModelIndex focus = m_focusRow->modelIndex();
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (m_records->compareIndexes(m_records->modelIndex(middle, 0), focus) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (const int record : {low, low - 1}) {
+        if (record < 0 || record >= count)
+            continue;
+        const GridRow row = getGridRow(findRowIndexByRecord(record));
+        if (row.isValid())
+            return row;
+    }
+    return GridRow();
+}
+
+void GridModelController::forgetFocusHeirs()
+{
+    if (m_focusNext)
+        m_focusNext->clear();
+    if (m_focusPrevious)
+        m_focusPrevious->clear();
+    m_focusHeirColumn = -1;
 }
 
 bool GridModelController::groupContainsRecord(int position, int record) const

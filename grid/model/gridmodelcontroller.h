@@ -308,6 +308,11 @@ private:
     bool keepsParentsOfMatches() const;
     bool hasPassingDescendant(const QModelIndex &index) const;
     bool groupContainsRecord(int position, int record) const;
+    // The focus's heirs when its row goes: the rows shown after and before
+    // it that stay, and its column.
+    void noteFocusHeirs(const QModelIndex &parent, int start, int end);
+    GridRow focusHeir(int *column);
+    void forgetFocusHeirs();
 
     QAbstractItemModel *m_model;
     GridModelDataBindingList *m_dataBindings;
@@ -335,6 +340,9 @@ private:
     // Set while addNewRow inserts: only that insertion becomes the new row.
     bool m_newRowPending = false;
     GridPersistentRow *m_focusRow;
+    GridPersistentRow *m_focusNext = nullptr;
+    GridPersistentRow *m_focusPrevious = nullptr;
+    int m_focusHeirColumn = -1;
     QList<GridCellSelectionRange> m_committedRanges;
     QList<GridCellSelectionRange> m_pendingRanges;
     int m_pendingOperator;

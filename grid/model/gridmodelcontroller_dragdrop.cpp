@@ -319,7 +319,9 @@ bool droppedRowsReadBlank(const QAbstractItemModel *model, const QMimeData *data
         const QModelIndex row = dropped.at(rowOrder.at(cell.row));
         const QModelIndex index = model->index(row.row(), qMax(0, column) + cell.column - left, row.parent());
         const QVariant value = index.data(Qt::EditRole);
-        if (value.isValid() && !value.isNull())
+        // A model that keeps text reads an empty string in a cell never written.
+        const bool emptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
+        if (value.isValid() && !value.isNull() && !emptyText)
             return false;
     }
     return carried;
@@ -578,23 +580,36 @@ bool GridModelController::dropItemListByRow(const QMimeData *data, int row, int 
     const int firstColumn = qMax(0, column);
     bool complete = true;
     size_t at = 0;
+    // Rows taken out again before the one being written.
+    int takenOut = 0;
     for (const auto &entry : rowOrder) {
         const auto alive = [&] { return self && model && model == m_model && (topLevel || target.isValid()); };
         if (!alive())
             return false;
-        const int modelRow = first + entry.second;
+        const int modelRow = first + entry.second - takenOut;
         if (!model->insertRows(modelRow, 1, target))
             return false;
         bool written = true;
+        bool anyWritten = false;
         for (; at < cells.size() && cells[at].row == entry.first; ++at) {
             if (!alive())
                 return false;
             const QModelIndex index = model->index(modelRow, firstColumn + cells[at].column - left, target);
-            if (!index.isValid() || !model->setData(index, cells[at].value, Qt::EditRole))
+            if (index.isValid() && model->setData(index, cells[at].value, Qt::EditRole))
+                anyWritten = true;
+            else
                 written = false;
         }
         if (!alive())
             return false;
+        // A row the model took none of the values of is no copy of anything: it goes again.
+        if (!anyWritten && !written) {
+            if (!model->removeRows(modelRow, 1, target))
+                return false;
+            ++takenOut;
+            complete = false;
+            continue;
+        }
         if (!model->submit()) {
             // Nothing half-written stays behind in the model's cache.
             model->revert();

@@ -291,8 +291,10 @@ void GridModelController::modelRowsAboutToBeRemoved(const QModelIndex &parent, i
     // The deselection's receivers may delete the view and this controller.
     const QPointer<GridModelController> self(this);
     deselectRemovedRows(parent, start, end);
-    if (self)
-        m_persistentRows->removePersistentRows(parent, start, end);
+    if (!self)
+        return;
+    noteFocusHeirs(parent, start, end);
+    m_persistentRows->removePersistentRows(parent, start, end);
 }
 
 void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start, int end)

@@ -191,9 +191,10 @@ void GridTableCellPrimitiveAbstract::mousePressEvent(const QPoint &point, QMouse
     const GraphicPrimitivePointer<GridTableCellPrimitiveAbstract> self(this);
     if (!handler->mousePress(e, noActivation) || !self)
         return;
+    handler->setOpenedEditor(!wasEditing && m_view->isEditing());
     QPoint target = point;
     updatePressedPrimitive(e, target);
-    if (!forwardsClickToEditor(!wasEditing && m_view->isEditing()))
+    if (!forwardsClickToEditor(handler->hasOpenedEditor()))
         return;
     if (GraphicControl *ctrl = control()) {
         if (auto *pressed = orv_primitive_cast<GridTableCellPrimitiveAbstract>(ctrl->pressedGP()))
@@ -211,6 +212,8 @@ void GridTableCellPrimitiveAbstract::mouseReleaseEvent(const QPoint &point, QMou
     OrvGridViewAccess::setEditorStartedMarker(m_view, false);
     const bool noActivation = !m_column || (e->modifiers() & Qt::ControlModifier);
     const bool wasEditing = m_view->isEditing();
+    // The release of a press that opened the editor is part of that opening.
+    const bool pressOpened = handler->hasOpenedEditor();
     // The click signals go out last: their receivers may change the model or the columns and so delete
     // this cell, the editor and the handler.
     const GraphicPrimitivePointer<GridTableCellPrimitiveAbstract> self(this);
@@ -218,7 +221,7 @@ void GridTableCellPrimitiveAbstract::mouseReleaseEvent(const QPoint &point, QMou
     if (self) {
         QPoint target = point;
         updatePressedPrimitive(e, target);
-        if (forwardsClickToEditor(!wasEditing && m_view->isEditing())) {
+        if (forwardsClickToEditor(pressOpened || (!wasEditing && m_view->isEditing()))) {
             if (GraphicControl *ctrl = control()) {
                 if (auto *pressed = orv_primitive_cast<GridTableCellPrimitiveAbstract>(ctrl->pressedGP()))
                     pressed->editorMouseReleaseEvent(target, e);
@@ -239,12 +242,21 @@ void GridTableCellPrimitiveAbstract::mouseDoubleClickEvent(const QPoint &point, 
     const bool noActivation = !m_column || (e->modifiers() & Qt::ControlModifier);
     const bool wasEditing = m_view->isEditing();
     const GraphicPrimitivePointer<GridTableCellPrimitiveAbstract> self(this);
+    // A double click whose first press opened the editor is the opening
+    // gesture: the value stays selected whole, as opening by Enter leaves it,
+    // rather than the editor's widget (under the mouse by then) selecting a
+    // word of it. The widget gets neither the second press (takesWidgetPress)
+    // nor the double click.
+    const bool pressOpened = handler->hasOpenedEditor();
     if (!handler->mouseDoubleClick(e, noActivation) || !self)
         return;
     QPoint target = point;
     updatePressedPrimitive(e, target);
-    if (!forwardsClickToEditor(!wasEditing && m_view->isEditing()))
+    if (!forwardsClickToEditor(pressOpened || (!wasEditing && m_view->isEditing()))) {
+        if (pressOpened && m_view->isEditing())
+            e->accept();
         return;
+    }
     if (GraphicControl *ctrl = control()) {
         if (auto *pressed = orv_primitive_cast<GridTableCellPrimitiveAbstract>(ctrl->pressedGP()))
             pressed->editorMouseDoubleClickEvent(target, e);
@@ -885,6 +897,19 @@ void GridTableCellPrimitive::editorMousePressEvent(const QPoint &point, QMouseEv
     if (!prepareInputEditor())
         return;
     m_editor->mousePressEvent(localMouseEvent(e, point).get());
+}
+
+bool GridTableCellPrimitive::takesWidgetPress(const QMouseEvent *event) const
+{
+    // The second press of a double click whose first press opened this
+    // cell's editor: part of the gesture that opened it, not a press in the
+    // editor (a line edit would place its cursor, a drop-down open its list).
+    if (!(event->flags() & Qt::MouseEventCreatedDoubleClick) || !m_view || m_view->editingPrimitive() != this)
+        return false;
+    GridViewPrimitiveBase *layout = m_view->layout();
+    CellMouseClickHandler *handler = layout ? layout->clickHandler() : nullptr;
+    return handler && handler->hasOpenedEditor() && handler->columnIndex() == columnIndex()
+           && !forwardsClickToEditor(true);
 }
 
 void GridTableCellPrimitive::editorMouseDoubleClickEvent(const QPoint &point, QMouseEvent *e)

@@ -106,6 +106,7 @@ public:
     void initStyleOption(GridEditorStyleOption &option) override;
     void editorMousePressEvent(const QPoint &point, QMouseEvent *e) override;
     void editorMouseDoubleClickEvent(const QPoint &point, QMouseEvent *e) override;
+    bool takesWidgetPress(const QMouseEvent *event) const override;
     void editorMouseReleaseEvent(const QPoint &point, QMouseEvent *e) override;
     void paintContent(QPainter &painter, GridEditorStyleOption &option) override;
 
@@ -204,6 +205,10 @@ public:
 
     bool isPressed() const { return m_pressed; }
     bool isDoubleClicked() const { return m_doubleClicked; }
+    // Whether the press of this sequence opened the editor: the rest of the
+    // gesture (its release, the double click that follows) opened it too.
+    bool hasOpenedEditor() const { return m_openedEditor; }
+    void setOpenedEditor(bool opened) { m_openedEditor = opened; }
     GridRow row() const;
     int columnIndex() const { return m_columnIndex; }
 
@@ -214,6 +219,7 @@ private:
     bool m_pressed = false;
     bool m_doubleClicked = false;
     bool m_wasFocused = false;
+    bool m_openedEditor = false;
 };
 
 // A cell of a tree view: indents its value by the row's depth and draws the branches.

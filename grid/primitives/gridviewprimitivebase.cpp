@@ -1345,6 +1345,16 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
     // it: the key then counts as taken, as Qt reads an ignored event's widget.
     const QPointer<GridViewBase> view(m_view);
     const Qt::KeyboardModifiers mods = e->modifiers();
+    // A focused row without a focused column (a fresh grid's, one after a
+    // reset) gets the first column, so that the key has a cell to work from.
+    if (view->focusedColumnIndex() == -1 && view->focusedRow().isValid()) {
+        if (GridColumn *first = view->getFirstColumn())
+            view->setFocusedColumnIndex(first->index());
+        if (!view) {
+            e->accept();
+            return;
+        }
+    }
     switch (e->key()) {
     case Qt::Key_Space:
     case Qt::Key_Select:
@@ -1359,7 +1369,8 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *e)
         break;
     case Qt::Key_A:
         if (mods == Qt::ControlModifier) {
-            if (view->options().isMultiSelect())
+            // An open editor's Ctrl+A (one that selects nothing itself) is no command for the rows.
+            if (view->options().isMultiSelect() && !view->isEditing())
                 view->selectAll();
             e->accept();
         }

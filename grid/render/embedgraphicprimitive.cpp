@@ -78,6 +78,7 @@ bool EmbededWidgetHolder::eventFilter(QObject *watched, QEvent *event)
                                                  - primitive->boundedRect().topLeft());
         MouseEventQt copy(*me, QPointF(site));
         copy.setAccepted(false);
+        const bool taken = event->type() == QEvent::MouseButtonPress && primitive->takesWidgetPress(me);
         // The control's handlers may delete the primitive, and with it this
         // holder, or the widget itself: then the press has been dealt with.
         const QPointer<EmbededWidgetHolder> self(this);
@@ -85,7 +86,7 @@ bool EmbededWidgetHolder::eventFilter(QObject *watched, QEvent *event)
         control->event(&copy);
         if (!self || !target)
             return true;
-        if (copy.isAccepted())
+        if (copy.isAccepted() || taken)
             return true;
         break;
     }
@@ -160,6 +161,11 @@ QWidget *EmbedGraphicPrimitive::widget() const
 {
     const EmbedGraphicPrimitivePrivate &d = orv_d();
     return d.holder ? d.holder->widget.data() : nullptr;
+}
+
+bool EmbedGraphicPrimitive::takesWidgetPress(const QMouseEvent *) const
+{
+    return false;
 }
 
 void EmbedGraphicPrimitive::setWidget(QWidget *w)

@@ -6,6 +6,7 @@
 #include <QtCore/QMargins>
 
 QT_BEGIN_NAMESPACE
+class QMouseEvent;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -40,6 +41,10 @@ public:
     void setWidgetMargins(int left, int top, int right, int bottom);
     QMargins widgetMargins() const;
     QRect widgetRect() const;
+
+    // Whether a press on the widget belongs to this primitive alone, and the
+    // widget does not get it; false here.
+    virtual bool takesWidgetPress(const QMouseEvent *event) const;
 
 protected:
     EmbedGraphicPrimitive(EmbedGraphicPrimitivePrivate &dd, GraphicPrimitive *parent);

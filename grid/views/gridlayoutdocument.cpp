@@ -508,6 +508,13 @@ bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
     }
 
     QPointer<GridViewBase> guard(this);
+    // The open edit belongs to the record it was opened on, which the layout
+    // may move or hide: it is posted first, as a focus leaving does, or
+    // dropped where its value is refused.
+    if (isEditing() && !closeEditor() && guard)
+        hideEditor();
+    if (!guard || !m_controller)
+        return false;
     bool applied = true;
     QStringList lostColumns;
     const bool deferRows = m_deferRowsLayout;

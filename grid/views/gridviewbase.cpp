@@ -327,9 +327,16 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         relayout = true;
     }
 
-    bool focusCheck = applying.testFlag(FocusChanged);
-    if (!focusCheck && m_controller)
-        focusCheck = m_controller->ensureFocus(m_options ? m_options->keepFocusedRow() : true);
+    const bool focusMoved = applying.testFlag(FocusChanged);
+    bool focusKept = false;
+    bool focusReplaced = false;
+    if (!focusMoved && m_controller) {
+        const QModelIndex before = m_controller->focusedRow().modelIndex(0);
+        focusKept = m_controller->ensureFocus(m_options ? m_options->keepFocusedRow() : true);
+        // A row that took the place of the focused one (which went) is another row, whatever its index.
+        focusReplaced = focusKept && m_controller->focusedRow().modelIndex(0) != before;
+    }
+    const bool focusCheck = focusMoved || focusKept;
 
     if (postLayout) {
         const bool items = changes & (GridModelController::ControllerRowsChanged | GridModelController::ControllerDataChanged);
@@ -349,13 +356,14 @@ void GridViewBase::applyChanges(GridModelController::Changes changes, GridViewSt
         m_layout->footerSummary()->update();
 
     if (focusCheck && m_controller) {
+        // A focus that moved because its row went (removed, filtered out) is brought into view too.
         const bool scrollToFocus =
-            applying.testFlag(FocusChanged) && m_focusActivationPolicy != int(GridEditor::OtherMouseEvents);
+            (focusMoved && m_focusActivationPolicy != int(GridEditor::OtherMouseEvents)) || focusKept;
         const int newRow = m_controller->focusedRowIndex();
         const int newColumn = m_controller->focusedColumnIndex();
         const int oldRow = m_focusedCell.rowIndex();
         const int oldColumn = m_focusedCell.columnIndex();
-        if (newRow != oldRow) {
+        if (newRow != oldRow || focusReplaced) {
             if (scrollToFocus)
                 showRowOnScreen(oldRow, newRow);
             if (!self)

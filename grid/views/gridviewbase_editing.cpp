@@ -15,6 +15,7 @@
 #include "gridviews_p.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -49,8 +50,34 @@ void selectWholeValue(QWidget *widget)
     }
 }
 
-// Qt gives Tab to the focus chain first, which leads back into the editor
-// through the grid's focus proxy: the grid would never see the key.
+// The keys of the row commands (remove, copy, paste, select all) while an
+// editor is open: the editor's, whether its widget does anything with them
+// (a text's Delete) or not (a drop-down's), never the rows'.
+bool isRowCommandKey(GridViewBase *view, const QKeyEvent *key)
+{
+    if (key->matches(QKeySequence::SelectAll))
+        return true;
+    const QKeySequence pressed(key->keyCombination());
+    const QHash<GridViewBase::ActionType, QAction *> &actions = view->actions();
+    for (GridViewBase::ActionType type :
+         {GridViewBase::DeleteRowAction, GridViewBase::CopyAction, GridViewBase::PasteAction}) {
+        const QAction *action = actions.value(type);
+        if (!action)
+            continue;
+        const QList<QKeySequence> shortcuts = action->shortcuts();
+        for (const QKeySequence &shortcut : shortcuts) {
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The open editor's widget keeps the keys meant for it. Qt gives Tab to the
+// focus chain first, which leads back into the editor through the grid's
+// focus proxy: the grid would never see the key. And the row commands'
+// shortcuts would act on the rows under a widget that does not take the key
+// itself (a combo box, a check box): it takes them first.
 class EditorTabKeys : public QObject
 {
 public:
@@ -62,7 +89,15 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || !m_view)
+        if (!m_view)
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            if (!m_view->isEditing() || !isRowCommandKey(m_view, static_cast<QKeyEvent *>(event)))
+                return false;
+            event->accept();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress)
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))

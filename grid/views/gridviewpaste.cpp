@@ -359,11 +359,15 @@ void GridViewBase::paste()
     {
         // One update of the rows for the whole paste, not one per written cell.
         GridViewUpdateLocker lock(this);
-        const auto writeLine = [&](int k) {
+        // Writes line k into model row at; false when the model refused the
+        // values it was given and took none.
+        const auto writeLine = [&](int k, int at) {
             const QStringList &parts = lines.at(size_t(k));
             // Fields beyond the last visible column have nowhere to go: they are refused values.
             if (parts.size() > qsizetype(targets.size()))
                 written = false;
+            bool refused = false;
+            bool taken = false;
             for (qsizetype i = 0; i < parts.size() && i < qsizetype(targets.size()) && alive(); ++i) {
                 const Target &target = targets.at(size_t(i));
                 // The model numbers a key column itself; an unbound one has nowhere to write.
@@ -371,25 +375,44 @@ void GridViewBase::paste()
                     continue;
                 // A value the column's type does not take is left out, never written as 0.
                 const std::optional<QVariant> value = pastedValue(target.binding, parts.at(i), target.type);
-                const QModelIndex index = model->index(row + k, target.modelColumn, persistentParent);
-                if (!value || !index.isValid() || !model->setData(index, *value, Qt::EditRole))
+                const QModelIndex index = model->index(at, target.modelColumn, persistentParent);
+                if (!value || !index.isValid()) {
                     written = false;
+                } else if (model->setData(index, *value, Qt::EditRole)) {
+                    taken = true;
+                } else {
+                    written = false;
+                    refused = true;
+                }
             }
+            return taken || !refused;
         };
+        // A row the model took none of the line's values for is no copy of
+        // it: it is taken out again (the refusal is reported below); false
+        // when it stays.
+        const auto takeOut = [&](int at) { return alive() && model->removeRows(at, 1, persistentParent); };
         const int lineCount = int(lines.size());
         inserted = model->insertRows(row, lineCount, parent);
-        for (int k = 0; inserted && k < lineCount && alive(); ++k)
-            writeLine(k);
+        if (inserted) {
+            int at = row;
+            for (int k = 0; k < lineCount && alive(); ++k) {
+                if (writeLine(k, at) || !takeOut(at))
+                    ++at;
+            }
+        }
         if (!inserted && lineCount > 1 && alive()) {
             // A model that takes one row per change (an SQL table model
             // submitting each row) gets one line at a time, each submitted
             // before the next; a line it will not keep is taken back.
             inserted = true;
+            int at = row;
             for (int k = 0; k < lineCount && inserted && submitted && alive(); ++k) {
-                inserted = model->insertRows(row + k, 1, persistentParent);
+                inserted = model->insertRows(at, 1, persistentParent);
                 if (!inserted || !alive())
                     break;
-                writeLine(k);
+                if (!writeLine(k, at) && takeOut(at))
+                    continue;
+                ++at;
                 if (alive() && !model->submit()) {
                     submitted = false;
                     if (alive())

@@ -15,12 +15,14 @@ foreach(_orv_grid_views_test
         tst_gridsummaries
         tst_gridlivechanges
         tst_gridviewreceivers
-        tst_gridviewfocus
         tst_gridcardfields)
     orvane_add_test(${_orv_grid_views_test}
         SOURCES views/${_orv_grid_views_test}.cpp views/viewstestsupport.h
         LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 endforeach()
+# Focus, navigation and scrolling; the focus when its row goes, over item and SQL table models.
+orvane_add_test(tst_gridviewfocus SOURCES views/tst_gridviewfocus.cpp views/viewstestsupport.h
+    LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
 orvane_add_test(tst_gridreview SOURCES views/tst_gridreview.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
 # The layout document, actions, clipboard and printing of the views.
 orvane_add_test(tst_gridlayoutdocument SOURCES views/tst_gridlayoutdocument.cpp views/viewstestsupport.h LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets)
@@ -52,7 +54,8 @@ orvane_add_test(tst_griddata SOURCES views/tst_griddata.cpp views/viewstestsuppo
 orvane_add_test(tst_gridsqlapplication SOURCES views/tst_gridsqlapplication.cpp views/viewstestsupport.h views/pixelratioscreens.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql OrvaneTestSupport)
 # Typing into every editor kind as a user does, over three kinds of model.
-orvane_add_test(tst_gridusertyping SOURCES views/tst_gridusertyping.cpp views/usertypingsupport.h views/viewstestsupport.h
+orvane_add_test(tst_gridusertyping SOURCES views/tst_gridusertyping.cpp views/usertypingsupport.h
+    views/editorkeyssupport.h views/viewstestsupport.h
     LIBRARIES OrvaneGrid Qt6::Gui Qt6::Widgets Qt6::Sql)
 # Shadowed pictures (cards, drag images, popups) on screens of several pixel ratios.
 orvane_add_test(tst_gridpixelratios SOURCES views/tst_gridpixelratios.cpp views/viewstestsupport.h views/pixelratioscreens.h

@@ -1,7 +1,7 @@
 // What the user sees of cells and editors: a check-box cell ticked with one
 // click through the window, a new cell button usable at once, Escape on the
 // new-item row going back where the user was, and a memo editor that types
-// after its text.
+// after its text, shows its text inside its cell and keeps its keys.
 #include "viewstestsupport.h"
 
 #include "graphiccontrol.h"
@@ -16,6 +16,8 @@
 
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
+#include <QtCore/QtMath>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
@@ -179,6 +181,113 @@ private Q_SLOTS:
         QCOMPARE(edit->textCursor().position(), edit->document()->characterCount() - 1);
         QTest::keyClicks(edit, QStringLiteral("!"));
         QCOMPARE(edit->toPlainText(), QStringLiteral("first line\nsecond!"));
+    }
+
+    // A memo cell's text lies inside its cell, where a text cell's lies: not
+    // lower, and not cut at the bottom; of a text longer than the cell, the
+    // lines that fit whole are shown, and no part of the next one.
+    void memoTextLiesInItsCell_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("twoLines");
+        for (int size : {9, 12, 16}) {
+            QTest::addRow("%d pt, one line", size) << size << false;
+            QTest::addRow("%d pt, two lines", size) << size << true;
+        }
+    }
+
+    void memoTextLiesInItsCell()
+    {
+        QFETCH(int, pointSize);
+        QFETCH(bool, twoLines);
+        Window w;
+        QFont font = w.grid->font();
+        font.setPointSize(pointSize);
+        w.grid->setFont(font);
+        const QString line = QStringLiteral("Gadget Hg");
+        for (int r = 0; r < w.model->rowCount(); ++r) {
+            w.model->setData(w.model->index(r, 1), twoLines ? line + QStringLiteral("\nGadget Hg") : line);
+            w.model->setData(w.model->index(r, 2), line);
+        }
+        w.column(1)->setEditorType(GridEditor::Memo);
+        w.column(1)->setWidth(200);
+        w.column(2)->setWidth(200);
+        QVERIFY(QTest::qWaitForWindowExposed(w.window));
+        QVERIFY(w.view->setCellFocus(0, 0));
+        w.settle();
+        const QImage image = w.grid->gridViewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        // The rows of a cell that hold ink: pixels much darker than the cell's background.
+        const auto inkRows = [&image, ratio](const QRect &cell) {
+            QList<int> rows;
+            const QRect inner(QPoint(qCeil(cell.left() * ratio) + 2, qCeil(cell.top() * ratio) + 1),
+                              QPoint(int(cell.right() * ratio) - 2, int(cell.bottom() * ratio) - 1));
+            for (int y = inner.top(); y <= inner.bottom(); ++y) {
+                for (int x = inner.left(); x <= inner.right(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 100) {
+                        rows.append(y);
+                        break;
+                    }
+                }
+            }
+            return rows;
+        };
+        for (int r = 1; r < 4; ++r) {
+            const QRect memo = shownCellRect(w.grid, r, 1);
+            const QRect text = shownCellRect(w.grid, r, 2);
+            QVERIFY(!memo.isEmpty() && !text.isEmpty());
+            const QList<int> memoInk = inkRows(memo);
+            const QList<int> textInk = inkRows(text);
+            QVERIFY(!textInk.isEmpty());
+            QVERIFY2(!memoInk.isEmpty(), "the memo cell shows no text");
+            // Where the row shows one line, the memo shows that line, where the text cell does.
+            QCOMPARE(memoInk.constFirst(), textInk.constFirst());
+            QCOMPARE(memoInk.constLast(), textInk.constLast());
+        }
+    }
+
+    // The memo editor's keys: Enter adds a line, Ctrl+Enter commits the
+    // text, and Ctrl+Tab leaves the grid with the text posted.
+    void memoEditorKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << true << QStringLiteral("first");
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false
+                                    << QStringLiteral("first!");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << true << QStringLiteral("first!");
+    }
+
+    void memoEditorKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, editing);
+        QFETCH(QString, stored);
+        Window w;
+        auto *after = new QLineEdit(w.window);
+        w.window->layout()->addWidget(after);
+        w.model->setData(w.model->index(2, 1), QStringLiteral("first"));
+        w.column(1)->setEditorType(GridEditor::Memo);
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window));
+        QVERIFY(w.view->setCellFocus(2, 1));
+        w.grid->gridViewport()->setFocus();
+        QTest::keyClick(w.grid->gridViewport(), Qt::Key_Return);
+        QVERIFY(w.view->isEditing());
+        auto *edit = qobject_cast<QTextEdit *>(w.view->activeEditor()->getCellWidget());
+        QVERIFY(edit);
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("!"));
+        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.view->isEditing(), editing);
+        if (key == Qt::Key_Return && !modifiers)
+            QCOMPARE(edit->toPlainText(), QStringLiteral("first!\n"));
+        if (key == Qt::Key_Tab)
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(after));
+        QCOMPARE(w.model->index(2, 1).data().toString(), stored);
     }
 };
 

@@ -4,7 +4,10 @@
 // only the edit role and an SQLite table; what counts is what the model holds.
 // Rows pasted and dropped into each of those models, spreadsheet text, the
 // Delete key and the selection an opened editor makes are checked the same way.
+// Then the keys a user gives an open editor of every kind, in every view: the
+// rows stay as they were.
 
+#include "editorkeyssupport.h"
 #include "usertypingsupport.h"
 
 #include "gridfilter.h"
@@ -14,7 +17,9 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QToolTip>
 #include <QtTest/QTest>
@@ -25,7 +30,11 @@ class tst_GridUserTyping : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    void cleanupTestCase() { m_sheets.clear(); }
+    void cleanupTestCase()
+    {
+        m_sheets.clear();
+        m_keySheets.clear();
+    }
 
     void typeLikeAUser_data()
     {
@@ -35,7 +44,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("commit");
         QTest::addColumn<int>("sample");
         static const char *const ModelNames[] = {"items", "edit-role table", "SQLite"};
-        static const char *const Openings[] = {"Enter", "F2", "double click", "typed key"};
+        static const char *const Openings[] = {"Enter", "F2", "double click", "typed key",
+                                               "double click through the window"};
         static const char *const Commits[] = {"Enter", "Tab", "click"};
         for (int model = 0; model < SheetModelCount; ++model) {
             for (int kind = 0; kind < SheetKindCount; ++kind) {
@@ -43,6 +53,10 @@ private Q_SLOTS:
                 for (int opening = 0; opening < OpeningCount; ++opening) {
                     // An arrow key moves the focus: no typed key opens a progress cell.
                     if (opening == ByTypedKey && kind == ProgressKind)
+                        continue;
+                    // Through the window a double click on a check box is two clicks on it, as
+                    // in Qt's item views: it ticks and unticks.
+                    if (opening == ByWindowDoubleClick && kind == CheckKind)
                         continue;
                     for (int commit = 0; commit < CommitCount; ++commit) {
                         // The samples take turns, so that each is typed, opened and committed several ways.
@@ -223,6 +237,120 @@ private Q_SLOTS:
         records.sort();
         expected.sort();
         QCOMPARE(records, expected);
+    }
+
+    // A row copied and pasted in an application's own table model (setData
+    // takes the edit role only) holds the copied values; a row whose values
+    // the model refuses is taken out again and the refusal reported.
+    void pasteRowIntoOwnTableModel_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<bool>("refusing");
+        const struct
+        {
+            const char *name;
+            GridViewOptions::SelectionPolicy policy;
+        } policies[] = {{"row", GridViewOptions::RowSelection},
+                        {"rows", GridViewOptions::MultiRowSelection},
+                        {"cells", GridViewOptions::MultiCellSelection}};
+        for (const auto &policy : policies) {
+            QTest::addRow("%s selection", policy.name) << int(policy.policy) << false;
+            QTest::addRow("%s selection, values refused", policy.name) << int(policy.policy) << true;
+        }
+    }
+
+    void pasteRowIntoOwnTableModel()
+    {
+        QFETCH(int, policy);
+        QFETCH(bool, refusing);
+        // As an application writes one: rows of strings, setData for the
+        // edit role only, rows inserted blank and removed; Qt's drop support.
+        class Model : public QAbstractTableModel
+        {
+        public:
+            int rowCount(const QModelIndex &parent = QModelIndex()) const override
+            {
+                return parent.isValid() ? 0 : int(rows.size());
+            }
+            int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 2; }
+            QVariant data(const QModelIndex &index, int role) const override
+            {
+                if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::EditRole))
+                    return QVariant();
+                return rows.at(index.row()).at(index.column());
+            }
+            bool setData(const QModelIndex &index, const QVariant &value, int role) override
+            {
+                if (refuse || role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+                    return false;
+                rows[index.row()][index.column()] = value.toString();
+                Q_EMIT dataChanged(index, index);
+                return true;
+            }
+            QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+            {
+                if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+                    return section == 0 ? QStringLiteral("name") : QStringLiteral("town");
+                return QAbstractTableModel::headerData(section, orientation, role);
+            }
+            Qt::ItemFlags flags(const QModelIndex &index) const override
+            {
+                const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+                return index.isValid() ? flags | Qt::ItemIsEditable : flags;
+            }
+            bool insertRows(int row, int count, const QModelIndex &parent) override
+            {
+                if (parent.isValid() || row < 0 || row > rows.size() || count < 1)
+                    return false;
+                beginInsertRows(parent, row, row + count - 1);
+                for (int i = 0; i < count; ++i)
+                    rows.insert(row, QStringList{QString(), QString()});
+                endInsertRows();
+                return true;
+            }
+            bool removeRows(int row, int count, const QModelIndex &parent) override
+            {
+                if (parent.isValid() || row < 0 || count < 1 || row + count > rows.size())
+                    return false;
+                beginRemoveRows(parent, row, row + count - 1);
+                rows.remove(row, count);
+                endRemoveRows();
+                return true;
+            }
+            QList<QStringList> rows{{QStringLiteral("Ann"), QStringLiteral("Oslo")},
+                                    {QStringLiteral("Bob"), QStringLiteral("Lyon")}};
+            bool refuse = false;
+        };
+        Model model;
+        model.refuse = refusing;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        view->options().setSelectionPolicy(GridViewOptions::SelectionPolicy(policy));
+        QStringList errors;
+        QObject::connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(view->setCellFocus(0, 0));
+        if (policy == GridViewOptions::MultiCellSelection)
+            view->selectRowRange(0, 0);
+        view->copy();
+        view->paste();
+        QStringList rows;
+        for (int r = 0; r < model.rowCount(); ++r)
+            rows << model.index(r, 0).data().toString() + QLatin1Char('|') + model.index(r, 1).data().toString();
+        if (refusing) {
+            QCOMPARE(rows, (QStringList{QStringLiteral("Ann|Oslo"), QStringLiteral("Bob|Lyon")}));
+            QCOMPARE(errors, QStringList{QStringLiteral("Can't set value to model.")});
+        } else {
+            QCOMPARE(rows, (QStringList{QStringLiteral("Ann|Oslo"), QStringLiteral("Ann|Oslo"), QStringLiteral("Bob|Lyon")}));
+            QCOMPARE(errors, QStringList());
+        }
     }
 
     // Spreadsheet text pasted from the text column on: a quoted field may hold
@@ -440,7 +568,153 @@ private Q_SLOTS:
         QCOMPARE(box->currentText(), QStringLiteral("Red"));
     }
 
+    // The keys a user gives an open editor belong to the editor, whatever it
+    // does with them: no row is removed, inserted, pasted over or selected by
+    // them, in any view. Escape ends the edit and Tab moves to the next cell,
+    // both on the same record.
+    void keysGoToTheOpenEditor_data()
+    {
+        QTest::addColumn<int>("viewKind");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const struct
+        {
+            const char *name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {{"Delete", Qt::Key_Delete, Qt::NoModifier},   {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+                    {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+                    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},    {"Escape", Qt::Key_Escape, Qt::NoModifier},
+                    {"Tab", Qt::Key_Tab, Qt::NoModifier}};
+        for (int viewKind = 0; viewKind < KeyViewCount; ++viewKind) {
+            for (int kind = 0; kind < EditorKindCount; ++kind) {
+                for (const auto &key : keys) {
+                    QTest::addRow("%s %s %s", keyViewName(KeyView(viewKind)), editorKindName(EditorKind(kind)),
+                                  key.name)
+                        << viewKind << kind << int(key.key) << int(key.modifiers);
+                }
+            }
+        }
+    }
+
+    void keysGoToTheOpenEditor()
+    {
+        QFETCH(int, viewKind);
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        EditorKeySheet *sheet = keySheetFor(KeyView(viewKind));
+        QVERIFY2(sheet, "the sheet could not be set up");
+        sheet->restore();
+        GridViewBase *view = sheet->view();
+        // What a paste that reached the rows would insert.
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted part\tpasted value"));
+        const QStringList before = sheet->records();
+        QVERIFY(view->setCellFocus(sheet->editedRowIndex(), sheet->columnIndex(EditorKind(kind))));
+        sheet->grid->gridViewport()->setFocus();
+        QTRY_VERIFY(sheet->grid->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(view->isEditing());
+        const QStringList selected = sheet->selectedNames();
+        QCOMPARE(selected, QStringList{QStringLiteral("part 1")});
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && sheet->grid->isAncestorOf(focus));
+
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(sheet->errors, QStringList());
+        QCOMPARE(sheet->records(), before);
+        if (key == Qt::Key_Tab) {
+            QCOMPARE(view->focusedRow().modelIndex(0), sheet->editedIndex());
+            return;
+        }
+        // A delegate's editor asks to be closed once its own handling of Escape is over.
+        QTRY_COMPARE(view->isEditing(), key != Qt::Key_Escape);
+        QCOMPARE(view->focusedRow().modelIndex(0), sheet->editedIndex());
+        QCOMPARE(view->focusedColumnIndex(), sheet->columnIndex(EditorKind(kind)));
+        QCOMPARE(sheet->selectedNames(), selected);
+    }
+
+    // "Remove Row" chosen with the mouse from the grid's context menu (a
+    // right click on the row's name) while an editor of the row is open ends
+    // the edit first and removes the row, with its children in a tree, and
+    // nothing else.
+    void removeRowFromTheMenuWhileEditing_data()
+    {
+        QTest::addColumn<int>("viewKind");
+        QTest::addColumn<int>("kind");
+        for (int viewKind : {int(KeyTableView), int(KeyCardView), int(KeyTreeView)}) {
+            for (int kind : {int(ComboEditor), int(CheckEditor), int(TextEditor)}) {
+                QTest::addRow("%s, %s", keyViewName(KeyView(viewKind)), editorKindName(EditorKind(kind)))
+                    << viewKind << kind;
+            }
+        }
+    }
+
+    void removeRowFromTheMenuWhileEditing()
+    {
+        QFETCH(int, viewKind);
+        QFETCH(int, kind);
+        EditorKeySheet *sheet = keySheetFor(KeyView(viewKind));
+        QVERIFY2(sheet, "the sheet could not be set up");
+        sheet->restore();
+        GridViewBase *view = sheet->view();
+        QStringList expected = sheet->records();
+        const int edited = sheet->editedRowIndex();
+        // The edited row and, in a tree, its children.
+        const int gone = 1 + sheet->model().rowCount(sheet->editedIndex());
+        expected.erase(expected.begin() + EditorKeySheet::EditedRow, expected.begin() + EditorKeySheet::EditedRow + gone);
+        QVERIFY(view->setCellFocus(edited, sheet->columnIndex(EditorKind(kind))));
+        sheet->grid->gridViewport()->setFocus();
+        QTRY_VERIFY(sheet->grid->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(view->isEditing());
+        const QRect cell = shownCellRect(sheet->grid.get(), edited, 0);
+        QVERIFY(!cell.isEmpty());
+        // Once the menu is up, Remove Row is clicked in it (or the menu closed, where it has none).
+        bool chosen = false;
+        QTimer chooser;
+        chooser.setInterval(10);
+        QObject::connect(&chooser, &QTimer::timeout, &chooser, [&chosen, &chooser]() {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            chooser.stop();
+            const QList<QAction *> actions = menu->actions();
+            for (QAction *action : actions) {
+                if (action->text() == QLatin1String("Remove Row") && action->isEnabled() && action->isVisible()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                    chosen = true;
+                    return;
+                }
+            }
+            menu->close();
+        });
+        chooser.start();
+        QWindow *window = sheet->grid->window()->windowHandle();
+        const QPoint at = sheet->grid->gridViewport()->mapTo(sheet->grid->window(), cell.center());
+        QTest::mouseMove(window, at);
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
+        QTRY_VERIFY(chosen);
+        chooser.stop();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(sheet->errors, QStringList());
+        QVERIFY(!view->isEditing());
+        QCOMPARE(sheet->records(), expected);
+    }
+
 private:
+    EditorKeySheet *keySheetFor(KeyView kind)
+    {
+        std::unique_ptr<EditorKeySheet> &sheet = m_keySheets[kind];
+        if (!sheet) {
+            sheet = std::make_unique<EditorKeySheet>(kind);
+            if (!sheet->open())
+                sheet.reset();
+        }
+        return sheet.get();
+    }
+
     TypingSheet *sheetFor(SheetModel model)
     {
         std::unique_ptr<TypingSheet> &sheet = m_sheets[model];
@@ -453,6 +727,7 @@ private:
     }
 
     std::map<SheetModel, std::unique_ptr<TypingSheet>> m_sheets;
+    std::map<KeyView, std::unique_ptr<EditorKeySheet>> m_keySheets;
 };
 
 QTEST_MAIN(tst_GridUserTyping)

@@ -1,20 +1,36 @@
 // The focus, selection and scrolling of a view as the application drives them:
 // the published call forms, Ctrl+Space, the editor on a row scrolled away,
 // the focus when a column goes, the new-item row when its record goes, and
-// an open edit when the focus leaves the grid.
+// an open edit when the focus leaves the grid. Where the focus goes when its
+// row goes, the first key a fresh grid is given, and an open edit under a
+// layout loaded meanwhile.
 #include "viewstestsupport.h"
 
 #include "graphiccontrol.h"
+#include "gridbandedtableview.h"
 #include "gridcardview.h"
 #include "gridcolumn.h"
 #include "grideditor.h"
 #include "grideditoreventargs.h"
+#include "grideventargs.h"
+#include "gridfilter.h"
+#include "gridfiltergroupcondition.h"
+#include "gridfiltervaluecondition.h"
+#include "gridnumericeditor.h"
+#include "gridsqlsupport.h"
+#include "gridtreeview.h"
 #include "gridmodelcontroller.h"
 #include "gridrowslayoutengine.h"
 #include "gridselection.h"
 #include "gridviewprimitivebase.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlTableModel>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QScrollBar>
@@ -56,6 +72,102 @@ struct Fixture
         return rows;
     }
     QString focusedText() const { return view->focusedRow().modelIndex(0).data().toString(); }
+};
+
+// A list of 300 tickets, or a tree of 100 nodes of two children each, all
+// open, in a grid that shows about ten rows.
+struct RemovalGrid
+{
+    std::unique_ptr<QStandardItemModel> model = std::make_unique<QStandardItemModel>();
+    std::unique_ptr<GridBase> grid;
+    GridViewBase *view = nullptr;
+    QStringList errors;
+
+    explicit RemovalGrid(bool tree)
+    {
+        model->setHorizontalHeaderLabels({QStringLiteral("ticket"), QStringLiteral("state"), QStringLiteral("owner")});
+        const auto row = [](const QString &name) {
+            return QList<QStandardItem *>{new QStandardItem(name), new QStandardItem(QStringLiteral("open")),
+                                          new QStandardItem(QStringLiteral("Ann"))};
+        };
+        if (tree) {
+            for (int i = 0; i < 100; ++i) {
+                const QList<QStandardItem *> node = row(QStringLiteral("node %1").arg(i));
+                for (int c = 0; c < 2; ++c)
+                    node.first()->appendRow(row(QStringLiteral("node %1.%2").arg(i).arg(c)));
+                model->appendRow(node);
+            }
+            auto *treeGrid = new TreeGrid;
+            treeGrid->setViewType(TreeGrid::TreeView);
+            grid.reset(treeGrid);
+        } else {
+            for (int i = 0; i < 300; ++i)
+                model->appendRow(row(QStringLiteral("ticket %1").arg(i)));
+            auto *table = new Grid;
+            table->setViewType(Grid::TableView);
+            grid.reset(table);
+        }
+        view = grid->rootView();
+        grid->resize(480, 300);
+        view->setModel(model.get());
+        view->options().setSelectionPolicy(GridViewOptions::RowSelection);
+        view->options().setRowRemoveEnabled(true);
+        QObject::connect(view, &GridViewBase::error, view, [this](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        if (tree) {
+            for (int i = 0; i < model->rowCount(); ++i)
+                static_cast<GridTreeView *>(view)->expand(model->index(i, 0));
+        }
+        grid->show();
+    }
+    ~RemovalGrid() { grid.reset(); }
+
+    QModelIndex indexOf(const QString &name) const
+    {
+        const QList<QStandardItem *> found = model->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? QModelIndex() : found.first()->index();
+    }
+    int rowIndexOf(const QString &name) const
+    {
+        return view->modelController()->getGridRowByModelIndex(indexOf(name)).rowIndex();
+    }
+    // A row and the rows under it.
+    int subtreeSize(const QModelIndex &index) const
+    {
+        int size = 1;
+        for (int r = 0; r < model->rowCount(index); ++r)
+            size += subtreeSize(model->index(r, 0, index));
+        return size;
+    }
+    int recordCount() const
+    {
+        int count = 0;
+        for (int r = 0; r < model->rowCount(); ++r)
+            count += subtreeSize(model->index(r, 0));
+        return count;
+    }
+    QString focusedName() const { return view->focusedRow().modelIndex(0).data().toString(); }
+    void settle() const
+    {
+        QCoreApplication::processEvents();
+        view->layout()->updateLayout();
+    }
+    void pressDelete() const
+    {
+        grid->gridViewport()->setFocus();
+        QTest::keyClick(grid->gridViewport(), Qt::Key_Delete);
+    }
+    // Hides the named row, and one far before it, so that the rows shown move up.
+    void filterOut(const QString &name) const
+    {
+        auto *condition = new GridFilterGroupCondition(view->filter());
+        condition->addValue(0, Qt::DisplayRole, name, GridFilterCondition::FilterNotEqual);
+        condition->addValue(0, Qt::DisplayRole, QStringLiteral("ticket 150"), GridFilterCondition::FilterNotEqual);
+        view->filter()->setCondition(condition, false);
+        view->filter()->setActive(true);
+    }
 };
 
 } // namespace
@@ -358,6 +470,318 @@ private Q_SLOTS:
         column = f.view->getColumn(f.view->focusedColumnIndex());
         QVERIFY(column);
         QCOMPARE(column->caption(), tabTo);
+    }
+
+    // The focused row goes (Delete, the model removes it, a filter hides it):
+    // the row that takes its place, or the one before it where it was the
+    // last, takes the focus in the same column, selected and in view, however
+    // far down the grid is scrolled; a second Delete removes that row.
+    void focusAfterItsRowGoes_data()
+    {
+        QTest::addColumn<bool>("tree");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("heir");
+        for (const char *how : {"Delete", "model", "filter"}) {
+            QTest::addRow("table, %s, first", how) << false << how << QStringLiteral("ticket 0") << QStringLiteral("ticket 1");
+            QTest::addRow("table, %s, middle", how) << false << how << QStringLiteral("ticket 285")
+                                                    << QStringLiteral("ticket 286");
+            QTest::addRow("table, %s, last", how) << false << how << QStringLiteral("ticket 299")
+                                                  << QStringLiteral("ticket 298");
+            QTest::addRow("tree, %s, first child", how) << true << how << QStringLiteral("node 0.0")
+                                                        << QStringLiteral("node 0.1");
+            QTest::addRow("tree, %s, middle child", how) << true << how << QStringLiteral("node 95.0")
+                                                         << QStringLiteral("node 95.1");
+            QTest::addRow("tree, %s, last", how) << true << how << QStringLiteral("node 99.1")
+                                                 << QStringLiteral("node 99.0");
+        }
+        // A node goes with its children (a filter keeps a node whose children it shows).
+        for (const char *how : {"Delete", "model"}) {
+            QTest::addRow("tree, %s, first node", how) << true << how << QStringLiteral("node 0") << QStringLiteral("node 1");
+            QTest::addRow("tree, %s, middle node", how) << true << how << QStringLiteral("node 95")
+                                                        << QStringLiteral("node 96");
+            QTest::addRow("tree, %s, last node", how) << true << how << QStringLiteral("node 99")
+                                                      << QStringLiteral("node 98.1");
+        }
+    }
+
+    void focusAfterItsRowGoes()
+    {
+        QFETCH(bool, tree);
+        QFETCH(QString, how);
+        QFETCH(QString, focused);
+        QFETCH(QString, heir);
+        RemovalGrid g(tree);
+        QVERIFY(QTest::qWaitForWindowExposed(g.grid.get()));
+        QVERIFY(g.view->setCellFocus(g.rowIndexOf(focused), 1));
+        g.settle();
+        QVERIFY(g.view->isRowShowing(g.view->focusedRow()));
+        const int records = g.recordCount();
+        const int removed = g.subtreeSize(g.indexOf(focused));
+        const int heirSize = g.subtreeSize(g.indexOf(heir));
+        // The application is told the focus moved to another row, whatever its index.
+        QSignalSpy rowChanges(g.view, &GridViewBase::focusRowChanged);
+        if (how == QLatin1String("Delete")) {
+            g.pressDelete();
+        } else if (how == QLatin1String("model")) {
+            const QModelIndex index = g.indexOf(focused);
+            QVERIFY(g.model->removeRow(index.row(), index.parent()));
+        } else {
+            g.filterOut(focused);
+        }
+        g.settle();
+        QCOMPARE(g.errors, QStringList());
+        QCOMPARE(g.focusedName(), heir);
+        QCOMPARE(g.view->focusedColumnIndex(), 1);
+        QVERIFY(g.view->isRowShowing(g.view->focusedRow()));
+        QVERIFY(g.view->modelController()->isRowSelected(g.view->focusedRow()));
+        QCOMPARE(rowChanges.count(), 1);
+        if (how != QLatin1String("Delete"))
+            return;
+        QCOMPARE(g.recordCount(), records - removed);
+        // The next Delete removes the row the user sees focused, and no other.
+        g.pressDelete();
+        g.settle();
+        QVERIFY(!g.indexOf(heir).isValid());
+        QCOMPARE(g.recordCount(), records - removed - heirSize);
+        QVERIFY(g.view->isRowShowing(g.view->focusedRow()));
+    }
+
+    // Without keepFocusedRow the focus of a row that goes is cleared, and a
+    // grid with no rows left has no focused row.
+    void focusAfterItsRowGoesNotKept_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("kept");
+        for (const char *how : {"Delete", "model", "filter", "all rows"}) {
+            QTest::addRow("%s, kept", how) << how << true;
+            QTest::addRow("%s, not kept", how) << how << false;
+        }
+    }
+
+    void focusAfterItsRowGoesNotKept()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, kept);
+        RemovalGrid g(false);
+        QVERIFY(QTest::qWaitForWindowExposed(g.grid.get()));
+        g.view->options().setKeepFocusedRow(kept);
+        QVERIFY(g.view->setCellFocus(g.rowIndexOf(QStringLiteral("ticket 120")), 1));
+        if (how == QLatin1String("Delete"))
+            g.pressDelete();
+        else if (how == QLatin1String("model"))
+            QVERIFY(g.model->removeRow(120));
+        else if (how == QLatin1String("filter"))
+            g.filterOut(QStringLiteral("ticket 120"));
+        else
+            QVERIFY(g.model->removeRows(0, g.model->rowCount()));
+        g.settle();
+        QCOMPARE(g.errors, QStringList());
+        if (!kept || how == QLatin1String("all rows")) {
+            QCOMPARE(g.view->focusedRowIndex(), -1);
+            QVERIFY(!g.view->focusedRow().isValid());
+        } else {
+            QCOMPARE(g.focusedName(), QStringLiteral("ticket 121"));
+        }
+    }
+
+    // An SQL table submitting on every row change keeps a removed record as
+    // an emptied row until it is selected again: the focus stays on it.
+    void focusOnARowAnSqlTableEmpties()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString connection = QStringLiteral("focus-emptied-row");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(dir.filePath(QStringLiteral("tickets.db")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE tickets(id INTEGER PRIMARY KEY, name TEXT, owner TEXT)")));
+            for (int i = 0; i < 60; ++i)
+                QVERIFY(q.exec(QStringLiteral("INSERT INTO tickets VALUES(%1, 'ticket %1', 'Ann')").arg(i)));
+            std::unique_ptr<QSqlTableModel> model(GridSQLSupport::createSQLModel(db, QStringLiteral("tickets"), nullptr));
+            QVERIFY(model);
+            QCOMPARE(model->editStrategy(), QSqlTableModel::OnRowChange);
+            Grid grid;
+            grid.resize(480, 300);
+            grid.setViewType(Grid::TableView);
+            GridViewBase *view = grid.rootView();
+            view->setModel(model.get());
+            view->options().setSelectionPolicy(GridViewOptions::RowSelection);
+            view->options().setRowRemoveEnabled(true);
+            QStringList errors;
+            QObject::connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+                errors.append(args->description());
+                args->setHandled(true);
+            });
+            grid.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&grid));
+            QVERIFY(view->setCellFocus(50, 1));
+            grid.gridViewport()->setFocus();
+            QTest::keyClick(grid.gridViewport(), Qt::Key_Delete);
+            QCOMPARE(errors, QStringList());
+            QSqlQuery count(QStringLiteral("SELECT COUNT(*) FROM tickets WHERE id = 50"), db);
+            QVERIFY(count.next());
+            QCOMPARE(count.value(0).toInt(), 0);
+            QCOMPARE(model->rowCount(), 60);
+            QCOMPARE(view->focusedRowIndex(), 50);
+            QCOMPARE(view->focusedColumnIndex(), 1);
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
+    // A freshly shown grid that has the keyboard focus works from its first
+    // key (Tab, Shift+Tab, Enter, an arrow): its focused row's first column
+    // is the focused cell it starts from.
+    void firstKeyOfAFreshGrid_data()
+    {
+        QTest::addColumn<int>("viewKind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("row"); // the focused row afterwards; -1 for the last
+        QTest::addColumn<int>("column"); // the focused column afterwards; -1 for the last
+        QTest::addColumn<bool>("editing");
+        static const char *const Views[] = {"table", "banded", "tree", "cards"};
+        for (int viewKind = 0; viewKind < 4; ++viewKind) {
+            // A card shows its fields top to bottom: Down walks the fields, Right the cards.
+            const bool cards = viewKind == 3;
+            QTest::addRow("%s Tab", Views[viewKind]) << viewKind << int(Qt::Key_Tab) << 0 << 0 << 1 << false;
+            QTest::addRow("%s Shift+Tab", Views[viewKind])
+                << viewKind << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << -1 << -1 << false;
+            QTest::addRow("%s Enter", Views[viewKind]) << viewKind << int(Qt::Key_Return) << 0 << 0 << 0 << true;
+            QTest::addRow("%s Down", Views[viewKind])
+                << viewKind << int(Qt::Key_Down) << 0 << (cards ? 0 : 1) << (cards ? 1 : 0) << false;
+            QTest::addRow("%s Right", Views[viewKind])
+                << viewKind << int(Qt::Key_Right) << 0 << (cards ? 1 : 0) << (cards ? 0 : 1) << false;
+        }
+    }
+
+    void firstKeyOfAFreshGrid()
+    {
+        QFETCH(int, viewKind);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(bool, editing);
+        const auto model = makeModel(6, 3);
+        std::unique_ptr<GridBase> grid;
+        if (viewKind == 2) {
+            auto *tree = new TreeGrid;
+            tree->setViewType(TreeGrid::TreeView);
+            grid.reset(tree);
+        } else if (viewKind == 3) {
+            auto *cards = new CardGrid;
+            cards->setViewType(CardGrid::CardView);
+            grid.reset(cards);
+        } else {
+            auto *table = new Grid;
+            table->setViewType(viewKind == 0 ? Grid::TableView : Grid::BandedTableView);
+            grid.reset(table);
+        }
+        GridViewBase *view = grid->rootView();
+        view->setModel(model.get());
+        grid->resize(480, 300);
+        grid->show();
+        grid->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(grid.get()));
+        grid->setFocus();
+        QTRY_VERIFY(grid->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(view->focusedRowIndex(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(view->focusedRowIndex(), row < 0 ? view->getRowCount() - 1 : row);
+        const GridColumn *expected = column < 0 ? view->getLastColumn() : column == 0 ? view->getFirstColumn()
+                                                                            : view->getNextColumn(view->getFirstColumn());
+        QVERIFY(expected);
+        QCOMPARE(view->focusedColumnIndex(), expected->index());
+        QCOMPARE(view->isEditing(), editing);
+    }
+
+    // A layout loaded while an editor is open (a saved view chosen from a
+    // command that takes no focus) posts the edit first, as a focus leaving
+    // does, whatever the layout then does to the row; where the value is
+    // refused the edit ends without it. Nothing is left open over another row.
+    void layoutLoadedWhileEditing_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("filter hides the row") << QStringLiteral("filter") << false;
+        QTest::newRow("sort moves the row") << QStringLiteral("sort") << false;
+        QTest::newRow("filter hides the row, value refused") << QStringLiteral("filter") << true;
+    }
+
+    void layoutLoadedWhileEditing()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, refused);
+        QStandardItemModel model(40, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("name"), QStringLiteral("salary")});
+        for (int r = 0; r < 40; ++r) {
+            model.setData(model.index(r, 0), QStringLiteral("employee %1").arg(r));
+            model.setData(model.index(r, 1), 1000.0 + r);
+        }
+        Grid grid;
+        grid.resize(480, 300);
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        auto *salary = qobject_cast<GridColumn *>(view->getColumnByModelColumn(1));
+        QVERIFY(salary);
+        salary->setEditorType(GridEditor::Numeric);
+        if (refused)
+            static_cast<GridNumericEditorRepository *>(salary->editorRepository())->setRange(0, 100);
+        QStringList errors;
+        QObject::connect(view, &GridViewBase::error, view, [&errors](ErrorEventArgs *args) {
+            errors.append(args->description());
+            args->setHandled(true);
+        });
+        grid.show();
+        grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&grid));
+
+        // The saved view: the row being edited is out of it, or elsewhere in it.
+        if (layout == QLatin1String("filter")) {
+            auto *condition = new GridFilterGroupCondition(view->filter());
+            condition->addValue(0, Qt::DisplayRole, QStringLiteral("employee 2"), GridFilterCondition::FilterNotEqual);
+            view->filter()->setCondition(condition, false);
+            view->filter()->setActive(true);
+        } else {
+            salary->setSortOrder(Orvane::SortDescending);
+        }
+        QBuffer saved;
+        QVERIFY(saved.open(QIODevice::ReadWrite));
+        QVERIFY(grid.saveLayoutToDevice(&saved));
+        view->filter()->setActive(false);
+        salary->setSortOrder(Orvane::SortNone);
+        QCOMPARE(view->getRow(2).modelIndex(0).data().toString(), QStringLiteral("employee 2"));
+
+        QVERIFY(view->setCellFocus(2, salary->index()));
+        grid.gridViewport()->setFocus();
+        QTest::keyClick(grid.gridViewport(), Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        auto *box = qobject_cast<QDoubleSpinBox *>(view->activeEditor()->getCellWidget());
+        QVERIFY(box);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4242"));
+        QCOMPARE(box->value(), 4242.0);
+
+        saved.seek(0);
+        QVERIFY(grid.loadLayoutFromDevice(&saved));
+        QVERIFY(!view->isEditing());
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(model.index(2, 1).data().toDouble(), refused ? 1002.0 : 4242.0);
+        for (int r = 0; r < 40; ++r) {
+            if (r != 2)
+                QCOMPARE(model.index(r, 1).data().toDouble(), 1000.0 + r);
+        }
+        // Enter on the focused cell afterwards edits the row it shows.
+        const QModelIndex shown = view->focusedRow().modelIndex(1);
+        QVERIFY(shown.isValid());
+        QTest::keyClick(grid.gridViewport(), Qt::Key_Return);
+        QVERIFY(view->isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("77"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(shown.data().toDouble(), 77.0);
     }
 
     // The new-item row is the record the view added, and no other: when that

@@ -18,6 +18,7 @@
 #include "gridviewoptions.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QWindow>
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QDate>
@@ -132,6 +133,9 @@ enum Opening
     ByF2,
     ByDoubleClick,
     ByTypedKey,
+    // Through the window, as the platform delivers it: press, release, press
+    // (Qt adds the double click) and release.
+    ByWindowDoubleClick,
     OpeningCount
 };
 
@@ -386,12 +390,22 @@ public:
                 QTest::keyClick(focused(), text.at(0).toLatin1());
             text.remove(0, 1);
             break;
+        case ByWindowDoubleClick: {
+            const QRect rect = shownCellRect(grid.get(), row, columnIndex);
+            if (rect.isEmpty())
+                return fail(failure, QStringLiteral("the cell is not shown"));
+            QWindow *window = grid->window()->windowHandle();
+            const QPoint at = grid->gridViewport()->mapTo(grid->window(), rect.center());
+            QTest::mouseMove(window, at);
+            QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+            break;
+        }
         case OpeningCount:
             break;
         }
         // A space on a check box stores the new state at once, as in item views;
         // a double click on one ticks it as a click does.
-        const bool keyDone = (opening == ByTypedKey && sample.key) || (opening == ByDoubleClick && kind == CheckKind);
+        const bool keyDone = (opening == ByTypedKey && sample.key) || ((opening == ByDoubleClick || opening == ByWindowDoubleClick) && kind == CheckKind);
         if (!keyDone && !QTest::qWaitFor([this]() { return view()->isEditing(); }, 1000))
             return fail(failure, QStringLiteral("no editor opened"));
         if (!keyDone) {
