@@ -318,9 +318,6 @@ public:
     double windowFrameRadius = 0.0;
     quint8 flags = 0x4;
     Qt::ToolButtonStyle toolButtonStyle = Qt::ToolButtonIconOnly;
-    // The stand-in table view the grid's selection is drawn for, made when
-    // the grid's palette is first worked out.
-    mutable QTableView *selectionProbe = nullptr;
     // Guards the item-view row fallback against calling itself.
     mutable bool drawingRowFallback = false;
     // Changes whenever the design or its theme does: kept fits are stale then.

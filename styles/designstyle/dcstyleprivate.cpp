@@ -18,6 +18,7 @@
 #include "grideditorstyleoption.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 DCStylePrivate::DCStylePrivate() = default;
@@ -27,8 +28,6 @@ DCStylePrivate::~DCStylePrivate()
     for (const DCStylePolishSave &save : std::as_const(polishSaves))
         disconnect(save.destroyedConnection);
     polishSaves.clear();
-    delete selectionProbe;
-    selectionProbe = nullptr;
     releaseAllWidgets();
     delete resource;
     resource = nullptr;
@@ -117,10 +116,11 @@ QMap<QString, QPalette> DCStylePrivate::getPaletteList() const
     // over the row and the item the design draws, whose selection need not
     // be the palette's highlight: the colour is taken from them as drawn,
     // the way the grid draws them (for a stand-in table view).
-    if (selectionProbe == nullptr) {
-        selectionProbe = new QTableView;
-        selectionProbe->setAttribute(Qt::WA_DontShowOnScreen);
-    }
+    // Made for the measure alone: a hidden window kept for the style's life
+    // would be among the application's top-level widgets.
+    const std::unique_ptr<QTableView> probe = std::make_unique<QTableView>();
+    probe->setAttribute(Qt::WA_DontShowOnScreen);
+    QTableView *selectionProbe = probe.get();
     QPalette grid = palettes.value(QStringLiteral("GridBase"), QApplication::palette());
     const QSize size(60, 24);
     const struct

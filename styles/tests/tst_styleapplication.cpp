@@ -115,6 +115,8 @@ private Q_SLOTS:
     void withoutDesignMenusAndSelectionsAreDrawn();
     void partlyCheckedItemIsNoTick_data();
     void partlyCheckedItemIsNoTick();
+    void noWindowsOfItsOwn_data();
+    void noWindowsOfItsOwn();
     void leavingGivesTheApplicationBack_data();
     void leavingGivesTheApplicationBack();
     void leavingGivesSizesBack_data();
@@ -352,6 +354,42 @@ void tst_StyleApplication::partlyCheckedItemIsNoTick()
     QVERIFY2(tick > 0, "no tick was drawn");
     QVERIFY2(alike * 2 < tick, qPrintable(QStringLiteral("%1 of %2 tick pixels drawn alike").arg(alike).arg(tick)));
     QVERIFY(partial != off);
+}
+
+void tst_StyleApplication::noWindowsOfItsOwn_data()
+{
+    addStyleColumns();
+    for (const StyleRow &row : styleRows())
+        QTest::addRow("%s", row.name) << row.factory << row.design;
+}
+
+// An application that walks its top-level widgets (to close them, to find a
+// window, to check none is left) finds only its own: installing a style and
+// switching its themes leaves no window of the style's.
+void tst_StyleApplication::noWindowsOfItsOwn()
+{
+    QFETCH(StyleFactory, factory);
+    const QWidgetList before = QApplication::topLevelWidgets();
+    QStyle *style = factory();
+    QApplication::setStyle(style);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QMetaProperty theme = style->metaObject()->property(style->metaObject()->indexOfProperty("theme"));
+    for (int i = 0; i < theme.enumerator().keyCount(); ++i) {
+        if (qstrcmp(theme.enumerator().key(i), "Custom") != 0)
+            style->setProperty("theme", theme.enumerator().value(i));
+    }
+    QCoreApplication::processEvents();
+    QWidgetList extra;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget != &window && !before.contains(widget))
+            extra.append(widget);
+    }
+    QStringList names;
+    for (QWidget *widget : std::as_const(extra))
+        names << QLatin1String(widget->metaObject()->className());
+    QVERIFY2(extra.isEmpty(), qPrintable(names.join(QLatin1String(", "))));
 }
 
 void tst_StyleApplication::leavingGivesTheApplicationBack_data()
