@@ -13,6 +13,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QLatin1String>
 #include <QtCore/QRectF>
+#include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
 #include <QtGui/QPalette>
@@ -73,6 +74,8 @@ struct ORVANE_STYLE_AUTOTEST_EXPORT DCStylePaintContent
     QFont font;
     QFont descriptionFont;
     Qt::TextElideMode elideMode = Qt::ElideNone;
+    // The text part's alignment; the design's where none is given.
+    Qt::Alignment alignment;
     quint8 flags = 0;
     QPalette palette;
 };
@@ -112,6 +115,9 @@ private:
     void drawText(QPainter *painter, dc::StyleObject *object, const QString &text, const QFont &font,
                   bool elide, bool wordWrap);
     DCStylePaintContent *m_content; // not owned
+    // What lies under the text: the opaque fill of the state being drawn,
+    // else the widget's background; invalid when unknown.
+    QColor m_ground;
 };
 
 #endif // DCSTYLEPAINTER_P_H

@@ -160,6 +160,8 @@ QTransform DCStylePrivate::prepareRequest(DCStyleDrawRequest &request, const QSt
             content->iconSize = item->decorationSize;
             content->elideMode = item->textElideMode;
             content->font = item->font;
+            // The model's alignment (a size aligned right) over the design's.
+            content->alignment = item->displayAlignment;
             if (item->backgroundBrush != QBrush()) {
                 if (StyleShape *part = DCStyleResource::findPart(request.component, QStringLiteral("[Background]"))) {
                     if (IStyleShapeAppearance *appearance = style_cast<IStyleShapeAppearance>(part))
