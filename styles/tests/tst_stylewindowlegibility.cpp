@@ -72,26 +72,30 @@ struct TextSite
 };
 
 // Keeps the widgets at the size they have, so that a text left out moves
-// nothing; they lay out freely again when it goes.
+// nothing; they get their own size limits back when it goes.
 class Steady
 {
 public:
-    explicit Steady(const QList<QWidget *> &widgets) : m_widgets(widgets)
+    explicit Steady(const QList<QWidget *> &widgets)
     {
-        for (QWidget *widget : m_widgets)
+        for (QWidget *widget : widgets) {
+            if (m_limits.contains(widget))
+                continue;
+            m_limits.insert(widget, { widget->minimumSize(), widget->maximumSize() });
             widget->setFixedSize(widget->size());
+        }
     }
     ~Steady()
     {
-        for (QWidget *widget : std::as_const(m_widgets)) {
-            widget->setMinimumSize(0, 0);
-            widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        for (auto it = m_limits.cbegin(); it != m_limits.cend(); ++it) {
+            it.key()->setMinimumSize(it.value().first);
+            it.key()->setMaximumSize(it.value().second);
         }
     }
     Q_DISABLE_COPY(Steady)
 
 private:
-    QList<QWidget *> m_widgets;
+    QHash<QWidget *, QPair<QSize, QSize>> m_limits;
 };
 
 // The texts of one window, drawn together and left out together: one
