@@ -10,6 +10,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmapCache>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QWidget>
 #include <QtWidgets/qdrawutil.h>
@@ -311,10 +312,11 @@ QPixmap glyphStandardPixmap(QStyle::StandardPixmap id, const QStyleOption *optio
     int symbol = standardPixmapSymbol(id);
     if (symbol == SegoeMDL2Font::NullSymbol)
         return QPixmap();
-    // An MDI caption's buttons are short and their glyphs small: the bold
+    // An MDI caption's buttons, and the maximized document's in the menu
+    // bar (drawn for its area), are short and their glyphs small: the bold
     // cut keeps a line of full colour where the regular stroke would spread
     // over two pixel rows.
-    if (qobject_cast<const QMdiSubWindow *>(widget) != nullptr)
+    if (qobject_cast<const QMdiSubWindow *>(widget) != nullptr || qobject_cast<const QMdiArea *>(widget) != nullptr)
         symbol = boldSymbol(symbol);
     QColor color;
     if (option != nullptr) {
